@@ -780,10 +780,9 @@ int Analex::AjouteElisions(const char* forme, int sorte, Liste* liste)
         if (m == nullptr) continue;
         m->MetsFormes(ecrit, sorte == 2 ? plie : ecrit, longueur);
         m->MetsFormesInitiales(ecrit, sorte == 2 ? plie : ecrit, longueur);
-        if (lettre == 'l' && sorte == 1) {
-            m->MetsEtatBit2(true);
-            m->MetsGenreCourant(3);
-        }
+        // Every reading of an elided word is written elided (word flag B).
+        m->MetsEtatBit2(true);
+        if (lettre == 'l' && sorte == 1) m->MetsGenreCourant(3);
         liste->AjouteFin(m);
         ++ajoutes;
     }

@@ -19,6 +19,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/ICtrlCellules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Segmentation.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "settings/_Reglages.h"
 
@@ -733,6 +734,11 @@ void Analex::AjouteAuGraphe(Mot* mot)
 {
     if (mot == nullptr || mot->ADrapeauLecture1() || !mot->EstRetenu()) return;
     if (!EstBorneChemin(mot->DonneDebut()) || !EstBorneChemin(mot->DonneFin())) return;
+    // A reading written elided («l’», «qu’», «c’») enters the analysis with
+    // word flag B, whichever step of the lexical stage made it.
+    if (const char* f = mot->DonneForme();
+        f != nullptr && f[0] != 0 && f[1] != 0 && segmentation::EstApostrophe(f[std::strlen(f) - 1]))
+        mot->MarqueEcritElide();
     ServicesEtapesAnalex* services = DonneServicesEtapesAnalex();
     void* analyseur = services->DonneAnalyseurCourant();
     // Without an analyser on this thread there is no chart to feed.

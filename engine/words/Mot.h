@@ -1033,8 +1033,44 @@ public:
     // than one character.
     bool EstGroupableHomophone() const;
     // An elided or euphonic form may stand before the word: it begins with
-    // a vowel or "h", lacks trait 1230 and is not of category 70, 74 or 84.
+    // a vowel or "h", lacks traits 1230 and 1229 (elision refused or left
+    // optional) and is not of category 70, 74 or 84.
     bool AdmetElision() const;
+    // The word refuses an elided or euphonic form before it: it does not
+    // admit one, its elision is not optional (no trait 1229) and it is not
+    // of category 84.
+    bool InterditElision() const;
+
+    // The correction flags of the word-pair rules, on the state bits the
+    // regeneration of the form reads. Flag A (state bit 0): the preposition
+    // is written contracted with the article after it. Flag B (state bit
+    // 2): the word is written in its elided or euphonic form. Flag I (state
+    // bit 1): the word is deleted by the correction (the contracted
+    // preposition takes its place).
+    bool EstMarqueA() const { return AEtatBit0(); }
+    void FixeMarqueA(bool v) { MetsEtatBit0(v); }
+    bool EstMarqueB() const { return AEtatBit2(); }
+    void FixeMarqueB(bool v) { MetsEtatBit2(v); }
+    // Flag B as the text writes the word: set in the current and the initial
+    // state, so that the form is not taken for a correction.
+    void MarqueEcritElide()
+    {
+        monEtatMorpho |= 1u << 2;
+        monEtatMorphoInitial |= 1u << 2;
+    }
+    bool EstMarqueI() const { return AEtatBit1(); }
+    void FixeMarqueI(bool v) { MetsEtatBit1(v); }
+    // The correction indicator (bit 6 of the corrected-form marks): a rule
+    // recorded a corrected form on the word (the regrouped digits of a
+    // number); only the value 1 is ever set. Copied with the reading.
+    void FixeIndicateurCorrection(uint8_t valeur)
+    {
+        mesMarquesForme = static_cast<uint8_t>(valeur != 0 ? (mesMarquesForme | 0x40) : (mesMarquesForme & ~0x40));
+    }
+    uint8_t DonneIndicateurCorrection() const { return (mesMarquesForme & 0x40) != 0 ? 1 : 0; }
+    // The form of the word as typed in the text, which a correction that
+    // rebuilds the current form keeps (the initial form).
+    const char* DonneFormeOriginale() const { return maFormeFigee; }
     // The variant option of the canonical form in the spelling the settings
     // prefer: 64 (rectified) when they require the rectified spelling, or
     // accept both and choose it for ambiguous words; else 4096.

@@ -71,7 +71,12 @@ bool Mot::EstGroupableHomophone() const
 bool Mot::AdmetElision() const
 {
     const uint16_t c = DonneCategorie();
-    return CommenceParVoyelleOuH() && !ATrait(1230) && c != 70 && c != 74 && c != 84;
+    return CommenceParVoyelleOuH() && !ATrait(1230) && !ATrait(1229) && c != 70 && c != 74 && c != 84;
+}
+
+bool Mot::InterditElision() const
+{
+    return !AdmetElision() && !ATrait(1229) && DonneCategorie() != 84;
 }
 
 uint16_t Mot::DonneOptionGraphie() const

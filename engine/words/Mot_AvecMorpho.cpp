@@ -229,7 +229,8 @@ bool Mot_AvecMorpho::RegenereForme(Mot* autre, int /*a*/)
                               static_cast<uint16_t>(DonneVarianteDemandee() | 0x400), forme);
     const auto n = static_cast<int32_t>(std::strlen(forme));
     if (n == 0) return false;
-    PoseFormeRegeneree(forme, n, false);
+    // Written elided (flag B) when the word elides: «l’» for «le».
+    PoseFormeRegeneree(forme, n, AEtatBit2() && ATrait(1228));
     return true;
 }
 
