@@ -11,6 +11,7 @@
 #include "engine/rules/CoocsRetenues.h"
 #include "engine/rules/EspacementEntreMots.h"
 #include "engine/rules/LienFinal.h"
+#include "engine/rules/PaireDeMots.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/rules/VerificationVerbesFinale.h"
 #include "engine/rules/VerificationsMarques.h"
@@ -64,6 +65,8 @@ void InitialiseReglesPhrase()
         passes.verificationsPhrase[3] = EvalueCoocsNoeud;
         passes.verificationsPhrase[4] = VerifieMarquesNoeud;
         passes.verificationsPhrase[5] = VerifieVerbesFinal;
+        // The word-pair pass on every word of the final word walk.
+        passes.verifieNoeudFinal = VerifiePaireDeMots;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
         // The final word pass: the blanks between each word and the next,
