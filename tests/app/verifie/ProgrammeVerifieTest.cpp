@@ -887,6 +887,67 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
     EXPECT_LT(echecsAttendus, lignes);
 }
 
+// The word-pair pass on real sentences, with the small table and with the
+// rule base: the elision missing before a vowel, the elision refused by an
+// aspirated h, the digit groups of a number against the default settings
+// (a non-breaking space between groups), and correct French left alone.
+TEST_F(ProgrammeVerifie, TheWordPairPassOnRealSentences)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Cas {
+        const char* phrase;
+        const char* mot;
+        const char* numero;
+        const char* message;
+    };
+    const Cas signalees[] = {
+        {"Il regarde le arbre.", "le", "299", "Le s’élide devant la voyelle initiale de arbre."},
+        {"L’héros arrive.", "L’", "301", "Le «h» aspiré (et non muet) de héros interdit l’élision."},
+        {"Il a payé 25000 euros.", "25000", "466",
+         "Vos réglages demandent une espace insécable comme séparateur de triades."},
+    };
+    const char* const correctes[] = {
+        "Il regarde l’arbre.",
+        "Il regarde le hibou.",
+        "Il regarde la ouate.",
+        "Le héros arrive.",
+        "L’homme arrive.",
+        "Il a payé 1000 euros.",
+        "Il a payé 25\u00A0000 euros.",
+        "Il vient de le voir.",
+        "Vous devriez consulter le BTS avant de les installer.",
+        "Ils servent à vous aider à les utiliser.",
+        "Il parle des enfants.",
+        "Il va au marché.",
+        "Qu’il vienne.",
+        "C’était bien.",
+        "Lorsqu’il vient, j’ai peur.",
+        "S’il vient, n’hésite pas.",
+        "Il m’a dit qu’on l’attend.",
+    };
+    for (const bool baseRegles : {false, true}) {
+        const char* option = baseRegles ? " --base-regles" : "";
+        const auto verifie = [&](const std::string& phrase) {
+            const std::string f = Ecris("phrase.txt", phrase);
+            std::vector<const char*> arguments = {"--tsv", f.c_str()};
+            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            return Execute(arguments, DonneesCompilees());
+        };
+        for (const Cas& c : signalees) {
+            const Execution e = verifie(c.phrase);
+            const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, c.phrase);
+            ASSERT_EQ(d.size(), 1u) << c.phrase << option << "\n" << e.sortie;
+            EXPECT_EQ(d[0].mot, c.mot) << c.phrase << option;
+            EXPECT_EQ(d[0].message, c.message) << c.phrase << option;
+            EXPECT_NE(e.sortie.find("\t" + std::string(c.numero) + "\t"), std::string::npos) << c.phrase << option;
+        }
+        for (const char* phrase : correctes) {
+            const Execution e = verifie(phrase);
+            EXPECT_EQ(e.sortie, "") << phrase << option;
+        }
+    }
+}
+
 }  // namespace
 
 // The blanks between words, with the small table and with the rule base,
