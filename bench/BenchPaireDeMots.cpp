@@ -60,3 +60,5 @@ void BM_ParcoursDesMots(benchmark::State& state)
 BENCHMARK(BM_ParcoursDesMots)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -44,7 +44,8 @@ void VerifieContraction(Mot* w, Mot* r)
             const bool dit = r->ATrait(1067);
             const bool pluriel = (r->DonneNombre() & 2) != 0;
             const bool feminin = (r->DonneGenre() & 2) != 0;
-            const char* contracte = TexteContraction(IndiceContraction(w->DonneCategorie() == 5, dit, pluriel, feminin));
+            const char* contracte =
+                TexteContraction(IndiceContraction(w->DonneCategorie() == 5, dit, pluriel, feminin));
             const char* forme = FormeArticle(dit, pluriel, feminin);
             if (contracte == nullptr) return;
             typContexte c;
@@ -53,8 +54,7 @@ void VerifieContraction(Mot* w, Mot* r)
                 c.AjouteMot(w, 131);
                 c.AjouteTexte(" \vG").AjouteTexte(forme).AjouteTexte("\vg devrait se contracter en \vG");
                 c.AjouteTexte(contracte).AjouteTexte("\vg, même si \vG"_mr).AjouteTexte(forme);
-                c.AjouteTexte(
-                    "\vg est le début du titre d’une oeuvre, d’une raison sociale ou d’un toponyme."_mr);
+                c.AjouteTexte("\vg est le début du titre d’une oeuvre, d’une raison sociale ou d’un toponyme."_mr);
                 w->SignaleDetectionListe1(kType, 0, kNumero, &c, kCategorie, 1, 0);
                 return;
             }

@@ -136,8 +136,8 @@ bool EstPronomOuEtreEnE(const Mot* m)
 
 bool EstLexie110ConjuguePluriel4(const Mot* m)
 {
-    return m->EstLexie(110) && m->EstVerbeFini() && !m->CommenceParE() &&
-           (m->DonnePersonnes() & 4) != 0 && m->DonneNombre() == 2;
+    return m->EstLexie(110) && m->EstVerbeFini() && !m->CommenceParE() && (m->DonnePersonnes() & 4) != 0 &&
+           m->DonneNombre() == 2;
 }
 
 bool EstLexie110Ou104ConjugueEnA(const Mot* m)
@@ -254,9 +254,18 @@ bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n)
             if (l == 61) return false;
             if (l == 156 && lien->monPrecedent != nullptr && lien->monPrecedent->maFonction == 61) return false;
             return true;
-        case 7: case 18: case 19: case 20: case 32: case 41: case 116: case 125: case 126: case 155: case 170:
-        case 174:
-            return true;
+        case 7:
+        case 18:
+        case 19:
+        case 20:
+        case 32:
+        case 41:
+        case 116:
+        case 125:
+        case 126:
+        case 155:
+        case 170:
+        case 174: return true;
         case 51:
             return (l == 138 && w->ATrait(1228)) || (w->ATrait(19) && w->DonneGenre() == 1 && w->DonneNombre() == 1);
         case 53: {
@@ -268,29 +277,24 @@ bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n)
             if ((w->ATrait(18) && w->DonneGenre() == 2) || (w->ATrait(19) && w->DonneGenre() == 1)) return l != 121;
             return false;
         }
-        case 109:
-            return w->AEtatBit4() && n != nullptr && (n->DonneCategorie() == 146 || n->DonneCategorie() == 150);
+        case 109: return w->AEtatBit4() && n != nullptr && (n->DonneCategorie() == 146 || n->DonneCategorie() == 150);
         case 113:
         case 122:
             if (w->EstLexie(79)) return false;
             return !w->AEtatBit4();
-        case 119:
-            return l == 270 && noeud != nullptr && noeud->SansFilsGauche(false);
+        case 119: return l == 270 && noeud != nullptr && noeud->SansFilsGauche(false);
         case 148:
             if (w->DonneNombre() == 2) return false;
             return apresPronom();
-        case 108:
-            return apresPronom();
-        case 171:
-            return n != nullptr && (MotEstLexie200Masculin(n) || n->CommenceParIl());
+        case 108: return apresPronom();
+        case 171: return n != nullptr && (MotEstLexie200Masculin(n) || n->CommenceParIl());
         default:
             if (noeud == nullptr) return true;
             return !AFils160ImmediatementApres(noeud);
     }
 }
 
-void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n, bool flagNe,
-                                 uint16_t sorte)
+void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n, bool flagNe, uint16_t sorte)
 {
     SArbre* g = Gouverneur(lien);
     // 1.
@@ -309,7 +313,8 @@ void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* 
         if (noeud != nullptr && noeud->DonneNoyau() != nullptr && noeud->DonneNoyau()->EstLexie(762)) {
             RemplaceNoyauParLexie(noeud, 205, 4);
             typContexte c;
-            c.AjouteTexte("\vGJusques\vg est une forme spéciale de \vGjusque\vg que l’on n’utilise que devant une voyelle."_mr);
+            c.AjouteTexte(
+                "\vGJusques\vg est une forme spéciale de \vGjusque\vg que l’on n’utilise que devant une voyelle."_mr);
             noeud->SignaleDetection(sorte, kGravite, 298, &c, 574, kDrapeaux, 0);
             return;
         }
@@ -341,7 +346,8 @@ void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* 
         c.AjouteMot(n, 129);
         c.AjouteTexte(" ne commence pas par une voyelle.");
         if (flagNe)
-            c.AjouteTexte(" Note.- Si la correction proposée sur le mot suivant (ajout de «ne») est appliquée, le pronom \vGje\vg doit être écrit au long."_mr);
+            c.AjouteTexte(
+                " Note.- Si la correction proposée sur le mot suivant (ajout de «ne») est appliquée, le pronom \vGje\vg doit être écrit au long."_mr);
         type = 34;
         numero = flagNe ? 166 : 165;
         categorie = 562;
@@ -372,7 +378,8 @@ void VerifieElisionManquante(const typCadreNoeud* lien, SArbre* noeud, Mot* w, M
     typContexte c;
     // 1.
     if (cw == 6 && MotGuillemetOuvrant(r)) {
-        c.AjouteTexte("L’absence d’élision est correcte si les guillemets, à droite, introduisent  ici un sens rapporté ou un autonyme. Dans les autres contextes, "_mr);
+        c.AjouteTexte(
+            "L’absence d’élision est correcte si les guillemets, à droite, introduisent  ici un sens rapporté ou un autonyme. Dans les autres contextes, "_mr);
         c.AjouteMot(w, 129);
         c.AjouteTexte(" devrait s’élider (\vGd’\vg) devant "_mr);
         c.AjouteMot(n, 129);
@@ -493,7 +500,8 @@ void VerifieElisionEtEuphonie(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* n)
     if (w->EstLexie(79)) {
         c.AjouteTexte("L’emploi de \vGt’\vg au lieu de \vGtu\vg relève de la langue orale familière."_mr);
         if (flagNe)
-            c.AjouteTexte(" Note.- Si la correction proposée sur le mot suivant (ajout de «ne») est appliquée, le pronom \vGtu\vg doit être écrit au long."_mr);
+            c.AjouteTexte(
+                " Note.- Si la correction proposée sur le mot suivant (ajout de «ne») est appliquée, le pronom \vGtu\vg doit être écrit au long."_mr);
         w->SignaleDetectionListe1(34, kGravite, 165, &c, 566, kDrapeaux, 0);
         return;
     }

@@ -24,8 +24,7 @@ struct typCadreNoeud;
 uint16_t SorteElision(const Mot* w);
 
 void VerifieElisionEtEuphonie(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* n);
-void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n, bool flagNe,
-                                 uint16_t sorte);
+void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n, bool flagNe, uint16_t sorte);
 void VerifieElisionManquante(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* r, Mot* n, uint16_t sorte);
 // Whether W may be elided before N where its node stands.
 bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n);

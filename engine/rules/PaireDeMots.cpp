@@ -117,7 +117,8 @@ void VerifieTriades(const typCadreNoeud* lien, Mot* w, const Mot* r)
     SArbre* noeud = lien != nullptr ? lien->monNoeud : nullptr;
     if (quatre && l == 189) return;
     uint8_t valeur;
-    if (l == 0 && (noeud == nullptr || noeud->SansFilsSignificatif(false)) && (r == nullptr || r->DonneCategorie() != 45))
+    if (l == 0 && (noeud == nullptr || noeud->SansFilsSignificatif(false)) &&
+        (r == nullptr || r->DonneCategorie() != 45))
         return;
     if (l == 110 || l == 197 || l == 184 || (l == 0 && (noeud == nullptr || noeud->SansFilsSignificatif(false)))) {
         valeur = quatre ? reglages.espacements.espaceNombreDe4Chiffres : reglages.espacements.espaceTriades;
@@ -217,11 +218,11 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
     if (!DonneReglagesPredicats().ponctuation.alerterVirguleDevantMaisOuCar || octet == 0) return false;
     const bool lexie488 = r->EstLexie(488);
     const auto categorie49 = [](Mot* m, void*) { return m->DonneCategorie() == 49; };
-    if (cr != 167 && !(lexie488 && (cw != 35 || w->ChercheMotPrecedent(categorie49, nullptr) == nullptr)))
-        return false;
+    if (cr != 167 && !(lexie488 && (cw != 35 || w->ChercheMotPrecedent(categorie49, nullptr) == nullptr))) return false;
     c.AjouteTexte("On met habituellement une virgule à gauche de la conjonction "_mr);
     c.AjouteMot(r, 129);
-    c.AjouteTexte(". L’absence de virgule est cependant permise si les éléments coordonnés par ce mot sont très brefs."_mr);
+    c.AjouteTexte(
+        ". L’absence de virgule est cependant permise si les éléments coordonnés par ce mot sont très brefs."_mr);
     r->SignaleDetectionListe1(63, 2, lexie488 ? 343 : 344, &c, 585, 4, 0);
     return false;
 }
@@ -232,12 +233,20 @@ void ProposeLOnContreHiatus(Mot* w, Mot* n, Mot* n2)
 {
     if (n == nullptr || DonneReglagesPredicats().auteur.habilete == 2 || !n->EstLexie(252)) return;
     switch (w->DonneCategorie()) {
-        case 157: case 171: case 164: case 143: case 128: case 127: case 145: case 144: break;
+        case 157:
+        case 171:
+        case 164:
+        case 143:
+        case 128:
+        case 127:
+        case 145:
+        case 144: break;
         default: return;
     }
     if (n2 != nullptr && n2->CommencePar('l')) return;
     typContexte c;
-    c.AjouteTexte("Pour des raisons d’harmonie sonore, il serait préférable d’utiliser \vGl’on\vg au lieu de \vGon\vg, évitant ainsi l’hiatus provoqué par la séquence "_mr);
+    c.AjouteTexte(
+        "Pour des raisons d’harmonie sonore, il serait préférable d’utiliser \vGl’on\vg au lieu de \vGon\vg, évitant ainsi l’hiatus provoqué par la séquence "_mr);
     c.AjouteMot(w, 129);
     c.AjouteTexte(" ");
     c.AjouteMot(n, 129);
@@ -257,7 +266,8 @@ void VerifieQueLOnDevantCon(Mot* w, Mot* n, Mot* n2)
         syllabe = "\vGcom-\vg";
     if (syllabe == nullptr) return;
     typContexte c;
-    c.AjouteTexte("Pour des raisons d’harmonie sonore, on utilise \vGque l’on\vg au lieu de \vGqu’on\vg quand le mot qui suit commence par la syllabe "_mr);
+    c.AjouteTexte(
+        "Pour des raisons d’harmonie sonore, on utilise \vGque l’on\vg au lieu de \vGqu’on\vg quand le mot qui suit commence par la syllabe "_mr);
     c.AjouteTexte(syllabe).AjouteTexte(".");
     SignaleHarmonie(n, 26, 2, c);
 }
@@ -316,7 +326,8 @@ void VerifieAccordToutAdverbe(const typCadreNoeud* lien, Mot* a)
         tout->MetsNombreCourant(1);
         c.AjouteTexte("L’adverbe "_mr);
         c.AjouteMot(t, 1);
-        c.AjouteTexte(" ne varie que s’il modifie un adjectif féminin commençant par une consonne ou un «h» aspiré. "_mr);
+        c.AjouteTexte(
+            " ne varie que s’il modifie un adjectif féminin commençant par une consonne ou un «h» aspiré. "_mr);
         const uint16_t ca = a->DonneCategorie();
         if (ca == 51 || ca == 208)
             c.AjouteTexte("Or, l’adjectif qui suit ne répond pas à cette condition"_mr);
@@ -354,13 +365,15 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
     // 4.
     if (cw == 136 && n != nullptr && n->EstLexie(212)) {
         typContexte c;
-        c.AjouteTexte("Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg après le pronom \vGdont\vg."_mr);
+        c.AjouteTexte(
+            "Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg après le pronom \vGdont\vg."_mr);
         SignaleHarmonie(n, 26, 2, c);
     }
     // 5.
     if (w->EstLexie(212) && n != nullptr && n->CommencePar('l')) {
         typContexte c;
-        c.AjouteTexte("Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg quand le mot qui suit commence par la lettre \vGl\vg."_mr);
+        c.AjouteTexte(
+            "Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg quand le mot qui suit commence par la lettre \vGl\vg."_mr);
         SignaleHarmonie(w, 26, 2, c);
     }
     // 6. The suggestion against the hiatus, a matter of style on correct
@@ -373,7 +386,8 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
     if (cw == 193 && r->DonneCategorie() == 71 && DonneReglagesPredicats().expressionsAnglaises.alerterAnglicismes &&
         l != 199) {
         typContexte c;
-        c.AjouteTexte("Si le symbole \vG#\vg est synonyme ici de «numéro», il faudrait le remplacer par l’abréviation \vGnº\vg. En français, \vG#\vg dénote le dièse en musique ou une touche téléphonique spéciale; ce n’est qu’en anglais qu’il est synonyme de «numéro»."_mr);
+        c.AjouteTexte(
+            "Si le symbole \vG#\vg est synonyme ici de «numéro», il faudrait le remplacer par l’abréviation \vGnº\vg. En français, \vG#\vg dénote le dièse en musique ou une touche téléphonique spéciale; ce n’est qu’en anglais qu’il est synonyme de «numéro»."_mr);
         w->SignaleDetectionListe1(5, 0, 96, &c, 273, 1, 0);
     }
     // 9.

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A designated word of a message: byte 7 and the form code.
+std::string Designe(uint8_t code)
+{
+    return std::string(1, '\x07') + static_cast<char>(code);
+}
+
 class ElisionEtEuphonie : public LienFinalEssai {
 protected:
     // W's frame under a governor node, with function `fonction`.
@@ -29,11 +35,8 @@ protected:
     static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
     SArbre* Le(bool elide)
     {
-        SArbre* n = L({.categorie = 53,
-                       .traits = {T(1228), T(1066)},
-                       .genre = 1,
-                       .nombre = 1,
-                       .forme = elide ? "l\xD5" : "le"});
+        SArbre* n = L(
+            {.categorie = 53, .traits = {T(1228), T(1066)}, .genre = 1, .nombre = 1, .forme = elide ? "l\xD5" : "le"});
         n->DonneNoyau()->FixeMarqueB(elide);
         return n;
     }
@@ -44,7 +47,7 @@ TEST_F(ElisionEtEuphonie, TheArticleWrittenInFullBeforeAVowelIsElided)
     SArbre* w = Le(false);
     Verifie(w, L({.debut = 1, .forme = "arbre"}));
     EXPECT_EQ(Numeros(w), (std::vector<int>{299}));
-    EXPECT_EQ(Texte(w), "\x07\x83 s’élide devant la voyelle initiale de \x07\x81."_mr);
+    EXPECT_EQ(Texte(w), Designe(0x83) + " s’élide devant la voyelle initiale de "_mr + Designe(0x81) + "."_mr);
     EXPECT_TRUE(w->DonneNoyau()->EstMarqueB());
     ASSERT_NE(Premiere(w), nullptr);
     EXPECT_EQ(Premiere(w)->monType, 25);
@@ -53,7 +56,7 @@ TEST_F(ElisionEtEuphonie, TheArticleWrittenInFullBeforeAVowelIsElided)
     // A mute h: named in the message.
     SArbre* h = Le(false);
     Verifie(h, L({.debut = 1, .forme = "homme"}));
-    EXPECT_EQ(Texte(h), "\x07\x83 s’élide devant le «h» muet de \x07\x81."_mr);
+    EXPECT_EQ(Texte(h), Designe(0x83) + " s’élide devant le «h» muet de "_mr + Designe(0x81) + "."_mr);
 
     // Before a consonant, an aspirated h or a word of optional elision:
     // nothing.
@@ -72,7 +75,7 @@ TEST_F(ElisionEtEuphonie, AnElisionBeforeAnAspiratedHIsUndone)
     SArbre* w = Le(true);
     Verifie(w, L({.traits = {T(1230)}, .debut = 1, .forme = "h\x8Eros"}));
     EXPECT_EQ(Numeros(w), (std::vector<int>{301}));
-    EXPECT_EQ(Texte(w), "Le «h» aspiré (et non muet) de \x07\x81 interdit l’élision."_mr);
+    EXPECT_EQ(Texte(w), std::string("Le «h» aspiré (et non muet) de "_mr) + Designe(0x81) + " interdit l’élision."_mr);
     EXPECT_FALSE(w->DonneNoyau()->EstMarqueB());
 
     // Written elided before a vowel: left alone.
@@ -96,7 +99,7 @@ TEST_F(ElisionEtEuphonie, FormsWrittenElidedWhereNoElisionIsAllowed)
     si->DonneNoyau()->FixeMarqueB(true);
     Verifie(si, L({.categorie = 113, .debut = 1, .personnes = 4, .forme = "elle"}), 57);
     EXPECT_EQ(Numeros(si), (std::vector<int>{302}));
-    EXPECT_EQ(Texte(si), "\x07\x8C ne s’élide que devant \vGil\vg ou \vGils\vg."_mr);
+    EXPECT_EQ(Texte(si), Designe(0x8C) + " ne s’élide que devant \vGil\vg ou \vGils\vg."_mr);
     EXPECT_FALSE(si->DonneNoyau()->EstMarqueB());
 }
 
@@ -120,8 +123,8 @@ TEST_F(ElisionEtEuphonie, ANeProposedOnTheNextWord)
     n2->DonneNoyau()->MetsIndicateurs(128, true);
     Verifie(le, n2, 115);
     EXPECT_EQ(Numeros(le), (std::vector<int>{301}));
-    EXPECT_EQ(Texte(le),
-              "Si la correction proposée sur le mot suivant est appliquée, l’élision de \x07\x81 n’est plus requise."_mr);
+    EXPECT_EQ(Texte(le), std::string("Si la correction proposée sur le mot suivant est appliquée, l’élision de "_mr) +
+                             Designe(0x81) + " n’est plus requise."_mr);
     EXPECT_FALSE(le->DonneNoyau()->EstMarqueB());
 }
 
@@ -131,9 +134,10 @@ TEST_F(ElisionEtEuphonie, ACedillaBeforeEIsReported)
     for (const char* forme : {"\x8D\xD5", "\x8D'", "\x8D\xAB"}) {
         SArbre* ce = L({.categorie = 122, .traits = {T(1228)}, .forme = forme});
         ce->DonneNoyau()->FixeMarqueB(true);
-        Verifie(ce, L({.categorie = 151, .lexie = 185, .debut = 1, .nombre = 1, .personnes = 4, .modes = 1,
-                       .forme = "est"}),
-                270);
+        Verifie(
+            ce,
+            L({.categorie = 151, .lexie = 185, .debut = 1, .nombre = 1, .personnes = 4, .modes = 1, .forme = "est"}),
+            270);
         EXPECT_EQ(Numeros(ce), (std::vector<int>{304})) << forme;
         EXPECT_EQ(Texte(ce), "\vGCe\vg, élidé, ne prend jamais de cédille devant «e»."_mr);
         EXPECT_TRUE(ce->DonneNoyau()->EstMarqueB());
@@ -168,7 +172,9 @@ TEST_F(ElisionEtEuphonie, TheWordsOfTheElisionSetting)
         Verifie(w, L(k.suivant), 57);
         EXPECT_EQ(Numeros(w), k.signale ? std::vector<int>{300} : std::vector<int>{}) << int{k.reglage};
         EXPECT_EQ(w->DonneNoyau()->EstMarqueB(), k.signale);
-        if (k.signale) EXPECT_EQ(Texte(w), "\x07\x83 s’élide devant \x07\x81."_mr);
+        if (k.signale) {
+            EXPECT_EQ(Texte(w), Designe(0x83) + " s’élide devant "_mr + Designe(0x81) + "."_mr);
+        }
     }
     // Written elided before a word the setting 1 does not list: the full
     // form is asked for.
@@ -183,7 +189,8 @@ TEST_F(ElisionEtEuphonie, TheWordsOfTheElisionSetting)
 TEST_F(ElisionEtEuphonie, NothingWithoutAGovernor)
 {
     SArbre* w = Le(false);
-    VerifieElisionEtEuphonie(Cadre(nullptr, w), w->DonneNoyau(), nullptr, L({.debut = 1, .forme = "arbre"})->DonneNoyau());
+    VerifieElisionEtEuphonie(Cadre(nullptr, w), w->DonneNoyau(), nullptr,
+                             L({.debut = 1, .forme = "arbre"})->DonneNoyau());
     EXPECT_TRUE(Numeros(w).empty());
 }
 

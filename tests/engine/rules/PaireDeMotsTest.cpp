@@ -13,6 +13,12 @@
 
 namespace {
 
+// A designated word of a message: byte 7 and the form code.
+std::string Designe(uint8_t code)
+{
+    return std::string(1, '\x07') + static_cast<char>(code);
+}
+
 class PaireDeMots : public LienFinalEssai {
 protected:
     static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
@@ -34,8 +40,9 @@ TEST_F(PaireDeMots, TheAdverbToutBeforeAFeminineAdjective)
     SArbre* t = Tout(entiere, 30);
     VerifieAccordToutAdverbe(mesCadreTout, entiere->DonneNoyau());
     EXPECT_EQ(Numeros(t), (std::vector<int>{72}));
-    EXPECT_EQ(Texte(t), "L’adverbe \x07\x01, qui signifie «complètement, totalement», reste ici invariable, car \x07\x01 "
-                        "commence par une voyelle."_mr);
+    EXPECT_EQ(Texte(t),
+              "L’adverbe \x07\x01, qui signifie «complètement, totalement», reste ici invariable, car \x07\x01 "
+              "commence par une voyelle."_mr);
     ASSERT_NE(Premiere(t), nullptr);
     EXPECT_EQ(Premiere(t)->monType, 40);
     EXPECT_EQ(Premiere(t)->maCategorie, 489);
@@ -45,7 +52,8 @@ TEST_F(PaireDeMots, TheAdverbToutBeforeAFeminineAdjective)
     SArbre* t2 = Tout(petite, 30);
     VerifieAccordToutAdverbe(mesCadreTout, petite->DonneNoyau());
     EXPECT_EQ(Numeros(t2), (std::vector<int>{70}));
-    EXPECT_EQ(Texte(t2), "L’adverbe \x07\x02, généralement invariable, s’accorde ici avec \x07\x81."_mr);
+    EXPECT_EQ(Texte(t2), std::string("L’adverbe \x07\x02, généralement invariable, s’accorde ici avec "_mr) +
+                             Designe(0x81) + "."_mr);
 }
 
 TEST_F(PaireDeMots, TheAdverbToutElsewhere)
@@ -79,7 +87,7 @@ TEST_F(PaireDeMots, AnElidedFormAtTheEndOfTheSentence)
     autre->DonneNoyau()->FixeMarqueB(true);
     VerifiePaireDeMots(Cadre(Cadre(nullptr, racine), autre, 115), autre->DonneNoyau(), nullptr, nullptr, 0);
     EXPECT_EQ(Numeros(autre), (std::vector<int>{297}));
-    EXPECT_EQ(Texte(autre), "Cette forme \x07\xCE n’est pas requise dans ce contexte."_mr);
+    EXPECT_EQ(Texte(autre), std::string("Cette forme "_mr) + Designe(0xCE) + " n’est pas requise dans ce contexte."_mr);
     EXPECT_FALSE(autre->DonneNoyau()->EstMarqueB());
     ASSERT_NE(Premiere(autre), nullptr);
     EXPECT_EQ(Premiere(autre)->monType, 25);
@@ -95,7 +103,7 @@ TEST_F(PaireDeMots, ACommaIsRequiredBeforeAConjunctionOfTrait1373)
         SArbre* r = L({.categorie = 163, .traits = {T(1373)}, .debut = 1, .forme = "donc"});
         VerifiePaireDeMots(Cadre(nullptr, w), w->DonneNoyau(), r->DonneNoyau(), nullptr, 0);
         EXPECT_EQ(Numeros(r), (std::vector<int>{341})) << int{reglage};
-        EXPECT_EQ(Texte(r), "Une virgule est requise à gauche de \x07\x81."_mr);
+        EXPECT_EQ(Texte(r), std::string("Une virgule est requise à gauche de "_mr) + Designe(0x81) + "."_mr);
     }
 }
 
