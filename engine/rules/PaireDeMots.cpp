@@ -215,10 +215,12 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
     // The comma is left out rightly between short coordinated elements
     // («précise mais difficile»), which only a complete analysis shows: on a
     // partial one (flag byte clear) the advice is not given.
-    if (!DonneReglagesPredicats().ponctuation.alerterVirguleDevantMaisOuCar || octet == 0) return false;
+    if (octet == 0) return false;
     const bool lexie488 = r->EstLexie(488);
+    if (cr != 167 && !lexie488) return false;
+    if (!DonneReglagesPredicats().ponctuation.alerterVirguleDevantMaisOuCar) return false;
     const auto categorie49 = [](Mot* m, void*) { return m->DonneCategorie() == 49; };
-    if (cr != 167 && !(lexie488 && (cw != 35 || w->ChercheMotPrecedent(categorie49, nullptr) == nullptr))) return false;
+    if (cr != 167 && !(cw != 35 || w->ChercheMotPrecedent(categorie49, nullptr) == nullptr)) return false;
     c.AjouteTexte("On met habituellement une virgule à gauche de la conjonction "_mr);
     c.AjouteMot(r, 129);
     c.AjouteTexte(
