@@ -16,6 +16,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/EspacementEntreMots.h"
+#include "engine/rules/PaireDeMots.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/words/MotEssai.h"
@@ -97,8 +98,8 @@ void BM_PaireSelonReglagesAvecDetection(benchmark::State& state)
 }
 BENCHMARK(BM_PaireSelonReglagesAvecDetection);
 
-// The final word walk over the 20-node tree: without the spacing hook
-// (argument 0), then with it (1).
+// The final word walk over the 20-node tree: without the word-pair pass,
+// whose last step is the spacing (argument 0), then with it (1).
 void BM_ParcoursFinalDesMots(benchmark::State& state)
 {
     Reglages r;
@@ -109,7 +110,7 @@ void BM_ParcoursFinalDesMots(benchmark::State& state)
     });
     static PassesPhrase passes;
     passes = PassesPhrase{};
-    if (state.range(0) != 0) passes.verifieNoeudFinal = VerifieEspacementNoeudFinal;
+    if (state.range(0) != 0) passes.verifieNoeudFinal = VerifiePaireDeMots;
     InstallePassesPhrase(&passes);
     for (auto _ : state) {
         CurseursMots curseurs;

@@ -24,21 +24,14 @@ constexpr uint16_t kGravite = 2;
 constexpr uint16_t kDrapeaux = 1;
 constexpr uint16_t kCategorieElision = 558;
 
-// Awaits Mot::EstSigneOuvrant (the opening member of a paired sign), built
-// with the spacing rules: no word is taken for an opening sign until then.
-static bool EstSigneOuvrantEnAttente(const Mot* /*mot*/)
-{
-    return false;
-}
-
 bool MotGuillemetFermant(const Mot* m)
 {
-    return m != nullptr && m->DonneCategorie() == 176 && !EstSigneOuvrantEnAttente(m);
+    return m != nullptr && m->DonneCategorie() == 176 && !m->EstSigneOuvrant();
 }
 
 bool MotGuillemetOuvrant(const Mot* m)
 {
-    return m != nullptr && m->DonneCategorie() == 176 && EstSigneOuvrantEnAttente(m);
+    return m != nullptr && m->DonneCategorie() == 176 && m->EstSigneOuvrant();
 }
 
 SArbre* Gouverneur(const typCadreNoeud* lien)

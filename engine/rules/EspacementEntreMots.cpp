@@ -58,11 +58,6 @@ bool MarqueJ(const Mot*)
 {
     return false;
 }
-// Marked for deletion with the word before or after it.
-bool MarqueI(const Mot* m)
-{
-    return m->AIndicateurs(0x10000) || m->AIndicateurs(0x20000);
-}
 
 void Signale(Mot* mot, uint16_t numero, const char* message, uint16_t drapeaux, uint16_t type = kTypeEspacement,
              int32_t categorie = kCategorieEspacement)
@@ -114,11 +109,6 @@ bool SigneDansUnMot(const Mot* gauche, const Mot* droite)
     if (EstSigne(gauche, ':') && n == 0) return true;
     if (EstSigne(droite, ':') && ColleADroite(droite)) return true;
     return n == 0 && EstSigne(gauche, '.');
-}
-
-bool MotQuelconque(Mot* mot, void*)
-{
-    return mot != nullptr;
 }
 
 bool EstSymboleSansEspace(uint16_t c)
@@ -275,24 +265,4 @@ void VerifieEspaceApresPonctuationFinale(Mot* mot)
     else
         return;
     SignaleEspacementApresSigne(mot, 180, valeur, DonneNomSigne(mot, 180));
-}
-
-void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* /*apres*/, uint8_t octet)
-{
-    if (mot == nullptr) return;
-    // The walk of a partial cover may hand a word that is not the next one
-    // in the text, or a last word that some word still follows: only a
-    // word and the one that starts where it ends make a pair, and only the
-    // sentence's last word ends it.
-    if (droite == nullptr) {
-        if (mot->ChercheMotSuivant(&MotQuelconque, nullptr) == nullptr) VerifieEspaceApresPonctuationFinale(mot);
-        return;
-    }
-    // The contexts read from the links (a title, a first name, a month, an
-    // apposed number, a numeral determiner) are read on a full analysis
-    // only: the links of a light tree or of a partial cover («Il y a 3
-    // facteurs» read as the letter «a» and an apposed number) are no ground
-    // for a detection.
-    if (droite->DonneDebut() == mot->DonneFin() && !MarqueI(droite))
-        VerifieEspacementEntreMots(mot, droite, octet != 0 ? cadre : nullptr);
 }

@@ -22,9 +22,3 @@ void VerifieEspaceApresPonctuationFinale(Mot* mot);
 // currency symbol, or a number, a word of category 84, a symbol or a word
 // of its kind followed by one.
 bool MotSuivantAccepteSansEspace(Mot* mot, void* argument);
-
-// The word-pass hook until the whole word-pair pass runs: the pair check
-// when the word to the right is not marked for deletion, the end-of-sentence
-// check on the sentence's last word; the link context is handed on for a
-// full analysis only (`octet` set).
-void VerifieEspacementNoeudFinal(const typCadreNoeud* cadre, Mot* mot, Mot* droite, Mot* apres, uint8_t octet);

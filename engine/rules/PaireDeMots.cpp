@@ -1,4 +1,6 @@
 #include "engine/rules/PaireDeMots.h"
+#include "engine/rules/EspacementEntreMots.h"
+#include "engine/rules/EspacementSelonReglages.h"
 
 #include <cstring>
 
@@ -23,39 +25,6 @@
 // state bit 4 (typed with a hyphen, hyphen to write).
 
 namespace {
-
-// Awaits the spacing check between two words (VerifieEspacementEntreMots),
-// built with the spacing rules: nothing is checked until then.
-static void VerifieEspacementEntreMotsEnAttente(Mot* /*w*/, Mot* /*r*/, const typCadreNoeud* /*lien*/) {}
-
-// Awaits the spacing check after the final punctuation
-// (VerifieEspaceApresPonctuationFinale), built with the spacing rules.
-static void VerifieEspaceApresPonctuationFinaleEnAttente(Mot* /*w*/) {}
-
-// Awaits Mot::FixeEspacement (the spacing after the word), built with the
-// spacing rules: no spacing is recorded until then.
-static void FixeEspacementEnAttente(Mot* /*w*/, int /*nombre*/, int /*genre*/) {}
-
-// Awaits Mot::EstSigneOuvrant (the opening member of a paired sign), built
-// with the spacing rules: no word is taken for an opening sign until then.
-static bool EstSigneOuvrantEnAttente(const Mot* /*mot*/)
-{
-    return false;
-}
-
-// Awaits DonneNumerosDetectionEspace, the detection numbers of the spacing
-// rules, built with them: this caller only asks for the second number of
-// the digit groups (kind 0), whose row it answers: 469 sécable, 470
-// insécable, 471 fine, 468 any other value.
-static uint16_t DonneNumerosDetectionEspaceEnAttente(int valeur, int /*sorte*/)
-{
-    switch (valeur) {
-        case 1: return 469;
-        case 2: return 470;
-        case 5: return 471;
-        default: return 468;
-    }
-}
 
 const char* MotSorteEspace(int valeur)
 {
@@ -158,7 +127,8 @@ void VerifieTriades(const typCadreNoeud* lien, Mot* w, const Mot* r)
         if (quatre) c.AjouteTexte(" dans les nombres de quatre chiffres");
         c.AjouteTexte(". Or, l’espace présente était \vG"_mr);
         c.AjouteTexte(MotSorteTrouvee(presente)).AjouteTexte("\vg.");
-        numero = DonneNumerosDetectionEspaceEnAttente(valeur, 0);
+        uint16_t premier = 0;
+        if (!DonneNumerosDetectionEspace(valeur, 0, false, false, &premier, &numero)) numero = 468;
     }
     w->SignaleDetectionListe1(28, 2, numero, &c, 723, 1, 0);
 }
@@ -185,7 +155,10 @@ void VerifieFinDePhrase(const typCadreNoeud* lien, Mot* w)
             w->SignaleDetectionListe1(25, 2, 297, &c, 558, 1, 0);
         }
     }
-    VerifieEspaceApresPonctuationFinaleEnAttente(w);
+    // Only the sentence's last word ends it: the walk of a partial cover may
+    // hand a last word that some word still follows.
+    const auto toujours = [](Mot*, void*) { return true; };
+    if (w->ChercheMotSuivant(toujours, nullptr) == nullptr) VerifieEspaceApresPonctuationFinale(w);
 }
 
 void SignaleHarmonie(Mot* sur, uint16_t type, uint8_t gravite, typContexte& c)
@@ -195,7 +168,7 @@ void SignaleHarmonie(Mot* sur, uint16_t type, uint8_t gravite, typContexte& c)
 
 bool EstSigneOuvrant(const Mot* w)
 {
-    return EstSigneOuvrantEnAttente(w);
+    return w->EstSigneOuvrant();
 }
 
 // 7. The comma before a coordinating conjunction.
@@ -401,6 +374,9 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
     }
     // 11.
     if (r->EstMarqueI()) return;
-    VerifieEspacementEntreMotsEnAttente(w, r, lien);
-    if (r->AEtatBit4() && !r->AEtatInitialBit4()) FixeEspacementEnAttente(w, 0, 0);
+    // Only a word and the one that starts where it ends make a pair; the
+    // contexts read from the links count on a full analysis only (the links
+    // of a partial cover are no ground for a detection).
+    if (r->DonneDebut() == w->DonneFin()) VerifieEspacementEntreMots(w, r, octet != 0 ? lien : nullptr);
+    if (r->AEtatBit4() && !r->AEtatInitialBit4()) w->FixeEspacement(0, 0);
 }

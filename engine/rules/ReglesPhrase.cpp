@@ -69,9 +69,6 @@ void InitialiseReglesPhrase()
         passes.verifieNoeudFinal = VerifiePaireDeMots;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
-        // The final word pass: the blanks between each word and the next,
-        // and after the sentence's final punctuation.
-        passes.verifieNoeudFinal = VerifieEspacementNoeudFinal;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
         InstalleAnalyseQuantite();

@@ -111,6 +111,9 @@ TEST_F(PaireDeMots, TheSignNumberBeforeANumber)
 {
     SArbre* diese = L({.categorie = 193, .forme = "#"});
     SArbre* nombre = L({.categorie = 71, .debut = 1, .forme = "3"});
+    // One ordinary space between the sign and the number: nothing for the
+    // spacing step.
+    diese->DonneNoyau()->FixeEspacement(1, 0);
     VerifiePaireDeMots(Cadre(nullptr, diese), diese->DonneNoyau(), nombre->DonneNoyau(), nullptr, 0);
     EXPECT_EQ(Numeros(diese), (std::vector<int>{96}));
     ASSERT_NE(Premiere(diese), nullptr);
@@ -118,6 +121,7 @@ TEST_F(PaireDeMots, TheSignNumberBeforeANumber)
 
     reglages.expressionsAnglaises.alerterAnglicismes = 0;
     SArbre* sans = L({.categorie = 193, .forme = "#"});
+    sans->DonneNoyau()->FixeEspacement(1, 0);
     VerifiePaireDeMots(Cadre(nullptr, sans), sans->DonneNoyau(), nombre->DonneNoyau(), nullptr, 0);
     EXPECT_TRUE(Numeros(sans).empty());
 }
