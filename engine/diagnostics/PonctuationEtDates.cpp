@@ -88,10 +88,7 @@ void InstalleSourceDateDuJour(SourceDateDuJour source)
 
 bool EstEnonceComplet(SArbre* noeud)
 {
-    if (!AvecNoyau(noeud) || noeud->DonneCategorie() == kCategorieVirgule ||
-        noeud->DonneNoyau()->DonneCategorie() == kCategorieVirgule)
-        return false;
-    return noeud->EstEnDebutDePhrase() && noeud->EstEnFinDePhrase();
+    return DonneServicesReglesPhrase().EstEnonceComplet(noeud);
 }
 
 bool EstEntierPositif(const Mot* mot)

@@ -41,8 +41,9 @@ void VerifieMajusculeApresPonctuation(SArbre* noeud, Mot* mot);
 // cleared).
 int64_t DonneValeurSiCardinal(SArbre* noeud, bool& cardinal);
 
-// A node that stands as a sentence of its own: not a comma, from the start
-// of the sentence to its end.
+// A node that stands as a sentence of its own, as the rules tell it
+// (ServicesReglesPhrase::EstEnonceComplet); without them: not a comma, from
+// the start of the sentence to its end.
 bool EstEnonceComplet(SArbre* noeud);
 // A number word written as a positive integer in digits.
 bool EstEntierPositif(const Mot* mot);

@@ -48,6 +48,15 @@ bool ServicesReglesPhrase::EstAnNeufCentSoixanteHuit(SArbre* noeud)
     return valeur == 68 || valeur == 1968;
 }
 
+bool ServicesReglesPhrase::EstEnonceComplet(SArbre* noeud)
+{
+    constexpr uint16_t kCategorieVirgule = 184;
+    const Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    if (tete == nullptr || noeud->DonneCategorie() == kCategorieVirgule || tete->DonneCategorie() == kCategorieVirgule)
+        return false;
+    return noeud->EstEnDebutDePhrase() && noeud->EstEnFinDePhrase();
+}
+
 void ServicesReglesPhrase::SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type,
                                                       uint8_t gravite, uint16_t numero, typContexte* contexte,
                                                       int32_t categorie, uint8_t extra)

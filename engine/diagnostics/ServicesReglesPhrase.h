@@ -57,6 +57,10 @@ public:
     // a right child of function 41, a number word (category 71) right after
     // it, worth 68 or 1968.
     virtual bool EstAnNeufCentSoixanteHuit(SArbre* noeud);
+    // The node stands as a complete statement (the punctuation rules ask
+    // it). Until the rules install theirs: not a comma, from the start of
+    // the sentence to its end.
+    virtual bool EstEnonceComplet(SArbre* noeud);
     virtual bool LienDeJoursAvecDeterminantSingulier(const typLien* /*lien*/) { return false; }
     // The number rule of the link's node (traits 319, 1203, 1351).
     virtual void AppliqueRegleNombreLien(const typLien* /*lien*/, SArbre* /*noeud*/, bool /*drapeau*/) {}

@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -116,6 +117,8 @@ public:
     // (explained when its own varied against another), then the node and
     // its determiner take that child's gender.
     void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override;
+    // The complete statement of the rule conditions (EnoncesComplets.h).
+    bool EstEnonceComplet(SArbre* noeud) override { return enonces_regles::EstEnonceComplet(noeud); }
 
     // --- The missing «ne» of the second walk.
 

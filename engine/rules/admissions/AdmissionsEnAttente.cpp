@@ -38,9 +38,7 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     NoteInstallation("InstalleAdmissionsEnAttente", admissions != nullptr);
     // Each test of the record too (a null one stays neutral); the size
     // check makes a new test noted here.
-    static_assert(sizeof(AdmissionsEnAttente) == 30 * sizeof(void (*)()));
-    NoteInstallation("AdmissionsEnAttente::paireAdverbialeAdmise",
-                     admissions != nullptr && admissions->paireAdverbialeAdmise != nullptr);
+    static_assert(sizeof(AdmissionsEnAttente) == 29 * sizeof(void (*)()));
     NoteInstallation("AdmissionsEnAttente::genreDiffereAdmisPourNom",
                      admissions != nullptr && admissions->genreDiffereAdmisPourNom != nullptr);
     NoteInstallation("AdmissionsEnAttente::complementParticipeDeSingulier",
@@ -102,10 +100,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     gAdmissions.store(admissions, std::memory_order_release);
 }
 
-bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre)
-{
-    if (noeud == nullptr) return false;
-    return Demande(&AdmissionsEnAttente::paireAdverbialeAdmise, noeud, autre);
 }
 
 bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant)

@@ -11,7 +11,6 @@ class Mot;
 class SArbre;
 
 struct AdmissionsEnAttente {
-    bool (*paireAdverbialeAdmise)(SArbre* noeud, SArbre* autre) = nullptr;
     // The cases where a noun admits a determiner of the other gender, and
     // the participle complement of a singular noun after a preposition.
     bool (*genreDiffereAdmisPourNom)(SArbre* nom, SArbre* determinant) = nullptr;
@@ -82,7 +81,6 @@ struct AdmissionsEnAttente {
 // use. Installing is atomic.
 void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions);
 
-bool PaireAdverbialeAdmise(SArbre* noeud, SArbre* autre);
 // False unless one of the two genders is exactly 2 and the other exactly 1
 // (masculine noun and feminine determiner, or the reverse).
 bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant);

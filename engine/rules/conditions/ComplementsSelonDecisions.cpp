@@ -11,6 +11,7 @@
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/ConditionsAdverbes.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
@@ -124,7 +125,7 @@ bool AdmetComplementInfinitif59(SArbre* a, SArbre* b, bool pondere)
             return false;
     } else {
         if (AutreLecture<&MotEstLexie515>(a)) return false;
-        if (pondere && b->BordGaucheSatisfaitAvecNoeud(&PaireAdverbialeAdmise, a, false)) return false;
+        if (pondere && b->BordGaucheSatisfaitAvecNoeud(&AdverbesSEnchainent, a, false)) return false;
         if (tete->EstLexie(763) && Avant<&MotEstLexie726ApresNombre>(a)) return false;
         if (tete->ATrait(1008) && Avant<&MotEstConjonction167OuVirguleApres>(a)) return false;
         if (tete->ATrait(1007) && Avant<&MotEstConjonction166OuVirguleApres>(a)) return false;

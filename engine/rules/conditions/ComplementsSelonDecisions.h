@@ -26,8 +26,8 @@ bool NomAccordeAvecDependant(SArbre* noeud, SArbre* dependant);
 // 813 x 50 % after b's complement 268 of trait 544; x 70 % or 85 % by
 // EstTrait374Valeur128AvecTrait2658; lexemes 907 and 874 (unmarked) refuse
 // a b of trait 2148 without object 74. b after a: false when a may be read
-// as lexeme 515, with `pondere` when b's left edge holds a pair PaireAdverbiale
-// Admise with a, after the words lexeme 763 (726 after a number), trait 1008
+// as lexeme 515, with `pondere` when b's left edge holds a pair of chained
+// adverbs with a (AdverbesSEnchainent), after the words lexeme 763 (726 after a number), trait 1008
 // (167 or a comma) and 1007 (166 or a comma) exclude, for lexeme 874 or 206
 // of degrees 1 to 4 right before a b readable as lexeme 277; an unmarked
 // lexeme 206 of those degrees refuses an infinitive and weighs x 50 %;

@@ -264,6 +264,21 @@ int main(int argc, char** argv)
         if (!sansCategories.empty())
             std::cout << source << ": " << sansCategories.size()
                       << " rules without categories, kept out of the table\n";
+        // A rule that repeats an earlier one but for its number is kept; the
+        // report names the pair of both.
+        for (std::size_t i = 0; i < installees.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const Regle& a = installees[j];
+                const Regle& b = installees[i];
+                if (a.tete == b.tete && a.dependant == b.dependant && a.teteAGauche == b.teteAGauche &&
+                    a.fonction == b.fonction && a.resultat == b.resultat && a.drapeaux == b.drapeaux &&
+                    a.facteur == b.facteur && a.requises == b.requises && a.ajoutees == b.ajoutees &&
+                    a.condition == b.condition) {
+                    std::cout << source << ": rule " << b.numero << " (" << b.tete << "/" << b.dependant
+                              << ") repeats rule " << a.numero << " (" << a.tete << "/" << a.dependant << ")\n";
+                    break;
+                }
+            }
     } catch (const Erreur& e) {
         std::cerr << e.message << "\n";
         return 1;

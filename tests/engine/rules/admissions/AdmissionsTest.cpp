@@ -37,7 +37,7 @@ bool Compte2(SArbre*, SArbre*)
     return gAppels.reponse;
 }
 const AdmissionsEnAttente kComptees{
-    .paireAdverbialeAdmise = &Compte2,
+    .admetApostropheSelonDeterminant = &Compte2,
 };
 
 class Admissions : public TetesEssai {
@@ -283,7 +283,7 @@ class AdmissionsCoutureDEssai : public Admissions {};
 TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVersionAfterTheirFirstStep)
 {
     using Paire = bool (*)(SArbre*, SArbre*);
-    const Paire paires[] = {&PaireAdverbialeAdmise};
+    const Paire paires[] = {&AdmetApostropheSelonDeterminant};
     for (Paire p : paires) EXPECT_FALSE(p(F(151), F()));
 
     InstalleAdmissionsEnAttente(&kComptees);
