@@ -56,8 +56,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
-#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 
@@ -198,8 +198,8 @@ bool PondereSelonTraitIntroducteur(SArbre* tete, SArbre* dependant, bool appliqu
         trait = 2537;
     }
     if (applique) {
-        const bool categorie282 = (EstLexie(h, 727) || EstLexie(h, 801)) && EstCategorieDeClasse(c, 637) &&
-                                  p != nullptr && EstLexie(p, 284);
+        const bool categorie282 =
+            (EstLexie(h, 727) || EstLexie(h, 801)) && EstCategorieDeClasse(c, 637) && p != nullptr && EstLexie(p, 284);
         MetsCategorieCandidat(categorie282 ? 282 : tete->DonneCategorie());
     }
     const unsigned g = OctetTraitMot(h->DonneNoyau(), trait);
@@ -360,8 +360,8 @@ bool ConditionFonction23Et18(SArbre* tete, SArbre* dependant)
     PondereCandidat(60, NoyauEstLexie326EnDebutAutreNonFinal(dependant, tete));
     if (!AdverbesSEnchainent(tete, dependant)) return false;
     if (EstLexie(dependant, 579) && !EstTrait1451OuTrait1037Sans1036(tete)) return false;
-    const bool categorie531 = dependant->DonneCategorie() != 38 && EstLexie(dependant, 874) &&
-                              !EstLexie(tete, 269) && !EstLexie(tete, 278);
+    const bool categorie531 =
+        dependant->DonneCategorie() != 38 && EstLexie(dependant, 874) && !EstLexie(tete, 269) && !EstLexie(tete, 278);
     MetsCategorieCandidat(categorie531 ? 531 : tete->DonneCategorie());
     return true;
 }
@@ -443,8 +443,7 @@ bool ConditionFonction123(SArbre* tete, SArbre* dependant)
         if ((cd == 348 || cd == 404 || EstCategorieDeClasse(cd, 637)) &&
             PondereSelonTraitIntroducteur(tete, dependant, false))
             return false;
-        if (cd == 35 &&
-            (EstTrait1018EtLexie813Ou108SansFils(tete, dependant) || AdverbesSEnchainent(dependant, tete)))
+        if (cd == 35 && (EstTrait1018EtLexie813Ou108SansFils(tete, dependant) || AdverbesSEnchainent(dependant, tete)))
             return false;
         if (EstAdverbe1160EnDebutAdmis(tete, dependant, false)) return false;
         if (EstLexie(dependant, 146) && ATrait(tete, 1345)) return false;
@@ -497,8 +496,7 @@ bool ConditionFonction19A(SArbre* tete, SArbre* dependant)
     if (EstLexie(tete, 346) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return false;
     if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return false;
     if (EstMarqueOuCompletOuSansTrait1026Ni1027(dependant)) return false;
-    if (ct == 35 &&
-        (AdverbesSEnchainent(tete, dependant) || EstTrait1018EtLexie813Ou108SansFils(tete, dependant)))
+    if (ct == 35 && (AdverbesSEnchainent(tete, dependant) || EstTrait1018EtLexie813Ou108SansFils(tete, dependant)))
         return false;
     if (EstLexie(dependant, 813) && EstNoeud120Ou121Trait1437FinissantAuNoyau(tete)) return false;
     if (NoyauLexie548_535_534_447(tete) && AccepteComplementLexie108_751_457(tete, dependant, false)) return false;

@@ -57,8 +57,8 @@ bool VerifieFinDePhrase(SArbre* tete, SArbre* autre)
         if (ct == 234 || EstEnsemble591SansCategorie168Ni155(tete)) return false;
     } else if (EstCategorieDeClasse(autre->DonneCategorie(), 611)) {
         if (NoyauEst91OuSemantique1711Ou1664(tete)) return false;
-        PondereCandidat(35, EstCategorieDeClasse(ct, 586) && !ma->ATrait(1232) && !ma->ATrait(1233) &&
-                                !ma->ATrait(1234));
+        PondereCandidat(35,
+                        EstCategorieDeClasse(ct, 586) && !ma->ATrait(1232) && !ma->ATrait(1233) && !ma->ATrait(1234));
     } else if (EstTiretOuSymboleTiret(autre) && !autre->FinitLaPhrase()) {
         return false;
     }

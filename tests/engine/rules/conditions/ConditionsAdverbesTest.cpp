@@ -54,8 +54,7 @@ TEST_F(ConditionsAdverbes, TwoAdverbsFollowOneAnotherByTheirTraits)
         {35, {T(1036)}, {T(375), T(1036)}, false},
     };
     for (const Cas& k : cas)
-        EXPECT_EQ(AdverbesSEnchainent(Adverbe(0, k.traitsPremier, 0, k.premier), Adverbe(1, k.traitsSecond)),
-                  k.attendu)
+        EXPECT_EQ(AdverbesSEnchainent(Adverbe(0, k.traitsPremier, 0, k.premier), Adverbe(1, k.traitsSecond)), k.attendu)
             << k.premier;
     // A marked second adverb, or a first with a right dependant.
     SArbre* marque = N({.categorie = 35, .traits = {T(375)}, .debut = 1, .marques = 0x100000});
@@ -255,8 +254,8 @@ TEST_F(ConditionsAdverbes, Function238ANeedsTheHeadsCorrelativeMark)
     EXPECT_TRUE(ConditionFonction238A(N({.categorie = 35, .debut = 0, .marques = 0x20000}), dependant));
     EXPECT_TRUE(ConditionFonction238A(N({.categorie = 35, .debut = 0, .marques = 0x40000}), dependant));
     EXPECT_FALSE(ConditionFonction238A(Adverbe(0), dependant));
-    EXPECT_FALSE(ConditionFonction238A(N({.categorie = 35, .traits = {T(1344)}, .debut = 0, .marques = 0x20000}),
-                                       dependant));
+    EXPECT_FALSE(
+        ConditionFonction238A(N({.categorie = 35, .traits = {T(1344)}, .debut = 0, .marques = 0x20000}), dependant));
     EXPECT_FALSE(ConditionFonction238A(N({.categorie = 35, .debut = 0, .marques = 0x20000}),
                                        N({.categorie = 151, .debut = 1, .categorieArbre = 469, .marques = 0x10000})));
 }

@@ -85,13 +85,13 @@ TEST_F(ConditionsFinDePhrase, TheMark100000000000RefusesTheEndBeforeTheCategorie
     Frais();
     EXPECT_TRUE(VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 506}), Point(1)));
     Frais();
-    EXPECT_FALSE(VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 506, .marques = 0x100000000000ull}),
-                                    Point(1)));
+    EXPECT_FALSE(
+        VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 506, .marques = 0x100000000000ull}), Point(1)));
     EXPECT_EQ(Poids(), 128);
     // Mark 0x200000000000 (the complement 87's) weighs 85 %.
     Frais();
-    EXPECT_TRUE(VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 506, .marques = 0x200000000000ull}),
-                                   Point(1)));
+    EXPECT_TRUE(
+        VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 506, .marques = 0x200000000000ull}), Point(1)));
     EXPECT_EQ(Poids(), 108);
     // A category of no admitted class (node category 184).
     EXPECT_FALSE(VerifieFinDePhrase(N({.categorie = 45, .categorieArbre = 184}), Point(1)));
