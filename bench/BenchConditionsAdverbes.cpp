@@ -25,8 +25,8 @@ const std::vector<Paire>& PairesAdverbes()
     static const std::vector<Paire> paires = {
         {b.N({.categorie = 35, .debut = 0}), b.N({.categorie = 35, .traits = {T(375)}, .debut = 1})},
         {b.N({.categorie = 35, .traits = {T(2537)}, .debut = 0}),
-         b.Lie(b.N({.categorie = 45, .debut = 2, .categorieArbre = 404}), b.N({.categorie = 4, .lexie = 166, .debut = 1}),
-               227)},
+         b.Lie(b.N({.categorie = 45, .debut = 2, .categorieArbre = 404}),
+               b.N({.categorie = 4, .lexie = 166, .debut = 1}), 227)},
         {b.N({.categorie = 35, .debut = 0}), b.N({.categorie = 35, .debut = 1, .marques = 0x100000})},
         {b.N({.categorie = 35, .debut = 0, .marques = 0x20000}),
          b.N({.categorie = 151, .debut = 1, .categorieArbre = 469})},
@@ -47,8 +47,11 @@ const std::vector<Paire>& PairesFins()
     return paires;
 }
 
-#define ELVORIN_BANC_CONDITION(nom, paires)                                                                          \
-    void BM_##nom(benchmark::State& etat) { Mesure(etat, &nom, paires()); }                                          \
+#define ELVORIN_BANC_CONDITION(nom, paires) \
+    void BM_##nom(benchmark::State& etat)   \
+    {                                       \
+        Mesure(etat, &nom, paires());       \
+    }                                       \
     BENCHMARK(BM_##nom)
 
 ELVORIN_BANC_CONDITION(ConditionFonction238A, PairesAdverbes);
@@ -68,6 +71,7 @@ ELVORIN_BANC_CONDITION(ConditionFonction19B, PairesAdverbes);
 ELVORIN_BANC_CONDITION(ConditionFonction86, PairesAdverbes);
 ELVORIN_BANC_CONDITION(ConditionFonction169, PairesAdverbes);
 ELVORIN_BANC_CONDITION(ConditionFonction25, PairesAdverbes);
+ELVORIN_BANC_CONDITION(ConditionFonction69, PairesAdverbes);
 ELVORIN_BANC_CONDITION(AdverbesSEnchainent, PairesAdverbes);
 ELVORIN_BANC_CONDITION(VerifieFinDePhrase, PairesFins);
 ELVORIN_BANC_CONDITION(VerifieSuiteDePointsDeSuspension, PairesFins);

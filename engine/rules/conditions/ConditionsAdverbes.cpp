@@ -41,17 +41,20 @@
 #include "engine/rules/conditions/AdmissionComparatif.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
+#include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
@@ -601,4 +604,129 @@ bool ConditionFonction238B(SArbre* tete, SArbre* dependant)
     SArbre* f215 = dependant->DonneFilsGaucheDeFonction(215);
     if (tete->DonneFilsDeFonction(60) != nullptr && f215 != nullptr) return EstLexie(f215, 962);
     return true;
+}
+
+// ---- Functions 69 and 97 (an adverb or a group before a clause's end). ----
+
+namespace {
+
+// The tests of an adverb dependant against the head's determiner are not
+// given: none refuses.
+bool VerifieAdverbeAvecDeterminant(SArbre* /*tete*/, SArbre* /*dependant*/)
+{
+    return false;
+}
+
+// Step 9 of the main case: the head may end the sentence, then the weights
+// by the dependant's class, its introducer and its place.
+bool FinCondition69(SArbre* tete, SArbre* dependant)
+{
+    if (!PeutFinirLaPhrase(tete)) return false;
+    const Mot* md = dependant->DonneNoyau();
+    const uint16_t cd = dependant->DonneCategorie();
+    const uint16_t ct = tete->DonneCategorie();
+    if (EstCategorieDeClasse(cd, 625)) {
+        if (tete->EstEnFinDePhrase() && dependant->EstEnDebutDePhrase()) {
+            SArbre* f85 = tete->DonneFilsDroitDeFonction(85);
+            SArbre* p = f85 != nullptr ? f85->DonneIntroducteur() : nullptr;
+            PondereCandidat(ATrait(tete, 2553) && p != nullptr && EstLexie(p, 642) ? 85 : 75, true);
+        } else {
+            PondereCandidat(55, true);
+        }
+    }
+    if (SansMarques18F00000(dependant)) {
+        SArbre* p = tete->DonneIntroducteur();
+        const uint16_t cp = AvecNoyau(p) ? p->DonneNoyau()->DonneCategorie() : 0;
+        if ((cp == 6 &&
+             (md->ExisteAutreLectureDeCategorie(14) || (ct == 424 && md->ExisteAutreLectureDeCategorie(15)))) ||
+            (cp == 5 &&
+             (md->ExisteAutreLectureDeCategorie(12) || (ct == 420 && md->ExisteAutreLectureDeCategorie(13)))))
+            PondereCandidat(40, true);
+    }
+    PondereCandidat(85, (dependant->DonneMarques() & 0x100000) == 0 &&
+                            !EstEnsemble591SansCategorie168Ni155(dependant) && !md->EstLexie(976) &&
+                            !md->EstLexie(977));
+    PondereCandidat(
+        85, md->DonneCategorie() == 35 && SansMarques18F00000(dependant) && EstEnDebutSansLocution292(dependant));
+    if (dependant->DonneDebut() == 0) return true;
+    return dependant->EstDetache() || !md->ATrait(1093);
+}
+
+// Steps 1 to 9 of the main case, for a dependant of category c.
+bool CasPrincipal69(SArbre* tete, SArbre* dependant, uint16_t c)
+{
+    const Mot* md = dependant->DonneNoyau();
+    const uint16_t ct = tete->DonneCategorie();
+    if (md->DonneCategorie() == 168)
+        if (CandidatArbre* k = DonneCandidatCourant()) k->drapeauxAnalyseur |= 0x80;
+    if (!EstCategorieDeClasse(ct, 649) && !EstCategorieDeClasse(ct, 621) && ct != 341) return false;
+    if ((c == 348 && !md->EstLexie(292)) || ATrait(tete, 1344) || AdmetComparatif(tete, dependant, false) ||
+        EstNombreIntroduitApresLexie277(tete, dependant))
+        return false;
+    if (c == 21 && ((EstCategorieDeClasse(ct, 632) && EstTrait374SansLexie1112(tete, dependant)) ||
+                    PrecedeNomAmbiguTrait374(dependant, tete)))
+        return false;
+    if (c == 35 || c == 36) {
+        if (md->EstLexie(346) || md->EstLexie(206) || md->ATrait(991) || md->ATrait(1344) || AFilsDroit6(dependant) ||
+            AutreLecture<&MotEstLexie515>(dependant) || (md->EstLexie(798) && ct == 424 && EstLexie(tete, 357)))
+            return false;
+        if (NoyauATrait1223Ou1224Ou1227(dependant) &&
+            AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(dependant))
+            return false;
+        if (EstCategorieDeClasse(ct, 632) && ModifieurBloqueParFils(tete, dependant, false)) return false;
+        SArbre* p = tete->DonneIntroducteur();
+        if (p != nullptr && EstAdverbeAdmisApresPreposition(dependant, p, false)) return false;
+        if (PrecedeNomAmbiguTrait374(dependant, tete) ||
+            (NoeudSeulEnDebutLexie468(dependant) && ct == 391 && Lexie1167Suivi(tete)) ||
+            EstLectureDeterminantAvantClasse636Ou405(dependant, tete))
+            return false;
+        if (EstLexie(tete, 277) && md->EstLexie(874) && dependant->EstImmediatementAvant(tete) &&
+            tete->SansFilsDroit(false))
+            return false;
+        if (c == 35 && VerifieAdverbeAvecDeterminant(tete, dependant)) return false;
+    }
+    if (c == 350 && ct == 392) return false;
+    if (ct == 469) {
+        if ((tete->DonneMarques() & 0x800000) != 0) return false;
+        if (dependant->DonneFinNoyau() == tete->DonneDebut() &&
+            (md->ATrait(1030) || md->ExisteAutreLectureDeCategorie(17)))
+            return false;
+    }
+    if (EstInterjectionAdmiseSelonAutre(dependant, tete) || (ct == 341 && md->EstLexie(162))) return false;
+    return FinCondition69(tete, dependant);
+}
+
+}  // namespace
+
+bool ConditionFonction69(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    const Mot* md = dependant->DonneNoyau();
+    const uint16_t cd = dependant->DonneCategorie();
+    const bool classe591 = EstCategorieDeClasse(cd, 591);
+    if (classe591 && tete->DonneFilsGaucheDeFonction(97) != nullptr) return false;
+    if (md->ANiveau1A5() && (md->EstLexie(256) || md->EstLexie(257))) return false;
+    // At the sentence end no word follows: the test is false.
+    if (md->EstLexie(256) && dependant->EstEnDebutDePhrase() && MotApres<&MotEstLexie467A469>(dependant)) return false;
+    PondereCandidat(75, NoyauEstLexie269Ou278(dependant) && tete->DonneNoyau()->DonneCategorie() == 45 &&
+                            tete->DonneFilsDroitDeFonction(227) != nullptr);
+    if ((tete->DonneMarquesEtat() & 0x200) == 0) AjouteMarquesSecondaires(0x200, tete);
+    SArbre* f134 = dependant->DonneFilsDroitDeFonction(134);
+    if (f134 != nullptr && f134->EstVerbe()) return false;
+    if (cd == 437) {
+        if (!tete->EstEnFinDePhrase()) return false;
+        if (!dependant->EstEnDebutDePhrase() || (dependant->DonneMarques() & 0x100000) == 0) return false;
+        if (tete->ChercheDescendantDeFonctionB(134) != nullptr || dependant->EstCoordination()) return false;
+        if (dependant->DonneFin() - dependant->DonneDebut() > tete->DonneFin() - tete->DonneDebut()) return false;
+        SArbre* p = dependant->DonneIntroducteur();
+        if (p == nullptr || !ATrait(p, 420)) return false;
+        return CasPrincipal69(tete, dependant, cd);
+    }
+    if (cd == 21 || cd == 35 || cd == 36) {
+        if (md->ExisteAutreLectureDeCategorie(154) ||
+            (tete->DonneCategorie() == 405 && md->ExisteAutreLectureDeCategorie(55)))
+            return false;
+    }
+    if (classe591 && !dependant->EstEnDebutDePhrase()) return false;
+    return CasPrincipal69(tete, dependant, cd);
 }

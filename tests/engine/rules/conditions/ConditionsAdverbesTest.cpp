@@ -297,3 +297,34 @@ TEST_F(ConditionsAdverbes, TheNodesAdmittedByFunction123AndTheirWeights)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConditionsAdverbes, Function69TakesAnAdverbBeforeANounThatMayEndTheSentence)
+{
+    // «vite» (an adverb at token 1) under a noun head at token 0 that ends
+    // the sentence: accepted, the second-word mark 0x200 given.
+    Phrase(2);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(ConditionFonction69(N({.categorie = 45, .debut = 0}), Adverbe(1)));
+    EXPECT_NE(c->marquesEtatAAjouter & 0x200, 0u);
+    // A head outside classes 649 and 621 and category 341.
+    Frais();
+    EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .debut = 0, .categorieArbre = 184}), Adverbe(1)));
+    // An adverb of trait 1344 or lexeme 346.
+    EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .debut = 0}), Adverbe(1, {T(1344)})));
+    EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .debut = 0}), Adverbe(1, {}, 346)));
+    // A head that may not end the sentence (lexeme 1020).
+    EXPECT_FALSE(ConditionFonction69(N({.categorie = 45, .lexie = 1020, .debut = 0}), Adverbe(1)));
+}
+
+TEST_F(ConditionsAdverbes, Function69Lexeme256AtTheStartHasNoWordAfterItAtTheEnd)
+{
+    // Lexeme 256 alone at the start and the end: no word after it, so the
+    // refusal by the word that follows does not apply.
+    Phrase(2);
+    Frais();
+    EXPECT_TRUE(ConditionFonction69(N({.categorie = 45, .debut = 1}), Adverbe(0, {}, 256)));
+}
+
+}  // namespace
