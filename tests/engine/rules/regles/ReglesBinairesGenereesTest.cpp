@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2189;
+constexpr std::size_t kNbRegles = 2326;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 766u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 766u);
+    EXPECT_EQ(conditions.size(), 784u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 784u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -387,7 +387,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 248u);
+    ASSERT_EQ(nb, 256u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -401,8 +401,10 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 90 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 90u);
+    // Their 93 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 93u);
+    EXPECT_EQ(conditions.count("VerifieFinDePhrase"), 1u);
+    EXPECT_EQ(conditions.count("VerifieSuiteDePointsDeSuspension"), 1u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
     EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
     EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
@@ -419,14 +421,61 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931})
+    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931, 9, 10, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
-    EXPECT_EQ(sans[0].numero, 184);
-    EXPECT_STREQ(sans[0].condition, "AccepteComplementAnteposeSelonNature");
+    EXPECT_EQ(sans[0].numero, 9);
+    EXPECT_STREQ(sans[0].condition, "VerifieSuiteDePonctuation");
     EXPECT_EQ(sans[nb - 1].numero, 2319);
     EXPECT_STREQ(sans[nb - 1].condition, "VerifieEpitheteDetacheeDeNom");
+}
+
+}  // namespace
+
+namespace {
+
+// A category of the class (or the category itself), for a pair test.
+uint16_t MembreDe(uint16_t code)
+{
+    while (EstClasseDeCategories(code)) code = DonneMembresClasse(code)[0];
+    return code;
+}
+
+// The adverbial and comparative records: the pair index finds 1199 for an
+// adverb before a node of class 636, and each of 2085-2114 for its pair.
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdverbialRecords)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
+        const uint32_t offset = index.Cherche(gauche, droite);
+        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
+        const uint16_t* s = index.DonneSeries();
+        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
+        }
+        return false;
+    };
+    const std::size_t i1199 = Position(1199);
+    ASSERT_LT(i1199, nb);
+    EXPECT_STREQ(DonneNomsReglesBinaires()[i1199].condition, "ConditionFonction91");
+    EXPECT_TRUE(contient(35, 407, i1199));
+    EXPECT_FALSE(contient(407, 35, i1199));
+    for (int numero = 2085; numero <= 2114; ++numero) {
+        const std::size_t i = Position(numero);
+        ASSERT_LT(i, nb) << numero;
+        EXPECT_STREQ(DonneNomsReglesBinaires()[i].condition, "ConditionFonction123") << numero;
+        EXPECT_EQ(regles[i].fonction, 123) << numero;
+        EXPECT_EQ(regles[i].teteAGauche, 1) << numero;
+        EXPECT_TRUE(
+            contient(MembreDe(regles[i].DonneCategorieTete()), MembreDe(regles[i].DonneCategorieDependant()), i))
+            << numero;
+    }
 }
 
 }  // namespace
