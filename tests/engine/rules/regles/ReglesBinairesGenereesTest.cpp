@@ -262,6 +262,19 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheSubjectAndImperativePronounRule
 // The complement an adjective governs and the determiner of a noun: the
 // pair of an adjective of a class-576 category before a group 424 runs
 // through rule 1129, a determiner 53 before a noun through rule 1825.
+// The pair's series of the index holds the rule at that position.
+bool SerieContient(const IndexReglesParPaire& index, uint16_t gauche, uint16_t droite, std::size_t position)
+{
+    const uint32_t offset = index.Cherche(gauche, droite);
+    if (offset == IndexReglesParPaire::kAucuneSerie) return false;
+    const uint16_t* s = index.DonneSeries();
+    for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
+        if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
+        if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
+    }
+    return false;
+}
+
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdjectiveComplementAndDeterminerRecords)
 {
     InitialiseClassesCategories();
@@ -270,14 +283,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdjectiveComplementAndDetermine
     IndexReglesParPaire index;
     ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
     auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
-        const uint32_t offset = index.Cherche(gauche, droite);
-        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
-        const uint16_t* s = index.DonneSeries();
-        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
-            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
-            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
-        }
-        return false;
+        return SerieContient(index, gauche, droite, position);
     };
     const std::size_t i1129 = Position(1129);
     const std::size_t i1825 = Position(1825);
@@ -452,14 +458,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdverbialRecords)
     IndexReglesParPaire index;
     ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
     auto contient = [&index](uint16_t gauche, uint16_t droite, std::size_t position) {
-        const uint32_t offset = index.Cherche(gauche, droite);
-        if (offset == IndexReglesParPaire::kAucuneSerie) return false;
-        const uint16_t* s = index.DonneSeries();
-        for (std::size_t k = offset; k < index.DonneTailleSeries(); ++k) {
-            if (k != offset && (s[k] & IndexReglesParPaire::kDebutSerie) != 0) break;
-            if ((s[k] & IndexReglesParPaire::kNumeroRegle) == position) return true;
-        }
-        return false;
+        return SerieContient(index, gauche, droite, position);
     };
     const std::size_t i1199 = Position(1199);
     ASSERT_LT(i1199, nb);
