@@ -100,8 +100,6 @@ void InstalleAdmissionsEnAttente(const AdmissionsEnAttente* admissions)
     gAdmissions.store(admissions, std::memory_order_release);
 }
 
-}
-
 bool GenreDiffereAdmisPourNom(SArbre* nom, SArbre* determinant)
 {
     if (nom == nullptr || determinant == nullptr) return false;

@@ -427,7 +427,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
             if (sans[i].numero == numero) return true;
         return false;
     };
-    for (int numero : {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931, 9, 10, 11, 16})
+    for (int numero :
+         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931, 9, 10, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The first and the last of them.
