@@ -555,6 +555,10 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
             auto* cellule = static_cast<CellulePhrase*>(maListePhrases->EnlevePremier());
             monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
             monMutex.Deverrouille();
+            // The sentences that took their antecedents from it keep their
+            // analyses: reset, a sentence after it would lose its report and
+            // the one after that wait for it for ever.
+            if (cellule != nullptr) cellule->DetacheDesDependantes();
             delete cellule;
             --gardees;
             // The workers allocate and free by turns in their own heap

@@ -930,6 +930,21 @@ void CellulePhrase::Reinitialise(bool redecoupe, Liste* marques)
     }
 }
 
+void CellulePhrase::DetacheDesDependantes()
+{
+    std::vector<CellulePhrase*> dependantes;
+    {
+        Verrou verrou(monMutex);
+        for (Cellule* c = mesDependantes->Debut; c; c = c->suivant)
+            dependantes.push_back(static_cast<CellulePhrase*>(c->donnee));
+    }
+    for (CellulePhrase* d : dependantes) {
+        VerrouDeDeux verrous(this, monMutex, d, d->monMutex);
+        d->mesSources->Enleve(this);
+        mesDependantes->Enleve(d);
+    }
+}
+
 void CellulePhrase::ReinitialiseDependantes()
 {
     std::vector<CellulePhrase*> vues;

@@ -137,6 +137,11 @@ public:
     // cell not analysed.
     void Reinitialise(bool redecoupe, Liste* marques);
     void ReinitialiseDependantes();
+    // Leaves the cells that depend on this one as they are, analysed or
+    // not, no longer tied to it: for a cell that goes once its text and
+    // theirs are final (a text read as a stream drops the sentences it
+    // reported long ago).
+    void DetacheDesDependantes();
 
     // ---- Synchronisation
 

@@ -532,6 +532,23 @@ TEST(CellulePhrase, AntecedentsEtDependances)
     EXPECT_EQ(c->mesSources->Grandeur, 0);
 }
 
+// A cell dropped once its text is final leaves the cells that took their
+// antecedents from it analysed: only the tie goes (a reset would leave a
+// later sentence waiting for the one after it for ever).
+TEST(CellulePhrase, UneCelluleDetacheeLaisseSesDependantesAnalysees)
+{
+    auto a = NouvelleCellule("Un.");
+    auto b = NouvelleCellule("Deux.", 4);
+    b->LieCellules(a.get());
+    b->SignaleAnalyseFinie();
+    a->DetacheDesDependantes();
+    EXPECT_EQ(a->mesDependantes->Grandeur, 0);
+    EXPECT_EQ(b->mesSources->Grandeur, 0);
+    a.reset();
+    EXPECT_TRUE(b->EstAnalysee());
+    b->AttendsAnalyse();  // analysed: returns at once
+}
+
 // A long chain of sentences, each depending on the one before, is reset
 // from its first sentence on a thread with a small stack: the walk does not
 // take one call frame per sentence. Every sentence of the chain is reset.
