@@ -89,8 +89,9 @@ bool AutreLecture45(Mot* m, void*)
 }
 
 // A word of another class that may also be read as a common noun over its
-// span: its capital may be a title's («lire le Guide de l’administrateur»),
-// which a cover that read the verb cannot tell.
+// span: its capital may be a title's or a name's («lire le Guide de
+// l’administrateur», «Pressez Entrée»), which a cover that read the verb or
+// the participle cannot tell.
 bool PeutEtreNomCommun(SArbre* n)
 {
     return n->AAutreLectureMemeEtendue(&AutreLecture45, nullptr);
@@ -221,8 +222,8 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
         MarqueCasseExaminee(n);
         return;
     }
-    if (!AMajusculeQuiCompte(n) || p == nullptr || PeutEtreNomPropre(n) || DansUnNomEnCapitales(n) ||
-        !MajusculeAdjectifNonRequise(n, p, f))
+    if (!AMajusculeQuiCompte(n) || p == nullptr || PeutEtreNomPropre(n) || PeutEtreNomCommun(n) ||
+        DansUnNomEnCapitales(n) || !MajusculeAdjectifNonRequise(n, p, f))
         return;
     if (Reglages().tolererMajusculesInhabituelles != 0) {
         MarqueCasseExaminee(n);
