@@ -26,6 +26,12 @@ inline bool AvecNoyau(const SArbre* noeud)
     return noeud != nullptr && noeud->DonneNoyau() != nullptr;
 }
 
+// Both nodes exist and have a head word (a head and its dependant).
+inline bool AvecNoyaux(const SArbre* a, const SArbre* b)
+{
+    return AvecNoyau(a) && AvecNoyau(b);
+}
+
 inline bool EstLexie(SArbre* noeud, uint16_t indice)
 {
     const Mot* mot = Noyau(noeud);

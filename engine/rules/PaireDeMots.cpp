@@ -9,6 +9,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/Contraction.h"
 #include "engine/rules/ElisionEtEuphonie.h"
@@ -135,8 +136,8 @@ void VerifieTriades(const typCadreNoeud* lien, Mot* w, const Mot* r)
 
 bool AutreLectureAutour(const Mot* w)
 {
-    const auto toujours = [](Mot*, void*) { return true; };
-    return w->ChercheMotPrecedent(toujours, nullptr) != nullptr || w->ChercheMotSuivant(toujours, nullptr) != nullptr;
+    return w->ChercheMotPrecedent(&RappelTout, nullptr) != nullptr ||
+           w->ChercheMotSuivant(&RappelTout, nullptr) != nullptr;
 }
 
 // 2. The end of the sentence.
@@ -157,8 +158,7 @@ void VerifieFinDePhrase(const typCadreNoeud* lien, Mot* w)
     }
     // Only the sentence's last word ends it: the walk of a partial cover may
     // hand a last word that some word still follows.
-    const auto toujours = [](Mot*, void*) { return true; };
-    if (w->ChercheMotSuivant(toujours, nullptr) == nullptr) VerifieEspaceApresPonctuationFinale(w);
+    if (w->ChercheMotSuivant(&RappelTout, nullptr) == nullptr) VerifieEspaceApresPonctuationFinale(w);
 }
 
 void SignaleHarmonie(Mot* sur, uint16_t type, uint8_t gravite, typContexte& c)

@@ -9,6 +9,8 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/CasseMajuscules.h"
 #include "engine/rules/LiensDernierParcours.h"
@@ -97,12 +99,6 @@ bool PeutEtreNomCommun(SArbre* n)
     return n->AAutreLectureMemeEtendue(&AutreLecture45, nullptr);
 }
 
-bool EstVirguleLue(Mot* m, void*)
-{
-    const char* f = m->DonneFormeMinusculeFigee();
-    return m->EstRetenu() && f != nullptr && f[0] == ',' && f[1] == 0;
-}
-
 bool CommenceParCapitaleHorsTete(Mot* m, void*)
 {
     return m->EstRetenu() && m->DonneDebut() > 0 && m->FormeCommenceParMajuscule();
@@ -116,7 +112,7 @@ bool CapitaleVoisine(const Mot* m, bool apres)
         return apres ? de->ChercheMotSuivant(p, nullptr) : de->ChercheMotPrecedent(p, nullptr);
     };
     if (cherche(m, &CommenceParCapitaleHorsTete) != nullptr) return true;
-    const Mot* virgule = cherche(m, &EstVirguleLue);
+    const Mot* virgule = cherche(m, &Rappel<&MotEstVirgule>);
     return virgule != nullptr && cherche(virgule, &CommenceParCapitaleHorsTete) != nullptr;
 }
 

@@ -77,12 +77,6 @@ using outils_noeud::Noyau;
 
 namespace {
 
-bool Paire(SArbre* tete, SArbre* dependant)
-{
-    return tete != nullptr && dependant != nullptr && tete->DonneNoyau() != nullptr &&
-           dependant->DonneNoyau() != nullptr;
-}
-
 // A child of function 258 takes up the subject: the dependant must be the
 // subject it takes up.
 bool RepriseAdmise(SArbre* tete, SArbre* dependant)
@@ -134,7 +128,7 @@ bool CliticAvantVerbe(SArbre* tete)
 
 bool ConditionCoocDependant74Ou75(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     PondereCandidat(85, dependant->DonneCategorie() == 75);
     PondereCandidat(40, dependant->DonneCategorie() == 74);
     return VerifieVerbeFini(tete, dependant);
@@ -142,7 +136,7 @@ bool ConditionCoocDependant74Ou75(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSans74Ni75(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const uint16_t c = dependant->DonneCategorie();
     if (c == 74 || c == 75 || !ADependant10OuParticipeCoordonne536(tete)) return false;
     return VerifieComplementDeVerbe(tete, dependant, true);
@@ -150,30 +144,33 @@ bool ConditionCoocSans74Ni75(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant367(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (dependant->DonneCategorie() == 367 && !EstCategorie367AvecComplement84Valide(dependant)) return false;
     return VerifieVerbeFini(tete, dependant) && SansMarques18F00000(dependant);
 }
 
 bool ConditionCoocSansMarques300000(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || dependant->AMarque(0x100000) || dependant->AMarque(0x200000)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || dependant->AMarque(0x100000) || dependant->AMarque(0x200000))
+        return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocSansMarque10000(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && ADependant10OuParticipeCoordonne536(tete) && !tete->AMarque(0x10000);
+    return outils_noeud::AvecNoyaux(tete, dependant) && ADependant10OuParticipeCoordonne536(tete) &&
+           !tete->AMarque(0x10000);
 }
 
 bool ConditionCoocSansMarque1000(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && !tete->AMarque(0x1000) && ADependant10OuParticipeCoordonne536(tete);
+    return outils_noeud::AvecNoyaux(tete, dependant) && !tete->AMarque(0x1000) &&
+           ADependant10OuParticipeCoordonne536(tete);
 }
 
 bool ConditionCoocParticipeOuVerbe634(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->EstParticipePasseSeul()) return true;
     const bool marque800 = dependant->AMarque(0x800);
     if (marque800 && !PondereSujet469EtMarque64(tete)) return false;
@@ -186,7 +183,7 @@ bool ConditionCoocParticipeOuVerbe634(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSansBlocageDroit(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (dependant->DonneCategorie() != 429 &&
         tete->BordDroitSatisfaitAvecNoeud(&AttachementParticulier, dependant, true))
         return false;
@@ -196,7 +193,7 @@ bool ConditionCoocSansBlocageDroit(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant117(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->AMarque(0x1000) || tete->DonneFilsGaucheDeFonction(66) != nullptr || tete->AMarque(0x800) ||
         tete->AMarque(0x10000))
         return false;
@@ -205,7 +202,7 @@ bool ConditionCoocDependant117(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocGauche150(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !CliticAvantVerbe(tete)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !CliticAvantVerbe(tete)) return false;
     if (tete->EstVerbe()) {
         if (CategoriesFilsGauchesParmi(tete, 146, 2)) return true;
         return tete->DonneModes() == 16 && CategoriesFilsGauchesParmi(tete, 146, 131, 2);
@@ -215,7 +212,7 @@ bool ConditionCoocGauche150(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocImperatif148(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
     if (tete->UnFilsDroitSatisfait(&MotDuNoeudHors148_176EtLexies)) return false;
     PondereCandidat(85, dependant->DonneNombre() == 1 && dependant->DonneGenre() == 1 &&
                             !Noyau(dependant)->EstMarqueF() &&
@@ -225,7 +222,7 @@ bool ConditionCoocImperatif148(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant420(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !SansMarques18F00000(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !SansMarques18F00000(dependant)) return false;
     if (EstInfinitifAvecFils245(dependant, tete) || ASujetInverseNonPronominal(tete)) return false;
     PondereCandidat(50, DescendantDroitAccepteAutre(tete, dependant));
     if (NoyauLexie110AvecDernierFils(tete) || !VerifieVerbeFini(tete, dependant)) return false;
@@ -234,7 +231,7 @@ bool ConditionCoocDependant420(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependantVerbal151(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->EstParticipePasseSeul() && !tete->SansFilsSignificatif(false)) return false;
     if (ASujetInverseNonPronominal(tete) || !VerifieVerbeFini(tete, dependant) ||
         tete->DonneFilsDeFonction(165) != nullptr || EstInfinitifAvecFils245(dependant, tete))
@@ -252,19 +249,19 @@ bool ConditionCoocDependantVerbal151(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSansSujetInverse(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || ASujetInverseNonPronominal(tete)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || ASujetInverseNonPronominal(tete)) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocSansSujetInverseLibre(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !SansMarques18F00000(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !SansMarques18F00000(dependant)) return false;
     return ConditionCoocSansSujetInverse(tete, dependant);
 }
 
 bool ConditionCoocAccordSujet(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x2000)) return false;
     if (!ADependant10OuParticipeCoordonne536(tete) || !RepriseAdmise(tete, dependant)) return false;
     if (tete->AMarqueEtat(0x1000) && DependantTouchantFils139(tete, dependant)) return false;
@@ -275,7 +272,7 @@ bool ConditionCoocAccordSujet(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocGauche149(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || CoordinationDeMemesVerbesEtSujets(tete) ||
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || CoordinationDeMemesVerbesEtSujets(tete) ||
         !ADependant10OuParticipeCoordonne536(tete) || ATrait(tete, 2671) ||
         !ParticipeOuCoordinationAvecAuxiliaire(tete))
         return false;
@@ -285,20 +282,21 @@ bool ConditionCoocGauche149(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocImperatif149(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || ATrait(tete, 2671) || !VerifieVerbeFini(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || ATrait(tete, 2671) || !VerifieVerbeFini(tete, dependant))
+        return false;
     if (!CategoriesFilsDroitsParmi(tete, 148)) return false;
     return VerifieImperatif(tete, dependant);
 }
 
 bool ConditionCoocSansTrait1003(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || ATrait(dependant, 1003)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || ATrait(dependant, 1003)) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocDependant125(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || tete->AMarque(0x10000)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->AMarque(0x10000)) return false;
     if (ATrait(tete, 1280) && !tete->EstEnDebutDePhrase()) return false;
     if (Noyau(tete)->ANiveau1A4() && tete->DonneModes() == 16) return false;
     const CandidatArbre* c = DonneCandidatCourant();
@@ -310,7 +308,7 @@ bool ConditionCoocDependant125(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependantsPronominaux(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const uint16_t c = dependant->DonneCategorie();
     const Mot* mot = Noyau(dependant);
     if (!SansMarques18F00000(dependant))
@@ -342,7 +340,7 @@ bool ConditionCoocDependantsPronominaux(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocGauche148(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !ADependant10OuParticipeCoordonne536(tete) ||
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !ADependant10OuParticipeCoordonne536(tete) ||
         !ParticipeOuCoordinationAvecAuxiliaire(tete))
         return false;
     if (tete->EstVerbe() ? !CategoriesFilsGauchesParmi(tete, 150, 146, 149, 2)
@@ -355,7 +353,8 @@ bool ConditionCoocGauche148(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie117(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !EstLexie(dependant, 117) || !EstLexie(tete, 189) || tete->DonneModes() != 16)
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(dependant, 117) || !EstLexie(tete, 189) ||
+        tete->DonneModes() != 16)
         return false;
     if (!dependant->SansFilsSignificatif(false) || !dependant->EstImmediatementAvant(tete)) return false;
     if (notation_conditions::MotApres<MotInfinitifHorsOctetSous78>(tete) ||
@@ -367,7 +366,7 @@ bool ConditionCoocLexie117(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* mot = Noyau(dependant);
     if (mot->EstLexie(1020)) return false;
     if (mot->ExisteLectureDeLexie(520) && !dependant->EstCoordination()) return false;
@@ -405,7 +404,7 @@ bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocAdverbe36(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->EstVerbe()) return EstLexie(dependant, 826) && EstLexie(tete, 350);
     if (!tete->EstParticipePasseSeul() || !tete->FonctionsFilsParmi(nullptr, nullptr, false, 12)) return false;
     if (EstLexie(dependant, 108)) AjouteIndicateurs(0x20000);
@@ -414,7 +413,7 @@ bool ConditionCoocAdverbe36(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocAdverbe35(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !ADependant10OuParticipeCoordonne536(tete)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !ADependant10OuParticipeCoordonne536(tete)) return false;
     if (tete->EstParticipePasseSeul()) {
         if (EstLexie(tete, 970))
             return EstLexie(dependant, 798) || EstLexie(dependant, 468) || EstLexie(dependant, 826);
@@ -434,7 +433,8 @@ bool ConditionCoocAdverbe35(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie185Marque64(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !EstLexie(tete, 185) || !AjouteMarqueSiCompatible(64, tete)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(tete, 185) || !AjouteMarqueSiCompatible(64, tete))
+        return false;
     return EstVerbeFiniAvecSujetOuPremierPronom(tete);
 }
 
@@ -445,7 +445,7 @@ bool ConditionCoocLexie185Dependant60(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocNominal636(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (ADroit125SansFinDePhrase(tete, dependant) || !VerifieVerbeFini(tete, dependant) ||
         NoyauEstLexie696DetermineSeulement(dependant) ||
         (dependant->DonneCategorie() != 346 && Refuse407SelonContexte(tete, dependant)))
@@ -483,7 +483,7 @@ bool ConditionCoocNominal636(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocImperatif108(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
     if (!NoyauEstLexie233_340_249_365(dependant) || !AccordPersonneImperatif(tete, dependant)) return false;
     if (!CategoriesFilsDroitsParmi(tete, 148)) return false;
     return VerifieImperatif(tete, dependant);
@@ -491,7 +491,7 @@ bool ConditionCoocImperatif108(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant436(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     PondereDependantMarque(tete, dependant);
     if (ASujetInverseNonPronominal(tete) || !VerifieVerbeFini(tete, dependant)) return false;
     return VerifieMarque16SiRequise(tete, dependant);
@@ -499,14 +499,14 @@ bool ConditionCoocDependant436(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocComplementIntroduit(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     PondereDependantMarque(tete, dependant);
     return VerifieComplementIntroduit57(tete, dependant, false) && VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocNom45(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* mot = Noyau(dependant);
     if (mot->EstLexie(658) || mot->EstLexie(1065) || mot->ExisteAutreLectureDeCategorie(21)) return false;
     if (notation_conditions::AutreLecture<MotEstLexie467Ou468>(dependant)) return false;
@@ -519,7 +519,7 @@ bool ConditionCoocNom45(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant64(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const bool hors619 = !EstLexie(tete, 619);
     if (hors619 && EstLexie(tete, 820) && tete->AMarque(0x4)) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
@@ -529,7 +529,7 @@ bool ConditionCoocDependant64(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSujet642(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (dependant->FonctionsFilsParmi(nullptr, nullptr, false, 135, 247) &&
         (dependant->DonneFilsDeFonction(135) != nullptr || dependant->DonneFilsGaucheDeFonction(247) != nullptr))
         return false;
@@ -546,7 +546,7 @@ bool ConditionCoocSujet642(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSujet112(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !SansMarques18F00000(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !SansMarques18F00000(dependant)) return false;
     PondereCandidat(85, true);
     if (!ADependant10OuParticipeCoordonne536(tete) || !RepriseAdmise(tete, dependant)) return false;
     if (!EstIndicatifSubjonctifOuConditionnel(tete) || !VerifieAccordSujetVerbe(tete, dependant)) return false;
@@ -555,7 +555,7 @@ bool ConditionCoocSujet112(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSujet122(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || tete->ADrapeauCoocs(1) || tete->AMarque(0x4)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->ADrapeauCoocs(1) || tete->AMarque(0x4)) return false;
     if (tete->AMarqueEtat(0x2000) && !EstCategorieArbreDeClasse633(dependant)) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     if (!EstLexie(tete, 185) && !NoyauEstLexie154Ou285Ou1056(tete)) return false;
@@ -565,7 +565,7 @@ bool ConditionCoocSujet122(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSujetPronominal113EnMode(SArbre* tete, SArbre* dependant, uint8_t mode)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x800 | 0x1000 | 0x2000)) return false;
     if (!RepriseAdmise(tete, dependant)) return false;
     const Mot* verbe = Noyau(tete);
@@ -622,5 +622,5 @@ bool ConditionCoocSujetPronominal113(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocInterrogatif(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && VerifieInterrogatif(tete, dependant);
+    return outils_noeud::AvecNoyaux(tete, dependant) && VerifieInterrogatif(tete, dependant);
 }

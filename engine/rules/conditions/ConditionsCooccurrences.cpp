@@ -20,6 +20,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-bool Paire(SArbre* tete, SArbre* dependant)
-{
-    return tete != nullptr && dependant != nullptr && tete->DonneNoyau() != nullptr &&
-           dependant->DonneNoyau() != nullptr;
-}
-
 // The subject gate of a finite verb before a dependant it governs: relation
 // 0 still open, the verb a dependant of its clause, a finite mood, number,
 // person and tense admitted.
@@ -54,7 +49,7 @@ bool VerbeConjugueAdmis(SArbre* tete)
 // right child passing `hors`, then VerifieImperatif.
 bool ImperatifSansFilsDroit(SArbre* tete, SArbre* dependant, PredicatNoeud hors)
 {
-    if (!Paire(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
     if (tete->UnFilsDroitSatisfait(hors)) return false;
     return VerifieImperatif(tete, dependant);
 }
@@ -68,12 +63,12 @@ bool ConditionCoocToujours(SArbre*, SArbre*)
 
 bool ConditionCoocVerbeFini(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && VerifieVerbeFini(tete, dependant);
+    return outils_noeud::AvecNoyaux(tete, dependant) && VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocSansFils165(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || tete->DonneFilsDeFonction(165) != nullptr) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->DonneFilsDeFonction(165) != nullptr) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
@@ -89,7 +84,7 @@ bool ConditionCoocVerbeFiniMarque16(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocADependant10(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && ADependant10OuParticipeCoordonne536(tete);
+    return outils_noeud::AvecNoyaux(tete, dependant) && ADependant10OuParticipeCoordonne536(tete);
 }
 
 bool ConditionCoocVerbeFiniDependantLibre(SArbre* tete, SArbre* dependant)
@@ -109,7 +104,8 @@ bool ConditionCoocRattachementVerbalNu(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocVerbeConjugue424(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && VerbeConjugueAdmis(tete) && ComplementsSatisfaitsNoeud(dependant);
+    return outils_noeud::AvecNoyaux(tete, dependant) && VerbeConjugueAdmis(tete) &&
+           ComplementsSatisfaitsNoeud(dependant);
 }
 
 bool ConditionCoocADependant10OuParticipe(SArbre* tete, SArbre* dependant)
@@ -143,7 +139,7 @@ bool ConditionCoocGauche146(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant33(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && AdmetSujetInverseSansPoids(tete, dependant);
+    return outils_noeud::AvecNoyaux(tete, dependant) && AdmetSujetInverseSansPoids(tete, dependant);
 }
 
 bool ConditionCoocDependant36Ou37(SArbre* tete, SArbre* dependant)
@@ -165,7 +161,9 @@ bool ConditionCoocDependant35(SArbre*, SArbre*)
 
 bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || tete->ADrapeauCoocs(1) || !ADependant10OuParticipeCoordonne536(tete)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->ADrapeauCoocs(1) ||
+        !ADependant10OuParticipeCoordonne536(tete))
+        return false;
     if (!dependant->EstVerbe() || dependant->DonneModes() != 16 || EstInfinitifMarque(dependant)) return false;
     return EstIndicatifSubjonctifOuConditionnel(tete) && NombrePersonneTempsAdmis(tete) &&
            ComplementsSatisfaitsNoeud(dependant);
@@ -173,19 +171,19 @@ bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependantDeVerbe(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     return !tete->EstVerbe() || VerifieDependantDeVerbe(tete, dependant, true);
 }
 
 bool ConditionCoocSans4540(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || EstLexie185Mode16Avec24Lexie269(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || EstLexie185Mode16Avec24Lexie269(tete, dependant)) return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocVerbeConjugue469(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || VerifieSubjonctif185(dependant, true)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || VerifieSubjonctif185(dependant, true)) return false;
     // Not right after a noun or a nominal adjective inside the sentence.
     if (!dependant->EstEnDebutDePhrase() &&
         dependant->ChercheMotPrecedent(&MotEstNomOuAdjectifNominal, nullptr) != nullptr)
@@ -196,18 +194,20 @@ bool ConditionCoocVerbeConjugue469(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSansCoordination4(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || (dependant->EstCoordination() && dependant->EstCoordinationDeSorte4())) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) ||
+        (dependant->EstCoordination() && dependant->EstCoordinationDeSorte4()))
+        return false;
     return VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocDependant116(SArbre* tete, SArbre* dependant)
 {
-    return Paire(tete, dependant) && Cond141AdverbeInterrogatif(tete, dependant);
+    return outils_noeud::AvecNoyaux(tete, dependant) && Cond141AdverbeInterrogatif(tete, dependant);
 }
 
 bool ConditionCoocDependant112(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !SansMarques18F00000(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !SansMarques18F00000(dependant)) return false;
     // The weight of a pronoun that could be the verb's inverted subject is
     // taken before the finite-verb test, whatever that test then answers.
     PondereCandidat(50, VerifieSujetInverse(tete, dependant, false));

@@ -78,12 +78,6 @@ using outils_noeud::Parmi;
 
 namespace {
 
-bool Paire(SArbre* tete, SArbre* dependant)
-{
-    return tete != nullptr && dependant != nullptr && tete->DonneNoyau() != nullptr &&
-           dependant->DonneNoyau() != nullptr;
-}
-
 void Pondere(int pourcentage)
 {
     PondereCandidat(pourcentage, true);
@@ -150,7 +144,7 @@ bool Lexie110SansCesse(SArbre* tete)
 
 bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     // 1. Relation 0 free, the head neither marked nor under a second-word
     // block.
     if (tete->ADrapeauCoocs(1) || tete->AMarqueEtat(0x800 | 0x1000 | 0x2000) || tete->AMarque(0x4)) return false;
@@ -188,7 +182,7 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocSujet113Attribut(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     // 1.
     if (tete->ADrapeauCoocs(1) || !DependantSansLexie202OuMarqueF(tete, dependant) ||
         !VerifieSujetPronominal(tete, dependant) || !AjouteMarqueSelonFilsGauches(tete, dependant))
@@ -211,7 +205,7 @@ bool ConditionCoocSujet113Attribut(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocAdjectif424(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !VerifieVerbeFini(tete, dependant)) return false;
     if (ASujetInverseNonPronominal(tete)) return false;
     const bool categorie425 = dependant->DonneCategorie() == 425;
     if (categorie425 && tete->BordDroitSatisfait(&Noeud424)) return false;
@@ -225,7 +219,7 @@ bool ConditionCoocAdjectif424(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocDependant469(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (VerifieSubjonctif185(dependant, true) || ASujetInverseNonPronominal(tete)) return false;
     SArbre* sujet = FilsGauche(tete, 270);
     if (FilsGauche(tete, 187) != nullptr && !tete->AMarque(0x400) && Fils(tete, 245) == nullptr &&
@@ -238,7 +232,7 @@ bool ConditionCoocDependant469(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie185Ou110(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     // 1.
     if (VerbeLexie185AvecAuxiliaire(tete, dependant)) return true;
     // 2.
@@ -265,7 +259,7 @@ bool ConditionCoocLexie185Ou110(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocComplement632(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* dm = Noyau(dependant);
     // 1.
     if (EstCategorie(FilsGauche(tete, 270), 127) || !AjouteMarqueSiCompatible(64, tete)) return false;
@@ -300,7 +294,7 @@ bool ConditionCoocComplement632(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* dm = Noyau(dependant);
     SArbre* dernier = tete->DonneDernierNoeud();
     // 1.
@@ -350,7 +344,7 @@ bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocInterrogatifLexie741(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (EstLexie(tete, 741) && (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 1) != 0 &&
         (tete->DonnePersonnes() & 4) != 0 && tete->DonneNombre() == 1) {
         SArbre* fils = FilsGauche(tete, 187);
@@ -364,7 +358,7 @@ bool ConditionCoocInterrogatifLexie741(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     // A head read in another word's place by a confusion check (its form
     // corrected, as « utilisant » for « utilisent ») takes no object: the
     // object would make the cover keep that reading, a false alarm on
@@ -475,7 +469,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocPronomRelatif(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     // 1.
     if (tete->AMarque(0x80000) || FilsGauche(tete, 129) != nullptr) return false;
     // 2.
@@ -539,7 +533,7 @@ bool ConditionCoocRelatifEncadre(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocParticipeOuVerbe636(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || NoyauEstLexie696DetermineSeulement(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || NoyauEstLexie696DetermineSeulement(dependant)) return false;
     if (!tete->EstVerbe()) return true;
     if (EstIntroduitMemeDebutDetermine1066(dependant)) Pondere(85);
     if (dependant->AMarque(0x800) && !PondereSujet469EtMarque64(tete)) return false;
@@ -555,13 +549,14 @@ bool ConditionCoocParticipeOuVerbe636(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie1154(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant) || !EstLexie(tete, 1154) || !SansMarques18F00000(dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(tete, 1154) || !SansMarques18F00000(dependant))
+        return false;
     return Avant<&MotEstCategorie42>(dependant);
 }
 
 bool ConditionCoocDependant405(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (EstCategorie405Lexie237Introduit227(dependant) && !EstLexie(tete, 509)) return false;
     if (EstBordDroitLexie690ApresLexie1055(tete, dependant)) return false;
     return VerifieVerbeFini(tete, dependant);
@@ -569,7 +564,7 @@ bool ConditionCoocDependant405(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocPronom108(SArbre* tete, SArbre* dependant)
 {
-    if (!Paire(tete, dependant)) return false;
+    if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* hm = Noyau(tete);
     const Mot* dm = Noyau(dependant);
     const bool verbal = tete->EstVerbe();

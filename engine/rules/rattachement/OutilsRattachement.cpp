@@ -2,14 +2,14 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 
 namespace rattachement {
 
 bool Recevable(SArbre* tete, SArbre* dependant, int relation)
 {
-    return tete != nullptr && dependant != nullptr && tete->DonneNoyau() != nullptr &&
-           dependant->DonneNoyau() != nullptr && relation >= 0 && relation < kNbRelations;
+    return outils_noeud::AvecNoyaux(tete, dependant) && relation >= 0 && relation < kNbRelations;
 }
 
 }  // namespace rattachement
