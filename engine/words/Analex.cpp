@@ -329,6 +329,7 @@ bool Analex::PreparePhrase(CellulePhrase* cellule, int nbJetons)
         jetons[i] = 1u << 13;
     }
     mesMotsTexte = new (monTasPhrase) Liste(monTasPhrase);
+    monIndexTexte.Vide();
     mesLangues[0] = TableLangue{jetons, mesMotsParDebut, mesMotsParFin};
     mesLangues[1] = TableLangue{};
     monInfoLangue.mesJetons = jetons;

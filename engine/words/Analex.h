@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/lexicon/ServicesAnalexLexie.h"
+#include "engine/words/IndexLecturesLexie.h"
 #include "engine/words/ServicesAnalexMot.h"
 
 class CAutomateDet;
@@ -617,6 +618,9 @@ private:
     // words), taken once the fixed readings exist.
     int32_t mesCodesMotsEternels[70] = {};
     Liste* mesMotsTexte = nullptr;
+    // The readings of mesMotsTexte by lexeme, for the search of a reading
+    // already made; emptied with the list.
+    IndexLecturesLexie monIndexTexte;
     Liste* mesMotsForme = nullptr;
     Liste* mesPropositions = nullptr;
     Liste* mesEntreesAnalyseur[3] = {};

@@ -236,6 +236,7 @@ uint16_t Analex::TraiteJetonSuivant()
     estMajuscule = EstMajusculeOctet(ecrit[0]) || t == 0;
     estMajusculeBis = !EstMajusculeOctet(ecrit[0]) || std::strchr("AEIOUY", ecrit[0]) != nullptr || t == 0;
     if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
+    monIndexTexte.Vide();
     if ((DonneDrapeauxJeton(t) & kBitSaute) != 0) MetsDrapeauxJeton(t, kBitMot, false);
     // 5. A word begins here.
     if ((DonneDrapeauxJeton(t) & kBitMot) != 0 && LongueurJeton(t) > 0) {

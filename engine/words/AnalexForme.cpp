@@ -249,16 +249,17 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         return 1;
     if (liste == nullptr) return 0;
     const bool verbe = candidat.categorie == 151;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        Mot* m = Lecture(c);
-        if (m == nullptr || !m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) continue;
-        if (m->DonneCategorie() != candidat.categorie) continue;
+    // The answer on a reading of the candidate's lexeme: 0 or 1 once decided,
+    // -1 to look further.
+    const auto decide = [&](Mot* m) -> int {
+        if (m == nullptr || !m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
+        if (m->DonneCategorie() != candidat.categorie) return -1;
         const int32_t ecartLecture = m->DonneEcart();
         if (verbe) {
             // Two corrections of one verb that make different forms
             // («rapportes», «rapportés») are two proposals.
             if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !MemeFormeVerbale(m, candidat.forme))
-                continue;
+                return -1;
             // A verb form: same kind when the analysis flag 2 agrees.
             if (m->ADrapeauAnalyse2() == drapeau2) {
                 if (candidat.nbCorrections >= ecartLecture) return 1;
@@ -270,7 +271,7 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
                 if (lecture != nullptr) *lecture = m;
                 return 0;
             }
-            continue;
+            return -1;
         }
         if (candidat.nbCorrections < ecartLecture ||
             (candidat.nbCorrections == 0 && ecartLecture == 0 && m->DonneLongueur() < candidat.longueur)) {
@@ -283,7 +284,17 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
             return 0;
         }
         return 1;
+    };
+    if (!forme) {
+        // The sentence's list only grows between two emptyings: its index
+        // gives the readings of the lexeme in the list's order.
+        monIndexTexte.Suis(liste);
+        for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i))
+            if (const int r = decide(monIndexTexte.Lecture(i)); r >= 0) return r;
+        return 0;
     }
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        if (const int r = decide(Lecture(c)); r >= 0) return r;
     return 0;
 }
 

@@ -151,6 +151,7 @@ int Analex::RecupereAutour(int position)
         for (int32_t t = premier; t < fin; ++t) {
             if (LongueurJeton(t) <= 0) continue;
             if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
+            monIndexTexte.Vide();
             monInfo.maPosJeton = t;
             AnalyseMotJeton(t, false);
             if (mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr) propose = true;
