@@ -52,13 +52,14 @@ uint32_t Groupes(const char* s, int n)
                 it->groupes |= 1U << groupe;
             }
         }
+        std::sort(v.begin(), v.end(), [](const Membre& a, const Membre& b) { return a.cle < b.cle; });
         return v;
     }();
-    if (n > kLongueurGroupeMax) return 0;
+    if (n <= 0 || n > kLongueurGroupeMax) return 0;
     const uint64_t cle = Cle(s, n);
-    for (const Membre& m : membres)
-        if (m.cle == cle) return m.groupes;
-    return 0;
+    const auto it =
+        std::lower_bound(membres.begin(), membres.end(), cle, [](const Membre& m, uint64_t c) { return m.cle < c; });
+    return it != membres.end() && it->cle == cle ? it->groupes : 0;
 }
 
 bool MemeGroupe(const char* a, int na, const char* b, int nb)
