@@ -18,8 +18,7 @@ class Liste;
 struct Cellule;
 class Mot;
 
-class IndexLecturesLexie
-{
+class IndexLecturesLexie {
 public:
     // Forgets every reading: to be called whenever the list followed is
     // emptied or made anew.
@@ -35,8 +34,7 @@ public:
     Mot* Lecture(int32_t position) const { return mesLectures[static_cast<std::size_t>(position)]; }
 
 private:
-    struct Bornes
-    {
+    struct Bornes {
         int32_t premiere;
         int32_t derniere;
     };
