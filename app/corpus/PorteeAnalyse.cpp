@@ -1,7 +1,9 @@
 #include "app/corpus/PorteeAnalyse.h"
 
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
 
 std::map<std::int32_t, PorteeAnalyse::Resultat> PorteeAnalyse::DonneResultats() const
 {
@@ -19,6 +21,29 @@ std::int32_t PorteeAnalyse::CompteMorceaux(const SArbre* racine)
     return n;
 }
 
+std::string PorteeAnalyse::DecrisMorceaux(SArbre* racine)
+{
+    if (racine == nullptr) return "";
+    const auto decris = [](SArbre* n, int fin) {
+        const Mot* mot = n->DonneNoyau();
+        const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+        return std::to_string(n->DonneDebut()) + "-" + std::to_string(fin) + " " + std::to_string(n->DonneCategorie()) +
+               " " + (forme != nullptr ? forme : "?");
+    };
+    // The first piece is the root itself, which the others are chained to:
+    // it ends where the second one starts.
+    std::string suite;
+    int finPremier = racine->DonneFin();
+    const typFils* fils = racine->DonneEntrees();
+    for (int i = 0; fils != nullptr && i < racine->DonneNbFils(); ++i) {
+        SArbre* morceau = fils[i].monFils;
+        if (fils[i].maFonction != 1 || morceau == nullptr) continue;
+        if (suite.empty()) finPremier = morceau->DonneDebut();
+        suite += " | " + decris(morceau, morceau->DonneFin());
+    }
+    return decris(racine, finPremier) + suite;
+}
+
 void PorteeAnalyse::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
                                   std::uint8_t rapportPoids)
 {
@@ -29,6 +54,8 @@ void PorteeAnalyse::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::i
             r.complete = true;
         else
             r.morceaux = CompteMorceaux(racine);
+        if (partielle != 0 && mesDescriptions)
+            r.couverture += (r.couverture.empty() ? "" : " || ") + DecrisMorceaux(racine);
     }
     CtrlCorrSimple::AjouteAnalyse(cellule, racine, partielle, detections, rapportPoids);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "app/corrector/CtrlCorrSimple.h"
 
@@ -15,7 +16,11 @@ public:
     struct Resultat {
         bool complete = false;
         std::int32_t morceaux = 0;  // pieces of the last cover handed (0: none)
+        std::string couverture;     // its pieces described, when asked (DecrisCouvertures)
     };
+
+    // Whether each cover is also described, piece after piece (DecrisMorceaux).
+    void DecrisCouvertures(bool oui) { mesDescriptions = oui; }
 
     // The cells' results by the start of each cell in the engine's text.
     std::map<std::int32_t, Resultat> DonneResultats() const;
@@ -27,7 +32,12 @@ public:
     // under function 1, the chaining of a cover.
     static std::int32_t CompteMorceaux(const SArbre* racine);
 
+    // The pieces of a cover, in order, separated by " | ": each one's first
+    // and end token, its category and its head word's form ("0-3 45 chat").
+    static std::string DecrisMorceaux(SArbre* racine);
+
 private:
     mutable std::mutex monVerrou;
     std::map<std::int32_t, Resultat> mesResultats;
+    bool mesDescriptions = false;
 };

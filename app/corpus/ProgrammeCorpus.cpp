@@ -29,7 +29,7 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles] FICHIER\n";
+           kNom + " portee [--base-regles] [--couvertures] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -94,7 +94,7 @@ int Erreurs(const std::vector<std::string>& phrases, std::uint64_t graine, int p
     return sortie ? 0 : 2;
 }
 
-int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::ostream& erreurs)
+int Portee(const std::vector<std::string>& phrases, bool couvertures, std::ostream& sortie, std::ostream& erreurs)
 {
     // One sentence a paragraph; each one's start in characters.
     std::string texte;
@@ -121,6 +121,7 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
         erreurs << kNom << " : le lexique ne s’ouvre pas\n";
         return 2;
     }
+    ctrl->DecrisCouvertures(couvertures);
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
     const std::string& moteur = source.Texte();
@@ -131,6 +132,7 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
     // covers add up.
     std::vector<int> etats(phrases.size(), -1);  // -1 no analysis, 0 partial, 1 complete
     std::vector<std::int32_t> morceaux(phrases.size(), 0);
+    std::vector<std::string> descriptions(phrases.size());
     for (const auto& [octet, resultat] : ctrl->DonneResultats()) {
         const std::int64_t c = source.CaractereDeOctet(static_cast<std::size_t>(octet));
         const auto it = std::upper_bound(debuts.begin(), debuts.end(), c);
@@ -142,6 +144,8 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
         } else {
             etats[i] = 0;
             morceaux[i] += resultat.morceaux;
+            if (!descriptions[i].empty()) descriptions[i] += " || ";
+            descriptions[i] += resultat.couverture;
         }
     }
     for (std::size_t i = 0; i < phrases.size(); ++i)
@@ -149,7 +153,8 @@ int Portee(const std::vector<std::string>& phrases, std::ostream& sortie, std::o
                << (etats[i] == 1   ? "complete"
                    : etats[i] == 0 ? "partielle"
                                    : "aucune")
-               << '\t' << (etats[i] == 0 ? morceaux[i] : 0) << '\n';
+               << '\t' << (etats[i] == 0 ? morceaux[i] : 0)
+               << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string()) << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }
@@ -175,6 +180,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     std::uint64_t graine = 124;
     std::uint64_t parFamille = 400;
     bool baseRegles = false;
+    bool couvertures = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i] != nullptr ? argv[i] : "";
@@ -186,6 +192,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
             ++i;
         } else if (mode == "portee" && a == "--base-regles") {
             baseRegles = true;
+        } else if (mode == "portee" && a == "--couvertures") {
+            couvertures = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {
             fichier = argv[i];
         } else {
@@ -205,5 +213,5 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         return 2;
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
-    return Portee(phrases, sortie, erreurs);
+    return Portee(phrases, couvertures, sortie, erreurs);
 }

@@ -9,11 +9,13 @@
 //       (from 0), start and end of the error in characters of the erroneous
 //       sentence (end excluded), the erroneous text, the expected correction
 //       of that span, the erroneous sentence.
-//   elvorin-corpus portee [--base-regles] FICHIER
+//   elvorin-corpus portee [--base-regles] [--couvertures] FICHIER
 //       parses each sentence of the file (one a line) and writes one line a
 //       sentence: its number, "complete" or "partielle" (or "aucune" without
 //       analysis), the number of pieces of the cover of a partial analysis
-//       (0 otherwise), with the check program's analysis budget.
+//       (0 otherwise), with the check program's analysis budget; with
+//       --couvertures, a last field describes the cover's pieces in order
+//       (PorteeAnalyse::DecrisMorceaux; "-" for a complete analysis).
 //
 // Exit status: 0 on success, 2 on bad usage, an unreadable file or a missing
 // lexicon.
