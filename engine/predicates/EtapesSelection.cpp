@@ -197,7 +197,10 @@ void MarqueVerbeSelonSujet(Analex& analex, Mot* verbe, Analex::PredicatMot test)
     if (sujet != nullptr && SujetAccordeAuVerbe(analex, sujet, verbe)) {
         if (sujet->DonnePersonnes() != 4 || MotAAutreLectureDistincte(sujet)) return;
         if (verbe->EstLexie(110)) Ecarte<MotEstVerbe151OuParticipe205>(analex, verbe, true);
-        Applique(analex, verbe, test, &MarqueControle5);
+        // Flags 1 and 4 say that the verb's pronoun of category 108 stands
+        // before it (the parse then asks for it among the verb's children):
+        // «il», «elle», «ils», «elles» read at 113 are the subject alone.
+        if (sujet->EstCategorie(108)) Applique(analex, verbe, test, &MarqueControle5);
         return;
     }
     // No subject, or one whose person does not fit.

@@ -104,6 +104,27 @@ TEST_F(EtapesSelectionReel, TheVerbBehindTheSubjectIlAt113IsFound)
     EXPECT_GE(etre, 1);
 }
 
+// The verb's flags 1 and 4 say that its pronoun of category 108 stands
+// before it, which the parse then looks for among the verb's children (and
+// without which it refuses the verb its subject): «il», «elle», «ils»,
+// «elles», read at 113, agree with their verb but give neither those flags
+// nor flag 8, that of a verb without an agreeing subject.
+TEST_F(EtapesSelectionReel, ASubjectPronounAt113FlagsNotItsVerb)
+{
+    for (const char* phrase : {"Il mange.", "Elle parle.", "Ils mangent."}) {
+        Analyse(phrase);
+        int verbes = 0;
+        for (Mot* m : Lectures(1)) {
+            if (!MotEstVerbe(m) || !m->EstRetenu()) continue;
+            MarqueVerbeSelonSujet(*analex, m, &Rappel<&MotEstVerbe>);
+            EXPECT_FALSE(m->AProprieteLexicale(4)) << phrase;
+            EXPECT_FALSE(m->AProprieteLexicale(8)) << phrase;
+            ++verbes;
+        }
+        EXPECT_GE(verbes, 1) << phrase;
+    }
+}
+
 // Every step on every position (and one past the last): no token loses its
 // last retained reading, and nothing is read out of the sentence.
 TEST_F(EtapesSelectionReel, TheStepsNeverEmptyATokenOfReferenceSentences)

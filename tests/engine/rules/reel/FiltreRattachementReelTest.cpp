@@ -102,9 +102,9 @@ TEST_F(FiltreRattachementReel, TheIntersectionAsksTheFilter)
 }
 
 // «Il dort.»: the compiled lexicon reads «il» as a subject pronoun 113 (no
-// reading 108); the lexical stage marks the verb after it (first mark 0x4)
-// as awaiting a personal pronoun 108 among its children, and without one
-// the subject is refused.
+// reading 108); the lexical stage finds it as the verb's subject but does
+// not mark the verb (first mark 0x4) as awaiting a personal pronoun 108
+// among its children, which would refuse it the subject: «il» is taken.
 TEST_F(FiltreRattachementReel, ThePronounIl)
 {
     Analyse("Il dort.");
@@ -113,8 +113,8 @@ TEST_F(FiltreRattachementReel, ThePronounIl)
     ASSERT_NE(il, nullptr);
     ASSERT_NE(dort, nullptr);
     EXPECT_EQ(Feuille(0, 108), nullptr);
-    EXPECT_TRUE(dort->AMarque(0x4));
-    EXPECT_FALSE(Sujet(dort, il).first);
+    EXPECT_FALSE(dort->AMarque(0x4));
+    EXPECT_TRUE(Sujet(dort, il).first);
 }
 
 // «Sachons attendre.»: an imperative alone takes no subject.
