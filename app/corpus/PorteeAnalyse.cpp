@@ -1,5 +1,8 @@
 #include "app/corpus/PorteeAnalyse.h"
 
+#include <cstring>
+
+#include "app/verifie/ProgrammeVerifie.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/CellulePhrase.h"
@@ -28,7 +31,7 @@ std::string PorteeAnalyse::DecrisMorceaux(SArbre* racine)
         const Mot* mot = n->DonneNoyau();
         const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
         return std::to_string(n->DonneDebut()) + "-" + std::to_string(fin) + " " + std::to_string(n->DonneCategorie()) +
-               " " + (forme != nullptr ? forme : "?");
+               " " + (forme != nullptr ? TexteMoteurEnUTF8(forme, std::strlen(forme)) : std::string("?"));
     };
     // The first piece is the root itself, which the others are chained to:
     // it ends where the second one starts.

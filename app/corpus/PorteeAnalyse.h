@@ -33,7 +33,7 @@ public:
     static std::int32_t CompteMorceaux(const SArbre* racine);
 
     // The pieces of a cover, in order, separated by " | ": each one's first
-    // and end token, its category and its head word's form ("0-3 45 chat").
+    // and end token, its category and its head word's form in UTF-8 ("0-3 45 chat").
     static std::string DecrisMorceaux(SArbre* racine);
 
 private:

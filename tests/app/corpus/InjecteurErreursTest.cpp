@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -268,6 +269,76 @@ TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
     std::string erreurs;
     ASSERT_EQ(Execute({"portee", f.c_str()}, sortie, erreurs), 0) << erreurs;
     EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t5\n");
+}
+
+// With --couvertures each partial analysis also lists its cover's pieces:
+// span in tokens, category, head word.
+TEST_F(ProgrammeCorpus, TheCoversPiecesAreDescribed)
+{
+    const std::string f = Ecris("phrases.txt", "Le chat dort.\n\nLes paquets sont installés sur le disque.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--couvertures", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    std::istringstream lignes(sortie);
+    std::string complete;
+    std::string partielle;
+    std::getline(lignes, complete);
+    std::getline(lignes, partielle);
+    EXPECT_EQ(complete, "0\tcomplete\t0\t-");
+    ASSERT_EQ(partielle.rfind("1\tpartielle\t5\t", 0), 0u) << partielle;
+    const std::string pieces = partielle.substr(partielle.rfind('\t') + 1);
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), '|'), 4) << pieces;
+    EXPECT_EQ(pieces.rfind("0-", 0), 0u) << pieces;
+    EXPECT_NE(pieces.find(" install\xC3\xA9s"), std::string::npos) << pieces;
+}
+
+// Sentences whose verbs take their subject, object and attribute through
+// their cooccurrences get a complete analysis with the rule base; a row
+// marked `enAttente` is not met yet (its cover is named with it) and fails
+// the day it is, to be marked met.
+TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
+{
+    struct Cas {
+        const char* phrase;
+        bool enAttente;
+    };
+    const Cas cas[] = {
+        {"Les enfants mangent une pomme.", false},
+        {"Mon fr\xC3\xA8re est devenu m\xC3\xA9"
+         "decin.",
+         false},
+        {"Il dort.", false},
+        {"Il mange une pomme.", false},
+        {"Elle parle \xC3\xA0 son fr\xC3\xA8re.", false},
+        // «de ses vacances»: the rules that introduce a noun group by its
+        // preposition in general have no categories yet.
+        {"Elle parle \xC3\xA0 son fr\xC3\xA8re de ses vacances.", true},
+        // «se» is not attached to «souviennent», and «de cette journée»
+        // waits as above.
+        {"Ils se souviennent de cette journ\xC3\xA9"
+         "e.",
+         true},
+        // «dans» is read as a noun and «la cuisine» as a clitic and a verb.
+        {"Il mange dans la cuisine.", true},
+    };
+    std::string texte;
+    for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";
+    const std::string f = Ecris("phrases.txt", texte);
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    // The engine starts once a process: ctest runs each test in its own.
+    ASSERT_TRUE(BaseReglesDemarree()) << "engine started with the small table earlier in this process";
+    std::istringstream lignes(sortie);
+    for (const Cas& c : cas) {
+        std::string ligne;
+        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
+        const bool complete = ligne.find("\tcomplete\t") != std::string::npos;
+        if (c.enAttente)
+            EXPECT_FALSE(complete) << c.phrase << ": now met, mark the row met";
+        else
+            EXPECT_TRUE(complete) << c.phrase << "\n" << ligne;
+    }
 }
 
 }  // namespace
