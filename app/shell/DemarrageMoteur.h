@@ -11,11 +11,12 @@
 
 // Whether the application parses with the rule base (the generated binary
 // rule table, its sentence passes and rule services) rather than the small
-// built-in table. Measured on the prose of the French Debian Reference: the
-// rule base attaches no subject or object (those go through cooccurrence
-// rules, and the compiled lexicon gives verbs no cooccurrences), so it
-// finds fewer complete analyses than the built-in table, and it flags one
-// more sentence; the check program installs it on request (--base-regles).
+// built-in table. Measured on the prose of the French Debian Reference
+// (scripts/corpus): the rule base attaches subjects, objects and attributes
+// through the verbs' cooccurrences and completes 12 sentences of 748 where
+// the built-in table completes 6, with no more false alarms, but one error
+// of determiner agreement the built-in table's cover happens to flag goes
+// unflagged; the check program installs it on request (--base-regles).
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the
