@@ -126,7 +126,7 @@ bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
 bool RefuseAutreElementIncident(SArbre* tete, SArbre* autre)
 {
     const uint16_t c = autre->DonneCategorie();
-    const bool complete = EstPropositionComplete(nullptr, autre);
+    const bool complete = EstPropositionAvecSujet(autre);
     if (c == 151 && EstNom(tete)) {
         if (!complete) return true;
         PondereCandidat(90, true);
@@ -282,6 +282,12 @@ bool IncisePonctuee285(SArbre* autre)
 
 }  // namespace
 
+bool EstPropositionAvecSujet(SArbre* noeud)
+{
+    if (noeud == nullptr || !EstPropositionComplete(nullptr, noeud)) return false;
+    return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(270) != nullptr;
+}
+
 bool RefuseElementIncident(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return true;
@@ -294,7 +300,7 @@ bool ConditionElementIncident(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
-    if (c == 151 && !EstPropositionComplete(nullptr, autre)) return false;
+    if (c == 151 && !EstPropositionAvecSujet(autre)) return false;
     if (RefuseElementIncident(tete, autre)) return false;
     const Mot* ma = autre->DonneNoyau();
     bool p = false;
@@ -303,8 +309,8 @@ bool ConditionElementIncident(SArbre* tete, SArbre* autre)
     }
     if (!p) {
         if (c == 342 && !EstIncise895AvecSujet(autre) && !EstLexie519AvecFils137Ou138(autre) &&
-            !EstPropositionComplete(nullptr, autre) && !EstVerbeLexie320AvecSujet35(autre) &&
-            !EstNombre437Introduit(autre) && !EstVerbeLexie185AvecFils245(autre) && !EstCategorieArbre319(autre) &&
+            !EstPropositionAvecSujet(autre) && !EstVerbeLexie320AvecSujet35(autre) && !EstNombre437Introduit(autre) &&
+            !EstVerbeLexie185AvecFils245(autre) && !EstCategorieArbre319(autre) &&
             !(EstInciseVerbaleEnBordDePhrase(autre) && AMarque(tete, 0x40))) {
             PondereCandidat(75, true);
             PondereCandidat(75, tete->DonneCategorie() == 299);

@@ -17,3 +17,10 @@ class SArbre;
 // candidate's weight, OR mark 256 into the head's second mark word and
 // 0x20000 into the candidate's indicator word.
 bool RefuseElementIncident(SArbre* tete, SArbre* autre);
+
+// A complete clause for these conditions and the comma pause before a node:
+// the links' complete clause (EstPropositionComplete), and for a verb with
+// its subject (function 270). The clause test by the verb's traits, tenses
+// and following word is not written, so a verb without a subject is not
+// taken for a complete clause.
+bool EstPropositionAvecSujet(SArbre* noeud);

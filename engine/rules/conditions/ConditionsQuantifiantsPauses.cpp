@@ -53,6 +53,7 @@
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/ConditionsAppositions.h"
 #include "engine/rules/conditions/ConditionsDeterminantsGroupes.h"
+#include "engine/rules/conditions/ConditionsElementsIncidents.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/AdmissionsTetes.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
@@ -591,7 +592,7 @@ bool AcceptePauseAvant(SArbre* h, SArbre* c)
     if (!h->EstEnFinDePhrase() && !AMarque(h, 0x100000) && !h->FinitParVirgule()) {
         if (EstSuiviDeVirgule(h))
             f = true;
-        else if (!EstPropositionComplete(nullptr, h))
+        else if (!EstPropositionAvecSujet(h))
             return false;
     }
     if (AdmetPauseSelonCategorieStricte(h) && AMarque(h, 0x100000) &&

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2326;
+constexpr std::size_t kNbRegles = 2348;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 784u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 784u);
+    EXPECT_EQ(conditions.size(), 789u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 789u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -393,7 +393,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 256u);
+    ASSERT_EQ(nb, 279u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -407,8 +407,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 93 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 93u);
+    // Their 103 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 103u);
     EXPECT_EQ(conditions.count("VerifieFinDePhrase"), 1u);
     EXPECT_EQ(conditions.count("VerifieSuiteDePointsDeSuspension"), 1u);
     EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
@@ -434,8 +434,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     // The first and the last of them.
     EXPECT_EQ(sans[0].numero, 9);
     EXPECT_STREQ(sans[0].condition, "VerifieSuiteDePonctuation");
-    EXPECT_EQ(sans[nb - 1].numero, 2319);
-    EXPECT_STREQ(sans[nb - 1].condition, "VerifieEpitheteDetacheeDeNom");
+    EXPECT_EQ(sans[nb - 1].numero, 2415);
+    EXPECT_STREQ(sans[nb - 1].condition, "AccepteVilleDAdresse");
 }
 
 }  // namespace
@@ -475,6 +475,51 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAdverbialRecords)
         EXPECT_TRUE(
             contient(MembreDe(regles[i].DonneCategorieTete()), MembreDe(regles[i].DonneCategorieDependant()), i))
             << numero;
+    }
+}
+
+// The incident elements and the elements set in relief: the pair index
+// finds 2042 for any head before a node of class 585 (the head on the left,
+// in the any-head run only), and 788 for an element of class 633 before a
+// verb (the head on the right).
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    const std::size_t i2042 = Position(2042);
+    const std::size_t i788 = Position(788);
+    ASSERT_LT(i2042, nb);
+    ASSERT_LT(i788, nb);
+    EXPECT_STREQ(DonneNomsReglesBinaires()[i2042].condition, "ConditionElementIncident");
+    EXPECT_STREQ(DonneNomsReglesBinaires()[i788].condition, "ConditionMiseEnEvidence633");
+    EXPECT_EQ(regles[i2042].teteAGauche, 1);
+    EXPECT_EQ(regles[i2042].fonction, 134);
+    EXPECT_TRUE(regles[i2042].AVerificationPoids());
+    EXPECT_EQ(regles[i788].teteAGauche, 0);
+    EXPECT_EQ(regles[i788].fonction, 129);
+    EXPECT_EQ(regles[i788].facteurPoids, 115);
+    const uint16_t incident = MembreDe(585);
+    EXPECT_TRUE(SerieContient(index, RegleBinaire::kToutesCategories, incident, i2042));
+    EXPECT_FALSE(SerieContient(index, 45, incident, i2042));
+    EXPECT_FALSE(SerieContient(index, incident, 45, i2042));
+    const uint16_t groupe = MembreDe(633);
+    EXPECT_TRUE(SerieContient(index, groupe, 151, i788));
+    EXPECT_FALSE(SerieContient(index, 151, groupe, i788));
+    // The incise records of function 166 and the verbal element records.
+    for (int numero : {2068, 2069}) {
+        const std::size_t i = Position(numero);
+        ASSERT_LT(i, nb) << numero;
+        EXPECT_EQ(regles[i].fonction, 166) << numero;
+        EXPECT_STREQ(DonneNomsReglesBinaires()[i].condition, "ConditionElementIncident") << numero;
+    }
+    for (int numero : {796, 799, 800}) {
+        const std::size_t i = Position(numero);
+        ASSERT_LT(i, nb) << numero;
+        EXPECT_EQ(regles[i].facteurPoids, 102) << numero;
+        EXPECT_STREQ(DonneNomsReglesBinaires()[i].condition, "ConditionMiseEnEvidenceVerbale") << numero;
     }
 }
 
