@@ -47,13 +47,6 @@ const std::vector<Paire>& PairesFins()
     return paires;
 }
 
-#define ELVORIN_BANC_CONDITION(nom, paires) \
-    void BM_##nom(benchmark::State& etat)   \
-    {                                       \
-        Mesure(etat, &nom, paires());       \
-    }                                       \
-    BENCHMARK(BM_##nom)
-
 ELVORIN_BANC_CONDITION(ConditionFonction238A, PairesAdverbes);
 ELVORIN_BANC_CONDITION(ConditionFonction238B, PairesAdverbes);
 ELVORIN_BANC_CONDITION(ConditionFonction98, PairesAdverbes);

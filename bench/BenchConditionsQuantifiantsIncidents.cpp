@@ -77,13 +77,6 @@ bool VerifieNombreAvecNomSansDrapeau(SArbre* nom, SArbre* nombre)
     return VerifieNombreAvecNom(nom, nombre, false);
 }
 
-#define ELVORIN_BANC_CONDITION(nom, paires) \
-    void BM_##nom(benchmark::State& etat)   \
-    {                                       \
-        Mesure(etat, &nom, paires());       \
-    }                                       \
-    BENCHMARK(BM_##nom)
-
 ELVORIN_BANC_CONDITION(AccepteQuantifiant, PairesNombresPauses);
 ELVORIN_BANC_CONDITION(AccepteQuantifiantVerifie, PairesNombresPauses);
 ELVORIN_BANC_CONDITION(AccepteDeterminantNumeral, PairesNombresPauses);

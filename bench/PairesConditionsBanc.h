@@ -125,3 +125,12 @@ inline void Mesure(benchmark::State& etat, Condition condition, const std::vecto
 }
 
 }  // namespace paires_conditions
+
+// A benchmark BM_nom of the condition `nom` over the pairs that the function
+// `paires` gives (in a file that uses namespace paires_conditions).
+#define ELVORIN_BANC_CONDITION(nom, paires) \
+    void BM_##nom(benchmark::State& etat)   \
+    {                                       \
+        Mesure(etat, &nom, paires());       \
+    }                                       \
+    BENCHMARK(BM_##nom)
