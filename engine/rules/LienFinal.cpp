@@ -15,6 +15,7 @@
 #include "engine/rules/ConfusionAPreposition.h"
 #include "engine/rules/DeterminationNominale.h"
 #include "engine/rules/PredicatsValidation.h"
+#include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -645,16 +646,6 @@ bool EstFilsAttributFinal(SArbre* fils, uint16_t fonction)
 bool MotEstAdjectifMasculinSingulierForme(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && mot->EstCategorie(51) && (mot->DonneGenre() & 1) != 0 && (mot->DonneNombre() & 1) != 0;
-}
-
-uint16_t DonneNombreVerbal(SArbre* n)
-{
-    if (n == nullptr) return 0;
-    if (n->EstFormeComposee() && n->DonneCategorie() != 276) {
-        SArbre* aux = n->DonneFilsDeFonction(47);
-        if (aux != nullptr) return aux->DonneNombre();
-    }
-    return n->DonneNombre();
 }
 
 bool LienOuFilsAvecDrapeau40(SArbre* n, const typCadreNoeud* f)

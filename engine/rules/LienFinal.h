@@ -75,9 +75,6 @@ bool NoeudEstCategorie424(SArbre* fils, uint16_t fonction);
 // 271.
 bool EstFilsAttributFinal(SArbre* fils, uint16_t fonction);
 bool MotEstAdjectifMasculinSingulierForme(Mot* mot, void* argument);
-// The node's verbal number: the auxiliary's for a compound form (not of
-// node category 276), else the node's own.
-uint16_t DonneNombreVerbal(SArbre* n);
 // Link flag 0x40, or a child entry of the node flagged 0x40.
 bool LienOuFilsAvecDrapeau40(SArbre* n, const typCadreNoeud* f);
 // A root leaf without approximation and without other readings.

@@ -109,3 +109,13 @@ bool PondereSelonCooccurrencesPaire(SArbre* /*noeud*/, SArbre* /*autre*/, bool a
     if ((sortes & 0x40) != 0) PondereCandidat(80, applique);
     return true;
 }
+
+uint16_t DonneNombreVerbal(SArbre* n)
+{
+    if (n == nullptr) return 0;
+    if (n->EstFormeComposee() && n->DonneCategorie() != 276) {
+        SArbre* aux = n->DonneFilsDeFonction(47);
+        if (aux != nullptr) return aux->DonneNombre();
+    }
+    return n->DonneNombre();
+}

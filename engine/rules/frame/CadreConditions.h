@@ -44,3 +44,7 @@ void ChoisitCategorieResultatSelonPreposition(SArbre* noeud, SArbre* autre);
 // 0x10), then x 80 % for the kinds of bit 0x40, both only with `applique`.
 // Always true.
 bool PondereSelonCooccurrencesPaire(SArbre* noeud, SArbre* autre, bool applique);
+
+// The node's verbal number: the auxiliary's for a compound form (not of
+// node category 276), else the node's own; 0 for no node.
+uint16_t DonneNombreVerbal(SArbre* n);

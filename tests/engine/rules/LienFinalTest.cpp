@@ -9,6 +9,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/frame/CadreConditions.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/rules/LienFinalEssai.h"
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2348;
+constexpr std::size_t kNbRegles = 2375;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 789u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 789u);
+    EXPECT_EQ(conditions.size(), 797u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 797u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -524,3 +524,38 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 }
 
 }  // namespace
+
+// The apposition, preposition and correlative records: the pair index finds
+// 1863 for a preposition of category 6 before a node of class 633 and 1906
+// for one of category 4 (the preposition on the left, the head on the
+// right), 851 for a head of class 632 before a clause 464, and the
+// apposition 1722 for two nouns.
+TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
+{
+    InitialiseClassesCategories();
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles, nb + 1, nullptr));
+    struct Cas {
+        uint16_t numero;
+        uint16_t gauche;
+        uint16_t droite;
+        uint16_t fonction;
+        const char* condition;
+    };
+    const Cas cas[] = {
+        {1863, 6, MembreDe(633), 227, "ConditionIntroducteur227"},
+        {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
+        {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
+        {1722, 45, 45, 36, "ConditionApposition36"},
+    };
+    for (const Cas& k : cas) {
+        const std::size_t i = Position(k.numero);
+        ASSERT_LT(i, nb) << k.numero;
+        EXPECT_STREQ(DonneNomsReglesBinaires()[i].condition, k.condition) << k.numero;
+        EXPECT_EQ(regles[i].fonction, k.fonction) << k.numero;
+        EXPECT_TRUE(SerieContient(index, k.gauche, k.droite, i)) << k.numero;
+        EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
+    }
+}
