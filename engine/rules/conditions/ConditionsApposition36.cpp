@@ -357,8 +357,8 @@ bool ConditionApposition36(SArbre* tete, SArbre* autre)
     // 11
     SArbre* g = autre->DonneFilsGaucheDeFonction(222);
     if (g != nullptr && tete->EstImmediatementAvant(g) && !a->ExisteAutreLectureDeCategorie(51) &&
-        a->ChercheLectureSatisfaisant(&Rappel<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>,
-                                      nullptr) == nullptr)
+        a->ChercheLectureSatisfaisant(&Rappel<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>, nullptr) ==
+            nullptr)
         return true;
     // 12
     if (a->ATraitSemantique(1828) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 36, 41)) {

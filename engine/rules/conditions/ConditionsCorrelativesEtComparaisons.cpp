@@ -74,7 +74,8 @@ bool AdverbeAdmis28(SArbre* tete, SArbre* autre)
 // an adjective that agrees with it halves the weight.
 bool Groupe437Admis(SArbre* autre)
 {
-    if (autre->EstDetache() || EstNomPropreSemantique1560(autre) || IntroducteurEstLexie555Ou284AvecModifieur1022(autre))
+    if (autre->EstDetache() || EstNomPropreSemantique1560(autre) ||
+        IntroducteurEstLexie555Ou284AvecModifieur1022(autre))
         return false;
     SArbre* dernier = autre->DonneDernierNoeud();
     if (dernier != nullptr && EstCategorie(dernier, 45)) {

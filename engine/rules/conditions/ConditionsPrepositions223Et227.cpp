@@ -186,8 +186,8 @@ bool VerifiePreposition223(SArbre* tete, SArbre* autre)
         bool versHuit = false;
         if (EstOuvert642(tete, d)) {
             Coordonnant* k = CommeCoordination(d);
-            if (k != nullptr && k->EstCoordinationDeSorte4() && k->TousCoordonnesSatisfont(&EstNombreOuCategorie71Ou76) &&
-                EstEnDebutOuPrecedeDeVirgule(autre))
+            if (k != nullptr && k->EstCoordinationDeSorte4() &&
+                k->TousCoordonnesSatisfont(&EstNombreOuCategorie71Ou76) && EstEnDebutOuPrecedeDeVirgule(autre))
                 Poids(85);
         } else {
             if (tete->DonneCategorie() == 276 || MotAvant<&MotEstConjonction157Ou164>(tete)) return false;
@@ -245,7 +245,8 @@ bool ConditionIntroducteur223Locution(SArbre* tete, SArbre* autre)
         return true;
     }
     // 3
-    if (tete->DonneCategorie() == 511 && EstGroupeDeQuantite(tete, true) && !(EstLexie(autre, 928) && EstLexie(tete, 726))) {
+    if (tete->DonneCategorie() == 511 && EstGroupeDeQuantite(tete, true) &&
+        !(EstLexie(autre, 928) && EstLexie(tete, 726))) {
         MetsCategorieCandidat(516);
         Poids(EstEnDebutOuPrecedeDeVirgule(autre) ? 85 : 75);
         return true;
@@ -289,8 +290,9 @@ bool ConditionIntroducteur227(SArbre* tete, SArbre* autre)
             Poids(!ApresVirgule(autre) && !MotApres<&MotVirgule>(tete) ? 90 : 70);
     }
     // 7, 8
-    if ((t->ATraitSemantique(1664) || t->ATraitSemantique(1711)) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) &&
-        NoyauATrait1066EtNombre(d, 2) && Noyau(d)->EstMarqueA())
+    if ((t->ATraitSemantique(1664) || t->ATraitSemantique(1711)) &&
+        tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) && NoyauATrait1066EtNombre(d, 2) &&
+        Noyau(d)->EstMarqueA())
         Poids(tete->DonneNombre() == 2 ? 75 : 60);
     if (t->ATraitSemantique(1664) && tete->SansFilsDroit(false) && MotApres<&MotEstLexie166Suivi>(tete)) return false;
     // 9, 10

@@ -30,15 +30,18 @@ TEST_F(AnalysesReelEssai, ANounPhraseGetsACompleteAnalysisWithItsDeterminant)
     // the weight left as it was. A determiner that disagrees with a noun
     // that has no other reading is kept: the agreement rules flag it.
     const std::vector<Cas> cas = {
-        {"Le chat", "chat/511(Le:110) 128"},           {"Le maison", "maison/511(Le:110) 128"},
-        {"Les chat", "chat/511(Les:110) 128"},         {"la maison", "maison/511(la:110) 128"},
-        {"des chats", "chats/511(des:110) 128"},       {"mon chat", "chat/511(mon:110) 128"},
-        {"cette maison", "maison/511(cette:110) 128"},
+        {"Le chat", "chat/511(Le:110) 128"},   {"Le maison", "maison/511(Le:110) 128"},
+        {"Les chat", "chat/511(Les:110) 128"}, {"des chats", "chats/511(des:110) 128"},
+        {"mon chat", "chat/511(mon:110) 128"}, {"cette maison", "maison/511(cette:110) 128"},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);
         EXPECT_EQ(analyses, std::vector<std::string>{k.attendue}) << k.phrase << "\n" << Liste(analyses);
     }
+    // «la», also a noun (the note), may take «maison» in apposition: an
+    // untyped pair of plain nouns, at 30 %, well below the noun group.
+    const std::vector<std::string> analyses = Analyses("la maison");
+    EXPECT_EQ(analyses, (std::vector<std::string>{"la/45(maison:36) 38", "maison/511(la:110) 128"})) << Liste(analyses);
 }
 
 TEST_F(AnalysesReelEssai, AProperNounAfterAnArticleIsWeighed)
@@ -62,11 +65,12 @@ TEST_F(AnalysesReelEssai, AnAdjectiveBeforeItsNounIsAnEpithet)
     // «joli» has none of the placement traits in the compiled lexicon: the
     // epithet is weighed by 70 %. «Une joli maison» is tolerated (the
     // agreement rules flag it). «grand» has a noun reading, which refuses
-    // the epithet: no complete analysis.
+    // the epithet: the only complete analysis is that noun with «chat» in
+    // apposition, an untyped pair at 30 %.
     const std::vector<Cas> cas = {
         {"Un joli chat", {"chat/511(Un:110 joli:138) 89"}},
         {"Une joli maison", {"maison/511(Une:110 joli:138) 89"}},
-        {"Un grand chat", {}},
+        {"Un grand chat", {"grand/511(Un:110 chat:36) 38"}},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2375;
+constexpr std::size_t kNbRegles = 2374;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -526,10 +526,10 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 }  // namespace
 
 // The apposition, preposition and correlative records: the pair index finds
-// 1863 for a preposition of category 6 before a node of class 633 and 1906
-// for one of category 4 (the preposition on the left, the head on the
-// right), 851 for a head of class 632 before a clause 464, and the
-// apposition 1722 for two nouns.
+// 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
+// one of category 4 before a node of class 633 (the preposition on the
+// left, the head on the right), 851 for a head of class 632 before a clause
+// 464, and the apposition 1722 for two nouns. Rule 1863 is held back.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -545,7 +545,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         const char* condition;
     };
     const Cas cas[] = {
-        {1863, 6, MembreDe(633), 227, "ConditionIntroducteur227"},
+        {1871, 6, 132, 227, "ConditionIntroducteur227"},
         {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
         {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
         {1722, 45, 45, 36, "ConditionApposition36"},
@@ -558,4 +558,5 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_TRUE(SerieContient(index, k.gauche, k.droite, i)) << k.numero;
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
+    EXPECT_EQ(Position(1863), nb);
 }

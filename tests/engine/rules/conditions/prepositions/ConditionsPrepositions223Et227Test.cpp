@@ -163,7 +163,9 @@ TEST_F(ConditionsPrepositions, TheRefusalsOfFunction227)
     const std::vector<Cas> cas = {
         {"a pronoun 132", {.categorie = 132, .forme = "celui"}, {}, false},
         {"a pronoun 132 of trait 2212", {.categorie = 132, .forme = "celui", .traits = {T(2212)}}, {}, true},
-        {"another reading 36", {.categorie = 45, .forme = "mieux"}, {{.debut = 1, .categorie = 36, .forme = "mieux"}},
+        {"another reading 36",
+         {.categorie = 45, .forme = "mieux"},
+         {{.debut = 1, .categorie = 36, .forme = "mieux"}},
          false},
         {"a plain noun", {.categorie = 45, .forme = "marché"}, {}, true},
     };
