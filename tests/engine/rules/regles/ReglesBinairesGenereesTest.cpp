@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2374;
+constexpr std::size_t kNbRegles = 2373;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -529,7 +529,8 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 // 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
 // one of category 4 before a node of class 633 (the preposition on the
 // left, the head on the right), 851 for a head of class 632 before a clause
-// 464, and the apposition 1722 for two nouns. Rule 1863 is held back.
+// 464, and the apposition 1722 for two nouns. Rules 1863 and 1726 are held
+// back.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -559,4 +560,5 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
     EXPECT_EQ(Position(1863), nb);
+    EXPECT_EQ(Position(1726), nb);
 }
