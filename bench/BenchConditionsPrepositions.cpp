@@ -27,7 +27,8 @@ std::vector<Paire> PairesApposition()
     SArbre* groupe = b.N({.categorie = 45, .traits = {T(1137)}, .debut = 2, .categorieArbre = 511});
     groupe = b.Lie(groupe, b.N({.categorie = 71, .debut = 1}), 110);
     return {{b.F(45, 0), b.F(45, 1)},
-            {b.N({.categorie = 45, .traits = {T(372)}, .genre = 1}), b.N({.categorie = 45, .traits = {T(372)}, .debut = 1, .genre = 2})},
+            {b.N({.categorie = 45, .traits = {T(372)}, .genre = 1}),
+             b.N({.categorie = 45, .traits = {T(372)}, .debut = 1, .genre = 2})},
             {b.F(45, 0), groupe},
             {b.N({.categorie = 45, .lexie = 404}), b.N({.categorie = 45, .traits = {T(372)}, .debut = 1})}};
 }
@@ -39,7 +40,8 @@ std::vector<Paire> PairesPrepositions(uint16_t categoriePreposition)
     return {{b.N({.categorie = 45, .debut = 1, .nombre = 1, .categorieArbre = 511}), b.F(categoriePreposition, 0)},
             {b.N({.categorie = 45, .debut = 1, .nombre = 2, .categorieArbre = 511}),
              b.N({.categorie = categoriePreposition, .lexie = 642})},
-            {b.N({.categorie = 71, .debut = 1, .categorieArbre = 90}), b.N({.categorie = categoriePreposition, .traits = {T(375)}})},
+            {b.N({.categorie = 71, .debut = 1, .categorieArbre = 90}),
+             b.N({.categorie = categoriePreposition, .traits = {T(375)}})},
             {b.N({.categorie = 68, .debut = 1}), b.N({.categorie = categoriePreposition, .lexie = 284})},
             {b.N({.categorie = 132, .traits = {T(2212)}, .debut = 1}), b.F(categoriePreposition, 0)}};
 }
