@@ -318,8 +318,8 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Ils se souviennent de cette journ\xC3\xA9"
          "e.",
          true},
-        // «dans» is read as a noun and «la cuisine» as a clitic and a verb.
-        {"Il mange dans la cuisine.", true},
+        // «dans la cuisine»: the group introduced by its preposition.
+        {"Il mange dans la cuisine.", false},
     };
     std::string texte;
     for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";
