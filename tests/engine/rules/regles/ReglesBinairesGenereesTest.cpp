@@ -523,8 +523,6 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
     }
 }
 
-}  // namespace
-
 // The apposition, preposition and correlative records: the pair index finds
 // 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
 // one of category 4 before a node of class 633 (the preposition on the
@@ -562,3 +560,5 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
     EXPECT_EQ(Position(1863), nb);
     EXPECT_EQ(Position(1726), nb);
 }
+
+}  // namespace
