@@ -557,6 +557,11 @@ private:
     // The node is released at the end.
     template <typename Operation>
     bool UnCoordonneFocalise(Operation operation);
+    // Runs `operation` under the focus in place; should it throw, the conjunct
+    // is written back and the focus released before the exception goes on,
+    // so that the coordination never stays presenting a conjunct.
+    template <typename Operation>
+    decltype(auto) SousFocus(Operation& operation);
     template <typename Operation>
     void ChaqueCoordonneFocalise(Operation operation);
     // Every child in order: a conjunct is focused and `surCoordonne` runs;

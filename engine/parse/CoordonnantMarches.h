@@ -5,6 +5,18 @@
 #include "engine/parse/Coordonnant.h"
 
 template <typename Operation>
+decltype(auto) Coordonnant::SousFocus(Operation& operation)
+{
+    try {
+        return operation();
+    } catch (...) {
+        Reecrit();
+        Relache();
+        throw;
+    }
+}
+
+template <typename Operation>
 bool Coordonnant::UnCoordonneFocalise(Operation operation)
 {
     monIndiceCoordonne = -1;
@@ -13,7 +25,7 @@ bool Coordonnant::UnCoordonneFocalise(Operation operation)
         if (mesFils[e].maFonction != kFonctionConjoint) continue;
         if (++i >= monNbCoordonnes) break;
         Focalise(i, mesFils[e].monFils);
-        const bool r = operation();
+        const bool r = SousFocus(operation);
         Reecrit();
         if (r) {
             Relache();
@@ -45,7 +57,7 @@ bool Coordonnant::MarcheMixte(Saute saute, SurCoordonne surCoordonne, SurAutre s
         if (saute(entree)) continue;
         if (entree.maFonction == kFonctionConjoint) {
             Focalise(i, entree.monFils);
-            const bool r = surCoordonne();
+            const bool r = SousFocus(surCoordonne);
             Reecrit();
             if (r == arret) {
                 Relache();
@@ -69,7 +81,7 @@ bool Coordonnant::ChercheParCoordonne(Operation operation, bool arret)
         if (mesFils[e].maFonction != kFonctionConjoint) continue;
         if (++i >= monNbCoordonnes) break;
         Focalise(i, mesFils[e].monFils);
-        const bool r = operation();
+        const bool r = SousFocus(operation);
         Reecrit();
         if (r == arret) return arret;
     }
@@ -88,7 +100,7 @@ void Coordonnant::MarcheARebours(SurCoordonne surCoordonne, SurAutre surAutre)
         if (entree.maFonction == kFonctionConjoint) {
             if (--i >= monNbCoordonnes) continue;
             Focalise(i, entree.monFils);
-            surCoordonne();
+            SousFocus(surCoordonne);
             Reecrit();
         } else {
             if (EstFocalise()) Relache();

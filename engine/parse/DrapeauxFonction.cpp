@@ -11,10 +11,12 @@ constexpr std::array<uint16_t, 300> Construis()
 {
     std::array<uint16_t, 300> t{};
     for (int f : {36, 82, 83, 84, 85, 87, 106, 137, 138}) t[f] |= kFonctionPrioritaire;
-    // The complements: their dependants are re-attached by cooccurrence, and
-    // a dependant of one under a coordination is seen once, for the whole.
-    for (int f : {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271})
-        t[f] |= kFonctionCooccurrence | kFonctionComplement;
+    // The complements: their dependants are re-attached by cooccurrence.
+    for (int f : {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271}) t[f] |= kFonctionCooccurrence;
+    // A coordinated dependant of these (the auxiliary, the determiner, the
+    // subject among them) meets their rules whole, a coordinated governor
+    // conjunct by conjunct.
+    for (int f : {47, 106, 108, 109, 110, 261, 270}) t[f] |= kFonctionDependantEntier;
     // Functions that a head takes once: the subject, the determiner, the
     // auxiliary and the direct object of the rules in use. The full list comes
     // with the rule base.

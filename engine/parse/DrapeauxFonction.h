@@ -4,8 +4,9 @@
 //   dependant with it);
 // - 0x0002: a complement whose dependants the analyser tries to re-attach by
 //   cooccurrence when their governor is rebuilt;
-// - 0x0004: a complement function (a dependant of it under a coordination is
-//   seen once, for the whole);
+// - 0x0004: how a coordination meets the rules of the function: a
+//   coordinated dependant of it is handed over once, whole, and a
+//   coordinated governor once per conjunct; without the flag the reverse;
 // - 0x0008: its rules are tried first within their pair and its attachments
 //   take part in the combination test.
 
@@ -14,7 +15,7 @@
 
 inline constexpr uint16_t kFonctionUnique = 0x0001;
 inline constexpr uint16_t kFonctionCooccurrence = 0x0002;
-inline constexpr uint16_t kFonctionComplement = 0x0004;
+inline constexpr uint16_t kFonctionDependantEntier = 0x0004;
 inline constexpr uint16_t kFonctionPrioritaire = 0x0008;
 
 // The constant table (300 words).

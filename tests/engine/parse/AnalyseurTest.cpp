@@ -273,27 +273,27 @@ TEST_F(AnalyseurEssai, UnArretDUnAutreFilArreteLAnalyseEtReveilleLesCellules)
 TEST(DrapeauxFonctionTable, Bits)
 {
     for (int f : {36, 82, 83, 84, 85, 87, 106, 137, 138}) EXPECT_EQ(DrapeauxFonction[f] & kFonctionPrioritaire, 8) << f;
-    for (int f : {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271})
-        EXPECT_EQ(DrapeauxFonction[f] & kFonctionComplement, 4) << f;
-    int prioritaires = 0, complements = 0;
+    for (int f : {47, 106, 108, 109, 110, 261, 270}) EXPECT_EQ(DrapeauxFonction[f] & kFonctionDependantEntier, 4) << f;
+    int prioritaires = 0, entiers = 0;
     for (uint16_t d : DrapeauxFonction) {
         prioritaires += (d & kFonctionPrioritaire) != 0;
-        complements += (d & kFonctionComplement) != 0;
+        entiers += (d & kFonctionDependantEntier) != 0;
     }
     EXPECT_EQ(prioritaires, 9);
-    EXPECT_EQ(complements, 16);
+    EXPECT_EQ(entiers, 7);
 }
 
 TEST(DrapeauxFonctionTable, LesComplementsPassentParLesCooccurrences)
 {
-    // The sixteen complements carry the cooccurrence flag as well as the
-    // complement flag; no other function carries it.
+    // The sixteen complements carry the cooccurrence flag; no other function
+    // carries it. The flag of a whole coordinated dependant is another list:
+    // of the complements only the subject 270 has it.
     const std::vector<int> complements = {45, 46, 52, 53, 54, 55, 56, 74, 76, 77, 78, 93, 262, 263, 270, 271};
     for (int f = 0; f < 300; ++f) {
         const bool attendu = std::find(complements.begin(), complements.end(), f) != complements.end();
         EXPECT_EQ((DrapeauxFonction[f] & kFonctionCooccurrence) != 0, attendu) << f;
-        EXPECT_EQ((DrapeauxFonction[f] & kFonctionComplement) != 0, attendu) << f;
     }
+    for (int f : {45, 46, 74, 271}) EXPECT_EQ(DrapeauxFonction[f] & kFonctionDependantEntier, 0) << f;
     InstalleDrapeauxFonction();
     EXPECT_EQ(DonneDrapeauxFonction(74) & 2, 2);
     EXPECT_EQ(DonneDrapeauxFonction(270) & 2, 2);

@@ -507,30 +507,30 @@ TEST_F(CoordinationEssai, RappelDuDependant)
     EXPECT_EQ(gAppels, 1);
 }
 
-// With the engine's own table, a complement flagged for cooccurrence keeps
-// its coordination walk: a dependant of function 74 is seen once, for the
-// whole, and a shared child of function 74 is governed by every conjunct in
-// turn; the auxiliary (47), without the complement flag, is seen per conjunct.
+// With the engine's own table, the auxiliary (47) takes a coordinated
+// dependant whole and a coordinated governor conjunct by conjunct (a shared
+// child of function 47 is governed by every conjunct in turn); a direct
+// object (74), without the flag, the reverse.
 TEST_F(CoordinationEssai, RappelDuDependantSelonLaTableDuMoteur)
 {
     InstalleDrapeauxFonction();
     Coordonnant* c = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3)}, {155});
     SArbre* gouverneur = Feuille(151, 4, 5);
     gAppels = 0;
-    c->AppelleRappelDependant(nullptr, 74, Rappel, gouverneur, 0);
+    c->AppelleRappelDependant(nullptr, 47, Rappel, gouverneur, 0);
     EXPECT_EQ(gAppels, 1);
     EXPECT_EQ(gDependantVu, c);
     gAppels = 0;
-    c->AppelleRappelDependant(nullptr, 47, Rappel, gouverneur, 0);
+    c->AppelleRappelDependant(nullptr, 74, Rappel, gouverneur, 0);
     EXPECT_EQ(gAppels, 2);
     SArbre* partage = Feuille(51, 5, 6);
     gAppels = 0;
-    c->AppelleRappelPartage(nullptr, partage, 74, Rappel, 0);
+    c->AppelleRappelPartage(nullptr, partage, 47, Rappel, 0);
     EXPECT_EQ(gAppels, 2);
     EXPECT_EQ(gDependantVu, partage);
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
     gAppels = 0;
-    c->AppelleRappelPartage(nullptr, partage, 47, Rappel, 0);
+    c->AppelleRappelPartage(nullptr, partage, 74, Rappel, 0);
     EXPECT_EQ(gAppels, 1);
 }
 

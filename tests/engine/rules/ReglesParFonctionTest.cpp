@@ -7,18 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/ReglesParFonction.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/Analex.h"
+#include "settings/PrefsEnMemoire.h"
+#include "settings/_Reglages.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 namespace {
@@ -86,8 +93,8 @@ public:
     DrapeauxDuTest(uint16_t fonction, bool complement)
     {
         for (uint16_t f = 0; f < 300; ++f) mesDrapeaux[f] = DonneDrapeauxFonction(f);
-        mesDrapeaux[fonction] =
-            complement ? (mesDrapeaux[fonction] | kFonctionComplement) : (mesDrapeaux[fonction] & ~kFonctionComplement);
+        mesDrapeaux[fonction] = complement ? (mesDrapeaux[fonction] | kFonctionDependantEntier)
+                                           : (mesDrapeaux[fonction] & ~kFonctionDependantEntier);
         maTable = {mesDrapeaux.data(), 300};
         InstalleDrapeauxFonctions(&maTable);
     }
@@ -304,6 +311,89 @@ TEST_F(ReglesParFonction, ACoordinatedDependantIsHandedOverByConjunctUnlessItsFu
     }
 }
 
+// The flag table in use: the subject, the determiner and the auxiliary take a
+// coordinated dependant whole; an epithet, a direct object and a subject
+// attribute take it conjunct by conjunct, the coordination presenting each
+// one (its node of children names it). The direct runner never distributes.
+thread_local std::vector<std::pair<SArbre*, Mot*>>* tPresentes = nullptr;
+
+void NotePresente(const typCadreNoeud*, SArbre*, SArbre* dependant, uint8_t)
+{
+    if (tPresentes != nullptr) tPresentes->emplace_back(dependant->DonneNoeudDesFils(), dependant->DonneNoyau());
+}
+
+TEST_F(ReglesParFonction, TheInstalledFlagsSayWhichFunctionsTakeACoordinationWhole)
+{
+    InstalleDrapeauxFonction();
+    std::vector<std::pair<SArbre*, Mot*>> presentes;
+    tPresentes = &presentes;
+    struct Cas {
+        uint16_t fonction;
+        bool entier;
+    };
+    for (const Cas& c :
+         {Cas{270, true}, Cas{110, true}, Cas{47, true}, Cas{138, false}, Cas{74, false}, Cas{45, false}}) {
+        SCOPED_TRACE(c.fonction);
+        SArbre* a = F(45, 1);
+        SArbre* b = F(45, 3);
+        Coordonnant* k = noeuds_essai::Coordination(tas, a, F(164, 2), b);
+        SArbre* r = Reel(F(151, 4), k, c.fonction);
+        presentes.clear();
+        AppliqueRegleDeFonctionParDependant(r, c.fonction, &NotePresente, 0, 0);
+        if (c.entier) {
+            ASSERT_EQ(presentes.size(), 1u);
+            EXPECT_EQ(presentes[0].first, k);
+        } else {
+            ASSERT_EQ(presentes.size(), 2u);
+            EXPECT_EQ(presentes[0].first, a);
+            EXPECT_EQ(presentes[0].second, a->DonneNoyau());
+            EXPECT_EQ(presentes[1].first, b);
+            EXPECT_EQ(presentes[1].second, b->DonneNoyau());
+        }
+        // Once the walk is over the coordination presents nothing.
+        EXPECT_EQ(k->DonneNoeudDesFils(), k);
+        presentes.clear();
+        AppliqueRegleDeFonction(r, c.fonction, &NotePresente, 0, 0);
+        ASSERT_EQ(presentes.size(), 1u);
+        EXPECT_EQ(presentes[0].first, k);
+    }
+    tPresentes = nullptr;
+}
+
+void Lance(const typCadreNoeud*, SArbre*, SArbre*, uint8_t)
+{
+    throw std::runtime_error("rule");
+}
+
+// A rule that throws while a coordination presents one of its conjuncts:
+// the coordination presents nothing afterwards, and the next walk hands the
+// conjuncts over as before.
+TEST_F(ReglesParFonction, ACoordinationPresentingAConjunctIsPutBackWhenTheRuleThrows)
+{
+    InstalleDrapeauxFonction();
+    SArbre* a = F(45, 1);
+    SArbre* b = F(45, 3);
+    Coordonnant* k = noeuds_essai::Coordination(tas, a, F(164, 2), b);
+    SArbre* r = Reel(F(151, 4), k, 138);
+    EXPECT_THROW(AppliqueRegleDeFonctionParDependant(r, 138, &Lance, 0, 0), std::runtime_error);
+    EXPECT_EQ(k->DonneNoeudDesFils(), k);
+    std::vector<std::pair<SArbre*, Mot*>> presentes;
+    tPresentes = &presentes;
+    AppliqueRegleDeFonctionParDependant(r, 138, &NotePresente, 0, 0);
+    ASSERT_EQ(presentes.size(), 2u);
+    EXPECT_EQ(presentes[0].first, a);
+    EXPECT_EQ(presentes[1].first, b);
+    tPresentes = nullptr;
+    // A link inside a conjunct, walked while the coordination presents it.
+    SArbre* a2 = Reel(F(45, 1), F(51, 2), 137);
+    Coordonnant* k2 = noeuds_essai::Coordination(tas, a2, F(164, 3), F(45, 4));
+    SArbre* r2 = Reel(F(151, 5), k2, 270);
+    EXPECT_THROW(AppliqueRegleDeFonctionParDependant(r2, 137, &Lance, 0, 0), std::runtime_error);
+    EXPECT_EQ(k2->DonneNoeudDesFils(), k2);
+    EXPECT_THROW(AppliqueRegleDeFonction(r2, 137, &Lance, 0, 0), std::runtime_error);
+    EXPECT_EQ(k2->DonneNoeudDesFils(), k2);
+}
+
 TEST_F(ReglesParFonction, TheDriverRunsGroup1AgainWhenTheAntecedentPassChangedSomething)
 {
     PassesPhrase passes;
@@ -362,6 +452,64 @@ TEST_F(ReglesParFonction, WorkersDispatchAtOnce)
     for (std::thread& t : fils) t.join();
     // Group 1: 3, 57, 270, 235, 46; group 2: 46, 57, 235.
     for (int n : appels) EXPECT_EQ(n, 200 * 8);
+}
+
+// The level gate reads the settings of the sentence, the copy its analyser
+// took when the sentence started, never the store: eight workers check
+// sentences while the main thread flips the skill setting, and every answer
+// of a sentence is that of its copy (run under ThreadSanitizer by
+// scripts/test --tsan).
+TEST(ReglesParFonctionReglages, EightWorkersReadTheCopyOfTheirSentence)
+{
+    InstallePredicats();
+    PrefsEnMemoire prefs;
+    _Reglages habile = prefs.mesReglages;
+    habile.auteur.nonFrancophone = 0;
+    habile.auteur.habilete = 0;
+    _Reglages ordinaire = habile;
+    ordinaire.auteur.habilete = 1;
+    prefs.MetsReglages(habile);
+    constexpr int kTravailleurs = 8;
+    std::vector<std::unique_ptr<Analyseur>> analyseurs;
+    for (int i = 0; i < kTravailleurs; ++i) {
+        analyseurs.push_back(std::make_unique<Analyseur>());
+        analyseurs.back()->Initialise();
+        ASSERT_NE(analyseurs.back()->DonneAnalex(), nullptr);
+        analyseurs.back()->DonneAnalex()->MetsSourceReglages(&prefs);
+    }
+    std::atomic<bool> fini{false};
+    std::atomic<int> ecarts{0}, phrases{0}, ouvertes{0}, fermees{0};
+    std::vector<std::thread> fils;
+    for (int i = 0; i < kTravailleurs; ++i) {
+        fils.emplace_back([&, a = analyseurs[static_cast<std::size_t>(i)].get()] {
+            Analyseur::Courant courant(a);
+            Analex* analex = a->DonneAnalex();
+            while (!fini.load()) {
+                analex->MetsSourceReglages(&prefs);
+                const bool attendu = analex->DonneReglages()->auteur.habilete == 0;
+                for (int n = 0; n < 50; ++n) {
+                    if (NiveauRegleAdmis(1, 0) != attendu) ++ecarts;
+                    if (!NiveauRegleAdmis(0, 0) || NiveauRegleAdmis(2, 0)) ++ecarts;
+                }
+                ++(attendu ? ouvertes : fermees);
+                ++phrases;
+            }
+        });
+    }
+    for (int n = 0; n < 2000000 && (n < 400 || phrases.load() < 400 || ouvertes.load() == 0 || fermees.load() == 0);
+         ++n) {
+        if (n % 2 == 0)
+            prefs.MetsReglages(ordinaire);
+        else
+            prefs.ChangeReglages(habile, false);
+    }
+    fini = true;
+    for (std::thread& f : fils) f.join();
+    for (auto& a : analyseurs) a->DonneAnalex()->MetsSourceReglages(nullptr);
+    EXPECT_EQ(ecarts.load(), 0);
+    EXPECT_GE(phrases.load(), 400);
+    EXPECT_GT(ouvertes.load(), 0);
+    EXPECT_GT(fermees.load(), 0);
 }
 
 }  // namespace
