@@ -20,7 +20,7 @@ constexpr std::array<uint16_t, 300> Construis()
     // Functions that a head takes once: the subject, the determiner, the
     // auxiliary and the direct object of the rules in use. The full list comes
     // with the rule base.
-    for (int f : {47, 57, 110, 270}) t[f] |= kFonctionUnique;
+    for (int f : {47, 74, 110, 270}) t[f] |= kFonctionUnique;
     return t;
 }
 

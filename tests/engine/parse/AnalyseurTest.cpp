@@ -581,7 +581,7 @@ TEST_F(AnalyseurEssai, PhraseComplete)
     EXPECT_EQ(racine->DonneDebut(), 0);
     EXPECT_EQ(racine->DonneFin(), 5);
     EXPECT_NE(racine->DonneFilsDeFonction(270), nullptr);
-    EXPECT_NE(racine->DonneFilsDeFonction(57), nullptr);
+    EXPECT_NE(racine->DonneFilsDeFonction(74), nullptr);
     analyseur.ChoisitAnalyse();  // a best analysis exists: nothing more
     EXPECT_FALSE(controleur.rapports.back().partielle);
 }

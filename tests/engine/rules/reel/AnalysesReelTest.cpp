@@ -42,20 +42,52 @@ TEST_F(AnalysesReelEssai, TheGuardInstallsTheGeneratedTableAndPutsTheBuiltInOneB
 
 TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
 {
-    // The built-in table joins a determiner and its noun (110), an adjective
-    // to its noun (41), a subject to its verb (270) and the full stop (219).
+    // The built-in table joins a determiner and its noun (110), an epithet
+    // adjective to its noun (137), a subject to its verb (270), a direct
+    // object to its verb (74) and the full stop (219): the functions of the
+    // rule base, which the rules keyed by function are written for.
     struct Cas {
         const char* phrase;
         const char* attendue;
     };
     const std::vector<Cas> cas = {
         {"le chat", "chat/45(le:110) 128"},
-        {"un chat noir", "chat/45(un:110 noir:41) 128"},
+        {"un chat noir", "chat/45(un:110 noir:137) 128"},
         {"Le chat dort.", "dort/321(chat/45(Le:110):270 .:219) 128"},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> analyses = Analyses(k.phrase);
         EXPECT_EQ(analyses, std::vector<std::string>{k.attendue}) << k.phrase << "\n" << Liste(analyses);
+    }
+}
+
+// The epithet after its noun and the verb's direct object: the chart holds
+// the nodes the built-in table makes with 137 and 74, none with 41 or 57.
+// An adjective or a determiner that disagrees with the noun is not joined
+// to it: «une robe blanc» holds no epithet.
+TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
+{
+    struct Cas {
+        const char* phrase;
+        const char* noeud;
+        bool present;
+    };
+    const Cas cas[] = {
+        {"Une robe blanche.", "0-3 robe/45(Une:110 blanche:137)", true},
+        {"Je mange une pomme.", "1-4 mange/151(pomme/45(une:110):74)", true},
+        {"Une robe blanc.", "0-3 robe/45(Une:110 blanc:137)", false},
+        {"Une robe blanc.", "1-3 robe/45(blanc:137)", false},
+        {"Les robe blanche.", "0-2 robe/45(Les:110)", false},
+    };
+    for (const Cas& k : cas) {
+        const std::vector<std::string> noeuds = Noeuds(k.phrase);
+        EXPECT_EQ(std::find(noeuds.begin(), noeuds.end(), std::string(k.noeud)) != noeuds.end(), k.present)
+            << k.phrase << "\n"
+            << Liste(noeuds);
+        for (const std::string& n : noeuds) {
+            EXPECT_EQ(n.find(":41"), std::string::npos) << n;
+            EXPECT_EQ(n.find(":57"), std::string::npos) << n;
+        }
     }
 }
 
