@@ -817,6 +817,26 @@ uint8_t Mot::DonneGenreFige() const
     return (mesDrapeauxMorpho >> 4) & 3;
 }
 
+uint8_t Mot::DonneGenreAccord() const
+{
+    return monAccordMorpho & 3;
+}
+
+uint8_t Mot::DonneNombreAccord() const
+{
+    return (monAccordMorpho >> 2) & 3;
+}
+
+void Mot::MetsGenreAccord(uint8_t genre)
+{
+    monAccordMorpho = static_cast<uint8_t>((monAccordMorpho & ~0x03) | (genre & 3));
+}
+
+void Mot::MetsNombreAccord(uint8_t nombre)
+{
+    monAccordMorpho = static_cast<uint8_t>((monAccordMorpho & ~0x0C) | ((nombre & 3) << 2));
+}
+
 const char* Mot::DonneForme() const
 {
     return maFormeEcrite;
@@ -2224,6 +2244,7 @@ void Mot::Initialise(int32_t debut, int32_t fin, const char* forme, const char* 
     // 1. Every field that a previous life may have left.
     monEtatMorpho = 0;
     mesDrapeauxLecture = mesDrapeauxMorpho = mesDrapeauxAnalyse = mesDrapeauxEtat = mesDrapeauxEtat2 = 0;
+    monAccordMorpho = 0;
     mesMarquesB = 0;
     mesMarquesForme = 0;
     monEcart = 0;
@@ -2321,6 +2342,8 @@ bool Mot::Fige()
     monLienAnalyse = nullptr;
     MetsGenreFige(static_cast<uint8_t>(DonneGenreCourant()));
     MetsNombreFige(static_cast<uint8_t>(DonneNombreCourant()));
+    MetsGenreAccord(DonneGenreFige());
+    MetsNombreAccord(DonneNombreFige());
     monEtatMorphoInitial = monEtatMorpho;
     maFinInitiale = maFin;
     monDebutInitial = monDebut;

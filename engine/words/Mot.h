@@ -290,6 +290,14 @@ public:
     virtual uint16_t DonneGenreCourant() const;
     virtual uint8_t DonneGenreOctet() const;
     virtual uint8_t DonneGenreFige() const;
+    // The gender and number that the agreement settled (1, 2 or 3), kept
+    // apart from the fixed ones (DonneGenreFige, DonneNombreFige: the
+    // reading's own, which the display compares the current ones with);
+    // fixing the reading makes them its fixed values.
+    uint8_t DonneGenreAccord() const;
+    uint8_t DonneNombreAccord() const;
+    void MetsGenreAccord(uint8_t genre);
+    void MetsNombreAccord(uint8_t nombre);
     virtual const char* DonneForme() const;
     virtual char* DonneFormeTexte(char* tampon, int32_t capacite) const;
     virtual char* DonneFormeInitiale(char* tampon, int32_t capacite) const;
@@ -1265,6 +1273,8 @@ private:
     uint32_t monEtatMorphoInitial = 0;
     uint8_t mesDrapeauxLecture = 0;
     uint8_t mesDrapeauxMorpho = 0;
+    // Bits 0-1: the settled gender, bits 2-3: the settled number.
+    uint8_t monAccordMorpho = 0;
     uint8_t monEcart = 0;
     uint8_t mesDrapeauxAnalyse = 0;
     uint8_t mesDrapeauxEtat = 0;

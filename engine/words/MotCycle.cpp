@@ -114,6 +114,8 @@ void Mot::RetablisEtatInitial()
     mesIndicateursAnalyse &= ~kIndicateursEffaces;
     MetsGenreFige(static_cast<uint8_t>(DonneGenreCourant()));
     MetsNombreFige(static_cast<uint8_t>(DonneNombreCourant()));
+    MetsGenreAccord(DonneGenreFige());
+    MetsNombreAccord(DonneNombreFige());
     monDouble = nullptr;
 }
 
@@ -150,12 +152,15 @@ void Mot::AttacheA(Mot* autre)
     const uint8_t genreFigePropre = autre->DonneGenreFige();
     const uint16_t nombrePropre = autre->DonneNombreCourant();
     const uint8_t nombreFigePropre = autre->DonneNombreFige();
+    const uint8_t genreAccordPropre = autre->DonneGenreAccord();
+    const uint8_t nombreAccordPropre = autre->DonneNombreAccord();
     const uint32_t variantesPropres = autre->monEtatMorpho & (kBitVariante4096 | kBitVariante64);
 
     autre->monEtatMorpho = monEtatMorpho;
     autre->monEtatMorphoInitial = monEtatMorphoInitial;
     autre->mesDrapeauxLecture = mesDrapeauxLecture;
     autre->mesDrapeauxMorpho = mesDrapeauxMorpho;
+    autre->monAccordMorpho = monAccordMorpho;
     autre->monEcart = monEcart;
     autre->mesDrapeauxAnalyse = mesDrapeauxAnalyse;
     autre->mesDrapeauxEtat = mesDrapeauxEtat;
@@ -168,10 +173,12 @@ void Mot::AttacheA(Mot* autre)
         if (!(nominal && autre->EstGenreVariable() && genrePropre != 3)) {
             autre->MetsGenreCourant(genrePropre);
             autre->MetsGenreFige(genreFigePropre);
+            autre->MetsGenreAccord(genreAccordPropre);
         }
         if (!(nominal && autre->EstNombreVariable() && nombrePropre != 3)) {
             autre->monEtatMorpho = (autre->monEtatMorpho & ~(3u << 7)) | ((nombrePropre & 3u) << 7);
             autre->MetsNombreFige(nombreFigePropre);
+            autre->MetsNombreAccord(nombreAccordPropre);
         }
     }
     autre->monEtatMorpho = (autre->monEtatMorpho & ~(kBitVariante4096 | kBitVariante64)) | variantesPropres;

@@ -34,7 +34,7 @@ uint16_t Mot_AvecMorpho::ImposeGenre(uint16_t genre)
 
 uint16_t Mot_AvecMorpho::ImposeGenreOctet(uint8_t genre)
 {
-    MetsGenreFige(genre);
+    MetsGenreAccord(genre);
     return DonneGenre();
 }
 
@@ -46,7 +46,7 @@ uint16_t Mot_AvecMorpho::ImposeNombre(uint16_t nombre)
 
 uint16_t Mot_AvecMorpho::ImposeNombreOctet(uint8_t nombre)
 {
-    MetsNombreFige(nombre);
+    MetsNombreAccord(nombre);
     return DonneNombre();
 }
 
@@ -75,7 +75,7 @@ uint16_t Mot_AvecMorpho::DonneGenre() const
 
 uint8_t Mot_AvecMorpho::DonneGenreOctet() const
 {
-    return DonneGenreFige();
+    return DonneGenreAccord();
 }
 
 uint16_t Mot_AvecMorpho::DonneGenreLexie() const
@@ -97,7 +97,7 @@ uint16_t Mot_AvecMorpho::DonneNombre() const
 
 uint8_t Mot_AvecMorpho::DonneNombreOctet() const
 {
-    return DonneNombreFige();
+    return DonneNombreAccord();
 }
 
 uint16_t Mot_AvecMorpho::DonnePersonnes() const

@@ -568,7 +568,7 @@ uint16_t Mot_Verbe::ImposeGenre(uint16_t genre)
 
 uint16_t Mot_Verbe::ImposeGenreOctet(uint8_t genre)
 {
-    MetsGenreFige(genre);
+    MetsGenreAccord(genre);
     return DonneGenre();
 }
 
@@ -599,7 +599,7 @@ uint16_t Mot_Verbe::ImposeNombre(uint16_t n)
 
 uint16_t Mot_Verbe::ImposeNombreOctet(uint8_t nombre)
 {
-    MetsNombreFige(nombre);
+    MetsNombreAccord(nombre);
     return DonneNombre();
 }
 
@@ -788,7 +788,7 @@ uint16_t Mot_Verbe::DonneGenre() const
 
 uint8_t Mot_Verbe::DonneGenreOctet() const
 {
-    return DonneGenreFige();
+    return DonneGenreAccord();
 }
 
 uint16_t Mot_Verbe::DonneModes() const
@@ -803,7 +803,7 @@ uint16_t Mot_Verbe::DonneNombre() const
 
 uint8_t Mot_Verbe::DonneNombreOctet() const
 {
-    return DonneNombreFige();
+    return DonneNombreAccord();
 }
 
 uint16_t Mot_Verbe::DonnePersonnes() const

@@ -22,6 +22,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
+#include "tests/engine/predicates/DetectionsEssai.h"
 
 namespace {
 
@@ -171,22 +172,34 @@ protected:
     SArbre* relatif = nullptr;
 };
 
-// «les tables sur laquelle»: the pronoun takes the antecedent's number and
-// the disagreement is explained.
+// «les tables sur laquelle»: the pronoun is settled with the antecedent's
+// number and the disagreement is recorded. A variable pronoun takes the
+// plural and the display explains it; «laquelle» is of fixed number: the
+// settlement cannot change it, so the display, which shows a disagreement
+// only where the word's number moved from its own, drops the remark.
 TEST_F(Relatif, NumberDisagreementIsCorrectedAndExplained)
 {
     ASSERT_TRUE(Construit("les tables sur laquelle", "tables", "laquelle", 138));
     ASSERT_EQ(relatif->DonneNombre(), 1);
     Verifie(true, false);
-    // «laquelle» is of fixed number: the correction cannot change it, the
-    // remark stands.
-    EXPECT_EQ(relatif->DonneNombre(), relatif->EstNombreVariable() ? 2 : 1);
+    const bool variable = relatif->EstNombreVariable();
+    EXPECT_EQ(relatif->DonneNombre(), variable ? 2 : 1);
+    EXPECT_EQ(relatif->DonneNoyau()->DonneNombreAccord(), 2);
+    EXPECT_EQ(relatif->DonneNoyau()->DonneNombreFige(), 1);
     EXPECT_EQ(Numeros(relatif), std::vector<int>{70});
+    const typDetection* d = detections_essai::PremiereDetection(relatif->DonneNoyau(), 1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monType, 40);
+    EXPECT_EQ(d->maGravite, 2);
+    EXPECT_EQ(d->maCategorie, 407);
+    EXPECT_NE(std::string(d->monMessage).find(" doivent être du même genre et du même nombre."_mr), std::string::npos)
+        << d->monMessage;
     const auto m = Messages(relatif);
+    if (!variable) {
+        EXPECT_TRUE(m.empty()) << Liste_(m);
+        return;
+    }
     ASSERT_EQ(m.size(), 1u) << Liste_(m);
-    EXPECT_EQ(m[0].type, 40);
-    EXPECT_EQ(m[0].gravite, 2);
-    EXPECT_EQ(m[0].categorie, 407);
     EXPECT_EQ(m[0].texte.rfind("\vGLaquelle\vg et \vGtables\vg doivent être du même genre et du même nombre."_mr, 0),
               0u)
         << m[0].texte;

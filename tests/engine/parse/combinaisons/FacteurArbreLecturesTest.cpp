@@ -140,7 +140,7 @@ TEST_F(LecturesPhrase, SujetApresLeVerbeApresUnRelatif)
         NouvellePhrase();
         if (k.categorie != 0) MotDe(k.categorie, 50, 0, 1);
         Mot* nom = MotDe(45, kNom, 2, 3);
-        nom->MetsNombreFige(3);  // agrees with the verb
+        nom->MetsNombreAccord(3);  // agrees with the verb
         SArbre* sujet = Feuille(nom);
         SArbre* gov = Attache(Feuille(MotDe(151, kVerbe, 1, 2)), sujet, 270);
         EXPECT_FLOAT_EQ(FacteurDe(gov, sujet, 270, 270), k.facteur) << k.categorie;
@@ -482,11 +482,11 @@ TEST_F(LecturesPhrase, UnAdjectifQuiSAccordeAvecLeNomAvantLaPreposition)
     for (const Cas& k : cas) {
         NouvellePhrase();
         if (k.genreAvant != 0)
-            MotDe(45, 50, 0, 1, {}, k.genreAvant, 3)->MetsGenreFige(static_cast<uint8_t>(k.genreAvant));
+            MotDe(45, 50, 0, 1, {}, k.genreAvant, 3)->MetsGenreAccord(static_cast<uint8_t>(k.genreAvant));
         MotDe(6, 60, 1, 2);
         Mot* b =
             MotDe(45, kNom, 2, 3, k.trait1421 ? std::vector<TraitLexie>{::T(1421)} : std::vector<TraitLexie>{}, 1, 3);
-        b->MetsGenreFige(1);
+        b->MetsGenreAccord(1);
         SArbre* adjectif = Feuille(MotDe(51, 77, 3, 4, {}, 2, 3));
         SArbre* dep = Feuille(MotDe(45, kNomFort, 4, 5));
         if (k.adjectifA) MotDe(51, 79, 4, 5);
@@ -684,11 +684,11 @@ TEST_F(Coordinations, UnAdjectifApresUneCoordinationVueParSonPremierNom)
     for (const Cas& k : cas) {
         NouvellePhrase();
         Mot* tete1 = MotDe(45, kNom, 0, 1, {}, 1, 3);
-        tete1->MetsGenreFige(1);
+        tete1->MetsGenreAccord(1);
         SArbre* nom1 = Feuille(tete1);
         if (k.determinant) nom1 = Attache(nom1, Feuille(MotDe(53, 30, 0, 0)), 110);
         Mot* tete2 = MotDe(45, kNomFort, 2, 3, {}, 1, 3);
-        tete2->MetsGenreFige(1);
+        tete2->MetsGenreAccord(1);
         Coordonnant* b = Coordination(nom1, Feuille(tete2), 155);
         ASSERT_NE(b, nullptr);
         SArbre* dep = Feuille(MotDe(51, 77, 3, 4, {}, k.genre, k.nombre));
@@ -857,7 +857,7 @@ TEST_F(Coordinations, UnSujetQuiNAccordePasAvecDesVerbesCoordonnesApres642)
         Coordonnant* b = Coordination(Feuille(MotDe(151, kVerbe, 1, 2)), Feuille(MotDe(151, kAutreVerbe, 3, 4)), 155);
         ASSERT_NE(b, nullptr);
         Mot* nom = MotDe(45, kNom, 4, 5);
-        nom->MetsNombreFige(0);  // agrees with nothing
+        nom->MetsNombreAccord(0);  // agrees with nothing
         SArbre* sujet = Feuille(nom);
         typContextePaire c = Contexte(b, sujet, 248);
         CombiAnalyse r = Record(270, 4, 5, 3, 4);

@@ -21,6 +21,7 @@
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/ServicesRegles.h"
 #include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
 
@@ -199,6 +200,46 @@ TEST_F(DernierParcoursReel, UneRobeBlanc)
         EXPECT_EQ(d->maCategorie, 346);
         EXPECT_STREQ(d->monMessage, "\x07\x06 et \x07\x06 doivent être du même genre et du même nombre."_mr);
         EXPECT_EQ(c->suivant, nullptr);
+    }
+}
+
+// The display shows the settled disagreement of «une robe blanc», the
+// adjective in the gender it was given (the feminine), and nothing for
+// «une robe blanche»; a number detection on «robe», whose number the
+// settlement did not move, is still dropped.
+TEST_F(DernierParcoursReel, TheDisplayShowsTheSettledForm)
+{
+    for (const char* texte : {"une robe blanc", "une robe blanche"}) {
+        SCOPED_TRACE(texte);
+        Analyse(texte);
+        const bool faute = std::strcmp(texte, "une robe blanc") == 0;
+        SArbre* robe = Feuille("robe", 45);
+        SArbre* adjectif = Feuille(faute ? "blanc" : "blanche", 51);
+        ASSERT_TRUE(robe != nullptr && adjectif != nullptr);
+        Avec(robe, adjectif, 137, 2);
+        const typLien haut{nullptr, robe, 52, 0};
+        const typLien lien{&haut, adjectif, 137, 0};
+        VerifieAccordDuDependant(adjectif, &lien);
+        Mot* mot = adjectif->DonneNoyau();
+        EXPECT_EQ(mot->DonneGenreFige(), faute ? 1 : 2);
+        EXPECT_EQ(mot->DonneGenreAccord(), 2);
+        const auto m = Messages(adjectif);
+        if (!faute) {
+            EXPECT_TRUE(m.empty()) << Liste_(m);
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u) << Liste_(m);
+        EXPECT_EQ(m[0].type, 40);
+        EXPECT_EQ(m[0].categorie, 346);
+        EXPECT_NE(m[0].texte.find(" doivent être du même genre et du même nombre."_mr), std::string::npos)
+            << m[0].texte;
+        // The word is shown in its settled gender, the feminine.
+        EXPECT_EQ(mot->DonneGenreCourant(), 2);
+        typContexte contexte;
+        contexte.AjouteTexte("Nombre.");
+        robe->SignaleDetection(55, 2, 70, &contexte, 346, 1, 10);
+        EXPECT_EQ(Numeros(robe), std::vector<int>{70});
+        EXPECT_TRUE(Messages(robe).empty());
     }
 }
 
