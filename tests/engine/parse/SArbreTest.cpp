@@ -817,11 +817,14 @@ TEST_F(ArbreEssai, CadreDUnNoeudDeLArbre)
 
 TEST_F(ArbreEssai, PourcentagePoidsDuDernierNoeud)
 {
+    // From 128: the percentage truncated to 128ths, then the weight scaled by
+    // it; a second call scales the weight left by the first.
     struct Cas {
         int pourcentage;
         uint8_t attendu;
+        uint8_t encore;
     };
-    const Cas cas[] = {{100, 128}, {50, 64}, {75, 96}};
+    const Cas cas[] = {{100, 128, 128}, {50, 64, 32}, {75, 96, 72}, {60, 76, 45}, {40, 51, 20}, {0, 0, 0}};
     for (const Cas& c : cas) {
         SArbre* racine = Attache(Feuille(151, 0, 1), Feuille(45, 1, 2), 41);
         SArbre* fils = racine->DonneEntrees()[0].monFils;
@@ -830,6 +833,8 @@ TEST_F(ArbreEssai, PourcentagePoidsDuDernierNoeud)
         AppliquePourcentagePoidsDernierNoeud(nullptr, &cf, c.pourcentage);
         EXPECT_EQ(racine->DonnePoids(), c.attendu) << c.pourcentage;
         EXPECT_EQ(fils->DonnePoids(), 128);
+        AppliquePourcentagePoidsDernierNoeud(nullptr, &cf, c.pourcentage);
+        EXPECT_EQ(racine->DonnePoids(), c.encore) << c.pourcentage;
     }
 }
 
