@@ -5,6 +5,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/VarianteRegles.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 
 bool NiveauRegleAdmis(uint8_t niveau, uint8_t passe)
@@ -32,6 +33,8 @@ void AppliqueGroupeReglesDeFonctions(SArbre* racine, const uint8_t* presentes, b
                                      const EntreeRegleFonction* entrees, std::size_t nb)
 {
     if (racine == nullptr || presentes == nullptr || entrees == nullptr) return;
+    // From the first rule pass on, the rules' variant is fixed.
+    FigeVarianteRegles();
     const uint8_t octet = passe ? 1 : 0;
     for (std::size_t i = 0; i < nb; ++i) {
         const EntreeRegleFonction& e = entrees[i];
