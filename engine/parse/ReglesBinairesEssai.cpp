@@ -17,22 +17,27 @@ bool DependantADeterminant(SArbre* /*tete*/, const RegleBinaire* /*regle*/, SArb
     return dependant->ADeterminant();
 }
 
-// A determiner or an adjective joins a noun it agrees with: their gender
-// masks and their number masks meet (an empty mask is open). Without it the
-// nearest noun took any adjective after it, and any group ending in a
-// determiner before it, and the agreement rules then reported a settled
-// disagreement where the word agrees with another one («un système de
-// fichiers temporaire», «une mise à niveau complète», «les bases de données
-// et le système»).
-// A coordination of nouns takes a plural word only («une robe et une jupe
-// noires»; in «une voiture rouge et une moto noire» the adjective is the
-// last noun's).
-bool DependantAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
+// An adjective joins a noun it agrees with: their gender masks and their
+// number masks meet (an empty mask is open); a coordination of nouns takes
+// a plural adjective only («une robe et une jupe noires»; in «une voiture
+// rouge et une moto noire» the adjective is the last noun's). Without it the
+// nearest noun took any adjective after it, and the agreement rules then
+// reported a settled disagreement where the adjective agrees with another
+// word («un système de fichiers temporaire», «une mise à niveau complète»).
+bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
 {
     const auto seRencontrent = [](uint16_t a, uint16_t b) { return a == 0 || b == 0 || (a & b) != 0; };
     const uint16_t nombre = dynamic_cast<Coordonnant*>(tete) != nullptr ? 2 : tete->DonneNombre();
     return seRencontrent(tete->DonneGenre(), dependant->DonneGenre()) &&
            seRencontrent(nombre, dependant->DonneNombre());
+}
+
+// A determiner is a word: a coordination that ends in one («les bases de
+// données et le système», where «données et le» would be joined) is no
+// determiner of the next noun.
+bool DeterminantSimple(SArbre* /*tete*/, const RegleBinaire* /*regle*/, SArbre* dependant)
+{
+    return dynamic_cast<Coordonnant*>(dependant) == nullptr;
 }
 
 using R = RegleBinaire;
@@ -48,8 +53,8 @@ constexpr RegleBinaire kRegles[] = {
     {R::Categories(563, 1023, 1021), 2, 1, 0, 0, 0, Accepte},
     {R::Categories(572, 599, 1022), 3, 1, 0, 0, 0, nullptr},
     {R::Categories(174, 170, 0), 131, 1, 0, 0, 0, Accepte},
-    {R::Categories(45, 53, 0), 110, 0, 0, 0, 0, DependantAccordeAuNom},
-    {R::Categories(45, 51, 0), 137, 1, 0, 0, 0, DependantAccordeAuNom},
+    {R::Categories(45, 53, 0), 110, 0, 0, 0, 0, DeterminantSimple},
+    {R::Categories(45, 51, 0), 137, 1, 0, 0, 0, AdjectifAccordeAuNom},
     {R::Categories(151, 45, 0), 270, 0, 0, 0, 0, DependantADeterminant},
     {R::Categories(151, 45, 0), 74, 1, 0, 0, 0, DependantADeterminant},
     {R::Categories(45, 157, 563), 3, 1, 0, 0, 0, nullptr},

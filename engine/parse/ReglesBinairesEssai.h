@@ -20,7 +20,7 @@ enum RegleEssai : std::size_t {
     kRegleEssai2568,             // 563 + any, function 2: a further conjunct
     kRegleEssai2588,             // 572 + 599, function 3, no condition
     kRegleEssai2653,             // 174 + 170, function 131
-    kRegleEssaiDeterminantNom,   // agreeing determiner (53) before noun (45), function 110
+    kRegleEssaiDeterminantNom,   // determiner (53) before noun (45), function 110
     kRegleEssaiNomAdjectif,      // noun (45) before an agreeing adjective (51), function 137
     kRegleEssaiSujetVerbe,       // noun group before verb (151), function 270
     kRegleEssaiVerbeObjet,       // verb (151) before noun group, function 74 (direct object)

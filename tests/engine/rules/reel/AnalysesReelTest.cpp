@@ -63,8 +63,9 @@ TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
 
 // The epithet after its noun and the verb's direct object: the chart holds
 // the nodes the built-in table makes with 137 and 74, none with 41 or 57.
-// An adjective or a determiner that disagrees with the noun is not joined
-// to it: «une robe blanc» holds no epithet.
+// An adjective that disagrees with the noun is not joined to it: «une robe
+// blanc» holds no epithet; a determiner is, the agreement rules report its
+// disagreement.
 TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
 {
     struct Cas {
@@ -77,7 +78,7 @@ TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
         {"Je mange une pomme.", "1-4 mange/151(pomme/45(une:110):74)", true},
         {"Une robe blanc.", "0-3 robe/45(Une:110 blanc:137)", false},
         {"Une robe blanc.", "1-3 robe/45(blanc:137)", false},
-        {"Les robe blanche.", "0-2 robe/45(Les:110)", false},
+        {"Les robe blanche.", "0-2 robe/45(Les:110)", true},
     };
     for (const Cas& k : cas) {
         const std::vector<std::string> noeuds = Noeuds(k.phrase);
