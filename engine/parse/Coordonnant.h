@@ -491,6 +491,7 @@ public:
     uint16_t DonneSorteCoordination() const { return maSorteCoordination; }
     uint16_t DonneSortesCoordonnants() const { return mesSortesCoordonnants; }
     int16_t DonneIndiceCoordonne() const { return monIndiceCoordonne; }
+    // (Named DonneConjointPresente elsewhere.)
     SArbre* DonneCoordonneCourant() const { return monCoordonneCourant; }
     // Slot values (0 or null outside 0..N-1).
     uint64_t DonneMarquesCoordonne(int i) const { return EstSlot(i) ? mesMarquesCoordonnes[i] : 0; }

@@ -482,9 +482,11 @@ void TraiteMotEnFin(const typCadreNoeud* cadre, Mot* mot, CurseursMots* curseurs
     bool attache = false;
     bool codesDifferents = false;
     if (precedent != nullptr) {
-        lie10000 = precedent->AIndicateurs(0x10000);
+        // A word marked for removal folds into the word before it, as one
+        // marked 0x10000: the correction of that word covers it.
+        lie10000 = precedent->AIndicateurs(0x10000) || precedent->EstASupprimer();
         lie20000 = precedent->AIndicateurs(0x20000);
-        attache = mot->AIndicateurs(0x10000) || mot->AIndicateurs(0x20000) ||
+        attache = mot->AIndicateurs(0x10000) || mot->AIndicateurs(0x20000) || mot->EstASupprimer() ||
                   (cadre->monNoeud->DonneMarques() & SArbre::kMarqueSansRappelSansEtendue) != 0;
         codesDifferents = precedent->DonneCodeFormeA() != mot->DonneCodeFormeA() ||
                           precedent->DonneCodeFormeB() != mot->DonneCodeFormeB();

@@ -555,6 +555,13 @@ public:
     // holds on `noeud` (`poids`, when given, receives its weight); false
     // without a set.
     bool ACooccurrenceAvec(int relation, typLien* cellule, SArbre* noeud, uint8_t* poids) const;
+    // Mot::PeutSeConjuguer of the head word (false without one).
+    bool PeutSeConjuguer(uint16_t personnes, uint16_t nombre) const;
+    // Mot::MarqueASupprimer on every word of the subtree: the correction of
+    // the detection raised with them removes them.
+    void MarqueASupprimer();
+    // Mot::MarqueSuperflu on every word of the subtree.
+    void MarqueMotsSuperflus();
     // Whether the head word constructs with the other node's head word
     // under the relation (the other node passed as the predicates' value).
     bool PeutConstruireAvec(ValeurArbre valeur, uint16_t code);
@@ -619,6 +626,7 @@ public:
     Mot* ChercheMotSuivantRelatif(Mot* mot, PredicatMot predicat);
     // Tokens before the node's start where some reading starts (0 when the
     // head word has no analyser).
+    // (Named CompteMotsAvantNoeud elsewhere.)
     int32_t CompteJetonsAvant();
     bool FinitLaPhrase();
     bool PremierNoeudSatisfait(PredicatNoeud predicat);
@@ -663,6 +671,10 @@ public:
     // entered), the one whose head word passes the predicate and whose head
     // word ends before `jeton` nearest to it; null when none.
     SArbre* ChercheNoeudPrecedentProche(PredicatMot predicat, void* argument, int32_t jeton);
+    // The same search from the root of the link chain (this node without a
+    // link) for the node whose head word ends where this node's head word
+    // begins, else the nearest one before it.
+    SArbre* ChercheNoeudProche(PredicatMot predicat, void* argument, const typLien* lien);
     // Some non-ignorable child left of the head, or a node below it, passes
     // the predicate with the value and the function of the entry it hangs
     // under (the left-hand twin of UnFilsDroitSatisfaitAvecCodeDansSousArbre).
@@ -747,6 +759,7 @@ public:
     // The head word of the rightmost descendant is a comma (184).
     bool FinitParVirgule();
     // A node set apart by commas, brackets or its marks (see the body).
+    // (Named EstSousPhraseDelimitee elsewhere.)
     bool EstDetache();
     // EstDetache; else, with mark 0x4000000, at the start or after a strict
     // boundary.

@@ -7,6 +7,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/parse/typLien.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -86,6 +87,15 @@ SArbre* SArbre::ChercheNoeudPrecedentProche(PredicatMot predicat, void* argument
     Proche p{predicat, argument, jeton};
     ChercheProche(this, p);
     return p.noeud;
+}
+
+SArbre* SArbre::ChercheNoeudProche(PredicatMot predicat, void* argument, const typLien* lien)
+{
+    SArbre* racine = this;
+    for (const typLien* l = lien; l != nullptr; l = l->monLienParent)
+        if (l->monNoeud != nullptr) racine = l->monNoeud;
+    return monNoyau != nullptr ? racine->ChercheNoeudPrecedentProche(predicat, argument, DonneDebutMotNoyau())
+                               : nullptr;
 }
 
 bool SArbre::UnFilsGaucheSatisfaitAvecCodeDansSousArbre(PredicatAvecCode predicat, ValeurArbre valeur)

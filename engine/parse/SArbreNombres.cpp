@@ -156,15 +156,6 @@ namespace {
 // The fixed reading of a number in digits.
 constexpr int kMotEternelNombre = 27;
 
-// The group separator of the settings for a number of n digits (without
-// settings, the default record's: none).
-char SeparateurGroupes(const _Reglages* reglages, std::size_t n)
-{
-    if (reglages == nullptr) return 0;
-    const uint8_t v = n == 4 ? reglages->espacements.espaceNombreDe4Chiffres : reglages->espacements.espaceTriades;
-    return v == 0 ? 0 : v == 1 ? ' ' : v == 5 ? 5 : static_cast<char>(0xCA);
-}
-
 }  // namespace
 
 Mot* SArbre::RemplaceParChiffres(Analex* analex, Tas* tas, SArbre** gauche)
@@ -177,8 +168,9 @@ Mot* SArbre::RemplaceParChiffres(Analex* analex, Tas* tas, SArbre** gauche)
     if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos) return nullptr;
     // The grouped text is ComposeChaine's own string: the new word copies
     // it into its pool and it is freed here.
-    const std::unique_ptr<char[]> groupe(ComposeChaine(
-        chiffres.c_str(), nullptr, SeparateurGroupes(analex->DonneReglages(), chiffres.size()), 0, "", false, false));
+    const std::unique_ptr<char[]> groupe(ComposeChaine(chiffres.c_str(), nullptr,
+                                                       Mot::SeparateurGroupes(analex->DonneReglages(), chiffres.size()),
+                                                       0, "", false, false));
     if (groupe == nullptr) return nullptr;
     Mot* nouveau = analex->DonneMotEternel(kMotEternelNombre, tas);
     if (nouveau == nullptr) return nullptr;

@@ -117,3 +117,35 @@ SArbre* SArbre::DonneAuxiliaire206Lexie185()
     SArbre* auxiliaire = DonneAuxiliaire();
     return EstCategorieArbre206EtLexie185(auxiliaire) ? auxiliaire : nullptr;
 }
+
+// ---------------------------------------------------------------------------
+// The rules' word queries and marks over a subtree
+
+namespace {
+
+// The function on every word of the subtree (head word, then each child's).
+void PourChaqueMotDuSousArbre(SArbre* noeud, void (*action)(Mot*))
+{
+    if (noeud == nullptr) return;
+    if (noeud->DonneNoyau() != nullptr) action(noeud->DonneNoyau());
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i)
+        if (f[i].monFils != nullptr && f[i].monFils != noeud) PourChaqueMotDuSousArbre(f[i].monFils, action);
+}
+
+}  // namespace
+
+bool SArbre::PeutSeConjuguer(uint16_t personnes, uint16_t nombre) const
+{
+    return monNoyau != nullptr && monNoyau->PeutSeConjuguer(personnes, nombre);
+}
+
+void SArbre::MarqueASupprimer()
+{
+    PourChaqueMotDuSousArbre(this, [](Mot* m) { m->MarqueASupprimer(); });
+}
+
+void SArbre::MarqueMotsSuperflus()
+{
+    PourChaqueMotDuSousArbre(this, [](Mot* m) { m->MarqueSuperflu(); });
+}

@@ -2,6 +2,7 @@
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/GenreNombreNoeud.h"
@@ -119,6 +120,9 @@ public:
     void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override;
     // The complete statement of the rule conditions (EnoncesComplets.h).
     bool EstEnonceComplet(SArbre* noeud) override { return enonces_regles::EstEnonceComplet(noeud); }
+    // The node is a line of an address (TestsReglesGrammaire.h); the child
+    // of function 197 that the caller found is not asked.
+    bool EstLigneDAdresse(SArbre* noeud, SArbre* /*fils197*/) override { return ::EstLigneDAdresse(noeud); }
 
     // --- The missing «ne» of the second walk.
 

@@ -26,6 +26,7 @@
 // built with the class of its source (see EnregistreCopieur).
 
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 #include "engine/lexicon/ObjetSysto.h"
@@ -38,6 +39,7 @@ class SArbre;
 class ServicesAnalexLexie;
 class Tas;
 class typContexte;
+struct _Reglages;
 struct typLien;
 namespace bdx {
 class TamponMemoire;
@@ -110,12 +112,21 @@ public:
     virtual bool ATraitOctetSansValeurOuMarque(uint16_t code);
     virtual bool ATraitSansValeurOuMarque(uint16_t code);
     virtual bool AdmetPersonneNombre(uint16_t personne, uint16_t nombre) const;
+    // Whether the reading may be conjugated with that person mask and
+    // number: false for a plain word, true for a word with morphology; a
+    // verb answers whether its lexeme has the form of that person and
+    // number in the reading's current mood and tense.
+    virtual bool PeutSeConjuguer(uint16_t personnes, uint16_t nombre) const;
     virtual bool LexieEstDansListeB() const;
     virtual bool AUnParticipePasse() const;
     virtual bool AParticipeInvariable(bool strict) const;
     virtual uint8_t DonneOctetLexie2() const;
     virtual bool ExisteAutreLectureDeCategorie(uint16_t categorie) const;
     virtual bool ExisteLectureDeLexie(uint16_t code) const;
+    // Another retained reading over the same tokens, the word itself
+    // excluded and the readings set aside (levels 1 to 5) skipped, is the
+    // known lexeme (ExisteLectureDeLexie counts the word itself).
+    bool AAutreLectureLexie(uint16_t code) const;
     virtual bool DetectionEstValide(uint16_t type, uint16_t indiceListe);
     virtual bool CommenceAvant(const Mot* autre) const;
     virtual void AppliquePourcentagePoids(uint32_t pourcent);
@@ -571,6 +582,17 @@ public:
     // The word's text was replaced (a number rewritten in digits): indicator
     // bit 0x10000 and the modified bit.
     void MarqueRemplace();
+    // The removal mark: the word is deleted by the correction of the
+    // detection raised with it (the final word walk folds it into the word
+    // before it, as a word marked 0x10000). Its own indicator bit, which
+    // MarqueRemplace does not set.
+    static constexpr uint64_t kIndicateurASupprimer = uint64_t{1} << 41;
+    // The superfluous mark (indicator 0x20000).
+    static constexpr uint64_t kIndicateurSuperflu = 0x20000;
+    void MarqueASupprimer();
+    bool EstASupprimer() const;
+    // The word is superfluous: indicator 0x20000 and the modified bit.
+    void MarqueSuperflu();
     virtual void MetsCalculFait(uint8_t masque, bool v);
     virtual void MetsValeurCalculee(uint8_t masque, bool v);
     virtual void MetsRang(uint8_t rang);
@@ -602,6 +624,8 @@ public:
     virtual void MetsDrapeauAnalyse3(bool v);
     virtual void MetsEtatBit1(bool v);
     virtual void MetsEtatBit2(bool v);
+    // (Named Mot::MarqueMajusculeRequise elsewhere: the correction writes
+    // the word with a capital initial.)
     virtual void MetsMajusculeInitiale(bool v);
     virtual void MetsOctetLexieB(uint8_t v);
     virtual void MetsDrapeauEtat2(bool v);
@@ -820,6 +844,50 @@ public:
     // initialisation.
     Tas* DonneTasMot() const;
 
+    // --- The queries and corrections of the grammar rules ---
+    // Whether the other word's form is one of the abbreviations that this
+    // word's traits 337, 338, 339, 345 and 346 list (their texts: one
+    // abbreviation, or several separated by commas, semicolons or blanks).
+    bool AdmetAbreviation(const Mot* autre) const;
+    // The rank of the SI prefix of a unit (trait 1198) by the first letter
+    // of its form: k 1, M 2, G 3, T 4, P 5, E 6, Z 7, Y 8; 0 otherwise, and
+    // for a form of one letter (the unit itself).
+    uint8_t DonnePrefixeUnite() const;
+    // Whether this unit is the other with an SI prefix (the form without its
+    // first letter is the other's form, or an abbreviation that the other
+    // lists); the prefix rank goes to *rang (0 when false).
+    bool EstMultipleDe(const Mot* autre, uint8_t* rang) const;
+    // The reading of the same unit with the prefix of that rank (0: without
+    // a prefix), from the lexicon through the reading's analyser, in the
+    // reading's pool; null when the dictionary has none.
+    Mot* DonneUniteAvecPrefixe(uint8_t rang) const;
+    // The integer part and the decimal part of a number written in figures
+    // (category 71 or 75), as written; empty when absent.
+    std::string DonneTexteEntier() const;
+    std::string DonneTexteDecimales() const;
+    // Rewrites a number word in figures with that value: the integer part
+    // grouped by the settings' separator, the decimals after a comma. False
+    // (nothing changed) for a word that is not a number in figures or an
+    // integer part that is not all digits.
+    bool FixeValeurChiffres(const std::string& entier, const std::string& decimales);
+    // The possessor person of a possessive word (a determiner of trait 1072
+    // or a possessive pronoun, category 123): 1, 2 or 4 by its lexeme's
+    // persons; 0 for a plain word.
+    uint8_t DonnePersonnePossesseur() const;
+    // A new reading built from fixed word n (1 to 369; 251 for a number
+    // outside) in that category, linked to this word (it takes the word's
+    // span and state), for the node to take as its word so that the
+    // detection raised next proposes it. Fixed word 94 is the sign «.» (the
+    // run-of-signs placeholder of that number stays the pattern readings').
+    // Null when the fixed word is missing (a number 1 to 369 without one, or
+    // 251 missing too): the caller keeps its word and proposes nothing.
+    Mot* RemplaceParMotEternel(int n, uint16_t categorie);
+    // The group separator of the settings for an integer part of n digits
+    // (none without settings).
+    static char SeparateurGroupes(const _Reglages* reglages, size_t n);
+    // The indicator of a number in figures with a decimal part.
+    static constexpr uint64_t kIndicateurNombreDecimal = 0x1000000;
+
     // The texts of the replacement traits and the reading they name, for the
     // corrections in place before parsing.
     // The text that the lexeme attaches to the trait (mode 0), copied into
@@ -891,6 +959,8 @@ public:
     // hyphen checks ask for it); the lexical stage copies it to the
     // readings it makes from the written word.
     bool AMarqueB4() const { return (mesMarquesB & 0x10) != 0; }
+    // (Named Mot::MarqueJonction elsewhere: the hyphen that replaces «et»
+    // in a compound number joins the word to the one before.)
     void MetsTraitDUnionRequis() { MetsMarqueB(0x10, true); }
     // Sets (true) or clears the bits of the mask in the second marks byte.
     void MetsMarqueB(uint8_t masque, bool v)
@@ -997,6 +1067,7 @@ public:
     // The first retained reading of the sentence, in token order, that
     // satisfies the predicate (this one included); null when none does or
     // the reading has no analyser.
+    // (Mot::UnMotDeLaPhraseSatisfait elsewhere is CherchePremierMot != null.)
     Mot* CherchePremierMot(bool (*predicat)(Mot*, void*), void* argument) const;
 
     // ---- Word tests of the last rule conditions. ----

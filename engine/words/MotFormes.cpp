@@ -24,7 +24,6 @@ constexpr uint64_t kIndicateurSorte18 = 0x20000;
 constexpr uint64_t kIndicateurCodesPartages = 0x4000000;
 constexpr uint64_t kIndicateurCodesRecus = 0x8000000;
 constexpr uint64_t kIndicateurNombreSansParties = 0x10000000;
-constexpr uint64_t kIndicateurNombreDecimal = 0x1000000;
 
 // A pool copy of `n` bytes of a text (n <= 0: its C length).
 char* CopieDansTas(Tas* tas, const char* texte, int32_t n)

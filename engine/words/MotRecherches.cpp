@@ -130,6 +130,12 @@ bool Mot::ExisteLectureDeLexie(uint16_t code) const
     return a != nullptr && a->ChercheLexieCommencantA(code, nullptr, DonneDebut(), DonneFin(), true) != nullptr;
 }
 
+bool Mot::AAutreLectureLexie(uint16_t code) const
+{
+    const Analex* a = AnalexDe(this);
+    return a != nullptr && a->ChercheLexieCommencantA(code, this, DonneDebut(), DonneFin(), true) != nullptr;
+}
+
 bool Mot::JetonDebutADrapeau11() const
 {
     const Analex* a = AnalexDe(this);

@@ -38,6 +38,7 @@ public:
     bool EstGenreVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
+    bool PeutSeConjuguer(uint16_t /*personnes*/, uint16_t /*nombre*/) const override { return true; }
     // Label, lemma, gender and number, and the elision or euphony note.
     char* DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode = 0) const override;
     // After a change of gender or number: the lexeme's form of the current

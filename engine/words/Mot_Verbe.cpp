@@ -871,11 +871,16 @@ bool Mot_Verbe::EstNombreVariable() const
 
 bool Mot_Verbe::AdmetPersonne(uint16_t personne) const
 {
+    return PeutSeConjuguer(personne, DonneNombreCourant());
+}
+
+bool Mot_Verbe::PeutSeConjuguer(uint16_t personnes, uint16_t nombre) const
+{
     char forme[kTailleTamponTexte];
     int32_t n = 0;
     auto* moi = const_cast<Mot_Verbe*>(this);
-    moi->FormeConjuguee(forme, sizeof forme, &n, DonneModesCourants(), DonneTempsCourants(), personne,
-                        DonneGenreCourant(), DonneNombreCourant(), -1, 0);
+    moi->FormeConjuguee(forme, sizeof forme, &n, DonneModesCourants(), DonneTempsCourants(), personnes,
+                        DonneGenreCourant(), nombre, -1, 0);
     return n > 0;
 }
 

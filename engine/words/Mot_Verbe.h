@@ -105,6 +105,7 @@ public:
     bool EstPersonneVariable() const override;
     bool EstNombreVariable() const override;
     bool AdmetPersonne(uint16_t personne) const override;
+    bool PeutSeConjuguer(uint16_t personnes, uint16_t nombre) const override;
     // Label, infinitive and verb features, and the euphony note.
     char* DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode = 0) const override;
     // After a change of morphology: the form of the current morphology (the

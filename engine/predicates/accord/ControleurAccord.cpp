@@ -422,3 +422,15 @@ SArbre* DonneControleurParIndex(SArbre* x, int indice, const MaillonParcours* v,
     }
     return r == x ? nullptr : r;
 }
+
+SArbre* ChercheAntecedentRelatif(SArbre* noeud, const MaillonParcours* lien)
+{
+    SArbre* antecedent = lien != nullptr && lien->noeud == noeud ? DonneAntecedentPronomRelatif(lien) : nullptr;
+    return antecedent != nullptr ? antecedent : noeud;
+}
+
+SArbre* DonneSujetDuLien(const MaillonParcours* lien)
+{
+    SArbre* fils80 = FilsDroit(NoeudDe(lien), 80);
+    return fils80 != nullptr ? Fils(fils80, 270) : nullptr;
+}

@@ -37,6 +37,13 @@ SArbre* DonneNoeudDesigne(const MaillonParcours* lien);
 // when it disagrees with the pronoun); the link's node itself when it is
 // not a relative pronoun; null when none is found.
 SArbre* DonneAntecedentPronomRelatif(const MaillonParcours* lien);
+// The antecedent of a relative pronoun node as DonneAntecedentPronomRelatif
+// finds it, the node itself when none is found (never null for a node).
+SArbre* ChercheAntecedentRelatif(SArbre* noeud, const MaillonParcours* lien);
+// The subject that the link's dependant refers to: the child of function 270
+// of its right child of function 80; null otherwise (the search up the link
+// chain by the link's function is not given here).
+SArbre* DonneSujetDuLien(const MaillonParcours* lien);
 // The controller of X through entry `indice` (0 to 14) of the lexicon's
 // table of relation functions (TableFonctionsRelations); `v` is X's link.
 // `indiceSortie` receives the index used (0 when a subject is taken for

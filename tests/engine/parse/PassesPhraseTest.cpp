@@ -324,6 +324,28 @@ TEST_F(PassesPhraseEssai, MotAttacheAuSuivant)
     EXPECT_EQ(trace.octets.size(), 1u);
 }
 
+// A word marked for removal folds into the word before it, as one of
+// indicator 0x10000: it does not become the last significant word, the node
+// check skips it and the word before it is marked modified.
+TEST_F(PassesPhraseEssai, MotASupprimerRattacheAuPrecedent)
+{
+    Mot* gauche = MotDe(45, 0, 1);
+    Mot* supprime = MotDe(51, 1, 2);
+    Mot* droite = MotDe(51, 2, 3);
+    supprime->MarqueASupprimer();
+    SArbre* n = Lie(Lie(FeuilleDe(gauche), FeuilleDe(supprime), 137), FeuilleDe(droite), 137);
+    CurseursMots c;
+    const typCadreNoeud cadre{nullptr, n, 0, 0};
+    n->ParcourtMotsDeDroiteAGauche(&cadre, reinterpret_cast<ValeurArbre>(&c));
+    EXPECT_EQ(c.precedent, gauche);
+    EXPECT_EQ(c.dernier, gauche);
+    EXPECT_EQ(c.avantDernier, droite);
+    EXPECT_TRUE(gauche->EstModifie());
+    EXPECT_FALSE(droite->EstModifie());
+    // The node check ran on «droite» and «gauche» only.
+    EXPECT_EQ(trace.octets.size(), 2u);
+}
+
 // The word that takes over the attached word's start also takes its capital:
 // its written form is re-cased (on a copy) and it is marked modified; without
 // a capital to take it keeps its form.

@@ -251,3 +251,22 @@ TEST(CodesEtReglages, SettingsTestsOfTheHomophoneRows)
             EXPECT_EQ(tests[i](), p.attendus[i] == '1') << noms[i] << " " << p.attendus;
     }
 }
+
+// The settings tests under the names the rules give them answer as their
+// owners; the familiar-usage remarks (pass flag clear) open only to a native
+// writer at skill 0.
+TEST(CodesEtReglages, SettingsAliasesAnswerAsTheirOwners)
+{
+    ReglagesDuTest essai;
+    ASSERT_NE(essai.analyseur.DonneAnalex(), nullptr);
+    _Reglages& reglages = essai.reglages;
+    for (uint8_t nonFrancophone = 0; nonFrancophone <= 1; ++nonFrancophone)
+        for (uint8_t habilete = 0; habilete <= 2; ++habilete) {
+            reglages.auteur.nonFrancophone = nonFrancophone;
+            reglages.auteur.habilete = habilete;
+            const std::string lieu = std::to_string(nonFrancophone) + "/" + std::to_string(habilete);
+            EXPECT_EQ(EstNonFrancophoneHabileteZero(), NonFrancophoneHabilete0()) << lieu;
+            EXPECT_EQ(EstNonFrancophoneHabileteZero(), nonFrancophone == 1 && habilete == 0) << lieu;
+            EXPECT_EQ(ForceOuFrancophoneHabilete0(false), nonFrancophone == 0 && habilete == 0) << lieu;
+        }
+}

@@ -1,0 +1,64 @@
+#include "engine/parse/NoeudsRegles.h"
+
+#include "engine/parse/SArbre.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+bool AvecNoyau(const SArbre* n)
+{
+    return n != nullptr && n->DonneNoyau() != nullptr;
+}
+
+// A copy of the other node's head word in the pool of the target word's.
+Mot* CopieMotDe(Mot* cible, SArbre* autre)
+{
+    if (cible == nullptr || !AvecNoyau(autre) || cible->DonneTasMot() == nullptr) return nullptr;
+    return autre->DonneNoyau()->Duplique(cible->DonneTasMot());
+}
+
+}  // namespace
+
+uint16_t DonneSexe(SArbre* noeud, uint16_t trait)
+{
+    if (!AvecNoyau(noeud) || !noeud->DonneNoyau()->ATraitSemantique(trait)) return 0;
+    if (const uint16_t valeur = noeud->DonneNoyau()->DonneValeurTrait(trait); valeur != 0) return valeur;
+    const uint16_t genre = noeud->DonneGenre();
+    if ((trait == 1466 || trait == 1508 || trait == 1509) && (genre == 1 || genre == 2)) return 1389;
+    return genre == 1 ? 1387 : genre == 2 ? 1388 : 1389;
+}
+
+std::string DonneTexteValeurNombre(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return {};
+    const int64_t v = noeud->DonneValeurNombre();
+    return v == SArbre::kSansValeur ? std::string() : std::to_string(v);
+}
+
+bool InsereCopieMotAuNoyau(SArbre* noeud, SArbre* autre)
+{
+    if (!AvecNoyau(noeud)) return false;
+    Mot* copie = CopieMotDe(noeud->DonneNoyau(), autre);
+    if (copie == nullptr) return false;
+    noeud->DonneNoyau()->MetsMotLie(copie);
+    return true;
+}
+
+bool InsereCopieMotDevant(SArbre* noeud, SArbre* autre)
+{
+    if (noeud == nullptr) return false;
+    SArbre* premier = noeud->DonnePremierNoeud();
+    if (!AvecNoyau(premier)) return false;
+    Mot* copie = CopieMotDe(premier->DonneNoyau(), autre);
+    if (copie == nullptr) return false;
+    copie->MetsIndicateurs(0x800000, true);
+    premier->DonneNoyau()->MetsMotLie(copie);
+    return true;
+}
+
+bool GenreParAnaphoreDiffere(SArbre* cod, SArbre* participe)
+{
+    if (!AvecNoyau(cod) || participe == nullptr || cod->DonneNoyau()->DonneAnaphore() == nullptr) return false;
+    const uint16_t genre = cod->DonneGenre();
+    return genre != cod->DonneNoyau()->DonneGenreInitial() && participe->DonneGenre() != genre;
+}

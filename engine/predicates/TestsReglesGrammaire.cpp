@@ -1,0 +1,89 @@
+#include "engine/predicates/TestsReglesGrammaire.h"
+
+#include <cstring>
+
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+using outils_noeud::AvecNoyau;
+using outils_noeud::DeClasse;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsGauche;
+
+// The node's words: the head word and those of its children, but the
+// entries that the tests on all children pass over.
+int CompteMots(SArbre* noeud)
+{
+    if (noeud == nullptr) return 0;
+    int n = noeud->DonneNoyau() != nullptr ? 1 : 0;
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i)
+        if (f[i].monFils != nullptr && f[i].monFils != noeud && !f[i].A(typFils::kIgnorable | typFils::kSansEtendue))
+            n += CompteMots(f[i].monFils);
+    return n;
+}
+
+bool FormeContient(SArbre* noeud, char c)
+{
+    const char* forme = noeud->DonneNoyau()->DonneForme();
+    return forme != nullptr && std::strchr(forme, c) != nullptr;
+}
+
+// Every left child hangs under one of the two functions.
+bool FilsGauchesDeFonctions(SArbre* noeud, uint16_t a, uint16_t b)
+{
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i)
+        if (f[i].A(typFils::kGauche) && f[i].maFonction != a && f[i].maFonction != b) return false;
+    return true;
+}
+
+}  // namespace
+
+bool EstFuturAConditionnel(uint16_t personnesVerbe, uint16_t personnesSujet, uint16_t nombreVerbe, uint16_t nombreSujet,
+                           uint16_t tempsVerbe, uint16_t modesVerbe)
+{
+    if (personnesVerbe == personnesSujet && nombreVerbe == nombreSujet) return false;
+    if (tempsVerbe != 4 || modesVerbe != 1 || nombreVerbe != 1 || (personnesVerbe & 1) == 0) return false;
+    return personnesSujet == 4 || (personnesSujet == 2 && nombreSujet == 1);
+}
+
+bool EstConstructionImpersonnelle(SArbre* verbe, SArbre* sujet)
+{
+    if (!AvecNoyau(sujet) || verbe == nullptr || sujet->EstCoordination()) return false;
+    if (!EstLexie(sujet, 200) || sujet->DonneGenre() != 1 || sujet->DonneNoyau()->ANiveau1A4()) return false;
+    return (verbe->DonneMarques() & 0x10) != 0 || (sujet->DonneMarques() & 0x10) != 0;
+}
+
+bool EstVerbePresentatif(SArbre* verbe, SArbre* sujet, bool verifieSujet, bool avecSujet)
+{
+    if (!AvecNoyau(verbe) || !verbe->EstVerbe() || (!EstLexie(verbe, 185) && !EstLexie(verbe, 357))) return false;
+    if ((verbe->DonneModes() & 2) == 0 || (verbe->DonneTemps() & 1) == 0 || (verbe->DonnePersonnes() & 4) == 0)
+        return false;
+    if (!FilsGauchesDeFonctions(verbe, 97, avecSujet ? 270 : 97)) return false;
+    if (!verifieSujet) return true;
+    return AvecNoyau(sujet) && !EstCategorie(sujet, 113) && !EstCategorie(sujet, 122);
+}
+
+bool EstPonctuationFinaleSimple(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    if (noeud->DonneNbFils() > 0 && !FormeContient(noeud, '!') && !FormeContient(noeud, '?')) return false;
+    const int mots = CompteMots(noeud);
+    if (FormeContient(noeud, '.') && mots > 4) return false;
+    return !FormeContient(noeud, static_cast<char>(0xC9)) || mots < 4;
+}
+
+bool EstLigneDAdresse(SArbre* noeud)
+{
+    if (!AvecNoyau(noeud)) return false;
+    if (DeClasse(noeud, 653) || noeud->DonneNoyau()->DonneCategorie() == 93) return true;
+    const uint16_t c = noeud->DonneCategorie();
+    if (c == 218 || c == 219) return false;
+    SArbre* fils = FilsGauche(noeud, 189);
+    return fils != nullptr && fils->EstEnDebutDePhrase();
+}
