@@ -78,7 +78,7 @@ bool EstPonctuationFinaleSimple(SArbre* noeud)
     return !FormeContient(noeud, static_cast<char>(0xC9)) || mots < 4;
 }
 
-bool EstLigneDAdresse(SArbre* noeud)
+bool EstNoeudLigneDAdresse(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;
     if (DeClasse(noeud, 653) || noeud->DonneNoyau()->DonneCategorie() == 93) return true;

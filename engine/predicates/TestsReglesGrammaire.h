@@ -29,5 +29,7 @@ bool EstVerbePresentatif(SArbre* verbe, SArbre* sujet, bool verifieSujet, bool a
 bool EstPonctuationFinaleSimple(SArbre* noeud);
 // A line of an address: a node category of class 653, a head word of
 // category 93 (a postcode), or, for the node categories other than 218 and
-// 219, a left child of function 189 that starts the sentence.
-bool EstLigneDAdresse(SArbre* noeud);
+// 219, a left child of function 189 that starts the sentence. The body of
+// the rules' ServicesReglesPhrase::EstLigneDAdresse, which the diagnostics
+// call.
+bool EstNoeudLigneDAdresse(SArbre* noeud);

@@ -122,7 +122,7 @@ public:
     bool EstEnonceComplet(SArbre* noeud) override { return enonces_regles::EstEnonceComplet(noeud); }
     // The node is a line of an address (TestsReglesGrammaire.h); the child
     // of function 197 that the caller found is not asked.
-    bool EstLigneDAdresse(SArbre* noeud, SArbre* /*fils197*/) override { return ::EstLigneDAdresse(noeud); }
+    bool EstLigneDAdresse(SArbre* noeud, SArbre* /*fils197*/) override { return EstNoeudLigneDAdresse(noeud); }
 
     // --- The missing «ne» of the second walk.
 

@@ -97,19 +97,19 @@ TEST_F(TestsReglesGrammaire, AddressLine)
 {
     Lu code;
     code.categorie = 93;
-    EXPECT_TRUE(EstLigneDAdresse(Feuille(code)));
+    EXPECT_TRUE(EstNoeudLigneDAdresse(Feuille(code)));
     Lu nom;
     nom.categorie = 45;
     nom.debut = 1;
     Lu numero;
     numero.categorie = 71;
-    EXPECT_FALSE(EstLigneDAdresse(Feuille(nom)));
+    EXPECT_FALSE(EstNoeudLigneDAdresse(Feuille(nom)));
     // A left child of function 189 at the start of the sentence.
     SArbre* ligne = Lie(Feuille(nom), Feuille(numero), 189);
-    EXPECT_TRUE(EstLigneDAdresse(ligne));
+    EXPECT_TRUE(EstNoeudLigneDAdresse(ligne));
     ligne->MetsCategorie(218);
-    EXPECT_FALSE(EstLigneDAdresse(ligne));
-    EXPECT_FALSE(EstLigneDAdresse(nullptr));
+    EXPECT_FALSE(EstNoeudLigneDAdresse(ligne));
+    EXPECT_FALSE(EstNoeudLigneDAdresse(nullptr));
 }
 
 }  // namespace
