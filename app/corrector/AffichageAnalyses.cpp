@@ -30,6 +30,11 @@ namespace {
 constexpr std::uint64_t kIndicateurFusion = 256;
 constexpr std::uint64_t kIndicateurGardeBlancs = 0x4000000;
 constexpr std::uint64_t kIndicateurColle = 0x8000000;
+// A word deleted by the correction (flag I) whose neighbour took its place:
+// the word after it took its start (0x20000), the word before it its end
+// (0x10000).
+constexpr std::uint64_t kIndicateurSupprimeDevant = 0x20000;
+constexpr std::uint64_t kIndicateurSupprimeApres = 0x10000;
 // The word joined by a hyphen stays apart from the previous one.
 constexpr std::uint64_t kIndicateurSepare = 0x80000000;
 
@@ -268,6 +273,12 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
     const std::int32_t d = mot->DonneDebut();
     const std::int32_t f = mot->DonneFin();
     if (d < 0 || f <= d || f > monNbJetons) return;
+    // A deleted word's tokens are its neighbour's, which carries its
+    // detections and the correction without it: the word is not shown on
+    // its own, over them.
+    if (mot->EstMarqueI() &&
+        (mot->AIndicateurs(kIndicateurSupprimeDevant) || mot->AIndicateurs(kIndicateurSupprimeApres)))
+        return;
     const auto t0 = static_cast<std::int16_t>(d);
     const auto t1 = static_cast<std::int16_t>(f);
     Tas* tas = monTasAnalyse;

@@ -1,7 +1,11 @@
 #include "engine/rules/MajusculesPresentatif.h"
 
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/mots/LexiesEtMarques.h"
+#include "engine/rules/CasseMajuscules.h"
+#include "engine/rules/donnees/MajusculesPresentatif.h"
 #include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
 
 namespace {
 
@@ -16,32 +20,56 @@ bool ElementDemandeMajuscule(const Mot* /*tete*/)
     return false;
 }
 
-}  // namespace
-
-// Waits for the node that follows a presentative under its governor.
-static SArbre* DonneNoeudApresEnAttente(SArbre* /*gouverneur*/, SArbre* /*dependant*/)
+// The node's head word may take the capital: not examined yet and a
+// simple word in lower case.
+bool PeutPrendreMajuscule(SArbre* n)
 {
-    return nullptr;
+    const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
+    return m != nullptr && m->EstNonTraite() && EstMotSimple(m);
 }
 
-// Waits for the report of a presentative without its capital.
-static void SignalePresentatifSansMajusculeEnAttente(SArbre* /*noeud*/) {}
+// The capital proposed on the node's head word and the catalogue's
+// detection raised on it.
+void SignaleMajusculeDue(SArbre* noeud, const ValeursDetection& v, typContexte& contexte)
+{
+    SignaleCasse(noeud, CasseDemandee::majuscule, v.type, v.gravite, v.numero, v.categorie, contexte);
+    MarqueCasseExaminee(noeud);
+}
 
-// Waits for the report of a presented element without its capital.
-static void SignaleElementPresenteSansMajusculeEnAttente(SArbre* /*presente*/, SArbre* /*presentatif*/) {}
+}  // namespace
 
 void VerifieMajusculePresentatif(SArbre* noeud)
 {
     if (noeud == nullptr) return;
     SArbre* premier = noeud->DonnePremierNoeud();
     if (premier == nullptr || !PresentatifDemandeMajuscule(premier->DonneNoyau())) return;
-    SignalePresentatifSansMajusculeEnAttente(noeud);
+    SignalePresentatifSansMajuscule(noeud);
 }
 
 void VerifieMajusculeElementPresente(SArbre* gouverneur, SArbre* dependant)
 {
     if (gouverneur == nullptr || dependant == nullptr) return;
-    SArbre* presente = DonneNoeudApresEnAttente(gouverneur, dependant);
+    SArbre* presente = gouverneur->DonneNoeudSuivantDe(dependant);
     if (presente == nullptr || !ElementDemandeMajuscule(presente->DonneNoyau())) return;
-    SignaleElementPresenteSansMajusculeEnAttente(presente, dependant);
+    SignaleElementPresenteSansMajuscule(gouverneur, dependant);
+}
+
+void SignalePresentatifSansMajuscule(SArbre* presentatif)
+{
+    if (presentatif == nullptr) return;
+    SArbre* premier = presentatif->DonnePremierNoeud();
+    if (!PeutPrendreMajuscule(premier) || premier->DonneNoyau()->DonneCategorie() == 85) return;
+    typContexte c;
+    ComposePresentatifSansMajuscule(c);
+    SignaleMajusculeDue(premier, kPresentatifSansMajuscule, c);
+}
+
+void SignaleElementPresenteSansMajuscule(SArbre* gouverneur, SArbre* presentatif)
+{
+    if (gouverneur == nullptr || presentatif == nullptr) return;
+    SArbre* element = gouverneur->DonneNoeudSuivantDe(presentatif);
+    if (!PeutPrendreMajuscule(element)) return;
+    typContexte c;
+    ComposeElementPresenteSansMajuscule(c, presentatif->DonneNoeudDesFils());
+    SignaleMajusculeDue(element, kElementPresenteSansMajuscule, c);
 }

@@ -13,8 +13,10 @@
 #include "engine/rules/LienFinal.h"
 #include "engine/rules/PaireDeMots.h"
 #include "engine/rules/ServicesRegles.h"
+#include "engine/rules/TraitsDUnionNombre.h"
 #include "engine/rules/VerificationVerbesFinale.h"
 #include "engine/rules/VerificationsMarques.h"
+#include "engine/rules/VirgulesEtCombinaisons.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
 #include "engine/words/Mot.h"
 
@@ -65,7 +67,11 @@ void InitialiseReglesPhrase()
         passes.verificationsPhrase[3] = EvalueCoocsNoeud;
         passes.verificationsPhrase[4] = VerifieMarquesNoeud;
         passes.verificationsPhrase[5] = VerifieVerbesFinal;
-        // The word-pair pass on every word of the final word walk.
+        // The hyphens of a number in letters found wrong by the numeral walk.
+        passes.signaleNumeral = SignaleTraitsDUnionNombre;
+        // On every word of the final word walk: the commas and forbidden
+        // sequences first, then the word-pair pass.
+        passes.verifieMotFinal = VerifieVirgulesEtCombinaisons;
         passes.verifieNoeudFinal = VerifiePaireDeMots;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;

@@ -2048,6 +2048,45 @@ void Mot::MarqueRemplace()
     MetsModifie(true);
 }
 
+void Mot::MarqueSuppressionDevant()
+{
+    MetsIndicateurs(0x20000, true);
+    FixeMarqueI(true);
+}
+
+void Mot::MarqueSuppressionApres()
+{
+    MetsIndicateurs(0x10000, true);
+    FixeMarqueI(true);
+}
+
+bool Mot::EcritAvecAccentAigu() const
+{
+    return DernierOctet(maFormeMinuscule) == 0x8E;  // «é» in MacRoman
+}
+
+bool Mot::EcritAvecAccentGrave() const
+{
+    return DernierOctet(maFormeMinuscule) == 0x8F;  // «è»
+}
+
+void Mot::MetsMarquePremiere1()
+{
+    MetsBit(monEtatMorpho, kBitVariante64, false);
+    MetsBit(monEtatMorpho, kBitVariante4096, true);
+}
+
+void Mot::MetsMarquePremiere2()
+{
+    MetsBit(monEtatMorpho, kBitVariante4096, false);
+    MetsBit(monEtatMorpho, kBitVariante64, true);
+}
+
+bool Mot::EstNonTraite() const
+{
+    return !AIndicateurs(16);
+}
+
 bool Mot::EstMorphoVariable() const
 {
     return false;

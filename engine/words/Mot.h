@@ -593,6 +593,14 @@ public:
     bool EstASupprimer() const;
     // The word is superfluous: indicator 0x20000 and the modified bit.
     void MarqueSuperflu();
+    // The word is deleted by the correction of a detection (a superfluous
+    // comma or word): flag I with indicator 0x20000 when the word after it
+    // takes its place (its start and capital go to that word in the final
+    // word walk), with indicator 0x10000 when the word before it does (that
+    // word takes its end). Indicator 0x10000 is also the mark of
+    // MarqueRemplace: flag I tells a deleted word from a replaced one.
+    void MarqueSuppressionDevant();
+    void MarqueSuppressionApres();
     virtual void MetsCalculFait(uint8_t masque, bool v);
     virtual void MetsValeurCalculee(uint8_t masque, bool v);
     virtual void MetsRang(uint8_t rang);
@@ -1139,6 +1147,19 @@ public:
     }
     bool EstMarqueI() const { return AEtatBit1(); }
     void FixeMarqueI(bool v) { MetsEtatBit1(v); }
+    // A first person before «-je» written with its final «e» accented: «é»
+    // (the traditional spelling, «aimé-je») or «è» (the rectified one,
+    // «aimè-je»), as the word's current form ends.
+    bool EcritAvecAccentAigu() const;
+    bool EcritAvecAccentGrave() const;
+    // The spelling variant the word's form is rebuilt in (bits 28-29 of the
+    // current state word): 1, variant 4096 (traditional, «aimé-je»); 2,
+    // variant 64 (rectified, «aimè-je»).
+    void MetsMarquePremiere1();
+    void MetsMarquePremiere2();
+    // No rule has examined the word's case yet (indicator 16 clear): a
+    // capital proposed on it is the first.
+    bool EstNonTraite() const;
     // The correction indicator (bit 6 of the corrected-form marks): a rule
     // recorded a corrected form on the word (the regrouped digits of a
     // number); only the value 1 is ever set. Copied with the reading.
