@@ -69,11 +69,11 @@ private:
 
 bool AutreLectureNomOuAdjectif(const Mot* v)
 {
-    return v->ChercheAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); },
-                                  nullptr) != nullptr ||
+    return v->ChercheAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); }, nullptr) !=
+               nullptr ||
            v->ChercheAutreLecture(
-               [](Mot* m, void*) { return MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse(m); },
-               nullptr) != nullptr;
+               [](Mot* m, void*) { return MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse(m); }, nullptr) !=
+               nullptr;
 }
 
 // 1. No pronoun after the verb, or a sign.
@@ -122,10 +122,9 @@ void ImperatifDeuxiemePersonne(Decision& d, Mot* p)
         }
         return;
     }
-    const bool nom =
-        v->ATrait(287) &&
-        v->ChercheAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); }, nullptr) !=
-            nullptr;
+    const bool nom = v->ATrait(287) &&
+                     v->ChercheAutreLecture([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); },
+                                            nullptr) != nullptr;
     d.EffaceSImperatif(nom ? 25 : 0);
 }
 
@@ -160,7 +159,8 @@ void PronomTroisiemePersonne(Decision& d, Mot* p)
         d.Signale(c, kRequise, 571);
         return;
     }
-    if (p->DonneNombre() == 2 && v->FinitParTOuD()) d.EffaceAvecMessage(" n’est jamais requise dans ce contexte."_mr, 571);
+    if (p->DonneNombre() == 2 && v->FinitParTOuD())
+        d.EffaceAvecMessage(" n’est jamais requise dans ce contexte."_mr, 571);
 }
 
 // 5. «je» after a first person: the «e» becomes «é» or «è».
@@ -205,8 +205,7 @@ void PronomJe(Decision& d, Mot* p)
         return;
     }
     d.Fixe(true);
-    const bool grave =
-        rectification == 1 || (rectification == 2 && r.rectification.choixAmbiguiteRectification == 1);
+    const bool grave = rectification == 1 || (rectification == 2 && r.rectification.choixAmbiguiteRectification == 1);
     if (grave) {
         v->MetsMarquePremiere2();
     } else {

@@ -1009,3 +1009,62 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
         }
     }
 }
+
+// The commas next to signs and the forbidden sequences, with the small table
+// and with the rule base, under the default settings: the superfluous comma
+// or word is deleted by the proposal, which covers it and the word that
+// takes its place; a comma after an exclamation mark, a comma before a
+// word and correct sequences raise neither detection.
+TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* numero;
+        const char* mot;
+        const char* message;
+        const char* proposition;
+    };
+    const Cas signalees[] = {
+        {"Il pleut,, je reste.", "338", ",,", "Il y a deux virgules consécutives.", ","},
+        {"Il pleut,.", "338", ",.", "On ne met jamais de virgule devant le signe «.».", "."},
+        {"Je pense que que tu as raison.", "80", "que que", "La combinaison que que est interdite en français.", "que"},
+        {"Il pleut,,, je reste.", "338", ",,,", "Il y a deux virgules consécutives.", ","},
+    };
+    const char* const sansVirguleNiSuite[] = {
+        "Il pleut, je reste.", "Je pense que tu as raison.",  "Il parle de la mer.",
+        "Il parle d’amis.",    "Quelle joie\u00A0!, dit-il.",
+    };
+    for (const bool baseRegles : {false, true}) {
+        const auto verifie = [&](const char* texte) {
+            const std::string f = Ecris("phrase.txt", texte);
+            std::vector<const char*> arguments = {"--tsv", f.c_str()};
+            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            return Execute(arguments, DonneesCompilees());
+        };
+        for (const Cas& c : signalees) {
+            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
+            const Execution e = verifie(c.texte);
+            EXPECT_EQ(e.code, kSortieDetections) << e.sortie;
+            const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+            const auto numeros = NumerosEtMots(e.sortie, c.texte);
+            ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
+            ASSERT_EQ(numeros.size(), 1u) << e.sortie;
+            EXPECT_EQ(numeros[0].first, c.numero) << e.sortie;
+            EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
+            EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
+            EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
+        }
+        for (const char* texte : sansVirguleNiSuite) {
+            SCOPED_TRACE(std::string(texte) + (baseRegles ? " --base-regles" : ""));
+            const Execution e = verifie(texte);
+            for (const auto& [numeros, mot] : NumerosEtMots(e.sortie, texte)) {
+                std::istringstream l(numeros);
+                for (std::string n; std::getline(l, n, ',');) {
+                    EXPECT_NE(n, "338") << e.sortie;
+                    EXPECT_NE(n, "80") << e.sortie;
+                }
+            }
+        }
+    }
+}
