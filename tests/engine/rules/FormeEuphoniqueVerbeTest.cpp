@@ -151,8 +151,8 @@ TEST_F(FormeEuphoniqueVerbe, TheFinalEBeforeJeFollowsTheSpellingSettings)
         EXPECT_TRUE(v->EstMarqueB());
         EXPECT_EQ(Variante(v), k.variante);
         VerifieDetection(v, k.numero,
-                         "Pour des raisons d’harmonie sonore, le «e» final de "_mr + kMot131 + " devient " +
-                             k.accent + " devant «-je»."_mr,
+                         "Pour des raisons d’harmonie sonore, le «e» final de "_mr + kMot131 + " devient " + k.accent +
+                             " devant «-je»."_mr,
                          k.categorie);
     }
 }
@@ -216,8 +216,7 @@ TEST_F(FormeEuphoniqueVerbe, TheSOfTheImperative)
     Mot* v = Imperatif2("mange");
     VerifieFormeEuphoniqueVerbe(v, En(true), true, false);
     EXPECT_TRUE(v->EstMarqueB());
-    VerifieDetection(v,
-                     296,
+    VerifieDetection(v, 296,
                      "À l’impératif, pour faire la liaison, on ajoute un «s» au verbe quand le pronom "_mr + kMot +
                          " le suit et s’y rapporte."_mr,
                      570);

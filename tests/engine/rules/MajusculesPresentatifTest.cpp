@@ -10,6 +10,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/rules/CasseMajuscules.h"
 #include "tests/engine/rules/CasseEssai.h"
 
 namespace {
@@ -56,10 +57,12 @@ TEST_F(MajusculesPresentatif, WhatKeepsItsCase)
     SArbre* examine = Objet();
     MarqueCasseExaminee(examine);
     for (SArbre* n : {enumerateur, capitale, examine}) {
+        const bool avant = Capitale(n);
         SignalePresentatifSansMajuscule(n);
         EXPECT_TRUE(Detections(n).empty()) << n->DonneNoyau()->DonneForme();
-        EXPECT_FALSE(Capitale(n)) << n->DonneNoyau()->DonneForme();
+        EXPECT_EQ(Capitale(n), avant) << n->DonneNoyau()->DonneForme();
     }
+    EXPECT_FALSE(Capitale(enumerateur));
     SignalePresentatifSansMajuscule(nullptr);
 }
 
@@ -70,9 +73,10 @@ TEST_F(MajusculesPresentatif, ThePresentedElementTakesTheCapital)
     SignaleElementPresenteSansMajuscule(g, p);
     ASSERT_EQ(Detections(g).size(), 1u);
     EXPECT_EQ(Detections(g)[0].first, 351);
-    EXPECT_EQ(Detections(g)[0].second,
-              "Le premier mot de l’élément présenté par "_mr + casse_essai::Ref(1) +
-                  " devrait prendre la majuscule (s’il s’agit bien d’un contexte de correspondance administrative)."_mr);
+    EXPECT_EQ(
+        Detections(g)[0].second,
+        "Le premier mot de l’élément présenté par "_mr + casse_essai::Ref(1) +
+            " devrait prendre la majuscule (s’il s’agit bien d’un contexte de correspondance administrative)."_mr);
     EXPECT_EQ(Premiere(g)->maCategorie, 158);
     EXPECT_EQ(Premiere(g)->monType, 18);
     EXPECT_TRUE(Capitale(g));

@@ -70,8 +70,7 @@ TEST_F(VirgulesEtCombinaisons, ACommaBeforeASignIsDeletedWithItsNextWordTakingIt
         Mot* r = M(k.signe);
         VerifieVirgulesEtCombinaisons(w, r, nullptr);
         ASSERT_EQ(Liste(w, 3).size(), 1u);
-        EXPECT_EQ(Liste(w, 3)[0].second,
-                  "On ne met jamais de virgule devant le signe «"_mr + kMot + "»."_mr);
+        EXPECT_EQ(Liste(w, 3)[0].second, "On ne met jamais de virgule devant le signe «"_mr + kMot + "»."_mr);
         VerifieDetection(w, 3, 63, 2, 338, 590);
         EXPECT_TRUE(w->EstMarqueI());
         EXPECT_TRUE(w->AIndicateurs(0x20000));
@@ -99,16 +98,15 @@ TEST_F(VirgulesEtCombinaisons, TwoCommasInARowLoseTheSecond)
 TEST_F(VirgulesEtCombinaisons, ACommaAfterASign)
 {
     // A colon, a semicolon, a question mark: the comma goes, the sign named.
-    for (const tetes_essai::Tete& signe : {tetes_essai::Tete{.categorie = 185, .forme = ":"},
-                                           tetes_essai::Tete{.categorie = 187, .forme = ";"},
-                                           tetes_essai::Tete{.categorie = 180, .traits = {T(1233)}, .forme = "?"}}) {
+    for (const tetes_essai::Tete& signe :
+         {tetes_essai::Tete{.categorie = 185, .forme = ":"}, tetes_essai::Tete{.categorie = 187, .forme = ";"},
+          tetes_essai::Tete{.categorie = 180, .traits = {T(1233)}, .forme = "?"}}) {
         SCOPED_TRACE(signe.forme);
         Mot* w = M(signe);
         Mot* r = Virgule(1);
         VerifieVirgulesEtCombinaisons(w, r, nullptr);
         ASSERT_EQ(Liste(r, 2).size(), 1u);
-        EXPECT_EQ(Liste(r, 2)[0].second,
-                  "On ne met jamais de virgule après le signe «"_mr + kMot + "»."_mr);
+        EXPECT_EQ(Liste(r, 2)[0].second, "On ne met jamais de virgule après le signe «"_mr + kMot + "»."_mr);
         EXPECT_TRUE(r->EstMarqueI());
         EXPECT_TRUE(r->AIndicateurs(0x10000));
     }
@@ -120,8 +118,9 @@ TEST_F(VirgulesEtCombinaisons, ACommaAfterAFinalPointIsOnlyQuestioned)
     Mot* r = Virgule(2);
     VerifieVirgulesEtCombinaisons(w, r, nullptr);
     ASSERT_EQ(Liste(r, 1).size(), 1u);
-    EXPECT_EQ(Liste(r, 1)[0].second,
-              "Si le point qui précède ne termine pas une abréviation, il ne devrait pas être suivi d’une virgule. Vérifiez-en la pertinence ici."_mr);
+    EXPECT_EQ(
+        Liste(r, 1)[0].second,
+        "Si le point qui précède ne termine pas une abréviation, il ne devrait pas être suivi d’une virgule. Vérifiez-en la pertinence ici."_mr);
     VerifieDetection(r, 1, 63, 0, 338, 590);
     EXPECT_FALSE(r->EstMarqueI());
     EXPECT_FALSE(r->AIndicateurs(0x10000));
@@ -174,7 +173,8 @@ TEST_F(VirgulesEtCombinaisons, ForbiddenSequencesLoseTheirFirstWord)
     const Cas cas[] = {
         {"de des", De(), des, de + "."},
         {"de d'", De(), elide,
-         de + ", sauf si le deuxième \vGde\vg est une particule nobiliaire (ex.: «les romans de \vGDe\vg Beauvoir»)."_mr},
+         de +
+             ", sauf si le deuxième \vGde\vg est une particule nobiliaire (ex.: «les romans de \vGDe\vg Beauvoir»)."_mr},
         {"que que", Que(170), Que(170, 1), "La combinaison \vGque\vg "_mr + kMot + " est interdite en français."_mr},
         {"que (relative) que", Que(126), Que(32, 1),
          "La combinaison \vGque\vg "_mr + kMot + " est interdite en français."_mr},
