@@ -37,12 +37,29 @@ bool EstSigneOuvrantDepuis(const Mot* m, uint16_t premiere)
     return c >= premiere && c <= 179 && !m->ATrait(1333) && m->EstSigneOuvrant();
 }
 
+// A point glued to the word before it: the shape of an abbreviation
+// («etc.,», «cf.,»), which the lexicon does not tell from a final point
+// typed too early; the question on the comma after it is not asked there.
+bool TermineUnMotColle(const Mot* point)
+{
+    const Mot* avant = point->ChercheMotPrecedent(
+        [](Mot* m, void*) {
+            const uint16_t c = m->DonneCategorie();
+            return c < 176 || c > 189;
+        },
+        nullptr);
+    return avant != nullptr && avant->DonneNombreEspaces() == 0;
+}
+
 // 1. A comma before a point, a pause sign or an opening bracket.
 void VerifieVirguleDevantSigne(Mot* w, Mot* r)
 {
     if (!EstCategorie(w, 184)) return;
     if (!EstCategorie(r, 180) && !EstSigneDePause(r) && !EstSigneOuvrantDepuis(r, 177)) return;
-    w->MarqueSuppressionDevant();
+    // Before an opening bracket the blank after the comma must stay («Il
+    // pleut (dit-il)»), which the deletion, giving the bracket the comma's
+    // place, would lose: the comma is reported, not deleted.
+    if (!EstSigneOuvrantDepuis(r, 177)) w->MarqueSuppressionDevant();
     typContexte c;
     c.AjouteTexte("On ne met jamais de virgule devant le signe «"_mr);
     c.AjouteMot(r, 129);
@@ -60,6 +77,7 @@ void VerifieVirguleApresSigne(Mot* w, Mot* r)
     if (!virgule && !point && !EstSigneDePause(w) && !EstSigneOuvrantDepuis(w, 176)) return;
     typContexte c;
     if (w->ATrait(1231)) {
+        if (TermineUnMotColle(w)) return;
         c.AjouteTexte(
             "Si le point qui précède ne termine pas une abréviation, il ne devrait pas être suivi d’une virgule. Vérifiez-en la pertinence ici."_mr);
         r->SignaleDetectionListe1(kTypeVirgule, 0, kNumeroVirgule, &c, kCategorieVirgule, 1, 0);

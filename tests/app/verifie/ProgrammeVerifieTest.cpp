@@ -1013,8 +1013,9 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
 // The commas next to signs and the forbidden sequences, with the small table
 // and with the rule base, under the default settings: the superfluous comma
 // or word is deleted by the proposal, which covers it and the word that
-// takes its place; a comma after an exclamation mark, a comma before a
-// word and correct sequences raise neither detection.
+// takes its place; a comma after an exclamation mark or after the point of
+// an abbreviation, a comma before a word and correct sequences raise
+// neither detection.
 TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
@@ -1032,8 +1033,12 @@ TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
         {"Il pleut,,, je reste.", "338", ",,,", "Il y a deux virgules consécutives.", ","},
     };
     const char* const sansVirguleNiSuite[] = {
-        "Il pleut, je reste.", "Je pense que tu as raison.",  "Il parle de la mer.",
-        "Il parle d’amis.",    "Quelle joie\u00A0!, dit-il.",
+        "Il pleut, je reste.",
+        "Je pense que tu as raison.",
+        "Il parle de la mer.",
+        "Il parle d’amis.",
+        "Quelle joie\u00A0!, dit-il.",
+        "Lors du changement vers une nouvelle version, etc., vous devriez envisager une installation propre.",
     };
     for (const bool baseRegles : {false, true}) {
         const auto verifie = [&](const char* texte) {

@@ -263,7 +263,9 @@ TEST_F(FormeEuphoniqueVerbe, TheReportFlagClearOnlyRecordsTheDecision)
         VerifieFormeEuphoniqueVerbe(k.v, k.p, false, false);
         EXPECT_EQ(k.v->EstMarqueB(), k.apres);
         EXPECT_TRUE(Detections(k.v).empty());
-        if (k.p != nullptr) EXPECT_TRUE(Detections(k.p).empty());
+        if (k.p != nullptr) {
+            EXPECT_TRUE(Detections(k.p).empty());
+        }
     }
 }
 
