@@ -43,7 +43,16 @@ Anaphore::Anaphore(std::uint64_t drapeaux, std::uint16_t categorieMot, std::uint
 
 Anaphore::~Anaphore()
 {
+    for (Mot* m : mesMots)
+        if (m->DonneAnaphore() == this) m->AttacheAnaphore(nullptr);
     if (possede) delete antecedent;
+}
+
+void Anaphore::AttacheAuMot(Mot* mot)
+{
+    if (mot == nullptr) return;
+    mot->AttacheAnaphore(this);
+    mesMots.push_back(mot);
 }
 
 SArbre* Anaphore::DonneArbre()

@@ -4,10 +4,12 @@
 // score and the marks the resolution sets on it.
 
 #include <cstdint>
+#include <vector>
 
 class Antecedent;
 class CellulePhrase;
 class Liste;
+class Mot;
 class SArbre;
 
 class Anaphore {
@@ -24,8 +26,14 @@ public:
              CellulePhrase* cellule, std::int32_t rangOccurrence);
     Anaphore(const Anaphore&) = delete;
     Anaphore& operator=(const Anaphore&) = delete;
-    // Deletes the description when it owns it.
+    // Deletes the description when it owns it, and takes itself from the
+    // words it was attached to.
     virtual ~Anaphore();
+
+    // Attaches the candidate to the word (Mot::AttacheAnaphore); the word
+    // forgets it when the candidate goes, so that a later analysis of the
+    // sentence does not read it.
+    void AttacheAuMot(Mot* mot);
 
     // Null for a special description; else the cached node; else a leaf
     // copy of the description's node in the current analyser's pool, cached
@@ -63,6 +71,9 @@ public:
     std::uint8_t nombreDuPronom = 0;
     std::uint8_t marqueSupplementaire = 0;
     std::uint8_t possede = 0;
+
+private:
+    std::vector<Mot*> mesMots;
 };
 
 // Deletes every Anaphore of the list and empties it.

@@ -151,7 +151,7 @@ bool AppliqueAntecedent(SArbre* n, Anaphore* c, CellulePhrase* cellule, uint8_t 
 {
     Mot* w = Noyau(n);
     if (w == nullptr || c == nullptr) return false;
-    w->AttacheAnaphore(c);
+    c->AttacheAuMot(w);
     // The two cells are linked by the controller when it takes the sentence
     // over: another worker may be linking the same earlier cell.
     if (cellule != nullptr && c->antecedent != nullptr) {
@@ -206,7 +206,7 @@ bool AccordeAvecProposition(SArbre* n)
     Analyseur* a = DonneAnalyseurCourant();
     Anaphore* proposition = a != nullptr ? a->DonneAnaphoreProposition() : nullptr;
     if (proposition != nullptr) {
-        w->AttacheAnaphore(proposition);
+        proposition->AttacheAuMot(w);
         PropageResolution(n);
     }
     return true;

@@ -330,3 +330,29 @@ TEST_F(AnaphoreEssai, NoeudGardeParLaCellule)
     Anaphore absent(analyseur.DonneAntecedentAbsent(), false, 0);
     EXPECT_EQ(absent.DonneArbre(), nullptr);
 }
+
+// A candidate attached to a word leaves it when the analyser lets its
+// candidates go (at the end of each complete analysis): the next analysis of
+// the sentence reads no freed candidate through the word. A word that took
+// another candidate since keeps that one.
+TEST_F(AnaphoreEssai, UnCandidatLibereQuitteSesMots)
+{
+    Mot* il = Pronom(113, 1, 1, 4)->DonneNoyau();
+    Mot* elle = Pronom(113, 1, 2, 4)->DonneNoyau();
+    Liste garde;
+    Anaphore* a = Candidat(garde, 0, 0, 0);
+    Anaphore* b = Candidat(garde, 0, 0, 1);
+    a->AttacheAuMot(il);
+    a->AttacheAuMot(elle);
+    b->AttacheAuMot(elle);
+    ASSERT_EQ(il->DonneAnaphore(), a);
+    ASSERT_EQ(elle->DonneAnaphore(), b);
+    a->AttacheAuMot(nullptr);
+    delete a;
+    garde.Vide();
+    garde.AjouteFin(b);
+    EXPECT_EQ(il->DonneAnaphore(), nullptr);
+    EXPECT_EQ(elle->DonneAnaphore(), b);
+    VideAnaphores(&garde);
+    EXPECT_EQ(elle->DonneAnaphore(), nullptr);
+}
