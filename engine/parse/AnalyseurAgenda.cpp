@@ -255,6 +255,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // 5.
     estEnPasseRegles = 0;
     n->RestaureEtatArbre();
+    OublieAnaphoresDesMots(n, mesAnaphores);
     VideAnaphores(&mesAnaphores);
 }
 
@@ -401,5 +402,6 @@ void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
         RemetAntecedentsAnalyse(maCellule);
         monCtrlCorr->AjouteAnalyse(maCellule, n, complete ? 0 : 1, detections, 128);
     }
+    OublieAnaphoresDesMots(n, mesAnaphores);
     VideAnaphores(&mesAnaphores);
 }

@@ -43,16 +43,7 @@ Anaphore::Anaphore(std::uint64_t drapeaux, std::uint16_t categorieMot, std::uint
 
 Anaphore::~Anaphore()
 {
-    for (Mot* m : mesMots)
-        if (m->DonneAnaphore() == this) m->AttacheAnaphore(nullptr);
     if (possede) delete antecedent;
-}
-
-void Anaphore::AttacheAuMot(Mot* mot)
-{
-    if (mot == nullptr) return;
-    mot->AttacheAnaphore(this);
-    mesMots.push_back(mot);
 }
 
 SArbre* Anaphore::DonneArbre()
@@ -83,6 +74,19 @@ void VideAnaphores(Liste* liste)
     if (liste == nullptr) return;
     for (Cellule* c = liste->Debut; c; c = c->suivant) delete static_cast<Anaphore*>(c->donnee);
     liste->Vide();
+}
+
+void OublieAnaphoresDesMots(SArbre* arbre, const Liste& anaphores)
+{
+    if (arbre == nullptr || anaphores.Grandeur == 0) return;
+    if (Mot* w = arbre->DonneNoyau(); w != nullptr && w->DonneAnaphore() != nullptr)
+        for (const Cellule* c = anaphores.Debut; c != nullptr; c = c->suivant)
+            if (c->donnee == w->DonneAnaphore()) {
+                w->AttacheAnaphore(nullptr);
+                break;
+            }
+    const typFils* f = arbre->DonneEntrees();
+    for (int i = 0; f != nullptr && i < arbre->DonneNbFils(); ++i) OublieAnaphoresDesMots(f[i].monFils, anaphores);
 }
 
 // DetruisAnaphores is VideAnaphores.

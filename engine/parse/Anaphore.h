@@ -4,12 +4,10 @@
 // score and the marks the resolution sets on it.
 
 #include <cstdint>
-#include <vector>
 
 class Antecedent;
 class CellulePhrase;
 class Liste;
-class Mot;
 class SArbre;
 
 class Anaphore {
@@ -26,14 +24,8 @@ public:
              CellulePhrase* cellule, std::int32_t rangOccurrence);
     Anaphore(const Anaphore&) = delete;
     Anaphore& operator=(const Anaphore&) = delete;
-    // Deletes the description when it owns it, and takes itself from the
-    // words it was attached to.
+    // Deletes the description when it owns it.
     virtual ~Anaphore();
-
-    // Attaches the candidate to the word (Mot::AttacheAnaphore); the word
-    // forgets it when the candidate goes, so that a later analysis of the
-    // sentence does not read it.
-    void AttacheAuMot(Mot* mot);
 
     // Null for a special description; else the cached node; else a leaf
     // copy of the description's node in the current analyser's pool, cached
@@ -71,13 +63,15 @@ public:
     std::uint8_t nombreDuPronom = 0;
     std::uint8_t marqueSupplementaire = 0;
     std::uint8_t possede = 0;
-
-private:
-    std::vector<Mot*> mesMots;
 };
 
 // Deletes every Anaphore of the list and empties it.
 void VideAnaphores(Liste* liste);
+// The words of the tree (every node, the ones without a span too) forget the
+// candidates of the list they were attached to, before the list is emptied:
+// a later analysis of the sentence must not read a freed candidate through a
+// word. A word attached to another candidate keeps it.
+void OublieAnaphoresDesMots(SArbre* arbre, const Liste& anaphores);
 
 // Sets the candidate's pronoun kind (1 to 8, 0 for any other word) from the
 // pronoun node.

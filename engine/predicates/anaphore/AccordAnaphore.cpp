@@ -151,7 +151,7 @@ bool AppliqueAntecedent(SArbre* n, Anaphore* c, CellulePhrase* cellule, uint8_t 
 {
     Mot* w = Noyau(n);
     if (w == nullptr || c == nullptr) return false;
-    c->AttacheAuMot(w);
+    w->AttacheAnaphore(c);
     // The two cells are linked by the controller when it takes the sentence
     // over: another worker may be linking the same earlier cell.
     if (cellule != nullptr && c->antecedent != nullptr) {
@@ -206,7 +206,7 @@ bool AccordeAvecProposition(SArbre* n)
     Analyseur* a = DonneAnalyseurCourant();
     Anaphore* proposition = a != nullptr ? a->DonneAnaphoreProposition() : nullptr;
     if (proposition != nullptr) {
-        proposition->AttacheAuMot(w);
+        w->AttacheAnaphore(proposition);
         PropageResolution(n);
     }
     return true;

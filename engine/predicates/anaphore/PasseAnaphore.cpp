@@ -168,7 +168,7 @@ void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool con
             ResoutPronomObjet(lien, false, cellule, confiance);
         } else if (f == 45) {
             Anaphore* proposition = CandidatProposition();
-            if (proposition != nullptr) proposition->AttacheAuMot(w);
+            if (proposition != nullptr) w->AttacheAnaphore(proposition);
         }
     } else if (w->EstCategorie(113, false) && noeud->DonnePersonnes() == 4 && noeud->DonneGenre() != 3) {
         ResoutPronomSujet(lien, cellule, confiance);

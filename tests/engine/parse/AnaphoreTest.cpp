@@ -331,28 +331,25 @@ TEST_F(AnaphoreEssai, NoeudGardeParLaCellule)
     EXPECT_EQ(absent.DonneArbre(), nullptr);
 }
 
-// A candidate attached to a word leaves it when the analyser lets its
-// candidates go (at the end of each complete analysis): the next analysis of
-// the sentence reads no freed candidate through the word. A word that took
-// another candidate since keeps that one.
-TEST_F(AnaphoreEssai, UnCandidatLibereQuitteSesMots)
+// The words of an analysed tree forget the candidates the analyser is about
+// to free (at the end of each complete analysis): the next analysis of the
+// sentence reads no freed candidate through them. A word attached to a
+// candidate the list does not hold keeps it.
+TEST_F(AnaphoreEssai, LesMotsOublientLesCandidatsLiberes)
 {
-    Mot* il = Pronom(113, 1, 1, 4)->DonneNoyau();
-    Mot* elle = Pronom(113, 1, 2, 4)->DonneNoyau();
-    Liste garde;
-    Anaphore* a = Candidat(garde, 0, 0, 0);
-    Anaphore* b = Candidat(garde, 0, 0, 1);
-    a->AttacheAuMot(il);
-    a->AttacheAuMot(elle);
-    b->AttacheAuMot(elle);
-    ASSERT_EQ(il->DonneAnaphore(), a);
-    ASSERT_EQ(elle->DonneAnaphore(), b);
-    a->AttacheAuMot(nullptr);
-    delete a;
-    garde.Vide();
-    garde.AjouteFin(b);
-    EXPECT_EQ(il->DonneAnaphore(), nullptr);
-    EXPECT_EQ(elle->DonneAnaphore(), b);
-    VideAnaphores(&garde);
-    EXPECT_EQ(elle->DonneAnaphore(), nullptr);
+    SArbre* il = Pronom(113, 1, 1, 4);
+    SArbre* elle = Pronom(113, 1, 2, 4);
+    Liste liberes;
+    Liste gardes;
+    Anaphore* a = Candidat(liberes, 0, 0, 0);
+    Anaphore* b = Candidat(gardes, 0, 0, 1);
+    il->DonneNoyau()->AttacheAnaphore(a);
+    elle->DonneNoyau()->AttacheAnaphore(b);
+    OublieAnaphoresDesMots(il, liberes);
+    OublieAnaphoresDesMots(elle, liberes);
+    OublieAnaphoresDesMots(nullptr, liberes);
+    EXPECT_EQ(il->DonneNoyau()->DonneAnaphore(), nullptr);
+    EXPECT_EQ(elle->DonneNoyau()->DonneAnaphore(), b);
+    VideAnaphores(&liberes);
+    VideAnaphores(&gardes);
 }
