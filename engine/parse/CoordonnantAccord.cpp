@@ -464,9 +464,11 @@ void Coordonnant::MetsObjetAssocie(void* objet)
 bool Coordonnant::EstMemeNoeudQue(SArbre* autre)
 {
     if (autre == this) return true;
-    if (autre == nullptr) return false;
+    // The coordination test first: it is cheap, and most nodes of the chart
+    // compared with a coordination are none.
+    if (autre == nullptr || !autre->EstCoordination()) return false;
     auto* o = dynamic_cast<Coordonnant*>(autre);
-    if (o == nullptr || !autre->EstCoordination()) return false;
+    if (o == nullptr) return false;
     constexpr uint32_t kBits = kDeterminant | kComposee;
     if ((monPaquet & ~kBits) != (o->monPaquet & ~kBits)) return false;
     const uint16_t c = DonneCategorie();
