@@ -259,11 +259,18 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
 
 SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
 {
-    auto cherche = [n](Liste* l) -> SArbre* {
+    // Every kind of node is equal to another only with the same children
+    // under the same functions: that test, inline, spares the virtual
+    // comparison of most of the list.
+    const int nbFils = n->DonneNbFils();
+    const typFils* fils = n->DonneEntrees();
+    auto cherche = [n, nbFils, fils](Liste* l) -> SArbre* {
         if (l == nullptr) return nullptr;
         for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
             auto* x = static_cast<SArbre*>(c->donnee);
-            if (x != nullptr && x != n && n->EstMemeNoeudQue(x)) return x;
+            if (x == nullptr || x == n || x->DonneNbFils() != nbFils) continue;
+            if (!SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils)) continue;
+            if (n->EstMemeNoeudQue(x)) return x;
         }
         return nullptr;
     };

@@ -465,10 +465,10 @@ bool Coordonnant::EstMemeNoeudQue(SArbre* autre)
 {
     if (autre == this) return true;
     // The coordination test first: it is cheap, and most nodes of the chart
-    // compared with a coordination are none.
+    // compared with a coordination are none. A coordination is always a
+    // Coordonnant (the only class answering true), so no dynamic cast.
     if (autre == nullptr || !autre->EstCoordination()) return false;
-    auto* o = dynamic_cast<Coordonnant*>(autre);
-    if (o == nullptr) return false;
+    auto* o = static_cast<Coordonnant*>(autre);
     constexpr uint32_t kBits = kDeterminant | kComposee;
     if ((monPaquet & ~kBits) != (o->monPaquet & ~kBits)) return false;
     const uint16_t c = DonneCategorie();

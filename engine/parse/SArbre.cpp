@@ -1149,13 +1149,6 @@ bool SArbre::EstMemeNoeudQue(SArbre* autre)
     return mesCoocs == autre->mesCoocs || SCoocs::SontEgaux(mesCoocs, autre->mesCoocs);
 }
 
-bool SArbre::MemesEntreesFils(const typFils* a, const typFils* b, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (a[i].monFils != b[i].monFils || a[i].maFonction != b[i].maFonction) return false;
-    return true;
-}
-
 bool SArbre::MemesFilsQue(SArbre* autre)
 {
     int n, m;

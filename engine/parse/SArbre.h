@@ -600,7 +600,12 @@ public:
     uint16_t DonneFonctionPremierDependant();
     int32_t DonneFinDernierMotSignificatif();
     bool MemesFilsQue(SArbre* autre);
-    static bool MemesEntreesFils(const typFils* a, const typFils* b, int n);
+    static bool MemesEntreesFils(const typFils* a, const typFils* b, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (a[i].monFils != b[i].monFils || a[i].maFonction != b[i].maFonction) return false;
+        return true;
+    }
     // False when the old child is not a child.
     bool RemplaceFils(const SArbre* ancien, SArbre* nouveau);
     // In place, on a fresh copy; false (nothing changed) when the node
