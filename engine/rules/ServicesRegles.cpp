@@ -4,11 +4,9 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
 
-#include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/GenreNombreNoeud.h"
 #include "engine/diagnostics/PronomsRepresentants.h"
 #include "engine/diagnostics/VerificationsSecondParcours.h"
-#include "engine/diagnostics/donnees/ExpressionsGenreNombre.h"
 #include "engine/diagnostics/donnees/GenreNombrePremierParcours.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -17,9 +15,9 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
-#include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
@@ -60,12 +58,13 @@ public:
     // trait 1374, commands it in some of its senses), the contradiction
     // explained when it is always singular.
     void VerifieComplementPluriel2275(SArbre* nom, SArbre* complement) override;
-    // A singular node of variable number made plural (the flag set).
-    void RendsPlurielSiVariable(SArbre* noeud, bool& change) override;
-    // A node of variable number made singular (the number flag set when it
-    // was plural, but for known lexemes 506 and 356), then of variable gender
-    // made masculine (the gender flag set when it was feminine).
-    void RendsSingulierMasculin(SArbre* noeud, bool& genreChange, bool& nombreChange) override;
+    // AccordeAuPlurielSiVariable (AccordsEtMessagesPartages.h).
+    void RendsPlurielSiVariable(SArbre* noeud, bool& change) override { AccordeAuPlurielSiVariable(noeud, change); }
+    // AccordeAuMasculinSingulierSiVariable.
+    void RendsSingulierMasculin(SArbre* noeud, bool& genreChange, bool& nombreChange) override
+    {
+        AccordeAuMasculinSingulierSiVariable(noeud, genreChange, nombreChange);
+    }
     // «tout» made singular and masculine, explained as invariable in the
     // sense of «entièrement» (function 255) or «tout cela».
     void VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction) override;
@@ -73,11 +72,26 @@ public:
     // correct: by the link's function (85, 35, 39) and the node's category
     // and children.
     bool ContextePermetPluriel(const typLien* lien) override;
-    // A's gender settled against B's (their own genders, or with
-    // `propres` false the genders for agreement): an open one takes the
-    // other's; of two fixed and different genders A's is changed when
-    // variable (the flag set), else the two are explained as incompatible.
-    void AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change) override;
+    // VerifieGenresCompatibles (AccordsEtMessagesPartages.h).
+    void AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change) override
+    {
+        VerifieGenresCompatibles(a, b, propres, change);
+    }
+    // The shared builders of the wrong commas, the conditional and the
+    // pleonasm (AccordsEtMessagesPartages.h).
+    void SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type, uint8_t gravite,
+                                    uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra) override
+    {
+        ::SignaleSurVirgulesExtremes(noeud, gauche, droite, type, gravite, numero, contexte, categorie, extra);
+    }
+    void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige) override
+    {
+        ::VerifieVerbeAuConditionnel(proposition, corrige);
+    }
+    void SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool sens, bool inverse) override
+    {
+        ::SignalePleonasme(noeud, autre, static_cast<uint8_t>(certitude), sens, inverse);
+    }
 
     // --- Pronouns that stand for another node, questions and the
     // combination exemptions.
@@ -107,17 +121,16 @@ public:
 
     // The checks of the final walk on the node (ReglesPhrase.h).
     void VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse) override;
-    // A's number settled against B's: equal, or B both singular and plural
-    // (3), nothing (B, the governor, is not changed from its dependant); A
-    // both singular and plural, it takes B's; two different numbers, A takes
-    // B's when its own varies (the flag set). A fixed number that
-    // contradicts B's is left as it is, unexplained: the remark on the
-    // incompatible numbers is not written yet.
-    void AccordeNombreDesNoeuds(SArbre* a, SArbre* b, bool drapeau, bool& change) override;
-    // The node's left child of function 173 takes the governor's gender
-    // (explained when its own varied against another), then the node and
-    // its determiner take that child's gender.
-    void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override;
+    // VerifieAccordEnNombre (AccordsEtMessagesPartages.h).
+    void AccordeNombreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change) override
+    {
+        VerifieAccordEnNombre(a, b, propres, change);
+    }
+    // AccordeGenreAvecReciproque.
+    void AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur) override
+    {
+        AccordeGenreAvecReciproque(noeud, gouverneur);
+    }
     // The complete statement of the rule conditions (EnoncesComplets.h).
     bool EstEnonceComplet(SArbre* noeud) override { return enonces_regles::EstEnonceComplet(noeud); }
     // The node is a line of an address (TestsReglesGrammaire.h); the child
@@ -192,34 +205,12 @@ void ServicesRegles::VerifieComplementPluriel2275(SArbre* nom, SArbre* complemen
     SignaleAvecValeurs(complement, kRequiertComplementPluriel, contexte);
 }
 
-void ServicesRegles::RendsPlurielSiVariable(SArbre* noeud, bool& change)
-{
-    if (!AvecNoyau(noeud) || noeud->DonneNombre() == 2 || !noeud->EstNombreVariable()) return;
-    if (noeud->DonneNombre() == 1) change = true;
-    AccordeEnNombre(noeud, 2, false);
-}
-
-void ServicesRegles::RendsSingulierMasculin(SArbre* noeud, bool& genreChange, bool& nombreChange)
-{
-    if (!AvecNoyau(noeud)) return;
-    if (noeud->DonneNombre() != 1 && noeud->EstNombreVariable()) {
-        const bool pluriel = noeud->DonneNombre() == 2;
-        AccordeEnNombre(noeud, 1, false);
-        if (pluriel && !EstLexie(noeud, 506) && !EstLexie(noeud, 356)) nombreChange = true;
-    }
-    if (noeud->DonneGenre() != 1 && noeud->EstGenreVariable()) {
-        const bool feminin = noeud->DonneGenre() == 2;
-        AccordeEnGenre(noeud, 1, false);
-        if (feminin) genreChange = true;
-    }
-}
-
 void ServicesRegles::VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction)
 {
     if (!AvecNoyau(noeud)) return;
     bool genreChange = false;
     bool nombreChange = false;
-    RendsSingulierMasculin(noeud, genreChange, nombreChange);
+    AccordeAuMasculinSingulierSiVariable(noeud, genreChange, nombreChange);
     if (!genreChange && !nombreChange) return;
     typContexte contexte;
     if (fonction == 255) {
@@ -252,48 +243,12 @@ bool ServicesRegles::ContextePermetPluriel(const typLien* lien)
 
 namespace {
 
-// The category of a gender disagreement of the node with the other.
-int32_t CategorieDesaccordGenre(SArbre* noeud, SArbre* autre)
-{
-    if (!EstCategorieDeClasse(noeud->DonneCategorie(), 632))
-        return noeud->DonneNoyau()->DonneCategorie() == 45 ? 381 : 116;
-    if (autre->EstCoordination())
-        return autre->EstCoordinationDeSorte4() ? 348 : autre->EstCoordinationDeSorte8() ? 349 : 346;
-    return noeud->DonneNoyau()->DonneCategorie() == 208 ? 465 : 346;
-}
-
 bool EstNoeudDAdresse(SArbre* n)
 {
     return AvecNoyau(n) && (Fils(n, 189) != nullptr || (ATrait(n, 1183) && ATrait(n, 1181)));
 }
 
 }  // namespace
-
-void ServicesRegles::AccordeGenreDesNoeuds(SArbre* a, SArbre* b, bool propres, bool& change)
-{
-    if (!AvecNoyau(a) || !AvecNoyau(b)) return;
-    const uint16_t ga = propres ? a->DonneGenre() : DonneGenreAccordFixe(a);
-    const uint16_t gb = propres ? b->DonneGenre() : DonneGenreAccordFixe(b);
-    // A node without any gender has nothing to settle.
-    if (ga == gb || ga == 0 || gb == 0) return;
-    if (ga == 3) {
-        AccordeEnGenre(a, static_cast<uint8_t>(gb), true);
-        return;
-    }
-    if (gb == 3) {
-        AccordeEnGenre(b, static_cast<uint8_t>(ga), true);
-        return;
-    }
-    if (a->EstGenreVariable()) {
-        AccordeEnGenre(a, static_cast<uint8_t>(gb), false);
-        change = true;
-        return;
-    }
-    typContexte contexte;
-    ComposeIncompatiblesEnGenre(contexte, a->DonneNoeudDesFils(), ga == 1 ? "masculin" : "féminin"_mr,
-                                b->DonneNoeudDesFils());
-    SignaleAvecValeurs(a, kIncompatiblesEnGenre, CategorieDesaccordGenre(a, b), contexte);
-}
 
 void ServicesRegles::VerifiePronomsRepresentants(const typLien* lien, bool drapeauParcours, bool dernier)
 {
@@ -351,41 +306,6 @@ void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinan
 void ServicesRegles::VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse)
 {
     AppliqueParcoursFinal(noeud, lien, drapeauPasse);
-}
-
-void ServicesRegles::AccordeNombreDesNoeuds(SArbre* a, SArbre* b, bool /*drapeau*/, bool& change)
-{
-    if (!AvecNoyau(a) || !AvecNoyau(b)) return;
-    const uint16_t na = a->DonneNombre();
-    const uint16_t nb = b->DonneNombre();
-    if (na == nb || na == 0 || nb == 0) return;
-    if (nb == 3) return;
-    if (na == 3) {
-        AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
-    } else if (a->EstNombreVariable()) {
-        AccordeEnNombre(a, static_cast<uint8_t>(nb), false);
-        change = true;
-    }
-}
-
-void ServicesRegles::AccordeGenreDuFils173(SArbre* noeud, SArbre* gouverneur)
-{
-    SArbre* c = FilsGauche(noeud, 173);
-    if (!AvecNoyau(c) || !AvecNoyau(gouverneur)) return;
-    const uint16_t gc = c->DonneGenre();
-    const uint16_t gg = gouverneur->DonneGenre();
-    if (gc != gg && (gg == 1 || gg == 2)) {
-        if (gc == 3) {
-            AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
-        } else if ((gc == 1 || gc == 2) && c->EstGenreVariable()) {
-            AccordeEnGenre(c, static_cast<uint8_t>(gg), false);
-            SignaleDesaccord(c, gouverneur, 0, 14, 37, 346);
-        }
-    }
-    const uint16_t genre = c->DonneGenre();
-    if (genre != 1 && genre != 2) return;
-    AccordeEnGenre(noeud, static_cast<uint8_t>(genre), false);
-    if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, static_cast<uint8_t>(genre), false);
 }
 
 bool ServicesRegles::LienConcerneNumeroDAdresse(const typLien* lien)
