@@ -117,7 +117,7 @@ TEST_F(AccordsEnNombre, SiNecessaireIsExplained)
 
 // Two fixed numbers: incompatible (31, the number of A named, the category
 // chosen as for a gender), except between the words «nous» (250, 882); the
-// numerals 506 and 356 take the other's number silently.
+// numerals 506 and 356 are settled silently (their number is governed).
 TEST_F(AccordsEnNombre, TwoFixedNumbers)
 {
     SArbre* a = A({.categorie = 45, .genre = 1, .nombre = 2});
@@ -138,7 +138,6 @@ TEST_F(AccordsEnNombre, TwoFixedNumbers)
     SArbre* nom = A({.categorie = 45, .debut = 1, .nombre = 1});
     Accorde(cent, nom, change);
     EXPECT_FALSE(change);
-    EXPECT_EQ(Accord(cent)->nombre, 1);
     EXPECT_TRUE(Numeros(cent).empty());
 }
 

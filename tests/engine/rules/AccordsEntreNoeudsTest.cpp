@@ -48,7 +48,8 @@ protected:
 
 // Masculine singular when variable: both flags on a feminine plural
 // adjective of variable gender and number; only the number on a word of
-// fixed gender; the numerals 506 and 356 without the number flag.
+// fixed gender; the numerals 506 and 356 without the number flag (their
+// number is governed: the settlement leaves it to what governs them).
 TEST_F(AccordsEntreNoeuds, MasculineSingularWhenVariable)
 {
     struct Cas {
@@ -60,8 +61,8 @@ TEST_F(AccordsEntreNoeuds, MasculineSingularWhenVariable)
     } cas[] = {
         {"a feminine plural adjective", {.categorie = 51, .genre = 2, .nombre = 2}, true, 1, 1, true, true},
         {"a word of fixed gender", {.categorie = 45, .genre = 2, .nombre = 2}, false, 2, 1, false, true},
-        {"cent", {.categorie = 69, .lexie = 506, .genre = 3, .nombre = 2}, false, 3, 1, false, false},
-        {"vingt", {.categorie = 69, .lexie = 356, .genre = 3, .nombre = 2}, false, 3, 1, false, false},
+        {"cent", {.categorie = 69, .lexie = 506, .genre = 3, .nombre = 2}, false, 3, 2, false, false},
+        {"vingt", {.categorie = 69, .lexie = 356, .genre = 3, .nombre = 2}, false, 3, 2, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);

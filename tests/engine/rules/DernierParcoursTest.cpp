@@ -34,9 +34,9 @@ using tetes_essai::Tete;
 
 class DernierParcours : public PremierParcoursEssai {};
 
-// Equal numbers, or a governor of both numbers: nothing; a dependant of both
-// numbers takes the governor's; a variable one too, reported; a fixed one
-// stays, unexplained.
+// Equal numbers: nothing; a node of both numbers takes the other's (the
+// dependant, or the governor); a variable dependant takes the governor's,
+// reported; two fixed numbers are told incompatible (31).
 TEST_F(DernierParcours, TheNumberOfTwoNodes)
 {
     struct Cas {
@@ -45,10 +45,11 @@ TEST_F(DernierParcours, TheNumberOfTwoNodes)
         bool variable;
         uint16_t apresA, apresB;
         bool change;
+        std::vector<int> numeros;
     } cas[] = {
-        {"equal", 2, 2, true, 2, 2, false},    {"B both", 1, 3, true, 1, 3, false},
-        {"A both", 3, 2, true, 2, 2, false},   {"A variable", 1, 2, true, 2, 2, true},
-        {"A fixed", 1, 2, false, 1, 2, false},
+        {"equal", 2, 2, true, 2, 2, false, {}},      {"B both", 1, 3, true, 1, 1, false, {}},
+        {"A both", 3, 2, true, 2, 2, false, {}},     {"A variable", 1, 2, true, 2, 2, true, {}},
+        {"A fixed", 1, 2, false, 1, 2, false, {31}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -59,7 +60,7 @@ TEST_F(DernierParcours, TheNumberOfTwoNodes)
         EXPECT_EQ(Accord(a)->nombre, c.apresA);
         EXPECT_EQ(Accord(b)->nombre, c.apresB);
         EXPECT_EQ(change, c.change);
-        EXPECT_TRUE(Numeros(a).empty());
+        EXPECT_EQ(Numeros(a), c.numeros);
     }
 }
 

@@ -26,21 +26,23 @@ constexpr uint16_t kVirgule = 184;
 class VirgulesExtremes : public PremierParcoursEssai {
 protected:
     // A node whose head word is at token `tete`, with a comma left of it at
-    // token `gauche` (none when negative) and one right of it at `droite`.
+    // token `gauche` (none when negative) and one right of it at `droite`,
+    // each a real child that widens the span.
     SArbre* Noeud(uint16_t categorie, int tete, int gauche, int droite, SArbre** virguleGauche = nullptr,
                   SArbre** virguleDroite = nullptr)
     {
-        SArbre* n = A({.categorie = 45, .debut = tete, .categorieArbre = categorie});
+        SArbre* n = A({.categorie = 45, .debut = tete});
         if (droite >= 0) {
             SArbre* v = F(kVirgule, droite);
-            Avec(n, v, 294, 2);
+            n = Reel(n, v, 294);
             if (virguleDroite != nullptr) *virguleDroite = v;
         }
         if (gauche >= 0) {
             SArbre* v = F(kVirgule, gauche);
-            Avec(n, v, 125, 1);
+            n = Reel(n, v, 125);
             if (virguleGauche != nullptr) *virguleGauche = v;
         }
+        n->MetsCategorie(categorie);
         return n;
     }
     static std::vector<int> Liste(SArbre* n, uint16_t liste)
@@ -147,9 +149,10 @@ TEST_F(VirgulesExtremes, TheWrongCommaByKindOfNode)
         const typCadreNoeud lien{&haut, d, 296, 0};
         VerifieVirguleFautive(&lien, g, d, 1);
         EXPECT_EQ(Liste(droite, 2), c.signale ? std::vector<int>{338} : std::vector<int>{});
-        if (c.signale && c.categorie == 387)
+        if (c.signale && c.categorie == 387) {
             EXPECT_EQ(detections_essai::Detections(droite->DonneNoyau(), 2)[0].second,
                       "Le complément direct ne doit jamais être séparé du verbe par une virgule"_mr);
+        }
     }
 }
 
