@@ -2,6 +2,7 @@
 // (AccordsEtMessagesPartages.h).
 
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -28,6 +29,13 @@ bool EstAppelDeLettreAUnPrenom(SArbre* a, SArbre* b, uint16_t na)
     return b->EstEnFinDePhrase() || EstSuiviDeVirguleFinale(b);
 }
 
+// A coordination that presents one of its conjuncts: its number is that
+// conjunct's, not the whole's.
+bool PresenteUnCoordonne(SArbre* n)
+{
+    return n->EstCoordination() && static_cast<Coordonnant*>(n)->DonneCoordonneCourant() != nullptr;
+}
+
 bool EstLexie250Ou882(SArbre* n)
 {
     return EstLexie(n, 250) || EstLexie(n, 882);
@@ -49,7 +57,9 @@ void VerifieAccordEnNombre(SArbre* a, SArbre* b, bool propres, bool& change)
     }
     if (nb == 3) {
         if (!EstAppelDeLettreAUnPrenom(a, b, na)) {
-            AccordeEnNombre(b, static_cast<uint8_t>(na), true);
+            // B is not settled from one conjunct of A: the next conjunct
+            // would then disagree with it.
+            if (!PresenteUnCoordonne(a)) AccordeEnNombre(b, static_cast<uint8_t>(na), true);
             return;
         }
         AccordeEnNombre(a, 1, true);

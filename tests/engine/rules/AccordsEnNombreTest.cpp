@@ -11,14 +11,24 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/ReglesParFonction.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 namespace {
 
 using tetes_essai::Tete;
+
+// The final walk's number check on each dependant handed by the walk.
+void AccordeLeDependant(const typCadreNoeud*, SArbre* gouverneur, SArbre* dependant, uint8_t)
+{
+    bool change = false;
+    DonneServicesReglesPhrase().AccordeNombreDesNoeuds(dependant, gouverneur, true, change);
+}
 
 class AccordsEnNombre : public PremierParcoursEssai {
 protected:
@@ -57,6 +67,23 @@ TEST_F(AccordsEnNombre, AnOpenOrVariableNumberTakesTheOther)
         EXPECT_TRUE(Numeros(a).empty());
         EXPECT_TRUE(Numeros(b).empty());
     }
+}
+
+// A coordinated dependant handed conjunct by conjunct («UNIX ou autres»,
+// singular then plural): the open governor is not settled from the first
+// conjunct, so the second is not made to disagree with it.
+TEST_F(AccordsEnNombre, AnOpenGovernorIsNotSettledFromOneConjunct)
+{
+    InstalleDrapeauxFonction();
+    SArbre* unix = A({.categorie = 68, .debut = 1, .genre = 1, .nombre = 1});
+    SArbre* autres = A({.categorie = 51, .debut = 3, .genre = 3, .nombre = 2}, 0, 0, true);
+    Coordonnant* k = noeuds_essai::Coordination(tas, unix, F(157, 2), autres);
+    SArbre* gouverneur = A({.categorie = 45, .genre = 3, .nombre = 3}, 0, 0, true);
+    SArbre* r = Reel(gouverneur, k, 137);
+    AppliqueRegleDeFonctionParDependant(r, 137, &AccordeLeDependant, 0, 0);
+    EXPECT_EQ(Accord(gouverneur)->nombre, 3);
+    EXPECT_EQ(Accord(autres)->nombre, 2);
+    EXPECT_TRUE(Numeros(autres).empty());
 }
 
 // «Chers Paul»: the plural salutation starting the letter before a single
