@@ -83,16 +83,10 @@ void VerifieNombreMotsToujoursSingulierOuPluriel(SArbre* a, SArbre* b);
 // otherwise. Null for no link.
 SArbre* VerifieNeutreEtDonneAttribut(const typCadreNoeud* lien);
 
-// --- Redundancy, mood and style messages.
+// --- Redundancy, mood and style messages. The verb required in the
+// conditional and the pleonasm are the services VerifieVerbeAuConditionnel
+// and SignalePleonasme of ServicesReglesPhrase (the rules answer them).
 
-// The clause's verb in the conditional: nothing when its mood mask is
-// exactly 4; with `corrige` the conditional present imposed and 46 (type
-// 51); without, 46 as a question (type 12, gravity 0), nothing imposed.
-void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige);
-// The pleonasm of A with B (on B, gravity given: 2 assertive, else hedged):
-// the expression A (without `sens`), the meaning of A implied by B (with
-// `sens` and `inverse`), or of B implied by A.
-void SignalePleonasme(SArbre* a, SArbre* b, uint8_t gravite, bool sens, bool inverse);
 // A and B both imply a possibility (gravity 0 with `doute`, else 2); 501 on
 // B.
 void SignaleRedondancePossibilite(SArbre* a, SArbre* b, bool doute);
@@ -174,17 +168,15 @@ uint8_t AccordeNombreNumeral(SArbre* numeral);
 // of lexemes 883 and 1168, settled and explained (27 of the category given).
 void ImposePlurielNecessaire(SArbre* noeud, int32_t categorie);
 
-// --- Wrong commas.
+// --- Wrong commas. The commas at the edges of a node are the service
+// SignaleSurVirgulesExtremes of ServicesReglesPhrase (the rules answer it:
+// with both edges, the left comma gets a copy of the message and extra 0,
+// the right one the message and the extra given).
 
 // The detection on the node when its head word is a comma: into list 2 of
 // the comma, marked for removal at gravity 2, when it is not the sentence's
 // first token; else into list 1 unmarked.
 void SignaleSiVirgule(SArbre* noeud, uint16_t type, uint8_t gravite, uint16_t numero, typContexte* contexte,
                       int32_t categorie, uint8_t extra);
-// The commas at the left edge (`premier`) and/or the right edge (`dernier`)
-// of the node; with both, the left one gets a copy of the message and extra
-// 0, the right one the message and the extra given.
-void SignaleSurVirgulesExtremes(SArbre* noeud, bool premier, bool dernier, uint16_t type, uint8_t gravite,
-                                uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra);
 // No commas around a word that goes with a personal pronoun.
 void SignaleVirgulesAutourDeMot(SArbre* noeud);

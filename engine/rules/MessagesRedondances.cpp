@@ -1,9 +1,7 @@
 // The shared redundancy, mood and style messages
 // (AccordsEtMessagesPartages.h).
 
-#include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/SignaleValeurs.h"
-#include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
@@ -21,45 +19,6 @@ const void* D(SArbre* n)
 }
 
 }  // namespace
-
-void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige)
-{
-    if (!AvecNoyau(proposition) || proposition->DonneModes() == 4) return;
-    typContexte contexte;
-    if (corrige) {
-        proposition->ImposeMode(4);
-        proposition->ImposeTemps(1);
-        ComposeConditionnelRequis(contexte);
-        SignaleAvecValeurs(proposition, kConditionnelRequis, contexte);
-    } else {
-        ComposeConditionnelEnQuestion(contexte);
-        SignaleAvecValeurs(proposition, kConditionnelEnQuestion, contexte);
-    }
-}
-
-void SignalePleonasme(SArbre* a, SArbre* b, uint8_t gravite, bool sens, bool inverse)
-{
-    if (!AvecNoyaux(a, b)) return;
-    const bool affirme = gravite == 2;
-    const char* reformulez = affirme ? "Reformulez" : "Au besoin, reformulez";
-    const char* est = affirme ? "est" : "semble être"_mr;
-    const char* rend = affirme ? "rend" : "peut rendre";
-    typContexte contexte;
-    ValeursDetection v = kPleonasmeExpression;
-    if (!sens) {
-        ComposePleonasmeExpression(contexte, D(a), affirme ? "constitue" : "semble constituer", reformulez,
-                                   affirme ? "comporte" : "pourrait comporter");
-    } else if (inverse) {
-        ComposePleonasmeSensDeA(contexte, D(a), est, D(b), rend, reformulez);
-        v = kPleonasmeSensDeA;
-    } else {
-        ComposePleonasmeSensDeB(contexte, D(b), est, D(a), rend, affirme ? "Supprimez" : "Au besoin, supprimez", D(b),
-                                D(a));
-        v = kPleonasmeSensDeB;
-    }
-    v.gravite = gravite;
-    SignaleAvecValeurs(b, v, contexte);
-}
 
 void SignaleRedondancePossibilite(SArbre* a, SArbre* b, bool doute)
 {

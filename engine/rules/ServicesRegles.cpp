@@ -1,8 +1,11 @@
 #include "engine/rules/ServicesRegles.h"
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/diagnostics/donnees/MessagesModes.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
+#include "engine/rules/donnees/TextesRedondances.h"
 
 #include "engine/diagnostics/GenreNombreNoeud.h"
 #include "engine/diagnostics/PronomsRepresentants.h"
@@ -77,21 +80,21 @@ public:
     {
         VerifieGenresCompatibles(a, b, propres, change);
     }
-    // The shared builders of the wrong commas, the conditional and the
-    // pleonasm (AccordsEtMessagesPartages.h).
+    // The commas at the left and/or right edge of the node (its leftmost and
+    // rightmost descendants), each reported when it is a comma
+    // (SignaleSiVirgule); with both edges the left comma gets a copy of the
+    // message and extra 0, the right one the message and the extra given.
     void SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type, uint8_t gravite,
-                                    uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra) override
-    {
-        ::SignaleSurVirgulesExtremes(noeud, gauche, droite, type, gravite, numero, contexte, categorie, extra);
-    }
-    void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige) override
-    {
-        ::VerifieVerbeAuConditionnel(proposition, corrige);
-    }
-    void SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool sens, bool inverse) override
-    {
-        ::SignalePleonasme(noeud, autre, static_cast<uint8_t>(certitude), sens, inverse);
-    }
+                                    uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra) override;
+    // Nothing when the clause's mood mask is exactly 4 (the conditional);
+    // to correct, the conditional present imposed and its error raised (46,
+    // type 51); else only the question (46, type 12, gravity 0).
+    void VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige) override;
+    // The pleonasm raised on the other node at the certainty given (2
+    // assertive, else hedged): the expression (without `sens`), the meaning
+    // of the node implied by the other (`sens` and `inverse`), or the
+    // other's implied by the node.
+    void SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool sens, bool inverse) override;
 
     // --- Pronouns that stand for another node, questions and the
     // combination exemptions.
@@ -319,6 +322,65 @@ bool ServicesRegles::LienConcerneNumeroDAdresse(const typLien* lien)
 bool ServicesRegles::NoyauATrait1172Ou1173Ou1174(SArbre* noeud)
 {
     return ATrait(noeud, 1172) || ATrait(noeud, 1173) || ATrait(noeud, 1174);
+}
+
+void ServicesRegles::SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type, uint8_t gravite,
+                                                uint16_t numero, typContexte* contexte, int32_t categorie,
+                                                uint8_t extra)
+{
+    if (noeud == nullptr || (!gauche && !droite)) return;
+    if (gauche) {
+        SArbre* bord = noeud->DonnePremierNoeud();
+        if (!droite) {
+            SignaleSiVirgule(bord, type, gravite, numero, contexte, categorie, extra);
+            return;
+        }
+        // The message goes to both edges: the left one gets a copy.
+        typContexte copie;
+        CopieContexte(copie, contexte);
+        SignaleSiVirgule(bord, type, gravite, numero, &copie, categorie, 0);
+    }
+    SignaleSiVirgule(noeud->DonneDernierNoeud(), type, gravite, numero, contexte, categorie, extra);
+}
+
+void ServicesRegles::VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige)
+{
+    if (!AvecNoyau(proposition) || proposition->DonneModes() == 4) return;
+    typContexte contexte;
+    if (corrige) {
+        proposition->ImposeMode(4);
+        proposition->ImposeTemps(1);
+        ComposeConditionnelRequis(contexte);
+        SignaleAvecValeurs(proposition, kConditionnelRequis, contexte);
+    } else {
+        ComposeConditionnelEnQuestion(contexte);
+        SignaleAvecValeurs(proposition, kConditionnelEnQuestion, contexte);
+    }
+}
+
+void ServicesRegles::SignalePleonasme(SArbre* a, SArbre* b, int certitude, bool sens, bool inverse)
+{
+    if (!AvecNoyau(a) || !AvecNoyau(b)) return;
+    const bool affirme = certitude == 2;
+    const char* reformulez = affirme ? "Reformulez" : "Au besoin, reformulez";
+    const char* est = affirme ? "est" : "semble être"_mr;
+    const char* rend = affirme ? "rend" : "peut rendre";
+    const void* da = a->DonneNoeudDesFils();
+    const void* db = b->DonneNoeudDesFils();
+    typContexte contexte;
+    ValeursDetection v = kPleonasmeExpression;
+    if (!sens) {
+        ComposePleonasmeExpression(contexte, da, affirme ? "constitue" : "semble constituer", reformulez,
+                                   affirme ? "comporte" : "pourrait comporter");
+    } else if (inverse) {
+        ComposePleonasmeSensDeA(contexte, da, est, db, rend, reformulez);
+        v = kPleonasmeSensDeA;
+    } else {
+        ComposePleonasmeSensDeB(contexte, db, est, da, rend, affirme ? "Supprimez" : "Au besoin, supprimez", db, da);
+        v = kPleonasmeSensDeB;
+    }
+    v.gravite = static_cast<uint8_t>(certitude);
+    SignaleAvecValeurs(b, v, contexte);
 }
 
 void InstalleServicesRegles()

@@ -4,6 +4,7 @@
 // (264).
 
 #include "engine/diagnostics/LectureDeRemplacement.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -92,33 +93,14 @@ void SignaleSiVirgule(SArbre* noeud, uint16_t type, uint8_t gravite, uint16_t nu
     noeud->SignaleDetectionListe2(type, gravite, numero, contexte, categorie, 1, extra);
 }
 
-void SignaleSurVirgulesExtremes(SArbre* noeud, bool premier, bool dernier, uint16_t type, uint8_t gravite,
-                                uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra)
-{
-    if (noeud == nullptr || (!premier && !dernier)) return;
-    SArbre* bord = nullptr;
-    if (premier) {
-        bord = noeud->DonnePremierNoeud();
-        if (!dernier) {
-            SignaleSiVirgule(bord, type, gravite, numero, contexte, categorie, extra);
-            return;
-        }
-        // The message goes to both edges: the left one gets a copy.
-        typContexte copie;
-        CopieContexte(copie, contexte);
-        SignaleSiVirgule(bord, type, gravite, numero, &copie, categorie, 0);
-    }
-    bord = noeud->DonneDernierNoeud();
-    SignaleSiVirgule(bord, type, gravite, numero, contexte, categorie, extra);
-}
-
 void SignaleVirgulesAutourDeMot(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
     typContexte contexte;
     ComposeVirgulesAutourDeMot(contexte, noeud->DonneNoeudDesFils());
     const ValeursDetection& v = kVirgulesAutourDeMot;
-    SignaleSurVirgulesExtremes(noeud, true, true, v.type, v.gravite, v.numero, &contexte, v.categorie, v.extra);
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(noeud, true, true, v.type, v.gravite, v.numero, &contexte,
+                                                           v.categorie, v.extra);
 }
 
 void VerifiePonctuationConjonction(const typCadreNoeud* /*lien*/, SArbre* /*gouverneur*/, SArbre* dependant,
@@ -136,7 +118,8 @@ void VerifiePonctuationConjonction(const typCadreNoeud* /*lien*/, SArbre* /*gouv
     const int32_t categorie = k == 163 || k == 164 || k == 167 ? 585 : 587;
     ComposeConjonctionSansVirgule(contexte, dependant->DonneNoeudDesFils(), dependant->DonneNoeudDesFils());
     const ValeursDetection& v = kConjonctionSansVirgule;
-    SignaleSurVirgulesExtremes(dependant, false, true, v.type, v.gravite, v.numero, &contexte, categorie, v.extra);
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(dependant, false, true, v.type, v.gravite, v.numero,
+                                                           &contexte, categorie, v.extra);
 }
 
 void VerifieVirguleFautive(const typCadreNoeud* lien, SArbre* /*gouverneur*/, SArbre* dependant, uint8_t /*passe*/)
@@ -151,7 +134,8 @@ void VerifieVirguleFautive(const typCadreNoeud* lien, SArbre* /*gouverneur*/, SA
     int32_t categorie = 590;
     if (!ComposeVirguleFautive(contexte, dependant, k, p, dernier, categorie)) return;
     const ValeursDetection& v = kVirguleFautive;
-    SignaleSurVirgulesExtremes(dependant, premier, dernier, v.type, v.gravite, v.numero, &contexte, categorie, 0);
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(dependant, premier, dernier, v.type, v.gravite, v.numero,
+                                                           &contexte, categorie, 0);
 }
 
 void VerifieVirguleAttendue(const typCadreNoeud* lien, SArbre* /*gouverneur*/, SArbre* dependant, uint8_t /*passe*/)

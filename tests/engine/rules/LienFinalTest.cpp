@@ -229,19 +229,27 @@ TEST_F(LienFinal, TheEmphaticCestQuiWithCommasIsLoweredAndExplained)
     SArbre* qui = Reel(Reel(L({.categorie = 151, .debut = 4, .modes = 1, .forme = "qui"}), droite, 294), gauche, 295);
     EXPECT_TRUE(ValideLienFinal(qui, Cadre(Cadre(nullptr, est), qui, 252), 1));
     EXPECT_EQ(est->DonnePoids(), 76);
-    EXPECT_EQ(Numeros(gauche), (std::vector<int>{338}));
-    EXPECT_EQ(Texte(gauche),
+    // Each wrong comma goes into its list 2, marked for removal.
+    const auto gauches = detections_essai::Detections(gauche->DonneNoyau(), 2);
+    ASSERT_EQ(gauches.size(), 1u);
+    EXPECT_EQ(gauches[0].first, 338);
+    EXPECT_EQ(gauches[0].second,
               "Dans une construction du type \vGC’est… qui…\vg, le \vGqui\vg ne doit pas être séparé du "
               "\vGC’est…\vg par une virgule, à moins que le \vGqui\vg introduise ici une simple proposition "
               "relative."_mr);
-    const typDetection* d = detections_essai::PremiereDetection(gauche->DonneNoyau(), 1);
+    EXPECT_TRUE(gauche->DonneNoyau()->EstASupprimer());
+    const typDetection* d = detections_essai::PremiereDetection(gauche->DonneNoyau(), 2);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->monType, 26);
     EXPECT_EQ(d->maGravite, 2);
     EXPECT_EQ(d->maCategorie, 590);
-    EXPECT_EQ(Numeros(droite), (std::vector<int>{338}));
-    EXPECT_EQ(Texte(droite),
+    EXPECT_TRUE(Numeros(gauche).empty());
+    const auto droites = detections_essai::Detections(droite->DonneNoyau(), 2);
+    ASSERT_EQ(droites.size(), 1u);
+    EXPECT_EQ(droites[0].first, 338);
+    EXPECT_EQ(droites[0].second,
               "On ne doit pas mettre de virgule à droite de \x07\x07 dans un contexte de mise en relief."_mr);
+    EXPECT_TRUE(droite->DonneNoyau()->EstASupprimer());
 
     // Only the right comma: the weight alone.
     SArbre* est2 = L({.categorie = 151, .debut = 1, .modes = 1});
@@ -251,6 +259,7 @@ TEST_F(LienFinal, TheEmphaticCestQuiWithCommasIsLoweredAndExplained)
     EXPECT_TRUE(ValideLienFinal(qui2, Cadre(Cadre(nullptr, est2), qui2, 252), 1));
     EXPECT_EQ(est2->DonnePoids(), 76);
     EXPECT_TRUE(Numeros(droite2).empty());
+    EXPECT_TRUE(detections_essai::Detections(droite2->DonneNoyau(), 2).empty());
 
     // No comma: nothing.
     SArbre* est3 = L({.categorie = 151, .debut = 1, .modes = 1});

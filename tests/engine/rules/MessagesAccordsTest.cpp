@@ -161,11 +161,11 @@ TEST_F(MessagesAccords, TheVerbInTheConditional)
     for (const bool corrige : {true, false}) {
         SCOPED_TRACE(corrige);
         SArbre* deja = N<MotProposition>({.categorie = 151, .modes = 4});
-        VerifieVerbeAuConditionnel(deja, corrige);
+        DonneServicesReglesPhrase().VerifieVerbeAuConditionnel(deja, corrige);
         EXPECT_TRUE(Numeros(deja).empty());
 
         SArbre* v = N<MotProposition>({.categorie = 151, .modes = 5});
-        VerifieVerbeAuConditionnel(v, corrige);
+        DonneServicesReglesPhrase().VerifieVerbeAuConditionnel(v, corrige);
         ASSERT_EQ(Numeros(v), std::vector<int>{46});
         const auto* m = static_cast<MotProposition*>(v->DonneNoyau());
         const typDetection* d = Premiere(v);
@@ -205,7 +205,7 @@ TEST_F(MessagesAccords, ThePleonasm)
         SCOPED_TRACE(c.texte);
         SArbre* a = A({.categorie = 45});
         SArbre* b = A({.categorie = 51, .debut = 1});
-        SignalePleonasme(a, b, 1, c.sens, c.inverse);
+        DonneServicesReglesPhrase().SignalePleonasme(a, b, 1, c.sens, c.inverse);
         ASSERT_EQ(Numeros(b), std::vector<int>{501});
         EXPECT_EQ(Premiere(b)->maGravite, 1);
         EXPECT_EQ(Texte(b), c.texte);

@@ -62,7 +62,7 @@ TEST_F(VirgulesExtremes, BothEdgesAskedFor)
     SArbre* n = Noeud(45, 2, 1, -1, &gauche);
     typContexte contexte;
     contexte.AjouteTexte("Virgule.");
-    SignaleSurVirgulesExtremes(n, true, true, 63, 2, 338, &contexte, 590, 50);
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(n, true, true, 63, 2, 338, &contexte, 590, 50);
     const auto v = detections_essai::Detections(gauche->DonneNoyau(), 2);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].first, 338);
@@ -74,7 +74,7 @@ TEST_F(VirgulesExtremes, BothEdgesAskedFor)
     SArbre* m = Noeud(45, 2, 1, 3, &g, &d);
     typContexte deux;
     deux.AjouteTexte("Virgule.");
-    SignaleSurVirgulesExtremes(m, true, true, 63, 2, 338, &deux, 590, 50);
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(m, true, true, 63, 2, 338, &deux, 590, 50);
     const typDetection* dg = detections_essai::PremiereDetection(g->DonneNoyau(), 2);
     const typDetection* dd = detections_essai::PremiereDetection(d->DonneNoyau(), 2);
     ASSERT_NE(dg, nullptr);
