@@ -4,6 +4,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/ReglesAccord.h"
+#include "engine/predicates/accord/donnees/Desaccord.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -27,26 +28,21 @@ bool CoordinationDeGenreMixte(SArbre* noeud)
 
 }  // namespace
 
+void AjouteNoteCoordinationGenreMixte(SArbre* noeud, bool note, typContexte& contexte)
+{
+    if (note && CoordinationDeGenreMixte(noeud)) ComposeNoteCoordinationGenreMixte(contexte, noeud);
+}
+
 void SignaleDesaccord(SArbre* premier, SArbre* second, uint8_t octet, uint16_t numero, uint16_t type, int32_t categorie)
 {
     if (premier == nullptr || second == nullptr || premier->DonneNoyau() == nullptr) return;
+    const char* traits = numero == 27 || numero == 28   ? "nombre"
+                         : numero == 14 || numero == 15 ? "genre"
+                                                        : "genre et du même nombre"_mr;
     typContexte contexte;
-    contexte.AjouteMot(premier, 6);
-    contexte.AjouteTexte(" et ");
-    contexte.AjouteMot(second, 6);
-    contexte.AjouteTexte(" doivent être du même "_mr);
-    if (numero == 27 || numero == 28)
-        contexte.AjouteTexte("nombre");
-    else if (numero == 14 || numero == 15)
-        contexte.AjouteTexte("genre");
-    else
-        contexte.AjouteTexte("genre et du même nombre"_mr);
-    contexte.AjouteTexte(".");
-    if (octet != 0 && CoordinationDeGenreMixte(second)) {
-        contexte.AjouteTexte(" Une coordination de genre mixte, comme ");
-        contexte.AjouteMot(second, 6);
-        contexte.AjouteTexte(", demande le masculin.");
-    }
+    ComposeDesaccord(contexte, premier, second, traits);
+    AjouteNoteCoordinationGenreMixte(second, octet != 0, contexte);
     ExpliqueDesaccord(&contexte, second, octet);
-    premier->SignaleDetection(type, 2, numero, &contexte, categorie, 1, 10);
+    premier->SignaleDetection(type, kDesaccord.gravite, numero, &contexte, categorie, kDesaccord.drapeaux,
+                              kDesaccord.extra);
 }
