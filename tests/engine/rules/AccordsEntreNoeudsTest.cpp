@@ -198,4 +198,69 @@ TEST_F(AccordsEntreNoeuds, ThePersonOfAVerbWithAnAmount)
     EXPECT_TRUE(Numeros(aucun).empty());
 }
 
+// A word agreeing with the implied subject of an infinitive: of variable
+// features against the verb's, it takes them and is told (70, category 464
+// with its own features); a word of fixed features is left alone; an open
+// verb takes the word's features silently; a finite verb is not asked.
+TEST_F(AccordsEntreNoeuds, TheImpliedSubjectOfAnInfinitive)
+{
+    SArbre* verbe = A({.categorie = 151, .debut = 1, .genre = 2, .nombre = 2, .modes = 16});
+    SArbre* mot = A({.categorie = 51, .debut = 3, .genre = 1, .nombre = 1}, 0, 0, true);
+    AccordeAvecSujetSousEntendu(verbe, mot, true);
+    EXPECT_EQ(Accord(mot)->genre, 2);
+    EXPECT_EQ(Accord(mot)->nombre, 2);
+    ASSERT_EQ(Numeros(mot), std::vector<int>{70});
+    EXPECT_EQ(Premiere(mot)->maCategorie, 464);
+    EXPECT_EQ(Texte(mot), "\x07\x01 s’accorde avec le sujet sous-entendu de \x07\x06."_mr);
+
+    SArbre* fixe = A({.categorie = 51, .debut = 3, .genre = 1, .nombre = 1});
+    AccordeAvecSujetSousEntendu(verbe, fixe, true);
+    EXPECT_EQ(Accord(fixe)->genre, 1);
+    EXPECT_TRUE(Numeros(fixe).empty());
+
+    SArbre* ouvert = A({.categorie = 151, .debut = 1, .genre = 3, .nombre = 3, .modes = 16});
+    SArbre* nom = A({.categorie = 51, .debut = 3, .genre = 2, .nombre = 1});
+    AccordeAvecSujetSousEntendu(ouvert, nom, true);
+    EXPECT_EQ(Accord(ouvert)->genreAccord, 2);
+    EXPECT_EQ(Accord(ouvert)->nombreAccord, 1);
+    EXPECT_TRUE(Numeros(nom).empty());
+
+    SArbre* fini = A({.categorie = 151, .debut = 1, .genre = 2, .nombre = 2, .modes = 1});
+    SArbre* autre = A({.categorie = 51, .debut = 3, .genre = 1, .nombre = 1}, 0, 0, true);
+    AccordeAvecSujetSousEntendu(fini, autre, true);
+    EXPECT_EQ(Accord(autre)->genre, 1);
+}
+
+// A gender made to agree and told (14, category 402); an open other takes
+// the node's gender silently; the category of a gender disagreement by the
+// node's kind.
+TEST_F(AccordsEntreNoeuds, AGenderMadeToAgreeAndTold)
+{
+    SArbre* noeud = A({.categorie = 51, .genre = 1, .nombre = 1}, 0, 0, true);
+    SArbre* autre = A({.categorie = 45, .debut = 1, .genre = 2, .nombre = 1});
+    AccordeGenreEtSignale(noeud, autre, nullptr);
+    EXPECT_EQ(Accord(noeud)->genre, 2);
+    ASSERT_EQ(Numeros(noeud), std::vector<int>{14});
+    EXPECT_EQ(Premiere(noeud)->maCategorie, 402);
+    EXPECT_EQ(Texte(noeud), "\x07\x06 et \x07\x06 doivent être du même genre."_mr);
+
+    SArbre* masculin = A({.categorie = 51, .genre = 1, .nombre = 1});
+    SArbre* ouvert = A({.categorie = 45, .debut = 1, .genre = 3, .nombre = 1}, 0, 0, true);
+    AccordeGenreEtSignale(masculin, ouvert, nullptr);
+    EXPECT_EQ(Accord(ouvert)->genre, 1);
+    EXPECT_TRUE(Numeros(masculin).empty());
+
+    struct Cas {
+        uint16_t categorie, categorieMot;
+        int32_t attendue;
+    } cas[] = {{53, 53, 381}, {63, 63, 488}, {51, 208, 465}, {51, 51, 346}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.categorie);
+        SArbre* n = A({.categorie = c.categorieMot, .genre = 1, .nombre = 1, .categorieArbre = c.categorie});
+        SignaleDesaccordGenre(n, A({.categorie = 45, .debut = 1, .genre = 2}));
+        ASSERT_EQ(Numeros(n), std::vector<int>{14});
+        EXPECT_EQ(Premiere(n)->maCategorie, c.attendue);
+    }
+}
+
 }  // namespace
