@@ -11,6 +11,7 @@
 #include "engine/lexicon/Installations.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -39,13 +40,7 @@ void ServicesReglesPhrase::VerifieVerbeAuConditionnel(SArbre* proposition, bool 
 
 bool ServicesReglesPhrase::EstAnNeufCentSoixanteHuit(SArbre* noeud)
 {
-    const Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    if (tete == nullptr || !tete->EstLexie(794)) return false;
-    SArbre* an = noeud->DonneFilsDroitDeFonction(41);
-    const Mot* mot = an != nullptr ? an->DonneNoyau() : nullptr;
-    if (mot == nullptr || mot->DonneCategorie() != 71 || !noeud->EstImmediatementAvant(an)) return false;
-    const int64_t valeur = an->DonneValeurNombre();
-    return valeur == 68 || valeur == 1968;
+    return NoyauEstLexie794SuiviDe68Ou1968(noeud);
 }
 
 bool ServicesReglesPhrase::EstEnonceComplet(SArbre* noeud)
@@ -73,13 +68,7 @@ void ServicesReglesPhrase::SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche
 
 SArbre* ServicesReglesPhrase::DonneNoeudHorsCoordination(const void* /*ignore*/, const typLien* lien)
 {
-    const auto coordination = [](uint16_t f) { return f == 14 || f == 179; };
-    if (lien == nullptr || !coordination(lien->maFonction) || lien->monLienParent == nullptr ||
-        lien->monLienParent->maFonction == 186)
-        return nullptr;
-    const typLien* l = lien->monLienParent;
-    while (l != nullptr && coordination(l->maFonction)) l = l->monLienParent;
-    return l != nullptr ? l->monNoeud : nullptr;
+    return DonneAncetreHorsLiensNumeraux(lien);
 }
 
 void ServicesReglesPhrase::SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool drapeau1, bool drapeau2)

@@ -53,9 +53,9 @@ public:
     virtual void SignalePleonasme(SArbre* noeud, SArbre* autre, int certitude, bool drapeau1, bool drapeau2);
     virtual bool EstLigneDAdresse(SArbre* /*noeud*/, SArbre* /*fils197*/) { return false; }
     virtual bool EstNomSemantique1511AvecEpithete(SArbre* /*noeud*/, SArbre* /*second*/) { return false; }
-    // Until the rules install theirs: the head word is known lexeme 794 with
-    // a right child of function 41, a number word (category 71) right after
-    // it, worth 68 or 1968.
+    // The shared test NoyauEstLexie794SuiviDe68Ou1968 (PredicatsPartagesRegles.h):
+    // known lexeme 794 with a right child of function 41 of node category 71
+    // right after it, worth 68 or 1968.
     virtual bool EstAnNeufCentSoixanteHuit(SArbre* noeud);
     // The node stands as a complete statement (the punctuation rules ask
     // it). Until the rules install theirs: not a comma, from the start of
@@ -79,7 +79,7 @@ public:
     // The gender of the node's left child of function 173 against the governor.
     virtual void AccordeGenreDuFils173(SArbre* /*noeud*/, SArbre* /*gouverneur*/) {}
     // True with the complement of function 53 that names a person (written
-    // to `complement` only then). Until the rules install theirs: the right
+    // to `complement` only then), the rules' FilsDroit53ASemantique1645: the right
     // child of function 53 right after the head word (or after a child of
     // function 24 or 59) whose head word has semantic trait 1645 in a sense
     // but not 1511 nor 1677, none of the traits 192, 168, 171 and 196, the
@@ -127,7 +127,7 @@ public:
     virtual bool SansMarqueQuestion(SArbre* /*noeud*/) { return false; }
     // The node of the first link above a chain of functions 14 and 179 (none
     // unless the link's function is one of them and its parent link's is not
-    // 186); until the rules install theirs too.
+    // 186): the shared DonneAncetreHorsLiensNumeraux (PredicatsPartagesRegles.h).
     virtual SArbre* DonneNoeudHorsCoordination(const void* ignore, const typLien* lien);
     // The number of a determiner and its noun; the flag and the byte are
     // written only when the disagreement is left to the caller.

@@ -17,10 +17,12 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
@@ -159,6 +161,19 @@ public:
     // of traits 1183 and 1181.
     bool LienConcerneNumeroDAdresse(const typLien* lien) override;
     bool NoyauATrait1172Ou1173Ou1174(SArbre* noeud) override;
+
+    // --- The shared tests of the rules (AccordsAVerifier.h,
+    // TestsLexiesEtLiens.h, PredicatsPartagesRegles.h).
+
+    bool EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* second) override
+    {
+        return ::EstNomSemantique1511AvecEpithete(noeud, second);
+    }
+    bool VirguleManquanteApres(SArbre* noeud) override { return EstSansVirguleFinale(noeud); }
+    bool LienDeJoursAvecDeterminantSingulier(const typLien* lien) override
+    {
+        return EstLien128DeterminantSingulierTrait1066(lien);
+    }
 };
 
 }  // namespace
@@ -233,7 +248,7 @@ bool ServicesRegles::ContextePermetPluriel(const typLien* lien)
     switch (lien->maFonction) {
         case 85:
             return k == 405 || EstCategorieDeClasse(k, 636) ||
-                   (EstCategorieDeClasse(k, 637) && EstLexie(Fils(n, 223), 284));
+                   (EstCategorieDeClasse(k, 637) && EstLexie(FilsGauche(n, 223), 284));
         case 35:
             return FilsDroit(n, 137) != nullptr || FilsDroit(n, 85) != nullptr || FilsGauche(n, 138) != nullptr ||
                    FilsGauche(n, 248) != nullptr;

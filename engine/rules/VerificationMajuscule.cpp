@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/CasseMajuscules.h"
 #include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/MajusculesLieuxEtPeuples.h"
@@ -39,11 +40,6 @@ using outils_noeud::Noyau;
 using outils_noeud::Parmi;
 
 namespace {
-
-bool NoyauATrait1206Ou1207AvecFils193(SArbre* n)
-{
-    return (ATrait(n, 1206) || ATrait(n, 1207)) && FilsDroit(n, 193) != nullptr;
-}
 
 // «à la française»: category 391 or 322, an introducer of category 5, a
 // feminine singular noun of semantic trait 1641 (or 1668 without a capital

@@ -7,16 +7,12 @@
 // bit 1 of its second marks byte, read as Mot::EstExclueDesVerifications;
 // the value of a number node is SArbre::DonneValeurNombre.
 
-namespace {
-
 bool EstCardinalHorsLexie1137(SArbre* noeud)
 {
     if (noeud == nullptr || !noeud->EstCardinal()) return false;
     const Mot* mot = noeud->DonneNoyau();
     return mot != nullptr && !mot->EstLexie(1137);
 }
-
-}  // namespace
 
 bool EstCardinalNonChiffreSans1137(SArbre* noeud)
 {

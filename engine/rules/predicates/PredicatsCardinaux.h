@@ -4,6 +4,9 @@
 
 class SArbre;
 
+// A cardinal (SArbre::EstCardinal) whose head word is not known lexeme 1137.
+bool EstCardinalHorsLexie1137(SArbre* noeud);
+
 // A cardinal whose head word is not of category 70, is of category 71 (a
 // number in digits) only when the word carries bit 1 of its second marks
 // byte, and is not known lexeme 1137.

@@ -9,6 +9,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
@@ -352,6 +353,32 @@ TEST_F(Positions, CommaThenACoordinationRightAfter)
     coordination->MetsCategorie(369);
     EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(blanc), coordination));
     EXPECT_FALSE(PrecedeDeVirguleEtCoordinationAdjacente(N(mur), nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// «a , b … c d , x fin»: the missing final comma of a node by what ends it
+// and what follows it, and the setting for a node ended by an ellipsis.
+TEST_F(Positions, NoFinalComma)
+{
+    SArbre* a = N(Lu(45, 0, 1, "a"));
+    Lu(184, 1, 2, ",");
+    SArbre* suspendu = Lie(N(Lu(45, 2, 3, "b")), N(Lu(180, 3, 4, "\xC9", {T(1234)})), 40);
+    SArbre* c = N(Lu(45, 4, 5, "c"));
+    SArbre* avecVirgule = Lie(N(Lu(45, 5, 6, "d")), N(Lu(184, 6, 7, ",")), 40);
+    Lu(45, 7, 8, "x");
+    SArbre* fin = N(Lu(45, 8, 9, "fin"));
+    for (uint8_t reglage : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+        Reglages(reglage);
+        EXPECT_FALSE(EstSansVirguleFinale(a)) << int(reglage);
+        EXPECT_FALSE(EstSansVirguleFinale(avecVirgule)) << int(reglage);
+        EXPECT_FALSE(EstSansVirguleFinale(fin)) << int(reglage);
+        EXPECT_TRUE(EstSansVirguleFinale(c)) << int(reglage);
+        EXPECT_EQ(EstSansVirguleFinale(suspendu), reglage >= 2) << int(reglage);
+    }
+    EXPECT_FALSE(EstSansVirguleFinale(nullptr));
 }
 
 }  // namespace
