@@ -12,13 +12,11 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
 
-// The operations under their names here: Mot::UnSensATrait is
-// Mot::ATraitSemantiqueQualifie with no qualifier; Mot::CommenceParMajuscule
-// is Mot::FormeCommenceParMajuscule; SArbre::RienApresNoyau is
+// The operations under their names here: Mot::CommenceParMajuscule is
+// Mot::FormeCommenceParMajuscule; SArbre::RienApresNoyau is
 // SArbre::SansFilsDroit; SArbre::EstSansFilsHorsPauses is
-// SArbre::SansFilsSignificatif. The quantity
-// test of the measures is a cardinal (SArbre::EstCardinal): nothing else is
-// taken for a quantity.
+// SArbre::SansFilsSignificatif. The quantity test of the measures is a
+// cardinal (SArbre::EstCardinal): nothing else is taken for a quantity.
 
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
@@ -31,12 +29,6 @@ using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
 
 namespace {
-
-bool UnSensATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* m = Noyau(noeud);
-    return m != nullptr && m->ATraitSemantiqueQualifie(trait, 0);
-}
 
 bool EstQuantite(SArbre* noeud)
 {
@@ -165,23 +157,6 @@ bool FilsDroit53ASemantique1645(const typLien* lien, SArbre*& complement)
     // complement only when it holds).
     SArbre* q = nullptr;
     return DonneServicesReglesPhrase().ServicesReglesPhrase::EstComplementDePersonne53(lien, q);
-}
-
-bool EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom)
-{
-    if (!AvecNoyau(noeud) || !EstCategorie(nom, 45) || !DeCategorie(nom, {391, 405, 407}) || !UnSensATrait(nom, 1511))
-        return false;
-    if (SArbre* det = FilsGauche(nom, 110); det != nullptr) {
-        if (!ATrait(det, 1066) || EstLexie(nom, 831) || EstLexie(nom, 830)) return false;
-    } else if (!EstLexie(nom, 661)) {
-        return false;
-    }
-    bool marque = false, sansEtendue = false, cooc = false, parCooc = false;
-    SArbre* p = noeud->DonneFilsDroitDeFonctionEtMarques(137, &marque, &sansEtendue, &cooc, &parCooc);
-    if (!AvecNoyau(p)) return true;
-    const bool juste = p->DonneFinNoyau() == nom->DonneDebut();
-    if (marque && juste) return true;
-    return outils_noeud::ATraitSemantique(p, 1641) && p->SansFilsSignificatif(false) && juste;
 }
 
 bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction)

@@ -10,7 +10,9 @@
 // ServicesReglesPhrase::DeterminantCardinalPluriel, the noun of trait 1108
 // with a complement EstNom45ATrait1108AvecFils36 is
 // ServicesReglesPhrase::EstNomTrait1108AvecComplement36 (and
-// NoyauATrait1172Ou1173Ou1174 has its own name there).
+// NoyauATrait1172Ou1173Ou1174 has its own name there); the epithet of a place
+// or a thing, EstNomSemantique1511AvecEpithete, is the services' own test
+// (ServicesRegles.cpp).
 
 #include <cstdint>
 
@@ -56,9 +58,6 @@ bool EstLien128DeterminantSingulierTrait1066(const typLien* lien);
 // word or after a child of function 24 or 59, and the verb's subject, when
 // there is one, names a person too.
 bool FilsDroit53ASemantique1645(const typLien* lien, SArbre*& complement);
-// `nom` names a place or a thing of semantic trait 1511 whose epithet of
-// `noeud` (its right child of function 137) stands right before it.
-bool EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom);
 
 // The tests of the word model and of the quantities that the tests above
 // stand on.

@@ -42,6 +42,7 @@ bool EstRetenu(Mot* mot, void* /*argument*/)
 
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
+using outils_noeud::DeCategorie;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Fils;
@@ -165,10 +166,12 @@ public:
     // --- The shared tests of the rules (AccordsAVerifier.h,
     // TestsLexiesEtLiens.h, PredicatsPartagesRegles.h).
 
-    bool EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* second) override
-    {
-        return ::EstNomSemantique1511AvecEpithete(noeud, second);
-    }
+    // `nom` names a place or a thing of semantic trait 1511 (a noun of node
+    // category 391, 405 or 407 with a determiner of trait 1066, or lexeme
+    // 661 without one), and the epithet of `noeud` (its right child of
+    // function 137), when it has one, stands right before it: marked, or of
+    // semantic trait 1641 without children.
+    bool EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom) override;
     bool VirguleManquanteApres(SArbre* noeud) override { return EstSansVirguleFinale(noeud); }
     bool LienDeJoursAvecDeterminantSingulier(const typLien* lien) override
     {
@@ -396,6 +399,24 @@ void ServicesRegles::SignalePleonasme(SArbre* a, SArbre* b, int certitude, bool 
     }
     v.gravite = static_cast<uint8_t>(certitude);
     SignaleAvecValeurs(b, v, contexte);
+}
+
+bool ServicesRegles::EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom)
+{
+    if (!AvecNoyau(noeud) || !EstCategorie(nom, 45) || !DeCategorie(nom, {391, 405, 407}) ||
+        !nom->DonneNoyau()->ATraitSemantiqueQualifie(1511, 0))
+        return false;
+    if (SArbre* det = FilsGauche(nom, 110); det != nullptr) {
+        if (!ATrait(det, 1066) || EstLexie(nom, 831) || EstLexie(nom, 830)) return false;
+    } else if (!EstLexie(nom, 661)) {
+        return false;
+    }
+    bool marque = false, sansEtendue = false, cooc = false, parCooc = false;
+    SArbre* p = noeud->DonneFilsDroitDeFonctionEtMarques(137, &marque, &sansEtendue, &cooc, &parCooc);
+    if (!AvecNoyau(p)) return true;
+    const bool juste = p->DonneFinNoyau() == nom->DonneDebut();
+    if (marque && juste) return true;
+    return outils_noeud::ATraitSemantique(p, 1641) && p->SansFilsSignificatif(false) && juste;
 }
 
 void InstalleServicesRegles()

@@ -130,23 +130,22 @@ TEST_F(AccordsAVerifier, TheEpithetOfAPlaceOrAThing)
 {
     // A noun of a place or thing (semantic trait 1511) with a determiner of
     // trait 1066, and the epithet of the other node before it.
+    ServicesReglesPhrase& s = DonneServicesReglesPhrase();
     const std::vector<SememeLexie> lieu = {S(0, 1511)};
     SArbre* nom = Avec(N({.sens = lieu, .debut = 3, .categorieArbre = 407}), Det(1, 2), 110, 1);
     SArbre* sans = N({.debut = 0});
-    EXPECT_TRUE(EstNomSemantique1511AvecEpithete(sans, nom));
+    EXPECT_TRUE(s.EstNomSemantique1511AvecEpithete(sans, nom));
     SArbre* epithete = N({.categorie = 51, .sens = {S(0, 1641)}, .debut = 1});
     SArbre* avec = Avec(N({.debut = 0}), epithete, 137, 2);
-    EXPECT_FALSE(EstNomSemantique1511AvecEpithete(avec, nom));
+    EXPECT_FALSE(s.EstNomSemantique1511AvecEpithete(avec, nom));
     // Without the sense 1511, or with a determiner of another kind.
     EXPECT_FALSE(
-        EstNomSemantique1511AvecEpithete(sans, Avec(N({.debut = 3, .categorieArbre = 407}), Det(1, 2), 110, 1)));
-    EXPECT_FALSE(EstNomSemantique1511AvecEpithete(
+        s.EstNomSemantique1511AvecEpithete(sans, Avec(N({.debut = 3, .categorieArbre = 407}), Det(1, 2), 110, 1)));
+    EXPECT_FALSE(s.EstNomSemantique1511AvecEpithete(
         sans, Avec(N({.sens = lieu, .debut = 3, .categorieArbre = 407}), N({.categorie = 53, .debut = 2}), 110, 1)));
     // Without a determiner: only lexeme 661.
-    EXPECT_TRUE(EstNomSemantique1511AvecEpithete(sans, N({.lexie = 661, .sens = lieu, .categorieArbre = 405})));
-    EXPECT_FALSE(EstNomSemantique1511AvecEpithete(sans, N({.sens = lieu, .categorieArbre = 405})));
-    // Through the rules' services.
-    EXPECT_TRUE(DonneServicesReglesPhrase().EstNomSemantique1511AvecEpithete(sans, nom));
+    EXPECT_TRUE(s.EstNomSemantique1511AvecEpithete(sans, N({.lexie = 661, .sens = lieu, .categorieArbre = 405})));
+    EXPECT_FALSE(s.EstNomSemantique1511AvecEpithete(sans, N({.sens = lieu, .categorieArbre = 405})));
 }
 
 TEST_F(AccordsAVerifier, TheComplementThatNamesAPerson)
