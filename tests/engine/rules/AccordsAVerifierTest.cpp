@@ -167,4 +167,36 @@ TEST_F(AccordsAVerifier, TheComplementThatNamesAPerson)
     EXPECT_EQ(q, mur);
 }
 
+TEST_F(AccordsAVerifier, TheMeasureUnderASingularQuantity)
+{
+    // A measure (semantic trait 1711) quantified by a cardinal, under
+    // function 128 of a quantity (trait 1082) of node category 350 whose
+    // only other child is a singular determiner of trait 1066.
+    const auto mesure = [&] {
+        return Avec(N({.sens = {S(0, 1711)}, .debut = 3, .categorieArbre = 391}),
+                    N({.categorie = 69, .debut = 2, .forme = "deux", .valeur = 2}), 197, 1);
+    };
+    const auto quantite = [&](SArbre* d, uint16_t nombre) {
+        SArbre* g = N({.traits = {T(1082)}, .debut = 1, .categorieArbre = 350});
+        Avec(g, d, 128, 2);
+        return Avec(g, Det(nombre, 0), 110, 1);
+    };
+    SArbre* d = mesure();
+    SArbre* g = quantite(d, 1);
+    const typLien racine{nullptr, g, 0, 0};
+    const typLien lien{&racine, d, 128, 0};
+    EXPECT_TRUE(EstLien128DeterminantSingulierTrait1066(&lien));
+    EXPECT_TRUE(DonneServicesReglesPhrase().LienDeJoursAvecDeterminantSingulier(&lien));
+    const typLien autreFonction{&racine, d, 85, 0};
+    EXPECT_FALSE(EstLien128DeterminantSingulierTrait1066(&autreFonction));
+    SArbre* d2 = mesure();
+    SArbre* pluriel = quantite(d2, 2);
+    const typLien racine2{nullptr, pluriel, 0, 0};
+    const typLien lien2{&racine2, d2, 128, 0};
+    EXPECT_FALSE(EstLien128DeterminantSingulierTrait1066(&lien2));
+    // Without a governor.
+    const typLien seul{nullptr, mesure(), 128, 0};
+    EXPECT_FALSE(EstLien128DeterminantSingulierTrait1066(&seul));
+}
+
 }  // namespace
