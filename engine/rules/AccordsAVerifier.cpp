@@ -162,10 +162,12 @@ bool FilsDroit53ASemantique1645(const typLien* lien, SArbre*& complement)
 bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction)
 {
     if (fonction != 137 || !AvecNoyau(epithete) || !AvecNoyau(nom)) return false;
-    if (!epithete->SansFilsSignificatif(false) || !epithete->DonneNoyau()->FormeCommenceParMajuscule()) return false;
-    if (EstCategorie(nom, 68)) return true;
-    return (ATrait(nom, 1177) && (ATrait(nom, 1127) || ATrait(nom, 1247))) || ATrait(nom, 1208) || ATrait(nom, 1187) ||
-           ATrait(nom, 1201) || ((ATrait(nom, 1183) || ATrait(nom, 1184)) && ATrait(nom, 1181));
+    // The noun's kind first: its traits are cheaper to read than the
+    // epithet's form.
+    const bool nomPropre = EstCategorie(nom, 68) || (ATrait(nom, 1177) && (ATrait(nom, 1127) || ATrait(nom, 1247))) ||
+                           ATrait(nom, 1208) || ATrait(nom, 1187) || ATrait(nom, 1201) ||
+                           ((ATrait(nom, 1183) || ATrait(nom, 1184)) && ATrait(nom, 1181));
+    return nomPropre && epithete->SansFilsSignificatif(false) && epithete->DonneNoyau()->FormeCommenceParMajuscule();
 }
 
 bool EstNomDeMesureQuantifie(SArbre* noeud)

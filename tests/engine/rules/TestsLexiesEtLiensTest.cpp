@@ -7,6 +7,7 @@
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/typLien.h"
+#include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
@@ -187,6 +188,22 @@ TEST_F(TestsLexiesEtLiens, WithoutDeterminerAndNamingAPerson)
     EXPECT_TRUE(EstSansDeterminantSens1645(Avec(N({.debut = 1}), N({.lexie = 515, .debut = 0}), 138, 1)));
     EXPECT_FALSE(EstSansDeterminantSens1645(
         Avec(N({.sens = {S(0, 1645)}, .debut = 1}), N({.categorie = 53, .debut = 0}), 110, 1)));
+}
+
+TEST_F(TestsLexiesEtLiens, AComplementOfClass637IntroducedByLexeme284)
+{
+    // A complement of function 85 of a category of class 637 allows the
+    // plural when «284» introduces it from the left, not from the right.
+    uint16_t k = 0;
+    while (k < 1024 && (!EstCategorieDeClasse(k, 637) || EstCategorieDeClasse(k, 636) || k == 405)) ++k;
+    ASSERT_LT(k, 1024);
+    ServicesReglesPhrase& s = DonneServicesReglesPhrase();
+    SArbre* gauche = Avec(N({.debut = 1, .categorieArbre = k}), N({.categorie = 5, .lexie = 284, .debut = 0}), 223, 1);
+    const typLien lienGauche{nullptr, gauche, 85, 0};
+    EXPECT_TRUE(s.ContextePermetPluriel(&lienGauche));
+    SArbre* droite = Avec(N({.debut = 0, .categorieArbre = k}), N({.categorie = 5, .lexie = 284, .debut = 1}), 223, 2);
+    const typLien lienDroite{nullptr, droite, 85, 0};
+    EXPECT_FALSE(s.ContextePermetPluriel(&lienDroite));
 }
 
 }  // namespace
