@@ -207,4 +207,25 @@ TEST_F(DesaccordSujetVerbe, TheFourTestsOfTheSubject)
     EXPECT_FALSE(DeterminantUnAvecFils232Lexie277(Nom()));
 }
 
+TEST_F(DesaccordSujetVerbe, ACorrelativeSubjectWhateverTheType)
+{
+    // «ni … ni»: a coordination of «ni» (167) with a left child of
+    // function 3 of trait 1365 is reported without text, whatever the type.
+    for (uint8_t type : {uint8_t{55}, uint8_t{40}}) {
+        Coordonnant* ni = noeuds_essai::CoordinationConstruite(tas, Nom({.debut = 1, .forme = "chat"}),
+                                                               N({.categorie = 167, .debut = 2, .forme = "ni"}),
+                                                               Nom({.debut = 3, .forme = "chien"}));
+        Avec(ni, N({.categorie = 167, .traits = {T(1365)}, .debut = 0, .forme = "ni"}), 3, 1);
+        ASSERT_TRUE(ni->ADrapeauCoordination5());
+        SArbre* v = N({.categorie = 151, .debut = 4, .nombre = 2, .forme = "vont"});
+        SignaleDesaccordSujetVerbe(v, ni, type, 9);
+        ASSERT_EQ(Numeros(v), std::vector<int>{65}) << int(type);
+        EXPECT_EQ(Premiere(v)->monType, 57);
+        EXPECT_EQ(Premiere(v)->maCategorie, 527);
+        EXPECT_EQ(Premiere(v)->monOctetRegle, 0);
+        EXPECT_EQ(Texte(v), "");
+        ni->Relache();
+    }
+}
+
 }  // namespace
