@@ -11,6 +11,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
@@ -209,7 +210,7 @@ void AccordeAvecSujetSousEntendu(SArbre* verbe, SArbre* mot, bool traitsPropres)
     if (!verbe->EstVerbe() && !EstCategorie(verbe, 206)) return;
     const uint16_t mode = verbe->DonneModes();
     if (mode != 16 && mode != 32) return;
-    const bool nominal = EstNoeudNominalEnAttente(mot);
+    const bool nominal = EstNoeudNominal(mot);
     const bool personne = EstNomDePersonne(mot);
     if (!traitsPropres && !nominal && !personne) return;
     uint16_t vg = 0;

@@ -5,7 +5,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
-#include "engine/rules/DesaccordSujetVerbeEnAttente.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/DesaccordSujetVerbe.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -124,20 +124,20 @@ void SignaleDesaccordSujetVerbe(SArbre* verbe, SArbre* sujet, uint8_t type, uint
 
     if (nombre) {
         if (DeterminantUnAvecFils232Lexie277(sujet)) {
-            SignaleSingulierMalgrePlurielEnAttente(verbe, sujet, false, type);
+            SignaleSingulierMalgrePluriel(verbe, sujet, false, type);
             return;
         }
         if (EstUnAvecFils232Lexie277(sujet)) {
-            SignaleSingulierMalgrePlurielEnAttente(verbe, sujet, true, type);
+            SignaleSingulierMalgrePluriel(verbe, sujet, true, type);
             return;
         }
         SArbre* d = FilsGauche(sujet, 110);
         if (EstLexie153OuValeur2(d) && Fils232EstLexie277Ou234(d, false)) {
-            SignalePlurielMalgreSingulierEnAttente(verbe, sujet, false, type);
+            SignalePlurielMalgreSingulier(verbe, sujet, false, type);
             return;
         }
         if (EstLexie153OuValeur2(sujet) && Fils232EstLexie277Ou234(sujet, false)) {
-            SignalePlurielMalgreSingulierEnAttente(verbe, sujet, true, type);
+            SignalePlurielMalgreSingulier(verbe, sujet, true, type);
             return;
         }
     }

@@ -165,10 +165,11 @@ TEST_F(DesaccordSujetVerbe, TheWordingByTheSubject)
 TEST_F(DesaccordSujetVerbe, TheOneOfTheWholeAskedOnlyForANumberDisagreement)
 {
     // «un des … qui» with a disagreement of number goes to the message of
-    // the singular despite a plural whole, which is not written yet: nothing.
+    // the singular despite a plural whole (37), with the type asked.
     SArbre* v = Verbe(2);
     SignaleDesaccordSujetVerbe(v, UnDes(), 55, 0);
-    EXPECT_TRUE(Numeros(v).empty());
+    ASSERT_EQ(Numeros(v), std::vector<int>{37});
+    EXPECT_EQ(Premiere(v)->monType, 55);
     // With a disagreement of person the ordinary message.
     SArbre* w = Verbe(2);
     SignaleDesaccordSujetVerbe(w, UnDes(), 62, 0);
