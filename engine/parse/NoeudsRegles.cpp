@@ -1,6 +1,7 @@
 #include "engine/parse/NoeudsRegles.h"
 
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -61,4 +62,21 @@ bool GenreParAnaphoreDiffere(SArbre* cod, SArbre* participe)
     if (!AvecNoyau(cod) || participe == nullptr || cod->DonneNoyau()->DonneAnaphore() == nullptr) return false;
     const uint16_t genre = cod->DonneGenre();
     return genre != cod->DonneNoyau()->DonneGenreInitial() && participe->DonneGenre() != genre;
+}
+
+bool TransmetLienAttribut(SArbre* gouverneur, SArbre* attribut, uint16_t code, const typLien* lien)
+{
+    return attribut != nullptr && attribut->TransmetLien(gouverneur, code, lien);
+}
+
+const typLien* DonneLienRacine(const typLien* lien)
+{
+    while (lien != nullptr && lien->monLienParent != nullptr) lien = lien->monLienParent;
+    return lien;
+}
+
+bool PremierFilsDroitSatisfait(SArbre* noeud, bool (*predicat)(SArbre*))
+{
+    SArbre* fils = noeud != nullptr ? noeud->DonneFilsDroitDeRang(1) : nullptr;
+    return fils != nullptr && fils->PremierNoeudSatisfait(predicat);
 }

@@ -2,7 +2,8 @@
 // The node services that the grammar rules ask and that no walk of the tree
 // holds: the sex a node's semantic trait gives, the value of a number node as
 // a text, the copies of a word that a correction inserts, and the test of an
-// anaphora that changed a direct object's gender. (The members
+// anaphora that changed a direct object's gender, the links handed to a
+// governor's receiver and the root of a chain of link records. (The members
 // SArbre::PeutSeConjuguer, SArbre::MarqueASupprimer and
 // SArbre::MarqueMotsSuperflus are in SArbre.h; the conjunct a coordination
 // presents is Coordonnant::DonneCoordonneCourant, and a stretch delimited as
@@ -12,6 +13,7 @@
 #include <string>
 
 class SArbre;
+struct typLien;
 
 // 0 when the head word lacks the semantic trait; else the sex code that the
 // reading keeps for the trait, failing one by the node's gender 1387
@@ -32,3 +34,14 @@ bool InsereCopieMotDevant(SArbre* noeud, SArbre* autre);
 // differs from the gender of its form, and the participle's from the
 // object's.
 bool GenreParAnaphoreDiffere(SArbre* cod, SArbre* participe);
+// The attribute node hands the link to the governor's receiver with the
+// code (SArbre::TransmetLien of the attribute): false without an attribute
+// or a receiver.
+bool TransmetLienAttribut(SArbre* gouverneur, SArbre* attribut, uint16_t code, const typLien* lien);
+// The root record of the chain of link records (the record itself at the
+// root); null for no record.
+const typLien* DonneLienRacine(const typLien* lien);
+// The node's first child right of its head (SArbre::DonneFilsDroitDeRang
+// with 1) exists and its leftmost descendant passes the predicate
+// (SArbre::PremierNoeudSatisfait).
+bool PremierFilsDroitSatisfait(SArbre* noeud, bool (*predicat)(SArbre*));

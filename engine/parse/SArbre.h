@@ -562,6 +562,16 @@ public:
     void MarqueASupprimer();
     // Mot::MarqueSuperflu on every word of the subtree.
     void MarqueMotsSuperflus();
+    // Hands the link to the receiver attached to the governor
+    // (RecepteurLiens) with the function code and the rule's parent link
+    // record, this node being the dependant: true; false when the governor
+    // has none (nothing is done).
+    bool TransmetLien(SArbre* gouverneur, uint16_t fonction, const typLien* lien);
+    // The canonical form of a verb head word (categories 151, 206 and 208),
+    // in the head word's pool, to quote the verb in a message; null for any
+    // other node. A message piece given null writes nothing
+    // (typContexteDirect::AjouteTexte).
+    const char* DonneFormeCanoniqueVerbe();
     // Whether the head word constructs with the other node's head word
     // under the relation (the other node passed as the predicates' value).
     bool PeutConstruireAvec(ValeurArbre valeur, uint16_t code);

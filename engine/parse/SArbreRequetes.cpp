@@ -2,6 +2,7 @@
 // sentence, its moods, tense and auxiliary.
 
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/RecepteurLiens.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/FrontieresMot.h"
@@ -148,4 +149,20 @@ void SArbre::MarqueASupprimer()
 void SArbre::MarqueMotsSuperflus()
 {
     PourChaqueMotDuSousArbre(this, [](Mot* m) { m->MarqueSuperflu(); });
+}
+
+bool SArbre::TransmetLien(SArbre* gouverneur, uint16_t fonction, const typLien* lien)
+{
+    RecepteurLiens* recepteur = RecepteurLiens::DonnePour(gouverneur);
+    if (recepteur == nullptr) return false;
+    recepteur->RecoitLien(this, fonction, lien);
+    return true;
+}
+
+const char* SArbre::DonneFormeCanoniqueVerbe()
+{
+    if (monNoyau == nullptr) return nullptr;
+    const uint16_t c = monNoyau->DonneCategorie();
+    if (c != 151 && c != 206 && c != 208) return nullptr;
+    return monNoyau->DonneInfinitif(nullptr);
 }

@@ -2,16 +2,23 @@
 
 #include <cstring>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
 
 namespace {
 
+using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
+using outils_noeud::CommeCoordination;
 using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
+using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 
 // The node's words: the head word and those of its children, but the
@@ -40,6 +47,24 @@ bool FilsGauchesDeFonctions(SArbre* noeud, uint16_t a, uint16_t b)
     for (int i = 0; i < noeud->DonneNbFils(); ++i)
         if (f[i].A(typFils::kGauche) && f[i].maFonction != a && f[i].maFonction != b) return false;
     return true;
+}
+
+// Some child entry of the node carries the flag.
+bool UnFilsADrapeau(SArbre* noeud, uint16_t drapeau)
+{
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i)
+        if (f[i].A(drapeau)) return true;
+    return false;
+}
+
+// A noun of an address: trait 1177 with 1127 or 1247; 1208, 1187 or 1201;
+// 1183 or 1184 with 1181.
+bool EstNomDAdresse(SArbre* nom)
+{
+    if (ATrait(nom, 1177) && (ATrait(nom, 1127) || ATrait(nom, 1247))) return true;
+    if (ATrait(nom, 1208) || ATrait(nom, 1187) || ATrait(nom, 1201)) return true;
+    return (ATrait(nom, 1183) || ATrait(nom, 1184)) && ATrait(nom, 1181);
 }
 
 }  // namespace
@@ -86,4 +111,68 @@ bool EstNoeudLigneDAdresse(SArbre* noeud)
     if (c == 218 || c == 219) return false;
     SArbre* fils = FilsGauche(noeud, 189);
     return fils != nullptr && fils->EstEnDebutDePhrase();
+}
+
+SArbre* DonneEpitheteGaucheOuDroite(SArbre* noeud)
+{
+    if (noeud == nullptr) return nullptr;
+    SArbre* epithete = FilsGauche(noeud, 138);
+    return epithete != nullptr ? epithete : FilsGauche(noeud, 137);
+}
+
+uint16_t DonneGenreSujetVerbal(SArbre* verbal)
+{
+    SArbre* sujet = verbal != nullptr ? verbal->DonneFilsDeFonction(270) : nullptr;
+    return sujet != nullptr ? sujet->DonneGenre() : 3;
+}
+
+bool ChercheComplementIntroduitParLexie642(SArbre* noeud, SArbre** complement)
+{
+    SArbre* c = nullptr;
+    for (uint16_t fonction : {85, 108, 106})
+        if (c == nullptr && noeud != nullptr) c = FilsDroit(noeud, fonction);
+    if (complement != nullptr) *complement = c;
+    return c != nullptr && EstComplementIntroduitParLexie642(c);
+}
+
+bool EstComplementPleonastique(SArbre* nom, SArbre* determinant, SArbre* complement)
+{
+    if (!AvecNoyau(complement) || !DeterminantPermetPleonasme(determinant, nom)) return false;
+    if (complement->DonneCategorie() != 405 || !EstLexie(complement, 338)) return false;
+    const typFils* f = complement->DonneEntrees();
+    for (int i = 0; i < complement->DonneNbFils(); ++i)
+        if (f[i].maFonction != 227) return false;
+    return true;
+}
+
+bool LienDrapeau40OuFilsDrapeau40(SArbre* noeud, const typLien* lien)
+{
+    if (lien != nullptr && (lien->mesDrapeaux & typFils::kDrapeau40) != 0) return true;
+    return noeud != nullptr && UnFilsADrapeau(noeud, typFils::kDrapeau40);
+}
+
+bool LienMarqueOuFilsMarque(SArbre* noeud, const typLien* lien)
+{
+    if (lien != nullptr && (lien->mesDrapeaux & typFils::kMarque) != 0) return true;
+    return noeud != nullptr && UnFilsADrapeau(noeud, typFils::kMarque);
+}
+
+bool EstExpressionEchapperBelle(SArbre* participe, SArbre* attribut, SArbre* cod)
+{
+    if (!EstLexie(participe, 628) || !EstLexie(attribut, 463) || attribut->DonneGenre() != 2) return false;
+    return EstLexie(cod, 209) && cod->DonneNoyau()->AEtatBit2();
+}
+
+bool EstCoordinationInfinitifs(SArbre* noeud, int minimum)
+{
+    const Coordonnant* c = CommeCoordination(noeud);
+    if (c == nullptr || !noeud->EstVerbe() || (noeud->DonneModes() & 16) == 0) return false;
+    return noeud->EstCoordinationDeSorte4() && c->DonneNbCoordonnes() >= minimum;
+}
+
+bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction)
+{
+    if (fonction != 137 || !AvecNoyau(epithete) || !AvecNoyau(nom)) return false;
+    if (!epithete->SansFilsSignificatif(false) || !epithete->AMajusculeSignificative(false)) return false;
+    return EstCategorie(nom, 68) || EstNomDAdresse(nom);
 }

@@ -3,10 +3,49 @@
 // features: the future that a conditional should replace, the impersonal
 // construction, the presentative verb, the simple final punctuation and the
 // line of an address. Each is false for no node.
+//
+// The rules' names of tests of several steps built elsewhere, each one
+// function under two names (the rows of NoyauxServicesRegles.membres give
+// the other ones: PeutRecevoirVirguleAvant, EstParticipeApresAuxiliairePossible,
+// EstApostropheManifeste, EstApostropheProbable):
+// - CouvreLaPhrase (node A, node B, bool): NoyauATrait974EnFinOuMarque512;
+//   the weight of a feminine A is the analyser candidate's.
+// - DonneNomQuantifie, EstQuantiteAvecNomQuantifie and
+//   EstNomTrait1421AvecNomQuantifie: the agreement library's
+//   (engine/predicates/accord/NomsQuantifies.h).
+// - EnonceSansVerbePrincipal (link, node): EstPropositionComplete, whose
+//   main-clause test is VerbeAvecComplement95Ou143 (the parse layer's
+//   SansVerbePrincipal of the review spans is another test).
+// - EstCompatibleAvecSujet (subject, word, apply, strict):
+//   EstAccordableAvecPronom, false for a verbal subject.
+// - EstGroupeNominalADeterminantPluriel (node, strict, all children):
+//   CardinalPlurielDetermine.
+// - NoyauASens1645Ou10191OuTrait1187:
+//   NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu.
+// - ExigeComplementSelonValeur2275, 2274, 2291 (governor, complement,
+//   strict): ValeurTrait2536Ou2551Egale2275, ValeurTrait2536_2551_2538Egale2274,
+//   ValeurTrait2536Ou2551Egale2291.
+// - EstLien74Lexie566SousLexie286 (link): Lexie566Fonction74SousLexie286.
 
 #include <cstdint>
 
+#include "engine/predicates/ConditionsNominales.h"
+#include "engine/predicates/CorrespondancesIntroducteurs.h"
+#include "engine/predicates/RefusRattachement.h"
+#include "engine/predicates/RelationsEtLiens.h"
+
 class SArbre;
+struct typLien;
+
+inline constexpr auto& CouvreLaPhrase = NoyauATrait974EnFinOuMarque512;
+inline constexpr auto& EnonceSansVerbePrincipal = EstPropositionComplete;
+inline constexpr auto& EstCompatibleAvecSujet = EstAccordableAvecPronom;
+inline constexpr auto& EstGroupeNominalADeterminantPluriel = CardinalPlurielDetermine;
+inline constexpr auto& NoyauASens1645Ou10191OuTrait1187 = NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu;
+inline constexpr auto& ExigeComplementSelonValeur2275 = ValeurTrait2536Ou2551Egale2275;
+inline constexpr auto& ExigeComplementSelonValeur2274 = ValeurTrait2536_2551_2538Egale2274;
+inline constexpr auto& ExigeComplementSelonValeur2291 = ValeurTrait2536Ou2551Egale2291;
+inline constexpr auto& EstLien74Lexie566SousLexie286 = Lexie566Fonction74SousLexie286;
 
 // Persons or numbers of verb and subject differ, the verb is in the future
 // (tense 4) of the indicative (mood 1) and singular, in the first person
@@ -33,3 +72,36 @@ bool EstPonctuationFinaleSimple(SArbre* noeud);
 // the rules' ServicesReglesPhrase::EstLigneDAdresse, which the diagnostics
 // call.
 bool EstNoeudLigneDAdresse(SArbre* noeud);
+
+// The node's left child of function 138, else its left child of function
+// 137; null when it has neither.
+SArbre* DonneEpitheteGaucheOuDroite(SArbre* noeud);
+// The gender of the verbal node's subject (its child of function 270); 3
+// when it has none.
+uint16_t DonneGenreSujetVerbal(SArbre* verbal);
+// The node's first right child of function 85, else 108, else 106, handed
+// back in `complement` (null when none), and whether that child is a
+// pronoun complement introduced by lexeme 642
+// (EstComplementIntroduitParLexie642).
+bool ChercheComplementIntroduitParLexie642(SArbre* noeud, SArbre** complement);
+// DeterminantPermetPleonasme (determiner, noun), and the complement of node
+// category 405 whose head word is lexeme 338 and whose children all hang
+// under function 227.
+bool EstComplementPleonastique(SArbre* nom, SArbre* determinant, SArbre* complement);
+// The link record carries flag 0x40, or some child entry of the node does.
+bool LienDrapeau40OuFilsDrapeau40(SArbre* noeud, const typLien* lien);
+// The link record carries mark 1, or some child entry of the node carries
+// its mark (typFils::kMarque).
+bool LienMarqueOuFilsMarque(SArbre* noeud, const typLien* lien);
+// The participle is lexeme 628; the attribute child is lexeme 463 and
+// feminine (gender exactly 2); the direct object is lexeme 209 written in
+// its marked form (Mot::AIndicateurForme, which is Mot::AEtatBit2 here).
+bool EstExpressionEchapperBelle(SArbre* participe, SArbre* attribut, SArbre* cod);
+// A verbal node in the infinitive (mood bit 16) that is a coordination of
+// kind 4 with at least `minimum` conjuncts.
+bool EstCoordinationInfinitifs(SArbre* noeud, int minimum);
+// Under function 137, an epithet without children written with a capital
+// that its place does not explain (SArbre::AMajusculeSignificative), beside
+// a proper noun (68) or a noun of an address (trait 1177 with 1127 or 1247;
+// 1208, 1187 or 1201; 1183 or 1184 with 1181).
+bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <typeinfo>
 
 #include "base/bytes/SeparateursMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -193,7 +195,23 @@ ServicesAnalexMot* DonneServicesAnalexMot(const Lexie* lexie)
 {
     if (lexie == nullptr) return nullptr;
     ServicesAnalexLexie* analex = lexie->DonneAnalex();
-    return analex != nullptr ? dynamic_cast<ServicesAnalexMot*>(analex) : nullptr;
+    if (analex == nullptr) return nullptr;
+    // The sideways cast costs more than the rest of a copy: for one dynamic
+    // class its answer is always at the same offset from the object (or
+    // null), so the thread keeps the last class met with that offset.
+    struct Dernier {
+        const std::type_info* classe = nullptr;
+        bool trouve = false;
+        std::ptrdiff_t decalage = 0;
+    };
+    thread_local Dernier dernier;
+    const std::type_info* classe = &typeid(*analex);
+    char* base = reinterpret_cast<char*>(analex);
+    if (classe != dernier.classe) {
+        ServicesAnalexMot* services = dynamic_cast<ServicesAnalexMot*>(analex);
+        dernier = {classe, services != nullptr, services != nullptr ? reinterpret_cast<char*>(services) - base : 0};
+    }
+    return dernier.trouve ? reinterpret_cast<ServicesAnalexMot*>(base + dernier.decalage) : nullptr;
 }
 
 Mot::~Mot() = default;
@@ -2424,10 +2442,17 @@ Mot* Mot::CopieDans(bool avecLexie, Tas* tas, ServicesAnalexLexie* analex, bool 
     void* bloc = cible->Alloue(sizeof(Mot));
     Mot* copie = nullptr;
     const std::type_info& classe = typeid(*this);
-    if (classe == typeid(Mot)) {
+    if (&classe == &typeid(Mot)) {
         copie = ::new (bloc) Mot(*this);
     } else {
+        // The registered class by the address of its type first (no name
+        // comparison), then by the comparison of types.
         const int n = gNbCopieurs.load(std::memory_order_acquire);
+        for (int i = 0; i < n && copie == nullptr; ++i) {
+            const EntreeCopieur& e = gCopieurs[static_cast<std::size_t>(i)];
+            if (e.classe == &classe) copie = e.copieur(bloc, *this);
+        }
+        if (copie == nullptr && classe == typeid(Mot)) copie = ::new (bloc) Mot(*this);
         for (int i = 0; i < n && copie == nullptr; ++i) {
             const EntreeCopieur& e = gCopieurs[static_cast<std::size_t>(i)];
             if (*e.classe == classe) copie = e.copieur(bloc, *this);

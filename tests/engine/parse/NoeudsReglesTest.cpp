@@ -2,7 +2,8 @@
 // semantic trait gives, the copies of a word a correction inserts, the
 // anaphora that changed an object's gender, the removal and superfluous marks
 // of a subtree, and the word walk that folds a removed word into the word
-// before it.
+// before it; the links handed to a governor's receiver, and the quoted
+// form of a verb that other nodes lack.
 
 #include "engine/parse/NoeudsRegles.h"
 
@@ -12,8 +13,11 @@
 #include <vector>
 
 #include "engine/lexicon/Lexie.h"
+#include "engine/parse/RecepteurLiens.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
@@ -91,6 +95,90 @@ TEST_F(NoeudsRegles, RemovalAndSuperfluousMarksOverTheSubtree)
     n->MarqueASupprimer();
     for (Mot* w : m) EXPECT_TRUE(w->EstASupprimer());
     EXPECT_FALSE(n->PeutSeConjuguer(4, 1));
+}
+
+// What a receiver was handed.
+class RecepteurEssai : public RecepteurLiens {
+public:
+    using RecepteurLiens::RecepteurLiens;
+    void RecoitLien(SArbre* dependant, uint16_t fonction, const typLien* lien) override
+    {
+        recus.push_back({dependant, fonction, lien});
+    }
+    struct Recu {
+        SArbre* dependant;
+        uint16_t fonction;
+        const typLien* lien;
+    };
+    std::vector<Recu> recus;
+};
+
+TEST_F(NoeudsRegles, LinksHandedToTheGovernorsReceiver)
+{
+    SArbre* gouverneur = Simple(151);
+    SArbre* dependant = Simple(108);
+    SArbre* attribut = Simple(51);
+    const typLien parent{nullptr, gouverneur, 0, 0};
+    // Without a receiver nothing is handed on.
+    EXPECT_FALSE(dependant->TransmetLien(gouverneur, 8, &parent));
+    {
+        RecepteurEssai recepteur(gouverneur);
+        RecepteurEssai autre(dependant);
+        EXPECT_TRUE(dependant->TransmetLien(gouverneur, 8, &parent));
+        EXPECT_TRUE(TransmetLienAttribut(gouverneur, attribut, 2, &parent));
+        EXPECT_FALSE(TransmetLienAttribut(gouverneur, nullptr, 2, &parent));
+        EXPECT_FALSE(attribut->TransmetLien(Simple(45), 1, nullptr));
+        ASSERT_EQ(recepteur.recus.size(), 2u);
+        EXPECT_EQ(recepteur.recus[0].dependant, dependant);
+        EXPECT_EQ(recepteur.recus[0].fonction, 8);
+        EXPECT_EQ(recepteur.recus[0].lien, &parent);
+        EXPECT_EQ(recepteur.recus[1].dependant, attribut);
+        EXPECT_EQ(recepteur.recus[1].fonction, 2);
+        EXPECT_TRUE(autre.recus.empty());
+        // The receiver attached last to a governor takes its links.
+        RecepteurEssai second(gouverneur);
+        EXPECT_TRUE(dependant->TransmetLien(gouverneur, 1, nullptr));
+        EXPECT_EQ(second.recus.size(), 1u);
+        EXPECT_EQ(recepteur.recus.size(), 2u);
+    }
+    EXPECT_FALSE(dependant->TransmetLien(gouverneur, 8, &parent));
+    EXPECT_EQ(RecepteurLiens::DonnePour(gouverneur), nullptr);
+}
+
+TEST_F(NoeudsRegles, RootOfTheLinkChain)
+{
+    SArbre* a = Simple(151);
+    SArbre* b = Simple(45);
+    const typLien racine{nullptr, a, 0, 0};
+    const typLien fils{&racine, b, 270, 0};
+    const typLien petitFils{&fils, Simple(53), 110, 0};
+    EXPECT_EQ(DonneLienRacine(&petitFils), &racine);
+    EXPECT_EQ(DonneLienRacine(&racine), &racine);
+    EXPECT_EQ(DonneLienRacine(nullptr), nullptr);
+}
+
+// A node whose head word is no verb has no canonical verb form, and the
+// message piece built from it writes nothing.
+TEST_F(NoeudsRegles, NoVerbFormForANodeThatIsNoVerb)
+{
+    for (uint16_t categorie : {45, 51, 35}) {
+        SArbre* n = Simple(categorie);
+        EXPECT_EQ(n->DonneFormeCanoniqueVerbe(), nullptr) << categorie;
+        typContexte contexte;
+        contexte.AjouteTexte("le verbe (").AjouteTexte(n->DonneFormeCanoniqueVerbe()).AjouteTexte(")");
+        EXPECT_STREQ(contexte.DonneTexte(), "le verbe ()") << categorie;
+    }
+}
+
+TEST_F(NoeudsRegles, FirstRightChildByItsLeftmostDescendant)
+{
+    auto estDeterminant = [](SArbre* n) { return n->DonneCategorie() == 53; };
+    Mot* m[3] = {MotDe(45, 0, 1), MotDe(53, 1, 2), MotDe(45, 2, 3)};
+    SArbre* complement = Lie(FeuilleDe(m[2]), FeuilleDe(m[1]), 110);
+    SArbre* nom = Lie(FeuilleDe(m[0]), complement, 85);
+    EXPECT_TRUE(PremierFilsDroitSatisfait(nom, estDeterminant));
+    EXPECT_FALSE(PremierFilsDroitSatisfait(complement, estDeterminant));
+    EXPECT_FALSE(PremierFilsDroitSatisfait(nullptr, estDeterminant));
 }
 
 }  // namespace

@@ -142,4 +142,35 @@ TEST_F(MembresServicesRegles, AliasesAnswerAsTheirOwners)
     }
 }
 
+// The comma, apostrophe and participle tests under the rules' names answer
+// as the tests they stand for, on one table of nodes and pairs of nodes.
+TEST_F(MembresServicesRegles, PositionAndAddresseeAliasesAnswerAsTheirOwners)
+{
+    std::vector<SArbre*> noeuds;
+    for (uint16_t categorie : {1, 45, 68, 151, 184, 205, 206, 512}) {
+        for (int32_t debut : {0, 1, 2}) {
+            Lu l;
+            l.categorie = categorie;
+            l.debut = debut;
+            noeuds.push_back(Noeud(l));
+            l.sem = {S(0, 1783)};
+            l.traits = {T(1177), T(1127)};
+            SArbre* n = Noeud(l);
+            n->MetsCategorie(categorie == 45 ? 512 : categorie);
+            noeuds.push_back(n);
+        }
+    }
+    for (SArbre* n : noeuds) {
+        EXPECT_EQ(PeutRecevoirVirguleAvant(n), SansVirguleNiPonctuationAvant(n)) << n->DonneCategorie();
+        for (SArbre* autre : noeuds) {
+            EXPECT_EQ(EstParticipeApresAuxiliairePossible(n, autre),
+                      ParticipeApresAuxiliaireAdjacentSansVirgule(n, autre));
+            EXPECT_EQ(EstApostropheManifeste(n, autre), EstArbre512OuComplement138Ou515Admis(n, autre));
+            EXPECT_EQ(EstApostropheProbable(n, autre), AttacheApresInterjection(n, autre));
+        }
+    }
+    EXPECT_FALSE(PeutRecevoirVirguleAvant(nullptr));
+    EXPECT_FALSE(EstApostropheProbable(nullptr, noeuds.front()));
+}
+
 }  // namespace

@@ -8,13 +8,21 @@
 
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/parse/typLien.h"
 #include "tests/engine/predicates/LecturesEssai.h"
 
 namespace {
 
+// The rules' names of tests of several steps built elsewhere name the same
+// functions.
+static_assert(&CouvreLaPhrase == &NoyauATrait974EnFinOuMarque512);
+static_assert(&EnonceSansVerbePrincipal == &EstPropositionComplete);
+static_assert(&EstCompatibleAvecSujet == &EstAccordableAvecPronom);
+
 class TestsReglesGrammaire : public LecturesEssai {
 protected:
-    TestsReglesGrammaire() : LecturesEssai(LexiesConnuesNumerotees({185, 200, 357}))
+    TestsReglesGrammaire() : LecturesEssai(LexiesConnuesNumerotees({185, 200, 209, 338, 357, 463, 628}))
     {
         InstalleCandidatCourant(&candidat);
     }
@@ -22,11 +30,22 @@ protected:
 
     SArbre* Feuille(Mot* m) { return new (&tas) SArbre(m, &tas); }
     SArbre* Feuille(const Lu& l) { return Feuille(Lis(l)); }
-    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction)
+    // The dependant's entry takes the flags given (its mark: typFils::kMarque).
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction, uint16_t drapeaux = 0)
     {
         candidat.Reinitialise();
         candidat.categorie = tete->DonneCategorie();
+        candidat.drapeauxEntree = drapeaux;
         return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+    }
+    // A reading of the category at that token.
+    static Lu A(uint16_t categorie, int32_t debut, int lexie = 0)
+    {
+        Lu l;
+        l.categorie = categorie;
+        l.debut = debut;
+        l.lexie = lexie;
+        return l;
     }
     CandidatArbre candidat;
 };
@@ -110,6 +129,92 @@ TEST_F(TestsReglesGrammaire, AddressLine)
     ligne->MetsCategorie(218);
     EXPECT_FALSE(EstNoeudLigneDAdresse(ligne));
     EXPECT_FALSE(EstNoeudLigneDAdresse(nullptr));
+}
+
+TEST_F(TestsReglesGrammaire, EpithetBeforeOrAfterAndTheSubjectsGender)
+{
+    SArbre* nom = Feuille(A(45, 2));
+    EXPECT_EQ(DonneEpitheteGaucheOuDroite(nom), nullptr);
+    SArbre* avec137 = Lie(nom, Feuille(A(51, 1)), 137);
+    ASSERT_NE(DonneEpitheteGaucheOuDroite(avec137), nullptr);
+    EXPECT_EQ(DonneEpitheteGaucheOuDroite(avec137)->DonneCategorie(), 51);
+    // The child of function 138 comes first.
+    SArbre* avec138 = Lie(avec137, Feuille(A(63, 0)), 138);
+    EXPECT_EQ(DonneEpitheteGaucheOuDroite(avec138)->DonneCategorie(), 63);
+    EXPECT_EQ(DonneEpitheteGaucheOuDroite(nullptr), nullptr);
+
+    Lu verbe = A(151, 2);
+    EXPECT_EQ(DonneGenreSujetVerbal(Feuille(verbe)), 3);
+    Lu elle = A(108, 1);
+    elle.genre = 2;
+    EXPECT_EQ(DonneGenreSujetVerbal(Lie(Feuille(verbe), Feuille(elle), 270)), 2);
+    EXPECT_EQ(DonneGenreSujetVerbal(nullptr), 3);
+}
+
+TEST_F(TestsReglesGrammaire, MarksOfTheLinkOrOfAChildEntry)
+{
+    SArbre* seul = Feuille(A(45, 1));
+    typLien lien{nullptr, seul, 74, 0};
+    EXPECT_FALSE(LienMarqueOuFilsMarque(seul, &lien));
+    EXPECT_FALSE(LienDrapeau40OuFilsDrapeau40(seul, &lien));
+    lien.mesDrapeaux = 0x01;
+    EXPECT_TRUE(LienMarqueOuFilsMarque(seul, &lien));
+    EXPECT_FALSE(LienDrapeau40OuFilsDrapeau40(seul, &lien));
+    lien.mesDrapeaux = 0x40;
+    EXPECT_TRUE(LienDrapeau40OuFilsDrapeau40(seul, &lien));
+    EXPECT_FALSE(LienMarqueOuFilsMarque(seul, nullptr));
+    // A child entry that carries the flag serves without a link.
+    SArbre* marque = Lie(Feuille(A(45, 1)), Feuille(A(53, 0)), 110, typFils::kMarque);
+    EXPECT_TRUE(LienMarqueOuFilsMarque(marque, nullptr));
+    EXPECT_FALSE(LienDrapeau40OuFilsDrapeau40(marque, nullptr));
+    SArbre* drapeau = Lie(Feuille(A(45, 1)), Feuille(A(53, 0)), 110, typFils::kDrapeau40);
+    EXPECT_TRUE(LienDrapeau40OuFilsDrapeau40(drapeau, nullptr));
+}
+
+TEST_F(TestsReglesGrammaire, PleonasticComplementAndTheFixedExpression)
+{
+    Lu un = A(53, 0);
+    un.traits = {T(1064)};
+    un.nombre = 1;
+    SArbre* determinant = Feuille(un);
+    determinant->MetsCategorie(53);
+    SArbre* nom = Feuille(A(45, 1));
+    SArbre* complement = Feuille(A(45, 3, 338));
+    complement->MetsCategorie(405);
+    EXPECT_TRUE(EstComplementPleonastique(nom, determinant, complement));
+    EXPECT_FALSE(EstComplementPleonastique(nom, determinant, Feuille(A(45, 3, 338))));
+    // A child of another function than 227.
+    SArbre* avecEpithete = Lie(complement, Feuille(A(51, 4)), 137);
+    avecEpithete->MetsCategorie(405);
+    EXPECT_FALSE(EstComplementPleonastique(nom, determinant, avecEpithete));
+    EXPECT_FALSE(EstComplementPleonastique(nom, nullptr, complement));
+
+    Lu belle = A(51, 2, 463);
+    belle.genre = 2;
+    Lu en = A(146, 0, 209);
+    en.marques = 4;  // mark 2: the marked form
+    SArbre* echappe = Feuille(A(208, 1, 628));
+    EXPECT_TRUE(EstExpressionEchapperBelle(echappe, Feuille(belle), Feuille(en)));
+    Lu enSimple = en;
+    enSimple.marques = 0;
+    EXPECT_FALSE(EstExpressionEchapperBelle(echappe, Feuille(belle), Feuille(enSimple)));
+    Lu beau = belle;
+    beau.genre = 1;
+    EXPECT_FALSE(EstExpressionEchapperBelle(echappe, Feuille(beau), Feuille(en)));
+    EXPECT_FALSE(EstExpressionEchapperBelle(echappe, nullptr, Feuille(en)));
+}
+
+TEST_F(TestsReglesGrammaire, TestsThatFindNothingOnPlainNodes)
+{
+    SArbre* complement = reinterpret_cast<SArbre*>(1);
+    EXPECT_FALSE(ChercheComplementIntroduitParLexie642(Feuille(A(45, 0)), &complement));
+    EXPECT_EQ(complement, nullptr);
+    EXPECT_FALSE(ChercheComplementIntroduitParLexie642(nullptr, nullptr));
+    Lu verbe = A(151, 0);
+    verbe.modes = 16;
+    EXPECT_FALSE(EstCoordinationInfinitifs(Feuille(verbe), 2));
+    EXPECT_FALSE(EstEpitheteMajusculeDeNomPropre(Feuille(A(51, 1)), Feuille(A(68, 0)), 138));
+    EXPECT_FALSE(EstEpitheteMajusculeDeNomPropre(nullptr, Feuille(A(68, 0)), 137));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/parse/ServicesAccord.h"
 #include "engine/parse/ServicesArbreSArbre.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/predicates/accord/NomsQuantifies.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/predicates/accord/AccordEssai.h"
 
@@ -330,6 +331,27 @@ TEST_F(AccordNoeuds, TheLexiconsNodeServicesReachTheSettlementOnceInstalled)
     Compare(EtatDe(apres), {1, 2, 1, 2}, "installed: settled");
     InstalleServicesAccord(nullptr);
     InstallePredicatsLexicaux(nullptr);
+}
+
+// The rules' names of the quantity tests: the quantified noun is the
+// complement that carries the number; a noun of trait 1421 asks for it.
+TEST_F(AccordNoeuds, TheQuantifiedNounUnderTheRulesNames)
+{
+    MasquesAccord plurielle;
+    plurielle.nombre = 2;
+    SArbre* c = nullptr;
+    SArbre* q = Quantite({}, &plurielle, &c);
+    SArbre* nom = nullptr;
+    bool sans = false;
+    EXPECT_TRUE(DonneNomQuantifie(q, &nom, &sans, false, true));
+    EXPECT_EQ(nom, c);
+    EXPECT_FALSE(sans);
+    EXPECT_TRUE(EstQuantiteAvecNomQuantifie(q));
+    EXPECT_TRUE(EstNomTrait1421AvecNomQuantifie(q));
+    // A noun without trait 1421, and a quantity word that is no noun.
+    EXPECT_FALSE(EstNomTrait1421AvecNomQuantifie(N(45, {})));
+    EXPECT_FALSE(EstNomTrait1421AvecNomQuantifie(N(86, {}, {T(1421)})));
+    EXPECT_FALSE(EstNomTrait1421AvecNomQuantifie(nullptr));
 }
 
 }  // namespace

@@ -138,4 +138,39 @@ TEST_F(ControleurAccordReel, TheSubjectOfTheVerbOfAFullyAnalysedSentence)
     analyseur.TerminePhrase();
 }
 
+// The small rule table joins a subject to its verb: in the analyser's chart
+// of the sentence, the verb's node that holds a subject finds, from its
+// link, the noun group «Les enfants» (its determiner and its noun).
+TEST_F(ControleurAccordReel, TheSubjectOfTheLinkOfTheVerbIsTheNounGroup)
+{
+    Analyseur::InitialiseTables();
+    Analyseur analyseur;
+    Analyseur::Courant courant(&analyseur);
+    Analyse(analyseur, "Les enfants mangent \x88 midi.");
+    int trouves = 0;
+    for (int j = 0; j < cellule->monNbJetons; ++j) {
+        Liste* l = analyseur.DonneDebuts(j);
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            const char* forme = x->DonneNoyau()->DonneForme();
+            if (x->DonneFilsDeFonction(270) == nullptr || forme == nullptr || std::strcmp(forme, "mangent") != 0)
+                continue;
+            ++trouves;
+            const MaillonParcours lien{nullptr, x, 0, 0};
+            SArbre* sujet = DonneSujetEffectif(&lien);
+            ASSERT_NE(sujet, nullptr);
+            ASSERT_NE(sujet->DonneNoyau(), nullptr);
+            EXPECT_STREQ(sujet->DonneNoyau()->DonneForme(), "enfants");
+            // The group spans «Les enfants»: tokens 0 and 1.
+            EXPECT_EQ(sujet->DonneDebut(), 0);
+            EXPECT_EQ(sujet->DonneFin(), 2);
+            SArbre* determinant = sujet->DonneFilsGaucheDeFonction(110);
+            ASSERT_NE(determinant, nullptr);
+            EXPECT_STREQ(determinant->DonneNoyau()->DonneForme(), "Les");
+        }
+    }
+    EXPECT_GT(trouves, 0);
+    analyseur.TerminePhrase();
+}
+
 }  // namespace
