@@ -140,7 +140,8 @@ TEST_F(ControleurAccordReel, TheSubjectOfTheVerbOfAFullyAnalysedSentence)
 
 // The small rule table joins a subject to its verb: in the analyser's chart
 // of the sentence, the verb's node that holds a subject finds, from its
-// link, the noun group «Les enfants» (its determiner and its noun).
+// link, the noun group «Les enfants» (its determiner and its noun); the
+// verb is quoted as «manger».
 TEST_F(ControleurAccordReel, TheSubjectOfTheLinkOfTheVerbIsTheNounGroup)
 {
     Analyseur::InitialiseTables();
@@ -156,6 +157,8 @@ TEST_F(ControleurAccordReel, TheSubjectOfTheLinkOfTheVerbIsTheNounGroup)
             if (x->DonneFilsDeFonction(270) == nullptr || forme == nullptr || std::strcmp(forme, "mangent") != 0)
                 continue;
             ++trouves;
+            // The verb quoted in a message by its canonical form.
+            EXPECT_STREQ(x->DonneFormeCanoniqueVerbe(), "manger");
             const MaillonParcours lien{nullptr, x, 0, 0};
             SArbre* sujet = DonneSujetEffectif(&lien);
             ASSERT_NE(sujet, nullptr);
