@@ -1,6 +1,8 @@
 #include "engine/parse/NoeudsRegles.h"
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
 
@@ -79,4 +81,41 @@ bool PremierFilsDroitSatisfait(SArbre* noeud, bool (*predicat)(SArbre*))
 {
     SArbre* fils = noeud != nullptr ? noeud->DonneFilsDroitDeRang(1) : nullptr;
     return fils != nullptr && fils->PremierNoeudSatisfait(predicat);
+}
+
+bool EstCoordinationGenreMixte(SArbre* noeud)
+{
+    if (noeud == nullptr || !noeud->EstCoordination()) return false;
+    auto* c = static_cast<Coordonnant*>(noeud);
+    if (c->DonneIndiceCoordonne() != -1 || c->DonneNbCoordonnes() < 2) return false;
+    uint16_t commun = 3;
+    const typFils* f = c->DonneEntrees();
+    for (int i = 0; i < c->DonneNbFils(); ++i)
+        if (f[i].maFonction == 2 && f[i].monFils != nullptr) commun &= f[i].monFils->DonneGenre();
+    return commun == 0;
+}
+
+SArbre* ChercheFilsFinalSatisfaisant(SArbre* noeud, bool (*predicat)(SArbre*))
+{
+    if (noeud == nullptr || predicat == nullptr) return nullptr;
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = noeud->DonneNbFils() - 1; i >= 0 && f[i].A(typFils::kQuatriemeDrapeau); --i)
+        if (f[i].monFils != nullptr && predicat(f[i].monFils)) return f[i].monFils;
+    return nullptr;
+}
+
+bool UnMotEntreSatisfait(SArbre* noeud, bool (*predicat)(Mot*), int32_t premier, int32_t dernier)
+{
+    if (noeud == nullptr || predicat == nullptr) return false;
+    Mot* mot = noeud->DonneNoyau();
+    if (mot != nullptr && mot->DonneDebut() >= premier && mot->DonneFin() - 1 <= dernier && predicat(mot)) return true;
+    const typFils* f = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
+        SArbre* fils = f[i].monFils;
+        if (fils == nullptr || fils == noeud) continue;
+        if (fils->DonneDebut() >= premier && fils->DonneFin() - 1 <= dernier &&
+            UnMotEntreSatisfait(fils, predicat, premier, dernier))
+            return true;
+    }
+    return false;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+class Mot;
 class SArbre;
 struct typLien;
 
@@ -45,3 +46,13 @@ const typLien* DonneLienRacine(const typLien* lien);
 // with 1) exists and its leftmost descendant passes the predicate
 // (SArbre::PremierNoeudSatisfait).
 bool PremierFilsDroitSatisfait(SArbre* noeud, bool (*predicat)(SArbre*));
+// A coordination that presents none of its conjuncts (outside a rule run
+// per conjunct) and whose conjuncts' gender masks share no bit.
+bool EstCoordinationGenreMixte(SArbre* noeud);
+// Scanning the node's child entries from the last one backwards while they
+// carry entry flag 0x10 (typFils::kQuatriemeDrapeau), the first child that
+// passes the predicate; null when none.
+SArbre* ChercheFilsFinalSatisfaisant(SArbre* noeud, bool (*predicat)(SArbre*));
+// The node's head word lies within the tokens [premier, dernier] and passes
+// the word test, or a child lying within them does so, recursively.
+bool UnMotEntreSatisfait(SArbre* noeud, bool (*predicat)(Mot*), int32_t premier, int32_t dernier);

@@ -19,6 +19,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
+#include "tests/engine/parse/CoordinationEssai.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
@@ -179,6 +180,52 @@ TEST_F(NoeudsRegles, FirstRightChildByItsLeftmostDescendant)
     EXPECT_TRUE(PremierFilsDroitSatisfait(nom, estDeterminant));
     EXPECT_FALSE(PremierFilsDroitSatisfait(complement, estDeterminant));
     EXPECT_FALSE(PremierFilsDroitSatisfait(nullptr, estDeterminant));
+}
+
+class NoeudsReglesCoordination : public BaseCoordination {
+protected:
+    // The dependant's entry takes the flags given.
+    SArbre* Lie(SArbre* tete, SArbre* dependant, uint16_t fonction, uint16_t drapeaux)
+    {
+        candidat.Reinitialise();
+        candidat.categorie = tete->DonneCategorie();
+        candidat.drapeauxEntree = drapeaux;
+        return new (&tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, &tas);
+    }
+};
+
+TEST_F(NoeudsReglesCoordination, ConjunctsOfGendersThatShareNoBit)
+{
+    EXPECT_TRUE(EstCoordinationGenreMixte(Coordination({Feuille(45, 0, 1, 1), Feuille(45, 2, 3, 2)}, {155})));
+    EXPECT_FALSE(EstCoordinationGenreMixte(Coordination({Feuille(45, 0, 1, 1), Feuille(45, 2, 3, 3)}, {155})));
+    EXPECT_FALSE(EstCoordinationGenreMixte(Coordination({Feuille(45, 0, 1, 2), Feuille(45, 2, 3, 2)}, {155})));
+    EXPECT_FALSE(EstCoordinationGenreMixte(Feuille(45, 0, 1, 1)));
+    EXPECT_FALSE(EstCoordinationGenreMixte(nullptr));
+}
+
+TEST_F(NoeudsReglesCoordination, FinalChildWhileTheEntriesCarryTheFlag)
+{
+    auto adjectif = [](SArbre* n) { return n->DonneCategorie() == 51; };
+    // Entries in order: 51 (flagged), 35 (flagged), from the last one back.
+    SArbre* n = Lie(Lie(Feuille(45, 0, 1), Feuille(51, 1, 2), 137, typFils::kQuatriemeDrapeau), Feuille(35, 2, 3), 30,
+                    typFils::kQuatriemeDrapeau);
+    ASSERT_NE(ChercheFilsFinalSatisfaisant(n, adjectif), nullptr);
+    EXPECT_EQ(ChercheFilsFinalSatisfaisant(n, adjectif)->DonneCategorie(), 51);
+    // An entry without the flag stops the scan before the adjective.
+    SArbre* arret =
+        Lie(Lie(Feuille(45, 0, 1), Feuille(51, 1, 2), 137, typFils::kQuatriemeDrapeau), Feuille(35, 2, 3), 30, 0);
+    EXPECT_EQ(ChercheFilsFinalSatisfaisant(arret, adjectif), nullptr);
+    EXPECT_EQ(ChercheFilsFinalSatisfaisant(nullptr, adjectif), nullptr);
+}
+
+TEST_F(NoeudsReglesCoordination, AWordWithinTheTokensPassesTheTest)
+{
+    auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35; };
+    SArbre* n = Lie(Lie(Feuille(45, 0, 1), Feuille(51, 1, 2), 137, 0), Feuille(35, 2, 3), 30, 0);
+    EXPECT_TRUE(UnMotEntreSatisfait(n, adverbe, 0, 2));
+    EXPECT_TRUE(UnMotEntreSatisfait(n, adverbe, 2, 2));
+    EXPECT_FALSE(UnMotEntreSatisfait(n, adverbe, 0, 1));
+    EXPECT_FALSE(UnMotEntreSatisfait(nullptr, adverbe, 0, 2));
 }
 
 }  // namespace
