@@ -176,3 +176,18 @@ bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fon
     if (!epithete->SansFilsSignificatif(false) || !epithete->AMajusculeSignificative(false)) return false;
     return EstCategorie(nom, 68) || EstNomDAdresse(nom);
 }
+
+bool NoyauEstPronom113Admis(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
+{
+    return false;
+}
+
+bool EstFils129Acceptable(const typLien* /*lien*/, SArbre* /*fils129*/, SArbre* /*verbe*/, bool /*option*/)
+{
+    return false;
+}
+
+bool EstConstructionAEncadrer(SArbre* /*noeud*/, SArbre* /*autre*/, bool /*option*/)
+{
+    return false;
+}

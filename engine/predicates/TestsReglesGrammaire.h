@@ -26,12 +26,15 @@
 //   strict): ValeurTrait2536Ou2551Egale2275, ValeurTrait2536_2551_2538Egale2274,
 //   ValeurTrait2536Ou2551Egale2291.
 // - EstLien74Lexie566SousLexie286 (link): Lexie566Fonction74SousLexie286.
+// - CoordinationDemandeDeterminantPluriel (noun, determiner, bool):
+//   CoordinationDeuxAdmiseAvecSingulier.
 
 #include <cstdint>
 
 #include "engine/predicates/ConditionsNominales.h"
 #include "engine/predicates/CorrespondancesIntroducteurs.h"
 #include "engine/predicates/RefusRattachement.h"
+#include "engine/predicates/RelationsDeuxNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
 
 class SArbre;
@@ -46,6 +49,7 @@ inline constexpr auto& ExigeComplementSelonValeur2275 = ValeurTrait2536Ou2551Ega
 inline constexpr auto& ExigeComplementSelonValeur2274 = ValeurTrait2536_2551_2538Egale2274;
 inline constexpr auto& ExigeComplementSelonValeur2291 = ValeurTrait2536Ou2551Egale2291;
 inline constexpr auto& EstLien74Lexie566SousLexie286 = Lexie566Fonction74SousLexie286;
+inline constexpr auto& CoordinationDemandeDeterminantPluriel = CoordinationDeuxAdmiseAvecSingulier;
 
 // Persons or numbers of verb and subject differ, the verb is in the future
 // (tense 4) of the indicative (mood 1) and singular, in the first person
@@ -105,3 +109,12 @@ bool EstCoordinationInfinitifs(SArbre* noeud, int minimum);
 // a proper noun (68) or a noun of an address (trait 1177 with 1127 or 1247;
 // 1208, 1187 or 1201; 1183 or 1184 with 1181).
 bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction);
+// Tests whose steps rest on tests not given: they answer false, so that a
+// rule that asks stays silent. A pronoun of category 113 accepted by its
+// reading and position tests against the other node; the acceptance of a
+// left child of function 129 (with the link and the verb); a construction
+// to set off (trait 2189 with a subject 202, an imperative of 613 or 820,
+// lexeme 358 at the end not followed by the listed words).
+bool NoyauEstPronom113Admis(SArbre* noeud, SArbre* autre, bool option);
+bool EstFils129Acceptable(const typLien* lien, SArbre* fils129, SArbre* verbe, bool option);
+bool EstConstructionAEncadrer(SArbre* noeud, SArbre* autre, bool option);

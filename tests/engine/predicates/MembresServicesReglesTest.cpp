@@ -173,4 +173,27 @@ TEST_F(MembresServicesRegles, PositionAndAddresseeAliasesAnswerAsTheirOwners)
     EXPECT_FALSE(EstApostropheProbable(nullptr, noeuds.front()));
 }
 
+// The rows whose tests are not given answer false on every reading and node.
+TEST_F(MembresServicesRegles, RowsOfTestsNotGivenAnswerFalse)
+{
+    for (uint16_t categorie : {1, 10, 14, 45, 51, 69, 113, 151}) {
+        Lu l;
+        l.categorie = categorie;
+        l.nombre = 2;
+        l.traits = {T(1227)};
+        Mot* m = Lis(l);
+        SArbre* n = Noeud(l);
+        EXPECT_FALSE(MotEstNomPlurielNonMarque(m)) << categorie;
+        EXPECT_FALSE(MotEstNomSingulierNonMarque(m)) << categorie;
+        EXPECT_FALSE(MotEstNomSansLectureConcurrente(m)) << categorie;
+        EXPECT_FALSE(MotEstPrepositionOuConjonctionAdmise(m)) << categorie;
+        EXPECT_FALSE(EstLectureParalleleNonMarquee(m, m)) << categorie;
+        EXPECT_FALSE(LectureTrait1227Compatible(m, m)) << categorie;
+        EXPECT_FALSE(ASujetAccepte(n)) << categorie;
+        EXPECT_FALSE(EstGroupeSemantique1677(n)) << categorie;
+        EXPECT_FALSE(EstCardinalUn(n)) << categorie;
+        EXPECT_FALSE(EstDeterminantDiscordantApresVerbe(n, n)) << categorie;
+    }
+}
+
 }  // namespace

@@ -19,6 +19,9 @@ namespace {
 static_assert(&CouvreLaPhrase == &NoyauATrait974EnFinOuMarque512);
 static_assert(&EnonceSansVerbePrincipal == &EstPropositionComplete);
 static_assert(&EstCompatibleAvecSujet == &EstAccordableAvecPronom);
+static_assert(&CoordinationDemandeDeterminantPluriel == &CoordinationDeuxAdmiseAvecSingulier);
+static_assert(&EstGroupeNominalADeterminantPluriel == &CardinalPlurielDetermine);
+static_assert(&ExigeComplementSelonValeur2274 == &ValeurTrait2536_2551_2538Egale2274);
 
 class TestsReglesGrammaire : public LecturesEssai {
 protected:
@@ -215,6 +218,12 @@ TEST_F(TestsReglesGrammaire, TestsThatFindNothingOnPlainNodes)
     EXPECT_FALSE(EstCoordinationInfinitifs(Feuille(verbe), 2));
     EXPECT_FALSE(EstEpitheteMajusculeDeNomPropre(Feuille(A(51, 1)), Feuille(A(68, 0)), 138));
     EXPECT_FALSE(EstEpitheteMajusculeDeNomPropre(nullptr, Feuille(A(68, 0)), 137));
+    // The tests whose steps are not given answer false.
+    SArbre* pronom = Feuille(A(113, 0));
+    SArbre* verbal = Feuille(A(151, 1));
+    EXPECT_FALSE(NoyauEstPronom113Admis(pronom, verbal, true));
+    EXPECT_FALSE(EstFils129Acceptable(nullptr, pronom, verbal, false));
+    EXPECT_FALSE(EstConstructionAEncadrer(verbal, pronom, true));
 }
 
 }  // namespace
