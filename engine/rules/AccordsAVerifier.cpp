@@ -6,6 +6,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
@@ -157,27 +158,4 @@ bool FilsDroit53ASemantique1645(const typLien* lien, SArbre*& complement)
     // complement only when it holds).
     SArbre* q = nullptr;
     return DonneServicesReglesPhrase().ServicesReglesPhrase::EstComplementDePersonne53(lien, q);
-}
-
-bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction)
-{
-    if (fonction != 137 || !AvecNoyau(epithete) || !AvecNoyau(nom)) return false;
-    // The noun's kind first: its traits are cheaper to read than the
-    // epithet's form.
-    const bool nomPropre = EstCategorie(nom, 68) || (ATrait(nom, 1177) && (ATrait(nom, 1127) || ATrait(nom, 1247))) ||
-                           ATrait(nom, 1208) || ATrait(nom, 1187) || ATrait(nom, 1201) ||
-                           ((ATrait(nom, 1183) || ATrait(nom, 1184)) && ATrait(nom, 1181));
-    return nomPropre && epithete->SansFilsSignificatif(false) && epithete->DonneNoyau()->FormeCommenceParMajuscule();
-}
-
-bool EstNomDeMesureQuantifie(SArbre* noeud)
-{
-    return outils_noeud::ATraitSemantique(noeud, 1711) && EstQuantite(FilsGauche(noeud, 197));
-}
-
-bool EstQuantiteOuMesure(SArbre* noeud)
-{
-    if (!AvecNoyau(noeud)) return false;
-    return EstNomDeMesureQuantifie(noeud) || (EstCardinalHorsLexie1137(noeud) && EstQuantite(noeud)) ||
-           ATrait(noeud, 1082);
 }

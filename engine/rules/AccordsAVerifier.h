@@ -62,12 +62,4 @@ bool FilsDroit53ASemantique1645(const typLien* lien, SArbre*& complement);
 // The tests of the word model and of the quantities that the tests above
 // stand on.
 
-// The epithet (function 137) without children is written with a capital
-// and its noun is a proper noun or a noun of an address.
-bool EstEpitheteMajusculeDeNomPropre(SArbre* epithete, SArbre* nom, uint16_t fonction);
-// A head word of semantic trait 1711 whose quantity child (function 197)
-// is a quantity.
-bool EstNomDeMesureQuantifie(SArbre* noeud);
-// EstNomDeMesureQuantifie, a cardinal other than lexeme 1137, or a head
-// word of trait 1082.
-bool EstQuantiteOuMesure(SArbre* noeud);
+// EstEpitheteMajusculeDeNomPropre: engine/predicates/TestsReglesGrammaire.h.

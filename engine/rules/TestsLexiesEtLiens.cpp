@@ -32,13 +32,6 @@ using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
 
-bool DeterminantPlurielATrait1066_1072_1068(SArbre* noeud)
-{
-    SArbre* d = FilsGauche(noeud, 110);
-    if (!ATrait(d, 1066) && !ATrait(d, 1072) && !ATrait(d, 1068)) return false;
-    return d->DonneNombre() == 2 || NoyauATrait1072EtValeur218Egale32(d);
-}
-
 bool EstNoeud286Lexie839AvecFils91(SArbre* noeud, SArbre** fils91)
 {
     if (!DeCategorie(noeud, {286}) || !EstLexie(noeud, 839)) return false;

@@ -72,7 +72,3 @@ bool NoyauEstLexie857(SArbre* noeud);
 // `n` cannot agree with it in gender (six ordered steps). Never raises a
 // detection.
 void EliminePourGenreIncompatible(SArbre* n, SArbre* d, const typLien* lien);
-
-// The node's determiner (left child of function 110) has trait 1066, 1072
-// or 1068 and is plural, or has trait 1072 with possessor code 32.
-bool DeterminantPlurielATrait1066_1072_1068(SArbre* noeud);
