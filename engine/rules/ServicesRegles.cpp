@@ -1,6 +1,8 @@
 #include "engine/rules/ServicesRegles.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/rules/ReglementSujetVerbe.h"
+
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/donnees/MessagesModes.h"
@@ -423,6 +425,7 @@ void InstalleServicesRegles()
 {
     static ServicesRegles services;
     InstalleServicesReglesPhrase(&services);
+    InstalleAccordSujetVerbeFautif();
 }
 
 void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,

@@ -12,6 +12,17 @@ std::atomic<const ServicesReglesAccord*> gServices{nullptr};
 void InstalleServicesReglesAccord(const ServicesReglesAccord* services)
 {
     NoteInstallation("InstalleServicesReglesAccord", services != nullptr);
+    // Each test of the record too (a null one stays neutral); the size
+    // check makes a new test noted here.
+    static_assert(sizeof(ServicesReglesAccord) == 4 * sizeof(void (*)()));
+    NoteInstallation("ServicesReglesAccord::determinantUnitaire",
+                     services != nullptr && services->determinantUnitaire != nullptr);
+    NoteInstallation("ServicesReglesAccord::accordSujetVerbeFautif",
+                     services != nullptr && services->accordSujetVerbeFautif != nullptr);
+    NoteInstallation("ServicesReglesAccord::accordParticipeFautif",
+                     services != nullptr && services->accordParticipeFautif != nullptr);
+    NoteInstallation("ServicesReglesAccord::expliqueDesaccord",
+                     services != nullptr && services->expliqueDesaccord != nullptr);
     gServices.store(services, std::memory_order_release);
 }
 

@@ -1,0 +1,409 @@
+// The subject and verb agreement rule, run on every link of function 270
+// («sujet de …»): the governor is the verb's node V, the dependant the
+// subject S. It leaves alone the readings that must not be checked, weighs
+// the subject link (PonderationLienSujet.h) so that a better analysis of
+// the sentence wins, then, by the kind of subject, puts the verb (or, for a
+// few subjects, the subject) in the person and number required
+// (AccordVerbeSelonSujet.h, ReglementSujetVerbe.h) and raises the
+// disagreement, or the missing verb form.
+//
+// N is the verbal node of V (SArbre::DonneNoeudVerbal), A the agreement
+// source (S, or a relative pronoun's antecedent), p the penalty counter of
+// the link's weighing, handed to the routines and into the extra byte of
+// the reports (low byte). The tense of a node is SArbre::DonneTemps, its
+// agreed number SArbre::DonneNombreOctet; a reading the lexical stage
+// corrected already (Mot::EstDejaCorrige) is one whose form it marked
+// corrected (Mot::AMarqueForme1).
+
+#include <cstdint>
+
+#include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/CheminParcours.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/AccordSujetEnAttente.h"
+#include "engine/rules/AccordVerbeSelonSujet.h"
+#include "engine/rules/PonderationLienSujet.h"
+#include "engine/rules/ReglementSujetVerbe.h"
+#include "engine/rules/TestsAccordSujet.h"
+#include "engine/rules/donnees/AccordSujet.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+namespace {
+
+constexpr uint64_t kMarqueAnalyseEcartee = 0x4000000;
+constexpr uint64_t kMarqueIncise = 0x400000;
+constexpr uint64_t kAntecedentDiscordant = 0x400000;
+
+Mot* Noyau(SArbre* n)
+{
+    return n != nullptr ? n->DonneNoyau() : nullptr;
+}
+
+uint16_t CategorieMot(SArbre* n)
+{
+    const Mot* m = Noyau(n);
+    return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+bool EstLexie(SArbre* n, uint16_t lexie)
+{
+    const Mot* m = Noyau(n);
+    return m != nullptr && m->EstLexie(lexie);
+}
+
+bool AutreLectureLexie(SArbre* n, uint16_t lexie)
+{
+    return n != nullptr && n->AAutreLectureMemeEtendue(
+                               [](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
+}
+
+void Pese(const typCadreNoeud* lien, int pourcentage)
+{
+    AppliquePourcentagePoidsDernierNoeud(nullptr, lien, pourcentage);
+}
+
+void Signale(SArbre* noeud, const ValeursDetection& d, typContexte& c, uint8_t extra = 0)
+{
+    noeud->SignaleDetection(d.type, d.gravite, d.numero, &c, d.categorie, d.drapeaux, extra != 0 ? extra : d.extra);
+}
+
+// Another reading of the head word like it (same category, number and
+// persons) that no trait 1223, 1224 or 1227 marks.
+bool EstLectureParalleleNonMarquee(Mot* autre, void* argument)
+{
+    const auto* mot = static_cast<const Mot*>(argument);
+    if (autre == nullptr || mot == nullptr) return false;
+    return autre->DonneCategorie() == mot->DonneCategorie() && autre->DonneNombre() == mot->DonneNombre() &&
+           autre->DonnePersonnes() == mot->DonnePersonnes() && !MotATrait1223Ou1224Ou1227OuValeur219Basse(autre);
+}
+
+bool AAutreLectureParallele(SArbre* v)
+{
+    Mot* tete = Noyau(v);
+    return tete != nullptr && v->AAutreLectureMemeEtendue(&EstLectureParalleleNonMarquee, tete);
+}
+
+// Along S's right-hand edge, a descendant of category 176 right before the
+// comma that closes S.
+bool ACategorie176AvantVirguleFinale(SArbre* s)
+{
+    bool marque = false;
+    for (SArbre* o = s; o != nullptr; o = o->DonneDernierFilsDroit(&marque))
+        if (EstCategorie176AvantVirguleFinale(o, s)) return true;
+    return false;
+}
+
+// A comma or a conjunction (categories 155 to 175) ends where the node
+// begins.
+bool OuvreUneProposition(SArbre* s)
+{
+    return s->ChercheMotPrecedent(
+               [](Mot* m, void*) {
+                   const uint16_t c = m->DonneCategorie();
+                   return c == 184 || (c >= 155 && c <= 175);
+               },
+               nullptr) != nullptr;
+}
+
+// «nous» or «vous», subject or object pronouns.
+bool EstPronomNousVous(SArbre* s)
+{
+    return EstLexie(s, 249) || EstLexie(s, 250) || EstLexie(s, 365) || EstLexie(s, 366);
+}
+
+bool AFilsCardinal(SArbre* s)
+{
+    return s->UnFilsSatisfait([](SArbre* f) { return f->EstCardinal(); });
+}
+
+bool EstSousPropositionOuInfinitif(SArbre* a)
+{
+    return EstVerbalInfinitifOuCategorieArbre456_464_469_494(a);
+}
+
+void SignaleRequeteSujet(SArbre* cible, SArbre* mot, SArbre* s, bool coordonne, uint8_t extra)
+{
+    typContexte c;
+    if (coordonne) {
+        ComposeSujetCoordonneAVerifier(c, mot, s);
+        Signale(cible, kSujetCoordonneAVerifier, c, extra);
+    } else {
+        ComposeSujetAVerifier(c, mot, s);
+        Signale(cible, kSujetAVerifier, c, extra);
+    }
+}
+
+// Detection 68 and the weight of the analysis: 60 %, none for a reading
+// the lexical stage corrected already.
+void SignaleFormeManquante(const typCadreNoeud* lien, SArbre* v, SArbre* n)
+{
+    const Mot* tete = Noyau(v);
+    Pese(lien, tete != nullptr && tete->AMarqueForme1() ? 0 : 60);
+    // The canonical form is the verb node's (its head word, or a compound
+    // form's auxiliary): quoted from V.
+    SignaleFormeVerbaleAbsente(Noyau(v) != nullptr && Noyau(v)->EstVerbe() ? v : n, 0);
+}
+
+}  // namespace
+
+void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t passe)
+{
+    if (lien == nullptr || v == nullptr || s == nullptr) return;
+    Mot* tete = Noyau(v);
+    if (tete == nullptr || Noyau(s) == nullptr) return;
+    // 1.
+    if (tete->ATrait(1280)) return;
+    SArbre* n = v->DonneNoeudVerbal();
+    if (n == nullptr || Noyau(n) == nullptr) return;
+    const bool f = passe != 0;
+    int16_t p = 0;
+    // 2, 3. A verb that may be another word after a number.
+    if (AutreLectureLexie(n, 833)) {
+        if (EstCardinalHorsLexie1137(s)) return;
+        SArbre* droit = s->DonneFilsDroitDeFonction(41);
+        if (droit != nullptr && droit->EstImmediatementAvant(n)) return;
+    }
+    if (AutreLectureLexie(n, 555)) {
+        if (s->EstCardinal() || AFilsCardinal(s) || s->DonneCategorie() == 89) return;
+    }
+    // 4.
+    if (tete->EstLexie(324) && (v->DonneModes() & 1) != 0 && (v->DonneTemps() & 1) != 0 && v->DonneNombre() == 1 &&
+        (v->DonnePersonnes() & 1) != 0 && CategorieMot(s) != 113 &&
+        tete->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminant(m); }, nullptr) != nullptr)
+        p = f ? 10 : 20;
+    // 5.
+    if (s->DonneCategorie() == 511 && s->AMarque(kMarqueAnalyseEcartee)) {
+        Pese(lien, 0);
+        return;
+    }
+    // 6. A subject closed by a comma after a descendant of category 176.
+    if (s->AMarque(kMarqueIncise) && CategorieMot(s->DonnePremierNoeud()) == 176 && ACategorie176AvantVirguleFinale(s)) {
+        const bool accord = (s->DonneGenre() & n->DonneGenre()) != 0 && (s->DonneNombre() & n->DonneNombre()) != 0;
+        Pese(lien, accord ? 50 : 0);
+        return;
+    }
+    // 7.
+    if (EstFuturAConditionnel(n->DonnePersonnes(), s->DonnePersonnes(), n->DonneNombre(), s->DonneNombre(),
+                              n->DonneTemps(), n->DonneModes()))
+        DonneServicesReglesPhrase().VerifieVerbeAuConditionnel(n, true);
+    // 8. The singular of a fixed expression.
+    if (v->DonneCategorie() == 297) {
+        const uint16_t o = n->DonneNombre();
+        SArbre* i = v->DonneFilsDeFonction(270);
+        if (i == nullptr) i = v->DonneFilsDeFonction(55);
+        if (i == nullptr || i->DonneNombreOctet() != 1) return;
+        AccordeEnNombre(i, 1, true);
+        AccordeEnNombre(n, 1, true);
+        typContexte c;
+        ComposeVerbeSingulierDansExpression(c);
+        Signale(n, kVerbeSingulierDansExpression, c);
+        AccordeEnNombre(i, o == 2 ? 2 : 1, true);
+        return;
+    }
+    // 9. A negative word as the subject of «avoir».
+    if (tete->EstLexie(185) && EstLexie(s, 964) && EstSansFilsHorsPauses(s, false)) {
+        if (s->DonneNombre() != 1) {
+            AccordeEnNombre(s, 1, true);
+            typContexte c;
+            ComposeMotNegatifInvariable(c);
+            Signale(s, kMotNegatifInvariable, c);
+        }
+        if (n->DonneNombre() == 1 && n->DonnePersonnes() == 4) return;
+        AccordeEnNombre(n, 1, true);
+        n->ImposePersonne(4);
+        typContexte c;
+        ComposeVerbeExpressionImpersonnelle(c);
+        Signale(n, kVerbeExpressionImpersonnelle, c);
+        return;
+    }
+    // 10. The agreement source.
+    SArbre* a = s;
+    SArbre* antecedent = nullptr;
+    const CheminParcours chemin(lien);
+    if (s->DonneCategorie() == 128 || (f && CategorieMot(s) == 142)) {
+        antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
+        if (antecedent != nullptr && antecedent != s && Noyau(antecedent) != nullptr &&
+            !Noyau(antecedent)->AIndicateurs(kAntecedentDiscordant))
+            a = antecedent;
+    }
+    // 11.
+    const uint16_t vn = n->DonneNombre();
+    bool alt = false;
+    if (!f) {
+        if (s->EstCoordination() && !v->EstEnDebutDePhrase() && s->DonneDebut() == v->DonneDebut() &&
+            s->DonneNombreOctet() == 2 && v->DonneNombre() == 1) {
+            // On a partial analysis the query is raised only on a
+            // coordination that opens a clause (after a comma or a
+            // conjunction): elsewhere it is mostly a complement of the
+            // words before it.
+            if (!OuvreUneProposition(s)) return;
+            SignaleRequeteSujet(v, v, s, true, 0);
+            return;
+        }
+        alt = AAutreLectureParallele(v);
+    }
+    // On a partial analysis «nous» or «vous» right before a verb of the
+    // third person is its object, not its subject («… nous guideront»).
+    if (!f && EstPronomNousVous(s) && (n->DonnePersonnes() & 4) != 0 && s->DonneFin() == n->DonneDebutNoyau()) return;
+    // 12. The subject's number and persons.
+    uint16_t nombre = 0;
+    uint16_t ps = 0;
+    const bool proposition = EstSousPropositionOuInfinitif(a);
+    SArbre* lexical = s->DonneCategorie() == 128 ? a : s;
+    if (proposition) {
+        nombre = EstCoordinationInfinitifs(a, 2) ? a->DonneNombreOctet() : 1;
+        ps = 4;
+        if (s->DonneCategorie() == 465) {
+            typContexte c;
+            ComposeVirguleApresSujet(c);
+            const ValeursDetection& d = kVirguleApresSujet;
+            DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(s, false, true, d.type, d.gravite, d.numero, &c,
+                                                                   d.categorie, d.extra);
+        }
+    } else if (!s->EstCoordination() && (NoyauEstLexie365_366_1167_1168(lexical) || EstLexie(lexical, 249) ||
+                                         EstLexie(lexical, 250) || EstLexie(lexical, 882) || EstLexie(lexical, 883))) {
+        nombre = 2;
+        ps = a->DonnePersonnes();
+    } else {
+        nombre = a->DonneNombreOctet();
+        if (nombre == 1 && a->DonneNombre() == 2 && n->DonneNombre() == 2)
+            nombre = 2;
+        else if (nombre == 2 && a->DonneNombre() == 1 && n->DonneNombre() == 1)
+            nombre = 1;
+        ps = a->DonnePersonnes();
+    }
+    // 13.
+    if (EstFuturAConditionnel(n->DonnePersonnes(), ps, vn, nombre, n->DonneTemps(), n->DonneModes())) {
+        n->ImposeMode(4);
+        n->ImposeTemps(1);
+    }
+    // 14. A presentative stays singular.
+    // (The element a presentative presents follows it: a subject before the
+    // verb is not one, whatever the left children's entries say.)
+    if (EstVerbePresentatif(v, s, true, false) && s->DonneDebut() >= v->DonneFinNoyau()) {
+        n->ImposePersonne(4);
+        n->ImposeMode(2);
+        if (n->DonneNombre() == 1) return;
+        AccordeEnNombre(n, 1, false);
+        typContexte c;
+        ComposeVerbePresentatif(c, n);
+        Signale(n, kVerbePresentatif, c);
+        return;
+    }
+    // 15. An impersonal construction.
+    if (EstConstructionImpersonnelle(v, s)) {
+        if (!tete->ATrait(2670) && !f && s->DonneNombre() == 2 && v->DonneNombre() == 2) {
+            Pese(lien, 0);
+            return;
+        }
+        VerifieAccordSujetImpersonnel(s, n);
+        return;
+    }
+    // 16.
+    bool manque = false;
+    bool memes = nombre == vn && n->DonnePersonnes() == ps;
+    if ((a->DonneFilsDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(a)) && nombre == 3 &&
+        !a->EstCoordination()) {
+        VerifiePersonneSujetVerbeEnAttente(s, a, n, &manque);
+        memes = false;
+    }
+    bool rejete = false;
+    bool ignore = false;
+    const bool marque = (lien->mesDrapeaux & 0x100) != 0;
+    PondereLienSujet(lien, a, v, n, marque, static_cast<uint8_t>(vn), rejete, ignore, p, memes, f);
+    if (rejete) {
+        Pese(lien, 0);
+        return;
+    }
+    if (ignore || memes) return;
+    const auto extra = static_cast<uint8_t>(static_cast<uint16_t>(p) & 0xFF);
+    if (NoyauEstLexie252Ou212(s)) {
+        AccordeVerbeTroisiemeSingulier(s, n, manque);
+    } else if (proposition) {
+        if (alt) return;
+        AccordeVerbeAvecSujetProposition(a, s, n, nombre, extra);
+    } else if (EstLexie200OuPronomTroisiemeNonMasculin(s) && !s->EstCoordination()) {
+        AccordeSujetEtVerbe(s, lien, v, n, f, manque, true, nullptr);
+    } else if (CategorieMot(s) == 127 || s->DonneCategorie() == 461) {
+        const uint16_t nv = n->DonneNombre();
+        const uint16_t pv = n->DonnePersonnes();
+        const uint16_t temps = n->DonneTemps();
+        const bool interrogatif = CategorieMot(s) == 127;
+        if (interrogatif && ((nv == 2 && pv == 4) || (temps == 4 && nv == 2 && pv == 1))) {
+            if (temps == 4 && nv == 2 && pv == 1 && n->PeutSeConjuguer(4, 2)) {
+                n->ImposePersonne(4);
+                SignaleDesaccordSujetVerbeEnAttente(n, s, 42, 0);
+            }
+            SArbre* attribut = n->DonneFilsDeFonction(45);
+            if (attribut != nullptr && (attribut->DonneNombre() & 2) != 0 && EstCategorieDeClasse(attribut->DonneCategorie(), 633))
+                Pese(lien, 85);
+            AccordeEnNombre(s, 2, true);
+            typContexte c;
+            ComposeInterrogatifAuPluriel(c);
+            Signale(n, kInterrogatifAuPluriel, c);
+            return;
+        }
+        if (!n->PeutSeConjuguer(4, 1)) {
+            manque = true;
+        } else {
+            const uint8_t t = DonneTypeDesaccordPersonneNombreEnAttente(n, 4, 1);
+            if (interrogatif) {
+                AccordeEnNombre(s, 1, true);
+                AccordeEnNombre(n, 1, false);
+                n->ImposePersonne(4);
+            } else {
+                AccordeEnNombre(n, 1, false);
+                n->ImposePersonne(4);
+                AccordeEnNombre(s, 1, false);
+            }
+            SignaleDesaccordSujetVerbeEnAttente(n, s, t, 0);
+        }
+    } else {
+        if (CategorieMot(s) == 128 && DonneAntecedentPronomRelatif(chemin.DonneMaillon()) == nullptr) return;
+        if (CategorieMot(s) == 122 && vn == 2) {
+            SArbre* attribut = v->DonneFilsDeFonction(45);
+            bool singulier = v->AMarque(2);
+            if (!singulier && attribut != nullptr) {
+                const uint16_t c = attribut->DonneCategorie();
+                if (EstNoeudNominalEnAttente(attribut))
+                    singulier = c != 286 || attribut->DonneNombreOctet() == 1;
+                else
+                    singulier = c == 60 || c == 65 || c == 66;
+            }
+            if (singulier) {
+                AccordeVerbeTroisiemeSingulier(s, n, manque);
+                if (manque) SignaleFormeManquante(lien, v, n);
+                return;
+            }
+        }
+        if (alt && a->DonneCategorie() != 113 && a->DonneCategorie() != 122 && v->DonneFilsDeFonction(24) == nullptr) {
+            if (NoyauATrait1223Ou1224Ou1227(v)) return;
+            if ((nombre & vn) != 0 && (n->DonnePersonnes() & ps) != 0) return;
+            SignaleRequeteSujet(n, n, s, false, extra);
+            return;
+        }
+        if (ps == 1) {
+            AccordeVerbeSujetPremierePersonne(s, lien, a, n, manque);
+        } else if (ps == 2) {
+            AccordeVerbeSujetDeuxiemePersonne(s, lien, a, n, manque);
+        } else if (ps == 4) {
+            if (SArbre* complement = ChercheComplementIntroduitParLexie642(s))
+                AccordeVerbeSujetAvecComplement(s, a, complement, v, n, manque, lien, p, marque, f);
+            else
+                AccordeVerbeSujetTroisiemePersonne(a, v, n, manque, lien, p, marque);
+        }
+    }
+    // 17.
+    if (manque) SignaleFormeManquante(lien, v, n);
+}

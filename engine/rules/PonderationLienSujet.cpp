@@ -1,0 +1,334 @@
+#include "engine/rules/PonderationLienSujet.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/parse/CheminParcours.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsSecondJeu.h"
+#include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "settings/_Reglages.h"
+#include "engine/rules/TestsAccordSujet.h"
+#include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/words/Mot.h"
+
+// The word operations under their names here: a reading set aside by the
+// searches (Mot::EstLectureIgnoree) is Mot::ANiveau1A5, a reading of kind 1
+// to 4 (Mot::EstSorteLecture1A4) Mot::ANiveau1A4; another reading of a
+// category (Mot::AAutreLectureDeCategorie) is
+// Mot::ExisteAutreLectureDeCategorie.
+//
+// Not asked yet, for want of their tests: the second indicator byte's bit 4
+// of a subject placed after its verb (every such subject is taken as
+// lacking it, so an inverted subject is always left alone with the pass
+// flag clear), the acceptance of a left child of function 129, and, for the
+// third person, an adjective of trait 1000 or 1005 before the verb, a pair
+// of nouns separated by a comma, a coordination before its subject with a
+// determiner of agreeing gender, the discordant determiner after the verb,
+// the coordination of kind 4 with equivalent determiners, and the
+// complements of class 633 after a verb of traits 1272-1279 or 2057.
+
+namespace {
+
+Mot* Noyau(SArbre* n)
+{
+    return n != nullptr ? n->DonneNoyau() : nullptr;
+}
+
+uint16_t CategorieMot(SArbre* n)
+{
+    const Mot* m = Noyau(n);
+    return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+bool EstLectureIgnoree(const Mot* m)
+{
+    return m != nullptr && m->ANiveau1A5();
+}
+
+void Pese(const typCadreNoeud* lien, int pourcentage)
+{
+    if (lien != nullptr) AppliquePourcentagePoidsDernierNoeud(nullptr, lien, pourcentage);
+}
+
+// With the pass flag clear the link is left alone; with it set the doubt
+// adds 10 to the penalty.
+void IgnoreOuDix(bool passe, bool& ignore, int16_t& penalite)
+{
+    if (passe)
+        AjoutePenalite(penalite, 10);
+    else
+        ignore = true;
+}
+
+bool AutreLectureLexie(SArbre* n, uint16_t lexie)
+{
+    return n != nullptr && n->AAutreLectureMemeEtendue(
+                               [](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
+}
+
+bool AutreLectureSansTraitsNiSorte(SArbre* n)
+{
+    return n != nullptr && n->AAutreLectureMemeEtendue(
+                               [](Mot* m, void*) {
+                                   return !MotATrait1223Ou1224Ou1227OuValeur219Basse(m) && !m->ANiveau1A4();
+                               },
+                               nullptr);
+}
+
+// The determiner may be the preposition «de» (another reading of category
+// 6), or a noun reading ends where the group begins.
+bool EstGroupeComplementDeNom(SArbre* s, SArbre* determinant)
+{
+    const Mot* d = Noyau(determinant);
+    if (d != nullptr && d->ExisteAutreLectureDeCategorie(6)) return true;
+    return s->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 45; }, nullptr) != nullptr;
+}
+
+bool FinitOu(SArbre* a, SArbre* b)
+{
+    return a != nullptr && b != nullptr && a->DonneFin() == b->DonneDebutNoyau();
+}
+
+}  // namespace
+
+void AjoutePenalite(int16_t& penalite, int ajout)
+{
+    const int somme = static_cast<int>(penalite) + ajout;
+    penalite = static_cast<int16_t>(somme > std::numeric_limits<int16_t>::max() ? std::numeric_limits<int16_t>::max()
+                                                                                : somme);
+}
+
+void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n, bool lienMarque, uint8_t nombreVerbe,
+                      bool& rejete, bool& ignore, int16_t& penalite, bool memes, bool passe)
+{
+    if (lien == nullptr || a == nullptr || v == nullptr || n == nullptr) return;
+    SArbre* s = lien->monNoeud;
+    if (s == nullptr) return;
+    // 1. A verb that may also be one of two other words.
+    if (AutreLectureLexie(n, 555) || AutreLectureLexie(n, 642)) {
+        if (!passe) {
+            rejete = true;
+            return;
+        }
+        if (nombreVerbe == 1 && s->DonneNombre() == 2) {
+            if (lienMarque) Pese(lien, 0);
+            if (v->ChercheMotSuivant([](Mot* m, void*) { return MotEstNumeralOrdinal73Ou75(m); }, nullptr) !=
+                nullptr) {
+                if (penalite == 0)
+                    Pese(lien, 20);
+                else
+                    AjoutePenalite(penalite, 20);
+            }
+        }
+    }
+    // 2.
+    const Mot* tete = Noyau(v);
+    const bool trait287 = tete != nullptr && tete->ATrait(287) && AutreLectureSansTraitsNiSorte(v) && !memes;
+    if (trait287) {
+        AjoutePenalite(penalite, 50);
+        if (!passe) rejete = true;
+    }
+    // 3. A relative pronoun whose agreement is not already exact.
+    if (!passe && (trait287 || !memes) && CategorieMot(a) == 128) {
+        ignore = true;
+        return;
+    }
+    // 4. A second person of the simple past that may be another word.
+    if (nombreVerbe == 1 && (v->DonnePersonnes() & 2) != 0 && (v->DonnePersonnes() & 4) == 0 &&
+        (v->DonneModes() & 1) != 0 && (v->DonneTemps() & 8) != 0 && tete != nullptr &&
+        tete->ExisteAutreLectureDeCategorie(208) && a->DonneNombre() == 2)
+        AjoutePenalite(penalite, 50);
+    // 5. A relative pronoun without antecedent.
+    if (CategorieMot(a) == 128 && v->DonneCategorie() >= 265 && v->DonneCategorie() <= 269) {
+        const CheminParcours chemin(lien->monPrecedent);
+        if (ChercheAntecedentRelatif(a, chemin.DonneMaillon()) == a) ignore = true;
+    }
+    // 6. A coordination presenting another conjunct than its first.
+    if (v->EstCoordination() && lienMarque && EstLectureIgnoree(tete)) {
+        const auto* k = static_cast<const Coordonnant*>(v);
+        const bool premier = k->DonneCoordonneCourant() == nullptr || k->DonneCoordonneCourant() == k->DonneNiemeCoordonne(1);
+        if (!premier && (v->EstCoordinationDeSorte8() || v->EstCoordinationDeSorte4()) &&
+            !tete->ExisteAutreLectureDeCategorie(151)) {
+            rejete = true;
+        }
+    }
+    // 7. A subject placed after its verb.
+    if (SArbre::Precede(v, s)) ignore = !passe;
+    // 8. The subject's determiner.
+    if (SArbre* r = s->DonneFilsGaucheDeFonction(110)) {
+        if (!s->EstEnDebutDePhrase() && EstDeterminantATrait1064EtNombre(r, 2)) ignore = !passe;
+        const uint16_t c = CategorieMot(r);
+        if ((c == 55 || c == 57) && Noyau(r)->ExisteAutreLectureDeCategorie(45) &&
+            a->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminant(m); }, nullptr) != nullptr)
+            ignore = !passe;
+        if (r->DonneFilsDroitDeFonction(134) != nullptr) {
+            rejete = true;
+            return;
+        }
+        // On a partial analysis, a group introduced by «de» or «du» in the
+        // middle of the sentence is rather the complement of the noun
+        // before it than a subject («le système de fichiers était»).
+        if (!passe && !s->EstEnDebutDePhrase() && EstGroupeComplementDeNom(s, r)) ignore = true;
+    }
+    // 9. A plural verb of the first or second person after a pronoun of
+    // that person.
+    const uint16_t pn = n->DonnePersonnes();
+    const bool passeTest = memes || (pn & 3) == 0 || nombreVerbe != 2 || (s->DonnePersonnes() & 3) != 0;
+    if (!passeTest) {
+        Mot* pronom = Noyau(n) != nullptr ? n->ChercheMotPrecedent(
+                                                [](Mot* m, void*) { return MotEstLexie249_250_882_365_366_1167(m); },
+                                                nullptr)
+                                          : nullptr;
+        bool admis = pronom == nullptr;
+        if (!admis) {
+            const bool coordonne =
+                pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 157; }, nullptr) !=
+                nullptr;
+            const bool virgule =
+                pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 184; }, nullptr) !=
+                nullptr;
+            admis = (!coordonne && !virgule) || (pronom->DonnePersonnes() & pn) == 0;
+        }
+        if (!admis) {
+            rejete = true;
+            return;
+        }
+    }
+    // 10. A coordinating word right before the source.
+    if (a->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr &&
+        CategorieMot(s) != 113)
+        ignore = !passe;
+    // 11.
+    if (EstLexie541PasseSimpleApresComplement(n)) {
+        if (passe)
+            AjoutePenalite(penalite, 50);
+        else
+            ignore = true;
+    }
+    // 12. A child of function 258 that already agrees with the verb.
+    if (SArbre* r = n->DonneFilsDeFonction(258)) {
+        if (r->DonneNombre() == n->DonneNombre() && r->DonnePersonnes() == n->DonnePersonnes()) ignore = !passe;
+    }
+    // 14. «ai» with another subject than a first person singular.
+    if (EstLexie185PremiereSingulier(v) && (a->DonnePersonnes() != 1 || a->DonneNombre() != 1)) {
+        rejete = true;
+        return;
+    }
+    // 15.
+    if ((a->DonnePersonnes() & 4) != 0)
+        PondereLienSujetTroisiemePersonne(a, v, n, lien, penalite, rejete, ignore, (lien->mesDrapeaux & 0x100) != 0,
+                                          memes, passe);
+}
+
+void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const typCadreNoeud* lien, int16_t& penalite,
+                                       bool& rejete, bool& ignore, bool lienMarque, bool /*memes*/, bool passe)
+{
+    if (a == nullptr || v == nullptr || n == nullptr || lien == nullptr || lien->monNoeud == nullptr) return;
+    SArbre* s = lien->monNoeud;
+    const uint16_t o = a->DonneNombreOctet();
+    const uint16_t t = n->DonneNombre();
+    const uint16_t u = a->DonnePersonnes();
+    const uint16_t vp = n->DonnePersonnes();
+    Mot* tete = Noyau(v);
+    // 1. Only «il», «elle», «ce», «cela» are trusted before a verb whose
+    // tense tells its person.
+    const bool distinctif = EstTempsVerbalDistinctif(n);
+    if (!distinctif && v->DonneCategorie() == 455 && o != t) IgnoreOuDix(passe, ignore, penalite);
+    if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a))
+        IgnoreOuDix(passe, ignore, penalite);
+    // 2.
+    if (v->EstCoordination() && EstCoordinationMarquee(v) && lienMarque) {
+        if (!EstLexie200OuPronomTroisiemeNonMasculin(a)) IgnoreOuDix(passe, ignore, penalite);
+    } else if (v->DonneCategorie() == 455 && o != t) {
+        IgnoreOuDix(passe, ignore, penalite);
+    }
+    // 6. «un» before a verb that may be a noun of the subject's gender.
+    if (EstLectureIgnoree(tete) && NoyauEstLexie1137OuValeurUn(s) && FinitOu(s, v)) {
+        const uint16_t g = s->DonneGenre();
+        const bool masculin = (g & 1) != 0 && v->AAutreLectureMemeEtendue(
+                                                  [](Mot* m, void*) { return MotEstNomMasculinSansValeur529(m); },
+                                                  nullptr);
+        const bool feminin = (g & 2) != 0 && v->AAutreLectureMemeEtendue(
+                                                 [](Mot* m, void*) { return MotEstNomFemininSansValeur529(m); },
+                                                 nullptr);
+        if (masculin || feminin) {
+            rejete = true;
+            return;
+        }
+    }
+    // 7. A singular verb ending in «s» after a plural determiner: the verb
+    // is rather a noun of a group the subject does not reach.
+    if (SArbre::Precede(s, v) && !FinitOu(s, v) && s->DonneCategorie() != 113 && tete != nullptr && t == 1) {
+        const char* forme = tete->DonneForme();
+        std::size_t longueur = forme != nullptr ? std::char_traits<char>::length(forme) : 0;
+        const bool finitParS = longueur > 0 && (forme[longueur - 1] == 's' || forme[longueur - 1] == 'S');
+        if (finitParS && v->ChercheMotPrecedent(
+                             [](Mot* m, void*) {
+                                 return MotEstDeterminant(m) && (m->DonneNombre() & 2) != 0 && !m->ATrait(1066);
+                             },
+                             nullptr) != nullptr) {
+            if (!passe) {
+                rejete = true;
+                return;
+            }
+            if (v->DonnePoids() > 64)
+                AjoutePenalite(penalite, 10);
+            else
+                ignore = true;
+        }
+    }
+    // 9. A plural noun before a singular verb that may be an adjective.
+    Mot* sujet = Noyau(s);
+    if (FinitOu(s, v) && s->DonneNombre() == 2 && !NoyauATrait1223Ou1224Ou1227(s) && sujet != nullptr &&
+        sujet->DonneCategorie() == 45 && !EstLectureIgnoree(sujet) && !EstLectureIgnoree(tete) &&
+        v->DonneNombre() == 1 &&
+        v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstAdjectifOuMarquePluriel(m); }, nullptr)) {
+        if (v->DonnePoids() <= 64 && DonneReglagesPredicats().auteur.habilete != 0)
+            rejete = true;
+        else
+            AjoutePenalite(penalite, 20);
+    }
+    // 10.
+    if (tete != nullptr && tete->EstLexie(360) && EstPasseSimpleSingulier(v) && s->DonneNombre() == 2 &&
+        CategorieMot(s) != 113) {
+        rejete = true;
+        return;
+    }
+    // 11.1
+    if (tete != nullptr && tete->EstLexie(556) && v->DonneNombre() == 2 && (v->DonneModes() & 1) != 0 &&
+        (v->DonneTemps() & 1) != 0 && o == 1)
+        IgnoreOuDix(passe, ignore, penalite);
+    // 11.2 A verb that may be a noun right after its left child.
+    if (((o & t) == 0 || (u & vp) == 0) && v->EstVerbe()) {
+        SArbre* gauche = v->DonneFilsGaucheSatisfaisant([](SArbre* f) { return CategorieMot(f) == 146; });
+        if (gauche != nullptr && FinitOu(gauche, v) &&
+            v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstNomATrait218_199_247(m); }, nullptr)) {
+            if (!passe) {
+                rejete = true;
+                return;
+            }
+            Pese(lien, 0);
+        }
+    }
+    // 11.5
+    if ((o & t) == 0) {
+        if (CategorieMot(s) == 71 &&
+            v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstNom45ASens1703(m); }, nullptr)) {
+            rejete = true;
+            return;
+        }
+        if (sujet != nullptr && sujet->DonneCategorie() == 113 && s->DonneGenre() == 1 && s->DonneNombre() == 2 &&
+            tete != nullptr && tete->ATrait(2082) &&
+            v->ChercheMotPrecedent([](Mot* m, void*) { return MotEstCategorie108TroisiemePersonne(m); }, nullptr) !=
+                nullptr) {
+            rejete = true;
+            return;
+        }
+    }
+}

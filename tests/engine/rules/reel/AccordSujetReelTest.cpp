@@ -1,0 +1,232 @@
+// The subject and verb agreement rule on trees built by hand from the
+// readings of real sentences (the compiled lexicon): which side is
+// corrected, the missing verb form, the impersonal construction, the
+// doubtful links left alone. The disagreement's own message on the verb is
+// raised by a service not installed in this build (a stand-in raises
+// nothing): the verb's settled number and person show the correction.
+// Skipped without the compiled files.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/AccordVerbeSelonSujet.h"
+#include "engine/rules/PonderationLienSujet.h"
+#include "engine/rules/ReglementSujetVerbe.h"
+#include "engine/rules/ServicesRegles.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
+
+namespace {
+
+class AccordSujetReel : public DiagnosticsReelEssai {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallePredicats();
+        DiagnosticsReelEssai::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        DiagnosticsReelEssai::SetUp();
+        InstalleServicesRegles();
+    }
+
+    // The verb V with its subject S (function 270), the rule run on the
+    // link with the pass flag given; V at the root, of weight 128.
+    void Applique(SArbre* v, SArbre* s, bool passe)
+    {
+        Avec(v, s, 270, 1);
+        v->MetsPoids(128);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        VerifieAccordSujet(&lien, v, s, passe ? 1 : 0);
+    }
+    // The noun with its article (function 110).
+    SArbre* Groupe(const char* determinant, const char* nom)
+    {
+        SArbre* n = Feuille(nom, 45);
+        SArbre* d = Feuille(determinant, 53);
+        if (n == nullptr || d == nullptr) return nullptr;
+        return Avec(n, d, 110, 1);
+    }
+};
+
+// On a complete analysis (the pass flag set) a noun subject puts its verb
+// in its number: the plural verb after a singular subject is made singular,
+// the singular one after a plural subject plural; an agreeing verb is left
+// as it is.
+TEST_F(AccordSujetReel, ANounSubjectGivesItsNumberToTheVerb)
+{
+    const struct {
+        const char* phrase;
+        const char* determinant;
+        const char* nom;
+        const char* verbe;
+        uint8_t nombre;  // the verb's agreed number after the rule
+    } cas[] = {
+        {"Le chat dorment.", "Le", "chat", "dorment", 1},
+        {"Les chats dort.", "Les", "chats", "dort", 2},
+        {"Les enfants mange à midi.", "Les", "enfants", "mange", 2},
+        {"Le chat dort.", "Le", "chat", "dort", 1},
+        {"Les chats dorment.", "Les", "chats", "dorment", 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Feuille(c.verbe, 151);
+        SArbre* s = Groupe(c.determinant, c.nom);
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Applique(v, s, true);
+        EXPECT_EQ(v->DonneNombreOctet(), c.nombre);
+        EXPECT_EQ(v->DonnePersonnes(), 4);
+        EXPECT_EQ(v->DonnePoids(), 128);
+        EXPECT_TRUE(Messages(v).empty()) << Liste_(Messages(v));
+    }
+}
+
+// On a partial analysis (the pass flag clear) a noun subject before a verb
+// whose tense tells its person is not trusted: the link is left alone.
+TEST_F(AccordSujetReel, APartialAnalysisLeavesANounSubjectAlone)
+{
+    Analyse("Le chat dorment.");
+    SArbre* v = Feuille("dorment", 151);
+    SArbre* s = Groupe("Le", "chat");
+    ASSERT_TRUE(v != nullptr && s != nullptr);
+    Applique(v, s, false);
+    EXPECT_EQ(v->DonneNombreOctet(), 2);
+    EXPECT_TRUE(Messages(v).empty());
+}
+
+// A verb without the form the subject asks for: detection 68 quoting its
+// infinitive, and the analysis weighed 60 % (128 → 76).
+TEST_F(AccordSujetReel, AVerbWithoutTheRequiredFormIsReported)
+{
+    Analyse("Les enfants faut partir.");
+    SArbre* v = Feuille("faut", 151);
+    SArbre* s = Groupe("Les", "enfants");
+    ASSERT_TRUE(v != nullptr && s != nullptr);
+    Applique(v, s, true);
+    const auto m = Messages(v);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].numero, 68);
+    EXPECT_EQ(m[0].type, 4);
+    EXPECT_EQ(m[0].gravite, 2);
+    EXPECT_EQ(m[0].categorie, 422);
+    EXPECT_EQ(m[0].texte, "La forme verbale demandée par le sujet n’existe pas pour \vGfalloir\vg."_mr);
+    EXPECT_EQ(v->DonnePoids(), 76);
+}
+
+// «il» and «elles»: a singular «il» before a plural verb without trait 2663
+// is the side corrected (27 on the subject); a plural «elles» before a
+// third-person singular verb as well. With correction off only the flags
+// move: nothing is settled or raised.
+TEST_F(AccordSujetReel, ThePronounIlIsTheSideCorrected)
+{
+    const struct {
+        const char* phrase;
+        const char* sujet;
+        const char* verbe;
+        uint8_t nombreSujet;
+    } cas[] = {
+        {"Il mangent.", "Il", "mangent", 2},
+        {"Elles est parties.", "Elles", "est", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        for (bool applique : {false, true}) {
+            Analyse(c.phrase);
+            SArbre* v = Feuille(c.verbe, 151);
+            SArbre* s = Feuille(c.sujet, 113);
+            ASSERT_TRUE(v != nullptr && s != nullptr);
+            const uint8_t avant = s->DonneNombreOctet();
+            bool manque = false;
+            bool desaccord = false;
+            AccordeSujetEtVerbe(s, nullptr, v, v, false, manque, applique, &desaccord);
+            EXPECT_FALSE(manque);
+            EXPECT_FALSE(desaccord);
+            const auto m = Messages(s);
+            if (!applique) {
+                EXPECT_TRUE(m.empty()) << Liste_(m);
+                EXPECT_EQ(s->DonneNombreOctet(), avant);
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u) << Liste_(m);
+            EXPECT_EQ(m[0].numero, 27);
+            EXPECT_EQ(m[0].type, 55);
+            EXPECT_EQ(m[0].categorie, 422);
+            EXPECT_EQ(s->DonneNombreOctet(), c.nombreSujet);
+        }
+    }
+}
+
+// An impersonal verb is put in the singular with its reason, and a plural
+// logical subject is reported too; a verb already third person singular
+// raises nothing, its plural subject still does.
+TEST_F(AccordSujetReel, AnImpersonalVerbIsSingular)
+{
+    Analyse("Il manquent des enfants.");
+    SArbre* v = Feuille("manquent", 151);
+    SArbre* s = Groupe("des", "enfants");
+    ASSERT_TRUE(v != nullptr && s != nullptr);
+    VerifieAccordSujetImpersonnel(s, v);
+    auto m = Messages(v);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].numero, 27);
+    EXPECT_EQ(m[0].type, 57);
+    EXPECT_EQ(m[0].categorie, 433);
+    EXPECT_NE(m[0].texte.find(" doit être au singulier puisqu’il est employé dans une tournure impersonnelle."_mr),
+              std::string::npos)
+        << m[0].texte;
+    EXPECT_EQ(v->DonneNombreOctet(), 1);
+    m = Messages(s);
+    ASSERT_EQ(m.size(), 1u) << Liste_(m);
+    EXPECT_EQ(m[0].numero, 27);
+    EXPECT_EQ(m[0].type, 55);
+    EXPECT_EQ(m[0].categorie, 433);
+    EXPECT_NE(m[0].texte.find(" doit être au singulier dans une tournure impersonnelle."_mr), std::string::npos);
+
+    Analyse("Il manque des enfants.");
+    SArbre* manque = Feuille("manque", 151);
+    SArbre* enfants = Groupe("des", "enfants");
+    ASSERT_TRUE(manque != nullptr && enfants != nullptr);
+    VerifieAccordSujetImpersonnel(enfants, manque);
+    EXPECT_TRUE(Messages(manque).empty()) << Liste_(Messages(manque));
+    EXPECT_EQ(Numeros(enfants), std::vector<int>{27});
+}
+
+// A plural subject and a plural verb read as an impersonal construction
+// drop the analysis on a partial analysis (weight 0).
+TEST_F(AccordSujetReel, APluralImpersonalReadingIsDropped)
+{
+    Analyse("Ils mangent.");
+    SArbre* v = Feuille("mangent", 151);
+    SArbre* s = Feuille("Ils", 113);
+    ASSERT_TRUE(v != nullptr && s != nullptr);
+    v->MetsMarques(0x10);
+    Applique(v, s, false);
+    EXPECT_EQ(v->DonnePoids(), 0);
+    EXPECT_TRUE(Messages(v).empty());
+}
+
+// The penalty counter stops at its largest value.
+TEST(PenaliteLienSujet, SaturatesInsteadOfWrapping)
+{
+    int16_t p = 0;
+    AjoutePenalite(p, 20);
+    EXPECT_EQ(p, 20);
+    p = INT16_MAX - 5;
+    AjoutePenalite(p, 50);
+    EXPECT_EQ(p, INT16_MAX);
+    AjoutePenalite(p, 10);
+    EXPECT_EQ(p, INT16_MAX);
+}
+
+}  // namespace
