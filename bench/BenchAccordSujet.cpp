@@ -29,7 +29,7 @@ struct Lien {
     SArbre* verbe = nullptr;
     SArbre* sujet = nullptr;
 
-    Lien(const char* texte, const char* article, const char* nom, const char* forme)
+    Lien(const char* texte, const char* article, const char* nom, const char* forme, const char* infinitif)
     {
         InstallePredicats();
         InstalleServicesRegles();
@@ -37,7 +37,7 @@ struct Lien {
         if (!phrase->erreur.empty()) return;
         Mot* a = Lecture(article, 53);
         Mot* n = Lecture(nom, 45);
-        Mot* v = Lecture(forme, 151);
+        Mot* v = Lecture(forme, 151, infinitif);
         if (a == nullptr || n == nullptr || v == nullptr) return;
         sujet = new (&tas) SArbre(n, &tas);
         sujet->AjouteFilsEnTete(new (&tas) SArbre(a, &tas), 110, &tas, 1, 0);
@@ -45,10 +45,15 @@ struct Lien {
         verbe->AjouteFilsEnTete(sujet, 270, &tas, 1, 0);
         verbe->MetsPoids(128);
     }
-    Mot* Lecture(const char* forme, uint16_t categorie) const
+    // The reading of that form and category (of that infinitive when one
+    // is given).
+    Mot* Lecture(const char* forme, uint16_t categorie, const char* infinitif = nullptr) const
     {
+        char tampon[Mot::kTailleTamponTexte];
         for (Mot* m : phrase->LecturesJusquA(16))
-            if (m->EstForme(forme) && m->DonneCategorie() == categorie) return m;
+            if (m->EstForme(forme) && m->DonneCategorie() == categorie &&
+                (infinitif == nullptr || std::strcmp(m->DonneInfinitif(tampon), infinitif) == 0))
+                return m;
         return nullptr;
     }
     void Applique() const
@@ -61,7 +66,7 @@ struct Lien {
 
 void BM_SujetEtVerbeAccordes(benchmark::State& state)
 {
-    const Lien lien("Le chat dort.", "Le", "chat", "dort");
+    const Lien lien("Le chat dort.", "le", "chat", "dort", "dormir");
     if (lien.verbe == nullptr) {
         state.SkipWithError("no compiled lexicon or no reading of the sentence");
         return;
@@ -75,7 +80,7 @@ BENCHMARK(BM_SujetEtVerbeAccordes);
 
 void BM_FormeVerbaleAbsenteSignalee(benchmark::State& state)
 {
-    auto lien = std::make_unique<Lien>("Les enfants faut partir.", "Les", "enfants", "faut");
+    auto lien = std::make_unique<Lien>("Les enfants faut partir.", "les", "enfants", "faut", "falloir");
     if (lien->verbe == nullptr) {
         state.SkipWithError("no compiled lexicon or no reading of the sentence");
         return;
@@ -84,7 +89,7 @@ void BM_FormeVerbaleAbsenteSignalee(benchmark::State& state)
     for (auto _ : state) {
         if (++n == 1000) {
             state.PauseTiming();
-            lien = std::make_unique<Lien>("Les enfants faut partir.", "Les", "enfants", "faut");
+            lien = std::make_unique<Lien>("Les enfants faut partir.", "les", "enfants", "faut", "falloir");
             n = 0;
             state.ResumeTiming();
         }

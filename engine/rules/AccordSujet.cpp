@@ -64,8 +64,8 @@ bool EstLexie(SArbre* n, uint16_t lexie)
 
 bool AutreLectureLexie(SArbre* n, uint16_t lexie)
 {
-    return n != nullptr && n->AAutreLectureMemeEtendue(
-                               [](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
+    return n != nullptr &&
+           n->AAutreLectureMemeEtendue([](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
 }
 
 void Pese(const typCadreNoeud* lien, int pourcentage)
@@ -188,7 +188,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         return;
     }
     // 6. A subject closed by a comma after a descendant of category 176.
-    if (s->AMarque(kMarqueIncise) && CategorieMot(s->DonnePremierNoeud()) == 176 && ACategorie176AvantVirguleFinale(s)) {
+    if (s->AMarque(kMarqueIncise) && CategorieMot(s->DonnePremierNoeud()) == 176 &&
+        ACategorie176AvantVirguleFinale(s)) {
         const bool accord = (s->DonneGenre() & n->DonneGenre()) != 0 && (s->DonneNombre() & n->DonneNombre()) != 0;
         Pese(lien, accord ? 50 : 0);
         return;
@@ -346,7 +347,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
                 SignaleDesaccordSujetVerbeEnAttente(n, s, 42, 0);
             }
             SArbre* attribut = n->DonneFilsDeFonction(45);
-            if (attribut != nullptr && (attribut->DonneNombre() & 2) != 0 && EstCategorieDeClasse(attribut->DonneCategorie(), 633))
+            if (attribut != nullptr && (attribut->DonneNombre() & 2) != 0 &&
+                EstCategorieDeClasse(attribut->DonneCategorie(), 633))
                 Pese(lien, 85);
             AccordeEnNombre(s, 2, true);
             typContexte c;

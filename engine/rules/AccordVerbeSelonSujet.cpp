@@ -9,13 +9,13 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
-#include "settings/_Reglages.h"
 #include "engine/rules/AccordSujetEnAttente.h"
 #include "engine/rules/PonderationLienSujet.h"
 #include "engine/rules/TestsAccordSujet.h"
 #include "engine/rules/donnees/AccordSujet.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
 
 // The subject pronoun test that the rules call NoyauEstPronom113Admis is
 // EstPronomSujet113Admis (engine/predicates/NoeudsConditionsRegles.h).
@@ -427,8 +427,9 @@ void AccordeVerbeSujetAvecComplement(SArbre* s, SArbre* a, SArbre* c, SArbre* v,
     if (s == nullptr || c == nullptr || n == nullptr) return;
     const uint16_t nb = n->DonneNombre();
     const uint16_t p = n->DonnePersonnes();
-    const bool parComplement = (EstLexieNoyau(c, 882) && nb == 2 && p == 1) ||
-                               (EstLexieNoyau(c, 1167) && ((nb == 2 && p == 2) || (nb == 1 && p == 1 && n->DonneTemps() == 4)));
+    const bool parComplement =
+        (EstLexieNoyau(c, 882) && nb == 2 && p == 1) ||
+        (EstLexieNoyau(c, 1167) && ((nb == 2 && p == 2) || (nb == 1 && p == 1 && n->DonneTemps() == 4)));
     if (!parComplement) {
         AccordeVerbeSujetTroisiemePersonne(a, v, n, manque, lien, penalite, discret);
         return;

@@ -12,10 +12,10 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
-#include "settings/_Reglages.h"
 #include "engine/rules/TestsAccordSujet.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
+#include "settings/_Reglages.h"
 
 // The word operations under their names here: a reading set aside by the
 // searches (Mot::EstLectureIgnoree) is Mot::ANiveau1A5, a reading of kind 1
@@ -68,17 +68,16 @@ void IgnoreOuDix(bool passe, bool& ignore, int16_t& penalite)
 
 bool AutreLectureLexie(SArbre* n, uint16_t lexie)
 {
-    return n != nullptr && n->AAutreLectureMemeEtendue(
-                               [](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
+    return n != nullptr &&
+           n->AAutreLectureMemeEtendue([](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
 }
 
 bool AutreLectureSansTraitsNiSorte(SArbre* n)
 {
-    return n != nullptr && n->AAutreLectureMemeEtendue(
-                               [](Mot* m, void*) {
-                                   return !MotATrait1223Ou1224Ou1227OuValeur219Basse(m) && !m->ANiveau1A4();
-                               },
-                               nullptr);
+    return n != nullptr &&
+           n->AAutreLectureMemeEtendue(
+               [](Mot* m, void*) { return !MotATrait1223Ou1224Ou1227OuValeur219Basse(m) && !m->ANiveau1A4(); },
+               nullptr);
 }
 
 // The determiner may be the preposition «de» (another reading of category
@@ -100,8 +99,8 @@ bool FinitOu(SArbre* a, SArbre* b)
 void AjoutePenalite(int16_t& penalite, int ajout)
 {
     const int somme = static_cast<int>(penalite) + ajout;
-    penalite = static_cast<int16_t>(somme > std::numeric_limits<int16_t>::max() ? std::numeric_limits<int16_t>::max()
-                                                                                : somme);
+    penalite =
+        static_cast<int16_t>(somme > std::numeric_limits<int16_t>::max() ? std::numeric_limits<int16_t>::max() : somme);
 }
 
 void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n, bool lienMarque, uint8_t nombreVerbe,
@@ -118,8 +117,7 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
         }
         if (nombreVerbe == 1 && s->DonneNombre() == 2) {
             if (lienMarque) Pese(lien, 0);
-            if (v->ChercheMotSuivant([](Mot* m, void*) { return MotEstNumeralOrdinal73Ou75(m); }, nullptr) !=
-                nullptr) {
+            if (v->ChercheMotSuivant([](Mot* m, void*) { return MotEstNumeralOrdinal73Ou75(m); }, nullptr) != nullptr) {
                 if (penalite == 0)
                     Pese(lien, 20);
                 else
@@ -152,7 +150,8 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     // 6. A coordination presenting another conjunct than its first.
     if (v->EstCoordination() && lienMarque && EstLectureIgnoree(tete)) {
         const auto* k = static_cast<const Coordonnant*>(v);
-        const bool premier = k->DonneCoordonneCourant() == nullptr || k->DonneCoordonneCourant() == k->DonneNiemeCoordonne(1);
+        const bool premier =
+            k->DonneCoordonneCourant() == nullptr || k->DonneCoordonneCourant() == k->DonneNiemeCoordonne(1);
         if (!premier && (v->EstCoordinationDeSorte8() || v->EstCoordinationDeSorte4()) &&
             !tete->ExisteAutreLectureDeCategorie(151)) {
             rejete = true;
@@ -181,18 +180,16 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     const uint16_t pn = n->DonnePersonnes();
     const bool passeTest = memes || (pn & 3) == 0 || nombreVerbe != 2 || (s->DonnePersonnes() & 3) != 0;
     if (!passeTest) {
-        Mot* pronom = Noyau(n) != nullptr ? n->ChercheMotPrecedent(
-                                                [](Mot* m, void*) { return MotEstLexie249_250_882_365_366_1167(m); },
-                                                nullptr)
-                                          : nullptr;
+        Mot* pronom =
+            Noyau(n) != nullptr
+                ? n->ChercheMotPrecedent([](Mot* m, void*) { return MotEstLexie249_250_882_365_366_1167(m); }, nullptr)
+                : nullptr;
         bool admis = pronom == nullptr;
         if (!admis) {
-            const bool coordonne =
-                pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 157; }, nullptr) !=
-                nullptr;
-            const bool virgule =
-                pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 184; }, nullptr) !=
-                nullptr;
+            const bool coordonne = pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 157; },
+                                                               nullptr) != nullptr;
+            const bool virgule = pronom->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 184; },
+                                                             nullptr) != nullptr;
             admis = (!coordonne && !virgule) || (pronom->DonnePersonnes() & pn) == 0;
         }
         if (!admis) {
@@ -251,12 +248,12 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // 6. «un» before a verb that may be a noun of the subject's gender.
     if (EstLectureIgnoree(tete) && NoyauEstLexie1137OuValeurUn(s) && FinitOu(s, v)) {
         const uint16_t g = s->DonneGenre();
-        const bool masculin = (g & 1) != 0 && v->AAutreLectureMemeEtendue(
-                                                  [](Mot* m, void*) { return MotEstNomMasculinSansValeur529(m); },
-                                                  nullptr);
-        const bool feminin = (g & 2) != 0 && v->AAutreLectureMemeEtendue(
-                                                 [](Mot* m, void*) { return MotEstNomFemininSansValeur529(m); },
-                                                 nullptr);
+        const bool masculin =
+            (g & 1) != 0 &&
+            v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstNomMasculinSansValeur529(m); }, nullptr);
+        const bool feminin =
+            (g & 2) != 0 &&
+            v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstNomFemininSansValeur529(m); }, nullptr);
         if (masculin || feminin) {
             rejete = true;
             return;
@@ -268,11 +265,10 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
         const char* forme = tete->DonneForme();
         std::size_t longueur = forme != nullptr ? std::char_traits<char>::length(forme) : 0;
         const bool finitParS = longueur > 0 && (forme[longueur - 1] == 's' || forme[longueur - 1] == 'S');
-        if (finitParS && v->ChercheMotPrecedent(
-                             [](Mot* m, void*) {
-                                 return MotEstDeterminant(m) && (m->DonneNombre() & 2) != 0 && !m->ATrait(1066);
-                             },
-                             nullptr) != nullptr) {
+        if (finitParS &&
+            v->ChercheMotPrecedent(
+                [](Mot* m, void*) { return MotEstDeterminant(m) && (m->DonneNombre() & 2) != 0 && !m->ATrait(1066); },
+                nullptr) != nullptr) {
             if (!passe) {
                 rejete = true;
                 return;

@@ -2,12 +2,13 @@
 
 #include <mutex>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
-#include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/rules/AccordSujetEnAttente.h"
 #include "engine/rules/TestsAccordSujet.h"
 #include "engine/rules/VarianteRegles.h"
@@ -54,7 +55,8 @@ bool EstGroupeNominalADeterminantPluriel(SArbre* n)
 
 bool EstPluriel(SArbre* r)
 {
-    return r != nullptr && (r->DonneNombre() == 2 || EstGroupeNominalADeterminantPluriel(r) || r->DonneCategorie() == 259);
+    return r != nullptr &&
+           (r->DonneNombre() == 2 || EstGroupeNominalADeterminantPluriel(r) || r->DonneCategorie() == 259);
 }
 
 void SignaleSujetRepris(SArbre* s, SArbre* r)
@@ -91,10 +93,11 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
             const uint16_t modes = v->DonneModes();
             const uint16_t temps = v->DonneTemps();
             const Mot* tete = v->DonneNoyau();
-            const bool verbe =
-                c94 != nullptr || (strict && v->EstCoordination() && v->DonneFilsDeFonction(270) != nullptr) ||
-                (tete != nullptr && tete->ATrait(2663) && NoyauEstLexie200MasculinSingulier(s) && !tete->EstLexie(285) &&
-                 !tete->EstLexie(189) && ((modes == 1 && temps == 2) || ((modes & 2) != 0 && (temps & 1) != 0)));
+            const bool verbe = c94 != nullptr ||
+                               (strict && v->EstCoordination() && v->DonneFilsDeFonction(270) != nullptr) ||
+                               (tete != nullptr && tete->ATrait(2663) && NoyauEstLexie200MasculinSingulier(s) &&
+                                !tete->EstLexie(285) && !tete->EstLexie(189) &&
+                                ((modes == 1 && temps == 2) || ((modes & 2) != 0 && (temps & 1) != 0)));
             if (verbe && n->PeutSeConjuguer(4, 1)) {
                 if (!applique) {
                     d = true;
@@ -210,10 +213,11 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
     // A plural subject with a third-person singular verb.
     bool voyelle = false;
     const Mot* tete = n->DonneNoyau();
-    const bool sujetCorrige =
-        (r == nullptr || r->DonneNombre() != 2) && c94 == nullptr &&
-        (tete == nullptr || !tete->CommenceParVoyelle(&voyelle) || !EstLexie(s, 200) || !EstModeConditionnelAttendu(n)) &&
-        (!EstLexie(s, 200) || s->DonneFilsDroitDeFonction(12) == nullptr) && !v->EstCoordination();
+    const bool sujetCorrige = (r == nullptr || r->DonneNombre() != 2) && c94 == nullptr &&
+                              (tete == nullptr || !tete->CommenceParVoyelle(&voyelle) || !EstLexie(s, 200) ||
+                               !EstModeConditionnelAttendu(n)) &&
+                              (!EstLexie(s, 200) || s->DonneFilsDroitDeFonction(12) == nullptr) &&
+                              !v->EstCoordination();
     if (!sujetCorrige && !n->PeutSeConjuguer(4, 2)) {
         if (applique) AccordeSujet(s, v, 1);
         return;
@@ -243,7 +247,9 @@ void VerifieAccordSujetImpersonnel(SArbre* s, SArbre* n)
     const uint16_t sn = s->DonneNombreOctet();
     const uint16_t vn = n->DonneNombre();
     const uint16_t vp = n->DonnePersonnes();
-    if (!(vn == 1 && vp == 4)) {
+    // (A verb that can be the third person singular is taken as it: the
+    // lexicon's readings join the persons of one form, «manque» 1 and 3.)
+    if (!(vn == 1 && (vp & 4) != 0)) {
         if (EstFuturAConditionnel(vp, 4, vn, sn, n->DonneTemps(), n->DonneModes())) {
             n->ImposeMode(4);
             n->ImposeTemps(1);
@@ -252,10 +258,10 @@ void VerifieAccordSujetImpersonnel(SArbre* s, SArbre* n)
         n->ImposePersonne(4);
         const Mot* tete = n->DonneNoyau();
         typContexte c;
-        ComposeVerbeImpersonnelAuSingulier(c, n, vp == 4 ? "au" : "à la troisième personne du",
-                                          tete != nullptr && tete->ATrait(2670)
-                                              ? "toujours impersonnel."
-                                              : "employé dans une tournure impersonnelle.");
+        ComposeVerbeImpersonnelAuSingulier(c, n, vp == 4 ? "au" : "à la troisième personne du"_mr,
+                                           tete != nullptr && tete->ATrait(2670)
+                                               ? "toujours impersonnel."
+                                               : "employé dans une tournure impersonnelle."_mr);
         const ValeursDetection& d = kVerbeImpersonnelAuSingulier;
         n->SignaleDetection(d.type, d.gravite, d.numero, &c, d.categorie, d.drapeaux, d.extra);
     }

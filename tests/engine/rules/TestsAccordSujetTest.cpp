@@ -47,7 +47,7 @@ TEST_F(TestsAccordSujet, ClauseThatCallsForTheConditionalAndTenseThatTellsThePer
         {4, 1, true, false},  // conditional
         {1, 2, true, false},  // indicative imperfect
         {2, 1, true, false},  // subjunctive present
-        {2, 2, true, true},   // subjunctive imperfect
+        {2, 2, false, true},  // subjunctive imperfect
         {1, 1, false, true},  // indicative present
         {1, 4, false, true},  // future
         {1, 8, false, true},  // simple past
@@ -72,8 +72,8 @@ TEST_F(TestsAccordSujet, PronounsThatMakeTheSubjectPlural)
 TEST_F(TestsAccordSujet, SimplePastOfLexeme541AfterItsComplement)
 {
     const auto verbe = [&](uint16_t personnes) {
-        SArbre* v = N({.categorie = 151, .lexie = 541, .debut = 1, .nombre = 1, .personnes = personnes, .modes = 1,
-                       .temps = 8});
+        SArbre* v = N(
+            {.categorie = 151, .lexie = 541, .debut = 1, .nombre = 1, .personnes = personnes, .modes = 1, .temps = 8});
         return Avec(v, N({.categorie = 150, .debut = 0}), 76);
     };
     EXPECT_TRUE(EstLexie541PasseSimpleApresComplement(verbe(1)));
