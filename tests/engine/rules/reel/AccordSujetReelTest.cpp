@@ -247,3 +247,50 @@ TEST(PenaliteLienSujet, SaturatesInsteadOfWrapping)
 }
 
 }  // namespace
+
+namespace {
+
+// On a partial analysis «nous» right before a third-person verb is its
+// object: the link is left alone; on a complete one the verb is put in the
+// first person plural.
+TEST_F(AccordSujetReel, NousBeforeAThirdPersonVerbOnAPartialAnalysis)
+{
+    for (bool passe : {false, true}) {
+        SCOPED_TRACE(passe);
+        Analyse("Les besoins nous guideront.");
+        SArbre* v = Verbe("guideront");
+        SArbre* s = Feuille("nous", 113);
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Applique(v, s, passe);
+        EXPECT_EQ(v->DonnePersonnes(), passe ? 1 : 4);
+    }
+}
+
+// A presentative («soient …») presents what follows it: a subject placed
+// before the verb is not taken for its element, whatever the child's entry
+// says (here a right-hand entry, as a partial analysis may give).
+TEST_F(AccordSujetReel, APresentativePresentsWhatFollows)
+{
+    Analyse("Soient les droites.");
+    SArbre* v = Feuille("soient", 151, "être"_mr);
+    SArbre* apres = Groupe("les", "droites");
+    ASSERT_TRUE(v != nullptr && apres != nullptr);
+    Avec(v, apres, 270, 2);
+    v->MetsPoids(128);
+    const typCadreNoeud racine{nullptr, v, 0, 0};
+    const typCadreNoeud lien{&racine, apres, 270, 0};
+    VerifieAccordSujet(&lien, v, apres, 1);
+    EXPECT_EQ(Numeros(v), std::vector<int>{37});
+
+    Analyse("Il faut que les enfants soient sages.");
+    SArbre* soient = Feuille("soient", 151, "être"_mr);
+    SArbre* avant = Groupe("les", "enfants");
+    ASSERT_TRUE(soient != nullptr && avant != nullptr);
+    Avec(soient, avant, 270, 2);
+    const typCadreNoeud r{nullptr, soient, 0, 0};
+    const typCadreNoeud l{&r, avant, 270, 0};
+    VerifieAccordSujet(&l, soient, avant, 1);
+    EXPECT_TRUE(Numeros(soient).empty());
+}
+
+}  // namespace
