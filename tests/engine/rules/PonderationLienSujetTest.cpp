@@ -27,8 +27,8 @@ protected:
         const typCadreNoeud racine{nullptr, v, 0, 0};
         const typCadreNoeud lien{&racine, s, 270, 0};
         Reponse r;
-        PondereLienSujet(&lien, s, v, v, false, static_cast<uint8_t>(v->DonneNombre()), r.rejete, r.ignore,
-                         r.penalite, false, passe);
+        PondereLienSujet(&lien, s, v, v, false, static_cast<uint8_t>(v->DonneNombre()), r.rejete, r.ignore, r.penalite,
+                         false, passe);
         return r;
     }
     // A singular verb at token 3, in the indicative imperfect by default
@@ -36,7 +36,12 @@ protected:
     // noun subject leaves it alone).
     SArbre* Verbe(int lexie = 0, uint16_t personnes = 4, uint16_t temps = 2)
     {
-        return N({.categorie = 151, .lexie = lexie, .debut = 3, .nombre = 1, .personnes = personnes, .modes = 1,
+        return N({.categorie = 151,
+                  .lexie = lexie,
+                  .debut = 3,
+                  .nombre = 1,
+                  .personnes = personnes,
+                  .modes = 1,
                   .temps = temps});
     }
     // A plural noun at token 2 with its determiner at token 1.

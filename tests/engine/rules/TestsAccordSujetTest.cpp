@@ -1,7 +1,7 @@
 // The node tests of the subject and verb agreement rule on fixture words:
 // the complement introduced by «entre», the clause that calls for the
-// conditional, the tense that tells the person, the coordination of
-// infinitives and the pronouns that make a subject plural.
+// conditional, the tense that tells the person, and the pronouns that make a
+// subject plural.
 
 #include "engine/rules/TestsAccordSujet.h"
 
@@ -83,3 +83,5 @@ TEST_F(TestsAccordSujet, SimplePastOfLexeme541AfterItsComplement)
 }
 
 }  // namespace
+
+namespace {}  // namespace
