@@ -83,5 +83,3 @@ TEST_F(TestsAccordSujet, SimplePastOfLexeme541AfterItsComplement)
 }
 
 }  // namespace
-
-namespace {}  // namespace
