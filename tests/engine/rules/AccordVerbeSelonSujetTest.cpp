@@ -24,8 +24,8 @@ class AccordVerbeSelonSujet : public TetesEssai {};
 TEST_F(AccordVerbeSelonSujet, AClauseSubjectBeforeAVerbWithoutTheForm)
 {
     SArbre* infinitif = N({.categorie = 151, .debut = 0, .modes = 16, .forme = "partir"});
-    SArbre* verbe = N({.categorie = 151, .debut = 1, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1,
-                       .forme = "importent"});
+    SArbre* verbe =
+        N({.categorie = 151, .debut = 1, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1, .forme = "importent"});
     AccordeVerbeAvecSujetProposition(infinitif, infinitif, verbe, 1, 7);
     const typDetection* d = detections_essai::PremiereDetection(verbe->DonneNoyau(), 1);
     ASSERT_NE(d, nullptr);
