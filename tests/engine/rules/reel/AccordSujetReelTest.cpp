@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
@@ -27,6 +28,8 @@
 #include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
 
 namespace {
+
+using diagnostics_reel::LexieConnueImposee;
 
 class AccordSujetReel : public DiagnosticsReelEssai {
 protected:
@@ -142,6 +145,48 @@ TEST_F(AccordSujetReel, AVerbWithoutTheRequiredFormIsReported)
     EXPECT_EQ(m[0].categorie, 422);
     EXPECT_EQ(m[0].texte, "La forme verbale demandée par le sujet n’existe pas pour \vGfalloir\vg.\r"_mr);
     EXPECT_EQ(v->DonnePoids(), 76);
+
+    // A reading that the lexical stage corrected already: the analysis is
+    // dropped (weight 0).
+    Analyse("Les enfants faut partir.");
+    SArbre* corrige = Verbe("faut", "falloir");
+    SArbre* sujet = Groupe("les", "enfants");
+    ASSERT_TRUE(corrige != nullptr && sujet != nullptr);
+    corrige->DonneNoyau()->MarqueFormeCorrigee(false);
+    Applique(corrige, sujet, true);
+    EXPECT_EQ(Numeros(corrige), std::vector<int>{68});
+    EXPECT_EQ(corrige->DonnePoids(), 0);
+}
+
+// A negative word (known lexeme 964, imposed here on «personnes») as the
+// subject of «être»: the word is made singular ("Ce mot négatif est
+// invariable.", 35) before the verb is put in the third person singular
+// (70); a verb already so gets nothing.
+TEST_F(AccordSujetReel, ANegativeWordSubjectOfEtre)
+{
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        std::vector<int> verbeNumeros;
+    } cas[] = {
+        {"Personnes sont venues.", "sont", {70}},
+        {"Personnes est venue.", "est", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Feuille(c.verbe, 151, "être"_mr);
+        SArbre* s = Feuille("personnes", 45);
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        const LexieConnueImposee negatif(964, s->DonneNoyau());
+        Applique(v, s, true);
+        EXPECT_EQ(Numeros(s), std::vector<int>{35});
+        EXPECT_EQ(Numeros(v), c.verbeNumeros);
+        const auto m = Messages(s);
+        ASSERT_EQ(m.size(), 1u) << Liste_(m);
+        EXPECT_EQ(m[0].texte.substr(0, 30), "Ce mot négatif est invariable."_mr);
+        EXPECT_EQ(m[0].categorie, 120);
+    }
 }
 
 // «il» and «elles»: a singular «il» before a plural verb without trait 2663
