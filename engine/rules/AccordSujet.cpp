@@ -24,16 +24,19 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/accord/NomsQuantifies.h"
 #include "engine/predicates/mots/MembresMots.h"
-#include "engine/rules/AccordSujetEnAttente.h"
 #include "engine/rules/AccordVerbeSelonSujet.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/PonderationLienSujet.h"
 #include "engine/rules/ReglementSujetVerbe.h"
-#include "engine/rules/TestsAccordSujet.h"
 #include "engine/rules/donnees/AccordSujet.h"
+#include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -170,7 +173,12 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.
     if (AutreLectureLexie(n, 833)) {
-        if (EstCardinalHorsLexie1137(s)) return;
+        // A cardinal other than lexeme 1137, and neither a number of word
+        // category 70 nor one of category 71 without a value.
+        const uint16_t categorie = s->DonneNoyau() != nullptr ? s->DonneNoyau()->DonneCategorie() : 0;
+        if (EstCardinalHorsLexie1137(s) && categorie != 70 &&
+            (categorie != 71 || s->DonneValeurNombre() != SArbre::kSansValeur))
+            return;
         SArbre* droit = s->DonneFilsDroitDeFonction(41);
         if (droit != nullptr && droit->EstImmediatementAvant(n)) return;
     }
@@ -213,7 +221,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         return;
     }
     // 9. A negative word as the subject of «avoir».
-    if (tete->EstLexie(185) && EstLexie(s, 964) && EstSansFilsHorsPauses(s, false)) {
+    if (tete->EstLexie(185) && EstLexie(s, 964) && s->SansFilsSignificatif(false)) {
         if (s->DonneNombre() != 1) {
             AccordeEnNombre(s, 1, true);
             typContexte c;
@@ -267,8 +275,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         ps = 4;
         if (s->DonneCategorie() == 465) {
             typContexte c;
-            ComposeVirguleApresSujet(c);
-            const ValeursDetection& d = kVirguleApresSujet;
+            ComposeVirguleApresSujetProposition(c);
+            const ValeursDetection& d = kVirguleApresSujetProposition;
             DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(s, false, true, d.type, d.gravite, d.numero, &c,
                                                                    d.categorie, d.extra);
         }
@@ -316,7 +324,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     bool memes = nombre == vn && n->DonnePersonnes() == ps;
     if ((a->DonneFilsDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(a)) && nombre == 3 &&
         !a->EstCoordination()) {
-        VerifiePersonneSujetVerbeEnAttente(s, a, n, &manque);
+        VerifiePersonneSujetVerbe(s, a, n, manque);
         memes = false;
     }
     bool rejete = false;
@@ -344,7 +352,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         if (interrogatif && ((nv == 2 && pv == 4) || (temps == 4 && nv == 2 && pv == 1))) {
             if (temps == 4 && nv == 2 && pv == 1 && n->PeutSeConjuguer(4, 2)) {
                 n->ImposePersonne(4);
-                SignaleDesaccordSujetVerbeEnAttente(n, s, 42, 0);
+                SignaleDesaccordSujetVerbe(n, s, 42, 0);
             }
             SArbre* attribut = n->DonneFilsDeFonction(45);
             if (attribut != nullptr && (attribut->DonneNombre() & 2) != 0 &&
@@ -359,7 +367,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         if (!n->PeutSeConjuguer(4, 1)) {
             manque = true;
         } else {
-            const uint8_t t = DonneTypeDesaccordPersonneNombreEnAttente(n, 4, 1);
+            const uint8_t t = DonneTypeDesaccordPersonneNombre(n, 4, 1);
             if (interrogatif) {
                 AccordeEnNombre(s, 1, true);
                 AccordeEnNombre(n, 1, false);
@@ -369,7 +377,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
                 n->ImposePersonne(4);
                 AccordeEnNombre(s, 1, false);
             }
-            SignaleDesaccordSujetVerbeEnAttente(n, s, t, 0);
+            SignaleDesaccordSujetVerbe(n, s, t, 0);
         }
     } else {
         if (CategorieMot(s) == 128 && DonneAntecedentPronomRelatif(chemin.DonneMaillon()) == nullptr) return;
@@ -378,7 +386,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
             bool singulier = v->AMarque(2);
             if (!singulier && attribut != nullptr) {
                 const uint16_t c = attribut->DonneCategorie();
-                if (EstNoeudNominalEnAttente(attribut))
+                if (EstNoeudNominal(attribut))
                     singulier = c != 286 || attribut->DonneNombreOctet() == 1;
                 else
                     singulier = c == 60 || c == 65 || c == 66;
@@ -400,7 +408,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         } else if (ps == 2) {
             AccordeVerbeSujetDeuxiemePersonne(s, lien, a, n, manque);
         } else if (ps == 4) {
-            if (SArbre* complement = ChercheComplementIntroduitParLexie642(s))
+            SArbre* complement = nullptr;
+            if (ChercheComplementIntroduitParLexie642(s, &complement))
                 AccordeVerbeSujetAvecComplement(s, a, complement, v, n, manque, lien, p, marque, f);
             else
                 AccordeVerbeSujetTroisiemePersonne(a, v, n, manque, lien, p, marque);

@@ -6,13 +6,17 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsConditionsRegles.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/NomsQuantifies.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
-#include "engine/rules/AccordSujetEnAttente.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/PonderationLienSujet.h"
-#include "engine/rules/TestsAccordSujet.h"
 #include "engine/rules/donnees/AccordSujet.h"
+#include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -24,12 +28,12 @@ namespace {
 
 void Signale(SArbre* n, SArbre* s, uint8_t type, int16_t extra = 0)
 {
-    SignaleDesaccordSujetVerbeEnAttente(n, s, type, static_cast<uint16_t>(extra));
+    SignaleDesaccordSujetVerbe(n, s, type, static_cast<uint16_t>(extra));
 }
 
 uint8_t TypePour(SArbre* n, uint16_t p, uint16_t nb)
 {
-    return DonneTypeDesaccordPersonneNombreEnAttente(n, p, nb);
+    return DonneTypeDesaccordPersonneNombre(n, p, nb);
 }
 
 void Pese(const typCadreNoeud* lien, int pourcentage)
@@ -380,8 +384,8 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
             return;
         }
         bool pronom = false;
-        const bool determinantUn = DeterminantUnAvecFils232Lexie277EnAttente(a);
-        if (!determinantUn) pronom = EstUnAvecFils232Lexie277EnAttente(a);
+        const bool determinantUn = DeterminantUnAvecFils232Lexie277(a);
+        if (!determinantUn) pronom = EstUnAvecFils232Lexie277(a);
         if (!determinantUn && !pronom) {
             if (n->PeutSeConjuguer(4, 1)) {
                 AccordeEnNombre(n, 1, false);
@@ -394,7 +398,7 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
         if (!n->UnFilsGaucheSatisfait(&EstPronom108TroisiemePersonne)) {
             if (n->PeutSeConjuguer(4, 1)) {
                 AccordeEnNombre(n, 1, false);
-                SignaleSingulierMalgrePlurielEnAttente(n, a, pronom, 55);
+                SignaleSingulierMalgrePluriel(n, a, pronom, 55);
             }
             return;
         }
@@ -402,7 +406,7 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
         return;
     }
     if (b != 1) {
-        if (n->DonneTemps() != 4 && ChercheComplementIntroduitParLexie642(a) == nullptr) Pese(lien, 20);
+        if (n->DonneTemps() != 4 && !ChercheComplementIntroduitParLexie642(a, nullptr)) Pese(lien, 20);
         if (n->PeutSeConjuguer(4, 1)) {
             ConjugueEtSignale(a, n, 4, 1, penalite);
         } else {

@@ -5,14 +5,18 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/NomsQuantifies.h"
 #include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
-#include "engine/rules/AccordSujetEnAttente.h"
-#include "engine/rules/TestsAccordSujet.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/VarianteRegles.h"
 #include "engine/rules/donnees/AccordSujet.h"
+#include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -22,7 +26,7 @@ namespace {
 
 void Signale(SArbre* n, SArbre* s, uint8_t type)
 {
-    SignaleDesaccordSujetVerbeEnAttente(n, s, type, 0);
+    SignaleDesaccordSujetVerbe(n, s, type, 0);
 }
 
 bool AAnaphore(SArbre* s)
@@ -146,7 +150,7 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
                 d = true;
                 return;
             }
-            const uint8_t t = DonneTypeDesaccordPersonneNombreEnAttente(n, 4, 2);
+            const uint8_t t = DonneTypeDesaccordPersonneNombre(n, 4, 2);
             AccordeEnNombre(s, 2, false);
             n->ImposePersonne(4);
             AccordeEnNombre(n, 2, false);
@@ -190,7 +194,7 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
                 d = true;
                 return;
             }
-            const uint8_t t = DonneTypeDesaccordPersonneNombreEnAttente(n, 4, 2);
+            const uint8_t t = DonneTypeDesaccordPersonneNombre(n, 4, 2);
             n->ImposePersonne(4);
             AccordeEnNombre(n, 2, false);
             Signale(n, s, t);

@@ -3,7 +3,10 @@
 // conditional, the tense that tells the person, and the pronouns that make a
 // subject plural.
 
-#include "engine/rules/TestsAccordSujet.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
+#include "engine/predicates/mots/MembresMots.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +33,14 @@ TEST_F(TestsAccordSujet, ComplementIntroducedByLexeme642)
     // 106; the first of them found decides.
     SArbre* sujet = N({.categorie = 127, .debut = 0, .nombre = 3, .personnes = 4});
     Avec(sujet, complement(642, 2), 108, 2);
-    EXPECT_NE(ChercheComplementIntroduitParLexie642(sujet), nullptr);
+    SArbre* trouve = nullptr;
+    EXPECT_TRUE(ChercheComplementIntroduitParLexie642(sujet, &trouve));
+    EXPECT_NE(trouve, nullptr);
     SArbre* autre = N({.categorie = 127, .debut = 0, .nombre = 3, .personnes = 4});
     Avec(autre, complement(642, 2), 106, 2);
     Avec(autre, complement(2, 2), 85, 2);
-    EXPECT_EQ(ChercheComplementIntroduitParLexie642(autre), nullptr);
-    EXPECT_EQ(ChercheComplementIntroduitParLexie642(F(45)), nullptr);
+    EXPECT_FALSE(ChercheComplementIntroduitParLexie642(autre, nullptr));
+    EXPECT_FALSE(ChercheComplementIntroduitParLexie642(F(45), nullptr));
 }
 
 TEST_F(TestsAccordSujet, ClauseThatCallsForTheConditionalAndTenseThatTellsThePerson)

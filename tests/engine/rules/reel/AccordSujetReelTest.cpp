@@ -1,9 +1,8 @@
 // The subject and verb agreement rule on trees built by hand from the
 // readings of real sentences (the compiled lexicon): which side is
 // corrected, the missing verb form, the impersonal construction, the
-// doubtful links left alone. The disagreement's own message on the verb is
-// raised by a service not installed in this build (a stand-in raises
-// nothing): the verb's settled number and person show the correction.
+// doubtful links left alone. The verb's settled number and person show the
+// correction, and the disagreement's message (27) is raised on the verb.
 // Skipped without the compiled files.
 
 #include <gtest/gtest.h>
@@ -109,9 +108,12 @@ TEST_F(AccordSujetReel, ANounSubjectGivesItsNumberToTheVerb)
         EXPECT_EQ(v->DonneNombre(), c.nombre);
         EXPECT_EQ(v->DonnePersonnes(), 4);
         EXPECT_EQ(v->DonnePoids(), 128);
-        // An agreeing verb gets no detection (a corrected one gets the
-        // disagreement's, from the service the stand-in waits for).
-        if (avant == c.nombre) EXPECT_TRUE(Numeros(v).empty());
+        // An agreeing verb gets no detection, a corrected one the
+        // disagreement's.
+        if (avant == c.nombre)
+            EXPECT_TRUE(Numeros(v).empty());
+        else
+            EXPECT_EQ(Numeros(v), std::vector<int>{27});
     }
 }
 
