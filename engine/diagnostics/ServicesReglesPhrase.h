@@ -129,10 +129,12 @@ public:
     // unless the link's function is one of them and its parent link's is not
     // 186): the shared DonneAncetreHorsLiensNumeraux (PredicatsPartagesRegles.h).
     virtual SArbre* DonneNoeudHorsCoordination(const void* ignore, const typLien* lien);
-    // The number of a determiner and its noun; the flag and the byte are
-    // written only when the disagreement is left to the caller.
+    // The number of a determiner and its noun settled together; `laisse`
+    // is set when the determiner's number was settled (the disagreement
+    // left to the caller to explain), `nomRegle` when the noun's was; the
+    // byte is not written.
     virtual void AccordeNombreDeterminantNom(SArbre* /*nom*/, SArbre* /*determinant*/, bool& /*laisse*/,
-                                             uint8_t& /*octet*/)
+                                             uint8_t& /*octet*/, bool& /*nomRegle*/)
     {}
     virtual bool EstLexie685AvecPluriel(SArbre* /*noeud*/) { return false; }
     virtual bool EstNomTrait1108AvecComplement36(SArbre* /*noeud*/) { return false; }

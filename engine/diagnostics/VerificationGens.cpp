@@ -96,7 +96,8 @@ void VerifieGenreQualifiantGens(SArbre* x, SArbre* noeud, uint16_t fonction, uin
         int32_t categorie = 381;
         if (fonction == 110) {
             uint8_t octet = 0;
-            DonneServicesReglesPhrase().AccordeNombreDeterminantNom(noeud, x, change, octet);
+            bool nomRegle = false;
+            DonneServicesReglesPhrase().AccordeNombreDeterminantNom(noeud, x, change, octet, nomRegle);
         } else {
             DonneServicesReglesPhrase().AccordeNombreDesNoeuds(x, noeud, true, change);
             categorie = EstCategorie(x, 208) ? 465 : 346;

@@ -25,6 +25,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/AccordNombreDeterminant.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
@@ -120,10 +121,11 @@ public:
     // The node has a child of function 189, or its parent has one and the
     // node's head word is not known lexeme 1091.
     bool EstLieAFonction189(SArbre* noeud, SArbre* parent) override;
-    // A determiner of variable number given its noun's number (1 or 2); the
-    // flag set when they disagreed, for the caller to explain (the byte is
-    // not written).
-    void AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& octet) override;
+    // The number of a determiner and its noun (AccordNombreDeterminant.h):
+    // `laisse` when the determiner's number was settled, `nomRegle` when the
+    // noun's was; the byte is not written.
+    void AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& octet,
+                                     bool& nomRegle) override;
 
     // --- The final walk and the agreement of its dependants.
 
@@ -316,14 +318,10 @@ bool ServicesRegles::EstLieAFonction189(SArbre* noeud, SArbre* parent)
     return parent != nullptr && Fils(parent, 189) != nullptr && !EstLexie(noeud, 1091);
 }
 
-void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& /*octet*/)
+void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& /*octet*/,
+                                                 bool& nomRegle)
 {
-    if (!AvecNoyau(nom) || !AvecNoyau(determinant)) return;
-    const uint16_t nombre = nom->DonneNombre();
-    if ((nombre != 1 && nombre != 2) || determinant->DonneNombre() == nombre || !determinant->EstNombreVariable())
-        return;
-    AccordeEnNombre(determinant, static_cast<uint8_t>(nombre), false);
-    laisse = true;
+    ::AccordeNombreDeterminantNom(nom, determinant, laisse, nomRegle);
 }
 
 void ServicesRegles::VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse)

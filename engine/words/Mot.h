@@ -341,6 +341,11 @@ public:
     virtual uint16_t DonneModesCourants() const;
     virtual uint16_t DonneGenreLexie() const;
     virtual uint16_t DonneNombreLexie() const;
+    // The lexical gender code 23 and the lexical number code 6 of the
+    // reading (the invariable forms of the colour words); false for a word
+    // without morphology.
+    bool EstGenreLexie23() const { return DonneGenreLexie() == 23; }
+    bool EstNombreLexie6() const { return DonneNombreLexie() == 6; }
     virtual Mot* DonneMotPrincipal() const;
     virtual Mot* ChercheParticipeOuVerbe();
     virtual Mot* DonneMotPrincipal2() const;

@@ -50,7 +50,7 @@ TEST(ServicesReglesPhrase, NeutralUntilInstalled)
     s.RendsPlurielSiVariable(nullptr, b);
     EXPECT_FALSE(s.DeterminantCardinalPluriel(nullptr, nullptr, a));
     uint8_t octet = 9;
-    s.AccordeNombreDeterminantNom(nullptr, nullptr, b, octet);
+    s.AccordeNombreDeterminantNom(nullptr, nullptr, b, octet, b);
     EXPECT_TRUE(a);
     EXPECT_FALSE(b);
     EXPECT_EQ(octet, 9);

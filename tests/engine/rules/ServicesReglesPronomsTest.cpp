@@ -99,16 +99,18 @@ TEST_F(ServicesReglesPronoms, DeterminerNumber)
     SArbre* nom = A({.categorie = 45, .genre = 3, .nombre = 2});
     SArbre* variable = A({.categorie = 53, .genre = 3, .nombre = 1}, 0, 0, true);
     bool laisse = false;
+    bool nomRegle = false;
     uint8_t octet = 7;
-    S().AccordeNombreDeterminantNom(nom, variable, laisse, octet);
+    S().AccordeNombreDeterminantNom(nom, variable, laisse, octet, nomRegle);
     EXPECT_TRUE(laisse);
     EXPECT_EQ(variable->DonneNombre(), 2);
     EXPECT_EQ(octet, 7);
+    EXPECT_FALSE(nomRegle);
     SArbre* fixe = A({.categorie = 53, .genre = 3, .nombre = 1});
     laisse = false;
-    S().AccordeNombreDeterminantNom(nom, fixe, laisse, octet);
+    S().AccordeNombreDeterminantNom(nom, fixe, laisse, octet, nomRegle);
     EXPECT_FALSE(laisse);
-    S().AccordeNombreDeterminantNom(nullptr, fixe, laisse, octet);
+    S().AccordeNombreDeterminantNom(nullptr, fixe, laisse, octet, nomRegle);
     EXPECT_FALSE(laisse);
 }
 

@@ -1,0 +1,188 @@
+#include "engine/rules/AccordNombreDeterminant.h"
+
+#include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/RelationsEtLiens.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/donnees/AccordAdjectifs.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
+using outils_noeud::CommeCoordination;
+using outils_noeud::Contigus;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsGauche;
+
+namespace {
+
+bool PeutEtreSingulier(SArbre* n)
+{
+    return n != nullptr && (n->DonneNombre() & 1) != 0;
+}
+
+bool EstOrdinalNoeud(SArbre* n)
+{
+    return n != nullptr && n->EstOrdinal();
+}
+
+bool EstPreposition6(Mot* mot, void* /*argument*/)
+{
+    return MotEstPreposition6SansValeur529(mot);
+}
+
+bool EstVirgule(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->DonneCategorie() == 184;
+}
+
+// The node's number settled, the flag set when it moved.
+void Accorde(SArbre* n, uint8_t nombre, bool avecComplement, bool& regle)
+{
+    const uint16_t avant = n->DonneNombre();
+    AccordeEnNombre(n, nombre, avecComplement);
+    if (n->DonneNombre() != avant) regle = true;
+}
+
+void Signale(SArbre* n, const ValeursDetection& v, typContexte& c)
+{
+    SignaleAvecValeurs(n, v, c);
+}
+
+// Equal numbers: coordinated nouns under a shared plural determiner, the
+// «quelques choses» note, two open numbers made plural together.
+void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegle, bool& nomRegle)
+{
+    if (Coordonnant* k = CommeCoordination(g);
+        b == 2 && k != nullptr && k->ADeterminantCommun() &&
+        (g->EstCoordinationDeSorte8() || g->EstCoordinationDeSorte4()) && k->UnCoordonneSatisfait(&PeutEtreSingulier)) {
+        if (k->TousCoordonnesSatisfont(&PeutEtreSingulier) && k->TousCoordonnesSatisfont(&EstOrdinalNoeud)) return;
+        SignaleDesaccordNombreEnAttente(g, d, 2);
+        return;
+    }
+    if (!EstDeterminantSingulierApresPrepositionEnAttente(d, 1)) {
+        if (EstLexie307AvantLexie519EnAttente(d, g) && b == 2) {
+            typContexte c;
+            ComposeQuelquesChoses(c);
+            Signale(d, kQuelquesChoses, c);
+            typContexte c2;
+            ComposeQuelquesChoses(c2);
+            Signale(g, kQuelquesChoses, c2);
+        }
+        return;
+    }
+    if (GenreDeterminantPeutDiffererEnAttente(g, d)) return;
+    if (!((g->DonneNoyau()->PermetElision() && Contigus(d, g)) || g->DonneGenre() == 2)) return;
+    // Only two open numbers are made plural together: a pair that already
+    // agrees in the singular or the plural is left as it is.
+    if (b != 3) return;
+    Accorde(g, 2, false, nomRegle);
+    Accorde(d, 2, false, determinantRegle);
+}
+
+// A plural noun after a singular determiner.
+void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
+{
+    const bool indefini = NoyauEstLexie510OuAdjectifIndefini(d);
+    if (CoordinationDemandeDeterminantPlurielEnAttente(g, d, indefini)) {
+        SignaleDesaccordNombreEnAttente(g, d, 1);
+        if (!indefini) {
+            typContexte c;
+            ComposeDeterminantNomsCoordonnes(c, d->DonneNoeudDesFils(), d->DonneNoeudDesFils());
+            Signale(d, kDeterminantNomsCoordonnes, c);
+        }
+        return;
+    }
+    SArbre* ordinal = FilsGauche(g, 138);
+    const bool ordinalSingulier = ordinal != nullptr && ordinal->EstOrdinal() && (ordinal->DonneNombreOctet() & 1) != 0;
+    if (EstDeterminantSingulierPartageableEnAttente(d, g) || ordinalSingulier) {
+        if (!g->EstNombreVariable()) {
+            if (ATrait(d, 1064) && d->ChercheMotPrecedent(&EstPreposition6, nullptr) != nullptr) {
+                typContexte c;
+                ComposeNomToujoursPlurielDeterminant(c, g->DonneNoeudDesFils());
+                Signale(d, kNomToujoursPlurielDeterminant, c);
+                return;
+            }
+        } else {
+            if (NoyauEstLexie506Ou356(g)) {
+                AccordeEnNombre(g, 1, true);
+                return;
+            }
+            if (g->DonneGenre() != 2 || d->DonneGenre() != 1 || !(ATrait(d, 1066) || ATrait(d, 1068)) ||
+                AIndicateurFormeEnAttente(d->DonneNoyau())) {
+                Accorde(g, 1, false, nomRegle);
+                return;
+            }
+        }
+    }
+    Accorde(d, 2, false, determinantRegle);
+}
+
+// A singular noun after a plural determiner.
+void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
+{
+    if (!g->EstNombreVariable() && !d->EstNombreVariable()) {
+        typContexte c;
+        ComposeDeterminantPlurielNomSingulier(c, d->DonneNoeudDesFils(), g->DonneNoeudDesFils());
+        Signale(d, kDeterminantPlurielNomSingulier, c);
+        return;
+    }
+    if (g->EstNombreVariable()) {
+        SArbre* c138 = FilsGauche(g, 138);
+        if (c138 != nullptr && Contigus(c138, g) && EstPrecedeDeLexie475Ou755(g, c138, true) &&
+            c138->ChercheMotPrecedent(&EstVirgule, nullptr) != nullptr && EstEnFinOuSuiviDeVirgule(g))
+            return;
+        if (!EstLexie307AvantLexie519EnAttente(d, g)) {
+            Accorde(g, 2, false, nomRegle);
+            return;
+        }
+    }
+    Accorde(d, 1, false, determinantRegle);
+}
+
+}  // namespace
+
+void AccordeNombreDeterminantNom(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
+{
+    if (!AvecNoyau(g) || !AvecNoyau(d)) return;
+    if (EstLexie432_931_890OuSingulierFixeEnAttente(d)) {
+        VerifieNombreMotsToujoursSingulierOuPlurielEnAttente(d, g);
+        return;
+    }
+    const uint16_t a = g->DonneNombre();
+    uint16_t b = d->DonneNombre();
+    if (EstLexie(d, 1113) && d->EstCoordination()) {
+        const uint8_t accord = d->DonneNombreOctet();
+        if (accord != 0) b = accord;
+    }
+    if (a == 0 || b == 0) return;
+    if (a == b) {
+        AccordeNombresEgaux(g, d, b, determinantRegle, nomRegle);
+        return;
+    }
+    if (a == 3) {
+        if (g->DonneNoyau()->DonneCategorie() == 68 && g->DonneNoyau()->ATraitSemantique(1971) &&
+            EstContracteEnAttente(d->DonneNoyau()) && FilsGauche(g, 224) != nullptr) {
+            AccordeEnNombre(g, 1, false);
+            Accorde(d, 1, false, determinantRegle);
+        } else {
+            AccordeEnNombre(g, static_cast<uint8_t>(b), false);
+        }
+        return;
+    }
+    if (b == 3) {
+        AccordeEnNombre(d, static_cast<uint8_t>(a), false);
+        return;
+    }
+    if (a == 2)
+        AccordeNomPluriel(g, d, determinantRegle, nomRegle);
+    else
+        AccordeNomSingulier(g, d, determinantRegle, nomRegle);
+}
