@@ -117,26 +117,14 @@ bool EstContracteEnAttente(const Mot* /*mot*/)
 }
 
 // Waiting for the shared agreement builders.
-void VerifieAccordGenreNombreEnAttente(SArbre* /*a*/, SArbre* /*b*/, bool& /*nombreChange*/, bool& /*genreChange*/)
-{
-}
+void VerifieAccordGenreNombreEnAttente(SArbre* /*a*/, SArbre* /*b*/, bool& /*nombreChange*/, bool& /*genreChange*/) {}
 
-void AccordeAuSingulierSiVariableEnAttente(SArbre* /*noeud*/, bool& /*change*/)
-{
-}
+void AccordeAuSingulierSiVariableEnAttente(SArbre* /*noeud*/, bool& /*change*/) {}
 
-void SignalePlurielApresDeEnAttente(SArbre* /*noeud*/)
-{
-}
+void SignalePlurielApresDeEnAttente(SArbre* /*noeud*/) {}
 
-void SignaleNeutreConstructionImpersonnelleEnAttente(SArbre* /*noeud*/)
-{
-}
+void SignaleNeutreConstructionImpersonnelleEnAttente(SArbre* /*noeud*/) {}
 
-void SignaleDesaccordNombreEnAttente(SArbre* /*nom*/, SArbre* /*determinant*/, uint8_t /*octet*/)
-{
-}
+void SignaleDesaccordNombreEnAttente(SArbre* /*nom*/, SArbre* /*determinant*/, uint8_t /*octet*/) {}
 
-void VerifieNombreMotsToujoursSingulierOuPlurielEnAttente(SArbre* /*determinant*/, SArbre* /*nom*/)
-{
-}
+void VerifieNombreMotsToujoursSingulierOuPlurielEnAttente(SArbre* /*determinant*/, SArbre* /*nom*/) {}

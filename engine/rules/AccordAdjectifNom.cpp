@@ -13,11 +13,16 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifCouleur.h"
 #include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
+using outils_accord_adjectif::CategorieSelonParticipe;
+using outils_accord_adjectif::EstOrdinalNoeud;
+using outils_accord_adjectif::NombreASingulier;
+using outils_accord_adjectif::Pondere;
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
 using outils_noeud::CommeCoordination;
@@ -52,29 +57,9 @@ bool EstUnNombreOuUnGenre(uint16_t v)
     return v == 1 || v == 2;
 }
 
-bool PeutEtreSingulier(SArbre* n)
-{
-    return n != nullptr && (n->DonneNombre() & 1) != 0;
-}
-
-bool EstOrdinalNoeud(SArbre* n)
-{
-    return n != nullptr && n->EstOrdinal();
-}
-
 bool EstNom76(Mot* mot, void* /*argument*/)
 {
     return MotEstNom76(mot);
-}
-
-void Pondere(const typCadreNoeud* cadre, int pourcentage)
-{
-    if (cadre != nullptr) AppliquePourcentagePoidsDernierNoeud(nullptr, cadre, pourcentage);
-}
-
-int32_t CategorieSelonParticipe(SArbre* a)
-{
-    return EstCategorie(a, 208) ? 465 : 346;
 }
 
 // The weight of the analysis when a nearer plural (or feminine) noun would
@@ -179,7 +164,8 @@ void SignaleCoordinationSinguliere(SArbre* a, SArbre* b, bool ordinaux)
 bool VerifieCoordinationSinguliere(SArbre* a, SArbre* b, uint16_t f, bool applique, bool& nombreChange)
 {
     Coordonnant* k = CommeCoordination(a);
-    if (k == nullptr || b->DonneNombre() != 2 || (f != 137 && f != 138) || !k->TousCoordonnesSatisfont(&PeutEtreSingulier))
+    if (k == nullptr || b->DonneNombre() != 2 || (f != 137 && f != 138) ||
+        !k->TousCoordonnesSatisfont(&NombreASingulier))
         return false;
     const uint8_t habilete = DonneReglagesPredicats().auteur.habilete;
     if (habilete == 2) return true;
@@ -204,7 +190,8 @@ void VerifieCasGeneral(SArbre* a, SArbre* b, const typCadreNoeud* cadre, bool ap
 {
     const uint16_t f = FonctionDuCadre(cadre);
     ServicesReglesPhrase& regles = DonneServicesReglesPhrase();
-    if (f == 137 && FilsDroit(b, 85) == nullptr && (ATrait(b, 1419) || b->AAutreLectureMemeEtendue(&EstNom76, nullptr))) {
+    if (f == 137 && FilsDroit(b, 85) == nullptr &&
+        (ATrait(b, 1419) || b->AAutreLectureMemeEtendue(&EstNom76, nullptr))) {
         regles.AccordeNombreDesNoeuds(a, b, applique, nombreChange);
         return;
     }

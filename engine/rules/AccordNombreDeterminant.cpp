@@ -10,10 +10,13 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
+using outils_accord_adjectif::EstOrdinalNoeud;
+using outils_accord_adjectif::NombreASingulier;
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
 using outils_noeud::CommeCoordination;
@@ -22,16 +25,6 @@ using outils_noeud::EstLexie;
 using outils_noeud::FilsGauche;
 
 namespace {
-
-bool PeutEtreSingulier(SArbre* n)
-{
-    return n != nullptr && (n->DonneNombre() & 1) != 0;
-}
-
-bool EstOrdinalNoeud(SArbre* n)
-{
-    return n != nullptr && n->EstOrdinal();
-}
 
 bool EstPreposition6(Mot* mot, void* /*argument*/)
 {
@@ -60,10 +53,10 @@ void Signale(SArbre* n, const ValeursDetection& v, typContexte& c)
 // «quelques choses» note, two open numbers made plural together.
 void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegle, bool& nomRegle)
 {
-    if (Coordonnant* k = CommeCoordination(g);
-        b == 2 && k != nullptr && k->ADeterminantCommun() &&
-        (g->EstCoordinationDeSorte8() || g->EstCoordinationDeSorte4()) && k->UnCoordonneSatisfait(&PeutEtreSingulier)) {
-        if (k->TousCoordonnesSatisfont(&PeutEtreSingulier) && k->TousCoordonnesSatisfont(&EstOrdinalNoeud)) return;
+    if (Coordonnant* k = CommeCoordination(g); b == 2 && k != nullptr && k->ADeterminantCommun() &&
+                                               (g->EstCoordinationDeSorte8() || g->EstCoordinationDeSorte4()) &&
+                                               k->UnCoordonneSatisfait(&NombreASingulier)) {
+        if (k->TousCoordonnesSatisfont(&NombreASingulier) && k->TousCoordonnesSatisfont(&EstOrdinalNoeud)) return;
         SignaleDesaccordNombreEnAttente(g, d, 2);
         return;
     }
@@ -149,7 +142,7 @@ void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nom
 
 }  // namespace
 
-void AccordeNombreDeterminantNom(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
+void nombre_determinant::AccordeAvecLeNom(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
 {
     if (!AvecNoyau(g) || !AvecNoyau(d)) return;
     if (EstLexie432_931_890OuSingulierFixeEnAttente(d)) {

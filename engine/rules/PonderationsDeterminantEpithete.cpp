@@ -9,8 +9,10 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/words/Mot.h"
 
+using outils_accord_adjectif::Pondere;
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
 using outils_noeud::CommeCoordination;
@@ -20,11 +22,6 @@ using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 
 namespace {
-
-void Pondere(const typCadreNoeud* cadre, int pourcentage)
-{
-    if (cadre != nullptr) AppliquePourcentagePoidsDernierNoeud(nullptr, cadre, pourcentage);
-}
 
 bool EstNomMasculin(Mot* mot, void* /*argument*/)
 {
@@ -124,7 +121,8 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
     }
     // 3.
     if (md->EstLexie(1097) || (md->EstLexie(336) && md->ANiveau1A4())) {
-        const uint16_t marques = cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->mesDrapeaux : 0;
+        const uint16_t marques =
+            cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->mesDrapeaux : 0;
         if ((!passe || (marques & (0x02 | 0x20)) == 0) &&
             d->ChercheMotSuivant(&MotEstDeterminantNomPropreNombreOuPronomEnAttente, nullptr) != nullptr)
             rejette = true;

@@ -12,11 +12,13 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/rules/AccordAdjectifEnAttente.h"
 #include "engine/rules/AccordAdjectifNom.h"
+#include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
+using outils_accord_adjectif::CategorieSelonParticipe;
 using outils_noeud::AMarque;
 using outils_noeud::AvecNoyau;
 using outils_noeud::DeClasse;
@@ -28,11 +30,6 @@ namespace {
 bool EstAdjectifOuParticipe(SArbre* n)
 {
     return EstCategorie(n, 51) || EstCategorie(n, 208);
-}
-
-int32_t CategorieSelonParticipe(SArbre* n)
-{
-    return EstCategorie(n, 208) ? 465 : 346;
 }
 
 }  // namespace

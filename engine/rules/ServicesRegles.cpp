@@ -321,7 +321,7 @@ bool ServicesRegles::EstLieAFonction189(SArbre* noeud, SArbre* parent)
 void ServicesRegles::AccordeNombreDeterminantNom(SArbre* nom, SArbre* determinant, bool& laisse, uint8_t& /*octet*/,
                                                  bool& nomRegle)
 {
-    ::AccordeNombreDeterminantNom(nom, determinant, laisse, nomRegle);
+    nombre_determinant::AccordeAvecLeNom(nom, determinant, laisse, nomRegle);
 }
 
 void ServicesRegles::VerifieNoeudParcoursFinal(SArbre* noeud, const typLien* lien, bool drapeauPasse)

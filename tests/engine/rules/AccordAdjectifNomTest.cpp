@@ -9,12 +9,12 @@
 #include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/AccordAdjectifCouleur.h"
 #include "engine/rules/AccordAdjectifNom.h"
-#include "engine/rules/AccordNombreDeterminant.h"
 #include "engine/rules/PonderationsDeterminantEpithete.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
@@ -256,7 +256,8 @@ TEST_F(AccordAdjectifNom, FixedPluralDeterminerBeforeFixedSingularNoun)
     Accord(ces)->nombreVariable = false;
     bool d = false;
     bool g = false;
-    AccordeNombreDeterminantNom(nom, ces, d, g);
+    uint8_t octet = 0;
+    DonneServicesReglesPhrase().AccordeNombreDeterminantNom(nom, ces, d, octet, g);
     const typDetection* det = Premiere(ces);
     ASSERT_NE(det, nullptr);
     EXPECT_EQ(det->monNoDetection, 31);
@@ -267,7 +268,7 @@ TEST_F(AccordAdjectifNom, FixedPluralDeterminerBeforeFixedSingularNoun)
     EXPECT_EQ(Accord(ces)->nombre, 2);
     // A variable singular noun after a plural determiner takes the plural.
     SArbre* chat = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1}, 0, 0, true);
-    AccordeNombreDeterminantNom(chat, ces, d, g);
+    DonneServicesReglesPhrase().AccordeNombreDeterminantNom(chat, ces, d, octet, g);
     EXPECT_TRUE(g);
     EXPECT_FALSE(d);
     EXPECT_EQ(Accord(chat)->nombre, 2);
@@ -282,9 +283,9 @@ TEST_F(AccordAdjectifNom, NeutralComparedWord)
     for (uint16_t masque : {1, 3}) {
         SCOPED_TRACE(masque);
         SArbre* g = A({.categorie = 51, .genre = 1, .nombre = 1});
-        SArbre* tel = A({.categorie = 51, .lexie = 973, .debut = 1, .genre = masque, .nombre = masque,
-                         .categorieArbre = categorie},
-                        0, 0, true);
+        SArbre* tel = A(
+            {.categorie = 51, .lexie = 973, .debut = 1, .genre = masque, .nombre = masque, .categorieArbre = categorie},
+            0, 0, true);
         Cadres c = Sous(g, tel, 238);
         c.lien.monPrecedent = &c.haut;
         VerifieComparaison(&c.lien, g, tel, 0);
@@ -355,6 +356,36 @@ TEST_F(AccordAdjectifNom, DetachedEpithetAgreesWithTheObject)
     SArbre* noir = A({.categorie = 51, .genre = 1, .nombre = 1}, 0, 0, true);
     VerifieAccordEpitheteDetacheeAvecCOD(&c.lien, seul, noir, 0);
     EXPECT_TRUE(Numeros(noir).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The qualifier of a subject (function 90): a personal pronoun of category
+// 146 never reaches the agreement check; a noun subject does, and the
+// disagreement is raised on the qualifier (70, extra 2).
+TEST_F(AccordAdjectifNom, APersonalPronounSubjectIsNotChecked)
+{
+    for (uint16_t categorie : {146, 45}) {
+        SCOPED_TRACE(categorie);
+        SArbre* verbe = A({.categorie = 151, .modes = 1});
+        SArbre* seul = A({.categorie = 51, .debut = 2, .genre = 1, .nombre = 1}, 0, 0, true);
+        SArbre* proposition = A({.categorie = 151, .debut = 3, .modes = 1});
+        Avec(proposition, A({.categorie = categorie, .debut = 4, .genre = 2, .nombre = 2}), 270, 2);
+        Avec(seul, proposition, 80, 2);
+        const typCadreNoeud haut{nullptr, verbe, 0, 0};
+        const typCadreNoeud lien{&haut, seul, 90, 0};
+        VerifieAccordQualifiant(&lien, verbe, seul, 0);
+        if (categorie == 146) {
+            EXPECT_TRUE(Numeros(seul).empty());
+            EXPECT_EQ(Accord(seul)->genre, 1);
+        } else {
+            EXPECT_EQ(Numeros(seul), std::vector<int>({70}));
+            EXPECT_EQ(detections_essai::PremiereDetection(seul->DonneNoyau(), 1)->monOctetRegle, 2);
+            EXPECT_EQ(Accord(seul)->genre, 2);
+        }
+    }
 }
 
 }  // namespace
