@@ -389,3 +389,38 @@ TEST_F(AccordAdjectifNom, APersonalPronounSubjectIsNotChecked)
 }
 
 }  // namespace
+
+namespace {
+
+// A modifier of class 632 agrees with its governor (70 through the shared
+// disagreement message); an adjective agrees like its analogue of class 632
+// (70 "… s’accorde comme …"); a dependant outside the class is left alone.
+TEST_F(AccordAdjectifNom, ModifierAndAnalogue)
+{
+    const uint16_t classe632 = CategorieDeClasse(632);
+    ASSERT_NE(classe632, 0);
+    SArbre* robes = A({.categorie = 45, .genre = 2, .nombre = 2});
+    SArbre* modifieur =
+        A({.categorie = 51, .debut = 1, .genre = 1, .nombre = 1, .categorieArbre = classe632}, 0, 0, true);
+    const typCadreNoeud haut{nullptr, robes, 0, 0};
+    const typCadreNoeud lien{&haut, modifieur, 174, 0};
+    VerifieAccordModifieur(&lien, robes, modifieur, 0);
+    EXPECT_EQ(Numeros(modifieur), std::vector<int>({70}));
+    EXPECT_EQ(Accord(modifieur)->genre, 2);
+
+    SArbre* analogue = A({.categorie = 51, .genre = 2, .nombre = 2, .categorieArbre = classe632});
+    SArbre* adjectif = A({.categorie = 51, .debut = 1, .genre = 1, .nombre = 1}, 0, 0, true);
+    const typCadreNoeud haut2{nullptr, analogue, 0, 0};
+    const typCadreNoeud lien2{&haut2, adjectif, 266, 0};
+    VerifieAccordAnalogue(&lien2, analogue, adjectif, 0);
+    EXPECT_EQ(Numeros(adjectif), std::vector<int>({70}));
+    EXPECT_NE(Texte(adjectif).find(" s’accorde comme "_mr), std::string::npos);
+
+    SArbre* nom = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1}, 0, 0, true);
+    VerifieAccordAnalogue(&lien2, analogue, nom, 0);
+    VerifieAccordModifieur(&lien, robes, nom, 0);
+    EXPECT_TRUE(Numeros(nom).empty());
+    EXPECT_EQ(Accord(nom)->genre, 1);
+}
+
+}  // namespace
