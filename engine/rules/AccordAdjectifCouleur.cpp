@@ -7,7 +7,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
-#include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -145,7 +145,7 @@ void VerifieCouleurComposee(SArbre* x, SArbre* y)
                           (EstLexie(x, 563) && y->DonneCategorie() == 45);
     if (!composee || !y->DonneNoyau()->ATraitSemantique(1511)) return;
     bool change = false;
-    AccordeAuSingulierSiVariableEnAttente(y, change);
+    AccordeAuSingulierSiVariable(y, change);
     if (!change) return;
     typContexte c;
     ComposeCouleurComposee(c, y->DonneNoeudDesFils(), x->DonneNoeudDesFils());

@@ -3,17 +3,22 @@
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifCouleur.h"
-#include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/AccordsAVerifier.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
+#include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -67,7 +72,7 @@ bool EstNom76(Mot* mot, void* /*argument*/)
 void PondereSelonNomProche(SArbre* a, SArbre* b, const typCadreNoeud* cadre)
 {
     if (Contigus(b, a) || !EstAdjectifSansTrait1223_1224_1227(a)) return;
-    Mot* proche = a->ChercheMotPrecedent(&MotEstNomSansLectureConcurrenteEnAttente, nullptr);
+    Mot* proche = a->ChercheMotPrecedent(&Rappel<MotEstNomSansLectureConcurrente>, nullptr);
     if (proche == nullptr || proche->ANiveau1A5()) return;
     const uint16_t ga = a->DonneGenre();
     const uint16_t genreProche = proche->DonneGenre();
@@ -88,7 +93,7 @@ bool EstNomsSousDeterminantSingulier(SArbre* b, uint16_t f)
         SArbre* d = k->DonneFilsDeFonctionAvantCoordonnes(110, &marque);
         construction = d != nullptr && d->DonneNombre() == 1;
     }
-    return construction && EstCoordinationADeterminantCommunEnAttente(b) && !EstCoordinationGenreMixteEnAttente(b);
+    return construction && k->ADeterminantCommun() && !EstCoordinationGenreMixte(b);
 }
 
 void AccordeSousDeterminantSingulier(SArbre* a, SArbre* b, bool applique, bool& genreChange)
@@ -172,8 +177,8 @@ bool VerifieCoordinationSinguliere(SArbre* a, SArbre* b, uint16_t f, bool appliq
     const bool ordinaux = k->TousCoordonnesSatisfont(&EstOrdinalNoeud);
     ServicesReglesPhrase& regles = DonneServicesReglesPhrase();
     if (habilete == 0) {
-        if (!ordinaux && !k->UnCoordonneSatisfait(&UnCoordonneASemantique1641OuTrait324Ou976EnAttente) &&
-            !NonNomOuATrait976EnAttente(b)) {
+        if (!ordinaux && !k->UnCoordonneSatisfait(&UnCoordonneASemantique1641OuTrait324Ou976) &&
+            !NonNomOuATrait976(b)) {
             regles.AccordeNombreDesNoeuds(a, b, applique, nombreChange);
             return true;
         }
@@ -212,7 +217,7 @@ void VerifieAccordAdjectifNom(SArbre* a, SArbre* b, const typCadreNoeud* cadre, 
 {
     if (!AvecNoyau(a) || !AvecNoyau(b)) return;
     bool coordonne = false;
-    if (NoyauASemantique1547(a) && EstSujetCollectifOuCoordonneEnAttente(a, coordonne)) {
+    if (NoyauASemantique1547(a) && EstSujetCollectifOuCoordonne(a, coordonne)) {
         VerifieAccordAdjectifCouleur(a, b, coordonne);
         return;
     }
@@ -225,7 +230,7 @@ void VerifieAccordAdjectifNom(SArbre* a, SArbre* b, const typCadreNoeud* cadre, 
         AccordeModifieurDeProposition(a, b, nombreChange, genreChange);
         return;
     }
-    if (EstPlurielPrecedeDeLexie606Ou608EnAttente(a)) {
+    if (EstPlurielPrecedeDeLexie606Ou608(a)) {
         DonneServicesReglesPhrase().AccordeGenreDesNoeuds(a, b, applique, genreChange);
         if (a->DonneNombre() == 3) AccordeEnNombre(a, 2, false);
         return;
@@ -233,7 +238,7 @@ void VerifieAccordAdjectifNom(SArbre* a, SArbre* b, const typCadreNoeud* cadre, 
     if (EstToutCeQuIlYADe(a)) {
         bool n = false;
         bool g = false;
-        VerifieAccordGenreNombreEnAttente(a, b, n, g);
+        VerifieAccordGenreNombre(a, b, n, g);
         if (n || g) {
             typContexte c;
             ComposeToutCeQuIlYADe(c, a->DonneNoeudDesFils(), b->DonneNoeudDesFils());

@@ -7,10 +7,12 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/RelationsEtLiens.h"
+#include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/MembresMots.h"
-#include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
+#include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -57,11 +59,11 @@ void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegl
                                                (g->EstCoordinationDeSorte8() || g->EstCoordinationDeSorte4()) &&
                                                k->UnCoordonneSatisfait(&NombreASingulier)) {
         if (k->TousCoordonnesSatisfont(&NombreASingulier) && k->TousCoordonnesSatisfont(&EstOrdinalNoeud)) return;
-        SignaleDesaccordNombreEnAttente(g, d, 2);
+        SignaleDesaccordNombre(g, d, 2);
         return;
     }
-    if (!EstDeterminantSingulierApresPrepositionEnAttente(d, 1)) {
-        if (EstLexie307AvantLexie519EnAttente(d, g) && b == 2) {
+    if (!EstDeterminantSingulierApresPreposition(d, 1)) {
+        if (EstLexie307AvantLexie519(d, g) && b == 2) {
             typContexte c;
             ComposeQuelquesChoses(c);
             Signale(d, kQuelquesChoses, c);
@@ -71,7 +73,7 @@ void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegl
         }
         return;
     }
-    if (GenreDeterminantPeutDiffererEnAttente(g, d)) return;
+    if (GenreDeterminantPeutDifferer(g, d)) return;
     if (!((g->DonneNoyau()->PermetElision() && Contigus(d, g)) || g->DonneGenre() == 2)) return;
     // Only two open numbers are made plural together: a pair that already
     // agrees in the singular or the plural is left as it is.
@@ -84,8 +86,8 @@ void AccordeNombresEgaux(SArbre* g, SArbre* d, uint16_t b, bool& determinantRegl
 void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
 {
     const bool indefini = NoyauEstLexie510OuAdjectifIndefini(d);
-    if (CoordinationDemandeDeterminantPlurielEnAttente(g, d, indefini)) {
-        SignaleDesaccordNombreEnAttente(g, d, 1);
+    if (CoordinationDemandeDeterminantPluriel(g, d, indefini)) {
+        SignaleDesaccordNombre(g, d, 1);
         if (!indefini) {
             typContexte c;
             ComposeDeterminantNomsCoordonnes(c, d->DonneNoeudDesFils(), d->DonneNoeudDesFils());
@@ -95,7 +97,7 @@ void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRe
     }
     SArbre* ordinal = FilsGauche(g, 138);
     const bool ordinalSingulier = ordinal != nullptr && ordinal->EstOrdinal() && (ordinal->DonneNombreOctet() & 1) != 0;
-    if (EstDeterminantSingulierPartageableEnAttente(d, g) || ordinalSingulier) {
+    if (EstDeterminantSingulierPartageable(d, g) || ordinalSingulier) {
         if (!g->EstNombreVariable()) {
             if (ATrait(d, 1064) && d->ChercheMotPrecedent(&EstPreposition6, nullptr) != nullptr) {
                 typContexte c;
@@ -109,7 +111,7 @@ void AccordeNomPluriel(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRe
                 return;
             }
             if (g->DonneGenre() != 2 || d->DonneGenre() != 1 || !(ATrait(d, 1066) || ATrait(d, 1068)) ||
-                AIndicateurFormeEnAttente(d->DonneNoyau())) {
+                d->DonneNoyau()->AEtatBit2()) {
                 Accorde(g, 1, false, nomRegle);
                 return;
             }
@@ -132,7 +134,7 @@ void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nom
         if (c138 != nullptr && Contigus(c138, g) && EstPrecedeDeLexie475Ou755(g, c138, true) &&
             c138->ChercheMotPrecedent(&EstVirgule, nullptr) != nullptr && EstEnFinOuSuiviDeVirgule(g))
             return;
-        if (!EstLexie307AvantLexie519EnAttente(d, g)) {
+        if (!EstLexie307AvantLexie519(d, g)) {
             Accorde(g, 2, false, nomRegle);
             return;
         }
@@ -145,8 +147,8 @@ void AccordeNomSingulier(SArbre* g, SArbre* d, bool& determinantRegle, bool& nom
 void nombre_determinant::AccordeAvecLeNom(SArbre* g, SArbre* d, bool& determinantRegle, bool& nomRegle)
 {
     if (!AvecNoyau(g) || !AvecNoyau(d)) return;
-    if (EstLexie432_931_890OuSingulierFixeEnAttente(d)) {
-        VerifieNombreMotsToujoursSingulierOuPlurielEnAttente(d, g);
+    if (EstLexie432_931_890OuSingulierFixe(d)) {
+        VerifieNombreMotsToujoursSingulierOuPluriel(d, g);
         return;
     }
     const uint16_t a = g->DonneNombre();
@@ -162,7 +164,7 @@ void nombre_determinant::AccordeAvecLeNom(SArbre* g, SArbre* d, bool& determinan
     }
     if (a == 3) {
         if (g->DonneNoyau()->DonneCategorie() == 68 && g->DonneNoyau()->ATraitSemantique(1971) &&
-            EstContracteEnAttente(d->DonneNoyau()) && FilsGauche(g, 224) != nullptr) {
+            d->DonneNoyau()->EstMarqueK() && FilsGauche(g, 224) != nullptr) {
             AccordeEnNombre(g, 1, false);
             Accorde(d, 1, false, determinantRegle);
         } else {

@@ -8,8 +8,8 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
-#include "engine/rules/AccordAdjectifEnAttente.h"
 #include "engine/rules/AccordAdjectifNom.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
@@ -32,7 +32,7 @@ void AccordeAuNeutre(SArbre* d)
         bool genreChange = false;
         bool nombreChange = false;
         DonneServicesReglesPhrase().RendsSingulierMasculin(d, genreChange, nombreChange);
-        if (genreChange || nombreChange) SignaleNeutreConstructionImpersonnelleEnAttente(d);
+        if (genreChange || nombreChange) SignaleNeutreConstructionImpersonnelle(d);
         return;
     }
     if (d->DonneNombre() == 3) AccordeEnNombre(d, 1, false);

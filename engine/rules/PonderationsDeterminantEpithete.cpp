@@ -7,7 +7,9 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoyauxReglages.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/AccordAdjectifEnAttente.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/words/Mot.h"
@@ -84,13 +86,13 @@ void PondereGenreDeterminant(SArbre* g, SArbre* d, const typCadreNoeud* cadre)
     Mot* md = d->DonneNoyau();
     if (md->ATrait(1068) && genreD == 2) return;
     if (md->EstLexie(305) || md->EstLexie(306) || md->EstLexie(1113) || md->ATrait(1073)) return;
-    if (AIndicateurFormeEnAttente(md) && !md->ATrait(1072)) return;
+    if (md->AEtatBit2() && !md->ATrait(1072)) return;
     Mot* mg = g->DonneNoyau();
-    if (md->ATrait(1072) && d->DonneNombre() == 1 && (genreD & 1) != 0 && AIndicateurFormeEnAttente(md) &&
-        mg->ANiveau1A5() && g->DonneGenre() == 2 && !mg->PermetElision() &&
-        g->AAutreLectureMemeEtendue(&EstNomMasculin, nullptr) && !PermetReglesNiveau1Strict())
+    if (md->ATrait(1072) && d->DonneNombre() == 1 && (genreD & 1) != 0 && md->AEtatBit2() && mg->ANiveau1A5() &&
+        g->DonneGenre() == 2 && !mg->PermetElision() && g->AAutreLectureMemeEtendue(&EstNomMasculin, nullptr) &&
+        !PermetReglesNiveau1Strict())
         Pondere(cadre, 50);
-    if (!NoyauATrait2028Ou2029SelonReglages(g) && UnFilsGaucheSatisfait(g, d, &EstAdjectifMemeGenreEnAttente)) {
+    if (!NoyauATrait2028Ou2029SelonReglages(g) && UnFilsGaucheSatisfait(g, d, &EstAdjectifMemeGenre)) {
         Pondere(cadre, 50);
         return;
     }
@@ -124,11 +126,11 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
         const uint16_t marques =
             cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->mesDrapeaux : 0;
         if ((!passe || (marques & (0x02 | 0x20)) == 0) &&
-            d->ChercheMotSuivant(&MotEstDeterminantNomPropreNombreOuPronomEnAttente, nullptr) != nullptr)
+            d->ChercheMotSuivant(&Rappel<MotEstDeterminantNomPropreNombreOuPronom>, nullptr) != nullptr)
             rejette = true;
     }
     // 4.
-    if (EstLexie184AvecParticipeDiscordantEnAttente(g, FilsGauche(g, 227))) Pondere(cadre, 50);
+    if (EstLexie184AvecParticipeDiscordant(g, FilsGauche(g, 227))) Pondere(cadre, 50);
     // 5. Nothing more for a pair that fits.
     const bool genresCommuns = (g->DonneGenre() & d->DonneGenre()) != 0;
     const bool nombresCommuns = (g->DonneNombre() & d->DonneNombre()) != 0;
@@ -149,7 +151,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
         if (c224 != nullptr && c224->EstImmediatementAvant(g)) Pondere(cadre, 85);
     }
     // 8.
-    if (!genresCommuns && d->AAutreLectureMemeEtendue(&MotEstNomATrait218EnAttente, nullptr)) {
+    if (!genresCommuns && d->AAutreLectureMemeEtendue(&Rappel<MotEstNomATrait218>, nullptr)) {
         SArbre* intro = g->DonneIntroducteur();
         if ((EstLexie(intro, 166) && Contigus(intro, d)) || d->ChercheMotPrecedent(&EstLexie166, nullptr) != nullptr)
             rejette = true;

@@ -10,8 +10,10 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
-#include "engine/rules/AccordAdjectifEnAttente.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/AccordAdjectifNom.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -78,7 +80,7 @@ void VerifieAccordQualifiant(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     SArbre* sujet = DonneSujetDuLien(chemin.DonneMaillon());
     if (!AvecNoyau(sujet)) return;
     if (EstCategorie(sujet, 146)) {
-        if (!AMarque(gouverneur, 0x100)) SignalePlurielApresDeEnAttente(dependant);
+        if (!AMarque(gouverneur, 0x100)) SignalePlurielApresDe(dependant);
         return;
     }
     bool nombreChange = false;
@@ -87,7 +89,7 @@ void VerifieAccordQualifiant(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     if (!nombreChange && !genreChange) return;
     ValeursDetection v = kAccordQualifiant;
     v.categorie = CategorieSelonParticipe(dependant);
-    v.extra = dependant->AAutreLectureMemeEtendue(&MotNiAdjectifNiParticipeEnAttente, nullptr) ? 10 : 2;
+    v.extra = dependant->AAutreLectureMemeEtendue(&Rappel<MotNiAdjectifNiParticipe>, nullptr) ? 10 : 2;
     typContexte c;
     ComposeAccordQualifiant(c, dependant->DonneNoeudDesFils(), sujet->DonneNoeudDesFils());
     SignaleAvecValeurs(dependant, v, c);

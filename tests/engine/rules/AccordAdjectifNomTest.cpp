@@ -53,8 +53,8 @@ protected:
     }
 };
 
-// An agreeing epithet changes nothing and leaves the flags as the caller
-// set them; a variable adjective takes its noun's gender and number, with
+// An agreeing epithet changes nothing and clears the flags the caller set
+// (the shared gender and number checks clear them first); a variable adjective takes its noun's gender and number, with
 // both flags and no message of its own.
 TEST_F(AccordAdjectifNom, TheFlagsSayWhatChanged)
 {
@@ -66,8 +66,8 @@ TEST_F(AccordAdjectifNom, TheFlagsSayWhatChanged)
         bool n = avant;
         bool g = avant;
         VerifieAccordAdjectifNom(blanches, fleurs, &c.lien, true, n, g);
-        EXPECT_EQ(n, avant);
-        EXPECT_EQ(g, avant);
+        EXPECT_FALSE(n);
+        EXPECT_FALSE(g);
     }
     EXPECT_TRUE(Numeros(blanches).empty());
 
@@ -363,8 +363,9 @@ TEST_F(AccordAdjectifNom, DetachedEpithetAgreesWithTheObject)
 namespace {
 
 // The qualifier of a subject (function 90): a personal pronoun of category
-// 146 never reaches the agreement check; a noun subject does, and the
-// disagreement is raised on the qualifier (70, extra 2).
+// 146 never reaches the agreement check, the qualifier is made plural as
+// after «de» (32); a noun subject does, and the disagreement is raised on
+// the qualifier (70, extra 2).
 TEST_F(AccordAdjectifNom, APersonalPronounSubjectIsNotChecked)
 {
     for (uint16_t categorie : {146, 45}) {
@@ -378,8 +379,9 @@ TEST_F(AccordAdjectifNom, APersonalPronounSubjectIsNotChecked)
         const typCadreNoeud lien{&haut, seul, 90, 0};
         VerifieAccordQualifiant(&lien, verbe, seul, 0);
         if (categorie == 146) {
-            EXPECT_TRUE(Numeros(seul).empty());
+            EXPECT_EQ(Numeros(seul), std::vector<int>({32}));
             EXPECT_EQ(Accord(seul)->genre, 1);
+            EXPECT_EQ(Accord(seul)->nombre, 2);
         } else {
             EXPECT_EQ(Numeros(seul), std::vector<int>({70}));
             EXPECT_EQ(detections_essai::PremiereDetection(seul->DonneNoyau(), 1)->monOctetRegle, 2);
