@@ -1073,3 +1073,41 @@ TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
         }
     }
 }
+
+// Hours and apposed numbers through the rule base, which attaches the
+// minutes under the hour and a number under the noun it follows: an hour
+// half in figures and half in letters is told on the letters; hours written
+// alike and a number whose gender is right raise nothing.
+TEST_F(ProgrammeVerifie, HoursAndApposedNumbersWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        std::vector<std::string> numeros;
+        const char* mot;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"Il est 10 h trente.",
+         {"375"},
+         "trente",
+         "L’alternance de nombres en chiffres (10 h) et en lettres (trente) complique la lecture de l’heure. Il "
+         "vaut mieux uniformiser en utilisant les chiffres partout, ou les lettres partout."},
+        {"Il est 10 h 30.", {}, "", ""},
+        {"Il est dix heures trente.", {}, "", ""},
+        {"Ouvrez le livre à la page vingt et un.", {}, "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const auto numeros = NumerosEtMots(e.sortie, c.texte);
+        ASSERT_EQ(numeros.size(), c.numeros.size()) << e.sortie;
+        EXPECT_EQ(e.code, c.numeros.empty() ? kSortieOk : kSortieDetections) << e.sortie;
+        if (c.numeros.empty()) continue;
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        EXPECT_EQ(numeros[0].first, c.numeros[0]) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
+        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
+    }
+}

@@ -1,0 +1,109 @@
+#include "engine/rules/regles/AdressesEtDates.h"
+
+#include <cstdint>
+
+#include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/rules/donnees/DatesHeuresNombres.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+using namespace outils_noeud;
+
+namespace {
+
+// The node's marks: a comma follows it, a comma precedes it (and their
+// forms through a pause).
+constexpr uint64_t kVirguleApres = 0x100000;
+constexpr uint64_t kVirguleAvant = 0x200000;
+constexpr uint64_t kVirguleAvantPause = 0x800000;
+constexpr uint64_t kVirguleApresPause = 0x400000;
+
+void Signale(SArbre* noeud, const ValeursDetection& v, typContexte& c)
+{
+    noeud->SignaleDetection(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+}
+
+void SignaleVirgule(SArbre* noeud, bool gauche, bool droite, const ValeursDetection& v, typContexte& c)
+{
+    DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(noeud, gauche, droite, v.type, v.gravite, v.numero, &c,
+                                                          v.categorie, v.extra);
+}
+
+}  // namespace
+
+void VerifieMentionCodePostal(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t /*octet*/)
+{
+    if (!AvecNoyaux(g, d)) return;
+    if (g->DonneCategorie() == 211) {
+        typContexte c;
+        ComposeProvinceAvantCodePostal(c);
+        Signale(g, kProvinceAvantCodePostal, c);
+    } else if (g->DonneCategorie() == 214 || (g->DonneCategorie() == 68 && ATraitSemantique(g, 1811) &&
+                                              g->EstEnDebutDePhrase() && d->EstEnFinDePhrase())) {
+        typContexte c;
+        ComposeCodePostalAvantPays(c);
+        Signale(d, kCodePostalAvantPays, c);
+    }
+    // The link above the governor's: there is one and it is not of 5.
+    const bool lienParent = cadre != nullptr && cadre->monPrecedent != nullptr &&
+                            cadre->monPrecedent->monPrecedent != nullptr && cadre->monPrecedent->maFonction != 5;
+    if (FilsGauche(d, 295) != nullptr && lienParent) {
+        typContexte c;
+        ComposeCodePostalSansVirgule(c);
+        SignaleVirgule(d, true, false, kCodePostalSansVirgule, c);
+    }
+}
+
+void VerifiePresentatifInvariable(const typCadreNoeud* /*cadre*/, SArbre* /*g*/, SArbre* d, uint8_t /*octet*/)
+{
+    if (!AvecNoyau(d)) return;
+    if (d->DonneNombre() != 1 || d->DonneGenre() != 1) {
+        AccordeEnNombre(d, 1, false);
+        AccordeEnGenre(d, 1, false);
+        typContexte c;
+        ComposePresentatifInvariable(c, d);
+        Signale(d, kPresentatifInvariable, c);
+    }
+    if (AMarque(d, kVirguleApres)) {
+        typContexte c;
+        ComposePresentatifVirguleSuperflue(c, d);
+        SignaleVirgule(d, false, true, kPresentatifVirguleSuperflue, c);
+    }
+}
+
+void VerifieVirgulesComplementIndirect(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t octet)
+{
+    if (octet == 0 || !AvecNoyaux(g, d) || !SArbre::Precede(g, d) || !AMarque(d, kVirguleAvant)) return;
+    const uint16_t fonction = cadre != nullptr ? cadre->maFonction : 0;
+    const char* sorte = fonction == 77 || fonction == 78 ? "indirect " : fonction == 74 ? "direct " : "";
+    typContexte c;
+    ComposeComplementSansVirgules(c, d, sorte, g);
+    SignaleVirgule(d, AMarque(d, kVirguleAvant | kVirguleAvantPause), AMarque(d, kVirguleApres | kVirguleApresPause),
+                   kComplementSansVirgules, c);
+}
+
+void VerifieFinDeDate(const typCadreNoeud* /*cadre*/, SArbre* g, SArbre* d, uint8_t /*octet*/)
+{
+    if (!AvecNoyaux(g, d) || FilsDroit(g, 101) != nullptr) return;
+    const Mot* signe = d->DonneNoyau();
+    const bool pointVirgule = signe->DonneCategorie() == 187;
+    if (!signe->ATrait(1231) && !pointVirgule) {
+        const char* emploi = signe->ATrait(1234)   ? "des points de suspension"
+                             : signe->ATrait(1232) ? "du point d\xD5" "exclamation"
+                             : signe->ATrait(1233) ? "du point d\xD5" "interrogation"
+                                                   : "de cette ponctuation";
+        typContexte c;
+        ComposeDateSansPoint(c, emploi);
+        Signale(d, kDateSansPoint, c);
+        return;
+    }
+    d->MarqueASupprimer();
+    typContexte c;
+    ComposeDateSansPointFinal(c, pointVirgule ? "point-virgule." : "point.");
+    const ValeursDetection& v = kDateSansPointFinal;
+    d->SignaleDetectionListe2(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The postal code of an address, a presentative opening a verbless
+// sentence, the commas around an indirect object and the punctuation that
+// closes a date: rules keyed by function, declared by the generated table of
+// those rules (VerifieMentionCodePostal, VerifiePresentatifInvariable,
+// VerifieVirgulesComplementIndirect, VerifieFinDeDate).
+
+#include "engine/rules/regles/ReglesDeFonctions.h"
