@@ -30,7 +30,7 @@ void Signale(SArbre* noeud, const ValeursDetection& v, typContexte& c)
 void SignaleVirgule(SArbre* noeud, bool gauche, bool droite, const ValeursDetection& v, typContexte& c)
 {
     DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(noeud, gauche, droite, v.type, v.gravite, v.numero, &c,
-                                                          v.categorie, v.extra);
+                                                           v.categorie, v.extra);
 }
 
 }  // namespace
@@ -93,8 +93,10 @@ void VerifieFinDeDate(const typCadreNoeud* /*cadre*/, SArbre* g, SArbre* d, uint
     const bool pointVirgule = signe->DonneCategorie() == 187;
     if (!signe->ATrait(1231) && !pointVirgule) {
         const char* emploi = signe->ATrait(1234)   ? "des points de suspension"
-                             : signe->ATrait(1232) ? "du point d\xD5" "exclamation"
-                             : signe->ATrait(1233) ? "du point d\xD5" "interrogation"
+                             : signe->ATrait(1232) ? "du point d\xD5"
+                                                     "exclamation"
+                             : signe->ATrait(1233) ? "du point d\xD5"
+                                                     "interrogation"
                                                    : "de cette ponctuation";
         typContexte c;
         ComposeDateSansPoint(c, emploi);

@@ -55,7 +55,7 @@ void Signale(SArbre* noeud, const ValeursDetection& v, typContexte& c)
 void SignaleVirgule(SArbre* noeud, bool gauche, bool droite, const ValeursDetection& v, typContexte& c)
 {
     DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(noeud, gauche, droite, v.type, v.gravite, v.numero, &c,
-                                                          v.categorie, v.extra);
+                                                           v.categorie, v.extra);
 }
 
 // The node of the frame above the governor's: the governor's own governor
@@ -72,8 +72,9 @@ SArbre* GouverneurDuGouverneur(const typCadreNoeud* cadre)
 void ImposePlurielNecessaireEnAttente(SArbre* /*noeud*/, int32_t /*categorie*/) {}
 
 // The text arguments go into the message as they are: Mac Roman (0x8F «è»).
-const char* const kRangsEnLettres[] = {"premier", "deuxi\x8F"
-                                                  "me",
+const char* const kRangsEnLettres[] = {"premier",
+                                       "deuxi\x8F"
+                                       "me",
                                        "troisi\x8F"
                                        "me",
                                        "quatri\x8F"
@@ -103,12 +104,16 @@ void VerifieEcritureHeure(const typCadreNoeud* /*cadre*/, SArbre* heure, SArbre*
         if (catH == 90) {
             if (EnLettres(m)) chiffres = heure, lettres = m;
         } else if (h != nullptr) {
-            if (EnChiffres(m) && EnLettres(h)) chiffres = m, lettres = h;
-            else if (EnLettres(m) && EnChiffres(h)) chiffres = h, lettres = m;
+            if (EnChiffres(m) && EnLettres(h))
+                chiffres = m, lettres = h;
+            else if (EnLettres(m) && EnChiffres(h))
+                chiffres = h, lettres = m;
         }
     } else if (h != nullptr) {
-        if (EnLettres(minutes) && EnChiffres(h)) chiffres = h, lettres = minutes;
-        else if (EnChiffres(minutes) && EnLettres(h)) chiffres = minutes, lettres = h;
+        if (EnLettres(minutes) && EnChiffres(h))
+            chiffres = h, lettres = minutes;
+        else if (EnChiffres(minutes) && EnLettres(h))
+            chiffres = minutes, lettres = h;
         else if (!EnChiffres(heure)) {
             // Both numbers written alike: the unit is written alike too (an
             // hour in figures names no unit to write).
@@ -185,9 +190,8 @@ void VerifieNombreAppose(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
     if (!AvecNoyaux(g, d)) return;
     // A personal pronoun followed by a number is plural.
     if (CategorieNoyau(g) == 109) {
-        const uint16_t fonctionParent = cadre != nullptr && cadre->monPrecedent != nullptr
-                                            ? cadre->monPrecedent->maFonction
-                                            : 0;
+        const uint16_t fonctionParent =
+            cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
         if (fonctionParent == 235) return;
         if (g->DonneGenre() != 3) AccordeEnGenre(d, static_cast<uint8_t>(g->DonneGenre()), false);
         AccordeEnNombre(d, 2, false);

@@ -7,8 +7,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
-#include "engine/rules/regles/EcritureDesNombres.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
+#include "engine/rules/regles/EcritureDesNombres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -48,7 +48,8 @@ void SignalePremierDuMois(SArbre* noeud)
 {
     if (!EstCardinalUn(noeud)) return;
     // Without the fixed reading the detection proposes nothing.
-    if (Mot* premier = noeud->DonneNoyau()->RemplaceParMotEternel(kMotPremier, kFormeOrdinal)) noeud->MetsNoyau(premier);
+    if (Mot* premier = noeud->DonneNoyau()->RemplaceParMotEternel(kMotPremier, kFormeOrdinal))
+        noeud->MetsNoyau(premier);
     typContexte c;
     ComposePremierDuMois(c);
     Signale(noeud, kPremierDuMois, c);
@@ -82,8 +83,10 @@ void VerifiePositionDirectionAdresse(const typCadreNoeud* /*cadre*/, SArbre* /*g
     {
         typContexte c;
         const bool sansMajuscule = !m->AMajusculeInitiale();
-        if (sansMajuscule) ComposeDirectionApresNumeroSansMajuscule(c);
-        else ComposeDirectionApresNumero(c);
+        if (sansMajuscule)
+            ComposeDirectionApresNumeroSansMajuscule(c);
+        else
+            ComposeDirectionApresNumero(c);
         Signale(dependant, sansMajuscule ? kDirectionApresNumeroSansMajuscule : kDirectionApresNumero, c);
     }
     if (ecriture_nombres::EstAbregee(dependant)) {
@@ -93,8 +96,7 @@ void VerifiePositionDirectionAdresse(const typCadreNoeud* /*cadre*/, SArbre* /*g
     }
 }
 
-void SignaleMotVilleSuperflu(const typCadreNoeud* /*cadre*/, SArbre* gouverneur, SArbre* dependant,
-                             uint8_t /*octet*/)
+void SignaleMotVilleSuperflu(const typCadreNoeud* /*cadre*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*octet*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     dependant->MarqueMotsSuperflus();

@@ -53,9 +53,10 @@ TEST_F(EcritureDesNombres, HoursHalfInFiguresHalfInLetters)
     SArbre* m = Chiffres(2, 30);
     VerifieEcritureHeure(nullptr, heures, m, 1);
     EXPECT_EQ(Numeros(h), V{375});
-    EXPECT_EQ(Texte(h), "L’alternance de nombres en chiffres (\x07\x06) et en lettres (\x07\x06) complique la lecture "
-                        "de l’heure. Il vaut mieux uniformiser en utilisant les chiffres partout, ou les lettres "
-                        "partout."_mr);
+    EXPECT_EQ(Texte(h),
+              "L’alternance de nombres en chiffres (\x07\x06) et en lettres (\x07\x06) complique la lecture "
+              "de l’heure. Il vaut mieux uniformiser en utilisant les chiffres partout, ou les lettres "
+              "partout."_mr);
     EXPECT_EQ(detections_essai::PremiereDetection(h->DonneNoyau(), 1)->maCategorie, 716);
     EXPECT_TRUE(Numeros(heures).empty());
     EXPECT_TRUE(Numeros(m).empty());
@@ -102,14 +103,16 @@ TEST_F(EcritureDesNombres, TheUnitFollowsTheNumbers)
     VerifieEcritureHeure(nullptr, heures, Chiffres(2, 30), 1);
     EXPECT_EQ(Numeros(heures), V{375});
     EXPECT_EQ(detections_essai::PremiereDetection(heures->DonneNoyau(), 1)->maGravite, 0);
-    EXPECT_EQ(Texte(heures), "Lorsqu’on écrit les nombres en chiffres (ici \x07\x05 et \x07\x05) dans l’indication de "
-                             "l’heure, il est recommandé d’écrire le nom en abrégé."_mr);
+    EXPECT_EQ(Texte(heures),
+              "Lorsqu’on écrit les nombres en chiffres (ici \x07\x05 et \x07\x05) dans l’indication de "
+              "l’heure, il est recommandé d’écrire le nom en abrégé."_mr);
     // «dix h trente»: numbers in letters, the unit abbreviated.
     SArbre* h = Avec(A({.categorie = 45, .traits = {T(345)}, .debut = 1, .forme = "h"}), Lettres(0, 10, "dix"), 110, 1);
     VerifieEcritureHeure(nullptr, h, Lettres(2), 1);
     EXPECT_EQ(Numeros(h), V{375});
-    EXPECT_EQ(Texte(h), "Lorsqu’on écrit les nombres en toutes lettres (ici \x07\x05 et \x07\x05) dans l’indication "
-                        "de l’heure, il est recommandé d’écrire les unités en toutes lettres aussi."_mr);
+    EXPECT_EQ(Texte(h),
+              "Lorsqu’on écrit les nombres en toutes lettres (ici \x07\x05 et \x07\x05) dans l’indication "
+              "de l’heure, il est recommandé d’écrire les unités en toutes lettres aussi."_mr);
     // «10 h 30», «dix heures trente»: nothing.
     SArbre* abrege = Avec(A({.categorie = 45, .traits = {T(345)}, .debut = 1}), Chiffres(0), 110, 1);
     VerifieEcritureHeure(nullptr, abrege, Chiffres(2, 30), 1);
@@ -135,8 +138,9 @@ TEST_F(EcritureDesNombres, ApproximateExpressionsAreUniform)
     VerifieExpressionChiffreeApproximative(nullptr, trois, quatre, 1);
     EXPECT_EQ(Numeros(trois), V{311});
     EXPECT_TRUE(Numeros(quatre).empty());
-    EXPECT_EQ(Texte(trois), "Dans une expression chiffrée approximative, \x07\x01 et \x07\x01 doivent tous deux être "
-                            "écrits soit en chiffres, soit en lettres. Veillez à ce que le tout soit uniforme."_mr);
+    EXPECT_EQ(Texte(trois),
+              "Dans une expression chiffrée approximative, \x07\x01 et \x07\x01 doivent tous deux être "
+              "écrits soit en chiffres, soit en lettres. Veillez à ce que le tout soit uniforme."_mr);
     SArbre* trois2 = Chiffres(0, 3);
     SArbre* quatre2 = Lettres(2, 4, "quatre");
     VerifieExpressionChiffreeApproximative(nullptr, trois2, quatre2, 1);
@@ -201,8 +205,9 @@ TEST_F(EcritureDesNombres, ApposedNumbers)
     VerifieNombreAppose(nullptr, page, un, 1);
     EXPECT_EQ(Numeros(un), V{17});
     EXPECT_EQ(Accord(un)->genreAccord, 1);
-    EXPECT_EQ(Texte(un), "\x07\x0C est masculin quand il est utilisé comme ordinal (il indique le rang ou le numéro, et "
-                         "non la quantité)."_mr);
+    EXPECT_EQ(Texte(un),
+              "\x07\x0C est masculin quand il est utilisé comme ordinal (il indique le rang ou le numéro, et "
+              "non la quantité)."_mr);
     for (uint16_t categorie : {71, 84}) {
         SArbre* d = Lettres(1, 2, "deux");
         VerifieNombreAppose(nullptr, A({.categorie = categorie}), d, 1);
@@ -223,8 +228,9 @@ TEST_F(EcritureDesNombres, TheSchoolLevelTakesTheOrdinal)
     SArbre* deux = A({.categorie = 69, .debut = 1, .categorieArbre = 69, .forme = "deux", .valeur = 2});
     VerifieNombreAppose(nullptr, secondaire, deux, 1);
     EXPECT_EQ(Numeros(deux), V{263});
-    EXPECT_EQ(Texte(deux), "[Québec] Pour référer au niveau d’enseignement qui suit le primaire, l’expression \x07\x01 "
-                           "\x07\x01 est fautive et doit être remplacée par \vGdeuxième\vg \x07\x01."_mr);
+    EXPECT_EQ(Texte(deux),
+              "[Québec] Pour référer au niveau d’enseignement qui suit le primaire, l’expression \x07\x01 "
+              "\x07\x01 est fautive et doit être remplacée par \vGdeuxième\vg \x07\x01."_mr);
     SArbre* cinq = Chiffres(1, 5);
     VerifieNombreAppose(nullptr, secondaire, cinq, 1);
     EXPECT_NE(Texte(cinq).find("\vG5e\vg"), std::string::npos);

@@ -80,8 +80,9 @@ TEST_F(FormulesEtAdresses, TheDirectionOfAnAddress)
     SArbre* o = A({.categorie = 45, .traits = {T(345)}, .debut = 2, .forme = "o."});
     VerifiePositionDirectionAdresse(nullptr, F(71, 1), o, 1);
     EXPECT_EQ(Numeros(o), (V{367, 383}));
-    EXPECT_EQ(Texte(o), "La direction doit figurer à droite du nom de la voie de circulation, et non à droite du "
-                        "numéro. De plus, la majuscule est requise."_mr);
+    EXPECT_EQ(Texte(o),
+              "La direction doit figurer à droite du nom de la voie de circulation, et non à droite du "
+              "numéro. De plus, la majuscule est requise."_mr);
 }
 
 TEST_F(FormulesEtAdresses, TheWordVilleIsSuperfluous)
