@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -108,4 +109,60 @@ void VerifieFinDeDate(const typCadreNoeud* /*cadre*/, SArbre* g, SArbre* d, uint
     ComposeDateSansPointFinal(c, pointVirgule ? "point-virgule." : "point.");
     const ValeursDetection& v = kDateSansPointFinal;
     d->SignaleDetectionListe2(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+}
+
+void VerifieJourDeLaSemaine(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t /*octet*/)
+{
+    if (!AvecNoyaux(g, d) || !ATraitSemantique(g, 1664) || !ATraitSemantique(d, 1711)) return;
+    const uint16_t p = cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
+    SArbre* dj = FilsGauche(g, 110);
+    SArbre* dd = FilsGauche(d, 110);
+    if (!AvecNoyau(dj)) dj = nullptr;
+    if (!AvecNoyau(dd)) dd = nullptr;
+    if (d->DonneCategorie() == 514) {
+        typContexte c;
+        ComposeJourSansVirgule(c);
+        SignaleVirgule(d, true, false, kJourSansVirgule, c);
+    }
+    // A date standing by itself: the heading of a letter.
+    if (p == 0 && FilsGauche(g, 231) == nullptr) {
+        if (FilsGauche(g, 172) != nullptr) {
+            typContexte c;
+            ComposeJourEnEntete(c);
+            Signale(g, kJourEnEntete, c);
+        }
+        if (dj != nullptr) {
+            dj->MarqueMotsSuperflus();
+            typContexte c;
+            ComposeJourSansDeterminant(c, dj);
+            const ValeursDetection& v = kJourSansDeterminant;
+            dj->SignaleDetectionListe3(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+        }
+    }
+    if (dd == nullptr) return;
+    if ((!ATrait(dd, 1066) && !ATrait(dd, 1068)) || dd->DonneNombre() != 1) return;
+    if (p == 0 || dj != nullptr) {
+        dd->MarqueMotsSuperflus();
+        typContexte c;
+        const ValeursDetection& v = p != 0 ? kJourSeulDetermine : kDateEnEnteteSansDeterminant;
+        if (p != 0)
+            ComposeJourSeulDetermine(c, g, g);
+        else
+            ComposeDateEnEnteteSansDeterminant(c, g, dd);
+        dd->SignaleDetectionListe3(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+        return;
+    }
+    // The determiner of the date moves before the day when it stands alone
+    // right after the day's head, the day having nothing on its left.
+    const bool deplacable =
+        dd->SansFilsSignificatif(true) && g->SansFilsGauche(true) && g->DonneFinNoyau() == dd->DonneDebut();
+    typContexte c;
+    if (deplacable && InsereCopieMotDevant(g, dd)) {
+        dd->MarqueASupprimer();
+        ComposeDeterminantDuJour(c, g);
+        Signale(g, kDeterminantDuJour, c);
+    } else {
+        ComposeDeterminantAvantJour(c, dd, g, g, dd);
+        Signale(dd, kDeterminantAvantJour, c);
+    }
 }

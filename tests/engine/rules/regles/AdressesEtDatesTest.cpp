@@ -11,13 +11,38 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/typCadreNoeud.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 namespace {
 
 using V = std::vector<int>;
 
-class AdressesEtDates : public PremierParcoursEssai {};
+class AdressesEtDates : public PremierParcoursEssai {
+protected:
+    const SememeLexie jour{0, 1664, 0, 255, 0, 0};
+    const SememeLexie mois{0, 1711, 0, 255, 0, 0};
+    static std::vector<int> Liste3(SArbre* n)
+    {
+        std::vector<int> v;
+        for (const auto& [numero, texte] : detections_essai::Detections(n->DonneNoyau(), 3)) v.push_back(numero);
+        return v;
+    }
+    // The dependant's frame under a governor whose own link has `fonction`
+    // (0: the governor is the root).
+    struct Cadres {
+        typCadreNoeud haut{nullptr, nullptr, 0, 0};
+        typCadreNoeud gouverneur{nullptr, nullptr, 0, 0};
+        typCadreNoeud dependant{nullptr, nullptr, 0, 0};
+    };
+    static const typCadreNoeud* Cadre(Cadres& c, SArbre* g, SArbre* d, uint16_t fonction)
+    {
+        c.haut = {nullptr, nullptr, 0, 0};
+        c.gouverneur = {fonction != 0 ? &c.haut : nullptr, g, fonction, 0};
+        c.dependant = {&c.gouverneur, d, 100, 0};
+        return &c.dependant;
+    }
+};
 
 TEST_F(AdressesEtDates, TheOrderOfThePostalCode)
 {
@@ -93,8 +118,9 @@ TEST_F(AdressesEtDates, ThePunctuationThatClosesADate)
         if (c.emploi != nullptr) {
             ASSERT_EQ(Numeros(signe), V{332});
             EXPECT_EQ(detections_essai::PremiereDetection(signe->DonneNoyau(), 1)->maGravite, 0);
-            EXPECT_EQ(Texte(signe), "Une date ne se termine généralement pas par un point. Assurez-vous que l’emploi "_mr +
-                                        std::string(c.emploi) + " est correct ici."_mr);
+            EXPECT_EQ(Texte(signe),
+                      "Une date ne se termine généralement pas par un point. Assurez-vous que l’emploi "_mr +
+                          std::string(c.emploi) + " est correct ici."_mr);
             EXPECT_TRUE(liste2.empty());
             EXPECT_FALSE(signe->DonneNoyau()->EstASupprimer());
         } else {
@@ -110,6 +136,45 @@ TEST_F(AdressesEtDates, ThePunctuationThatClosesADate)
     SArbre* signe = A({.categorie = 180, .traits = {T(1231)}, .debut = 3});
     VerifieFinDeDate(nullptr, Avec(A({.categorie = 45, .debut = 0}), F(45, 1), 101, 2), signe, 1);
     EXPECT_TRUE(detections_essai::Detections(signe->DonneNoyau(), 2).empty());
+}
+
+// The determiner of a date that follows the weekday: in a text only the
+// weekday takes one; a plural determiner, or one of neither trait 1066 nor
+// 1068, is left alone; a governor that is no weekday raises nothing.
+TEST_F(AdressesEtDates, TheDayOfTheWeekBeforeADate)
+{
+    struct Cas {
+        const char* nom;
+        uint16_t fonction;
+        uint16_t trait;
+        uint16_t nombre;
+        std::vector<int> surLeDeterminant;
+    };
+    const Cas cas[] = {
+        {"in a text", 74, 1066, 1, {377}},        {"in a heading", 0, 1066, 1, {377}},
+        {"a plural determiner", 74, 1066, 2, {}}, {"another determiner", 74, 1072, 1, {}},
+        {"trait 1068", 74, 1068, 1, {377}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cadres cadres;
+        SArbre* dj = A({.categorie = 53, .traits = {T(1066)}, .debut = 0, .nombre = 1, .forme = "le"});
+        SArbre* vendredi = Avec(A({.categorie = 45, .sens = {jour}, .debut = 1, .forme = "vendredi"}), dj, 110, 1);
+        SArbre* dd = A({.categorie = 53, .traits = {T(c.trait)}, .debut = 2, .nombre = c.nombre, .forme = "le"});
+        SArbre* date = Avec(A({.categorie = 45, .sens = {mois}, .debut = 3, .forme = "décembre"}), dd, 110, 1);
+        VerifieJourDeLaSemaine(Cadre(cadres, vendredi, date, c.fonction), vendredi, date, 1);
+        EXPECT_EQ(Liste3(dd), c.surLeDeterminant);
+        EXPECT_EQ(dd->DonneNoyau()->AIndicateurs(Mot::kIndicateurSuperflu), !c.surLeDeterminant.empty());
+        // In a heading the weekday's own determiner is superfluous too.
+        EXPECT_EQ(Liste3(dj), c.fonction == 0 ? std::vector<int>{377} : std::vector<int>{});
+    }
+    // No weekday: nothing.
+    Cadres cadres;
+    SArbre* dd = A({.categorie = 53, .traits = {T(1066)}, .debut = 2, .nombre = 1});
+    SArbre* date = Avec(A({.categorie = 45, .sens = {mois}, .debut = 3}), dd, 110, 1);
+    SArbre* nom = A({.categorie = 45, .debut = 1});
+    VerifieJourDeLaSemaine(Cadre(cadres, nom, date, 74), nom, date, 1);
+    EXPECT_TRUE(Liste3(dd).empty());
 }
 
 }  // namespace
