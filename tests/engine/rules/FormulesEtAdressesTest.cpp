@@ -2,7 +2,7 @@
 // address, on fixture trees: the detection raised, its gravity under the
 // settings, and the words settled or marked.
 
-#include "engine/rules/regles/FormulesEtAdresses.h"
+#include "engine/rules/FormulesEtAdresses.h"
 
 #include <gtest/gtest.h>
 

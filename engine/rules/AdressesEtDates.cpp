@@ -1,4 +1,4 @@
-#include "engine/rules/regles/AdressesEtDates.h"
+#include "engine/rules/AdressesEtDates.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/rules/regles/FormulesEtAdresses.h"
+#include "engine/rules/FormulesEtAdresses.h"
 
 #include <cstdint>
 
@@ -7,8 +7,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/EcritureDesNombres.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
-#include "engine/rules/regles/EcritureDesNombres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"

@@ -3,7 +3,7 @@
 // detections themselves go through the rules' comma service, tested with
 // it).
 
-#include "engine/rules/regles/AdressesEtDates.h"
+#include "engine/rules/AdressesEtDates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // partly in digits and numbers apposed to a noun, on fixture trees: the
 // detection raised (number, node, text) and the settlement made.
 
-#include "engine/rules/regles/EcritureDesNombres.h"
+#include "engine/rules/EcritureDesNombres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/rules/regles/EcritureDesNombres.h"
+#include "engine/rules/EcritureDesNombres.h"
 
 #include <cstdint>
 
@@ -9,6 +9,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/ReglagesForces.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
@@ -66,10 +67,6 @@ SArbre* GouverneurDuGouverneur(const typCadreNoeud* cadre)
         return nullptr;
     return cadre->monPrecedent->monPrecedent->monNoeud;
 }
-
-// The plural that a pronoun followed by a number requires: the shared
-// builder of the necessary plural is not written yet, so nothing is raised.
-void ImposePlurielNecessaireEnAttente(SArbre* /*noeud*/, int32_t /*categorie*/) {}
 
 // The text arguments go into the message as they are: Mac Roman (0x8F «è»).
 const char* const kRangsEnLettres[] = {"premier",
@@ -201,7 +198,7 @@ void VerifieNombreAppose(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
             Signale(g, kPronomPluriel, c);
             AccordeEnNombre(g, 2, false);
         } else {
-            ImposePlurielNecessaireEnAttente(g, 487);
+            ImposePlurielNecessaire(g, 487);
         }
         return;
     }
