@@ -12,6 +12,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
@@ -261,6 +262,60 @@ TEST_F(AccordsEntreNoeuds, AGenderMadeToAgreeAndTold)
         ASSERT_EQ(Numeros(n), std::vector<int>{14});
         EXPECT_EQ(Premiere(n)->maCategorie, c.attendue);
     }
+}
+
+// A reciprocal expression and the reflexive pronoun it goes with (the
+// pronoun its own antecedent here): a masculine of variable gender takes the
+// pronoun's feminine and is told (70, category 403, the object named by the link's function); an
+// open number of the pronoun is settled plural silently, a singular one is
+// told to be plural (36 on the pronoun); a node of category 345 and its
+// determiner take its reciprocal child's gender. Another category, or a link
+// without a parent link: nothing.
+TEST_F(AccordsEntreNoeuds, TheReciprocalExpressionAndItsPronoun)
+{
+    SArbre* gouverneur = A({.categorie = 151, .debut = 0});
+    const typCadreNoeud haut{nullptr, gouverneur, 3, 0};
+
+    SArbre* pronom = A({.categorie = 123, .debut = 1, .genre = 2, .nombre = 3}, 0, 0, true);
+    Accord(pronom)->genreVariable = false;
+    SArbre* reciproque = A({.categorie = 124, .debut = 3, .genre = 1, .nombre = 1, .categorieArbre = 124}, 0, 0, true);
+    const typCadreNoeud direct{&haut, reciproque, 255, 0};
+    VerifieAccordReciproque(pronom, reciproque, &direct);
+    EXPECT_EQ(Accord(reciproque)->genre, 2);
+    ASSERT_EQ(Numeros(reciproque), std::vector<int>{70});
+    EXPECT_EQ(Premiere(reciproque)->maCategorie, 403);
+    EXPECT_EQ(Texte(reciproque), "\x07\x01 s’accorde avec le complément d’objet direct \x07\x01."_mr);
+    EXPECT_EQ(Accord(pronom)->nombre, 2);
+    EXPECT_TRUE(Numeros(pronom).empty());
+
+    SArbre* singulier = A({.categorie = 123, .debut = 1, .genre = 1, .nombre = 1});
+    SArbre* noeud = A({.categorie = 124, .debut = 3, .genre = 3, .nombre = 1, .categorieArbre = 345}, 0, 0, true);
+    SArbre* r = A({.categorie = 124, .debut = 3, .genre = 1, .nombre = 1});
+    Avec(noeud, r, 173, 1);
+    SArbre* det = A({.categorie = 53, .debut = 2, .genre = 3, .nombre = 1}, 0, 0, true);
+    Avec(noeud, det, 110, 1);
+    const typCadreNoeud indirect{&haut, noeud, 256, 0};
+    VerifieAccordReciproque(singulier, noeud, &indirect);
+    EXPECT_TRUE(Numeros(r).empty());
+    ASSERT_EQ(Numeros(singulier), std::vector<int>{36});
+    EXPECT_EQ(Premiere(singulier)->maCategorie, 403);
+    EXPECT_EQ(Texte(singulier), "\x07\x05, qui indique la réciprocité, requiert que \x07\x04 soit au pluriel."_mr);
+    EXPECT_EQ(Accord(noeud)->genre, 1);
+    EXPECT_EQ(Accord(det)->genre, 1);
+
+    // Another category, or no parent link: nothing.
+    SArbre* autre = A({.categorie = 45, .debut = 3, .genre = 3, .nombre = 1}, 0, 0, true);
+    const typCadreNoeud lienAutre{&haut, autre, 255, 0};
+    SArbre* seul = A({.categorie = 123, .debut = 1, .genre = 2, .nombre = 1});
+    VerifieAccordReciproque(seul, autre, &lienAutre);
+    SArbre* sansHaut = A({.categorie = 124, .debut = 3, .genre = 3, .nombre = 1, .categorieArbre = 124}, 0, 0, true);
+    const typCadreNoeud orphelin{nullptr, sansHaut, 255, 0};
+    VerifieAccordReciproque(seul, sansHaut, &orphelin);
+    EXPECT_EQ(Accord(autre)->genre, 3);
+    EXPECT_EQ(Accord(sansHaut)->genre, 3);
+    EXPECT_TRUE(Numeros(autre).empty());
+    EXPECT_TRUE(Numeros(sansHaut).empty());
+    EXPECT_TRUE(Numeros(seul).empty());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/LectureDeRemplacement.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -51,6 +53,15 @@ protected:
         for (const auto& [numero, texte] : detections_essai::Detections(n->DonneNoyau(), liste)) v.push_back(numero);
         return v;
     }
+    // The replacement reading: a fixture word of the lexeme and category at
+    // the word's token, each request recorded.
+    static Mot* Fabrique(Mot* mot, uint16_t lexie, uint16_t categorie)
+    {
+        gFixture->demandes.emplace_back(lexie, categorie);
+        return gFixture->N({.categorie = categorie, .lexie = lexie, .debut = mot->DonneDebut()})->DonneNoyau();
+    }
+    static inline VirgulesExtremes* gFixture = nullptr;
+    std::vector<std::pair<uint16_t, uint16_t>> demandes;
 };
 
 // Both edges asked for, only the left one a comma: one detection, on that
@@ -197,6 +208,35 @@ TEST_F(VirgulesExtremes, TheExpectedComma)
     const typCadreNoeud autreLien{&autreHaut, d, 264, 0};
     VerifieVirguleAttendue(&autreLien, g, d, 1);
     EXPECT_TRUE(Liste(d, 1).empty());
+}
+
+// The mark that should be a comma, with the setting on and a governor of
+// function 176: the dependant's head word becomes fixed word 93 as a comma
+// (form 184) and the detection 345 (type 63, gravity 2, category 684) is
+// raised on it.
+TEST_F(VirgulesExtremes, TheExpectedCommaIsProposed)
+{
+    InstalleFabriqueLectureDeLexie(&Fabrique);
+    gFixture = this;
+    reglages.ponctuation.alerterVirgulesManquantes = 1;
+    SArbre* d = F(81, 3);
+    SArbre* g = A({.categorie = 45});
+    const typCadreNoeud haut{nullptr, g, 176, 0};
+    const typCadreNoeud lien{&haut, d, 264, 0};
+    Mot* avant = d->DonneNoyau();
+    VerifieVirguleAttendue(&lien, g, d, 1);
+    InstalleFabriqueLectureDeLexie(nullptr);
+    gFixture = nullptr;
+    ASSERT_NE(d->DonneNoyau(), avant);
+    EXPECT_EQ(demandes, (std::vector<std::pair<uint16_t, uint16_t>>{{93, kVirgule}}));
+    EXPECT_TRUE(d->DonneNoyau()->EstLexie(93));
+    EXPECT_EQ(d->DonneNoyau()->DonneCategorie(), kVirgule);
+    ASSERT_EQ(Liste(d, 1), std::vector<int>{345});
+    const typDetection* v = detections_essai::PremiereDetection(d->DonneNoyau(), 1);
+    EXPECT_EQ(v->monType, 63);
+    EXPECT_EQ(v->maGravite, 2);
+    EXPECT_EQ(v->maCategorie, 684);
+    EXPECT_STREQ(v->monMessage, "Ici, c’est la virgule qui convient."_mr);
 }
 
 // No commas around a word that goes with a personal pronoun: both edges.
