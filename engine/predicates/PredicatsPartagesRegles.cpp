@@ -232,6 +232,28 @@ uint16_t DonneNombreSelonDeterminantOuQuantite(SArbre* noeud)
     return 3;
 }
 
+bool EstCoordinationADeterminantCommun(SArbre* noeud)
+{
+    if (CommeCoordination(noeud) == nullptr) return false;
+    SArbre* determinant = FilsGauche(noeud, 110);
+    return determinant != nullptr && EstDeterminantSingulierPartageable(determinant, noeud);
+}
+
+bool EstComplementNonAdjacent(SArbre* noeud)
+{
+    SArbre* complement = nullptr;
+    for (uint16_t fonction : {74, 78, 52}) {
+        SArbre* f = Fils(noeud, fonction);
+        if (f != nullptr && EstComplementVerbal(f)) {
+            complement = f;
+            break;
+        }
+    }
+    if (complement == nullptr) return false;
+    const Mot* tete = Noyau(FilsDroit(noeud, 125));
+    return tete == nullptr || tete->DonneFin() != complement->DonneDebut();
+}
+
 bool NoyauEstLexie794SuiviDe68Ou1968(SArbre* noeud)
 {
     if (!EstLexie(noeud, 794)) return false;

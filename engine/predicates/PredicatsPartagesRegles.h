@@ -77,6 +77,17 @@ uint16_t DonneNombreSelonDeterminantOuQuantite(SArbre* noeud);
 // right after it, worth 68 or 1968.
 bool NoyauEstLexie794SuiviDe68Ou1968(SArbre* noeud);
 
+// A coordination whose left child of function 110 is a determiner that
+// SingulierAdmisDevantAutre admits before the coordination (a singular
+// determiner the conjuncts can share).
+bool EstCoordinationADeterminantCommun(SArbre* noeud);
+// The node's first child of function 74, 78 or 52 (in that order) that
+// passes EstComplementVerbal is a complement the node's right child of
+// function 125 does not end right before: no such child, or its head word
+// does not end at the token where the complement starts. False without
+// such a complement.
+bool EstComplementNonAdjacent(SArbre* noeud);
+
 // Predicates of two nodes handed to the searches.
 
 // O of node category 176 ends where the comma that closes A begins.

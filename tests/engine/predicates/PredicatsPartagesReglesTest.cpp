@@ -190,10 +190,68 @@ TEST_F(PredicatsPartagesRegles, NodeRows)
     EXPECT_FALSE(DescendantDroitSatisfaitTrait2529(Reel(F(151, 0), F(45, 1), 74)));
 }
 
+// A coordination under one singular determiner the conjuncts share.
+TEST_F(PredicatsPartagesRegles, TheSharedDeterminer)
+{
+    const auto determinant = [&](uint16_t nombre) {
+        return N({.categorie = 53, .traits = {T(1064)}, .debut = 0, .nombre = nombre});
+    };
+    const auto coordination = [&] { return noeuds_essai::Coordination(tas, F(45, 1), F(164, 2), F(45, 3)); };
+    EXPECT_TRUE(EstCoordinationADeterminantCommun(Avec(coordination(), determinant(1), 110, 1)));
+    EXPECT_FALSE(EstCoordinationADeterminantCommun(Avec(coordination(), determinant(2), 110, 1)));
+    EXPECT_FALSE(EstCoordinationADeterminantCommun(Avec(coordination(), F(53, 0), 110, 1)));
+    EXPECT_FALSE(EstCoordinationADeterminantCommun(coordination()));
+    EXPECT_FALSE(EstCoordinationADeterminantCommun(Avec(F(45, 1), determinant(1), 110, 1)));
+    EXPECT_FALSE(EstCoordinationADeterminantCommun(nullptr));
+}
+
+// A verbal complement (node category 41) at token 2; the child 125 right
+// before it makes it adjacent.
+TEST_F(PredicatsPartagesRegles, TheDistantComplement)
+{
+    const auto verbe = [&](uint16_t fonction, bool verbal) {
+        SArbre* complement = verbal ? N({.debut = 2, .categorieArbre = 41}) : F(45, 2);
+        return Avec(F(151, 0), complement, fonction, 2);
+    };
+    EXPECT_TRUE(EstComplementNonAdjacent(verbe(74, true)));
+    EXPECT_TRUE(EstComplementNonAdjacent(verbe(78, true)));
+    EXPECT_TRUE(EstComplementNonAdjacent(verbe(52, true)));
+    EXPECT_FALSE(EstComplementNonAdjacent(verbe(74, false)));
+    EXPECT_FALSE(EstComplementNonAdjacent(verbe(45, true)));
+    EXPECT_FALSE(EstComplementNonAdjacent(Avec(verbe(74, true), F(85, 1), 125, 2)));
+    EXPECT_TRUE(EstComplementNonAdjacent(Avec(verbe(74, true), F(85, 3), 125, 2)));
+    EXPECT_FALSE(EstComplementNonAdjacent(nullptr));
+}
+
 class MotsPredicatsRegles : public LecturesEssai {
 protected:
     MotsPredicatsRegles() : LecturesEssai(LexiesConnuesNumerotees({154, 833, 1103})) {}
 };
+
+// An adjectival reading (trait 1003, or an adjective of trait 1005 or 1000)
+// that is plural.
+TEST_F(MotsPredicatsRegles, TheAdjectivalPluralReading)
+{
+    VerifieCas({
+        {"plural of trait 1003", &MotAdjectivalEtPluriel, {.categorie = 51, .traits = {T(1003)}, .nombre = 2}, true},
+        {"plural adjective 1005", &MotAdjectivalEtPluriel, {.categorie = 51, .traits = {T(1005)}, .nombre = 2}, true},
+        {"singular of trait 1003", &MotAdjectivalEtPluriel, {.categorie = 51, .traits = {T(1003)}, .nombre = 1}, false},
+        {"plural without the traits", &MotAdjectivalEtPluriel, {.categorie = 51, .nombre = 2}, false},
+        {"plural noun of trait 1003",
+         &MotAdjectivalEtPluriel,
+         {.categorie = 45, .traits = {T(1003)}, .nombre = 2},
+         false},
+        {"plural of reading kind 2",
+         &MotAdjectivalEtPluriel,
+         {.categorie = 51, .traits = {T(1003)}, .nombre = 2, .sorte = 2},
+         false},
+        {"second name", &MotAdjectivalEtMarquePluriel, {.categorie = 51, .traits = {T(1003)}, .nombre = 2}, true},
+        {"second name, singular",
+         &MotAdjectivalEtMarquePluriel,
+         {.categorie = 51, .traits = {T(1003)}, .nombre = 1},
+         false},
+    });
+}
 
 TEST_F(MotsPredicatsRegles, WordRows)
 {
