@@ -16,8 +16,7 @@
 // The operations under their names here: Mot::CommenceParMajuscule is
 // Mot::FormeCommenceParMajuscule; SArbre::RienApresNoyau is
 // SArbre::SansFilsDroit; SArbre::EstSansFilsHorsPauses is
-// SArbre::SansFilsSignificatif. The quantity test of the measures is a
-// cardinal (SArbre::EstCardinal): nothing else is taken for a quantity.
+// SArbre::SansFilsSignificatif.
 
 using outils_noeud::ATrait;
 using outils_noeud::AvecNoyau;
@@ -28,15 +27,6 @@ using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
-
-namespace {
-
-bool EstQuantite(SArbre* noeud)
-{
-    return noeud != nullptr && noeud->EstCardinal();
-}
-
-}  // namespace
 
 bool NonNomOuATrait976(SArbre* noeud)
 {

@@ -579,7 +579,10 @@ bool Catalogue(const std::string& fichier, Sortie& sortie, const std::string& pr
         h << "\n// " << Commentaire(champs[8]) << "\ninline constexpr ValeursDetection k" << id << "{" << v[0] << ", "
           << v[1] << ", " << v[2] << ", " << v[3] << ", " << v[4] << ", " << v[5] << "};\nvoid Compose" << id << "("
           << parametres << ");\n";
-        s << "\nvoid Compose" << id << "(" << parametres << ")\n{\n";
+        // An empty text writes nothing: its output is then left unnamed.
+        std::string definition = parametres;
+        if (morceaux.empty()) definition = classe + "& /*" + sortieNom + "*/";
+        s << "\nvoid Compose" << id << "(" << definition << ")\n{\n";
         for (const Morceau& m : morceaux) {
             if (m.sorte == Morceau::kLitteral) {
                 s << "    " << sortieNom << (sorte == "tampon" ? ".Ecris(" : ".AjouteTexte(")
