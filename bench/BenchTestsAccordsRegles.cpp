@@ -11,14 +11,13 @@
 // The readings are filed in an analyser on the compiled lexicon (the
 // build's data folder, or $ELVORIN_DATA).
 #include <benchmark/benchmark.h>
-#include <limits.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "base/containers/Tas.h"
+#include "bench/PhrasesReference.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/parse/SArbre.h"
@@ -44,21 +43,10 @@ public:
     }
 };
 
-std::string DossierDonnees()
-{
-    const char* v = std::getenv("ELVORIN_DATA");
-    if (v != nullptr && *v != 0) return v;
-    char chemin[PATH_MAX] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-    std::string exe = n > 0 ? std::string(chemin, static_cast<std::size_t>(n)) : std::string();
-    const std::size_t barre = exe.rfind('/');
-    return (barre == std::string::npos ? std::string(".") : exe.substr(0, barre)) + "/../data";
-}
-
 bool Prepare()
 {
     static const bool pret = [] {
-        MetsDossierLexique(DossierDonnees());
+        MetsDossierLexique(phrases_reference::DossierDonnees());
         Analex::MetsConstructeurMotsEternels([](TableMotsEternels& table, Analex&) {
             Tas* tas = table.DonneTas();
             auto* lexie = new (tas) LexieBanc(tas, 45, 251, nullptr);
