@@ -89,7 +89,10 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     // The builders read the candidate of the current thread: this one's.
     std::unique_ptr<Courant> courant;
     if (DonneCandidatCourant() != &monCandidat) courant = std::make_unique<Courant>(this);
+    // The kinds of cooccurrence node built for the pair are the pair's own:
+    // left from an earlier pair (or sentence), they would weigh this one.
     monOctetPaire = 0;
+    VideSortesSatisfaites();
     if (!EstEnModeEllipse()) estEllipseEnCours = 0;
     const uint16_t cl = gauche->DonneCategorie();
     const uint16_t cr = droite->DonneCategorie();

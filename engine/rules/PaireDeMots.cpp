@@ -171,6 +171,21 @@ bool EstSigneOuvrant(const Mot* w)
     return w->EstSigneOuvrant();
 }
 
+// Whether a word that can only be a conjugated verb follows the conjunction
+// before the next punctuation: the conjunction then joins clauses, not
+// brief elements (the «a» read in «à» does not count).
+bool CoordonneUneProposition(const Mot* conjonction)
+{
+    const auto nonFini = [](Mot* m, void*) { return !m->EstVerbeFini(); };
+    for (const Mot* m = conjonction->ChercheMotSuivant(&RappelTout, nullptr); m != nullptr;
+         m = m->ChercheMotSuivant(&RappelTout, nullptr)) {
+        const uint16_t c = m->DonneCategorie();
+        if (c >= 180 && c <= 187) return false;
+        if (m->EstVerbeFini() && m->ChercheAutreLecture(nonFini, nullptr) == nullptr) return true;
+    }
+    return false;
+}
+
 // 7. The comma before a coordinating conjunction.
 bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
 {
@@ -194,6 +209,9 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
     if (!DonneReglagesPredicats().ponctuation.alerterVirguleDevantMaisOuCar) return false;
     const auto categorie49 = [](Mot* m, void*) { return m->DonneCategorie() == 49; };
     if (cr != 167 && !(cw != 35 || w->ChercheMotPrecedent(categorie49, nullptr) == nullptr)) return false;
+    // Nor between brief elements such as two attributes («précise mais
+    // difficile à comprendre»), which the message itself allows.
+    if (!CoordonneUneProposition(r)) return false;
     c.AjouteTexte("On met habituellement une virgule à gauche de la conjonction "_mr);
     c.AjouteMot(r, 129);
     c.AjouteTexte(

@@ -1,6 +1,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/shell/DemarrageMoteur.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "platform/sys/Processeurs.h"
 
@@ -434,6 +435,43 @@ TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
     plat::MetsNbProcesseursEssai(0);
 }
 
+// A worker keeps its analyser from one sentence to the next: nothing the
+// analysis of one leaves behind changes the report of a later one. Checked
+// by one worker, «Prenez le le livre.» gets its report whatever was checked
+// before it (a locution first left per-pair state that weighed its pairs).
+TEST_F(ProgrammeVerifie, ASentenceIsCheckedAsIfAlone)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    const std::string phrase = "Prenez le le livre.";
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(1);
+    const std::string seule = Ecris("seule.txt", phrase + "\n");
+    const Execution e = Execute({"--tsv", "--base-regles", seule.c_str()}, DonneesCompilees());
+    // The engine starts once a process, with the table of its first check.
+    ASSERT_TRUE(BaseReglesDemarree()) << "le processus a démarré la petite table : lancez ce test seul";
+    const std::vector<std::string> attendues = Lignes(e.sortie);
+    ASSERT_EQ(attendues.size(), 1U) << e.sortie << e.erreurs;
+    EXPECT_NE(attendues[0].find("\t306\t"), std::string::npos) << attendues[0];
+    for (const char* avant : {"En attente.", "Mise en attente.", "Une attente."}) {
+        const std::string f = Ecris("deux.txt", std::string(avant) + "\n" + phrase + "\n");
+        // The second sentence's lines, their offsets made its own.
+        const long decalage = static_cast<long>(std::string(avant).size()) + 1;
+        std::vector<std::string> secondes;
+        for (const std::string& l : Lignes(Execute({"--tsv", "--base-regles", f.c_str()}, DonneesCompilees()).sortie)) {
+            const std::size_t tiret = l.find('-');
+            const std::size_t tab = l.find('\t');
+            const long debut = std::stol(l.substr(0, tiret));
+            const long fin = std::stol(l.substr(tiret + 1, tab - tiret - 1));
+            if (debut >= decalage)
+                secondes.push_back(std::to_string(debut - decalage) + "-" + std::to_string(fin - decalage) +
+                                   l.substr(tab));
+        }
+        EXPECT_EQ(secondes, attendues) << avant;
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
 // The detection numbers of a TSV report's lines (its fourth column), and
 // the word each names.
 std::vector<std::pair<std::string, std::string>> NumerosEtMots(const std::string& rapport, const std::string& texte)
@@ -762,13 +800,19 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
 
 // The link check that every tree goes through leaves correct French
 // alone, with the small table and with the rule base: the emphatic
-// «C’est … qui» without a comma and the preposition «à» where it belongs.
+// «C’est … qui» without a comma, the preposition «à» where it belongs, and
+// «mais» between two brief attributes without a comma.
 TEST_F(ProgrammeVerifie, TheLinkCheckLeavesCorrectFrenchAlone)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     const char* const phrases[] = {
-        "C’est Pierre qui vient.", "C’est lui qui a raison.", "Il a mangé à la maison.",
-        "Une maison à vendre.",    "Il pense à la mer.",      "Il va à Paris.",
+        "C’est Pierre qui vient.",
+        "C’est lui qui a raison.",
+        "Il a mangé à la maison.",
+        "Une maison à vendre.",
+        "Il pense à la mer.",
+        "Il va à Paris.",
+        "Elle est très précise mais très difficile à comprendre.",
     };
     for (const bool baseRegles : {false, true}) {
         for (const char* phrase : phrases) {
