@@ -8,9 +8,12 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/EcritureDesNombres.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
 
 using namespace outils_noeud;
 
@@ -164,5 +167,79 @@ void VerifieJourDeLaSemaine(const typCadreNoeud* cadre, SArbre* g, SArbre* d, ui
     } else {
         ComposeDeterminantAvantJour(c, dd, g, g, dd);
         Signale(dd, kDeterminantAvantJour, c);
+    }
+}
+
+void VerifieNumeroDAdresse(const typCadreNoeud* /*cadre*/, SArbre* voie, SArbre* numero, uint8_t /*octet*/)
+{
+    if (!AvecNoyaux(voie, numero)) return;
+    // The comma between the number and the street name, on the street's
+    // side of the number.
+    const bool avant = SArbre::Precede(numero, voie);
+    bool virgule = false;
+    if (avant) {
+        SArbre* suite = FilsDroit(numero, 266);
+        virgule = FilsDroit(numero, 294) != nullptr || (suite != nullptr && FilsDroit(suite, 294) != nullptr);
+    } else {
+        virgule = FilsGauche(numero, 295) != nullptr;
+    }
+    const uint8_t reglage = DonneReglagesPredicats().ponctuation.aleterVirguleDesNosDePorte;
+    if (reglage == 2 && !virgule) {
+        DonneServicesReglesPhrase().SignaleVirgulesRequises(numero, !avant, avant, 362, 701, 24, 2);
+    } else if (reglage == 3 && virgule) {
+        typContexte c;
+        ComposeNumeroSansVirgule(c);
+        SignaleVirgule(numero, !avant, avant, kNumeroSansVirgule, c);
+    }
+    Mot* mot = voie->DonneNoyau();
+    if (numero->DonneNoyau()->FormeLexieContientEspace()) {
+        typContexte c;
+        ComposeNumeroEnTranches(c);
+        Signale(numero, kNumeroEnTranches, c);
+    }
+    if (SArbre* specifique = FilsDroit(voie, 198); AvecNoyau(specifique)) {
+        typContexte c;
+        ComposeGeneriqueAGauche(c);
+        Signale(specifique, kGeneriqueAGauche, c);
+        return;
+    }
+    // Trait 1183 marks the generic words of streets («rue», «avenue»...).
+    // The lexicon gives it no word: a street name without it is no proof
+    // that the generic word is missing, so nothing is said then.
+    if (!mot->ATrait(1183)) return;
+    SArbre* ordinal = FilsGauche(voie, 138);
+    const uint16_t catOrdinal = ecriture_nombres::CategorieNoyau(ordinal);
+    SArbre* complement = FilsDroit(voie, 36);
+    const bool nomPropre = catOrdinal == 75 || catOrdinal == 74 || FilsDroit(voie, 41) != nullptr ||
+                           (ATrait(complement, 1182) && FilsDroit(complement, 41) != nullptr);
+    if (nomPropre) {
+        if (mot->FormeCouranteCommenceParMinuscule()) {
+            mot->MetsMajusculeInitiale(true);
+            typContexte c;
+            ComposeGeneriqueMajuscule(c, voie);
+            Signale(voie, kGeneriqueMajuscule, c);
+        }
+    } else if (SArbre* nom = FilsDroit(voie, 193) != nullptr ? FilsDroit(voie, 193) : FilsDroit(voie, 85);
+               AvecNoyau(nom)) {
+        const bool majuscule = mot->FormeCouranteCommenceParMajuscule();
+        typContexte c;
+        if (mot->EstLexie(561)) {
+            ComposeCoteNomDeVoie(c, majuscule ? "en effet" : "", majuscule ? "mais" : "et");
+            Signale(voie, kCoteNomDeVoie, c);
+        } else if (majuscule && mot->DonneCasse() != 2) {
+            if (mot->ATrait(1184)) {
+                ComposeInstitutionCommerciale(c, voie, nom, voie, voie);
+                Signale(voie, kInstitutionCommerciale, c);
+            } else {
+                mot->MetsMajusculeInitiale(false);
+                ComposeGeneriqueMinuscule(c, voie);
+                Signale(voie, kGeneriqueMinuscule, c);
+            }
+        }
+    }
+    if (ecriture_nombres::EstAbregee(voie)) {
+        typContexte c;
+        ComposeVoieAbregee(c, voie);
+        Signale(voie, kVoieAbregee, c);
     }
 }

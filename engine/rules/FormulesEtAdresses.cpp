@@ -6,9 +6,12 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/EcritureDesNombres.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
+#include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -32,6 +35,13 @@ bool EstCardinalUn(SArbre* noeud)
 {
     return AvecNoyau(noeud) && noeud->EstCardinal() && !noeud->DonneNoyau()->EstLexie(1137) &&
            noeud->DonneValeurNombre() == 1;
+}
+
+// The function of the governor's own link: that of the frame above the
+// dependant's (0 when the governor is the root).
+uint16_t FonctionDuGouverneur(const typCadreNoeud* cadre)
+{
+    return cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
 }
 
 }  // namespace
@@ -106,4 +116,44 @@ void SignaleMotVilleSuperflu(const typCadreNoeud* /*cadre*/, SArbre* gouverneur,
     ComposeMotVilleSuperflu(c);
     const ValeursDetection& v = kMotVilleSuperflu;
     dependant->SignaleDetectionListe3(v.type, v.gravite, v.numero, &c, v.categorie, v.drapeaux, v.extra);
+}
+
+void VerifieAnneeDansDateEnTete(SArbre* noeud, const typCadreNoeud* lien, uint16_t fonctionParent, uint8_t octet)
+{
+    if (octet == 0 || !AvecNoyau(noeud)) return;
+    if (fonctionParent == 0) {
+        if (noeud->EstCoordination()) return;
+    } else if (fonctionParent == 100) {
+        // Under a day of the week that stands at the root.
+        if (lien == nullptr || lien->monPrecedent == nullptr || lien->monPrecedent->monPrecedent == nullptr ||
+            lien->monPrecedent->monPrecedent->maFonction != 0)
+            return;
+    } else {
+        return;
+    }
+    SArbre* fils = nullptr;
+    bool marque = false;
+    if (!noeud->FonctionsFilsGauchesParmi(&fils, &marque, true, 110, 197, 116, 172)) return;
+    if (!noeud->FonctionsFilsDroitsParmi(&fils, &marque, false, 103, 294)) return;
+    if (noeud->DonneFonctionPremierDependant() == 135) return;
+    if (MotApresSatisfait<&MotEstAnneeOuVirguleAvantAnnee>(noeud) ||
+        MotApresSatisfait<&MotEstLexie150_996_928Ou929Participe>(noeud))
+        return;
+    typContexte c;
+    ComposeAnneeEnEntete(c);
+    Signale(noeud, kAnneeEnEntete, c);
+}
+
+void VerifieJourDuMois(const typCadreNoeud* cadre, SArbre* date, SArbre* jour, uint8_t octet)
+{
+    if (!AvecNoyaux(date, jour)) return;
+    bool genreChange = false;
+    bool nombreChange = false;
+    AccordeAuMasculinSingulierSiVariable(jour, genreChange, nombreChange);
+    if (nombreChange) {
+        typContexte c;
+        ComposeJourDuMoisNeutre(c, jour);
+        Signale(jour, kJourDuMoisNeutre, c);
+    }
+    if (!date->ADeterminant()) VerifieAnneeDansDateEnTete(date, cadre, FonctionDuGouverneur(cadre), octet);
 }

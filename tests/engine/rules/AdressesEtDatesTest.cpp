@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/rules/ServicesRegles.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
@@ -175,6 +178,130 @@ TEST_F(AdressesEtDates, TheDayOfTheWeekBeforeADate)
     SArbre* nom = A({.categorie = 45, .debut = 1});
     VerifieJourDeLaSemaine(Cadre(cadres, nom, date, 74), nom, date, 1);
     EXPECT_TRUE(Liste3(dd).empty());
+}
+
+// The comma calls of the door-number rule: which side, which number.
+class VirgulesNotees : public ServicesReglesPhrase {
+public:
+    void SignaleVirgulesRequises(SArbre*, bool avant, bool apres, uint16_t numero, int32_t categorie, uint8_t codeTexte,
+                                 uint8_t gravite) override
+    {
+        appels.push_back("requise " + std::to_string(avant) + std::to_string(apres) + " " + std::to_string(numero) +
+                         " " + std::to_string(categorie) + " " + std::to_string(codeTexte) + " " +
+                         std::to_string(gravite));
+    }
+    void SignaleSurVirgulesExtremes(SArbre*, bool gauche, bool droite, uint16_t type, uint8_t gravite, uint16_t numero,
+                                    typContexte*, int32_t categorie, uint8_t extra) override
+    {
+        appels.push_back("superflue " + std::to_string(gauche) + std::to_string(droite) + " " + std::to_string(type) +
+                         " " + std::to_string(gravite) + " " + std::to_string(numero) + " " +
+                         std::to_string(categorie) + " " + std::to_string(extra));
+    }
+    std::vector<std::string> appels;
+};
+
+// The comma between the door number and the street, by the setting: 2
+// asks for it on the street's side, 3 reports one, other values nothing.
+TEST_F(AdressesEtDates, TheDoorNumbersCommaFollowsTheSetting)
+{
+    VirgulesNotees notees;
+    InstalleServicesReglesPhrase(&notees);
+    struct Cas {
+        uint8_t reglage;
+        bool avecVirgule;
+        bool numeroAvant;
+        const char* appel;  // "" for none
+    };
+    const Cas cas[] = {
+        {0, false, true, ""},
+        {1, false, true, ""},
+        {1, true, true, ""},
+        {2, false, true, "requise 01 362 701 24 2"},
+        {2, false, false, "requise 10 362 701 24 2"},
+        {2, true, true, ""},
+        {3, true, true, "superflue 01 63 2 361 701 0"},
+        {3, true, false, "superflue 10 63 2 361 701 0"},
+        {3, false, true, ""},
+    };
+    for (const Cas& c : cas) {
+        notees.appels.clear();
+        reglages.ponctuation.aleterVirguleDesNosDePorte = c.reglage;
+        SArbre* numero = A({.categorie = 71, .debut = c.numeroAvant ? 0 : 2, .forme = "12"});
+        if (c.avecVirgule)
+            Avec(numero, F(184, c.numeroAvant ? 1 : 1), c.numeroAvant ? 294 : 295, c.numeroAvant ? 2 : 1);
+        SArbre* rue = A({.categorie = 45, .debut = c.numeroAvant ? 2 : 0, .forme = "rue"});
+        VerifieNumeroDAdresse(nullptr, rue, numero, 1);
+        const std::string quoi =
+            std::to_string(c.reglage) + (c.avecVirgule ? " virgule" : "") + (c.numeroAvant ? " avant" : " apres");
+        if (c.appel[0] == '\0')
+            EXPECT_TRUE(notees.appels.empty()) << quoi;
+        else
+            EXPECT_EQ(notees.appels, std::vector<std::string>{c.appel}) << quoi;
+        // A street word without the generic trait: nothing else is said.
+        EXPECT_TRUE(Numeros(rue).empty()) << quoi;
+        EXPECT_TRUE(Numeros(numero).empty()) << quoi;
+    }
+    InstalleServicesRegles();
+}
+
+// A number in slices of three digits; the specific name placed before the
+// generic word (198) ends the checks of the street name.
+TEST_F(AdressesEtDates, TheNumberAndTheOrderOfTheStreetName)
+{
+    SArbre* numero = A({.categorie = 71, .debut = 0, .forme = "1 234"});
+    LexieTextesEssai lexie(&tas, 71);
+    lexie.MetsLemme("1 234");
+    numero->DonneNoyau()->Initialise(0, 1, "1 234", "1 234", 5, 0, &lexie);
+    SArbre* rue = A({.categorie = 45, .traits = {T(1183), T(345)}, .debut = 1, .forme = "r."});
+    SArbre* specifique = A({.categorie = 68, .debut = 2, .forme = "Principale"});
+    Avec(rue, specifique, 198, 2);
+    VerifieNumeroDAdresse(nullptr, rue, numero, 1);
+    EXPECT_EQ(Numeros(numero), V{358});
+    EXPECT_EQ(Texte(numero), "Le numéro ne doit pas être séparé en tranches de trois chiffres."_mr);
+    EXPECT_EQ(Numeros(specifique), V{365});
+    EXPECT_EQ(Texte(specifique),
+              "En français, le nom générique de la voie de communication se place à gauche de son nom spécifique."_mr);
+    EXPECT_TRUE(Numeros(rue).empty());
+}
+
+// The generic word part of the proper name takes its capital; with an
+// abbreviation the long form is suggested too.
+TEST_F(AdressesEtDates, TheGenericWordOfAStreetName)
+{
+    // «12 r. Jean-Talon Ouest»-like, a right child of 41: the capital and
+    // the abbreviation.
+    SArbre* rue = A({.categorie = 45, .traits = {T(1183), T(345)}, .debut = 1, .forme = "r."});
+    Avec(rue, A({.categorie = 68, .debut = 2}), 41, 2);
+    VerifieNumeroDAdresse(nullptr, rue, A({.categorie = 71, .debut = 0, .forme = "12"}), 1);
+    EXPECT_EQ(Numeros(rue), (V{348, 383}));
+    EXPECT_EQ(Texte(rue),
+              "Quand \x07\x06 fait partie intégrante du nom de la voie de circulation, il prend la majuscule."_mr);
+    EXPECT_TRUE(rue->DonneNoyau()->AMajusculeInitiale());
+    // «12 Rue Principale» (193), the word not of trait 1184: the small
+    // letter, its mark cleared.
+    SArbre* rue2 = A({.categorie = 45, .traits = {T(1183)}, .debut = 1, .forme = "Rue"});
+    rue2->DonneNoyau()->MetsMajusculeInitiale(true);
+    Avec(rue2, A({.categorie = 68, .debut = 2}), 193, 2);
+    VerifieNumeroDAdresse(nullptr, rue2, A({.categorie = 71, .debut = 0, .forme = "12"}), 1);
+    EXPECT_EQ(Numeros(rue2), V{347});
+    EXPECT_EQ(Texte(rue2),
+              "\x07\x06 s’écrit avec une minuscule quand il constitue le nom générique de la voie de circulation."_mr);
+    EXPECT_FALSE(rue2->DonneNoyau()->AMajusculeInitiale());
+    // Of trait 1184: maybe a business's name (gravity 1).
+    SArbre* rue3 = A({.categorie = 45, .traits = {T(1183), T(1184)}, .debut = 1, .forme = "Place"});
+    Avec(rue3, A({.categorie = 68, .debut = 2}), 193, 2);
+    VerifieNumeroDAdresse(nullptr, rue3, A({.categorie = 71, .debut = 0, .forme = "12"}), 1);
+    EXPECT_EQ(Numeros(rue3), V{347});
+    EXPECT_EQ(detections_essai::PremiereDetection(rue3->DonneNoyau(), 1)->maGravite, 1);
+    // «côte» (lexeme 561) in small letters: the hyphens.
+    SArbre* cote = A({.categorie = 45, .lexie = 561, .traits = {T(1183)}, .debut = 1, .forme = "côte"});
+    Avec(cote, A({.categorie = 68, .debut = 2}), 85, 2);
+    VerifieNumeroDAdresse(nullptr, cote, A({.categorie = 71, .debut = 0, .forme = "12"}), 1);
+    EXPECT_EQ(Numeros(cote), V{360});
+    EXPECT_EQ(Texte(cote),
+              "Si \vGcôte\vg fait partie intégrante du nom de la voie de circulation (ex.: «Côte-des-Neiges», "
+              "«Côte-de-Liesse»), il prend  une majuscule, et il devrait y avoir des traits d’union entre chaque "
+              "élément du nom."_mr);
 }
 
 }  // namespace
