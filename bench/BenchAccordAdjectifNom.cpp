@@ -6,46 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <deque>
-#include <vector>
-
-#include "base/containers/Tas.h"
+#include "bench/NoeudsAccordBanc.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/AccordAdjectifNom.h"
 #include "engine/rules/PonderationsDeterminantEpithete.h"
-#include "engine/rules/ServicesRegles.h"
-#include "engine/words/TableLexiesConnues.h"
-#include "tests/engine/predicates/accord/MotAccord.h"
-#include "tests/engine/words/MotEssai.h"
 
 namespace {
 
-struct Banc {
-    Banc()
-    {
-        ChargeTableLexiesConnues(std::vector<uint32_t>(kNbLexiesConnues, 0));
-        InstalleServicesRegles();
-    }
-    ~Banc() { OublieTableLexiesConnues(); }
-    SArbre* Noeud(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre)
-    {
-        lexies.emplace_back(&tas, categorie, std::vector<TraitLexie>{});
-        auto* m = new (&tas) MotAccord();
-        m->Initialise(debut, debut + 1, "mot", "mot", 3, 0, &lexies.back());
-        m->genre = genre;
-        m->nombre = nombre;
-        m->genreAccord = 0;
-        m->nombreAccord = 0;
-        auto* n = new (&tas) SArbre(m, &tas);
-        n->MetsCategorie(categorie);
-        return n;
-    }
-    static MotAccord* Mot(SArbre* n) { return static_cast<MotAccord*>(n->DonneNoyau()); }
-    Tas tas{1 << 16, 1 << 16};
-    std::deque<LexieEssaiMot> lexies;
-};
+using Banc = NoeudsAccordBanc;
 
 void BM_AccordAdjectifNomAccorde(benchmark::State& state)
 {

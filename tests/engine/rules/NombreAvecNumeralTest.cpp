@@ -54,52 +54,51 @@ protected:
     static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
-// A plural month name after a numeral: the date's wording, the month then
-// the determiner settled singular.
-TEST_F(NombreAvecNumeral, AMonthAfterANumeralStaysSingular)
+// A month name after a numeral: in a date (at the root, or under a day of
+// the week, 100) a plural one gets the date's wording, the month then the
+// determiner settled singular; elsewhere nothing. The heading date names
+// its year, told with the pass flag only.
+TEST_F(NombreAvecNumeral, AMonthAfterANumeral)
 {
-    Cadres cadres;
-    SArbre* d = Numeral(3);
-    SArbre* mois = Avec(Mois(2), d, 110);
-    VerifieNombreAvecNumeral(mois, d, Cadre(cadres, mois, d), 0);
-    EXPECT_EQ(Numeros(mois), V{27});
-    EXPECT_EQ(Texte(mois), "Dans une date, le mois est toujours singulier."_mr);
-    EXPECT_EQ(Premiere(mois)->maCategorie, 677);
-    EXPECT_EQ(NombreRegle(mois), 1);
-    EXPECT_EQ(NombreRegle(d), 1);
-    // Singular already: nothing, the determiner left to the numeral.
-    SArbre* d2 = Numeral(3);
-    SArbre* singulier = Avec(Mois(1), d2, 110);
-    VerifieNombreAvecNumeral(singulier, d2, Cadre(cadres, singulier, d2), 0);
-    EXPECT_TRUE(Numeros(singulier).empty());
-    EXPECT_EQ(NombreRegle(singulier), 0);
-    EXPECT_EQ(NombreRegle(d2), 2);
-    // Under a link other than 100, without an apposition: not a date.
-    SArbre* d3 = Numeral(3);
-    SArbre* ailleurs = Avec(Mois(2), d3, 110);
-    VerifieNombreAvecNumeral(ailleurs, d3, Cadre(cadres, ailleurs, d3, 74), 0);
-    EXPECT_TRUE(Numeros(ailleurs).empty());
-    EXPECT_EQ(NombreRegle(ailleurs), 0);
-    // Under a day of the week (100): a date.
-    SArbre* d4 = Numeral(3);
-    SArbre* semaine = Avec(Mois(2), d4, 110);
-    VerifieNombreAvecNumeral(semaine, d4, Cadre(cadres, semaine, d4, 100), 0);
-    EXPECT_EQ(Numeros(semaine), V{27});
-}
-
-// The heading date names its year: told with the pass flag only.
-TEST_F(NombreAvecNumeral, TheHeadingDateAsksForItsYear)
-{
-    Cadres cadres;
-    SArbre* d = Numeral(3);
-    SArbre* mois = Avec(Mois(1), d, 110);
-    VerifieNombreAvecNumeral(mois, d, Cadre(cadres, mois, d), 1);
-    EXPECT_EQ(Numeros(mois), V{381});
-    EXPECT_EQ(Texte(mois), "En entête, la date devrait toujours faire mention de l’année."_mr);
-    SArbre* d2 = Numeral(3);
-    SArbre* sans = Avec(Mois(1), d2, 110);
-    VerifieNombreAvecNumeral(sans, d2, Cadre(cadres, sans, d2), 0);
-    EXPECT_TRUE(Numeros(sans).empty());
+    struct Cas {
+        uint16_t nombre;    // the month's
+        uint16_t fonction;  // of its own link (0: the root)
+        uint8_t octet;      // the pass flag
+        V numeros;          // raised on the month
+        uint8_t regleMois, regleNumeral;
+    };
+    const Cas cas[] = {
+        {2, 0, 0, {27}, 1, 1},
+        {2, 100, 0, {27}, 1, 1},
+        // Singular already: the determiner left to the numeral.
+        {1, 0, 0, {}, 0, 2},
+        // Under a link other than 100, without an apposition: not a date.
+        {2, 74, 0, {}, 0, 2},
+        // The heading's year.
+        {1, 0, 1, {381}, 0, 2},
+        {2, 0, 1, {381, 27}, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        Cadres cadres;
+        SArbre* d = Numeral(3);
+        SArbre* mois = Avec(Mois(c.nombre), d, 110);
+        VerifieNombreAvecNumeral(mois, d, Cadre(cadres, mois, d, c.fonction), c.octet);
+        const std::string quoi =
+            std::to_string(c.nombre) + "/" + std::to_string(c.fonction) + "/" + std::to_string(c.octet);
+        EXPECT_EQ(Numeros(mois), c.numeros) << quoi;
+        EXPECT_EQ(NombreRegle(mois), c.regleMois) << quoi;
+        EXPECT_EQ(NombreRegle(d), c.regleNumeral) << quoi;
+        const auto detections = detections_essai::Detections(mois->DonneNoyau(), 1);
+        for (const auto& [numero, texte] : detections) {
+            EXPECT_EQ(texte, numero == 27
+                                 ? std::string("Dans une date, le mois est toujours singulier."_mr)
+                                 : std::string("En entête, la date devrait toujours faire mention de l’année."_mr))
+                << quoi;
+        }
+        if (!detections.empty()) {
+            EXPECT_EQ(Premiere(mois)->maCategorie, 677) << quoi;
+        }
+    }
 }
 
 struct CasNumeral {
@@ -185,34 +184,38 @@ TEST_F(NombreAvecNumeral, TheCategoryAndThePieceBeforeTheNumeral)
 // without any of them.
 TEST_F(NombreAvecNumeral, AMonthWithAQuantity)
 {
-    Cadres cadres;
-    for (const uint16_t fonction : {100, 268, 270}) {
+    struct Cas {
+        uint16_t fonction;  // of the month's own link
+        uint16_t nombreDeterminant;
+        int numero;                    // raised on the month
+        uint8_t type, gravite, regle;  // its type and gravity, the month's settled number
+        const char* texte;
+    };
+    const char* const singulier = "Dans une date, le mois est toujours singulier."_mr;
+    const Cas cas[] = {
+        {100, 1, 27, 55, 2, 1, singulier},
+        {268, 1, 27, 55, 2, 1, singulier},
+        {270, 1, 27, 55, 2, 1, singulier},
+        // A singular determiner elsewhere: the other wording.
+        {74, 1, 27, 55, 2, 1, "Dans une date, le mois est toujours au singulier."_mr},
+        // A plural determiner and nothing of a date: a doubt, nothing
+        // settled.
+        {74, 2, 377, 4, 1, 0, "Si \x07\x06 fait partie d’une date, il doit être au singulier."_mr},
+    };
+    for (const Cas& c : cas) {
+        Cadres cadres;
         SArbre* q = Numeral(3);
-        SArbre* d = A({.categorie = 53, .debut = 0, .nombre = 1});
+        SArbre* d = A({.categorie = 53, .debut = 0, .nombre = c.nombreDeterminant});
         SArbre* mois = Avec(Mois(2), q, 197);
-        VerifieNombreAvecQuantite(mois, d, q, Cadre(cadres, mois, d, fonction), 0);
-        EXPECT_EQ(Numeros(mois), V{27}) << fonction;
-        EXPECT_EQ(Texte(mois), "Dans une date, le mois est toujours singulier."_mr);
-        EXPECT_EQ(NombreRegle(mois), 1);
+        VerifieNombreAvecQuantite(mois, d, q, Cadre(cadres, mois, d, c.fonction), 0);
+        const std::string quoi = std::to_string(c.fonction) + "/" + std::to_string(c.nombreDeterminant);
+        ASSERT_EQ(Numeros(mois), V{c.numero}) << quoi;
+        EXPECT_EQ(Premiere(mois)->monType, c.type) << quoi;
+        EXPECT_EQ(Premiere(mois)->maGravite, c.gravite) << quoi;
+        EXPECT_EQ(Premiere(mois)->maCategorie, 677) << quoi;
+        EXPECT_EQ(Texte(mois), std::string(c.texte)) << quoi;
+        EXPECT_EQ(NombreRegle(mois), c.regle) << quoi;
     }
-    // A singular determiner elsewhere: the other wording.
-    SArbre* q = Numeral(3);
-    SArbre* d = A({.categorie = 53, .debut = 0, .nombre = 1});
-    SArbre* mois = Avec(Mois(2), q, 197);
-    VerifieNombreAvecQuantite(mois, d, q, Cadre(cadres, mois, d, 74), 0);
-    EXPECT_EQ(Numeros(mois), V{27});
-    EXPECT_EQ(Texte(mois), "Dans une date, le mois est toujours au singulier."_mr);
-    EXPECT_EQ(NombreRegle(mois), 1);
-    // A plural determiner and nothing of a date: a doubt, nothing settled.
-    SArbre* q2 = Numeral(3);
-    SArbre* d2 = A({.categorie = 53, .debut = 0, .nombre = 2});
-    SArbre* mois2 = Avec(Mois(2), q2, 197);
-    VerifieNombreAvecQuantite(mois2, d2, q2, Cadre(cadres, mois2, d2, 74), 0);
-    EXPECT_EQ(Numeros(mois2), V{377});
-    EXPECT_EQ(Premiere(mois2)->monType, 4);
-    EXPECT_EQ(Premiere(mois2)->maGravite, 1);
-    EXPECT_EQ(Texte(mois2), "Si \x07\x06 fait partie d’une date, il doit être au singulier."_mr);
-    EXPECT_EQ(NombreRegle(mois2), 0);
 }
 
 // With a plural determiner, a singular ordinal (234) of the month agrees
