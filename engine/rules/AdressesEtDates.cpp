@@ -117,7 +117,7 @@ void VerifieFinDeDate(const typCadreNoeud* /*cadre*/, SArbre* g, SArbre* d, uint
 void VerifieJourDeLaSemaine(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t /*octet*/)
 {
     if (!AvecNoyaux(g, d) || !ATraitSemantique(g, 1664) || !ATraitSemantique(d, 1711)) return;
-    const uint16_t p = cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
+    const uint16_t p = ecriture_nombres::FonctionDuGouverneur(cadre);
     SArbre* dj = FilsGauche(g, 110);
     SArbre* dd = FilsGauche(d, 110);
     if (!AvecNoyau(dj)) dj = nullptr;

@@ -19,6 +19,11 @@ using namespace outils_noeud;
 
 namespace ecriture_nombres {
 
+uint16_t FonctionDuGouverneur(const typCadreNoeud* cadre)
+{
+    return cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
+}
+
 uint16_t CategorieNoyau(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
@@ -187,9 +192,7 @@ void VerifieNombreAppose(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
     if (!AvecNoyaux(g, d)) return;
     // A personal pronoun followed by a number is plural.
     if (CategorieNoyau(g) == 109) {
-        const uint16_t fonctionParent =
-            cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
-        if (fonctionParent == 235) return;
+        if (FonctionDuGouverneur(cadre) == 235) return;
         if (g->DonneGenre() != 3) AccordeEnGenre(d, static_cast<uint8_t>(g->DonneGenre()), false);
         AccordeEnNombre(d, 2, false);
         if (EstLexie(g, 217) && g->DonneNombre() == 1) {

@@ -3,13 +3,18 @@
 // partly in digits and numbers apposed to a noun or pronoun: the checks of
 // the rules keyed by function (VerifieEcritureHeure, VerifieNombreAppose and
 // their neighbours are declared by the generated table of those rules), and
-// the small tests they share.
+// the small tests that the rules of dates, addresses and numbers share.
 
 #include <cstdint>
 
 class SArbre;
+struct typCadreNoeud;
 
 namespace ecriture_nombres {
+
+// The function of the governor's own link: that of the frame above the
+// dependant's (0 without a frame, or when the governor is the root).
+uint16_t FonctionDuGouverneur(const typCadreNoeud* cadre);
 
 // The category of the node's head word (0 without one).
 uint16_t CategorieNoyau(SArbre* noeud);

@@ -37,13 +37,6 @@ bool EstCardinalUn(SArbre* noeud)
            noeud->DonneValeurNombre() == 1;
 }
 
-// The function of the governor's own link: that of the frame above the
-// dependant's (0 when the governor is the root).
-uint16_t FonctionDuGouverneur(const typCadreNoeud* cadre)
-{
-    return cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->maFonction : 0;
-}
-
 }  // namespace
 
 void SignaleFormuleAppelSurUneLigne(SArbre* noeud)
@@ -155,5 +148,6 @@ void VerifieJourDuMois(const typCadreNoeud* cadre, SArbre* date, SArbre* jour, u
         ComposeJourDuMoisNeutre(c, jour);
         Signale(jour, kJourDuMoisNeutre, c);
     }
-    if (!date->ADeterminant()) VerifieAnneeDansDateEnTete(date, cadre, FonctionDuGouverneur(cadre), octet);
+    if (!date->ADeterminant())
+        VerifieAnneeDansDateEnTete(date, cadre, ecriture_nombres::FonctionDuGouverneur(cadre), octet);
 }

@@ -10,6 +10,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/EcritureDesNombres.h"
 #include "engine/rules/FormulesEtAdresses.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/words/Mot.h"
@@ -27,12 +28,6 @@ void Signale(SArbre* noeud, ValeursDetection v, int32_t categorie, typContexte& 
 void Signale(SArbre* noeud, const ValeursDetection& v, typContexte& c)
 {
     Signale(noeud, v, v.categorie, c);
-}
-
-// The function of the noun's own link (0 when the noun is the root).
-uint16_t FonctionDuNom(const typCadreNoeud* lien)
-{
-    return lien != nullptr && lien->monPrecedent != nullptr ? lien->monPrecedent->maFonction : 0;
 }
 
 bool EstNomDeMois(SArbre* nom)
@@ -71,7 +66,7 @@ void VerifieNombreAvecNumeral(SArbre* nom, SArbre* determinant, const typCadreNo
     if (!AvecNoyaux(nom, determinant)) return;
     const uint8_t v = AccordeNombreNumeral(determinant);
     const uint16_t b = nom->DonneNombre();
-    const uint16_t p = FonctionDuNom(lien);
+    const uint16_t p = ecriture_nombres::FonctionDuGouverneur(lien);
     if (EstNomDeMois(nom)) {
         SignalePremierDuMois(determinant);
         if (FilsDroit(nom, 41) == nullptr && p != 100 && !(p == 0 && !nom->EstCoordination())) return;
@@ -119,7 +114,7 @@ void VerifieNombreAvecQuantite(SArbre* nom, SArbre* determinant, SArbre* quantit
     const uint16_t bd = determinant->DonneNombre();
     if (EstNomDeMois(nom) || EstLexie565AvecQuantiteEtDeterminant(nom)) {
         SignalePremierDuMois(quantite);
-        const uint16_t p = FonctionDuNom(lien);
+        const uint16_t p = ecriture_nombres::FonctionDuGouverneur(lien);
         bool coordination4 = false;
         if (p == 100 || p == 268 || p == 270 ||
             (p == 0 && !nom->EstCoordination() &&
