@@ -15,7 +15,6 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
-#include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"

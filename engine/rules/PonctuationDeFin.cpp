@@ -213,7 +213,8 @@ void VerifieFinNonInterrogative(SArbre* phrase, SArbre* marque)
         SignaleAvecValeurs(marque, kInterrogationIndirecte, c);
         return;
     }
-    if (phrase->DonneCategorie() == kEnonce && !ATrait(FilsGauche(phrase, 95), 1063)) return;
+    SArbre* interrogatif = FilsGauche(phrase, 95);
+    if (interrogatif != nullptr ? !ATrait(interrogatif, 1063) : phrase->DonneCategorie() == kEnonce) return;
     if (phrase->UnFilsDroitSatisfaitDansSousArbre(&EstLexie276Ou874EnFinDePhrase)) return;
     SArbre* rapporte = FilsDroit(phrase, 166);
     if (rapporte != nullptr && rapporte->DonneFilsApresVerbe(270) != nullptr) return;
