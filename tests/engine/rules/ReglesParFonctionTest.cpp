@@ -252,6 +252,56 @@ TEST_F(ReglesParFonction, TheCodesServedDirectlyAndByDependant)
                  entree(kReglesDeFonctions2, kNbReglesDeFonctions2, 46)->nom);
 }
 
+// The rules of words that must not vary, of the incises, «ne», «pas … que»
+// and «dont», and of the end marks stand in their groups with their levels:
+// the formal incise, the emphasis and the extra mark only in a forced pass.
+TEST_F(ReglesParFonction, TheRulesOfInvariableWordsAndEndMarksAreInTheirEntries)
+{
+    struct Cas {
+        int groupe;
+        uint16_t fonction;
+        uint8_t niveau;
+        RappelDependant regle;
+    };
+    const Cas cas[] = {
+        {2, 233, 0, &AccordeGenreAvecGouverneur},
+        {1, 54, 1, &VerifieAdjectifAdverbialInvariable},
+        {2, 48, 0, &VerifieAuxiliaireInvariable},
+        {2, 49, 0, &VerifieAuxiliaireInvariable},
+        {1, 151, 0, &VerifiePlurielAvantNomPluriel},
+        {1, 118, 0, &VerifiePlurielModifiePar},
+        {1, 286, 0, &VerifieDeterminantNomDeVille},
+        {1, 278, 0, &VerifieNeutrePourImpersonnelle},
+        {1, 271, 0, &VerifieIlImpersonnelSousEntendu},
+        {1, 236, 0, &AccordeAvecFonction235},
+        {1, 191, 0, &VerifieSingulierDansExpression},
+        {1, 232, 0, &AccordeGouverneurAuPluriel},
+        {1, 43, 0, &VerifieNombreApposition},
+        {1, 257, 1, &VerifieReciprocite},
+        {1, 119, 0, &VerifieNeutreInvariable},
+        {1, 136, 0, &VerifieNeutreInvariable},
+        {1, 62, 1, &VerifieInvariableDevantNomSansDeterminant},
+        {2, 166, 2, &SignaleIncisesInfinitivesSoutenues},
+        {1, 188, 0, &SignaleNeApresPronom},
+        {1, 208, 0, &VerifieSubjonctifApresPasQue},
+        {2, 180, 2, &VerifieMiseEnReliefDont},
+        {2, 221, 2, &VerifiePonctuationSupplementaire},
+        {2, 220, 1, &VerifieFinDEnonce},
+        {2, 219, 1, &VerifieFinDePhrase},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fonction);
+        const EntreeRegleFonction* t = c.groupe == 1 ? kReglesDeFonctions1 : kReglesDeFonctions2;
+        const std::size_t n = c.groupe == 1 ? kNbReglesDeFonctions1 : kNbReglesDeFonctions2;
+        const EntreeRegleFonction* e = nullptr;
+        for (std::size_t i = 0; i < n && e == nullptr; ++i)
+            if (t[i].fonction == c.fonction && t[i].regle == c.regle) e = &t[i];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->niveau, c.niveau);
+        EXPECT_EQ(e->coureur, CoureurRegle::ParDependant);
+    }
+}
+
 TEST_F(ReglesParFonction, AClosedLinkReachesItsRuleButIsNotEntered)
 {
     SArbre* d = Reel(F(45, 1), F(45, 2), 270);
