@@ -225,6 +225,16 @@ TEST_F(PonctuationDeFin, AnUtteranceWithoutAMainVerbOnlyInTheFrameworksRules)
             VerifieFinDePhrase(nullptr, e, p, 1);
             bon =
                 bon && Numeros(e) == V{504} && Texte(e) == "Cet énoncé ne contient pas de verbe conjugué principal."_mr;
+            // «En espérant vous lire»: the letter's closing told.
+            SArbre* en = A({.categorie = 4, .lexie = 166, .debut = 0, .forme = "en"});
+            SArbre* lire = A({.categorie = 151, .debut = 3, .modes = 16, .forme = "lire"});
+            SArbre* esperant = A({.categorie = 151, .lexie = 656, .debut = 1, .modes = 32, .categorieArbre = 322});
+            Avec(Avec(esperant, lire, 74, 2), en, 223, 1);
+            SArbre* p2 = Signe(1231, 5);
+            FinDePhrase(6);
+            VerifieFinDePhrase(nullptr, esperant, p2, 1);
+            bon = bon && Numeros(esperant) == V{504} &&
+                  Texte(esperant).rfind("Cette construction avec le verbe «espérer» est fréquente"_mr, 0) == 0;
             std::exit(bon ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
