@@ -108,6 +108,10 @@ void VerifieAccordDuDependant(SArbre* n, const typLien* lien)
     } else if (f == 197) {
         nombreTeste = !g->DonneNoyau()->ATraitSemantique(1711);
     } else if (f == 110) {
+        // A determiner and its noun are the determiner rule's, which ran
+        // first: what it left unsettled (a reading it doubts, a pair it
+        // exempts) stays so.
+        if (CategorieMot(n) == 53) return;
         if (const Coordonnant* k = CommeCoordination(g)) nombreTeste = !k->ADeterminantCommun();
     }
     bool nombreChange = false;

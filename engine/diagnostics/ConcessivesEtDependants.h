@@ -15,5 +15,6 @@ void VerifieQuelOuQuiQueCeSoit(SArbre* noeud);
 // The gender and number of the link's node settled against its governor
 // (the parent link's node) by the rules' agreement services; when a fixed
 // value had to change, the disagreement message on the node. Nothing
-// without a node, a parent or its node.
+// without a node, a parent or its node, nor for a determiner (category 53)
+// under function 110, which the determiner rule settles.
 void VerifieAccordDuDependant(SArbre* noeud, const typLien* lien);

@@ -864,6 +864,14 @@ void Lexie::DonneFormeFlechieVariante(int mode, int genre, int nombre, int combi
     maGraphie = graphie;
 }
 
+namespace {
+
+// Bit 9 of the morphological code: the entry lists the lexeme's other whole
+// forms.
+constexpr int32_t kBitFormesEntieresMorpho = 0x200;
+
+}  // namespace
+
 void Lexie::DonneFormeFlechie(int mode, int genre, int nombre, int combinaison, int options, char* dest, int capacite,
                               int& longueur, char* marque)
 {
@@ -967,6 +975,31 @@ void Lexie::DonneFormeFlechie(int mode, int genre, int nombre, int combinaison, 
         return true;
     };
 
+    // A determiner of whole forms («le», «la», «les»; «ce», «cette», «ces»):
+    // the reading found in the text is fixed in gender and number, and the
+    // lexeme's other forms are those its entry lists (9 the feminine
+    // singular, 10 the plural, 11 the feminine plural), the lemma being the
+    // masculine singular.
+    if (categorie == 53 && (DonneCodeMorpho() & kBitFormesEntieresMorpho) != 0) {
+        // A form the list lacks is asked of the other cases below.
+        const auto liste = [&](int code) {
+            if (!ATrait(code)) return false;
+            lis(code, optionsNiveau12);
+            return true;
+        };
+        bool fait = false;
+        switch (combinaison) {
+            case 5:
+                lemme();
+                fait = true;
+                break;
+            case 6: fait = liste(10); break;
+            case 9: fait = liste(9); break;
+            case 10: fait = liste(11) || liste(10); break;
+            default: break;
+        }
+        if (fait) combinaison = 0;
+    }
     const int valeur275 = DonneValeurTrait(275);
     const bool exceptionParticuliere = particulieres && (ATrait(515) || ATrait(2699));
     switch (combinaison) {

@@ -132,16 +132,33 @@ bool Mot_AvecMorpho::EstMorphoVariable() const
            (c >= 108 && c <= 150) || c == 208;
 }
 
+namespace {
+
+// A determiner of whole forms (bit 0x200 of its code: «le», «la», «les»)
+// whose reading is fixed in a feature but whose entry lists a form of the
+// other value (9 the feminine singular, 10 the plural, 11 the feminine
+// plural; 12 another masculine singular, the lemma being one): the feature
+// may change, its form then read from the list.
+bool DeterminantVarieEn(const Lexie* lexie, bool genre)
+{
+    if (lexie == nullptr || lexie->DonneCategorie() != 53 || (lexie->DonneCodeMorpho() & 0x200) == 0) return false;
+    if (genre) return lexie->ATrait(9) || lexie->ATrait(11);
+    if (lexie->DonneNombre() == 4) return lexie->ATrait(10) || lexie->ATrait(11);
+    return lexie->ATrait(9) || lexie->ATrait(10) || lexie->ATrait(12);
+}
+
+}  // namespace
+
 bool Mot_AvecMorpho::EstGenreVariable() const
 {
     const uint16_t g = DonneGenreLexie();
-    return g != 21 && g != 22;
+    return (g != 21 && g != 22) || DeterminantVarieEn(DonneLexieMot(), true);
 }
 
 bool Mot_AvecMorpho::EstNombreVariable() const
 {
     const uint16_t n = DonneNombreLexie();
-    return n != 4 && n != 5;
+    return (n != 4 && n != 5) || DeterminantVarieEn(DonneLexieMot(), false);
 }
 
 bool Mot_AvecMorpho::AdmetPersonne(uint16_t /*personne*/) const

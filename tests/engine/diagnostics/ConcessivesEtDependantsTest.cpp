@@ -179,6 +179,27 @@ TEST_F(ConcessivesEtDependants, TheDependantAgreesWithItsGovernor)
     EXPECT_EQ(accords.appels.size(), 1u);
 }
 
+// A determiner (category 53) under function 110 is the determiner rule's:
+// no service is asked, nothing raised; an indefinite adjective acting as a
+// determiner (63) is still settled.
+TEST_F(ConcessivesEtDependants, TheDeterminerIsLeftToItsRule)
+{
+    accords.changeGenre = true;
+    SArbre* table = N({.categorie = 45, .debut = 1, .genre = 2, .nombre = 1});
+    SArbre* le = Variable({.categorie = 53, .debut = 0}, 1, 1);
+    const typLien haut{nullptr, table, 52, 0};
+    const typLien lien{&haut, le, 110, 0};
+    VerifieAccordDuDependant(le, &lien);
+    EXPECT_TRUE(accords.appels.empty());
+    EXPECT_TRUE(Detections(le).empty());
+    SArbre* quelconque = Variable({.categorie = 63, .debut = 0}, 1, 1);
+    const typLien lien63{&haut, quelconque, 110, 0};
+    VerifieAccordDuDependant(quelconque, &lien63);
+    EXPECT_EQ(accords.appels, (std::vector<std::string>{"nombre", "genre"}));
+    ASSERT_EQ(Detections(quelconque).size(), 1u);
+    EXPECT_EQ(Detections(quelconque)[0].categorie, 490);
+}
+
 // A feminine governor of trait 424 and a masculine dependant of variable
 // gender: the analysis weight is lowered to half before the gender service
 // runs.

@@ -1,0 +1,335 @@
+// The rule on every link of function 110 («détermine …») between a noun
+// group N (the governor) and its determiner D: the choice of the
+// determiner («des» before an adjective, «des autres», «différend», a word
+// used as a common noun, two possessives, «la plupart», «certain»), the
+// nouns of an indefinite adjective and the adjectives used without their
+// complement, and in the middle the number and gender agreement of the pair
+// (AccordDeterminantNom.h). A step that ends the rule returns.
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/ModesEtTempsConstructions.h"
+#include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typLien.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsSecondJeu.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/rules/AccordDeterminantNom.h"
+#include "engine/rules/AccordsAVerifier.h"
+#include "engine/rules/TestsLexiesEtLiens.h"
+#include "engine/rules/donnees/DeterminantNom.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+
+using outils_noeud::ATrait;
+using outils_noeud::ATraitSemantique;
+using outils_noeud::AvecNoyaux;
+using outils_noeud::CommeCoordination;
+using outils_noeud::Contigus;
+using outils_noeud::DeClasse;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+
+namespace {
+
+// The fixed reading of the definite article, in the form of a determiner.
+constexpr int kMotLe = 3;
+constexpr uint16_t kFormeDeterminant = 53;
+
+const void* D(SArbre* n)
+{
+    return n->DonneNoeudDesFils();
+}
+
+// --- The readings the agreement leaves alone: another analysis is the
+// likely one there, and silence beats a correction made on a wrong one.
+
+// A word written in capitals past its first letter: an acronym («GNU»), a
+// name in mixed case («TeX», read «tes»).
+bool EnCapitales(SArbre* n)
+{
+    const uint8_t casse = n->DonneNoyau()->DonneCasse();
+    return casse == 2 || casse == 4;
+}
+
+bool EstNomDeMemeNombre(Mot* mot, void* nombre)
+{
+    return mot != nullptr && mot->EstCategorie(45, false) &&
+           (mot->DonneNombre() & *static_cast<const uint16_t*>(nombre)) != 0;
+}
+
+bool EstNomDeMemeGenre(Mot* mot, void* genre)
+{
+    return mot != nullptr && mot->EstCategorie(45, false) &&
+           (mot->DonneGenre() & *static_cast<const uint16_t*>(genre)) != 0;
+}
+
+bool EstAdverbeOuAdjectif(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && (mot->EstCategorie(35, false) || mot->EstCategorie(51, false));
+}
+
+bool EstAutreQueNom(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && !mot->EstCategorie(45, false);
+}
+
+bool EstVerbe(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstVerbe();
+}
+
+bool EstConjointSansDeterminantPropre(SArbre* c)
+{
+    return c != nullptr && EstCategorie(c, 45) && FilsGauche(c, 110) == nullptr &&
+           !c->AAutreLectureMemeEtendue(&EstVerbe, nullptr) &&
+           !c->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr);
+}
+
+// Coordinated nouns that do not all stand under the shared determiner (one
+// has its own, is no noun, or may be read as a verb or an adjective:
+// «votre écran et être perdue», «une adresse et est suivie»).
+bool EstCoordinationHorsDeterminant(SArbre* n)
+{
+    Coordonnant* k = CommeCoordination(n);
+    return k != nullptr && !k->TousCoordonnesSatisfont(&EstConjointSansDeterminantPropre);
+}
+
+// Half the weight of the analysis.
+void EliminePourLectureDouteuse(SArbre* n, const typLien* lien)
+{
+    PondereRacineDuLien(n, lien, 50);
+}
+
+bool AccordDouteux(SArbre* n, SArbre* d)
+{
+    return EnCapitales(n) || EnCapitales(d) || EstCoordinationHorsDeterminant(n);
+}
+
+// Another noun of the same span agrees with the determiner in number
+// («une fois»: «fois», not the plural of «foi»).
+bool NombreDouteux(SArbre* n, SArbre* d)
+{
+    uint16_t nombre = d->DonneNombre();
+    return AccordDouteux(n, d) || (nombre != 0 && n->AAutreLectureMemeEtendue(&EstNomDeMemeNombre, &nombre));
+}
+
+// The same for the gender, or the word may be read as an adverb or an
+// adjective («la plus rapide», «sa propre manière»).
+bool GenreDouteux(SArbre* n, SArbre* d)
+{
+    uint16_t genre = d->DonneGenre();
+    return AccordDouteux(n, d) || (genre != 0 && n->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
+           n->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr);
+}
+
+bool PermetElisionMot(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->PermetElision();
+}
+
+bool EstNomSans1224(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(45, false) && !mot->ATrait(1224);
+}
+
+// A coordination that has its determiner but no epithet of its own or
+// shared, and whose conjunct under examination is not the first.
+bool EstCoordinationSansEpitheteAuDela(SArbre* n)
+{
+    Coordonnant* k = CommeCoordination(n);
+    if (k == nullptr) return false;
+    bool marque = false;
+    if (k->DonneFilsDeFonctionAvantCoordonnes(110, &marque) == nullptr) return false;
+    if (k->DonneFilsDeFonctionAvantCoordonnes(138, &marque) != nullptr) return false;
+    return k->DonneIndiceCoordonne() != 0;
+}
+
+// «des» before an adjective, «des autres».
+void VerifieDesDevantAdjectif(SArbre* n, SArbre* d)
+{
+    if (!EstDeterminantATrait1064EtNombre(d, 2)) return;
+    SArbre* a = FilsGauche(n, 138);
+    typContexte c;
+    if (EstLexie(n, 447) && Contigus(d, n)) {
+        if (!PermetReglesNiveau1Strict()) return;
+        ComposeDesAutresPronom(c);
+        SignaleAvecValeurs(d, kDesAutresPronom, c);
+        return;
+    }
+    if (a == nullptr || a->DonneNoyau() == nullptr || EstCoordinationSansEpitheteAuDela(n) ||
+        (!PermetReglesNiveau1() && EstLexie(a, 946)))
+        return;
+    if (EstLexie(a, 446) && Contigus(d, a) && PermetReglesNiveau1Strict()) {
+        ComposeDAutresNom(c, D(n));
+        SignaleAvecValeurs(d, kDAutresNom, c);
+        return;
+    }
+    const bool elision = d->ChercheMotSuivant(&PermetElisionMot, nullptr) != nullptr;
+    ComposeDeDevantAdjectif(c, elision ? "d’"_mr : "de ", D(a), D(n), D(a), D(n));
+    SignaleAvecValeurs(d, kDeDevantAdjectif, c);
+}
+
+// An adjective or a participle heading a determined group.
+void VerifieAdjectifDetermine(SArbre* n)
+{
+    if (!(EstCategorie(n, 51) || EstCategorie(n, 208)) || FilsGauche(n, 18) != nullptr || DeClasse(n, 602)) return;
+    typContexte c;
+    if (EstLexie(n, 156) && n->DonneGenre() == 1) {
+        ComposeDifferend(c, D(n));
+        SignaleAvecValeurs(n, kDifferend, c);
+        return;
+    }
+    if (ATraitSemantique(n, 1547) || ATrait(n, 1005) || EstLexie(n, 981) ||
+        n->AAutreLectureMemeEtendue(&EstNomSans1224, nullptr) || n->DonneCategorie() == 260)
+        return;
+    ComposeEmployeCommeNomCommun(c, D(n));
+    SignaleAvecValeurs(n, kEmployeCommeNomCommun, c);
+}
+
+void Pluriel(SArbre* n)
+{
+    AccordeEnNombre(n, 2, false);
+}
+
+// An indefinite adjective before a noun with the participle of lexeme 545.
+void VerifieExpressionAvecParticipe(SArbre* n, SArbre* d)
+{
+    SArbre* x = FilsDroit(n, 137);
+    if (!EstCategorie(d, 63) || !NomAvecParticipeLexie545(n) || x == nullptr || x->DonneNoyau() == nullptr) return;
+    if (n->DonneNombre() == 3) Pluriel(n);
+    const uint16_t nd = d->DonneNombre();
+    const uint16_t nn = n->DonneNombre();
+    const uint16_t nx = x->DonneNombre();
+    if (nd == nn && nn == nx) {
+        if (nn != 1) return;
+        Pluriel(n);
+        typContexte c;
+        ComposePlurielDansExpression(c, D(n));
+        SignaleAvecValeurs(n, kPlurielDansExpression, c);
+        Pluriel(d);
+        SignaleDesaccord(d, n, 0, 27, 55, 381);
+        return;
+    }
+    if (nd == 2 && nn == 2) return;
+    if (nd == 1 && nn == 1) {
+        Pluriel(d);
+        SignaleDesaccord(d, x, 0, 27, 55, 381);
+        Pluriel(n);
+        SignaleDesaccord(n, x, 0, 27, 55, 381);
+    } else if (nn == 2 && nd == 1) {
+        Pluriel(d);
+        SignaleDesaccord(d, n, 0, 27, 55, 381);
+    } else if (nd == 2 && nn == 1) {
+        Pluriel(n);
+        SignaleDesaccord(n, d, 0, 27, 55, 381);
+    }
+}
+
+// An adjective that usually takes a complement, used without one.
+void VerifieAdjectifSansComplement(SArbre* n)
+{
+    if (!DeClasse(n, 602) || !EstCategorie(n, 51) || !ATrait(n, 990)) return;
+    if (n->DonneNoyau()->ExisteAutreLectureDeCategorie(208)) return;
+    if (FilsDroit(n, 82) != nullptr || FilsDroit(n, 84) != nullptr) return;
+    typContexte c;
+    ComposeAdjectifSansComplement(c, D(n));
+    SignaleAvecValeurs(n, kAdjectifSansComplement, c);
+}
+
+// A possessive determiner before a possessive pronoun of the same person:
+// the definite article proposed.
+void VerifieDeuxPossessifs(SArbre* n, SArbre* d)
+{
+    if (!SontPossessifsDeMemePersonne(d, n)) return;
+    // Without the fixed reading the detection proposes nothing.
+    if (Mot* le = d->DonneNoyau()->RemplaceParMotEternel(kMotLe, kFormeDeterminant)) d->MetsNoyau(le);
+    typContexte c;
+    ComposeDeuxPossessifs(c);
+    SignaleAvecValeurs(d, kDeuxPossessifs, c);
+}
+
+void VerifieLaPlupart(SArbre* n, SArbre* d)
+{
+    if (!EstLaPlupartAvecComplementSingulier(n, d)) return;
+    SArbre* p = FilsGauche(d, 120);
+    if (p == nullptr || p->DonneNoyau() == nullptr) return;
+    typContexte c;
+    ComposeLaPlupartSingulier(c, D(p));
+    SignaleAvecValeurs(p, kLaPlupartSingulier, c);
+}
+
+// «certain» where «certains» is meant.
+void VerifieCertainPourCertains(SArbre* n, SArbre* d)
+{
+    if (!EstLexie(d, 307) || d->DonneNombre() != 1) return;
+    if ((n->DonneNombre() & 1) == 0 || !n->EstNombreVariable() || EstLexie(n, 338)) return;
+    if (n->DonneCategorie() == 239 || n->DonneCategorie() == 247) return;
+    if (EstLexie(n, 519) && Contigus(d, n)) return;
+    // «quelque part»: a word that may be read otherwise («il part») is no
+    // noun «certain» could be meant before.
+    if (n->AAutreLectureMemeEtendue(&EstAutreQueNom, nullptr)) return;
+    if (SArbre* s = FilsDroit(n, 248); s != nullptr && (s->DonneModes() & 2) != 0) return;
+    if (SArbre* r = FilsDroit(n, 87); r != nullptr && EstLexie185SubjonctifAvecSujet122(r)) return;
+    const bool feminin = n->DonneGenre() == 2;
+    typContexte c;
+    ComposeCertainPourCertains(c, feminin ? "une" : "un", D(n), D(d), feminin ? "certaines." : "certains.");
+    SignaleAvecValeurs(d, kCertainPourCertains, c);
+}
+
+}  // namespace
+
+void VerifieDeterminantNom(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t passe)
+{
+    SArbre* n = gouverneur;
+    SArbre* d = dependant;
+    if (lien == nullptr || !AvecNoyaux(n, d)) return;
+    // 1.
+    if (EstLexie926OuAutreLecture131(n, passe != 0)) return;
+    // 2-4.
+    VerifieDesDevantAdjectif(n, d);
+    VerifieAdjectifDetermine(n);
+    VerifieExpressionAvecParticipe(n, d);
+    // 5.
+    if (EstCategorie(FilsGauche(n, 222), 151)) return;
+    // 6.
+    if (ATrait(n, 1183) && !ATrait(n, 1184) && d->DonneCategorie() == 71 && d->SansFilsSignificatif(false) &&
+        Contigus(d, n)) {
+        AppliquePourcentagePoidsDernierNoeud(nullptr, lien->monPrecedent != nullptr ? lien->monPrecedent : lien,
+                                             passe != 0 ? 50 : 0);
+        return;
+    }
+    // 7.
+    const uint16_t fonctionNom = lien->monPrecedent != nullptr ? lien->monPrecedent->maFonction : 0;
+    if (!AccordDeterminantEstAVerifier(n, d, fonctionNom)) return;
+    // 8. Only the root of the link's path is weighed.
+    const typLien racine{nullptr, lien->DonneRacine()->monNoeud, 0, 0};
+    const typLien lienDeterminant{&racine, d, lien->maFonction, lien->mesDrapeaux};
+    EliminePourGenreIncompatible(n, d, &lienDeterminant);
+    // 9-10.
+    VerifieAdjectifSansComplement(n);
+    VerifieDeuxPossessifs(n, d);
+    // 11. A pair that disagrees on a doubtful reading is left as it is, its
+    // analysis weighed down so that the other reading's wins.
+    AccordDeterminantNom etat;
+    const bool nombreDouteux = NombreDouteux(n, d);
+    if (nombreDouteux && (n->DonneNombre() & d->DonneNombre()) == 0) EliminePourLectureDouteuse(n, &lienDeterminant);
+    if (!nombreDouteux && AccordeNombreDeLaPaire(n, d, lien, passe, etat)) return;
+    // 12.
+    VerifieLaPlupart(n, d);
+    // 13.
+    const bool genreDouteux = GenreDouteux(n, d);
+    if (genreDouteux && (n->DonneGenre() & d->DonneGenre()) == 0) EliminePourLectureDouteuse(n, &lienDeterminant);
+    if (!genreDouteux && AccordeGenreDeLaPaire(n, d, lien, etat)) return;
+    SignaleAccordDeLaPaire(n, d, lien, etat);
+    // 14.
+    VerifieCertainPourCertains(n, d);
+}
