@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/NombreApresQuantite.h"
@@ -432,6 +433,62 @@ TEST_F(DeterminantNom, TelAndTheImpliedPleonasm)
     SArbre* deux = A({.categorie = 69, .valeur = 2});
     SignalePleonasmeImplicite(jumeaux, deux);
     EXPECT_EQ(Numeros(deux), V{501});
+}
+
+}  // namespace
+
+namespace {
+
+// The pleonasm pairs by the dependant's node category: «1187» governing
+// «1190» of category 405 is a pleonasm (501), not when the dependant has a
+// right child of function 193; a category the table does not name gets
+// nothing.
+TEST_F(DeterminantNom, ThePleonasmPairs)
+{
+    SArbre* g = A({.categorie = 45, .lexie = 1187});
+    SArbre* d = A({.categorie = 45, .lexie = 1190, .debut = 1, .categorieArbre = 405});
+    VerifiePleonasmePaireLexies(g, d);
+    EXPECT_EQ(Numeros(d).size() + Numeros(g).size(), 1u);
+
+    SArbre* g2 = A({.categorie = 45, .lexie = 1187});
+    SArbre* d2 = A({.categorie = 45, .lexie = 1190, .debut = 1, .categorieArbre = 405});
+    Avec(d2, A({.categorie = 45, .debut = 2}), 193, 2);
+    VerifiePleonasmePaireLexies(g2, d2);
+    EXPECT_TRUE(Numeros(d2).empty());
+    EXPECT_TRUE(Numeros(g2).empty());
+
+    SArbre* g3 = A({.categorie = 45, .lexie = 1187});
+    SArbre* d3 = A({.categorie = 45, .lexie = 1190, .debut = 1, .categorieArbre = 406});
+    VerifiePleonasmePaireLexies(g3, d3);
+    EXPECT_TRUE(Numeros(d3).empty());
+    EXPECT_TRUE(Numeros(g3).empty());
+}
+
+// The category of an epithet's disagreement: «gens» in gender 347, a
+// coordination of kind 8 349, a past participle 465, an adverbial
+// adjective 366; otherwise left as given.
+TEST_F(DeterminantNom, TheCategoryOfAnEpithetsDisagreement)
+{
+    const typCadreNoeud haut{nullptr, nullptr, 0, 0};
+    const typCadreNoeud lien{&haut, nullptr, 137, 0};
+    uint16_t c = 381;
+    ChoisitCategorieDesaccordEpithete(A({.categorie = 45, .lexie = 711}), A({.categorie = 51}), &lien, true, false, c);
+    EXPECT_EQ(c, 347);
+    c = 381;
+    ChoisitCategorieDesaccordEpithete(A({.categorie = 45}), A({.categorie = 208}), &lien, false, true, c);
+    EXPECT_EQ(c, 465);
+    c = 381;
+    ChoisitCategorieDesaccordEpithete(A({.categorie = 45}), A({.categorie = 66}), &lien, false, true, c);
+    EXPECT_EQ(c, 366);
+    c = 381;
+    ChoisitCategorieDesaccordEpithete(A({.categorie = 45}), A({.categorie = 51}), &lien, false, true, c);
+    EXPECT_EQ(c, 381);
+    SArbre* a = A({.categorie = 45});
+    SArbre* b = A({.categorie = 45, .debut = 2});
+    Coordonnant* k = noeuds_essai::Coordination(tas, a, F(16, 1), b);
+    c = 381;
+    ChoisitCategorieDesaccordEpithete(k, A({.categorie = 51, .debut = 3}), &lien, false, true, c);
+    EXPECT_EQ(c, k->EstCoordinationDeSorte8() ? 349 : k->EstCoordinationDeSorte4() ? 348 : 381);
 }
 
 }  // namespace
