@@ -7,7 +7,6 @@
 // (AccordDeterminantNom.h). A step that ends the rule returns.
 
 #include "base/bytes/LitteralMacRoman.h"
-#include "engine/diagnostics/ModesEtTempsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
@@ -82,31 +81,19 @@ bool EstAutreQueNom(Mot* mot, void* /*argument*/)
     return mot != nullptr && !mot->EstCategorie(45, false);
 }
 
-bool EstVerbe(Mot* mot, void* /*argument*/)
-{
-    return mot != nullptr && mot->EstVerbe();
-}
-
 bool EstConjointSansDeterminantPropre(SArbre* c)
 {
     return c != nullptr && EstCategorie(c, 45) && FilsGauche(c, 110) == nullptr &&
-           !c->AAutreLectureMemeEtendue(&EstVerbe, nullptr) &&
-           !c->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr);
+           !c->AAutreLectureMemeEtendue(&EstAutreQueNom, nullptr);
 }
 
 // Coordinated nouns that do not all stand under the shared determiner (one
-// has its own, is no noun, or may be read as a verb or an adjective:
-// «votre écran et être perdue», «une adresse et est suivie»).
+// has its own, is no noun, or may be read otherwise: «votre écran et être
+// perdue», «une adresse et est suivie», «des données et leur partage»).
 bool EstCoordinationHorsDeterminant(SArbre* n)
 {
     Coordonnant* k = CommeCoordination(n);
     return k != nullptr && !k->TousCoordonnesSatisfont(&EstConjointSansDeterminantPropre);
-}
-
-// Half the weight of the analysis.
-void EliminePourLectureDouteuse(SArbre* n, const typLien* lien)
-{
-    PondereRacineDuLien(n, lien, 50);
 }
 
 bool AccordDouteux(SArbre* n, SArbre* d)
@@ -317,18 +304,13 @@ void VerifieDeterminantNom(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
     // 9-10.
     VerifieAdjectifSansComplement(n);
     VerifieDeuxPossessifs(n, d);
-    // 11. A pair that disagrees on a doubtful reading is left as it is, its
-    // analysis weighed down so that the other reading's wins.
+    // 11. A pair on a doubtful reading is left as it is.
     AccordDeterminantNom etat;
-    const bool nombreDouteux = NombreDouteux(n, d);
-    if (nombreDouteux && (n->DonneNombre() & d->DonneNombre()) == 0) EliminePourLectureDouteuse(n, &lienDeterminant);
-    if (!nombreDouteux && AccordeNombreDeLaPaire(n, d, lien, passe, etat)) return;
+    if (!NombreDouteux(n, d) && AccordeNombreDeLaPaire(n, d, lien, passe, etat)) return;
     // 12.
     VerifieLaPlupart(n, d);
     // 13.
-    const bool genreDouteux = GenreDouteux(n, d);
-    if (genreDouteux && (n->DonneGenre() & d->DonneGenre()) == 0) EliminePourLectureDouteuse(n, &lienDeterminant);
-    if (!genreDouteux && AccordeGenreDeLaPaire(n, d, lien, etat)) return;
+    if (!GenreDouteux(n, d) && AccordeGenreDeLaPaire(n, d, lien, etat)) return;
     SignaleAccordDeLaPaire(n, d, lien, etat);
     // 14.
     VerifieCertainPourCertains(n, d);
