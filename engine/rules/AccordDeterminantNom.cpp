@@ -16,7 +16,7 @@
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/NombreApresQuantite.h"
-#include "engine/rules/NombreAvecNumeralEnAttente.h"
+#include "engine/rules/NombreAvecNumeral.h"
 #include "engine/rules/PonderationsDeterminantEpithete.h"
 #include "engine/rules/RedondancesEtExpressions.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
@@ -145,7 +145,7 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
     SArbre* q = FilsGauche(n, 197);
     if (q == nullptr) q = FilsGauche(n, 116);
     if (q != nullptr) {
-        VerifieNombreAvecQuantiteEnAttente(n, d, q, lien, passe);
+        VerifieNombreAvecQuantite(n, d, q, lien, passe);
     } else if (ATrait(d, 1081) || EstCategorie(d, 54)) {
         VerifieNombreNomComptable(n, lien);
     } else if (EstLexie(d, 699) && NoyauATrait1069HorsSemantique1641Et1668(n) && n->DonneNombre() == 1) {
@@ -153,7 +153,7 @@ bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uin
         ComposeDeterminantAvecNomPluriel(c, D(d), D(n));
         SignaleAvecValeurs(n, kDeterminantAvecNomPluriel, c);
     } else if (EstDeterminantDeNombre(d)) {
-        VerifieNombreAvecNumeralEnAttente(n, d, lien, passe);
+        VerifieNombreAvecNumeral(n, d, lien, passe);
         SignalePleonasmeImplicite(n, d);
     } else if (FilsGauche(n, 233) != nullptr) {
         AccordeAvecQuelques(n, d);

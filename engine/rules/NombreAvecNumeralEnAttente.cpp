@@ -1,8 +1,0 @@
-#include "engine/rules/NombreAvecNumeralEnAttente.h"
-
-void VerifieNombreAvecNumeralEnAttente(SArbre* /*n*/, SArbre* /*d*/, const typCadreNoeud* /*lien*/, uint8_t /*passe*/)
-{}
-
-void VerifieNombreAvecQuantiteEnAttente(SArbre* /*n*/, SArbre* /*d*/, SArbre* /*q*/, const typCadreNoeud* /*lien*/,
-                                        uint8_t /*passe*/)
-{}
