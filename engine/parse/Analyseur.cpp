@@ -217,6 +217,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesCompletes = NouvelleListe();
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
+    monIndexDebuts.clear();
     VideCombinaisons();
     mesCombinaisonsCandidates = NouvelleListe();
     estRecuperationBloquee = 0;
@@ -279,6 +280,7 @@ void Analyseur::Vide()
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
+    monIndexDebuts.clear();
     VideCombinaisons();
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;

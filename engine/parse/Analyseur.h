@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -398,6 +399,9 @@ private:
     Liste* mesAnalysesCompletes = nullptr;
     Liste* mesAnalysesRejetees = nullptr;
     Liste* mesNoeudsRefuses = nullptr;
+    // The nodes put in the start lists, by start token and children (the
+    // equal-node search reads it instead of walking a start list).
+    std::unordered_map<uint64_t, std::vector<SArbre*>> monIndexDebuts;
     SArbre* maMeilleureAnalyse = nullptr;
 
     // Ellipsis completion.

@@ -75,6 +75,20 @@ constexpr uint64_t Bit(int n)
     return uint64_t{1} << n;
 }
 
+// The key of a node in the start-list index: its start token and its
+// children under their functions, which two equal nodes share.
+uint64_t CleDebut(int debut, const typFils* fils, int nbFils)
+{
+    uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(debut)) << 16) ^ static_cast<uint64_t>(nbFils);
+    h *= 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < nbFils; ++i) {
+        h ^= reinterpret_cast<std::uintptr_t>(fils[i].monFils) + (static_cast<uint64_t>(fils[i].maFonction) << 48);
+        h *= 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -280,7 +294,19 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
     SArbre* e = nullptr;
     const bool complet = n->DonneDebut() == 0 && n->DonneFin() >= monNbJetons;
     if (!complet) {
-        e = cherche(DonneDebuts(n->DonneDebut()));
+        // A node enters its start list only through InsereDansDebuts, which
+        // indexes it, and leaves it only for the refused nodes: one equal
+        // node in the index is the one the walk of the list would find.
+        // Several (the list may hold equal nodes) are told apart by their
+        // order in the list.
+        int trouves = 0;
+        if (const auto it = monIndexDebuts.find(CleDebut(n->DonneDebut(), fils, nbFils)); it != monIndexDebuts.end())
+            for (SArbre* x : it->second) {
+                if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) continue;
+                if (!SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x)) continue;
+                if (++trouves == 1) e = x;
+            }
+        if (trouves > 1) e = cherche(DonneDebuts(n->DonneDebut()));
     } else {
         e = cherche(mesAnalysesCompletes);
         if (e == nullptr) e = cherche(mesAnalysesRejetees);
@@ -376,6 +402,7 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
 void Analyseur::InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites)
 {
     if (liste == nullptr) liste = NouvelleListe();
+    monIndexDebuts[CleDebut(noeud->DonneDebut(), noeud->DonneEntrees(), noeud->DonneNbFils())].push_back(noeud);
     Cellule* prec = nullptr;
     Cellule* c = liste->Debut;
     for (int i = 0; i < nbTraites && c != nullptr; ++i) {
