@@ -1,6 +1,7 @@
 #include "engine/rules/ServicesRegles.h"
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/rules/AccordParticipeCOD.h"
 #include "engine/rules/ReglementSujetVerbe.h"
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
@@ -424,6 +425,7 @@ void InstalleServicesRegles()
     static ServicesRegles services;
     InstalleServicesReglesPhrase(&services);
     InstalleAccordSujetVerbeFautif();
+    InstalleAccordParticipeFautif();
 }
 
 void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,

@@ -1118,6 +1118,52 @@ TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
     }
 }
 
+// Compound forms with the rule base, which links the auxiliary to its
+// participle (the small table leaves them apart): the participle under
+// «être» takes its subject's gender, under «avoir» without an object it
+// stays invariable, «être» is conjugated with «avoir»; correct compound
+// forms, passives and pronominal verbs raise nothing.
+TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* mot;  // "" for no detection
+        const char* message;
+        const char* proposition;
+    };
+    const Cas cas[] = {
+        {"Elle est parti hier.", "parti",
+         "Partie, participe passé employé avec «être», s’accorde avec son sujet, Elle.", "partie"},
+        {"Ils ont mangés.", "mangés", "Mangé reste invariable puisqu’il n’a pas de COD.", "mangé"},
+        {"Il est été malade.", "est", "Le verbe être doit se conjuguer avec l’auxiliaire «avoir».", "a"},
+        {"Elle est partie hier.", "", "", ""},
+        {"Ils ont mangé.", "", "", ""},
+        {"Ils ont dormi.", "", "", ""},
+        {"Il a été malade.", "", "", ""},
+        {"Elle a mangé une pomme.", "", "", ""},
+        {"Nous sommes allés au marché.", "", "", ""},
+        {"La porte a été fermée.", "", "", ""},
+        {"Elle s’est lavée.", "", "", ""},
+        {"Ils se sont parlé.", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        if (*c.mot == 0) {
+            EXPECT_TRUE(trouvees.empty()) << e.sortie;
+            EXPECT_EQ(e.code, kSortieOk) << e.sortie;
+            continue;
+        }
+        ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
+        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
+        EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
+    }
+}
+
 // Hours and apposed numbers through the rule base, which attaches the
 // minutes under the hour and a number under the noun it follows: an hour
 // half in figures and half in letters is told on the letters; hours written

@@ -1,0 +1,225 @@
+// The past participle's agreement (AccordParticipePasse.h). P's gender is
+// SArbre::DonneGenre and its number SArbre::DonneNombreMotNoyau; the subject
+// found through the link is DonneSujetEffectif on P's own link.
+
+#include "engine/rules/AccordParticipePasse.h"
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/CheminParcours.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/PredicatsPartagesRegles.h"
+#include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/rules/AccordParticipeCOD.h"
+#include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/OutilsParticipes.h"
+#include "engine/rules/ParticipesPronominaux.h"
+#include "engine/rules/donnees/Participes.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
+
+namespace {
+
+using outils_noeud::ATrait;
+using outils_noeud::AvecNoyau;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::FilsDroit;
+using outils_noeud::FilsGauche;
+using outils_participes::Avec;
+using outils_participes::RendsInvariable;
+
+// A subject longer than this that failed to agree is not reported.
+constexpr int kMotsSujetLong = 14;
+
+const void* D(SArbre* n)
+{
+    return n->DonneNoeudDesFils();
+}
+
+// The words of the node: its head word and, recursively, those of its
+// children that are not passed over.
+int CompteMots(SArbre* n)
+{
+    if (n == nullptr) return 0;
+    int total = n->DonneNoyau() != nullptr ? 1 : 0;
+    const typFils* e = n->DonneEntrees();
+    for (int i = 0, nombre = n->DonneNbFils(); i < nombre; ++i)
+        if (!e[i].A(typFils::kIgnorable)) total += CompteMots(e[i].monFils);
+    return total;
+}
+
+// Below the node (itself included), one that passes the test and whose head
+// word ends at or before the token.
+bool UnNoeudAvantSatisfait(SArbre* n, uint16_t jeton, bool (*test)(SArbre*), int profondeur = 0)
+{
+    if (n == nullptr || profondeur > 64) return false;
+    if (n->DonneNoyau() != nullptr && n->DonneFinNoyau() <= jeton && test(n)) return true;
+    const typFils* e = n->DonneEntrees();
+    for (int i = 0, nombre = n->DonneNbFils(); i < nombre; ++i)
+        if (!e[i].A(typFils::kIgnorable) && UnNoeudAvantSatisfait(e[i].monFils, jeton, test, profondeur + 1))
+            return true;
+    return false;
+}
+
+// Step 2: a participle that never varies.
+void SignaleNeVarieJamais(SArbre* p, SArbre* x)
+{
+    if (p->DonneGenre() == 1 && p->DonneNombreMotNoyau() == 1) return;
+    RendsInvariable(p);
+    SArbre* c77 = FilsGauche(p, 77);
+    typContexte c;
+    if (EstLexie(p, 285)) {
+        if (EstLexie(x, 110) && FilsDroit(p, 74) != nullptr) {
+            ComposePouvoirCODApres(c, D(p));
+            SignaleAvecValeurs(p, kPouvoirCODApres, c);
+        } else {
+            ComposePouvoirNeVarieJamais(c, D(p));
+            SignaleAvecValeurs(p, kPouvoirNeVarieJamais, c);
+        }
+    } else if (AvecNoyau(c77) && MotEstCategorie108Ou146a150(c77->DonneNoyau())) {
+        ComposeParticipeSansCODAvecCOI(c, D(p), D(c77), D(p));
+        SignaleAvecValeurs(p, kParticipeSansCODAvecCOI, c);
+    } else {
+        const bool raison = EstLexie(x, 110) || (p->DonneMarques() & 0x4) != 0;
+        ComposeParticipeNeVarieJamais(
+            c, D(p),
+            raison ? " puisque ce verbe n’a jamais de complément d’objet direct avec lequel s’accorder."_mr : ".");
+        SignaleAvecValeurs(p, kParticipeNeVarieJamais, c);
+    }
+}
+
+// Step 3: «fait» or «laissé» before an infinitive; false when it does not
+// apply.
+bool SignaleDevantInfinitif(SArbre* p)
+{
+    if (!EstSuiviDInfinitif(p)) return false;
+    const auto& r = DonneReglagesPredicats().rectification;
+    if (EstLexie(p, 767) && r.choixRectificationOrthographe != 1 &&
+        !(r.choixRectificationOrthographe == 2 && r.choixAmbiguiteRectification == 1))
+        return false;
+    RendsInvariable(p);
+    const bool faire = EstLexie(p, 189);
+    typContexte c;
+    ComposeParticipeDevantInfinitif(
+        c, faire ? "\vGfaire\vg"_mr : "\vGlaisser\vg, selon les rectifications de l’orthographe,"_mr);
+    SignaleAvecValeurs(p, faire ? kParticipeDevantInfinitif : Avec(kParticipeDevantInfinitif, 73, 860), c);
+    return true;
+}
+
+// Steps 8 and 9: the pronominal participle, the participle under «être»
+// with its subject L. False when the check stops there (no weighing).
+bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* l, SArbre* cod, SArbre* c76,
+                       uint8_t passe)
+{
+    if ((p->DonneMarques() & 0x4) != 0) {
+        // 8.
+        if (ATrait(p, 2661)) {
+            if (AvecNoyau(l)) {
+                AccordeGenreNombreAvec(p, l, true, nullptr, nullptr);
+                SignaleAccordParticipePronominal(p, l, 475, true);
+            } else {
+                AccordeAvecSujetSousEntendu(x, p, true);
+            }
+            return false;
+        }
+        if (AvecNoyau(cod) && SArbre::Precede(cod, p)) {
+            VerifieParticipePronominalCODAvant(lien, p, cod, c76);
+        } else if (AvecNoyau(cod)) {
+            SArbre* c165 = FilsGauche(p, 165);
+            if (EstDeterminantCategorie511(cod, true) && AvecNoyau(c165) && EstCategorie(c165, 108) &&
+                (c165->DonneNombre() & p->DonneNombre()) != 0 && (c165->DonneGenre() & p->DonneGenre()) != 0) {
+                AppliquePourcentagePoidsDernierNoeud(nullptr, lien, 85);
+            } else {
+                RendsInvariable(p);
+                typContexte c;
+                ComposePronominalCODApres(c, D(p));
+                SignaleAvecValeurs(p, kPronominalCODApres, c);
+            }
+        } else {
+            VerifieParticipePronominalSansCOD(p, x, l, passe);
+        }
+        return true;
+    }
+    // 9. Under «être».
+    if (!AvecNoyau(l)) {
+        AccordeAvecSujetSousEntendu(x, p, true);
+    } else if (passe != 0) {
+        AccordeGenreNombreAvec(p, l, true, nullptr, nullptr);
+        SignaleAccordParticipePronominal(p, l, 467, false);
+    } else if ((l->DonneNombre() & x->DonneNombre()) != 0) {
+        // A long coordinated subject that failed to agree is not reported.
+        bool discorde = false;
+        AccordeGenreNombreAvec(p, l, true, &discorde, nullptr);
+        if (!discorde || !l->EstCoordination() || CompteMots(l) <= kMotsSujetLong)
+            SignaleAccordParticipePronominal(p, l, 467, false);
+    }
+    return true;
+}
+
+// Step 10: an analysis where the participle changed, of node category 420,
+// after a node whose last right descendant is a noun or adjective of trait
+// 2529, weighs 10 %.
+void PondereSiChange(const typCadreNoeud* parent, SArbre* p, uint16_t g0, uint16_t n0)
+{
+    if ((p->DonneGenre() & g0) != 0 && (p->DonneNombreMotNoyau() & n0) != 0) return;
+    if (p->DonneCategorie() != 420) return;
+    SArbre* racine = parent->DonneRacine()->monNoeud != nullptr ? parent->DonneRacine()->monNoeud : p;
+    if (UnNoeudAvantSatisfait(racine, p->DonneDebutMotNoyau(), &DescendantDroitSatisfaitTrait2529))
+        AppliquePourcentagePoidsDernierNoeud(nullptr, parent, 10);
+}
+
+}  // namespace
+
+void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x, uint8_t passe)
+{
+    // 1.
+    if (lien == nullptr || lien->monPrecedent == nullptr || !AvecNoyau(p) || !AvecNoyau(x)) return;
+    const typCadreNoeud* parent = lien->monPrecedent;
+    // 2.
+    if (p->DonneNoyau()->AParticipeInvariable(false)) {
+        SignaleNeVarieJamais(p, x);
+        return;
+    }
+    // 3.
+    if (SignaleDevantInfinitif(p)) return;
+    // 4.
+    SArbre* s = FilsGauche(p, 270);
+    if (passe == 0) {
+        if (s == nullptr) return;
+        if (s->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr) return;
+    }
+    // 5.
+    SArbre* cod = p->DonneFilsDeFonction(74);
+    SArbre* c76 = p->DonneFilsDeFonction(76);
+    const uint16_t g0 = p->DonneGenre();
+    const uint16_t n0 = p->DonneNombreMotNoyau();
+    // 6. Under «avoir».
+    if (EstAuxiliaireAvoir(p, x)) {
+        if (AvecNoyau(cod) && SArbre::Precede(cod, p)) {
+            VerifieAccordParticipeCODAvant(lien, p, cod, c76, true, nullptr, nullptr);
+        } else if (AvecNoyau(cod)) {
+            RendsInvariable(p);
+            typContexte c;
+            ComposeParticipeCODApres(c, D(p));
+            SignaleAvecValeurs(p, kParticipeCODApres, c);
+        } else {
+            VerifieParticipeSansCOD(p, s, passe);
+        }
+    } else {
+        // 7.
+        const CheminParcours chemin(parent);
+        SArbre* l = DonneSujetEffectif(chemin.DonneMaillon());
+        if (EstLexie(l, 170) && EstCategorie(s, 128)) return;
+        if (!VerifieSelonSujet(lien, p, x, l, cod, c76, passe)) return;
+    }
+    PondereSiChange(parent, p, g0, n0);
+}
