@@ -115,6 +115,39 @@ bool SignaleDevantInfinitif(SArbre* p)
     return true;
 }
 
+// A subject whose agreement the parse does not vouch for: a proper noun
+// (the lexicon gives no gender to most names of a text, «Debian», «gdb»),
+// «nous» or «vous» before a singular participle (of modesty or of
+// politeness: «vous êtes encouragé»), a subject right after a preposition
+// or a noun (a complement the parse took for the subject: «Page de code
+// est utilisée»).
+// The participle is then left as it is.
+bool SujetIncertain(SArbre* p, SArbre* l)
+{
+    const Mot* tete = l->DonneNoyau();
+    if (tete->DonneCategorie() == 68) return true;
+    if ((tete->EstLexie(249) || tete->EstLexie(250) || tete->EstLexie(365) || tete->EstLexie(366)) &&
+        p->DonneNombreMotNoyau() == 1)
+        return true;
+    // A preposition, or a noun whose complement the subject would be.
+    const auto introduit = [](Mot* m, void*) {
+        const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;
+        return (c >= 4 && c <= 15 && c != 10) || c == 45 || c == 68;
+    };
+    SArbre* groupe = l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l;
+    return groupe->ChercheMotPrecedent(introduit, nullptr) != nullptr;
+}
+
+// The object the parse put after the participle while «que» (known lexeme
+// 300, or a relative pronoun) opens its clause or comes before it: the
+// object is most likely that «que», before the participle.
+bool ObjetApresDouteux(SArbre* p)
+{
+    const auto que = [](Mot* m, void*) { return m != nullptr && (m->EstLexie(300) || m->DonneCategorie() == 126); };
+    SArbre* premier = p->DonnePremierNoeud();
+    return (premier != nullptr && que(premier->DonneNoyau(), nullptr)) || p->ChercheMotAvant(que, nullptr) != nullptr;
+}
+
 // Steps 8 and 9: the pronominal participle, the participle under «être»
 // with its subject L. False when the check stops there (no weighing).
 bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* l, SArbre* cod, SArbre* c76,
@@ -150,6 +183,7 @@ bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* 
         return true;
     }
     // 9. Under «être».
+    if (AvecNoyau(l) && SujetIncertain(p, l)) return false;
     if (!AvecNoyau(l)) {
         AccordeAvecSujetSousEntendu(x, p, true);
     } else if (passe != 0) {
@@ -207,6 +241,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
         if (AvecNoyau(cod) && SArbre::Precede(cod, p)) {
             VerifieAccordParticipeCODAvant(lien, p, cod, c76, true, nullptr, nullptr);
         } else if (AvecNoyau(cod)) {
+            if (ObjetApresDouteux(p)) return;
             RendsInvariable(p);
             typContexte c;
             ComposeParticipeCODApres(c, D(p));

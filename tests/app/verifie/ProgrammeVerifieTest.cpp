@@ -1122,7 +1122,8 @@ TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
 // participle (the small table leaves them apart): the participle under
 // «être» takes its subject's gender, under «avoir» without an object it
 // stays invariable, «être» is conjugated with «avoir»; correct compound
-// forms, passives and pronominal verbs raise nothing.
+// forms, passives and pronominal verbs raise nothing, nor do the corpus's
+// sentences whose subject or object the parse does not vouch for.
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
@@ -1146,6 +1147,17 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
         {"La porte a été fermée.", "", "", ""},
         {"Elle s’est lavée.", "", "", ""},
         {"Ils se sont parlé.", "", "", ""},
+        // Subjects and objects the parse does not vouch for: a proper noun,
+        // «vous» of politeness, a complement taken for the subject, an
+        // object put after the participle while «que» opens its clause.
+        {"Debian est fourni avec de nombreux éditeurs différents.", "", "", ""},
+        {"Vous êtes encouragé à lire la documentation en entrant.", "", "", ""},
+        {"Page de code est utilisée comme synonyme de table de codage de caractères pour certaines d’entre-elles "
+         "spécifiques au fournisseur.",
+         "", "", ""},
+        {"De nombreuses parties proviennent des connaissances que j’ai acquises sur la liste de diffusion.", "", "",
+         ""},
+        {"Les connaissances que j’ai acquises sur la liste de diffusion sont utiles.", "", "", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);

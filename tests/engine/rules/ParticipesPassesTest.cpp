@@ -396,6 +396,35 @@ TEST_F(ParticipesPasses, UnderEtreTheParticipleAgreesWithItsSubject)
     EXPECT_EQ(Accord(p)->genre, 2);
 }
 
+// A subject whose agreement the parse does not vouch for leaves the
+// participle as it is: a proper noun, «vous» before a singular participle
+// (politeness); «vous» before a plural one is followed.
+TEST_F(ParticipesPasses, SubjectsTheParseDoesNotVouchFor)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int lexie;
+        uint16_t nombreParticipe;
+        std::vector<int> numeros;
+    } cas[] = {
+        {"proper noun", 68, 0, 1, {}},
+        {"vous, singular participle", 113, 250, 1, {}},
+        {"vous, plural participle", 113, 250, 2, {53}},
+        {"pronoun", 113, 0, 1, {53}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        SArbre* x = X(185);
+        SArbre* p = P({.lexie = 700, .traits = {T(2665)}, .genre = 1, .nombre = k.nombreParticipe});
+        SArbre* sujet = A({.categorie = k.categorie, .lexie = k.lexie, .genre = 2, .nombre = 2});
+        Avec(Avec(p, x, 47), sujet, 270);
+        Participe(p, x, 1);
+        EXPECT_EQ(Numeros(p), k.numeros);
+        EXPECT_EQ(Accord(p)->genre, k.numeros.empty() ? 1 : 2);
+    }
+}
+
 // The object before the participle with reports off (the anaphora pass's
 // question): nothing raised, the disagreement answered.
 TEST_F(ParticipesPasses, TheObjectBeforeWithoutReports)
