@@ -120,7 +120,8 @@ bool SignaleDevantInfinitif(SArbre* p)
 // «nous» or «vous» before a singular participle (of modesty or of
 // politeness: «vous êtes encouragé»), a subject right after a preposition
 // or a noun (a complement the parse took for the subject: «Page de code
-// est utilisée»).
+// est utilisée»), a masculine noun with a determiner of both genders before
+// a feminine participle.
 // The participle is then left as it is.
 bool SujetIncertain(SArbre* p, SArbre* l)
 {
@@ -129,6 +130,13 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     if ((tete->EstLexie(249) || tete->EstLexie(250) || tete->EstLexie(365) || tete->EstLexie(366)) &&
         p->DonneNombreMotNoyau() == 1)
         return true;
+    // A feminine participle after a masculine noun whose determiner shows
+    // no gender («les sockets sont utilisées»): the writer's feminine over
+    // a gender the lexicon gives alone.
+    if (p->DonneGenre() == 2 && l->DonneGenre() == 1 && EstCategorie(l, 45)) {
+        SArbre* determinant = FilsGauche(l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l, 110);
+        if (AvecNoyau(determinant) && determinant->DonneGenre() == 3) return true;
+    }
     // A preposition, or a noun whose complement the subject would be.
     const auto introduit = [](Mot* m, void*) {
         const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;

@@ -1158,6 +1158,7 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
         {"De nombreuses parties proviennent des connaissances que j’ai acquises sur la liste de diffusion.", "", "",
          ""},
         {"Les connaissances que j’ai acquises sur la liste de diffusion sont utiles.", "", "", ""},
+        {"Les sockets sont utilisées de manière intensive dans les communications par Internet.", "", "", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -425,6 +425,24 @@ TEST_F(ParticipesPasses, SubjectsTheParseDoesNotVouchFor)
     }
 }
 
+// A feminine participle after a masculine noun whose determiner shows no
+// gender keeps the writer's feminine; a determiner of its own gender is
+// followed.
+TEST_F(ParticipesPasses, TheWritersFeminineAfterADeterminerOfBothGenders)
+{
+    for (uint16_t genreDeterminant : {3, 1}) {
+        SCOPED_TRACE(genreDeterminant);
+        SArbre* x = X(185, 2);
+        SArbre* p = P({.lexie = 700, .traits = {T(2665)}, .genre = 2, .nombre = 2});
+        SArbre* sockets = A({.categorie = 45, .genre = 1, .nombre = 2});
+        Avec(sockets, A({.categorie = 53, .genre = genreDeterminant, .nombre = 2}), 110);
+        Avec(Avec(p, x, 47), sockets, 270);
+        Participe(p, x, 1);
+        EXPECT_EQ(Numeros(p), genreDeterminant == 3 ? std::vector<int>{} : std::vector<int>{53});
+        EXPECT_EQ(Accord(p)->genre, genreDeterminant == 3 ? 2 : 1);
+    }
+}
+
 // The object before the participle with reports off (the anaphora pass's
 // question): nothing raised, the disagreement answered.
 TEST_F(ParticipesPasses, TheObjectBeforeWithoutReports)
