@@ -200,8 +200,9 @@ bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* 
     } else if ((l->DonneNombre() & x->DonneNombre()) != 0) {
         // A long coordinated subject that failed to agree is not reported.
         bool discorde = false;
-        AccordeGenreNombreAvec(p, l, true, &discorde, nullptr);
-        if (!discorde || !l->EstCoordination() || CompteMots(l) <= kMotsSujetLong)
+        bool change = false;
+        AccordeGenreNombreAvec(p, l, true, &discorde, &change);
+        if (!(discorde || change) || !l->EstCoordination() || CompteMots(l) <= kMotsSujetLong)
             SignaleAccordParticipePronominal(p, l, 467, false);
     }
     return true;

@@ -443,6 +443,28 @@ TEST_F(ParticipesPasses, TheWritersFeminineAfterADeterminerOfBothGenders)
     }
 }
 
+// Without the pass flag, a long coordinated subject (more than 14 words)
+// that the participle failed to agree with is not reported; a shorter one
+// is.
+TEST_F(ParticipesPasses, ALongCoordinatedSubjectIsNotReported)
+{
+    for (int mots : {5, 8}) {
+        SCOPED_TRACE(mots);
+        const auto conjoint = [&](int debut) {
+            SArbre* n = A({.categorie = 45, .debut = debut, .genre = 2, .nombre = 1});
+            for (int i = 1; i < mots; ++i) Avec(n, F(51, debut + i), 137, 2);
+            return n;
+        };
+        Coordonnant* sujet = noeuds_essai::Coordination(tas, conjoint(0), F(16, 20), conjoint(30));
+        SArbre* x = X(185, 2);
+        SArbre* p = P({.lexie = 700, .traits = {T(2665)}, .debut = 60, .genre = 1, .nombre = 2});
+        Avec(Avec(p, x, 47), sujet, 270);
+        Participe(p, x, 0);
+        EXPECT_EQ(Numeros(p), mots * 2 > 14 ? std::vector<int>{} : std::vector<int>{53});
+        EXPECT_EQ(Accord(p)->genre, 2);
+    }
+}
+
 // The object before the participle with reports off (the anaphora pass's
 // question): nothing raised, the disagreement answered.
 TEST_F(ParticipesPasses, TheObjectBeforeWithoutReports)
