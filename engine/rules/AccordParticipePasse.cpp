@@ -135,7 +135,11 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     // a gender the lexicon gives alone.
     if (p->DonneGenre() == 2 && l->DonneGenre() == 1 && EstCategorie(l, 45)) {
         SArbre* determinant = FilsGauche(l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l, 110);
-        if (AvecNoyau(determinant) && determinant->DonneGenre() == 3) return true;
+        // The determiner's own reading: its rule may have settled its node
+        // to the noun's gender already.
+        if (AvecNoyau(determinant) &&
+            (determinant->DonneGenre() == 3 || determinant->DonneNoyau()->DonneGenreInitial() == 3))
+            return true;
     }
     // A preposition, or a noun whose complement the subject would be.
     const auto introduit = [](Mot* m, void*) {
