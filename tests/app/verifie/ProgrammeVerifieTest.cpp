@@ -61,6 +61,22 @@ protected:
     fs::path monDossier;
 };
 
+// The tests run once with each rule table, each in a process of its own
+// under ctest: the engine starts once a process, with the table of its
+// first check, so one process cannot check with both.
+class ProgrammeVerifieTables : public ProgrammeVerifie, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(BaseReglesDemarree(), GetParam()) << "le moteur a démarré avec l’autre table";
+        ProgrammeVerifie::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Tables, ProgrammeVerifieTables, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BaseRegles" : "PetiteTable";
+                         });
+
 // Every error is a message on the error output, a stated exit code and
 // nothing on the standard output; the file is never touched.
 TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
@@ -751,7 +767,7 @@ TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
 // comes with the cooccurrence rules): the whole check, with the small rule
 // table and with the rule base. Rows marked `enEchec` are known faults not
 // met yet: the row fails the day the program meets it, to be marked met.
-TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
+TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     struct Cas {
@@ -781,7 +797,8 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
         // after «nous») gets no spelling proposal.
         {"Ils utilisent 4 octets.", "", false},
     };
-    for (const bool baseRegles : {false, true}) {
+    {
+        const bool baseRegles = GetParam();
         const char* option = baseRegles ? "--base-regles" : "";
         for (const Cas& c : cas) {
             const std::string f = Ecris("phrase.txt", c.texte);
@@ -802,7 +819,7 @@ TEST_F(ProgrammeVerifie, SentencesOfTheVerbsCooccurrences)
 // alone, with the small table and with the rule base: the emphatic
 // «C’est … qui» without a comma, the preposition «à» where it belongs, and
 // «mais» between two brief attributes without a comma.
-TEST_F(ProgrammeVerifie, TheLinkCheckLeavesCorrectFrenchAlone)
+TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     const char* const phrases[] = {
@@ -814,7 +831,8 @@ TEST_F(ProgrammeVerifie, TheLinkCheckLeavesCorrectFrenchAlone)
         "Il va à Paris.",
         "Elle est très précise mais très difficile à comprendre.",
     };
-    for (const bool baseRegles : {false, true}) {
+    {
+        const bool baseRegles = GetParam();
         for (const char* phrase : phrases) {
             const std::string f = Ecris("phrase.txt", phrase);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
@@ -935,7 +953,7 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
 // rule base: the elision missing before a vowel, the elision refused by an
 // aspirated h, the digit groups of a number against the default settings
 // (a non-breaking space between groups), and correct French left alone.
-TEST_F(ProgrammeVerifie, TheWordPairPassOnRealSentences)
+TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     struct Cas {
@@ -969,7 +987,8 @@ TEST_F(ProgrammeVerifie, TheWordPairPassOnRealSentences)
         "S’il vient, n’hésite pas.",
         "Il m’a dit qu’on l’attend.",
     };
-    for (const bool baseRegles : {false, true}) {
+    {
+        const bool baseRegles = GetParam();
         const char* option = baseRegles ? " --base-regles" : "";
         const auto verifie = [&](const std::string& phrase) {
             const std::string f = Ecris("phrase.txt", phrase);
@@ -998,7 +1017,7 @@ TEST_F(ProgrammeVerifie, TheWordPairPassOnRealSentences)
 // under the default settings: each detection's number, word (the span
 // underlined: a correction that glues a sign to the word before covers
 // both) and message; correct typography and hyphens raise nothing.
-TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
+TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     struct Attendue {
@@ -1009,6 +1028,11 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
     struct Cas {
         const char* texte;
         std::vector<Attendue> attendues;
+        // A known fault of the rule base, not met yet: the row fails the day
+        // it is met, to be marked met. «Il a dit «oui».» also gets a second
+        // complete analysis whose quotation mark has no remark, and the
+        // first mark's underline then says another writing is possible.
+        bool enEchecBase = false;
     };
     const char* const guillemet = "Vos réglages demandent une espace insécable entre le mot et le guillemet français.";
     const Cas cas[] = {
@@ -1019,7 +1043,7 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
          {{"403", "liste:", "Vos réglages demandent de mettre une espace insécable devant le deux-points."}}},
         {"Voici la liste : des pommes.", {{"408", "liste :", "*"}}},
         {"Il pleut .", {{"404", "pleut .", "On ne met aucune espace entre le mot et le point final."}}},
-        {"Il a dit «oui».", {{"416", "«", guillemet}, {"416", "oui»", guillemet}}},
+        {"Il a dit «oui».", {{"416", "«", guillemet}, {"416", "oui»", guillemet}}, true},
         {"Il pleut ; je reste.", {{"409", "pleut ;", "*"}}},
         {"Il pleut, je reste.", {}},
         {"Il pleut. Je reste.", {}},
@@ -1031,16 +1055,26 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
         {"Reconnectez-vous.", {}},
         {"Il pleut.", {}},
     };
-    for (const bool baseRegles : {false, true}) {
+    {
+        const bool baseRegles = GetParam();
         for (const Cas& c : cas) {
             SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
             const std::string f = Ecris("phrase.txt", c.texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
             const Execution e = Execute(arguments, DonneesCompilees());
-            EXPECT_EQ(e.code, c.attendues.empty() ? kSortieOk : kSortieDetections) << e.sortie;
             const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
             const auto numeros = NumerosEtMots(e.sortie, c.texte);
+            if (baseRegles && c.enEchecBase) {
+                bool tenue = trouvees.size() == c.attendues.size() && numeros.size() == c.attendues.size();
+                for (std::size_t k = 0; tenue && k < trouvees.size(); ++k)
+                    tenue =
+                        numeros[k].first == c.attendues[k].numero && trouvees[k].mot == c.attendues[k].mot &&
+                        (std::string(c.attendues[k].message) == "*" || trouvees[k].message == c.attendues[k].message);
+                EXPECT_FALSE(tenue) << "tenue : enlevez sa marque\n" << e.sortie;
+                continue;
+            }
+            EXPECT_EQ(e.code, c.attendues.empty() ? kSortieOk : kSortieDetections) << e.sortie;
             ASSERT_EQ(trouvees.size(), c.attendues.size()) << e.sortie;
             ASSERT_EQ(numeros.size(), c.attendues.size()) << e.sortie;
             for (std::size_t k = 0; k < trouvees.size(); ++k) {
@@ -1060,7 +1094,7 @@ TEST_F(ProgrammeVerifie, SpacingBetweenWordsWithBothTables)
 // takes its place; a comma after an exclamation mark or after the point of
 // an abbreviation, a comma before a word and correct sequences raise
 // neither detection.
-TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
+TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
     struct Cas {
@@ -1084,7 +1118,8 @@ TEST_F(ProgrammeVerifie, CommasAndForbiddenSequencesWithBothTables)
         "Quelle joie\u00A0!, dit-il.",
         "Lors du changement vers une nouvelle version, etc., vous devriez envisager une installation propre.",
     };
-    for (const bool baseRegles : {false, true}) {
+    {
+        const bool baseRegles = GetParam();
         const auto verifie = [&](const char* texte) {
             const std::string f = Ecris("phrase.txt", texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
