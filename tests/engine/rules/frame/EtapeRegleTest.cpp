@@ -24,10 +24,13 @@
 namespace {
 
 int gAppels = 0;
+uint16_t gSortesVues = 0;
 
 bool Espion(SArbre*, const RegleBinaire*, SArbre*)
 {
     ++gAppels;
+    const Analyseur* a = DonneAnalyseurCourant();
+    gSortesVues = a != nullptr ? static_cast<uint16_t>(a->DonneSortesSatisfaites(0) | a->DonneSortesSatisfaites(1)) : 0;
     return true;
 }
 
@@ -85,6 +88,22 @@ TEST_F(EtapeRegle, IncompatibleRequiredMarksRefuseBeforeTheCondition)
     nom->MetsMarques(0);
     EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
     EXPECT_EQ(gAppels, 1);
+}
+
+// The kinds of cooccurrence node built for a pair are the pair's own: those
+// of an earlier pair (here, of an earlier sentence too) are gone when the
+// next pair's conditions run.
+TEST_F(EtapeRegle, TheConditionsSeeOnlyThePairsOwnCooccurrenceKinds)
+{
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 3));
+    SArbre* det = Feuille(53, 0);
+    SArbre* nom = Feuille(45, 1);
+    nom->MetsMarques(0);
+    analyseur.AjouteSortesSatisfaites(0x250, true);
+    gSortesVues = 0xFFFF;
+    EXPECT_EQ(analyseur.EssaiePaire(det, nom), 1);
+    EXPECT_EQ(gAppels, 1);
+    EXPECT_EQ(gSortesVues, 0);
 }
 
 TEST_F(EtapeRegle, ACooccurrenceRuleWithoutCandidatesNeverCallsItsCondition)
