@@ -1,0 +1,3 @@
+#include "engine/rules/MajusculesDeferenceEnAttente.h"
+
+void VerifieFormeAbregeeAdresseeAuLecteurEnAttente(SArbre* /*noeud*/, bool /*enTete*/) {}

@@ -1,0 +1,88 @@
+// The word that the analyser attached as a repetition of the word before it
+// (function 131): a deletion the user can apply in a forced pass, a remark
+// otherwise; a repetition inside a repetition is told by its outer link.
+
+#include <cstdint>
+
+#include "base/containers/Liste.h"
+#include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/rules/donnees/ComplementsEtRepetitions.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/Mot.h"
+#include "engine/words/contexte/typContexte.h"
+#include "engine/words/typDetection.h"
+
+using namespace outils_noeud;
+
+namespace {
+
+constexpr uint16_t kFonctionRepetition = 131;
+
+// A lone subordinating «que».
+bool EstQueSeul(SArbre* d)
+{
+    return d->DonneNoeudDesFils()->DonneNbFils() == 0 && EstCategorie(d, 170);
+}
+
+// The doublings that French writes on purpose: the causative «faire
+// faire» and the reflexive «nous nous», «vous vous».
+bool EstRedoublementCorrect(SArbre* d)
+{
+    const Mot* mot = d->DonneNoyau();
+    return mot->EstLexie(189) || mot->EstForme("nous") || mot->EstForme("vous") || mot->EstForme("Nous") ||
+           mot->EstForme("Vous");
+}
+
+// The analyser raised its own 505 on the repeated word while it parsed
+// (list 0): the repetition is shown once, with that detection.
+bool DejaSignaleeParLAnalyseur(SArbre* d)
+{
+    const Liste* l = d->DonneNoyau()->DonneListe(0);
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+        if (static_cast<const typDetection*>(c->donnee)->monNoDetection == kMotsRepetes.numero) return true;
+    return false;
+}
+
+}  // namespace
+
+void VerifieRepetition(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t octet)
+{
+    if (!AvecNoyaux(g, d)) return;
+    if (cadre != nullptr && cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == kFonctionRepetition)
+        return;
+    if (EstRedoublementCorrect(d) || DejaSignaleeParLAnalyseur(d)) return;
+    const bool que = EstQueSeul(d);
+    // A «que» only repeats the end of a conjunction that ends with one.
+    if (que && !NoyauEstLexie787_291_314OuATrait1062(g)) return;
+    typContexte c;
+    if (octet != 0) {
+        ValeursDetection v = kMotsRepetes;
+        if (que) {
+            ComposeQueRepete(c, g->DonneNoeudDesFils());
+            v = kQueRepete;
+        } else if (EstAdverbeRepetable(d)) {
+            ComposeMotsRepetesInsistance(c);
+            v = kMotsRepetesInsistance;
+        } else {
+            ComposeMotsRepetes(c);
+        }
+        d->MarqueASupprimer();
+        SignaleAvecValeursListe2(d, v, c);
+        return;
+    }
+    ValeursDetection v = kMotRepeteRemarque;
+    if (que) {
+        ComposeQueRepeteRemarque(c, g->DonneNoeudDesFils());
+        v = kQueRepeteRemarque;
+    } else if (EstAdverbeRepetable(d)) {
+        ComposeMotRepeteRemarqueInsistance(c);
+        v = kMotRepeteRemarqueInsistance;
+    } else {
+        ComposeMotRepeteRemarque(c);
+    }
+    SignaleAvecValeurs(d, v, c);
+}
