@@ -46,10 +46,12 @@ Mot* DupliqueEnPlace(SArbre* chiffres)
 }
 
 // The point after the parenthesis: 335 when the parenthesis already ends
-// with its own final point, else 336.
+// with its own final point, else 336. Only for a parenthesis that holds a
+// clause: a gloss between parentheses after a sentence («(« interprocess
+// communication »).») is no sentence whose point would belong inside.
 void VerifiePointFinal(SArbre* point, SArbre* parenthese)
 {
-    if (!EstCategorie(point, 180)) return;
+    if (!EstCategorie(point, 180) || !parenthese->EstVerbe()) return;
     typContexte c;
     if (FilsDroit(parenthese, 219) != nullptr) {
         ComposePointFinalDoubleEmploi(c);

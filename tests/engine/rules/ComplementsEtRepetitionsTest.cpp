@@ -535,14 +535,19 @@ TEST_F(ComplementsEtRepetitions, TheFinalPointOutsideAParenthesis)
         EXPECT_EQ(Premiere(point)->monNoDetection, pointInterieur ? 335 : 336);
         EXPECT_EQ(Premiere(point)->maCategorie, 617);
     }
-    // Without its closing parenthesis: nothing.
-    SArbre* p = A({.categorie = 151, .debut = 1, .categorieArbre = 268});
-    Avec(p, A({.categorie = 179, .debut = 0, .forme = "("}), 203, 1);
-    SArbre* point = A({.categorie = 180, .debut = 6, .forme = "."});
-    const typCadreNoeud racine = Cadre(nullptr, point, 0);
-    const typCadreNoeud lien = Cadre(&racine, p, 51);
-    VerifiePointFinalParenthese(&lien, point, p, 0);
-    EXPECT_EQ(Premiere(point), nullptr);
+    // Without its closing parenthesis, or holding no clause (a gloss):
+    // nothing.
+    for (const bool fermee : {false, true}) {
+        SCOPED_TRACE(fermee);
+        SArbre* p = A({.categorie = fermee ? uint16_t{45} : uint16_t{151}, .debut = 1, .categorieArbre = 268});
+        if (fermee) Avec(p, A({.categorie = 179, .debut = 5, .forme = ")"}), 202, 2);
+        Avec(p, A({.categorie = 179, .debut = 0, .forme = "("}), 203, 1);
+        SArbre* point = A({.categorie = 180, .debut = 6, .forme = "."});
+        const typCadreNoeud racine = Cadre(nullptr, point, 0);
+        const typCadreNoeud lien = Cadre(&racine, p, 51);
+        VerifiePointFinalParenthese(&lien, point, p, 0);
+        EXPECT_EQ(Premiere(point), nullptr);
+    }
 }
 
 TEST_F(ComplementsEtRepetitions, TheFiguresThatRepeatANumberInLetters)

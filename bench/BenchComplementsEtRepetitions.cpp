@@ -1,0 +1,89 @@
+// The adverb pleonasm check and the rule of a parenthesis on links of real
+// sentences (the compiled lexicon's readings, the trees built by hand):
+// «Il mange vite.», an adverb that forms no listed pair with its verb
+// (goal: at most 100 ns); «Il en a douze (12).», a number in letters
+// repeated by the same figures between parentheses (goal: at most 5 µs).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "base/containers/Tas.h"
+#include "bench/PhraseReelle.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/PleonasmesAdverbe.h"
+#include "engine/rules/ServicesRegles.h"
+#include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+struct Arbres {
+    std::unique_ptr<PhraseReelle> phrase;
+    Tas tas{1 << 16, 1 << 16};
+
+    explicit Arbres(const char* texte)
+    {
+        InstallePredicats();
+        InstalleServicesRegles();
+        phrase = std::make_unique<PhraseReelle>(texte);
+    }
+    // A leaf of the reading of that form and category (null without one).
+    SArbre* Feuille(const char* forme, uint16_t categorie, int jetons = 16)
+    {
+        if (!phrase->erreur.empty()) return nullptr;
+        for (Mot* m : phrase->LecturesJusquA(jetons))
+            if (m->EstForme(forme) && m->DonneCategorie() == categorie) return new (&tas) SArbre(m, &tas);
+        return nullptr;
+    }
+};
+
+void BM_PleonasmeAdverbeSansPaire(benchmark::State& state)
+{
+    Arbres a("Il mange vite.");
+    SArbre* verbe = a.Feuille("mange", 151);
+    SArbre* adverbe = a.Feuille("vite", 35);
+    if (verbe == nullptr || adverbe == nullptr) {
+        state.SkipWithError("no compiled lexicon or no reading of the sentence");
+        return;
+    }
+    const typCadreNoeud racine{nullptr, verbe, 0, 0};
+    const typCadreNoeud lien{&racine, adverbe, 59, 0};
+    for (auto _ : state) {
+        VerifiePleonasmeAdverbe(verbe, &lien);
+        benchmark::DoNotOptimize(adverbe->DonneNoyau());
+    }
+}
+BENCHMARK(BM_PleonasmeAdverbeSansPaire);
+
+void BM_ParentheseDeMemesChiffres(benchmark::State& state)
+{
+    Arbres a("Il en a douze (12).");
+    SArbre* lettres = a.Feuille("douze", 69);
+    SArbre* chiffres = a.Feuille("12", 71);
+    SArbre* ouvrante = a.Feuille("(", 179);
+    SArbre* fermante = a.Feuille(")", 179);
+    if (lettres == nullptr || chiffres == nullptr || ouvrante == nullptr || fermante == nullptr) {
+        state.SkipWithError("no compiled lexicon or no reading of the sentence");
+        return;
+    }
+    // The parenthesised figures (category 268) under the lettered number,
+    // the right child first.
+    chiffres->AjouteFilsEnTete(fermante, 202, &a.tas, 2, 0);
+    chiffres->AjouteFilsEnTete(ouvrante, 203, &a.tas, 1, 0);
+    chiffres->MetsCategorie(268);
+    const typCadreNoeud racine{nullptr, lettres, 0, 0};
+    const typCadreNoeud haut{&racine, lettres, 74, 0};
+    const typCadreNoeud lien{&haut, chiffres, 51, 0};
+    for (auto _ : state) {
+        VerifiePointFinalParenthese(&lien, lettres, chiffres, 0);
+        benchmark::DoNotOptimize(chiffres->DonneNoyau());
+    }
+}
+BENCHMARK(BM_ParentheseDeMemesChiffres);
+
+}  // namespace
+
+BENCHMARK_MAIN();
