@@ -1,7 +1,8 @@
 // The adverb pleonasm check and the rule of a parenthesis on links of real
 // sentences (the compiled lexicon's readings, the trees built by hand):
 // «Il mange vite.», an adverb that forms no listed pair with its verb
-// (goal: at most 100 ns); «Il en a douze (12).», a number in letters
+// (goal: at most 100 ns); «Il en a douze ( 12 ).» (the parentheses apart: the
+// tokens «(12)» make one reading), a number in letters
 // repeated by the same figures between parentheses (goal: at most 5 µs).
 
 #include <benchmark/benchmark.h>
@@ -60,7 +61,7 @@ BENCHMARK(BM_PleonasmeAdverbeSansPaire);
 
 void BM_ParentheseDeMemesChiffres(benchmark::State& state)
 {
-    Arbres a("Il en a douze (12).");
+    Arbres a("Il en a douze ( 12 ).");
     SArbre* lettres = a.Feuille("douze", 69);
     SArbre* chiffres = a.Feuille("12", 71);
     SArbre* ouvrante = a.Feuille("(", 179);

@@ -12,6 +12,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
+#include "engine/parse/NoeudsRegles.h"
 #include "engine/rules/PleonasmesAdverbe.h"
 #include "engine/rules/PointFinalParenthese.h"
 #include "engine/rules/VirgulesComplements.h"
@@ -560,6 +561,24 @@ TEST_F(ComplementsEtRepetitions, TheFiguresThatRepeatANumberInLetters)
     EXPECT_TRUE(Liste(sansChiffre, 1).empty());
     VerifieValeurNombreEntreParentheses(nullptr, sansChiffre);
     VerifieValeurNombreEntreParentheses(lettres, nullptr);
+    // The same value: nothing; another one: the figures' word replaced by a
+    // copy that carries the lettered value, 86 on it.
+    SArbre* memes = A({.categorie = 71, .debut = 2, .forme = "12", .valeur = 12});
+    Mot* avant = memes->DonneNoyau();
+    VerifieValeurNombreEntreParentheses(lettres, memes);
+    EXPECT_EQ(memes->DonneNoyau(), avant);
+    // A word of the engine's own class, which copies.
+    auto* treize = new (&tas) Mot();
+    treize->Initialise(2, 3, "13", "13", 2, 0, &Lexie(71));
+    SArbre* autres = new (&tas) SArbre(treize, &tas);
+    avant = autres->DonneNoyau();
+    ASSERT_EQ(DonneTexteValeurNombre(lettres), "12");
+    ASSERT_EQ(avant->DonneTexteEntier(), "13");
+    VerifieValeurNombreEntreParentheses(lettres, autres);
+    ASSERT_NE(autres->DonneNoyau(), avant);
+    EXPECT_STREQ(autres->DonneNoyau()->DonneForme(), "12");
+    EXPECT_EQ(Liste(autres, 1), V{86});
+    EXPECT_TRUE(detections_essai::Detections(avant, 1).empty());
 }
 
 }  // namespace
