@@ -194,7 +194,7 @@ void VerifieFormuleAppel(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
     }
     VerifieFormeAbregeeAdresseeAuLecteurEnAttente(d, true);
     VerifieFormeAbregeeAdresseeAuLecteurEnAttente(g, true);
-    SArbre* l = SArbre::Precede(d, g) || g->DonneDebut() >= d->DonneDebut() ? g : d;
+    SArbre* l = g->DonneDebut() >= d->DonneDebut() ? g : d;
     SignaleFormuleAppelSurUneLigne(l);
     if (AlerteVirgules() != 0 && !g->FinitParVirgule()) VirguleRequise(l, false, true, 684, kRaisonFormuleAppel, 2);
 }
