@@ -5,13 +5,16 @@
 #include "engine/rules/PointFinalParenthese.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/diagnostics/SignaleValeurs.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -62,7 +65,174 @@ void VerifiePointFinal(SArbre* point, SArbre* parenthese)
     }
 }
 
+// Digits without their trailing zeros.
+std::string SansZerosFinaux(std::string texte)
+{
+    while (!texte.empty() && texte.back() == '0') texte.pop_back();
+    return texte;
+}
+
+bool EnChiffres(SArbre* n)
+{
+    return AvecNoyau(n) && NoyauEstNombreEnChiffres(n);
+}
+
+bool EnLettres(SArbre* n)
+{
+    return AvecNoyau(n) && NoyauEstNumeralEnLettres(n);
+}
+
+enum class Sorte { Montant, Mesure, Simple };
+
+bool PasseSorte(SArbre* n, Sorte sorte)
+{
+    switch (sorte) {
+        case Sorte::Montant: return ATraitSemantique(n, 1717);
+        case Sorte::Mesure: return AvecNoyau(n) && NoyauATrait1336OuLexie974Ou975(n);
+        case Sorte::Simple: return ATraitSemantique(n, 1703);
+    }
+    return false;
+}
+
+// The parenthesis holds exactly the number N and X's head.
+bool ParentheseExacte(SArbre* ouvrante, SArbre* fermante, SArbre* n, SArbre* x)
+{
+    if (SArbre::Precede(n, x))
+        return ouvrante->DonneFin() == n->DonneDebut() && n->DonneFin() == x->DonneDebutNoyau() &&
+               (x->EstCoordination() || x->DonneFinNoyau() == fermante->DonneDebut());
+    return ouvrante->DonneFin() == x->DonneDebutNoyau() && n->DonneDebut() == x->DonneFinNoyau() &&
+           n->DonneFin() == fermante->DonneDebut();
+}
+
+// The value of the lettered side split at 3r digits from the right: the
+// decimals left-padded, without their trailing zeros, the integer part
+// "0" when the value holds fewer digits than that.
+void SepareDecimales(std::string& entier, std::string& decimales, std::size_t chiffres)
+{
+    if (entier.size() < chiffres) entier = std::string(chiffres - entier.size(), '0') + entier;
+    decimales = SansZerosFinaux(entier.substr(entier.size() - chiffres));
+    entier.erase(entier.size() - chiffres);
+    if (entier.empty()) entier.push_back('0');
+}
+
+// A sum of money or a measure written in letters outside the parenthesis
+// and in figures inside it (or the reverse): the figures corrected, or
+// their unit prefix.
+void VerifieMontantOuMesure(const typCadreNoeud* cadre, SArbre* x, SArbre* ouvrante, SArbre* fermante)
+{
+    SArbre* c = nullptr;
+    SArbre* n = nullptr;
+    Sorte sorte = Sorte::Simple;
+    Coordonnant* coordination = CommeCoordination(x);
+    SArbre* premier = coordination != nullptr ? coordination->DonnePremierCoordonne() : x;
+    if (ATraitSemantique(premier, 1717)) {
+        c = ExtraitCentsDeMontant(x);
+        n = Fils(x, 184);
+        sorte = Sorte::Montant;
+    } else if (!x->EstCoordination() && NoyauATrait1336OuLexie974Ou975(x)) {
+        n = FilsGauche(x, 110);
+        sorte = Sorte::Mesure;
+    } else {
+        if (x->EstCoordination() || !ATraitSemantique(x, 1703)) return;
+        n = FilsGauche(x, 110);
+    }
+    if (n == nullptr || !(EnChiffres(n) || EnLettres(n))) return;
+    if (!ParentheseExacte(ouvrante, fermante, n, x)) return;
+    // The element outside the parenthesis.
+    const typCadreNoeud* r = cadre->monPrecedent;
+    if (sorte != Sorte::Mesure)
+        while (r != nullptr && !PasseSorte(r->monNoeud, sorte) && r->monPrecedent != nullptr &&
+               r->monPrecedent->monNoeud != nullptr && SArbre::Precede(r->monPrecedent->monNoeud, r->monNoeud))
+            r = r->monPrecedent;
+    SArbre* y = r != nullptr ? r->monNoeud : nullptr;
+    if (!AvecNoyau(y) || !PasseSorte(y, sorte)) return;
+    SArbre* m = nullptr;
+    if (sorte == Sorte::Montant && EnChiffres(n)) {
+        c = ExtraitCentsDeMontant(y);
+        m = Fils(y, 184);
+    }
+    if (m == nullptr) m = FilsGauche(y, 197);
+    if (m == nullptr) m = FilsGauche(y, 110);
+    if (m == nullptr) return;
+    // The figures and the letters, each with its unit; the first node the
+    // message names.
+    SArbre *chiffres, *uniteChiffres, *lettres, *uniteLettres, *premierNomme, *secondNomme;
+    if (EnLettres(n) && EnChiffres(m)) {
+        chiffres = m, uniteChiffres = y, lettres = n, uniteLettres = x;
+        premierNomme = x, secondNomme = y;
+    } else if (EnChiffres(n) && EnLettres(m)) {
+        chiffres = n, uniteChiffres = x, lettres = m, uniteLettres = y;
+        premierNomme = y, secondNomme = x;
+    } else {
+        return;
+    }
+    if (!CommenceParChiffre(chiffres)) return;
+    // The units: the same lexeme, an abbreviation of the other, or a
+    // prefixed multiple (rank r).
+    const Mot* uc = uniteChiffres->DonneNoyau();
+    const Mot* ul = uniteLettres->DonneNoyau();
+    uint8_t rang = 0;
+    if (!uc->EstMemeLexieQue(ul, 0) && !uc->AdmetAbreviation(ul) && !ul->AdmetAbreviation(uc) &&
+        !uc->EstMultipleDe(ul, &rang))
+        return;
+    std::string l = DonneTexteValeurNombre(lettres);
+    const std::string f = chiffres->DonneNoyau()->DonneTexteEntier();
+    const std::string fd = chiffres->DonneNoyau()->DonneTexteDecimales();
+    if (l.empty() || f.empty()) return;
+    std::string ld = c != nullptr ? DonneTexteValeurNombre(c) : std::string();
+    if (sorte == Sorte::Montant && rang == 0) {
+        if (ld.size() > 2) return;
+        if (ld.size() < 2) ld = std::string(2 - ld.size(), '0') + ld;
+    }
+    if (c == nullptr && rang > 0) {
+        // The figures name the value with the prefixed unit: only the
+        // prefix may be wrong.
+        const std::size_t zeros = l.size() > f.size() ? l.size() - f.size() : 0;
+        if (l.compare(0, f.size(), f) == 0 && zeros > 0 && zeros % 3 == 0 &&
+            l.find_first_not_of('0', f.size()) == std::string::npos) {
+            const auto k = static_cast<uint8_t>(zeros / 3);
+            if (k == uc->DonnePrefixeUnite()) return;
+            if (Mot* unite = uc->DonneUniteAvecPrefixe(k)) {
+                uniteChiffres->MetsNoyau(unite);
+                typContexte contexte;
+                ComposeValeurEquivalente(contexte, premierNomme->DonneNoeudDesFils(), secondNomme->DonneNoeudDesFils());
+                SignaleAvecValeurs(uniteChiffres, kValeurEquivalente, contexte);
+                return;
+            }
+        }
+        SepareDecimales(l, ld, 3u * rang);
+    }
+    const bool decimalesEgales = SansZerosFinaux(ld) == SansZerosFinaux(fd);
+    if (l == f && decimalesEgales) return;
+    Mot* nouveau = DupliqueEnPlace(chiffres);
+    if (nouveau == nullptr || !nouveau->FixeValeurChiffres(l, decimalesEgales ? fd : ld)) return;
+    typContexte contexte;
+    if (rang == 0) {
+        ComposeValeurEnChiffresDe(contexte, premierNomme->DonneNoeudDesFils(), secondNomme->DonneNoeudDesFils(),
+                                  chiffres->DonneNoeudDesFils());
+        SignaleAvecValeurs(nouveau, kValeurEnChiffresDe, contexte);
+    } else {
+        ComposeValeurEquivalente(contexte, premierNomme->DonneNoeudDesFils(), secondNomme->DonneNoeudDesFils());
+        SignaleAvecValeurs(nouveau, kValeurEquivalente, contexte);
+    }
+}
+
 }  // namespace
+
+SArbre* ExtraitCentsDeMontant(SArbre*& noeud)
+{
+    Coordonnant* coordination = CommeCoordination(noeud);
+    if (coordination == nullptr || !noeud->EstCoordinationDeSorte4() || !ArbreTailleEgale2(noeud)) return nullptr;
+    SArbre* dernier = coordination->DonneDernierCoordonne();
+    const char* forme = AvecNoyau(dernier) ? dernier->DonneNoyau()->DonneForme() : nullptr;
+    if (forme == nullptr) return nullptr;
+    const bool cents =
+        (std::strncmp(forme, "cent", 4) == 0 && std::strlen(forme) > 3) || std::strcmp(forme, "\xA2") == 0;
+    if (!cents) return nullptr;
+    SArbre* montant = Fils(dernier, 184);
+    noeud = coordination->DonnePremierCoordonne();
+    return montant;
+}
 
 void VerifieValeurNombreEntreParentheses(SArbre* lettres, SArbre* chiffres)
 {
@@ -103,4 +273,5 @@ void VerifiePointFinalParenthese(const typCadreNoeud* cadre, SArbre* g, SArbre* 
     if (NoyauEstNumeralEnLettres(d) && NoyauEstNombreEnChiffres(g) && !d->EstCoordination() &&
         !d->UnFilsSatisfaitDansSousArbre(&NoyauNiParentheseNiNombreNiConjonction157))
         VerifieValeurNombreEntreParentheses(d, g);
+    if (cadre != nullptr) VerifieMontantOuMesure(cadre, d, ouvrante, fermante);
 }

@@ -10,3 +10,8 @@ class SArbre;
 // the lettered value, and 86 is raised on it. Nothing for a figures' form
 // that does not begin with a digit, or a value missing on either side.
 void VerifieValeurNombreEntreParentheses(SArbre* lettres, SArbre* chiffres);
+// An amount of the form «… et … cents» (a coordination of kind 4 of two
+// members whose last one is written «cent…» or «¢»): the cents amount
+// (the last member's child of function 184), `noeud` moved to the first
+// member; null, `noeud` unchanged, for any other node.
+SArbre* ExtraitCentsDeMontant(SArbre*& noeud);

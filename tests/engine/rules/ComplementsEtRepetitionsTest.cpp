@@ -581,4 +581,38 @@ TEST_F(ComplementsEtRepetitions, TheFiguresThatRepeatANumberInLetters)
     EXPECT_TRUE(detections_essai::Detections(avant, 1).empty());
 }
 
+TEST_F(ComplementsEtRepetitions, ASumInLettersRepeatedInFiguresBetweenParentheses)
+{
+    // «douze dollars (13 $)»: the same sum raises nothing, other figures
+    // are corrected with 86; a plain node has no cents.
+    for (const char* figures : {"12", "13"}) {
+        SCOPED_TRACE(figures);
+        const std::vector<SememeLexie> somme = {SememeLexie{0, 1717, 0, 255, 0, 0}};
+        SArbre* y = A({.categorie = 45, .sens = somme, .debut = 1, .forme = "dollars"});
+        Avec(y, A({.categorie = 69, .debut = 0, .forme = "douze", .valeur = 12}), 184, 1);
+        auto* mot = new (&tas) Mot();
+        mot->Initialise(3, 4, figures, figures, 2, 0, &Lexie(71));
+        SArbre* n = new (&tas) SArbre(mot, &tas);
+        SArbre* x = A({.categorie = 45, .sens = somme, .debut = 4, .categorieArbre = 268, .forme = "$"});
+        Avec(x, A({.categorie = 179, .debut = 5, .forme = ")"}), 202, 2);
+        Avec(x, n, 184, 1);
+        Avec(x, A({.categorie = 179, .debut = 2, .forme = "("}), 203, 1);
+        x->MetsEtendue(2, 6);
+        const typCadreNoeud racine = Cadre(nullptr, y, 0);
+        const typCadreNoeud lien = Cadre(&racine, x, 51);
+        VerifiePointFinalParenthese(&lien, y, x, 0);
+        if (std::string(figures) == "12") {
+            EXPECT_EQ(n->DonneNoyau(), mot);
+            continue;
+        }
+        ASSERT_NE(n->DonneNoyau(), mot);
+        EXPECT_STREQ(n->DonneNoyau()->DonneForme(), "12");
+        EXPECT_EQ(Liste(n, 1), V{86});
+    }
+    SArbre* simple = A({.categorie = 45, .debut = 0});
+    SArbre* avant = simple;
+    EXPECT_EQ(ExtraitCentsDeMontant(simple), nullptr);
+    EXPECT_EQ(simple, avant);
+}
+
 }  // namespace
