@@ -37,8 +37,8 @@ void VerifiePlurielDansExpression(SArbre* m, uint16_t fonction)
     for (SArbre* n : {a, m}) {
         if (n->DonneNombre() != 1) continue;
         typContexte c;
-        ComposePlurielDansExpression(c, n->DonneNoeudDesFils());
-        SignaleAvecValeurs(n, kPlurielDansExpression, c);
+        ComposePlurielGeneralDansExpression(c, n->DonneNoeudDesFils());
+        SignaleAvecValeurs(n, kPlurielGeneralDansExpression, c);
     }
 }
 

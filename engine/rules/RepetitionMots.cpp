@@ -10,6 +10,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/rules/VirgulesEtCombinaisons.h"
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
@@ -56,8 +57,11 @@ void VerifieRepetition(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t
         return;
     if (EstRedoublementCorrect(d) || DejaSignaleeParLAnalyseur(d)) return;
     const bool que = EstQueSeul(d);
-    // A «que» only repeats the end of a conjunction that ends with one.
+    // A «que» only repeats the end of a conjunction that ends with one; a
+    // «que que» is the forbidden sequence the word-pair pass reports.
     if (que && !NoyauEstLexie787_291_314OuATrait1062(g)) return;
+    if (MotEstCategorie170_126_125_19Ou32(g->DonneNoyau()) && MotEstCategorie170_126_125_19Ou32(d->DonneNoyau()))
+        return;
     typContexte c;
     if (octet != 0) {
         ValeursDetection v = kMotsRepetes;
