@@ -28,10 +28,12 @@
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "settings/TableInfoDetections.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -93,6 +95,13 @@ public:
     // message and extra 0, the right one the message and the extra given.
     void SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool droite, uint16_t type, uint8_t gravite,
                                     uint16_t numero, typContexte* contexte, int32_t categorie, uint8_t extra) override;
+    // Nothing unless the detection number is of kind 2 (a required comma);
+    // then the before side in list 2 of the leftmost descendant's head
+    // word, the after side in list 1 of the rightmost one (type 63, flags
+    // 1, extra 0), each with its own message (ComposeMessageVirguleRequise),
+    // the before side first.
+    void SignaleVirgulesRequises(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie,
+                                 uint8_t raison, uint8_t gravite) override;
     // Nothing when the clause's mood mask is exactly 4 (the conditional);
     // to correct, the conditional present imposed and its error raised (46,
     // type 51); else only the question (46, type 12, gravity 0).
@@ -360,6 +369,23 @@ void ServicesRegles::SignaleSurVirgulesExtremes(SArbre* noeud, bool gauche, bool
         SignaleSiVirgule(bord, type, gravite, numero, &copie, categorie, 0);
     }
     SignaleSiVirgule(noeud->DonneDernierNoeud(), type, gravite, numero, contexte, categorie, extra);
+}
+
+void ServicesRegles::SignaleVirgulesRequises(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie,
+                                             uint8_t raison, uint8_t gravite)
+{
+    if (noeud == nullptr || DonneSorteDetection(numero) != 2) return;
+    for (const bool cote : {true, false}) {
+        if (cote ? !avant : !apres) continue;
+        SArbre* bord = cote ? noeud->DonnePremierNoeud() : noeud->DonneDernierNoeud();
+        if (bord == nullptr) continue;
+        typContexte contexte;
+        ComposeMessageVirguleRequise(noeud, raison, cote, contexte);
+        if (cote)
+            bord->SignaleDetectionListe2(63, gravite, numero, &contexte, categorie, 1, 0);
+        else
+            bord->SignaleDetection(63, gravite, numero, &contexte, categorie, 1, 0);
+    }
 }
 
 void ServicesRegles::VerifieVerbeAuConditionnel(SArbre* proposition, bool corrige)
