@@ -158,7 +158,11 @@ void VerifieElementIncident(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* d,
     if (!AvecNoyau(d)) return;
     if (PeutRecevoirVirguleAvant(d) && EstParticipeApresAuxiliairePossible(d, g)) return;
     const uint8_t alerte = AlerteVirgules();
-    if ((alerte >= 1 && d->EstVerbe()) || (alerte >= 2 && NoyauEstLexie117AvecFilsDroit248(d))) {
+    // An incidental clause comments on a clause: under a governor without a
+    // verbal node (a misread noun taken for a verb under a numeral, say) the
+    // commas are not asked.
+    const bool sousProposition = AvecNoyau(g) && AvecNoyau(g->DonneNoeudVerbal());
+    if (sousProposition && ((alerte >= 1 && d->EstVerbe()) || (alerte >= 2 && NoyauEstLexie117AvecFilsDroit248(d)))) {
         bool apres = EstSansVirguleFinale(d);
         if (EstImperatifNousLexie613Ou820(d)) apres = apres && alerte >= 2;
         Requiert(d, PeutRecevoirVirguleAvant(d), apres, 342, 597, 7, 2);

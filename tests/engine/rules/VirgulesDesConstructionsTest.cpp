@@ -21,6 +21,14 @@ namespace {
 using tetes_essai::Tete;
 using V = std::vector<int>;
 
+// A verb form that is also read as a past participle (205) or as an
+// auxiliary (206) over its span.
+template <uint16_t kAutre>
+class MotAutreLecture : public MotAccordEssai {
+public:
+    bool ExisteAutreLectureDeCategorie(uint16_t categorie) const override { return categorie == kAutre; }
+};
+
 class VirgulesDesConstructions : public PremierParcoursEssai {
 protected:
     // The dependant's frame under a governor whose own link has
@@ -199,23 +207,39 @@ TEST_F(VirgulesDesConstructions, AConstructionPutForwardUnderALightGovernor)
     }
 }
 
-// An incidental element: a verb asks for its commas from setting 1; a
-// participle reading right after a possible auxiliary never does.
+// An incidental element: a verb asks for its commas from setting 1 under
+// a clause; under a governor without a verbal node (a noun misread as a
+// verb under a numeral) it asks nothing; a participle reading right after a
+// possible auxiliary never does.
 TEST_F(VirgulesDesConstructions, TheIncidentalElement)
 {
     Reglage(1);
-    SArbre* g = F(45, 0);
+    SArbre* g = F(151, 0);
     SArbre* d = Construction(45, 2, {.categorie = 151});
     VerifieElementIncident(nullptr, g, d, 1);
     EXPECT_EQ(Avant(d), V{342});
     EXPECT_EQ(Apres(d), V{342});
+    EXPECT_STREQ(PremiereApres(d)->monMessage,
+                 "Quand elle sert d’élément incident dans une phrase, la proposition "
+                 "\x07\x05 doit être entre virgules."_mr);
 
+    SArbre* numeral = F(69, 0);
+    SArbre* mal = Construction(45, 2, {.categorie = 151});
+    VerifieElementIncident(nullptr, numeral, mal, 1);
+    EXPECT_TRUE(Avant(mal).empty());
+    EXPECT_TRUE(Apres(mal).empty());
+
+    // A verb right after a governor that may be an auxiliary: commas asked
+    // unless the verb may also be its participle.
     Reglage(2);
-    SArbre* aux = A({.categorie = 206, .debut = 1});
-    SArbre* p = Construction(45, 2, {.categorie = 205});
-    VerifieElementIncident(nullptr, aux, p, 1);
-    EXPECT_TRUE(Avant(p).empty());
-    EXPECT_TRUE(Apres(p).empty());
+    for (const bool participe : {false, true}) {
+        SCOPED_TRACE(participe);
+        SArbre* aux = N<MotAutreLecture<206>>({.categorie = 151, .debut = 1});
+        SArbre* v =
+            participe ? N<MotAutreLecture<205>>({.categorie = 151, .debut = 2}) : A({.categorie = 151, .debut = 2});
+        VerifieElementIncident(nullptr, aux, v, 1);
+        EXPECT_EQ(Avant(v), participe ? V{} : V{342});
+    }
 }
 
 // «si nécessaires»: made invariable and told (71, extra 10) when its
