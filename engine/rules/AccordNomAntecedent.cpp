@@ -338,7 +338,9 @@ void VerifieAppositionIndirecte(const typCadreNoeud* lien, SArbre* g, SArbre* d,
     }
     if (EstCategorie(g, 68) && DeCategorie(d, {45, 302}) && g->EstEnDebutDePhrase() && d->EstEnFinDePhrase() &&
         PeutRecevoirVirguleAvant(d)) {
-        DonneServicesReglesPhrase().SignaleVirgulesRequises(d, true, false, 340, 596, 25, 2);
+        // Missing commas are not told at setting 0.
+        if (DonneReglagesPredicats().ponctuation.alerterVirgulesManquantes != 0)
+            DonneServicesReglesPhrase().SignaleVirgulesRequises(d, true, false, 340, 596, 25, 2);
         return;
     }
     if (s->EstVerbe()) {

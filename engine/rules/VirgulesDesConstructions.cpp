@@ -84,7 +84,7 @@ void VerifieVirguleReprisePrecision(const typCadreNoeud* /*lien*/, SArbre* /*g*/
     if (alerte >= 2 && d->DonneCategorie() == 272 && EstSansVirguleFinale(d)) Requiert(d, false, true, 342, 601, 9, 0);
 }
 
-void VerifieVirguleDevantAttribut(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*passe*/)
+void VerifieVirguleDevantAttribut(const typCadreNoeud* lien, SArbre* g, SArbre* /*d*/, uint8_t /*passe*/)
 {
     if (!AvecNoyau(g)) return;
     const typCadreNoeud* lg = lien != nullptr ? lien->monPrecedent : nullptr;
@@ -100,8 +100,7 @@ void VerifieVirguleDevantAttribut(const typCadreNoeud* lien, SArbre* g, SArbre* 
                                                                v.categorie, v.extra);
         return;
     }
-    (void)d;
-    if (EstSansVirguleFinale(g) &&
+    if (AlerteVirgules() != 0 && EstSansVirguleFinale(g) &&
         g->ChercheMotSuivant(&Rappel<MotEstConjonctionDeCoordination157>, nullptr) != nullptr)
         Requiert(g, false, true, 342, 591, 26, 2);
 }

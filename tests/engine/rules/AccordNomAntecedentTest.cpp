@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/words/typDetection.h"
@@ -159,6 +160,35 @@ TEST_F(AccordNomAntecedent, TheImpliedSubjectOfAnImperative)
         ASSERT_EQ(Numeros(d), V{c.numero});
         EXPECT_EQ(Texte(d), c.texte);
         EXPECT_EQ(Accord(d)->nombreAccord, c.nombre);
+    }
+}
+
+// The commas around an apposition that ends a sentence opened by a proper
+// name: asked before it (340, reason 25) from setting 1, not at 0; either
+// way the rule ends there.
+TEST_F(AccordNomAntecedent, TheCommaOfAnAppositionAfterAProperName)
+{
+    for (uint8_t reglage : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(reglage));
+        reglages.ponctuation.alerterVirgulesManquantes = reglage;
+        SArbre* g = A({.categorie = 68, .debut = 0, .forme = "Paul"});
+        SArbre* c80 = Reel(A({.categorie = 45, .debut = 2}), A({.categorie = 109, .debut = 3}), 270);
+        SArbre* d = Reel(Personne(1, 1, 1, true), c80, 80);
+        DonneCandidatCourant()->nbJetons = d->DonneFin();
+        const typCadreNoeud racine{nullptr, g, 0, 0};
+        const typCadreNoeud lien{&racine, d, 39, 0};
+        VerifieAppositionIndirecte(&lien, g, d, 1);
+        const auto avant = detections_essai::Detections(d->DonnePremierNoeud()->DonneNoyau(), 2);
+        if (reglage == 0) {
+            EXPECT_TRUE(avant.empty());
+        } else {
+            ASSERT_EQ(avant.size(), 1u);
+            EXPECT_EQ(avant[0].first, 340);
+            EXPECT_EQ(avant[0].second,
+                      "Quand il sert d’apposition, comme ici, \x07\x07 devrait être entre virgules."_mr);
+        }
+        EXPECT_TRUE(Numeros(d).empty());
+        DonneCandidatCourant()->nbJetons = 0;
     }
 }
 
