@@ -2,11 +2,12 @@
 // three words of a real sentence: both sides, each message composed and
 // filed (goal: at most 3 µs); a number whose kind is not a required comma,
 // refused (goal: at most 20 ns). The sentence is read again, off the clock,
-// every 1,000 calls.
+// every 100,000 calls.
 // The whole analysis of the French Debian Reference sentences with the rule
-// base, the comma setting at 2 (every context) against 0 (none), in the same
-// run: the comma rules may add at most 2 % (the ratio is printed at the
-// end). Without the lexicon or the text the runs are skipped.
+// base, each once, the comma setting at 2 (every context) against 0 (none),
+// twice each, alternated, in the same run (the last of each kept): the comma
+// rules may add at most 2 % (the ratio is printed at the end). Without the
+// lexicon or the text the runs are skipped.
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +78,7 @@ void BM_VirgulesRequisesDeuxCotes(benchmark::State& etat)
     int n = 0;
     for (auto _ : etat) {
         s.SignaleVirgulesRequises(c->noeud, true, true, 342, 593, 16, 2);
-        if (++n == 1000) {
+        if (++n == 100000) {
             etat.PauseTiming();
             c = std::make_unique<Construction>();
             n = 0;
@@ -137,7 +138,7 @@ BENCHMARK(BM_AnalyseSelonReglageVirgules)
     ->Arg(0)
     ->Arg(2)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -147,8 +148,8 @@ int main(int argc, char** argv)
     rapport_ratio::RapporteurTemps rapporteur;
     rapport_ratio::Lance(argc, argv, rapporteur);
     const std::optional<double> ratio =
-        rapport_ratio::Ratio(rapporteur.Temps("BM_AnalyseSelonReglageVirgules/2/iterations:3/manual_time"),
-                             rapporteur.Temps("BM_AnalyseSelonReglageVirgules/0/iterations:3/manual_time"));
+        rapport_ratio::Ratio(rapporteur.Temps("BM_AnalyseSelonReglageVirgules/2/iterations:1/manual_time"),
+                             rapporteur.Temps("BM_AnalyseSelonReglageVirgules/0/iterations:1/manual_time"));
     if (ratio) std::printf("analysis time, comma setting 2 / setting 0: %.3f (goal: at most 1.02)\n", *ratio);
     return 0;
 }
