@@ -81,10 +81,10 @@ void VerifieCasseSelonDeference(SArbre* a, bool note)
     a->MetsIndicateurs(kCasseTraitee, true);
 }
 
-void VerifieFormeAbregeeAdresseeAuLecteur(SArbre* a)
+void VerifieFormeAbregeeAdresseeAuLecteur(SArbre* a, bool note)
 {
     if (!AvecNoyau(a)) return;
-    if (ManqueMajuscule(a)) VerifieCasseSelonDeference(a, true);
+    if (ManqueMajuscule(a)) VerifieCasseSelonDeference(a, note);
     if (NoyauEstAbreviation(a)) {
         typContexte c;
         ComposeFormeLongueAuLecteur(c, a->DonneNoeudDesFils());

@@ -24,6 +24,8 @@ void SignaleMajusculeDeDeference(SArbre* a, SArbre* b, bool capitaleA, bool capi
 // companion when it has trait 1112), then with `note` the deference note.
 // The companion, and with `note` A, get word flag 16.
 void VerifieCasseSelonDeference(SArbre* a, bool note);
-// A title addressing the reader: the case and the deference note when it
-// lacks its capital, then 374 when it is abbreviated.
-void VerifieFormeAbregeeAdresseeAuLecteur(SArbre* a);
+// A title addressing the reader: the case, and the deference note when
+// `note` is set, when it lacks its capital, then 374 when it is
+// abbreviated. The letter heading's rule asks it without the note under a
+// governor that is not the root.
+void VerifieFormeAbregeeAdresseeAuLecteur(SArbre* a, bool note = true);

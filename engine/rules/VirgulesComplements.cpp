@@ -22,7 +22,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/FormulesEtAdresses.h"
-#include "engine/rules/MajusculesDeferenceEnAttente.h"
+#include "engine/rules/MajusculesDeDeference.h"
 #include "engine/rules/PleonasmesAdverbe.h"
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -189,11 +189,11 @@ void VerifieFormuleAppel(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
 {
     if (cadre == nullptr || !AvecNoyaux(g, d)) return;
     if (cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction != 0) {
-        VerifieFormeAbregeeAdresseeAuLecteurEnAttente(d, false);
+        VerifieFormeAbregeeAdresseeAuLecteur(d, false);
         return;
     }
-    VerifieFormeAbregeeAdresseeAuLecteurEnAttente(d, true);
-    VerifieFormeAbregeeAdresseeAuLecteurEnAttente(g, true);
+    VerifieFormeAbregeeAdresseeAuLecteur(d, true);
+    VerifieFormeAbregeeAdresseeAuLecteur(g, true);
     SArbre* l = g->DonneDebut() >= d->DonneDebut() ? g : d;
     SignaleFormuleAppelSurUneLigne(l);
     if (AlerteVirgules() != 0 && !g->FinitParVirgule()) VirguleRequise(l, false, true, 684, kRaisonFormuleAppel, 2);

@@ -1,3 +1,0 @@
-#include "engine/rules/MajusculesDeferenceEnAttente.h"
-
-void VerifieFormeAbregeeAdresseeAuLecteurEnAttente(SArbre* /*noeud*/, bool /*enTete*/) {}
