@@ -17,6 +17,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
@@ -65,11 +66,6 @@ constexpr uint64_t kMarqueExclamative = 0x10000;
 // The utterance node built from an expression.
 constexpr uint16_t kEnonce = 322;
 constexpr uint16_t kExpression = 343;
-
-bool MotEstGuillemet(const Mot* m)
-{
-    return m->DonneCategorie() == 176;
-}
 
 bool NoyauATrait422(SArbre* n)
 {
@@ -135,7 +131,7 @@ bool VerifieInterrogationRapportee(SArbre* phrase, SArbre* marque)
     if (!AvecNoyau(virgule)) {
         ComposeDiscoursRapporteInterrogatif(c);
         SignaleAvecValeurs(phrase, kDiscoursRapporteInterrogatif, c);
-    } else if (virgule->ChercheMotPrecedent(&Rappel<MotEstGuillemet>, nullptr) != nullptr) {
+    } else if (virgule->ChercheMotPrecedent(&Rappel<&MotEstGuillemet176>, nullptr) != nullptr) {
         ComposeDiscoursRapporteEntreGuillemets(c);
         SignaleAvecValeurs(virgule, kDiscoursRapporteEntreGuillemets, c);
     } else {

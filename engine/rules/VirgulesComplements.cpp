@@ -8,6 +8,7 @@
 // 1 the clear cases, 2 also the doubtful ones).
 
 #include "engine/rules/VirgulesComplements.h"
+#include "engine/rules/VirgulesRequises.h"
 
 #include <cstdint>
 
@@ -49,11 +50,6 @@ constexpr uint8_t kRaisonComplementDetache = 5;
 constexpr uint16_t kImperatif = 8;
 constexpr uint16_t kInfinitif = 16;
 constexpr uint16_t kParticipePresent = 32;
-
-uint8_t AlerteVirgules()
-{
-    return DonneReglagesPredicats().ponctuation.alerterVirgulesManquantes;
-}
 
 void VirguleRequise(SArbre* n, bool avant, bool apres, int32_t categorie, uint8_t raison, uint8_t gravite)
 {

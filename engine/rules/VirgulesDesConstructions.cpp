@@ -1,4 +1,5 @@
 #include "engine/rules/VirgulesDesConstructions.h"
+#include "engine/rules/VirgulesRequises.h"
 
 #include <cstdint>
 
@@ -38,11 +39,6 @@ namespace {
 constexpr uint64_t kGouverneurDeTheme = 0x1000;
 constexpr uint64_t kAttributApresPause = 0x100000;
 constexpr uint64_t kPauseAEncadrer = 0x4000000;
-
-uint8_t AlerteVirgules()
-{
-    return DonneReglagesPredicats().ponctuation.alerterVirgulesManquantes;
-}
 
 void Requiert(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie, uint8_t raison,
               uint8_t gravite)

@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/donnees/TextesVirgules.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
@@ -30,11 +31,6 @@ constexpr uint16_t kCategorieVirgule = 184;
 // its right edge.
 constexpr uint64_t kVirguleAGauche = 0x800000;
 constexpr uint64_t kVirguleADroite = 0x400000;
-
-uint8_t AlerteVirgules()
-{
-    return DonneReglagesPredicats().ponctuation.alerterVirgulesManquantes;
-}
 
 // The catalogue's text of the wrong comma after a node of category C, its
 // category in `categorie`; false when nothing is to be raised.

@@ -4,10 +4,12 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/donnees/TextesVirgules.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
+#include "settings/_Reglages.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ const char* DonneEmphase(SArbre* noeud)
 }
 
 }  // namespace
+
+uint8_t AlerteVirgules()
+{
+    return DonneReglagesPredicats().ponctuation.alerterVirgulesManquantes;
+}
 
 void ComposeMessageVirguleRequise(SArbre* noeud, uint16_t raison, bool avant, typContexte& contexte)
 {

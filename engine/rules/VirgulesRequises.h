@@ -12,6 +12,10 @@
 class SArbre;
 class typContexte;
 
+// The writer's setting for missing commas (`alerterVirgulesManquantes`): 0
+// none is asked, 1 the clear cases, 2 every case.
+uint8_t AlerteVirgules();
+
 // Appends the message of the reason for that side to the context; the word
 // designated is the node's.
 void ComposeMessageVirguleRequise(SArbre* noeud, uint16_t raison, bool avant, typContexte& contexte);
