@@ -169,6 +169,10 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
         Mot* cible = nullptr;
         const char* message = nullptr;
         uint16_t numero = 0;
+        // A word the elision rule marks («le arbre» → «l’arbre») loses its
+        // blank with the elision, whose message says so: the blank is
+        // corrected without a message of its own.
+        const bool elision = MarqueB(gauche) && gauche->ATrait(1228) && !FinitParApostrophe(gauche);
         if ((MarqueB(gauche) && gauche->ATrait(1228)) || FinitParApostrophe(gauche) || gauche->EstLexie(761) ||
             gauche->EstLexie(1106)) {
             cible = gauche, message = kInutileADroite, numero = 401;
@@ -185,7 +189,7 @@ void VerifieEspacementEntreMots(Mot* gauche, Mot* droite, const typCadreNoeud* c
         }
         if (cible != nullptr) {
             if (n > 0) {
-                Signale(cible, numero, message, 4);
+                if (!elision) Signale(cible, numero, message, 4);
                 gauche->CorrigeEspacement(0, 0, cible);
             }
             return;

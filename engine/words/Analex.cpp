@@ -754,10 +754,17 @@ bool Analex::JetonCommenceParMajuscule(int32_t jeton) const
     return ((jetons[jeton] & kMasqueCasse) >> 13) > 1;
 }
 
-void Analex::DonneCodesForme(int32_t /*jeton*/, uint8_t& codeA, uint8_t& codeB) const
+void Analex::DonneCodesForme(int32_t jeton, uint8_t& codeA, uint8_t& codeB) const
 {
+    // The blanks after a reading's last token: their kind (A: ordinary,
+    // non-breaking, narrow) and their count (B, three standing for more).
+    // A word read alone has none.
     codeA = 0;
     codeB = 0;
+    const JetonPhrase* j = JetonSur(jeton);
+    if (j == nullptr) return;
+    codeA = static_cast<uint8_t>(j->DonneSorteEspace());
+    codeB = static_cast<uint8_t>(j->espacesApres > 3 ? 3 : j->espacesApres);
 }
 
 uint8_t Analex::DonneCasse(int32_t debut, int32_t fin) const

@@ -1172,6 +1172,9 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
          "Partie, participe passé employé avec «être», s’accorde avec son sujet, Elle.", "partie"},
         {"Ils ont mangés.", "mangés", "Mangé reste invariable puisqu’il n’a pas de COD.", "mangé"},
         {"Il est été malade.", "est", "Le verbe être doit se conjuguer avec l’auxiliaire «avoir».", "a"},
+        // A subject of several words is written with the blanks the text has.
+        {"Les chats sont mangé.", "mangé",
+         "Mangés, participe passé employé avec «être», s’accorde avec son sujet, Les chats.", "mangés"},
         {"Elle est partie hier.", "", "", ""},
         {"Ils ont mangé.", "", "", ""},
         {"Ils ont dormi.", "", "", ""},
