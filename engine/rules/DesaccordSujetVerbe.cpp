@@ -96,7 +96,9 @@ void ComposeMessage(typContexte& c, SArbre* verbe, SArbre* sujet, uint8_t type)
         else
             ComposeSujetExpression(c, v, s);
     } else {
-        const char* precision = type == 62 ? "en personne" : type == 55 ? "en nombre" : "";
+        // Without a precision the verb agrees «avec» its subject, one blank
+        // between them.
+        const char* precision = type == 62 ? "en personne " : type == 55 ? "en nombre " : "";
         if (sujet->DonneFilsDeFonction(184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(sujet))
             ComposeVerbeSAccordeAvecMontant(c, v, precision, s);
         else

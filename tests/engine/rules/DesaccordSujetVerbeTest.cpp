@@ -62,9 +62,9 @@ TEST_F(DesaccordSujetVerbe, TheDetectionByTheType)
         uint8_t extra;
         const char* precision;
     } cas[] = {
-        {55, 27, 55, 5, "en nombre"},
+        {55, 27, 55, 5, "en nombre "},
         {57, 65, 57, 5, ""},
-        {62, 43, 62, 5, "en personne"},
+        {62, 43, 62, 5, "en personne "},
         {42, 43, 57, 0, ""},
     };
     for (const auto& c : cas) {
@@ -77,9 +77,8 @@ TEST_F(DesaccordSujetVerbe, TheDetectionByTheType)
         EXPECT_EQ(d->maCategorie, 422);
         EXPECT_EQ(d->mesIndicateurs, 1);
         EXPECT_EQ(d->monOctetRegle, c.extra);
-        // «s’accorde» followed by the precision between its two blanks, or
-        // directly by « avec ».
-        EXPECT_EQ(Texte(v), Ref(1) + " s’accorde "_mr + c.precision + " avec "_mr + Ref(6) + ".") << int(c.type);
+        // «s’accorde», the precision if any, «avec»: one blank between words.
+        EXPECT_EQ(Texte(v), Ref(1) + " s’accorde "_mr + c.precision + "avec "_mr + Ref(6) + ".") << int(c.type);
     }
     // Any other type: nothing.
     SArbre* v = Verbe();
