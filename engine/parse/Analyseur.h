@@ -262,7 +262,11 @@ public:
     void MetsAJourMeilleure();
     using PredicatNoeudArg = bool (*)(SArbre* noeud, void* donnee);
     SArbre* ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente);
+    // A node into its start list, indexed for ChercheNoeudEgal.
     void InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites);
+    // A node into a list by weight (heaviest first), then by span (shortest
+    // first), past its first nbTraites cells.
+    void InsereSelonPoids(Liste*& liste, SArbre* noeud, int nbTraites);
     // 1 when a repeated word sequence was found (step 0: signalled only).
     uint8_t ChercheRepetitions();
     // 1 when a quoted or bracketed segment was wrapped into a node.

@@ -127,7 +127,7 @@ uint8_t Analyseur::Analyse()
                     EssaiePaire(Noeud(q), p);
                 }
             }
-            if (e < kNbPositions) InsereDansDebuts(mesFins[e], p, 0);
+            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, 0);
             ++monNbTraitesBalayage;
             if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
         }

@@ -303,7 +303,9 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
         if (const auto it = monIndexDebuts.find(CleDebut(n->DonneDebut(), fils, nbFils)); it != monIndexDebuts.end())
             for (SArbre* x : it->second) {
                 if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) continue;
-                if (!SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x)) continue;
+                // A node put back after a refusal is indexed once more.
+                if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
+                    continue;
                 if (++trouves == 1) e = x;
             }
         if (trouves > 1) e = cherche(DonneDebuts(n->DonneDebut()));
@@ -401,20 +403,32 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
 
 void Analyseur::InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites)
 {
-    if (liste == nullptr) liste = NouvelleListe();
     monIndexDebuts[CleDebut(noeud->DonneDebut(), noeud->DonneEntrees(), noeud->DonneNbFils())].push_back(noeud);
+    InsereSelonPoids(liste, noeud, nbTraites);
+}
+
+void Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, int nbTraites)
+{
+    if (liste == nullptr) liste = NouvelleListe();
+    const uint8_t p = noeud->DonnePoids();
+    const int etendue = noeud->DonneFin() - noeud->DonneDebut();
+    const auto avant = [p, etendue](const SArbre* x) {
+        return x->DonnePoids() < p || (x->DonnePoids() == p && x->DonneFin() - x->DonneDebut() > etendue);
+    };
+    // Past its processed cells the list stays in that order: a node that
+    // goes after the last cell goes after them all.
+    if (liste->Fin != nullptr && !avant(static_cast<SArbre*>(liste->Fin->donnee))) {
+        liste->InsereCellule(liste->Fin, noeud, nullptr);
+        return;
+    }
     Cellule* prec = nullptr;
     Cellule* c = liste->Debut;
     for (int i = 0; i < nbTraites && c != nullptr; ++i) {
         prec = c;
         c = c->suivant;
     }
-    const uint8_t p = noeud->DonnePoids();
-    const int etendue = noeud->DonneFin() - noeud->DonneDebut();
-    for (; c != nullptr; prec = c, c = c->suivant) {
-        auto* x = static_cast<SArbre*>(c->donnee);
-        if (x->DonnePoids() < p || (x->DonnePoids() == p && x->DonneFin() - x->DonneDebut() > etendue)) break;
-    }
+    for (; c != nullptr; prec = c, c = c->suivant)
+        if (avant(static_cast<SArbre*>(c->donnee))) break;
     liste->InsereCellule(prec, noeud, c);
 }
 
