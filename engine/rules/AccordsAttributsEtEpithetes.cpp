@@ -134,8 +134,7 @@ void VerifieAccordAttributLogique(const typCadreNoeud* /*lien*/, SArbre* gouvern
     SignaleAvecValeurs(dependant, kAttributLogiqueSousEntendu, contexte);
 }
 
-void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant,
-                                uint8_t /*passe*/)
+void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (EstLexie(dependant, 813) || EstLexie(gouverneur, 711)) return;
@@ -159,8 +158,7 @@ void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneu
     SignaleAvecValeurs(dependant, kAdjectifSensSeulement, categorie, contexte);
 }
 
-void TesteSujetReelLexie557(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* /*dependant*/,
-                            uint8_t /*passe*/)
+void TesteSujetReelLexie557(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* /*dependant*/, uint8_t /*passe*/)
 {
     // The entry only asks whether its governor is the lexeme; nothing hangs
     // on the answer.

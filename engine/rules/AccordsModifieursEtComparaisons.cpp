@@ -111,8 +111,7 @@ void VerifieTournureAvecNumeral(const typCadreNoeud* lien, SArbre* gouverneur, S
     SignaleTournureNumeraleSoutenue(dependant, gouverneur);
 }
 
-void VerifieAttributElliptique(const typCadreNoeud* lien, SArbre* /*gouverneur*/, SArbre* dependant,
-                               uint8_t /*passe*/)
+void VerifieAttributElliptique(const typCadreNoeud* lien, SArbre* /*gouverneur*/, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyau(dependant)) return;
     const CheminParcours chemin(lien);
@@ -126,8 +125,7 @@ void VerifieAttributElliptique(const typCadreNoeud* lien, SArbre* /*gouverneur*/
     SignaleAvecValeurs(x, kAttributElliptiqueSousEntendu, contexte);
 }
 
-void VerifieMemeNombreQueGouverneur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant,
-                                    uint8_t /*passe*/)
+void VerifieMemeNombreQueGouverneur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (gouverneur->DonneCategorie() != 270 || !DeCategorie(dependant, {112, 335})) return;
@@ -141,8 +139,7 @@ void VerifieMemeNombreQueGouverneur(const typCadreNoeud* lien, SArbre* gouverneu
     SignaleAvecValeurs(dependant, kMemeNombreQueGouverneur, contexte);
 }
 
-void VerifieCorrelatifQueLesAutres(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant,
-                                   uint8_t /*passe*/)
+void VerifieCorrelatifQueLesAutres(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant) || dependant->DonneCategorie() != 288) return;
     SArbre* c = FilsGauche(dependant, 171);

@@ -159,7 +159,7 @@ void VerifieRepriseTout(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
         AccordeEnNombre(x, a, false);
         typContexte contexte;
         ComposeRepriseSujetSousEntendu(contexte, Designe(x),
-                                       a == 1                    ? "tu"
+                                       a == 1                     ? "tu"
                                        : q->DonnePersonnes() == 2 ? "vous"
                                                                   : "nous",
                                        Designe(q));

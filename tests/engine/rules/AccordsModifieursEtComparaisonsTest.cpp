@@ -10,8 +10,8 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/typCadreNoeud.h"
-#include "engine/words/ClassesCategories.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
@@ -58,10 +58,8 @@ TEST_F(AccordsModifieursEtComparaisons, TousBeforeANumeral)
         V surNumeral;
         V surTous;
     } cas[] = {
-        {"agreeing, value 3", 3, 0, 2, V{172}, V{}},
-        {"a singular «tous»", 3, 0, 1, V{172}, V{70}},
-        {"value 6", 6, 0, 2, V{486, 172}, V{}},
-        {"no value", 0, 0, 2, V{172}, V{}},
+        {"agreeing, value 3", 3, 0, 2, V{172}, V{}}, {"a singular «tous»", 3, 0, 1, V{172}, V{70}},
+        {"value 6", 6, 0, 2, V{486, 172}, V{}},      {"no value", 0, 0, 2, V{172}, V{}},
         {"under 283", 6, 283, 1, V{}, V{}},
     };
     for (const Cas& c : cas) {
@@ -139,7 +137,8 @@ TEST_F(AccordsModifieursEtComparaisons, TheAttributeOfAnEllipticConstruction)
     Avec(d, x, 277, 2);
     VerifieAttributElliptique(&cadre, g, d, 0);
     EXPECT_EQ(Numeros(d), V{70});
-    EXPECT_EQ(Texte(d), "Ici, \x07\x07 réfère à \x07\x04; \x07\x01 s’accorde donc en genre et en nombre avec ce mot."_mr);
+    EXPECT_EQ(Texte(d),
+              "Ici, \x07\x07 réfère à \x07\x04; \x07\x01 s’accorde donc en genre et en nombre avec ce mot."_mr);
     EXPECT_EQ(Numeros(x), V{70});
     EXPECT_EQ(Premiere(x)->maCategorie, 376);
     EXPECT_EQ(Accord(x)->nombreAccord, 2);
@@ -225,10 +224,8 @@ TEST_F(AccordsModifieursEtComparaisons, TheNeutralWordOfAComparison)
         uint16_t genre, nombre;
         V attendus;
     } cas[] = {
-        {"another governor, open gender", 45, 3, 1, V{71}},
-        {"another governor, plural", 45, 1, 2, V{71}},
-        {"already masculine singular", 45, 1, 1, V{}},
-        {"under an adjective", 51, 1, 1, V{}},
+        {"another governor, open gender", 45, 3, 1, V{71}},   {"another governor, plural", 45, 1, 2, V{71}},
+        {"already masculine singular", 45, 1, 1, V{}},        {"under an adjective", 51, 1, 1, V{}},
         {"under an adjective, disagreeing", 51, 2, 2, V{70}},
     };
     for (const Cas& c : cas) {
