@@ -32,6 +32,8 @@ using outils_noeud::Fils;
 using outils_noeud::FilsGauche;
 using outils_reprises::Designe;
 using outils_reprises::FonctionDuGouverneur;
+using outils_reprises::GenresPuisNombres;
+using outils_reprises::NombresPuisGenres;
 
 namespace {
 
@@ -39,16 +41,6 @@ namespace {
 constexpr uint64_t kVirguleSuit = 0x100000;
 // The node flag under which an amount or a measure is not agreed with.
 constexpr uint64_t kMarqueMontant = 0x0400;
-
-// The numbers then the genders of A against B: whether either changed.
-bool NombresEtGenres(SArbre* a, SArbre* b, bool propres)
-{
-    bool nombre = false;
-    bool genre = false;
-    VerifieAccordEnNombre(a, b, propres, nombre);
-    VerifieGenresCompatibles(a, b, propres, genre);
-    return nombre || genre;
-}
 
 }  // namespace
 
@@ -80,7 +72,7 @@ void VerifieAccordExtremitesIntervalle(const typCadreNoeud* lien, SArbre* gouver
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (gouverneur->DonneCategorie() != 365 || FonctionDuGouverneur(lien) != 45) return;
-    if (!NombresEtGenres(dependant, gouverneur, true)) return;
+    if (!NombresPuisGenres(dependant, gouverneur, true)) return;
     typContexte contexte;
     ComposeNomMemeGenreNombre(contexte, Designe(dependant), Designe(gouverneur));
     SignaleAvecValeurs(dependant, kNomMemeGenreNombre, 346, contexte);
@@ -99,7 +91,7 @@ void VerifieAccordMutuel114(const typCadreNoeud* /*lien*/, SArbre* gouverneur, S
 void VerifieAccordValeurAdjectif(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant,
                                  uint8_t /*passe*/)
 {
-    if (!AvecNoyaux(gouverneur, dependant) || !NombresEtGenres(dependant, gouverneur, true)) return;
+    if (!AvecNoyaux(gouverneur, dependant) || !NombresPuisGenres(dependant, gouverneur, true)) return;
     typContexte contexte;
     ComposeValeurAdjectifApresNom(contexte, Designe(dependant), Designe(gouverneur));
     SignaleAvecValeurs(dependant, kValeurAdjectifApresNom, contexte);
@@ -128,7 +120,7 @@ void VerifieAccordAttributLogique(const typCadreNoeud* /*lien*/, SArbre* gouvern
                                   uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant) || EstLexie(gouverneur, 711)) return;
-    if (!NombresEtGenres(dependant, gouverneur, false)) return;
+    if (!NombresPuisGenres(dependant, gouverneur, false)) return;
     typContexte contexte;
     ComposeAttributLogiqueSousEntendu(contexte, Designe(dependant), Designe(gouverneur));
     SignaleAvecValeurs(dependant, kAttributLogiqueSousEntendu, contexte);
@@ -141,11 +133,7 @@ void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneu
     if (AMarque(gouverneur, kMarqueMontant) &&
         (Fils(gouverneur, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(gouverneur)))
         return;
-    bool genre = false;
-    bool nombre = false;
-    VerifieGenresCompatibles(dependant, gouverneur, true, genre);
-    VerifieAccordEnNombre(dependant, gouverneur, true, nombre);
-    if (!genre && !nombre) return;
+    if (!GenresPuisNombres(dependant, gouverneur, true)) return;
     int32_t categorie = kAdjectifSensSeulement.categorie;
     if (gouverneur->EstCoordination()) {
         if (gouverneur->EstCoordinationDeSorte4())

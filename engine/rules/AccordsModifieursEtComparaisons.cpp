@@ -32,34 +32,10 @@ using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_reprises::Designe;
 using outils_reprises::FonctionDuGouverneur;
+using outils_reprises::GenresPuisNombres;
 using outils_reprises::GouverneurDuGouverneur;
+using outils_reprises::NombresPuisGenres;
 using outils_reprises::ValeurAuDessusDeCinq;
-
-namespace {
-
-// The genders then the numbers of A against B (the nodes' own features with
-// `propres`, else those for agreement): whether either check changed
-// something.
-bool GenresPuisNombres(SArbre* a, SArbre* b, bool propres)
-{
-    bool genre = false;
-    bool nombre = false;
-    VerifieGenresCompatibles(a, b, propres, genre);
-    VerifieAccordEnNombre(a, b, propres, nombre);
-    return genre || nombre;
-}
-
-// The numbers then the genders, in that order.
-bool NombresPuisGenres(SArbre* a, SArbre* b, bool propres)
-{
-    bool nombre = false;
-    bool genre = false;
-    VerifieAccordEnNombre(a, b, propres, nombre);
-    VerifieGenresCompatibles(a, b, propres, genre);
-    return nombre || genre;
-}
-
-}  // namespace
 
 void VerifieAccordInsistanceUnicite(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant,
                                     uint8_t /*passe*/)

@@ -32,6 +32,7 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Fils;
 using outils_reprises::Designe;
+using outils_reprises::GenresPuisNombres;
 
 namespace {
 
@@ -126,17 +127,14 @@ void VerifieAccordRepriseComplement(const typCadreNoeud* lien, SArbre* gouverneu
             AccordeEnNombre(d, static_cast<uint8_t>(nO), false);
             change = true;
         } else {
-            bool genre = false;
-            bool nombre = false;
-            VerifieGenresCompatibles(d, o, true, genre);
-            VerifieAccordEnNombre(d, o, true, nombre);
+            const bool accordes = GenresPuisNombres(d, o, true);
             if (nI != nO || gI != gO) {
                 // The two pronouns disagree with each other: the direct
                 // object's mismatch is told, no change counts.
                 SignaleAccordAvecObjet(d, o);
                 return;
             }
-            change = genre || nombre;
+            change = accordes;
         }
         nomme = o;
     } else {
@@ -185,11 +183,7 @@ void VerifieAccordRepriseCOI(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     chemin.Empile(i, 77, 0);
     SArbre* a = ChercheAntecedentRelatif(i, chemin.DonneMaillon());
     if (!AvecNoyau(a) || a->EstVerbe()) return;
-    bool genre = false;
-    bool nombre = false;
-    VerifieGenresCompatibles(dependant, a, false, genre);
-    VerifieAccordEnNombre(dependant, a, false, nombre);
-    if (!genre && !nombre) return;
+    if (!GenresPuisNombres(dependant, a, false)) return;
     typContexte contexte;
     if (a != i) {
         ComposeRepriseCOIAccordMisPour(contexte, Designe(dependant), Designe(i), Designe(a));

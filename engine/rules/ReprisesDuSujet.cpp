@@ -42,6 +42,8 @@ using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_reprises::Designe;
+using outils_reprises::GenresPuisNombres;
+using outils_reprises::NombresPuisGenres;
 using outils_reprises::SujetDuGouverneur;
 
 namespace {
@@ -50,17 +52,6 @@ namespace {
 constexpr uint8_t kRegionQuebec = 3;
 // The usage remark of the repeated interrogative particle.
 constexpr uint16_t kRemarqueParticuleInterrogative = 147;
-
-// The numbers then the genders of A against B, for agreement: whether
-// either check changed something.
-bool NombresEtGenresAccord(SArbre* a, SArbre* b)
-{
-    bool nombre = false;
-    bool genre = false;
-    VerifieAccordEnNombre(a, b, false, nombre);
-    VerifieGenresCompatibles(a, b, false, genre);
-    return nombre || genre;
-}
 
 // A gender to settle a word to: masculine or feminine (an open or unknown
 // gender settles nothing).
@@ -98,7 +89,7 @@ void VerifieRepriseSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
     if (!AvecNoyau(sujet)) return;
     if (ForceOuPermetReglesNiveau1(passe != 0)) {
         if (sujet->DonneCategorie() == 276) return;
-        if (NombresEtGenresAccord(dependant, sujet)) {
+        if (NombresPuisGenres(dependant, sujet, false)) {
             typContexte contexte;
             ComposeRepriseSujetAccord(contexte, Designe(dependant), Designe(sujet));
             SignaleAvecValeurs(dependant, kRepriseSujetAccord, contexte);
@@ -173,7 +164,7 @@ void VerifieRepriseTout(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
         SignaleAvecValeurs(q, kTousEtToutesSujetMasculinPluriel, contexte);
         return;
     }
-    if (!NombresEtGenresAccord(x, q)) return;
+    if (!NombresPuisGenres(x, q, false)) return;
     SArbre* infinitif = ChercheFilsFinalSatisfaisant(gouverneur, &EstVerbalInfinitifNonEcarte);
     if (infinitif != nullptr && SArbre::Precede(infinitif, dependant)) return;
     typContexte contexte;
@@ -323,11 +314,7 @@ void VerifieRepriseSujetOn(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
             return;
         }
     }
-    bool genre = false;
-    bool nombre = false;
-    VerifieGenresCompatibles(dependant, sujet, false, genre);
-    VerifieAccordEnNombre(dependant, sujet, false, nombre);
-    if (!genre && !nombre) return;
+    if (!GenresPuisNombres(dependant, sujet, false)) return;
     typContexte contexte;
     ComposeRepriseSujetOnAccord(contexte, Designe(dependant), Designe(sujet));
     SignaleAvecValeurs(dependant, kRepriseSujetOnAccord, contexte);

@@ -14,7 +14,7 @@
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/accord/MotAccord.h"
 #include "tests/engine/rules/LienFinalEssai.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/ReprisesEssai.h"
 
 namespace {
 
@@ -23,21 +23,7 @@ using V = std::vector<int>;
 // A word with agreement values and other readings over its span.
 class MotAccordEtLectures : public MotAccordDe<MotAutresLectures> {};
 
-class AccordsAttributsEtEpithetes : public PremierParcoursEssai {
-protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
-    SArbre* Mot(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre, uint16_t categorieArbre = 0,
-                int lexie = 0)
-    {
-        return A({.categorie = categorie,
-                  .lexie = lexie,
-                  .debut = debut,
-                  .genre = genre,
-                  .nombre = nombre,
-                  .categorieArbre = categorieArbre},
-                 0, 0, true);
-    }
-};
+class AccordsAttributsEtEpithetes : public ReprisesEssai {};
 
 // Without a determiner on the dependant nothing happens, whatever the
 // numbers; with one, the dependant then the governor take its number, and
@@ -70,7 +56,7 @@ TEST_F(AccordsAttributsEtEpithetes, TheEndsOfAnInterval)
 {
     for (const uint16_t fonction : {45, 74}) {
         SCOPED_TRACE(fonction);
-        SArbre* g = Mot(45, 0, 2, 2, 365);
+        SArbre* g = Mot(45, 0, 2, 2, 0, true, 365);
         SArbre* d = Mot(45, 2, 1, 1);
         const typCadreNoeud racine{nullptr, F(151, 3), 0, 0};
         const typCadreNoeud cadreG{&racine, g, fonction, 0};
@@ -216,7 +202,7 @@ TEST_F(AccordsAttributsEtEpithetes, SeulMeaningSeulement)
 // The real subject's entry settles nothing and raises nothing.
 TEST_F(AccordsAttributsEtEpithetes, TheRealSubjectOnlyTests)
 {
-    SArbre* g = Mot(151, 0, 3, 3, 0, 557);
+    SArbre* g = Mot(151, 0, 3, 3, 557);
     SArbre* d = Mot(45, 1, 2, 2);
     TesteSujetReelLexie557(nullptr, g, d, 0);
     EXPECT_TRUE(Numeros(g).empty());

@@ -8,42 +8,17 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
-#include "base/containers/Liste.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/typDetection.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/ReprisesEssai.h"
 
 namespace {
 
 using V = std::vector<int>;
 
-class AccordsModifieursEtComparaisons : public PremierParcoursEssai {
-protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
-    // The k-th word the first detection of the node designates (null when
-    // there are fewer).
-    static const void* Reference(SArbre* n, int k)
-    {
-        const typDetection* d = Premiere(n);
-        const Cellule* c = d != nullptr && d->mesReferences != nullptr ? d->mesReferences->Debut : nullptr;
-        for (; c != nullptr && k > 0; --k) c = c->suivant;
-        return c != nullptr ? c->donnee : nullptr;
-    }
-    // A node of the masks given, its masks variable.
-    SArbre* Mot(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre, uint16_t categorieArbre = 0,
-                int64_t valeur = 0)
-    {
-        return A({.categorie = categorie,
-                  .debut = debut,
-                  .genre = genre,
-                  .nombre = nombre,
-                  .categorieArbre = categorieArbre,
-                  .valeur = valeur},
-                 0, 0, true);
-    }
-};
+class AccordsModifieursEtComparaisons : public ReprisesEssai {};
 
 // «tous trois»: the style detection always, after the numeral made plural;
 // the above-five detection for a value of 6; nothing at all under a link of
@@ -64,7 +39,7 @@ TEST_F(AccordsModifieursEtComparaisons, TousBeforeANumeral)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        SArbre* trois = Mot(69, 3, 3, 3, 0, c.valeur);
+        SArbre* trois = Mot(69, 3, 3, 3, 0, true, 0, c.valeur);
         SArbre* tous = Mot(63, 2, 1, c.nombreTous);
         SArbre* verbe = F(151, 1);
         const typCadreNoeud racine{nullptr, verbe, 0, 0};
@@ -151,8 +126,8 @@ TEST_F(AccordsModifieursEtComparaisons, TheSameNumberAsTheConstructionAbove)
 {
     for (const bool sousLaRacine : {true, false}) {
         SCOPED_TRACE(sousLaRacine ? "under the root" : "under a governor");
-        SArbre* g = Mot(45, 1, 1, 2, 270);
-        SArbre* d = Mot(112, 2, 1, 1, 112);
+        SArbre* g = Mot(45, 1, 1, 2, 0, true, 270);
+        SArbre* d = Mot(112, 2, 1, 1, 0, true, 112);
         SArbre* r = Mot(151, 0, 1, 1);
         const typCadreNoeud haut{nullptr, r, 0, 0};
         const typCadreNoeud cadreG = sousLaRacine ? typCadreNoeud{nullptr, g, 0, 0} : typCadreNoeud{&haut, g, 74, 0};
@@ -163,7 +138,7 @@ TEST_F(AccordsModifieursEtComparaisons, TheSameNumberAsTheConstructionAbove)
         EXPECT_EQ(Reference(d, 1), sousLaRacine ? g : r);
     }
     // Another node category of the dependant: nothing.
-    SArbre* g = Mot(45, 1, 1, 2, 270);
+    SArbre* g = Mot(45, 1, 1, 2, 0, true, 270);
     SArbre* d = Mot(51, 2, 1, 1);
     VerifieMemeNombreQueGouverneur(nullptr, g, d, 0);
     EXPECT_TRUE(Numeros(d).empty());
@@ -178,8 +153,8 @@ TEST_F(AccordsModifieursEtComparaisons, TheCorrelativeQueLesAutres)
     while (nominale < 574 && !EstCategorieDeClasse(nominale, 632)) ++nominale;
     for (const uint16_t nombre : {1, 2}) {
         SCOPED_TRACE(nombre);
-        SArbre* g = Mot(45, 0, 2, nombre, nominale);
-        SArbre* d = Mot(171, 2, 3, 3, 288);
+        SArbre* g = Mot(45, 0, 2, nombre, 0, true, nominale);
+        SArbre* d = Mot(171, 2, 3, 3, 0, true, 288);
         SArbre* c = Mot(63, 1, 1, 1);
         Avec(d, c, 171, 1);
         VerifieCorrelatifQueLesAutres(nullptr, g, d, 0);
@@ -230,7 +205,7 @@ TEST_F(AccordsModifieursEtComparaisons, TheNeutralWordOfAComparison)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        SArbre* r = Mot(c.categorieR, 0, 1, 1, c.categorieR);
+        SArbre* r = Mot(c.categorieR, 0, 1, 1, 0, true, c.categorieR);
         SArbre* g = Mot(35, 1, 3, 3);
         SArbre* x = Mot(35, 2, c.genre, c.nombre);
         Avec(g, x, 119, 1);

@@ -11,32 +11,18 @@
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
-#include "base/containers/Liste.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/ReprisesEssai.h"
 
 namespace {
 
 using V = std::vector<int>;
 
-class ReprisesDeComplement : public PremierParcoursEssai {
+class ReprisesDeComplement : public ReprisesEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
-    static const void* Reference(SArbre* n, int k)
-    {
-        const typDetection* d = Premiere(n);
-        const Cellule* c = d != nullptr && d->mesReferences != nullptr ? d->mesReferences->Debut : nullptr;
-        for (; c != nullptr && k > 0; --k) c = c->suivant;
-        return c != nullptr ? c->donnee : nullptr;
-    }
-    SArbre* Mot(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre, bool variable = true, int lexie = 0)
-    {
-        return A({.categorie = categorie, .lexie = lexie, .debut = debut, .genre = genre, .nombre = nombre}, 0, 0,
-                 variable);
-    }
     // The verb with its object pronouns (null: none).
     SArbre* Verbe(SArbre* objet, SArbre* indirect)
     {
@@ -66,7 +52,7 @@ TEST_F(ReprisesDeComplement, TheDirectObjectPronounAlone)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        SArbre* o = Mot(148, 1, 1, c.nombreObjet, false, c.lexieObjet);
+        SArbre* o = Mot(148, 1, 1, c.nombreObjet, c.lexieObjet, false);
         SArbre* v = Verbe(o, nullptr);
         SArbre* d = Mot(63, 3, 1, c.nombreD);
         const typCadreNoeud racine{nullptr, v, 0, 0};
@@ -98,8 +84,8 @@ TEST_F(ReprisesDeComplement, TheDirectObjectPronounAlone)
 TEST_F(ReprisesDeComplement, BothPronounsOrTheIndirectOneAlone)
 {
     {
-        SArbre* o = Mot(148, 0, 1, 1, false);
-        SArbre* i = Mot(148, 1, 1, 2, false);
+        SArbre* o = Mot(148, 0, 1, 1, 0, false);
+        SArbre* i = Mot(148, 1, 1, 2, 0, false);
         SArbre* v = Verbe(o, i);
         SArbre* d = Mot(63, 3, 2, 2);
         const typCadreNoeud racine{nullptr, v, 0, 0};
@@ -110,7 +96,7 @@ TEST_F(ReprisesDeComplement, BothPronounsOrTheIndirectOneAlone)
         EXPECT_EQ(Texte(d), "\x07\x01 et \x07\x01 doivent être du même genre et du même nombre."_mr);
     }
     {
-        SArbre* i = Mot(149, 1, 3, 2, false);
+        SArbre* i = Mot(149, 1, 3, 2, 0, false);
         SArbre* v = Verbe(nullptr, i);
         SArbre* d = Mot(63, 3, 1, 1);
         const typCadreNoeud racine{nullptr, v, 0, 0};
@@ -123,7 +109,7 @@ TEST_F(ReprisesDeComplement, BothPronounsOrTheIndirectOneAlone)
     }
     {
         // «tous et toutes»: nothing.
-        SArbre* o = Mot(148, 0, 1, 2, false);
+        SArbre* o = Mot(148, 0, 1, 2, 0, false);
         SArbre* v = Verbe(o, nullptr);
         SArbre* et = noeuds_essai::CoordinationConstruite(tas, Mot(63, 3, 1, 1), F(157, 4), Mot(63, 5, 2, 1));
         const typCadreNoeud racine{nullptr, v, 0, 0};
@@ -162,9 +148,9 @@ TEST_F(ReprisesDeComplement, ToutBeforeTheVerb)
 {
     for (const bool objet : {true, false}) {
         SCOPED_TRACE(objet);
-        SArbre* o = Mot(148, 1, 1, 2, false);
+        SArbre* o = Mot(148, 1, 1, 2, 0, false);
         SArbre* v = Verbe(objet ? o : nullptr, nullptr);
-        SArbre* tous = Mot(63, 0, 1, 2, false);
+        SArbre* tous = Mot(63, 0, 1, 2, 0, false);
         const typCadreNoeud racine{nullptr, v, 0, 0};
         const typCadreNoeud cadre{&racine, tous, 255, 0};
         VerifieRepriseToutCOD(&cadre, v, tous, 1);

@@ -15,26 +15,22 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
-#include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/ReprisesEssai.h"
 
 namespace {
 
 using V = std::vector<int>;
 
-class ReprisesDuSujet : public PremierParcoursEssai {
+class ReprisesDuSujet : public ReprisesEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
-    // A word of the masks given, its agreement values those masks.
-    SArbre* Mot(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre, int lexie = 0, bool variable = true,
-                uint16_t categorieArbre = 0)
+    // A word whose agreement values are its masks.
+    SArbre* Repris(uint16_t categorie, int debut, uint16_t genre, uint16_t nombre, int lexie = 0, bool variable = true,
+                   uint16_t categorieArbre = 0)
     {
-        return A({.categorie = categorie,
-                  .lexie = lexie,
-                  .debut = debut,
-                  .genre = genre,
-                  .nombre = nombre,
-                  .categorieArbre = categorieArbre},
-                 static_cast<uint8_t>(genre), static_cast<uint8_t>(nombre), variable);
+        SArbre* n = Mot(categorie, debut, genre, nombre, lexie, variable, categorieArbre);
+        Accord(n)->genreAccord = static_cast<uint8_t>(genre);
+        Accord(n)->nombreAccord = static_cast<uint8_t>(nombre);
+        return n;
     }
     // The verb at the root with its subject, and the frames of the verb and
     // of the dependant under the function given.
@@ -61,9 +57,9 @@ protected:
 TEST_F(ReprisesDuSujet, AWordAfterTheVerbAndTheQuebecParticle)
 {
     {
-        SArbre* s = Mot(45, 0, 2, 2, 0, false);
+        SArbre* s = Repris(45, 0, 2, 2, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* d = Mot(112, 2, 1, 1);
+        SArbre* d = Repris(112, 2, 1, 1);
         VerifieRepriseSujet(nullptr, v, d, 1);
         ASSERT_EQ(Numeros(d), V{70});
         EXPECT_EQ(Premiere(d)->maCategorie, 405);
@@ -85,9 +81,9 @@ TEST_F(ReprisesDuSujet, AWordAfterTheVerbAndTheQuebecParticle)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         reglages.auteur.region = c.region;
-        SArbre* s = Mot(109, 0, 1, 1, c.lexieSujet, false, c.categorieSujet);
+        SArbre* s = Repris(109, 0, 1, 1, c.lexieSujet, false, c.categorieSujet);
         SArbre* v = Verbe(s);
-        SArbre* tu = Mot(109, 2, 1, 1, 79, false);
+        SArbre* tu = Repris(109, 2, 1, 1, 79, false);
         Liens l = Sous(v, tu, 258);
         l.dependant.monPrecedent = &l.verbe;
         VerifieRepriseSujet(&l.dependant, v, tu, 1);
@@ -113,10 +109,10 @@ TEST_F(ReprisesDuSujet, AWordAfterTheVerbAndTheQuebecParticle)
 TEST_F(ReprisesDuSujet, ToutAndTousTakingUpTheSubject)
 {
     {
-        SArbre* s = Mot(45, 0, 2, 2, 0, false);
+        SArbre* s = Repris(45, 0, 2, 2, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* tout = Mot(63, 2, 2, 2, 0, true, 523);
-        SArbre* p = Mot(45, 3, 2, 2, 0, false);
+        SArbre* tout = Repris(63, 2, 2, 2, 0, true, 523);
+        SArbre* p = Repris(45, 3, 2, 2, 0, false);
         Avec(tout, p, 91, 2);
         Liens l = Sous(v, tout, 285);
         l.dependant.monPrecedent = &l.verbe;
@@ -128,10 +124,10 @@ TEST_F(ReprisesDuSujet, ToutAndTousTakingUpTheSubject)
                   "\x07\x01 reste invariable et s’écrit toujours \vGtout\vg dans cette expression avec \x07\x06."_mr);
     }
     {
-        SArbre* s = Mot(45, 0, 1, 1, 0, false);
+        SArbre* s = Repris(45, 0, 1, 1, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* tous = Mot(63, 2, 1, 2);
-        SArbre* toutes = Mot(63, 4, 2, 2);
+        SArbre* tous = Repris(63, 2, 1, 2);
+        SArbre* toutes = Repris(63, 4, 2, 2);
         SArbre* et = noeuds_essai::CoordinationConstruite(tas, tous, F(157, 3), toutes);
         et->MetsCategorie(133);
         Liens l = Sous(v, et, 285);
@@ -141,9 +137,9 @@ TEST_F(ReprisesDuSujet, ToutAndTousTakingUpTheSubject)
         EXPECT_EQ(Premiere(s)->maGravite, 1);
     }
     {
-        SArbre* s = Mot(45, 0, 2, 2, 0, false);
+        SArbre* s = Repris(45, 0, 2, 2, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* tous = Mot(63, 2, 1, 1);
+        SArbre* tous = Repris(63, 2, 1, 1);
         Liens l = Sous(v, tous, 285);
         l.dependant.monPrecedent = &l.verbe;
         VerifieRepriseTout(&l.dependant, v, tous, 0);
@@ -160,10 +156,10 @@ TEST_F(ReprisesDuSujet, LUnLAutreAndASingularSubject)
 {
     for (const bool repetition : {true, false}) {
         SCOPED_TRACE(repetition ? "with its repetition" : "alone");
-        SArbre* s = Mot(45, 0, 1, 2, 0, false);
+        SArbre* s = Repris(45, 0, 1, 2, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* un = Mot(69, 2, 1, 2, 1137);
-        SArbre* autre = Mot(69, 4, 1, 2, 1137);
+        SArbre* un = Repris(69, 2, 1, 2, 1137);
+        SArbre* autre = Repris(69, 4, 1, 2, 1137);
         if (repetition) Avec(un, autre, 91, 2);
         Liens l = Sous(v, un, 283);
         l.dependant.monPrecedent = &l.verbe;
@@ -174,9 +170,9 @@ TEST_F(ReprisesDuSujet, LUnLAutreAndASingularSubject)
         EXPECT_EQ(Accord(autre)->nombre, repetition ? 1 : 2);
     }
     {
-        SArbre* s = Mot(45, 0, 2, 1, 0, false);
+        SArbre* s = Repris(45, 0, 2, 1, 0, false);
         SArbre* v = Verbe(s);
-        SArbre* eux = Mot(109, 2, 3, 2);
+        SArbre* eux = Repris(109, 2, 3, 2);
         Liens l = Sous(v, eux, 283);
         l.dependant.monPrecedent = &l.verbe;
         VerifieRepriseInsistance(&l.dependant, v, eux, 1);
@@ -184,7 +180,8 @@ TEST_F(ReprisesDuSujet, LUnLAutreAndASingularSubject)
         ASSERT_EQ(Numeros(s), V{31});
         EXPECT_EQ(Premiere(s)->maGravite, 2);
         EXPECT_EQ(Premiere(s)->monOctetRegle, 10);
-        EXPECT_EQ(Texte(s), "\x07\x06, qui est toujours au singulier, ne devrait pas être repris par \x07\x05; reformulez."_mr);
+        EXPECT_EQ(Texte(s),
+                  "\x07\x06, qui est toujours au singulier, ne devrait pas être repris par \x07\x05; reformulez."_mr);
     }
 }
 
@@ -193,11 +190,11 @@ TEST_F(ReprisesDuSujet, LUnLAutreAndASingularSubject)
 // style detection on the numeral.
 TEST_F(ReprisesDuSujet, ANumeralTakingUpTheSubject)
 {
-    SArbre* s = Mot(45, 0, 2, 2, 0, false);
+    SArbre* s = Repris(45, 0, 2, 2, 0, false);
     SArbre* v = Verbe(s);
-    SArbre* six = Mot(69, 3, 3, 2);
+    SArbre* six = Repris(69, 3, 3, 2);
     Accord(six)->valeur = 6;
-    SArbre* tous = Mot(63, 2, 1, 1);
+    SArbre* tous = Repris(63, 2, 1, 1);
     Avec(six, tous, 289, 1);
     Liens l = Sous(v, six, 283);
     l.dependant.monPrecedent = &l.verbe;
@@ -228,9 +225,9 @@ TEST_F(ReprisesDuSujet, OnTakenUp)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        SArbre* s = Mot(109, 0, 1, 1, c.lexieSujet, false);
+        SArbre* s = Repris(109, 0, 1, 1, c.lexieSujet, false);
         SArbre* v = Verbe(s);
-        SArbre* d = Mot(109, 2, 2, 2, c.lexieD);
+        SArbre* d = Repris(109, 2, 2, 2, c.lexieD);
         Liens l = Sous(v, d, 34);
         l.dependant.monPrecedent = &l.verbe;
         VerifieRepriseSujetOn(&l.dependant, v, d, 1);
