@@ -170,6 +170,18 @@ TEST_F(ReprisesDuSujet, LUnLAutreAndASingularSubject)
         EXPECT_EQ(Accord(autre)->nombre, repetition ? 1 : 2);
     }
     {
+        // A clause as subject stands for no gender: «un» keeps its own and
+        // nothing is told of it.
+        SArbre* s = N({.categorie = 151, .debut = 0, .modes = 1});
+        SArbre* v = Verbe(s);
+        SArbre* un = Repris(69, 2, 1, 1, 1137);
+        Liens l = Sous(v, un, 283);
+        l.dependant.monPrecedent = &l.verbe;
+        VerifieRepriseInsistance(&l.dependant, v, un, 1);
+        EXPECT_TRUE(Numeros(un).empty());
+        EXPECT_EQ(Accord(un)->genre, 1);
+    }
+    {
         SArbre* s = Repris(45, 0, 2, 1, 0, false);
         SArbre* v = Verbe(s);
         SArbre* eux = Repris(109, 2, 3, 2);
