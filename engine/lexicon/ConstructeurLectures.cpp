@@ -309,7 +309,7 @@ const std::vector<int8_t>& ConstructeurLectures::DonneCouts(CoutsTerminaisons& c
     std::string cle(1, avant);
     cle.append(tape, static_cast<std::size_t>(n));
     if (auto it = cache.find(cle); it != cache.end()) return it->second;
-    if (cache.size() >= 256) cache.clear();
+    if (cache.size() >= 4096) cache.clear();
     std::vector<int8_t>& couts = cache[cle];
     if (verbes) {
         for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {

@@ -201,9 +201,10 @@ bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
     const uint16_t f = r->fonction;
     Liste* listeD = d->DonnePartenairesPermis();
     if (listeD != nullptr) {
+        if (!r->teteAGauche || f != 2) return false;
         bool present = false;
         for (Cellule* c = listeD->Debut; c != nullptr && !present; c = c->suivant) present = c->donnee == h;
-        if (!(r->teteAGauche && f == 2 && present)) return false;
+        if (!present) return false;
     }
     if (h->DonnePartenairesPermis() != nullptr && !EstEnModeEllipse()) {
         if (!r->teteAGauche || f == 3 || h->AMarque(Bit(37))) return false;
