@@ -27,6 +27,8 @@
 #include "engine/rules/AccordNombreDeterminant.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/ExclusionsRemarquesUsage.h"
+#include "engine/rules/NombreDesComplements.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
@@ -65,11 +67,17 @@ public:
     // plural one, true and the flag set when the other node is a
     // coordination of kind 4.
     bool DeterminantCardinalPluriel(SArbre* determinant, SArbre* noeud197, bool& drapeau) override;
-    // The complement that a noun commands in the plural: made plural and
-    // explained when its number varies (only explained when the noun, of
-    // trait 1374, commands it in some of its senses), the contradiction
-    // explained when it is always singular.
-    void VerifieComplementPluriel2275(SArbre* nom, SArbre* complement) override;
+    // The complement that a noun commands in the plural, and the number of
+    // the complement that the relation code selects (NombreDesComplements.h).
+    void VerifieComplementPluriel2275(SArbre* nom, SArbre* complement) override
+    {
+        ::VerifieComplementPluriel2275(nom, complement);
+    }
+    void VerifieNombreComplementSelonValeur(SArbre* gouverneur, SArbre* noeud, uint16_t valeur,
+                                            int32_t categorie) override
+    {
+        ::VerifieNombreComplementSelonValeur(gouverneur, noeud, valeur, categorie);
+    }
     // AccordeAuPlurielSiVariable (AccordsEtMessagesPartages.h).
     void RendsPlurielSiVariable(SArbre* noeud, bool& change) override { AccordeAuPlurielSiVariable(noeud, change); }
     // AccordeAuMasculinSingulierSiVariable.
@@ -175,6 +183,16 @@ public:
     // governor, has a door number (a child of function 189) or a head word
     // of traits 1183 and 1181.
     bool LienConcerneNumeroDAdresse(const typLien* lien) override;
+    // The contexts that exempt a word from a usage remark, by the word and
+    // by the link (ExclusionsRemarquesUsage.h); the byte is not read.
+    bool EstLienExclu(const typLien* lien, uint16_t codeRemarque) override
+    {
+        return RemarqueDUsageExclueSelonNoyau(lien, codeRemarque);
+    }
+    bool EstLienExcluSelonVoisins(const typLien* lien, uint16_t codeRemarque, uint8_t /*octet*/) override
+    {
+        return RemarqueDUsageExclueSelonLien(lien, codeRemarque);
+    }
     bool NoyauATrait1172Ou1173Ou1174(SArbre* noeud) override;
 
     // --- The shared tests of the rules (AccordsAVerifier.h,
@@ -211,33 +229,6 @@ bool ServicesRegles::DeterminantCardinalPluriel(SArbre* determinant, SArbre* noe
     if (noeud197 == nullptr || !noeud197->EstCoordinationDeSorte4()) return false;
     drapeau = true;
     return true;
-}
-
-void ServicesRegles::VerifieComplementPluriel2275(SArbre* nom, SArbre* complement)
-{
-    if (!AvecNoyau(nom) || !AvecNoyau(complement) || complement->DonneNombre() != 1) return;
-    const bool selonSens = ATrait(nom, 1374);
-    typContexte contexte;
-    if (!complement->EstNombreVariable()) {
-        const void* c = complement->DonneNoeudDesFils();
-        const void* n = nom->DonneNoeudDesFils();
-        if (selonSens) {
-            ComposeSingulierSembleContredirePluriel(contexte, c, n);
-            SignaleAvecValeurs(complement, kSingulierSembleContredirePluriel, contexte);
-        } else {
-            ComposeSingulierContreditPluriel(contexte, c, n);
-            SignaleAvecValeurs(complement, kSingulierContreditPluriel, contexte);
-        }
-        return;
-    }
-    if (selonSens) {
-        ComposeRequiertComplementPlurielSelonSens(contexte, nom->DonneNoeudDesFils());
-        SignaleAvecValeurs(complement, kRequiertComplementPlurielSelonSens, contexte);
-        return;
-    }
-    AccordeEnNombre(complement, 2, false);
-    ComposeRequiertComplementPluriel(contexte, nom->DonneNoeudDesFils());
-    SignaleAvecValeurs(complement, kRequiertComplementPluriel, contexte);
 }
 
 void ServicesRegles::VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction)
