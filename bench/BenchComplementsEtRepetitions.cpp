@@ -9,43 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "base/containers/Tas.h"
-#include "bench/PhraseReelle.h"
+#include "bench/FeuillesPhraseReelle.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/PleonasmesAdverbe.h"
-#include "engine/rules/ServicesRegles.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 
 namespace {
 
-struct Arbres {
-    std::unique_ptr<PhraseReelle> phrase;
-    Tas tas{1 << 16, 1 << 16};
-
-    explicit Arbres(const char* texte)
-    {
-        InstallePredicats();
-        InstalleServicesRegles();
-        phrase = std::make_unique<PhraseReelle>(texte);
-    }
-    // A leaf of the reading of that form and category (null without one).
-    SArbre* Feuille(const char* forme, uint16_t categorie, int jetons = 16)
-    {
-        if (!phrase->erreur.empty()) return nullptr;
-        for (Mot* m : phrase->LecturesJusquA(jetons))
-            if (m->EstForme(forme) && m->DonneCategorie() == categorie) return new (&tas) SArbre(m, &tas);
-        return nullptr;
-    }
-};
-
 void BM_PleonasmeAdverbeSansPaire(benchmark::State& state)
 {
-    Arbres a("Il mange vite.");
+    FeuillesPhraseReelle a("Il mange vite.");
     SArbre* verbe = a.Feuille("mange", 151);
     SArbre* adverbe = a.Feuille("vite", 35);
     if (verbe == nullptr || adverbe == nullptr) {
@@ -63,7 +38,7 @@ BENCHMARK(BM_PleonasmeAdverbeSansPaire);
 
 void BM_ParentheseDeMemesChiffres(benchmark::State& state)
 {
-    Arbres a("Il en a douze ( 12 ).");
+    FeuillesPhraseReelle a("Il en a douze ( 12 ).");
     SArbre* lettres = a.Feuille("douze", 69);
     SArbre* chiffres = a.Feuille("12", 71);
     SArbre* ouvrante = a.Feuille("(", 179);
@@ -89,7 +64,7 @@ BENCHMARK(BM_ParentheseDeMemesChiffres);
 
 void BM_ParentheseDeMemeMontant(benchmark::State& state)
 {
-    Arbres a("Il paie douze dollars ( 12 $ ).");
+    FeuillesPhraseReelle a("Il paie douze dollars ( 12 $ ).");
     SArbre* lettres = a.Feuille("douze", 69);
     SArbre* dollars = a.Feuille("dollars", 45);
     SArbre* chiffres = a.Feuille("12", 71);

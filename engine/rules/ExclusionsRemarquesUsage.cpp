@@ -66,7 +66,8 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
         SArbre* sujet = FilsGauche(d, 270);
         if (AvecNoyau(sujet) && (NoyauEstLexie119Ou499OuPronomDemonstratif119(sujet) || sujet->DonneCategorie() == 334))
             return true;
-        if (EstCategorie437IntroduitParLexie284Ou335(Fils(d, 52)) || EstCategorie437IntroduitParLexie284Ou335(Fils(d, 57)))
+        if (EstCategorie437IntroduitParLexie284Ou335(Fils(d, 52)) ||
+            EstCategorie437IntroduitParLexie284Ou335(Fils(d, 57)))
             return true;
     }
     if (EstNom(d) && ATraitSemantique(d, 1641) && ATraitSemantique(d, 1668) &&
@@ -78,8 +79,8 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
     if (EstNomTrait1421AvecNomQuantifie(d)) return true;
     // The link with its governor's (the test reads one parent).
     const typLien* p = lien->monLienParent;
-    const MaillonParcours haut{nullptr, p != nullptr ? p->monNoeud : nullptr, p != nullptr ? p->maFonction : uint16_t{0},
-                               p != nullptr ? p->mesDrapeaux : uint16_t{0}};
+    const MaillonParcours haut{nullptr, p != nullptr ? p->monNoeud : nullptr,
+                               p != nullptr ? p->maFonction : uint16_t{0}, p != nullptr ? p->mesDrapeaux : uint16_t{0}};
     const MaillonParcours maillon{p != nullptr ? &haut : nullptr, d, f, lien->mesDrapeaux};
     if (EstLien74Lexie566SousLexie286(&maillon)) return true;
     if (EstLexie(d, 576)) {
@@ -108,12 +109,14 @@ bool EstExcluParLexie(const typLien* lien, SArbre* d, SArbre* g)
             lectures_noeud::Avant<&MotEstConjonctionApresPronom133>(d))
             return true;
     }
-    if (EstNom(d) && (k == 405 || k == 407) && lectures_noeud::AutreEtendue<&MotEstLexie1103PresentTroisiemePersonne>(d))
+    if (EstNom(d) && (k == 405 || k == 407) &&
+        lectures_noeud::AutreEtendue<&MotEstLexie1103PresentTroisiemePersonne>(d))
         return true;
     if (ATrait(d, 1182) && !EstAbreviation(d)) {
         SArbre* c = FilsDroit(d, 85);
         if (FilsDroit(d, 41) != nullptr || DeClasse(c, 636) || DeCategorie(c, {405})) return true;
-        if (NoyauEstLexie150_452_981_996_1092(FilsGauche(d, 138)) || NoyauEstLexie150_452_981_996_1092(FilsDroit(d, 137)))
+        if (NoyauEstLexie150_452_981_996_1092(FilsGauche(d, 138)) ||
+            NoyauEstLexie150_452_981_996_1092(FilsDroit(d, 137)))
             return true;
     }
     if ((EstLexie(d, 964) && f == 57) || f == 231) return true;
@@ -142,7 +145,7 @@ bool EstNoeud407AvecTrait1183_1184_1187(SArbre* n, SArbre* o)
     return n->DonneCategorie() == 209 || Fils(n, 189) != nullptr;
 }
 
-bool RemarqueDUsageExclueSelonNoyau(const typLien* lien, uint16_t code)
+bool exclusions_remarques::SelonNoyau(const typLien* lien, uint16_t code)
 {
     SArbre* d = lien != nullptr ? lien->monNoeud : nullptr;
     if (!AvecNoyau(d)) return false;
@@ -167,7 +170,7 @@ bool RemarqueDUsageExclueSelonNoyau(const typLien* lien, uint16_t code)
     return code == 136 && h->EstLexie(628) && f == 76 && EstLexie(g, 767);
 }
 
-bool RemarqueDUsageExclueSelonLien(const typLien* lien, uint16_t code)
+bool exclusions_remarques::SelonVoisins(const typLien* lien, uint16_t code)
 {
     SArbre* d = lien != nullptr ? lien->monNoeud : nullptr;
     if (!AvecNoyau(d)) return false;

@@ -107,7 +107,9 @@ void VerifieIntroducteur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (lien != nullptr && lien->maFonction == 19 && dependant->DonneCategorie() != 43) return;
-    if (EstLexie(gouverneur, 510)) SignaleRemplacerParChacun(gouverneur);
+    // «chaque» standing for «chacun» is told so; one that heads a noun of its
+    // own («de chaque paquet» read with the noun under it) is left alone.
+    if (EstLexie(gouverneur, 510) && gouverneur->SansFilsDroit(true)) SignaleRemplacerParChacun(gouverneur);
     typContexte c;
     if (EstCategorie(dependant, 43)) {
         if (!VerifiePreposition(lien, gouverneur, dependant)) return;

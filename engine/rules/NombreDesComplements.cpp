@@ -41,9 +41,7 @@ void SignaleSingulierContrePluriel(SArbre* g, SArbre* c)
 void SignaleRaisonnementNegatif(SArbre* n, bool avantOu)
 {
     const uint16_t genre = n->DonneGenre();
-    const char* seul = genre == 1   ? "\vGun seul\vg"
-                       : genre == 2 ? "\vGune seule\vg"
-                                    : "\vGun(e) seul(e)\vg";
+    const char* seul = genre == 1 ? "\vGun seul\vg" : genre == 2 ? "\vGune seule\vg" : "\vGun(e) seul(e)\vg";
     typContexte c;
     if (avantOu) {
         ComposeNegationRaisonnementSingulier(c, Designe(n), seul, Designe(n));
@@ -56,7 +54,7 @@ void SignaleRaisonnementNegatif(SArbre* n, bool avantOu)
 
 }  // namespace
 
-void VerifieComplementPluriel2275(SArbre* g, SArbre* c)
+void nombre_complements::VerifieComplementCommandePluriel(SArbre* g, SArbre* c)
 {
     if (!AvecNoyaux(g, c) || ATrait(c, 1374) || c->DonneNombre() == 2) return;
     if (!c->EstNombreVariable()) {
@@ -75,7 +73,7 @@ void VerifieComplementPluriel2275(SArbre* g, SArbre* c)
     AccordeEnNombre(c, 2, false);
 }
 
-void VerifieNombreComplementSelonValeur(SArbre* g, SArbre* c, uint16_t code, int32_t categorie)
+void nombre_complements::VerifieComplementSelonCode(SArbre* g, SArbre* c, uint16_t code, int32_t categorie)
 {
     if (!AvecNoyaux(g, c)) return;
     if (code == 2274 && c->DonneCategorie() == 405 && ATrait(c, 1374)) return;
@@ -104,8 +102,8 @@ void VerifieNombreComplementSelonValeur(SArbre* g, SArbre* c, uint16_t code, int
         } else if (v && n == 3) {
             AccordeEnNombre(c, 2, false);
         } else if (!v) {
-            const bool pluriel = c->IntroducteurEstDeCategorie(6) && ATraitSemantique(c, 1641) &&
-                                 ATraitSemantique(c, 1668) && n == 3;
+            const bool pluriel =
+                c->IntroducteurEstDeCategorie(6) && ATraitSemantique(c, 1641) && ATraitSemantique(c, 1668) && n == 3;
             AccordeEnNombre(c, pluriel ? 2 : 1, false);
         }
         return;

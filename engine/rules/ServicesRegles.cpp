@@ -71,12 +71,12 @@ public:
     // the complement that the relation code selects (NombreDesComplements.h).
     void VerifieComplementPluriel2275(SArbre* nom, SArbre* complement) override
     {
-        ::VerifieComplementPluriel2275(nom, complement);
+        nombre_complements::VerifieComplementCommandePluriel(nom, complement);
     }
     void VerifieNombreComplementSelonValeur(SArbre* gouverneur, SArbre* noeud, uint16_t valeur,
                                             int32_t categorie) override
     {
-        ::VerifieNombreComplementSelonValeur(gouverneur, noeud, valeur, categorie);
+        nombre_complements::VerifieComplementSelonCode(gouverneur, noeud, valeur, categorie);
     }
     // AccordeAuPlurielSiVariable (AccordsEtMessagesPartages.h).
     void RendsPlurielSiVariable(SArbre* noeud, bool& change) override { AccordeAuPlurielSiVariable(noeud, change); }
@@ -187,11 +187,11 @@ public:
     // by the link (ExclusionsRemarquesUsage.h); the byte is not read.
     bool EstLienExclu(const typLien* lien, uint16_t codeRemarque) override
     {
-        return RemarqueDUsageExclueSelonNoyau(lien, codeRemarque);
+        return exclusions_remarques::SelonNoyau(lien, codeRemarque);
     }
     bool EstLienExcluSelonVoisins(const typLien* lien, uint16_t codeRemarque, uint8_t /*octet*/) override
     {
-        return RemarqueDUsageExclueSelonLien(lien, codeRemarque);
+        return exclusions_remarques::SelonVoisins(lien, codeRemarque);
     }
     bool NoyauATrait1172Ou1173Ou1174(SArbre* noeud) override;
 

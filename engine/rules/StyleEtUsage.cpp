@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/LiensDeCadre.h"
+#include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -145,8 +145,7 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     }
     if (k == 144) {
         if (dependant->SansFilsSignificatif(false) && ModeExact(gouverneur, kInfinitif) &&
-            gouverneur->DonneIntroducteur() == nullptr &&
-            gouverneur->DonneDebutNoyau() >= dependant->DonneFinNoyau()) {
+            gouverneur->DonneIntroducteur() == nullptr && gouverneur->DonneDebutNoyau() >= dependant->DonneFinNoyau()) {
             ComposeUsagePronomFamilierCOD(c, Designe(dependant));
             SignaleAvecValeurs(dependant, kUsagePronomFamilierCOD, c);
         }
@@ -165,7 +164,8 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
         !gouverneur->UnFilsSatisfait(&NoyauEstPronomPersonnel146) && DonneReglagesPredicats().auteur.habilete != 2) {
         const bool certains = EstLexie(dependant, 121);
         const bool masculin = dependant->DonneGenre() == 1;
-        const char* e = certains ? (masculin ? "certains" : "certaines") : (masculin ? "quelques-uns" : "quelques-unes");
+        const char* e =
+            certains ? (masculin ? "certains" : "certaines") : (masculin ? "quelques-uns" : "quelques-unes");
         ComposeUsageEnManquant(c, Designe(dependant), ModeExact(gouverneur, kImperatif) ? "droite" : "gauche",
                                Designe(gouverneur), e, e);
         SignaleAvecValeurs(dependant, kUsageEnManquant, c);

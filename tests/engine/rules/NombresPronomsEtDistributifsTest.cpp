@@ -87,8 +87,8 @@ TEST_F(NombresPronomsEtDistributifs, ThePluralWhereParmiIsImplied)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         SArbre* g = A({.categorie = 69, .debut = 0, .genre = 3, .nombre = 2, .valeur = 2});
-        SArbre* d = A({.categorie = 109, .debut = 2, .genre = 1, .nombre = c.nombreD, .categorieArbre = 407}, 0, 0,
-                      c.variable);
+        SArbre* d =
+            A({.categorie = 109, .debut = 2, .genre = 1, .nombre = c.nombreD, .categorieArbre = 407}, 0, 0, c.variable);
         VerifiePlurielParmi(nullptr, g, d, 0);
         EXPECT_EQ(Numeros(d), c.numeros);
         EXPECT_EQ(Accord(d)->nombreAccord, c.nombreApres);
@@ -156,7 +156,8 @@ TEST_F(NombresPronomsEtDistributifs, TheDistributiveWord)
     VerifieSingulierDistributif(nullptr, apres, chacun, 0);
     ASSERT_EQ(Numeros(apres), V{35});
     EXPECT_EQ(Accord(apres)->nombreAccord, 1);
-    EXPECT_EQ(Texte(apres), "Dans cette construction avec \x07\x01, \x07\x01 s’accorde nécessairement au singulier."_mr);
+    EXPECT_EQ(Texte(apres),
+              "Dans cette construction avec \x07\x01, \x07\x01 s’accorde nécessairement au singulier."_mr);
 
     SArbre* avant = A({.categorie = 51, .debut = 0, .genre = 1, .nombre = 2}, 0, 0, true);
     SArbre* chacun2 = A({.categorie = 129, .debut = 1, .genre = 1, .nombre = 1});

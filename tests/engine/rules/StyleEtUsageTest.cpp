@@ -77,7 +77,8 @@ TEST_F(StyleEtUsage, TheRepeatedExpression)
     SArbre* d = A({.categorie = 45, .debut = 5});
     Avec(g, A({.categorie = 45, .debut = 0}), 232);
     VerifieExpressionRepetee(nullptr, g, d, 0);
-    EXPECT_EQ(Texte(d), "L’expression \x07\x05 semble redondante avec \x07\x0c, plus à gauche. Reformulez au besoin."_mr);
+    EXPECT_EQ(Texte(d),
+              "L’expression \x07\x05 semble redondante avec \x07\x0c, plus à gauche. Reformulez au besoin."_mr);
 }
 
 // «pour» before an adjective, an adverb of category 31 before an adverb or
@@ -164,7 +165,8 @@ TEST_F(StyleEtUsage, SiWithAVerb)
         SCOPED_TRACE(c.quoi);
         SArbre* g = N<MotAutreLecture>({.categorie = 208, .debut = 2, .marques = c.marques});
         if (c.lecture)
-            static_cast<MotAutreLecture*>(g->DonneNoyau())->autre = N({.categorie = 51, .traits = {T(983)}, .debut = 2})->DonneNoyau();
+            static_cast<MotAutreLecture*>(g->DonneNoyau())->autre =
+                N({.categorie = 51, .traits = {T(983)}, .debut = 2})->DonneNoyau();
         SArbre* d = A({.categorie = 35, .lexie = 326, .debut = 1});
         VerifieSiAvecVerbe(nullptr, g, d, 0);
         ASSERT_EQ(Numeros(d), c.signale ? V{172} : V{});
@@ -248,12 +250,9 @@ TEST_F(StyleEtUsage, TheMissingEn)
         uint8_t habilete;
         const char* attendu;
     } cas[] = {
-        {"indicative", 1, 121, 2, false, 0, "gauche"},
-        {"imperative", 8, 121, 2, false, 0, "droite"},
-        {"«quelques-uns»", 1, 1018, 2, false, 0, "gauche"},
-        {"«quelques-un» singular", 1, 1018, 1, false, 0, nullptr},
-        {"with «en»", 1, 121, 2, true, 0, nullptr},
-        {"skilled writer", 1, 121, 2, false, 2, nullptr},
+        {"indicative", 1, 121, 2, false, 0, "gauche"},      {"imperative", 8, 121, 2, false, 0, "droite"},
+        {"«quelques-uns»", 1, 1018, 2, false, 0, "gauche"}, {"«quelques-un» singular", 1, 1018, 1, false, 0, nullptr},
+        {"with «en»", 1, 121, 2, true, 0, nullptr},         {"skilled writer", 1, 121, 2, false, 2, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -274,7 +273,8 @@ TEST_F(StyleEtUsage, TheMissingEn)
     SArbre* g = A({.categorie = 151, .debut = 1, .modes = 1});
     SArbre* d = A({.categorie = 129, .lexie = 121, .debut = 2, .genre = 2, .nombre = 2});
     VerifieComplementDirect(nullptr, g, d, 0);
-    EXPECT_NE(Texte(d).find("(ex.: «j’en veux certaines», et non: *«je veux certaines»)"_mr), std::string::npos) << Texte(d);
+    EXPECT_NE(Texte(d).find("(ex.: «j’en veux certaines», et non: *«je veux certaines»)"_mr), std::string::npos)
+        << Texte(d);
 }
 
 }  // namespace
