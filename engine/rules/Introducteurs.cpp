@@ -10,11 +10,13 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/NombreDesComplements.h"
 #include "engine/rules/VirgulesRequises.h"
@@ -107,9 +109,12 @@ void VerifieIntroducteur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (lien != nullptr && lien->maFonction == 19 && dependant->DonneCategorie() != 43) return;
-    // «chaque» standing for «chacun» is told so; one that heads a noun of its
-    // own («de chaque paquet» read with the noun under it) is left alone.
-    if (EstLexie(gouverneur, 510) && gouverneur->SansFilsDroit(true)) SignaleRemplacerParChacun(gouverneur);
+    // «chaque» standing for «chacun» is told so; one before a noun of its
+    // own («de chaque paquet», the noun read under it or apart) is left
+    // alone.
+    if (EstLexie(gouverneur, 510) && gouverneur->SansFilsDroit(true) &&
+        !lectures_noeud::Apres<&MotEstNom45>(gouverneur))
+        SignaleRemplacerParChacun(gouverneur);
     typContexte c;
     if (EstCategorie(dependant, 43)) {
         if (!VerifiePreposition(lien, gouverneur, dependant)) return;

@@ -101,10 +101,8 @@ TEST_F(ExclusionsRemarquesUsage, ABracketedWord)
     Avec(d, A({.categorie = 180, .debut = 1}), 159, 1);
     const typLien racine{nullptr, g, 0, 0};
     const typLien lien{&racine, d, 74, 0};
-    for (uint16_t code : {0, 150, 306, 336})
-        EXPECT_TRUE(exclusions_remarques::SelonVoisins(&lien, code)) << code;
-    for (uint16_t code : {307, 320, 335})
-        EXPECT_FALSE(exclusions_remarques::SelonVoisins(&lien, code)) << code;
+    for (uint16_t code : {0, 150, 306, 336}) EXPECT_TRUE(exclusions_remarques::SelonVoisins(&lien, code)) << code;
+    for (uint16_t code : {307, 320, 335}) EXPECT_FALSE(exclusions_remarques::SelonVoisins(&lien, code)) << code;
 }
 
 // Codes 315 to 324 and 334 on an adjective: exempt when its subject names

@@ -87,8 +87,8 @@ TEST_F(Introducteurs, AParticipleUsedAsAPreposition)
         SArbre* g = A({.categorie = 45, .debut = 2});
         std::vector<TraitLexie> traits;
         if (c.trait) traits.push_back(T(1265));
-        SArbre* d = A({.categorie = 43, .traits = traits, .debut = 1, .genre = c.genre, .nombre = c.nombre}, 0, 0,
-                      c.variable);
+        SArbre* d =
+            A({.categorie = 43, .traits = traits, .debut = 1, .genre = c.genre, .nombre = c.nombre}, 0, 0, c.variable);
         Lance(g, d, c.fonction);
         ASSERT_EQ(Numeros(d), c.numeros);
         if (!c.numeros.empty()) {
