@@ -1,0 +1,3 @@
+#include "engine/rules/EmploiBeaucoupEnAttente.h"
+
+void SignaleEmploiBeaucoupEnAttente(SArbre* /*modifie*/, SArbre* /*adverbe*/) {}
