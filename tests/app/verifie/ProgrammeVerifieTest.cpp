@@ -1214,6 +1214,45 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
     }
 }
 
+// Adverbs before an adjective through the rule base, which attaches them
+// under function 23: «moins pire» is told on «moins»; the same adverbs
+// before other words, and the one-word forms, raise nothing.
+TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    struct Cas {
+        const char* texte;
+        const char* mot;  // "" for no detection
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"C’est moins pire.", "moins",
+         "Pire signifie «plus mauvais». L’expression moins pire signifie donc «moins plus pire», ce qui est "
+         "incohérent. On peut la remplacer par «mieux», «meilleur» ou «moins mauvais», selon le contexte."},
+        {"C’est moins mauvais.", "", ""},
+        {"C’est très intéressant.", "", ""},
+        {"Il va mieux.", "", ""},
+        {"Il viendra bientôt.", "", ""},
+        {"Il a vingt et un ans.", "", ""},
+        {"Il a trente-deux ans.", "", ""},
+        {"Quelqu’un de spécial est venu.", "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        if (*c.mot == 0) {
+            EXPECT_TRUE(trouvees.empty()) << e.sortie;
+            continue;
+        }
+        ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
+        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
+        EXPECT_EQ(trouvees[0].proposition, "-") << e.sortie;
+    }
+}
+
 // Hours and apposed numbers through the rule base, which attaches the
 // minutes under the hour and a number under the noun it follows: an hour
 // half in figures and half in letters is told on the letters; hours written
