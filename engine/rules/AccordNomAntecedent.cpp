@@ -141,15 +141,6 @@ void VerifieSexes(SArbre* a, SArbre* b, uint16_t ga, uint16_t sb)
     SignaleAvecValeurs(a, kPersonnesDeSexesDifferents, c);
 }
 
-// The disagreement that the shared check left to its caller.
-void SignaleSelonChangements(SArbre* d, SArbre* autre, bool genreChange, bool nombreChange, int32_t categorie)
-{
-    if (genreChange)
-        SignaleDesaccord(d, autre, 1, EstNom45ATrait1335(d) ? 15 : 70, 40, categorie);
-    else if (nombreChange)
-        SignaleDesaccord(d, autre, 0, 70, 40, categorie);
-}
-
 bool EstNomPropreEntre(SArbre* n, ValeurArbre valeur)
 {
     return EstNomPropreDansIntervalleDeGenre(n, reinterpret_cast<const IntervalleDeGenre*>(valeur));
@@ -238,7 +229,7 @@ void VerifieAccordNomEnApposition(const typCadreNoeud* lien, SArbre* g, SArbre* 
     bool nombreChange = false;
     SArbre* b = g;
     VerifieAccordNomAntecedent(d, b, genreChange, nombreChange, lien);
-    SignaleSelonChangements(d, b, genreChange, nombreChange, 398);
+    SignaleChangementsAccordNomAntecedent(d, b, genreChange, nombreChange, 398);
     SArbre* m = FilsGauche(d, 110);
     if (!AvecNoyau(m)) return;
     bool f1 = false;
@@ -364,5 +355,14 @@ void VerifieAppositionIndirecte(const typCadreNoeud* lien, SArbre* g, SArbre* d,
     bool genreChange = false;
     bool nombreChange = false;
     VerifieAccordNomAntecedent(d, s, genreChange, nombreChange, lien);
-    SignaleSelonChangements(d, s, genreChange, nombreChange, 400);
+    SignaleChangementsAccordNomAntecedent(d, s, genreChange, nombreChange, 400);
+}
+
+void SignaleChangementsAccordNomAntecedent(SArbre* d, SArbre* autre, bool genreChange, bool nombreChange,
+                                           int32_t categorie)
+{
+    if (genreChange)
+        SignaleDesaccord(d, autre, 1, EstNom45ATrait1335(d) ? 15 : 70, 40, categorie);
+    else if (nombreChange)
+        SignaleDesaccord(d, autre, 0, 70, 40, categorie);
 }

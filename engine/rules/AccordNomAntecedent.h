@@ -7,6 +7,8 @@
 // (VerifieAccordTraitCaracteristique, VerifieAccordNomEnApposition,
 // VerifieAppositionIndirecte).
 
+#include <cstdint>
+
 #include "engine/rules/regles/ReglesDeFonctions.h"
 
 class SArbre;
@@ -19,3 +21,8 @@ struct typCadreNoeud;
 // only ever set, tell the caller that A's gender or number had to change.
 void VerifieAccordNomAntecedent(SArbre* a, SArbre*& b, bool& genreChange, bool& nombreChange,
                                 const typCadreNoeud* lien);
+// The disagreement that the shared check left to its caller, raised on D:
+// with the gender flag, the gender and number one (15 for a title of trait
+// 1335, else 70); with the number flag only, the number one (70).
+void SignaleChangementsAccordNomAntecedent(SArbre* d, SArbre* autre, bool genreChange, bool nombreChange,
+                                           int32_t categorie);

@@ -1,5 +1,6 @@
 // Small rules on links inside noun phrases: the adverbial particle that
-// asks for a demonstrative determiner (function 204), the exclamative
+// asks for a demonstrative determiner (function 204), proper names apposed
+// to a noun (193), the exclamative
 // complement (154), the determiner of a city name (121) and an adjective
 // that complements a pronoun (104).
 
@@ -14,7 +15,9 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/rules/AccordNomAntecedent.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
+#include "engine/rules/ComplementsDeNomEnAttente.h"
 #include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -47,6 +50,35 @@ void VerifieParticuleAdverbiale(const typCadreNoeud* /*lien*/, SArbre* g, SArbre
     typContexte c;
     ComposeParticuleDemandeDemonstratif(c, R(d), R(g));
     SignaleAvecValeurs(determinant, kParticuleDemandeDemonstratif, c);
+}
+
+void VerifieAppositionDeNomsPropres(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t passe)
+{
+    if (!AvecNoyaux(g, d)) return;
+    const bool titre = ATrait(g, 1370);
+    const bool genreAVerifier =
+        (titre && NoyauASemantique1783SansTrait1212EnAttente(d, true)) ||
+        (EstNom45Semantique1641OuTrait372(g, false) && NoyauASemantique1783SansTrait1212EnAttente(d, false));
+    if (genreAVerifier && !(ATraitSemantique(d, 1726) && FilsDroit(d, 194) == nullptr)) {
+        const uint16_t gd = d->DonneGenre();
+        const uint16_t gg = g->DonneGenre();
+        if (gd != gg) {
+            if (gd == 3 || gg == 3 || EstTitreNonFeminiseTolere(g)) return;
+            bool genre = false;
+            bool nombre = false;
+            SArbre* b = d;
+            VerifieAccordNomAntecedent(g, b, genre, nombre, lien);
+            SignaleChangementsAccordNomAntecedent(g, b, genre, nombre, 398);
+        }
+    }
+    // A title before several proper names of persons takes the plural.
+    if (passe == 0 || !titre || !d->EstCoordination() || !d->SansFilsSignificatif(false)) return;
+    if (!ATraitSemantique(d, 1726) || !(d->EstCoordinationDeSorte4() || d->EstCoordinationDeSorte8())) return;
+    if (!g->EstNombreVariable()) return;
+    AccordeEnNombre(g, 2, false);
+    typContexte c;
+    ComposePlurielNomsPropresApposes(c, R(g));
+    SignaleAvecValeurs(g, kPlurielNomsPropresApposes, c);
 }
 
 void VerifieComplementExclamatif(const typCadreNoeud* /*lien*/, SArbre* /*g*/, SArbre* d, uint8_t /*passe*/)

@@ -440,4 +440,94 @@ TEST_F(GroupesNombresAdverbes, TheAdjectiveOfAPronounWantsDeAndAgrees)
     EXPECT_TRUE(Numeros(special).empty());
 }
 
+// --- Complements.
+
+TEST_F(GroupesNombresAdverbes, ALinkWithFlag4IsSkippedWhateverItsFunction)
+{
+    for (const uint16_t fonction : {82, 84, 85, 87, 91}) {
+        SArbre* equivalent = A({.categorie = 51, .lexie = 650, .debut = 0});
+        SArbre* c = A({.categorie = 45, .debut = 1, .categorieArbre = 420});
+        const typCadreNoeud racine{nullptr, equivalent, 0, 0};
+        const typCadreNoeud lien{&racine, c, fonction, 4};
+        VerifieComplementDe(&lien, equivalent, c, 0);
+        EXPECT_TRUE(Numeros(equivalent).empty()) << fonction;
+    }
+    // Without the flag, «équivalent à» under function 82.
+    SArbre* equivalent = A({.categorie = 51, .lexie = 650, .debut = 0});
+    SArbre* c = A({.categorie = 45, .debut = 1, .categorieArbre = 420});
+    const typCadreNoeud racine{nullptr, equivalent, 0, 0};
+    const typCadreNoeud lien{&racine, c, 82, 0};
+    VerifieComplementDe(&lien, equivalent, c, 0);
+    EXPECT_EQ(Numeros(equivalent), V{483});
+    EXPECT_EQ(Premiere(equivalent)->maGravite, 1);
+}
+
+TEST_F(GroupesNombresAdverbes, QueForDontIsARemarkOnTheQue)
+{
+    SArbre* facon = A({.categorie = 45, .lexie = 673, .debut = 0});
+    SArbre* que = A({.categorie = 170, .debut = 1, .forme = "que"});
+    SArbre* c = Avec(A({.categorie = 151, .debut = 2, .categorieArbre = 469}), que, 96, 1);
+    const typCadreNoeud racine{nullptr, facon, 0, 0};
+    const typCadreNoeud lien{&racine, c, 85, 0};
+    VerifieComplementDe(&lien, facon, c, 0);
+    EXPECT_EQ(Numeros(que), V{100});
+    EXPECT_EQ(Premiere(que)->maGravite, 0);
+    EXPECT_EQ(Premiere(que)->maCategorie, 646);
+}
+
+TEST_F(GroupesNombresAdverbes, TheInfinitiveComplementAndItsPreposition)
+{
+    reglages.auteur.nonFrancophone = 1;
+    reglages.auteur.habilete = 0;
+    // Under 84, without the «il est» construction: an infinitive of node
+    // category 151 after a governor of trait 2529 (à), 492 on the
+    // complement.
+    SArbre* pret = A({.categorie = 51, .traits = {T(2529)}, .debut = 0});
+    SArbre* inf = A({.categorie = 151, .debut = 1, .modes = 16});
+    const typCadreNoeud racine{nullptr, pret, 0, 0};
+    const typCadreNoeud lien{&racine, inf, 84, 0};
+    VerifieComplementDe(&lien, pret, inf, 0);
+    EXPECT_EQ(Numeros(inf), V{492});
+    EXPECT_NE(Texte(inf).find("la préposition \vGà\vg. Assurez-vous"_mr), std::string::npos);
+    // Both prepositions: 491.
+    SArbre* g2 = A({.categorie = 51, .traits = {T(2529), T(2532)}, .debut = 0});
+    SArbre* inf2 = A({.categorie = 151, .debut = 1, .modes = 16});
+    const typCadreNoeud racine2{nullptr, g2, 0, 0};
+    const typCadreNoeud lien2{&racine2, inf2, 87, 0};
+    VerifieComplementDe(&lien2, g2, inf2, 0);
+    EXPECT_EQ(Numeros(inf2), V{491});
+    // A clause of category 424 with its introducer: 492 on the
+    // introducer, a remark under a governor of function 45.
+    for (const uint16_t pf : {uint16_t{45}, uint16_t{52}}) {
+        SArbre* g3 = A({.categorie = 51, .traits = {T(2529)}, .debut = 1});
+        SArbre* de = A({.categorie = 6, .debut = 2, .forme = "de"});
+        SArbre* c3 = Avec(A({.categorie = 151, .debut = 3, .modes = 16, .categorieArbre = 424}), de, 223, 1);
+        const typCadreNoeud haut{nullptr, A({.categorie = 151, .debut = 0}), 0, 0};
+        const typCadreNoeud parent{&haut, g3, pf, 0};
+        const typCadreNoeud lien3{&parent, c3, 84, 0};
+        VerifieComplementDe(&lien3, g3, c3, 0);
+        ASSERT_EQ(c3->DonneIntroducteur(), de) << pf;
+        ASSERT_EQ(Numeros(de), V{492}) << pf;
+        EXPECT_EQ(Premiere(de)->maGravite, pf == 45 ? 0 : 2);
+    }
+    // A native writer: nothing.
+    reglages.auteur.nonFrancophone = 0;
+    SArbre* inf4 = A({.categorie = 151, .debut = 1, .modes = 16});
+    const typCadreNoeud lien4{&racine, inf4, 84, 0};
+    VerifieComplementDe(&lien4, pret, inf4, 0);
+    EXPECT_TRUE(Numeros(inf4).empty());
+}
+
+TEST_F(GroupesNombresAdverbes, ProperNamesApposedWaitForTheFirstNameTest)
+{
+    // The first-name test is a stand-in answering false: no gender check.
+    SArbre* tante = A({.categorie = 45, .traits = {T(1370)}, .debut = 0, .genre = 2, .nombre = 1}, 0, 0, true);
+    SArbre* paul = A({.categorie = 68, .sens = {S(1783)}, .debut = 1, .genre = 1, .nombre = 1});
+    const typCadreNoeud racine{nullptr, tante, 0, 0};
+    const typCadreNoeud lien{&racine, paul, 193, 0};
+    VerifieAppositionDeNomsPropres(&lien, tante, paul, 1);
+    EXPECT_TRUE(Numeros(tante).empty());
+    EXPECT_TRUE(Numeros(paul).empty());
+}
+
 }  // namespace
