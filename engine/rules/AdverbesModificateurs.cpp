@@ -126,8 +126,13 @@ void VerifieAdverbeDevantAdjectif(const typCadreNoeud* /*lien*/, SArbre* g, SArb
     if (!AvecNoyaux(g, d)) return;
     typContexte c;
     if (EstLexie(d, kDavantage)) {
-        ComposeDavantageDevantAdjectif(c, R(d));
-        SignaleAvecValeurs(d, kDavantageDevantAdjectif, c);
+        // An adjective the words also read as a noun («davantage sujet aux
+        // bogues») is a doubtful reading: «davantage» may well go with the
+        // verb before it.
+        if (!g->DonneNoyau()->ExisteAutreLectureDeCategorie(45)) {
+            ComposeDavantageDevantAdjectif(c, R(d));
+            SignaleAvecValeurs(d, kDavantageDevantAdjectif, c);
+        }
     } else if (EstLexie(d, kPlus)) {
         VerifiePlusDevantComparatif(g, d);
     } else if (EstLexie950OuAutreLecture950(g) && (EstLexie(d, kMoins) || EstLexie(d, kAussi)) && Contigus(d, g)) {

@@ -1216,7 +1216,8 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 
 // Adverbs before an adjective through the rule base, which attaches them
 // under function 23: «moins pire» is told on «moins»; the same adverbs
-// before other words, and the one-word forms, raise nothing.
+// before other words, the one-word forms and «davantage» before a word
+// also read as a noun raise nothing.
 TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
@@ -1236,6 +1237,8 @@ TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
         {"Il a vingt et un ans.", "", ""},
         {"Il a trente-deux ans.", "", ""},
         {"Quelqu’un de spécial est venu.", "", ""},
+        // «sujet», also a noun, is a doubtful adjective (corpus prose).
+        {"Cela rend le système davantage sujet aux bogues critiques de paquets.", "", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
