@@ -29,61 +29,62 @@ Mot* Lecture(PhraseReelle& phrase, const char* forme, uint16_t categorie)
     return nullptr;
 }
 
+// The governor and its dependant under the function, from the readings of
+// the sentence (forms and categories), the dependant right of its head;
+// `intro` (optional) is put left of the dependant under function 223.
 struct Lien {
     std::unique_ptr<PhraseReelle> phrase;
     Tas tas{1 << 16, 1 << 16};
     SArbre* gouverneur = nullptr;
     SArbre* dependant = nullptr;
-    uint16_t fonction = 0;
+    typCadreNoeud racine{};
+    typCadreNoeud lien{};
+
+    Lien(const char* texte, const char* formeG, uint16_t catG, const char* formeD, uint16_t catD, uint16_t fonction,
+         const char* intro = nullptr)
+    {
+        InstallePredicats();
+        InstalleServicesRegles();
+        phrase = std::make_unique<PhraseReelle>(texte);
+        if (!phrase->erreur.empty()) return;
+        Mot* g = Lecture(*phrase, formeG, catG);
+        Mot* d = Lecture(*phrase, formeD, catD);
+        Mot* i = intro != nullptr ? Lecture(*phrase, intro, 6) : nullptr;
+        if (g == nullptr || d == nullptr || (intro != nullptr && i == nullptr)) return;
+        SArbre* n = new (&tas) SArbre(d, &tas);
+        if (i != nullptr) n->AjouteFilsEnTete(new (&tas) SArbre(i, &tas), 223, &tas, 1, 0);
+        gouverneur = new (&tas) SArbre(g, &tas);
+        gouverneur->AjouteFilsEnTete(n, fonction, &tas, 2, 0);
+        dependant = n;
+        racine = {nullptr, gouverneur, 0, 0};
+        lien = {&racine, dependant, fonction, 0};
+    }
 };
 
-void BM_AdverbeApresSonMot(benchmark::State& state)
+template <class Regle>
+void Mesure(benchmark::State& state, const Lien& l, Regle regle)
 {
-    InstallePredicats();
-    InstalleServicesRegles();
-    Lien l;
-    l.phrase = std::make_unique<PhraseReelle>("Il court vite.");
-    Mot* court = l.phrase->erreur.empty() ? Lecture(*l.phrase, "court", 151) : nullptr;
-    Mot* vite = l.phrase->erreur.empty() ? Lecture(*l.phrase, "vite", 35) : nullptr;
-    if (court == nullptr || vite == nullptr) {
+    if (l.dependant == nullptr) {
         state.SkipWithError("no compiled lexicon or no reading of the sentence");
         return;
     }
-    l.gouverneur = new (&l.tas) SArbre(court, &l.tas);
-    l.dependant = new (&l.tas) SArbre(vite, &l.tas);
-    l.gouverneur->AjouteFilsEnTete(l.dependant, 18, &l.tas, 2, 0);
-    const typCadreNoeud racine{nullptr, l.gouverneur, 0, 0};
-    const typCadreNoeud lien{&racine, l.dependant, 18, 0};
     for (auto _ : state) {
-        VerifieAdverbeModificateur(&lien, l.gouverneur, l.dependant, 1);
+        regle(&l.lien, l.gouverneur, l.dependant, 1);
         benchmark::DoNotOptimize(l.dependant->DonneNoyau());
     }
+}
+
+void BM_AdverbeApresSonMot(benchmark::State& state)
+{
+    const Lien l("Il court vite.", "court", 151, "vite", 35, 18);
+    Mesure(state, l, VerifieAdverbeModificateur);
 }
 BENCHMARK(BM_AdverbeApresSonMot);
 
 void BM_ComplementDeNomSimple(benchmark::State& state)
 {
-    InstallePredicats();
-    InstalleServicesRegles();
-    Lien l;
-    l.phrase = std::make_unique<PhraseReelle>("Le livre de cuisine.");
-    Mot* livre = l.phrase->erreur.empty() ? Lecture(*l.phrase, "livre", 45) : nullptr;
-    Mot* de = l.phrase->erreur.empty() ? Lecture(*l.phrase, "de", 6) : nullptr;
-    Mot* cuisine = l.phrase->erreur.empty() ? Lecture(*l.phrase, "cuisine", 45) : nullptr;
-    if (livre == nullptr || de == nullptr || cuisine == nullptr) {
-        state.SkipWithError("no compiled lexicon or no reading of the sentence");
-        return;
-    }
-    l.gouverneur = new (&l.tas) SArbre(livre, &l.tas);
-    l.dependant = new (&l.tas) SArbre(cuisine, &l.tas);
-    l.dependant->AjouteFilsEnTete(new (&l.tas) SArbre(de, &l.tas), 223, &l.tas, 1, 0);
-    l.gouverneur->AjouteFilsEnTete(l.dependant, 85, &l.tas, 2, 0);
-    const typCadreNoeud racine{nullptr, l.gouverneur, 0, 0};
-    const typCadreNoeud lien{&racine, l.dependant, 85, 0};
-    for (auto _ : state) {
-        VerifieComplementDe(&lien, l.gouverneur, l.dependant, 1);
-        benchmark::DoNotOptimize(l.dependant->DonneNoyau());
-    }
+    const Lien l("Le livre de cuisine.", "livre", 45, "cuisine", 45, 85, "de");
+    Mesure(state, l, VerifieComplementDe);
 }
 BENCHMARK(BM_ComplementDeNomSimple);
 

@@ -58,6 +58,16 @@ protected:
     }
     std::string DonneesVides() const { return (monDossier / "donnees-vides").string(); }
 
+    // A sentence checked with the rule base and the one detection expected
+    // on it (its word, message and first proposal), none for a word "".
+    struct CasBaseRegles {
+        const char* texte;
+        const char* mot;
+        const char* message;
+        const char* proposition;
+    };
+    void VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& cas);
+
     fs::path monDossier;
 };
 
@@ -1158,16 +1168,29 @@ TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
 // stays invariable, «être» is conjugated with «avoir»; correct compound
 // forms, passives and pronominal verbs raise nothing, nor do the corpus's
 // sentences whose subject or object the parse does not vouch for.
+void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& cas)
+{
+    for (const CasBaseRegles& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string f = Ecris("phrase.txt", c.texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        if (*c.mot == 0) {
+            EXPECT_TRUE(trouvees.empty()) << e.sortie;
+            EXPECT_EQ(e.code, kSortieOk) << e.sortie;
+            continue;
+        }
+        ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
+        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
+        EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
+    }
+}
+
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
-    struct Cas {
-        const char* texte;
-        const char* mot;  // "" for no detection
-        const char* message;
-        const char* proposition;
-    };
-    const Cas cas[] = {
+    VerifieAvecBaseRegles({
         {"Elle est parti hier.", "parti",
          "Partie, participe passé employé avec «être», s’accorde avec son sujet, Elle.", "partie"},
         {"Ils ont mangés.", "mangés", "Mangé reste invariable puisqu’il n’a pas de COD.", "mangé"},
@@ -1196,22 +1219,7 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
          ""},
         {"Les connaissances que j’ai acquises sur la liste de diffusion sont utiles.", "", "", ""},
         {"Les sockets sont utilisées de manière intensive dans les communications par Internet.", "", "", ""},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.texte);
-        const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
-        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
-        if (*c.mot == 0) {
-            EXPECT_TRUE(trouvees.empty()) << e.sortie;
-            EXPECT_EQ(e.code, kSortieOk) << e.sortie;
-            continue;
-        }
-        ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
-        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
-        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
-        EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
-    }
+    });
 }
 
 // Adverbs before an adjective through the rule base, which attaches them
@@ -1221,39 +1229,21 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
-    struct Cas {
-        const char* texte;
-        const char* mot;  // "" for no detection
-        const char* message;
-    };
-    const Cas cas[] = {
+    VerifieAvecBaseRegles({
         {"C’est moins pire.", "moins",
          "Pire signifie «plus mauvais». L’expression moins pire signifie donc «moins plus pire», ce qui est "
-         "incohérent. On peut la remplacer par «mieux», «meilleur» ou «moins mauvais», selon le contexte."},
-        {"C’est moins mauvais.", "", ""},
-        {"C’est très intéressant.", "", ""},
-        {"Il va mieux.", "", ""},
-        {"Il viendra bientôt.", "", ""},
-        {"Il a vingt et un ans.", "", ""},
-        {"Il a trente-deux ans.", "", ""},
-        {"Quelqu’un de spécial est venu.", "", ""},
+         "incohérent. On peut la remplacer par «mieux», «meilleur» ou «moins mauvais», selon le contexte.",
+         "-"},
+        {"C’est moins mauvais.", "", "", ""},
+        {"C’est très intéressant.", "", "", ""},
+        {"Il va mieux.", "", "", ""},
+        {"Il viendra bientôt.", "", "", ""},
+        {"Il a vingt et un ans.", "", "", ""},
+        {"Il a trente-deux ans.", "", "", ""},
+        {"Quelqu’un de spécial est venu.", "", "", ""},
         // «sujet», also a noun, is a doubtful adjective (corpus prose).
-        {"Cela rend le système davantage sujet aux bogues critiques de paquets.", "", ""},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.texte);
-        const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
-        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
-        if (*c.mot == 0) {
-            EXPECT_TRUE(trouvees.empty()) << e.sortie;
-            continue;
-        }
-        ASSERT_EQ(trouvees.size(), 1u) << e.sortie;
-        EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
-        EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
-        EXPECT_EQ(trouvees[0].proposition, "-") << e.sortie;
-    }
+        {"Cela rend le système davantage sujet aux bogues critiques de paquets.", "", "", ""},
+    });
 }
 
 // Hours and apposed numbers through the rule base, which attaches the
