@@ -60,8 +60,8 @@ void VerifieComplementDeNom(const typCadreNoeud* lien, SArbre* g, SArbre* c, SAr
         c->DonneNombre() == 1) {
         AccordeEnNombre(c, 2, false);
         typContexte m;
-        ComposeComplementPlurielPuisquePlusieurs(m, R(c), R(c), R(k));
-        SignaleAvecValeurs(c, kComplementPlurielPuisquePlusieurs, m);
+        ComposeComplementDePlurielPuisquePlusieurs(m, R(c), R(c), R(k));
+        SignaleAvecValeurs(c, kComplementDePlurielPuisquePlusieurs, m);
     }
     SignalePleonasmeComplementEnAttente(lien, g, introducteur);
 }
