@@ -1,0 +1,3 @@
+#include "engine/rules/GenreNomApposeEnAttente.h"
+
+void VerifieGenreNomApposeEnAttente(SArbre* /*a*/, SArbre* /*b*/) {}
