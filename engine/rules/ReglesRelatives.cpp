@@ -190,6 +190,9 @@ void VerifieQueRelatifFautif(const typCadreNoeud* lien, SArbre* g, SArbre* d, ui
     SArbre* p = g->ChercheDescendantDeFonctionB(61);
     const CheminParcours chemin(lien);
     SArbre* a = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
+    // A «que» the lexicon does not read as a relative pronoun answers
+    // itself: no antecedent is known then.
+    if (a == d) a = nullptr;
     typContexte c;
     if (!AvecNoyau(p)) {
         ComposeQueRelatifFautifSansPreposition(c);
