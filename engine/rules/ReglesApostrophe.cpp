@@ -100,8 +100,7 @@ void VerifieNombre(SArbre* g, SArbre* d, bool& fin)
         }
         return;
     }
-    ComposeVocatifNombreAVerifier(c, PronomSousEntendu(g), g, nombre, personnes, d,
-                                  pluriel ? "singulier" : "pluriel");
+    ComposeVocatifNombreAVerifier(c, PronomSousEntendu(g), g, nombre, personnes, d, pluriel ? "singulier" : "pluriel");
     SignaleAvecValeurs(d, kVocatifNombreAVerifier, c);
 }
 

@@ -196,7 +196,7 @@ void VerifieApposition(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* d, uint
     if (d->DonneCategorie() != 45) return;
     VerifieAccordApposition(g, d);
     SignaleAssistant(g, d);
-    if (EstLexie(d, 109) && d->DonneNombre() == 1 && ATrait(g, 1862)) {
+    if (EstLexie(d, 109) && d->DonneNombre() == 1 && ATraitSemantique(g, 1862)) {
         typContexte c;
         ComposeAppositionNomAVenir(c);
         Signale(d, kAppositionNomAVenir, c);

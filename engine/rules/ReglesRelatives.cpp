@@ -83,7 +83,8 @@ void VerifieQuoiApresPreposition(const typCadreNoeud* lien, SArbre* g)
     if (q != nullptr) {
         if (!q->DonneNoyau()->ANiveau1A4() || (PermetReglesNiveau1() && EstLexie(FilsGauche(q, 223), 284))) {
             if (!q->IntroducteurEstDeCategorie(5))
-                if (Mot* lequel = q->DonneNoyau()->RemplaceParMotEternel(kMotLequel, kFormeRelatif)) q->MetsNoyau(lequel);
+                if (Mot* lequel = q->DonneNoyau()->RemplaceParMotEternel(kMotLequel, kFormeRelatif))
+                    q->MetsNoyau(lequel);
             ComposeRelativeLequelPlutotQueQuoi(c);
             SignaleAvecValeurs(q, kRelativeLequelPlutotQueQuoi, c);
         } else {
@@ -148,29 +149,26 @@ void VerifieRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*
     if (!AvecNoyaux(g, d) || lien == nullptr) return;
     typContexte c;
     switch (d->DonneCategorie()) {
-    case 482:
-        if (g->DonneCategorie() != 68 && AlerteVirgules() >= 2) VirguleRequise(d, 591, kRaisonRelativeApposee);
-        break;
-    case 486:
-    case 497:
-        if (EstCategorie(g, 45) && !UnSensATraitNoeud(g, 1645) && !UnSensATraitNoeud(g, 10191) &&
-            !UnSensATraitNoeud(g, 1466)) {
-            ComposeRelativeQuiPrepositionPersonne(c, g);
-            SignaleAvecValeurs(d, kRelativeQuiPrepositionPersonne, c);
-        }
-        break;
-    case 487:
-        VerifieQuoiApresPreposition(lien, g);
-        break;
-    case 488:
-        if ((d->DonneModesVerbe() & kInfinitif) == 0) {
-            SArbre* quoi = d->DonneFilsGaucheSatisfaisant(&NoyauEstCategorie145);
-            ComposeRelativeDontPlutotQueDeQuoi(c);
-            SignaleAvecValeurs(quoi != nullptr ? quoi : d, kRelativeDontPlutotQueDeQuoi, c);
-        }
-        break;
-    default:
-        break;
+        case 482:
+            if (g->DonneCategorie() != 68 && AlerteVirgules() >= 2) VirguleRequise(d, 591, kRaisonRelativeApposee);
+            break;
+        case 486:
+        case 497:
+            if (EstCategorie(g, 45) && !UnSensATraitNoeud(g, 1645) && !UnSensATraitNoeud(g, 10191) &&
+                !UnSensATraitNoeud(g, 1466)) {
+                ComposeRelativeQuiPrepositionPersonne(c, g);
+                SignaleAvecValeurs(d, kRelativeQuiPrepositionPersonne, c);
+            }
+            break;
+        case 487: VerifieQuoiApresPreposition(lien, g); break;
+        case 488:
+            if ((d->DonneModesVerbe() & kInfinitif) == 0) {
+                SArbre* quoi = d->DonneFilsGaucheSatisfaisant(&NoyauEstCategorie145);
+                ComposeRelativeDontPlutotQueDeQuoi(c);
+                SignaleAvecValeurs(quoi != nullptr ? quoi : d, kRelativeDontPlutotQueDeQuoi, c);
+            }
+            break;
+        default: break;
     }
     if (ATrait(g, 1438)) {
         typContexte p;
