@@ -91,9 +91,9 @@ protected:
     // A person noun at token 2, with the epithet «cher» (515) when asked.
     SArbre* Personne(uint16_t genre, uint16_t nombre, bool cher = false, bool variable = true)
     {
-        SArbre* d = A({.categorie = 45, .sens = {S(1645)}, .debut = 2, .genre = genre, .nombre = nombre,
-                       .forme = "amis"},
-                      0, 0, variable);
+        SArbre* d =
+            A({.categorie = 45, .sens = {S(1645)}, .debut = 2, .genre = genre, .nombre = nombre, .forme = "amis"}, 0, 0,
+              variable);
         if (cher) Avec(d, A({.categorie = 51, .lexie = 515, .debut = 1, .forme = "chers"}, 0, 0, true), 138, 1);
         return d;
     }
@@ -117,7 +117,7 @@ TEST_F(Apostrophe, TheCommasFollowTheSetting)
         int gravite;  // 0: no comma asked
     };
     const Cas cas[] = {
-        {0, true, true, 0}, {1, true, true, 1}, {1, true, false, 2},
+        {0, true, true, 0},  {1, true, true, 1},  {1, true, false, 2},
         {1, false, true, 0}, {2, false, true, 2}, {2, true, true, 1},
     };
     for (const Cas& c : cas) {
@@ -125,8 +125,12 @@ TEST_F(Apostrophe, TheCommasFollowTheSetting)
                      (c.apresLeVerbe ? " after" : " before"));
         virgules.appels.clear();
         reglages.ponctuation.alerterVirgulesManquantes = c.alerte;
-        SArbre* g = c.manifeste ? A({.categorie = kVerbe, .debut = c.apresLeVerbe ? 0 : 5, .nombre = 2,
-                                     .personnes = 2, .modes = 1, .forme = "venez"})
+        SArbre* g = c.manifeste ? A({.categorie = kVerbe,
+                                     .debut = c.apresLeVerbe ? 0 : 5,
+                                     .nombre = 2,
+                                     .personnes = 2,
+                                     .modes = 1,
+                                     .forme = "venez"})
                                 : A({.categorie = 1, .debut = 0, .forme = "oh"});
         SArbre* d = Personne(1, 2, c.manifeste);
         Applique(g, d);
@@ -342,8 +346,9 @@ TEST_F(PleonasmesComplement, BeaucoupWhereBienOrTresIsExpected)
     SignaleEmploiBeaucoup(adjectif, d4);
     ASSERT_EQ(Liste(d4, 1), V{164});
     EXPECT_EQ(Premiere(d4)->maGravite, 2);
-    EXPECT_STREQ(Premiere(d4)->monMessage, "Cet emploi de \vGbeaucoup\vg est familier. Dans la langue courante, on "
-                                           "lui préfèrera l’adverbe \vGtrès\vg."_mr);
+    EXPECT_STREQ(Premiere(d4)->monMessage,
+                 "Cet emploi de \vGbeaucoup\vg est familier. Dans la langue courante, on "
+                 "lui préfèrera l’adverbe \vGtrès\vg."_mr);
 }
 
 TEST_F(PleonasmesComplement, TheNodeTestOfSemantic1783)
@@ -372,8 +377,14 @@ protected:
     SArbre* Nom(int debut, uint16_t genre, uint16_t nombre, std::vector<TraitLexie> traits = {}, int lexie = 0,
                 const char* forme = "mot", bool variable = true)
     {
-        return A({.categorie = 45, .lexie = lexie, .traits = traits, .debut = debut, .genre = genre, .nombre = nombre,
-                  .categorieArbre = 45, .forme = forme},
+        return A({.categorie = 45,
+                  .lexie = lexie,
+                  .traits = traits,
+                  .debut = debut,
+                  .genre = genre,
+                  .nombre = nombre,
+                  .categorieArbre = 45,
+                  .forme = forme},
                  0, 0, variable);
     }
 };
@@ -468,8 +479,8 @@ TEST_F(Apposition, AlwaysPluralAndSingularBesideItsNoun)
               std::string::npos);
 
     SArbre* g2 = Nom(0, 1, 2, {}, 690);
-    SArbre* d2 = A({.categorie = 45, .sens = {S(1711)}, .debut = 1, .genre = 1, .nombre = 2, .categorieArbre = 45},
-                   0, 0, true);
+    SArbre* d2 =
+        A({.categorie = 45, .sens = {S(1711)}, .debut = 1, .genre = 1, .nombre = 2, .categorieArbre = 45}, 0, 0, true);
     Applique(g2, d2);
     ASSERT_EQ(Liste(d2, 1), V{27});
     EXPECT_EQ(Accord(d2)->nombre, 1);
@@ -508,9 +519,8 @@ TEST_F(Apposition, ThePassFlagAndTheNodeCategory)
     SArbre* d = Nom(1, 1, 1, {T(2051)});
     Applique(g, d, 0);
     EXPECT_TRUE(Liste(d, 1).empty());
-    SArbre* autre = A({.categorie = 45, .traits = {T(2051)}, .debut = 1, .genre = 1, .nombre = 1,
-                       .categorieArbre = 407},
-                      0, 0, true);
+    SArbre* autre = A(
+        {.categorie = 45, .traits = {T(2051)}, .debut = 1, .genre = 1, .nombre = 1, .categorieArbre = 407}, 0, 0, true);
     Applique(g, autre);
     EXPECT_TRUE(Liste(autre, 1).empty());
     // «avenir» after a noun of semantic trait 1862: the note on «à venir».
@@ -546,13 +556,16 @@ TEST_F(ComplementDeTemps, ThePrepositionOfATimeExpression)
         bool fils197;
         int numero;  // 0: nothing
     };
-    const Cas cas[] = {{696, 510, false, 486}, {696, 307, false, 101}, {338, 510, false, 101},
-                       {338, 0, false, 101},   {696, 510, true, 0}};
+    const Cas cas[] = {{696, 510, false, 486},
+                       {696, 307, false, 101},
+                       {338, 510, false, 101},
+                       {338, 0, false, 101},
+                       {696, 510, true, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.lexieNom) + " " + std::to_string(c.lexieDeterminant) + (c.fils197 ? " 197" : ""));
         SArbre* g = Verbe();
-        SArbre* d = A({.categorie = 45, .lexie = c.lexieNom, .debut = 3, .nombre = 1, .categorieArbre = 344,
-                       .forme = "fois"});
+        SArbre* d =
+            A({.categorie = 45, .lexie = c.lexieNom, .debut = 3, .nombre = 1, .categorieArbre = 344, .forme = "fois"});
         if (c.fils197) Avec(d, A({.categorie = 35, .debut = 4}), 197, 1);
         if (c.lexieDeterminant != 0) {
             SArbre* det = A({.categorie = 53, .lexie = c.lexieDeterminant, .debut = 2, .nombre = 1});
@@ -606,8 +619,7 @@ TEST_F(ComplementDeTemps, DesFois)
     Avec(d, A({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 2, .forme = "des"}), 110, 1);
     Applique(g, d);
     ASSERT_EQ(Liste(d, 1), V{165});
-    EXPECT_STREQ(Premiere(d)->monMessage,
-                 "\vGDes fois\vg est familier pour \vGparfois\vg ou \vGquelquefois\vg."_mr);
+    EXPECT_STREQ(Premiere(d)->monMessage, "\vGDes fois\vg est familier pour \vGparfois\vg ou \vGquelquefois\vg."_mr);
 }
 
 // ---- The province of an address and the presentative of a heading ----------
@@ -637,11 +649,11 @@ TEST_F(ProvinceEtEnTete, TheProvinceOfAnAddress)
         int categorie383;
     };
     const Cas cas[] = {
-        {0, false, {364}, 0},        // asked for its parentheses
-        {0, true, {}, 0},            // already between them
-        {346, false, {383}, 707},    // a symbol: its long form
+        {0, false, {364}, 0},          // asked for its parentheses
+        {0, true, {}, 0},              // already between them
+        {346, false, {383}, 707},      // a symbol: its long form
         {346, true, {383, 364}, 707},  // a symbol between parentheses: take them away
-        {337, true, {383}, 710},     // an abbreviation
+        {337, true, {383}, 710},       // an abbreviation
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.trait) + (c.parentheses ? " ()" : ""));
@@ -784,8 +796,9 @@ TEST_F(Relatives, QuoiAfterAPreposition)
     ASSERT_EQ(Liste(q, 1), V{100});
     EXPECT_EQ(Premiere(q)->maCategorie, 502);
     EXPECT_EQ(Premiere(q)->maGravite, 2);
-    EXPECT_STREQ(Premiere(q)->monMessage, "Ici, il faut utiliser \vGlequel\vg plutôt que \vGquoi\vg, et l’accorder "
-                                          "avec le nom qu’il représente."_mr);
+    EXPECT_STREQ(Premiere(q)->monMessage,
+                 "Ici, il faut utiliser \vGlequel\vg plutôt que \vGquoi\vg, et l’accorder "
+                 "avec le nom qu’il représente."_mr);
 
     SArbre* d2 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 487, .forme = "travaille"});
     Relative(g, d2);
@@ -831,8 +844,9 @@ TEST_F(Relatives, DeQuoiAndQuiWithAPreposition)
 // gender.
 TEST_F(Relatives, TheFaultyQue)
 {
-    const std::string exemple = " Exemple: on ne dit pas «La femme QUE je travaille AVEC», mais plutôt «la femme "
-                                "AVEC LAQUELLE je travaille»."_mr;
+    const std::string exemple =
+        " Exemple: on ne dit pas «La femme QUE je travaille AVEC», mais plutôt «la femme "
+        "AVEC LAQUELLE je travaille»."_mr;
     {
         SArbre* g = A({.categorie = kVerbe, .debut = 2, .forme = "travaille"});
         SArbre* d = A({.categorie = 170, .debut = 0, .forme = "que"});
@@ -855,8 +869,8 @@ TEST_F(Relatives, TheFaultyQue)
         SCOPED_TRACE(c.pronom);
         std::vector<TraitLexie> traits;
         if (c.trait != 0) traits.push_back(T(c.trait));
-        SArbre* nom = A({.categorie = 45, .traits = traits, .debut = 1, .genre = c.genre, .nombre = c.nombre,
-                         .forme = "femme"});
+        SArbre* nom =
+            A({.categorie = 45, .traits = traits, .debut = 1, .genre = c.genre, .nombre = c.nombre, .forme = "femme"});
         SArbre* g = A({.categorie = kVerbe, .debut = 4, .forme = "travaille"});
         SArbre* p = A({.categorie = 4, .debut = 5, .categorieArbre = 4, .forme = "avec"});
         Avec(g, p, 61, 2);
