@@ -90,7 +90,6 @@ struct Relative {
         SArbre* qui = arbres->Feuille("qui", 128);
         verbe = arbres->Feuille("travaille", 151);
         if (pierre == nullptr || qui == nullptr || verbe == nullptr) {
-
             verbe = nullptr;
             return;
         }

@@ -53,12 +53,6 @@ bool EstIntroduitParLexie263Semantique1862(SArbre* s)
     return AvecNoyau(s) && s->IntroducteurEstLexie(263) && ATraitSemantique(s, 1862) && !s->ADeterminant();
 }
 
-bool UnSensATrait(SArbre* n, uint16_t code)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && m->ATraitSemantiqueQualifie(code, 0);
-}
-
 // Exemptions 1 to 11, which need no parent.
 bool EstExcluSansParent(const typLien* lien, SArbre* n, const Mot* h)
 {

@@ -50,6 +50,13 @@ inline bool ATraitSemantique(SArbre* noeud, uint16_t code)
     return mot != nullptr && mot->ATraitSemantique(code);
 }
 
+// One of the senses of the head word has the meaning trait (no qualifier).
+inline bool UnSensATrait(SArbre* noeud, uint16_t trait)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot != nullptr && mot->ATraitSemantiqueQualifie(trait, 0);
+}
+
 inline bool EstCategorie(SArbre* noeud, uint16_t categorie)
 {
     const Mot* mot = Noyau(noeud);

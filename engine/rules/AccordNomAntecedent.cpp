@@ -37,12 +37,6 @@ constexpr uint16_t kMasculin = 1387;
 constexpr uint16_t kFeminin = 1388;
 constexpr uint16_t kSexeIndetermine = 1389;
 
-bool UnSensATrait(SArbre* noeud, uint16_t trait)
-{
-    const Mot* m = Noyau(noeud);
-    return m != nullptr && m->ATraitSemantiqueQualifie(trait, 0);
-}
-
 bool TolereTitres()
 {
     return DonneReglagesPredicats().tolerances.tolereNonFeminisationDesTitres != 0;

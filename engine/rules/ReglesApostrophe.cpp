@@ -69,6 +69,18 @@ const char* PronomSousEntendu(SArbre* g)
     return g->DonnePersonnes() == 2 ? "vous" : "nous";
 }
 
+// «cher» (lexeme 515) before the addressee takes its number, or its gender.
+void AccordeCher(SArbre* d, bool genre)
+{
+    SArbre* epithete = FilsGauche(d, 138);
+    if (!EstLexie(epithete, 515)) return;
+    if (genre)
+        AccordeEnGenre(epithete, static_cast<uint8_t>(d->DonneGenre()), false);
+    else
+        AccordeEnNombre(epithete, static_cast<uint8_t>(d->DonneNombre()), false);
+    SignaleDesaccord(epithete, d, genre, 70, 40, 331);
+}
+
 void VerifieNombre(SArbre* g, SArbre* d, bool& fin)
 {
     if (g->DonneNombre() == 1) {
@@ -93,11 +105,7 @@ void VerifieNombre(SArbre* g, SArbre* d, bool& fin)
         AccordeEnNombre(d, ng, true);
         ComposeVocatifNombreSelonReglages(c, PronomSousEntendu(g), g, nombre, personnes, d, nombre);
         SignaleAvecValeurs(d, kVocatifNombreSelonReglages, c);
-        SArbre* epithete = FilsGauche(d, 138);
-        if (EstLexie(epithete, 515)) {
-            AccordeEnNombre(epithete, static_cast<uint8_t>(d->DonneNombre()), false);
-            SignaleDesaccord(epithete, d, false, 70, 40, 331);
-        }
+        AccordeCher(d, false);
         return;
     }
     ComposeVocatifNombreAVerifier(c, PronomSousEntendu(g), g, nombre, personnes, d, pluriel ? "singulier" : "pluriel");
@@ -120,11 +128,7 @@ void VerifieGenre(SArbre* g, SArbre* d)
         ComposeVocatifGenreSelonReglages(c, PronomSousEntendu(g), g, genre, genre, d, genre);
         SignaleAvecValeurs(d, kVocatifGenreSelonReglages, c);
     }
-    SArbre* epithete = FilsGauche(d, 138);
-    if (EstLexie(epithete, 515)) {
-        AccordeEnGenre(epithete, static_cast<uint8_t>(d->DonneGenre()), false);
-        SignaleDesaccord(epithete, d, true, 70, 40, 331);
-    }
+    AccordeCher(d, true);
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ constexpr int kMotAide = 102;
 constexpr uint16_t kFormeNom = 45;
 constexpr uint64_t kCasseTraitee = 16;
 
-// One of the node's senses has the meaning trait.
-bool UnSensATraitNoeud(SArbre* n, uint16_t trait)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && m->ATraitSemantiqueQualifie(trait, 0);
-}
-
 bool ATraitParmi(SArbre* n, std::initializer_list<uint16_t> traits)
 {
     for (uint16_t t : traits)
@@ -111,11 +104,11 @@ void VerifieAccordApposition(SArbre* g, SArbre* d)
         AccordeEnNombre(d, 1, false);
         return;
     }
-    if (EstLexie(g, 465) && UnSensATraitNoeud(d, 1466)) {
+    if (EstLexie(g, 465) && UnSensATrait(d, 1466)) {
         VerifieGenreNomApposeEnAttente(g, d);
         return;
     }
-    if (EstLexie(g, 739) && UnSensATraitNoeud(d, 1511)) {
+    if (EstLexie(g, 739) && UnSensATrait(d, 1511)) {
         if (sansPluriel) return;
         if (b != 3) {
             ComposeAppositionNomGeneralementSingulier(c, d);
@@ -134,7 +127,7 @@ void VerifieAccordApposition(SArbre* g, SArbre* d)
         SignaleInvariableEnApposition(d, static_cast<uint8_t>(b));
         return;
     }
-    if (UnSensATraitNoeud(d, 1674) || ATraitSemantique(d, 1733)) {
+    if (UnSensATrait(d, 1674) || ATraitSemantique(d, 1733)) {
         AccordeEnNombre(d, 1, false);
         return;
     }
@@ -182,7 +175,7 @@ void VerifieAccordApposition(SArbre* g, SArbre* d)
     }
     const bool accordRestreint =
         !ATraitParmi(d, {1132, 1150, 1136}) &&
-        (!ATrait(d, 372) || !(UnSensATraitNoeud(g, 1645) || ATraitSemantique(g, 1466)) || UnSensATraitNoeud(g, 1511));
+        (!ATrait(d, 372) || !(UnSensATrait(g, 1645) || ATraitSemantique(g, 1466)) || UnSensATrait(g, 1511));
     if (accordRestreint && !(ATrait(g, 2051) && ATrait(d, 2051))) return;
     AccordeEntierement(g, d);
 }

@@ -60,12 +60,6 @@ uint16_t FonctionParent(const typCadreNoeud* lien)
     return lien != nullptr && lien->monPrecedent != nullptr ? lien->monPrecedent->maFonction : 0;
 }
 
-bool UnSensATraitNoeud(SArbre* n, uint16_t trait)
-{
-    const Mot* m = Noyau(n);
-    return m != nullptr && m->ATraitSemantiqueQualifie(trait, 0);
-}
-
 void VirguleRequise(SArbre* d, int32_t categorie, uint8_t raison)
 {
     DonneServicesReglesPhrase().SignaleVirgulesRequises(d, PeutRecevoirVirguleAvant(d), EstSansVirguleFinale(d),
@@ -125,7 +119,7 @@ void VerifieVirgulesRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, ui
     const LiensDuCadre liens(lien);
     SArbre* det = FilsGauche(g, 110);
     if (AvecNoyau(det)) {
-        const bool ouvert = !EstCategorie(g, 68) || UnSensATraitNoeud(g, 1811) || ATrait(det, 1068);
+        const bool ouvert = !EstCategorie(g, 68) || UnSensATrait(g, 1811) || ATrait(det, 1068);
         const uint16_t parent = FonctionParent(lien);
         const bool simple =
             ouvert && (!EstCategorie(g, 45) || !(ATrait(det, 1068) || ATrait(det, 1072)) ||
@@ -154,8 +148,7 @@ void VerifieRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*
             break;
         case 486:
         case 497:
-            if (EstCategorie(g, 45) && !UnSensATraitNoeud(g, 1645) && !UnSensATraitNoeud(g, 10191) &&
-                !UnSensATraitNoeud(g, 1466)) {
+            if (EstCategorie(g, 45) && !UnSensATrait(g, 1645) && !UnSensATrait(g, 10191) && !UnSensATrait(g, 1466)) {
                 ComposeRelativeQuiPrepositionPersonne(c, g);
                 SignaleAvecValeurs(d, kRelativeQuiPrepositionPersonne, c);
             }

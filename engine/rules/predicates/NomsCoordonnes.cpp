@@ -31,6 +31,7 @@ using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 using outils_noeud::Noyau;
+using outils_noeud::UnSensATrait;
 
 namespace {
 
@@ -39,12 +40,6 @@ template <bool (*F)(const Mot*)>
 bool AutreLecture(SArbre* noeud)
 {
     return noeud->AAutreLecture(&Rappel<F>, nullptr);
-}
-
-bool UnSensATraitSemantique(SArbre* noeud, uint16_t code)
-{
-    const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->ATraitSemantiqueQualifie(code, 0);
 }
 
 bool MemeLexie(SArbre* a, SArbre* b)
@@ -248,7 +243,7 @@ bool AccepteNomCoordonne(SArbre* coordination, SArbre* nom, bool pondere)
     // 6-7.
     if (!EstNomSimple(nom)) return false;
     if ((NoyauPeutAvoirSemantique1674(coordination) || NoyauPeutAvoirSemantique1674(nom)) &&
-        !(UnSensATraitSemantique(coordination, 1674) && UnSensATraitSemantique(nom, 1674)))
+        !(UnSensATrait(coordination, 1674) && UnSensATrait(nom, 1674)))
         return false;
     // 8. A bare noun that might be an adjective after an epithet.
     if (epithete != nullptr && nomSeul &&

@@ -20,6 +20,7 @@
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/VirgulesEnregistrees.h"
 
 namespace {
 
@@ -348,24 +349,6 @@ TEST_F(ComplementsEtRepetitions, TheVerbStaysThirdPersonSingularAfterAFixedCompl
 }
 
 // ---- Commas of complements and letter headings -----------------------------
-
-// The rules' services with the required commas recorded.
-class VirgulesEnregistrees final : public ServicesReglesPhrase {
-public:
-    struct Appel {
-        SArbre* noeud;
-        bool avant, apres;
-        int32_t categorie;
-        int raison, gravite;
-    };
-    void SignaleVirgulesRequises(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie,
-                                 uint8_t codeTexte, uint8_t gravite) override
-    {
-        EXPECT_EQ(numero, 342);
-        appels.push_back({noeud, avant, apres, categorie, codeTexte, gravite});
-    }
-    std::vector<Appel> appels;
-};
 
 class VirgulesComplements : public ComplementsEtRepetitions {
 protected:

@@ -19,6 +19,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
+#include "tests/engine/rules/VirgulesEnregistrees.h"
 
 namespace {
 
@@ -36,24 +37,6 @@ SememeLexie S(uint16_t code)
 
 constexpr uint16_t kVerbe = 151;
 constexpr uint16_t kImperatif = 8;
-
-// The rules' services with the required commas recorded.
-class VirgulesDemandees final : public ServicesReglesPhrase {
-public:
-    struct Appel {
-        SArbre* noeud;
-        bool avant, apres;
-        int32_t categorie;
-        int raison, gravite;
-    };
-    void SignaleVirgulesRequises(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie,
-                                 uint8_t codeTexte, uint8_t gravite) override
-    {
-        EXPECT_EQ(numero, 342);
-        appels.push_back({noeud, avant, apres, categorie, codeTexte, gravite});
-    }
-    std::vector<Appel> appels;
-};
 
 class VocatifsAppositionsRelatives : public PremierParcoursEssai {
 protected:
@@ -75,7 +58,7 @@ protected:
         return typCadreNoeud{parent, noeud, fonction, 0};
     }
 
-    VirgulesDemandees virgules;
+    VirgulesEnregistrees virgules;
 };
 
 // ---- The word in apostrophe ------------------------------------------------
