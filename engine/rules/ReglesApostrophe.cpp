@@ -92,9 +92,15 @@ void VerifieNombre(SArbre* g, SArbre* d, bool& fin)
     }
     const uint8_t ng = g->DonneNombreOctet();
     const uint16_t nd = d->DonneNombre();
-    if (ng == nd) return;
+    // No number given to the implied pronoun: nothing to compare.
+    if (ng == 0 || ng == nd) return;
     if (ng == 3) {
         g->ImposeNombreOctet(static_cast<uint8_t>(nd));
+        return;
+    }
+    // An addressee that may be read in that number («fils») is only settled.
+    if ((ng & nd) != 0) {
+        if (EstSansDeterminantSens1645(d)) AccordeEnNombre(d, ng, true);
         return;
     }
     const bool pluriel = ng == 2;
@@ -116,9 +122,14 @@ void VerifieGenre(SArbre* g, SArbre* d)
 {
     const uint8_t gg = g->DonneGenreOctet(false);
     const uint16_t gd = d->DonneGenre();
-    if (gg == gd) return;
+    if (gg == 0 || gg == gd) return;
     if (gg == 3) {
         g->ImposeGenreOctet(static_cast<uint8_t>(gd));
+        return;
+    }
+    // An addressee of both genders («collègue») is only settled.
+    if ((gg & gd) != 0) {
+        if (EstSansDeterminantSens1645(d)) AccordeEnGenre(d, gg, true);
         return;
     }
     if (EstSansDeterminantSens1645(d)) {

@@ -232,6 +232,26 @@ TEST_F(Apostrophe, TheGenderThatTheSettingsGive)
     EXPECT_TRUE(Liste(d2, 1).empty());
 }
 
+// An addressee that may be read in the number or the gender that the
+// settings give («collègue», «fils») is settled without a message; no
+// number or gender given to the implied pronoun: nothing is compared.
+TEST_F(Apostrophe, AnAddresseeOfBothFormsIsOnlySettled)
+{
+    SArbre* g = Imperatif(2, 1, 2);
+    SArbre* d = Personne(3, 3);
+    Applique(g, d);
+    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_EQ(Accord(d)->genre, 2);
+    EXPECT_EQ(Accord(d)->nombre, 1);
+
+    SArbre* g2 = Imperatif(2, 0, 0);
+    SArbre* d2 = Personne(1, 2);
+    Applique(g2, d2);
+    EXPECT_TRUE(Liste(d2, 1).empty());
+    EXPECT_EQ(Accord(d2)->nombre, 2);
+    EXPECT_EQ(Accord(g2)->nombreAccord, 0);
+}
+
 // Not an imperative: the agreement is not looked at.
 TEST_F(Apostrophe, OnlyBesideAnImperative)
 {
