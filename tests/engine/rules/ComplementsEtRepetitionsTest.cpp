@@ -352,7 +352,7 @@ TEST_F(ComplementsEtRepetitions, TheVerbStaysThirdPersonSingularAfterAFixedCompl
 
 class VirgulesComplements : public ComplementsEtRepetitions {
 protected:
-    VirgulesComplements() { InstalleServicesReglesPhrase(&services); }
+    VirgulesComplements() { InstalleServicesReglesPhrase(services.Services()); }
     ~VirgulesComplements() override { InstalleServicesRegles(); }
     VirgulesEnregistrees services;
 };

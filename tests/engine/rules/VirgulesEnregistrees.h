@@ -1,17 +1,16 @@
 #pragma once
-// The rules' services of a sentence with the required commas they are asked
-// for recorded (number 342 expected), for the tests of the comma rules.
-
-#include <gtest/gtest.h>
+// A record of the required commas that the rules ask of the rules' services
+// of a sentence (number 342 expected), for the tests of the comma rules:
+// install Services() as those services, then read the calls.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "engine/diagnostics/ServicesReglesPhrase.h"
-
 class SArbre;
+class ServicesReglesPhrase;
 
-class VirgulesEnregistrees final : public ServicesReglesPhrase {
+class VirgulesEnregistrees {
 public:
     struct Appel {
         SArbre* noeud;
@@ -19,11 +18,17 @@ public:
         int32_t categorie;
         int raison, gravite;
     };
-    void SignaleVirgulesRequises(SArbre* noeud, bool avant, bool apres, uint16_t numero, int32_t categorie,
-                                 uint8_t codeTexte, uint8_t gravite) override
-    {
-        EXPECT_EQ(numero, 342);
-        appels.push_back({noeud, avant, apres, categorie, codeTexte, gravite});
-    }
+    VirgulesEnregistrees();
+    ~VirgulesEnregistrees();
+    VirgulesEnregistrees(const VirgulesEnregistrees&) = delete;
+    VirgulesEnregistrees& operator=(const VirgulesEnregistrees&) = delete;
+
+    // The services whose required commas go into `appels`.
+    ServicesReglesPhrase* Services();
+
     std::vector<Appel> appels;
+
+private:
+    class Enregistreur;
+    std::unique_ptr<Enregistreur> monEnregistreur;
 };

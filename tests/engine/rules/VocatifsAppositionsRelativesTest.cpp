@@ -40,7 +40,7 @@ constexpr uint16_t kImperatif = 8;
 
 class VocatifsAppositionsRelatives : public PremierParcoursEssai {
 protected:
-    VocatifsAppositionsRelatives() { InstalleServicesReglesPhrase(&virgules); }
+    VocatifsAppositionsRelatives() { InstalleServicesReglesPhrase(virgules.Services()); }
     ~VocatifsAppositionsRelatives() override { InstalleServicesRegles(); }
 
     static const typDetection* Premiere(SArbre* n, uint16_t liste = 1)
