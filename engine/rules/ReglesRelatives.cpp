@@ -36,24 +36,20 @@ constexpr uint16_t kFormeRelatif = 142;
 constexpr uint16_t kInfinitif = 16;
 
 // The walk's frames as the link records that the shared tests of links
-// read, root first; the last one is the link's.
-class LiensDuCadre {
-public:
-    explicit LiensDuCadre(const typCadreNoeud* cadre)
-    {
-        std::vector<const typCadreNoeud*> pile;
-        for (const typCadreNoeud* c = cadre; c != nullptr; c = c->monPrecedent) pile.push_back(c);
-        mesLiens.reserve(pile.size());
-        for (auto it = pile.rbegin(); it != pile.rend(); ++it) {
-            const typLien* parent = mesLiens.empty() ? nullptr : &mesLiens.back();
-            mesLiens.push_back(typLien{parent, (*it)->monNoeud, (*it)->maFonction, (*it)->mesDrapeaux});
-        }
+// read, root first; the last one is the link's. Each parent points into the
+// vector, which is never grown afterwards (moving it keeps its elements).
+std::vector<typLien> LiensDuCadre(const typCadreNoeud* cadre)
+{
+    std::vector<const typCadreNoeud*> pile;
+    for (const typCadreNoeud* c = cadre; c != nullptr; c = c->monPrecedent) pile.push_back(c);
+    std::vector<typLien> liens;
+    liens.reserve(pile.size());
+    for (auto it = pile.rbegin(); it != pile.rend(); ++it) {
+        const typLien* parent = liens.empty() ? nullptr : &liens.back();
+        liens.push_back(typLien{parent, (*it)->monNoeud, (*it)->maFonction, (*it)->mesDrapeaux});
     }
-    const typLien* Dernier() const { return mesLiens.empty() ? nullptr : &mesLiens.back(); }
-
-private:
-    std::vector<typLien> mesLiens;
-};
+    return liens;
+}
 
 uint16_t FonctionParent(const typCadreNoeud* lien)
 {
@@ -116,7 +112,8 @@ void VerifieVirgulesRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, ui
 {
     if (!AvecNoyaux(g, d) || AlerteVirgules() < 2 || FonctionParent(lien) == 35) return;
     if (!PeutRecevoirVirguleAvant(d) && !EstSansVirguleFinale(d)) return;
-    const LiensDuCadre liens(lien);
+    const std::vector<typLien> liens = LiensDuCadre(lien);
+    const typLien* dernier = liens.empty() ? nullptr : &liens.back();
     SArbre* det = FilsGauche(g, 110);
     if (AvecNoyau(det)) {
         const bool ouvert = !EstCategorie(g, 68) || UnSensATrait(g, 1811) || ATrait(det, 1068);
@@ -124,18 +121,18 @@ void VerifieVirgulesRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, ui
         const bool simple =
             ouvert && (!EstCategorie(g, 45) || !(ATrait(det, 1068) || ATrait(det, 1072)) ||
                        FilsGauche(det, 111) != nullptr || parent == 268 || parent == 85 ||
-                       (EstNoeud481SousLexie185AvecSujet122(d, g, liens.Dernier()) && d->DonneCategorie() != 481));
+                       (EstNoeud481SousLexie185AvecSujet122(d, g, dernier) && d->DonneCategorie() != 481));
         if (!simple) {
             typContexte c;
             ComposeRelativeExplicativeRemarque(c, d, g);
             SignaleAvecValeurs(d, kRelativeExplicativeRemarque, c);
-            PondereNoeud481SousLexie185(d, g, liens.Dernier());
+            PondereNoeud481SousLexie185(d, g, dernier);
             return;
         }
     }
     if (!EstCategorie(g, 68) && !(EstCategorie(g, 109) && DeCategorie(d, {481, 482, 484, 486, 489, 493}))) return;
     VirguleRequise(d, 593, kRaisonRelativeExplicative);
-    PondereNoeud481SousLexie185(d, g, liens.Dernier());
+    PondereNoeud481SousLexie185(d, g, dernier);
 }
 
 void VerifieRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*passe*/)
