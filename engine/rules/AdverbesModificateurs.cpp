@@ -7,7 +7,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/EmploiBeaucoupEnAttente.h"
+#include "engine/rules/PleonasmesComplement.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -146,7 +146,7 @@ void VerifieAdverbeDevantAdjectif(const typCadreNoeud* /*lien*/, SArbre* g, SArb
     } else if (EstLexie(d, kAutant)) {
         SignaleAutantDevantAdjectif(d);
     } else if (EstLexie(d, kBeaucoup)) {
-        SignaleEmploiBeaucoupEnAttente(g, d);
+        SignaleEmploiBeaucoup(g, d);
     }
     VerifieRedondances(g, d);
 }

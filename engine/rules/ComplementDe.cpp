@@ -20,7 +20,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/AccordAdjectifCouleur.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/ComplementsDeNomEnAttente.h"
+#include "engine/rules/PleonasmesComplement.h"
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
@@ -63,7 +63,7 @@ void VerifieComplementDeNom(const typCadreNoeud* lien, SArbre* g, SArbre* c, SAr
         ComposeComplementDePlurielPuisquePlusieurs(m, R(c), R(c), R(k));
         SignaleAvecValeurs(c, kComplementDePlurielPuisquePlusieurs, m);
     }
-    SignalePleonasmeComplementEnAttente(lien, g, introducteur);
+    SignalePleonasmeComplement(lien, g, introducteur);
 }
 
 // 3. Functions 82 and 84, before their own steps.

@@ -41,11 +41,6 @@ bool CommenceParMajuscule(SArbre* n)
     return AvecNoyau(n) && n->DonneNoyau()->FormeCommenceParMajuscule();
 }
 
-bool UnSensATrait(SArbre* n, uint16_t trait)
-{
-    return AvecNoyau(n) && n->DonneNoyau()->ATraitSemantiqueQualifie(trait, 0);
-}
-
 bool EstNom(SArbre* n)
 {
     return EstCategorie(n, 45);

@@ -14,7 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifCouleur.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/GenreNomApposeEnAttente.h"
+#include "engine/rules/NombreDesComplements.h"
 #include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/words/Mot.h"
@@ -105,7 +105,7 @@ void VerifieAccordApposition(SArbre* g, SArbre* d)
         return;
     }
     if (EstLexie(g, 465) && UnSensATrait(d, 1466)) {
-        VerifieGenreNomApposeEnAttente(g, d);
+        VerifieGenreNomAppose(g, d);
         return;
     }
     if (EstLexie(g, 739) && UnSensATrait(d, 1511)) {

@@ -17,7 +17,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/rules/AccordNomAntecedent.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/ComplementsDeNomEnAttente.h"
+#include "engine/rules/PleonasmesComplement.h"
 #include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
@@ -57,8 +57,8 @@ void VerifieAppositionDeNomsPropres(const typCadreNoeud* lien, SArbre* g, SArbre
     if (!AvecNoyaux(g, d)) return;
     const bool titre = ATrait(g, 1370);
     const bool genreAVerifier =
-        (titre && NoyauASemantique1783SansTrait1212EnAttente(d, true)) ||
-        (EstNom45Semantique1641OuTrait372(g, false) && NoyauASemantique1783SansTrait1212EnAttente(d, false));
+        (titre && NoyauASemantique1783SansTrait1212(d, true)) ||
+        (EstNom45Semantique1641OuTrait372(g, false) && NoyauASemantique1783SansTrait1212(d, false));
     if (genreAVerifier && !(ATraitSemantique(d, 1726) && FilsDroit(d, 194) == nullptr)) {
         const uint16_t gd = d->DonneGenre();
         const uint16_t gg = g->DonneGenre();

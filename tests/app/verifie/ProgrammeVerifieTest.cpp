@@ -1235,6 +1235,8 @@ TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
          "incohérent. On peut la remplacer par «mieux», «meilleur» ou «moins mauvais», selon le contexte.",
          "-"},
         {"C’est moins mauvais.", "", "", ""},
+        {"C’est beaucoup intéressant.", "beaucoup",
+         "Cet emploi de beaucoup est familier. Dans la langue courante, on lui préfèrera l’adverbe très.", "très"},
         {"C’est très intéressant.", "", "", ""},
         {"Il va mieux.", "", "", ""},
         {"Il viendra bientôt.", "", "", ""},

@@ -1,3 +1,0 @@
-#include "engine/rules/EmploiBeaucoupEnAttente.h"
-
-void SignaleEmploiBeaucoupEnAttente(SArbre* /*modifie*/, SArbre* /*adverbe*/) {}

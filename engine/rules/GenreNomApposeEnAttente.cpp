@@ -1,3 +1,0 @@
-#include "engine/rules/GenreNomApposeEnAttente.h"
-
-void VerifieGenreNomApposeEnAttente(SArbre* /*a*/, SArbre* /*b*/) {}
