@@ -62,6 +62,25 @@ bool FilsGauchesDeCouleur(SArbre* n)
     return couleur;
 }
 
+// N of open gender has, beside A, another epithet of a fixed gender other
+// than A's: which of the two is wrong cannot be told from N (often the
+// first is the head of a noun phrase the analysis took for an epithet,
+// «leurs détenteurs respectives»), so N's gender is not settled from A and
+// the final walk's agreement decides as it would without this rule.
+bool AutreEpitheteDeGenreContraire(SArbre* n, SArbre* a)
+{
+    if (n->DonneGenre() != 3) return false;
+    const uint16_t ga = a->DonneGenre();
+    const typFils* fils = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        SArbre* e = fils[i].monFils;
+        if (e == a || fils[i].maFonction != 137 || e == nullptr) continue;
+        const uint16_t g = e->DonneGenre();
+        if ((g == 1 || g == 2) && g != ga) return true;
+    }
+    return false;
+}
+
 // The pleonasms of a word qualifying N by the link's function.
 void VerifiePleonasmesSelonFonction(SArbre* n, const typCadreNoeud* lien)
 {
@@ -196,7 +215,7 @@ void VerifieAccordEpithete(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
                        (GenreDeterminantPeutDifferer(n, t) || GenreNomPropreAccepteDeterminant(n, t))) {
                 referent = t;
             }
-            if (referent != nullptr && referent->DonneNoyau() != nullptr)
+            if (referent != nullptr && referent->DonneNoyau() != nullptr && !AutreEpitheteDeGenreContraire(n, a))
                 VerifieAccordAdjectifNom(a, referent, lien, true, nombre, genre);
         }
         // 10.

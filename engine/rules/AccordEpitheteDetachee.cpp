@@ -21,6 +21,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifNom.h"
+#include "engine/rules/AccordTelQuelOuAvecMot.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/rules/PleonasmeParPaires.h"
@@ -95,10 +96,9 @@ bool VerifieDuA(SArbre* d, SArbre* s, SArbre* p)
     if (s->DonnePersonnes() == 4) {
         if (p == nullptr || p->DonneNoyau() == nullptr) return explique;
         typContexte c;
-        ComposeDuAAttribuable(c, s->DonneNoeudDesFils(),
-                              singulier ? "\vG est attribuable \vg" : "\vG sont attribuables \vg",
-                              p->DonneNoeudDesFils(), d->DonneNoeudDesFils(),
-                              singulier ? "\vGattribuable\vg" : "\vGattribuables\vg");
+        ComposeDuAAttribuable(
+            c, s->DonneNoeudDesFils(), singulier ? "\vG est attribuable \vg" : "\vG sont attribuables \vg",
+            p->DonneNoeudDesFils(), d->DonneNoeudDesFils(), singulier ? "\vGattribuable\vg" : "\vGattribuables\vg");
         SignaleAvecValeurs(d, kDuAAttribuable, c);
     } else {
         typContexte c;
@@ -136,14 +136,7 @@ void SignaleDesaccordDetachee(SArbre* d, SArbre* s, const typCadreNoeud* lien, b
         SignaleAccordTel(s, d, lien);
         return;
     }
-    if (EstLexie(d, 1115)) {
-        SignaleAccordTelQuel(s, d, lien);
-        return;
-    }
-    if (d->DonneCategorie() == 367) {
-        SignaleAccordGenreNombreAvecMot(s, d, lien);
-        return;
-    }
+    if (SignaleAccordTelQuelOuAvecMot(s, d, lien)) return;
     int32_t c = 346;
     if (genre && EstLexie(s, 711))
         c = 347;
@@ -176,8 +169,7 @@ void VerifieVirgulesDetachee(SArbre* g, SArbre* d)
 
 }  // namespace
 
-void VerifieAccordEpitheteDetachee(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant,
-                                   uint8_t /*passe*/)
+void VerifieAccordEpitheteDetachee(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     SArbre* d = dependant;
     if (lien == nullptr || !AvecNoyaux(gouverneur, d)) return;

@@ -17,6 +17,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/rules/AccordAdjectifNom.h"
 #include "engine/rules/AccordNomAntecedent.h"
+#include "engine/rules/AccordTelQuelOuAvecMot.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/AttributElliptiqueEnAttente.h"
@@ -114,10 +115,10 @@ bool AccordeAttributNominal(SArbre* g, SArbre* x, SArbre* s, const typCadreNoeud
         AccordeAuMasculinSingulierSiVariable(x, genre, nombre);
         if (!genre && !nombre) return false;
         typContexte c;
-        ComposeAttributComplementNeutre(c, x->DonneNoeudDesFils(),
-                                        interrogatif ? "d’un pronom interrogatif neutre ("
-                                                     : "d’une proposition infinitive neutre (",
-                                        s->DonneNoeudDesFils());
+        ComposeAttributComplementNeutre(
+            c, x->DonneNoeudDesFils(),
+            interrogatif ? "d’un pronom interrogatif neutre (" : "d’une proposition infinitive neutre (",
+            s->DonneNoeudDesFils());
         SignaleAvecValeurs(x, kAttributComplementNeutre, c);
         return false;
     }
@@ -143,14 +144,7 @@ bool AccordeAttributNominal(SArbre* g, SArbre* x, SArbre* s, const typCadreNoeud
 // 11. The message of what the rule settled.
 void SignaleAccordAttributComplement(SArbre* x, SArbre* s, const typCadreNoeud* lien, bool genre, bool nombre)
 {
-    if (EstLexie(x, 1115)) {
-        SignaleAccordTelQuel(s, x, lien);
-        return;
-    }
-    if (x->DonneCategorie() == 367) {
-        SignaleAccordGenreNombreAvecMot(s, x, lien);
-        return;
-    }
+    if (SignaleAccordTelQuelOuAvecMot(s, x, lien)) return;
     int32_t categorie = 380;
     if (EstCategorie(x, 208))
         categorie = 465;

@@ -9,10 +9,10 @@
 #include "engine/diagnostics/OutilsConstructions.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/CheminParcours.h"
+#include "engine/parse/NoeudsRegles.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typLien.h"
-#include "engine/parse/NoeudsRegles.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -20,8 +20,10 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordAdjectifNom.h"
 #include "engine/rules/AccordNomAntecedent.h"
+#include "engine/rules/AccordTelQuelOuAvecMot.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/AttributElliptiqueEnAttente.h"
@@ -32,7 +34,6 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
-#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -101,14 +102,7 @@ void SignaleAccordAttribut(Attribut& t)
             Signale(determinant, kAttributMemeGenre, c);
         }
     }
-    if (EstLexie(x, 1115)) {
-        SignaleAccordTelQuel(s, x, t.lien);
-        return;
-    }
-    if (x->DonneCategorie() == 367) {
-        SignaleAccordGenreNombreAvecMot(s, x, t.lien);
-        return;
-    }
+    if (SignaleAccordTelQuelOuAvecMot(s, x, t.lien)) return;
     const bool propositionSujet = EstVerbalInfinitifOuCategorieArbre456_464_469_494(s);
     typContexte c;
     ValeursDetection v = kAttributSujetAccord;
@@ -240,9 +234,8 @@ void VerifieAttributDeCe(Attribut& t)
     } else if (EstLexie(v, 185) && EstCategorie(s, 122) && s->DonneNombre() == 2 && !x->EstCoordination()) {
         const uint16_t personnes = x->DonnePersonnes();
         typContexte c;
-        if (EstPronomPersonnel(x) &&
-            (personnes == 1 || personnes == 2 ||
-             (personnes == 4 && (x->DonneGenre() & 1) != 0 && x->DonneNombre() == 1))) {
+        if (EstPronomPersonnel(x) && (personnes == 1 || personnes == 2 ||
+                                      (personnes == 4 && (x->DonneGenre() & 1) != 0 && x->DonneNombre() == 1))) {
             ComposeEtreSingulierAvantPronom(c, x->DonneNoeudDesFils());
             Signale(v, kEtreSingulierAvantPronom, c);
         } else if (EstPronomPersonnel(x) && personnes == 4 && x->DonneGenre() == 2 && x->DonneNombre() == 1) {
@@ -390,9 +383,9 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         SArbre* su = Fils(t.v, 270);
         if (!AvecNoyau(su)) return;
         if (parent != nullptr && parent->maFonction == 1 && !EstCategorie(su, 122)) {
-            const bool pronom = su->DonneCategorie() == 113 &&
-                                (EstLexie(su, 202) || EstLexie(su, 200) || EstLexie(su, 212) ||
-                                 (EstLexie(su, 79) && !su->DonneNoyau()->AEtatBit2()));
+            const bool pronom =
+                su->DonneCategorie() == 113 && (EstLexie(su, 202) || EstLexie(su, 200) || EstLexie(su, 212) ||
+                                                (EstLexie(su, 79) && !su->DonneNoyau()->AEtatBit2()));
             if (!pronom) return;
         }
         if (!DeClasse(x, 632)) return;

@@ -2,5 +2,4 @@
 
 void VerifieAttributElliptiqueEnAttente(const typCadreNoeud* /*lien*/, SArbre* /*gouverneur*/, SArbre* /*attribut*/,
                                         uint8_t /*passe*/)
-{
-}
+{}

@@ -9,5 +9,4 @@
 class SArbre;
 struct typCadreNoeud;
 
-void VerifieAttributElliptiqueEnAttente(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* attribut,
-                                        uint8_t passe);
+void VerifieAttributElliptiqueEnAttente(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* attribut, uint8_t passe);

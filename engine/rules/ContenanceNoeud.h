@@ -15,7 +15,8 @@ inline bool EstNoeudVoulu(SArbre* n, ValeurArbre voulu)
 // N is X or one of its descendants is; false for a null node.
 inline bool Contient(SArbre* n, SArbre* x)
 {
-    return n != nullptr && x != nullptr && n->SatisfaitAvecDansSousArbre(&EstNoeudVoulu, reinterpret_cast<ValeurArbre>(x));
+    return n != nullptr && x != nullptr &&
+           n->SatisfaitAvecDansSousArbre(&EstNoeudVoulu, reinterpret_cast<ValeurArbre>(x));
 }
 
 }  // namespace contenance_noeud
