@@ -282,7 +282,7 @@ bool VerifieAttributDePronom(Attribut& t)
 }
 
 // 13. The adjectival attribute; true when the message step is to follow.
-bool VerifieAttributAdjectival(Attribut& t, const typLien* l)
+bool VerifieAttributAdjectival(Attribut& t)
 {
     SArbre* x = t.x;
     SArbre* s = t.s;
@@ -357,7 +357,6 @@ bool VerifieAttributAdjectival(Attribut& t, const typLien* l)
         if (k == 148 && x->DonneNoyau()->AEtatBit2()) AccordeEnGenre(x, 1, true);
         return false;
     }
-    (void)l;
     return true;
 }
 
@@ -450,7 +449,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         VerifieAttributDeCe(t);
         return;
     } else if (!EstNom45Semantique1641OuTrait372(x, false) && (!EstNominal(x) || EstNoeud286Lexie839AvecFils91(x))) {
-        message = VerifieAttributAdjectival(t, l);
+        message = VerifieAttributAdjectival(t);
     } else {
         message = VerifieAttributNominal(t);
     }

@@ -55,7 +55,10 @@ protected:
     // A variable noun of a nominal node category.
     SArbre* NomNominal(uint16_t genre, uint16_t nombre, int debut)
     {
-        return A({.categorie = 45, .debut = debut, .genre = genre, .nombre = nombre,
+        return A({.categorie = 45,
+                  .debut = debut,
+                  .genre = genre,
+                  .nombre = nombre,
                   .categorieArbre = CategorieDeClasse(632)},
                  0, 0, true);
     }
@@ -65,8 +68,8 @@ protected:
         return A({.categorie = 45, .lexie = lexie, .traits = traits, .debut = debut, .genre = genre, .nombre = nombre});
     }
     // A variable adjective after its noun.
-    SArbre* Adjectif(uint16_t genre, uint16_t nombre, int lexie = 0, int debut = 2,
-                     std::vector<TraitLexie> traits = {}, uint16_t categorieArbre = 0)
+    SArbre* Adjectif(uint16_t genre, uint16_t nombre, int lexie = 0, int debut = 2, std::vector<TraitLexie> traits = {},
+                     uint16_t categorieArbre = 0)
     {
         return A({.categorie = 51,
                   .lexie = lexie,
@@ -376,8 +379,8 @@ protected:
     }
     SArbre* Etre(int debut = 2, uint16_t nombre = 1, uint16_t modes = 1, uint16_t personnes = 4)
     {
-        return A({.categorie = 151, .lexie = 185, .debut = debut, .nombre = nombre, .personnes = personnes,
-                  .modes = modes});
+        return A(
+            {.categorie = 151, .lexie = 185, .debut = debut, .nombre = nombre, .personnes = personnes, .modes = modes});
     }
 };
 
@@ -461,8 +464,12 @@ TEST_F(AttributDuSujet, TheNumberOfEtreAfterAPluralCe)
         SCOPED_TRACE(k.quoi);
         SArbre* ce = A({.categorie = 122, .lexie = 118, .debut = 0, .genre = 1, .nombre = 2});
         SArbre* v = Etre(1, 2);
-        SArbre* x =
-            A({.categorie = 112, .debut = 2, .genre = k.genre, .nombre = 1, .personnes = k.personnes, .categorieArbre = 113});
+        SArbre* x = A({.categorie = 112,
+                       .debut = 2,
+                       .genre = k.genre,
+                       .nombre = 1,
+                       .personnes = k.personnes,
+                       .categorieArbre = 113});
         Verifie(v, ce, x);
         EXPECT_EQ(Numeros(v), k.surVerbe);
         EXPECT_EQ(Numeros(x), k.surPronom);
