@@ -16,6 +16,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/PleonasmeParPaires.h"
+#include "engine/rules/ReglesParFonction.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
@@ -94,6 +95,41 @@ protected:
         return total;
     }
 };
+
+// --- Their entries in the rules keyed by function: the epithet at level 0
+// (132 at level 2), the detached epithet and the object's attribute only in
+// the forced pass (46 in both groups), the subject's attribute at level 0.
+
+TEST(EpithetesAttributsEntrees, TheRulesStandInTheirGroupsWithTheirLevels)
+{
+    struct Cas {
+        int groupe;
+        uint16_t fonction;
+        uint8_t niveau;
+        RappelDependant regle;
+    };
+    const Cas cas[] = {
+        {1, 138, 0, &VerifieAccordEpithete},         {1, 137, 0, &VerifieAccordEpithete},
+        {1, 79, 0, &VerifieAccordEpithete},          {1, 260, 0, &VerifieAccordEpithete},
+        {1, 157, 0, &VerifieAccordEpithete},         {1, 132, 2, &VerifieAccordEpithete},
+        {1, 139, 2, &VerifieAccordEpitheteDetachee}, {1, 46, 2, &VerifieAttributDuComplement},
+        {2, 46, 2, &VerifieAttributDuComplement},    {1, 276, 2, &VerifieAttributDuComplement},
+        {1, 45, 0, &VerifieAttributDuSujet},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fonction);
+        const EntreeRegleFonction* t = c.groupe == 1 ? kReglesDeFonctions1 : kReglesDeFonctions2;
+        const std::size_t n = c.groupe == 1 ? kNbReglesDeFonctions1 : kNbReglesDeFonctions2;
+        const EntreeRegleFonction* e = nullptr;
+        for (std::size_t i = 0; i < n && e == nullptr; ++i)
+            if (t[i].fonction == c.fonction && t[i].regle == c.regle) e = &t[i];
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->niveau, c.niveau);
+        EXPECT_EQ(e->coureur, CoureurRegle::ParDependant);
+        EXPECT_EQ(NiveauRegleAdmis(e->niveau, 0), c.niveau == 0);
+        EXPECT_TRUE(NiveauRegleAdmis(e->niveau, 1));
+    }
+}
 
 // --- The pleonasm pairs.
 
