@@ -67,11 +67,6 @@ struct Attribut {
     bool pris = false;  // the attribute was taken from a complement of D
 };
 
-bool EstNominal(SArbre* n)
-{
-    return EstNoeudNominal(n) || DeCategorie(n, {65, 66, 60});
-}
-
 bool EstInfinitif(SArbre* n)
 {
     return n != nullptr && n->EstVerbe() && n->DonneModes() == 16;
@@ -129,7 +124,7 @@ void SignaleAccordAttribut(Attribut& t)
         v.categorie = 465;
     else if (EstLexie(x, 865))
         v.categorie = 440;
-    else if (EstNominal(x))
+    else if (EstNoeudNominalOuCategorie60_65_66(x))
         v.categorie = t.nombre && ATrait(x, 2010) ? 137 : 346;
     else
         v.categorie = 380;
@@ -173,7 +168,7 @@ bool VerifieAttributNominal(Attribut& t)
         return false;
     }
     if (t.sujetInfinitif) {
-        if (!EstNominal(x)) return true;
+        if (!EstNoeudNominalOuCategorie60_65_66(x)) return true;
         AccordeAuMasculinSingulierSiVariable(x, t.genre, t.nombre);
         if (!t.genre && !t.nombre) return false;
         typContexte c;
@@ -181,7 +176,7 @@ bool VerifieAttributNominal(Attribut& t)
         Signale(x, kAttributSujetInfinitifNeutre, c);
         return false;
     }
-    if (!EstNominal(x)) {
+    if (!EstNoeudNominalOuCategorie60_65_66(x)) {
         VerifieAccordNomAntecedent(x, t.s, t.genre, t.nombre, t.lien);
         return true;
     }
@@ -448,7 +443,8 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     } else if (EstLexie(s, 118) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);
         return;
-    } else if (!EstNom45Semantique1641OuTrait372(x, false) && (!EstNominal(x) || EstNoeud286Lexie839AvecFils91(x))) {
+    } else if (!EstNom45Semantique1641OuTrait372(x, false) &&
+               (!EstNoeudNominalOuCategorie60_65_66(x) || EstNoeud286Lexie839AvecFils91(x))) {
         message = VerifieAttributAdjectival(t);
     } else {
         message = VerifieAttributNominal(t);
