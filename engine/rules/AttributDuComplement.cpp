@@ -20,7 +20,6 @@
 #include "engine/rules/AccordTelQuelOuAvecMot.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/AttributElliptiqueEnAttente.h"
 #include "engine/rules/ContenanceNoeud.h"
 #include "engine/rules/PleonasmeParPaires.h"
 #include "engine/rules/RedondancesEtExpressions.h"
@@ -179,7 +178,7 @@ void VerifieAttributDuComplement(const typCadreNoeud* lien, SArbre* gouverneur, 
     if (IntroducteurExclut(x)) return;
     // 4.
     if (x->DonneCategorie() == 366) {
-        VerifieAttributElliptiqueEnAttente(lien, g, x, passe);
+        VerifieAttributElliptique(lien, g, x, passe);
         return;
     }
     // 5-6.

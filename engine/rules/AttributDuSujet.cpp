@@ -26,7 +26,6 @@
 #include "engine/rules/AccordTelQuelOuAvecMot.h"
 #include "engine/rules/AccordsAVerifier.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
-#include "engine/rules/AttributElliptiqueEnAttente.h"
 #include "engine/rules/ContenanceNoeud.h"
 #include "engine/rules/PleonasmeParPaires.h"
 #include "engine/rules/PleonasmesAdverbe.h"
@@ -391,7 +390,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     }
     if (DeCategorie(x, {276, 41})) return;
     if (x->DonneCategorie() == 366) {
-        VerifieAttributElliptiqueEnAttente(lien, t.v, x, passe);
+        VerifieAttributElliptique(lien, t.v, x, passe);
         return;
     }
     if (EstLexie(t.v, 1036)) {
