@@ -63,9 +63,12 @@ TEST_F(AnalysesReelEssai, TheCompleteAnalysesAsText)
 
 // The epithet after its noun and the verb's direct object: the chart holds
 // the nodes the built-in table makes with 137 and 74, none with 41 or 57.
-// An adjective that disagrees with the noun is not joined to it: «une robe
-// blanc» holds no epithet; a determiner is, the agreement rules report its
-// disagreement.
+// An adjective that disagrees with the noun is joined to it only where no
+// other noun may take it and no reading of either word agrees: after the
+// noun's determiner, the group ending with it («une robe blanc», which the
+// agreement rules then correct), not to a bare noun nor after «de»
+// («un système de fichiers temporaire» qualifies the system); a determiner
+// is, the agreement rules report its disagreement.
 TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
 {
     struct Cas {
@@ -76,8 +79,9 @@ TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
     const Cas cas[] = {
         {"Une robe blanche.", "0-3 robe/45(Une:110 blanche:137)", true},
         {"Je mange une pomme.", "1-4 mange/151(pomme/45(une:110):74)", true},
-        {"Une robe blanc.", "0-3 robe/45(Une:110 blanc:137)", false},
+        {"Une robe blanc.", "0-3 robe/45(Une:110 blanc:137)", true},
         {"Une robe blanc.", "1-3 robe/45(blanc:137)", false},
+        {"Un système de fichiers temporaire.", "2-5 fichiers/45(de:110 temporaire:137)", false},
         {"Les robe blanche.", "0-2 robe/45(Les:110)", true},
     };
     for (const Cas& k : cas) {
