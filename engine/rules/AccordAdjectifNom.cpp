@@ -93,7 +93,7 @@ bool EstNomsSousDeterminantSingulier(SArbre* b, uint16_t f)
         SArbre* d = k->DonneFilsDeFonctionAvantCoordonnes(110, &marque);
         construction = d != nullptr && d->DonneNombre() == 1;
     }
-    return construction && k->ADeterminantCommun() && !EstCoordinationGenreMixte(b);
+    return construction && EstCoordinationADeterminantCommun(b) && !EstCoordinationGenreMixte(b);
 }
 
 void AccordeSousDeterminantSingulier(SArbre* a, SArbre* b, bool applique, bool& genreChange)

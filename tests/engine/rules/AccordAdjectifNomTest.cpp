@@ -246,6 +246,35 @@ TEST_F(AccordAdjectifNom, PluralModifierOfTheLastConjunct)
     }
 }
 
+// Nouns coordinated under one singular determiner («chaque livre et
+// cahier»): a plural epithet of the coordination is made singular with 27,
+// which names the determiner; a singular one stays as it is.
+TEST_F(AccordAdjectifNom, OneSingularDeterminerOverCoordinatedNouns)
+{
+    for (bool pluriel : {true, false}) {
+        SCOPED_TRACE(pluriel ? "plural epithet" : "singular epithet");
+        SArbre* chaque = A({.categorie = 53, .lexie = 510, .genre = 3, .nombre = 1});
+        SArbre* livre = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1});
+        SArbre* cahier = A({.categorie = 45, .debut = 3, .genre = 1, .nombre = 1});
+        Coordonnant* k = noeuds_essai::Coordination(tas, livre, F(16, 1), cahier);
+        noeuds_essai::Avec(tas, k, chaque, 110, 1);
+        SArbre* neufs =
+            A({.categorie = 51, .debut = 4, .genre = 1, .nombre = pluriel ? uint16_t{2} : uint16_t{1}}, 0, 0, true);
+        Cadres c = Sous(k, neufs, 138);
+        c.lien.monPrecedent = &c.haut;
+        bool n = false;
+        bool g = false;
+        VerifieAccordAdjectifNom(neufs, k, &c.lien, true, n, g);
+        EXPECT_EQ(Accord(neufs)->nombre, 1);
+        if (pluriel) {
+            ASSERT_EQ(Numeros(neufs), std::vector<int>{27});
+            EXPECT_EQ(Premiere(neufs)->monType, 55);
+        } else {
+            EXPECT_TRUE(Numeros(neufs).empty());
+        }
+    }
+}
+
 // A plural determiner of fixed number before a singular noun of fixed
 // number: 31 (type 4) on the determiner, nothing changed.
 TEST_F(AccordAdjectifNom, FixedPluralDeterminerBeforeFixedSingularNoun)
