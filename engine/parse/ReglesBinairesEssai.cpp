@@ -57,6 +57,25 @@ bool NomOuAdjectif(Mot* m, void* /*p*/)
     return m->DonneCategorie() == 45 || m->DonneCategorie() == 51;
 }
 
+// A verb form, or a hyphen that joins the pronoun to one («Aimé-je»,
+// «va-t-il»).
+bool VerbeOuTraitDUnion(Mot* m, void* /*p*/)
+{
+    if (m->EstFormeVerbale()) return true;
+    const char* f = m->DonneForme();
+    const std::size_t n = f != nullptr ? std::strlen(f) : 0;
+    return n > 0 && f[n - 1] == '-';
+}
+
+// A personal pronoun is the subject of the verb after it unless a verb
+// comes right before it, or a hyphen: the subject of that one, inverted
+// («Aimé-je cela ?», where «cela» may read as a verb).
+bool PronomSujetNonInverse(SArbre* /*tete*/, const RegleBinaire* /*regle*/, SArbre* dependant)
+{
+    const Mot* pronom = dependant->DonneNoyau();
+    return pronom != nullptr && pronom->ChercheMotPrecedent(&VerbeOuTraitDUnion, nullptr) == nullptr;
+}
+
 bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
 {
     const bool coordination = dynamic_cast<Coordonnant*>(tete) != nullptr;
@@ -120,6 +139,7 @@ constexpr RegleBinaire kRegles[] = {
     {R::Categories(45, 53, 0), 110, 0, 0, 0, 0, DeterminantSimple},
     {R::Categories(45, 51, 0), 137, 1, 0, 0, 0, AdjectifAccordeAuNom},
     {R::Categories(151, 45, 0), 270, 0, 0, 0, 0, DependantADeterminant},
+    {R::Categories(151, 113, 0), 270, 0, 0, 0, 0, PronomSujetNonInverse},
     {R::Categories(151, 45, 0), 74, 1, 0, 0, 0, DependantADeterminant},
     {R::Categories(45, 157, 563), 3, 1, 0, 0, 0, nullptr},
     {0, 0, 0, 0, 0, 0, nullptr},

@@ -1,8 +1,9 @@
 #pragma once
 // A small binary rule table of our own, in place until the rule base
 // installs the real one: ten rules of the real table (with plain conditions)
-// and the determiner-noun, noun-adjective, subject-verb, verb-object and
-// noun coordination rules, with simple conditions of their own. Tests and
+// and the determiner-noun, noun-adjective, subject-verb (a noun group or a
+// personal pronoun), verb-object and noun coordination rules, with simple
+// conditions of their own. Tests and
 // benchmarks of the analyser run on it.
 
 #include <cstddef>
@@ -23,6 +24,7 @@ enum RegleEssai : std::size_t {
     kRegleEssaiDeterminantNom,   // determiner (53) before noun (45), function 110
     kRegleEssaiNomAdjectif,      // noun (45) before an agreeing adjective (51), function 137
     kRegleEssaiSujetVerbe,       // noun group before verb (151), function 270
+    kRegleEssaiPronomSujet,      // personal pronoun (113) before verb (151), function 270
     kRegleEssaiVerbeObjet,       // verb (151) before noun group, function 74 (direct object)
     kRegleEssaiCoordinationNom,  // noun (45) before "et" (157) -> 563, function 3
     kNbReglesEssai
