@@ -76,6 +76,15 @@ bool PronomSujetNonInverse(SArbre* /*tete*/, const RegleBinaire* /*regle*/, SArb
     return pronom != nullptr && pronom->ChercheMotPrecedent(&VerbeOuTraitDUnion, nullptr) == nullptr;
 }
 
+// «avoir» or «être» right before the participle, without a subject of its
+// own: the participle's auxiliary; the subject goes to the participle.
+bool AuxiliaireAvantParticipe(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
+{
+    const Mot* auxiliaire = dependant->DonneNoyau();
+    return auxiliaire != nullptr && (auxiliaire->EstLexie(185) || auxiliaire->EstLexie(110)) &&
+           dependant->DonneNbFils() == 0 && dependant->DonneFin() == tete->DonneDebut();
+}
+
 bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
 {
     const bool coordination = dynamic_cast<Coordonnant*>(tete) != nullptr;
@@ -140,6 +149,9 @@ constexpr RegleBinaire kRegles[] = {
     {R::Categories(45, 51, 0), 137, 1, 0, 0, 0, AdjectifAccordeAuNom},
     {R::Categories(151, 45, 0), 270, 0, 0, 0, 0, DependantADeterminant},
     {R::Categories(151, 113, 0), 270, 0, 0, 0, 0, PronomSujetNonInverse},
+    {R::Categories(205, 151, 0), 47, 0, 0, 0, 0, AuxiliaireAvantParticipe},
+    {R::Categories(205, 45, 0), 270, 0, 0, 0, 0, DependantADeterminant},
+    {R::Categories(205, 113, 0), 270, 0, 0, 0, 0, PronomSujetNonInverse},
     {R::Categories(151, 45, 0), 74, 1, 0, 0, 0, DependantADeterminant},
     {R::Categories(45, 157, 563), 3, 1, 0, 0, 0, nullptr},
     {0, 0, 0, 0, 0, 0, nullptr},

@@ -2,7 +2,8 @@
 // A small binary rule table of our own, in place until the rule base
 // installs the real one: ten rules of the real table (with plain conditions)
 // and the determiner-noun, noun-adjective, subject-verb (a noun group or a
-// personal pronoun), verb-object and noun coordination rules, with simple
+// personal pronoun), auxiliary-participle (the subject then goes to the
+// participle), verb-object and noun coordination rules, with simple
 // conditions of their own. Tests and
 // benchmarks of the analyser run on it.
 
@@ -25,6 +26,9 @@ enum RegleEssai : std::size_t {
     kRegleEssaiNomAdjectif,      // noun (45) before an agreeing adjective (51), function 137
     kRegleEssaiSujetVerbe,       // noun group before verb (151), function 270
     kRegleEssaiPronomSujet,      // personal pronoun (113) before verb (151), function 270
+    kRegleEssaiAuxiliaire,       // «avoir» or «être» (151) before a past participle (205), function 47
+    kRegleEssaiSujetParticipe,   // noun group before the participle of a compound form, function 270
+    kRegleEssaiPronomParticipe,  // personal pronoun before it, function 270
     kRegleEssaiVerbeObjet,       // verb (151) before noun group, function 74 (direct object)
     kRegleEssaiCoordinationNom,  // noun (45) before "et" (157) -> 563, function 3
     kNbReglesEssai

@@ -212,8 +212,11 @@ bool SujetEstPronom113PremierePersonneSingulier(SArbre* noeud)
 
 bool SujetSatisfaitTest1718(SArbre* noeud)
 {
+    // A node without a verbal node of its own (a compound form's
+    // participle node) has no verb for its subject to follow.
     SArbre* s = Fils(noeud, 270);
-    return s != nullptr && SArbre::Precede(noeud->DonneNoeudVerbal(), s);
+    SArbre* verbal = noeud->DonneNoeudVerbal();
+    return s != nullptr && verbal != nullptr && SArbre::Precede(verbal, s);
 }
 
 uint16_t DonneGenreSujet(SArbre* noeud)

@@ -268,7 +268,7 @@ TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
     std::string sortie;
     std::string erreurs;
     ASSERT_EQ(Execute({"portee", f.c_str()}, sortie, erreurs), 0) << erreurs;
-    EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t5\n");
+    EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t4\n");
 }
 
 // With --couvertures each partial analysis also lists its cover's pieces:
@@ -285,9 +285,9 @@ TEST_F(ProgrammeCorpus, TheCoversPiecesAreDescribed)
     std::getline(lignes, complete);
     std::getline(lignes, partielle);
     EXPECT_EQ(complete, "0\tcomplete\t0\t-");
-    ASSERT_EQ(partielle.rfind("1\tpartielle\t5\t", 0), 0u) << partielle;
+    ASSERT_EQ(partielle.rfind("1\tpartielle\t4\t", 0), 0u) << partielle;
     const std::string pieces = partielle.substr(partielle.rfind('\t') + 1);
-    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), '|'), 4) << pieces;
+    EXPECT_EQ(std::count(pieces.begin(), pieces.end(), '|'), 3) << pieces;
     EXPECT_EQ(pieces.rfind("0-", 0), 0u) << pieces;
     EXPECT_NE(pieces.find(" install\xC3\xA9s"), std::string::npos) << pieces;
 }
