@@ -41,7 +41,6 @@ protected:
                   .nombre = nombre},
                  0, 0, variable);
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // Numbers: an open B takes A's number; a variable A takes B's (the flag

@@ -33,16 +33,6 @@ TraitLexie T(uint16_t code)
 
 class ComplementsEtRepetitions : public PremierParcoursEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n, uint16_t liste = 1)
-    {
-        return detections_essai::PremiereDetection(n->DonneNoyau(), liste);
-    }
-    static std::vector<int> Liste(SArbre* n, uint16_t liste)
-    {
-        std::vector<int> v;
-        for (const auto& [numero, message] : detections_essai::Detections(n->DonneNoyau(), liste)) v.push_back(numero);
-        return v;
-    }
     // The frame of a link of the function from the governor's frame.
     static typCadreNoeud Cadre(const typCadreNoeud* parent, SArbre* noeud, uint16_t fonction, uint16_t drapeaux = 0)
     {
@@ -62,15 +52,15 @@ TEST_F(ComplementsEtRepetitions, ARepeatedWordIsDeletedInAForcedPassAndRemarkedO
         const typCadreNoeud lien = Cadre(&racine, d, 131);
         VerifieRepetition(&lien, g, d, force ? 1 : 0);
         if (force) {
-            EXPECT_EQ(Liste(d, 2), V{505});
-            EXPECT_TRUE(Liste(d, 1).empty());
+            EXPECT_EQ(Numeros(d, 2), V{505});
+            EXPECT_TRUE(Numeros(d, 1).empty());
             EXPECT_EQ(Premiere(d, 2)->maGravite, 2);
             EXPECT_EQ(Premiere(d, 2)->maCategorie, 580);
             EXPECT_STREQ(Premiere(d, 2)->monMessage, "Ces mots semblent être répétés involontairement."_mr);
             EXPECT_TRUE(d->DonneNoyau()->AIndicateurs(Mot::kIndicateurASupprimer));
         } else {
-            EXPECT_EQ(Liste(d, 1), V{505});
-            EXPECT_TRUE(Liste(d, 2).empty());
+            EXPECT_EQ(Numeros(d, 1), V{505});
+            EXPECT_TRUE(Numeros(d, 2).empty());
             EXPECT_EQ(Premiere(d)->maGravite, 0);
             EXPECT_STREQ(Premiere(d)->monMessage, "Enlevez ce mot, qui répète un mot qui précède."_mr);
             EXPECT_FALSE(d->DonneNoyau()->AIndicateurs(Mot::kIndicateurASupprimer));
@@ -102,8 +92,8 @@ TEST_F(ComplementsEtRepetitions, AnInsistingAdverbAndARepetitionInsideARepetitio
     const typCadreNoeud externe = Cadre(&racine, g, 131);
     const typCadreNoeud lien = Cadre(&externe, d, 131);
     VerifieRepetition(&lien, g, d, 1);
-    EXPECT_TRUE(Liste(d, 2).empty());
-    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_TRUE(Numeros(d, 2).empty());
+    EXPECT_TRUE(Numeros(d, 1).empty());
 }
 
 TEST_F(ComplementsEtRepetitions, ARepeatedQueOnlyAfterAConjunctionEndingWithQue)
@@ -146,8 +136,8 @@ TEST_F(ComplementsEtRepetitions, TheDoublingsWrittenOnPurposeAreNotRepetitions)
         const typCadreNoeud lien = Cadre(&racine, d, 131);
         VerifieRepetition(&lien, g, d, 1);
         VerifieRepetition(&lien, g, d, 0);
-        EXPECT_TRUE(Liste(d, 1).empty());
-        EXPECT_TRUE(Liste(d, 2).empty());
+        EXPECT_TRUE(Numeros(d, 1).empty());
+        EXPECT_TRUE(Numeros(d, 2).empty());
     }
 }
 
@@ -162,9 +152,9 @@ TEST_F(ComplementsEtRepetitions, ARepetitionTheAnalyserAlreadyRaisedIsShownOnce)
         const typCadreNoeud racine = Cadre(nullptr, g, 0);
         const typCadreNoeud lien = Cadre(&racine, d, 131);
         VerifieRepetition(&lien, g, d, force ? 1 : 0);
-        EXPECT_EQ(Liste(d, 0), V{505});
-        EXPECT_TRUE(Liste(d, 1).empty());
-        EXPECT_TRUE(Liste(d, 2).empty());
+        EXPECT_EQ(Numeros(d, 0), V{505});
+        EXPECT_TRUE(Numeros(d, 1).empty());
+        EXPECT_TRUE(Numeros(d, 2).empty());
     }
 }
 
@@ -318,12 +308,12 @@ TEST_F(ComplementsEtRepetitions, APluralInsideAnExpressionIsToldOnEachSingularWo
     const typCadreNoeud racine = Cadre(nullptr, g, 0);
     const typCadreNoeud lien = Cadre(&racine, m, 57);
     VerifieComplementAdverbialDeVerbe(&lien, g, m, 1);
-    EXPECT_EQ(Liste(a, 1), V{36});
-    EXPECT_EQ(Liste(m, 1), V{36});
+    EXPECT_EQ(Numeros(a, 1), V{36});
+    EXPECT_EQ(Numeros(m, 1), V{36});
     // Under another function: nothing more.
     const typCadreNoeud autre = Cadre(&racine, m, 55);
     VerifieComplementAdverbialDeVerbe(&autre, g, m, 1);
-    EXPECT_EQ(Liste(m, 1), V{36});
+    EXPECT_EQ(Numeros(m, 1), V{36});
 }
 
 TEST_F(ComplementsEtRepetitions, TheVerbStaysThirdPersonSingularAfterAFixedComplement)
@@ -336,7 +326,7 @@ TEST_F(ComplementsEtRepetitions, TheVerbStaysThirdPersonSingularAfterAFixedCompl
         const typCadreNoeud racine = Cadre(nullptr, g, 0);
         const typCadreNoeud lien = Cadre(&racine, d, 52);
         VerifieComplementAdverbialDeVerbe(&lien, g, d, 1);
-        EXPECT_EQ(Liste(g, 1), personnes == 4 ? V{27} : (V{27, 43}));
+        EXPECT_EQ(Numeros(g, 1), personnes == 4 ? V{27} : (V{27, 43}));
         EXPECT_EQ(Accord(g)->personnes, 4);
     }
     // Another complement: nothing.
@@ -345,7 +335,7 @@ TEST_F(ComplementsEtRepetitions, TheVerbStaysThirdPersonSingularAfterAFixedCompl
     const typCadreNoeud racine = Cadre(nullptr, g, 0);
     const typCadreNoeud lien = Cadre(&racine, d, 52);
     VerifieComplementAdverbialDeVerbe(&lien, g, d, 1);
-    EXPECT_TRUE(Liste(g, 1).empty());
+    EXPECT_TRUE(Numeros(g, 1).empty());
 }
 
 // ---- Commas of complements and letter headings -----------------------------
@@ -445,7 +435,7 @@ TEST_F(VirgulesComplements, TheSalutationCommaOfAHeadingThatIsTheRoot)
     EXPECT_EQ(services.appels[0].noeud, g);
     EXPECT_EQ(services.appels[0].raison, 2);
     EXPECT_EQ(services.appels[0].categorie, 684);
-    EXPECT_EQ(Liste(g, 1), V{369});
+    EXPECT_EQ(Numeros(g, 1), V{369});
     // Not the root: nothing.
     services.appels.clear();
     const typCadreNoeud haut = Cadre(&racine, g, 74);
@@ -477,7 +467,7 @@ TEST_F(VirgulesComplements, PasWithNiAndTresBetweenTheAuxiliaryAndTheVerbWhateve
         const typCadreNoeud racine = Cadre(nullptr, g, 0);
         const typCadreNoeud lien = Cadre(&racine, pas, 28);
         VerifieComplementAdverbial(&lien, g, pas, 0);
-        EXPECT_EQ(Liste(pas, 2), V{89});
+        EXPECT_EQ(Numeros(pas, 2), V{89});
         EXPECT_TRUE(pas->DonneNoyau()->AIndicateurs(Mot::kIndicateurASupprimer));
         // «a très mangé»: 495 on «très».
         SArbre* verbe = A({.categorie = 151, .debut = 2, .marques = 1, .forme = "mangé"});
@@ -486,7 +476,7 @@ TEST_F(VirgulesComplements, PasWithNiAndTresBetweenTheAuxiliaryAndTheVerbWhateve
         const typCadreNoeud racine2 = Cadre(nullptr, verbe, 0);
         const typCadreNoeud lien2 = Cadre(&racine2, tres, 59);
         VerifieAdverbeDeVerbe(&lien2, verbe, tres, 0);
-        EXPECT_EQ(Liste(tres, 1), V{495});
+        EXPECT_EQ(Numeros(tres, 1), V{495});
         EXPECT_EQ(Premiere(tres)->maCategorie, 294);
         // Without the auxiliary before it: nothing.
         SArbre* seul = A({.categorie = 151, .debut = 2, .marques = 1});
@@ -494,7 +484,7 @@ TEST_F(VirgulesComplements, PasWithNiAndTresBetweenTheAuxiliaryAndTheVerbWhateve
         const typCadreNoeud racine3 = Cadre(nullptr, seul, 0);
         const typCadreNoeud lien3 = Cadre(&racine3, tres2, 59);
         VerifieAdverbeDeVerbe(&lien3, seul, tres2, 0);
-        EXPECT_TRUE(Liste(tres2, 1).empty());
+        EXPECT_TRUE(Numeros(tres2, 1).empty());
     }
     EXPECT_TRUE(services.appels.empty());
 }
@@ -541,7 +531,7 @@ TEST_F(ComplementsEtRepetitions, TheFiguresThatRepeatANumberInLetters)
     SArbre* sansChiffre = A({.categorie = 71, .debut = 2, .forme = "x12"});
     VerifieValeurNombreEntreParentheses(lettres, sansChiffre);
     EXPECT_EQ(sansChiffre->DonneNoyau(), sansChiffre->DonneNoyau());
-    EXPECT_TRUE(Liste(sansChiffre, 1).empty());
+    EXPECT_TRUE(Numeros(sansChiffre, 1).empty());
     VerifieValeurNombreEntreParentheses(nullptr, sansChiffre);
     VerifieValeurNombreEntreParentheses(lettres, nullptr);
     // The same value: nothing; another one: the figures' word replaced by a
@@ -560,7 +550,7 @@ TEST_F(ComplementsEtRepetitions, TheFiguresThatRepeatANumberInLetters)
     VerifieValeurNombreEntreParentheses(lettres, autres);
     ASSERT_NE(autres->DonneNoyau(), avant);
     EXPECT_STREQ(autres->DonneNoyau()->DonneForme(), "12");
-    EXPECT_EQ(Liste(autres, 1), V{86});
+    EXPECT_EQ(Numeros(autres, 1), V{86});
     EXPECT_TRUE(detections_essai::Detections(avant, 1).empty());
 }
 
@@ -590,7 +580,7 @@ TEST_F(ComplementsEtRepetitions, ASumInLettersRepeatedInFiguresBetweenParenthese
         }
         ASSERT_NE(n->DonneNoyau(), mot);
         EXPECT_STREQ(n->DonneNoyau()->DonneForme(), "12");
-        EXPECT_EQ(Liste(n, 1), V{86});
+        EXPECT_EQ(Numeros(n, 1), V{86});
     }
     SArbre* simple = A({.categorie = 45, .debut = 0});
     SArbre* avant = simple;

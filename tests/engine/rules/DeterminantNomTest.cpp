@@ -45,7 +45,6 @@ protected:
         c.determinant = {&c.nom, d, 110, 0};
         return &c.determinant;
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
     // A determiner at token 0 before the noun at token 1.
     SArbre* Det(uint16_t genre, uint16_t nombre, std::vector<TraitLexie> traits = {T(1066)}, int lexie = 0,
                 uint16_t categorie = 53)

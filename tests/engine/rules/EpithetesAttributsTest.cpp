@@ -45,7 +45,6 @@ protected:
         c.haut = {nullptr, g, 0, 0};
         c.lien = {&c.haut, d, fonction, drapeaux};
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
     // The first node category of the class.
     static uint16_t CategorieDeClasse(int classe)
     {

@@ -31,16 +31,6 @@ SememeLexie S(uint16_t trait)
 
 class GroupesNombresAdverbes : public PremierParcoursEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n, uint16_t liste = 1)
-    {
-        return detections_essai::PremiereDetection(n->DonneNoyau(), liste);
-    }
-    static std::vector<int> NumerosListe(SArbre* n, uint16_t liste)
-    {
-        std::vector<int> v;
-        for (const auto& [numero, message] : detections_essai::Detections(n->DonneNoyau(), liste)) v.push_back(numero);
-        return v;
-    }
     // The link of `d` under `g`, under the governor's own link of function
     // `fonctionG` (below the root `haut`).
     struct Liens {
@@ -263,7 +253,7 @@ TEST_F(GroupesNombresAdverbes, TheJoiningEtOfACompoundNumber)
         if (k.quatre) Avec(nombre, A({.categorie = 69, .debut = 0, .valeur = 4}), 186, 1);
         VerifieNombreCompose(nullptr, nombre, ajoute, 0);
         EXPECT_EQ(Numeros(ajoute), k.surAjoute) << k.w << " " << k.v << " " << k.et;
-        EXPECT_EQ(NumerosListe(et, 3), k.surEt) << k.w << " " << k.v << " " << k.et;
+        EXPECT_EQ(Numeros(et, 3), k.surEt) << k.w << " " << k.v << " " << k.et;
         if (!k.surEt.empty()) {
             EXPECT_TRUE(et->DonneNoyau()->AIndicateurs(Mot::kIndicateurSuperflu));
         }

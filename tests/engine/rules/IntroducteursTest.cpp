@@ -30,7 +30,6 @@ protected:
         const typCadreNoeud lien{&haut, d, fonction, 0};
         VerifieIntroducteur(&lien, g, d, 0);
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // Function 19 under a node that is not a preposition: nothing, not even

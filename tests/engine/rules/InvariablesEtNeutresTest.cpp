@@ -20,7 +20,6 @@ using V = std::vector<int>;
 
 class InvariablesEtNeutres : public PremierParcoursEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 TEST_F(InvariablesEtNeutres, AnAuxiliaryStaysMasculineSingular)

@@ -38,7 +38,6 @@ protected:
         if (b != nullptr) *b = c;
         return Reel(a, c, 40);
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // A word of address without trait 1177 is left alone.

@@ -51,7 +51,6 @@ protected:
         return &c.determinant;
     }
     static uint8_t NombreRegle(SArbre* n) { return Accord(n)->nombreAccord; }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // A month name after a numeral: in a date (at the root, or under a day of

@@ -33,7 +33,6 @@ std::vector<TraitLexie> Trait1069(bool de128)
 
 class NombreDesComplements : public PremierParcoursEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // A complement of trait 1374 is never checked; an open number under a

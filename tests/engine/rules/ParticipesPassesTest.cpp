@@ -79,7 +79,6 @@ protected:
         Relie(c, p, x);
         VerifieAccordParticipePasse(&c.lien, p, x, passe);
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
     static std::string Mr(const char* texte) { return std::string(texte); }
     // The designated word of a message as its raw text holds it.
     static std::string Designe(uint8_t code) { return std::string("\7") + static_cast<char>(code); }

@@ -31,7 +31,6 @@ protected:
         for (const auto& [numero, texte] : detections_essai::Detections(n->DonneNoyau(), 2)) v.push_back(numero);
         return v;
     }
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
     // A mark of that trait (0: none) and category at token `debut`.
     SArbre* Signe(uint16_t trait, int debut, uint16_t categorie = 180, const char* forme = ".")
     {

@@ -67,12 +67,17 @@ protected:
     }
     static MotAccordEssai* Accord(SArbre* n) { return static_cast<MotAccordEssai*>(n->DonneNoyau()); }
 
-    // The numbers of the node-level detections of the node's head word.
-    static std::vector<int> Numeros(SArbre* n)
+    // The numbers of the detections of the node's head word in a list (1:
+    // node-level), and the first of them.
+    static std::vector<int> Numeros(SArbre* n, uint16_t liste = 1)
     {
         std::vector<int> v;
-        for (const auto& [numero, message] : detections_essai::Detections(n->DonneNoyau(), 1)) v.push_back(numero);
+        for (const auto& [numero, message] : detections_essai::Detections(n->DonneNoyau(), liste)) v.push_back(numero);
         return v;
+    }
+    static const typDetection* Premiere(SArbre* n, uint16_t liste = 1)
+    {
+        return detections_essai::PremiereDetection(n->DonneNoyau(), liste);
     }
     // The raw text of the first of them ("" when none): the catalogue text,
     // each designated word a byte 7 and its form code.

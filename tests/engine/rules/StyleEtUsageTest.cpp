@@ -35,7 +35,6 @@ public:
 
 class StyleEtUsage : public PremierParcoursEssai {
 protected:
-    static const typDetection* Premiere(SArbre* n) { return detections_essai::PremiereDetection(n->DonneNoyau(), 1); }
 };
 
 // The earlier expression (function 232) in G, in its determiner or in its

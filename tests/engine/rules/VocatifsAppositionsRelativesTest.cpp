@@ -43,16 +43,6 @@ protected:
     VocatifsAppositionsRelatives() { InstalleServicesReglesPhrase(virgules.Services()); }
     ~VocatifsAppositionsRelatives() override { InstalleServicesRegles(); }
 
-    static const typDetection* Premiere(SArbre* n, uint16_t liste = 1)
-    {
-        return detections_essai::PremiereDetection(n->DonneNoyau(), liste);
-    }
-    static std::vector<int> Liste(SArbre* n, uint16_t liste)
-    {
-        std::vector<int> v;
-        for (const auto& [numero, message] : detections_essai::Detections(n->DonneNoyau(), liste)) v.push_back(numero);
-        return v;
-    }
     static typCadreNoeud Cadre(const typCadreNoeud* parent, SArbre* noeud, uint16_t fonction)
     {
         return typCadreNoeud{parent, noeud, fonction, 0};
@@ -138,7 +128,7 @@ TEST_F(Apostrophe, NothingButTheDeferenceWithoutThePassFlag)
     SArbre* d = Personne(1, 2, true);
     Applique(g, d, 0);
     EXPECT_TRUE(virgules.appels.empty());
-    EXPECT_TRUE(Liste(g, 1).empty());
+    EXPECT_TRUE(Numeros(g, 1).empty());
     EXPECT_EQ(Accord(g)->nombre, 1);
 }
 
@@ -151,14 +141,14 @@ TEST_F(Apostrophe, ASingularImperativeTakesAPluralAddressee)
     SArbre* d = Personne(1, 2);
     Applique(g, d);
     EXPECT_EQ(Accord(g)->nombre, 2);
-    EXPECT_EQ(Liste(g, 1), V{27});
-    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_EQ(Numeros(g, 1), V{27});
+    EXPECT_TRUE(Numeros(d, 1).empty());
     EXPECT_EQ(Accord(d)->genre, 1);
     // A singular addressee: nothing.
     SArbre* g2 = Imperatif(1);
     SArbre* d2 = Personne(1, 1);
     Applique(g2, d2);
-    EXPECT_TRUE(Liste(g2, 1).empty());
+    EXPECT_TRUE(Numeros(g2, 1).empty());
     EXPECT_EQ(Accord(g2)->nombre, 1);
 }
 
@@ -170,8 +160,8 @@ TEST_F(Apostrophe, BothNumbersInTheSettingsTakeTheAddressees)
     SArbre* d = Personne(1, 1);
     Applique(g, d);
     EXPECT_EQ(Accord(g)->nombreAccord, 1);
-    EXPECT_TRUE(Liste(d, 1).empty());
-    EXPECT_TRUE(Liste(g, 1).empty());
+    EXPECT_TRUE(Numeros(d, 1).empty());
+    EXPECT_TRUE(Numeros(g, 1).empty());
 }
 
 // The settings give «vous» one person: a person noun without determiner is
@@ -183,13 +173,13 @@ TEST_F(Apostrophe, TheNumberThatTheSettingsGive)
     SArbre* d = Personne(1, 2, true);
     SArbre* cher = d->DonneFilsGaucheDeFonction(138);
     Applique(g, d);
-    ASSERT_EQ(Liste(d, 1), V{31});
+    ASSERT_EQ(Numeros(d, 1), V{31});
     EXPECT_EQ(Premiere(d)->maGravite, 2);
     EXPECT_EQ(Premiere(d)->maCategorie, 331);
     EXPECT_EQ(Premiere(d)->monType, 55);
     EXPECT_EQ(Accord(d)->nombre, 1);
     EXPECT_EQ(Accord(cher)->nombre, 1);
-    EXPECT_EQ(Liste(cher, 1), V{70});
+    EXPECT_EQ(Numeros(cher, 1), V{70});
     const std::string texte = Premiere(d)->monMessage;
     EXPECT_NE(texte.find("Le pronom \vGvous\vg (sujet sous-entendu de "_mr), std::string::npos);
     EXPECT_NE(texte.find(") a été instancié au singulier dans vos réglages, ce qui signifie qu’il fait référence à "
@@ -201,7 +191,7 @@ TEST_F(Apostrophe, TheNumberThatTheSettingsGive)
     SArbre* d2 = Personne(1, 2);
     Avec(d2, A({.categorie = 53, .debut = 1, .nombre = 2, .forme = "les"}), 110, 1);
     Applique(g2, d2);
-    ASSERT_EQ(Liste(d2, 1), V{31});
+    ASSERT_EQ(Numeros(d2, 1), V{31});
     EXPECT_EQ(Premiere(d2)->maGravite, 0);
     EXPECT_EQ(Premiere(d2)->monType, 12);
     EXPECT_EQ(Accord(d2)->nombre, 2);
@@ -217,7 +207,7 @@ TEST_F(Apostrophe, TheGenderThatTheSettingsGive)
     SArbre* g = Imperatif(2, 1, 2);
     SArbre* d = Personne(1, 1);
     Applique(g, d);
-    ASSERT_EQ(Liste(d, 1), V{16});
+    ASSERT_EQ(Numeros(d, 1), V{16});
     EXPECT_EQ(Premiere(d)->monType, 37);
     EXPECT_EQ(Accord(d)->genre, 2);
     const std::string texte = Premiere(d)->monMessage;
@@ -229,7 +219,7 @@ TEST_F(Apostrophe, TheGenderThatTheSettingsGive)
     SArbre* d2 = Personne(2, 1);
     Applique(g2, d2);
     EXPECT_EQ(Accord(g2)->genreAccord, 2);
-    EXPECT_TRUE(Liste(d2, 1).empty());
+    EXPECT_TRUE(Numeros(d2, 1).empty());
 }
 
 // An addressee that may be read in the number or the gender that the
@@ -240,14 +230,14 @@ TEST_F(Apostrophe, AnAddresseeOfBothFormsIsOnlySettled)
     SArbre* g = Imperatif(2, 1, 2);
     SArbre* d = Personne(3, 3);
     Applique(g, d);
-    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_TRUE(Numeros(d, 1).empty());
     EXPECT_EQ(Accord(d)->genre, 2);
     EXPECT_EQ(Accord(d)->nombre, 1);
 
     SArbre* g2 = Imperatif(2, 0, 0);
     SArbre* d2 = Personne(1, 2);
     Applique(g2, d2);
-    EXPECT_TRUE(Liste(d2, 1).empty());
+    EXPECT_TRUE(Numeros(d2, 1).empty());
     EXPECT_EQ(Accord(d2)->nombre, 2);
     EXPECT_EQ(Accord(g2)->nombreAccord, 0);
 }
@@ -258,7 +248,7 @@ TEST_F(Apostrophe, OnlyBesideAnImperative)
     SArbre* g = Imperatif(1, 3, 3, 1);
     SArbre* d = Personne(1, 2);
     Applique(g, d);
-    EXPECT_TRUE(Liste(g, 1).empty());
+    EXPECT_TRUE(Numeros(g, 1).empty());
     EXPECT_EQ(Accord(g)->nombre, 1);
 }
 
@@ -282,18 +272,18 @@ TEST_F(PleonasmesComplement, ContreAfterTheNounIsARemark)
     SArbre* p = A({.categorie = 4, .lexie = 555, .debut = 1, .forme = "contre"});
     SArbre* d = A({.categorie = 45, .debut = 2, .forme = "toux"});
     Applique(g, d, p);
-    ASSERT_EQ(Liste(p, 1), V{501});
+    ASSERT_EQ(Numeros(p, 1), V{501});
     EXPECT_EQ(Premiere(p)->maGravite, 0);
     EXPECT_EQ(Premiere(p)->maCategorie, 298);
     const std::string texte = Premiere(p)->monMessage;
     const std::string debut = "L’emploi de la préposition \vGcontre\vg avec le nom "_mr;
     EXPECT_EQ(texte.substr(0, debut.size()), debut);
     EXPECT_EQ(texte.find("elvorin"), std::string::npos);
-    EXPECT_TRUE(Liste(g, 1).empty());
+    EXPECT_TRUE(Numeros(g, 1).empty());
     // Another preposition: nothing.
     SArbre* p2 = A({.categorie = 4, .lexie = 284, .debut = 1, .forme = "pour"});
     Applique(g, d, p2);
-    EXPECT_TRUE(Liste(p2, 1).empty());
+    EXPECT_TRUE(Numeros(p2, 1).empty());
 }
 
 // Lexeme 797 with a word of function 234 in a complement of node category
@@ -308,13 +298,13 @@ TEST_F(PleonasmesComplement, TheMajorityStepNeedsAComplementOf407)
         Avec(d, r, 234, 1);
         Applique(g, d, nullptr, 85);
         if (categorie == 407) {
-            ASSERT_EQ(Liste(r, 1), V{501});
+            ASSERT_EQ(Numeros(r, 1), V{501});
             EXPECT_EQ(Premiere(r)->maGravite, 2);
         } else {
-            EXPECT_TRUE(Liste(r, 1).empty());
+            EXPECT_TRUE(Numeros(r, 1).empty());
         }
-        EXPECT_TRUE(Liste(g, 1).empty());
-        EXPECT_TRUE(Liste(d, 1).empty());
+        EXPECT_TRUE(Numeros(g, 1).empty());
+        EXPECT_TRUE(Numeros(d, 1).empty());
     }
 }
 
@@ -326,7 +316,7 @@ TEST_F(PleonasmesComplement, BeaucoupWhereBienOrTresIsExpected)
     SArbre* g = A({.categorie = 208, .traits = {T(993)}, .debut = 1, .forme = "aimé"});
     SArbre* d = A({.categorie = 35, .lexie = 111, .debut = 0, .forme = "beaucoup"});
     SignaleEmploiBeaucoup(g, d);
-    ASSERT_EQ(Liste(d, 1), V{495});
+    ASSERT_EQ(Numeros(d, 1), V{495});
     EXPECT_EQ(Premiere(d)->maGravite, 2);
     EXPECT_EQ(Premiere(d)->maCategorie, 509);
     EXPECT_EQ(std::string(Premiere(d)->monMessage).substr(0, 9), std::string("Bien que "));
@@ -334,7 +324,7 @@ TEST_F(PleonasmesComplement, BeaucoupWhereBienOrTresIsExpected)
     SArbre* pire = A({.categorie = 51, .lexie = 950, .traits = {T(993)}, .debut = 1, .forme = "pire"});
     SArbre* d2 = A({.categorie = 35, .lexie = 111, .debut = 0, .forme = "beaucoup"});
     SignaleEmploiBeaucoup(pire, d2);
-    ASSERT_EQ(Liste(d2, 1), V{495});
+    ASSERT_EQ(Numeros(d2, 1), V{495});
     EXPECT_NE(std::string(Premiere(d2)->monMessage).find(" est un tour inusité; on dit plutôt \vGbien\vg "_mr),
               std::string::npos);
 
@@ -342,12 +332,12 @@ TEST_F(PleonasmesComplement, BeaucoupWhereBienOrTresIsExpected)
     Avec(participe, A({.categorie = 35, .debut = 1, .forme = "trop"}), 18, 1);
     SArbre* d3 = A({.categorie = 35, .lexie = 111, .debut = 0, .forme = "beaucoup"});
     SignaleEmploiBeaucoup(participe, d3);
-    EXPECT_TRUE(Liste(d3, 1).empty());
+    EXPECT_TRUE(Numeros(d3, 1).empty());
 
     SArbre* adjectif = A({.categorie = 51, .debut = 1, .forme = "grand"});
     SArbre* d4 = A({.categorie = 35, .lexie = 111, .debut = 0, .forme = "beaucoup"});
     SignaleEmploiBeaucoup(adjectif, d4);
-    ASSERT_EQ(Liste(d4, 1), V{164});
+    ASSERT_EQ(Numeros(d4, 1), V{164});
     EXPECT_EQ(Premiere(d4)->maGravite, 2);
     EXPECT_STREQ(Premiere(d4)->monMessage,
                  "Cet emploi de \vGbeaucoup\vg est familier. Dans la langue courante, on "
@@ -410,10 +400,10 @@ TEST_F(Apposition, AssistantBeforeASocialFunction)
         SArbre* d = Nom(1, 1, 1, {T(372)}, 0, "directeur");
         Applique(g, d);
         if (c.gravite < 0) {
-            EXPECT_TRUE(Liste(g, 1).empty());
+            EXPECT_TRUE(Numeros(g, 1).empty());
             continue;
         }
-        ASSERT_EQ(Liste(g, 1), V{99});
+        ASSERT_EQ(Numeros(g, 1), V{99});
         EXPECT_EQ(Premiere(g)->maGravite, c.gravite);
         EXPECT_EQ(Premiere(g)->maCategorie, 398);
         EXPECT_NE(std::string(Premiere(g)->monMessage).find("de fonction sociale  du mot \vGadjoint(e)\vg"_mr),
@@ -434,10 +424,10 @@ TEST_F(Apposition, CodeMorseNeedsTheOptionalCapitalsSetting)
         SArbre* d = Nom(1, 1, 1, {}, 0, "morse");
         Applique(g, d);
         if (reglage == 0) {
-            EXPECT_TRUE(Liste(d, 1).empty());
+            EXPECT_TRUE(Numeros(d, 1).empty());
             continue;
         }
-        ASSERT_EQ(Liste(d, 1), V{473});
+        ASSERT_EQ(Numeros(d, 1), V{473});
         EXPECT_EQ(Premiere(d)->monType, 19);
         EXPECT_TRUE(d->AIndicateurs(16));
     }
@@ -451,13 +441,13 @@ TEST_F(Apposition, ANounOfTrait1134AgreesInNumberOnly)
     SArbre* g = Nom(0, 2, 2);
     SArbre* d = Nom(1, 1, 2, {T(1134)});
     Applique(g, d);
-    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_TRUE(Numeros(d, 1).empty());
     EXPECT_EQ(Accord(d)->nombre, 2);
 
     SArbre* g2 = Nom(0, 2, 1);
     SArbre* d2 = Nom(1, 1, 2, {T(1134)});
     Applique(g2, d2);
-    ASSERT_EQ(Liste(d2, 1), V{35});
+    ASSERT_EQ(Numeros(d2, 1), V{35});
     EXPECT_EQ(Premiere(d2)->maGravite, 2);
     EXPECT_EQ(Accord(d2)->nombre, 1);
     EXPECT_EQ(Accord(d2)->genre, 1);
@@ -466,7 +456,7 @@ TEST_F(Apposition, ANounOfTrait1134AgreesInNumberOnly)
     SArbre* d3 = Nom(1, 1, 2, {T(1134)});
     Applique(g3, d3);
     EXPECT_EQ(Accord(g3)->nombre, 2);
-    EXPECT_TRUE(Liste(d3, 1).empty());
+    EXPECT_TRUE(Numeros(d3, 1).empty());
 }
 
 // The always-plural nouns (1141) made plural (27); the nouns that stay
@@ -476,7 +466,7 @@ TEST_F(Apposition, AlwaysPluralAndSingularBesideItsNoun)
     SArbre* g = Nom(0, 1, 1);
     SArbre* d = Nom(1, 1, 1, {T(1141)});
     Applique(g, d);
-    ASSERT_EQ(Liste(d, 1), V{27});
+    ASSERT_EQ(Numeros(d, 1), V{27});
     EXPECT_EQ(Accord(d)->nombre, 2);
     EXPECT_NE(std::string(Premiere(d)->monMessage).find(" est toujours pluriel quand on l’appose à un autre nom."_mr),
               std::string::npos);
@@ -485,7 +475,7 @@ TEST_F(Apposition, AlwaysPluralAndSingularBesideItsNoun)
     SArbre* d2 =
         A({.categorie = 45, .sens = {S(1711)}, .debut = 1, .genre = 1, .nombre = 2, .categorieArbre = 45}, 0, 0, true);
     Applique(g2, d2);
-    ASSERT_EQ(Liste(d2, 1), V{27});
+    ASSERT_EQ(Numeros(d2, 1), V{27});
     EXPECT_EQ(Accord(d2)->nombre, 1);
 }
 
@@ -498,19 +488,19 @@ TEST_F(Apposition, TheFullAgreement)
     SArbre* g = Nom(0, 2, 2, {T(2051)});
     SArbre* d = Nom(1, 1, 1, {T(2051)});
     Applique(g, d);
-    EXPECT_EQ(Liste(d, 1), (V{27, 14}));
+    EXPECT_EQ(Numeros(d, 1), (V{27, 14}));
     EXPECT_EQ(Accord(d)->nombre, 2);
     EXPECT_EQ(Accord(d)->genre, 2);
 
     SArbre* g2 = Nom(0, 2, 2, {T(2051)});
     SArbre* d2 = Nom(1, 2, 2, {T(2051)});
     Applique(g2, d2);
-    EXPECT_TRUE(Liste(d2, 1).empty());
+    EXPECT_TRUE(Numeros(d2, 1).empty());
 
     SArbre* g3 = Nom(0, 2, 2);
     SArbre* d3 = Nom(1, 1, 1);
     Applique(g3, d3);
-    EXPECT_TRUE(Liste(d3, 1).empty());
+    EXPECT_TRUE(Numeros(d3, 1).empty());
     EXPECT_EQ(Accord(d3)->nombre, 1);
 }
 
@@ -521,16 +511,16 @@ TEST_F(Apposition, ThePassFlagAndTheNodeCategory)
     SArbre* g = Nom(0, 2, 2, {T(2051)});
     SArbre* d = Nom(1, 1, 1, {T(2051)});
     Applique(g, d, 0);
-    EXPECT_TRUE(Liste(d, 1).empty());
+    EXPECT_TRUE(Numeros(d, 1).empty());
     SArbre* autre = A(
         {.categorie = 45, .traits = {T(2051)}, .debut = 1, .genre = 1, .nombre = 1, .categorieArbre = 407}, 0, 0, true);
     Applique(g, autre);
-    EXPECT_TRUE(Liste(autre, 1).empty());
+    EXPECT_TRUE(Numeros(autre, 1).empty());
     // «avenir» after a noun of semantic trait 1862: the note on «à venir».
     SArbre* g2 = A({.categorie = 45, .sens = {S(1862)}, .debut = 0, .nombre = 2, .categorieArbre = 45});
     SArbre* avenir = Nom(1, 1, 1, {}, 109, "avenir");
     Applique(g2, avenir, 0);
-    ASSERT_EQ(Liste(avenir, 1), V{161});
+    ASSERT_EQ(Numeros(avenir, 1), V{161});
     EXPECT_EQ(Premiere(avenir)->maCategorie, 237);
 }
 
@@ -578,17 +568,17 @@ TEST_F(ComplementDeTemps, ThePrepositionOfATimeExpression)
         Avec(d, p, 224, 1);
         Applique(g, d);
         if (c.numero == 0) {
-            EXPECT_TRUE(Liste(p, 1).empty());
-            EXPECT_TRUE(Liste(p, 3).empty());
+            EXPECT_TRUE(Numeros(p, 1).empty());
+            EXPECT_TRUE(Numeros(p, 3).empty());
         } else if (c.numero == 486) {
-            ASSERT_EQ(Liste(p, 1), V{486});
+            ASSERT_EQ(Numeros(p, 1), V{486});
             EXPECT_EQ(Premiere(p)->maGravite, 1);
             EXPECT_EQ(Premiere(p)->maCategorie, 540);
             EXPECT_FALSE(p->DonneNoyau()->AIndicateurs(Mot::kIndicateurSuperflu));
         } else {
-            ASSERT_EQ(Liste(p, 3), V{101});
+            ASSERT_EQ(Numeros(p, 3), V{101});
             EXPECT_EQ(Premiere(p, 3)->maGravite, 2);
-            EXPECT_TRUE(Liste(p, 1).empty());
+            EXPECT_TRUE(Numeros(p, 1).empty());
             EXPECT_TRUE(p->DonneNoyau()->AIndicateurs(Mot::kIndicateurSuperflu));
         }
     }
@@ -609,7 +599,7 @@ TEST_F(ComplementDeTemps, TheFamiliarNounUsedAsAnAdverb)
         SArbre* g = Verbe();
         SArbre* d = A({.categorie = 45, .lexie = 453, .debut = 1, .nombre = 1, .forme = "matin"});
         Applique(g, d, c.passe);
-        EXPECT_EQ(Liste(d, 1), c.signale ? V{165} : V{});
+        EXPECT_EQ(Numeros(d, 1), c.signale ? V{165} : V{});
     }
 }
 
@@ -621,7 +611,7 @@ TEST_F(ComplementDeTemps, DesFois)
     SArbre* d = A({.categorie = 45, .lexie = 696, .debut = 2, .nombre = 2, .forme = "fois"});
     Avec(d, A({.categorie = 53, .traits = {T(1064)}, .debut = 1, .nombre = 2, .forme = "des"}), 110, 1);
     Applique(g, d);
-    ASSERT_EQ(Liste(d, 1), V{165});
+    ASSERT_EQ(Numeros(d, 1), V{165});
     EXPECT_STREQ(Premiere(d)->monMessage, "\vGDes fois\vg est familier pour \vGparfois\vg ou \vGquelquefois\vg."_mr);
 }
 
@@ -666,7 +656,7 @@ TEST_F(ProvinceEtEnTete, TheProvinceOfAnAddress)
         SArbre* d = A({.categorie = 68, .traits = traits, .debut = 2, .forme = "QC"});
         if (c.parentheses) Avec(d, A({.categorie = 176, .debut = 1, .forme = "("}), 203, 1);
         Province(g, d);
-        EXPECT_EQ(Liste(d, 1), c.numeros);
+        EXPECT_EQ(Numeros(d, 1), c.numeros);
         if (c.categorie383 == 0) continue;
         const typDetection* det = Premiere(d);
         ASSERT_NE(det, nullptr);
@@ -681,7 +671,7 @@ TEST_F(ProvinceEtEnTete, TheProvinceOfAnAddress)
     SArbre* d = A({.categorie = 68, .debut = 2, .forme = "Québec"});
     Avec(d, A({.categorie = 176, .debut = 1, .forme = "("}), 203, 1);
     Province(g, d);
-    EXPECT_EQ(Liste(g, 1), V{383});
+    EXPECT_EQ(Numeros(g, 1), V{383});
     EXPECT_EQ(Premiere(g)->maCategorie, 710);
 }
 
@@ -702,10 +692,10 @@ TEST_F(ProvinceEtEnTete, SujetOpeningAHeading)
         if (c.autreFils) Avec(d, A({.categorie = 51, .debut = c.debut + 1}), 137, 2);
         Presentatif(g, d);
         if (!c.signale) {
-            EXPECT_TRUE(Liste(d, 1).empty());
+            EXPECT_TRUE(Numeros(d, 1).empty());
             continue;
         }
-        ASSERT_EQ(Liste(d, 1), V{372});
+        ASSERT_EQ(Numeros(d, 1), V{372});
         EXPECT_EQ(Premiere(d)->monType, 4);
         EXPECT_EQ(Premiere(d)->maCategorie, 683);
         EXPECT_EQ(Premiere(d)->mesIndicateurs, 1);
@@ -721,7 +711,7 @@ TEST_F(ProvinceEtEnTete, NoPunctuationAfterAPresentative)
     SArbre* o = A({.categorie = 82, .debut = 1, .forme = ":"});
     Avec(d, o, 125, 2);
     Presentatif(g, d);
-    ASSERT_EQ(Liste(o, 2), V{373});
+    ASSERT_EQ(Numeros(o, 2), V{373});
     EXPECT_EQ(Premiere(o, 2)->mesIndicateurs, 16);
     EXPECT_EQ(Premiere(o, 2)->monType, 63);
     EXPECT_TRUE(o->DonneNoyau()->AIndicateurs(Mot::kIndicateurASupprimer));
@@ -774,7 +764,7 @@ TEST_F(Relatives, TheCommasOfAnExplanatoryRelative)
     SArbre* d = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 481, .forme = "travaille"});
     Virgules(g, d);
     EXPECT_TRUE(virgules.appels.empty());
-    ASSERT_EQ(Liste(d, 1), V{342});
+    ASSERT_EQ(Numeros(d, 1), V{342});
     EXPECT_EQ(Premiere(d)->maGravite, 0);
     EXPECT_EQ(Premiere(d)->maCategorie, 593);
     // A common noun under a plain determiner: nothing.
@@ -783,7 +773,7 @@ TEST_F(Relatives, TheCommasOfAnExplanatoryRelative)
     SArbre* d2 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 481, .forme = "travaille"});
     Virgules(g2, d2);
     EXPECT_TRUE(virgules.appels.empty());
-    EXPECT_TRUE(Liste(d2, 1).empty());
+    EXPECT_TRUE(Numeros(d2, 1).empty());
 }
 
 // «quoi» after a preposition in a relative on a noun (487): «lequel» (100)
@@ -796,7 +786,7 @@ TEST_F(Relatives, QuoiAfterAPreposition)
     SArbre* q = A({.categorie = 145, .debut = 2, .forme = "quoi"});
     Avec(d, q, 52, 1);
     Relative(g, d);
-    ASSERT_EQ(Liste(q, 1), V{100});
+    ASSERT_EQ(Numeros(q, 1), V{100});
     EXPECT_EQ(Premiere(q)->maCategorie, 502);
     EXPECT_EQ(Premiere(q)->maGravite, 2);
     EXPECT_STREQ(Premiere(q)->monMessage,
@@ -805,14 +795,14 @@ TEST_F(Relatives, QuoiAfterAPreposition)
 
     SArbre* d2 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 487, .forme = "travaille"});
     Relative(g, d2);
-    ASSERT_EQ(Liste(d2, 1), V{100});
+    ASSERT_EQ(Numeros(d2, 1), V{100});
     EXPECT_NE(std::string(Premiere(d2)->monMessage).find("relève d’un style soutenu"_mr), std::string::npos);
 
     // After a pronoun of category 131: nothing.
     SArbre* pronom = A({.categorie = 131, .debut = 0, .forme = "rien"});
     SArbre* d3 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 487, .forme = "travaille"});
     Relative(pronom, d3);
-    EXPECT_TRUE(Liste(d3, 1).empty());
+    EXPECT_TRUE(Numeros(d3, 1).empty());
 }
 
 // «de quoi» in a relative (488): «dont» (100, category 506) on «quoi»,
@@ -825,21 +815,21 @@ TEST_F(Relatives, DeQuoiAndQuiWithAPreposition)
     SArbre* q = A({.categorie = 145, .debut = 2, .forme = "quoi"});
     Avec(d, q, 52, 1);
     Relative(g, d);
-    ASSERT_EQ(Liste(q, 1), V{100});
+    ASSERT_EQ(Numeros(q, 1), V{100});
     EXPECT_EQ(Premiere(q)->maCategorie, 506);
 
     SArbre* infinitif = A({.categorie = kVerbe, .debut = 3, .modes = 16, .categorieArbre = 488, .forme = "parler"});
     Relative(g, infinitif);
-    EXPECT_TRUE(Liste(infinitif, 1).empty());
+    EXPECT_TRUE(Numeros(infinitif, 1).empty());
 
     SArbre* d2 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 486, .forme = "parle"});
     Relative(g, d2);
-    ASSERT_EQ(Liste(d2, 1), V{77});
+    ASSERT_EQ(Numeros(d2, 1), V{77});
     EXPECT_EQ(Premiere(d2)->monOctetRegle, 10);
     SArbre* personne = A({.categorie = 45, .sens = {S(1645)}, .debut = 0, .forme = "ami"});
     SArbre* d3 = A({.categorie = kVerbe, .debut = 3, .categorieArbre = 486, .forme = "parle"});
     Relative(personne, d3);
-    EXPECT_TRUE(Liste(d3, 1).empty());
+    EXPECT_TRUE(Numeros(d3, 1).empty());
 }
 
 // The faulty «que»: without a preposition, with one (its name), and the
@@ -856,7 +846,7 @@ TEST_F(Relatives, TheFaultyQue)
         const typCadreNoeud racine = Cadre(nullptr, g, 0);
         const typCadreNoeud lien = Cadre(&racine, d, 243);
         VerifieQueRelatifFautif(&lien, g, d, 1);
-        ASSERT_EQ(Liste(d, 1), V{164});
+        ASSERT_EQ(Numeros(d, 1), V{164});
         EXPECT_EQ(Premiere(d)->monType, 26);
         EXPECT_EQ(Premiere(d)->maCategorie, 502);
         EXPECT_EQ(std::string(Premiere(d)->monMessage),
@@ -883,7 +873,7 @@ TEST_F(Relatives, TheFaultyQue)
         const typCadreNoeud relative = Cadre(&racine, g, 248);
         const typCadreNoeud lien = Cadre(&relative, d, 243);
         VerifieQueRelatifFautif(&lien, g, d, 1);
-        ASSERT_EQ(Liste(d, 1), V{164});
+        ASSERT_EQ(Numeros(d, 1), V{164});
         const std::string texte = Premiere(d)->monMessage;
         const std::string debut = "Cette construction avec "_mr;
         EXPECT_EQ(texte.substr(0, debut.size()), debut);
