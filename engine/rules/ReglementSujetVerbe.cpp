@@ -43,10 +43,26 @@ bool EstLexie(SArbre* n, uint16_t lexie)
 }
 
 // The subject made plural (or singular) and the disagreement of number
-// raised between subject and verb.
-void AccordeSujet(SArbre* s, SArbre* v, uint8_t nombre)
+// raised between subject and verb. A subject whose word cannot take that
+// number («il», «elle») keeps its own, and the verb N takes it instead when
+// it can: the subject's detection would be dropped as nothing changed, and
+// the error go untold. Not when either word is read through a spelling
+// correction: the disagreement may be the correction's own.
+void AccordeSujet(SArbre* s, SArbre* v, SArbre* n, uint8_t nombre)
 {
+    const uint8_t avant = s->DonneNombreOctet();
     AccordeEnNombre(s, nombre, false);
+    const uint8_t autre = nombre == 2 ? 1 : 2;
+    const Mot* ms = s->DonneNoyau();
+    const Mot* mv = n != nullptr ? n->DonneNoyau() : nullptr;
+    if ((s->DonneNombre() & nombre) == 0 && ms != nullptr && mv != nullptr && ms->DonneEcart() == 0 &&
+        mv->DonneEcart() == 0 && n->PeutSeConjuguer(4, autre)) {
+        s->ImposeNombreOctet(avant);
+        n->ImposePersonne(4);
+        AccordeEnNombre(n, autre, false);
+        Signale(n, s, 55);
+        return;
+    }
     SignaleDesaccord(s, v, 0, 27, 55, 422);
 }
 
@@ -111,7 +127,7 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
                 Signale(n, s, 55);
                 return;
             }
-            if (applique) AccordeSujet(s, v, 2);
+            if (applique) AccordeSujet(s, v, n, 2);
             return;
         }
         const uint16_t temps = n->DonneTemps();
@@ -223,13 +239,13 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
                               (!EstLexie(s, 200) || s->DonneFilsDroitDeFonction(12) == nullptr) &&
                               !v->EstCoordination();
     if (!sujetCorrige && !n->PeutSeConjuguer(4, 2)) {
-        if (applique) AccordeSujet(s, v, 1);
+        if (applique) AccordeSujet(s, v, n, 1);
         return;
     }
     if (sujetCorrige) {
         if (!applique) return;
         if (!AAnaphore(s)) {
-            AccordeSujet(s, v, 1);
+            AccordeSujet(s, v, n, 1);
         } else {
             AccordeEnNombre(n, 2, false);
             Signale(n, s, 55);

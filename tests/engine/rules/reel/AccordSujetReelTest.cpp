@@ -192,19 +192,21 @@ TEST_F(AccordSujetReel, ANegativeWordSubjectOfEtre)
 }
 
 // «il» and «elles»: a singular «il» before a plural verb without trait 2663
-// is the side corrected (27 on the subject); a plural «elles» before a
-// third-person singular verb as well. With correction off only the flags
-// move: nothing is settled or raised.
-TEST_F(AccordSujetReel, ThePronounIlIsTheSideCorrected)
+// is the side to correct, a plural «elles» before a third-person singular
+// verb as well; but neither pronoun takes the other number, so the verb
+// takes the subject's and carries the detection (the subject's would be
+// dropped as nothing changed on it, and the error go untold). With
+// correction off only the flags move: nothing is settled or raised.
+TEST_F(AccordSujetReel, APronounThatCannotTakeTheNumberLeavesItToTheVerb)
 {
     const struct {
         const char* phrase;
         const char* sujet;
         const char* verbe;
-        uint8_t nombreSujet;
+        uint16_t nombreVerbe;
     } cas[] = {
-        {"Il mangent.", "il", "mangent", 2},
-        {"Elles est parties.", "elles", "est", 1},
+        {"Il mangent.", "il", "mangent", 1},
+        {"Elles est parties.", "elles", "est", 2},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.phrase);
@@ -214,19 +216,21 @@ TEST_F(AccordSujetReel, ThePronounIlIsTheSideCorrected)
             SArbre* s = Feuille(c.sujet, 113);
             ASSERT_TRUE(v != nullptr && s != nullptr);
             const uint8_t avant = s->DonneNombreOctet();
+            const uint16_t nombreVerbe = v->DonneNombre();
             bool manque = false;
             bool desaccord = false;
             AccordeSujetEtVerbe(s, nullptr, v, v, false, manque, applique, &desaccord);
             EXPECT_FALSE(manque);
             EXPECT_FALSE(desaccord);
+            EXPECT_TRUE(Numeros(s).empty());
+            EXPECT_EQ(s->DonneNombreOctet(), avant);
             if (!applique) {
-                EXPECT_TRUE(Numeros(s).empty());
-                EXPECT_EQ(s->DonneNombreOctet(), avant);
+                EXPECT_TRUE(Numeros(v).empty());
+                EXPECT_EQ(v->DonneNombre(), nombreVerbe);
                 continue;
             }
-            EXPECT_EQ(Numeros(s), std::vector<int>{27});
-            EXPECT_TRUE(Numeros(v).empty());
-            EXPECT_EQ(s->DonneNombreOctet(), c.nombreSujet);
+            EXPECT_FALSE(Numeros(v).empty());
+            EXPECT_EQ(v->DonneNombre(), c.nombreVerbe);
         }
     }
 }
