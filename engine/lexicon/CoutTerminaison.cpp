@@ -102,16 +102,18 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
     constexpr int kEdit = 128;
     constexpr int kTrop = 2 * kEdit;
     const auto plus = [](int v, int cout) { return v + kEdit + cout; };
+    // Only the band |i - j| <= 1 is computed: every cell off it takes two
+    // edits already (kTrop); the two cells beside the band that the next
+    // cells read are written as such.
     int d[kMax + 1][kMax + 1];
     for (int i = 0; i <= n; ++i) {
-        for (int j = 0; j <= m; ++j) {
+        int minimum = kTrop;
+        if (i >= 2) d[i][i - 2] = kTrop;
+        if (i + 2 <= m) d[i][i + 2] = kTrop;
+        for (int j = std::max(0, i - 1); j <= std::min(m, i + 1); ++j) {
             if (i == 0 && j == 0) {
                 d[i][j] = 0;
-                continue;
-            }
-            // Two bytes of length apart already take two edits.
-            if (std::abs(i - j) > 1) {
-                d[i][j] = kTrop;
+                minimum = 0;
                 continue;
             }
             int c = kTrop;
@@ -140,9 +142,10 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
                     c = std::min(c, plus(d[i - 2][j - 2], 3));
             }
             d[i][j] = std::min(c, kTrop);
+            minimum = std::min(minimum, d[i][j]);
         }
         // Every way through this row already takes two edits.
-        if (*std::min_element(d[i], d[i] + m + 1) >= kTrop) return meilleur;
+        if (minimum >= kTrop) return meilleur;
     }
     const int fin = d[n][m];
     if (fin < kTrop && fin % kEdit <= kCoutTerminaisonMax) meilleur = std::min(meilleur, fin % kEdit);
