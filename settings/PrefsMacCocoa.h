@@ -25,14 +25,12 @@
 #include <string>
 
 #include "platform/defaults/DomainePreferences.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "settings/PoliceEtCouleur.h"
 #include "settings/PrefItem.h"
 #include "settings/Prefs.h"
 #include "settings/ValeursPreferences.h"
-
-// The application identifier that names the domain.
-inline constexpr const char* kIdentifiantApplication = "ca.quorel.Elvorin";
 
 // The interface settings that the windows apply: what CompareInterface
 // compares.

@@ -3,6 +3,7 @@
 #include "base/threads/PasserelleCocoa.h"
 #include "platform/sys/Processeurs.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <chrono>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -20,6 +20,34 @@ namespace {
 
 // The DFil whose body runs on this thread.
 thread_local DFil* tFilCourant = nullptr;
+
+// The entry of every thread that Demarre makes: it owns the bridge, which
+// makes the DFil the thread's current one and runs its body.
+void* LanceFil(void* passerelle)
+{
+    std::unique_ptr<PasserelleCocoa> p(static_cast<PasserelleCocoa*>(passerelle));
+    p->execute();
+    return nullptr;
+}
+
+// A detached thread running LanceFil on the bridge, with the priority when
+// the attributes admit it. Answers the creation's result.
+int CreeFil(PasserelleCocoa* passerelle, int priorite)
+{
+    pthread_attr_t attributs;
+    int resultat = pthread_attr_init(&attributs);
+    if (resultat != 0) return resultat;
+    const bool avecPriorite = DFil::AppliquePriorite(attributs, priorite);
+    // Nothing joins the thread: the DFil's condition tells its end.
+    pthread_attr_setdetachstate(&attributs, PTHREAD_CREATE_DETACHED);
+    pthread_t fil;
+    resultat = pthread_create(&fil, &attributs, &LanceFil, passerelle);
+    pthread_attr_destroy(&attributs);
+    // A priority the system refuses at creation does not keep the thread
+    // from starting at the default one.
+    if (resultat != 0 && avecPriorite) resultat = CreeFil(passerelle, 0);
+    return resultat;
+}
 
 bool LisEntier(const std::string& chemin, long& valeur)
 {
@@ -41,22 +69,41 @@ DFil::~DFil()
     mutex.Deverrouille();
 }
 
-int DFil::Demarre(int /*priorite*/)
+int DFil::Demarre(int priorite)
 {
     auto passerelle = std::make_unique<PasserelleCocoa>(this);
     mutex.Verrouille();
     estTermine = false;
     ++nbFilsEnCours;
     mutex.Deverrouille();
-    try {
-        // The thread owns the bridge; nothing keeps a handle on the thread.
-        std::thread([p = std::move(passerelle)] { p->execute(); }).detach();
-    } catch (const std::system_error& e) {
+    const int resultat = CreeFil(passerelle.get(), priorite);
+    if (resultat != 0) {
         MarqueFilLibre();
         MarqueTermine();
-        return e.code().value() != 0 ? e.code().value() : -1;
+        return resultat;
     }
+    passerelle.release();  // now the thread's
     return 0;
+}
+
+int DFil::PrioriteOrdonnancement(int priorite)
+{
+    static constexpr int kPriorites[8] = {0, 1, 17, 34, 50, 67, 83, 99};
+    return priorite >= 1 && priorite <= 7 ? kPriorites[priorite] : 0;
+}
+
+bool DFil::AppliquePriorite(pthread_attr_t& attributs, int priorite)
+{
+    const int voulue = PrioriteOrdonnancement(priorite);
+    if (voulue == 0) return false;
+    int politique = 0;
+    sched_param parametres{};
+    if (pthread_attr_getschedpolicy(&attributs, &politique) != 0 ||
+        pthread_attr_getschedparam(&attributs, &parametres) != 0)
+        return false;
+    if (voulue < sched_get_priority_min(politique) || voulue > sched_get_priority_max(politique)) return false;
+    parametres.sched_priority = voulue;
+    return pthread_attr_setschedparam(&attributs, &parametres) == 0;
 }
 
 void DFil::MarqueFilLibre()

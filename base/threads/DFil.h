@@ -6,6 +6,8 @@
 #include "base/threads/DCondAttente.h"
 #include "base/threads/DMutex.h"
 
+#include <pthread.h>
+
 #include <cstdint>
 
 class PasserelleCocoa;
@@ -29,10 +31,13 @@ public:
     // MarqueTermine itself; at once if it already has. Any number of threads
     // may wait at the same time.
     virtual void AttendsFin();
-    // Starts the body on a new thread and returns at once. The priority is
-    // not applied: every thread runs at the system's default priority.
-    // Answers 0, or the system's error number when no thread could be made
-    // (the object is then marked finished, so AttendsFin does not hang).
+    // Starts the body on a new thread and returns at once. A priority of 1
+    // to 7 is given to the thread's attributes (AppliquePriorite) where their
+    // scheduling policy admits it; 0 and any other value keep the system's
+    // default, and so does a policy that admits none (the time-sharing one
+    // of Linux): the thread then starts all the same. Answers 0, or the
+    // system's error number when no thread could be made (the object is then
+    // marked finished, so AttendsFin does not hang).
     virtual int Demarre(int priorite);
     // Records the end of the body and wakes the waiters of AttendsFin.
     virtual void MarqueTermine();
@@ -50,6 +55,13 @@ public:
     static int DonneNbProcesseurs();
     // Physical cores among those processors; 1 when they cannot be told.
     static int DonneNbProcesseursPhysiques();
+    // The scheduling priority of a priority of Demarre: 1, 17, 34, 50, 67,
+    // 83, 99 for 1 to 7; 0 (none) for any other value.
+    static int PrioriteOrdonnancement(int priorite);
+    // Sets the scheduling priority of `priorite` in the attributes when it is
+    // not 0 and their policy admits it; answers whether it did (otherwise the
+    // attributes are untouched).
+    static bool AppliquePriorite(pthread_attr_t& attributs, int priorite);
     // Sleeps the calling thread for `secondes`, fractions included (nothing
     // for zero, negative or not-a-number times).
     static void Dors(float secondes);

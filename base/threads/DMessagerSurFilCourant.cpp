@@ -16,6 +16,12 @@ DMessagerSurFilCourant::~DMessagerSurFilCourant()
     }
 }
 
+const std::string& DMessagerSurFilCourant::DonneNomPort() const
+{
+    static const std::string kAucun;
+    return maPasserelle ? maPasserelle->nomPort() : kAucun;
+}
+
 void DMessagerSurFilCourant::Envoie()
 {
     if (maPasserelle) maPasserelle->lanceExecution();

@@ -11,6 +11,7 @@
 // called again, even for a request still pending.
 
 #include <memory>
+#include <string>
 
 class PasserelleCocoaFilCourant;
 
@@ -28,6 +29,10 @@ public:
     // From any thread: asks for one run of Execute on the creating thread and
     // returns without waiting for it.
     void Envoie();
+
+    // The name of the messenger's port: the application identifier, then
+    // ".DMessagerSurFilCourant_<pid>_<n>", the nth messenger of the process.
+    const std::string& DonneNomPort() const;
 
     // The work, run on the creating thread inside its run loop, one run at a
     // time.

@@ -1,17 +1,33 @@
 #include "base/threads/PasserelleCocoaFilCourant.h"
 
 #include "base/threads/DMessagerSurFilCourant.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Journal.h"
 
+#include <unistd.h>
 #include <exception>
 #include <system_error>
 #include <utility>
+
+namespace {
+
+// The bridges made in the process; the first one gets 1.
+std::atomic<int> sNbPasserelles{0};
+
+std::string NomPort(int numero)
+{
+    return std::string(kIdentifiantApplication) + ".DMessagerSurFilCourant_" + std::to_string(::getpid()) + "_" +
+           std::to_string(numero);
+}
+
+}  // namespace
 
 std::shared_ptr<PasserelleCocoaFilCourant> PasserelleCocoaFilCourant::initAvecMessager(
     bdx::DMessagerSurFilCourant* messager)
 {
     auto passerelle = std::make_shared<PasserelleCocoaFilCourant>(Cle{});
+    passerelle->monNomPort = NomPort(sNbPasserelles.fetch_add(1) + 1);
     std::shared_ptr<plat::Port> port;
     try {
         // The delegate holds the bridge weakly: a message handled after the
@@ -21,7 +37,8 @@ std::shared_ptr<PasserelleCocoaFilCourant> PasserelleCocoaFilCourant::initAvecMe
             if (auto p = faible.lock()) p->handlePortMessage(m);
         });
     } catch (const std::exception& e) {
-        plat::JournalF("DMessagerSurFilCourant", "no port, the work will never run: %s", e.what());
+        plat::JournalF("DMessagerSurFilCourant", "%s: no port, the work will never run: %s",
+                       passerelle->monNomPort.c_str(), e.what());
         return passerelle;
     }
     passerelle->monMessager = messager;
@@ -29,7 +46,8 @@ std::shared_ptr<PasserelleCocoaFilCourant> PasserelleCocoaFilCourant::initAvecMe
     try {
         passerelle->monFilRelais = std::thread([p = passerelle.get()] { p->lanceFil(); });
     } catch (const std::system_error& e) {
-        plat::JournalF("DMessagerSurFilCourant", "no relay thread, the work will never run: %s", e.what());
+        plat::JournalF("DMessagerSurFilCourant", "%s: no relay thread, the work will never run: %s",
+                       passerelle->monNomPort.c_str(), e.what());
     }
     return passerelle;
 }
@@ -61,15 +79,19 @@ void PasserelleCocoaFilCourant::lanceFil()
     // started ends it at its first wake-up.
     do {
         monVerrou.VerrouilleQuandCondition(kDemande);
+        bool enAttente = false;
         if (!doitArreter) {
             plat::MessagePort message;
             message.identifiant = kIdMessageExecution;
             message.portReponse = myDistantPort;
-            // Never waits: when the port is full the message is dropped, and the
-            // runs of the messages already queued serve this request.
-            myRemotePort->Envoie(std::move(message));
+            // A port that stays full keeps the request pending (an invalid one
+            // never takes a message again).
+            enAttente = !myRemotePort->Envoie(std::move(message), kDelaiEnvoi) && myRemotePort->EstValide();
         }
-        monVerrou.DeverrouilleAvecCondition(kAucuneDemande);
+        monVerrou.DeverrouilleAvecCondition(enAttente ? kDemande : kAucuneDemande);
+        // Requests wait for the lock while a message waits for room: they get
+        // it before the next try.
+        if (enAttente && !doitArreter) std::this_thread::sleep_for(kDelaiEnvoi);
     } while (!doitArreter);
 }
 

@@ -4,7 +4,14 @@
 // messenger's Execute. A relay thread sleeps on a condition lock; each
 // request sets the lock's condition, and the relay thread wakes and sends
 // one message. Requests made before the relay thread wakes merge into one
-// message; a request made while it sends gives a further message.
+// message; a request made while it sends gives a further message. A message
+// that finds the port full waits up to kDelaiEnvoi for room; when none is
+// made the request stays pending, and the relay thread sends it again once
+// it has let the requests of that time in.
+//
+// Each bridge is named after the application identifier, the process and a
+// process-wide count of the bridges made, from 1:
+// "<identifier>.DMessagerSurFilCourant_<pid>_<count>".
 
 #include "base/threads/DMutex.h"
 #include "platform/runloop/MessagePort.h"
@@ -12,8 +19,10 @@
 #include "platform/runloop/VerrouCondition.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace bdx {
@@ -27,6 +36,8 @@ public:
     // Conditions of monVerrou.
     static constexpr int kAucuneDemande = 1;
     static constexpr int kDemande = 2;
+    // How long a message waits for room in a full port.
+    static constexpr std::chrono::milliseconds kDelaiEnvoi{100};
 
     // Made on the creating thread: its port joins that thread's run loop and
     // the relay thread starts. If the port cannot be made, the object does
@@ -50,6 +61,8 @@ public:
     void handlePortMessage(const plat::MessagePort& message);
     void setRemotePort(std::shared_ptr<plat::Port> port);
     void storeDistantPort(std::shared_ptr<plat::Port> port);
+    // The bridge's name (see above).
+    const std::string& nomPort() const { return monNomPort; }
 
 private:
     struct Cle {};
@@ -59,8 +72,9 @@ public:
 
 private:
     bdx::DMessagerSurFilCourant* monMessager = nullptr;  // not owned
-    std::shared_ptr<plat::Port> myRemotePort;            // the creating thread's port
-    std::shared_ptr<plat::Port> myDistantPort;           // the relay thread's own port
+    std::string monNomPort;
+    std::shared_ptr<plat::Port> myRemotePort;   // the creating thread's port
+    std::shared_ptr<plat::Port> myDistantPort;  // the relay thread's own port
     plat::VerrouCondition monVerrou{kAucuneDemande};
     bdx::DMutex monVerrouLanceExecution;  // serialises the requests
     std::thread monFilRelais;             // joined by arreter

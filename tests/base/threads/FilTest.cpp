@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -185,6 +188,100 @@ TEST(DFil, Dors)
     DFil::Dors(0.02f);
     EXPECT_GE(std::chrono::steady_clock::now() - debut, 20ms);
     for (float rien : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) DFil::Dors(rien);
+}
+
+TEST(DFil, DortUneDemiSeconde)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    DFil::Dors(0.5f);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    EXPECT_GE(duree, 450ms);
+    EXPECT_LE(duree, 550ms);
+}
+
+TEST(DFil, TableDesPriorites)
+{
+    const int attendu[] = {0, 1, 17, 34, 50, 67, 83, 99, 0};
+    for (int p = 0; p <= 8; ++p) EXPECT_EQ(DFil::PrioriteOrdonnancement(p), attendu[p]) << p;
+    for (int p : {-1, 9, 100}) EXPECT_EQ(DFil::PrioriteOrdonnancement(p), 0) << p;
+}
+
+// The scheduling parameters of attributes made with the given policy.
+struct Attributs {
+    explicit Attributs(int politique)
+    {
+        pthread_attr_init(&attributs);
+        pthread_attr_setschedpolicy(&attributs, politique);
+    }
+    ~Attributs() { pthread_attr_destroy(&attributs); }
+    int Priorite()
+    {
+        sched_param p{};
+        pthread_attr_getschedparam(&attributs, &p);
+        return p.sched_priority;
+    }
+    pthread_attr_t attributs;
+};
+
+TEST(DFil, LaPrioriteVaAuxAttributsQuandLaPolitiqueLAdmet)
+{
+    // A policy with priorities (only the attributes are set: no thread is
+    // made with them).
+    for (int p = 1; p <= 7; ++p) {
+        Attributs a(SCHED_RR);
+        EXPECT_TRUE(DFil::AppliquePriorite(a.attributs, p)) << p;
+        EXPECT_EQ(a.Priorite(), DFil::PrioriteOrdonnancement(p)) << p;
+    }
+    for (int p : {0, 8, -2}) {
+        Attributs a(SCHED_RR);
+        const int avant = a.Priorite();
+        EXPECT_FALSE(DFil::AppliquePriorite(a.attributs, p)) << p;
+        EXPECT_EQ(a.Priorite(), avant) << p;
+    }
+    // The time-sharing policy admits no priority: the attributes stay as they
+    // were.
+    for (int p = 0; p <= 8; ++p) {
+        Attributs a(SCHED_OTHER);
+        const int avant = a.Priorite();
+        EXPECT_FALSE(DFil::AppliquePriorite(a.attributs, p)) << p;
+        EXPECT_EQ(a.Priorite(), avant) << p;
+    }
+}
+
+class FilQuiLitSaPriorite : public DFil {
+public:
+    FilQuiLitSaPriorite() : DFil(5) {}
+    void Execute() override
+    {
+        sched_param p{};
+        pthread_getschedparam(pthread_self(), &politique, &p);
+        priorite = p.sched_priority;
+    }
+    int politique = -1;
+    int priorite = -1;
+};
+
+// Whatever the priority asked, the thread starts; where the policy admits no
+// priority it runs with the parameters of a thread started with 0.
+TEST(DFil, ToutePrioriteDemarreLeFil)
+{
+    FilQuiLitSaPriorite reference;
+    ASSERT_EQ(reference.Demarre(0), 0);
+    reference.AttendsFin();
+    sched_param parametres{};
+    int politique = 0;
+    pthread_getschedparam(pthread_self(), &politique, &parametres);
+    EXPECT_EQ(reference.politique, politique);
+    EXPECT_EQ(reference.priorite, parametres.sched_priority);
+    for (int p = 1; p <= 8; ++p) {
+        FilQuiLitSaPriorite fil;
+        ASSERT_EQ(fil.Demarre(p), 0) << p;
+        fil.AttendsFin();
+        EXPECT_EQ(fil.politique, reference.politique) << p;
+        if (sched_get_priority_max(reference.politique) == sched_get_priority_min(reference.politique) || p == 8) {
+            EXPECT_EQ(fil.priorite, reference.priorite) << p;
+        }
+    }
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 #include "base/threads/DMessagerSurFilCourant.h"
 #include "base/threads/DMutex.h"
 #include "base/threads/PasserelleCocoaFilCourant.h"
+#include "platform/defaults/IdentifiantApplication.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/runloop/FilPrincipal.h"
+#include "platform/runloop/Port.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -223,6 +228,112 @@ TEST(DMessagerSurFilCourant, RafaleDeNombreuxEnvoisDePlusieursFils)
     // Requests merged: far fewer runs than requests.
     EXPECT_LE(collecteur.executions, kFils * kParFil);
     EXPECT_GE(collecteur.executions, 1);
+}
+
+// The number at the end of a port name after the given prefix; -1 when the
+// name does not have that prefix.
+int NumeroDuPort(const std::string& nom, const std::string& prefixe)
+{
+    if (nom.compare(0, prefixe.size(), prefixe) != 0 || nom.size() == prefixe.size()) return -1;
+    const std::string reste = nom.substr(prefixe.size());
+    if (reste.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(reste);
+}
+
+TEST(DMessagerSurFilCourant, NomsDesPorts)
+{
+    const std::string prefixe =
+        std::string(kIdentifiantApplication) + ".DMessagerSurFilCourant_" + std::to_string(::getpid()) + "_";
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    Compteur premier(executions);
+    Compteur second(executions);
+    const int n = NumeroDuPort(premier.DonneNomPort(), prefixe);
+    EXPECT_GE(n, 1) << premier.DonneNomPort();
+    EXPECT_EQ(NumeroDuPort(second.DonneNomPort(), prefixe), n + 1) << second.DonneNomPort();
+}
+
+TEST(DMessagerSurFilCourant, DeuxEnvoisRapprochesUneOuDeuxExecutions)
+{
+    Boucle& b = Boucle::Courante();
+    Vide(b);
+    for (int essai = 0; essai < 20; ++essai) {
+        auto executions = std::make_shared<std::atomic<int>>(0);
+        Compteur messager(executions);
+        messager.Envoie();
+        messager.Envoie();
+        EXPECT_TRUE(b.TourneJusqua([&] { return executions->load() >= 1; }, kMax));
+        b.TournePendant(20ms);
+        EXPECT_GE(executions->load(), 1);
+        EXPECT_LE(executions->load(), 2);
+    }
+}
+
+TEST(DMessagerSurFilCourant, DetruitSansEnvoiEnMoinsDe100ms)
+{
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    auto messager = std::make_unique<Compteur>(executions);
+    std::this_thread::sleep_for(20ms);  // the relay thread waits for a request
+    const auto debut = std::chrono::steady_clock::now();
+    messager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 100ms);
+    EXPECT_EQ(executions->load(), 0);
+}
+
+// Waits, without running the loop, until `n` works are queued for it.
+bool AttendsNbEnAttente(Boucle& b, size_t n)
+{
+    const auto limite = std::chrono::steady_clock::now() + kMax;
+    while (b.NbTravauxEnAttente() < n) {
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The creating thread does not run its loop until the port is full: the
+// request that finds no room is sent again once the loop has made some, and
+// waiting for room keeps neither a request nor the destruction waiting long.
+TEST(DMessagerSurFilCourant, UneDemandeSansPlaceEstRenvoyee)
+{
+    Boucle& b = Boucle::Courante();
+    Vide(b);
+    const size_t capacite = plat::Port::kCapaciteParDefaut;
+    Collecteur collecteur;
+    for (size_t i = 0; i < capacite; ++i) {
+        collecteur.Depose(static_cast<int>(i));
+        ASSERT_TRUE(AttendsNbEnAttente(b, i + 1));
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    collecteur.Depose(100);  // finds the port full
+    collecteur.Depose(101);  // waits at most while that message waits for room
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 1s);
+    std::this_thread::sleep_for(2 * PasserelleCocoaFilCourant::kDelaiEnvoi);
+    EXPECT_EQ(b.NbTravauxEnAttente(), capacite);
+
+    // The queued messages serve every deposit; the request sent again gives
+    // one more run.
+    EXPECT_TRUE(b.TourneJusqua([&] { return collecteur.executions >= static_cast<int>(capacite) + 1; }, kMax));
+    EXPECT_EQ(collecteur.recus, (std::vector<int>{0, 1, 2, 3, 4, 100, 101}));
+    Vide(b);
+}
+
+TEST(DMessagerSurFilCourant, DetruitPendantQuUneDemandeAttendDeLaPlace)
+{
+    Boucle& b = Boucle::Courante();
+    Vide(b);
+    auto executions = std::make_shared<std::atomic<int>>(0);
+    auto messager = std::make_unique<Compteur>(executions);
+    for (size_t i = 0; i < plat::Port::kCapaciteParDefaut; ++i) {
+        messager->Envoie();
+        ASSERT_TRUE(AttendsNbEnAttente(b, i + 1));
+    }
+    messager->Envoie();
+    std::this_thread::sleep_for(50ms);
+    const auto debut = std::chrono::steady_clock::now();
+    messager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 500ms);
+    Vide(b);
+    EXPECT_EQ(executions->load(), 0);
 }
 
 }  // namespace
