@@ -1,6 +1,7 @@
 // Latency from DMessagerSurFilCourant::Envoie to the start of Execute on an
-// idle run loop (goal: median under 50 microseconds), against a plain
-// Boucle::Poste to the same loop, which skips the relay thread.
+// idle run loop (goal: median under 50 microseconds; the engine framework's
+// own goal is at most 1 ms), against a plain Boucle::Poste to the same loop,
+// which skips the relay thread.
 
 #include "base/threads/DMessagerSurFilCourant.h"
 #include "platform/runloop/Boucle.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\nEnvoie -> Execute median: %.1f us (goal < 50 us: %s)\n", gMedianeMessager,
                 gMedianeMessager < 50.0 ? "met" : "NOT met");
+    std::printf("Envoie -> Execute median against the framework's goal (<= 1 ms): %s\n",
+                gMedianeMessager <= 1000.0 ? "met" : "NOT met");
     std::printf("Boucle::Poste -> work median: %.1f us\n", gMedianePoste);
     if (gMedianePoste > 0) std::printf("ratio messenger / Poste: %.2f\n", gMedianeMessager / gMedianePoste);
     return 0;

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace conversions_mac_windows {
 
 namespace {
@@ -82,31 +86,56 @@ static_assert(kWindowsVersMac[0x80 - 0x80] == 0xDB && kMacVersWindows[0xDB - 0x8
 
 namespace {
 
+// A table of all 256 bytes: the lookup then needs no test of the byte.
+constexpr std::array<unsigned char, 256> TableComplete(const std::array<unsigned char, 128>& moitieHaute)
+{
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 0x80; ++b) t[b] = static_cast<unsigned char>(b);
+    for (int b = 0x80; b < 0x100; ++b) t[b] = moitieHaute[b - 0x80];
+    return t;
+}
+
+constexpr std::array<unsigned char, 256> kWindowsVersMac256 = TableComplete(kWindowsVersMac);
+constexpr std::array<unsigned char, 256> kMacVersWindows256 = TableComplete(kMacVersWindows);
+
+// Byte i of s into d, with the line-feed rule when asked.
+template <bool finsDeLigne>
+inline void ConvertisOctet(const unsigned char* s, std::size_t i, unsigned char* d,
+                           const std::array<unsigned char, 256>& table)
+{
+    const unsigned char c = s[i];
+    d[i] = finsDeLigne && c == '\n' && i > 0 && s[i - 1] != '\r' ? static_cast<unsigned char>('\r') : table[c];
+}
+
 // Converts n bytes of s into d (which may be s), then writes the NUL. With
 // `finsDeLigne`, a line feed after a first byte that is not a carriage return
 // becomes one; the byte before it is read from s, so in place it is the
 // converted one.
 template <bool finsDeLigne>
-void Convertis(const unsigned char* s, std::size_t n, unsigned char* d, const std::array<unsigned char, 128>& table)
+void Convertis(const unsigned char* s, std::size_t n, unsigned char* d, const std::array<unsigned char, 256>& table)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            if constexpr (finsDeLigne) {
-                d[i] = (c == '\n' && i > 0 && s[i - 1] != '\r') ? static_cast<unsigned char>('\r') : c;
-            } else {
-                d[i] = c;
-            }
-        } else {
-            d[i] = table[c - 0x80];
-        }
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time are copied as they are, then those that need
+    // the table or the line-feed rule are converted in their order (so that
+    // in place each reads a byte before it that is already converted).
+    const __m128i sautDeLigne = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        unsigned masque = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if constexpr (finsDeLigne) masque |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sautDeLigne)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+        for (; masque != 0; masque &= masque - 1)
+            ConvertisOctet<finsDeLigne>(s, i + static_cast<std::size_t>(__builtin_ctz(masque)), d, table);
     }
+#endif
+    for (; i < n; ++i) ConvertisOctet<finsDeLigne>(s, i, d, table);
     d[n] = 0;
 }
 
 template <bool finsDeLigne>
 int32_t ConvertisTampon(const char* source, int32_t longueur, char* destination,
-                        const std::array<unsigned char, 128>& table)
+                        const std::array<unsigned char, 256>& table)
 {
     if (destination == nullptr) return 0;
     if (longueur < 1 || source == nullptr) {
@@ -119,7 +148,7 @@ int32_t ConvertisTampon(const char* source, int32_t longueur, char* destination,
 }
 
 template <bool finsDeLigne>
-void ConvertisChaine(const std::string& source, std::string& destination, const std::array<unsigned char, 128>& table)
+void ConvertisChaine(const std::string& source, std::string& destination, const std::array<unsigned char, 256>& table)
 {
     if (source.empty()) return;
     if (&destination != &source) {
@@ -135,17 +164,17 @@ void ConvertisChaine(const std::string& source, std::string& destination, const 
 
 }  // namespace conversions_mac_windows
 
-using conversions_mac_windows::kMacVersWindows;
-using conversions_mac_windows::kWindowsVersMac;
+using conversions_mac_windows::kMacVersWindows256;
+using conversions_mac_windows::kWindowsVersMac256;
 
 int32_t ConvertisWindowsVersMac(const char* source, int32_t longueur, char* destination)
 {
-    return conversions_mac_windows::ConvertisTampon<true>(source, longueur, destination, kWindowsVersMac);
+    return conversions_mac_windows::ConvertisTampon<true>(source, longueur, destination, kWindowsVersMac256);
 }
 
 int32_t ConvertisMacVersWindows(const char* source, int32_t longueur, char* destination)
 {
-    return conversions_mac_windows::ConvertisTampon<false>(source, longueur, destination, kMacVersWindows);
+    return conversions_mac_windows::ConvertisTampon<false>(source, longueur, destination, kMacVersWindows256);
 }
 
 char* CopieMacVersWindows(const char* source, int32_t nombre, Tas* tas, bool videTas)
@@ -160,10 +189,10 @@ char* CopieMacVersWindows(const char* source, int32_t nombre, Tas* tas, bool vid
 
 void ConvertisChaineWindowsVersMac(const std::string& source, std::string& destination)
 {
-    conversions_mac_windows::ConvertisChaine<true>(source, destination, kWindowsVersMac);
+    conversions_mac_windows::ConvertisChaine<true>(source, destination, kWindowsVersMac256);
 }
 
 void ConvertisChaineMacVersWindows(const std::string& source, std::string& destination)
 {
-    conversions_mac_windows::ConvertisChaine<false>(source, destination, kMacVersWindows);
+    conversions_mac_windows::ConvertisChaine<false>(source, destination, kMacVersWindows256);
 }

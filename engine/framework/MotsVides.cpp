@@ -1,69 +1,122 @@
 #include "engine/framework/MotsVides.h"
 
 #include "base/bytes/ApostropheLexique.h"
-#include "base/bytes/ComparaisonsPliees.h"
 #include "base/containers/HachageJenkins.h"
 #include "base/text/TableHache.h"
 #include "engine/framework/donnees/MotsVidesAnglais.h"
 #include "engine/framework/donnees/MotsVidesFrancais.h"
 #include "engine/words/JetonPhrase.h"
+#include "engine/words/Segmentation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
+using segmentation::EstApostrophe;
+
 struct HacheMot {
-    uint64_t operator()(const std::string& mot) const { return HacheOctets(mot.data(), mot.size(), 0); }
+    uint64_t operator()(std::string_view mot) const { return HacheOctets(mot.data(), mot.size(), 0); }
 };
 
-using TableMotsVides = bdx::TableHache<std::string, int, HacheMot>;
+// The keys are views of the words of the constant tables.
+using TableMotsVides = bdx::TableHache<std::string_view, int, HacheMot>;
 
-TableMotsVides& TableFrancaise()
+// One table, and for each first and each last byte the lengths of its words
+// that start or end with it (bit n: a word of n bytes): most texts are told
+// apart from every word without a look-up.
+struct TableEtLongueurs {
+    TableMotsVides table{409, 0.8f};
+    uint32_t longueursParPremier[256] = {};
+    uint32_t longueursParDernier[256] = {};
+
+    void Ajoute(std::string_view mot, int valeur)
+    {
+        if (mot.empty() || mot.size() >= 32) return;  // the generated data hold none
+        table.Mets(mot, valeur);
+        longueursParPremier[static_cast<unsigned char>(mot.front())] |= uint32_t{1} << mot.size();
+        longueursParDernier[static_cast<unsigned char>(mot.back())] |= uint32_t{1} << mot.size();
+    }
+    // `mot` is not empty.
+    bool Contient(std::string_view mot) const
+    {
+        if (mot.size() >= 32) return false;
+        const uint32_t bit = uint32_t{1} << mot.size();
+        return (longueursParPremier[static_cast<unsigned char>(mot.front())] & bit) != 0 &&
+               (longueursParDernier[static_cast<unsigned char>(mot.back())] & bit) != 0 && table.Contient(mot);
+    }
+};
+
+struct TablesMotsVides {
+    TableEtLongueurs francaise;
+    TableEtLongueurs anglaise;
+
+    // `mot` is not empty.
+    bool Contient(std::string_view mot, int langue) const
+    {
+        if (langue == kLangueMotsVidesFrancais) return francaise.Contient(mot);
+        if (langue == kLangueMotsVidesAnglais) return anglaise.Contient(mot);
+        return francaise.Contient(mot) || anglaise.Contient(mot);
+    }
+};
+
+TablesMotsVides& Tables()
 {
-    static TableMotsVides table(409, 0.8f);
-    return table;
+    static TablesMotsVides tables;
+    return tables;
 }
 
-TableMotsVides& TableAnglaise()
+std::once_flag sRemplissage;
+// Set once the tables are filled and fixed: until then the tests answer
+// false without touching them.
+std::atomic<bool> sRemplies{false};
+
+// The tables once filled, else null.
+const TablesMotsVides* TablesRemplies()
 {
-    static TableMotsVides table(409, 0.8f);
-    return table;
+    return sRemplies.load(std::memory_order_acquire) ? &Tables() : nullptr;
 }
 
-template <class Ligne, std::size_t N>
-std::size_t PlusLong(const Ligne (&lignes)[N])
+// The test of a word of the stretch: its length is taken as a 16-bit
+// integer, as EstMotVide's.
+bool EstDans(const TablesMotsVides& tables, const char* mot, int32_t longueur, int langue)
 {
-    std::size_t n = 0;
-    for (const Ligne& l : lignes) n = std::max(n, std::strlen(l.mot));
-    return n;
+    const int16_t n = static_cast<int16_t>(std::min<int32_t>(longueur, INT16_MAX));
+    return n > 0 && tables.Contient(std::string_view(mot, static_cast<std::size_t>(n)), langue);
 }
 
-// The longest word of either table: a longer text is none of them.
-std::size_t LongueurMaxMot()
+// Writes the straight apostrophe over every apostrophe-like byte from i to
+// fin.
+void RedresseApostrophes(char* texte, int32_t i, int32_t fin)
 {
-    static const std::size_t n = std::max(PlusLong(TableMotsVidesFrancais), PlusLong(TableMotsVidesAnglais));
-    return n;
+    for (; i < fin; ++i)
+        if (EstApostrophe(texte[i])) texte[i] = kApostropheLexique;
 }
 
 }  // namespace
 
+// The values come from constant data: once the tables are filled, a second
+// call has nothing to change, and the fixed tables are read without a lock.
 void CreeTablesMotsVides()
 {
-    for (const LigneMotVideFrancais& l : TableMotsVidesFrancais) TableFrancaise().Mets(l.mot, l.autres);
-    for (const LigneMotVideAnglais& l : TableMotsVidesAnglais) TableAnglaise().Mets(l.mot, l.autres);
+    std::call_once(sRemplissage, [] {
+        TablesMotsVides& t = Tables();
+        for (const LigneMotVideFrancais& l : TableMotsVidesFrancais) t.francaise.Ajoute(l.mot, l.autres);
+        for (const LigneMotVideAnglais& l : TableMotsVidesAnglais) t.anglaise.Ajoute(l.mot, l.autres);
+        t.francaise.table.Fixe();
+        t.anglaise.table.Fixe();
+        sRemplies.store(true, std::memory_order_release);
+    });
 }
 
 bool EstMotVide(const char* mot, int16_t longueur, int langue)
 {
-    if (mot == nullptr || longueur <= 0 || static_cast<std::size_t>(longueur) > LongueurMaxMot()) return false;
-    const std::string cle(mot, static_cast<std::size_t>(longueur));
-    if (langue == kLangueMotsVidesFrancais) return TableFrancaise().Contient(cle);
-    if (langue == kLangueMotsVidesAnglais) return TableAnglaise().Contient(cle);
-    return TableFrancaise().Contient(cle) || TableAnglaise().Contient(cle);
+    const TablesMotsVides* tables = TablesRemplies();
+    return mot != nullptr && longueur > 0 && tables != nullptr && EstDans(*tables, mot, longueur, langue);
 }
 
 bool ContientMotVide(char* texte, int32_t longueurTexte, const JetonPhrase* jetons, int32_t nbJetons, int16_t premier,
@@ -83,30 +136,33 @@ bool ContientMotVide(char* texte, int32_t longueurTexte, const JetonPhrase* jeto
     const int32_t fin = borne(dernier, true);
     if (fin <= debut) return false;
 
-    // The tables hold the straight apostrophe only. The whole stretch is
-    // rewritten before any test, so that the text holds it afterwards even
-    // when an earlier word answers.
-    const int32_t n = fin - debut;
-    char apostrophe = 0;
-    NormaliseApostrophes(texte + debut, n, &apostrophe, kApostropheLexique);
-    if (n == 1 && apostrophe != 0) texte[debut] = kApostropheLexique;
-
-    auto estMotVide = [&](int32_t depuis, int32_t jusqua) {
-        return EstMotVide(texte + depuis, static_cast<int16_t>(std::min<int32_t>(jusqua - depuis, INT16_MAX)), langue);
+    // The tables hold the straight apostrophe only. Every apostrophe of the
+    // stretch is rewritten, also those after a word that answers.
+    const TablesMotsVides* tables = TablesRemplies();
+    if (premier == dernier || tables == nullptr) {
+        RedresseApostrophes(texte, debut, fin);
+        return tables != nullptr && EstDans(*tables, texte + debut, fin - debut, langue);
+    }
+    auto trouve = [&](int32_t depuis, int32_t jusqua, int32_t suite) {
+        if (!EstDans(*tables, texte + depuis, jusqua - depuis, langue)) return false;
+        RedresseApostrophes(texte, suite, fin);
+        return true;
     };
-    if (premier == dernier) return estMotVide(debut, fin);
-
     int32_t debutMot = -1;  // no word open
     for (int32_t i = debut; i < fin; ++i) {
         const char c = texte[i];
         if (c == ' ') {
-            if (debutMot >= 0 && estMotVide(debutMot, i)) return true;
+            if (debutMot >= 0 && trouve(debutMot, i, i + 1)) return true;
             debutMot = -1;
+        } else if (EstApostrophe(c)) {
+            texte[i] = kApostropheLexique;
+            if (debutMot < 0)
+                debutMot = i;
+            else if (trouve(debutMot, i + 1, i + 1))
+                return true;
         } else if (debutMot < 0) {
             debutMot = i;
-        } else if (c == kApostropheLexique && estMotVide(debutMot, i + 1)) {
-            return true;
         }
     }
-    return debutMot >= 0 && estMotVide(debutMot, fin);
+    return debutMot >= 0 && EstDans(*tables, texte + debutMot, fin - debutMot, langue);
 }

@@ -16,8 +16,9 @@ struct JetonPhrase;
 inline constexpr int kLangueMotsVidesAnglais = 0;
 inline constexpr int kLangueMotsVidesFrancais = 1;
 
-// Puts every word of both tables in with the languages that also have it; a
-// second call writes the same values again.
+// Puts every word of both tables in with the languages that also have it.
+// The words and values are constant data: a later call finds them there
+// already and changes nothing.
 void CreeTablesMotsVides();
 
 // Whether the `longueur` bytes at `mot` are a word of the table of

@@ -178,6 +178,45 @@ TEST(ConversionsMacWindows, TamponsConvertis)
     EXPECT_EQ(enPlace, Texte({'L', 0x92, 0xE9, 't', 0xE9, ' ', 0x80, ' ', 0xA4, '\r', 0x9C}));
 }
 
+// The byte-by-byte reading of the conversion, for texts of every length.
+std::string ConvertisOctetParOctet(const std::string& source, bool windowsVersMac, bool surPlace)
+{
+    std::string d = source;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        const char avant = i == 0 ? 0 : (surPlace ? d[i - 1] : source[i - 1]);
+        if (windowsVersMac && c == '\n' && i > 0 && avant != '\r')
+            d[i] = '\r';
+        else
+            d[i] = static_cast<char>(windowsVersMac ? CaractereWindowsVersMac(c) : CaractereMacVersWindows(c));
+    }
+    return d;
+}
+
+TEST(ConversionsMacWindows, LongsTextesCommeOctetParOctet)
+{
+    // Runs of line feeds, carriage returns, plain and upper bytes, at every
+    // place of the blocks the conversion reads at a time.
+    const unsigned char motif[] = {'a',  '\n', '\n', '\r', '\n', 0xE9, 'b', 0x9C, '\n', 0x80, ' ', 'c', 'd',
+                                   0xA4, '\r', '\r', '\n', '\n', '\n', 'e', 0xFF, 0x81, 'f',  'g', 'h'};
+    std::string texte;
+    for (int k = 0; k < 40; ++k) texte.append(reinterpret_cast<const char*>(motif + k % 7), sizeof motif - k % 7);
+    for (std::size_t n :
+         {std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{33}, std::size_t{100}, texte.size()}) {
+        const std::string source = texte.substr(0, n);
+        for (bool windowsVersMac : {true, false}) {
+            auto convertis = windowsVersMac ? ConvertisWindowsVersMac : ConvertisMacVersWindows;
+            std::vector<char> ailleurs(n + 1, 'x');
+            ASSERT_EQ(convertis(source.data(), static_cast<int32_t>(n), ailleurs.data()), static_cast<int32_t>(n));
+            EXPECT_EQ(std::string(ailleurs.data(), n), ConvertisOctetParOctet(source, windowsVersMac, false)) << n;
+            EXPECT_EQ(ailleurs[n], '\0');
+            std::string enPlace = source;
+            ASSERT_EQ(convertis(enPlace.data(), static_cast<int32_t>(n), enPlace.data()), static_cast<int32_t>(n));
+            EXPECT_EQ(enPlace, ConvertisOctetParOctet(source, windowsVersMac, true)) << n;
+        }
+    }
+}
+
 TEST(ConversionsMacWindows, LongueursNullesOuNegatives)
 {
     for (int32_t longueur : {0, -1, -5000}) {
