@@ -27,7 +27,8 @@ public:
     DMessagerSurFilCourant& operator=(const DMessagerSurFilCourant&) = delete;
 
     // From any thread: asks for one run of Execute on the creating thread and
-    // returns without waiting for it.
+    // returns without waiting for it (while the creating thread leaves its
+    // port full, it may wait up to 0.1 s for the relay thread's try to send).
     void Envoie();
 
     // The name of the messenger's port: the application identifier, then
