@@ -16,6 +16,7 @@
 // corrected (Mot::AMarqueForme1).
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CheminParcours.h"
@@ -123,6 +124,25 @@ bool OuvreUneProposition(SArbre* s)
 bool EstPronomNousVous(SArbre* s)
 {
     return EstLexie(s, 249) || EstLexie(s, 250) || EstLexie(s, 365) || EstLexie(s, 366);
+}
+
+// «nous» or «vous» that opens the sentence, or a clause after «si»,
+// «quand», «lorsque» or «puisque», before a verb that no hyphenated
+// pronoun follows: no other word can be that verb's subject.
+bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
+{
+    const auto introduit = [](Mot* m, void*) {
+        const char* f = m->DonneFormeMinusculeFigee();
+        return f != nullptr && (std::strcmp(f, "si") == 0 || std::strcmp(f, "quand") == 0 ||
+                                std::strcmp(f, "lorsque") == 0 || std::strcmp(f, "puisque") == 0);
+    };
+    if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
+    const auto inversion = [](Mot* m, void*) {
+        const char* f = m->DonneFormeMinusculeFigee();
+        return f != nullptr && (f[0] == '-' || std::strcmp(f, "t") == 0);
+    };
+    const Mot* verbe = n->DonneNoyau();
+    return verbe != nullptr && verbe->ChercheMotSuivant(inversion, nullptr) == nullptr;
 }
 
 bool AFilsCardinal(SArbre* s)
@@ -263,8 +283,11 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         alt = AAutreLectureParallele(v);
     }
     // On a partial analysis «nous» or «vous» right before a verb of the
-    // third person is its object, not its subject («… nous guideront»).
-    if (!f && EstPronomNousVous(s) && (n->DonnePersonnes() & 4) != 0 && s->DonneFin() == n->DonneDebutNoyau()) return;
+    // third person is its object, not its subject («… nous guideront»),
+    // unless nothing else may be the subject («Vous peut partir.»).
+    if (!f && EstPronomNousVous(s) && (n->DonnePersonnes() & 4) != 0 && s->DonneFin() == n->DonneDebutNoyau() &&
+        !NousVousSeulSujetPossible(s, n))
+        return;
     // 12. The subject's number and persons.
     uint16_t nombre = 0;
     uint16_t ps = 0;
