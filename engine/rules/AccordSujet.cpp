@@ -127,19 +127,21 @@ bool EstPronomNousVous(SArbre* s)
 }
 
 // «nous» or «vous» that opens the sentence, or a clause after «si»,
-// «quand», «lorsque» or «puisque», before a verb that no hyphenated
-// pronoun follows: no other word can be that verb's subject.
+// «quand», «lorsque», «puisque» or a comma, before a verb that neither a
+// hyphenated pronoun nor a determiner follows (an inverted subject: «,
+// nous dit le manuel»): no other word can be that verb's subject.
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
         const char* f = m->DonneFormeMinusculeFigee();
-        return f != nullptr && (std::strcmp(f, "si") == 0 || std::strcmp(f, "quand") == 0 ||
-                                std::strcmp(f, "lorsque") == 0 || std::strcmp(f, "puisque") == 0);
+        return m->DonneCategorie() == 184 ||
+               (f != nullptr && (std::strcmp(f, "si") == 0 || std::strcmp(f, "quand") == 0 ||
+                                 std::strcmp(f, "lorsque") == 0 || std::strcmp(f, "puisque") == 0));
     };
     if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
     const auto inversion = [](Mot* m, void*) {
         const char* f = m->DonneFormeMinusculeFigee();
-        return f != nullptr && (f[0] == '-' || std::strcmp(f, "t") == 0);
+        return MotEstDeterminant(m) || (f != nullptr && (f[0] == '-' || std::strcmp(f, "t") == 0));
     };
     const Mot* verbe = n->DonneNoyau();
     return verbe != nullptr && verbe->ChercheMotSuivant(inversion, nullptr) == nullptr;
