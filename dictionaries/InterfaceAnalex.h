@@ -2,16 +2,23 @@
 // The object through which the dictionary side and the controllers reach
 // the language engine: it owns a lexical analyser, made on first use, and a
 // scratch pool for its lookups.
+//
+// The conjugation queries have no engine behind them yet: every one answers
+// "no result" (DonneConjugaison kSansResultat with no row, no auxiliary,
+// empty texts and notes, false predicates).
 
 #include <memory>
 
 #include "dictionaries/InterfaceAnalexAbs.h"
+#include "dictionaries/RequetesConjugaison.h"
 
 class Analex;
 class Tas;
 
-class InterfaceAnalex : public InterfaceAnalexAbs {
+class InterfaceAnalex : public InterfaceAnalexAbs, public RequetesConjugaison {
 public:
+    using MotResultat = InterfaceAnalexAbs::MotResultat;
+
     // Cheap: the scratch pool only; the analyser waits for first use.
     InterfaceAnalex();
     ~InterfaceAnalex() override;
@@ -22,6 +29,21 @@ public:
     // initialisation fails (no lexicon, or a damaged one): the failed
     // analyser is dropped and the next call tries again.
     Analex* DonneAnalex();
+
+    // Conjugation queries.
+    int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,
+                         ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre,
+                         int modeAccord) override;
+    int DonneAuxiliaires(MotResultat& resultat, int& sorte1, int& sorte2, int& sorte3) override;
+    UniChaine DonneInfinitifVoix(MotResultat& resultat, bool pronominal) override;
+    void DonneNoteConjugaison(MotResultat& resultat, UniChaine& note, int& numero) override;
+    void DonneNoteAuxiliaire(MotResultat& resultat, UniChaine& note, int& numero, int sorte, bool pronominal) override;
+    bool EstSansOptionAccord(MotResultat& resultat) override;
+    bool EstSansOptionAccordPronominal(MotResultat& resultat) override;
+    bool AOptionAccordAvoir(MotResultat& resultat) override;
+    bool EstVerbeATrait2109(MotResultat& resultat) override;
+    bool EstVerbeATrait2671(MotResultat& resultat) override;
+    bool EstVerbeSansTrait2671Ni2026Ni2025(MotResultat& resultat) override;
 
 private:
     std::unique_ptr<Analex> monAnalex;

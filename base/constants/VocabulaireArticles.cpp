@@ -123,6 +123,11 @@ const UniChaine kOuvreComplement = U("<complement>");
 const UniChaine kFermeComplement = U("</complement>\n");
 const UniChaine kDiaporama = U("diaporama");
 const UniChaine kDevinerMot = U("devinermot");
+const UniChaine kFormatLienEntree = U("texodico:%s%d_%d_%s");
+const UniChaine kFormatLienNumero = U("texodico:%s%d");
+const UniChaine kEntiteEsperluette = U("&amp;");
+const UniChaine kEntiteInferieur = U("&lt;");
+const UniChaine kEntiteSuperieur = U("&gt;");
 
 }  // namespace XMLVocOuvrage
 
@@ -485,6 +490,37 @@ const UniChaine kFermeExplication = U("</explication_etymon_etranger>\n");
 const BaliseXML kChaineEtrangere("chaine_etrangere");
 const BaliseXML kChaineNonDecomposee("chaine_non_decomposee");
 }  // namespace XMLVocEtymologie
+
+// ---------------------------------------------------------------------------
+namespace XMLVocConjugaisons {
+const UniChaine kTypeArticle = U("conjugaison");
+const BaliseXML kListeAuxiliaire("listeauxiliaire");
+const UniChaine kOuvreAuxiliaire = U("<auxiliaire ident=\"%s\" actif=\"%s\">");
+const UniChaine kFermeAuxiliaire = U("</auxiliaire>\n");
+const BaliseXML kType("type");
+const UniChaine kOuvreMode = U("<mode ident=\"%s\" type=\"%s\">");
+const UniChaine kFermeMode = U("</mode>\n");
+const UniChaine kOuvreTemps = U("<temps ident=\"%s\">");
+const UniChaine kFermeTemps = U("</temps>\n");
+const UniChaine kOuvreConjugaison = U("<conjugaison pronom=\"%s\">");
+const UniChaine kFermeConjugaison = U("</conjugaison>\n");
+const BaliseXML kFlexion("flexion");
+const UniChaine kOuvreCod = U("<cod>");
+const UniChaine kFermeCod = U("</cod>");
+const UniChaine kOuvreTerm = U("<term>");
+const UniChaine kFermeTerm = U("</term>");
+const UniChaine kOuvrePronominal = U("<pronominal id=\"%s\">");
+const UniChaine kFermePronominal = U("</pronominal>\n");
+const UniChaine kOuvreOptionsAccord = U("<optionsaccord ident=\"%s\" actif=\"faux\">");
+const UniChaine kFermeOptionsAccord = U("</optionsaccord>\n");
+const UniChaine kVariableAccord = U("<variable nom=\"Accord\" val=\"0\"/>\n");
+const UniChaine kOuvreZoneNoteConjugaison = U("<zonenote nb=\"%d\" type=\"conjug\" ident=\"%s\" actif=\"%s\">");
+const UniChaine kComplementSubjonctif = U("(que...)");
+const UniChaine kRenvoiSubjonctif = U("\u2192\u00A0Subj.\u00A0p.\u2011q.\u2011p.");
+const UniChaine kPrefixeAuxiliaire = U("auxiliaire_");
+const UniChaine kPrefixePronominal = U("pronominal_");
+const UniChaine kPrefixeOptionsAccord = U("optionsaccord_");
+}  // namespace XMLVocConjugaisons
 
 // ---------------------------------------------------------------------------
 const UniChaine kChiffresRomains[kNbChiffresRomains] = {

@@ -82,6 +82,15 @@ extern const UniChaine kOuvreComplement;
 extern const UniChaine kFermeComplement;
 extern const UniChaine kDiaporama;   // "diaporama"
 extern const UniChaine kDevinerMot;  // "devinermot"
+// The link of an entry: prefix, lexeme number, category number and the
+// percent-escaped word ("texodico:versvedette_12_3_chat").
+extern const UniChaine kFormatLienEntree;  // texodico:%s%d_%d_%s
+// A link made of a prefix and a number.
+extern const UniChaine kFormatLienNumero;  // texodico:%s%d
+// The escapes of the running text.
+extern const UniChaine kEntiteEsperluette;  // "&amp;"
+extern const UniChaine kEntiteInferieur;    // "&lt;"
+extern const UniChaine kEntiteSuperieur;    // "&gt;"
 }  // namespace XMLVocOuvrage
 
 // ---------------------------------------------------------------------------
@@ -371,7 +380,41 @@ extern const BaliseXML kChaineNonDecomposee;
 }  // namespace XMLVocEtymologie
 
 // ---------------------------------------------------------------------------
-// 10. Roman numerals of the attestation dates
+// 10. Conjugation table (XMLGenerateurConjugaisons); the notes zones close
+// with XMLVocOuvrage::kFermeZoneNote, the complements with
+// XMLVocOuvrage::kFermeComplement.
+namespace XMLVocConjugaisons {
+extern const UniChaine kTypeArticle;  // "conjugaison"
+extern const BaliseXML kListeAuxiliaire;
+extern const UniChaine kOuvreAuxiliaire;  // <auxiliaire ident="%s" actif="%s">
+extern const UniChaine kFermeAuxiliaire;
+extern const BaliseXML kType;
+extern const UniChaine kOuvreMode;  // <mode ident="%s" type="%s">
+extern const UniChaine kFermeMode;
+extern const UniChaine kOuvreTemps;  // <temps ident="%s">
+extern const UniChaine kFermeTemps;
+extern const UniChaine kOuvreConjugaison;  // <conjugaison pronom="%s">
+extern const UniChaine kFermeConjugaison;
+extern const BaliseXML kFlexion;
+extern const UniChaine kOuvreCod;         // "<cod>"
+extern const UniChaine kFermeCod;         // "</cod>", no line feed
+extern const UniChaine kOuvreTerm;        // "<term>"
+extern const UniChaine kFermeTerm;        // "</term>", no line feed
+extern const UniChaine kOuvrePronominal;  // <pronominal id="%s">
+extern const UniChaine kFermePronominal;
+extern const UniChaine kOuvreOptionsAccord;  // <optionsaccord ident="%s" actif="faux">
+extern const UniChaine kFermeOptionsAccord;
+extern const UniChaine kVariableAccord;            // <variable nom="Accord" val="0"/>\n
+extern const UniChaine kOuvreZoneNoteConjugaison;  // <zonenote nb="%d" type="conjug" ident="%s" actif="%s">
+extern const UniChaine kComplementSubjonctif;      // "(que...)"
+extern const UniChaine kRenvoiSubjonctif;          // "→ Subj. p.‑q.‑p." (U+00A0, U+2011)
+extern const UniChaine kPrefixeAuxiliaire;         // "auxiliaire_"
+extern const UniChaine kPrefixePronominal;         // "pronominal_"
+extern const UniChaine kPrefixeOptionsAccord;      // "optionsaccord_"
+}  // namespace XMLVocConjugaisons
+
+// ---------------------------------------------------------------------------
+// 11. Roman numerals of the attestation dates
 
 inline constexpr int kNbChiffresRomains = 13;
 // "M", "CM", "D", … "I" with 1000, 900, 500, … 1.

@@ -1,0 +1,55 @@
+#pragma once
+// The base of the converters that fill an article generator from a word
+// reading: the current reading and the current generator, and the step every
+// converter shares, the headword's identity.
+//
+// The conjugation table's filling belongs to the engine framework's
+// generator (app/framework/XMLConvertisseurOuvrageConjugaisons.cpp).
+
+#include <memory>
+
+#include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
+
+class Mot;
+class RequetesConjugaison;
+class XMLGenerateurConjugaisons;
+class XMLGenerateurOuvrage;
+
+class XMLConvertisseurOuvrage {
+public:
+    XMLConvertisseurOuvrage() = default;
+    virtual ~XMLConvertisseurOuvrage();
+    XMLConvertisseurOuvrage(const XMLConvertisseurOuvrage&) = delete;
+    XMLConvertisseurOuvrage& operator=(const XMLConvertisseurOuvrage&) = delete;
+
+    // The reading becomes the current one and the current generator's
+    // headword identity takes its lexeme number, category, canonical form and
+    // category labels; with no reading the identity is cleared and keeps the
+    // word text.
+    void DefinisMot(Mot* mot, const UniChaine& texte);
+
+    // A new generator holding the conjugation of the verb of `resultat`
+    // (the caller owns it; it stays the converter's current generator, not
+    // owned). `motTape` is the word as typed, the highlighted word.
+    std::unique_ptr<XMLGenerateurConjugaisons> CreeGenerateurConjugaisons(
+        InterfaceAnalexAbs::MotResultat& resultat, const UniChaine& motTape, RequetesConjugaison& requetes,
+        bool pronominal, bool optionEtre, int optionsAvoir, int optionsEtre, int modeAvoir, int modeEtre);
+    // The link of the current conjugation generator to the verb's other
+    // voice; nothing when the current generator is of another kind.
+    void DefinisPronominal(InterfaceAnalexAbs::MotResultat& resultat, RequetesConjugaison& requetes,
+                           bool pronominal);
+
+    Mot* DonneMot() const { return monMot; }
+    XMLGenerateurOuvrage* DonneGenerateur() const { return monGenerateur; }
+
+protected:
+    // The reading's long category label (with gender and number, the
+    // lexeme's category), Mac Roman text decoded; empty without a label.
+    static UniChaine DonneEtiquetteCategorie(Mot* mot);
+    // The reading's canonical form; empty without one.
+    static UniChaine DonneFormeCanonique(Mot* mot);
+
+    Mot* monMot = nullptr;
+    XMLGenerateurOuvrage* monGenerateur = nullptr;
+};
