@@ -37,8 +37,7 @@ public:
         bool pronominal, bool optionEtre, int optionsAvoir, int optionsEtre, int modeAvoir, int modeEtre);
     // The link of the current conjugation generator to the verb's other
     // voice; nothing when the current generator is of another kind.
-    void DefinisPronominal(InterfaceAnalexAbs::MotResultat& resultat, RequetesConjugaison& requetes,
-                           bool pronominal);
+    void DefinisPronominal(InterfaceAnalexAbs::MotResultat& resultat, RequetesConjugaison& requetes, bool pronominal);
 
     Mot* DonneMot() const { return monMot; }
     XMLGenerateurOuvrage* DonneGenerateur() const { return monGenerateur; }

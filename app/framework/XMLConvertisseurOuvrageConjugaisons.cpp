@@ -28,8 +28,8 @@ constexpr int kOptionAccordSecondeRequete = 2;
 }  // namespace
 
 std::unique_ptr<XMLGenerateurConjugaisons> XMLConvertisseurOuvrage::CreeGenerateurConjugaisons(
-    InterfaceAnalexAbs::MotResultat& resultat, const UniChaine& motTape, RequetesConjugaison& requetes,
-    bool pronominal, bool optionEtre, int optionsAvoir, int optionsEtre, int modeAvoir, int modeEtre)
+    InterfaceAnalexAbs::MotResultat& resultat, const UniChaine& motTape, RequetesConjugaison& requetes, bool pronominal,
+    bool optionEtre, int optionsAvoir, int optionsEtre, int modeAvoir, int modeEtre)
 {
     // Held here while it is filled: when a query throws, it goes with its
     // rows and stops being the current generator.
@@ -63,8 +63,8 @@ std::unique_ptr<XMLGenerateurConjugaisons> XMLConvertisseurOuvrage::CreeGenerate
                 g.monNbAuxiliaires = 1;
             }
         } else {
-            const int nb = requetes.DonneAuxiliaires(resultat, g.mesAuxiliaires[0], g.mesAuxiliaires[1],
-                                                     g.mesAuxiliaires[2]);
+            const int nb =
+                requetes.DonneAuxiliaires(resultat, g.mesAuxiliaires[0], g.mesAuxiliaires[1], g.mesAuxiliaires[2]);
             // Never more kinds than the table holds.
             g.monNbAuxiliaires = std::clamp(nb, 0, static_cast<int>(g.mesAuxiliaires.size()));
         }
@@ -76,8 +76,8 @@ std::unique_ptr<XMLGenerateurConjugaisons> XMLConvertisseurOuvrage::CreeGenerate
                                          pronominal);
         }
 
-        g.monSansAccordEtre = pronominal ? requetes.EstSansOptionAccordPronominal(resultat)
-                                         : requetes.EstSansOptionAccord(resultat);
+        g.monSansAccordEtre =
+            pronominal ? requetes.EstSansOptionAccordPronominal(resultat) : requetes.EstSansOptionAccord(resultat);
         g.monSansAccordAvoir = g.monSansAccordEtre || !requetes.AOptionAccordAvoir(resultat);
 
         // One slot's query: the options, the second flag and the mode of its

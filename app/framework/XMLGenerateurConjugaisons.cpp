@@ -29,9 +29,9 @@ struct ModeEcrit {
     UniChaine type;
 };
 const ModeEcrit kModes[] = {
-    {U("indicatif"), U("Indicatif")},   {U("subjonctif"), U("Subjonctif")}, {U("imperatif"), U("Impératif")},
-    {U("participe"), U("Participe")},   {U("infinitif"), U("Infinitif")},
-    {U("periphrastique"), U("Temps\u00A0périphrastiques")},
+    {U("indicatif"), U("Indicatif")}, {U("subjonctif"), U("Subjonctif")},
+    {U("imperatif"), U("Impératif")}, {U("participe"), U("Participe")},
+    {U("infinitif"), U("Infinitif")}, {U("periphrastique"), U("Temps\u00A0périphrastiques")},
 };
 
 // One tense slot: its mood and tense idents, its label and its query
@@ -99,15 +99,24 @@ struct Section {
 const Section kSections[] = {
     {U("simple"),
      U("Temps simples"),
-     {{kIndicatif, {0, 1, 6, 2, 3, 11}}, {kSubjonctif, {4, 5}}, {kImperatif, {7}}, {kParticipe, {8, 9}},
+     {{kIndicatif, {0, 1, 6, 2, 3, 11}},
+      {kSubjonctif, {4, 5}},
+      {kImperatif, {7}},
+      {kParticipe, {8, 9}},
       {kInfinitif, {10}}}},
     {U("avoir"),
      U("Temps composés «\u00A0avoir\u00A0»"),
-     {{kIndicatif, {12, 13, 18, 14, 15, 23}}, {kSubjonctif, {16, 17}}, {kImperatif, {20}}, {kParticipe, {21}},
+     {{kIndicatif, {12, 13, 18, 14, 15, 23}},
+      {kSubjonctif, {16, 17}},
+      {kImperatif, {20}},
+      {kParticipe, {21}},
       {kInfinitif, {22}}}},
     {U("etre"),
      U("Temps composés «\u00A0être\u00A0»"),
-     {{kIndicatif, {24, 25, 30, 26, 27, 35}}, {kSubjonctif, {28, 29}}, {kImperatif, {32}}, {kParticipe, {33}},
+     {{kIndicatif, {24, 25, 30, 26, 27, 35}},
+      {kSubjonctif, {28, 29}},
+      {kImperatif, {32}},
+      {kParticipe, {33}},
       {kInfinitif, {34}}}},
     {U("periphrastique"), U("Temps périphrastiques"), {{kModePeriphrastique, {36, 37, 38, 39}}}},
 };
@@ -435,12 +444,8 @@ UniChaine XMLGenerateurConjugaisons::DonneResume(int longueurMax, std::uint8_t& 
             const std::u16string_view pronom =
                 ligne->monPronom != nullptr ? ligne->monPronom->Vue() : std::u16string_view();
             if (!premier) {
-                if (gardees != 0) {
-                    r += kSeparateurLignes;
-                } else {
-                    r += kSeparateurTemps;
-                    if (nbSeparateurs < kMaxSeparateurs) ++nbSeparateurs;
-                }
+                r += gardees != 0 ? kSeparateurLignes : kSeparateurTemps;
+                if (nbSeparateurs < kMaxSeparateurs) ++nbSeparateurs;
             }
             if (!pronom.empty()) {
                 r += pronom;

@@ -90,8 +90,9 @@ public:
     // subjunctive, as one row without pronoun.
     void EcrisRenvoiSubjonctif();
     // Every form on one line: the rows of a slot joined by ", ", the slots by
-    // "\u00A0; " (counted in `nbSeparateurs`, which stops at 255). Stops once
-    // the line is longer than `longueurMax`, so it may pass it by one row.
+    // "\u00A0; ", the separators counted in `nbSeparateurs` (which stops at
+    // 255). Rows without a form are left out. Stops once the line is longer
+    // than `longueurMax`, so it may pass it by one row.
     UniChaine DonneResume(int longueurMax, std::uint8_t& nbSeparateurs) const;
     // The end part of the header: the link to the other voice only.
     UniChaine DonneSuiteEntete() const override;
