@@ -41,4 +41,39 @@ TEST(InterfaceAnalex, ANewWordRecordIsCleared)
     EXPECT_EQ(r.leMot, nullptr);
 }
 
+// The conjugation queries answer "no result" for now, with every out value
+// cleared and no row.
+TEST(InterfaceAnalex, ConjugationQueriesAnswerNoResult)
+{
+    InterfaceAnalex interface;
+    RequetesConjugaison& requetes = interface;
+    InterfaceAnalexAbs::MotResultat r;
+    ListeConjugaison lignes;
+    int nb = 0;
+    EXPECT_EQ(requetes.DonneConjugaison(r, 0, 0, 1, 0, lignes, &nb, false, false, 2),
+              RequetesConjugaison::kSansResultat);
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_EQ(nb, 0);
+    int a = 7, b = 7, c = 7;
+    EXPECT_EQ(requetes.DonneAuxiliaires(r, a, b, c), 0);
+    EXPECT_EQ(a + b + c, 0);
+    EXPECT_TRUE(requetes.DonneInfinitifVoix(r, true).EstVide());
+    UniChaine note("x", UniChaine::kCodageUTF8);
+    int numero = 7;
+    requetes.DonneNoteConjugaison(r, note, numero);
+    EXPECT_TRUE(note.EstVide());
+    EXPECT_EQ(numero, 0);
+    note = UniChaine("x", UniChaine::kCodageUTF8);
+    numero = 7;
+    requetes.DonneNoteAuxiliaire(r, note, numero, 1, false);
+    EXPECT_TRUE(note.EstVide());
+    EXPECT_EQ(numero, 0);
+    EXPECT_FALSE(requetes.EstSansOptionAccord(r));
+    EXPECT_FALSE(requetes.EstSansOptionAccordPronominal(r));
+    EXPECT_FALSE(requetes.AOptionAccordAvoir(r));
+    EXPECT_FALSE(requetes.EstVerbeATrait2109(r));
+    EXPECT_FALSE(requetes.EstVerbeATrait2671(r));
+    EXPECT_FALSE(requetes.EstVerbeSansTrait2671Ni2026Ni2025(r));
+}
+
 }  // namespace

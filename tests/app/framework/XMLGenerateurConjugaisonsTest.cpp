@@ -92,13 +92,13 @@ TEST(ConjugaisonsLiens, ClassOperations)
         bool avoir;
     };
     const Cas cas[] = {
-        {"auxiliaire_1", 100, false, false},        {"auxiliaire_", 100, false, false},
-        {"pronominal_0", 101, false, false},        {"pronominal_1", 101, true, false},
-        {"pronominal_10", 101, true, false},        {"pronominal_00", 101, false, false},
-        {"pronominal_", 101, false, false},         {"pronominal_4294967296", 101, true, false},
-        {"optionsaccord_avoir", 102, false, true},  {"optionsaccord_etre", 102, false, false},
+        {"auxiliaire_1", 100, false, false},         {"auxiliaire_", 100, false, false},
+        {"pronominal_0", 101, false, false},         {"pronominal_1", 101, true, false},
+        {"pronominal_10", 101, true, false},         {"pronominal_00", 101, false, false},
+        {"pronominal_", 101, false, false},          {"pronominal_4294967296", 101, true, false},
+        {"optionsaccord_avoir", 102, false, true},   {"optionsaccord_etre", 102, false, false},
         {"optionsaccord_avoirs", 102, false, false}, {"optionsaccord_", 102, false, false},
-        {"versvedette_1_2_aimer", 0, false, false}, {"", 0, false, false},
+        {"versvedette_1_2_aimer", 0, false, false},  {"", 0, false, false},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(G::DonneTypeLienConjugaison(U(c.lien)), c.type) << c.lien;
@@ -113,8 +113,7 @@ TEST(ConjugaisonsLiens, ClassOperations)
 
 TEST(ConjugaisonsLiens, NonBreakingText)
 {
-    EXPECT_EQ(Utf8(G::DonneTexteInsecable(U("que j'aille-t-il x"))),
-              "que\u00A0j\u2019aille\u2011t\u2011il\u00A0x");
+    EXPECT_EQ(Utf8(G::DonneTexteInsecable(U("que j'aille-t-il x"))), "que\u00A0j\u2019aille\u2011t\u2011il\u00A0x");
     EXPECT_TRUE(G::DonneTexteInsecable(UniChaine()).EstVide());
 }
 
@@ -225,7 +224,7 @@ TEST_F(Conjugaisons, AgreementFlags)
         bool sansEtre, sansAvoir;
     };
     const Cas cas[] = {
-        {false, false, true, true, false, false}, {false, true, false, true, true, true},
+        {false, false, true, true, false, false},  {false, true, false, true, true, true},
         {false, false, false, false, false, true}, {true, true, false, true, false, false},
         {true, false, true, true, true, true},
     };
@@ -301,7 +300,7 @@ TEST_F(Conjugaisons, SecondQueryOnlyWithTheAgreementOfEtre)
         bool seconde;
     };
     const Cas cas[] = {
-        {false, false, false, true}, {false, true, false, true}, {true, true, false, true},
+        {false, false, false, true}, {false, true, false, true},  {true, true, false, true},
         {true, false, false, false}, {false, false, true, false}, {true, true, true, false},
     };
     for (const Cas& c : cas) {
@@ -331,8 +330,9 @@ TEST_F(Conjugaisons, NotesOfTheKindsAndGeneralNote)
     EXPECT_EQ(requetes.sortesNotees, (std::vector<int>{0, 1}));
     EXPECT_TRUE(g->DonneNoteAuxiliaire(3).EstVide());
     const std::string t = Utf8(g->GenereTableau(5));
-    EXPECT_NE(Position(t, "<type>Temps simples</type>\n<zonenote nb=\"10\" type=\"conjug\" ident=\"simple\" "
-                          "actif=\"vrai\">note simple</zonenote>\n"),
+    EXPECT_NE(Position(t,
+                       "<type>Temps simples</type>\n<zonenote nb=\"10\" type=\"conjug\" ident=\"simple\" "
+                       "actif=\"vrai\">note simple</zonenote>\n"),
               std::string::npos);
     EXPECT_NE(Position(t, "<zonenote nb=\"11\" type=\"conjug\" ident=\"avoir\" actif=\"faux\">note avoir</zonenote>\n"),
               std::string::npos);
@@ -357,8 +357,7 @@ TEST_F(Conjugaisons, LinkToTheOtherVoice)
         EXPECT_EQ(g->DonneIndicePronominal(), 1);
         const std::string lien = "<pronominal id=\"texodico:pronominal_1\">s'aimer</pronominal>\n";
         EXPECT_EQ(Utf8(g->DonneSuiteEntete()), lien);
-        EXPECT_NE(Position(Utf8(g->GenereTableau(5)), "</formecanonique>\n" + lien + "</entete>\n"),
-                  std::string::npos);
+        EXPECT_NE(Position(Utf8(g->GenereTableau(5)), "</formecanonique>\n" + lien + "</entete>\n"), std::string::npos);
     }
     {
         const auto g = Remplis({.pronominal = true});
@@ -387,10 +386,11 @@ TEST_F(Conjugaisons, RowsWritten)
     motTape = UniChaine();
     const auto g = Remplis();
     const std::string t = Utf8(g->GenereTableau(5));
-    EXPECT_NE(Position(t, "<temps ident=\"present\"><type>Présent</type>\n"
-                          "<conjugaison pronom=\"j’\"><flexion>aim<term>e</term></flexion>\n</conjugaison>\n"
-                          "<conjugaison pronom=\"tu\"><flexion>aim<term>es</term></flexion>\n</conjugaison>\n"
-                          "<conjugaison pronom=\"\"><flexion></flexion>\n</conjugaison>\n</temps>\n"),
+    EXPECT_NE(Position(t,
+                       "<temps ident=\"present\"><type>Présent</type>\n"
+                       "<conjugaison pronom=\"j’\"><flexion>aim<term>e</term></flexion>\n</conjugaison>\n"
+                       "<conjugaison pronom=\"tu\"><flexion>aim<term>es</term></flexion>\n</conjugaison>\n"
+                       "<conjugaison pronom=\"\"><flexion></flexion>\n</conjugaison>\n</temps>\n"),
               std::string::npos);
     // Without markup, only the non-breaking replacements; ampersands escaped.
     EXPECT_NE(Position(t, "<conjugaison pronom=\"\"><flexion>aimé\u2011je</flexion>\n"), std::string::npos);
@@ -416,8 +416,8 @@ TEST_F(Conjugaisons, SubjunctiveComplementOnlyWithAForm)
 
 TEST_F(Conjugaisons, HighlightInTheSimpleSectionOfEveryArticle)
 {
-    requetes.rangees = {{{0, 0, 1, -1}, {{"aime", &kJe}}}, {{1, 0, 6, -1}, {{"aime", &kJe}}},
-                        {{0, 7, 12, -1}, {{"aime", &kJe}}}};
+    requetes.rangees = {
+        {{0, 0, 1, -1}, {{"aime", &kJe}}}, {{1, 0, 6, -1}, {{"aime", &kJe}}}, {{0, 7, 12, -1}, {{"aime", &kJe}}}};
     const auto g = Remplis();
     const std::string marque = "<flexion><premiersurlignement/><surlignay>aime</surlignay></flexion>";
     const std::string premier = Utf8(g->GenereTableau(5));
@@ -502,12 +502,12 @@ TEST_F(Conjugaisons, TitlesLabelsAndCrossReference)
     requetes.sortes[1] = 2;
     const auto g = Remplis();
     const std::string t = Utf8(g->GenereTableau(5));
-    for (const char* piece : {"<type>Temps composés «\u00A0être\u00A0»</type>\n",
-                              "<mode ident=\"imperatif\" type=\"Impératif\">",
-                              "<temps ident=\"plusqueparfait\"><type>Plus\u2011que\u2011parfait</type>\n",
-                              "<temps ident=\"conditionnelpasse\"><type>Conditionnel passé</type>\n",
-                              "<temps ident=\"conditionnelpresent\"><type>Conditionnel\u00A0présent</type>\n",
-                              "<temps ident=\"euphonies\"><type>Euphonies</type>\n"})
+    for (const char* piece :
+         {"<type>Temps composés «\u00A0être\u00A0»</type>\n", "<mode ident=\"imperatif\" type=\"Impératif\">",
+          "<temps ident=\"plusqueparfait\"><type>Plus\u2011que\u2011parfait</type>\n",
+          "<temps ident=\"conditionnelpasse\"><type>Conditionnel passé</type>\n",
+          "<temps ident=\"conditionnelpresent\"><type>Conditionnel\u00A0présent</type>\n",
+          "<temps ident=\"euphonies\"><type>Euphonies</type>\n"})
         EXPECT_NE(Position(t, piece), std::string::npos) << piece;
     // The simple indicative in its order: present, imperfect, conditional,
     // future, simple past, euphonic forms.
@@ -590,16 +590,18 @@ TEST_F(Conjugaisons, NoReadingOrNoVerb)
         EXPECT_EQ(Utf8(g->DonneVedette()), "xyz");
         EXPECT_EQ(Utf8(g->DonneRefVedette().mot), "xyz");
         const std::string t = Utf8(g->GenereTableau(5));
-        EXPECT_TRUE(t.ends_with("<ouvrage><entete type=\"conjugaison\" nb=\"0\" categorie=\"\" categorie_abreg=\"\">"
-                                "<formecanonique id=\"texodico:versvedette_0_0_xyz\">xyz</formecanonique>\n"
-                                "</entete>\n</ouvrage>\n</dicos>\n"))
+        EXPECT_TRUE(
+            t.ends_with("<ouvrage><entete type=\"conjugaison\" nb=\"0\" categorie=\"\" categorie_abreg=\"\">"
+                        "<formecanonique id=\"texodico:versvedette_0_0_xyz\">xyz</formecanonique>\n"
+                        "</entete>\n</ouvrage>\n</dicos>\n"))
             << t;
     }
     // A noun: the header data, nothing else.
     {
         LectureEssai nom(45, "chat", "chat");
         resultat.leMot = nom.DonneMot();
-        const auto g = convertisseur.CreeGenerateurConjugaisons(resultat, U("chat"), requetes, false, false, 0, 0, 0, 0);
+        const auto g =
+            convertisseur.CreeGenerateurConjugaisons(resultat, U("chat"), requetes, false, false, 0, 0, 0, 0);
         EXPECT_TRUE(requetes.appels.empty());
         EXPECT_EQ(g->DonneNbAuxiliaires(), 0);
         EXPECT_EQ(Utf8(g->DonneVedette()), "chat");
@@ -630,8 +632,9 @@ TEST_F(Conjugaisons, QueryInterfaceWithoutResults)
     EXPECT_EQ(g->DonneNbAuxiliaires(), 0);
     for (int temps = 0; temps < G::kNbTemps; ++temps) EXPECT_TRUE(g->DonneConjugaisons(temps).empty());
     const std::string t = Utf8(g->GenereTableau(5));
-    EXPECT_TRUE(t.ends_with("<formecanonique id=\"texodico:versvedette_7_151_aimer\">aimer</formecanonique>\n"
-                            "</entete>\n</ouvrage>\n</dicos>\n"))
+    EXPECT_TRUE(
+        t.ends_with("<formecanonique id=\"texodico:versvedette_7_151_aimer\">aimer</formecanonique>\n"
+                    "</entete>\n</ouvrage>\n</dicos>\n"))
         << t;
     std::uint8_t n = 9;
     EXPECT_TRUE(g->DonneResume(100, n).EstVide());

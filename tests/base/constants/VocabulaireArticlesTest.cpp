@@ -93,6 +93,22 @@ TEST(VocabulaireArticles, PiecesDesDefinitions)
     EXPECT_EQ(Utf8(XMLVocConvDefinitions::kApostrophe), "’");
 }
 
+TEST(VocabulaireArticles, PiecesDesConjugaisons)
+{
+    using namespace XMLVocConjugaisons;
+    EXPECT_EQ(Utf8(kListeAuxiliaire.ouvrante), "<listeauxiliaire>");
+    EXPECT_EQ(Utf8(kListeAuxiliaire.fermante), "</listeauxiliaire>\n");
+    EXPECT_EQ(Utf8(kOuvreZoneNoteConjugaison), "<zonenote nb=\"%d\" type=\"conjug\" ident=\"%s\" actif=\"%s\">");
+    EXPECT_EQ(Utf8(kOuvreOptionsAccord), "<optionsaccord ident=\"%s\" actif=\"faux\">");
+    EXPECT_EQ(Utf8(kVariableAccord), "<variable nom=\"Accord\" val=\"0\"/>\n");
+    EXPECT_EQ(Utf8(kFermeCod), "</cod>");
+    EXPECT_EQ(Utf8(kFermeTerm), "</term>");
+    EXPECT_EQ(Utf8(kFlexion.fermante), "</flexion>\n");
+    EXPECT_EQ(Utf8(kRenvoiSubjonctif), "\u2192\u00A0Subj.\u00A0p.\u2011q.\u2011p.");
+    EXPECT_EQ(Utf8(XMLVocOuvrage::kFormatLienEntree), "texodico:%s%d_%d_%s");
+    EXPECT_EQ(Utf8(XMLVocOuvrage::kFormatLienNumero), "texodico:%s%d");
+}
+
 TEST(VocabulaireArticles, MotDuTitre)
 {
     struct Cas {
