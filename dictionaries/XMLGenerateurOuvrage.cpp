@@ -1,5 +1,6 @@
 #include "dictionaries/XMLGenerateurOuvrage.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,12 @@ UniChaine XMLGenerateurOuvrage::DonneSuiteEntete() const
 UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout)
 {
     const std::u16string_view v = texte.Vue();
+    // Most texts have nothing to escape: they are shared as they are.
+    const bool chevrons = echappeTout || v.size() == 1;
+    if (std::none_of(v.begin(), v.end(), [chevrons](UniChar c) {
+            return c == u'&' || c == 0x0007 || (chevrons && (c == u'<' || c == u'>'));
+        }))
+        return texte;
     std::u16string r;
     r.reserve(v.size());
     for (const UniChar c : v) {

@@ -141,6 +141,26 @@ private:
     std::vector<UniChaine> maCopie;
 };
 
+// A format of one "%s" cut around it, so that the rows, written by the
+// hundred, take their pronoun without the format engine.
+struct FormatCoupe {
+    explicit FormatCoupe(const UniChaine& format)
+    {
+        int position = 0;
+        const bool trouve = format.Contient(UniChaine(u"%s", 2), &position);
+        avant = trouve ? format.SousChaine(0, position) : format;
+        apres = trouve ? format.SousChaine(position + 2) : UniChaine();
+    }
+    UniChaine avant;
+    UniChaine apres;
+};
+
+const FormatCoupe& OuvertureConjugaison()
+{
+    static const FormatCoupe coupe(XMLVocConjugaisons::kOuvreConjugaison);
+    return coupe;
+}
+
 bool AUneForme(const ListeConjugaison& lignes)
 {
     for (const auto& ligne : lignes)
@@ -197,10 +217,9 @@ bool XMLGenerateurConjugaisons::EstLienOptionsAccordAvoir(const UniChaine& lien)
     return lien.SousChaine(XMLVocConjugaisons::kPrefixeOptionsAccord.Longueur()) == DonneIdentAuxiliaire(kAvoir);
 }
 
-UniChaine XMLGenerateurConjugaisons::DonneTexteInsecable(const UniChaine& texte)
+void XMLGenerateurConjugaisons::RendsInsecable(std::u16string& texte)
 {
-    std::u16string r(texte.Vue());
-    for (UniChar& c : r) {
+    for (UniChar& c : texte) {
         if (c == u' ')
             c = 0x00A0;
         else if (c == u'-')
@@ -208,42 +227,53 @@ UniChaine XMLGenerateurConjugaisons::DonneTexteInsecable(const UniChaine& texte)
         else if (c == u'\'')
             c = 0x2019;
     }
+}
+
+UniChaine XMLGenerateurConjugaisons::DonneTexteInsecable(const UniChaine& texte)
+{
+    std::u16string r(texte.Vue());
+    RendsInsecable(r);
     return Depuis(r);
 }
 
-UniChaine XMLGenerateurConjugaisons::DonneFlexionBalisee(const LigneConjugaison& ligne)
+void XMLGenerateurConjugaisons::AjouteFlexionBalisee(const LigneConjugaison& ligne, std::u16string& sortie)
 {
     using namespace XMLVocConjugaisons;
-    if (ligne.maForme == nullptr) return UniChaine();
-    const UniChaine& forme = *ligne.maForme;
-    const int l = forme.Longueur();
+    if (ligne.maForme == nullptr) return;
+    const std::u16string_view forme = ligne.maForme->Vue();
+    const int l = static_cast<int>(forme.size());
     // The range [debut, fin) of the form; one that does not fit it is refused
     // as UniChaine::SousChaine refuses a bad range.
     const auto morceau = [&](int debut, int fin) {
         if (debut < 0 || fin < debut || fin > l)
             throw ExceptionFmt(UniChaine::kCodageWindowsLatin1,
                                "UniChaine::SousChaine : [%d, %d) hors d'une forme de %d unites", debut, fin, l);
-        return forme.SousChaine(debut, fin - debut);
+        sortie.append(forme.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
     };
-    UniChaine r;
     int pos = 0;
     if (ligne.maLongueurCod != 0) {
         const int finCod = ligne.monDebutCod + ligne.maLongueurCod;
-        r += morceau(0, ligne.monDebutCod);
-        r += kOuvreCod;
-        r += morceau(ligne.monDebutCod, finCod);
-        r += kFermeCod;
+        morceau(0, ligne.monDebutCod);
+        sortie += kOuvreCod.Vue();
+        morceau(ligne.monDebutCod, finCod);
+        sortie += kFermeCod.Vue();
         pos = finCod;
     }
     if (ligne.maLongueurTerminaison != 0) {
-        r += morceau(pos, l - ligne.maLongueurTerminaison);
-        r += kOuvreTerm;
-        r += morceau(l - ligne.maLongueurTerminaison, l);
-        r += kFermeTerm;
+        morceau(pos, l - ligne.maLongueurTerminaison);
+        sortie += kOuvreTerm.Vue();
+        morceau(l - ligne.maLongueurTerminaison, l);
+        sortie += kFermeTerm.Vue();
         pos = l;
     }
-    if (pos < l) r += morceau(pos, l);
-    return r;
+    if (pos < l) morceau(pos, l);
+}
+
+UniChaine XMLGenerateurConjugaisons::DonneFlexionBalisee(const LigneConjugaison& ligne)
+{
+    std::u16string r;
+    AjouteFlexionBalisee(ligne, r);
+    return Depuis(r);
 }
 
 void XMLGenerateurConjugaisons::DebuteTableau(int position)
@@ -410,25 +440,33 @@ void XMLGenerateurConjugaisons::EcrisTemps(int temps)
 
 void XMLGenerateurConjugaisons::EcrisConjugaisons(const ListeConjugaison& lignes)
 {
-    for (const auto& ligne : lignes) EcrisLigne(ligne->monPronom, DonneFlexionBalisee(*ligne));
+    std::u16string flexion;
+    for (const auto& ligne : lignes) {
+        flexion.clear();
+        AjouteFlexionBalisee(*ligne, flexion);
+        EcrisLigne(ligne->monPronom, flexion);
+    }
 }
 
-void XMLGenerateurConjugaisons::EcrisLigne(const UniChaine* pronom, const UniChaine& flexion)
+void XMLGenerateurConjugaisons::EcrisLigne(const UniChaine* pronom, std::u16string& flexion)
 {
     using namespace XMLVocConjugaisons;
-    const UniChaine attribut = DonneTexteInsecable(pronom != nullptr ? *pronom : kUniChaineNulle);
-    UniChaine piece;
-    monTexte += piece.Format(kOuvreConjugaison, &attribut);
+    const FormatCoupe& ouverture = OuvertureConjugaison();
+    monTexte += ouverture.avant;
+    if (pronom != nullptr) monTexte += DonneTexteInsecable(*pronom);
+    monTexte += ouverture.apres;
     monTexte += kFlexion.ouvrante;
     // Ampersands are escaped and the markup of the form passes.
-    EcrisTexte(DonneTexteInsecable(flexion), monTexte);
+    RendsInsecable(flexion);
+    EcrisTexte(Depuis(flexion), monTexte);
     monTexte += kFlexion.fermante;
     monTexte += kFermeConjugaison;
 }
 
 void XMLGenerateurConjugaisons::EcrisRenvoiSubjonctif()
 {
-    EcrisLigne(nullptr, XMLVocConjugaisons::kRenvoiSubjonctif);
+    std::u16string renvoi(XMLVocConjugaisons::kRenvoiSubjonctif.Vue());
+    EcrisLigne(nullptr, renvoi);
 }
 
 UniChaine XMLGenerateurConjugaisons::DonneResume(int longueurMax, std::uint8_t& nbSeparateurs) const

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/LigneConjugaison.h"
@@ -124,7 +125,11 @@ private:
     void EcrisOptionsAccord(int sorte, bool avecVariable);
     void EcrisNoteGenerale();
     void EcrisTemps(int temps);
-    void EcrisLigne(const UniChaine* pronom, const UniChaine& flexion);
+    // One row: the pronoun, the marked-up form (made non-breaking here).
+    void EcrisLigne(const UniChaine* pronom, std::u16string& flexion);
+    // DonneFlexionBalisee appended to `sortie`; DonneTexteInsecable in place.
+    static void AjouteFlexionBalisee(const LigneConjugaison& ligne, std::u16string& sortie);
+    static void RendsInsecable(std::u16string& texte);
     // The agreement flag of a kind: monSansAccordAvoir, monSansAccordEtre,
     // false for the others.
     bool EstSansAccord(int sorte) const;

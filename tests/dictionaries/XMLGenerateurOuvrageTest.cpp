@@ -54,7 +54,9 @@ TEST(XMLGenerateurOuvrage, Escaping)
         {"<", false, "&lt;"},
         {">", false, "&gt;"},
         {"&", false, "&amp;"},
-        {"a\x07" "b", false, "ab"},
+        {"a\x07"
+         "b",
+         false, "ab"},
         // The control character goes first: what is left is one character.
         {"<\x07", false, "&lt;"},
         {"", false, ""},
