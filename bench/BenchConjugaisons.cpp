@@ -29,8 +29,7 @@ struct Banc {
         for (int temps = 0; temps < XMLGenerateurConjugaisons::kNbTemps; ++temps) {
             const auto q = XMLGenerateurConjugaisons::DonneRequete(temps);
             std::vector<RequetesConjugaisonEssai::Rangee> lignes;
-            for (int p = 0; p < 6; ++p)
-                lignes.push_back({kFormes[p], &pronoms[p], p == 0 ? 1 : 2, 0, p == 3 ? 2 : 0});
+            for (int p = 0; p < 6; ++p) lignes.push_back({kFormes[p], &pronoms[p], p == 0 ? 1 : 2, 0, p == 3 ? 2 : 0});
             requetes.rangees[{q.auxiliaire, q.mode, q.temps, -1}] = lignes;
         }
         resultat.leMot = lecture.DonneMot();

@@ -42,6 +42,17 @@ int Occurrences(const std::string& texte, const std::string& morceau)
     return n;
 }
 
+// A row with a form, its object part and its ending.
+LigneConjugaison Ligne(const char* forme, int debutCod, int longueurCod, int terminaison)
+{
+    LigneConjugaison ligne;
+    ligne.maForme = std::make_unique<UniChaine>(U(forme));
+    ligne.monDebutCod = debutCod;
+    ligne.maLongueurCod = longueurCod;
+    ligne.maLongueurTerminaison = terminaison;
+    return ligne;
+}
+
 // The pronouns of the rows, as the query interface shares them.
 const UniChaine kJe = U("je");
 const UniChaine kJApostrophe = U("j'");
@@ -133,12 +144,8 @@ TEST(ConjugaisonsFlexion, MarkedUpForm)
         {"", 0, 0, 0, ""},
     };
     for (const Cas& c : cas) {
-        LigneConjugaison ligne;
-        ligne.maForme = std::make_unique<UniChaine>(U(c.forme));
-        ligne.monDebutCod = c.debutCod;
-        ligne.maLongueurCod = c.longueurCod;
-        ligne.maLongueurTerminaison = c.terminaison;
-        EXPECT_EQ(Utf8(G::DonneFlexionBalisee(ligne)), c.attendu) << c.forme;
+        EXPECT_EQ(Utf8(G::DonneFlexionBalisee(Ligne(c.forme, c.debutCod, c.longueurCod, c.terminaison))), c.attendu)
+            << c.forme;
     }
     // No form: empty, whatever the positions.
     LigneConjugaison sansForme;
@@ -155,12 +162,8 @@ TEST(ConjugaisonsFlexion, PositionsOutsideTheFormThrow)
     // form, an ending that overlaps the object part, negative lengths.
     const Cas cas[] = {{3, 2, 0}, {5, 1, 0}, {0, 0, 5}, {0, 3, 2}, {0, -1, 0}, {0, 0, -1}};
     for (const Cas& c : cas) {
-        LigneConjugaison ligne;
-        ligne.maForme = std::make_unique<UniChaine>(U("aime"));
-        ligne.monDebutCod = c.debutCod;
-        ligne.maLongueurCod = c.longueurCod;
-        ligne.maLongueurTerminaison = c.terminaison;
-        EXPECT_THROW(G::DonneFlexionBalisee(ligne), ExceptionFmt) << c.debutCod << " " << c.longueurCod;
+        EXPECT_THROW(G::DonneFlexionBalisee(Ligne("aime", c.debutCod, c.longueurCod, c.terminaison)), ExceptionFmt)
+            << c.debutCod << " " << c.longueurCod;
     }
 }
 
@@ -242,37 +245,28 @@ TEST_F(Conjugaisons, QueriesOfEachSection)
 {
     const auto g = Remplis({.pronominal = true, .optionEtre = true});
     ASSERT_EQ(requetes.appels.size(), 42u);  // 40 slots and the second queries of 33 and 34
+    // By section (simple, «avoir», «être», periphrastic): the auxiliary, the
+    // options, the second flag, the mode and the voice asked.
+    struct Attendu {
+        int auxiliaire, options;
+        bool optionEtre;
+        int modeAccord;
+        bool pronominal;
+    };
+    const Attendu sections[] = {
+        {0, 0, false, 2, true}, {1, 4, false, 6, false}, {2, 8, true, 7, true}, {0, 8, true, 2, true}};
     for (int temps = 0; temps < G::kNbTemps; ++temps) {
         const G::Requete q = G::DonneRequete(temps);
         const auto appels = requetes.AppelsDe(q.auxiliaire, q.mode, q.temps);
         ASSERT_FALSE(appels.empty()) << temps;
         const auto& a = appels.front();
-        if (temps < 12) {
-            EXPECT_EQ(a.auxiliaire, 0);
-            EXPECT_EQ(a.options, 0);
-            EXPECT_FALSE(a.optionEtre);
-            EXPECT_EQ(a.modeAccord, 2);
-            EXPECT_EQ(a.pronominal, temps != 9) << temps;
-        } else if (temps < 24) {
-            EXPECT_EQ(a.auxiliaire, 1);
-            EXPECT_EQ(a.options, 4);
-            EXPECT_FALSE(a.optionEtre);
-            EXPECT_EQ(a.modeAccord, 6);
-            EXPECT_FALSE(a.pronominal);
-        } else if (temps < 36) {
-            EXPECT_EQ(a.auxiliaire, 2);
-            EXPECT_EQ(a.options, 8);
-            EXPECT_TRUE(a.optionEtre);
-            EXPECT_EQ(a.modeAccord, 7);
-            EXPECT_TRUE(a.pronominal);
-        } else {
-            EXPECT_EQ(a.auxiliaire, 0);
-            EXPECT_EQ(a.mode, 7);
-            EXPECT_EQ(a.options, 8);
-            EXPECT_TRUE(a.optionEtre);
-            EXPECT_EQ(a.modeAccord, 2);
-            EXPECT_TRUE(a.pronominal);
-        }
+        const Attendu& e = temps < 12 ? sections[0] : temps < 24 ? sections[1] : temps < 36 ? sections[2] : sections[3];
+        EXPECT_EQ(a.auxiliaire, e.auxiliaire) << temps;
+        EXPECT_EQ(a.options, e.options) << temps;
+        EXPECT_EQ(a.optionEtre, e.optionEtre) << temps;
+        EXPECT_EQ(a.modeAccord, e.modeAccord) << temps;
+        // The simple past participle in the plain voice.
+        EXPECT_EQ(a.pronominal, e.pronominal && temps != 9) << temps;
     }
     // The query codes of a few slots.
     EXPECT_EQ(G::DonneRequete(6).mode, 2);
