@@ -3,9 +3,10 @@
 // dictionary reading out of the engine.
 //
 // For now the base holds the record only: the correction controllers cache
-// one per counted word. The query operations (look-ups, forms, articles,
-// conjugation) arrive with the dictionary side; until then the base has
-// nothing but its destructor.
+// one per counted word. The query operations (look-ups, forms, articles)
+// arrive with the dictionary side; until then the base has nothing but its
+// destructor. The conjugation queries are an interface of their own
+// (RequetesConjugaison).
 
 #include <cstdint>
 
