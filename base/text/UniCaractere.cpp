@@ -229,6 +229,42 @@ bdx::ListeT<unsigned short> UniCaractere::DonneCarsCassesEquivalentes(unsigned s
     return entree.memeMinuscule;
 }
 
+bdx::ListeT<unsigned short> UniCaractere::DonneVariantesAccents(unsigned short c)
+{
+    const UniCaractere& instance = Instance();
+    if (instance.mesInfos[c].categorie == kCategorieAucune) return {};
+    const unsigned short k = instance.mesInfos[c].sansAccent;
+    EquivalencesCaractere entree;
+    bdx::ListeT<unsigned short> resultat;
+    if (!instance.mesEquivalences.Contient(k, &entree)) return resultat;
+    if (k != c) resultat.AjouteFin(k);
+    for (unsigned long i = 0; i < entree.memeSansAccent.DonneTaille(); ++i) {
+        const unsigned short v = entree.memeSansAccent[i];
+        if (v != c && v != k) resultat.AjouteFin(v);
+    }
+    return resultat;
+}
+
+bdx::ListeT<unsigned short> UniCaractere::DonneVariantesCasse(unsigned short c)
+{
+    const UniCaractere& instance = Instance();
+    const InfoCaractere& info = instance.mesInfos[c];
+    if (info.categorie == kCategorieAucune) return {};
+    const unsigned short autre = info.categorie == kCategorieLl ? info.majuscule : info.minuscule;
+    bdx::ListeT<unsigned short> resultat;
+    if (autre == 0) return resultat;
+    auto ajoute = [&](unsigned short v) {
+        if (v == c) return;
+        for (unsigned long i = 0; i < resultat.DonneTaille(); ++i)
+            if (resultat[i] == v) return;
+        resultat.AjouteFin(v);
+    };
+    const bdx::ListeT<unsigned short> variantes = DonneCarsCassesEquivalentes(autre);
+    for (unsigned long i = 0; i < variantes.DonneTaille(); ++i) ajoute(variantes[i]);
+    ajoute(autre);
+    return resultat;
+}
+
 void UniCaractere::DecompositionLigature(unsigned short c, unsigned short* sortie, unsigned int n)
 {
     unsigned short premiere, seconde;

@@ -138,6 +138,16 @@ public:
     // case: its lower case k followed by the other units whose lower case is
     // k, without c. For a lower-case unit: the units whose lower case it is.
     static bdx::ListeT<unsigned short> DonneCarsCassesEquivalentes(unsigned short c);
+    // The accent variants of c for a search: its unaccented form k first
+    // (unless c is k), then the other units whose unaccented form is k,
+    // ascending, c left out. Empty when k has no variant, and for a unit
+    // without data.
+    static bdx::ListeT<unsigned short> DonneVariantesAccents(unsigned short c);
+    // The case variants of c for a search: the units that differ by case
+    // from its other-case form o (upper case of a lower-case unit, lower
+    // case of any other), followed by o, c left out and each unit once.
+    // Empty for a unit without data or without another case.
+    static bdx::ListeT<unsigned short> DonneVariantesCasse(unsigned short c);
 
     // --- Predicates without tables --------------------------------------------
 

@@ -301,6 +301,56 @@ TEST(UniCaractereEquivalences, AccentsEquivalents)
     EXPECT_TRUE(Vecteur(U::DonneCarsAccentsEquivalents(0xFFFF)).empty());
 }
 
+TEST(UniCaractereEquivalences, VariantesAccentsBaseEnTete)
+{
+    // The unaccented letter first, then the others ascending, the unit itself left out.
+    const std::vector<unsigned short> eAigu = Vecteur(U::DonneVariantesAccents(0x00E9));
+    ASSERT_GE(eAigu.size(), 4u);
+    EXPECT_EQ(std::vector<unsigned short>(eAigu.begin(), eAigu.begin() + 4),
+              (std::vector<unsigned short>{'e', 0x00E8, 0x00EA, 0x00EB}));
+    for (size_t i = 2; i < eAigu.size(); ++i) EXPECT_LT(eAigu[i - 1], eAigu[i]);
+    EXPECT_EQ(std::count(eAigu.begin(), eAigu.end(), 0x00E9), 0);
+
+    const std::vector<unsigned short> e = Vecteur(U::DonneVariantesAccents('e'));
+    ASSERT_GE(e.size(), 4u);
+    EXPECT_EQ(std::vector<unsigned short>(e.begin(), e.begin() + 4),
+              (std::vector<unsigned short>{0x00E8, 0x00E9, 0x00EA, 0x00EB}));
+    EXPECT_EQ(std::count(e.begin(), e.end(), 'e'), 0);
+    EXPECT_EQ(eAigu.size(), e.size());
+
+    const std::vector<unsigned short> eMaj = Vecteur(U::DonneVariantesAccents(0x00C9));
+    ASSERT_FALSE(eMaj.empty());
+    EXPECT_EQ(eMaj.front(), 'E');
+    EXPECT_EQ(std::count(eMaj.begin(), eMaj.end(), 0x00C9), 0);
+
+    // No variant: a unit whose unaccented form has none (œ, Œ), a unit
+    // without data.
+    EXPECT_TRUE(Vecteur(U::DonneVariantesAccents(0x0153)).empty());
+    EXPECT_TRUE(Vecteur(U::DonneVariantesAccents(0x0152)).empty());
+    EXPECT_TRUE(Vecteur(U::DonneVariantesAccents(0x4E01)).empty());
+    EXPECT_TRUE(Vecteur(U::DonneVariantesAccents(0xFFFF)).empty());
+}
+
+TEST(UniCaractereEquivalences, VariantesCasse)
+{
+    struct Cas {
+        unsigned short c;
+        std::vector<unsigned short> attendu;
+    } cas[] = {
+        {'e', {'E'}},
+        {'E', {'e'}},
+        {0x00E9, {0x00C9}},  // é
+        {0x00C9, {0x00E9}},
+        {'i', {0x0130, 'I'}},  // the other-case unit I: its variants, then I itself
+        {'I', {0x0130, 'i'}},
+        {0x00DF, {0x1E9E}},  // ß
+        {'1', {}},
+        {' ', {}},
+        {0xFFFF, {}},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(Vecteur(U::DonneVariantesCasse(k.c)), k.attendu) << std::hex << k.c;
+}
+
 // --- Predicates without tables --------------------------------------------------
 
 TEST(UniCaracterePredicats, TiretsTraitsDUnionEtFinsDeLigne)
