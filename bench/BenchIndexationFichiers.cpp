@@ -10,9 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -36,8 +38,9 @@ namespace {
 
 constexpr size_t kTailleCorpus = 10 * 1000 * 1000;
 constexpr int kNbFichiers = 100;
-// The word searched: present but not among the most frequent.
-const char* const kMotCherche = "paquet";
+// The words searched: a frequent one of the text, and a rare one (chosen
+// among the words drawn 20 to 40 times).
+const char* const kMotFrequent = "paquet";
 
 class ReceveurMuet : public bdx::IndexationFichiersReceveur {
 public:
@@ -49,6 +52,7 @@ struct Corpus {
     std::vector<std::string> noms;
     std::vector<std::string> textes;
     UniChemin index;
+    std::string motRare;
 };
 
 std::vector<std::string> Vocabulaire()
@@ -65,6 +69,19 @@ std::vector<std::string> Vocabulaire()
         for (std::string mot; flux >> mot;) mots.push_back(mot);
     }
     return mots;
+}
+
+// Indexes the corpus files into the index file, silently.
+bool Indexe(const Corpus& corpus, const UniChemin& index)
+{
+    ReceveurMuet muet;
+    bdx::IndexationFichiers indexeur;
+    indexeur.DefinisReceveur(&muet);
+    indexeur.DefinisChemin(UniChemin(corpus.dossier.string().c_str()));
+    bdx::ListeT<UniChemin> chemins;
+    for (const std::string& nom : corpus.noms) chemins.AjouteFin(UniChemin(nom.c_str()));
+    indexeur.DefinisFichiers(chemins);
+    return indexeur.Indexe(index);
 }
 
 const Corpus& LeCorpus()
@@ -85,15 +102,20 @@ const Corpus& LeCorpus()
             c.noms.push_back("texte-" + std::to_string(f) + ".txt");
             std::ofstream(c.dossier / c.noms.back(), std::ios::binary) << t;
         }
+        std::map<std::string, int> tirages;
+        for (const std::string& t : c.textes) {
+            std::istringstream flux(t);
+            for (std::string mot; flux >> mot;) ++tirages[mot];
+        }
+        for (const auto& [mot, n] : tirages) {
+            const bool lettres = std::all_of(mot.begin(), mot.end(), [](char l) { return l >= 'a' && l <= 'z'; });
+            if (n >= 20 && n <= 40 && mot.size() >= 6 && lettres) {
+                c.motRare = mot;
+                break;
+            }
+        }
         c.index = UniChemin((c.dossier / "index").string().c_str());
-        ReceveurMuet muet;
-        bdx::IndexationFichiers indexeur;
-        indexeur.DefinisReceveur(&muet);
-        indexeur.DefinisChemin(UniChemin(c.dossier.string().c_str()));
-        bdx::ListeT<UniChemin> chemins;
-        for (const std::string& nom : c.noms) chemins.AjouteFin(UniChemin(nom.c_str()));
-        indexeur.DefinisFichiers(chemins);
-        indexeur.Indexe(c.index);
+        Indexe(c, c.index);
         return c;
     }();
     return corpus;
@@ -126,20 +148,19 @@ BENCHMARK(BM_TriSuffixes)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMilli
 void BM_Indexe(benchmark::State& etat)
 {
     const Corpus& corpus = LeCorpus();
-    for (auto _ : etat) {
-        ReceveurMuet muet;
-        bdx::IndexationFichiers indexeur;
-        indexeur.DefinisReceveur(&muet);
-        indexeur.DefinisChemin(UniChemin(corpus.dossier.string().c_str()));
-        bdx::ListeT<UniChemin> chemins;
-        for (const std::string& nom : corpus.noms) chemins.AjouteFin(UniChemin(nom.c_str()));
-        indexeur.DefinisFichiers(chemins);
-        if (!indexeur.Indexe(UniChemin((corpus.dossier / "index-bis").string().c_str()))) etat.SkipWithError("Indexe");
-    }
+    for (auto _ : etat)
+        if (!Indexe(corpus, UniChemin((corpus.dossier / "index-bis").string().c_str()))) etat.SkipWithError("Indexe");
 }
 BENCHMARK(BM_Indexe)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arg 1: the index in memory; 0: read through the file.
+const std::string& Mot(const Corpus& corpus, int64_t rare)
+{
+    static const std::string frequent = kMotFrequent;
+    return rare ? corpus.motRare : frequent;
+}
+
+// First arg 1: the index in memory; 0: read through the file. Second arg 1:
+// the rare word; 0: the frequent one.
 void BM_ChercheMot(benchmark::State& etat)
 {
     const Corpus& corpus = LeCorpus();
@@ -152,7 +173,7 @@ void BM_ChercheMot(benchmark::State& etat)
         etat.SkipWithError("Ouvre");
         return;
     }
-    const UniChaine mot(kMotCherche, UniChaine::kCodageUTF8);
+    const UniChaine mot(Mot(corpus, etat.range(1)).c_str(), UniChaine::kCodageMacRoman);
     bdx::ResultatsCorpus resultats;
     for (auto _ : etat) {
         index.ChercheTexte(mot, resultats, 1u << 30, 0, 0);
@@ -160,23 +181,24 @@ void BM_ChercheMot(benchmark::State& etat)
     }
     etat.counters["occurrences"] = static_cast<double>(resultats.DonneNbOccurrences());
 }
-BENCHMARK(BM_ChercheMot)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChercheMot)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_ParcoursLineaire(benchmark::State& etat)
 {
     const Corpus& corpus = LeCorpus();
+    const std::string& mot = Mot(corpus, etat.range(0));
     size_t n = 0;
     for (auto _ : etat) {
         n = 0;
         for (const std::string& t : corpus.textes) {
             const std::string_view v(t);
-            for (size_t i = v.find(kMotCherche); i != std::string_view::npos; i = v.find(kMotCherche, i + 1)) ++n;
+            for (size_t i = v.find(mot); i != std::string_view::npos; i = v.find(mot, i + 1)) ++n;
         }
         benchmark::DoNotOptimize(n);
     }
     etat.counters["occurrences"] = static_cast<double>(n);
 }
-BENCHMARK(BM_ParcoursLineaire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParcoursLineaire)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -187,12 +209,19 @@ int main(int argc, char** argv)
     const auto tri = rapport_ratio::Ratio(rapporteur.Temps("BM_TriSuffixes/1/iterations:1/real_time"),
                                           rapporteur.Temps("BM_TriSuffixes/8/iterations:1/real_time"));
     if (tri) std::printf("Suffix sort, 1 thread / 8 threads: %.2f (goal: at least 4)\n", *tri);
-    const auto lineaire = rapporteur.TempsFonction("BM_ParcoursLineaire");
-    const auto enMemoire = rapport_ratio::Ratio(lineaire, rapporteur.Temps("BM_ChercheMot/1"));
-    const auto surFichier = rapport_ratio::Ratio(lineaire, rapporteur.Temps("BM_ChercheMot/0"));
-    if (enMemoire)
-        std::printf("One-word search, linear scan / index in memory: %.0f (goal: at least 100)\n", *enMemoire);
-    if (surFichier) std::printf("One-word search, linear scan / index read from its file: %.0f\n", *surFichier);
+    for (int rare : {0, 1}) {
+        const auto lineaire = rapporteur.Temps("BM_ParcoursLineaire/" + std::to_string(rare));
+        const char* quel = rare ? "rare word" : "frequent word";
+        const auto enMemoire =
+            rapport_ratio::Ratio(lineaire, rapporteur.Temps("BM_ChercheMot/1/" + std::to_string(rare)));
+        const auto surFichier =
+            rapport_ratio::Ratio(lineaire, rapporteur.Temps("BM_ChercheMot/0/" + std::to_string(rare)));
+        if (enMemoire)
+            std::printf("One-word search (%s), linear scan / index in memory: %.0f (goal: at least 100)\n", quel,
+                        *enMemoire);
+        if (surFichier)
+            std::printf("One-word search (%s), linear scan / index read from its file: %.0f\n", quel, *surFichier);
+    }
     if (const auto total = rapporteur.TempsFonction("BM_Indexe"))
         std::printf("Indexing 10 MB: %.0f ms in all\n", *total);
     std::error_code erreur;

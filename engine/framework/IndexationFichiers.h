@@ -147,6 +147,9 @@ public:
     // as it is). False for k at or past the number of positions, or when
     // the stream gives fewer bytes.
     bool LisPosition(uint64_t k, PositionSuffixe& position, unsigned t);
+    // Reads at most n entries from entry k on into the array; answers the
+    // number read (0 for k at or past the number of positions).
+    uint64_t LisPositions(uint64_t k, uint64_t n, PositionSuffixe* positions, unsigned t);
 
     // Searches several words (sorted), at most `maximum` occurrences per
     // word over all files.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/io/Fichier.h"
 #include "base/io/FichierAvecTampon.h"
@@ -23,6 +24,8 @@ constexpr unsigned long kTailleTamponRecherche = 1024;
 constexpr uint64_t kOctetsParEntree = 6;
 // Entries checked at a time by Ouvre.
 constexpr uint64_t kEntreesParLot = 8192;
+// Entries read at a time from a stream.
+constexpr uint64_t kEntreesParLecture = 256;
 
 // The byte that a query character whose encoding holds it never matches.
 constexpr unsigned char kOctetExclu = 29;
@@ -215,14 +218,29 @@ bool IndexationFichiers::LisIndex(FluxEntree& flux, const char*& raison)
 
 bool IndexationFichiers::LisPosition(uint64_t k, PositionSuffixe& position, unsigned t)
 {
-    if (k >= monNbPositions) return false;
+    return LisPositions(k, 1, &position, t) == 1;
+}
+
+uint64_t IndexationFichiers::LisPositions(uint64_t k, uint64_t n, PositionSuffixe* positions, unsigned t)
+{
+    if (k >= monNbPositions) return 0;
+    n = std::min(n, monNbPositions - k);
     FluxEntree* flux = DonneFlux(t);
     flux->Positionne(static_cast<unsigned long>(monDebutPositions + kOctetsParEntree * k));
-    unsigned char entree[kOctetsParEntree];
-    if (flux->Donne(kOctetsParEntree, entree) != kOctetsParEntree) return false;
-    position.monDecalage = static_cast<uint32_t>(LisPetitBoutiste(entree, 4));
-    position.monNoFichier = static_cast<uint16_t>(LisPetitBoutiste(entree + 4, 2));
-    return true;
+    unsigned char lot[kEntreesParLecture * kOctetsParEntree];
+    uint64_t lues = 0;
+    while (lues < n) {
+        const uint64_t nb = std::min(kEntreesParLecture, n - lues);
+        const uint64_t octets = flux->Donne(static_cast<unsigned long>(nb * kOctetsParEntree), lot);
+        for (uint64_t e = 0; e < octets / kOctetsParEntree; ++e) {
+            PositionSuffixe& position = positions[lues + e];
+            position.monDecalage = static_cast<uint32_t>(LisPetitBoutiste(lot + e * kOctetsParEntree, 4));
+            position.monNoFichier = static_cast<uint16_t>(LisPetitBoutiste(lot + e * kOctetsParEntree + 4, 2));
+        }
+        lues += octets / kOctetsParEntree;
+        if (octets != nb * kOctetsParEntree) break;
+    }
+    return lues;
 }
 
 // ---- Search
@@ -355,12 +373,17 @@ void IndexationFichiers::ChercheOccurrences(const ListeT<UniChaine>& mots,
     if (options & (kOptionMotEntier | kOptionFinMot)) AjouteSeparateurs(resultats, false, t);
 
     if (maximum == 0) return;
+    std::vector<PositionSuffixe> entrees;
     for (unsigned long r = 0; r < resultats.DonneTaille(); ++r) {
         const IntervalleRecherche& intervalle = resultats[r];
         Occurrences& occurrences = collecteur[intervalle.monMot];
-        for (uint32_t k = intervalle.monDebut; k < intervalle.maFin && occurrences.DonneTaille() < maximum; ++k) {
-            PositionSuffixe entree;
-            if (!LisPosition(k, entree, t)) continue;
+        if (occurrences.DonneTaille() >= maximum) continue;
+        // The entries of the range, as many as the word may still take.
+        const uint64_t n =
+            std::min<uint64_t>(intervalle.maFin - intervalle.monDebut, maximum - occurrences.DonneTaille());
+        entrees.resize(n);
+        entrees.resize(LisPositions(intervalle.monDebut, n, entrees.data(), t));
+        for (const PositionSuffixe& entree : entrees) {
             PositionSuffixe occurrence;
             occurrence.monDecalage = entree.monDecalage + intervalle.monAvant;
             occurrence.maLongueur =
@@ -385,8 +408,18 @@ void IndexationFichiers::Cherche(const ListeT<UniChaine>& mots, ResultatsCorpus&
         std::shared_ptr<ParFichier>& place = parMot[mot];
         if (!place) place = std::make_shared<ParFichier>(113, 0.8f);
         const std::shared_ptr<ParFichier> fichiers = place;
-        for (unsigned long i = 0; i < occurrences.DonneTaille(); ++i)
-            (*fichiers)[occurrences[i].monNoFichier].AjouteFin(occurrences[i]);
+        // Occurrences of one file often follow one another: its list is
+        // looked up again only when the file changes (a look-up may move the
+        // lists of the table).
+        Occurrences* liste = nullptr;
+        uint16_t noFichier = 0;
+        for (unsigned long i = 0; i < occurrences.DonneTaille(); ++i) {
+            if (liste == nullptr || occurrences[i].monNoFichier != noFichier) {
+                noFichier = occurrences[i].monNoFichier;
+                liste = &(*fichiers)[noFichier];
+            }
+            liste->AjouteFin(occurrences[i]);
+        }
     });
     const AttributsFichier sansAttribut;
     parMot.PourChaqueElement([&](const UniChaine& mot, const std::shared_ptr<ParFichier>& fichiers) {
