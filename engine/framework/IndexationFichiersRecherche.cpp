@@ -1,6 +1,7 @@
 // Corpus index: the opening of an index file and the search of words in it.
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -56,6 +57,15 @@ std::string Encode(unsigned short c, int codage)
     return s;
 }
 
+// Every word of [b, fin) has a character at q, the same.
+bool PartagentLeCaractere(const ListeT<UniChaine>& mots, unsigned long b, unsigned long fin, int q)
+{
+    for (unsigned long w = b; w < fin; ++w)
+        if (mots[w].Longueur() <= q || mots[w][static_cast<unsigned>(q)] != mots[b][static_cast<unsigned>(q)])
+            return false;
+    return true;
+}
+
 uint64_t LisPetitBoutiste(const unsigned char* octets, unsigned largeur)
 {
     uint64_t valeur = 0;
@@ -77,7 +87,12 @@ FluxEntree* IndexationFichiers::DonneFlux(unsigned t)
         mesFlux[t] = new TamponMemoire(monChemin);
     } else {
         auto* premier = dynamic_cast<TamponMemoire*>(DonneFlux(0));
-        mesFlux[t] = premier->CopieEnPartageantDonnees();
+        // Stream 0 is a file when the index was opened before the copy in
+        // memory was asked for: this stream is a file too.
+        if (premier != nullptr)
+            mesFlux[t] = premier->CopieEnPartageantDonnees();
+        else
+            mesFlux[t] = new FichierAvecTampon(monChemin, 2, kTailleTamponRecherche, UniChaine::kCodageMacRoman, true);
     }
     return mesFlux[t];
 }
@@ -327,9 +342,20 @@ void IndexationFichiers::ChercheMots(const ListeT<UniChaine>& mots, unsigned lon
         while (fin < e && mots[fin].Longueur() > p && mots[fin][static_cast<unsigned>(p)] == c) ++fin;
         ListeIntervallesRecherche suivants;
         EtendsRecherche(mots[b], p, intervalles, options, suivants, t, true);
+        // While no word of the run ends and all share their next character,
+        // the next step would be this one again: the characters are matched
+        // here in a loop, so that the depth of recursion grows with the
+        // branches of the words' tree and not with their length.
+        int q = p + 1;
+        while (suivants.DonneTaille() > 0 && PartagentLeCaractere(mots, b, fin, q)) {
+            ListeIntervallesRecherche etendus;
+            EtendsRecherche(mots[b], q, suivants, options, etendus, t, true);
+            suivants = etendus;
+            ++q;
+        }
         if (suivants.DonneTaille() > 0) {
             ListeIntervallesRecherche trouves;
-            ChercheMots(mots, b, fin, p + 1, suivants, options, trouves, t);
+            ChercheMots(mots, b, fin, q, suivants, options, trouves, t);
             sortie.AjouteListe(trouves, true);
         }
         b = fin;
@@ -376,6 +402,9 @@ void IndexationFichiers::ChercheOccurrences(const ListeT<UniChaine>& mots,
     std::vector<PositionSuffixe> entrees;
     for (unsigned long r = 0; r < resultats.DonneTaille(); ++r) {
         const IntervalleRecherche& intervalle = resultats[r];
+        // A match longer than its 16-bit length can tell is not reported
+        // with a wrong length.
+        if (intervalle.maPosition - intervalle.monApres - intervalle.monAvant > 0xFFFF) continue;
         Occurrences& occurrences = collecteur[intervalle.monMot];
         if (occurrences.DonneTaille() >= maximum) continue;
         // The entries of the range, as many as the word may still take.
@@ -458,8 +487,10 @@ UniChaine IndexationFichiers::DonneContexte(const PositionSuffixe& position, uin
     if (position.monNoFichier >= mesDonnees.DonneTaille()) return UniChaine();
     const DonneesFichier& bloc = mesDonnees[position.monNoFichier];
     const uint64_t decalage = std::min<uint64_t>(position.monDecalage, bloc.maLongueur);
-    const uint64_t debut = decalage > avant ? decalage - avant : 0;
-    const uint64_t fin = std::min<uint64_t>(bloc.maLongueur, debut + fenetre);
+    const uint64_t avantBorne = std::min<uint64_t>(avant, INT_MAX);
+    const uint64_t debut = decalage > avantBorne ? decalage - avantBorne : 0;
+    // A text decoded at once holds at most INT_MAX bytes.
+    const uint64_t fin = std::min<uint64_t>({bloc.maLongueur, debut + std::min<uint64_t>(fenetre, INT_MAX)});
     const uint64_t finMot = std::min<uint64_t>(bloc.maLongueur, decalage + position.maLongueur);
     const auto codage = static_cast<UniChaine::eCodage>(monCodage);
     auto decode = [&](uint64_t de, uint64_t a) {

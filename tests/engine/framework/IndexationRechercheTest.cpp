@@ -298,6 +298,27 @@ TEST_F(IndexationRecherche, EnMemoireCommeSurFichier)
     enMemoire.ChercheTexte(U("ch"), resultats, 100, 0, 3);
     EXPECT_EQ(Occurrences(resultats), surFichier);
     EXPECT_EQ(surFichier.size(), 4u);
+
+    // Asked for after the opening, the copy in memory is not there: the
+    // streams of the other threads read the file.
+    monIndex.DefinisEnMemoire(true);
+    monIndex.ChercheTexte(U("ch"), resultats, 100, 0, 2);
+    EXPECT_EQ(Occurrences(resultats), surFichier);
+}
+
+TEST_F(IndexationRecherche, MotTresLong)
+{
+    // A word of 66,000 characters: matched without a recursion as deep as
+    // the word, and its matches, longer than a 16-bit length, not reported.
+    Indexe({std::string(70000, 'a')});
+    EXPECT_TRUE(Cherche(std::string(66000, 'a'), 0, 10).empty());
+    bdx::ListeT<UniChaine> mots;
+    mots.AjouteFin(U(std::string(60000, 'a')));
+    mots.AjouteFin(U(std::string(60000, 'a')));
+    bdx::ResultatsCorpus resultats;
+    monIndex.Cherche(mots, resultats, 10, 0, 0);
+    EXPECT_LE(resultats.DonneNbOccurrences(), 10u);
+    for (const Occurrence& o : Occurrences(resultats)) EXPECT_EQ(std::get<3>(o), 60000);
 }
 
 TEST_F(IndexationRecherche, PlusieursFilsSurUnIndex)
