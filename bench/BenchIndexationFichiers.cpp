@@ -77,7 +77,7 @@ bool Indexe(const Corpus& corpus, const UniChemin& index)
     ReceveurMuet muet;
     bdx::IndexationFichiers indexeur;
     indexeur.DefinisReceveur(&muet);
-    indexeur.DefinisChemin(UniChemin(corpus.dossier.string().c_str()));
+    indexeur.DefinisDossierCorpus(UniChemin(corpus.dossier.string().c_str()));
     bdx::ListeT<UniChemin> chemins;
     for (const std::string& nom : corpus.noms) chemins.AjouteFin(UniChemin(nom.c_str()));
     indexeur.DefinisFichiers(chemins);

@@ -82,9 +82,10 @@ public:
     // Ouvre.
     void DefinisEnMemoire(bool enMemoire) { monEnMemoire = enMemoire; }
     // The folder the corpus paths are relative to (empty at first: the
-    // current folder). Indexe and Ouvre set it to the index file's path.
-    void DefinisChemin(const UniChemin& chemin) { monChemin = chemin; }
-    const UniChemin& DonneChemin() const { return monChemin; }
+    // current folder). Compile and Ouvre then set the same path to the index
+    // file's.
+    void DefinisDossierCorpus(const UniChemin& dossier) { monChemin = dossier; }
+    const UniChemin& DonneCheminIndex() const { return monChemin; }
 
     // ---- Corpus list
 

@@ -72,7 +72,7 @@ protected:
     void Prepare(bdx::IndexationFichiers& indexeur, const std::vector<std::string>& noms)
     {
         indexeur.DefinisReceveur(&monReceveur);
-        indexeur.DefinisChemin(UniChemin(monDossier.string().c_str()));
+        indexeur.DefinisDossierCorpus(UniChemin(monDossier.string().c_str()));
         bdx::ListeT<UniChemin> chemins;
         for (const std::string& nom : noms) chemins.AjouteFin(UniChemin(nom.c_str()));
         indexeur.DefinisFichiers(chemins);

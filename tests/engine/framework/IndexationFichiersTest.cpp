@@ -68,7 +68,7 @@ TEST_F(IndexationConstruction, CorpusVideDonneTroisZerosCompacts)
     ASSERT_TRUE(indexeur.Indexe(UChemin("index")));
     EXPECT_EQ(Lis("index"), std::string("\x80\x80\x80"));
     EXPECT_EQ(monReceveur.mesMessages, kMessagesConstruction);
-    EXPECT_EQ(Utf8(indexeur.DonneChemin()), Chemin("index"));
+    EXPECT_EQ(Utf8(indexeur.DonneCheminIndex()), Chemin("index"));
 }
 
 TEST_F(IndexationConstruction, AbabDonneLesSuffixesTries)
@@ -295,7 +295,7 @@ TEST_F(IndexationConstruction, IndexImpossibleACreer)
 TEST_F(IndexationConstruction, ReceveurParDefautSurLaSortieDErreur)
 {
     IndexationFichiers indexeur;
-    indexeur.DefinisChemin(UniChemin(monDossier.string().c_str()));
+    indexeur.DefinisDossierCorpus(UniChemin(monDossier.string().c_str()));
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(indexeur.Indexe(UChemin("index")));
     const std::string sortie = ::testing::internal::GetCapturedStderr();
@@ -319,7 +319,7 @@ protected:
               "<corpus><fichier><chemin>un.txt</chemin><titre>Un</titre><auteur>A &amp; B</auteur></fichier>"
               "<fichier><chemin>deux.txt</chemin><titre>Deux</titre></fichier></corpus>");
         monConstructeur.DefinisReceveur(&monReceveur);
-        monConstructeur.DefinisChemin(UniChemin(monDossier.string().c_str()));
+        monConstructeur.DefinisDossierCorpus(UniChemin(monDossier.string().c_str()));
         ASSERT_TRUE(monConstructeur.LisCorpus(UChemin("corpus.xml")));
         ASSERT_TRUE(monConstructeur.Indexe(UChemin("index")));
     }
@@ -338,7 +338,7 @@ TEST_F(IndexationOuverture, RelitContenusTextesEtPositions)
         const uint64_t debut = lecteur.Ouvre(UChemin("index"));
         ASSERT_GT(debut, 0u);
         EXPECT_EQ(lecteur.DonneDebutPositions(), debut);
-        EXPECT_EQ(Utf8(lecteur.DonneChemin()), Chemin("index"));
+        EXPECT_EQ(Utf8(lecteur.DonneCheminIndex()), Chemin("index"));
         ASSERT_EQ(lecteur.DonneNbFichiers(), 2u);
         for (unsigned long i = 0; i < 2; ++i) {
             const bdx::AttributsFichier& attendu = monConstructeur.DonneFichier(i);
