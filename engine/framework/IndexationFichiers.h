@@ -187,8 +187,12 @@ private:
     bool LisIndex(FluxEntree& flux, const char*& raison);
 
     // The first entry in [lo, hi) whose suffix, from its byte p on, compares
-    // at or above the key (a NUL-terminated byte string).
-    uint32_t ChercheBorne(uint32_t lo, uint32_t hi, uint32_t p, const char* cle, unsigned t);
+    // at or above the key (a NUL-terminated byte string). With a following
+    // key (above the key), the entries read also narrow [*debutSuivante,
+    // *finSuivante) to where that key's bound can be.
+    uint32_t ChercheBorne(uint32_t lo, uint32_t hi, uint32_t p, const char* cle, unsigned t,
+                          const char* cleSuivante = nullptr, uint32_t* debutSuivante = nullptr,
+                          uint32_t* finSuivante = nullptr);
     // Narrows each input range by character i of the query (and its
     // variants under the options), appending the ranges found.
     void EtendsRecherche(const UniChaine& requete, int i, const ListeIntervallesRecherche& entrees, int options,

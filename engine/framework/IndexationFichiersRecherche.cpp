@@ -260,16 +260,25 @@ uint64_t IndexationFichiers::LisPositions(uint64_t k, uint64_t n, PositionSuffix
 
 // ---- Search
 
-uint32_t IndexationFichiers::ChercheBorne(uint32_t lo, uint32_t hi, uint32_t p, const char* cle, unsigned t)
+uint32_t IndexationFichiers::ChercheBorne(uint32_t lo, uint32_t hi, uint32_t p, const char* cle, unsigned t,
+                                          const char* cleSuivante, uint32_t* debutSuivante, uint32_t* finSuivante)
 {
     while (lo < hi) {
         const uint32_t m = lo + (hi - lo - 1) / 2;
         PositionSuffixe entree;
-        bool auDessus = false;
+        const char* suffixe = nullptr;
         if (LisPosition(m, entree, t) && entree.monNoFichier < mesDonnees.DonneTaille()) {
             const DonneesFichier& bloc = mesDonnees[entree.monNoFichier];
             if (entree.monDecalage < bloc.maLongueur && p < bloc.maLongueur - entree.monDecalage)
-                auDessus = std::strcmp(cle, bloc.monTexte + entree.monDecalage + p) <= 0;
+                suffixe = bloc.monTexte + entree.monDecalage + p;
+        }
+        const bool auDessus = suffixe != nullptr && std::strcmp(cle, suffixe) <= 0;
+        if (cleSuivante != nullptr) {
+            // What this entry tells of the bound of the following key.
+            if (auDessus && std::strcmp(cleSuivante, suffixe) <= 0)
+                *finSuivante = std::min(*finSuivante, m);
+            else
+                *debutSuivante = std::max(*debutSuivante, m + 1);
         }
         if (auDessus)
             hi = m;
@@ -307,11 +316,14 @@ void IndexationFichiers::EtendsRecherche(const UniChaine& requete, int i, const 
         if (!sPlus.empty()) sPlus.back() = static_cast<char>(static_cast<unsigned char>(sPlus.back()) + 1);
         for (unsigned long r = 0; r < entrees.DonneTaille(); ++r) {
             const IntervalleRecherche& intervalle = entrees[r];
-            const uint32_t lo =
-                ChercheBorne(intervalle.monDebut, intervalle.maFin, intervalle.maPosition, s.c_str(), t);
-            const uint32_t hi = sPlus.empty()
-                                    ? intervalle.maFin
-                                    : ChercheBorne(lo, intervalle.maFin, intervalle.maPosition, sPlus.c_str(), t);
+            // The entries read for the lower bound narrow the search of the
+            // upper one.
+            uint32_t debutPlus = intervalle.monDebut, finPlus = intervalle.maFin;
+            const uint32_t lo = ChercheBorne(intervalle.monDebut, intervalle.maFin, intervalle.maPosition, s.c_str(), t,
+                                             sPlus.empty() ? nullptr : sPlus.c_str(), &debutPlus, &finPlus);
+            const uint32_t hi =
+                sPlus.empty() ? intervalle.maFin
+                              : ChercheBorne(std::max(lo, debutPlus), finPlus, intervalle.maPosition, sPlus.c_str(), t);
             if (lo == hi) continue;
             IntervalleRecherche trouve = intervalle;
             if (etendsMot) trouve.monMot.AjouteFin(q);
