@@ -292,6 +292,18 @@ TEST_F(IndexationConstruction, IndexImpossibleACreer)
     EXPECT_EQ(monReceveur.mesMessages.back(), "Impossible de créer : " + Chemin("absent/index"));
 }
 
+TEST_F(IndexationConstruction, EcritureEchoueeSignalee)
+{
+    // Linux's device where every write fails: the index is not reported
+    // written.
+    Ecris("f", "abc");
+    IndexationFichiers indexeur;
+    Prepare(indexeur, {"f"});
+    EXPECT_FALSE(indexeur.Indexe(UniChemin("/dev/full")));
+    ASSERT_FALSE(monReceveur.mesMessages.empty());
+    EXPECT_EQ(monReceveur.mesMessages.back(), "Écriture incomplète : /dev/full");
+}
+
 TEST_F(IndexationConstruction, ReceveurParDefautSurLaSortieDErreur)
 {
     IndexationFichiers indexeur;
