@@ -241,7 +241,12 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // tense tells its person.
     const bool distinctif = EstTempsVerbalDistinctif(n);
     if (!distinctif && v->DonneCategorie() == 455 && o != t) IgnoreOuDix(passe, ignore, penalite);
-    if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a))
+    // A noun phrase with its determiner that opens the sentence right before
+    // the verb is trusted on a partial analysis as well: nothing else there
+    // may be the verb's subject («Les chats est partis.»).
+    const bool groupeEnTete = !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
+                              s->DonneFilsGaucheDeFonction(110) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
+    if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete)
         IgnoreOuDix(passe, ignore, penalite);
     // 2.
     if (v->EstCoordination() && EstCoordinationMarquee(v) && lienMarque) {
