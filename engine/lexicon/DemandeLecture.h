@@ -27,6 +27,7 @@ enum class SorteLecture : uint8_t {
     kSimple,      // an invariable word
     kAvecMorpho,  // an inflected word or a lexicon verb
     kVerbe,       // a personal verb
+    kAnglais,     // a word of the English lexicon
 };
 
 // A verb form found by the lookup.

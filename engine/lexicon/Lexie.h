@@ -246,6 +246,8 @@ public:
     virtual const char* DonneTexteSousEntree(char* sortie, int capacite, int& ok, bool decode, bool avecMarque);
 
     virtual uint8_t DonneMarque(int i) const { return i == 0 || i == 1 ? mesMarques[i] : 0; }
+    // 1 for a lexeme of the English lexicon, else 0.
+    uint8_t DonneMarqueurAnglais() const { return monMarqueurAnglais; }
     virtual uint8_t DonneIndicateurE() const { return monIndicateurE; }
 
     // Reads the entry's traits at maPositionLecture into the collector and
@@ -510,6 +512,7 @@ protected:
     uint8_t mesMarques[2] = {};
     uint8_t mesOptions = 0;
     bool estMarquee = false;
+    uint8_t monMarqueurAnglais = 0;
     char* maGraphieVariante = nullptr;
     char* maFormeVariante = nullptr;
     int32_t maLongueurVariante = 0;

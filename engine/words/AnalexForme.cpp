@@ -33,6 +33,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/ListesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/MotAnglais.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
 #include "engine/words/SourcesMotsEternels.h"
@@ -204,6 +205,11 @@ Mot* Analex::FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteL
     const int32_t ecart = demande.nbCorrections;
     Tas* tas = lexie->DonneTasLexie() != nullptr ? lexie->DonneTasLexie() : monTasCourant;
     if (tas == nullptr) return nullptr;
+    if (sorte == SorteLecture::kAnglais) {
+        Mot* mot = new (tas) MotAnglais();
+        mot->Initialise(debut, fin, texte, minuscules, longueur, ecart, lexie);
+        return mot;
+    }
     if (sorte == SorteLecture::kSimple) {
         Mot* mot = new (tas) Mot();
         mot->Initialise(debut, fin, texte, minuscules, longueur, ecart, lexie);

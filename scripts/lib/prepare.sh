@@ -7,7 +7,7 @@
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
-                  libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive
+                  libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive hunspell-en-us
                   libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes)
   local missing=() p
   for p in "${packages[@]}"; do

@@ -1,0 +1,8 @@
+#include "engine/framework/DossierRessourcesFramework.h"
+
+#include "base/io/DossiersApplication.h"
+
+plat::URLFichier DonneDossierRessourcesFramework()
+{
+    return DonneBundleDesDonnees();
+}
