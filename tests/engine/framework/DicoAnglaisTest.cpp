@@ -7,6 +7,8 @@
 
 #include "engine/framework/DonneesZaduzoduA.h"
 #include "engine/framework/LexieAnglais.h"
+#include "engine/words/Analex.h"
+#include "engine/words/MotAnglais.h"
 #include "tests/engine/framework/AnalexAnglaisEssai.h"
 #include "tests/engine/framework/FixtureZaduzoduA.h"
 
@@ -184,6 +186,28 @@ TEST(DicoAnglais, LaRechercheToleranteEtSonMode)
     EXPECT_TRUE(vu);
     a.Cherche("house");
     EXPECT_EQ(a.dico.DonneModeRecherche(), 0);
+}
+
+TEST(DicoAnglais, LAnalyseurFaitUneLectureAnglaise)
+{
+    // The lexical analyser wraps an English lexeme in an English reading.
+    Agent a(Mots());
+    const std::vector<LectureAnglaise> l = a.Cherche("house");
+    ASSERT_EQ(l.size(), 1u);
+    Analex analex;
+    DemandeLecture demande;
+    demande.noLexie = l[0].noLexie;
+    demande.categorie = 44;
+    demande.longueur = 5;
+    Mot* mot = analex.FabriqueLecture(demande, l[0].lexie, SorteLecture::kAnglais, 0, "House", 5);
+    ASSERT_NE(mot, nullptr);
+    EXPECT_NE(dynamic_cast<MotAnglais*>(mot), nullptr);
+    EXPECT_EQ(mot->DonneLexieLecture(), l[0].lexie);
+    EXPECT_FALSE(mot->EstNominalOrdinaire());
+    // Other kinds stay French readings.
+    Mot* simple = analex.FabriqueLecture(demande, l[0].lexie, SorteLecture::kSimple, 0, "house", 5);
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(dynamic_cast<MotAnglais*>(simple), nullptr);
 }
 
 }  // namespace
