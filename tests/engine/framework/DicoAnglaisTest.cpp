@@ -25,7 +25,7 @@ struct Agent {
     explicit Agent(DonneesZaduzoduA d) : donnees(std::move(d)) { dico.Ouvre(0); }
     std::vector<LectureAnglaise> Cherche(const std::string& texte)
     {
-        analex.mesLectures.clear();
+        analex.Vide();
         analex.MetsDebutTexte(texte.data());
         dico.Cherche(texte.data(), texte.data() + texte.size(), false);
         return analex.mesLectures;
@@ -91,6 +91,7 @@ TEST(DicoAnglais, UnMotSuiviDUneLettreEstRejeteSaufSIlFinitParUnSeparateur)
 TEST(DicoAnglais, UneLectureAnglaiseParMotTrouve)
 {
     Agent a(Mots());
+    a.analex.Etat().espaceSaute = true;
     const std::vector<LectureAnglaise> l = a.Cherche("London calling");
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].sorte, SorteLecture::kAnglais);
@@ -104,7 +105,8 @@ TEST(DicoAnglais, UneLectureAnglaiseParMotTrouve)
     EXPECT_EQ(l[0].lexie->DonneNoLexie(), l[0].noLexie);
     EXPECT_GT(l[0].noLexie, LexieAnglais::kBaseNoLexie);
     // The skipped-space flag is cleared around the walk.
-    EXPECT_FALSE(a.analex.espaceSauteALaLecture);
+    EXPECT_FALSE(l[0].espaceSaute);
+    EXPECT_FALSE(a.analex.Etat().espaceSaute);
 }
 
 TEST(DicoAnglais, UneFormeDeriveeDonneLaLexieDeSonMot)

@@ -52,7 +52,7 @@ protected:
     {
         DicoAnglais dico(&monAnalex, gDonnees);
         dico.Ouvre(0);
-        monAnalex.mesLectures.clear();
+        monAnalex.Vide();
         monAnalex.MetsDebutTexte(texte.data());
         dico.Cherche(texte.data(), texte.data() + texte.size(), false);
         return monAnalex.mesLectures;

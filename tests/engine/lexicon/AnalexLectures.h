@@ -29,7 +29,9 @@ struct LectureEnregistree {
     bool explication = false;  // marked by MarqueExplicationLecture
     uint8_t marques[2] = {0, 0};
     bool espaceSaute = false;
-    int fautive = 0;  // the ending analysis's mark, or a verb's variant marks
+    int fautive = 0;                             // the ending analysis's mark, or a verb's variant marks
+    SorteLecture sorte = SorteLecture::kSimple;  // how the reading is wrapped
+    int noJeton = 0;
 };
 
 class AnalexLectures : public ServicesAnalexLexie {
@@ -41,7 +43,7 @@ public:
     Tas* DonneTas() override { return &monTas; }
     Tas* DonneTasMots() override { return &monTasMots; }
 
-    Mot* FabriqueLecture(const DemandeLecture& d, Lexie* lexie, SorteLecture, int, const char* texte,
+    Mot* FabriqueLecture(const DemandeLecture& d, Lexie* lexie, SorteLecture sorte, int noJeton, const char* texte,
                          int longueur) override
     {
         auto l = std::make_unique<LectureEnregistree>();
@@ -53,6 +55,8 @@ public:
         l->corrections = d.nbCorrections;
         l->lexie = lexie;
         l->fautive = d.terminaisonFautive;
+        l->sorte = sorte;
+        l->noJeton = noJeton;
         mesEnAttente.push_back(std::move(l));
         return reinterpret_cast<Mot*>(mesEnAttente.back().get());
     }
