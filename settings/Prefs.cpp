@@ -239,6 +239,12 @@ void Prefs::DonneReglagesRapides(std::uint32_t sortie[2]) const
     std::memcpy(&sortie[1], &courriels, sizeof(std::uint32_t));
 }
 
+void Prefs::CopieOptionsCorrecteur(_ReglagesRapides (&destination)[2]) const
+{
+    destination[0] = documents;
+    destination[1] = courriels;
+}
+
 bool Prefs::FiltreEstChoisi(int ligne) const
 {
     return choixFiltres.count(DonneNoFiltreDetection(ligne)) != 0;

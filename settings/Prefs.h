@@ -181,6 +181,9 @@ public:
     // The four document flags as one 32-bit word (their bytes in order), then
     // the four mail flags.
     void DonneReglagesRapides(std::uint32_t sortie[2]) const;
+    // The two sets of quick settings, the documents' then the mail's, copied
+    // into a controller's pair of sets.
+    void CopieOptionsCorrecteur(_ReglagesRapides (&destination)[2]) const;
     // Whether the filter number of the detection-kind row is chosen.
     bool FiltreEstChoisi(int ligne) const;
     // Inserts or erases the filter number of the detection-kind row.
@@ -232,6 +235,11 @@ public:
     // Mail check.
     std::uint8_t detectePiecesJointesManquantes = 0;
     std::uint8_t correctionAutomatiqueCourriel = 0;
+    // Only the attachment mention of a text is sought: the framework's
+    // controller records no detection of the parse trees and sets no error
+    // flag. 0 at construction; the framework's controller sets it before
+    // each check, while no sentence is analysed.
+    std::uint8_t monModeMentionSeule = 0;
     // Strings ignored by the mail check (UniChaine objects, owned).
     bdx::ListeTDePtr motsExclus{16};
     _AccesWikipedia accesWikipedia;

@@ -183,6 +183,10 @@ public:
     Souligne* DonneMarquePhrase(bool navigable) const;
     Souligne* DonneSouligne(std::int16_t jeton, bool motSeul, bool marqueSeule) const;
     void CollecteSoulignes(std::vector<Souligne*>& soulignes) const;
+    // The sentence carries a detection: it is displayable and one of its
+    // underline records (CollecteSoulignes: a word's, or a mark of the
+    // sentence) is of a kind other than 0.
+    bool PhraseContientErreur() const;
     std::int16_t DonneNbChoix(std::int16_t jeton) const;
     std::int16_t DonneAnalyseDuChoix(const sChoixMot* choix, std::int16_t rang, std::int16_t jeton) const;
     void DonneAnalysesVisibles(std::int16_t& visible, std::int16_t& nombre) const;

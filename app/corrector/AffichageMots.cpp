@@ -305,6 +305,14 @@ void Affichage::CollecteSoulignes(std::vector<Souligne*>& soulignes) const
     }
 }
 
+bool Affichage::PhraseContientErreur() const
+{
+    std::vector<Souligne*> soulignes;
+    CollecteSoulignes(soulignes);
+    return std::any_of(soulignes.begin(), soulignes.end(),
+                       [](const Souligne* s) { return s != nullptr && s->DonneSorte() != 0; });
+}
+
 std::int16_t Affichage::DonneNbChoix(std::int16_t jeton) const
 {
     if (!EstAffichable() || mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons ||

@@ -39,8 +39,7 @@ bool ArretDemande()
 void CopieReglagesRapides(_ReglagesRapides (&sortie)[2])
 {
     if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) {
-        sortie[0] = prefs->documents;
-        sortie[1] = prefs->courriels;
+        prefs->CopieOptionsCorrecteur(sortie);
         return;
     }
     const _ReglagesRapides defaut{1, 1, 0, 1};

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/lexicon/ObjetSysto.h"
 #include "engine/lexicon/PoidsCond.h"
@@ -538,6 +539,11 @@ public:
     bool VerifieCombinaison(SArbre* tete, const RegleBinaire* regle, bool* secondaire);
     // Refused (null) when the head already holds 255 entries.
     SArbre* AttacheSansEtendreSiPlace(SArbre* dependant, uint16_t fonction, Tas* tas);
+    // The attachment mentions of the tree from this node down: every head
+    // word that the word test takes for one (EstMentionPieceJointe) gives
+    // its token range, packed as first token in bits 0-8 and last token + 1
+    // in bits 9-17, appended in walk order (a node before its children).
+    void ChercheMentionsPieceJointe(std::vector<uint32_t>& plages);
     void FinitCombinaison(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t octet);
     void DevientFeuilleDe(const SArbre* autre);
     SArbre* DupliqueAvecCategorie(Tas* tas, uint16_t categorie, uint8_t facteur);

@@ -180,24 +180,37 @@ bool CellulePhrase::NoteFinPhrasePrecedente(const CellulePhrase* precedente)
     const std::uint8_t ancienneSorte = maSorteFinPrecedente;
     const bool ancienDebut = estDebutDeLigne;
     if (precedente == nullptr) {
-        maSorteFinPrecedente = 0;
-        estDebutDeLigne = true;
+        DonneFinPhrasePrecedente(nullptr, 0, 0, monTexte, maLongueur, maSorteFinPrecedente, estDebutDeLigne);
     } else {
-        estDebutDeLigne = precedente->mesSautsApres > 0;
         const char* texte = precedente->monTexte ? precedente->monTexte : precedente->monTexteJetons;
         const std::int32_t n = precedente->monTexte ? precedente->maLongueur : precedente->maLongueurJetons;
-        const char fin = (texte && n > 0) ? texte[n - 1] : 0;
-        const char finCeci = maLongueur > 0 ? monTexte[maLongueur - 1] : 0;
-        if (fin == ';')
-            maSorteFinPrecedente = precedente->mesSautsApres > 0 ? 3 : 1;
-        else if (fin == ':' && finCeci == ';')
-            maSorteFinPrecedente = 3;
-        else if (fin == '?')
-            maSorteFinPrecedente = 2;
-        else
-            maSorteFinPrecedente = 0;
+        // A previous cell without any text still ends a sentence.
+        DonneFinPhrasePrecedente(texte != nullptr ? texte : "", texte != nullptr ? n : 0, precedente->mesSautsApres,
+                                 monTexte, maLongueur, maSorteFinPrecedente, estDebutDeLigne);
     }
     return ancienneSorte != maSorteFinPrecedente || ancienDebut != estDebutDeLigne;
+}
+
+void CellulePhrase::DonneFinPhrasePrecedente(const char* precedent, std::int32_t longueurPrecedent,
+                                             std::int16_t sautsPrecedent, const char* texte, std::int32_t longueur,
+                                             std::uint8_t& sorte, bool& debutDeLigne)
+{
+    if (precedent == nullptr) {
+        sorte = 0;
+        debutDeLigne = true;
+        return;
+    }
+    debutDeLigne = sautsPrecedent > 0;
+    const char fin = longueurPrecedent > 0 ? precedent[longueurPrecedent - 1] : 0;
+    const char finCeci = texte != nullptr && longueur > 0 ? texte[longueur - 1] : 0;
+    if (fin == ';')
+        sorte = sautsPrecedent > 0 ? 3 : 1;
+    else if (fin == ':' && finCeci == ';')
+        sorte = 3;
+    else if (fin == '?')
+        sorte = 2;
+    else
+        sorte = 0;
 }
 
 // ---------------------------------------------------------------------------

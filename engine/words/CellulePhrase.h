@@ -112,6 +112,13 @@ public:
     void MetsAJourFin(std::int16_t espacesApres, std::int16_t sautsApres, bool suiviAutre, bool* change);
     // Notes how the previous cell ended; true when it changed anything.
     bool NoteFinPhrasePrecedente(const CellulePhrase* precedente);
+    // What NoteFinPhrasePrecedente notes, from the previous sentence's text
+    // (null: no previous sentence) and the line ends after it, for a
+    // sentence of text `texte`: maSorteFinPrecedente into `sorte`,
+    // estDebutDeLigne into `debutDeLigne`.
+    static void DonneFinPhrasePrecedente(const char* precedent, std::int32_t longueurPrecedent,
+                                         std::int16_t sautsPrecedent, const char* texte, std::int32_t longueur,
+                                         std::uint8_t& sorte, bool& debutDeLigne);
 
     // ---- Result, antecedents and dependencies
 
@@ -186,6 +193,14 @@ public:
     // The tokens (in the block of monTexteJetons), or null.
     JetonPhrase* mesJetons = nullptr;
     std::int16_t monNbJetons = 0;
+    // The sentence record of the engine framework that owns the cell, or
+    // null (the cell does not own it).
+    void* monEnregistrement = nullptr;
+    // The attachment mentions of the sentence (Mac Roman texts), as its
+    // first recorded parse tree gives them, and whether that tree has been
+    // searched; written and read by the worker that analyses the cell.
+    std::vector<std::string> mesMentionsPieceJointe;
+    bool mesMentionsCherchees = false;
 
 private:
     // Splits a contracted tail off the last of the nbJetons tokens, whose

@@ -374,6 +374,21 @@ TEST_F(PrefsTest, RequetesDesFenetres)
     EXPECT_EQ(std::string(prefs.motDictionnaires), std::string(100, 'a'));
 }
 
+TEST_F(PrefsTest, OptionsDuCorrecteurCopieesDansUnControleur)
+{
+    prefs.documents = {1, 0, 1, 0};
+    prefs.courriels = {0, 1, 0, 1};
+    _ReglagesRapides jeux[2] = {{9, 9, 9, 9}, {9, 9, 9, 9}};
+    prefs.CopieOptionsCorrecteur(jeux);
+    EXPECT_EQ(jeux[0], (_ReglagesRapides{1, 0, 1, 0}));
+    EXPECT_EQ(jeux[1], (_ReglagesRapides{0, 1, 0, 1}));
+    // The mention-only mode is off in a new store and is no stored setting.
+    EXPECT_EQ(prefs.monModeMentionSeule, 0);
+    prefs.monModeMentionSeule = 1;
+    prefs.MetsValeursParDefaut();
+    EXPECT_EQ(prefs.monModeMentionSeule, 1);
+}
+
 TEST_F(PrefsTest, AbonnementsSousLesNomsDuMagasin)
 {
     AbonneCompteur autre;

@@ -13,6 +13,7 @@
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/MentionPieceJointe.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/ServicesArbreSArbre.h"
@@ -1532,4 +1533,41 @@ TEST(SArbreConstructions, TheHeadWordIsAskedAboutTheOtherHeadWord)
     EXPECT_FALSE(verbe->PeutConstruireAvecNoeud(nullptr, 2));
     EXPECT_FALSE(noeudDe->PeutConstruireAvecNoeud(verbe, 2)) << "a preposition constructs with nothing";
     OublieTableConstructions();
+}
+
+// ---- Attachment mentions ----
+
+// The fixture's word test: the words of category 45.
+bool MentionDeCategorie45(const Mot& mot)
+{
+    return mot.DonneCategorie() == 45;
+}
+
+TEST_F(ArbreEssai, MentionsPieceJointeDuNoeudEtDeSesFils)
+{
+    SArbre* tete = Feuille(151, 0, 1);
+    SArbre* objet = Feuille(45, 2, 4);
+    SArbre* complement = Feuille(45, 5, 6);
+    SArbre* autre = Feuille(33, 4, 5);
+    SArbre* racine = Attache(Attache(Attache(tete, objet, 10), autre, 11), complement, 12);
+    std::vector<uint32_t> plages;
+    // The default test finds no mention.
+    racine->ChercheMentionsPieceJointe(plages);
+    EXPECT_TRUE(plages.empty());
+    MetsTestMentionPieceJointe(&MentionDeCategorie45);
+    racine->ChercheMentionsPieceJointe(plages);
+    // First token in bits 0-8, last token + 1 in bits 9-17, in walk order.
+    EXPECT_EQ(plages, (std::vector<uint32_t>{2u | (4u << 9), 5u | (6u << 9)}));
+    // The walk starts at the node it is asked on.
+    plages.clear();
+    objet->ChercheMentionsPieceJointe(plages);
+    EXPECT_EQ(plages, (std::vector<uint32_t>{2u | (4u << 9)}));
+    // A range the 9-bit fields cannot hold is left out.
+    plages.clear();
+    Feuille(45, 510, 600)->ChercheMentionsPieceJointe(plages);
+    EXPECT_TRUE(plages.empty());
+    MetsTestMentionPieceJointe(nullptr);
+    plages.clear();
+    racine->ChercheMentionsPieceJointe(plages);
+    EXPECT_TRUE(plages.empty());
 }

@@ -1,0 +1,156 @@
+#pragma once
+// The engine framework's correction controller: no window, no host
+// document. It takes a whole text of the framework's interface
+// (Windows-1252), cuts it into sentence records (PhraseLib), each with its
+// sentence cell, keeps the results of the sentences that did not change
+// since the caller's previous check, has the others analysed by the pool of
+// analysis workers and tells per sentence whether it contains an error.
+// While the sentences are analysed it records the first attachment mention
+// of the text, and it stops analysing once a number of sentences with an
+// error is reached. It also tells whether enough of a text is French.
+//
+// The records and their cells belong to the caller between two checks: the
+// controller lists the cells only while the workers analyse them and never
+// deletes a listed cell (each record owns its cell). One controller exists
+// per process; its checks run on one thread at a time, which waits for the
+// workers.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/corrector/CtrlCorr.h"
+
+class Affichage;
+class Analex;
+class CellulePhrase;
+struct OptionsLib;
+struct PhraseLib;
+struct StatsLib;
+
+class LibCorr : public CtrlCorr {
+public:
+    // The sentence buffer of the split, and how far past its position the
+    // split looks for the end of a sentence.
+    static constexpr std::int32_t kTamponPhrase = 65400;
+    static constexpr std::int32_t kPorteeRecherche = 32700;
+    // The share of the text's sentence bytes that must be French.
+    static constexpr float kPartFrancaisMin = 0.25f;
+    // The markers of an excluded zone in the engine's text (0x07 0x9F and
+    // 0x07 0xFF in the interface's text).
+    static constexpr unsigned char kMarqueZone = 0x07;
+    static constexpr unsigned char kOuvreZone = 0xD9;
+    static constexpr unsigned char kFermeZone = 0xD8;
+
+    // Its own analyser for the split (kept only when it finds its lexicon:
+    // without one the split reads no abbreviation), no error limit, the
+    // second set of quick settings (the mail's).
+    LibCorr();
+    // No worker serves the controller any more once it is gone.
+    ~LibCorr() override;
+
+    // ---- Checks (the caller's thread)
+
+    // Cuts `texte` (Windows-1252, NUL-terminated, may be null) into new
+    // records that replace `*phrases` (a new[] array of `nombre` records, or
+    // null): an old record whose text is byte-equal to a new one's takes
+    // its place and keeps its results, analysed again only when the ending
+    // of the sentence before it changed; the old records left over are
+    // freed, and so is the old array. With `analyse`, the records that need
+    // it are analysed. `options` (may be null: the values of the previous
+    // check) gives the error limit and the mention-only mode; `stats` (may
+    // be null) is cleared, then receives the first attachment mention. The
+    // record texts are Windows-1252 on return.
+    void DecoupeEtCorrige(const char* texte, PhraseLib**& phrases, std::int32_t& nombre, const OptionsLib* options,
+                          bool analyse, StatsLib* stats);
+    // Cuts the engine's text texte[0, longueur) into new records, each with
+    // its cell chained after the previous one, stored as a new[] array in
+    // `sortie` (left untouched when there are none); a sentence that lies
+    // in a zone given by `debutsZones` and `finsZones` (both or neither) is
+    // excluded. The number of records.
+    std::int32_t DecoupeEnPhrases(const char* texte, std::int32_t longueur, PhraseLib**& sortie,
+                                  const std::vector<std::int32_t>* debutsZones,
+                                  const std::vector<std::int32_t>* finsZones);
+    // Removes the excluded-zone markers of texte[0, longueur) in place (the
+    // new length is stored, a NUL written after it) and appends each zone
+    // closed after it opened: its start and end offsets in the text without
+    // markers. A second opening replaces a pending one, a closing without
+    // an opening is dropped, a 0x07 before any other byte (or last) stays.
+    static void ExtraitZonesExclues(char* texte, std::int32_t& longueur, std::vector<std::int32_t>& debuts,
+                                    std::vector<std::int32_t>& fins);
+    // The record's cell: a copy of its text, its start and line breaks,
+    // chained after `precedente`, with the blanks after the sentence and
+    // whether something else follows it.
+    CellulePhrase* CreeCellule(const PhraseLib& phrase, CellulePhrase* precedente, std::int16_t espacesApres = 0,
+                               bool suiviAutre = false);
+    // True when the sentences that the language test judges French hold at
+    // least kPartFrancaisMin of the sentence bytes of `texte` (Windows-1252,
+    // may be null); false for a text without sentences.
+    bool ContientLangueTraitee(const char* texte);
+    // Frees a record (null ignored): its detection records, its cell and
+    // text, the record.
+    static void SupprimePhrase(PhraseLib* phrase);
+    // Frees the record's detection and word-analysis records; the record is
+    // no longer "analysed now".
+    static void LibereDetections(PhraseLib* phrase);
+    // Frees the mention text (nothing when there is none); the found flag
+    // stays.
+    static void LibereStats(StatsLib* stats);
+    // Empties the list of cells without deleting them (their records own
+    // them) and puts the hand-out back at the start.
+    void VideListePhrases();
+    // Whether the stretch of a sentence between the start of token
+    // `premier` and the end of token `dernier` holds a stop word of the
+    // language (0 English, 1 French, other: either).
+    bool ContientMotVide(const Affichage* affichage, std::int16_t premier, std::int16_t dernier, int langue);
+
+    // ---- The analysis workers
+
+    // One step of a worker: the next cell handed out is analysed when its
+    // record needs it and the error limit is not reached, then its error
+    // flag is counted. False once nothing is left, or once the mention was
+    // found when only the mention is sought (nothing more is handed out).
+    bool AnalyseProchainePhrase() override;
+    // The sentence's display record completed and its error flag set
+    // (except when only the mention is sought), then the display record
+    // freed: only the record's fields outlive the analysis.
+    void TermineAnalysePhrase(CellulePhrase* cellule) override;
+    void PreparePhrase(CellulePhrase* cellule, bool analysable) override;
+    // The first tree recorded for a cell gives the cell's attachment
+    // mentions; in mention-only mode nothing of the tree is recorded.
+    void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
+                       std::uint8_t rapportPoids) override;
+    // The cells belong to their records: the list is emptied, no cell is
+    // deleted.
+    void EnlevePhrases() override;
+    // Adds a sentence's error flag to the count and notes its mention,
+    // under the framework's mutex.
+    void ComptePhrase(std::int16_t erreur, CellulePhrase* cellule);
+    // With a statistics record whose found flag is clear: the cell's first
+    // attachment mention, converted to Windows-1252, becomes the record's
+    // text and the flag is set. True when the mention was recorded now.
+    bool NoteMention(CellulePhrase* cellule);
+
+    // ---- State
+
+    std::int16_t DonneLimiteErreurs() const { return maLimiteErreurs; }
+    std::int16_t DonneNbErreurs() const { return monNbErreurs.load(std::memory_order_acquire); }
+    // The preference object's mention-only setting (off without a store).
+    static bool EstModeMentionSeule();
+    Analex* DonneAnalex() const { return monAnalex.get(); }
+
+private:
+    // The found flag of the statistics record of the check under way.
+    bool MentionTrouvee() const;
+    // Nothing more is handed out to the workers.
+    void ArreteDistribution();
+
+    std::unique_ptr<Analex> monAnalex;
+    // -1: no limit. Set between checks only.
+    std::int16_t maLimiteErreurs = -1;
+    // Added to under the framework's mutex; the limit test reads it without.
+    std::atomic<std::int16_t> monNbErreurs{0};
+    // The caller's record, during a check only.
+    StatsLib* monStats = nullptr;
+};
