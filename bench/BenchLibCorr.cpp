@@ -56,6 +56,28 @@ Texte& DonneTexte()
     return texte;
 }
 
+// The text, with a pool of kTravailleurs workers; null (the bench skipped)
+// without it.
+Texte* PrepareBanc(benchmark::State& etat)
+{
+    Texte& texte = DonneTexte();
+    if (!texte.erreur.empty()) {
+        etat.SkipWithError(texte.erreur.c_str());
+        return nullptr;
+    }
+    plat::MetsNbProcesseursEssai(kTravailleurs);
+    CreeTravailleurs();
+    return &texte;
+}
+
+// The pool gone, and the counter `rapport` = numerateur / denominateur.
+void FinisBanc(benchmark::State& etat, double numerateur, double denominateur)
+{
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    etat.counters["rapport"] = denominateur > 0 ? numerateur / denominateur : 0;
+}
+
 void Libere(PhraseLib**& phrases, std::int32_t& nombre)
 {
     for (std::int32_t i = 0; i < nombre; ++i) LibCorr::SupprimePhrase(phrases[i]);
@@ -70,18 +92,16 @@ double Secondes(std::chrono::steady_clock::time_point debut)
 }
 
 // Both checks of the whole text by turns; the counter `rapport` is the
-// framework's time over the window-less controller's.
+// framework's time over the window-less controller's (`simple_libere_s`:
+// that controller's time with the freeing of its sentences).
 void BM_DecoupeEtCorrigeContreCorrigeTexte(benchmark::State& etat)
 {
-    Texte& texte = DonneTexte();
-    if (!texte.erreur.empty()) {
-        etat.SkipWithError(texte.erreur.c_str());
-        return;
-    }
-    plat::MetsNbProcesseursEssai(kTravailleurs);
-    CreeTravailleurs();
+    Texte* banc = PrepareBanc(etat);
+    if (banc == nullptr) return;
+    const Texte& texte = *banc;
     double framework = 0;
     double simple = 0;
+    double simpleLibere = 0;
     for (auto _ : etat) {
         {
             LibCorr ctrl;
@@ -93,19 +113,22 @@ void BM_DecoupeEtCorrigeContreCorrigeTexte(benchmark::State& etat)
             benchmark::DoNotOptimize(nombre);
             Libere(phrases, nombre);
         }
+        auto debut = std::chrono::steady_clock::now();
         {
             CtrlCorrSimple ctrl;
-            const auto debut = std::chrono::steady_clock::now();
+            debut = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(ctrl.CorrigeTexte(texte.moteur.c_str()));
             simple += Secondes(debut);
         }
+        // The framework frees each sentence's display record as its analysis
+        // ends; the window-less controller frees them all when it goes.
+        simpleLibere += Secondes(debut);
     }
-    DetruitTravailleurs();
-    plat::MetsNbProcesseursEssai(0);
+    FinisBanc(etat, framework, simple);
     etat.counters["phrases"] = texte.nbPhrases;
     etat.counters["framework_s"] = framework / static_cast<double>(etat.iterations());
     etat.counters["simple_s"] = simple / static_cast<double>(etat.iterations());
-    etat.counters["rapport"] = simple > 0 ? framework / simple : 0;
+    etat.counters["simple_libere_s"] = simpleLibere / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_DecoupeEtCorrigeContreCorrigeTexte)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -113,13 +136,9 @@ BENCHMARK(BM_DecoupeEtCorrigeContreCorrigeTexte)->Iterations(2)->Unit(benchmark:
 // the counter `rapport` is the second's time over the first's.
 void BM_DeuxiemeVerificationDuMemeTexte(benchmark::State& etat)
 {
-    Texte& texte = DonneTexte();
-    if (!texte.erreur.empty()) {
-        etat.SkipWithError(texte.erreur.c_str());
-        return;
-    }
-    plat::MetsNbProcesseursEssai(kTravailleurs);
-    CreeTravailleurs();
+    Texte* banc = PrepareBanc(etat);
+    if (banc == nullptr) return;
+    const Texte& texte = *banc;
     double premiere = 0;
     double seconde = 0;
     for (auto _ : etat) {
@@ -135,11 +154,9 @@ void BM_DeuxiemeVerificationDuMemeTexte(benchmark::State& etat)
         benchmark::DoNotOptimize(nombre);
         Libere(phrases, nombre);
     }
-    DetruitTravailleurs();
-    plat::MetsNbProcesseursEssai(0);
+    FinisBanc(etat, seconde, premiere);
     etat.counters["premiere_s"] = premiere / static_cast<double>(etat.iterations());
     etat.counters["seconde_s"] = seconde / static_cast<double>(etat.iterations());
-    etat.counters["rapport"] = premiere > 0 ? seconde / premiere : 0;
 }
 BENCHMARK(BM_DeuxiemeVerificationDuMemeTexte)->Iterations(2)->Unit(benchmark::kSecond)->UseRealTime();
 

@@ -132,7 +132,7 @@ LibCorr::~LibCorr()
     }
     // The base deletes the cells left in its list: none is, they are the
     // records'.
-    VideListePhrases();
+    EnlevePhrases();
 }
 
 // ---------------------------------------------------------------------------
@@ -175,7 +175,7 @@ void LibCorr::DecoupeEtCorrige(const char* texte, PhraseLib**& phrases, std::int
     // 10-11.
     PhraseLib** nouvelles = nullptr;
     const std::int32_t nb = DecoupeEnPhrases(copie.get(), longueur, nouvelles, &debutsZones, &finsZones);
-    VideListePhrases();
+    EnlevePhrases();
     // 12.
     std::int32_t derniere = -1;
     if (nb > 0) {
@@ -221,7 +221,10 @@ void LibCorr::DecoupeEtCorrige(const char* texte, PhraseLib**& phrases, std::int
             // Both flags tell of this check only.
             phrase->analyseeMaintenant = 0;
             phrase->limiteAtteinte = 0;
-            if (phrase->aAnalyser != 0 && cellule->mesJetons == nullptr) cellule->DecoupeEnJetons();
+            // When analysing, the worker that takes the cell cuts it, as
+            // the window-less controller's do: the caller's thread does not
+            // cut a whole text alone.
+            if (!analyse && phrase->aAnalyser != 0 && cellule->mesJetons == nullptr) cellule->DecoupeEnJetons();
             if (analyse) {
                 maListePhrases->AjouteFin(cellule);
                 monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
@@ -241,7 +244,7 @@ void LibCorr::DecoupeEtCorrige(const char* texte, PhraseLib**& phrases, std::int
         LanceTravail(this);
         // Once this returns no worker serves this controller any more.
         FinisTravail(precedent != this ? precedent : nullptr);
-        VideListePhrases();
+        EnlevePhrases();
     }
     // 15-16.
     for (std::int32_t i = 0; i < nombre; ++i) ConvertisVersInterface(phrases[i]);
@@ -397,7 +400,7 @@ void LibCorr::LibereStats(StatsLib* stats)
     stats->mention = nullptr;
 }
 
-void LibCorr::VideListePhrases()
+void LibCorr::EnlevePhrases()
 {
     if (maListePhrases != nullptr) {
         monMutex.Verrouille();
@@ -406,11 +409,6 @@ void LibCorr::VideListePhrases()
         monMutex.Deverrouille();
     }
     RecommenceDistribution();
-}
-
-void LibCorr::EnlevePhrases()
-{
-    VideListePhrases();
 }
 
 bool LibCorr::ContientMotVide(const Affichage* affichage, std::int16_t premier, std::int16_t dernier, int langue)

@@ -97,9 +97,6 @@ public:
     // Frees the mention text (nothing when there is none); the found flag
     // stays.
     static void LibereStats(StatsLib* stats);
-    // Empties the list of cells without deleting them (their records own
-    // them) and puts the hand-out back at the start.
-    void VideListePhrases();
     // Whether the stretch of a sentence between the start of token
     // `premier` and the end of token `dernier` holds a stop word of the
     // language (0 English, 1 French, other: either).
@@ -121,8 +118,8 @@ public:
     // mentions; in mention-only mode nothing of the tree is recorded.
     void AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
                        std::uint8_t rapportPoids) override;
-    // The cells belong to their records: the list is emptied, no cell is
-    // deleted.
+    // Empties the list of cells without deleting them (their records own
+    // them) and puts the hand-out back at the start.
     void EnlevePhrases() override;
     // Adds a sentence's error flag to the count and notes its mention,
     // under the framework's mutex.

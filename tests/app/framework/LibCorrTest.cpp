@@ -16,35 +16,11 @@
 #include "app/framework/StatsLib.h"
 #include "engine/words/CellulePhrase.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/app/framework/PhrasesEssai.h"
 
 namespace {
 
-// The records of the last check, freed with the test.
-struct Phrases {
-    PhraseLib** tableau = nullptr;
-    std::int32_t nombre = 0;
-    Phrases() = default;
-    Phrases(const Phrases&) = delete;
-    Phrases& operator=(const Phrases&) = delete;
-    ~Phrases()
-    {
-        for (std::int32_t i = 0; i < nombre; ++i) LibCorr::SupprimePhrase(tableau[i]);
-        delete[] tableau;
-    }
-    PhraseLib* operator[](std::int32_t i) const { return tableau[i]; }
-    std::vector<std::string> Textes() const
-    {
-        std::vector<std::string> textes;
-        for (std::int32_t i = 0; i < nombre; ++i) textes.emplace_back(tableau[i]->texte);
-        return textes;
-    }
-    std::vector<std::int64_t> Debuts() const
-    {
-        std::vector<std::int64_t> debuts;
-        for (std::int32_t i = 0; i < nombre; ++i) debuts.push_back(tableau[i]->debut);
-        return debuts;
-    }
-};
+using Phrases = PhrasesEssai;
 
 // The engine's markers of an excluded zone as the interface writes them.
 std::string MarqueInterface(unsigned char octet)

@@ -30,6 +30,7 @@
 #include "engine/words/Mot.h"
 #include "platform/sys/Processeurs.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/app/framework/PhrasesEssai.h"
 
 namespace {
 
@@ -50,32 +51,7 @@ const ::testing::Environment* const gFinTravailleurs = ::testing::AddGlobalTestE
 // answer whatever the machine's load.
 constexpr std::uint64_t kBudgetTravail = 2000000;
 
-// The records of the last check, freed with the test.
-struct Phrases {
-    PhraseLib** tableau = nullptr;
-    std::int32_t nombre = 0;
-    Phrases() = default;
-    Phrases(const Phrases&) = delete;
-    Phrases& operator=(const Phrases&) = delete;
-    ~Phrases()
-    {
-        for (std::int32_t i = 0; i < nombre; ++i) LibCorr::SupprimePhrase(tableau[i]);
-        delete[] tableau;
-    }
-    PhraseLib* operator[](std::int32_t i) const { return tableau[i]; }
-    std::vector<int> Champ(std::uint8_t PhraseLib::*champ) const
-    {
-        std::vector<int> v;
-        for (std::int32_t i = 0; i < nombre; ++i) v.push_back(tableau[i]->*champ);
-        return v;
-    }
-    std::vector<int> Erreurs() const
-    {
-        std::vector<int> v;
-        for (std::int32_t i = 0; i < nombre; ++i) v.push_back(tableau[i]->erreur);
-        return v;
-    }
-};
+using Phrases = PhrasesEssai;
 
 class LibCorrReel : public ::testing::Test {
 protected:
