@@ -169,6 +169,36 @@ TEST_F(LibCorrReel, LimiteDErreursAtteinteSurUnTravailleur)
     EXPECT_EQ(ctrl.DonneNbErreurs(), 2);
 }
 
+TEST_F(LibCorrReel, LimiteDErreursSurHuitTravailleurs)
+{
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(8);
+    std::string texte;
+    for (int i = 0; i < 40; ++i) texte += "Les chats dort. ";
+    LibCorr ctrl;
+    Phrases p;
+    OptionsLib options;
+    options.limiteErreurs = 1;
+    ctrl.DecoupeEtCorrige(texte.c_str(), p.tableau, p.nombre, &options, true, nullptr);
+    ASSERT_EQ(p.nombre, 40);
+    int erreurs = 0;
+    int limitees = 0;
+    for (std::int32_t i = 0; i < p.nombre; ++i) {
+        erreurs += p[i]->erreur;
+        if (p[i]->limiteAtteinte != 0) {
+            ++limitees;
+            EXPECT_EQ(p[i]->erreur, 0) << i;
+            EXPECT_EQ(p[i]->analyseeMaintenant, 0) << i;
+        }
+    }
+    // The first error is counted; only the sentences already under way on
+    // the other workers may still add theirs.
+    EXPECT_GE(erreurs, 1);
+    EXPECT_LE(erreurs, 8);
+    EXPECT_EQ(erreurs + limitees, 40);
+    EXPECT_EQ(ctrl.DonneNbErreurs(), erreurs);
+}
+
 // The fixture's attachment mention: the word « jointe ».
 bool MotJointe(const Mot& mot)
 {
