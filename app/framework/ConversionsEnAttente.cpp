@@ -42,6 +42,8 @@ char* CopieMacVersWindowsEnAttente(const char* source, std::int32_t nombre, Tas*
     return copie;
 }
 
+void CreeTablesMotsVidesEnAttente() {}
+
 bool ContientMotVideEnAttente(char* /*texte*/, const JetonPhrase* /*jetons*/, std::int16_t /*nbJetons*/,
                               std::int16_t /*premier*/, std::int16_t /*dernier*/, int /*langue*/)
 {

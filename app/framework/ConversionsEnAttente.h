@@ -1,9 +1,10 @@
 #pragma once
 // Stand-ins of the conversions between the framework's interface text
 // (Windows-1252) and the engine's text (Mac Roman), and of the stop-word
-// test over a stretch of a sentence, until the framework's own are in: the
-// bytes are copied as they are (a lone line feed still becomes a carriage
-// return towards the engine), and the stop-word test finds none.
+// tables and their test over a stretch of a sentence, until the
+// framework's own are in: the bytes are copied as they are (a lone line
+// feed still becomes a carriage return towards the engine), the tables are
+// not filled and the stop-word test finds none.
 
 #include <cstdint>
 
@@ -24,5 +25,7 @@ char* CopieMacVersWindowsEnAttente(const char* source, std::int32_t nombre, Tas*
 // Whether a word of the sentence text between the start of token `premier`
 // and the end of token `dernier` is a stop word of the language (0 English,
 // 1 French, other: either): false here.
+// Fills the stop-word tables: nothing here.
+void CreeTablesMotsVidesEnAttente();
 bool ContientMotVideEnAttente(char* texte, const JetonPhrase* jetons, std::int16_t nbJetons, std::int16_t premier,
                               std::int16_t dernier, int langue);
