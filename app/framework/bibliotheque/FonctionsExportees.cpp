@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
@@ -64,8 +66,11 @@ bool InitialiseLibrairie()
     try {
         // The framework's rules, before any analysis.
         ChoisisVarianteRegles(VarianteRegles::Cadriciel);
-        // The lexicon, the time budget calibrated on the machine.
-        if (!DemarreMoteur(DonneDossierRessourcesFrameworkEnAttente()))
+        // The lexicon, the time budget calibrated on the machine. The
+        // engine starts once per process: not before its lexicon is there,
+        // so that a start that failed for want of it succeeds once it is.
+        const std::string dossier = DonneDossierRessourcesFrameworkEnAttente();
+        if (!std::ifstream(dossier + "/Zaduzodu.psi").good() || !DemarreMoteur(dossier))
             throw std::runtime_error("the lexicon could not be opened");
         combi2::DonneDonneesCombi();
         gCtrl = new LibCorr();

@@ -6,7 +6,9 @@
  */
 #include <dlfcn.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "app/framework/bibliotheque/elvorin.h"
 
@@ -77,6 +79,36 @@ int main(void)
         return 1;
     }
     Verifie(dicos() == 1, "InitDicos répond 1");
+
+    /* Without its lexicon the start fails: one line on the error stream
+     * for each call, which then does nothing; once the lexicon is there,
+     * the next call starts the library. */
+    char journal[] = "/tmp/elvorin-bibliotheque-XXXXXX";
+    const int fd = mkstemp(journal);
+    if (fd < 0) return 1;
+    close(fd);
+    fflush(stderr);
+    const int erreurs = dup(2);
+    if (freopen(journal, "w", stderr) == NULL) return 1;
+    setenv("ELVORIN_DATA", "/nonexistent/elvorin", 1);
+    PhraseLib* sentinelle[1] = {NULL};
+    PhraseLib** tableau = sentinelle;
+    int nb = 1;
+    gDecoupe("Il pleut.", &tableau, &nb, NULL, NULL, NULL);
+    Verifie(tableau == sentinelle && nb == 1, "échec du démarrage : rien n'est changé");
+    Verifie(!langue("Il pleut."), "échec du démarrage : non");
+    fflush(stderr);
+    dup2(erreurs, 2);
+    close(erreurs);
+    FILE* lu = fopen(journal, "rb");
+    char contenu[512] = {0};
+    const size_t n = lu != NULL ? fread(contenu, 1, sizeof contenu - 1, lu) : 0;
+    if (lu != NULL) fclose(lu);
+    unlink(journal);
+    const char* ligne = "\r *** ERREUR A L'INITIALISATION DU CORRECTEUR *** \r";
+    const char* seconde = strstr(contenu, ligne) != NULL ? strstr(strstr(contenu, ligne) + 1, ligne) : NULL;
+    Verifie(n == 2 * strlen(ligne) && seconde != NULL, "une ligne d'erreur par appel");
+    setenv("ELVORIN_DATA", DONNEES, 1);
 
     /* Error limit 1, errors asked: the first sentence has an error, the
      * second is left. */
