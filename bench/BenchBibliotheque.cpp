@@ -28,10 +28,10 @@
 
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "bench/PhrasesReference.h"
+#include "bench/TexteInterfaceBanc.h"
 #include "platform/sys/Processeurs.h"
 
 namespace {
@@ -72,11 +72,9 @@ struct Bibliotheque {
             erreur = "texte de la Debian Reference absent";
             return;
         }
-        for (const std::string& p : phrases) moteur += p + "\r";
+        moteur = texte_interface::TexteMoteur(phrases);
         nbPhrases = static_cast<std::int32_t>(phrases.size());
-        interface.assign(moteur.size() + 1, '\0');
-        ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), interface.data());
-        interface.resize(moteur.size());
+        interface = texte_interface::VersInterface(moteur);
     }
     // One check; the seconds it took. The records stay in `phrases`.
     double Verifie(const std::string& texte, PhraseLib**& phrases, int& nombre, const OptionsLib* options)

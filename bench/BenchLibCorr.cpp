@@ -14,11 +14,11 @@
 
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LibCorr.h"
 #include "app/framework/PhraseLib.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "bench/PhrasesReference.h"
+#include "bench/TexteInterfaceBanc.h"
 #include "platform/sys/Processeurs.h"
 
 namespace {
@@ -42,11 +42,9 @@ struct Texte {
             erreur = "lexique compilé absent";
             return;
         }
-        for (const std::string& p : phrases) moteur += p + "\r";
+        moteur = texte_interface::TexteMoteur(phrases);
         nbPhrases = static_cast<std::int32_t>(phrases.size());
-        interface.assign(moteur.size() + 1, '\0');
-        ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), interface.data());
-        interface.resize(moteur.size());
+        interface = texte_interface::VersInterface(moteur);
     }
 };
 

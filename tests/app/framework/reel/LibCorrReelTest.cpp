@@ -24,6 +24,7 @@
 #include "app/framework/StatsLib.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "bench/PhrasesReference.h"
+#include "bench/TexteInterfaceBanc.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/MentionPieceJointe.h"
 #include "engine/words/CellulePhrase.h"
@@ -95,10 +96,7 @@ std::set<std::int64_t> PhrasesSignalees(const std::string& texte, std::int32_t& 
 // The interface's text (Windows-1252) of an engine text (Mac Roman).
 std::string TexteInterface(const std::string& moteur)
 {
-    std::string interface(moteur.size() + 1, '\0');
-    ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), interface.data());
-    interface.resize(moteur.size());
-    return interface;
+    return texte_interface::VersInterface(moteur);
 }
 
 std::set<std::int64_t> PhrasesEnErreur(const Phrases& p)
@@ -311,8 +309,7 @@ TEST_F(LibCorrReel, PhrasesReellesCommeLeProgrammeDeVerification)
     std::vector<std::string> phrases = phrases_reference::Phrases();
     if (phrases.size() < 300) GTEST_SKIP() << "texte de la Debian Reference absent";
     phrases.resize(300);
-    std::string moteur;
-    for (const std::string& phrase : phrases) moteur += phrase + "\r";
+    const std::string moteur = texte_interface::TexteMoteur(phrases);
     std::int32_t nbSimple = 0;
     const std::set<std::int64_t> attendues = PhrasesSignalees(moteur, nbSimple);
     LibCorr ctrl;
