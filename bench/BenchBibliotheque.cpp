@@ -50,6 +50,9 @@ struct Bibliotheque {
     std::string erreur;
     Bibliotheque()
     {
+        // The library reads its data from $ELVORIN_DATA, else the installed
+        // data: the bench points it to the build's.
+        setenv("ELVORIN_DATA", phrases_reference::DossierDonnees().c_str(), 0);
         std::string chemin;
         if (const char* v = std::getenv("ELVORIN_BIBLIOTHEQUE"); v != nullptr && *v != 0) {
             chemin = v;

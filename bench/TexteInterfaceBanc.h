@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/ConversionsEnAttente.h"
+#include "engine/framework/ConversionsMacWindows.h"
 
 namespace texte_interface {
 
@@ -15,7 +15,7 @@ namespace texte_interface {
 inline std::string VersInterface(const std::string& moteur)
 {
     std::string interface(moteur.size() + 1, '\0');
-    ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), interface.data());
+    ConvertisMacVersWindows(moteur.data(), static_cast<std::int32_t>(moteur.size()), interface.data());
     interface.resize(moteur.size());
     return interface;
 }

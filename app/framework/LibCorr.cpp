@@ -10,7 +10,6 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/OptionsLib.h"
 #include "app/framework/PhraseLib.h"
 #include "app/framework/StatsLib.h"
@@ -19,6 +18,8 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "engine/framework/ConversionsMacWindows.h"
+#include "engine/framework/MotsVides.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Analex.h"
@@ -52,7 +53,7 @@ std::unique_ptr<char[]> CopieMoteur(const char* texte, std::int32_t& longueur)
     const std::size_t n = texte != nullptr ? std::strlen(texte) : 0;
     longueur = static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX - 1));
     std::unique_ptr<char[]> copie(new char[static_cast<std::size_t>(longueur) + 1]);
-    ConvertisWindowsVersMacEnAttente(texte, longueur, copie.get());
+    ConvertisWindowsVersMac(texte, longueur, copie.get());
     return copie;
 }
 
@@ -104,13 +105,13 @@ Contexte ContexteAncien(PhraseLib* const* anciennes, std::int32_t n)
 void ConvertisVersMoteur(PhraseLib* phrase)
 {
     if (phrase != nullptr && phrase->texte != nullptr)
-        ConvertisWindowsVersMacEnAttente(phrase->texte, LongueurTexte(phrase), phrase->texte);
+        ConvertisWindowsVersMac(phrase->texte, LongueurTexte(phrase), phrase->texte);
 }
 
 void ConvertisVersInterface(PhraseLib* phrase)
 {
     if (phrase != nullptr && phrase->texte != nullptr)
-        ConvertisMacVersWindowsEnAttente(phrase->texte, LongueurTexte(phrase), phrase->texte);
+        ConvertisMacVersWindows(phrase->texte, LongueurTexte(phrase), phrase->texte);
 }
 
 }  // namespace
@@ -415,8 +416,8 @@ bool LibCorr::ContientMotVide(const Affichage* affichage, std::int16_t premier, 
 {
     if (affichage == nullptr || affichage->maPhrase == nullptr) return false;
     CellulePhrase* cellule = affichage->maPhrase;
-    return ContientMotVideEnAttente(cellule->monTexte, cellule->mesJetons, cellule->monNbJetons, premier, dernier,
-                                    langue);
+    return ::ContientMotVide(cellule->monTexte, cellule->maLongueur, cellule->mesJetons, cellule->monNbJetons, premier,
+                             dernier, langue);
 }
 
 // ---------------------------------------------------------------------------
@@ -542,7 +543,7 @@ bool LibCorr::NoteMention(CellulePhrase* cellule)
     const std::string& mention = cellule->mesMentionsPieceJointe.front();
     const auto n = static_cast<std::int32_t>(std::min<std::size_t>(mention.size(), INT32_MAX - 1));
     auto* copie = new char[static_cast<std::size_t>(n) + 1];
-    ConvertisMacVersWindowsEnAttente(mention.data(), n, copie);
+    ConvertisMacVersWindows(mention.data(), n, copie);
     monStats->mention = copie;
     std::atomic_ref<std::uint8_t>(monStats->mentionTrouvee).store(1, std::memory_order_release);
     return true;

@@ -12,14 +12,14 @@
 #include <typeinfo>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LibCorr.h"
-#include "app/framework/bibliotheque/DossierRessourcesEnAttente.h"
 #include "app/framework/bibliotheque/PrefsLib.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
+#include "engine/framework/DossierRessourcesFramework.h"
+#include "engine/framework/MotsVides.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/rules/VarianteRegles.h"
@@ -69,13 +69,13 @@ bool InitialiseLibrairie()
         // The lexicon, the time budget calibrated on the machine. The
         // engine starts once per process: not before its lexicon is there,
         // so that a start that failed for want of it succeeds once it is.
-        const std::string dossier = DonneDossierRessourcesFrameworkEnAttente();
+        const std::string dossier = DonneDossierRessourcesFramework().CheminPOSIX();
         if (!std::ifstream(dossier + "/Zaduzodu.psi").good() || !DemarreMoteur(dossier))
             throw std::runtime_error("the lexicon could not be opened");
         combi2::DonneDonneesCombi();
         gCtrl = new LibCorr();
         gPrefs->CopieOptionsCorrecteur(gCtrl->mesReglagesRapides);
-        CreeTablesMotsVidesEnAttente();
+        CreeTablesMotsVides();
         if (gProfil == nullptr) gProfil = new Profil();
         return true;
     } catch (...) {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/OptionsLib.h"
 #include "app/framework/PhraseLib.h"
 #include "app/framework/StatsLib.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/words/CellulePhrase.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/app/framework/PhrasesEssai.h"
@@ -27,7 +27,7 @@ std::string MarqueInterface(unsigned char octet)
 {
     const char marque[2] = {static_cast<char>(LibCorr::kMarqueZone), static_cast<char>(octet)};
     char sortie[3] = {};
-    ConvertisMacVersWindowsEnAttente(marque, 2, sortie);
+    ConvertisMacVersWindows(marque, 2, sortie);
     return std::string(sortie, 2);
 }
 
@@ -270,6 +270,9 @@ TEST(LibCorr, ZonesExcluesDuTexteDeLInterface)
     LibCorr ctrl;
     const std::string ouvre = MarqueInterface(LibCorr::kOuvreZone);
     const std::string ferme = MarqueInterface(LibCorr::kFermeZone);
+    // As the interface writes them: 0x07 0x9F opens, 0x07 0xFF closes.
+    EXPECT_EQ(ouvre, "\x07\x9F");
+    EXPECT_EQ(ferme, "\x07\xFF");
     const std::string texte = "Le chat dort. " + ouvre + "Il pleut. Il vente." + ferme + " Nous partons." + ferme;
     Phrases p;
     ctrl.DecoupeEtCorrige(texte.c_str(), p.tableau, p.nombre, nullptr, false, nullptr);

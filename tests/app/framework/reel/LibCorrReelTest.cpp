@@ -18,13 +18,13 @@
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/OptionsLib.h"
 #include "app/framework/PhraseLib.h"
 #include "app/framework/StatsLib.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "bench/PhrasesReference.h"
 #include "bench/TexteInterfaceBanc.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/MentionPieceJointe.h"
 #include "engine/words/CellulePhrase.h"
@@ -278,8 +278,8 @@ TEST_F(LibCorrReel, PhrasesDUneZoneExclueNonAnalysees)
     Phrases p;
     char ouvre[3] = {};
     char ferme[3] = {};
-    ConvertisMacVersWindowsEnAttente("\x07\xD9", 2, ouvre);
-    ConvertisMacVersWindowsEnAttente("\x07\xD8", 2, ferme);
+    ConvertisMacVersWindows("\x07\xD9", 2, ouvre);
+    ConvertisMacVersWindows("\x07\xD8", 2, ferme);
     const std::string texte = std::string("Il pleut. ") + ouvre + "Les chats dort." + ferme + " Le chat dorment.";
     ctrl.DecoupeEtCorrige(texte.c_str(), p.tableau, p.nombre, nullptr, true, nullptr);
     ASSERT_EQ(p.nombre, 3);
