@@ -16,6 +16,8 @@
 #include "app/framework/bibliotheque/PrefsLib.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "dictionaries/DicoDiacro.h"
+#include "dictionaries/DicoHistorique.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/framework/DossierRessourcesFramework.h"
@@ -61,6 +63,8 @@ bool InitialiseLibrairie()
     if (gCtrl != nullptr) {
         gPrefs->CopieOptionsCorrecteur(gCtrl->mesReglagesRapides);
         if (DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance(); dico != nullptr) dico->RechargeSiModifie();
+        // The writing profile read again (absent without the support folder).
+        if (gProfil != nullptr) gProfil->Lis();
         return true;
     }
     try {
@@ -157,6 +161,13 @@ void ATermine(void)
 
 int InitDicos()
 {
+    // The dictionary queries' etymology and word-history data, made once;
+    // the library itself is not started.
+    try {
+        DicoDiacro::DonneInstance();
+        DicoHistorique::DonneInstance();
+    } catch (...) {
+    }
     return 1;
 }
 

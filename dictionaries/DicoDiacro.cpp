@@ -1,0 +1,9 @@
+#include "dictionaries/DicoDiacro.h"
+
+#include "engine/framework/DossierRessourcesFramework.h"
+
+DicoDiacro& DicoDiacro::DonneInstance()
+{
+    static DicoDiacro instance(DonneDossierRessourcesFramework().CheminPOSIX());
+    return instance;
+}
