@@ -1,4 +1,6 @@
-# Checks that no source or header includes a folder above its own layer.
+# Checks that no source or header includes a folder above its own layer,
+# and that only the toolkit back ends' folders include <gtk/...> and
+# <webkit/...>.
 # The order of the layers is read from README.md (the block opened by
 # "```couches"): one layer per line, lowest first; the folders of one line
 # share a layer. A folder belongs to the first layer that names it or one of
@@ -69,6 +71,16 @@ foreach(r IN LISTS racines)
       list(APPEND fautes "${f}: its folder has no place in the layers of README.md")
       continue()
     endif()
+    # The toolkit's headers belong to the back ends' own folders.
+    file(STRINGS ${RACINE}/${f} boiteAOutils REGEX "^[ \t]*#[ \t]*include[ \t]+<(gtk|webkit)/")
+    foreach(inc IN LISTS boiteAOutils)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+(<[^>]+>).*" "\\1" cible "${inc}")
+      if(cible MATCHES "^<gtk/" AND NOT f MATCHES "^platform/ui/gtk/")
+        list(APPEND fautes "${f} includes ${cible} outside platform/ui/gtk")
+      elseif(cible MATCHES "^<webkit/" AND NOT f MATCHES "^platform/web/webkit/")
+        list(APPEND fautes "${f} includes ${cible} outside platform/web/webkit")
+      endif()
+    endforeach()
     file(STRINGS ${RACINE}/${f} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
     foreach(inc IN LISTS inclusions)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" cible "${inc}")

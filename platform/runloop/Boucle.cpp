@@ -1,6 +1,7 @@
 #include "platform/runloop/Boucle.h"
 
 #include "platform/runloop/FilPrincipal.h"
+#include "platform/runloop/PiloteModal.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -240,13 +241,19 @@ int Boucle::UnTour(Horloge::time_point limite)
     int prets = ppoll(attente.data(), attente.size(), &delai, nullptr);
     if (prets <= 0) return n;
 
-    if (attente[0].revents & POLLIN) {
+    return n + DistribueSources(attente, ids);
+}
+
+int Boucle::DistribueSources(const std::vector<pollfd>& recus, const std::vector<IdSource>& ids)
+{
+    int n = 0;
+    if (!recus.empty() && (recus[0].revents & POLLIN)) {
         uint64_t valeur;
         ssize_t r = read(fdReveil_, &valeur, sizeof valeur);
         (void)r;
     }
-    for (size_t i = 1; i < attente.size(); ++i) {
-        if (attente[i].revents == 0) continue;
+    for (size_t i = 1; i < recus.size() && i - 1 < ids.size(); ++i) {
+        if (recus[i].revents == 0) continue;
         std::shared_ptr<RappelFd> rappel;
         {
             // An earlier callback of this pass may have removed the source.
@@ -255,10 +262,56 @@ int Boucle::UnTour(Horloge::time_point limite)
             if (it == sources_.end()) continue;
             rappel = it->second.rappel;
         }
-        (*rappel)(attente[i].fd, attente[i].revents);
+        (*rappel)(recus[i].fd, recus[i].revents);
         ++n;
     }
     return n;
+}
+
+Horloge::duration Boucle::Prepare()
+{
+    VerifieFil();
+    std::lock_guard l(m_);
+    if (!travaux_.empty() || arretDemande_.load()) return Horloge::duration::zero();
+    if (echeances_.empty()) return kAttenteMax;
+    auto reste = echeances_.begin()->first - Horloge::now();
+    return reste < Horloge::duration::zero() ? Horloge::duration::zero() : reste;
+}
+
+std::vector<pollfd> Boucle::Descripteurs() const
+{
+    std::lock_guard l(m_);
+    std::vector<pollfd> d;
+    d.reserve(sources_.size() + 1);
+    d.push_back(pollfd{fdReveil_, POLLIN, 0});
+    for (const auto& [id, source] : sources_) d.push_back(pollfd{source.fd, source.evenements, 0});
+    return d;
+}
+
+int Boucle::Distribue(const std::vector<pollfd>& recus)
+{
+    VerifieFil();
+    int n = TraiteMinuteries();
+    n += TraiteTravaux();
+    // The sources are matched by descriptor and events: the set may have
+    // changed since Descripteurs.
+    std::vector<IdSource> ids;
+    std::vector<pollfd> retenus;
+    if (!recus.empty()) retenus.push_back(recus[0].fd == fdReveil_ ? recus[0] : pollfd{fdReveil_, POLLIN, 0});
+    {
+        std::lock_guard l(m_);
+        for (size_t i = 1; i < recus.size(); ++i) {
+            if (recus[i].revents == 0) continue;
+            for (const auto& [id, source] : sources_) {
+                if (source.fd == recus[i].fd && source.evenements == recus[i].events) {
+                    ids.push_back(id);
+                    retenus.push_back(recus[i]);
+                    break;
+                }
+            }
+        }
+    }
+    return n + DistribueSources(retenus, ids);
 }
 
 ResultatBoucle Boucle::TournePendant(Horloge::duration duree, bool retourApresSource)
@@ -280,6 +333,13 @@ void Boucle::Tourne()
 }
 
 bool Boucle::TourneJusqua(const std::function<bool()>& condition, Horloge::duration max)
+{
+    VerifieFil();
+    if (auto pilote = PiloteModal::Courant()) return pilote->TourneJusqua(*this, condition, max);
+    return TourneJusquaSansPilote(condition, max);
+}
+
+bool Boucle::TourneJusquaSansPilote(const std::function<bool()>& condition, Horloge::duration max)
 {
     VerifieFil();
     const auto limite = PlusTard(Horloge::now(), max);

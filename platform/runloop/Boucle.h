@@ -20,6 +20,9 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
+
+#include <poll.h>
 
 namespace plat {
 
@@ -86,8 +89,22 @@ public:
     // that handled something.
     ResultatBoucle TournePendant(Horloge::duration duree, bool retourApresSource = false);
     // Runs until `condition` holds (tested before each pass) or `max` has
-    // passed; answers the condition's last value.
+    // passed; answers the condition's last value. Goes through the installed
+    // modal driver (PiloteModal) when there is one, else through
+    // TourneJusquaSansPilote.
     bool TourneJusqua(const std::function<bool()>& condition, Horloge::duration max);
+    // The loop's own wait, which a driver may call.
+    bool TourneJusquaSansPilote(const std::function<bool()>& condition, Horloge::duration max);
+
+    // One pass in three steps, for a foreign loop that runs this one (on the
+    // loop's thread): Prepare answers how long the foreign loop may wait
+    // (zero when something is ready now); Descripteurs the descriptors to
+    // watch (the wake-up descriptor first); Distribue, given the same
+    // descriptors with the events received, runs the due timers, the queued
+    // work and the ready sources, and answers how many things it handled.
+    Horloge::duration Prepare();
+    std::vector<pollfd> Descripteurs() const;
+    int Distribue(const std::vector<pollfd>& recus);
     // Makes the innermost run return (the next one if none is running); any
     // thread.
     void Arrete();
@@ -122,6 +139,7 @@ private:
     // the next timer, none if something was handled) for the wake-up
     // descriptor and the sources. Answers how many things it handled.
     int UnTour(Horloge::time_point limite);
+    int DistribueSources(const std::vector<pollfd>& recus, const std::vector<IdSource>& ids);
 
     const pid_t filProprietaire_;
     int fdReveil_ = -1;  // eventfd written to wake the loop's thread

@@ -1,0 +1,52 @@
+#pragma once
+// A menu item: title, tag, action, key equivalent, submenu, represented
+// object, enabled; validation asks a validator and tells the peer.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/ObjetUI.h"
+
+namespace plat::ui {
+
+class Menu;
+
+class ElementMenu : public ObjetUI {
+public:
+    using Action = std::function<void(ElementMenu&)>;
+    using Validateur = std::function<bool(const ElementMenu&)>;
+
+    explicit ElementMenu(std::string titre = {}, long tag = 0);
+    ~ElementMenu() override;
+
+    const std::string& Titre() const { return titre_; }
+    void MetsTitre(std::string titre);
+    long Tag() const { return tag_; }
+    void MetsTag(long tag) { tag_ = tag; }
+    const std::string& EquivalentClavier() const { return equivalent_; }
+    void MetsEquivalentClavier(std::string e) { equivalent_ = std::move(e); }
+    void MetsAction(Action a) { action_ = std::move(a); }
+    const std::any& ObjetRepresente() const { return objet_; }
+    void MetsObjetRepresente(std::any o) { objet_ = std::move(o); }
+    Menu* SousMenu() const { return sousMenu_.get(); }
+    void MetsSousMenu(std::unique_ptr<Menu> m);
+    bool EstActif() const { return actif_; }
+
+    // Asks the validator (enabled when there is none) and tells the peer.
+    bool Valide(const Validateur& validateur);
+    // Runs the action when enabled.
+    void Choisis();
+
+private:
+    std::string titre_;
+    long tag_;
+    std::string equivalent_;
+    Action action_;
+    std::any objet_;
+    std::unique_ptr<Menu> sousMenu_;
+    bool actif_ = true;
+};
+
+}  // namespace plat::ui

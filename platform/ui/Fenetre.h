@@ -1,0 +1,151 @@
+#pragma once
+// A window or panel of the model: title, frame on the screen, level, alpha,
+// visible, key and main, a content view, child windows, a first responder,
+// modal runs (a nested loop through the run loop's modal driver) and sheets
+// on a parent. Input: clicks and mouse events at a point, keys, close
+// requests.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Geometrie.h"
+#include "platform/ui/ObjetUI.h"
+#include "platform/ui/Vue.h"
+
+namespace plat::ui {
+
+class Controle;
+
+// Window levels, lowest first.
+enum NiveauFenetre : int {
+    kNiveauNormal = 0,
+    kNiveauFlottant = 3,
+    kNiveauModal = 8,
+    kNiveauEtat = 25,
+};
+
+class Fenetre : public ObjetUI {
+public:
+    explicit Fenetre(Rect cadre = {0, 0, 400, 300}, std::string role = "fenetre");
+    ~Fenetre() override;
+
+    const std::string& Titre() const { return titre_; }
+    void MetsTitre(std::string titre);
+    // The frame on the screen.
+    const Rect& Cadre() const { return cadre_; }
+    void MetsCadre(const Rect& r);
+    int Niveau() const { return niveau_; }
+    void MetsNiveau(int niveau);
+    double Alpha() const { return alpha_; }
+    void MetsAlpha(double a);
+    bool IgnoreSouris() const { return ignoreSouris_; }
+    void MetsIgnoreSouris(bool oui);
+    // Stored for a back end that can show a window on every desktop space.
+    bool EstCollante() const { return collante_; }
+    void MetsCollante(bool oui);
+    // A free-form property a back end may honour (opacity, shadow...).
+    void MetsPropriete(const std::string& cle, const std::string& valeur);
+    std::string Propriete(const std::string& cle) const;
+
+    Vue& VueContenu() { return *contenu_; }
+    const Vue& VueContenu() const { return *contenu_; }
+    // Replaces the content view (framed to the window's size).
+    void MetsVueContenu(std::unique_ptr<Vue> vue);
+
+    // On screen: shown windows are in the screen's list, front first.
+    bool EstVisible() const { return visible_; }
+    void OrdonneDevant();
+    void Cache();
+    // Hides the window and its children, leaves its parent.
+    void Ferme();
+    // A close request (the close box): asks the delegate, then closes.
+    void DemandeFermeture();
+    void MetsPeutFermer(std::function<bool()> peutFermer) { peutFermer_ = std::move(peutFermer); }
+    void MetsQuandFerme(std::function<void()> quandFerme) { quandFerme_ = std::move(quandFerme); }
+    // A number while on screen (above 0), 0 otherwise.
+    int Numero() const { return visible_ ? numero_ : 0; }
+
+    bool EstCle() const { return cle_; }
+    bool EstPrincipale() const { return principale_; }
+    void DevientCle();
+    void DevientPrincipale();
+    Vue* PremierRepondeur() const { return premierRepondeur_; }
+    void PrendsPremierRepondeur(Vue* v);
+
+    // Child windows move with their parent and are shown above it.
+    void AjouteEnfant(Fenetre& enfant);
+    void RetireEnfant(Fenetre& enfant);
+    const std::vector<Fenetre*>& Enfants() const { return enfants_; }
+    Fenetre* Parent() const { return parent_; }
+
+    // A modal run: shows the window at the modal level and runs the calling
+    // thread's loop (through its modal driver) until ArreteModal; answers
+    // the code given to ArreteModal.
+    long LanceModal();
+    void ArreteModal(long code);
+    bool EstEnModal() const { return enModal_; }
+
+    // A sheet: the window is attached to `parent` and shown over it; the
+    // completion runs with the code given to TermineFeuille.
+    void CommenceFeuille(Fenetre& parent, std::function<void(long)> completion);
+    void TermineFeuille(long code);
+    Fenetre* FeuilleAttachee() const { return feuille_; }
+
+    // Input at a point of the window's content view (bottom-left origin of
+    // the model: the content view's coordinates).
+    bool Clique(Point p);
+    bool SourisEnfoncee(Point p);
+    bool SourisRelachee(Point p);
+    // A key: Return and Escape press the control of that key equivalent; an
+    // other key goes to the first responder.
+    bool Touche(const std::string& touche);
+
+    // The control of a tag, the first control of a title; null.
+    Controle* ControleDeTag(long tag);
+    Controle* ControleDeTitre(const std::string& titre);
+
+    // Draws the content view into the context.
+    void Dessine(ContexteDessin& c);
+
+    // The windows on screen, front first (the screen's own list).
+    static std::vector<Fenetre*> FenetresVisibles();
+    // A click on the screen at a point: the first window from the front
+    // that holds it and does not ignore the mouse gets it; answers it.
+    static Fenetre* CliqueEcran(Point p);
+    // The main screen's frame (settable for tests and back ends).
+    static Rect CadreEcran();
+    static void MetsCadreEcran(const Rect& r);
+
+private:
+    void EnleveDeLEcran();
+
+    std::string titre_;
+    Rect cadre_;
+    int niveau_ = kNiveauNormal;
+    double alpha_ = 1;
+    bool ignoreSouris_ = false;
+    bool collante_ = false;
+    bool visible_ = false;
+    bool cle_ = false;
+    bool principale_ = false;
+    bool enModal_ = false;
+    bool finModal_ = false;
+    long codeModal_ = 0;
+    int numero_ = 0;
+    std::map<std::string, std::string> proprietes_;
+    std::unique_ptr<Vue> contenu_;
+    Vue* premierRepondeur_ = nullptr;
+    std::vector<Fenetre*> enfants_;
+    Fenetre* parent_ = nullptr;
+    Fenetre* feuille_ = nullptr;
+    Fenetre* parentFeuille_ = nullptr;
+    std::function<void(long)> completionFeuille_;
+    std::function<bool()> peutFermer_;
+    std::function<void()> quandFerme_;
+    Vue* vueEnfoncee_ = nullptr;
+};
+
+}  // namespace plat::ui

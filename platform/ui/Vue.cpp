@@ -1,0 +1,150 @@
+#include "platform/ui/Vue.h"
+
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/NombreSVG.h"
+
+namespace plat::ui {
+
+namespace {
+
+std::string TexteRect(const Rect& r)
+{
+    return NombreSVG(r.x) + "," + NombreSVG(r.y) + "," + NombreSVG(r.largeur) + "," + NombreSVG(r.hauteur);
+}
+
+}  // namespace
+
+Vue::Vue(Rect cadre, std::string role)
+    : ObjetUI(std::move(role)), cadre_(cadre), limites_{0, 0, cadre.largeur, cadre.hauteur}
+{}
+
+Vue::~Vue() = default;
+
+void Vue::MetsCadre(const Rect& r)
+{
+    if (r == cadre_) return;
+    cadre_ = r;
+    if (!limitesFixees_) limites_ = Rect{limites_.x, limites_.y, r.largeur, r.hauteur};
+    SignalePropriete("cadre", TexteRect(r));
+}
+
+void Vue::MetsLimites(const Rect& r)
+{
+    limites_ = r;
+    limitesFixees_ = true;
+    SignalePropriete("limites", TexteRect(r));
+}
+
+void Vue::MetsCachee(bool oui)
+{
+    if (oui == cachee_) return;
+    cachee_ = oui;
+    SignalePropriete("cachee", oui ? "1" : "0");
+}
+
+Vue& Vue::AjouteSousVue(std::unique_ptr<Vue> vue)
+{
+    vue->superVue_ = this;
+    vue->fenetre_ = nullptr;
+    sousVues_.push_back(std::move(vue));
+    Signale(EvenementPair{GenreEvenement::SousObjet, "ajoute", sousVues_.back()->Identifiant()});
+    return *sousVues_.back();
+}
+
+std::unique_ptr<Vue> Vue::RetireDeSuperVue()
+{
+    if (superVue_ == nullptr) return nullptr;
+    auto& freres = superVue_->sousVues_;
+    for (auto it = freres.begin(); it != freres.end(); ++it) {
+        if (it->get() == this) {
+            auto moi = std::move(*it);
+            freres.erase(it);
+            Vue* ancien = superVue_;
+            superVue_ = nullptr;
+            if (Fenetre* f = ancien->FenetreDeVue(); f != nullptr && f->PremierRepondeur() == this) {
+                f->PrendsPremierRepondeur(nullptr);
+            }
+            return moi;
+        }
+    }
+    return nullptr;
+}
+
+Fenetre* Vue::FenetreDeVue() const
+{
+    const Vue* v = this;
+    while (v->superVue_ != nullptr) v = v->superVue_;
+    return v->fenetre_;
+}
+
+void Vue::AttacheAFenetre(Fenetre* f)
+{
+    fenetre_ = f;
+}
+
+Vue* Vue::AncetreDeRole(const std::string& role)
+{
+    for (Vue* v = this; v != nullptr; v = v->superVue_) {
+        if (v->Role() == role) return v;
+    }
+    return nullptr;
+}
+
+Vue* Vue::TestePoint(Point p)
+{
+    if (cachee_ || !cadre_.Contient(p)) return nullptr;
+    Point local{p.x - cadre_.x + limites_.x, p.y - cadre_.y + limites_.y};
+    for (auto it = sousVues_.rbegin(); it != sousVues_.rend(); ++it) {
+        if (Vue* v = (*it)->TestePoint(local)) return v;
+    }
+    return this;
+}
+
+Rect Vue::VersFenetre(const Rect& r) const
+{
+    Rect res = r;
+    for (const Vue* v = this; v != nullptr; v = v->superVue_) {
+        res.x += v->cadre_.x - v->limites_.x;
+        res.y += v->cadre_.y - v->limites_.y;
+    }
+    return res;
+}
+
+void Vue::MetsBesoinAffichage(const Rect& r)
+{
+    aAfficher_ = aAfficher_.Union(r);
+    Signale(EvenementPair{GenreEvenement::BesoinAffichage, {}, {}, r});
+}
+
+void Vue::DessineTout(ContexteDessin& c)
+{
+    if (cachee_) return;
+    Dessine(c, limites_);
+    for (const auto& v : sousVues_) {
+        if (v->cachee_) continue;
+        c.Sauve();
+        c.Translate(v->cadre_.x - v->limites_.x, v->cadre_.y - v->limites_.y);
+        v->DessineTout(c);
+        c.Restaure();
+    }
+    aAfficher_ = {};
+}
+
+void Vue::Dessine(ContexteDessin&, const Rect&) {}
+
+bool Vue::SourisEnfoncee(Point)
+{
+    return false;
+}
+
+bool Vue::SourisRelachee(Point)
+{
+    return false;
+}
+
+bool Vue::Touche(const std::string&)
+{
+    return false;
+}
+
+}  // namespace plat::ui

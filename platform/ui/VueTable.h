@@ -1,0 +1,46 @@
+#pragma once
+// A table view: rows and columns given by a data source, reload, row
+// selection.
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/ui/Vue.h"
+
+namespace plat::ui {
+
+class VueTable : public Vue {
+public:
+    using NbLignes = std::function<long()>;
+    using Cellule = std::function<std::string(long ligne, int colonne)>;
+
+    explicit VueTable(Rect cadre = {});
+
+    void MetsSource(NbLignes nb, Cellule cellule);
+    // Reads the rows again from the source and tells the peer.
+    void Recharge();
+    long NombreLignes() const { return nbLignes_; }
+    std::string TexteCellule(long ligne, int colonne) const;
+    double HauteurLigne() const { return hauteurLigne_; }
+    void MetsHauteurLigne(double h) { hauteurLigne_ = h; }
+
+    // Selects a row (alone, or added with `etendre`); out of range: nothing.
+    void SelectionneLigne(long ligne, bool etendre = false);
+    const std::set<long>& LignesChoisies() const { return choisies_; }
+    void MetsQuandSelection(std::function<void()> f) { quandSelection_ = std::move(f); }
+
+    bool SourisEnfoncee(Point p) override;
+    void Dessine(ContexteDessin& c, const Rect& rect) override;
+    std::string ValeurArbre() const override;
+
+private:
+    NbLignes nb_;
+    Cellule cellule_;
+    long nbLignes_ = 0;
+    double hauteurLigne_ = 17;
+    std::set<long> choisies_;
+    std::function<void()> quandSelection_;
+};
+
+}  // namespace plat::ui

@@ -1,0 +1,2 @@
+#pragma once
+#include <webkit/webkit.h>
