@@ -36,7 +36,7 @@ enum : std::uint16_t {
 std::uint16_t DemandeReprise()
 {
     const TypesDialogue::typBoutonDlg bouton =
-        MessageAlerte(TypesDialogue::kNiveauInformation, 75, 76, UniChaine("Phrase Courante", UniChaine::kCodageUTF8),
+        MessageAlerte(TypesDialogue::kNiveauInformation, 76, 75, UniChaine("Phrase Courante", UniChaine::kCodageUTF8),
                       UniChaine("Annuler", UniChaine::kCodageUTF8), UniChaine("Début", UniChaine::kCodageUTF8));
     switch (bouton) {
         case TypesDialogue::kBoutonAppelant1: return kReprisePhraseCourante;

@@ -1,5 +1,7 @@
 #include "app/shell/Alertes.h"
 
+#include "app/shell/DAlerte.h"
+
 #include <mutex>
 
 namespace {
@@ -12,15 +14,7 @@ class ServiceAlertesApplication final : public ServiceAlertes {
 public:
     UniChaine MessageStocke(int numero) override { return DDialogue::MessageStocke(numero); }
 
-    DDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override
-    {
-        RepondeurAlerte repondeur;
-        {
-            std::lock_guard<std::mutex> verrou(gMutexRepondeur);
-            repondeur = gRepondeur;
-        }
-        return repondeur ? repondeur(demande) : MontreDansLeJournal(demande);
-    }
+    DDialogue::typBoutonDlg Montre(const DemandeAlerte& demande) override { return MontreDemandeAlerte(demande); }
 };
 
 std::once_flag gServiceInstalle;
@@ -31,8 +25,19 @@ void InstalleAlertesApplication()
 {
     std::call_once(gServiceInstalle, [] {
         static ServiceAlertesApplication service;
+        InstalleRepondeurDuService();
         InstalleServiceAlertes(&service);
     });
+}
+
+DDialogue::typBoutonDlg RepondsAlerte(const DemandeAlerte& demande)
+{
+    RepondeurAlerte repondeur;
+    {
+        std::lock_guard<std::mutex> verrou(gMutexRepondeur);
+        repondeur = gRepondeur;
+    }
+    return repondeur ? repondeur(demande) : MontreDansLeJournal(demande);
 }
 
 RepondeurAlerte MetsRepondeurAlerte(RepondeurAlerte repondeur)

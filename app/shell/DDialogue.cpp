@@ -1,35 +1,21 @@
 #include "app/shell/DDialogue.h"
 
-#include "app/shell/Alertes.h"
+#include <functional>
 
-#include <algorithm>
-#include <mutex>
+#include "app/shell/AlertDelegate.h"
+#include "app/shell/Alertes.h"
+#include "app/shell/DDialogueChainesStandards.h"
+#include "app/shell/FenAlerte.h"
+#include "app/shell/PreferencesAlertes.h"
+#include "app/shell/TextesAlertes.h"
+#include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/runloop/FilPrincipal.h"
+#include "platform/ui/Alerte.h"
 
 const std::vector<UniChaine>* DDialogue::gPtrChAlerte_tblCh = nullptr;
 
 namespace {
-
-struct MessageStockeInitial {
-    int numero;
-    const char* texte;  // UTF-8
-};
-
-// The stored messages that the base library and the settings show; the other
-// entries of the table are empty.
-constexpr MessageStockeInitial kMessagesStockes[] = {
-    {4, "Espace insuffisant. Opération annulée."},
-    {24, "Impossible d’écrire les préférences."},
-    {28, "Erreur d’initialisation. Impossible de poursuivre l’exécution de la commande."},
-    {34, "Erreur à la création du fichier."},
-    {35, "Erreur à l’ouverture du fichier."},
-    {37, "Erreur à l’écriture du fichier."},
-    {38, "Erreur à la lecture du fichier."},
-    {39, "Erreur dans la gestion des structures."},
-    {62, "Erreur à l’écriture du fichier «Profil»."},
-    {75, "Désirez-vous reprendre l’analyse du début ou à compter de la phrase courante?"},
-    {76, "En modifiant les réglages, certaines analyses pourraient changer."},
-    {84, "Erreur au remplacement du fichier (il est peut-être en utilisation ou en lecture seule)."},
-};
 
 std::once_flag gTableConstruite;
 std::vector<UniChaine>* gTableAlertes = nullptr;
@@ -38,15 +24,39 @@ std::vector<UniChaine>* gTableAlertes = nullptr;
 std::vector<UniChaine>* ConstruisTable()
 {
     std::call_once(gTableConstruite, [] {
-        int taille = 0;
-        for (const auto& m : kMessagesStockes) taille = std::max(taille, m.numero + 1);
-        auto* table = new std::vector<UniChaine>(static_cast<size_t>(taille));
-        for (const auto& m : kMessagesStockes) {
-            (*table)[static_cast<size_t>(m.numero)].Mets(m.texte, UniChaine::kCodageUTF8);
+        auto* table = new std::vector<UniChaine>(kNbTextesAlertes);
+        for (int i = 0; i < kNbTextesAlertes; ++i) {
+            (*table)[static_cast<size_t>(i)].Mets(kTextesAlertes[i], UniChaine::kCodageUTF8);
         }
         gTableAlertes = table;
     });
     return gTableAlertes;
+}
+
+// Runs `travail` on the main thread and waits for its end (at once on the
+// main thread).
+void SurLeFilPrincipal(const std::function<void()>& travail)
+{
+    if (plat::EstFilPrincipal()) {
+        travail();
+        return;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool fait = false;
+    plat::Boucle::Principale().Poste([&] {
+        travail();
+        std::lock_guard l(m);
+        fait = true;
+        cv.notify_all();
+    });
+    std::unique_lock l(m);
+    cv.wait(l, [&] { return fait; });
+}
+
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
 }
 
 }  // namespace
@@ -64,4 +74,144 @@ UniChaine DDialogue::MessageStocke(int numero)
     if (numero < 0) numero = 0;
     if (static_cast<size_t>(numero) >= table->size()) return UniChaine();
     return (*table)[static_cast<size_t>(numero)];
+}
+
+DDialogue::DDialogue(FenAlerte* parent, eTypeDialogue style, const UniChaine& titre, const UniChaine& texte,
+                     unsigned int, eBoutons)
+    : monParent(parent), monAlerte(std::make_unique<plat::ui::Alerte>())
+{
+    monAlerte->MetsIdentifiant("dialogue");
+    monAlerte->MetsStyle(style == kDialogueAvertissement ? plat::ui::StyleAlerte::Avertissement
+                         : style == kDialogueCritique    ? plat::ui::StyleAlerte::Critique
+                                                         : plat::ui::StyleAlerte::Information);
+    monAlerte->MetsMessage(Utf8(titre));
+    monAlerte->MetsInformation(Utf8(texte));
+}
+
+DDialogue::~DDialogue() = default;
+
+plat::ui::Controle* DDialogue::BoutonDeTag(unsigned int tag) const
+{
+    for (plat::ui::Controle* b : monAlerte->Boutons()) {
+        if (static_cast<unsigned int>(b->Tag()) == tag) return b;
+    }
+    return nullptr;
+}
+
+void DDialogue::AppliqueRole(plat::ui::Controle& bouton, eTypeBouton role)
+{
+    const auto tag = static_cast<unsigned int>(bouton.Tag());
+    if (role == kRoleDefaut) {
+        PrendsBoutonDefaut(tag);
+    } else if (role == kRoleAnnuler) {
+        PrendsBoutonAnnuler(tag);
+    } else if (role != kRoleAucun) {
+        PrendsBoutonFocus(tag);
+    }
+}
+
+void DDialogue::AjouteBoutonStandard(eBoutons bouton, eTypeBouton role)
+{
+    const char* titre = DDialogueChainesStandards::ChaineAvecBouton(bouton);
+    auto& b = monAlerte->AjouteBouton(titre != nullptr ? titre : "");
+    b.MetsTag(static_cast<long>(bouton));
+    AppliqueRole(b, role);
+}
+
+void DDialogue::AjouteBoutonMaison(eBoutons bouton, const UniChaine& titre, unsigned int identifiant, eTypeBouton role)
+{
+    auto& b = monAlerte->AjouteBouton(Utf8(titre));
+    b.MetsTag(
+        static_cast<long>((identifiant != 0 ? identifiant : static_cast<unsigned int>(bouton)) | kBitBoutonMaison));
+    AppliqueRole(b, role);
+}
+
+void DDialogue::AjouteBoutonsStandards(unsigned int) {}
+
+void DDialogue::PrendsBoutonDefaut(unsigned int tag)
+{
+    plat::ui::Controle* cible = BoutonDeTag(tag);
+    if (cible == nullptr) return;
+    for (plat::ui::Controle* b : monAlerte->Boutons()) {
+        if (b->EquivalentClavier() == "\r") b->MetsEquivalentClavier({});
+    }
+    cible->MetsEquivalentClavier("\r");
+}
+
+void DDialogue::PrendsBoutonAnnuler(unsigned int tag)
+{
+    plat::ui::Controle* cible = BoutonDeTag(tag);
+    if (cible == nullptr) return;
+    for (plat::ui::Controle* b : monAlerte->Boutons()) {
+        if (b->EquivalentClavier() == "\x1b") b->MetsEquivalentClavier({});
+    }
+    cible->MetsEquivalentClavier("\x1b");
+}
+
+void DDialogue::PrendsBoutonFocus(unsigned int tag)
+{
+    if (plat::ui::Controle* cible = BoutonDeTag(tag)) monAlerte->PrendsPremierRepondeur(cible);
+}
+
+void DDialogue::PrendsStockeurDeReponse(const UniChaine& cle, void*)
+{
+    maCleReponse = cle;
+    jAiUneCle = !cle.EstVide();
+    monAlerte->MontreCaseSuppression(jAiUneCle, "Ne plus afficher ce message");
+}
+
+unsigned int DDialogue::Affiche()
+{
+    const std::string cle = jAiUneCle ? Utf8(maCleReponse) : std::string();
+    if (jAiUneCle) {
+        std::optional<std::int64_t> stockee;
+        SurLeFilPrincipal([&] {
+            if (auto* prefs = PreferencesAlertes::Installees()) stockee = prefs->DonneEntier(cle);
+        });
+        if (stockee) return static_cast<unsigned int>(*stockee);
+    }
+
+    auto tagDe = [this](long position) -> unsigned int {
+        const auto& boutons = monAlerte->Boutons();
+        if (position < 0 || static_cast<size_t>(position) >= boutons.size()) return 0;
+        return static_cast<unsigned int>(boutons[static_cast<size_t>(position)]->Tag());
+    };
+    plat::ui::Fenetre* fenetreParent = monParent != nullptr ? monParent->FenetreAffichee() : nullptr;
+    unsigned int reponse;
+    if (fenetreParent != nullptr) {
+        // The sheet is begun by the main thread; the caller waits for the
+        // delegate's signal (on the main thread itself, through its loop).
+        AlertDelegate delegue(monVerrou, maCondition);
+        plat::ui::Alerte* alerte = monAlerte.get();
+        auto commence = [alerte, fenetreParent, &delegue, tagDe] {
+            alerte->CommenceFeuilleAlerte(*fenetreParent, [&delegue, tagDe](long position) {
+                delegue.AlertDidEnd(static_cast<int>(tagDe(position)));
+            });
+        };
+        if (plat::EstFilPrincipal()) {
+            commence();
+            plat::Boucle::Courante().TourneJusqua(
+                [&] {
+                    std::lock_guard l(monVerrou);
+                    return delegue.EstTerminee();
+                },
+                std::chrono::hours(24 * 365));
+        } else {
+            std::unique_lock l(monVerrou);
+            plat::Boucle::Principale().Poste(commence);
+            maCondition.wait(l, [&] { return delegue.EstTerminee(); });
+        }
+        reponse = static_cast<unsigned int>(delegue.ReturnCode());
+    } else {
+        reponse = tagDe(monAlerte->LanceModalAlerte());
+    }
+
+    if (jAiUneCle && reponse != kAnnuler && monAlerte->CaseSuppression().Etat() == plat::ui::EtatControle::Allume) {
+        SurLeFilPrincipal([&] {
+            if (auto* prefs = PreferencesAlertes::Installees()) {
+                prefs->Mets(cle, plat::ValeurPref::Entier(static_cast<std::int64_t>(reponse)));
+            }
+        });
+    }
+    return reponse;
 }

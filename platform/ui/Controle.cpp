@@ -25,7 +25,7 @@ void Controle::MetsEtat(EtatControle e)
 {
     if (e == etat_) return;
     etat_ = e;
-    SignalePropriete("etat", std::to_string(static_cast<int>(e)));
+    SignaleProprieteCalculee("etat", [&] { return std::to_string(static_cast<int>(e)); });
 }
 
 void Controle::MetsActif(bool oui)
@@ -46,7 +46,7 @@ void Controle::MetsValeur(double v)
 {
     if (v == valeur_) return;
     valeur_ = v;
-    SignalePropriete("valeur", NombreSVG(v));
+    SignaleProprieteCalculee("valeur", [&] { return NombreSVG(v); });
 }
 
 void Controle::MetsTitre(std::string titre)

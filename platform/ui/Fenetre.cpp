@@ -70,7 +70,7 @@ void Fenetre::MetsCadre(const Rect& r)
     double dx = r.x - cadre_.x, dy = r.y - cadre_.y;
     cadre_ = r;
     contenu_->MetsCadre(Rect{0, 0, r.largeur, r.hauteur});
-    SignalePropriete("cadre", TexteRect(r));
+    SignaleProprieteCalculee("cadre", [&] { return TexteRect(r); });
     for (Fenetre* e : enfants_) {
         Rect c = e->cadre_;
         e->MetsCadre(Rect{c.x + dx, c.y + dy, c.largeur, c.hauteur});
@@ -81,7 +81,7 @@ void Fenetre::MetsNiveau(int niveau)
 {
     if (niveau == niveau_) return;
     niveau_ = niveau;
-    SignalePropriete("niveau", std::to_string(niveau));
+    SignaleProprieteCalculee("niveau", [&] { return std::to_string(niveau); });
     if (visible_) OrdonneDevant();
 }
 
@@ -90,7 +90,7 @@ void Fenetre::MetsAlpha(double a)
     a = std::clamp(a, 0.0, 1.0);
     if (a == alpha_) return;
     alpha_ = a;
-    SignalePropriete("alpha", NombreSVG(a));
+    SignaleProprieteCalculee("alpha", [&] { return NombreSVG(a); });
 }
 
 void Fenetre::MetsIgnoreSouris(bool oui)

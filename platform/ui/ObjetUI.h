@@ -36,6 +36,12 @@ protected:
     {
         if (pair_) pair_->Change(*this, EvenementPair{GenreEvenement::Propriete, cle, std::move(valeur)});
     }
+    // The same when the value's text is made only for a peer.
+    template <class F>
+    void SignaleProprieteCalculee(const char* cle, F&& valeur) const
+    {
+        if (pair_) pair_->Change(*this, EvenementPair{GenreEvenement::Propriete, cle, valeur()});
+    }
 
 private:
     std::string role_;

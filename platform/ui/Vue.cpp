@@ -25,14 +25,14 @@ void Vue::MetsCadre(const Rect& r)
     if (r == cadre_) return;
     cadre_ = r;
     if (!limitesFixees_) limites_ = Rect{limites_.x, limites_.y, r.largeur, r.hauteur};
-    SignalePropriete("cadre", TexteRect(r));
+    SignaleProprieteCalculee("cadre", [&] { return TexteRect(r); });
 }
 
 void Vue::MetsLimites(const Rect& r)
 {
     limites_ = r;
     limitesFixees_ = true;
-    SignalePropriete("limites", TexteRect(r));
+    SignaleProprieteCalculee("limites", [&] { return TexteRect(r); });
 }
 
 void Vue::MetsCachee(bool oui)

@@ -30,7 +30,8 @@ TEST(Alertes, MessagesStockes)
     EXPECT_EQ(Utf8(DDialogue::MessageStocke(38)), "Erreur à la lecture du fichier.");
     EXPECT_EQ(Utf8(DDialogue::MessageStocke(84)),
               "Erreur au remplacement du fichier (il est peut-être en utilisation ou en lecture seule).");
-    EXPECT_TRUE(DDialogue::MessageStocke(-3).EstVide());  // entry 0, empty
+    // A negative number gives entry 0.
+    EXPECT_EQ(Utf8(DDialogue::MessageStocke(-3)), "Une erreur de type indéfini s’est produite (code 0).");
     EXPECT_TRUE(DDialogue::MessageStocke(100000).EstVide());
 }
 
@@ -99,7 +100,7 @@ TEST(Alertes, TroisBoutonsDeLAppelant)
 {
     DDialogue::InstalleTableAlertes();
     AlertesEnregistrees alertes(DDialogue::kBoutonAppelant3);
-    EXPECT_EQ(MessageAlerte(DDialogue::kNiveauInformation, 75, 76, U("Phrase Courante"), U("Annuler"), U("Début")),
+    EXPECT_EQ(MessageAlerte(DDialogue::kNiveauInformation, 76, 75, U("Phrase Courante"), U("Annuler"), U("Début")),
               DDialogue::kBoutonAppelant3);
     ASSERT_EQ(alertes.mesAlertes.size(), 1u);
     const DemandeAlerte& d = alertes.mesAlertes[0];

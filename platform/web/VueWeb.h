@@ -1,0 +1,86 @@
+#pragma once
+// The web-view model: loads HTML with a base URL or a URL (file URLs and the
+// schemes of registered handlers), asks its navigation and new-window
+// policies, reports load events, keeps a back-forward list, evaluates
+// scripts through its engine, and has a text-size multiplier, a selection, a
+// page title and a print operation that draws into the recording context.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Vue.h"
+#include "platform/web/MoteurWeb.h"
+
+namespace plat::web {
+
+enum class EvenementChargement { Commence, Termine, Echoue };
+
+class VueWeb : public plat::ui::Vue {
+public:
+    // Answers whether a navigation to the URL may go on in this view.
+    using PolitiqueNavigation = std::function<bool(const std::string& url)>;
+    // Told of a link that asks for a new window (the view does not load it).
+    using PolitiqueNouvelleFenetre = std::function<void(const std::string& url)>;
+    using Ecouteur = std::function<void(EvenementChargement, const std::string& url)>;
+    // The HTML of a URL of its scheme; false when there is none.
+    using GestionnaireSchema = std::function<bool(const std::string& url, std::string& html)>;
+
+    explicit VueWeb(plat::ui::Rect cadre = {}, std::unique_ptr<MoteurWeb> moteur = nullptr);
+
+    MoteurWeb& Moteur() { return *moteur_; }
+    void ChargeHTML(const std::string& html, const std::string& urlBase);
+    // Loads a URL: "file://" paths, or a scheme of a registered handler; an
+    // unreadable one loads an empty page with a failed-load event.
+    void ChargeURL(const std::string& url);
+    std::string EvalueScript(const std::string& script) { return moteur_->EvalueScript(script); }
+
+    void MetsPolitiqueNavigation(PolitiqueNavigation p) { politique_ = std::move(p); }
+    void MetsPolitiqueNouvelleFenetre(PolitiqueNouvelleFenetre p) { nouvelleFenetre_ = std::move(p); }
+    void MetsEcouteur(Ecouteur e) { ecouteur_ = std::move(e); }
+    void EnregistreSchema(const std::string& schema, GestionnaireSchema g) { schemas_[schema] = std::move(g); }
+
+    // A click on the link of that index of the page: a new-window link goes
+    // to the new-window policy; another is resolved against the page's URL
+    // and loaded when the navigation policy allows it.
+    void CliqueLien(size_t index);
+
+    bool PeutReculer() const { return position_ > 0; }
+    bool PeutAvancer() const { return position_ + 1 < historique_.size(); }
+    void Recule();
+    void Avance();
+    const std::vector<std::string>& Historique() const { return historique_; }
+    const std::string& URLCourante() const { return url_; }
+    std::string TitrePage() const { return moteur_->Titre(); }
+
+    double MultiplicateurTexte() const { return multiplicateur_; }
+    void MetsMultiplicateurTexte(double m);
+    const std::string& Selection() const { return selection_; }
+    void MetsSelection(std::string s) { selection_ = std::move(s); }
+
+    // Draws the page's title and text into a context (what a print or
+    // screen back end replays).
+    void Imprime(plat::ui::ContexteDessin& c) const;
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+    std::string TitreArbre() const override { return TitrePage(); }
+    std::string ValeurArbre() const override { return url_; }
+
+private:
+    void Charge(const std::string& url, bool dansHistorique);
+    std::string Resous(const std::string& href) const;
+
+    std::unique_ptr<MoteurWeb> moteur_;
+    PolitiqueNavigation politique_;
+    PolitiqueNouvelleFenetre nouvelleFenetre_;
+    Ecouteur ecouteur_;
+    std::map<std::string, GestionnaireSchema> schemas_;
+    std::vector<std::string> historique_;
+    size_t position_ = 0;
+    std::string url_;
+    double multiplicateur_ = 1;
+    std::string selection_;
+};
+
+}  // namespace plat::web
