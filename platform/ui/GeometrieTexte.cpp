@@ -1,0 +1,120 @@
+#include "platform/ui/GeometrieTexte.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace plat::ui {
+
+namespace {
+
+std::mutex gMutexGeometrie;
+std::shared_ptr<const GeometrieTexte> gGeometrie;
+
+bool EstSuite(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// The number of characters of a byte range.
+long Caracteres(const std::string& s, long debut, long fin)
+{
+    long n = 0;
+    for (long i = debut; i < fin; ++i) {
+        if (!EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(i)]))) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+GeometrieTexte::~GeometrieTexte() = default;
+
+Taille GeometrieTexte::TailleTexte(const std::string& utf8, const Police& police, double largeur) const
+{
+    auto lignes = FragmentsLignes(utf8, police, largeur);
+    Taille t;
+    for (const auto& l : lignes) {
+        t.largeur = std::max(t.largeur, l.rect.largeur);
+        t.hauteur = l.rect.y + l.rect.hauteur;
+    }
+    return t;
+}
+
+const GeometrieTexte& GeometrieTexte::Installee()
+{
+    static const MetriquesFixes fixes;
+    std::lock_guard l(gMutexGeometrie);
+    return gGeometrie ? *gGeometrie : fixes;
+}
+
+std::shared_ptr<const GeometrieTexte> GeometrieTexte::Installe(std::shared_ptr<const GeometrieTexte> g)
+{
+    std::lock_guard l(gMutexGeometrie);
+    auto ancienne = std::move(gGeometrie);
+    gGeometrie = std::move(g);
+    return ancienne;
+}
+
+std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s, const Police& police,
+                                                           double largeur) const
+{
+    std::vector<FragmentLigne> lignes;
+    const double c = LargeurCaractere(police), h = HauteurLigne(police);
+    const long n = static_cast<long>(s.size());
+    long debut = 0;
+    auto ajoute = [&](long d, long f) {
+        lignes.push_back({d, f - d, Rect{0, static_cast<double>(lignes.size()) * h, Caracteres(s, d, f) * c, h}});
+    };
+    while (debut <= n) {
+        long fin = debut;
+        long dernierEspace = -1;
+        while (fin < n && s[static_cast<size_t>(fin)] != '\n') {
+            if (s[static_cast<size_t>(fin)] == ' ') dernierEspace = fin;
+            long suivant = fin + 1;
+            while (suivant < n && EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(suivant)]))) ++suivant;
+            if (largeur > 0 && Caracteres(s, debut, suivant) * c > largeur && fin > debut) {
+                if (dernierEspace > debut) fin = dernierEspace;
+                break;
+            }
+            fin = suivant;
+        }
+        ajoute(debut, fin);
+        if (fin >= n) break;
+        debut = fin + 1;  // the space or the line break
+        if (debut == n && s[static_cast<size_t>(fin)] != '\n') break;
+    }
+    return lignes;
+}
+
+std::vector<Rect> MetriquesFixes::RectanglesGlyphes(const std::string& s, const Police& police, double largeur,
+                                                    long debut, long longueur) const
+{
+    std::vector<Rect> r;
+    const double c = LargeurCaractere(police);
+    for (const auto& l : FragmentsLignes(s, police, largeur)) {
+        for (long i = l.debut; i < l.debut + l.longueur; ++i) {
+            if (EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(i)]))) continue;
+            if (i >= debut && i < debut + longueur) {
+                r.push_back(Rect{Caracteres(s, l.debut, i) * c, l.rect.y, c, l.rect.hauteur});
+            }
+        }
+    }
+    return r;
+}
+
+long MetriquesFixes::IndexEnPoint(const std::string& s, const Police& police, double largeur, Point p) const
+{
+    const double c = LargeurCaractere(police);
+    for (const auto& l : FragmentsLignes(s, police, largeur)) {
+        if (p.y < l.rect.y || p.y >= l.rect.y + l.rect.hauteur) continue;
+        long voulu = static_cast<long>(std::max(0.0, p.x) / c), vus = 0;
+        for (long i = l.debut; i < l.debut + l.longueur; ++i) {
+            if (EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(i)]))) continue;
+            if (vus++ == voulu) return i;
+        }
+        return l.debut + l.longueur;
+    }
+    return static_cast<long>(s.size());
+}
+
+}  // namespace plat::ui
