@@ -1,13 +1,12 @@
 #include "platform/runloop/PiloteModal.h"
 
-#include <mutex>
+#include "platform/sys/Installable.h"
 
 namespace plat {
 
 namespace {
 
-std::mutex gMutexPilote;
-std::shared_ptr<PiloteModal> gPilote;
+Installable<PiloteModal> gPilote;
 
 }  // namespace
 
@@ -15,16 +14,12 @@ PiloteModal::~PiloteModal() = default;
 
 std::shared_ptr<PiloteModal> PiloteModal::Installe(std::shared_ptr<PiloteModal> pilote)
 {
-    std::lock_guard l(gMutexPilote);
-    auto ancien = std::move(gPilote);
-    gPilote = std::move(pilote);
-    return ancien;
+    return gPilote.Installe(std::move(pilote));
 }
 
 std::shared_ptr<PiloteModal> PiloteModal::Courant()
 {
-    std::lock_guard l(gMutexPilote);
-    return gPilote;
+    return gPilote.Courant();
 }
 
 }  // namespace plat

@@ -1,15 +1,13 @@
 #include "platform/ui/FabriquePairs.h"
 
-#include <mutex>
-
+#include "platform/sys/Installable.h"
 #include "platform/ui/Pair.h"
 
 namespace plat::ui {
 
 namespace {
 
-std::mutex gMutexFabrique;
-std::shared_ptr<FabriquePairs> gFabrique;
+Installable<FabriquePairs> gFabrique;
 
 }  // namespace
 
@@ -18,16 +16,12 @@ FabriquePairs::~FabriquePairs() = default;
 
 std::shared_ptr<FabriquePairs> FabriquePairs::Installe(std::shared_ptr<FabriquePairs> fabrique)
 {
-    std::lock_guard l(gMutexFabrique);
-    auto ancienne = std::move(gFabrique);
-    gFabrique = std::move(fabrique);
-    return ancienne;
+    return gFabrique.Installe(std::move(fabrique));
 }
 
 std::shared_ptr<FabriquePairs> FabriquePairs::Installee()
 {
-    std::lock_guard l(gMutexFabrique);
-    return gFabrique;
+    return gFabrique.Courant();
 }
 
 }  // namespace plat::ui

@@ -181,34 +181,29 @@ void Fenetre::DemandeFermeture()
     Ferme();
 }
 
-void Fenetre::DevientCle()
+void Fenetre::DevientSeule(bool Fenetre::*drapeau, const char* cle)
 {
     std::lock_guard verrou(gMutexEcran);
     for (Fenetre* f : Ecran()) {
-        if (f != this && f->cle_) {
-            f->cle_ = false;
-            f->SignalePropriete("cle", "0");
+        if (f != this && f->*drapeau) {
+            f->*drapeau = false;
+            f->SignalePropriete(cle, "0");
         }
     }
-    if (!cle_) {
-        cle_ = true;
-        SignalePropriete("cle", "1");
+    if (!(this->*drapeau)) {
+        this->*drapeau = true;
+        SignalePropriete(cle, "1");
     }
+}
+
+void Fenetre::DevientCle()
+{
+    DevientSeule(&Fenetre::cle_, "cle");
 }
 
 void Fenetre::DevientPrincipale()
 {
-    std::lock_guard verrou(gMutexEcran);
-    for (Fenetre* f : Ecran()) {
-        if (f != this && f->principale_) {
-            f->principale_ = false;
-            f->SignalePropriete("principale", "0");
-        }
-    }
-    if (!principale_) {
-        principale_ = true;
-        SignalePropriete("principale", "1");
-    }
+    DevientSeule(&Fenetre::principale_, "principale");
 }
 
 void Fenetre::PrendsPremierRepondeur(Vue* v)

@@ -121,6 +121,8 @@ public:
 
 private:
     void EnleveDeLEcran();
+    // Sets the flag on this window and clears it on every other on screen.
+    void DevientSeule(bool Fenetre::*drapeau, const char* cle);
 
     std::string titre_;
     Rect cadre_;

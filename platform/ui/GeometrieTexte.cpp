@@ -1,14 +1,14 @@
 #include "platform/ui/GeometrieTexte.h"
 
 #include <algorithm>
-#include <mutex>
+
+#include "platform/sys/Installable.h"
 
 namespace plat::ui {
 
 namespace {
 
-std::mutex gMutexGeometrie;
-std::shared_ptr<const GeometrieTexte> gGeometrie;
+Installable<const GeometrieTexte> gGeometrie;
 
 bool EstSuite(unsigned char c)
 {
@@ -43,16 +43,14 @@ Taille GeometrieTexte::TailleTexte(const std::string& utf8, const Police& police
 const GeometrieTexte& GeometrieTexte::Installee()
 {
     static const MetriquesFixes fixes;
-    std::lock_guard l(gMutexGeometrie);
-    return gGeometrie ? *gGeometrie : fixes;
+    // As for the timers: a geometry stays installed while text is laid out.
+    auto installee = gGeometrie.Courant();
+    return installee ? *installee : fixes;
 }
 
 std::shared_ptr<const GeometrieTexte> GeometrieTexte::Installe(std::shared_ptr<const GeometrieTexte> g)
 {
-    std::lock_guard l(gMutexGeometrie);
-    auto ancienne = std::move(gGeometrie);
-    gGeometrie = std::move(g);
-    return ancienne;
+    return gGeometrie.Installe(std::move(g));
 }
 
 std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s, const Police& police,

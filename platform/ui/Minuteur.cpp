@@ -1,8 +1,7 @@
 #include "platform/ui/Minuteur.h"
 
-#include <mutex>
-
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Installable.h"
 
 namespace plat::ui {
 
@@ -17,8 +16,7 @@ public:
     void Annule(Id id) override { Boucle::Courante().AnnuleMinuterie(id); }
 };
 
-std::mutex gMutexMinuteur;
-std::shared_ptr<Minuteur> gMinuteur;
+Installable<Minuteur> gMinuteur;
 
 }  // namespace
 
@@ -27,16 +25,15 @@ Minuteur::~Minuteur() = default;
 Minuteur& Minuteur::Installe()
 {
     static MinuteurBoucle boucle;
-    std::lock_guard l(gMutexMinuteur);
-    return gMinuteur ? *gMinuteur : boucle;
+    // The installed timers stay alive while in use: a test uninstalls its
+    // own only after the animations it drives.
+    auto installe = gMinuteur.Courant();
+    return installe ? *installe : boucle;
 }
 
 std::shared_ptr<Minuteur> Minuteur::Installe(std::shared_ptr<Minuteur> m)
 {
-    std::lock_guard l(gMutexMinuteur);
-    auto ancien = std::move(gMinuteur);
-    gMinuteur = std::move(m);
-    return ancien;
+    return gMinuteur.Installe(std::move(m));
 }
 
 }  // namespace plat::ui
