@@ -7,6 +7,7 @@
 #include "app/shell/PreferencesAlertes.h"
 #include "base/text/ErreurGlobale.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/foundation/Paquet.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 
@@ -161,7 +162,10 @@ DDialogue::typBoutonDlg MontreDemande(const FenAlerte* parent, const DemandeAler
             if (!titre.EstVide()) b.MetsTitre(Utf8(titre));
         }
         if (represente == defaut) b.MetsEquivalentClavier("\r");
-        if (represente == annuler && represente != defaut) b.MetsEquivalentClavier("\x1b");
+        if (represente == annuler) {
+            if (represente != defaut) b.MetsEquivalentClavier("\x1b");
+            alerte->MetsBoutonEchappement(&b);
+        }
         b.MetsTag(static_cast<long>(represente));
     }
     alerte->MetsMessage(Utf8(demande.message));
@@ -229,10 +233,15 @@ void InstalleRepondeurDuService()
 
 UniChaine TitreBoutonDlg(DDialogue::typBoutonDlg bouton)
 {
-    static const char* const kTitres[12] = {"Abandonner", "Annuler", "Continuer", "Essayer",    "Ignorer", "Non",
-                                            "Non à tout", "OK",      "Oui",       "Oui à tout", "Quitter", "Réessayer"};
+    // The localisation key of each button, and the title when the key has
+    // no translation and is not itself the title.
+    static const char* const kCles[12] = {"Abandonner", "Annuler", "Continuer", "Essayer",    "Ignorer", "Non",
+                                          "Non a tout", "OK",      "Oui",       "Oui a tout", "Quitter", "Reessayer"};
+    static const char* const kDefauts[12] = {"",           "", "", "",           "", "",
+                                             "Non à tout", "", "", "Oui à tout", "", "Réessayer"};
     if (bouton > DDialogue::kBoutonReessayer) return UniChaine();
-    return UniChaine(kTitres[bouton], UniChaine::kCodageUTF8);
+    return UniChaine(plat::Paquet::Principal().ChaineLocalisee(kCles[bouton], kDefauts[bouton]).c_str(),
+                     UniChaine::kCodageUTF8);
 }
 
 DDialogue::typBoutonDlg BoutonEchappement(DDialogue::typSorteDlg sorte)
@@ -346,13 +355,14 @@ void MessageAlerteChainesAffichaySelonPref(DDialogue::typNiveauDlg, const UniCha
     auto alerte = std::make_unique<plat::ui::Alerte>();
     alerte->MetsIdentifiant("alerte");
     alerte->MetsStyle(plat::ui::StyleAlerte::Information);
-    alerte->AjouteBouton("OK").MetsTag(DDialogue::kBoutonOK);
+    const auto& paquet = plat::Paquet::Principal();
+    alerte->AjouteBouton(paquet.ChaineLocalisee("OK")).MetsTag(DDialogue::kBoutonOK);
     alerte->MetsMessage(Utf8(titre));
     alerte->MetsInformation(Utf8(texte));
     auto& boite = alerte->VueContenu().AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case,
                                                                           plat::ui::Rect{20, 20, 200, 18});
     boite.MetsIdentifiant("nePlusMontrer");
-    boite.MetsTitre("Ne plus montrer ce dialogue");
+    boite.MetsTitre(paquet.ChaineLocalisee("Ne plus montrer ce dialogue"));
     DemandeAlerte d{DDialogue::kNiveauInformation, DDialogue::kSorteOK, titre, texte};
     AlerteEnCours enCours{alerte.get(), &d, DDialogue::kSorteOK, 1};
     AlerteEnCours* precedente = tAlerteEnCours;

@@ -125,6 +125,16 @@ void Alerte::Dispose()
     }
 }
 
+bool Alerte::Touche(const std::string& touche)
+{
+    if (Fenetre::Touche(touche)) return true;
+    if (touche == "\x1b" && echappement_ != nullptr && echappement_->EstActif()) {
+        echappement_->Clique();
+        return true;
+    }
+    return false;
+}
+
 void Alerte::Clic(Controle& bouton)
 {
     if (repondue_) return;

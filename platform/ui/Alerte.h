@@ -43,6 +43,11 @@ public:
     // The position of a button; -1.
     int PositionDe(const Controle* c) const;
 
+    // The button that Escape presses when no button has Escape as its key
+    // equivalent (a single button may be both the Return and the Escape one).
+    void MetsBoutonEchappement(Controle* bouton) { echappement_ = bouton; }
+    bool Touche(const std::string& touche) override;
+
     // The suppression box ("do not show again"), hidden until shown.
     void MontreCaseSuppression(bool oui, std::string titre = {});
     bool CaseSuppressionMontree() const { return !caseSuppression_->EstCachee(); }
@@ -68,6 +73,7 @@ private:
     Controle* information_;
     Controle* caseSuppression_;
     Vue* accessoire_ = nullptr;
+    Controle* echappement_ = nullptr;
     std::vector<Controle*> boutons_;
     bool enFeuille_ = false;
     bool repondue_ = false;

@@ -101,7 +101,7 @@ public:
     bool SourisRelachee(Point p);
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
-    bool Touche(const std::string& touche);
+    virtual bool Touche(const std::string& touche);
 
     // The control of a tag, the first control of a title; null.
     Controle* ControleDeTag(long tag);

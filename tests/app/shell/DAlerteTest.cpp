@@ -114,6 +114,11 @@ TEST_F(DAlerteTest, MessageStockeCritiqueAvecUnOK)
     EXPECT_EQ(r.vues[0].titresDeGaucheADroite, (std::vector<std::string>{"OK"}));
     EXPECT_EQ(r.vues[0].retour, "OK");
     EXPECT_TRUE(r.vues[0].enModal);
+    {
+        Reponses echap("", "\x1b");
+        EXPECT_EQ(MessageAlerte(nullptr, DDialogue::kNiveauCritique, 43, 46), DDialogue::kBoutonOK)
+            << "the one OK button is the Escape button too";
+    }
     // The layers' own alert function goes through the same model.
     EXPECT_EQ(MessageAlerte(DDialogue::kNiveauCritique, 43, 46), DDialogue::kBoutonOK);
     ASSERT_EQ(r.vues.size(), 2u);

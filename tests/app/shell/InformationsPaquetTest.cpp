@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/DAlerte.h"
 #include "app/shell/DDialogue.h"
 #include "app/shell/FenNouveautes.h"
 #include "platform/foundation/Paquet.h"
@@ -85,6 +86,18 @@ TEST_F(InformationsPaquetTest, DictionnaireIllisibleDonneDesChainesVides)
     // Without a bundle name: the process's name.
     EXPECT_EQ(Utf8(DonneNomApplication()).substr(0, 8), "test_app");
     EXPECT_EQ(Utf8(DonneNomCourtApplication()), Utf8(DonneNomApplication()));
+}
+
+TEST_F(InformationsPaquetTest, TitresDesBoutonsLocalises)
+{
+    EXPECT_EQ(Utf8(TitreBoutonDlg(DDialogue::kBoutonReessayer)), "Réessayer") << "the default title";
+    EXPECT_EQ(Utf8(TitreBoutonDlg(DDialogue::kBoutonQuitter)), "Quitter") << "the key itself";
+    mkdir((dossier_ + "/Resources").c_str(), 0755);
+    mkdir((dossier_ + "/Resources/fr.lproj").c_str(), 0755);
+    std::ofstream(dossier_ + "/Resources/fr.lproj/Localizable.strings") << "\"Quitter\" = \"Fermer Elvorin\";\n";
+    plat::Paquet::MetsDossierPrincipal(dossier_);
+    EXPECT_EQ(Utf8(TitreBoutonDlg(DDialogue::kBoutonQuitter)), "Fermer Elvorin");
+    EXPECT_EQ(Utf8(TitreBoutonDlg(DDialogue::kBoutonOuiATout)), "Oui à tout");
 }
 
 class FenNouveautesTest : public InformationsPaquetTest {
