@@ -471,4 +471,20 @@ TEST_F(DAlerteTest, AfficheDUnAutreFilAttendLaBouclePrincipale)
     EXPECT_EQ(parent.maFenetre.FeuilleAttachee(), nullptr);
 }
 
+TEST_F(DAlerteTest, AfficheSurLeFilPrincipalAvecParentAttendParSaBoucle)
+{
+    FenEssai parent;
+    Reponses r("Oui");
+    DDialogue d(&parent, DDialogue::kDialogueAvertissement, U("Titre"), U("Texte"), 0, DDialogue::kOk);
+    d.AjouteBoutonStandard(DDialogue::kNon, DDialogue::kRoleAnnuler);
+    d.AjouteBoutonStandard(DDialogue::kOui, DDialogue::kRoleDefaut);
+    // The sheet is answered inside a nested run of the main loop.
+    EXPECT_EQ(d.Affiche(), static_cast<unsigned>(DDialogue::kOui));
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_FALSE(r.vues[0].enModal);
+    EXPECT_EQ(r.vues[0].retour, "Oui");
+    EXPECT_EQ(r.vues[0].echappement, "Non");
+    EXPECT_EQ(parent.maFenetre.FeuilleAttachee(), nullptr);
+}
+
 }  // namespace
