@@ -18,24 +18,11 @@
 #include "app/corpus/ProgrammeCorpus.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The pool's workers end with the program's tests, not at exit.
-class FinTravailleursCorpus : public ::testing::Environment {
-public:
-    void TearDown() override { DetruitTravailleurs(); }
-};
-const ::testing::Environment* const gFinTravailleursCorpus =
-    ::testing::AddGlobalTestEnvironment(new FinTravailleursCorpus);
-
-std::string DonneesCompilees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 // Sentences of the kind the corpus takes from the Debian Reference.
 const std::vector<std::string> kPhrases = {
@@ -61,9 +48,9 @@ class InjecteurErreursReel : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
-            << "lexique compilé absent de " << DonneesCompilees();
-        ASSERT_TRUE(DemarreMoteur(DonneesCompilees()));
+        ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+            << "lexique compilé absent de " << travailleurs_essai::DonneesCompilees();
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         injecteur = std::make_unique<InjecteurErreurs>();
         for (const std::string& p : kPhrases) injecteur->ApprendsDeterminants(p);
         for (std::size_t i = 0; i < kPhrases.size(); ++i) {
@@ -201,7 +188,8 @@ protected:
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::ostringstream s;
         std::ostringstream e;
-        const int code = ExecuteCorpus(static_cast<int>(argv.size()), argv.data(), DonneesCompilees(), s, e);
+        const int code =
+            ExecuteCorpus(static_cast<int>(argv.size()), argv.data(), travailleurs_essai::DonneesCompilees(), s, e);
         sortie = s.str();
         erreurs = e.str();
         return code;

@@ -4,6 +4,7 @@
 #include "app/shell/DemarrageMoteur.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -170,20 +171,6 @@ TEST(TexteMoteurEnUTF8, MacRomanBytesAndTheThinSpace)
 
 namespace {
 
-// The pool's workers end with the program's tests, not at exit.
-class FinTravailleursVerifie : public ::testing::Environment {
-public:
-    void TearDown() override { DetruitTravailleurs(); }
-};
-const ::testing::Environment* const gFinTravailleursVerifie =
-    ::testing::AddGlobalTestEnvironment(new FinTravailleursVerifie);
-
-std::string DonneesCompilees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
 // The report lines of the words: offsets, detection numbers and the word
 // or its correction, tab-separated.
 std::vector<std::string> Lignes(const std::string& rapport)
@@ -221,14 +208,15 @@ std::vector<std::string> Etendues(const std::string& rapport)
 // offsets in characters of the file.
 TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string phrase = "Il part vers 10 pm avec son 19ème carnet.";
     // « ﬁ », « € », an emoji, a decomposed « é »: 8 characters and a space.
     const std::string prefixe = "\xEF\xAC\x81 \xE2\x82\xAC \xF0\x9F\x98\x80 e\xCC\x81 ";
     const std::string simple = Ecris("simple.txt", phrase);
     const std::string prefixee = Ecris("prefixe.txt", prefixe + phrase);
-    const Execution a = Execute({"--tsv", simple.c_str()}, DonneesCompilees());
-    const Execution b = Execute({"--tsv", prefixee.c_str()}, DonneesCompilees());
+    const Execution a = Execute({"--tsv", simple.c_str()}, travailleurs_essai::DonneesCompilees());
+    const Execution b = Execute({"--tsv", prefixee.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(a.code, kSortieDetections) << a.erreurs;
     ASSERT_EQ(b.code, kSortieDetections) << b.erreurs;
     const std::vector<std::string> ea = Etendues(a.sortie);
@@ -239,7 +227,7 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
     EXPECT_NE(std::find(ea.begin(), ea.end(), "13-18"), ea.end()) << a.sortie;
     EXPECT_NE(std::find(eb.begin(), eb.end(), "22-27"), eb.end()) << b.sortie;
     // The same text checked twice gives the same report.
-    EXPECT_EQ(Execute({"--tsv", simple.c_str()}, DonneesCompilees()).sortie, a.sortie);
+    EXPECT_EQ(Execute({"--tsv", simple.c_str()}, travailleurs_essai::DonneesCompilees()).sortie, a.sortie);
 }
 
 // The homophone table's readings are offered to the parse, which keeps the
@@ -248,14 +236,15 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
 // leave the next words unreported.
 TEST_F(ProgrammeVerifie, HomophoneReadingsLeaveCorrectWordsUnreported)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string plage = Ecris("plage.txt", "Elle a été à la plage.\n");
-    const Execution a = Execute({"--tsv", plage.c_str()}, DonneesCompilees());
+    const Execution a = Execute({"--tsv", plage.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(a.code, kSortieOk) << a.sortie;
     EXPECT_TRUE(Lignes(a.sortie).empty()) << a.sortie;
     // «Sa va bien.»: nothing on «va» (characters 3-5) nor «bien» (6-10).
     const std::string va = Ecris("va.txt", "Sa va bien.\n");
-    const Execution b = Execute({"--tsv", va.c_str()}, DonneesCompilees());
+    const Execution b = Execute({"--tsv", va.c_str()}, travailleurs_essai::DonneesCompilees());
     for (const std::string& e : Etendues(b.sortie)) {
         EXPECT_NE(e, "3-5") << b.sortie;
         EXPECT_NE(e, "6-10") << b.sortie;
@@ -267,9 +256,10 @@ TEST_F(ProgrammeVerifie, HomophoneReadingsLeaveCorrectWordsUnreported)
 // them nothing is said.
 TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("frequences.txt", "Le chat dort. Le chien aussi.\nIl pleut sur la ville.\n");
-    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_NE(DonneDonneesChargees(), nullptr);
     const bool sans = !DonneDonneesChargees()->DonneTables().AClasses();
     std::size_t n = 0;
@@ -284,7 +274,8 @@ TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
 // with them nothing is said.
 TEST_F(ProgrammeVerifie, MissingCitiesAreSaidOnce)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     const std::string f = Ecris("villes.txt", "Je vais à Paris. Il vit au Canada.\n");
     const auto compte = [](const std::string& erreurs) {
         std::size_t n = 0;
@@ -293,12 +284,12 @@ TEST_F(ProgrammeVerifie, MissingCitiesAreSaidOnce)
             ++n;
         return n;
     };
-    const bool avec = std::ifstream(DonneesCompilees() + "/Zaduzodu.villes.notice").good();
-    EXPECT_EQ(compte(Execute({"--tsv", f.c_str()}, DonneesCompilees()).erreurs), avec ? 0u : 1u);
+    const bool avec = std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.villes.notice").good();
+    EXPECT_EQ(compte(Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs), avec ? 0u : 1u);
     // The same lexicon without the notice.
     const fs::path copie = monDossier / "donnees-sans-villes";
     fs::create_directories(copie);
-    for (const auto& e : fs::directory_iterator(DonneesCompilees()))
+    for (const auto& e : fs::directory_iterator(travailleurs_essai::DonneesCompilees()))
         if (e.is_regular_file() && e.path().filename() != "Zaduzodu.villes.notice")
             fs::copy_file(e.path(), copie / e.path().filename());
     const Execution sans = Execute({"--tsv", f.c_str()}, copie.string());
@@ -322,9 +313,10 @@ const std::string kPhraseFautive = "Il part vers 10 pm avec son 19ème carnet.";
 // the control character is counted once on the error output.
 TEST_F(ProgrammeVerifie, TextAfterANulByteIsChecked)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("nul.txt", std::string("Il dort.\0", 9) + kPhraseFautive + "\n");
-    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
     const std::vector<long> debuts = Debuts(e.sortie);
     EXPECT_NE(std::find(debuts.begin(), debuts.end(), 9 + 13), debuts.end()) << e.sortie;
@@ -336,13 +328,14 @@ TEST_F(ProgrammeVerifie, TextAfterANulByteIsChecked)
 // one with detections with 1.
 TEST_F(ProgrammeVerifie, StandardInputAndTheExitCodeOfDetections)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("phrase.txt", kPhraseFautive);
-    const Execution fichier = Execute({"--tsv", f.c_str()}, DonneesCompilees());
-    const Execution entree = Execute({"--tsv", "-"}, DonneesCompilees(), kPhraseFautive);
+    const Execution fichier = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    const Execution entree = Execute({"--tsv", "-"}, travailleurs_essai::DonneesCompilees(), kPhraseFautive);
     EXPECT_EQ(entree.code, kSortieDetections);
     EXPECT_EQ(entree.sortie, fichier.sortie);
-    const Execution vide = Execute({"-"}, DonneesCompilees(), "");
+    const Execution vide = Execute({"-"}, travailleurs_essai::DonneesCompilees(), "");
     EXPECT_EQ(vide.code, kSortieOk);
     EXPECT_TRUE(vide.sortie.empty());
 }
@@ -352,9 +345,10 @@ TEST_F(ProgrammeVerifie, StandardInputAndTheExitCodeOfDetections)
 // closing count.
 TEST_F(ProgrammeVerifie, ReadableReport)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("lisible.txt", "Le titre.\n\n" + kPhraseFautive + "\n");
-    const Execution e = Execute({f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
     EXPECT_NE(e.sortie.find(f + ":3:14: "), std::string::npos) << e.sortie;
     EXPECT_NE(e.sortie.find("    Il part vers 10 pm avec son 19ème carnet.\n                 ^~~~~\n"),
@@ -372,15 +366,16 @@ TEST_F(ProgrammeVerifie, ReadableReport)
 // the classes as they are shown in the corrector.
 TEST_F(ProgrammeVerifie, MessagesQuoteTheWordAsWritten)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("inconnu.txt", "Il voit un zorglub vert.\n");
-    const Execution e = Execute({f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
     EXPECT_NE(e.sortie.find(f + ":1:12: « zorglub » semble ici être un "), std::string::npos) << e.sortie;
     const std::string premiere = e.sortie.substr(0, e.sortie.find('\n'));
     EXPECT_EQ(premiere.find("Zorglub"), std::string::npos) << premiere;
     EXPECT_EQ(premiere.find('?'), std::string::npos) << premiere;
-    const Execution tsv = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution tsv = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_NE(tsv.sortie.find("\tZorglub semble ici être un "), std::string::npos) << tsv.sortie;
 }
 
@@ -388,7 +383,8 @@ TEST_F(ProgrammeVerifie, MessagesQuoteTheWordAsWritten)
 // of its last words are reported and the error output names it.
 TEST_F(ProgrammeVerifie, LongSentencesAreCheckedInPieces)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     // 459 words, one sentence; then a line of 3,000 words without any
     // sentence punctuation.
     std::string longue;
@@ -401,7 +397,7 @@ TEST_F(ProgrammeVerifie, LongSentencesAreCheckedInPieces)
     // The findings of the lexical stage do not depend on the budget: a low
     // one keeps the test short.
     MetsBudgetTravailVerifie(20000);
-    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     MetsBudgetTravailVerifie(0);
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
     const std::vector<long> debuts = Debuts(e.sortie);
@@ -424,7 +420,8 @@ namespace {
 // budget makes many sentences reach it).
 TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     std::string texte;
     for (int i = 0; i < 3; ++i)
         texte +=
@@ -446,7 +443,7 @@ TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
             // The pool is made again with 1 or 8 workers.
             DetruitTravailleurs();
             plat::MetsNbProcesseursEssai(tour % 2 == 0 ? 1 : 8);
-            const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+            const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
             ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
             if (tour == 0)
                 premier = e.sortie;
@@ -468,12 +465,13 @@ TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
 // state that weighed its pairs and took its detection away).
 TEST_F(ProgrammeVerifie, ASentenceIsCheckedAsIfAlone)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     const std::string phrase = "Prenez le le livre.";
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(1);
     const std::string seule = Ecris("seule.txt", phrase + "\n");
-    const Execution e = Execute({"--tsv", "--base-regles", seule.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", "--base-regles", seule.c_str()}, travailleurs_essai::DonneesCompilees());
     // The engine starts once a process, with the table of its first check.
     ASSERT_TRUE(BaseReglesDemarree()) << "le processus a démarré la petite table : lancez ce test seul";
     const std::vector<std::string> attendues = Lignes(e.sortie);
@@ -482,7 +480,8 @@ TEST_F(ProgrammeVerifie, ASentenceIsCheckedAsIfAlone)
         // The second sentence's lines, their offsets made its own.
         const long decalage = static_cast<long>(std::string(avant).size()) + 1;
         std::vector<std::string> secondes;
-        for (const std::string& l : Lignes(Execute({"--tsv", "--base-regles", f.c_str()}, DonneesCompilees()).sortie)) {
+        for (const std::string& l :
+             Lignes(Execute({"--tsv", "--base-regles", f.c_str()}, travailleurs_essai::DonneesCompilees()).sortie)) {
             const std::size_t tiret = l.find('-');
             const std::size_t tab = l.find('\t');
             const long debut = std::stol(l.substr(0, tiret));
@@ -527,7 +526,8 @@ std::vector<std::pair<std::string, std::string>> NumerosEtMots(const std::string
 // where the text holds the error, the detection still comes.
 TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     struct Cas {
         const char* texte;
         const char* numeros;  // the detection numbers expected in the report, in order ("" none)
@@ -570,7 +570,7 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+        const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
         std::string numeros;
         for (const auto& [n, mot] : NumerosEtMots(e.sortie, c.texte)) numeros += (numeros.empty() ? "" : " ") + n;
         EXPECT_EQ(numeros, c.numeros) << c.texte << "\n" << e.sortie;
@@ -583,7 +583,8 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
 // doubled or missing letter, swapped letters).
 TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     struct Cas {
         const char* texte;
         const char* mot;
@@ -604,7 +605,7 @@ TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
     };
     for (const Cas& c : cas) {
         const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+        const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
         std::vector<std::vector<std::string>> detections;
         std::istringstream lignes(e.sortie);
         for (std::string ligne; std::getline(lignes, ligne);) {
@@ -624,7 +625,7 @@ TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
 // The whole check of a correct text written in the file f: no detection.
 void ExpectNoDetection(const std::string& f, const std::string& texte)
 {
-    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(e.code, kSortieOk) << texte << "\n" << e.sortie;
     EXPECT_EQ(e.sortie, "") << texte;
 }
@@ -634,7 +635,8 @@ void ExpectNoDetection(const std::string& f, const std::string& texte)
 // the typographic and the straight apostrophe: correct French, no detection.
 TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const char* const phrases[] = {
         "L’interface est prête.",
         "Je vois l’interface.",
@@ -678,7 +680,8 @@ TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
 // hold): no misspelt word, no detection.
 TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const char* const phrases[] = {
         "Je l’ai vu hier à la gare – vraiment.",
         "En règle générale — à moins d’avoir une raison — il faut partir.",
@@ -696,11 +699,13 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
     // (the report names the reading that stands there; the faulty one keeps
     // the detection of the quote without a twin); the guillemet that stands
     // there asks for the non-breaking space inside it.
-    const Execution e = Execute({"--tsv", Ecris("phrase.txt", "Il dit ' bonjour.").c_str()}, DonneesCompilees());
+    const Execution e =
+        Execute({"--tsv", Ecris("phrase.txt", "Il dit ' bonjour.").c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"7-8\t421,392\t«"})) << e.sortie;
     // Curly quotes of the first rank: the standard wants guillemets, with
     // their non-breaking spaces (the closing one joins the word before it).
-    const Execution c = Execute({"--tsv", Ecris("phrase.txt", "Il dit “oui” puis ‘non’.").c_str()}, DonneesCompilees());
+    const Execution c = Execute({"--tsv", Ecris("phrase.txt", "Il dit “oui” puis ‘non’.").c_str()},
+                                travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(Lignes(c.sortie), (std::vector<std::string>{"7-8\t416,392\t«", "8-12\t416,392\toui\xC2\xA0»",
                                                           "18-19\t416,392\t«", "19-23\t416,392\tnon\xC2\xA0»"}))
         << c.sortie;
@@ -712,7 +717,8 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
 // and dashes raise nothing.
 TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const std::string f = Ecris("signes.txt",
                                 "Il a dit \"bonjour\" à Marie.\n"
                                 "Il est venu (avec Marie (sa sœur)) hier.\n"
@@ -722,7 +728,7 @@ TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
                                 "Il est venu (avec Marie) hier.\n"
                                 "Le train – qui était en retard – est arrivé.\n"
                                 "Il est parti (sans rien dire.\n");
-    const Execution e = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
     EXPECT_EQ(Lignes(e.sortie), (std::vector<std::string>{"9-10\t416,392\t«", "10-18\t416,392\tbonjour\xC2\xA0»",
                                                           "52-53\t390\t[", "60-61\t390\t]", "232-233\t388\t-"}))
@@ -735,7 +741,8 @@ TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
 // words: no correction spanning them.
 TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     for (const char* phrase :
          {"Ce système ressemble à UNIX.", "Il accède directement à Internet.", "Le système Linux démarre.",
           "J’utilise Debian et Unicode.", "C’est le même fichier, en mode texte.", "Je ne sais pas ce que tu veux."})
@@ -747,7 +754,8 @@ TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
 // repetition at all: nothing.
 TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
 {
-    if (!std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        GTEST_SKIP() << "lexique compilé absent";
     const struct {
         const char* phrase;
         const char* etendue;  // null: no detection
@@ -758,7 +766,8 @@ TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
         {"Je pense que tu as raison.", nullptr},
     };
     for (const auto& c : cas) {
-        const Execution e = Execute({"--tsv", Ecris("phrase.txt", c.phrase).c_str()}, DonneesCompilees());
+        const Execution e =
+            Execute({"--tsv", Ecris("phrase.txt", c.phrase).c_str()}, travailleurs_essai::DonneesCompilees());
         if (c.etendue == nullptr) {
             EXPECT_EQ(e.code, kSortieOk) << c.phrase << "\n" << e.sortie;
             EXPECT_EQ(e.sortie, "") << c.phrase;
@@ -778,7 +787,8 @@ TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
 // met yet: the row fails the day the program meets it, to be marked met.
 TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     struct Cas {
         const char* texte;
         const char* numeros;  // the detection numbers expected, in order ("" none)
@@ -813,7 +823,7 @@ TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
             const std::string f = Ecris("phrase.txt", c.texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), option);
-            const Execution e = Execute(arguments, DonneesCompilees());
+            const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
             std::string numeros;
             for (const auto& [n, mot] : NumerosEtMots(e.sortie, c.texte)) numeros += (numeros.empty() ? "" : " ") + n;
             if (c.enEchec)
@@ -830,7 +840,8 @@ TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
 // «mais» between two brief attributes without a comma.
 TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     const char* const phrases[] = {
         "C’est Pierre qui vient.",
         "C’est lui qui a raison.",
@@ -846,7 +857,7 @@ TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
             const std::string f = Ecris("phrase.txt", phrase);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
-            const Execution e = Execute(arguments, DonneesCompilees());
+            const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
             EXPECT_EQ(e.code, kSortieOk) << phrase << (baseRegles ? " --base-regles" : "") << "\n" << e.sortie;
             EXPECT_EQ(e.sortie, "") << phrase;
         }
@@ -857,15 +868,15 @@ TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
 // last line of the error output, only when there is one.
 TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
-        << "lexique compilé absent de " << DonneesCompilees();
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent de " << travailleurs_essai::DonneesCompilees();
     const std::string f =
         Ecris("deux.txt",
               "Les paquets sont installés sur le disque.\n\nLes fichiers et les répertoires sont copiés à la fin.\n");
-    const Execution normal = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution normal = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(normal.erreurs.find("budget"), std::string::npos) << normal.erreurs;
     MetsBudgetTravailVerifie(20);
-    const Execution court = Execute({"--tsv", f.c_str()}, DonneesCompilees());
+    const Execution court = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     MetsBudgetTravailVerifie(0);
     // The last line of the error output.
     const std::string ligne =
@@ -916,8 +927,8 @@ std::vector<DetectionTable> DetectionsDuRapport(const std::string& rapport, cons
 // be removed, the progress then shows) and when any other row is not.
 TEST_F(ProgrammeVerifie, RealSentenceTable)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good())
-        << "lexique compilé absent de " << DonneesCompilees();
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent de " << travailleurs_essai::DonneesCompilees();
     std::ifstream table(ELVORIN_PHRASES_REELLES);
     ASSERT_TRUE(table.good()) << ELVORIN_PHRASES_REELLES;
     int lignes = 0;
@@ -935,7 +946,8 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
         std::vector<DetectionTable> attendues;
         for (std::size_t k = 2; k + 2 < champs.size(); k += 3)
             attendues.push_back({champs[k], champs[k + 1], champs[k + 2]});
-        const Execution e = Execute({"--tsv", Ecris("phrase.txt", phrase).c_str()}, DonneesCompilees());
+        const Execution e =
+            Execute({"--tsv", Ecris("phrase.txt", phrase).c_str()}, travailleurs_essai::DonneesCompilees());
         const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, phrase);
         bool tenue =
             e.code == (attendues.empty() ? kSortieOk : kSortieDetections) && trouvees.size() == attendues.size();
@@ -964,7 +976,8 @@ TEST_F(ProgrammeVerifie, RealSentenceTable)
 // (a non-breaking space between groups), and correct French left alone.
 TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     struct Cas {
         const char* phrase;
         const char* mot;
@@ -1003,7 +1016,7 @@ TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
             const std::string f = Ecris("phrase.txt", phrase);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
-            return Execute(arguments, DonneesCompilees());
+            return Execute(arguments, travailleurs_essai::DonneesCompilees());
         };
         for (const Cas& c : signalees) {
             const Execution e = verifie(c.phrase);
@@ -1028,7 +1041,8 @@ TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
 // both) and message; correct typography and hyphens raise nothing.
 TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     struct Attendue {
         const char* numero;
         const char* mot;
@@ -1071,7 +1085,7 @@ TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
             const std::string f = Ecris("phrase.txt", c.texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
-            const Execution e = Execute(arguments, DonneesCompilees());
+            const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
             const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
             const auto numeros = NumerosEtMots(e.sortie, c.texte);
             if (baseRegles && c.enEchecBase) {
@@ -1105,7 +1119,8 @@ TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
 // neither detection.
 TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     struct Cas {
         const char* texte;
         const char* numero;
@@ -1133,7 +1148,7 @@ TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
             const std::string f = Ecris("phrase.txt", texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
             if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
-            return Execute(arguments, DonneesCompilees());
+            return Execute(arguments, travailleurs_essai::DonneesCompilees());
         };
         for (const Cas& c : signalees) {
             SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
@@ -1173,7 +1188,7 @@ void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& c
     for (const CasBaseRegles& c : cas) {
         SCOPED_TRACE(c.texte);
         const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
         const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
         if (*c.mot == 0) {
             EXPECT_TRUE(trouvees.empty()) << e.sortie;
@@ -1189,7 +1204,8 @@ void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& c
 
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     VerifieAvecBaseRegles({
         {"Elle est parti hier.", "parti",
          "Partie, participe passé employé avec «être», s’accorde avec son sujet, Elle.", "partie"},
@@ -1228,7 +1244,8 @@ TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 // also read as a noun raise nothing.
 TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     VerifieAvecBaseRegles({
         {"C’est moins pire.", "moins",
          "Pire signifie «plus mauvais». L’expression moins pire signifie donc «moins plus pire», ce qui est "
@@ -1254,7 +1271,8 @@ TEST_F(ProgrammeVerifie, AdverbsBeforeAdjectivesWithTheRuleBase)
 // alike and a number whose gender is right raise nothing.
 TEST_F(ProgrammeVerifie, HoursAndApposedNumbersWithTheRuleBase)
 {
-    ASSERT_TRUE(std::ifstream(DonneesCompilees() + "/Zaduzodu.psi").good()) << "lexique compilé absent";
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
     struct Cas {
         const char* texte;
         std::vector<std::string> numeros;
@@ -1274,7 +1292,7 @@ TEST_F(ProgrammeVerifie, HoursAndApposedNumbersWithTheRuleBase)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         const std::string f = Ecris("phrase.txt", c.texte);
-        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, DonneesCompilees());
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
         const auto numeros = NumerosEtMots(e.sortie, c.texte);
         ASSERT_EQ(numeros.size(), c.numeros.size()) << e.sortie;
         EXPECT_EQ(e.code, c.numeros.empty() ? kSortieOk : kSortieDetections) << e.sortie;

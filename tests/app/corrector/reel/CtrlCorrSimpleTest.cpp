@@ -23,28 +23,17 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 
 namespace {
-
-std::string DonneesSimple()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
-// The pool's workers end with the program's tests, not at exit.
-class FinTravailleurs : public ::testing::Environment {
-public:
-    void TearDown() override { DetruitTravailleurs(); }
-};
-const ::testing::Environment* const gFinTravailleurs = ::testing::AddGlobalTestEnvironment(new FinTravailleurs);
 
 class CtrlCorrSimpleReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(DonneesSimple() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
-        ASSERT_TRUE(DemarreMoteur(DonneesSimple()));
+        if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+            GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
     }
 };
 

@@ -31,22 +31,10 @@
 #include "engine/words/Mot.h"
 #include "platform/sys/Processeurs.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 #include "tests/app/framework/PhrasesEssai.h"
 
 namespace {
-
-std::string Donnees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
-// The pool's workers end with the program's tests, not at exit.
-class FinTravailleurs : public ::testing::Environment {
-public:
-    void TearDown() override { DetruitTravailleurs(); }
-};
-const ::testing::Environment* const gFinTravailleurs = ::testing::AddGlobalTestEnvironment(new FinTravailleurs);
 
 // The analysis budget of the check program, counted in work: the same
 // answer whatever the machine's load.
@@ -58,8 +46,9 @@ class LibCorrReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
-        ASSERT_TRUE(DemarreMoteur(Donnees()));
+        if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+            GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         Analyseur::MetsBudgetTravail(kBudgetTravail);
     }
     void TearDown() override
