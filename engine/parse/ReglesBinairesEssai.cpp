@@ -52,6 +52,22 @@ bool LectureDAutreCategorie(Mot* m, void* p)
     return m->DonneCategorie() != *static_cast<const uint16_t*>(p) && !m->EstFormeVerbale();
 }
 
+// A reading that is neither a noun nor an adjective, or a verb form.
+bool LectureNiNomNiAdjectif(Mot* m, void* /*p*/)
+{
+    return m->EstFormeVerbale() || (m->DonneCategorie() != 45 && m->DonneCategorie() != 51);
+}
+
+bool FormeVerbale(Mot* m, void* /*p*/)
+{
+    return m->EstFormeVerbale();
+}
+
+bool AutreQueVerbe(Mot* m, void* /*p*/)
+{
+    return !m->EstFormeVerbale();
+}
+
 bool NomOuAdjectif(Mot* m, void* /*p*/)
 {
     return m->DonneCategorie() == 45 || m->DonneCategorie() == 51;
@@ -105,7 +121,12 @@ bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* d
     SArbre* determinant = tete->DonneFilsDeFonction(110);
     const Mot* d = determinant != nullptr ? determinant->DonneNoyau() : nullptr;
     if (d == nullptr) return false;
-    if (d->DonneDebut() > 0 &&
+    // «des» right after a word read as nothing but a verb opens the verb's
+    // object or complement: no noun before it may take the adjective («Il
+    // crée des liens physique»).
+    const bool desApresVerbe = d->EstForme("des") && d->ChercheMotPrecedent(&FormeVerbale, nullptr) != nullptr &&
+                               d->ChercheMotPrecedent(&AutreQueVerbe, nullptr) == nullptr;
+    if (d->DonneDebut() > 0 && !desApresVerbe &&
         (d->EstForme("de") || d->EstForme("du") || d->EstForme("des") || d->EstForme("d’") || d->EstForme("d'")))
         return false;
     // Only a plain case: an adjective without a hyphen («multi-utilisateurs»
@@ -118,6 +139,10 @@ bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* d
     if (a->ChercheMotSuivant(&NomOuAdjectif, nullptr) != nullptr) return false;
     uint16_t categorieNom = n->DonneCategorie();
     if (tete->AAutreLectureMemeEtendue(&LectureDAutreCategorie, &categorieNom)) return false;
+    // After such a «des» the adjective must read as a noun or an adjective
+    // only: not a present participle nor an adverb («des rapports venant de …», «des
+    // informations même si …»).
+    if (desApresVerbe && dependant->AAutreLectureMemeEtendue(&LectureNiNomNiAdjectif, nullptr)) return false;
     Masques adjectif{dependant->DonneNoyau()->DonneCategorie(), tete->DonneGenre(), tete->DonneNombre()};
     if (dependant->AAutreLectureMemeEtendue(&LectureQuiSAccorde, &adjectif)) return false;
     Masques nom{tete->DonneNoyau()->DonneCategorie(), dependant->DonneGenre(), dependant->DonneNombre()};
