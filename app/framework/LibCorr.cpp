@@ -389,8 +389,7 @@ void LibCorr::SupprimePhrase(PhraseLib* phrase)
 void LibCorr::LibereDetections(PhraseLib* phrase)
 {
     if (phrase == nullptr) return;
-    // The checks of this controller fill neither array of records: the
-    // code that fills them frees them here too.
+    LibereEnregistrements(phrase);
     phrase->analyseeMaintenant = 0;
 }
 

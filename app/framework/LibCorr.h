@@ -25,6 +25,7 @@
 class Affichage;
 class Analex;
 class CellulePhrase;
+struct ComparaisonLib;
 struct OptionsLib;
 struct PhraseLib;
 struct StatsLib;
@@ -150,4 +151,45 @@ private:
     std::atomic<std::int16_t> monNbErreurs{0};
     // The caller's record, during a check only.
     StatsLib* monStats = nullptr;
+
+    // ---- Detection and word-analysis records, word queries, one sentence
+    // at a time, comparison of two versions (LibCorrDetections.cpp,
+    // LibCorrMots.cpp, LibCorrEntrees.cpp)
+public:
+    // Copies the detections of a sentence whose display record still
+    // exists into the record: their counts, and a detection record for each
+    // detection with proposals or first at or after a discontinuity mark of
+    // a partial analysis; the error field then counts the detections with
+    // proposals. The records held before are freed; the word-analysis array
+    // is left empty. Only the error field is cleared when the display
+    // record is not usable.
+    static void CollecteDetections(const Affichage* affichage, PhraseLib* phrase);
+    // The detections whose underline is of kind 4 or 7 (alternative
+    // spellings); 0 when the display record is not usable.
+    static std::int32_t CompteDetectionsAlternatives(const Affichage* affichage);
+    // True when one of the sentence's analyses gives no reading at the
+    // token.
+    static bool TokenSansReponse(const Affichage* affichage, std::int16_t jeton);
+    // Frees the record's arrays of detection and word-analysis records.
+    static void LibereEnregistrements(PhraseLib* phrase);
+    // Proposes a personal-dictionary entry for the word of tokens premier
+    // to premier + nombre - 1 when it is unknown, three bytes long or more,
+    // and the form generator makes forms of it that are unknown too: the
+    // new word-analysis record, with the caller's value, is appended to the
+    // sentence record's array.
+    static void AjouteAnalyseMot(const Affichage* affichage, std::int16_t premier, std::int16_t nombre,
+                                 PhraseLib* phrase, bool prendGenre, int mode, std::int32_t valeurUsager,
+                                 Analex* analex);
+    // Cuts an engine text (rewritten in place: its tokens upper-cased, one
+    // blank kept after each) into its words of letters, appended to `mots`;
+    // digits and other signs give none. The new length, a NUL written after
+    // it.
+    static std::int32_t DecoupeEnMots(char* tampon, std::int32_t longueur, std::vector<std::unique_ptr<char[]>>& mots);
+    // The number of word differences (insertions and deletions) between two
+    // interface texts (each may be null), with their word counts.
+    static std::int32_t CompareListesMots(const char* a, const char* b, std::int32_t& nbMotsA, std::int32_t& nbMotsB);
+    // The share of words changed between two versions of a text of four
+    // parts: the differences of the four pairs over their words, in
+    // percent; 0 when no part holds a word.
+    static void CompareTextes(const char* const versionA[4], const char* const versionB[4], ComparaisonLib* resultat);
 };

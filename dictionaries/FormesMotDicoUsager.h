@@ -1,0 +1,41 @@
+#pragma once
+// What the personal dictionary computes on a word record: the category of
+// each kind of word, the feature bits of a kind, the weight class and the
+// weight of a form, and the generator of a new word's forms.
+//
+// The generator is installed by the code that owns the inflection of new
+// words; none is in this build, so GenereFormesMot proposes nothing until
+// one is installed (the tests install a fixture one). The weight of a form
+// is the personal dictionary's default weight.
+
+#include <cstdint>
+#include <functional>
+
+struct MotDicoUsager;
+
+// The category of a kind of word (1 adjectif 51, 2 adverbe 35, 3
+// interjection 1, 4 nom 45, 5 and 6 nom propre 68, 7 verbe 151, 8 adjectif
+// 51); 0 outside 1-8.
+std::uint16_t DonneCategorieSorteMot(std::uint8_t sorte);
+
+// The feature bits of the word record's feature word, by its kind, as the
+// framework's word-analysis record holds them (weight class excluded).
+std::uint64_t DonneBitsTraitsMot(std::uint8_t sorte, std::uint16_t traits);
+// The inverse: those bits into the feature word of a record of that kind
+// (bits of other kinds ignored).
+std::uint16_t EncodeTraitsMot(std::uint8_t sorte, std::uint64_t bits);
+
+// The weight class of a record: 0, 1 and 2 for those weights, 3 for any
+// other (a weight computed from the form).
+int DonneClassePoids(const MotDicoUsager& mot);
+// The weight of a written form (NUL-terminated, Mac Roman).
+std::int16_t CalculePoids(const char* forme);
+
+// Fills the record's category, kind, forms and features from its written
+// form, given three small fields of the word's token, a mode and a weight;
+// false when it proposes no entry.
+using GenerateurFormesMot = std::function<bool(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode,
+                                               int poids)>;
+bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids);
+// Installs the generator (empty: none).
+void MetsGenerateurFormesMot(GenerateurFormesMot generateur);

@@ -1,0 +1,237 @@
+// The framework controller's detection records and word-analysis records on
+// the compiled lexicon: a subclass of the controller collects them just
+// before each sentence's display record is freed.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/Souligne.h"
+#include "app/corrector/sChoixAffiche.h"
+#include "app/framework/AnalyseMotLib.h"
+#include "app/framework/ConversionsEnAttente.h"
+#include "app/framework/DetectionLib.h"
+#include "app/framework/ExplicationLib.h"
+#include "app/framework/LibCorr.h"
+#include "app/framework/PhraseLib.h"
+#include "app/framework/PropositionLib.h"
+#include "app/framework/TableCodesExplication.h"
+#include "app/shell/DemarrageMoteur.h"
+#include "base/bytes/LitteralMacRoman.h"
+#include "bench/PhrasesReference.h"
+#include "dictionaries/FormesMotDicoUsager.h"
+#include "dictionaries/MotDicoUsager.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/words/CellulePhrase.h"
+#include "platform/sys/Processeurs.h"
+#include "tests/app/framework/PhrasesEssai.h"
+
+namespace {
+
+std::string Donnees()
+{
+    const char* env = std::getenv("ELVORIN_DATA");
+    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+// The controller with the records asked for: each sentence's detections,
+// then a word-analysis record for each unknown word.
+class LibCorrCollecte : public LibCorr {
+public:
+    void TermineAnalysePhrase(CellulePhrase* cellule) override
+    {
+        if (cellule == nullptr) return;
+        CtrlCorr::TermineAnalysePhrase(cellule);
+        CtrlCorr::ApresAnalysePhrase(cellule);
+        auto* phrase = static_cast<PhraseLib*>(cellule->monEnregistrement);
+        const Affichage* affichage = DonneAffichage(cellule);
+        if (phrase != nullptr && affichage != nullptr) {
+            CollecteDetections(affichage, phrase);
+            alternatives += CompteDetectionsAlternatives(affichage);
+            for (std::int16_t jeton = 0; jeton < affichage->monNbJetons; ++jeton) {
+                if (!affichage->DebuteMot(jeton)) continue;
+                std::int16_t premier = jeton;
+                std::int16_t dernier = jeton;
+                affichage->DonnePlageMot(jeton, premier, dernier);
+                AjouteAnalyseMot(affichage, premier, static_cast<std::int16_t>(dernier - premier + 1), phrase, false,
+                                 0, 7, DonneAnalex());
+            }
+        }
+        cellule->OublieResultat();
+    }
+    std::int32_t alternatives = 0;
+};
+
+constexpr std::uint64_t kBudgetTravail = 2000000;
+
+class CollecteDetectionsReel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(DemarreMoteur(Donnees()));
+        Analyseur::MetsBudgetTravail(kBudgetTravail);
+        // One worker: the controller's analyser answers the word lookups.
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(1);
+    }
+    void TearDown() override
+    {
+        MetsGenerateurFormesMot({});
+        TableCodesExplication::Installe({}, {}, {});
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(0);
+    }
+};
+
+// An engine text as the records hold it.
+std::string Interface(const std::string& moteur)
+{
+    std::string r(moteur.size() + 1, '\0');
+    ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
+    r.resize(moteur.size());
+    return r;
+}
+
+std::vector<const DetectionLib*> Detections(const PhraseLib& p)
+{
+    return {p.detections, p.detections + p.nbEnregistrementsDetections};
+}
+
+TEST_F(CollecteDetectionsReel, UnePropositionAvecSonTexteEtSesExplications)
+{
+    LibCorrCollecte ctrl;
+    PhrasesEssai p;
+    ctrl.DecoupeEtCorrige("Le chat dorment. Il pleut.", p.tableau, p.nombre, nullptr, true, nullptr);
+    ASSERT_EQ(p.nombre, 2);
+    const PhraseLib& erreur = *p[0];
+    // The error field counts the detections with proposals.
+    EXPECT_EQ(erreur.erreur, 1);
+    EXPECT_GE(erreur.nbDetections, 1);
+    ASSERT_EQ(erreur.nbEnregistrementsDetections, 1);
+    const DetectionLib& d = *erreur.detections[0];
+    // «dorment»: bytes 8 to 15 of the sentence.
+    EXPECT_EQ(d.jeton, 8);
+    EXPECT_EQ(d.fin, 15);
+    EXPECT_EQ(d.marqueFranchie, 0);
+    // The cell's tokens are of kind 4.
+    EXPECT_EQ(d.sorte, 4);
+    ASSERT_EQ(d.nbPropositions, 1);
+    const PropositionLib& prop = *d.propositions[0];
+    EXPECT_EQ(prop.soutenue, 1);
+    ASSERT_NE(prop.texte, nullptr);
+    EXPECT_STREQ(prop.texte, "dort");
+    EXPECT_EQ(prop.identiqueOriginal, 0);
+    EXPECT_EQ(prop.ecartLongueur, 3);
+    ASSERT_GE(prop.nbExplications, 1);
+    const ExplicationLib& e = *prop.explications[0];
+    ASSERT_NE(e.libelle, nullptr);
+    EXPECT_NE(std::string(e.libelle).find("accorde en nombre"), std::string::npos) << e.libelle;
+    ASSERT_NE(e.texte, nullptr);
+    EXPECT_EQ(std::string(e.texte).rfind("\vS", 0), 0u) << e.texte;
+    // An error of the proposal's own: a positive code; no table rows, so
+    // kind 0 and category 0.
+    EXPECT_GT(e.code, 0);
+    EXPECT_EQ(e.sorte, 0);
+    EXPECT_EQ(e.categorie, 0);
+    // A correct sentence: no record, nothing counted.
+    EXPECT_EQ(p[1]->erreur, 0);
+    EXPECT_EQ(p[1]->nbEnregistrementsDetections, 0);
+    EXPECT_EQ(p[1]->detections, nullptr);
+}
+
+// Over reference sentences: every detection record with several proposals
+// gets the "(correct)" explanation when the table makes all explanation
+// codes of kind 1, and the texts follow the display's own labels.
+TEST_F(CollecteDetectionsReel, ExplicationCorrecteDesDetectionsAPlusieursPropositions)
+{
+    static std::vector<EntreeCodeExplication> lignes(2000, EntreeCodeExplication{1, 0, 10, {}});
+    static const char* const libelles[] = {"Code"};
+    TableCodesExplication::Installe(lignes, libelles, {});
+    std::string texte;
+    const std::vector<std::string> reference = phrases_reference::Phrases();
+    for (std::size_t i = 0; i < reference.size() && i < 200; ++i) texte += reference[i] + " ";
+    LibCorrCollecte ctrl;
+    PhrasesEssai p;
+    ctrl.DecoupeEtCorrige(texte.c_str(), p.tableau, p.nombre, nullptr, true, nullptr);
+    ASSERT_GT(p.nombre, 0);
+    int plusieurs = 0;
+    int avecPropositions = 0;
+    for (std::int32_t i = 0; i < p.nombre; ++i) {
+        int comptees = 0;
+        for (const DetectionLib* d : Detections(*p[i])) {
+            if (d->nbPropositions > 0) ++comptees;
+            EXPECT_TRUE(d->nbPropositions > 0 || d->marqueFranchie != 0);
+            for (std::int16_t k = 0; k < d->nbPropositions; ++k) {
+                const PropositionLib& prop = *d->propositions[k];
+                if (prop.identiqueOriginal != 0 && d->nbPropositions == 1) {
+                    EXPECT_EQ(prop.texte, nullptr);
+                }
+                if (d->nbPropositions < 2) continue;
+                ++plusieurs;
+                ASSERT_GE(prop.nbExplications, 1);
+                const ExplicationLib& dernier = *prop.explications[prop.nbExplications - 1];
+                EXPECT_STREQ(dernier.libelle, "(correct)");
+                EXPECT_EQ(dernier.code, 0);
+                const std::string attendu =
+                    Interface(std::string("Le mot original est peut-être correct, mais "_mr) +
+                              (d->nbPropositions < 3 ? "une autre écriture est possible"_mr
+                                                     : "d’autres écritures sont possibles"_mr) +
+                              " selon le sens voulu."_mr);
+                EXPECT_EQ(std::string(dernier.texte), attendu);
+            }
+        }
+        avecPropositions += comptees;
+        EXPECT_EQ(p[i]->erreur, comptees) << p[i]->texte;
+    }
+    EXPECT_GT(avecPropositions, 0);
+    std::printf("%d propositions de détections à plusieurs propositions\n", plusieurs);
+}
+
+TEST_F(CollecteDetectionsReel, UnMotInconnuRecoitUneAnalyse)
+{
+    MetsGenerateurFormesMot([](MotDicoUsager& mot, int, int, int, int, int poids) {
+        mot.sorte = MotDicoUsager::kNom;
+        mot.categorie = DonneCategorieSorteMot(mot.sorte);
+        const std::string forme = mot.formeEcrite;
+        const std::string pluriel = forme + "s";
+        for (int i = 0; i < 4; ++i)
+            std::strncpy(mot.formes[i], (i % 2 == 0 ? forme : pluriel).c_str(), MotDicoUsager::kTailleForme - 1);
+        mot.traits = 0x20;
+        mot.poids = static_cast<std::int16_t>(poids);
+        return true;
+    });
+    LibCorrCollecte ctrl;
+    PhrasesEssai p;
+    ctrl.DecoupeEtCorrige("Il voit un zibroulette pr\x8Fs du chat. Le chat dort.", p.tableau, p.nombre, nullptr, true,
+                          nullptr);
+    ASSERT_EQ(p.nombre, 2);
+    ASSERT_EQ(p[0]->nbAnalysesMots, 1);
+    const AnalyseMotLib& a = *p[0]->analysesMots[0];
+    EXPECT_STREQ(a.formes[0], "zibroulette");
+    EXPECT_STREQ(a.formes[1], "zibroulettes");
+    EXPECT_EQ(a.sorte, 3);
+    EXPECT_EQ(a.traits, 0x1000u | 0x8000000u);
+    EXPECT_EQ(a.valeurUsager, 7);
+    // «chat», «le», «dort»: known words.
+    EXPECT_EQ(p[1]->nbAnalysesMots, 0);
+    EXPECT_EQ(p[1]->analysesMots, nullptr);
+}
+
+TEST_F(CollecteDetectionsReel, SansGenerateurAucuneAnalyse)
+{
+    LibCorrCollecte ctrl;
+    PhrasesEssai p;
+    ctrl.DecoupeEtCorrige("Il voit un zibroulette.", p.tableau, p.nombre, nullptr, true, nullptr);
+    ASSERT_EQ(p.nombre, 1);
+    EXPECT_EQ(p[0]->nbAnalysesMots, 0);
+}
+
+}  // namespace
