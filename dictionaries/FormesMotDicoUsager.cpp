@@ -80,7 +80,8 @@ std::uint16_t EncodeTraitsMot(std::uint8_t sorte, std::uint64_t bits)
     std::uint16_t traits = 0;
     if (t != nullptr)
         for (std::size_t i = 0; i < t->nombre; ++i)
-            if ((bits & t->paires[i].enregistrement) != 0) traits = static_cast<std::uint16_t>(traits | t->paires[i].mot);
+            if ((bits & t->paires[i].enregistrement) != 0)
+                traits = static_cast<std::uint16_t>(traits | t->paires[i].mot);
     return traits;
 }
 

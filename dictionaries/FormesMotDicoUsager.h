@@ -34,8 +34,8 @@ std::int16_t CalculePoids(const char* forme);
 // Fills the record's category, kind, forms and features from its written
 // form, given three small fields of the word's token, a mode and a weight;
 // false when it proposes no entry.
-using GenerateurFormesMot = std::function<bool(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode,
-                                               int poids)>;
+using GenerateurFormesMot =
+    std::function<bool(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids)>;
 bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids);
 // Installs the generator (empty: none).
 void MetsGenerateurFormesMot(GenerateurFormesMot generateur);

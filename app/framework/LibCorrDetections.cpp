@@ -159,7 +159,8 @@ std::vector<ExplicationLib*> CreeExplications(const Affichage& a, const sChoixMo
             auto e = std::make_unique<ExplicationLib>();
             e->libelle = CopieInterface(std::string("(correct)"));
             std::string html = "Le mot original est peut-être correct, mais "_mr;
-            html += choix.monNbChoix < 3 ? "une autre écriture est possible"_mr : "d’autres écritures sont possibles"_mr;
+            html +=
+                choix.monNbChoix < 3 ? "une autre écriture est possible"_mr : "d’autres écritures sont possibles"_mr;
             html += " selon le sens voulu."_mr;
             e->texte = CopieInterface(html);
             explications.push_back(e.release());
@@ -211,10 +212,10 @@ bool EtatUtilisable(const Affichage* a)
            a->mesChoixMots != nullptr;
 }
 
-// The word's choices record with its underline, at a word start.
+// The word's choices record with its underline (the display gives one to
+// the first token of a word).
 const sChoixMot* ChoixDetection(const Affichage& a, std::int16_t jeton)
 {
-    if (!a.DebuteMot(jeton)) return nullptr;
     const sChoixMot* choix = a.mesChoixMots[jeton];
     return choix != nullptr && choix->monSouligne != nullptr ? choix : nullptr;
 }

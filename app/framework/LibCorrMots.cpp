@@ -87,8 +87,8 @@ bool MotsEgaux(const void* a, std::int32_t i, const void* b, std::int32_t j)
 
 }  // namespace
 
-void LibCorr::AjouteAnalyseMot(const Affichage* affichage, std::int16_t premier, std::int16_t nombre,
-                               PhraseLib* phrase, bool prendGenre, int mode, std::int32_t valeurUsager, Analex* analex)
+void LibCorr::AjouteAnalyseMot(const Affichage* affichage, std::int16_t premier, std::int16_t nombre, PhraseLib* phrase,
+                               bool prendGenre, int mode, std::int32_t valeurUsager, Analex* analex)
 {
     if (phrase == nullptr || affichage == nullptr || affichage->maPhrase == nullptr || analex == nullptr) return;
     const CellulePhrase& cellule = *affichage->maPhrase;

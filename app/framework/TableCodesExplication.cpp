@@ -33,14 +33,10 @@ std::int32_t TableCodesExplication::DonneSorteExplication(const EntreeCodeExplic
 {
     if (entree == nullptr) return 0;
     switch (entree->sorte) {
-    case kSorte1:
-        return 1;
-    case kSorte2:
-        return 2;
-    case kSorte3:
-        return 3;
-    default:
-        return 0;
+        case kSorte1: return 1;
+        case kSorte2: return 2;
+        case kSorte3: return 3;
+        default: return 0;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/ChoixEssai.h"
 #include "tests/app/corrector/ControleurEssai.h"
 
 namespace {
@@ -26,45 +27,6 @@ std::string UTF8(const UniChaine& u)
     const char* s = u.PreteCString(UniChaine::kCodageUTF8);
     return s == nullptr ? std::string() : std::string(s);
 }
-
-// A message with its own copy of the text (Mac OS Roman).
-struct MessageEssai {
-    std::string texte;
-    std::string complement;
-    typMessageDetection m{};
-
-    MessageEssai(const char* t, std::uint16_t no, std::uint16_t gravite, std::uint16_t indicateurs = 0,
-                 std::uint16_t categorie = 0, const char* c = nullptr)
-        : texte(t), complement(c != nullptr ? c : "")
-    {
-        m.monTexte = texte.data();
-        m.monTexteComplementaire = c != nullptr ? complement.data() : nullptr;
-        m.monNoMessage = no;
-        m.maCategorie = categorie;
-        m.maGravite = gravite;
-        m.mesIndicateurs = indicateurs;
-    }
-};
-
-// A choices record: n choices, each with its messages and error count.
-struct ChoixEssai {
-    std::unique_ptr<Liste[]> listes;
-    std::vector<std::int16_t> erreurs;
-    std::unique_ptr<SouligneLib> souligne;
-    sChoixMot choix;
-
-    ChoixEssai(Affichage* a, std::int16_t jeton, int sorte, const std::vector<std::vector<MessageEssai*>>& messages,
-               const std::vector<std::int16_t>& nbErreurs)
-        : listes(new Liste[messages.size()]), erreurs(nbErreurs), souligne(new SouligneLib(sorte, a, jeton))
-    {
-        for (std::size_t k = 0; k < messages.size(); ++k)
-            for (MessageEssai* m : messages[k]) listes[k].AjouteFin(&m->m);
-        choix.monSouligne = souligne.get();
-        choix.monNbChoix = static_cast<std::int16_t>(messages.size());
-        choix.mesDetections = listes.get();
-        choix.mesNbErreurs = erreurs.data();
-    }
-};
 
 // A displayable one-sentence record whose choices the test gives; the
 // records stay the test's.

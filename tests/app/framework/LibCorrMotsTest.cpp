@@ -46,7 +46,9 @@ TEST(LibCorrMots, DecoupeEnMotsDeLettresEnMajuscules)
 {
     const std::vector<CasMots> cas = {
         // « L’été 2024, très chaud. »
-        {"L\xD5\x8Et\x8E 2024, tr\x8Fs chaud.", {"L", "\x83T\x83", "TR\xE9S", "CHAUD"}, "L\xD5\x83T\x83 2024, TR\xE9S CHAUD."},
+        {"L\xD5\x8Et\x8E 2024, tr\x8Fs chaud.",
+         {"L", "\x83T\x83", "TR\xE9S", "CHAUD"},
+         "L\xD5\x83T\x83 2024, TR\xE9S CHAUD."},
         // Leading blanks and controls dropped, one blank kept after a
         // token, a 0x1F inside a word dropped, 0x1E written as a hyphen.
         {"  \r\x01le  \r chat\x1F"
@@ -295,14 +297,14 @@ TEST(LibCorrMots, LibereDetectionsLibereTousLesEnregistrements)
     auto* p = new PropositionLib;
     p->texte = Texte("chats");
     p->nbExplications = 1;
-    p->explications = new ExplicationLib*[1]{e};
+    p->explications = new ExplicationLib* [1] { e };
     auto* d = new DetectionLib;
     d->nbPropositions = 1;
-    d->propositions = new PropositionLib*[1]{p};
+    d->propositions = new PropositionLib* [1] { p };
     phrase->nbEnregistrementsDetections = 1;
-    phrase->detections = new DetectionLib*[1]{d};
+    phrase->detections = new DetectionLib* [1] { d };
     phrase->nbAnalysesMots = 1;
-    phrase->analysesMots = new AnalyseMotLib*[1]{Cree(Nom()).release()};
+    phrase->analysesMots = new AnalyseMotLib* [1] { Cree(Nom()).release() };
     LibCorr::LibereDetections(phrase);
     EXPECT_EQ(phrase->detections, nullptr);
     EXPECT_EQ(phrase->nbEnregistrementsDetections, 0);

@@ -60,8 +60,8 @@ public:
                 std::int16_t premier = jeton;
                 std::int16_t dernier = jeton;
                 affichage->DonnePlageMot(jeton, premier, dernier);
-                AjouteAnalyseMot(affichage, premier, static_cast<std::int16_t>(dernier - premier + 1), phrase, false,
-                                 0, 7, DonneAnalex());
+                AjouteAnalyseMot(affichage, premier, static_cast<std::int16_t>(dernier - premier + 1), phrase, false, 0,
+                                 7, DonneAnalex());
             }
         }
         cellule->OublieResultat();
@@ -180,11 +180,10 @@ TEST_F(CollecteDetectionsReel, ExplicationCorrecteDesDetectionsAPlusieursProposi
                 const ExplicationLib& dernier = *prop.explications[prop.nbExplications - 1];
                 EXPECT_STREQ(dernier.libelle, "(correct)");
                 EXPECT_EQ(dernier.code, 0);
-                const std::string attendu =
-                    Interface(std::string("Le mot original est peut-être correct, mais "_mr) +
-                              (d->nbPropositions < 3 ? "une autre écriture est possible"_mr
-                                                     : "d’autres écritures sont possibles"_mr) +
-                              " selon le sens voulu."_mr);
+                const std::string attendu = Interface(std::string("Le mot original est peut-être correct, mais "_mr) +
+                                                      (d->nbPropositions < 3 ? "une autre écriture est possible"_mr
+                                                                             : "d’autres écritures sont possibles"_mr) +
+                                                      " selon le sens voulu."_mr);
                 EXPECT_EQ(std::string(dernier.texte), attendu);
             }
         }
