@@ -192,4 +192,12 @@ public:
     // parts: the differences of the four pairs over their words, in
     // percent; 0 when no part holds a word.
     static void CompareTextes(const char* const versionA[4], const char* const versionB[4], ComparaisonLib* resultat);
+    // A new record of a text the caller keeps (not copied), with its line
+    // breaks, error and needs-analysis values, every other field 0 and no
+    // cell.
+    static PhraseLib* CreePhrase(char* texte, std::int16_t sautsDeLigne, bool aAnalyser, std::int16_t erreur);
+    // Analyses one record by itself (null ignored): nothing once the error
+    // limit is reached (its limit flag then set) or once its cell is
+    // analysed; the cell is made when the record has none.
+    void CorrigePhrase(PhraseLib* phrase);
 };

@@ -13,6 +13,8 @@
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/framework/LibCorr.h"
+#include "app/framework/RequetesMotsLib.h"
+#include "app/framework/bibliotheque/EntreesInternes.h"
 #include "app/framework/bibliotheque/PrefsLib.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "app/shell/DemarrageMoteur.h"
@@ -95,6 +97,16 @@ bool InitialiseLibrairie()
 
 }  // namespace
 
+bool DemarreLibrairieInterne()
+{
+    return InitialiseLibrairie();
+}
+
+LibCorr* DonneCtrlLibrairie()
+{
+    return gCtrl;
+}
+
 extern "C" {
 
 void ADecoupeEtCorrige(const char* texte, PhraseLib*** phrases, int* nombre, const OptionsLib* options,
@@ -145,6 +157,7 @@ void ATermine(void)
 {
     try {
         DetruitTravailleurs();
+        DetruisRequetesMotsLib();
         delete gCtrl;
         gCtrl = nullptr;
         Prefs::MetsInstance(nullptr);

@@ -103,8 +103,9 @@ TEST_F(CollecteDetections, DeuxPropositionsDeSorte1GagnentUneExplicationCorrecte
     EXPECT_EQ(d.sorte, 4);
     EXPECT_EQ(d.marqueFranchie, 0);
     ASSERT_EQ(d.nbPropositions, 2);
-    const std::string correcte = Interface("Le mot original est peut-être correct, mais une autre écriture est "
-                                           "possible selon le sens voulu."_mr);
+    const std::string correcte = Interface(
+        "Le mot original est peut-être correct, mais une autre écriture est "
+        "possible selon le sens voulu."_mr);
     // Type 5: kind 0. Without a correction the proposal is the word as
     // written, kept since there are several.
     for (int k = 0; k < 2; ++k) {
@@ -143,8 +144,9 @@ TEST_F(CollecteDetections, TroisPropositionsEtExplicationsDAutresSortes)
     LibCorr::CollecteDetections(a, &phrase);
     ASSERT_EQ(phrase.nbEnregistrementsDetections, 1);
     ASSERT_EQ(Detection(0).nbPropositions, 3);
-    const std::string correcte = Interface("Le mot original est peut-être correct, mais d’autres écritures sont "
-                                           "possibles selon le sens voulu."_mr);
+    const std::string correcte = Interface(
+        "Le mot original est peut-être correct, mais d’autres écritures sont "
+        "possibles selon le sens voulu."_mr);
     // Kind 1 of type 4.
     EXPECT_EQ(Proposition(0, 0).sorte, 1);
     ASSERT_EQ(Proposition(0, 0).nbExplications, 2);
