@@ -28,19 +28,13 @@ namespace {
 
 void BM_CollecteDetections(benchmark::State& state)
 {
-    RemiseArretEssai remise;
-    ControleurEssai ctrl{{"Il vient a la gare de la ville."}};
-    while (ctrl.AnalyseProchainePhrase()) {
-    }
-    Affichage* a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
+    AffichageAChoix banc{"Il vient a la gare de la ville."};
+    Affichage* a = banc.a;
     if (a == nullptr) {
         state.SkipWithError("pas d'affichage");
         return;
     }
-    a->mesEtats = Affichage::kAnalyseComplete;
-    std::vector<sChoixMot*> choix(static_cast<std::size_t>(a->monNbJetons), nullptr);
-    sChoixMot** sesChoix = a->mesChoixMots;
-    a->mesChoixMots = choix.data();
+    std::vector<sChoixMot*>& choix = banc.choix;
     MessageEssai erreur("Accord fautif.\r", 300, 2);
     MessageEssai alerte("Style lourd.\r", 301, 0);
     ChoixEssai c1(a, 1, 5, {{&erreur}, {&alerte}}, {1, 0});
@@ -57,7 +51,6 @@ void BM_CollecteDetections(benchmark::State& state)
     state.counters["detections"] = phrase.nbEnregistrementsDetections;
     state.counters["objectif_us"] = 20;
     LibCorr::LibereDetections(&phrase);
-    a->mesChoixMots = sesChoix;
 }
 BENCHMARK(BM_CollecteDetections)->Unit(benchmark::kMicrosecond);
 
@@ -87,8 +80,8 @@ BENCHMARK(BM_AnalyseFormeLib)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_CompareTextesLib(benchmark::State& state)
 {
-    const std::vector<std::string> mots = {"le", "chat", "dort", "sur", "la", "table", "de", "cuisine", "pendant",
-                                           "que", "les", "enfants", "jouent", "dehors"};
+    const std::vector<std::string> mots = {"le",      "chat",    "dort", "sur", "la",      "table",  "de",
+                                           "cuisine", "pendant", "que",  "les", "enfants", "jouent", "dehors"};
     std::string a;
     std::string b;
     for (int i = 0; i < 1000; ++i) {

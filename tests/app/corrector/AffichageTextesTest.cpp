@@ -32,21 +32,7 @@ std::string UTF8(const UniChaine& u)
 // records stay the test's.
 class AffichageTextes : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        while (ctrl.AnalyseProchainePhrase()) {
-        }
-        a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
-        ASSERT_NE(a, nullptr);
-        a->mesEtats = Affichage::kAnalyseComplete;
-        choix.assign(static_cast<std::size_t>(a->monNbJetons), nullptr);
-        sesChoix = a->mesChoixMots;
-        a->mesChoixMots = choix.data();
-    }
-    void TearDown() override
-    {
-        if (a != nullptr) a->mesChoixMots = sesChoix;  // the record's own, freed by it
-    }
+    void SetUp() override { ASSERT_NE(a, nullptr); }
 
     std::string Classes(const sChoixMot& c, int k, bool* douteux = nullptr)
     {
@@ -63,11 +49,10 @@ protected:
         return tt.DonneTexteUTF8();
     }
 
-    RemiseArretEssai remise;
-    ControleurEssai ctrl{{"Il vient a la gare."}};
-    Affichage* a = nullptr;
-    std::vector<sChoixMot*> choix;
-    sChoixMot** sesChoix = nullptr;
+    AffichageAChoix banc{"Il vient a la gare."};
+    ControleurEssai& ctrl = banc.ctrl;
+    Affichage*& a = banc.a;
+    std::vector<sChoixMot*>& choix = banc.choix;
 };
 
 TEST_F(AffichageTextes, ResumeDesClasses)

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorr.h"
 #include "app/corrector/Souligne.h"
 #include "base/containers/Liste.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/ControleurEssai.h"
 
 // A message with its own copy of the text (Mac OS Roman).
 struct MessageEssai {
@@ -49,4 +51,34 @@ struct ChoixEssai {
         choix.mesDetections = listes.get();
         choix.mesNbErreurs = erreurs.data();
     }
+};
+
+// A displayable one-sentence record of a test controller whose choices
+// records the test gives (null: none); the records stay the test's, and the
+// record gets its own back at the end. `a` is null when the sentence gave
+// no display record.
+struct AffichageAChoix {
+    explicit AffichageAChoix(const std::string& phrase) : ctrl({phrase})
+    {
+        while (ctrl.AnalyseProchainePhrase()) {
+        }
+        a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
+        if (a == nullptr) return;
+        a->mesEtats = Affichage::kAnalyseComplete;
+        choix.assign(static_cast<std::size_t>(a->monNbJetons), nullptr);
+        sesChoix = a->mesChoixMots;
+        a->mesChoixMots = choix.data();
+    }
+    ~AffichageAChoix()
+    {
+        if (a != nullptr) a->mesChoixMots = sesChoix;
+    }
+    AffichageAChoix(const AffichageAChoix&) = delete;
+    AffichageAChoix& operator=(const AffichageAChoix&) = delete;
+
+    RemiseArretEssai remise;
+    ControleurEssai ctrl;
+    Affichage* a = nullptr;
+    std::vector<sChoixMot*> choix;
+    sChoixMot** sesChoix = nullptr;
 };

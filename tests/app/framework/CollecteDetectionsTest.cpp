@@ -55,35 +55,25 @@ class CollecteDetections : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        while (ctrl.AnalyseProchainePhrase()) {
-        }
-        a = CtrlCorr::DonneAffichage(ctrl.mesCellules[0]);
         ASSERT_NE(a, nullptr);
-        a->mesEtats = Affichage::kAnalyseComplete;
-        choix.assign(static_cast<std::size_t>(a->monNbJetons), nullptr);
-        sesChoix = a->mesChoixMots;
-        a->mesChoixMots = choix.data();
         TableCodesExplication::Installe(kLignes, kLibelles, kCategories);
     }
     void TearDown() override
     {
         TableCodesExplication::Installe({}, {}, {});
         LibCorr::LibereDetections(&phrase);
-        if (a != nullptr) {
-            a->mesChoixMots = sesChoix;
-            a->mesSoulignesPhrase = sesMarques;
-        }
+        if (a != nullptr && marquesRemplacees) a->mesSoulignesPhrase = sesMarques;
     }
     const DetectionLib& Detection(int i) const { return *phrase.detections[i]; }
     const PropositionLib& Proposition(int i, int k) const { return *Detection(i).propositions[k]; }
 
-    RemiseArretEssai remise;
     // Tokens: Il(0) vient(1) a(2) la(3) gare(4) .(5)
-    ControleurEssai ctrl{{"Il vient a la gare."}};
-    Affichage* a = nullptr;
-    std::vector<sChoixMot*> choix;
-    sChoixMot** sesChoix = nullptr;
+    AffichageAChoix banc{"Il vient a la gare."};
+    ControleurEssai& ctrl = banc.ctrl;
+    Affichage*& a = banc.a;
+    std::vector<sChoixMot*>& choix = banc.choix;
     Liste* sesMarques = nullptr;
+    bool marquesRemplacees = false;
     PhraseLib phrase;
 };
 
@@ -259,6 +249,7 @@ TEST_F(CollecteDetections, MarquesFranchiesDUneAnalysePartielle)
     Liste marques;
     marques.AjouteFin(&marque);
     sesMarques = a->mesSoulignesPhrase;
+    marquesRemplacees = true;
     a->mesSoulignesPhrase = &marques;
     a->mesEtats |= Affichage::kAnalysePartielle;
     LibCorr::CollecteDetections(a, &phrase);
