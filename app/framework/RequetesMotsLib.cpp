@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "base/text/UniCaractere.h"
+#include "engine/lexicon/PropRech.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
@@ -21,6 +22,8 @@ constexpr std::uint64_t kTasInitial = 6000;
 constexpr std::uint64_t kTasBloc = 2000;
 // The client code of the requests on a single form.
 constexpr int kClientRequete = 6;
+// The part of a word's entry that lists its related entries.
+constexpr std::uint8_t kPartieApparentees = 48;
 
 // The word-query state.
 struct EtatRequetes {
@@ -49,6 +52,22 @@ Liste* Lectures(EtatRequetes& e, const char* forme, std::int32_t longueur)
     char* copie = e.tas->CopieChaine(forme, static_cast<std::uint64_t>(longueur));
     return e.analex->AnalyseForme(copie, longueur, false, false, true, true, false, true, kClientRequete, e.tas.get(),
                                   nullptr, 0);
+}
+
+// The reading a handle designates, or null.
+Mot* LectureDe(const EtatRequetes& e, std::int32_t poignee)
+{
+    return poignee > 0 && static_cast<std::size_t>(poignee) <= e.lectures.size()
+               ? e.lectures[static_cast<std::size_t>(poignee) - 1]
+               : nullptr;
+}
+
+// The handle of a reading, now in the table (0 for none).
+std::int32_t Poignee(EtatRequetes& e, Mot* mot)
+{
+    if (mot == nullptr) return 0;
+    e.lectures.push_back(mot);
+    return static_cast<std::int32_t>(e.lectures.size());
 }
 
 // The definition text of a reading's lexeme, empty when it has none.
@@ -101,21 +120,51 @@ void AnalyseFormeLib(const char* forme, std::int32_t longueur, LectureLib*& lect
     EtatRequetes& e = *Etat();
     Liste* liste = Lectures(e, forme, longueur);
     if (liste == nullptr || liste->Grandeur <= 0) return;
-    auto* bloc = static_cast<LectureLib*>(e.tas->Alloue(sizeof(LectureLib) * static_cast<std::uint64_t>(liste->Grandeur)));
+    auto* bloc =
+        static_cast<LectureLib*>(e.tas->Alloue(sizeof(LectureLib) * static_cast<std::uint64_t>(liste->Grandeur)));
     std::int32_t n = 0;
     for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
         auto* mot = static_cast<Mot*>(c->donnee);
         if (mot == nullptr) continue;
         LectureLib* l = new (&bloc[n]) LectureLib;
-        e.lectures.push_back(mot);
         l->numero = mot->DonneNoLexie();
-        l->poignee = static_cast<std::int32_t>(e.lectures.size());
+        l->poignee = Poignee(e, mot);
         l->texteA = TexteLexie(e, *mot);
         l->texteB = mot->DonneFormeOriginale();
         ++n;
     }
     lectures = n > 0 ? bloc : nullptr;
     nombre = n;
+}
+
+void DonneLecturesApparentees(const LectureLib* lecture, LectureLib*& lectures, std::int32_t& nombre)
+{
+    lectures = nullptr;
+    nombre = 0;
+    if (!EstPret() || lecture == nullptr || lecture->numero == 0 || lecture->poignee == 0) return;
+    EtatRequetes& e = *Etat();
+    Mot* mot = LectureDe(e, lecture->poignee);
+    if (mot == nullptr) return;
+    int total = 0;
+    Liste* groupes =
+        e.analex->DonneListeDefinitions(mot, kPartieApparentees, true, e.tas.get(), total, false, 0, false);
+    std::vector<PropRech*> entrees;
+    for (const Cellule* g = groupes != nullptr ? groupes->Debut : nullptr; g != nullptr; g = g->suivant) {
+        const auto* groupe = static_cast<const Liste*>(g->donnee);
+        for (const Cellule* c = groupe != nullptr ? groupe->Debut : nullptr; c != nullptr; c = c->suivant)
+            if (c->donnee != nullptr) entrees.push_back(static_cast<PropRech*>(c->donnee));
+    }
+    if (entrees.empty()) return;
+    auto* bloc = static_cast<LectureLib*>(e.tas->Alloue(sizeof(LectureLib) * entrees.size()));
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        LectureLib* l = new (&bloc[i]) LectureLib;
+        l->numero = entrees[i]->DonneNoEntree();
+        l->poignee = Poignee(e, entrees[i]->DonneMot(e.analex.get(), e.tas.get()));
+        l->texteA = entrees[i]->DonneTexte(e.tas.get());
+        l->texteB = l->texteA;
+    }
+    lectures = bloc;
+    nombre = static_cast<std::int32_t>(entrees.size());
 }
 
 const char* DonneDefinitionMotLib(const char* forme)
@@ -125,8 +174,8 @@ const char* DonneDefinitionMotLib(const char* forme)
     // The form is held whole, whatever its length.
     const std::string copie = forme != nullptr ? forme : "";
     Liste* liste = copie.empty() ? nullptr : Lectures(e, copie.c_str(), static_cast<std::int32_t>(copie.size()));
-    const Mot* premier = liste != nullptr && liste->Debut != nullptr ? static_cast<const Mot*>(liste->Debut->donnee)
-                                                                     : nullptr;
+    const Mot* premier =
+        liste != nullptr && liste->Debut != nullptr ? static_cast<const Mot*>(liste->Debut->donnee) : nullptr;
     if (premier == nullptr) return "-- Mot inconnu. --";
     const std::string definition = Definition(*e.analex, *premier);
     return e.tas->CopieChaine(definition.data(), definition.size());
@@ -137,11 +186,10 @@ const char* DonneDefinitionLectureLib(const LectureLib* lecture)
     if (!EstPret()) return nullptr;
     EtatRequetes& e = *Etat();
     const Mot* mot = nullptr;
-    if (lecture != nullptr && lecture->poignee > 0 &&
-        static_cast<std::size_t>(lecture->poignee) <= e.lectures.size())
+    if (lecture != nullptr && lecture->poignee > 0 && static_cast<std::size_t>(lecture->poignee) <= e.lectures.size())
         mot = e.lectures[static_cast<std::size_t>(lecture->poignee) - 1];
-    const std::string texte = mot != nullptr ? Definition(*e.analex, *mot)
-                                             : std::string("-- Librairie non-initialisée --"_mr);
+    const std::string texte =
+        mot != nullptr ? Definition(*e.analex, *mot) : std::string("-- Librairie non-initialisée --"_mr);
     char* copie = e.tas->CopieChaine(texte.data(), texte.size());
     ConvertisMacVersWindowsEnAttente(copie, static_cast<std::int32_t>(texte.size()), copie);
     return copie;

@@ -18,6 +18,12 @@ bool InitialiseAnalexLib();
 // and their count (0 for a length of 0 or less, or before the state is
 // initialised).
 void AnalyseFormeLib(const char* forme, std::int32_t longueur, LectureLib*& lectures, std::int32_t& nombre);
+// The entries related to a reading through the definitions table (a
+// block of records in the pool and their count): number = the entry's
+// number, handle = the handle of the entry's reading, both texts the
+// entry's text. None for a record whose number or handle is 0, or before
+// the state is initialised.
+void DonneLecturesApparentees(const LectureLib* lecture, LectureLib*& lectures, std::int32_t& nombre);
 // The definition of the first reading of a form (NUL-terminated, Mac
 // Roman), as the engine gives it; "-- Mot inconnu. --" without a reading;
 // null before the state is initialised.

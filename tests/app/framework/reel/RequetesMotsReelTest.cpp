@@ -88,6 +88,21 @@ TEST_F(RequetesMotsReel, LecturesDUneForme)
     AnalyseFormeLib("chat", 4, autres, nbAutres);
     ASSERT_GT(nbAutres, 0);
     EXPECT_EQ(autres[0].poignee, nombre + 1);
+    // The related entries: none in the compiled lexicon's definitions, which
+    // hold headwords only; none either for a record without number or
+    // handle, or whose handle designates nothing.
+    LectureLib* liees = nullptr;
+    std::int32_t nbLiees = -1;
+    DonneLecturesApparentees(&lectures[0], liees, nbLiees);
+    EXPECT_EQ(nbLiees, 0);
+    LectureLib vide;
+    DonneLecturesApparentees(&vide, liees, nbLiees);
+    EXPECT_EQ(nbLiees, 0);
+    vide.numero = 5;
+    vide.poignee = 999999;
+    DonneLecturesApparentees(&vide, liees, nbLiees);
+    EXPECT_EQ(nbLiees, 0);
+    EXPECT_EQ(liees, nullptr);
     // Lengths of 0 or less: nothing.
     AnalyseFormeLib("mange", 0, lectures, nombre);
     EXPECT_EQ(nombre, 0);
