@@ -60,13 +60,14 @@ public:
                 std::int16_t premier = jeton;
                 std::int16_t dernier = jeton;
                 affichage->DonnePlageMot(jeton, premier, dernier);
-                AjouteAnalyseMot(affichage, premier, static_cast<std::int16_t>(dernier - premier + 1), phrase, false, 0,
-                                 7, DonneAnalex());
+                AjouteAnalyseMot(affichage, premier, static_cast<std::int16_t>(dernier - premier + 1), phrase, false,
+                                 mode, 7, DonneAnalex());
             }
         }
         cellule->OublieResultat();
     }
     std::int32_t alternatives = 0;
+    int mode = 0;
 };
 
 constexpr std::uint64_t kBudgetTravail = 2000000;
@@ -222,6 +223,54 @@ TEST_F(CollecteDetectionsReel, UnMotInconnuRecoitUneAnalyse)
     // «chat», «le», «dort»: known words.
     EXPECT_EQ(p[1]->nbAnalysesMots, 0);
     EXPECT_EQ(p[1]->analysesMots, nullptr);
+}
+
+// What the generator makes of the word decides whether it is proposed.
+TEST_F(CollecteDetectionsReel, FormesGenereesEtProposition)
+{
+    struct Cas {
+        const char* phrase;
+        std::uint8_t sorte;
+        // The four forms made (null: copied from the written form), or
+        // empty for none.
+        std::vector<const char*> formes;
+        int mode;
+        int attendues;
+        const char* forme1;
+    };
+    const std::vector<Cas> cas = {
+        // Two bytes: never proposed.
+        {"Il voit un zq.", MotDicoUsager::kNom, {"zq", "zqs", "zq", "zqs"}, 0, 0, nullptr},
+        // A noun form that the lexicon knows: not proposed.
+        {"Il voit un zibroul.", MotDicoUsager::kNom, {"chat", "chats", "chatte", "chattes"}, 0, 0, nullptr},
+        // A form of one or two bytes: not proposed.
+        {"Il voit un zibroul.", MotDicoUsager::kNom, {"zi", "zibrouls", "zibroule", "zibroules"}, 0, 0, nullptr},
+        // An adverb: its four forms are the written form.
+        {"Il marche zibroulement.", MotDicoUsager::kAdverbe, {}, 0, 1, "zibroulement"},
+        // A verb: proposed in mode 0 only, its written form alone.
+        {"Il zibroule.", MotDicoUsager::kVerbe, {"zibrouler", "", "", ""}, 0, 1, "zibroule"},
+        {"Il zibroule.", MotDicoUsager::kVerbe, {"zibrouler", "", "", ""}, 1, 0, nullptr},
+    };
+    for (const Cas& c : cas) {
+        MetsGenerateurFormesMot([&c](MotDicoUsager& mot, int, int, int, int, int) {
+            mot.sorte = c.sorte;
+            mot.categorie = DonneCategorieSorteMot(c.sorte);
+            for (std::size_t i = 0; i < c.formes.size(); ++i)
+                std::strncpy(mot.formes[i], c.formes[i], MotDicoUsager::kTailleForme - 1);
+            return true;
+        });
+        LibCorrCollecte ctrl;
+        ctrl.mode = c.mode;
+        PhrasesEssai p;
+        ctrl.DecoupeEtCorrige(c.phrase, p.tableau, p.nombre, nullptr, true, nullptr);
+        ASSERT_EQ(p.nombre, 1) << c.phrase;
+        EXPECT_EQ(p[0]->nbAnalysesMots, c.attendues) << c.phrase << " " << c.mode;
+        if (c.attendues == 1 && p[0]->nbAnalysesMots == 1) {
+            const AnalyseMotLib& a = *p[0]->analysesMots[0];
+            EXPECT_STREQ(a.formes[0], c.forme1) << c.phrase;
+            EXPECT_EQ(a.sorte, c.sorte - 1) << c.phrase;
+        }
+    }
 }
 
 TEST_F(CollecteDetectionsReel, SansGenerateurAucuneAnalyse)
