@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/framework/AnalyseMotLib.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "engine/framework/ConversionsMacWindows.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ char* CopieForme(const char* forme)
     const std::size_t n = strnlen(forme, MotDicoUsager::kTailleForme - 1);
     if (n == 0) return nullptr;
     auto* copie = new char[n + 1];
-    ConvertisMacVersWindowsEnAttente(forme, static_cast<std::int32_t>(n), copie);
+    ConvertisMacVersWindows(forme, static_cast<std::int32_t>(n), copie);
     return copie;
 }
 
@@ -32,7 +32,7 @@ void LisForme(char* forme, const char* texte)
     std::memset(forme, 0, MotDicoUsager::kTailleForme);
     if (texte == nullptr) return;
     const std::size_t n = strnlen(texte, MotDicoUsager::kTailleForme - 1);
-    ConvertisWindowsVersMacEnAttente(texte, static_cast<std::int32_t>(n), forme);
+    ConvertisWindowsVersMac(texte, static_cast<std::int32_t>(n), forme);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Souligne.h"
 #include "app/framework/AnalyseMotUsager.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/DetectionLib.h"
 #include "app/framework/ExplicationLib.h"
 #include "app/framework/LibCorr.h"
@@ -20,6 +19,7 @@
 #include "app/framework/TableCodesExplication.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/JetonPhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -34,7 +34,7 @@ constexpr int kSorteAlternativeSure = 7;
 char* CopieInterface(const char* texte, std::size_t n)
 {
     auto* copie = new char[n + 1];
-    ConvertisMacVersWindowsEnAttente(texte != nullptr ? texte : "", static_cast<std::int32_t>(n), copie);
+    ConvertisMacVersWindows(texte != nullptr ? texte : "", static_cast<std::int32_t>(n), copie);
     return copie;
 }
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LibCorr.h"
 #include "app/framework/PhraseLib.h"
 #include "base/containers/ListeD.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/words/CellulePhrase.h"
 
 namespace {
@@ -17,9 +17,9 @@ void ConvertisCellule(CellulePhrase* cellule, bool versMoteur)
     if (cellule == nullptr || cellule->monTexte == nullptr) return;
     const auto n = static_cast<std::int32_t>(std::strlen(cellule->monTexte));
     if (versMoteur)
-        ConvertisWindowsVersMacEnAttente(cellule->monTexte, n, cellule->monTexte);
+        ConvertisWindowsVersMac(cellule->monTexte, n, cellule->monTexte);
     else
-        ConvertisMacVersWindowsEnAttente(cellule->monTexte, n, cellule->monTexte);
+        ConvertisMacVersWindows(cellule->monTexte, n, cellule->monTexte);
 }
 
 }  // namespace

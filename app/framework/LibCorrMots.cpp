@@ -12,12 +12,12 @@
 #include "app/framework/AnalyseMotLib.h"
 #include "app/framework/AnalyseMotUsager.h"
 #include "app/framework/ComparaisonLib.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LibCorr.h"
 #include "app/framework/PhraseLib.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CalculDifference.h"
 #include "engine/words/CellulePhrase.h"
@@ -57,7 +57,7 @@ std::unique_ptr<char[]> CopieMoteur(const char* texte, std::int32_t& longueur)
     const std::size_t n = texte != nullptr ? std::strlen(texte) : 0;
     longueur = static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX - 1));
     std::unique_ptr<char[]> copie(new char[static_cast<std::size_t>(longueur) + 1]);
-    ConvertisWindowsVersMacEnAttente(texte != nullptr ? texte : "", longueur, copie.get());
+    ConvertisWindowsVersMac(texte != nullptr ? texte : "", longueur, copie.get());
     return copie;
 }
 

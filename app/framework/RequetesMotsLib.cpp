@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LectureLib.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "base/text/UniCaractere.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/lexicon/PropRech.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
@@ -191,7 +191,7 @@ const char* DonneDefinitionLectureLib(const LectureLib* lecture)
     const std::string texte =
         mot != nullptr ? Definition(*e.analex, *mot) : std::string("-- Librairie non-initialisée --"_mr);
     char* copie = e.tas->CopieChaine(texte.data(), texte.size());
-    ConvertisMacVersWindowsEnAttente(copie, static_cast<std::int32_t>(texte.size()), copie);
+    ConvertisMacVersWindows(copie, static_cast<std::int32_t>(texte.size()), copie);
     return copie;
 }
 

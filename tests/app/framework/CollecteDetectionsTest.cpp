@@ -10,7 +10,6 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/Souligne.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/DetectionLib.h"
 #include "app/framework/ExplicationLib.h"
 #include "app/framework/LibCorr.h"
@@ -19,6 +18,7 @@
 #include "app/framework/TableCodesExplication.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/words/CellulePhrase.h"
 #include "tests/app/corrector/ChoixEssai.h"
 #include "tests/app/corrector/ControleurEssai.h"
@@ -28,7 +28,7 @@ namespace {
 std::string Interface(const std::string& moteur)
 {
     std::string r(moteur.size() + 1, '\0');
-    ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
+    ConvertisMacVersWindows(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
     r.resize(moteur.size());
     return r;
 }

@@ -16,7 +16,6 @@
 #include "app/corrector/Souligne.h"
 #include "app/corrector/sChoixAffiche.h"
 #include "app/framework/AnalyseMotLib.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/DetectionLib.h"
 #include "app/framework/ExplicationLib.h"
 #include "app/framework/LibCorr.h"
@@ -28,6 +27,7 @@
 #include "bench/PhrasesReference.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
@@ -96,7 +96,7 @@ protected:
 std::string Interface(const std::string& moteur)
 {
     std::string r(moteur.size() + 1, '\0');
-    ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
+    ConvertisMacVersWindows(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
     r.resize(moteur.size());
     return r;
 }

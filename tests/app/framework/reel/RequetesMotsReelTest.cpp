@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/framework/ConversionsEnAttente.h"
 #include "app/framework/LectureLib.h"
 #include "app/framework/LibCorr.h"
 #include "app/framework/OptionsLib.h"
@@ -17,6 +16,7 @@
 #include "app/framework/RequetesMotsLib.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/framework/ConversionsMacWindows.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
@@ -123,7 +123,7 @@ TEST_F(RequetesMotsReel, DefinitionsDeFormesEtDePoigneesInconnues)
     const std::string attendu = [] {
         const std::string moteur = "-- Librairie non-initialisée --"_mr;
         std::string r(moteur.size() + 1, '\0');
-        ConvertisMacVersWindowsEnAttente(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
+        ConvertisMacVersWindows(moteur.data(), static_cast<std::int32_t>(moteur.size()), r.data());
         r.resize(moteur.size());
         return r;
     }();
