@@ -45,6 +45,7 @@ private:
 struct Ombre {
     double dx = 0, dy = 0, flou = 0;
     Couleur couleur = Couleur::Noir();
+    bool operator==(const Ombre&) const = default;
 };
 
 // The font of a text run.
@@ -53,6 +54,7 @@ struct Police {
     double taille = 13;
     bool gras = false;
     bool italique = false;
+    bool operator==(const Police&) const = default;
 };
 
 enum class OperationComposition { SourceDessus, Copie };

@@ -16,6 +16,9 @@ std::string DecrisEvenement(const EvenementPair& e)
         case GenreEvenement::AttributTemporaire:
             return "attribut " + e.cle + "=" + e.valeur + " " + std::to_string(e.debut) + "+" +
                    std::to_string(e.longueur);
+        case GenreEvenement::EditionAttributs:
+            return "attributs " + e.cle + " " + std::to_string(e.debut) + "+" + std::to_string(e.longueur) +
+                   (e.valeur.empty() ? "" : " " + e.valeur);
         case GenreEvenement::RechargementTable: return "rechargement";
         case GenreEvenement::ValidationMenu: return "validation " + e.valeur;
         case GenreEvenement::SousObjet: return "sous-objet " + e.cle + " " + e.valeur;

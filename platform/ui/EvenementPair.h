@@ -12,9 +12,13 @@ enum class GenreEvenement {
     BesoinAffichage,     // a rectangle needs display (rect)
     EditionTexte,        // text replaced in a range (debut, longueur, valeur: the new text)
     AttributTemporaire,  // a temporary attribute set or removed on a range (cle, valeur, debut, longueur)
-    RechargementTable,   // a table reloaded its rows
-    ValidationMenu,      // a menu item was validated (valeur: "1" enabled, "0" not)
-    SousObjet,           // a child object was added (valeur: its identifier) or removed (cle "retire")
+    // Attributes of the text edited on a range (debut, longueur): cle "mets"
+    // gives the range exactly the attributes listed in valeur (those not
+    // listed at their defaults), "ajoute" changes only those listed.
+    EditionAttributs,
+    RechargementTable,  // a table reloaded its rows
+    ValidationMenu,     // a menu item was validated (valeur: "1" enabled, "0" not)
+    SousObjet,          // a child object was added (valeur: its identifier) or removed (cle "retire")
 };
 
 struct EvenementPair {

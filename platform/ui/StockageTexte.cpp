@@ -8,27 +8,75 @@ StockageTexte::StockageTexte() : ObjetUI("stockage-texte") {}
 
 StockageTexte::StockageTexte(std::string texte) : ObjetUI("stockage-texte"), texte_(std::move(texte)) {}
 
+StockageTexte::StockageTexte(TexteAttribue texte) : ObjetUI("stockage-texte"), texte_(std::move(texte)) {}
+
 void StockageTexte::Remplace(long debut, long longueur, const std::string& texte)
 {
-    const long taille = static_cast<long>(texte_.size());
-    debut = std::clamp(debut, 0L, taille);
-    longueur = std::clamp(longueur, 0L, taille - debut);
-    texte_.replace(static_cast<size_t>(debut), static_cast<size_t>(longueur), texte);
-    const long delta = static_cast<long>(texte.size()) - longueur;
+    texte_.Borne(debut, longueur);
+    Edite(debut, longueur, nullptr, texte);
+}
+
+void StockageTexte::Remplace(long debut, long longueur, const TexteAttribue& texte)
+{
+    texte_.Borne(debut, longueur);
+    // The runs are read before the edit: `texte` may be this storage's own.
+    const TexteAttribue nouveau = texte;
+    Edite(debut, longueur, &nouveau, nouveau.Texte());
+    // The observers were told the edit; the peer learns the new runs.
+    for (const auto& p : nouveau.Plages()) {
+        Signale(EvenementPair{GenreEvenement::EditionAttributs,
+                              "mets",
+                              p.Attributs().Decris(p.Attributs().Differences({})),
+                              {},
+                              debut + p.debut,
+                              p.longueur});
+    }
+}
+
+void StockageTexte::Edite(long debut, long longueur, const TexteAttribue* attribue, const std::string& texte)
+{
+    const long nouvelle = static_cast<long>(texte.size());
+    if (attribue) {
+        texte_.Remplace(debut, longueur, *attribue);
+    } else {
+        texte_.Remplace(debut, longueur, texte);
+    }
+    const long delta = nouvelle - longueur;
     std::vector<AttributTemporaire> gardes;
     for (auto a : attributs_) {
         if (a.debut >= debut + longueur) {
             a.debut += delta;
-        } else if (a.debut + a.longueur > debut && longueur + static_cast<long>(texte.size()) > 0) {
+        } else if (a.debut + a.longueur > debut && longueur + nouvelle > 0) {
             continue;  // across the edit
         }
         gardes.push_back(a);
     }
     attributs_ = std::move(gardes);
     Signale(EvenementPair{GenreEvenement::EditionTexte, {}, texte, {}, debut, longueur});
-    for (const auto& o : observateurs_) o(debut, longueur, static_cast<long>(texte.size()));
+    for (const auto& o : observateurs_) o(debut, longueur, nouvelle);
 }
 
+void StockageTexte::MetsAttributs(long debut, long longueur, const AttributsTexte& attributs)
+{
+    texte_.Borne(debut, longueur);
+    if (longueur == 0) return;
+    texte_.MetsAttributs(debut, longueur, attributs);
+    SignaleAttributs("mets", debut, longueur, attributs.Decris(attributs.Differences({})));
+}
+
+void StockageTexte::AjouteAttributs(long debut, long longueur, const AttributsTexte& valeurs, unsigned cles)
+{
+    texte_.Borne(debut, longueur);
+    if (longueur == 0 || (cles & TousLesAttributs) == 0) return;
+    texte_.AjouteAttributs(debut, longueur, valeurs, cles);
+    SignaleAttributs("ajoute", debut, longueur, valeurs.Decris(cles));
+}
+
+void StockageTexte::SignaleAttributs(const char* cle, long debut, long longueur, const std::string& valeur)
+{
+    Signale(EvenementPair{GenreEvenement::EditionAttributs, cle, valeur, {}, debut, longueur});
+    for (const auto& o : observateurs_) o(debut, longueur, longueur);
+}
 void StockageTexte::MetsAttributTemporaire(long debut, long longueur, const std::string& cle, const std::string& valeur)
 {
     if (debut < 0 || longueur <= 0) return;
