@@ -238,18 +238,21 @@ void LibCorr::DecoupeEtCorrige(const char* texte, PhraseLib**& phrases, std::int
     phrases = nouvelles;
     nombre = nb;
     // 14.
-    if (analyse && monNbPhrases > 0) {
-        RecommenceDistribution();
-        CreeTravailleurs();
-        CtrlCorr* precedent = DonneCtrlCourant();
-        LanceTravail(this);
-        // Once this returns no worker serves this controller any more.
-        FinisTravail(precedent != this ? precedent : nullptr);
-        EnlevePhrases();
-    }
+    if (analyse && monNbPhrases > 0) AnalyseListe();
     // 15-16.
     for (std::int32_t i = 0; i < nombre; ++i) ConvertisVersInterface(phrases[i]);
     monStats = nullptr;
+}
+
+void LibCorr::AnalyseListe()
+{
+    RecommenceDistribution();
+    CreeTravailleurs();
+    CtrlCorr* precedent = DonneCtrlCourant();
+    LanceTravail(this);
+    // Once this returns no worker serves this controller any more.
+    FinisTravail(precedent != this ? precedent : nullptr);
+    EnlevePhrases();
 }
 
 std::int32_t LibCorr::DecoupeEnPhrases(const char* texte, std::int32_t longueur, PhraseLib**& sortie,

@@ -139,6 +139,9 @@ public:
     Analex* DonneAnalex() const { return monAnalex.get(); }
 
 private:
+    // The cells of the list analysed by the workers, then the list emptied
+    // (its cells are not the controller's).
+    void AnalyseListe();
     // The found flag of the statistics record of the check under way.
     bool MentionTrouvee() const;
     // Nothing more is handed out to the workers.

@@ -60,12 +60,7 @@ void LibCorr::CorrigePhrase(PhraseLib* phrase)
     EnlevePhrases();
     maListePhrases->AjouteFin(cellule);
     monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
-    RecommenceDistribution();
-    CreeTravailleurs();
-    CtrlCorr* precedent = DonneCtrlCourant();
-    LanceTravail(this);
-    FinisTravail(precedent != this ? precedent : nullptr);
-    EnlevePhrases();
+    AnalyseListe();
     // 5.
     ConvertisCellule(cellule, false);
 }
