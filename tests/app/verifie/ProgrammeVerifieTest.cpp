@@ -208,8 +208,7 @@ std::vector<std::string> Etendues(const std::string& rapport)
 // offsets in characters of the file.
 TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string phrase = "Il part vers 10 pm avec son 19ème carnet.";
     // « ﬁ », « € », an emoji, a decomposed « é »: 8 characters and a space.
     const std::string prefixe = "\xEF\xAC\x81 \xE2\x82\xAC \xF0\x9F\x98\x80 e\xCC\x81 ";
@@ -236,8 +235,7 @@ TEST_F(ProgrammeVerifie, OffsetsCountInputCharacters)
 // leave the next words unreported.
 TEST_F(ProgrammeVerifie, HomophoneReadingsLeaveCorrectWordsUnreported)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string plage = Ecris("plage.txt", "Elle a été à la plage.\n");
     const Execution a = Execute({"--tsv", plage.c_str()}, travailleurs_essai::DonneesCompilees());
     EXPECT_EQ(a.code, kSortieOk) << a.sortie;
@@ -256,8 +254,7 @@ TEST_F(ProgrammeVerifie, HomophoneReadingsLeaveCorrectWordsUnreported)
 // them nothing is said.
 TEST_F(ProgrammeVerifie, MissingWordFrequenciesAreSaidOnce)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("frequences.txt", "Le chat dort. Le chien aussi.\nIl pleut sur la ville.\n");
     const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_NE(DonneDonneesChargees(), nullptr);
@@ -313,8 +310,7 @@ const std::string kPhraseFautive = "Il part vers 10 pm avec son 19ème carnet.";
 // the control character is counted once on the error output.
 TEST_F(ProgrammeVerifie, TextAfterANulByteIsChecked)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("nul.txt", std::string("Il dort.\0", 9) + kPhraseFautive + "\n");
     const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
@@ -328,8 +324,7 @@ TEST_F(ProgrammeVerifie, TextAfterANulByteIsChecked)
 // one with detections with 1.
 TEST_F(ProgrammeVerifie, StandardInputAndTheExitCodeOfDetections)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("phrase.txt", kPhraseFautive);
     const Execution fichier = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
     const Execution entree = Execute({"--tsv", "-"}, travailleurs_essai::DonneesCompilees(), kPhraseFautive);
@@ -345,8 +340,7 @@ TEST_F(ProgrammeVerifie, StandardInputAndTheExitCodeOfDetections)
 // closing count.
 TEST_F(ProgrammeVerifie, ReadableReport)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("lisible.txt", "Le titre.\n\n" + kPhraseFautive + "\n");
     const Execution e = Execute({f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
@@ -366,8 +360,7 @@ TEST_F(ProgrammeVerifie, ReadableReport)
 // the classes as they are shown in the corrector.
 TEST_F(ProgrammeVerifie, MessagesQuoteTheWordAsWritten)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("inconnu.txt", "Il voit un zorglub vert.\n");
     const Execution e = Execute({f.c_str()}, travailleurs_essai::DonneesCompilees());
     ASSERT_EQ(e.code, kSortieDetections) << e.erreurs;
@@ -383,8 +376,7 @@ TEST_F(ProgrammeVerifie, MessagesQuoteTheWordAsWritten)
 // of its last words are reported and the error output names it.
 TEST_F(ProgrammeVerifie, LongSentencesAreCheckedInPieces)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     // 459 words, one sentence; then a line of 3,000 words without any
     // sentence punctuation.
     std::string longue;
@@ -420,8 +412,7 @@ namespace {
 // budget makes many sentences reach it).
 TEST_F(ProgrammeVerifie, SameReportWhateverTheWorkersAndTheLoad)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     std::string texte;
     for (int i = 0; i < 3; ++i)
         texte +=
@@ -526,8 +517,7 @@ std::vector<std::pair<std::string, std::string>> NumerosEtMots(const std::string
 // where the text holds the error, the detection still comes.
 TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     struct Cas {
         const char* texte;
         const char* numeros;  // the detection numbers expected in the report, in order ("" none)
@@ -583,8 +573,7 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
 // doubled or missing letter, swapped letters).
 TEST_F(ProgrammeVerifie, MisspeltWordsGetTheirWordFirst)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     struct Cas {
         const char* texte;
         const char* mot;
@@ -635,8 +624,7 @@ void ExpectNoDetection(const std::string& f, const std::string& texte)
 // the typographic and the straight apostrophe: correct French, no detection.
 TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const char* const phrases[] = {
         "L’interface est prête.",
         "Je vois l’interface.",
@@ -680,8 +668,7 @@ TEST_F(ProgrammeVerifie, ElidedWordsRaiseNoAlarm)
 // hold): no misspelt word, no detection.
 TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const char* const phrases[] = {
         "Je l’ai vu hier à la gare – vraiment.",
         "En règle générale — à moins d’avoir une raison — il faut partir.",
@@ -717,8 +704,7 @@ TEST_F(ProgrammeVerifie, SignsAloneRaiseNoAlarm)
 // and dashes raise nothing.
 TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const std::string f = Ecris("signes.txt",
                                 "Il a dit \"bonjour\" à Marie.\n"
                                 "Il est venu (avec Marie (sa sœur)) hier.\n"
@@ -741,8 +727,7 @@ TEST_F(ProgrammeVerifie, PairedSignsAreChecked)
 // words: no correction spanning them.
 TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     for (const char* phrase :
          {"Ce système ressemble à UNIX.", "Il accède directement à Internet.", "Le système Linux démarre.",
           "J’utilise Debian et Unicode.", "C’est le même fichier, en mode texte.", "Je ne sais pas ce que tu veux."})
@@ -754,8 +739,7 @@ TEST_F(ProgrammeVerifie, CorrectWordsAreNoOneMisspeltWord)
 // repetition at all: nothing.
 TEST_F(ProgrammeVerifie, RepeatedWordsAreSignalledOnTheLastOne)
 {
-    if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        GTEST_SKIP() << "lexique compilé absent";
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
     const struct {
         const char* phrase;
         const char* etendue;  // null: no detection

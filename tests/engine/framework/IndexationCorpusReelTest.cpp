@@ -1,16 +1,15 @@
-// The corpus index on real French prose: the sentences of the corpus that
-// scripts/corpus fetches, cut into 200 files, indexed and searched, checked
-// against a plain search of the texts.
+// The corpus index on real French prose: the lines of the French Debian
+// Reference (installed by scripts/test), cut into 200 files, indexed and
+// searched, checked against a plain search of the texts.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <zlib.h>
 
 #include "engine/framework/IndexationFichiers.h"
 #include "tests/engine/framework/IndexationEssai.h"
@@ -22,14 +21,25 @@ namespace {
 
 constexpr int kNbFichiers = 200;
 
-// build/corpus/phrases.txt of the source tree; empty when it was not made.
-std::string CheminPhrases()
+// The non-empty lines of the French Debian Reference (UTF-8); none when
+// the text is missing.
+std::vector<std::string> LignesDebianReference()
 {
-    const char* donnees = std::getenv("ELVORIN_TEST_DATA");
-    const std::filesystem::path racine =
-        donnees ? std::filesystem::path(donnees).parent_path().parent_path() : std::filesystem::current_path();
-    const std::filesystem::path chemin = racine / "build" / "corpus" / "phrases.txt";
-    return std::filesystem::exists(chemin) ? chemin.string() : std::string();
+    std::vector<std::string> lignes;
+    gzFile f = gzopen("/usr/share/debian-reference/debian-reference.fr.txt.gz", "rb");
+    if (f == nullptr) return lignes;
+    std::string texte;
+    char bloc[65536];
+    int n;
+    while ((n = gzread(f, bloc, sizeof bloc)) > 0) texte.append(bloc, static_cast<size_t>(n));
+    gzclose(f);
+    for (size_t debut = 0; debut < texte.size();) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        if (fin > debut) lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return lignes;
 }
 
 // (file, offset) of every occurrence of the word in the texts.
@@ -50,13 +60,9 @@ class IndexationCorpusReel : public DossierEssai {};
 
 TEST_F(IndexationCorpusReel, PaquetTrouveDansChaqueFichierQuiLeContient)
 {
-    const std::string phrases = CheminPhrases();
-    if (phrases.empty()) GTEST_SKIP() << "build/corpus/phrases.txt absent: scripts/corpus makes it";
-    std::ifstream entree(phrases);
-    std::vector<std::string> lignes;
-    for (std::string ligne; std::getline(entree, ligne);)
-        if (!ligne.empty()) lignes.push_back(ligne);
-    ASSERT_GE(lignes.size(), static_cast<size_t>(kNbFichiers));
+    const std::vector<std::string> lignes = LignesDebianReference();
+    ASSERT_GE(lignes.size(), static_cast<size_t>(kNbFichiers))
+        << "texte de la Debian Reference absent (paquet debian-reference-fr)";
 
     // Consecutive sentences to each file.
     std::vector<std::string> textes(kNbFichiers);

@@ -46,7 +46,8 @@ protected:
     }
     void SetUp() override
     {
-        if (!gCharge) GTEST_SKIP() << "no compiled English lexicon in " << kDossier << " (install hunspell-en-us)";
+        ASSERT_TRUE(gCharge) << "no compiled English lexicon in " << kDossier
+                             << " (the build makes it from hunspell-en-us)";
     }
     std::vector<LectureAnglaise> Cherche(const std::string& texte)
     {

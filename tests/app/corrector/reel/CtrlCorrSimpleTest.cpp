@@ -31,8 +31,7 @@ class CtrlCorrSimpleReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-            GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
         ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
     }
 };

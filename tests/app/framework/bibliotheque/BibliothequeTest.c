@@ -2,7 +2,7 @@
  * The engine framework's library as its caller uses it, from C: loaded with
  * dlopen, its functions found with dlsym, called as the mail agent does.
  * Run on one processor (the error limit is then reached in text order).
- * Exit 77 (skipped) without the compiled lexicon.
+ * Fails without the compiled lexicon, which the build makes.
  */
 #include <dlfcn.h>
 #include <stdio.h>
@@ -59,8 +59,8 @@ int main(void)
 {
     FILE* lexique = fopen(DONNEES "/Zaduzodu.psi", "rb");
     if (lexique == NULL) {
-        printf("lexique compilé absent\n");
-        return 77;
+        fprintf(stderr, "échec : lexique compilé absent de %s\n", DONNEES);
+        return 1;
     }
     fclose(lexique);
     void* bibliotheque = dlopen(BIBLIOTHEQUE, RTLD_NOW | RTLD_LOCAL);

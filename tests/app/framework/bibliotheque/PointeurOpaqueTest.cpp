@@ -2,7 +2,7 @@
 // DonnePtrOpaqueLibTexo, found under its C++ name, makes the preference
 // object and returns a new interface that the caller owns and deletes
 // (through its virtual destructor, with the process's one C++ runtime).
-// Exit 77 (skipped) without the compiled lexicon.
+// Fails without the compiled lexicon, which the build makes.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -15,7 +15,10 @@
 int main()
 {
     const char* donnees = std::getenv("ELVORIN_DATA");
-    if (donnees == nullptr || !std::ifstream(std::string(donnees) + "/Zaduzodu.psi").good()) return 77;
+    if (donnees == nullptr || !std::ifstream(std::string(donnees) + "/Zaduzodu.psi").good()) {
+        std::fprintf(stderr, "échec : lexique compilé absent\n");
+        return 1;
+    }
     void* bibliotheque = dlopen(BIBLIOTHEQUE, RTLD_NOW | RTLD_LOCAL);
     if (bibliotheque == nullptr) {
         std::fprintf(stderr, "échec : %s\n", dlerror());

@@ -31,15 +31,10 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 #include "tests/app/framework/PhrasesEssai.h"
 
 namespace {
-
-std::string Donnees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 // The controller with the records asked for: each sentence's detections,
 // then a word-analysis record for each unknown word.
@@ -76,8 +71,8 @@ class CollecteDetectionsReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
-        ASSERT_TRUE(DemarreMoteur(Donnees()));
+        ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         Analyseur::MetsBudgetTravail(kBudgetTravail);
         // One worker: the controller's analyser answers the word lookups.
         DetruitTravailleurs();

@@ -46,8 +46,7 @@ class LibCorrReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-            GTEST_SKIP() << "lexique compilé absent";
+        ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
         ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         Analyseur::MetsBudgetTravail(kBudgetTravail);
     }
@@ -296,7 +295,7 @@ TEST_F(LibCorrReel, LangueDuTexte)
 TEST_F(LibCorrReel, PhrasesReellesCommeLeProgrammeDeVerification)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.size() < 300) GTEST_SKIP() << "texte de la Debian Reference absent";
+    ASSERT_GE(phrases.size(), 300u) << "texte de la Debian Reference absent (paquet debian-reference-fr)";
     phrases.resize(300);
     const std::string moteur = texte_interface::TexteMoteur(phrases);
     std::int32_t nbSimple = 0;

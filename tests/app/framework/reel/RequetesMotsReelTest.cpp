@@ -20,21 +20,16 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 
 namespace {
-
-std::string Donnees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 class RequetesMotsReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
-        ASSERT_TRUE(DemarreMoteur(Donnees()));
+        ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         Analyseur::MetsBudgetTravail(2000000);
     }
     void TearDown() override
