@@ -1,13 +1,12 @@
 #include "engine/framework/DossierRessourcesFramework.h"
 
-#include <cstdlib>
-
 #include "base/io/DossiersApplication.h"
+#include "platform/sys/Dossiers.h"
 
 plat::URLFichier DonneDossierRessourcesFramework()
 {
-    // $ELVORIN_DATA is read at each call, so that a caller may point the
-    // framework to another folder between two starts.
-    if (const char* v = std::getenv("ELVORIN_DATA"); v != nullptr && *v != 0) return plat::URLFichier::DepuisChemin(v);
-    return DonneBundleDesDonnees();
+    // The data bundle's search from the installed data folder, asked again
+    // at each call (not the process's first answer), so that a caller may
+    // point the framework to another folder between two starts.
+    return TrouveBundleDesDonnees(plat::URLFichier::DepuisChemin(plat::DossierDonneesInstallees()));
 }

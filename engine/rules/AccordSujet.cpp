@@ -16,7 +16,6 @@
 // corrected (Mot::AMarqueForme1).
 
 #include <cstdint>
-#include <cstring>
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CheminParcours.h"
@@ -133,15 +132,13 @@ bool EstPronomNousVous(SArbre* s)
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
-        const char* f = m->DonneFormeMinusculeFigee();
-        return m->DonneCategorie() == 184 ||
-               (f != nullptr && (std::strcmp(f, "si") == 0 || std::strcmp(f, "quand") == 0 ||
-                                 std::strcmp(f, "lorsque") == 0 || std::strcmp(f, "puisque") == 0));
+        return m->DonneCategorie() == 184 || m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") ||
+               m->EstForme("puisque");
     };
     if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
     const auto inversion = [](Mot* m, void*) {
-        const char* f = m->DonneFormeMinusculeFigee();
-        return MotEstDeterminant(m) || (f != nullptr && (f[0] == '-' || std::strcmp(f, "t") == 0));
+        const char* f = m->DonneForme();
+        return MotEstDeterminant(m) || m->EstForme("t") || (f != nullptr && f[0] == '-');
     };
     const Mot* verbe = n->DonneNoyau();
     return verbe != nullptr && verbe->ChercheMotSuivant(inversion, nullptr) == nullptr;

@@ -244,9 +244,11 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // A noun phrase with its determiner that opens the sentence right before
     // the verb is trusted on a partial analysis as well: nothing else there
     // may be the verb's subject («Les chats est partis.»).
-    const bool groupeEnTete = !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
-                              s->DonneFilsGaucheDeFonction(110) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
-    if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete)
+    const auto groupeEnTete = [&] {
+        return !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
+               s->DonneFilsGaucheDeFonction(110) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
+    };
+    if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete())
         IgnoreOuDix(passe, ignore, penalite);
     // 2.
     if (v->EstCoordination() && EstCoordinationMarquee(v) && lienMarque) {
