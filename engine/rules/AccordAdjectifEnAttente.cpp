@@ -7,8 +7,3 @@ bool ABit282EnAttente(const Mot* /*mot*/)
 {
     return false;
 }
-
-bool EstDejaCorrigeEnAttente(const Mot* /*mot*/)
-{
-    return false;
-}

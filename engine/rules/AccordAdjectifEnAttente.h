@@ -10,5 +10,3 @@ class Mot;
 
 // Bit 2 of the word's third indicator byte.
 bool ABit282EnAttente(const Mot* mot);
-// A correction already raised on the reading by the lexical stage.
-bool EstDejaCorrigeEnAttente(const Mot* mot);

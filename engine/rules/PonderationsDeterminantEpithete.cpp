@@ -40,11 +40,12 @@ bool EstLexie166(Mot* mot, void* /*argument*/)
     return mot != nullptr && mot->EstLexie(166);
 }
 
-// An adverb reading of trait 374 that the lexical stage has not corrected.
+// An adverb reading of trait 374 whose form the lexical stage has not marked
+// corrected (the mark the subject rule reads for the same question).
 bool EstAdverbe374NonCorrige(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && mot->DonneCategorie() == 35 && !MotATrait1223Ou1224Ou1227OuValeur219Basse(mot) &&
-           mot->ATrait(374) && !EstDejaCorrigeEnAttente(mot);
+           mot->ATrait(374) && !mot->AMarqueForme1();
 }
 
 // A child before the head (left child) that passes the test with D.

@@ -43,7 +43,7 @@ inline void InstalleLexique()
 }
 
 // A sentence of five tokens whose readings are filed in the analyser's lists.
-class LecturesEssai : public ::testing::Test {
+class PhraseLecturesEssai : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -84,18 +84,18 @@ using MotMasquesLu = MasquesEssai<MotLexieEssai>;
 // Segment boundaries on readings of the test's categories, written forms
 // and traits, filed in the analyser's lists, with the predicate library's
 // tests installed in the words' slots.
-class FrontieresEssai : public LecturesEssai {
+class FrontieresEssai : public PhraseLecturesEssai {
 protected:
     void SetUp() override
     {
-        LecturesEssai::SetUp();
+        PhraseLecturesEssai::SetUp();
         InstallePredicatsLexicauxGrammaire();
         candidat.nbJetons = 5;
     }
     void TearDown() override
     {
         InstallePredicatsLexicaux(nullptr);
-        LecturesEssai::TearDown();
+        PhraseLecturesEssai::TearDown();
     }
     // The dependant attached to the head as the analyser does, the span
     // widened over both; the current candidate is reset around it and keeps

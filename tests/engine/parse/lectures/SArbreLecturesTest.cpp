@@ -22,7 +22,7 @@ bool DeCategorie(Mot* candidat, Mot*, void* categorie)
     return candidat->DonneCategorie() == *static_cast<uint16_t*>(categorie);
 }
 
-TEST_F(LecturesEssai, AutreLectureDeMemeEtendueAvecUneValeurOuUnAutreMot)
+TEST_F(PhraseLecturesEssai, AutreLectureDeMemeEtendueAvecUneValeurOuUnAutreMot)
 {
     Mot* chat = Lecture(2, 3);
     Lecture(2, 3, true);
@@ -56,7 +56,7 @@ TEST_F(LecturesEssai, AutreLectureDeMemeEtendueAvecUneValeurOuUnAutreMot)
     EXPECT_FALSE(Noeud(seul)->AAutreLectureAvecMotMemeEtendue(MemeCategorie, Noeud(avant)));
 }
 
-TEST_F(LecturesEssai, JetonsAvecLecturesAvantLeNoeud)
+TEST_F(PhraseLecturesEssai, JetonsAvecLecturesAvantLeNoeud)
 {
     Mot* premier = Lecture(0, 1);
     Lecture(2, 3);
