@@ -3,8 +3,8 @@
 // before main: it sets WeakNSAffineTransform, installs the French
 // comparison as the window model's localised case-insensitive comparison
 // and the French word selection as the text views' double-click and
-// word-move functions, and lists the library's own bundle among the
-// loaded frameworks.
+// word-move functions. Every program that links the library loads it (the
+// library's link options keep this file in the program).
 
 #include "platform/ui/TransformationAffine.h"
 
