@@ -3,8 +3,10 @@
 #include <map>
 #include <mutex>
 
+#include "controls/ChangementsAttributs.h"
 #include "platform/sys/Journal.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/ConversionRTF.h"
 #include "platform/ui/Fenetre.h"
 
 plat::ui::Couleur QDtoNSColor(CouleurQD16 couleur)
@@ -142,4 +144,84 @@ void ChangeSuperview(plat::ui::Vue& vue, plat::ui::Vue& nouveauParent)
     cadre.y += de.y - vers.y;
     vue.MetsCadre(cadre);
     nouveauParent.AjouteSousVue(vue.RetireDeSuperVue());
+}
+
+void NettoiePressePapierVenantDeWebView(plat::ui::PressePapiers& pressePapiers)
+{
+    auto rtf = pressePapiers.Donnees(plat::ui::PressePapiers::kTypeRTF);
+    if (!rtf) return;
+    auto texte = plat::ui::ConversionRTF::Lis(*rtf);
+    if (!texte) return;
+    nettoieVenantCopieWebView(*texte);
+    pressePapiers.MetsDonnees(plat::ui::PressePapiers::kTypeRTF, plat::ui::ConversionRTF::Ecris(*texte));
+}
+
+plat::ui::TexteAttribue AttrStringPourHTMLRapideAvecFonte(const std::string& texte, uint64_t alignement,
+                                                          uint64_t coupure, const plat::ui::Police& police)
+{
+    plat::ui::Police gras = police;
+    gras.gras = true;
+    struct Plage {
+        long debut, longueur;
+    };
+    std::vector<Plage> plages;
+    std::string sortie;
+    sortie.reserve(texte.size());
+    const size_t n = texte.size();
+    // The next ">" and the next "<" after the current "<": both only move
+    // forward, so the scan stays linear.
+    size_t prochainSup = 0, prochainInf = 0;
+    long debutGras = -1;
+    for (size_t i = 0; i < n;) {
+        const char c = texte[i];
+        if (c != '<') {
+            sortie.push_back(c);
+            ++i;
+            continue;
+        }
+        if (prochainSup <= i) {
+            prochainSup = texte.find('>', i + 1);
+            if (prochainSup == std::string::npos) prochainSup = n;
+        }
+        if (prochainInf <= i) {
+            prochainInf = texte.find('<', i + 1);
+            if (prochainInf == std::string::npos) prochainInf = n;
+        }
+        if (prochainSup >= n || prochainInf < prochainSup) {
+            sortie.push_back(c);
+            ++i;
+            continue;
+        }
+        const char apres = i + 1 < n ? texte[i + 1] : '\0';
+        if (debutGras < 0) {
+            if (apres == 'b' || apres == 'B') debutGras = static_cast<long>(sortie.size());
+        } else if (apres == '/') {
+            plages.push_back({debutGras, static_cast<long>(sortie.size()) - debutGras});
+            debutGras = -1;
+        }
+        i = prochainSup + 1;
+    }
+    plat::ui::AttributsTexte attributs;
+    attributs.police = police;
+    attributs.alignement = alignement <= 4 ? static_cast<plat::ui::AlignementParagraphe>(alignement)
+                                           : plat::ui::AlignementParagraphe::Naturel;
+    attributs.coupure = coupure <= 5 ? static_cast<plat::ui::ModeCoupure>(coupure) : plat::ui::ModeCoupure::MotsEntiers;
+    plat::ui::TexteAttribue resultat(std::move(sortie), attributs);
+    plat::ui::AttributsTexte valeurs;
+    valeurs.police = gras;
+    for (const auto& p : plages)
+        if (p.longueur > 0) resultat.AjouteAttributs(p.debut, p.longueur, valeurs, plat::ui::AttributPolice);
+    return resultat;
+}
+
+plat::ui::TexteAttribue AttrStringPourHTMLRapide(const std::string& texte, uint64_t alignement, uint64_t coupure)
+{
+    return AttrStringPourHTMLRapideAvecFonte(texte, alignement, coupure,
+                                             plat::ui::Police{kNomPoliceSysteme, kTaillePetitePoliceSysteme});
+}
+
+plat::ui::TexteAttribue AttrStringPourHTMLMenuItemRapide(const std::string& texte, uint64_t alignement,
+                                                         uint64_t coupure)
+{
+    return AttrStringPourHTMLRapideAvecFonte(texte, alignement, coupure, plat::ui::Police{"menu", 14});
 }

@@ -1,16 +1,21 @@
 #pragma once
 // The functions the application's window controllers call: toolbar items,
 // the focus of a text field, the script that scrolls a page to an anchor,
-// 16-bit colours, moving a view under another parent.
+// cleaning what a web page put on a pasteboard, light mark-up to styled
+// text, 16-bit colours, moving a view under another parent.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/ui/AttributsTexte.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Couleur.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
+#include "platform/ui/TexteAttribue.h"
 #include "platform/ui/Vue.h"
 
 namespace plat::ui {
@@ -80,3 +85,22 @@ std::string FonctionJSPourDefilerAAncre(const std::string& ancre);
 // inside the view itself, or views of two windows' trees that cannot be
 // converted.
 void ChangeSuperview(plat::ui::Vue& vue, plat::ui::Vue& nouveauParent);
+
+// Cleans the RTF a copy from a web page put on the pasteboard (links and
+// background colours removed, paragraphs aligned left); other types stay.
+// Without RTF, or with RTF that cannot be read, nothing changes.
+void NettoiePressePapierVenantDeWebView(plat::ui::PressePapiers& pressePapiers);
+
+// Light mark-up to styled text: a tag is "<" up to the next ">" when no
+// other "<" comes first (else "<" is text); tags are removed; outside a bold
+// run a tag beginning with "b" or "B" opens one, inside it any tag beginning
+// with "/" closes it; a run still open at the end stays plain. No entities.
+// The font over the whole text, the bold runs in its bold face, the
+// alignment and line-break mode as the window model's codes (an unknown code
+// is the default).
+plat::ui::TexteAttribue AttrStringPourHTMLRapideAvecFonte(const std::string& texte, uint64_t alignement,
+                                                          uint64_t coupure, const plat::ui::Police& police);
+// The same in the small system font, and in the menu font at size 14.
+plat::ui::TexteAttribue AttrStringPourHTMLRapide(const std::string& texte, uint64_t alignement, uint64_t coupure);
+plat::ui::TexteAttribue AttrStringPourHTMLMenuItemRapide(const std::string& texte, uint64_t alignement,
+                                                         uint64_t coupure);
