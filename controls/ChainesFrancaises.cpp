@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include <unicode/utf8.h>
+#include "platform/strings/EchappementsURL.h"
+#include "platform/strings/Formatage.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void AjouteAscii(std::u16string& s, const char* texte)
     for (; *texte; ++texte) s.push_back(static_cast<unsigned char>(*texte));
 }
 
-// "%.0lf mot " with the word in UTF-8 (é of «année» included).
+// "%.0lf mot ": the number, a space, the word, a space.
 void AjoutePiece(std::u16string& s, double valeur, const char16_t* mot)
 {
     char nombre[64];
@@ -37,24 +38,6 @@ std::vector<std::u16string_view> Coupe(std::u16string_view texte, char16_t separ
         pieces.push_back(texte.substr(debut, p - debut));
         debut = p + 1;
     }
-}
-
-int ValeurHexa(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The characters a URL keeps as they are (letters, digits, the reserved and
-// unreserved marks, and "#").
-bool GardeDansURL(unsigned char c)
-{
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-    for (const char* p = "-_.!~*'();/?:@&=+$,#"; *p; ++p)
-        if (c == static_cast<unsigned char>(*p)) return true;
-    return false;
 }
 
 }  // namespace
@@ -146,36 +129,13 @@ std::u16string stringByReversing(std::u16string_view texte)
 
 std::optional<std::string> ajusteEncodage(std::string_view url)
 {
-    std::string decode;
-    decode.reserve(url.size());
-    for (size_t i = 0; i < url.size(); ++i) {
-        int h, l;
-        if (url[i] == '%' && i + 2 < url.size() && (h = ValeurHexa(url[i + 1])) >= 0 &&
-            (l = ValeurHexa(url[i + 2])) >= 0) {
-            decode.push_back(static_cast<char>(h * 16 + l));
-            i += 2;
-        } else {
-            decode.push_back(url[i]);
-        }
-    }
-    // The decoded bytes must be UTF-8.
-    for (int32_t i = 0, n = static_cast<int32_t>(decode.size()); i < n;) {
-        UChar32 c;
-        U8_NEXT(decode.data(), i, n, c);
-        if (c < 0) return std::nullopt;
-    }
-    static const char kHexa[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(decode.size() * 3);
-    for (unsigned char c : decode) {
-        if (GardeDansURL(c)) {
-            s.push_back(static_cast<char>(c));
-        } else {
-            s.push_back('%');
-            s.push_back(kHexa[c >> 4]);
-            s.push_back(kHexa[c & 15]);
-        }
-    }
+    std::u16string texte;
+    plat::DecodeUTF8(url, texte);
+    auto decode = plat::DesechappePourcent(texte, u"");
+    if (!decode) return std::nullopt;
+    const std::u16string echappe = plat::EchappePourcent(*decode, u"#", u"");
+    // Only ASCII is left.
+    std::string s(echappe.begin(), echappe.end());
     // A URL begins with its scheme: a letter, then letters, digits, "+",
     // "-" or ".", then ":".
     size_t p = 0;

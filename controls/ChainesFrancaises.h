@@ -22,7 +22,8 @@ std::u16string stringEnTronquantApresXEspaces(std::u16string_view texte, uint64_
 std::u16string stringAvecEspacesSimples(std::u16string_view texte);
 // The units in reverse order.
 std::u16string stringByReversing(std::u16string_view texte);
-// The URL with its escapes decoded then escaped again in UTF-8 ("#" kept);
-// none when the result is not a URL (no scheme) or the decoded bytes are no
-// UTF-8.
+// The URL with its escapes decoded then escaped again in UTF-8 by the
+// platform's escaping ("#" and "%" kept, so doubly escaped parts come out
+// escaped once); none when an escape is malformed or its bytes are no
+// UTF-8, or when the result is not a URL (no scheme).
 std::optional<std::string> ajusteEncodage(std::string_view url);

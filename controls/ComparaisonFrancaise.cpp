@@ -8,6 +8,7 @@
 
 #include "controls/TexoCharacterSet.h"
 #include "platform/strings/Collation.h"
+#include "platform/strings/Formatage.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ int OrdreDesUnites(std::u16string_view a, std::u16string_view b)
 
 std::u16string VersUtf16(const std::string& s)
 {
-    std::u16string sortie(s.size(), u'\0');
-    int32_t longueur = 0;
-    UErrorCode err = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(sortie.data(), static_cast<int32_t>(sortie.size()), &longueur, s.data(),
-                         static_cast<int32_t>(s.size()), 0xFFFD, nullptr, &err);
-    if (U_FAILURE(err)) return {};
-    sortie.resize(static_cast<size_t>(longueur));
+    std::u16string sortie;
+    plat::DecodeUTF8(s, sortie);
     return sortie;
 }
 

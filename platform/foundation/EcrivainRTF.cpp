@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include <unicode/utf8.h>
+
 namespace plat {
 
 namespace {
@@ -11,16 +13,11 @@ namespace {
 // The next code point of UTF-8 text at i (U+FFFD for a bad sequence).
 char32_t Suivant(const std::string& s, size_t& i)
 {
-    const unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int suite = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (suite < 0 || c > 0xF4) return 0xFFFD;
-    char32_t v = c & (0x3F >> suite);
-    for (int k = 0; k < suite; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        v = (v << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return v;
+    int32_t j = static_cast<int32_t>(i);
+    UChar32 c;
+    U8_NEXT(s.data(), j, static_cast<int32_t>(s.size()), c);
+    i = static_cast<size_t>(j);
+    return c < 0 ? 0xFFFD : static_cast<char32_t>(c);
 }
 
 void EcrisU(std::string& sortie, char16_t u)

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <unicode/utf8.h>
+
+#include "platform/strings/Codages.h"
+
 namespace plat {
 
 namespace {
@@ -15,37 +19,20 @@ constexpr size_t kProfondeurMax = 256;
 constexpr int kLettresMax = 32;
 constexpr int kChiffresMax = 10;
 
-// Windows-1252's characters 0x80-0x9F (0: none, the byte itself then).
-constexpr char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 char32_t DepuisCp1252(unsigned char c)
 {
-    if (c >= 0x80 && c < 0xA0 && kCp1252[c - 0x80] != 0) return kCp1252[c - 0x80];
-    return c;
+    static const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(plat::Codage::WindowsLatin1);
+    const UniChar u = table.versUnicode[c];
+    return u == plat::TableMonoOctet::kNonDefini ? 0xFFFD : u;
 }
 
 void AjouteUtf8(std::string& s, char32_t c)
 {
-    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a lone surrogate
-    if (c > 0x10FFFF) c = 0xFFFD;
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    if ((c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = 0xFFFD;  // a lone surrogate, or beyond Unicode
+    uint8_t octets[4];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(octets, n, static_cast<UChar32>(c));
+    s.append(reinterpret_cast<const char*>(octets), static_cast<size_t>(n));
 }
 
 enum class Destination { Texte, Ignoree, TablePolices, TableCouleurs, InstructionChamp };

@@ -157,10 +157,10 @@ TEST(ChainesFrancaises, ReencodageDURL)
 {
     EXPECT_EQ(ajusteEncodage("http://ex.org/caf%C3%A9 x#ancre"), "http://ex.org/caf%C3%A9%20x#ancre");
     EXPECT_EQ(ajusteEncodage("http://ex.org/caf\xc3\xa9"), "http://ex.org/caf%C3%A9");
-    EXPECT_EQ(ajusteEncodage("http://ex.org/%2520"), "http://ex.org/%2520");  // one level decoded, then escaped
+    EXPECT_EQ(ajusteEncodage("http://ex.org/%2520x"), "http://ex.org/%20x");  // doubly escaped: once
     EXPECT_EQ(ajusteEncodage("http://ex.org/%E9"), std::nullopt);             // not UTF-8
     EXPECT_EQ(ajusteEncodage("pas une url"), std::nullopt);
-    EXPECT_EQ(ajusteEncodage("http://ex.org/%4"), "http://ex.org/%254");
+    EXPECT_EQ(ajusteEncodage("http://ex.org/%4"), std::nullopt);
 }
 
 }  // namespace
