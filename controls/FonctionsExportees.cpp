@@ -206,11 +206,21 @@ plat::ui::TexteAttribue AttrStringPourHTMLRapideAvecFonte(const std::string& tex
     attributs.alignement = alignement <= 4 ? static_cast<plat::ui::AlignementParagraphe>(alignement)
                                            : plat::ui::AlignementParagraphe::Naturel;
     attributs.coupure = coupure <= 5 ? static_cast<plat::ui::ModeCoupure>(coupure) : plat::ui::ModeCoupure::MotsEntiers;
-    plat::ui::TexteAttribue resultat(std::move(sortie), attributs);
-    plat::ui::AttributsTexte valeurs;
-    valeurs.police = gras;
-    for (const auto& p : plages)
-        if (p.longueur > 0) resultat.AjouteAttributs(p.debut, p.longueur, valeurs, plat::ui::AttributPolice);
+    const auto simples = std::make_shared<const plat::ui::AttributsTexte>(attributs);
+    attributs.police = gras;
+    const auto grasses = std::make_shared<const plat::ui::AttributsTexte>(attributs);
+    // The runs were closed in order and never overlap: the text is built
+    // piece by piece, plain and bold.
+    plat::ui::TexteAttribue resultat;
+    const std::string_view vue(sortie);
+    long position = 0;
+    for (const auto& p : plages) {
+        if (p.longueur <= 0) continue;
+        resultat.Ajoute(vue.substr(static_cast<size_t>(position), static_cast<size_t>(p.debut - position)), simples);
+        resultat.Ajoute(vue.substr(static_cast<size_t>(p.debut), static_cast<size_t>(p.longueur)), grasses);
+        position = p.debut + p.longueur;
+    }
+    resultat.Ajoute(vue.substr(static_cast<size_t>(position)), simples);
     return resultat;
 }
 

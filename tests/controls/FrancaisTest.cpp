@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "controls/ChainesFrancaises.h"
 #include "controls/ComparaisonFrancaise.h"
@@ -107,6 +109,24 @@ TEST(ComparaisonFrancaise, CasseIgnoreeAccentsComptes)
     // The process's comparison is the French one now.
     EXPECT_EQ(plat::CompareLocaliseSansCasse(u"\u00e9cole", u"Ecole"),
               localizedCaseInsensitiveCompare(u"\u00e9cole", u"Ecole"));
+}
+
+TEST(ComparaisonFrancaise, DepuisPlusieursFils)
+{
+    // Each thread has its own collator; the answers are the same everywhere.
+    std::vector<int> resultats(4, 99);
+    std::vector<std::thread> fils;
+    for (size_t i = 0; i < resultats.size(); ++i) {
+        fils.emplace_back([&resultats, i] {
+            int somme = 0;
+            for (int k = 0; k < 200; ++k)
+                somme += plat::CompareLocaliseSansCasse(u"\u00e9cole", u"Ecole") + comparaisonTrimmay(u"(a)", u"b");
+            resultats[i] = somme;
+        });
+    }
+    for (auto& f : fils) f.join();
+    const int attendu = 200 * (localizedCaseInsensitiveCompare(u"\u00e9cole", u"Ecole") - 1);
+    for (int r : resultats) EXPECT_EQ(r, attendu);
 }
 
 TEST(ComparaisonFrancaise, TextesStyles)
