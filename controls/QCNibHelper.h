@@ -30,8 +30,10 @@ public:
         bool EstDonnee() const { return static_cast<bool>(estInstance); }
     };
 
-    // Loads one copy of the interface file of the name (`bundle` null: the
-    // main bundle) with the owner; null when the file cannot be loaded. The
+    // Loads one copy of the interface file of the name with the owner; null
+    // when the file cannot be loaded. Interface files are registered by name
+    // (RegistreInterfaces): the bundle (null: the main bundle) is kept for
+    // the callers and the copies, not searched. The
     // main view is the last top-level view of the class; when the class is
     // given and no such view exists, this is logged and the helper has no
     // main view.
