@@ -1,5 +1,6 @@
 #include "platform/strings/Collation.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -39,9 +40,22 @@ UCollator* CollateurDuFil()
     return tCollateur.get();
 }
 
+std::atomic<FonctionCompareLocalise> gComparaisonInstallee{nullptr};
+
 }  // namespace
 
+FonctionCompareLocalise InstalleCompareLocaliseSansCasse(FonctionCompareLocalise f)
+{
+    return gComparaisonInstallee.exchange(f, std::memory_order_acq_rel);
+}
+
 int CompareLocaliseSansCasse(std::u16string_view a, std::u16string_view b)
+{
+    if (FonctionCompareLocalise f = gComparaisonInstallee.load(std::memory_order_acquire)) return f(a, b);
+    return CompareLocaliseSansCassePlateforme(a, b);
+}
+
+int CompareLocaliseSansCassePlateforme(std::u16string_view a, std::u16string_view b)
 {
     UCollator* c = CollateurDuFil();
     if (!c) {

@@ -155,6 +155,18 @@ void TexteAttribue::Remplace(long debut, long longueur, const std::string& texte
     Fusionne(i == 0 ? 0 : i - 1, i);
 }
 
+void TexteAttribue::Ajoute(std::string_view texte, const std::shared_ptr<const AttributsTexte>& attributs)
+{
+    if (texte.empty()) return;
+    const std::shared_ptr<const AttributsTexte>& a = attributs ? attributs : AttributsParDefaut();
+    const PlageAttributs nouvelle{Longueur(), static_cast<long>(texte.size()), a};
+    texte_ += texte;
+    if (!plages_.empty() && MemesAttributs(plages_.back(), nouvelle))
+        plages_.back().longueur += nouvelle.longueur;
+    else
+        plages_.push_back(nouvelle);
+}
+
 TexteAttribue TexteAttribue::SousTexte(long debut, long longueur) const
 {
     Borne(debut, longueur);

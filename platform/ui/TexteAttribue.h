@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/AttributsTexte.h"
@@ -50,6 +51,10 @@ public:
     // shift.
     void Remplace(long debut, long longueur, const TexteAttribue& texte);
     void Ajoute(const TexteAttribue& texte) { Remplace(Longueur(), 0, texte); }
+    // Appends a text with attributes shared with the caller (merged with the
+    // last run when they are equal): building a text piece by piece makes
+    // no copy of the attributes.
+    void Ajoute(std::string_view texte, const std::shared_ptr<const AttributsTexte>& attributs);
     TexteAttribue SousTexte(long debut, long longueur) const;
 
     // Clamps a range to the text and widens it to whole characters.

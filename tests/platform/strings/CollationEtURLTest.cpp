@@ -18,6 +18,22 @@ TEST(PlatCollation, SansCasseAvecAccents)
     EXPECT_EQ(plat::CompareLocaliseSansCasse(u"", u""), 0);
 }
 
+int ToujoursEgal(std::u16string_view, std::u16string_view)
+{
+    return 0;
+}
+
+TEST(PlatCollation, ComparaisonInstallee)
+{
+    const int plateforme = plat::CompareLocaliseSansCasse(u"abc", u"abd");
+    EXPECT_EQ(plateforme, -1);
+    auto avant = plat::InstalleCompareLocaliseSansCasse(&ToujoursEgal);
+    EXPECT_EQ(plat::CompareLocaliseSansCasse(u"abc", u"abd"), 0);
+    EXPECT_EQ(plat::CompareLocaliseSansCassePlateforme(u"abc", u"abd"), -1);
+    EXPECT_EQ(plat::InstalleCompareLocaliseSansCasse(avant), &ToujoursEgal);
+    EXPECT_EQ(plat::CompareLocaliseSansCasse(u"abc", u"abd"), plateforme);
+}
+
 TEST(PlatNormalisation, MarquesEtComposition)
 {
     EXPECT_FALSE(plat::ContientMarqueCombinante(u"\u00e9l\u00e8ve"));

@@ -311,4 +311,23 @@ TEST(StockageTexte, SansPairLesMemesPlages)
                                   "13+1:souligne=simple;lien=l", "14+4:"}));
 }
 
+TEST(TexteAttribue, AjoutDeMorceauxAuxAttributsPartages)
+{
+    AttributsTexte gras;
+    gras.police = Police{"Times", 12, true};
+    const auto a = std::make_shared<const AttributsTexte>(gras);
+    const auto b = std::make_shared<const AttributsTexte>(gras);  // equal, not the same object
+    TexteAttribue t;
+    t.Ajoute(std::string_view("un "), nullptr);
+    t.Ajoute(std::string_view("deux"), a);
+    t.Ajoute(std::string_view(" trois"), b);
+    t.Ajoute(std::string_view(""), nullptr);
+    EXPECT_EQ(t.Texte(), "un deux trois");
+    ASSERT_EQ(t.Plages().size(), 2u);
+    EXPECT_EQ(t.Plages()[0].Attributs(), AttributsTexte{});
+    EXPECT_EQ(t.Plages()[1].debut, 3);
+    EXPECT_EQ(t.Plages()[1].longueur, 10);
+    EXPECT_EQ(t.Plages()[1].attributs, a);
+}
+
 }  // namespace

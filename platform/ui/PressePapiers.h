@@ -1,0 +1,48 @@
+#pragma once
+// Pasteboards of the process: the general one, the find pasteboard and
+// pasteboards by name. Each holds data per type (bytes) and counts its
+// changes; declaring types empties it. Pasteboards live in the process only.
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat::ui {
+
+class PressePapiers {
+public:
+    static constexpr const char* kTypeRTF = "public.rtf";
+    static constexpr const char* kTypeTexte = "public.utf8-plain-text";
+    static constexpr const char* kTypeHTML = "public.html";
+
+    static PressePapiers& General();
+    static PressePapiers& Recherche();
+    // The pasteboard of a name (made on first use, never freed).
+    static PressePapiers& DeNom(const std::string& nom);
+
+    explicit PressePapiers(std::string nom) : nom_(std::move(nom)) {}
+    PressePapiers(const PressePapiers&) = delete;
+    PressePapiers& operator=(const PressePapiers&) = delete;
+
+    const std::string& Nom() const { return nom_; }
+    // Empties the pasteboard and declares the types it will hold; answers
+    // the new change count.
+    long DeclareTypes(const std::vector<std::string>& types);
+    // Sets the data of a type (declared or not: it is added).
+    void MetsDonnees(const std::string& type, std::string donnees);
+    std::optional<std::string> Donnees(const std::string& type) const;
+    std::vector<std::string> Types() const;
+    long CompteChangements() const;
+    void Vide() { DeclareTypes({}); }
+
+private:
+    std::string nom_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> types_;
+    std::map<std::string, std::string> donnees_;
+    long changements_ = 0;
+};
+
+}  // namespace plat::ui
