@@ -94,6 +94,12 @@ Chemin& Chemin::Arc(Point c, double rayon, double a0, double a1)
     return *this;
 }
 
+Chemin& Chemin::ArcHoraire(Point c, double rayon, double a0, double a1)
+{
+    if (a1 > a0) a1 -= std::ceil((a1 - a0) / 360) * 360;
+    return Arc(c, rayon, a0, a1);
+}
+
 Chemin& Chemin::Ferme()
 {
     segments_.push_back({SegmentChemin::Ferme});
@@ -272,7 +278,11 @@ std::string ContexteDessin::EcrisSVG(Taille taille) const
                      "\"><stop offset=\"0\" stop-color=\"" + CouleurSVG(e.couleur) + "\" stop-opacity=\"" +
                      N(e.couleur.alpha) + "\"/><stop offset=\"1\" stop-color=\"" + CouleurSVG(e.couleur2) +
                      "\" stop-opacity=\"" + N(e.couleur2.alpha) + "\"/></linearGradient>\n";
-                s += "<path d=\"" + CheminSVG(e.chemin) + "\" fill=\"url(#" + id + ")\"" + ombre + "/>\n";
+                if (e.chemin.EstVide())
+                    s += "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"url(#" + id + ")\"" + ombre +
+                         "/>\n";
+                else
+                    s += "<path d=\"" + CheminSVG(e.chemin) + "\" fill=\"url(#" + id + ")\"" + ombre + "/>\n";
                 break;
             }
             case ElementAffichage::Texte:

@@ -28,8 +28,12 @@ class Chemin {
 public:
     Chemin& DeplaceVers(Point p);
     Chemin& LigneVers(Point p);
-    // An arc of centre c from angle a0 to a1 (degrees, counter-clockwise).
+    // An arc of centre c from angle a0 to a1 (degrees): counter-clockwise
+    // when a1 > a0, clockwise when a1 < a0.
     Chemin& Arc(Point c, double rayon, double a0, double a1);
+    // A clockwise arc from a0 to a1 (a1 is taken down by whole turns until
+    // it is at most a0: 0 to 270 clockwise is recorded as 0 to -90).
+    Chemin& ArcHoraire(Point c, double rayon, double a0, double a1);
     Chemin& Ferme();
     static Chemin Rectangle(const Rect& r);
     static Chemin RectangleArrondi(const Rect& r, double rayon);
@@ -72,7 +76,7 @@ struct ElementAffichage {
         Decoupe,       // clip to `chemin`
         Remplis,       // fill `chemin` with `couleur`
         Trace,         // stroke `chemin` with `couleur` and `epaisseur`
-        DegradeAxial,  // fill `chemin` with the axial gradient p0→p1 of couleur→couleur2
+        DegradeAxial,  // fill `chemin` (empty: the whole clip) with the axial gradient p0→p1 of couleur→couleur2
         MetsOmbre,     // the shadow of what follows (until Restaure)
         Texte,         // `texte` at `rect` with `police` and `couleur`
         Image,         // the image `texte` (its name) in `rect`

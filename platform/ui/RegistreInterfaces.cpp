@@ -10,9 +10,9 @@ namespace plat::ui {
 namespace {
 
 std::mutex gMutexRegistre;
-std::map<std::string, RegistreInterfaces::Constructeur>& Registre()
+std::map<std::string, RegistreInterfaces::ConstructeurAvecProprietaire>& Registre()
 {
-    static std::map<std::string, RegistreInterfaces::Constructeur> registre;
+    static std::map<std::string, RegistreInterfaces::ConstructeurAvecProprietaire> registre;
     return registre;
 }
 
@@ -20,20 +20,32 @@ std::map<std::string, RegistreInterfaces::Constructeur>& Registre()
 
 void RegistreInterfaces::Enregistre(const std::string& nom, Constructeur c)
 {
+    ConstructeurAvecProprietaire avec;
+    if (c) avec = [c = std::move(c)](const std::any&) { return c(); };
+    Enregistre(nom, std::move(avec));
+}
+
+void RegistreInterfaces::Enregistre(const std::string& nom, ConstructeurAvecProprietaire c)
+{
     std::lock_guard l(gMutexRegistre);
     Registre()[nom] = std::move(c);
 }
 
 std::unique_ptr<Fenetre> RegistreInterfaces::Charge(const std::string& nom)
 {
-    Constructeur c;
+    return Charge(nom, std::any{});
+}
+
+std::unique_ptr<Fenetre> RegistreInterfaces::Charge(const std::string& nom, const std::any& proprietaire)
+{
+    ConstructeurAvecProprietaire c;
     {
         std::lock_guard l(gMutexRegistre);
         auto it = Registre().find(nom);
         if (it == Registre().end()) return nullptr;
         c = it->second;
     }
-    return c ? c() : nullptr;
+    return c ? c(proprietaire) : nullptr;
 }
 
 bool RegistreInterfaces::Existe(const std::string& nom)
