@@ -1,7 +1,5 @@
 #include "controls/QCAnimationDePanneauGlissant.h"
 
-namespace controls {
-
 using plat::ui::Rect;
 using plat::ui::Vue;
 
@@ -51,5 +49,3 @@ void QCAnimationDePanneauGlissantBande::animerPourRemplacerVue(Vue* ancienne, st
     Vue& ajoutee = parent.AjouteSousVue(std::move(vueBande));
     animer({&ajoutee, ajoutee.Cadre(), fin}, entrante, parent);
 }
-
-}  // namespace controls

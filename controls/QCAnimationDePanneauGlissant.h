@@ -7,8 +7,6 @@
 
 #include "controls/QCAnimationDePanneauxOutils.h"
 
-namespace controls {
-
 enum class SensGlissement { Gauche, Droite, Haut, Bas };
 
 class QCAnimationDePanneauGlissantBande : public QCAnimationDePanneauxOutils {
@@ -36,5 +34,3 @@ QC_ANIMATION_BANDE(QCAnimationDePanneauGlissantVersLeHaut, Haut)
 QC_ANIMATION_BANDE(QCAnimationDePanneauGlissantVersLeBas, Bas)
 
 #undef QC_ANIMATION_BANDE
-
-}  // namespace controls

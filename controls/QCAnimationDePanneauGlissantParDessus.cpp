@@ -1,7 +1,5 @@
 #include "controls/QCAnimationDePanneauGlissantParDessus.h"
 
-namespace controls {
-
 using plat::ui::Rect;
 using plat::ui::Vue;
 
@@ -22,5 +20,3 @@ void QCAnimationDePanneauGlissantDessus::animerPourRemplacerVue(Vue*, std::uniqu
     Vue& entrante = parent.AjouteSousVue(std::move(nouvelle));
     animer({&entrante, debut, b}, entrante, parent);
 }
-
-}  // namespace controls

@@ -6,8 +6,6 @@
 
 #include "controls/QCAnimationDePanneauGlissant.h"
 
-namespace controls {
-
 class QCAnimationDePanneauGlissantDessus : public QCAnimationDePanneauxOutils {
 public:
     void animerPourRemplacerVue(plat::ui::Vue* ancienne, std::unique_ptr<plat::ui::Vue> nouvelle,
@@ -33,5 +31,3 @@ QC_ANIMATION_DESSUS(QCAnimationDePanneauGlissantParDessusVersLeHaut, Haut)
 QC_ANIMATION_DESSUS(QCAnimationDePanneauGlissantParDessusVersLeBas, Bas)
 
 #undef QC_ANIMATION_DESSUS
-
-}  // namespace controls

@@ -9,8 +9,6 @@
 
 #include "platform/ui/Vue.h"
 
-namespace controls {
-
 class QCConteneurDePanneauxGlissants;
 
 class QCAnimationDePanneauxGlissants {
@@ -19,5 +17,3 @@ public:
     virtual void animerPourRemplacerVue(plat::ui::Vue* ancienne, std::unique_ptr<plat::ui::Vue> nouvelle,
                                         QCConteneurDePanneauxGlissants& parent) = 0;
 };
-
-}  // namespace controls

@@ -9,8 +9,6 @@
 
 #include "platform/sys/Journal.h"
 
-namespace controls {
-
 using plat::ui::Vue;
 
 namespace {
@@ -59,5 +57,3 @@ void QCAnimationDePanneauxOutils::animationDidEnd()
                                       " ne se conforme pas au protocole QCPanneauxGlissants comme elle le devrait.");
     }
 }
-
-}  // namespace controls

@@ -9,8 +9,6 @@
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "platform/ui/AnimationDeVues.h"
 
-namespace controls {
-
 class QCAnimationDePanneauxOutils : public QCAnimationDePanneauxGlissants {
 public:
     static constexpr double kDuree = 0.25;
@@ -26,5 +24,3 @@ private:
     plat::ui::Vue* maNouvelleVue = nullptr;
     QCConteneurDePanneauxGlissants* maVueParent = nullptr;
 };
-
-}  // namespace controls

@@ -2,8 +2,6 @@
 
 #include "controls/QCPanneauxGlissants.h"
 
-namespace controls {
-
 using plat::ui::Vue;
 
 bool signalePanneauAffiche(Vue& vue)
@@ -62,5 +60,3 @@ std::unique_ptr<Vue> QCConteneurDePanneauxGlissants::reprends(Vue* vue)
     }
     return nullptr;
 }
-
-}  // namespace controls

@@ -10,8 +10,6 @@
 #include "controls/QCAnimationDePanneauxGlissants.h"
 #include "platform/ui/Vue.h"
 
-namespace controls {
-
 class QCConteneurDePanneauxGlissants : public plat::ui::Vue {
 public:
     explicit QCConteneurDePanneauxGlissants(plat::ui::Rect cadre = {});
@@ -42,5 +40,3 @@ private:
 // Tells the view that it is shown when it conforms to QCPanneauxGlissants;
 // answers whether it does.
 bool signalePanneauAffiche(plat::ui::Vue& vue);
-
-}  // namespace controls

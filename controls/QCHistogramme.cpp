@@ -6,8 +6,6 @@
 #include "controls/RemplissageDegrade.h"
 #include "platform/ui/GeometrieTexte.h"
 
-namespace controls {
-
 using plat::ui::Chemin;
 using plat::ui::Couleur;
 using plat::ui::Point;
@@ -219,5 +217,3 @@ void QCHistogramme::drawAxesAvecLargeur(plat::ui::ContexteDessin& c, double larg
     horizontal.DeplaceVers({0.5, hauteur + 0.5}).LigneVers({largeur + 0.5, hauteur + 0.5});
     c.Trace(horizontal, maCouleurDesAxes);
 }
-
-}  // namespace controls

@@ -14,8 +14,6 @@
 
 #include "platform/ui/Vue.h"
 
-namespace controls {
-
 // The colour of a section: a colour, two colours (a gradient from the left
 // end to the right end) or anything else (unfilled).
 using CouleurSection = std::variant<std::monostate, plat::ui::Couleur, std::vector<plat::ui::Couleur>>;
@@ -88,5 +86,3 @@ private:
     std::int64_t maBandeCliquee = 0;
     Action monAction;
 };
-
-}  // namespace controls

@@ -4,8 +4,6 @@
 
 #include "controls/QCConteneurDePanneauxGlissants.h"
 
-namespace controls {
-
 void QCPanneauGlissant::panneauEstAffichay()
 {
     // A copy: a panel told it is shown may change its subviews.
@@ -13,5 +11,3 @@ void QCPanneauGlissant::panneauEstAffichay()
     for (const auto& v : SousVues()) sousVues.push_back(v.get());
     for (plat::ui::Vue* v : sousVues) signalePanneauAffiche(*v);
 }
-
-}  // namespace controls

@@ -6,12 +6,8 @@
 #include "controls/QCPanneauxGlissants.h"
 #include "platform/ui/Vue.h"
 
-namespace controls {
-
 class QCPanneauGlissant : public plat::ui::Vue, public QCPanneauxGlissants {
 public:
     explicit QCPanneauGlissant(plat::ui::Rect cadre = {}) : Vue(cadre, "panneau") {}
     void panneauEstAffichay() override;
 };
-
-}  // namespace controls

@@ -8,8 +8,6 @@
 #include "platform/foundation/Paquet.h"
 #include "platform/ui/GeometrieTexte.h"
 
-namespace controls {
-
 using plat::ui::Chemin;
 using plat::ui::Point;
 using plat::ui::Rect;
@@ -106,5 +104,3 @@ void QCPointeDeTarte::drawAttributedString(plat::ui::ContexteDessin& c, const st
     c.DessineTexte(texte, Rect{x, y, dw, dh}, police, plat::ui::Couleur::Blanc());
     c.Restaure();
 }
-
-}  // namespace controls

@@ -10,8 +10,6 @@
 
 #include "platform/ui/ContexteDessin.h"
 
-namespace controls {
-
 // The label kinds of a slice.
 inline constexpr std::uint64_t QCPointeDeTarteEtiquetteAucune = 0;
 inline constexpr std::uint64_t QCPointeDeTarteEtiquettePourcentage = 1;
@@ -72,5 +70,3 @@ private:
     std::string maChaine;
     std::uint64_t monEtiquette = QCPointeDeTarteEtiquetteAucune;
 };
-
-}  // namespace controls

@@ -5,8 +5,6 @@
 
 #include "platform/foundation/CentreNotifications.h"
 
-namespace controls {
-
 using plat::ui::Couleur;
 using plat::ui::Point;
 using plat::ui::Rect;
@@ -218,5 +216,3 @@ void QCTranslationAnimation::MetsProgression(double p)
     maPointeAnimee->setPourcentageExtraction(static_cast<float>(monInverse ? 1 - v : v));
     if (maTarte != nullptr && maTarteVivante && *maTarteVivante) maTarte->MetsBesoinAffichage();
 }
-
-}  // namespace controls

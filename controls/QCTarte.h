@@ -13,8 +13,6 @@
 #include "platform/ui/Minuteur.h"
 #include "platform/ui/Vue.h"
 
-namespace controls {
-
 inline constexpr const char* kTarteSelectionWillChange = "QCTarte.selectionWillChange";
 inline constexpr const char* kTarteSelectionDidChange = "QCTarte.selectionDidChange";
 
@@ -92,5 +90,3 @@ class QCTranslationInverseAnimation : public QCTranslationAnimation {
 public:
     explicit QCTranslationInverseAnimation(std::chrono::duration<double> duree) : QCTranslationAnimation(duree, true) {}
 };
-
-}  // namespace controls

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace controls {
+#include "controls/Gradient.h"
 
 void remplisDegradeLineaire(plat::ui::ContexteDessin& c, const plat::ui::Chemin& chemin, const plat::ui::Rect& bornes,
                             plat::ui::Couleur debut, plat::ui::Couleur fin, double angle)
@@ -13,7 +13,12 @@ void remplisDegradeLineaire(plat::ui::ContexteDessin& c, const plat::ui::Chemin&
     if (std::fabs(dx) < 1e-12) dx = 0;
     if (std::fabs(dy) < 1e-12) dy = 0;
     const double demi = std::fabs(bornes.largeur / 2 * dx) + std::fabs(bornes.hauteur / 2 * dy);
-    c.DegradeAxial(chemin, {cx - dx * demi, cy - dy * demi}, debut, {cx + dx * demi, cy + dy * demi}, fin);
+    const double composantes[] = {debut.rouge, debut.vert, debut.bleu, debut.alpha,
+                                  fin.rouge,   fin.vert,   fin.bleu,   fin.alpha};
+    const double positions[] = {0, 1};
+    const Gradient degrade(EspaceCouleur::RVBCalibre, composantes, positions, 2);
+    c.Sauve();
+    c.Decoupe(chemin);
+    degrade.DrawInContext(c, {cx - dx * demi, cy - dy * demi}, {cx + dx * demi, cy + dy * demi});
+    c.Restaure();
 }
-
-}  // namespace controls

@@ -6,9 +6,5 @@
 
 #include "platform/ui/ContexteDessin.h"
 
-namespace controls {
-
 void remplisDegradeLineaire(plat::ui::ContexteDessin& c, const plat::ui::Chemin& chemin, const plat::ui::Rect& bornes,
                             plat::ui::Couleur debut, plat::ui::Couleur fin, double angle);
-
-}  // namespace controls

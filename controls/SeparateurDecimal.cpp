@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-namespace controls {
-
 std::string separateurDecimalUtilisateur()
 {
     const char* nom = nullptr;
@@ -26,5 +24,3 @@ std::string separateurDecimalUtilisateur()
     const std::string langue = nom;
     return langue.rfind("fr", 0) == 0 ? "," : ".";
 }
-
-}  // namespace controls

@@ -5,8 +5,4 @@
 
 #include <string>
 
-namespace controls {
-
 std::string separateurDecimalUtilisateur();
-
-}  // namespace controls

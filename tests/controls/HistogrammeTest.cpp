@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace controls;
 using plat::ui::ContexteDessin;
 using plat::ui::Couleur;
 using plat::ui::ElementAffichage;
@@ -29,7 +28,8 @@ std::vector<Rect> RectanglesRemplis(const ContexteDessin& c)
 {
     std::vector<Rect> v;
     for (const auto& e : c.Liste()) {
-        if (e.genre != ElementAffichage::Remplis && e.genre != ElementAffichage::DegradeAxial) continue;
+        // A gradient section shades the clip of its rectangle.
+        if (e.genre != ElementAffichage::Remplis && e.genre != ElementAffichage::Decoupe) continue;
         const auto& s = e.chemin.Segments();
         // A rectangle path: move, three lines, close.
         v.push_back(Rect{s[0].x, s[0].y, s[2].x - s[0].x, s[2].y - s[0].y});

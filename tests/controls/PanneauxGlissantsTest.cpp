@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace controls;
 using plat::ui::Rect;
 using plat::ui::Vue;
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace controls;
 using plat::ui::ContexteDessin;
 using plat::ui::Couleur;
 using plat::ui::ElementAffichage;
