@@ -6,7 +6,7 @@ QCPopUpButtonCell::QCPopUpButtonCell()
 }
 
 QCPopUpButtonCell::QCPopUpButtonCell(const QCPopUpButtonCell& autre)
-    : maSourisEstALInterieur(autre.maSourisEstALInterieur), maPositionFleche(autre.maPositionFleche)
+    : CelluleBiseau(autre), maPositionFleche(autre.maPositionFleche)
 {
     initPrivay();
 }
@@ -19,5 +19,5 @@ void QCPopUpButtonCell::initPrivay()
 void QCPopUpButtonCell::drawBezelWithFrame(plat::ui::ContexteDessin& c, const plat::ui::Rect&,
                                            const plat::ui::Controle& vue) const
 {
-    if (maSourisEstALInterieur) mesImagesEnfonce.Dessine(c, vue.Limites());
+    if (sourisEstALInterieur()) mesImagesEnfonce.Dessine(c, vue.Limites());
 }

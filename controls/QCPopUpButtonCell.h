@@ -4,9 +4,9 @@
 // images.
 
 #include "controls/BiseauImages.h"
-#include "platform/ui/Controle.h"
+#include "controls/CelluleBiseau.h"
 
-class QCPopUpButtonCell {
+class QCPopUpButtonCell : public CelluleBiseau {
 public:
     static constexpr int kFlecheEnBas = 2;
 
@@ -14,20 +14,16 @@ public:
     QCPopUpButtonCell(const QCPopUpButtonCell& autre);
     QCPopUpButtonCell& operator=(const QCPopUpButtonCell&) = delete;
 
-    bool sourisEstALInterieur() const { return maSourisEstALInterieur; }
-    void mouseEntered() { maSourisEstALInterieur = true; }
-    void mouseExited() { maSourisEstALInterieur = false; }
     const BiseauImages& imagesEnfonce() const { return mesImagesEnfonce; }
     int positionFleche() const { return maPositionFleche; }
     void setPositionFleche(int p) { maPositionFleche = p; }
 
     void drawBezelWithFrame(plat::ui::ContexteDessin& c, const plat::ui::Rect& cadre,
-                            const plat::ui::Controle& vue) const;
+                            const plat::ui::Controle& vue) const override;
 
 private:
     void initPrivay();
 
-    bool maSourisEstALInterieur = false;
     int maPositionFleche = 0;
     BiseauImages mesImagesEnfonce;
 };

@@ -10,7 +10,7 @@ void QCRecessedButtonCell::drawBezelWithFrame(plat::ui::ContexteDessin& c, const
 {
     if (vue.Etat() == plat::ui::EtatControle::Allume) {
         mesImagesEnfonce.Dessine(c, vue.Limites());
-    } else if (maSourisEstALInterieur) {
+    } else if (sourisEstALInterieur()) {
         mesImagesSurvol.Dessine(c, vue.Limites());
     }
 }

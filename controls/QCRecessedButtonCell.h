@@ -4,25 +4,20 @@
 // images found in any bundle. A copy holds the same images.
 
 #include "controls/BiseauImages.h"
-#include "platform/ui/Controle.h"
+#include "controls/CelluleBiseau.h"
 
-class QCRecessedButtonCell {
+class QCRecessedButtonCell : public CelluleBiseau {
 public:
     // Loads the six images: hover middle, left, right, then pressed.
     QCRecessedButtonCell();
 
-    bool sourisEstALInterieur() const { return maSourisEstALInterieur; }
-    void mouseEntered() { maSourisEstALInterieur = true; }
-    void mouseExited() { maSourisEstALInterieur = false; }
     const BiseauImages& imagesSurvol() const { return mesImagesSurvol; }
     const BiseauImages& imagesEnfonce() const { return mesImagesEnfonce; }
 
-    // The frame is ignored: the bezel covers the control's bounds.
     void drawBezelWithFrame(plat::ui::ContexteDessin& c, const plat::ui::Rect& cadre,
-                            const plat::ui::Controle& vue) const;
+                            const plat::ui::Controle& vue) const override;
 
 private:
-    bool maSourisEstALInterieur = false;
     BiseauImages mesImagesSurvol;
     BiseauImages mesImagesEnfonce;
 };
