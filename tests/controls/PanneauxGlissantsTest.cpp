@@ -10,7 +10,7 @@
 #include "controls/QCAnimationDePanneauGlissantParDessus.h"
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "controls/QCPanneauGlissant.h"
-#include "tests/controls/HorlogeControles.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
     {
         return std::make_unique<PanneauTemoin>(nom, &journal_);
     }
-    testcontroles::HorlogeControles horloge_;
+    testui::HorlogeFactice horloge_;
     std::vector<std::string> journal_;
 };
 

@@ -10,7 +10,7 @@
 
 #include "controls/QCTarte.h"
 #include "platform/foundation/CentreNotifications.h"
-#include "tests/controls/HorlogeControles.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ protected:
     // animations, each blocking until its end).
     void TourSuivant() { horloge_.horloge->Avance(std::chrono::steady_clock::duration::zero()); }
 
-    testcontroles::HorlogeControles horloge_;
+    testui::HorlogeFactice horloge_;
     std::string ancienLcAll_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Test clock of the controls: a fake timer set that runs when the test
+// Test clock of the window model: a fake timer set that runs when the test
 // moves time on, and a modal driver that moves it by one frame at a time
 // until the nested wait's condition holds (a blocking animation ends at
 // once, its frames seen by `avantChaquePas`).
@@ -14,7 +14,7 @@
 #include "platform/ui/AnimationMinutee.h"
 #include "platform/ui/Minuteur.h"
 
-namespace testcontroles {
+namespace testui {
 
 class MinuteurFactice final : public plat::ui::Minuteur {
 public:
@@ -82,14 +82,14 @@ private:
 };
 
 // Installs both for the life of a test.
-class HorlogeControles {
+class HorlogeFactice {
 public:
-    HorlogeControles() : horloge(std::make_shared<MinuteurFactice>()), pilote(std::make_shared<PiloteFactice>(horloge))
+    HorlogeFactice() : horloge(std::make_shared<MinuteurFactice>()), pilote(std::make_shared<PiloteFactice>(horloge))
     {
         ancienMinuteur_ = plat::ui::Minuteur::Installe(horloge);
         ancienPilote_ = plat::PiloteModal::Installe(pilote);
     }
-    ~HorlogeControles()
+    ~HorlogeFactice()
     {
         plat::PiloteModal::Installe(ancienPilote_);
         plat::ui::Minuteur::Installe(ancienMinuteur_);
@@ -102,4 +102,4 @@ private:
     std::shared_ptr<plat::PiloteModal> ancienPilote_;
 };
 
-}  // namespace testcontroles
+}  // namespace testui
