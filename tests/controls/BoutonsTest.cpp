@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/foundation/Paquet.h"
 #include "platform/foundation/PaquetsCharges.h"
 #include "platform/ui/Images.h"
+#include "tests/controls/PNGDeTest.h"
 
 namespace {
 
@@ -78,16 +78,7 @@ protected:
     }
     void Ecris(const std::string& nom, uint32_t largeur, uint32_t hauteur)
     {
-        const fs::path chemin = racine_ / "Resources" / (nom + ".png");
-        fs::create_directories(chemin.parent_path());
-        std::ofstream f(chemin, std::ios::binary);
-        const unsigned char entete[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-        f.write(reinterpret_cast<const char*>(entete), 16);
-        for (uint32_t v : {largeur, hauteur}) {
-            const char octets[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                                    static_cast<char>(v)};
-            f.write(octets, 4);
-        }
+        testcontroles::EcrisPNG(racine_ / "Resources" / (nom + ".png"), largeur, hauteur);
     }
     static ContexteDessin Dessin(plat::ui::Vue& v)
     {
