@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/QCPointeDeTarte.h"
@@ -58,6 +59,8 @@ public:
     bool SourisEnfoncee(plat::ui::Point p) override;
     bool mouseDownCanMoveWindow() const { return false; }
     void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+    // The tree dump shows the selected index.
+    std::string ValeurArbre() const override { return std::to_string(maSelection); }
 
 private:
     void programme(std::function<void()> travail);

@@ -10,6 +10,7 @@
 #include "controls/QCAnimationDePanneauGlissantParDessus.h"
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "controls/QCPanneauGlissant.h"
+#include "platform/ui/DumpArbre.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
@@ -205,6 +206,25 @@ TEST_F(PanneauxGlissantsTest, PanneauNonConformeAfficheMaisJournalise)
     ASSERT_EQ(conteneur.SousVues().size(), 1u);
     EXPECT_EQ(conteneur.SousVues()[0]->Cadre(), (Rect{0, 0, 100, 50}));
     EXPECT_NE(rendu, nullptr);
+}
+
+TEST_F(PanneauxGlissantsTest, ArbreApresUnRemplacementAnime)
+{
+    QCConteneurDePanneauxGlissants conteneur(Rect{0, 0, 200, 100});
+    auto a = Panneau("a");
+    a->MetsIdentifiant("detail-a");
+    conteneur.afficherPanneau(std::move(a));
+    auto b = Panneau("b");
+    b->MetsIdentifiant("detail-b");
+    b->AjouteNouvelle<QCPanneauGlissant>(Rect{0, 0, 50, 20});
+    auto animation = QCAnimationDePanneauGlissantVersLeHaut::animationPanneau();
+    const std::string avant = plat::ui::DumpArbre(conteneur);
+    conteneur.afficherPanneau(std::move(b), animation.get());
+    const std::string apres = plat::ui::DumpArbre(conteneur);
+    EXPECT_NE(avant.find("detail-a"), std::string::npos) << avant;
+    EXPECT_EQ(apres.find("detail-a"), std::string::npos) << apres;
+    EXPECT_EQ(apres.find("bande"), std::string::npos) << apres;
+    EXPECT_NE(apres.find("detail-b"), std::string::npos) << apres;
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ TEST_F(TarteTest, ClicsSelectionnentPuisDeselectionnentAvecLesDeuxNotifications)
     TourSuivant();
     EXPECT_EQ(ecoute.recus, (R{{kTarteSelectionWillChange, 0}, {kTarteSelectionDidChange, 0}}));
     EXPECT_EQ(tarte.selectedIndex(), 0);
+    EXPECT_EQ(tarte.ValeurArbre(), "0");
     EXPECT_EQ(tarte.pretePointe(0).pourcentageExtraction(), 1.0f);
     ecoute.recus.clear();
 
