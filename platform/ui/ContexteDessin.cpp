@@ -55,9 +55,18 @@ std::string CheminSVG(const Chemin& chemin)
                 double x0 = s.x + s.rayon * std::cos(a0), y0 = s.y + s.rayon * std::sin(a0);
                 double x1 = s.x + s.rayon * std::cos(a1), y1 = s.y + s.rayon * std::sin(a1);
                 double balayage = std::fabs(s.angleFin - s.angleDebut);
-                d += "L" + N(x0) + " " + N(y0) + " A" + N(s.rayon) + " " + N(s.rayon) + " 0 " +
-                     (balayage > 180 ? "1" : "0") + " " + (s.angleFin > s.angleDebut ? "1" : "0") + " " + N(x1) + " " +
-                     N(y1);
+                const std::string sens = s.angleFin > s.angleDebut ? "1" : "0";
+                const std::string rayons = " A" + N(s.rayon) + " " + N(s.rayon) + " 0 ";
+                d += "L" + N(x0) + " " + N(y0);
+                if (balayage >= 360) {
+                    // A whole turn ends where it starts, which an SVG arc
+                    // draws as nothing: it goes through the opposite point.
+                    double xm = s.x - s.rayon * std::cos(a0), ym = s.y - s.rayon * std::sin(a0);
+                    d += rayons + "0 " + sens + " " + N(xm) + " " + N(ym) + rayons + "0 " + sens + " " + N(x0) + " " +
+                         N(y0);
+                    break;
+                }
+                d += rayons + (balayage > 180 ? "1" : "0") + " " + sens + " " + N(x1) + " " + N(y1);
                 break;
             }
         }
@@ -292,6 +301,8 @@ std::string ContexteDessin::EcrisSVG(Taille taille) const
                      "\" height=\"" + N(e.rect.hauteur) + "\"";
                 if (e.fraction < 1) s += " opacity=\"" + N(e.fraction) + "\"";
                 if (e.operation == OperationComposition::Copie) s += " style=\"mix-blend-mode:normal\"";
+                if (e.operation == OperationComposition::DestinationDedans) s += " data-composition=\"destination-in\"";
+                if (e.operation == OperationComposition::PlusFonce) s += " data-composition=\"plus-darker\"";
                 s += "/>\n";
                 break;
         }

@@ -61,7 +61,10 @@ struct Police {
     bool operator==(const Police&) const = default;
 };
 
-enum class OperationComposition { SourceDessus, Copie };
+// How an image is composited: over what is drawn, in its place, keeping
+// what is drawn only where the image is opaque (destination-in), or
+// darkening it (plus-darker).
+enum class OperationComposition { SourceDessus, Copie, DestinationDedans, PlusFonce };
 
 // One entry of the display list.
 struct ElementAffichage {

@@ -14,24 +14,13 @@
 #include "platform/foundation/Paquet.h"
 #include "platform/foundation/PaquetsCharges.h"
 #include "platform/ui/Images.h"
+#include "tests/controls/PNGDeTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Writes the header of a PNG of the size.
-void EcrisPNG(const fs::path& chemin, uint32_t largeur, uint32_t hauteur)
-{
-    fs::create_directories(chemin.parent_path());
-    std::ofstream f(chemin, std::ios::binary);
-    const unsigned char entete[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    f.write(reinterpret_cast<const char*>(entete), 16);
-    for (uint32_t v : {largeur, hauteur}) {
-        const char octets[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                                static_cast<char>(v)};
-        f.write(octets, 4);
-    }
-}
+using testcontroles::EcrisPNG;
 
 class ImagesDePaquets : public ::testing::Test {
 protected:

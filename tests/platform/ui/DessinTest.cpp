@@ -76,6 +76,31 @@ TEST(ContexteDessin, ListeDAffichageComplete)
     EXPECT_NE(svg.find("transform=\"scale(2 2)\""), std::string::npos);
 }
 
+TEST(ContexteDessin, CercleEntierEtCompositionsDesImages)
+{
+    // A whole turn goes through the opposite point: an SVG arc whose ends
+    // meet draws nothing.
+    ContexteDessin c;
+    Chemin disque;
+    disque.DeplaceVers({50, 50}).Arc({50, 50}, 10, 0, 360).Ferme();
+    c.Remplis(disque, Couleur::Noir());
+    Chemin moitie;
+    moitie.DeplaceVers({50, 50}).Arc({50, 50}, 10, 0, 180).Ferme();
+    c.Remplis(moitie, Couleur::Noir());
+    Images::Enregistre("forme", Taille{14, 14});
+    c.DessineImage("forme", Rect{2, 2, 14, 14}, OperationComposition::DestinationDedans);
+    c.DessineImage("forme", Rect{2, 2, 14, 14}, OperationComposition::PlusFonce, 0.4);
+    const std::string svg = c.EcrisSVG(Taille{100, 100});
+    EXPECT_NE(svg.find("M50 50 L60 50 A10 10 0 0 1 40 50 A10 10 0 0 1 60 50 Z"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("M50 50 L60 50 A10 10 0 0 1 40 50 Z"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("data-composition=\"destination-in\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("opacity=\"0.4\" data-composition=\"plus-darker\""), std::string::npos) << svg;
+    ASSERT_EQ(c.Liste().size(), 4u);
+    EXPECT_EQ(c.Liste()[2].operation, OperationComposition::DestinationDedans);
+    EXPECT_EQ(c.Liste()[3].operation, OperationComposition::PlusFonce);
+    Images::Oublie();
+}
+
 TEST(NombreSVG, SansLocaleNiZerosInutiles)
 {
     EXPECT_EQ(NombreSVG(0), "0");
