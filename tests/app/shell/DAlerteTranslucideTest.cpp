@@ -17,6 +17,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/Minuteur.h"
+#include "tests/app/shell/MinuteurFactice.h"
 
 namespace {
 
@@ -24,45 +25,6 @@ using namespace std::chrono_literals;
 using plat::ui::ControleurFondu;
 using plat::ui::Fenetre;
 using plat::ui::Rect;
-
-// A fake clock: timers run when the test moves time on.
-class MinuteurFactice final : public plat::ui::Minuteur {
-public:
-    Id Programme(std::chrono::steady_clock::duration delai, std::function<void()> travail) override
-    {
-        taches_.emplace(++prochain_, Tache{maintenant_ + delai, std::move(travail)});
-        return prochain_;
-    }
-    void Annule(Id id) override { taches_.erase(id); }
-    void Avance(std::chrono::steady_clock::duration d)
-    {
-        const auto fin = maintenant_ + d;
-        for (;;) {
-            auto premiere = taches_.end();
-            for (auto it = taches_.begin(); it != taches_.end(); ++it) {
-                if (it->second.echeance <= fin &&
-                    (premiere == taches_.end() || it->second.echeance < premiere->second.echeance)) {
-                    premiere = it;
-                }
-            }
-            if (premiere == taches_.end()) break;
-            maintenant_ = premiere->second.echeance;
-            auto t = std::move(premiere->second.travail);
-            taches_.erase(premiere);
-            t();
-        }
-        maintenant_ = fin;
-    }
-
-private:
-    struct Tache {
-        std::chrono::steady_clock::duration echeance;
-        std::function<void()> travail;
-    };
-    std::map<Id, Tache> taches_;
-    std::chrono::steady_clock::duration maintenant_{};
-    Id prochain_ = 0;
-};
 
 class DAlerteTranslucideTest : public ::testing::Test {
 protected:
