@@ -5,16 +5,17 @@
 // the highlight in 19 steps 0.02 s apart; the class function makes the same
 // picture at full strength in one step.
 //
-// The recording context has no Porter-Duff compositing: the shown picture
-// keeps its composition (the picture, the veil, the mask and their
-// operations) as a description that a back end composes; the button draws
-// the plain picture.
+// The highlighted picture is composed of drawn images: the veil, the mask
+// (the veil composited onto it source-out) and a copy of the picture (the
+// mask composited onto it source-atop), each known by name.
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/ImageDessinee.h"
 #include "platform/ui/Minuteur.h"
 
 // The veil: black at an alpha over the whole picture, in a rounded
@@ -24,12 +25,16 @@ struct VoileVignette {
     double rayon = 0;
     double alpha = 0.25;
     plat::ui::Chemin chemin;
+    std::shared_ptr<plat::ui::ImageDessinee> image;
 };
 
 // A picture as the button shows it.
 struct ImageVignette {
-    // The picture's name in the image registry; empty when there is none.
+    // The name of the picture shown (the plate's, or its highlighted copy's);
+    // empty when there is none.
     std::string nom;
+    // The plate picture's name.
+    std::string nomPlanche;
     plat::ui::Taille taille;
     // With a highlight: the mask is a rounded rectangle of radius 4 over
     // `region` (picture points, origin at the top left) filled with black at
@@ -40,8 +45,11 @@ struct ImageVignette {
     double alphaMasque = 0;
     double rayonMasque = 4;
     double flouMasque = 4;
+    // In the picture's coordinates (origin at the bottom left).
     plat::ui::Chemin cheminMasque;
     VoileVignette voile;
+    std::shared_ptr<plat::ui::ImageDessinee> masque;
+    std::shared_ptr<plat::ui::ImageDessinee> copie;
 };
 
 class VignettePanorel : public plat::ui::Controle {
@@ -84,9 +92,12 @@ public:
     static plat::ui::Rect RectDeFractions(const plat::ui::Rect& fractions, plat::ui::Taille taille);
     // Grown by 4 points on every side and clipped to the picture inset by 2.
     static plat::ui::Rect Agrandis(const plat::ui::Rect& r, plat::ui::Taille taille);
-    // The picture highlighted over a region at a mask strength.
+    // The veil of a picture's size, named.
+    static VoileVignette FaisVoile(plat::ui::Taille taille, double rayon, const std::string& nom);
+    // The picture highlighted over a region at a mask strength; its drawn
+    // images are named from `prefixe`.
     static ImageVignette Eclaire(const ImageVignette& image, const VoileVignette& voile, const plat::ui::Rect& region,
-                                 double alphaMasque);
+                                 double alphaMasque, const std::string& prefixe);
 
 private:
     void AnnulePas();
@@ -98,4 +109,6 @@ private:
     bool monVoileFait = false;
     double monAlpha = 0;
     plat::ui::Minuteur::Id monPas = 0;
+    // The prefix of this button's drawn images.
+    std::string monPrefixe;
 };

@@ -292,6 +292,8 @@ std::string ContexteDessin::EcrisSVG(Taille taille) const
                      "\" height=\"" + N(e.rect.hauteur) + "\"";
                 if (e.fraction < 1) s += " opacity=\"" + N(e.fraction) + "\"";
                 if (e.operation == OperationComposition::Copie) s += " style=\"mix-blend-mode:normal\"";
+                if (e.operation == OperationComposition::SourceHors) s += " data-composition=\"source-out\"";
+                if (e.operation == OperationComposition::SourceSurDestination) s += " data-composition=\"source-atop\"";
                 s += "/>\n";
                 break;
         }

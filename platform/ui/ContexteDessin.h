@@ -61,7 +61,10 @@ struct Police {
     bool operator==(const Police&) const = default;
 };
 
-enum class OperationComposition { SourceDessus, Copie };
+// How an image is composited: source-over, copy, and the Porter–Duff
+// source-out (the source where the destination is transparent) and
+// source-atop (the source over the destination, only where it is opaque).
+enum class OperationComposition { SourceDessus, Copie, SourceHors, SourceSurDestination };
 
 // One entry of the display list.
 struct ElementAffichage {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/ui/Images.h"
@@ -17,6 +18,48 @@ namespace {
 
 using namespace std::chrono_literals;
 using plat::ui::Rect;
+
+using plat::ui::ElementAffichage;
+using plat::ui::OperationComposition;
+
+// The veil holds its black fill; the mask its region (unflipped, with the
+// white shadow) and the veil composited source-out; the copy the plate and
+// the mask composited source-atop.
+void VerifieComposition(const ImageVignette& image)
+{
+    ASSERT_TRUE(image.eclairee);
+    ASSERT_NE(image.voile.image, nullptr);
+    ASSERT_NE(image.masque, nullptr);
+    ASSERT_NE(image.copie, nullptr);
+    EXPECT_EQ(image.nom, image.copie->Nom());
+    const auto& voile = image.voile.image->Contexte().Liste();
+    ASSERT_EQ(voile.size(), 1u);
+    EXPECT_EQ(voile[0].couleur, plat::ui::Couleur::Noir(0.25));
+
+    const auto& masque = image.masque->Contexte().Liste();
+    ASSERT_EQ(masque.size(), 5u);
+    EXPECT_EQ(masque[1].genre, ElementAffichage::MetsOmbre);
+    EXPECT_EQ(masque[1].ombre.flou, 4);
+    EXPECT_EQ(masque[1].ombre.couleur, plat::ui::Couleur::Blanc());
+    EXPECT_EQ(masque[2].genre, ElementAffichage::Remplis);
+    EXPECT_DOUBLE_EQ(masque[2].couleur.alpha, image.alphaMasque);
+    double bas = 1e9;
+    for (const auto& seg : masque[2].chemin.Segments()) {
+        if (seg.genre != plat::ui::SegmentChemin::Arc && seg.genre != plat::ui::SegmentChemin::Ferme)
+            bas = std::min(bas, seg.y);
+    }
+    EXPECT_DOUBLE_EQ(bas, image.taille.hauteur - image.region.y - image.region.hauteur);
+    EXPECT_EQ(masque[4].genre, ElementAffichage::Image);
+    EXPECT_EQ(masque[4].texte, image.voile.image->Nom());
+    EXPECT_EQ(masque[4].operation, OperationComposition::SourceHors);
+
+    const auto& copie = image.copie->Contexte().Liste();
+    ASSERT_EQ(copie.size(), 2u);
+    EXPECT_EQ(copie[0].texte, image.nomPlanche);
+    EXPECT_EQ(copie[0].operation, OperationComposition::SourceDessus);
+    EXPECT_EQ(copie[1].texte, image.masque->Nom());
+    EXPECT_EQ(copie[1].operation, OperationComposition::SourceSurDestination);
+}
 
 class VignettePanorelTest : public ::testing::Test {
 protected:
@@ -83,6 +126,7 @@ TEST_F(VignettePanorelTest, DixNeufPasDeLAnimation)
     EXPECT_EQ(v.ImageAffichee().voile.alpha, 0.25);
     EXPECT_EQ(v.ImageAffichee().rayonMasque, 4);
     EXPECT_EQ(v.ImageAffichee().flouMasque, 4);
+    VerifieComposition(v.ImageAffichee());
 
     int pas = 1;
     while (v.EstAnime()) {
@@ -94,6 +138,11 @@ TEST_F(VignettePanorelTest, DixNeufPasDeLAnimation)
         ASSERT_LE(pas, 30);
     }
     EXPECT_EQ(pas, VignettePanorel::kPasAnimation);
+    VerifieComposition(v.ImageAffichee());
+    plat::ui::ContexteDessin c;
+    v.Dessine(c, {});
+    ASSERT_EQ(c.Liste().size(), 1u);
+    EXPECT_EQ(c.Liste()[0].texte, v.ImageAffichee().copie->Nom());
     EXPECT_NEAR(v.ImageAffichee().alphaMasque, 1, 1e-9);
     EXPECT_EQ(horloge_->Maintenant(), 19 * VignettePanorel::kIntervalle);
 }
@@ -145,6 +194,7 @@ TEST_F(VignettePanorelTest, LaFonctionDeClasseEclaireEnUneFoisSousUnVoileCarre)
     EXPECT_EQ(image.region, (Rect{46, 48, 58, 28}));
     EXPECT_EQ(image.voile.rayon, 0);
     EXPECT_EQ(image.voile.taille, (plat::ui::Taille{200, 100}));
+    VerifieComposition(image);
     // Square corners: four lines, no arc.
     for (const auto& s : image.voile.chemin.Segments()) EXPECT_NE(s.genre, plat::ui::SegmentChemin::Arc);
     EXPECT_EQ(horloge_->EnAttente(), 0u);
