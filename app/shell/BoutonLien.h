@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Controle.h"
+#include "platform/ui/TexteAttribue.h"
 
 class BoutonLien : public plat::ui::Controle {
 public:
@@ -18,7 +19,12 @@ public:
     const plat::ui::Rect& RectCurseur() const { return monRectCurseur; }
     const std::string& Curseur() const { return monCurseur; }
 
+    // The styled form of the title; empty for the plain title.
+    const plat::ui::TexteAttribue& TitreAttribue() const { return monTitreAttribue; }
+    void MetsTitreAttribue(plat::ui::TexteAttribue titre) { monTitreAttribue = std::move(titre); }
+
 private:
     plat::ui::Rect monRectCurseur{};
     std::string monCurseur;
+    plat::ui::TexteAttribue monTitreAttribue;
 };

@@ -121,6 +121,13 @@ void FenAProposDElvorin::AwakeFromNib()
     AfficheInfosSite();
     AjusteTitreBoutonVersion();
     if (copyright != nullptr) copyright->MetsTitre(DonneTitulaireDroits().PreteCString(UniChaine::kCodageUTF8));
+    if (boutonInfosSite != nullptr) {
+        plat::ui::AttributsTexte a;
+        a.police = plat::ui::Police{"system", 16, true, false};
+        a.premierPlan = plat::ui::Couleur{0.235, 0.263, 0.094, 1};
+        a.alignement = plat::ui::AlignementParagraphe::Centre;
+        boutonInfosSite->MetsTitreAttribue(plat::ui::TexteAttribue(boutonInfosSite->Titre(), a));
+    }
 }
 
 void FenAProposDElvorin::ShowWindow()

@@ -219,6 +219,13 @@ TEST_F(FenAProposDElvorinTest, LeLienOuvreLeSiteSousUneMain)
     BoutonLien& lien = *b.BoutonInfosSite();
     EXPECT_EQ(lien.Curseur(), BoutonLien::kCurseurMain);
     EXPECT_EQ(lien.RectCurseur(), lien.Limites());
+    // Its title in bold green, centred.
+    ASSERT_EQ(lien.TitreAttribue().Texte(), lien.Titre());
+    const auto& a = lien.TitreAttribue().AttributsA(0).Attributs();
+    EXPECT_TRUE(a.police->gras);
+    EXPECT_EQ(a.police->taille, 16);
+    EXPECT_EQ(a.premierPlan, (plat::ui::Couleur{0.235, 0.263, 0.094, 1}));
+    EXPECT_EQ(a.alignement, plat::ui::AlignementParagraphe::Centre);
     lien.Clique();
     b.OuvreSiteQuorel();
     EXPECT_EQ(ouvertes_,
