@@ -49,8 +49,12 @@ void BarreOutils::MetsModeAffichage(ModeAffichageBarre m)
 
 void BarreOutils::MetsTaille(TailleBarre t)
 {
+    const bool change = taille_ != t;
     taille_ = t;
     SignalePropriete("taille", t == TailleBarre::Petite ? "petite" : "normale");
+    if (change) {
+        for (auto& e : elements_) e->BarreChangeDeTaille(t);
+    }
 }
 
 void BarreOutils::ValideElements()

@@ -15,6 +15,7 @@ namespace plat::ui {
 
 enum class ModeAffichageBarre { IconeEtTexte, IconeSeule, TexteSeul };
 enum class TailleBarre { Normale, Petite };
+// (declared first in ElementBarreOutils.h)
 
 class BarreOutils : public ObjetUI {
 public:

@@ -303,6 +303,8 @@ std::string ContexteDessin::EcrisSVG(Taille taille) const
                 if (e.operation == OperationComposition::Copie) s += " style=\"mix-blend-mode:normal\"";
                 if (e.operation == OperationComposition::DestinationDedans) s += " data-composition=\"destination-in\"";
                 if (e.operation == OperationComposition::PlusFonce) s += " data-composition=\"plus-darker\"";
+                if (e.operation == OperationComposition::SourceHors) s += " data-composition=\"source-out\"";
+                if (e.operation == OperationComposition::SourceSurDestination) s += " data-composition=\"source-atop\"";
                 s += "/>\n";
                 break;
         }

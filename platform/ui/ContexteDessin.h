@@ -62,9 +62,11 @@ struct Police {
 };
 
 // How an image is composited: over what is drawn, in its place, keeping
-// what is drawn only where the image is opaque (destination-in), or
-// darkening it (plus-darker).
-enum class OperationComposition { SourceDessus, Copie, DestinationDedans, PlusFonce };
+// what is drawn only where the image is opaque (destination-in), darkening
+// it (plus-darker), and the Porter–Duff source-out (the source where the
+// destination is transparent) and source-atop (the source over the
+// destination, only where it is opaque).
+enum class OperationComposition { SourceDessus, Copie, DestinationDedans, PlusFonce, SourceHors, SourceSurDestination };
 
 // One entry of the display list.
 struct ElementAffichage {

@@ -31,7 +31,8 @@ public:
     EtatControle Etat() const { return etat_; }
     void MetsEtat(EtatControle e);
     bool EstActif() const { return actif_; }
-    void MetsActif(bool oui);
+    // Virtual: a control may change its look with its state.
+    virtual void MetsActif(bool oui);
     bool EstSurligne() const { return surligne_; }
     void MetsSurligne(bool oui);
     double Valeur() const { return valeur_; }

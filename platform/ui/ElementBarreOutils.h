@@ -16,6 +16,7 @@
 namespace plat::ui {
 
 class BarreOutils;
+enum class TailleBarre;
 
 class ElementBarreOutils : public ObjetUI {
 public:
@@ -72,6 +73,9 @@ public:
     // Told by the toolbar when the item joins it or leaves it.
     virtual void RejointBarre(BarreOutils& barre);
     virtual void QuitteBarre();
+    // Told by its toolbar when the toolbar changes its size mode; nothing
+    // by default.
+    virtual void BarreChangeDeTaille(TailleBarre) {}
 
     // A copy for the customisation palette: the same properties, the same
     // (shared) view, the same action and validation, no menu form and no

@@ -28,6 +28,8 @@ public:
     const std::string& EquivalentClavier() const { return equivalent_; }
     void MetsEquivalentClavier(std::string e) { equivalent_ = std::move(e); }
     void MetsAction(Action a) { action_ = std::move(a); }
+    // The action (a copy of the item takes it); empty for none.
+    const Action& DonneAction() const { return action_; }
     const std::any& ObjetRepresente() const { return objet_; }
     void MetsObjetRepresente(std::any o) { objet_ = std::move(o); }
     Menu* SousMenu() const { return sousMenu_.get(); }

@@ -43,6 +43,15 @@ ElementMenu& Menu::AjouteElement(std::string titre, long tag)
     return *elements_.back();
 }
 
+std::unique_ptr<ElementMenu> Menu::RetireElement(size_t index)
+{
+    if (index >= elements_.size()) return nullptr;
+    auto element = std::move(elements_[index]);
+    elements_.erase(elements_.begin() + static_cast<long>(index));
+    Signale(EvenementPair{GenreEvenement::SousObjet, "retire", element->Titre()});
+    return element;
+}
+
 ElementMenu* Menu::ElementDeTag(long tag) const
 {
     for (const auto& e : elements_) {

@@ -17,6 +17,8 @@ public:
 
     const std::string& Titre() const { return titre_; }
     ElementMenu& AjouteElement(std::string titre, long tag = 0);
+    // Takes the item at an index out of the menu; null when out of range.
+    std::unique_ptr<ElementMenu> RetireElement(size_t index);
     const std::vector<std::unique_ptr<ElementMenu>>& Elements() const { return elements_; }
     ElementMenu* ElementDeTag(long tag) const;
     // Validates every item (submenus too).

@@ -21,6 +21,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/web/VueWeb.h"
 #include "tests/app/shell/AlertesEnregistrees.h"
+#include "tests/app/shell/PaquetTemporaire.h"
 
 namespace {
 
@@ -31,26 +32,9 @@ std::string Utf8(const UniChaine& s)
 
 class InformationsPaquetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char modele[] = "/tmp/infospaquetXXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier_ = modele;
-        plat::Paquet::MetsDossierPrincipal(dossier_);
-    }
-    void TearDown() override
-    {
-        plat::Paquet::MetsDossierPrincipal({});
-        ASSERT_EQ(std::system(("rm -rf '" + dossier_ + "'").c_str()), 0);
-    }
-    void Info(const std::vector<std::pair<std::string, std::string>>& entrees)
-    {
-        std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
-        for (const auto& [cle, valeur] : entrees) s += "<key>" + cle + "</key><string>" + valeur + "</string>";
-        s += "</dict></plist>\n";
-        std::ofstream(dossier_ + "/Info.plist") << s;
-    }
-    std::string dossier_;
+    void Info(const std::vector<std::pair<std::string, std::string>>& entrees) { paquet_.Info(entrees); }
+    PaquetTemporaire paquet_;
+    const std::string& dossier_ = paquet_.Dossier();
 };
 
 TEST_F(InformationsPaquetTest, VersionsNomsEtDroits)

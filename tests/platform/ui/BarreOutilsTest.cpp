@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/Menu.h"
 
 namespace {
 
@@ -22,7 +25,9 @@ public:
         ElementBarreOutils::QuitteBarre();
         ++departs;
     }
+    void BarreChangeDeTaille(TailleBarre t) override { tailles.push_back(t); }
     int arrivees = 0, departs = 0;
+    std::vector<TailleBarre> tailles;
 };
 
 TEST(BarreOutils, LElementConnaitSaBarre)
@@ -79,6 +84,32 @@ TEST(BarreOutils, ActionEtCopie)
     EXPECT_EQ(copie->Libelle(), "Correcteur");
     EXPECT_EQ(copie->Barre(), nullptr);
     EXPECT_FALSE(copie->EstActif());
+}
+
+TEST(BarreOutils, LesElementsApprennentLeChangementDeTaille)
+{
+    BarreOutils barre("b");
+    auto& e = static_cast<ElementSuivi&>(barre.InsereElement(std::make_unique<ElementSuivi>("e")));
+    barre.MetsTaille(TailleBarre::Petite);
+    barre.MetsTaille(TailleBarre::Petite);
+    barre.MetsTaille(TailleBarre::Normale);
+    EXPECT_EQ(e.tailles, (std::vector<TailleBarre>{TailleBarre::Petite, TailleBarre::Normale}));
+}
+
+TEST(Menu, RetireUnElementEtGardeLAction)
+{
+    Menu m("Outils");
+    int choisis = 0;
+    m.AjouteElement("Un", 1);
+    m.AjouteElement("Deux", 2).MetsAction([&](ElementMenu&) { ++choisis; });
+    EXPECT_EQ(m.RetireElement(5), nullptr);
+    auto retire = m.RetireElement(0);
+    ASSERT_NE(retire, nullptr);
+    EXPECT_EQ(retire->Tag(), 1);
+    ASSERT_EQ(m.Elements().size(), 1u);
+    ASSERT_TRUE(m.Elements()[0]->DonneAction());
+    m.Elements()[0]->DonneAction()(*m.Elements()[0]);
+    EXPECT_EQ(choisis, 1);
 }
 
 }  // namespace

@@ -153,6 +153,12 @@ TEST_F(ImagesTest, TailleLueDansLEnteteSeulement)
                   .find("<image href=\"icone\" x=\"0\" y=\"0\" width=\"72\" height=\"48\" "
                         "opacity=\"0.5\"/>"),
               std::string::npos);
+    // The Porter-Duff operations are written for a back end that composes.
+    c.DessineImage("icone", Rect{0, 0, 72, 48}, OperationComposition::SourceHors);
+    c.DessineImage("icone", Rect{0, 0, 72, 48}, OperationComposition::SourceSurDestination);
+    const std::string svg = c.EcrisSVG(Taille{72, 48});
+    EXPECT_NE(svg.find("data-composition=\"source-out\""), std::string::npos);
+    EXPECT_NE(svg.find("data-composition=\"source-atop\""), std::string::npos);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ public:
         maintenant_ = std::max(maintenant_, fin);
     }
     std::chrono::steady_clock::duration Maintenant() const { return maintenant_; }
+    // The number of timers waiting.
+    size_t EnAttente() const { return taches_.size(); }
 
 private:
     struct Tache {

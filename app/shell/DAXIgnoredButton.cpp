@@ -1,0 +1,3 @@
+#include "app/shell/DAXIgnoredButton.h"
+
+DAXIgnoredButton::DAXIgnoredButton(plat::ui::Rect cadre) : plat::ui::Controle(plat::ui::GenreControle::Bouton, cadre) {}

@@ -1,0 +1,18 @@
+#pragma once
+// The text of a styled stream as an attributed text: the small system font
+// (condensed when asked) in black, the stream's run lists as bold,
+// underline, italic, colours, superscript and subscript, and the French
+// no-break spaces before ":", ";", "!", "?", "»" and after "«".
+
+#include "base/styled/oSTstream.h"
+#include "platform/ui/TexteAttribue.h"
+
+// The size of the small system font.
+constexpr double kTaillePetitePoliceSysteme = 11;
+
+// Replaces the content of `texte` with the stream's text and styles. The
+// third argument is kept for the callers that pass one and is not read.
+// When the stream asks for it, its trailing returns are dropped (and its
+// length shortened). With `couleur` off, lists 6 and 8 are grey.
+void RemplisTexteAttribueDeFlux(oSTstream& flux, plat::ui::TexteAttribue& texte, const void* inutilise, bool condense,
+                                bool couleur);
