@@ -1,12 +1,15 @@
 #include "platform/appleevents/ProcessusAE.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 
+#include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/defaults/ListeProprietes.h"
+#include "platform/ipc/DossierServicesIPC.h"
 #include "platform/sys/Processus.h"
 
 namespace plat {
@@ -41,11 +44,18 @@ bool ProcessusAE::Signature(pid_t pid, OSType& signature)
 
 pid_t ProcessusAE::TrouveParSignature(OSType signature)
 {
+    pid_t premier = 0;
     for (pid_t pid : ListeProcessus()) {
         OSType s = 0;
-        if (Signature(pid, s) && s == signature) return pid;
+        if (!Signature(pid, s) || s != signature) continue;
+        // One whose event port this user's services folder holds can be
+        // talked to: it comes first.
+        struct stat st {};
+        std::string port = DossierServicesIPC::Chemin(PortEvenementsAE::NomPort(pid));
+        if (!port.empty() && lstat(port.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return pid;
+        if (premier == 0) premier = pid;
     }
-    return 0;
+    return premier;
 }
 
 bool ProcessusAE::Existe(pid_t pid)

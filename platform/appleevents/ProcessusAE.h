@@ -19,7 +19,8 @@ public:
     // its bundle no four-character signature.
     static bool Signature(pid_t pid, OSType& signature);
     // The first running process (in the order of the process table) whose
-    // signature is `signature`; 0 when none.
+    // signature is `signature` and whose event port is in this user's
+    // services folder, else the first one with that signature; 0 when none.
     static pid_t TrouveParSignature(OSType signature);
     // Whether a process with this identifier runs.
     static bool Existe(pid_t pid);
