@@ -40,10 +40,12 @@ bool Lis(LecteurOctets& l, DescripteurAE& d, int profondeur)
         if (profondeur >= kProfondeurMaxAE) return false;
         uint32_t n = l.Mot32();
         if (!l.Ok() || n > l.Reste() / kTailleMinItem) return false;
-        liste.resize(n);
-        for (auto& [cle, item] : liste) {
-            cle = cles ? l.Mot32() : 0;
+        liste.reserve(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            OSType cle = cles ? l.Mot32() : 0;
+            DescripteurAE item;
             if (!Lis(l, item, profondeur + 1)) return false;
+            liste.emplace_back(cle, std::move(item));
         }
         return true;
     };
