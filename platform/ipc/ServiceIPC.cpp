@@ -152,14 +152,16 @@ void ServiceIPC::Etat::Traite(const std::shared_ptr<ConnexionServeur>& c)
 
 void ServiceIPC::Etat::Ferme(const std::shared_ptr<ConnexionServeur>& c, bool prevenir)
 {
+    std::function<void(const ContexteAppelIPC&)> avis;
     {
         std::lock_guard l(verrou);
         if (connexions.erase(c->fd) == 0) return;
+        avis = surMort;
     }
     c->fermee = true;
     boucle->RetireSourceFd(c->source);
     close(c->fd);
-    if (prevenir && surMort) surMort(c->pair);
+    if (prevenir && avis) avis(c->pair);
 }
 
 std::unique_ptr<ServiceIPC> ServiceIPC::Enregistre(const std::string& nom, std::shared_ptr<ObjetIPC> racine,
@@ -241,6 +243,7 @@ const std::string& ServiceIPC::Nom() const
 
 void ServiceIPC::SurMortConnexion(std::function<void(const ContexteAppelIPC& pair)> rappel)
 {
+    std::lock_guard l(monEtat->verrou);
     monEtat->surMort = std::move(rappel);
 }
 

@@ -1,5 +1,6 @@
 // The toolkit against the fake scriptable host, in another process.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -161,16 +162,28 @@ TEST_F(HoteScriptable, ExposantEtVersion)
 
 TEST_F(HoteScriptable, UneReponseTardiveDonneLeDelaiEtEstIgnoree)
 {
-    Mode("lent");
+    // The host answers once it gets SIGUSR1, which is sent only after the
+    // request gave up.
+    Mode("tard");
     UtilAE::sDelaiMaxAE = 6;
     AEDesc r;
     EXPECT_EQ(Code([&] { UtilAE::DonnePropriete(maCible, Document(1), r, C("pidx"), typeSInt32); }), errAETimeout);
     UtilAE::sDelaiMaxAE = 400;
-    // The host still answers the first request late; the next reply read is
-    // the next request's own.
+    kill(monHote->Pid(), SIGUSR1);
+    // The host answers the first request late; the next reply read is the
+    // next request's own.
     Mode("norm");
     UtilAE::DonnePropriete(maCible, Document(2), r, C("pidx"), typeSInt32);
     EXPECT_EQ(UtilAE::LisEntierDesc(r), 2);
+}
+
+TEST_F(HoteScriptable, UnHoteQuiNeRepondJamaisDonneLeDelai)
+{
+    Mode("jama");
+    UtilAE::sDelaiMaxAE = 6;
+    AEDesc r;
+    EXPECT_EQ(Code([&] { UtilAE::DonnePropriete(maCible, Document(1), r, C("pidx"), typeSInt32); }), errAETimeout);
+    EXPECT_EQ(UtilAE::CompteObjets(maCible, C("docu"), AEDesc()), 0);  // still blocked: a time-out again
 }
 
 TEST_F(HoteScriptable, UnHoteQuiMeurtPendantLaRequeteDonneConnexionInvalide)

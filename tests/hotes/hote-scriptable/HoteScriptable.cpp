@@ -10,7 +10,7 @@
 //
 // Its test events (class 'Test'): 'mode' with an enumeration as direct
 // object sets how it answers the events that follow: 'norm' at once, 'lent'
-// after half a second, 'jama' never (it blocks until killed), 'mort' it
+// after half a second, 'tard' once it gets the signal SIGUSR1, 'jama' never (it blocks until killed), 'mort' it
 // dies on the next event; 'cpte' answers how many events of class 'evcl'
 // and ID 'evid' it got; 'rtyp' answers the type last asked by a getd's
 // 'rtyp' ('null' when none).
@@ -22,6 +22,7 @@
 // It opens its event port, writes "pret" and a line feed on its standard
 // output, and serves events until killed.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -335,6 +336,13 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
         for (;;) pause();
     }
     if (gMode == C("lent")) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (gMode == C("tard")) {
+        sigset_t usr1;
+        sigemptyset(&usr1);
+        sigaddset(&usr1, SIGUSR1);
+        int recu = 0;
+        sigwait(&usr1, &recu);
+    }
 
     const DescripteurAE* direct = e.Parametre(keyDirectObject);
     if (classe == C("core") && id == C("getd")) {
@@ -402,6 +410,11 @@ OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
 
 int main()
 {
+    // SIGUSR1 is waited for, never delivered.
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &usr1, nullptr);
     std::u16string notes;
     for (int i = 0; i < 100; ++i) notes += u"abcdefghi ";
     gDocuments.push_back({"Lettre", u"Le 1er janvier, Paul écrit une lettre.", 5, 6, 1});
