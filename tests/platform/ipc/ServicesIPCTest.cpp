@@ -25,15 +25,15 @@ using namespace std::chrono_literals;
 namespace {
 
 // A run loop on a thread of its own, on which the services of a test are
-// served.
+// served; the services it registers are destroyed once the loop stopped.
 class FilServeur {
 public:
     FilServeur()
     {
-        std::promise<Boucle*> p;
+        std::promise<std::shared_ptr<Boucle>> p;
         auto f = p.get_future();
         monFil = std::thread([&] {
-            p.set_value(&Boucle::Courante());
+            p.set_value(Boucle::Courante().Partage());
             Boucle::Courante().Tourne();
         });
         maBoucle = f.get();
@@ -41,15 +41,26 @@ public:
     ~FilServeur() { Arrete(); }
     void Arrete()
     {
-        if (!monFil.joinable()) return;
-        maBoucle->Arrete();
-        monFil.join();
+        if (monFil.joinable()) {
+            maBoucle->Arrete();
+            monFil.join();
+        }
+        mesServices.clear();
     }
     Boucle& Boucle_() { return *maBoucle; }
+    // Registers a service on the loop; null when refused.
+    ServiceIPC* Enregistre(const std::string& nom, std::shared_ptr<ObjetIPC> racine)
+    {
+        auto s = ServiceIPC::Enregistre(nom, std::move(racine), *maBoucle);
+        if (!s) return nullptr;
+        mesServices.push_back(std::move(s));
+        return mesServices.back().get();
+    }
 
 private:
     std::thread monFil;
-    Boucle* maBoucle = nullptr;
+    std::shared_ptr<Boucle> maBoucle;
+    std::vector<std::unique_ptr<ServiceIPC>> mesServices;
 };
 
 struct Porte {
@@ -100,7 +111,7 @@ protected:
 TEST_F(ServicesIPC, AppelTypeAvecResultatEtParametreDeSortie)
 {
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("calcul", Racine(), fil.Boucle_());
+    auto service = fil.Enregistre("calcul", Racine());
     ASSERT_NE(service, nullptr);
     auto c = ConnexionIPC::Connecte("calcul");
     ASSERT_NE(c, nullptr);
@@ -118,7 +129,7 @@ TEST_F(ServicesIPC, AppelTypeAvecResultatEtParametreDeSortie)
 TEST_F(ServicesIPC, ChaqueGenreDeValeurFaitLAllerRetour)
 {
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("echo", Racine(), fil.Boucle_());
+    auto service = fil.Enregistre("echo", Racine());
     ASSERT_NE(service, nullptr);
     auto c = ConnexionIPC::Connecte("echo");
     ASSERT_NE(c, nullptr);
@@ -143,11 +154,10 @@ TEST_F(ServicesIPC, ChaqueGenreDeValeurFaitLAllerRetour)
 TEST_F(ServicesIPC, UnNomDejaServiEstRefuseEtUnFichierAbandonneRemplace)
 {
     FilServeur fil;
-    auto premier = ServiceIPC::Enregistre("unique", Racine(), fil.Boucle_());
+    auto premier = fil.Enregistre("unique", Racine());
     ASSERT_NE(premier, nullptr);
     EXPECT_EQ(ServiceIPC::Enregistre("unique", Racine(), fil.Boucle_()), nullptr);
     fil.Arrete();
-    premier.reset();
 
     // A socket file left by a server that died: nobody accepts on it.
     std::string chemin = DossierServicesIPC::Chemin("abandonne");
@@ -160,7 +170,7 @@ TEST_F(ServicesIPC, UnNomDejaServiEstRefuseEtUnFichierAbandonneRemplace)
     ASSERT_TRUE(std::filesystem::exists(chemin));
     EXPECT_EQ(ConnexionIPC::Connecte("abandonne"), nullptr);
     FilServeur fil2;
-    auto repris = ServiceIPC::Enregistre("abandonne", Racine(), fil2.Boucle_());
+    auto repris = fil2.Enregistre("abandonne", Racine());
     ASSERT_NE(repris, nullptr);
     EXPECT_NE(ConnexionIPC::Connecte("abandonne"), nullptr);
 }
@@ -168,7 +178,7 @@ TEST_F(ServicesIPC, UnNomDejaServiEstRefuseEtUnFichierAbandonneRemplace)
 TEST_F(ServicesIPC, LaRacineDitCeQuElleSaitFaire)
 {
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("selecteurs", Racine(), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("selecteurs", Racine()), nullptr);
     auto c = ConnexionIPC::Connecte("selecteurs");
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->RepondA("somme"));
@@ -180,7 +190,7 @@ TEST_F(ServicesIPC, LaRacineDitCeQuElleSaitFaire)
 TEST_F(ServicesIPC, UneExceptionDuGestionnaireDevientUnEchecEtLeServiceContinue)
 {
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("fragile", Racine(), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("fragile", Racine()), nullptr);
     auto c = ConnexionIPC::Connecte("fragile");
     ASSERT_NE(c, nullptr);
     std::vector<ValeurIPC> args;
@@ -199,7 +209,7 @@ TEST_F(ServicesIPC, LaMortDuPairEstAnnonceeUneFoisDeChaqueCote)
     std::atomic<int> mortsServeur{0};
     {
         FilServeur fil;
-        auto service = ServiceIPC::Enregistre("mortel", Racine(), fil.Boucle_());
+        auto service = fil.Enregistre("mortel", Racine());
         service->SurMortConnexion([&](const ContexteAppelIPC& pair) {
             EXPECT_EQ(pair.pid, getpid());
             ++mortsServeur;
@@ -248,7 +258,7 @@ TEST_F(ServicesIPC, UneReponseArriveeApresSonDelaiEstIgnoree)
 {
     FilServeur fil;
     Porte porte;
-    auto service = ServiceIPC::Enregistre("lent", Racine(nullptr, &porte), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("lent", Racine(nullptr, &porte)), nullptr);
     auto c = ConnexionIPC::Connecte("lent");
     ASSERT_NE(c, nullptr);
     c->MetsDelais(1s, 1ms);
@@ -267,7 +277,7 @@ TEST_F(ServicesIPC, LAttenteSurLeFilPrincipalFaitTournerSaBoucle)
 {
     FilServeur fil;
     Porte porte;
-    auto service = ServiceIPC::Enregistre("imbrique", Racine(nullptr, &porte), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("imbrique", Racine(nullptr, &porte)), nullptr);
     auto c = ConnexionIPC::Connecte("imbrique");
     ASSERT_NE(c, nullptr);
     // The gate is opened by work of the main loop: the reply can come only
@@ -282,7 +292,7 @@ TEST_F(ServicesIPC, LAttenteSurLeFilPrincipalFaitTournerSaBoucle)
 TEST_F(ServicesIPC, DeuxFilsSurUneConnexionOntChacunLeurReponse)
 {
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("partage", Racine(), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("partage", Racine()), nullptr);
     auto c = ConnexionIPC::Connecte("partage");
     ASSERT_NE(c, nullptr);
     std::atomic<int> justes{0};
@@ -391,7 +401,7 @@ TEST(DossierIPC, LesNomsSontEchappesEtLesLongsHaches)
     EXPECT_EQ(c1.rfind(dossier + "/#", 0), 0u);
     EXPECT_NE(c1, c2);
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre(long1, Racine(), fil.Boucle_());
+    auto service = fil.Enregistre(long1, Racine());
     ASSERT_NE(service, nullptr);
     EXPECT_NE(ConnexionIPC::Connecte(long1), nullptr);
     EXPECT_EQ(ConnexionIPC::Connecte(long2), nullptr);
@@ -416,7 +426,7 @@ TEST_F(ServicesIPC, UneTrameRefuseeFermeLaConnexionSansAtteindreLeGestionnaire)
 {
     FilServeur fil;
     std::atomic<int> appels{0};
-    auto service = ServiceIPC::Enregistre("strict", Racine(&appels), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("strict", Racine(&appels)), nullptr);
     MessageIPC bon;
     bon.selecteur = "somme";
     bon.arguments = {ValeurIPC::Entier32(1), ValeurIPC::Entier32(2)};
@@ -448,7 +458,7 @@ TEST(MessagesIPC, UneRequeteTropGrandeNEstPasEnvoyee)
 {
     essai::PrepareDossierServices();
     FilServeur fil;
-    auto service = ServiceIPC::Enregistre("limite", Racine(), fil.Boucle_());
+    ASSERT_NE(fil.Enregistre("limite", Racine()), nullptr);
     auto c = ConnexionIPC::Connecte("limite");
     ASSERT_NE(c, nullptr);
     std::vector<ValeurIPC> args{ValeurIPC::DesOctets(std::vector<uint8_t>(kTailleMaxTrame, 0))};
