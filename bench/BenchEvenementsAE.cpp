@@ -57,7 +57,7 @@ public:
     Echo()
     {
         int s[2];
-        socketpair(AF_UNIX, SOCK_STREAM, 0, s);
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s);
         monPid = fork();
         if (monPid == 0) {
             close(s[0]);
