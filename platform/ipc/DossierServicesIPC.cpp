@@ -93,11 +93,11 @@ std::string DossierServicesIPC::Chemin(std::string_view nom)
     std::string dossier = Dossier();
     if (dossier.empty()) return {};
     std::string chemin = dossier + "/" + fichier;
-    if (chemin.size() + 5 > kTailleMaxChemin) {  // room for the ".lock" beside it
+    if (chemin.size() > kTailleMaxChemin) {
         char hache[32];
         std::snprintf(hache, sizeof hache, "#%016llx", static_cast<unsigned long long>(Hache(nom)));
         chemin = dossier + "/" + hache;
-        if (chemin.size() + 5 > kTailleMaxChemin) {
+        if (chemin.size() > kTailleMaxChemin) {
             JournalF("ipc", "dossier des services %s trop long pour une adresse de socket", dossier.c_str());
             return {};
         }

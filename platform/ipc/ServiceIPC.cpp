@@ -22,6 +22,12 @@ namespace plat {
 
 namespace {
 
+std::string CheminVerrou(const std::string& socket)
+{
+    size_t barre = socket.rfind('/');
+    return socket.substr(0, barre + 1) + "#verrou-" + socket.substr(barre + 1);
+}
+
 struct ConnexionServeur {
     int fd = -1;
     Boucle::IdSource source = 0;
@@ -182,7 +188,9 @@ std::unique_ptr<ServiceIPC> ServiceIPC::Enregistre(const std::string& nom, std::
     // The lock file beside the socket is held while the name is served: a
     // second registration fails to take it, and a server that died left
     // it free, so its socket file is stale and replaced.
-    std::string cheminVerrou = etat->chemin + ".lock";
+    // Its name starts with '#', which no escaped service name does, and no
+    // hashed one followed by "verrou".
+    std::string cheminVerrou = CheminVerrou(etat->chemin);
     etat->fdVerrou = open(cheminVerrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (etat->fdVerrou < 0) {
         JournalF("ipc", "service %s : verrou impossible : %s", nom.c_str(), std::strerror(errno));

@@ -157,6 +157,12 @@ TEST_F(ServicesIPC, UnNomDejaServiEstRefuseEtUnFichierAbandonneRemplace)
     auto premier = fil.Enregistre("unique", Racine());
     ASSERT_NE(premier, nullptr);
     EXPECT_EQ(ServiceIPC::Enregistre("unique", Racine(), fil.Boucle_()), nullptr);
+    // A name that looks like a file beside another service's is a name of
+    // its own, and takes nothing from it.
+    ASSERT_NE(fil.Enregistre("unique.lock", Racine()), nullptr);
+    ASSERT_NE(fil.Enregistre("#verrou-unique", Racine()), nullptr);
+    EXPECT_EQ(ServiceIPC::Enregistre("unique", Racine(), fil.Boucle_()), nullptr);
+    EXPECT_NE(ConnexionIPC::Connecte("unique"), nullptr);
     fil.Arrete();
 
     // A socket file left by a server that died: nobody accepts on it.
@@ -397,7 +403,7 @@ TEST(DossierIPC, LesNomsSontEchappesEtLesLongsHaches)
     EXPECT_EQ(DossierServicesIPC::Chemin("a/b"), dossier + "/a%2Fb");
     std::string long1(300, 'x'), long2 = long1 + "y";
     std::string c1 = DossierServicesIPC::Chemin(long1), c2 = DossierServicesIPC::Chemin(long2);
-    EXPECT_LT(c1.size(), sizeof(sockaddr_un::sun_path) - 5);
+    EXPECT_LT(c1.size(), sizeof(sockaddr_un::sun_path));
     EXPECT_EQ(c1.rfind(dossier + "/#", 0), 0u);
     EXPECT_NE(c1, c2);
     FilServeur fil;
