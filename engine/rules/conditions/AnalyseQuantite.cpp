@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/text/Contrat.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -839,6 +840,7 @@ bool Mois(SArbre* n, const Mot* w, SArbre* c41, SArbre* c85)
 
 bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5])
 {
+    ELVORIN_CONTRAT(sorties != nullptr);
     if (n == nullptr || n->DonneNoyau() == nullptr || sorties == nullptr) return false;
     const Mot* w = n->DonneNoyau();
     // 1. The entry gate.
