@@ -12,6 +12,7 @@
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/ElisionVerbe.h"
 #include "engine/words/EtiquettesMot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableConstructions.h"
 #include "engine/words/TableMotsEternels.h"
 
@@ -417,7 +418,7 @@ void Mot_Verbe::ChoisisAuxiliaire(bool* avecPremier, bool* lesDeux, bool drapeau
 {
     bool premier = true;
     if (ATrait(2665) || ATrait(2671) ||
-        (ATrait(2666) && (ATrait(2669) || EstLexie(848) || EstLexie(1034) || EstLexie(594))) ||
+        (ATrait(2666) && (ATrait(2669) || EstLexie(848) || EstLexie(1034) || EstLexie(lexie::demeurer))) ||
         (drapeau && (ATrait(2025) || ATrait(2026))))
         premier = false;
     if (avecPremier != nullptr) *avecPremier = premier;
@@ -523,7 +524,7 @@ void Mot_Verbe::AjusteMorpho(uint16_t m, uint16_t t, uint16_t p, uint16_t n)
     if (subj && imp && !ind) {
         if (N == 2) return;
         if (pP && (p == 1 || p == 4 || p == 5)) {
-            if (EstLexie(kLexieAvoir) || EstLexie(kLexieEtre) || EstLexie(320) || EstLexie(1166)) {
+            if (EstLexie(kLexieAvoir) || EstLexie(kLexieEtre) || EstLexie(lexie::savoir) || EstLexie(lexie::vouloir)) {
                 MetsModesCourants(kSubjonctif);
                 MetsEtatBit2(false);
             }
@@ -1207,7 +1208,7 @@ bool Mot::EstParticipeAccordable(bool admis2681) const
 
 bool Mot::ParticipeAccordableParSesTraits(bool admis2681) const
 {
-    if (EstLexie(285)) return true;
+    if (EstLexie(lexie::pouvoir)) return true;
     if (ATrait(2681)) {
         const uint16_t valeur = DonneValeurTrait(2681);
         if (!admis2681 || valeur == 2930 || (valeur & 0x10) == 0) return false;
