@@ -12,6 +12,8 @@
 #include "engine/predicates/accord/AccordNombres.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -167,9 +169,9 @@ bool AccordEstGouverne(SArbre* noeud, bool pourNombre)
         SArbre* complement = nullptr;
         return NomAvecComplement40Determine1066(noeud, &complement);
     }
-    return noeud->DonneFilsDeFonction(184) != nullptr || EstClasse633DeSorte8(noeud) ||
+    return noeud->DonneFilsDeFonction(fonction::montant) != nullptr || EstClasse633DeSorte8(noeud) ||
            EstNom45ASemantique1703AvecFils110_197_264(noeud) || lectures_noeud::AutreEtendue<&MotEstNom76>(noeud) ||
-           EstLexie(noeud, 366) || EstLexie(noeud, 250);
+           EstLexie(noeud, lexie::vousSujet) || EstLexie(noeud, lexie::nousSujet);
 }
 
 bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplement, bool applique, bool verifie)

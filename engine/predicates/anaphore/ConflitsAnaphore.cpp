@@ -17,6 +17,8 @@
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: the gender and number
 // masks of the written form are the reading's own (Mot::DonneGenre,
@@ -189,7 +191,7 @@ bool NombreFormeAccepteParVerbe(const MaillonParcours* lien)
     } else if (!EstCategorie(p, 205)) {
         return false;
     }
-    if (!EstLexie(n, 200) || n->EstCoordination()) return false;
+    if (!EstLexie(n, lexie::il) || n->EstCoordination()) return false;
     // Without an installed check nothing ran: no answer.
     if (DonneServicesReglesAccord().accordSujetVerbeFautif == nullptr) return false;
     GardeNombre pronom(n->DonneNoyau());
@@ -379,7 +381,7 @@ bool ExclutParLien(Anaphore* c, const MaillonParcours* lien)
     if (Description(c) == nullptr || !AvecNoyau(p) || lien->fonction != kFonctionSujet) return false;
     const bool verbeDeParole = NoyauATraitParmi1272_1277_1278_1279_2057(p);
     if (lien->parent->parent == nullptr && verbeDeParole && p->EstEnDebutDePhrase() &&
-        p->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219))
+        p->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::sujet, 219))
         return true;
     if (p->DonneCategorie() == 283 ||
         ((p->DonneMarquesEtat() & 0x4000) != 0 && verbeDeParole && (p->DonneMarques() & 0x1000) == 0))
@@ -475,7 +477,7 @@ SArbre* RemonteVerbes(const MaillonParcours* lien, bool (*test)(SArbre* noeud))
         if (test(p)) return p;
         // The climb goes on through the verb's own link.
         const MaillonParcours* haut = m->parent;
-        if (haut->fonction == 74 || haut->fonction == 76) continue;
+        if (haut->fonction == fonction::objetDirect || haut->fonction == 76) continue;
         if (haut->fonction == 93 && haut->parent != nullptr && Fils(haut->parent->noeud, 74) == nullptr) continue;
         return nullptr;
     }

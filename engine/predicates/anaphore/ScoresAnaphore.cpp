@@ -26,6 +26,7 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void AjusteTete(const MaillonParcours* lien, int32_t* score)
 bool AjusteDeterminant(SArbre* n, int32_t* score, SArbre* b, uint16_t code, bool actif)
 {
     if (n == nullptr || score == nullptr) return false;
-    const bool lexie110 = EstLexie(b, 110);
+    const bool lexie110 = EstLexie(b, lexie::avoir);
     if (!n->FonctionsFilsParmi(nullptr, nullptr, false, kFonctionDeterminant, 138, 137) &&
         FilsDroit(n, 87) != nullptr) {
         if (!lexie110)
@@ -187,7 +188,7 @@ void AjusteSansDeterminant(SArbre* n, int32_t* score, const MaillonParcours* lie
     const uint16_t drapeaux = lien != nullptr ? lien->drapeaux : 0;
     if ((drapeaux & 0x4) != 0) *score -= 20;
     if ((drapeaux & 0x2) != 0) *score -= 10;
-    if (NoyauEstLexie189_1027Ou286(Parent(lien)) && EstLexie(n, 268)) *score -= 10;
+    if (NoyauEstLexie189_1027Ou286(Parent(lien)) && EstLexie(n, lexie::partie)) *score -= 10;
 }
 
 void AjustePremierMot(Anaphore* c, const MaillonParcours* lien)

@@ -20,6 +20,8 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -197,7 +199,7 @@ bool EstPropositionAverbale(SArbre* n)
 bool EpitheteLexie189Virgule(SArbre* n, uint16_t code)
 {
     if (code != 57 && code != 129) return false;
-    if (!EstLexie(FilsDroit(n, 137), 189)) return false;
+    if (!EstLexie(FilsDroit(n, 137), lexie::faire)) return false;
     return EstPropositionAverbale(n) && FilsDroit(n, 294) != nullptr;
 }
 
@@ -210,7 +212,7 @@ bool EstDemonstratifNeutre(SArbre* n)
 {
     if (!outils_noeud::AvecNoyau(n)) return false;
     if (NoyauDeCategorie(n, {121, 120}) && !NoyauEstLexie119Ou499OuPronomDemonstratif119(n) &&
-        !EstCategorieArbre122(n) && !EstLexie(n, 117))
+        !EstCategorieArbre122(n) && !EstLexie(n, lexie::cePronom))
         return true;
     return n->DonneCategorie() == 228;
 }
@@ -253,7 +255,8 @@ SArbre* ChercheObjetSeul(SArbre* n, uint16_t code)
 {
     SArbre* x = ChercheObjetSimple(n, code);
     if (x == nullptr) return nullptr;
-    return n->FonctionsFilsParmi(nullptr, nullptr, false, code, kFonctionSujet, 47, 55, 53) ? x : nullptr;
+    return n->FonctionsFilsParmi(nullptr, nullptr, false, code, kFonctionSujet, fonction::auxiliaire, 55, 53) ? x
+                                                                                                              : nullptr;
 }
 
 SArbre* ChercheObjet(SArbre* n)
