@@ -20,6 +20,8 @@
 #include "engine/rules/donnees/Participes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -92,7 +94,8 @@ SArbre* PronomObjetOmis(SArbre* g)
     SArbre* c165 = g->DonneFilsDeFonction(165);
     if (!AvecNoyau(c165) || c165->DonneCategorie() != 149) return nullptr;
     if (!g->ACooccurrence(2459, 3, 0, false, false) || !g->ACooccurrence(2383, 1, 0, false, false)) return nullptr;
-    return g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 270, 47, 165) ? c165 : nullptr;
+    return g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire, 165) ? c165
+                                                                                                             : nullptr;
 }
 
 // Step 8: verbs that take either auxiliary; every report on the auxiliary,
@@ -117,7 +120,7 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         usuel(EstLexie(g, 929) ? 458 : 459);
         return;
     }
-    if (EstLexie(g, 557)) {
+    if (EstLexie(g, lexie::convenir)) {
         if (SArbre* c78 = g->DonneFilsDeFonction(78)) {
             if (!et) return;
             const uint16_t k = c78->DonneCategorie();
@@ -143,8 +146,8 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         SignaleAvecValeurs(x, kAvoirLePlusSouvent, EstLexie(g, 614) ? 461 : 458, c);
         return;
     }
-    if (EstLexie(g, 594)) {
-        if (g->DonneFilsDeFonction(45) != nullptr) {
+    if (EstLexie(g, lexie::demeurer)) {
+        if (g->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) {
             if (!av) return;
             ComposeDemeurerContinuerAEtre(c, D(g));
             RemplaceEtSignale(x, kEtre, kDemeurerContinuerAEtre, c);
@@ -178,8 +181,8 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
 {
     // 1.
     if (passe == 0 && FilsGauche(g, 270) == nullptr) return;
-    SArbre* x48 = g->DonneFilsDeFonction(48);
-    SArbre* x49 = g->DonneFilsDeFonction(49);
+    SArbre* x48 = g->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
+    SArbre* x49 = g->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire);
     const bool av = EstLexie(x, kAvoir);
     const bool et = EstLexie(x, kEtre);
     const bool pronominal = (g->DonneMarques() & 0x4) != 0;
@@ -196,7 +199,8 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
                 ComposeAvoirSecondAuxiliairePronominal(c);
                 RemplaceEtSignale(x48, kAvoir, kAvoirSecondAuxiliairePronominal, c);
             }
-        } else if (ATrait(g, 2665) && EstLexie(x48, kAvoir) && g->DonneFilsDeFonction(74) == nullptr) {
+        } else if (ATrait(g, 2665) && EstLexie(x48, kAvoir) &&
+                   g->DonneFilsDeFonction(fonction::objetDirect) == nullptr) {
             SignaleEtreRequis(g, x48);
         }
         return;
@@ -221,7 +225,7 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
         return;
     }
     // 6.
-    if (g->DonneFilsDeFonction(74) != nullptr) {
+    if (g->DonneFilsDeFonction(fonction::objetDirect) != nullptr) {
         if (et && PermetReglesNiveau1Strict() && passe != 0) {
             ComposeAuxiliaireAvoirAvecCOD(c, D(g));
             RemplaceEtSignale(x, kAvoir, kAuxiliaireAvoirAvecCOD, c);

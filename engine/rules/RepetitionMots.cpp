@@ -14,6 +14,7 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 
@@ -34,7 +35,7 @@ bool EstQueSeul(SArbre* d)
 bool EstRedoublementCorrect(SArbre* d)
 {
     const Mot* mot = d->DonneNoyau();
-    return mot->EstLexie(189) || mot->EstForme("nous") || mot->EstForme("vous") || mot->EstForme("Nous") ||
+    return mot->EstLexie(lexie::faire) || mot->EstForme("nous") || mot->EstForme("vous") || mot->EstForme("Nous") ||
            mot->EstForme("Vous");
 }
 
