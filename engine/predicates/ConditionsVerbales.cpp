@@ -34,7 +34,6 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint16_t kFonctionSujet = 270;
 constexpr uint64_t kMarqueSujetDetache = uint64_t{1} << 33;
 
 // Every child is a subject (commas skipped) and the first one is headed by
@@ -42,7 +41,7 @@ constexpr uint64_t kMarqueSujetDetache = uint64_t{1} << 33;
 bool SeulsSujetsLexie202(SArbre* verbe)
 {
     SArbre* sujet = nullptr;
-    return verbe->FonctionsFilsParmi(&sujet, nullptr, true, kFonctionSujet) && EstLexie(sujet, lexie::je);
+    return verbe->FonctionsFilsParmi(&sujet, nullptr, true, fonction::sujet) && EstLexie(sujet, lexie::je);
 }
 
 bool Fils24Lexie269(SArbre* fils, uint16_t fonction)
@@ -85,7 +84,7 @@ bool FilsGauchesAdmis(SArbre* v)
     if (!v->FonctionsFilsGauchesParmi(nullptr, nullptr, true, fonction::sujet, 77, 263, 78, fonction::objetDirect, 59,
                                       fonction::auxiliaire, 95))
         return false;
-    if (FilsGauche(v, kFonctionSujet) != nullptr && !v->EstFormeComposee()) return false;
+    if (FilsGauche(v, fonction::sujet) != nullptr && !v->EstFormeComposee()) return false;
     if (SArbre* f57 = FilsGauche(v, 57); f57 != nullptr && f57->DonneCategorie() != 35) return false;
     for (uint16_t fonction : {77, 263, 78, 74}) {
         SArbre* f = FilsGauche(v, fonction);
@@ -173,7 +172,7 @@ bool PondereSelonBordDroit(SArbre* n, bool avecComplement, bool applique)
             PondereCandidat(85, true);
         } else if (SArbre* detache = FilsDroit(n, 139); detache != nullptr && detache->EstDetache()) {
             PondereCandidat(85, true);
-        } else if (FilsDroit(FilsDroit(n, kFonctionSujet), 39) == nullptr) {
+        } else if (FilsDroit(FilsDroit(n, fonction::sujet), 39) == nullptr) {
             PondereCandidat(60, true);
         }
         pondere = true;
@@ -192,7 +191,7 @@ bool VerbeDeTraitParmi1272a2057AvecComplements(SArbre* n, bool applique)
     if (Noyau(n) == nullptr || !n->EstVerbe() || Lexie541AvecSujetClasse633(n)) return false;
     SArbre* v = VerbeDeTrait1272a2057(n);
     if (v == nullptr || RefuseSelonCooc(v)) return false;
-    SArbre* s = n->DonneFilsApresVerbe(kFonctionSujet);
+    SArbre* s = n->DonneFilsApresVerbe(fonction::sujet);
     if (!(s != nullptr && SujetAdmisSelonSemantique(s, n, false, applique)) && n->DonneCategorie() != 284) return false;
     if (ATrait(v, 2057) && !v->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel108)) return false;
     if (!FilsGauchesAdmis(v)) return false;
@@ -208,7 +207,7 @@ bool Lexie185AvecSujetEtComplement24Lexie269(SArbre* n, SArbre* o, bool arret)
     if ((modes != 1 && modes != 4) || v->DonneNombre() != 1) return false;
     if (modes == 1 && v->DonnePersonnes() != 4 && v->DonneTemps() == 1) return false;
 
-    SArbre* s = FilsGauche(n, kFonctionSujet);
+    SArbre* s = FilsGauche(n, fonction::sujet);
     if (s == nullptr || !NoyauEstLexie200Feminin(s) || !s->SansFilsSignificatif(true)) return false;
 
     const Mot* motAutre = Noyau(o);

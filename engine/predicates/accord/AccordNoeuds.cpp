@@ -24,7 +24,6 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 
 constexpr uint16_t kFonctionComplementQuantite = 85;
-constexpr uint16_t kFonctionDeterminant = 110;
 
 // A verbal node or an auxiliary node of category 206 keeps its agreement
 // value: only its own mask is narrowed.
@@ -208,7 +207,7 @@ bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplem
         else
             return false;
     } else if (ATrait(n, 2040)) {
-        if (c == nullptr || c->DonneFilsDeFonction(kFonctionDeterminant) != nullptr) return false;
+        if (c == nullptr || c->DonneFilsDeFonction(fonction::determinant) != nullptr) return false;
         const Mot* m = c->DonneNoyau();
         if (m == nullptr) return false;
         if (EstLexie(n, 655) && m->ATraitSemantiqueQualifie(1874, 0) && !m->ATraitSemantiqueQualifie(1645, 0))
@@ -233,7 +232,7 @@ bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplem
             drapeau = true;
     }
     if (!applique) return true;
-    if (SArbre* determinant = n->DonneFilsGaucheDeFonction(kFonctionDeterminant))
+    if (SArbre* determinant = n->DonneFilsGaucheDeFonction(fonction::determinant))
         AccordeDeterminantAvecNoyau(n, determinant, false, false);
     if (r != nullptr && r->DonneNombre() == 3 && !ATrait(n, 2040)) AccordeEnNombre(r, 2, true);
     return true;

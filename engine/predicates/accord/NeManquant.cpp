@@ -38,7 +38,6 @@ using outils_noeud::ATrait;
 using outils_noeud::DeCategorie;
 using outils_noeud::EstLexie;
 
-constexpr uint16_t kFonctionSujet = 270;
 constexpr uint16_t kFonctionAdverbe = 24;
 
 // The node's first child of function 24, when its head word is known
@@ -85,7 +84,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
     const uint64_t marques = n->DonneMarques();
     const bool marque80 = (marques & 0x80) != 0 && (marques & 0x100) == 0;
     if (!sansExcuse && marque80) {
-        SArbre* sujet = n->DonneFilsGaucheDeFonction(kFonctionSujet);
+        SArbre* sujet = n->DonneFilsGaucheDeFonction(fonction::sujet);
         if (sujet != nullptr && sujet->DonneNoyau() != nullptr && AutreEtendue<&MotEstDeterminant>(sujet) &&
             AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(n))
             return;
@@ -93,7 +92,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
     }
     if ((marques & 0x200) != 0) return;
     if (marque80 && VerbeAdmisSelonLexieEtCooc(n, false, nullptr, true)) return;
-    SArbre* s = n->DonneFilsDeFonction(kFonctionSujet);
+    SArbre* s = n->DonneFilsDeFonction(fonction::sujet);
     SArbre* v = n;
     if (n->EstVerbe())
         if (SArbre* verbal = n->DonneNoeudVerbal()) v = verbal;
@@ -141,7 +140,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
 bool VerbeAdmisSelonLexieEtCooc(SArbre* n, bool marque, SArbre* s, bool virgules)
 {
     if (n == nullptr || n->DonneNoyau() == nullptr) return false;
-    if (s == nullptr) s = n->DonneFilsDeFonction(kFonctionSujet);
+    if (s == nullptr) s = n->DonneFilsDeFonction(fonction::sujet);
     bool ok = false;
     if (ATrait(n, 1288)) {
         ok = true;

@@ -25,7 +25,6 @@ using outils_anaphore::Bit;
 using outils_anaphore::Description;
 using outils_anaphore::kAvecMotLie;
 using outils_anaphore::kDeterminant232;
-using outils_anaphore::kFonctionDeterminant;
 using outils_anaphore::kGenreNonCompare;
 using outils_anaphore::kNombreInverse;
 using outils_anaphore::kNombreNonCompare;
@@ -132,7 +131,7 @@ void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t
         if (noMotComplement != nullptr) *noMotComplement = c->DonneNoyau()->DonneIdentifiant();
         if (g != gc && g != 3 && gc != 3) *drapeaux |= kGenreNonCompare;
         if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kNombreNonCompare;
-        if (Fils(FilsGauche(n, kFonctionDeterminant), 232) != nullptr) *drapeaux |= kDeterminant232;
+        if (Fils(FilsGauche(n, fonction::determinant), 232) != nullptr) *drapeaux |= kDeterminant232;
     } else if (n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138)) {
         *drapeaux |= (1ULL << 11) | (1ULL << 62);
     }
@@ -170,7 +169,7 @@ bool EstNomDeGenreDifferent(Mot* mot, uint8_t genre)
 
 bool EstNomSansDeterminantNonPluriel(SArbre* n)
 {
-    return EstCategorie(n, 45) && n->DonneNombre() != 2 && FilsGauche(n, kFonctionDeterminant) == nullptr;
+    return EstCategorie(n, 45) && n->DonneNombre() != 2 && FilsGauche(n, fonction::determinant) == nullptr;
 }
 
 bool EstRelatifAttributDemonstratif(SArbre* n)
@@ -215,13 +214,13 @@ bool GenresNoeudsCompatibles(SArbre* a, SArbre* b, bool strict)
 
 bool ADeterminantDeQuantite(SArbre* n)
 {
-    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    SArbre* determinant = FilsGauche(n, fonction::determinant);
     return DeterminantUnitaire(determinant) && determinant->DonneNombre() == 1;
 }
 
 bool ADeterminantLexie510Ou432(SArbre* n)
 {
-    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    SArbre* determinant = FilsGauche(n, fonction::determinant);
     return EstLexie(determinant, 510) || EstLexie(determinant, 432);
 }
 
