@@ -26,13 +26,12 @@ namespace {
 // The bit of a function's flag word that links an infinitive to the verb
 // above it; function 270 (the subject) never does.
 constexpr uint16_t kDrapeauChaineInfinitive = 2;
-constexpr uint16_t kFonctionSujet = 270;
 // Function codes beyond the flag table read as "flag clear".
 constexpr uint16_t kNbFonctions = 300;
 
 bool EstDansChaineInfinitive(uint16_t fonction)
 {
-    return fonction < kNbFonctions && fonction != kFonctionSujet &&
+    return fonction < kNbFonctions && fonction != fonction::sujet &&
            (DonneDrapeauxFonction(fonction) & kDrapeauChaineInfinitive) != 0;
 }
 
