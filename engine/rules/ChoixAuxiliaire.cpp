@@ -32,8 +32,6 @@ using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 
-constexpr uint16_t kAvoir = 110;
-constexpr uint16_t kEtre = 185;
 constexpr uint16_t kFormeAuxiliaire = 206;
 
 const void* D(SArbre* n)
@@ -63,7 +61,7 @@ void SignaleEtreRequis(SArbre* g, SArbre* auxiliaire)
 {
     typContexte c;
     ComposeAuxiliaireEtreRequis(c, D(g), SaufAvecCOD(g));
-    RemplaceEtSignale(auxiliaire, kEtre, kAuxiliaireEtreRequis, c);
+    RemplaceEtSignale(auxiliaire, lexie::etre, kAuxiliaireEtreRequis, c);
 }
 
 // Step 3: «être» for «aller».
@@ -129,11 +127,11 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         } else if (g->DonneFilsDeFonction(77) != nullptr) {
             if (!et) return;
             ComposeConvenirA(c);
-            RemplaceEtSignale(x, kAvoir, kConvenirA, c);
+            RemplaceEtSignale(x, lexie::avoir, kConvenirA, c);
         } else if (g->DonneFilsDeFonction(271) != nullptr) {
             if (!av) return;
             ComposeConvenirImpersonnel(c, D(g));
-            RemplaceEtSignale(x, kEtre, kConvenirImpersonnel, c);
+            RemplaceEtSignale(x, lexie::etre, kConvenirImpersonnel, c);
         } else if (et) {
             ComposeConvenirPlaire(c, D(g));
             SignaleAvecValeurs(x, kConvenirPlaire, c);
@@ -150,7 +148,7 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         if (g->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) {
             if (!av) return;
             ComposeDemeurerContinuerAEtre(c, D(g));
-            RemplaceEtSignale(x, kEtre, kDemeurerContinuerAEtre, c);
+            RemplaceEtSignale(x, lexie::etre, kDemeurerContinuerAEtre, c);
         } else if (av) {
             ComposeDemeurerAvecAvoir(c, D(g));
             SignaleAvecValeurs(x, kDemeurerAvecAvoir, c);
@@ -183,8 +181,8 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
     if (passe == 0 && FilsGauche(g, 270) == nullptr) return;
     SArbre* x48 = g->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
     SArbre* x49 = g->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire);
-    const bool av = EstLexie(x, kAvoir);
-    const bool et = EstLexie(x, kEtre);
+    const bool av = EstLexie(x, lexie::avoir);
+    const bool et = EstLexie(x, lexie::etre);
     const bool pronominal = (g->DonneMarques() & 0x4) != 0;
     typContexte c;
     // 2. A second auxiliary.
@@ -193,34 +191,34 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
         if (pronominal) {
             if (!et) {
                 ComposeEtrePremierAuxiliairePronominal(c);
-                RemplaceEtSignale(x, kEtre, kEtrePremierAuxiliairePronominal, c);
+                RemplaceEtSignale(x, lexie::etre, kEtrePremierAuxiliairePronominal, c);
             }
-            if (!EstLexie(x48, kAvoir)) {
+            if (!EstLexie(x48, lexie::avoir)) {
                 ComposeAvoirSecondAuxiliairePronominal(c);
-                RemplaceEtSignale(x48, kAvoir, kAvoirSecondAuxiliairePronominal, c);
+                RemplaceEtSignale(x48, lexie::avoir, kAvoirSecondAuxiliairePronominal, c);
             }
-        } else if (ATrait(g, 2665) && EstLexie(x48, kAvoir) &&
+        } else if (ATrait(g, 2665) && EstLexie(x48, lexie::avoir) &&
                    g->DonneFilsDeFonction(fonction::objetDirect) == nullptr) {
             SignaleEtreRequis(g, x48);
         }
         return;
     }
     // 3. Reported on the participle; the checks go on.
-    if (EstLexie(g, kEtre) && EstEtrePourAller(lien, g)) {
+    if (EstLexie(g, lexie::etre) && EstEtrePourAller(lien, g)) {
         ComposeEtreAllerFamilier(c, D(x), D(g));
         SignaleAvecValeurs(g, kEtreAllerFamilier, c);
     }
     // 4.
-    if (et && EstLexie(g, kEtre)) {
+    if (et && EstLexie(g, lexie::etre)) {
         ComposeEtreConjugueAvecAvoir(c);
-        RemplaceEtSignale(x, kAvoir, kEtreConjugueAvecAvoir, c);
+        RemplaceEtSignale(x, lexie::avoir, kEtreConjugueAvecAvoir, c);
         return;
     }
     // 5.
     if (pronominal) {
         if (!et) {
             ComposeAuxiliaireEtrePronominal(c);
-            RemplaceEtSignale(x, kEtre, kAuxiliaireEtrePronominal, c);
+            RemplaceEtSignale(x, lexie::etre, kAuxiliaireEtrePronominal, c);
         }
         return;
     }
@@ -228,7 +226,7 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
     if (g->DonneFilsDeFonction(fonction::objetDirect) != nullptr) {
         if (et && PermetReglesNiveau1Strict() && passe != 0) {
             ComposeAuxiliaireAvoirAvecCOD(c, D(g));
-            RemplaceEtSignale(x, kAvoir, kAuxiliaireAvoirAvecCOD, c);
+            RemplaceEtSignale(x, lexie::avoir, kAuxiliaireAvoirAvecCOD, c);
         }
         return;
     }

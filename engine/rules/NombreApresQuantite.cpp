@@ -28,7 +28,7 @@ using outils_noeud::FilsGauche;
 namespace {
 
 // Known lexeme 716 («grand» of «grand-chose») is never settled.
-constexpr uint16_t kLexieFigee = 716;
+constexpr int kLexieFigee = lexie::grand;
 
 bool EstPlusOuMoins(Mot* mot, void* /*argument*/)
 {

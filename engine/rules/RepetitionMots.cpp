@@ -14,6 +14,7 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
@@ -21,8 +22,6 @@
 using namespace outils_noeud;
 
 namespace {
-
-constexpr uint16_t kFonctionRepetition = 131;
 
 // A lone subordinating «que».
 bool EstQueSeul(SArbre* d)
@@ -54,7 +53,7 @@ bool DejaSignaleeParLAnalyseur(SArbre* d)
 void VerifieRepetition(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t octet)
 {
     if (!AvecNoyaux(g, d)) return;
-    if (cadre != nullptr && cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == kFonctionRepetition)
+    if (cadre != nullptr && cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == fonction::doublon)
         return;
     if (EstRedoublementCorrect(d) || DejaSignaleeParLAnalyseur(d)) return;
     const bool que = EstQueSeul(d);
