@@ -9,15 +9,16 @@
 // so the layout is part of the type's contract.
 //
 // Every operation takes positions, not codes. A position outside 0 to 575 is
-// refused: the set is left as it is (and a debug build stops on an
-// assertion), instead of writing before word 0.
+// refused: the set is left as it is (and a build that checks contracts,
+// base/text/Contrat.h, stops there), instead of writing before word 0.
 //
 // The constants of the codes under their names here: kPremierTraitSemantique
 // is PremierCodeSemantique, kNbTraitsSemantiques is NombreCodesSemantiques.
 // The words are `mots` (named mesMots elsewhere).
 
-#include <cassert>
 #include <cstdint>
+
+#include "base/text/Contrat.h"
 
 inline constexpr int kPremierTraitSemantique = 1454;
 inline constexpr int kDernierTraitSemantique = 2008;
@@ -47,10 +48,8 @@ struct EnsembleTraitsSemantiques {
     // and for 555 <= k <= 575 all 576 positions (v true) or all but k.
     constexpr void Initialise(bool v, int k)
     {
-        if (!PositionValide(k)) {
-            assert(!"semantic trait position outside 0-575");
-            return;
-        }
+        ELVORIN_CONTRAT(PositionValide(k));
+        if (!PositionValide(k)) return;
         for (uint64_t& mot : mots) mot = k > kNbTraitsSemantiques - 1 ? ~uint64_t{0} : 0;
         MetsBit(k, v);
     }
@@ -66,19 +65,15 @@ struct EnsembleTraitsSemantiques {
 
     constexpr void AjouteBit(int k)
     {
-        if (!PositionValide(k)) {
-            assert(!"semantic trait position outside 0-575");
-            return;
-        }
+        ELVORIN_CONTRAT(PositionValide(k));
+        if (!PositionValide(k)) return;
         mots[8 - (k >> 6)] |= uint64_t{1} << (k & 63);
     }
 
     constexpr void EnleveBit(int k)
     {
-        if (!PositionValide(k)) {
-            assert(!"semantic trait position outside 0-575");
-            return;
-        }
+        ELVORIN_CONTRAT(PositionValide(k));
+        if (!PositionValide(k)) return;
         mots[8 - (k >> 6)] &= ~(uint64_t{1} << (k & 63));
     }
 

@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -59,10 +60,10 @@ bool NoyauSens1862AvecFilsLexie150Ou996Ou984(SArbre* noeud, SArbre* fils)
 
 void VerifieAnglicismePourUn(SArbre* n)
 {
-    if (!AvecNoyau(n) || n->DonneCategorie() != 437 || !EstLexie(n, 1137) || n->DonneGenre() != 2) return;
+    if (!AvecNoyau(n) || n->DonneCategorie() != 437 || !EstLexie(n, lexie::unNombre) || n->DonneGenre() != 2) return;
     SArbre* c = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsParmi(&c, &marque, true, 223) || !EstLexie(c, 284) || !EstEnonceComplet(n)) return;
+    if (!n->FonctionsFilsParmi(&c, &marque, true, 223) || !EstLexie(c, lexie::pour) || !EstEnonceComplet(n)) return;
     typContexte contexte;
     ComposeAnglicismePourUn(contexte);
     SignaleAvecValeurs(n, kAnglicismePourUn, contexte);
@@ -79,9 +80,9 @@ void VerifieCalqueNumeralNom(SArbre* n)
     SArbre* d = FilsGauche(n, 110);
     if (d == nullptr || d->DonneNombre() != 2) return;
     const int64_t v = u->DonneValeurNombre();
-    if (EstLexie(n, 726) && v == 24 && EstLexie(j, 150)) return;
-    const bool indissociable =
-        (EstLexie(n, 726) && (v == 12 || v == 24 || v == 48)) || (EstLexie(n, 237) && (v == 12 || v == 6));
+    if (EstLexie(n, lexie::heure) && v == 24 && EstLexie(j, lexie::dernier)) return;
+    const bool indissociable = (EstLexie(n, lexie::heure) && (v == 12 || v == 24 || v == 48)) ||
+                               (EstLexie(n, lexie::mois) && (v == 12 || v == 6));
     typContexte contexte;
     if (indissociable) {
         ComposeCalqueNumeralNomIndissociable(contexte, j, u, j, n);
@@ -95,9 +96,9 @@ void VerifieCalqueNumeralNom(SArbre* n)
 void VerifieCalqueLaisserSavoir(const typLien* lien)
 {
     SArbre* n = NoeudDuLien(lien);
-    if (!EstLexie(n, 767)) return;
+    if (!EstLexie(n, lexie::laisser)) return;
     SArbre* r = FilsDroit(n, 76);
-    if (!EstLexie(r, 320)) return;
+    if (!EstLexie(r, lexie::savoir)) return;
     if (r->ADrapeauCoocs(2) && FilsDroit(r, 74) == nullptr) return;
     if (n->DonneModes() != 8 && !AUnSens(SujetDuVerbe(lien), 1645)) return;
     SArbre* o = Fils(n, 74);
@@ -130,7 +131,7 @@ void VerifieBonMatin(SArbre* n)
 
 void VerifieFormuleFinaleCalque(SArbre* n)
 {
-    if (!EstLexie(n, 468)) return;
+    if (!EstLexie(n, lexie::bien)) return;
     SArbre* c = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsParmi(&c, &marque, true, 91, 219) || !AvecNoyau(c) || c->DonneCategorie() != 391) return;
@@ -142,14 +143,15 @@ void VerifieFormuleFinaleCalque(SArbre* n)
 
 void VerifieCalqueEtreLaPourRester(SArbre* n)
 {
-    if (!EstLexie(n, 185)) return;
+    if (!EstLexie(n, lexie::etre)) return;
     SArbre* r = FilsDroit(n, 57);
-    if (!AvecNoyau(r) || r->DonneCategorie() != 436 || !EstLexie(r, 1042) || !r->IntroducteurEstLexie(284)) return;
+    if (!AvecNoyau(r) || r->DonneCategorie() != 436 || !EstLexie(r, 1042) || !r->IntroducteurEstLexie(lexie::pour))
+        return;
     SArbre* x = FilsDroit(n, 52);
     if (x == nullptr) x = FilsDroit(n, 53);
     if (x == nullptr) x = FilsDroit(n, 67);
     if (x == nullptr) return;
-    if (!FinitOuCommence(x, r) && !EstLexie(x, 367)) return;
+    if (!FinitOuCommence(x, r) && !EstLexie(x, lexie::yPronom)) return;
     typContexte contexte;
     ComposeCalqueEtreLaPourRester(contexte);
     SignaleAvecGravite(r, kCalqueEtreLaPourRester, GraviteCalque(), contexte);
@@ -158,8 +160,8 @@ void VerifieCalqueEtreLaPourRester(SArbre* n)
 void VerifieCalqueAllerChez(const typLien* lien)
 {
     SArbre* n = NoeudDuLien(lien);
-    const bool aller = EstLexie(n, 104);
-    if (!aller && !(EstLexie(n, 185) && n->EstFormeComposee())) return;
+    const bool aller = EstLexie(n, lexie::aller);
+    if (!aller && !(EstLexie(n, lexie::etre) && n->EstFormeComposee())) return;
     SArbre* p = nullptr;
     if (!DonneServicesReglesPhrase().EstComplementDePersonne53(lien, p) || !AvecNoyau(p)) return;
     SArbre* q = FilsGauche(p, 224);
@@ -176,14 +178,14 @@ void VerifieCalqueAllerChez(const typLien* lien)
 
 void VerifieCalqueAider(SArbre* n)
 {
-    if (!EstLexie(n, 285)) return;
+    if (!EstLexie(n, lexie::pouvoir)) return;
     const uint16_t modes = n->DonneModes();
     if ((modes != 1 && modes != 4) || !n->AMarque(0x4000 | 0x1000)) return;
-    if (!EstLexie(Fils(n, 270), 202)) return;
+    if (!EstLexie(Fils(n, 270), lexie::je)) return;
     SArbre* o = FilsDroit(n, 74);
     if (!EstLexie(o, 393) || o->DonneModes() != 16) return;
     SArbre* pronom = FilsGauche(o, 74);
-    if (!EstLexie(pronom, 365) && !EstLexie(pronom, 337)) return;
+    if (!EstLexie(pronom, 365) && !EstLexie(pronom, lexie::te)) return;
     typContexte contexte;
     ComposeCalqueAider(contexte);
     SignaleAvecValeurs(o, kCalqueAider, contexte);

@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: Mot::EstEnMinusculeHorsDebut is
@@ -386,7 +387,7 @@ void VerifieMajusculeDansExpression(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud) || !AvecNoyau(autre) || !EnMinuscule(noeud)) return;
     DemandeCasse(noeud, true);
-    const int32_t categorie = EstLexie(noeud, 353) && EstLexie(autre, 1046) ? 180 : 122;
+    const int32_t categorie = EstLexie(noeud, lexie::vendredi) && EstLexie(autre, 1046) ? 180 : 122;
     typContexte c;
     ComposeMajusculeAvecAutre(c, Designe(noeud), Designe(autre));
     SignaleAvecValeurs(noeud, kMajusculeAvecAutre, categorie, c);

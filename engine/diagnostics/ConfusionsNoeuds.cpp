@@ -11,6 +11,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::DonneTempsVerbe is
@@ -69,7 +71,7 @@ void VerifieConfusionCompoterComporter(SArbre* n)
 
 void VerifieConfusionPritPrie(SArbre* n, bool drapeauPasse)
 {
-    if (!EstLexie(n, 286) || (n->DonneTemps() & 8) == 0 || (n->DonneNombre() & 1) == 0) return;
+    if (!EstLexie(n, lexie::prendre) || (n->DonneTemps() & 8) == 0 || (n->DonneNombre() & 1) == 0) return;
     SArbre* o = FilsDroit(n, 74);
     if (!AvecNoyau(o)) return;
     typContexte contexte;
@@ -98,7 +100,7 @@ void VerifieConfusionOuvrerOuvrir(SArbre* n)
 
 void VerifieConfusionConterCompter(SArbre* n)
 {
-    if (!EstLexie(n, 136) || !EstLexie(FilsGauche(n, 270), 115) || n->ADrapeauCoocs(2)) return;
+    if (!EstLexie(n, lexie::conter) || !EstLexie(FilsGauche(n, 270), lexie::ca) || n->ADrapeauCoocs(2)) return;
     RemplaceNoyauParLexie(n, 131, 151);
     typContexte contexte;
     ComposeConfusionConterCompter(contexte);
@@ -139,7 +141,7 @@ void VerifieEnPartie(const typLien* lien, SArbre* n, SArbre* i, SArbre* p)
     if (!EstLexie(n, 923) || n->DonneGenre() != 1 || n->DonneNombre() != 1) return;
     SArbre* premier = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsGauchesParmi(&premier, &marque, true, 223) || !EstLexie(i, 166)) return;
+    if (!n->FonctionsFilsGauchesParmi(&premier, &marque, true, 223) || !EstLexie(i, lexie::enPreposition)) return;
     const uint16_t f = lien != nullptr ? lien->maFonction : 0;
     if (!EstEnFinOuSuiviDeVirgule(n) && f != 57) {
         if (f != 52 || !AvecNoyau(p) || !p->EstVerbe() || !ATrait(p, 2658)) return;
@@ -152,7 +154,7 @@ void VerifieEnPartie(const typLien* lien, SArbre* n, SArbre* i, SArbre* p)
 
 void VerifieTempsDeVenirDe(SArbre* n)
 {
-    if (!EstLexie(n, 354)) return;
+    if (!EstLexie(n, lexie::venir)) return;
     SArbre* c = Fils(n, 93);
     if (c == nullptr || c->DonneCategorie() != 424) return;
     const uint16_t modes = n->DonneModes();
@@ -169,7 +171,7 @@ void VerifieTempsDeVenirDe(SArbre* n)
 
 void VerifieEnSuite(SArbre* n, SArbre* i)
 {
-    if (!EstLexie(i, 166) || !EstLexie(n, 1091) || n->DonneNombre() != 1 || !Contigus(i, n)) return;
+    if (!EstLexie(i, lexie::enPreposition) || !EstLexie(n, 1091) || n->DonneNombre() != 1 || !Contigus(i, n)) return;
     SArbre* premier = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsParmi(&premier, &marque, true, 223)) return;
@@ -180,7 +182,7 @@ void VerifieEnSuite(SArbre* n, SArbre* i)
 
 void VerifieFaireEnDeuxMots(SArbre* n)
 {
-    if (!EstLexie(n, 189) || n->DonneModes() != 16) return;
+    if (!EstLexie(n, lexie::faire) || n->DonneModes() != 16) return;
     SArbre* c = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsParmi(&c, &marque, true, 66, 59, 97, 219) || !EstLexie(c, 976) || !Contigus(c, n)) return;
@@ -217,10 +219,10 @@ void VerifieTotEnDeuxMots(const typLien* lien)
 void VerifieEnMemeTemps(const typLien* lien)
 {
     SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
-    if (!EstLexie(n, 338)) return;
+    if (!EstLexie(n, lexie::temps)) return;
     SArbre* a = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsGauchesParmi(&a, &marque, true, 138, 110, 224) || !EstLexie(a, 226)) return;
+    if (!n->FonctionsFilsGauchesParmi(&a, &marque, true, 138, fonction::determinant, 224) || !EstLexie(a, 226)) return;
     if (!ATrait(FilsGauche(n, 110), 1066)) return;
     SArbre* q = FilsGauche(n, 224);
     if (!AvecNoyau(q)) return;
@@ -231,7 +233,7 @@ void VerifieEnMemeTemps(const typLien* lien)
 
 void VerifieTournureEnSoutenue(SArbre* n, SArbre* i, SArbre* d)
 {
-    if (!AvecNoyau(n) || !EstLexie(i, 166) || !ATrait(d, 1066)) return;
+    if (!AvecNoyau(n) || !EstLexie(i, lexie::enPreposition) || !ATrait(d, 1066)) return;
     if (n->AAutreLectureMemeEtendue(&EstParticipePresent, nullptr) || NoyauATrait1163Ou1164AvecComplement(n)) return;
     typContexte contexte;
     ComposeTournureEnSoutenue(contexte, d);

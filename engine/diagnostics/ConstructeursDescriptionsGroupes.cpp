@@ -5,6 +5,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the node under their names here:
 // SArbre::FinitSansFilsDroits is SArbre::SansFilsDroit,
@@ -155,7 +156,7 @@ void DecrisModifieur(const typLien* lien, typContexteFonction* c, uint16_t fonct
     switch (fonction) {
         case 290:
             if (Categorie(n) == 36) {
-                if (EstLexie(n, 108)) {
+                if (EstLexie(n, lexie::aussi)) {
                     c->AjouteTexte("confère à "_mr);
                     Designe(c, g, 6);
                     c->AjouteTexte(" un degré d’égalité dans la comparaison"_mr);
@@ -213,8 +214,9 @@ void DecrisDegre(const typLien* lien, typContexteFonction* c, uint16_t fonction)
         c->AjouteTexte(" est en rapport proportionnel ou inversement proportionnel avec le reste de l’énoncé"_mr);
         return;
     }
-    if (fonction == 60 && (EstLexie(n, 108) || (Categorie(n) == 36 && ATrait(n, 1056) && FilsGauche(n, 23) != nullptr &&
-                                                Verbal(g) && Precede(n, g) && Modes(g) != 16))) {
+    if (fonction == 60 &&
+        (EstLexie(n, lexie::aussi) || (Categorie(n) == 36 && ATrait(n, 1056) && FilsGauche(n, 23) != nullptr &&
+                                       Verbal(g) && Precede(n, g) && Modes(g) != 16))) {
         c->AjouteTexte("complément adverbial de "_mr);
         Designe(c, g, 6);
         return;
@@ -560,7 +562,7 @@ void DecrisMotPhrase(const typLien* lien, typContexteFonction* c, uint16_t /*fon
     SArbre* n = N(lien);
     if (n == nullptr) return;
     const char* nier = "sert à nier la phrase qui précède."_mr;
-    if (EstLexie(n, 874))
+    if (EstLexie(n, lexie::non))
         c->AjouteTexte(n->ChercheMotSuivant(&EstPonctuation1233, nullptr) != nullptr
                            ? "exprime une demande de confirmation."
                            : nier);
@@ -568,7 +570,7 @@ void DecrisMotPhrase(const typLien* lien, typContexteFonction* c, uint16_t /*fon
         c->AjouteTexte(nier);
     else if (ATrait(n, 1368))
         c->AjouteTexte("sert à approuver la phrase qui précède."_mr);
-    else if (EstLexie(n, 326))
+    else if (EstLexie(n, lexie::siAdverbe))
         c->AjouteTexte("sert à nier la phrase (normalement négative) qui précède."_mr);
     else
         c->AjouteTexte("sert à établir un lien logique avec la phrase qui précède"_mr);

@@ -11,6 +11,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the node under their names here: SArbre::DonneTempsVerbe
 // is SArbre::DonneTemps, SArbre::EstCoordinationImplicite is
@@ -145,7 +146,7 @@ void DecrisAttribut(const typLien* lien, typContexteFonction* c, uint16_t /*fonc
         Designe(c, g, 6);
         return;
     }
-    if (EstLexie(g, 191)) {
+    if (EstLexie(g, lexie::falloir)) {
         if (SArbre* reel = Fils(g, 271)) {
             c->AjouteTexte("attribut de ");
             Designe(c, reel, 4);
@@ -200,7 +201,7 @@ void DecrisRepriseDuSujet(const typLien* lien, typContexteFonction* c, uint16_t 
         c->AjouteTexte("reprend le mot qualifié par "_mr);
         Designe(c, g, 1);
     } else if (s != nullptr) {
-        if (EstLexie(n, 79)) {
+        if (EstLexie(n, lexie::tu)) {
             c->AjouteTexte("sert de particule interrogative");
         } else {
             c->AjouteTexte("reprend le sujet ");
@@ -401,7 +402,7 @@ void DecrisComplementAdverbial(const typLien* lien, typContexteFonction* c, uint
         return;
     }
     // 3.
-    if (categorie == 35 && EstLexie(g, 185) && fonction == 52 && Fils(g, 45) == nullptr) {
+    if (categorie == 35 && EstLexie(g, lexie::etre) && fonction == 52 && Fils(g, 45) == nullptr) {
         c->AjouteTexte("attribut de ");
         Designe(c, g, 81);
         return;

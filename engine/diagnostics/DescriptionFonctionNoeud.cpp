@@ -8,6 +8,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexteFonction.h"
 
 namespace {
@@ -48,8 +49,8 @@ void AjouteNotePronom(SArbre* n, const typLien* lien, uint16_t fonction, typCont
     SArbre* a = ResousNoeudRepresente(n, lien->monLienParent);
     if (a == nullptr || a == n) return;
     const Mot* teteA = a->DonneNoyau();
-    if ((tete->EstLexie(249) || tete->EstLexie(365)) && teteA != nullptr &&
-        (teteA->EstLexie(250) || teteA->EstLexie(366)))
+    if ((tete->EstLexie(lexie::nousClitique) || tete->EstLexie(365)) && teteA != nullptr &&
+        (teteA->EstLexie(lexie::nousSujet) || teteA->EstLexie(lexie::vousSujet)))
         return;
     SArbre* mots = a->DonneNoeudDesFils();
     if (mots == nullptr) mots = a;

@@ -13,6 +13,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
 
 namespace {
@@ -304,8 +305,9 @@ bool EstAntecedentAMontrer(SArbre* noeud, SArbre* antecedent)
     if (tete->AIndicateursOctet(16)) return true;
     if (tete->DonneCategorie() == 108) {
         const Mot* teteA = antecedent->DonneNoyau();
-        const bool paire = teteA != nullptr && ((tete->EstLexie(249) && teteA->EstLexie(250)) ||
-                                                (tete->EstLexie(365) && teteA->EstLexie(366)));
+        const bool paire =
+            teteA != nullptr && ((tete->EstLexie(lexie::nousClitique) && teteA->EstLexie(lexie::nousSujet)) ||
+                                 (tete->EstLexie(365) && teteA->EstLexie(lexie::vousSujet)));
         return !(paire && !antecedent->EstCoordination());
     }
     return false;

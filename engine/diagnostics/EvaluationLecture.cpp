@@ -5,6 +5,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/typDetection.h"
 
 // The operations of the word under their names here: the form code of a
@@ -67,8 +68,8 @@ uint8_t Produit(uint8_t poids, uint32_t facteur, uint32_t diviseur)
 // a confusion reading): false refuses.
 bool EtatMemoriseTient(const Mot* mot, const Etat& e)
 {
-    const bool avoir = mot->EstLexie(110);
-    const bool etre = mot->EstLexie(185);
+    const bool avoir = mot->EstLexie(lexie::avoir);
+    const bool etre = mot->EstLexie(lexie::etre);
     if ((etre || avoir) && A(e.mFige, 1) && A(e.tFige, 1) && A(e.pFige, 4)) {
         const bool tient = A(e.m, 1) && A(e.t, 1) && e.n == e.nFige && (A(e.p, 4) || (A(e.p, 2) && A(e.n, 1)));
         if (!tient && !(avoir && mot->DonneCategorie() == 206 &&
@@ -128,12 +129,12 @@ bool CodeFormeTient(uint8_t code, const Etat& e, uint8_t classe)
 bool LexiesTiennent(Mot* mot, const Etat& e, uint8_t* poids)
 {
     const uint16_t k = mot->DonneCategorie();
-    if (mot->EstLexie(185) && A(e.mFige, 2) && A(e.tFige, 1) && A(e.pFige, 4) && !(A(e.m, 2) && A(e.t, 1)) &&
+    if (mot->EstLexie(lexie::etre) && A(e.mFige, 2) && A(e.tFige, 1) && A(e.pFige, 4) && !(A(e.m, 2) && A(e.t, 1)) &&
         mot->ChercheMotPrecedent(&Rappel<&MotEstVirgule>, nullptr) != nullptr)
         return false;
-    if (mot->EstLexie(357) && A(e.mFige, 2) && A(e.tFige, 1) && A(e.nFige, 1) && e.m == 1 && e.n == 1)
+    if (mot->EstLexie(lexie::vivre) && A(e.mFige, 2) && A(e.tFige, 1) && A(e.nFige, 1) && e.m == 1 && e.n == 1)
         *poids = Produit(*poids, 108, 128);
-    if (mot->EstLexie(954) && A(e.mFige, 1) && A(e.tFige, 8) && A(e.pFige, 2) && A(e.nFige, 1) && e.n == 2)
+    if (mot->EstLexie(lexie::plaire) && A(e.mFige, 1) && A(e.tFige, 8) && A(e.pFige, 2) && A(e.nFige, 1) && e.n == 2)
         return false;
     if (mot->EstLexie(959) && k == 205 && e.gFige == 1 && e.nFige == 2 && e.n == 1) *poids = Produit(*poids, 1, 2);
     const bool masculinSingulierFige = A(e.gFige, 1) && A(e.nFige, 1);

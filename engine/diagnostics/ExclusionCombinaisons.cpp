@@ -9,6 +9,8 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::AutreFormeARemarqueDUsage is
 // Mot::MotAssocieATrait105A112Ou58; Mot::ATraitSemantiqueDUnSens is
@@ -50,7 +52,7 @@ bool ComplementDroit85Ou137Accepte(SArbre* n)
 // and bit 0x400 of the packed category field is clear.
 bool EstIntroduitParLexie263Semantique1862(SArbre* s)
 {
-    return AvecNoyau(s) && s->IntroducteurEstLexie(263) && ATraitSemantique(s, 1862) && !s->ADeterminant();
+    return AvecNoyau(s) && s->IntroducteurEstLexie(lexie::par) && ATraitSemantique(s, 1862) && !s->ADeterminant();
 }
 
 // Exemptions 1 to 11, which need no parent.
@@ -71,9 +73,9 @@ bool EstExcluSansParent(const typLien* lien, SArbre* n, const Mot* h)
     if (h->EstLexie(690)) {
         if (FilsDroit(n, 41) != nullptr || ATraitSemantique(FilsDroit(n, 36), 1711)) return true;
         SArbre* r = FilsDroit(n, 85);
-        if (DeCategorie(r, {407, 405}) && (EstLexie(r, 237) || UnSensATrait(r, 1862))) return true;
+        if (DeCategorie(r, {407, 405}) && (EstLexie(r, lexie::mois) || UnSensATrait(r, 1862))) return true;
     }
-    if (h->EstLexie(726)) {
+    if (h->EstLexie(lexie::heure)) {
         if (FilsGauche(n, 197) != nullptr) return true;
         SArbre* d = FilsGauche(n, 110);
         if (AvecNoyau(d) && (d->EstCardinal() || EstDeterminantATrait1064Singulier(d))) return true;
@@ -88,7 +90,7 @@ bool EstExcluSansParent(const typLien* lien, SArbre* n, const Mot* h)
         SArbre* r = FilsDroit(n, 137);
         SArbre* i = n->DonneIntroducteur();
         if (r != nullptr && n->EstImmediatementAvant(r) && ATraitSemantique(r, 1641) &&
-            (EstLexie(i, 166) || EstLexie(i, 335)))
+            (EstLexie(i, lexie::enPreposition) || EstLexie(i, lexie::surPreposition)))
             return true;
     }
     return !EstSansRestriction1191(n) || s.EstAdjectifAvecComplement82Ou84(n);
@@ -102,8 +104,8 @@ bool EstExcluSousParent(const typLien* lien, SArbre* n, const Mot* h, SArbre* p)
     if (Parmi(f, {43, 178, 191, 193, 194, 268}) || haut->maFonction == 268 ||
         (haut->monLienParent != nullptr && haut->monLienParent->maFonction == 268))
         return true;
-    if (h->EstLexie(696) && ((f == 23 && SArbre::Precede(n, p)) || f == 182 || EstLexie(FilsGauche(n, 110), 510) ||
-                             EstCategorie(FilsGauche(n, 138), 73)))
+    if (h->EstLexie(lexie::fois) && ((f == 23 && SArbre::Precede(n, p)) || f == 182 ||
+                                     EstLexie(FilsGauche(n, 110), 510) || EstCategorie(FilsGauche(n, 138), 73)))
         return true;
     if (h->DonneCategorie() == 53 && h->ATrait(1068) && f == 110 && FilsDroit(p, 204) != nullptr) return true;
     if (DonneServicesReglesPhrase().EstLieAFonction189(n, p)) return true;
@@ -113,8 +115,8 @@ bool EstExcluSousParent(const typLien* lien, SArbre* n, const Mot* h, SArbre* p)
                 (EstCategorie(p, 45) && DonneServicesReglesPhrase().NoyauATrait1172Ou1173Ou1174(p)));
     if (h->EstLexie(230)) {
         SArbre* x = nullptr;
-        return EstLexie(p, 792) && f == 36 && n->FonctionsFilsParmi(&x, nullptr, false, 110) && x != nullptr &&
-               NoyauATrait1072DeValeur16Singulier(x);
+        return EstLexie(p, 792) && f == 36 && n->FonctionsFilsParmi(&x, nullptr, false, fonction::determinant) &&
+               x != nullptr && NoyauATrait1072DeValeur16Singulier(x);
     }
     if (h->EstLexie(1017)) {
         SArbre* s = Fils(p, 57);

@@ -18,6 +18,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -132,7 +133,7 @@ void VerifieGenreDuPronomJe(const typLien* lien)
 
 void VerifieAccordAvecAir(SArbre* n, const typLien* lien)
 {
-    if (!EstLexie(n, 110)) return;
+    if (!EstLexie(n, lexie::avoir)) return;
     SArbre* o = FilsDroit(n, 74);
     if (!EstLexie(o, 397)) return;
     const int32_t determinant[] = {110};
@@ -175,14 +176,15 @@ void VerifieBienvenue(SArbre* n, uint16_t fonction)
 
 void VerifieImproprieteTousLesLexie696(SArbre* n, SArbre* /*determinant*/, const typLien* /*lien*/)
 {
-    if (!EstLexie(n, 696)) return;
+    if (!EstLexie(n, lexie::fois)) return;
     SArbre* x = PremierSiTousParmi(n, 110, {110, 85});
-    if (!AvecNoyau(x) || !(EstLexie(x, 348) || EstCategorie(x, 69) || EstCategorie(x, 71))) return;
+    if (!AvecNoyau(x) || !(EstLexie(x, lexie::unDeterminant) || EstCategorie(x, 69) || EstCategorie(x, 71))) return;
     SArbre* r = FilsDroit(n, 85);
     if (!EstNomTrait548AvecIntroducteurEtDeterminant(r)) return;
     SArbre* i = FilsGauche(r, 223);
     SArbre* y = PremierSiTousParmi(r, 110, {110, 223});
-    if (!EstLexie(i, 263) || !AvecNoyau(y) || EstLexie(y, 1137) || !(EstCategorie(y, 69) || EstCategorie(y, 71)))
+    if (!EstLexie(i, lexie::par) || !AvecNoyau(y) || EstLexie(y, lexie::unNombre) ||
+        !(EstCategorie(y, 69) || EstCategorie(y, 71)))
         return;
     const char* w = FormeDeTout(r);
     Remarque(i, kImproprieteTousLesLexie696, [&](typContexte& c) { ComposeImproprieteTousLesLexie696(c, r, w, y, r); });
@@ -194,11 +196,11 @@ void VerifieImproprieteTousLesDevantNom(SArbre* n, SArbre* d, const typLien* lie
         !n->DonneNoyau()->ATraitSemantiqueQualifie(1862, 0) || !ATrait(n, 556))
         return;
     SArbre* x = PremierSiTousParmi(n, 197, {197, 110, 224});
-    if (!AvecNoyau(x) || EstLexie(x, 1137) || FilsGauche(x, 232) != nullptr) return;
+    if (!AvecNoyau(x) || EstLexie(x, lexie::unNombre) || FilsGauche(x, 232) != nullptr) return;
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 2)) return;
     if (SArbre* g = G(lien)) {
         const uint16_t f = lien->maFonction;
-        if (f != 52 && f != 53 && f != 58 && !(f == 85 && EstLexie(g, 696))) return;
+        if (f != 52 && f != 53 && f != 58 && !(f == 85 && EstLexie(g, lexie::fois))) return;
     }
     SArbre* p = FilsGauche(n, 224);
     if (!AvecNoyau(p)) return;
@@ -214,11 +216,11 @@ namespace {
 const char* FragmentDeDegre(SArbre* n, SArbre* q)
 {
     if (q != nullptr) {
-        if (EstLexie(q, 277) || EstLexie(q, 826)) return " au plus haut degré"_mr;
-        if (EstLexie(q, 234)) return " au plus bas degré"_mr;
+        if (EstLexie(q, lexie::plus) || EstLexie(q, 826)) return " au plus haut degré"_mr;
+        if (EstLexie(q, lexie::moins)) return " au plus bas degré"_mr;
         return " à l’extrême"_mr;
     }
-    if (EstLexie(n, 950) || EstLexie(n, 951)) return "au pire degré"_mr;
+    if (EstLexie(n, lexie::pire) || EstLexie(n, 951)) return "au pire degré"_mr;
     if (EstLexie(n, 822)) return "au meilleur degré"_mr;
     return "au plus bas degré"_mr;
 }

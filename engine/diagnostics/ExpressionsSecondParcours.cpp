@@ -18,6 +18,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::DonneTempsVerbe is
@@ -164,7 +166,7 @@ void VerifieSingulierExpression391(SArbre* n, SArbre* d, SArbre* c)
 {
     if (!AvecNoyau(n) || !AvecNoyau(d) || !Contigus(d, n)) return;
     const bool devant = EstCardinalPlurielDeValeur(n) || NoyauATrait1082(n) ||
-                        (EstLexie(n, 1148) && NoyauATrait1066EtNombre(d, 1)) ||
+                        (EstLexie(n, lexie::veille) && NoyauATrait1066EtNombre(d, 1)) ||
                         (ATraitSemantique(n, 1711) && (FilsGauche(n, 197) != nullptr || FilsGauche(n, 116) != nullptr));
     if (!devant || !AvecNoyau(c) || c->DonneCategorie() != 391 || !ATrait(c, 1175)) return;
     if (c->DonneDebut() != n->DonneFinNoyau() || !FinitSansFilsDroits(c, false)) return;
@@ -182,7 +184,7 @@ void VerifieDeterminantSingulier(SArbre* n, SArbre* d)
     const bool lexie765 = EstLexie(n, 765);
     if (!lexie765 && !(EstLexie(n, 797) && AvecNoyau(d) && NoyauATrait1066EtNombre(d, 1))) return;
     SArbre* r = AvecMot(FilsDroit(n, lexie765 ? 108 : 85));
-    if (r == nullptr || r->DonneCategorie() != 407 || !EstLexie(r, 338)) return;
+    if (r == nullptr || r->DonneCategorie() != 407 || !EstLexie(r, lexie::temps)) return;
     SArbre* x = AvecMot(FilsGauche(r, 110));
     if (x == nullptr || !ATrait(x, 1066) || !Contigus(x, r)) return;
     if (r->DonneNombre() == 1 && x->DonneNombre() == 1) return;
@@ -196,7 +198,7 @@ void VerifieSingulierApresExpression407(SArbre* n)
     if (!AvecNoyau(n) || n->DonneCategorie() != 407 || !n->AAutreLectureMemeEtendue(&EstLexie826, nullptr)) return;
     SArbre* e = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsParmi(&e, &marque, false, 110, 227) || !AvecNoyau(e)) return;
+    if (!n->FonctionsFilsParmi(&e, &marque, false, fonction::determinant, 227) || !AvecNoyau(e)) return;
     if (!NoyauATrait1072EtTrait442DeValeur32(e) || e->DonneNombre() != 2) return;
     AccordeEnNombre(e, 1, false);
     Remarque(e, kSingulierApresExpression, [&](typContexte& c) { ComposeSingulierApresExpression(c, Designe(e)); });
@@ -204,7 +206,7 @@ void VerifieSingulierApresExpression407(SArbre* n)
 
 void VerifieQuelqueTemps(SArbre* n, SArbre* d)
 {
-    if (!EstLexie(n, 338) || !EstLexie(d, 307) || !Contigus(d, n)) return;
+    if (!EstLexie(n, lexie::temps) || !EstLexie(d, lexie::quelqueDeterminant) || !Contigus(d, n)) return;
     if (d->DonneNombre() == 1 || n->DonneNombre() == 1) return;
     SArbre* y = AvecMot(n->DonneFilsParmi(138, 137));
     if (y != nullptr && y->DonneNombre() == 2) return;
@@ -232,7 +234,7 @@ void VerifieConditionnelApresSubordonnee58(SArbre* n)
     bool marque = false;
     SArbre* k = AvecMot(FilsGauche(n, 58));
     if (k != nullptr) {
-        if (!k->FonctionsFilsParmi(&t, &marque, true, 110, 224)) return;
+        if (!k->FonctionsFilsParmi(&t, &marque, true, fonction::determinant, 224)) return;
     } else {
         bool sansEtendue = false;
         bool troisieme = false;
@@ -243,11 +245,13 @@ void VerifieConditionnelApresSubordonnee58(SArbre* n)
             return AvecNoyau(x) && ATrait(x, 1072) && ValeurTrait442(x) != 1;
         };
         t = nullptr;
-        const bool premier =
-            k->FonctionsFilsParmi(&t, &marque, true, 110, 224, 294) && !troisieme && determinantDeValeur(t);
+        const bool premier = k->FonctionsFilsParmi(&t, &marque, true, fonction::determinant, 224, 294) && !troisieme &&
+                             determinantDeValeur(t);
         if (!premier) {
             t = nullptr;
-            if (!k->FonctionsFilsParmi(&t, &marque, true, 110, 224, 294, 295) || !determinantDeValeur(t)) return;
+            if (!k->FonctionsFilsParmi(&t, &marque, true, fonction::determinant, 224, 294, 295) ||
+                !determinantDeValeur(t))
+                return;
         }
     }
     if (!AvecNoyau(t) || !ATrait(t, 1072) || !EstLexie(k, 952)) return;
@@ -268,11 +272,13 @@ void VerifieConditionnelDansConstruction(SArbre* n)
     Coordonnant* k = CommeCoordination(n);
     if (k == nullptr || k->DonneIndiceCoordonne() != 0) return;
     SArbre* c = AvecMot(k->DonneNoeudDesFils());
-    if (c == nullptr || !EstLexie(c, 185)) return;
+    if (c == nullptr || !EstLexie(c, lexie::etre)) return;
     SArbre* v = AvecMot(c->DonneNoeudVerbal());
     SArbre* s = nullptr;
     bool marque = false;
-    if (!c->FonctionsFilsParmi(&s, &marque, true, 45, 270, 47) || !AvecNoyau(s) || v == nullptr) return;
+    if (!c->FonctionsFilsParmi(&s, &marque, true, fonction::attributDuSujet, fonction::sujet, fonction::auxiliaire) ||
+        !AvecNoyau(s) || v == nullptr)
+        return;
     if ((Temps(v) & 1) == 0 || (Modes(v) & 4) == 0 || !SujetEstPronom113PremierePersonneSingulier(c)) return;
     if (!EstCategorie(s, 109) || s->DonneNombre() != 1) return;
     const uint16_t personnes = s->DonnePersonnes();
@@ -289,8 +295,8 @@ void VerifieAuxCrochets(const typLien* lien)
     SArbre* n = lien != nullptr ? AvecMot(lien->monNoeud) : nullptr;
     SArbre* p = lien != nullptr && lien->monLienParent != nullptr ? AvecMot(lien->monLienParent->monNoeud) : nullptr;
     if (n == nullptr || p == nullptr || n->DonneNombre() != 1) return;
-    const bool vivre = EstLexie(p, 357);
-    if (!vivre && !EstLexie(p, 185)) return;
+    const bool vivre = EstLexie(p, lexie::vivre);
+    if (!vivre && !EstLexie(p, lexie::etre)) return;
     if (!n->IntroducteurEstDeCategorie(5)) return;
     AccordeEnNombre(n, 2, false);
     Remarque(n, kAuxCrochets, [&](typContexte& c) { ComposeAuxCrochets(c, vivre ? "vivre" : "être"_mr); });
@@ -324,9 +330,10 @@ void VerifieNomDeMoisPluriel(SArbre* n)
     if (!AvecNoyau(n) || n->DonneNombre() != 2) return;
     SArbre* d = AvecMot(FilsGauche(n, 110));
     if (d != nullptr && !d->EstCardinal()) return;
-    const bool mai = EstLexie(n, 794);
+    const bool mai = EstLexie(n, lexie::mai);
     SArbre* i = n->DonneIntroducteur();
-    const bool introduit = EstLexie(i, 2) || EstLexie(i, 1) || EstLexie(i, 166) || EstLexie(i, 284);
+    const bool introduit = EstLexie(i, lexie::de) || EstLexie(i, lexie::aPreposition) ||
+                           EstLexie(i, lexie::enPreposition) || EstLexie(i, lexie::pour);
     if (!introduit && mai) return;
     if (introduit && !mai) AccordeEnNombre(n, 1, false);
     ValeursDetection v = kNomDeMoisPluriel;
@@ -338,7 +345,7 @@ void VerifieNomDeMoisPluriel(SArbre* n)
 
 void VerifiePlurielExpression(SArbre* n, SArbre* d)
 {
-    if (!EstLexie(n, 757) && !EstLexie(n, 338)) return;
+    if (!EstLexie(n, 757) && !EstLexie(n, lexie::temps)) return;
     if (!EstLexie(FilsDroit(n, 204), 520) || !AvecNoyau(d) || !ATrait(d, 1068)) return;
     if ((n->DonneNombre() == 2 && d->DonneNombre() == 2) || !Contigus(d, n)) return;
     SArbre* premier = nullptr;
@@ -353,7 +360,7 @@ void VerifiePlurielExpression(SArbre* n, SArbre* d)
 void VerifieParSignifiantChaque(SArbre* /*noeud*/, SArbre* c, SArbre* i)
 {
     if (!AvecNoyau(c) || !c->DonneNoyau()->ATraitSemantiqueQualifie(1862, 0)) return;
-    if (!EstLexie(i, 263) || c->ADeterminant()) return;
+    if (!EstLexie(i, lexie::par) || c->ADeterminant()) return;
     if (!c->EstNombreVariable() || c->DonneNombre() == 1 || !Contigus(i, c)) return;
     AccordeEnNombre(c, 1, false);
     Remarque(c, kParSignifiantChaque, [&](typContexte& x) { ComposeParSignifiantChaque(x, Designe(c), Designe(c)); });
@@ -361,14 +368,14 @@ void VerifieParSignifiantChaque(SArbre* /*noeud*/, SArbre* c, SArbre* i)
 
 void VerifieSingulierExpression338(SArbre* n, SArbre* d)
 {
-    if (!EstLexie(n, 338) || !AvecNoyau(d) || !ATrait(d, 1066)) return;
+    if (!EstLexie(n, lexie::temps) || !AvecNoyau(d) || !ATrait(d, 1066)) return;
     SArbre* x = FilsGauche(n, 138);
     if (!EstLexie(x, 226)) return;
     if (n->DonneNombre() == 1 && d->DonneNombre() == 1 && x->DonneNombre() == 1) return;
     if (!Contigus(d, x) || !Contigus(x, n)) return;
     SArbre* premier = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsGauchesParmi(&premier, &marque, true, 110, 138)) return;
+    if (!n->FonctionsFilsGauchesParmi(&premier, &marque, true, fonction::determinant, 138)) return;
     AccordeEnNombre(d, 1, false);
     AccordeEnNombre(x, 1, false);
     AccordeEnNombre(n, 1, false);

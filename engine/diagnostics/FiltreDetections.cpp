@@ -9,6 +9,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typMessageDetection.h"
 
@@ -56,15 +58,15 @@ bool TesteNumero(int numero, SArbre* n, const typLien* lien, const typNoeudFiltr
     SArbre* noeudLien = lien != nullptr && lien->monNoeud != nullptr ? lien->monNoeud : n;
     const uint16_t fonctionLien = lien != nullptr ? lien->maFonction : 0;
     if (numero >= 48 && numero <= 51) {
-        SArbre* sujet = n->DonneFilsGaucheDeFonction(270);
+        SArbre* sujet = n->DonneFilsGaucheDeFonction(fonction::sujet);
         if (sujet != nullptr && sujet->DonneCategorie() == 113) return true;
         return ConditionFiltreSujet(e, s);
     }
     if (numero >= 55 && numero <= 64) {
-        SArbre* auxiliaire = n->DonneFilsGaucheDeFonction(47);
+        SArbre* auxiliaire = n->DonneFilsGaucheDeFonction(fonction::auxiliaire);
         if (mot != nullptr && mot->DonneCategorie() == 205 && auxiliaire != nullptr &&
-            auxiliaire->DonneNoyau() != nullptr && auxiliaire->DonneNoyau()->EstLexie(110)) {
-            SArbre* complement = n->DonneFilsDroitDeFonction(74);
+            auxiliaire->DonneNoyau() != nullptr && auxiliaire->DonneNoyau()->EstLexie(lexie::avoir)) {
+            SArbre* complement = n->DonneFilsDroitDeFonction(fonction::objetDirect);
             if (complement != nullptr && complement->EstVerbe() && mot->ATrait(1276)) return true;
             if (n->DonneCategorie() == 493) return true;
         }

@@ -9,6 +9,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations of the word and the node under their names here:
@@ -127,7 +129,7 @@ bool SelonCode(uint16_t code, bool sens, const typLien* lien)
             if (EstLexie(tete, 881)) return Nombre(noeud) == 2;
             return true;
         case 165: {
-            SArbre* fils85 = EstLexie(tete, 830) ? noeud->DonneFilsDroitDeFonction(85) : nullptr;
+            SArbre* fils85 = EstLexie(tete, lexie::ministere) ? noeud->DonneFilsDroitDeFonction(85) : nullptr;
             if (fils85 == nullptr) return true;
             const Mot* mot = fils85->DonneNoyau();
             return mot == nullptr || !mot->FormeCommenceParMajuscule();
@@ -182,9 +184,9 @@ bool EstAnglicismeDeSensPlausible(const typLien* lien)
                                 (EstDeCategorie(fils85, 405) && tete85 != nullptr &&
                                  (tete85->ATraitSemantique(1847) || tete85->ATraitSemantiqueQualifie(1645, 0)))))
         return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
-    if (tete->EstLexie(833) &&
-        (NoyauEstLexie307Ou961OuCategorieDeClasse583(determinant) || noeud->DonneFilsGaucheDeFonction(197) != nullptr))
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (tete->EstLexie(833) && (NoyauEstLexie307Ou961OuCategorieDeClasse583(determinant) ||
+                                noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr))
         return false;
     if (tete->EstLexie(942) && determinant != nullptr && determinant->DonneNoyau() != nullptr &&
         !determinant->DonneNoyau()->ATrait(1072))

@@ -12,6 +12,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: Mot::ATrait337A345 is
@@ -52,7 +53,7 @@ void VerifieLigneDeLettre(SArbre* n, uint16_t fonction)
     SArbre* z = FilsDroit(n, 193);
     if (!(n->DonneCategorie() == 293 && Fils(n, 176) == nullptr)) {
         if (!NoyauTrait1177OuTitreAvecNom(n) || z == nullptr || !TousFilsParmi(n, false, true, {138})) return;
-        if (t != nullptr && !EstLexie(t, 515)) return;
+        if (t != nullptr && !EstLexie(t, lexie::cher)) return;
     }
     if (!TousFilsParmi(n, true, false, {193, 194, 39, 294})) return;
     SArbre* v = FilsDroit(n, 294);
@@ -109,7 +110,7 @@ void VerifieAQuiDeDroit(SArbre* n, uint16_t fonction)
 
 void VerifieFormuleGrandPlaisir(SArbre* n)
 {
-    if (!EstLexie(n, 189)) return;
+    if (!EstLexie(n, lexie::faire)) return;
     SArbre* s = FilsGauche(n, 270);
     SArbre* o = Fils(n, 74);
     if (s == nullptr || !NoyauEstLexie200MasculinSingulier(s) || !EstLexie(o, 957) || Fils(n, 77) == nullptr) return;
@@ -121,9 +122,9 @@ void VerifieFormuleGrandPlaisir(SArbre* n)
 
 void VerifieFormuleDeSentiment(SArbre* n)
 {
-    const char* f = EstLexie(n, 666)   ? "\vGl’expression de\vg"_mr
-                    : EstLexie(n, 428) ? "\vGl’assurance de\vg"_mr
-                                       : nullptr;
+    const char* f = EstLexie(n, lexie::expression)  ? "\vGl’expression de\vg"_mr
+                    : EstLexie(n, lexie::assurance) ? "\vGl’assurance de\vg"_mr
+                                                    : nullptr;
     if (f == nullptr) return;
     SArbre* r = FilsDroit(n, 85);
     if (!DeCategorie(r, {407}) || !ATrait(r, 1126) || !ATrait(r, 1115)) return;

@@ -16,6 +16,8 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -141,7 +143,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
         ecrire.LesDeux();
         return;
     }
-    if (h->EstLexie(1137)) {
+    if (h->EstLexie(lexie::unNombre)) {
         if (n->ADeterminant() || n->DonneIntroducteur() != nullptr) return;
         ecrire.Nombre(1);
         if (impose) n->ImposeNombre(1);
@@ -160,7 +162,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
         }
         return;
     }
-    if (SArbre* e = n->DonneFilsDeFonction(184); e != nullptr && e->DonneNoyau() != nullptr) {
+    if (SArbre* e = n->DonneFilsDeFonction(fonction::montant); e != nullptr && e->DonneNoyau() != nullptr) {
         EtablisDepuisSource(n, h, e, ecrire);
         return;
     }
@@ -301,7 +303,7 @@ void AppliqueReglagesVous(const typCadreNoeud* lien)
     const _Pronoms& reglages = DonneReglagesPredicats().pronoms;
     AppliqueReglageGenre(n, reglages.genreVous);
     const uint8_t v = reglages.nombreVous;
-    if (n->DonneNoyau()->EstLexie(1168)) {
+    if (n->DonneNoyau()->EstLexie(lexie::vousMeme)) {
         if (v == 1 && n->DonneNombre() == 2)
             CorrigeNombreMeme(n, 1, &ComposeVousMemeSingulier, kVousMemeSingulier);
         else if (v == 2 && n->DonneNombre() == 1)
@@ -324,7 +326,7 @@ void AppliqueReglagesNous(const typCadreNoeud* lien)
     const _Pronoms& reglages = DonneReglagesPredicats().pronoms;
     AppliqueReglageGenre(n, reglages.genreNous);
     const uint8_t v = reglages.nombreNous;
-    if (n->DonneNoyau()->EstLexie(883)) {
+    if (n->DonneNoyau()->EstLexie(lexie::nousMeme)) {
         if (v == 1 && n->DonneNombre() == 2)
             CorrigeNombreMeme(n, 1, &ComposeNousMemeSingulier, kNousMemeSingulier);
         else if (v != 1 && n->DonneNombre() == 1)

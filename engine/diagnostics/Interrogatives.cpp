@@ -11,6 +11,8 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: the verb node's flag word is the
@@ -57,7 +59,7 @@ void VerifieQuestionIndirecte(SArbre* n, SArbre* p, uint16_t f, bool drapeauParc
     if (!drapeauParcours) return;
     typContexte contexte;
     if (AMarques(n, kEstCeQueHorsQuestion)) {
-        SArbre* e = n->DonneFilsDeFonction(141);
+        SArbre* e = n->DonneFilsDeFonction(fonction::question);
         if (!AvecNoyau(e)) {
             ComposeEstCeQueIndirecteAEnlever(contexte);
             SignaleAvecValeurs(n, kEstCeQueIndirecteAEnlever, contexte);
@@ -89,7 +91,7 @@ void VerifieQuestionDirecte(SArbre* n, const typLien* lien, uint16_t f)
     if (!AMarques(n, kQuestionDirecte) || AMarques(n, kMarqueInversion) || n->DonneModes() == 16) return;
     if (!Parmi(f, {0, 51, 211, 212})) return;
     SArbre* q = n->DonneFilsSatisfaisant(&EstMotInterrogatif);
-    SArbre* s = n->DonneFilsDeFonction(270);
+    SArbre* s = n->DonneFilsDeFonction(fonction::sujet);
     if (!AvecNoyau(q) || !AvecNoyau(s)) return;
     SArbre* verbal = n->DonneNoeudVerbal();
     if (verbal == nullptr || !SArbre::Precede(s, verbal)) return;
@@ -112,13 +114,14 @@ void VerifieQuestionDirecte(SArbre* n, const typLien* lien, uint16_t f)
     SArbre* r = FilsDroit(n, 219);
     const bool finale = ATrait(r, 1233);
     const bool conjonction = q->DonneNoyau()->ExisteAutreLectureDeCategorie(174);
-    const bool ou = EstLexie(q, 256);
+    const bool ou = EstLexie(q, lexie::ouRelatif);
     if (!finale && (conjonction || (ou && DonneServicesReglesPhrase().SansMarqueQuestion(q)))) {
         if (conjonction) {
             PondereRacineDuLien(n, lien, 80);
             return;
         }
-        if (EstLexie(n, 1166) && n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 35, 166, 134, 57, 219, 160))
+        if (EstLexie(n, lexie::vouloir) &&
+            n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 35, 166, fonction::elementIncident, 57, 219, 160))
             return;
         ComposeOuPointFinal(contexte);
         Signale(q, kOuPointFinal, extra, contexte);
@@ -130,7 +133,7 @@ void VerifieQuestionDirecte(SArbre* n, const typLien* lien, uint16_t f)
     }
     const uint16_t ks = s->DonneCategorie();
     if (ks == 113 || ks == 122) {
-        if (EstLexie(s, 202)) {
+        if (EstLexie(s, lexie::je)) {
             ComposeSujetJeAInverser(contexte);
             Signale(s, kSujetJeAInverser, extra, contexte);
         } else {

@@ -11,6 +11,8 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -46,7 +48,8 @@ constexpr bool HorsDe(uint16_t x, uint16_t xFige)
 
 bool TestNombre(const Mot* mot)
 {
-    return HorsDe(mot->DonneNombreCourant(), mot->DonneNombreFige()) || mot->EstLexie(2) || mot->EstLexie(1);
+    return HorsDe(mot->DonneNombreCourant(), mot->DonneNombreFige()) || mot->EstLexie(lexie::de) ||
+           mot->EstLexie(lexie::aPreposition);
 }
 
 bool TestPersonne(const Mot* mot)
@@ -162,7 +165,7 @@ void CalculeDrapeauxDetection(Mot* mot)
                  !mot->EstCategorie(51)))
                 bits |= 0x001F;
             if (t == 21 || t == 22 || t == 52 || t == 58) {
-                if (mot->EstLexie(310) && mot->ANiveau1A4()) bits |= 0x0020;
+                if (mot->EstLexie(lexie::qui) && mot->ANiveau1A4()) bits |= 0x0020;
                 if (t == 21) bits |= 0x1000;
             }
         }
@@ -226,15 +229,17 @@ uint16_t DonneNoMessage(Mot* mot, const typLien* lien, uint16_t numero, uint8_t 
     // The word consulted: for «le» or «la» after a hyphen, the word of the
     // parent node that it stands beside.
     Mot* w = mot;
-    const bool casParticulier = (mot->EstLexie(1) || mot->EstLexie(2)) && mot->AEtatInitialBit0() && mot->AEtatBit0();
+    const bool casParticulier =
+        (mot->EstLexie(lexie::aPreposition) || mot->EstLexie(lexie::de)) && mot->AEtatInitialBit0() && mot->AEtatBit0();
     if (casParticulier && lien != nullptr && lien->monLienParent != nullptr &&
         lien->monLienParent->monNoeud != nullptr) {
         SArbre* parent = lien->monLienParent->monNoeud;
-        SArbre* fils = parent->DonneFilsGaucheDeFonction(110);
+        SArbre* fils = parent->DonneFilsGaucheDeFonction(fonction::determinant);
         if (fils == nullptr) fils = parent->DonneFilsGaucheDeFonction(121);
         if (fils != nullptr && fils->DonneNoyau() != nullptr)
             w = fils->DonneNoyau();
-        else if (fils == nullptr && mot->EstLexie(2) && lien->maFonction == 115 && parent->DonneNoyau() != nullptr)
+        else if (fils == nullptr && mot->EstLexie(lexie::de) && lien->maFonction == 115 &&
+                 parent->DonneNoyau() != nullptr)
             w = parent->DonneNoyau();
     }
     // The variants stay within 1 to 13: a mask holding both values counts

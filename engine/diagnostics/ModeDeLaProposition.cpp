@@ -17,6 +17,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::DonneTempsVerbe is
@@ -57,7 +58,7 @@ bool ConditionnelApresSi(SArbre* n, SArbre* p, bool& suite)
     suite = false;
     SArbre* o = Fils(n, 74);
     if (Modes(n) != 4 || !EstVerbe(p)) return true;
-    if (EstLexie(n, 154) && (n->AMarque(0x100) || p->AMarque(0x100)) &&
+    if (EstLexie(n, lexie::devoir) && (n->AMarque(0x100) || p->AMarque(0x100)) &&
         (o == nullptr || (EstVerbe(o) && Modes(o) == 16) ||
          (NoyauEstPronom148Singulier(o) && (o->DonneGenre() & 1) != 0))) {
         suite = true;
@@ -135,7 +136,8 @@ void VerifieModeApresSi(SArbre* n, SArbre* v, SArbre* c, uint16_t f, SArbre* p)
             else
                 Remarque(v, kSiIndicatif, [](typContexte& x) { ComposeSiIndicatif(x); });
         }
-        if (EstLexie(c, 327) && Temps(v) == 2 && (m == 1 || (m == 2 && n->EstFormeComposee())) && EstVerbe(p)) {
+        if (EstLexie(c, lexie::siConjonction) && Temps(v) == 2 && (m == 1 || (m == 2 && n->EstFormeComposee())) &&
+            EstVerbe(p)) {
             SArbre* pv = p->DonneNoeudVerbal();
             if (Temps(pv) == 4 && Modes(pv) == 1 && !ATrait(FilsGauche(pv, 95), 1363))
                 DonneServicesReglesPhrase().VerifieVerbeAuConditionnel(pv, true);

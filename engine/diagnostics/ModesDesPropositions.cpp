@@ -10,6 +10,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations of the word under their names here: Mot::IndicateurEgalUn
@@ -96,7 +97,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     const VerbeComplement k{v, c, gi};
     const char* fin = w ? " dans ce contexte." : ".";
 
-    if (EstLexie(g, 320) && (Modes(g) & 2) != 0 && g->AMarque(0x100)) {
+    if (EstLexie(g, lexie::savoir) && (Modes(g) & 2) != 0 && g->AMarque(0x100)) {
         if (s) return;
         typContexte contexte;
         ComposeComplementSubjonctifApresSavoir(contexte, c);
@@ -105,11 +106,11 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
         SignaleAvecValeurs(v, kComplementSubjonctifApresSavoir, contexte);
         return;
     }
-    if (EstLexie(g, 557) && g->AMarque(0x10)) {
+    if (EstLexie(g, lexie::convenir) && g->AMarque(0x10)) {
         for (uint16_t f : {47, 48, 49}) {
             SArbre* fils = g->DonneFilsGaucheDeFonction(f);
             if (fils == nullptr) break;
-            if (EstLexie(fils, 185)) return;
+            if (EstLexie(fils, lexie::etre)) return;
         }
     }
     bool negatif = false, interrogatif = false, imperatif = false;
@@ -149,7 +150,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
         return;
     }
     if (a(2335)) {
-        if (!EstLexie(g, 656) && !(EstLexie(g, 694) && FilsGauche(g, 263) != nullptr)) return;
+        if (!EstLexie(g, lexie::esperer) && !(EstLexie(g, 694) && FilsGauche(g, 263) != nullptr)) return;
         if (s)
             k.Remarque(kComplementIndicatifSubjonctifPermis,
                        [&](typContexte& t) { ComposeComplementIndicatifSubjonctifPermis(t, c, gi, gi); });
@@ -157,7 +158,7 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
     }
     if (a(2334)) {
         if (m == 1 || m == 4 || (m == 2 && Temps(v) == 2)) return;
-        if (EstLexie(g, 557) && !g->EstFormeComposee())
+        if (EstLexie(g, lexie::convenir) && !g->EstFormeComposee())
             k.Impose(1, kComplementIndicatifApresConvenir,
                      [&](typContexte& t) { ComposeComplementIndicatifApresConvenir(t, c); });
         else if (a(2340) || a(2341) || a(2350) || a(2351)) {
@@ -182,11 +183,11 @@ void VerifieModeDuVerbeComplement(SArbre* gouverneur, const typLien* lien, SArbr
         return;
     }
     if (a(2339) && !s) {
-        if (EstLexie(complement, 185) && EstPresentIndicatif3eSingulierArbre(complement) &&
+        if (EstLexie(complement, lexie::etre) && EstPresentIndicatif3eSingulierArbre(complement) &&
             complement->AAutreLectureMemeEtendue(&AvecTraitAutreLecture110AuSubjonctif, nullptr))
             PondereRacineDuLien(complement, lien, 80);
         typContexte contexte;
-        if (!EstLexie(g, 557) || g->EstFormeComposee()) {
+        if (!EstLexie(g, lexie::convenir) || g->EstFormeComposee()) {
             ComposeComplementSubjonctif(contexte, c, gi, fin);
             if (AbaissePoidsImparfaitSansAuxiliaire(complement, v, lien)) ComposeNoteReformulationAuxiliaire(contexte);
             v->ImposeMode(2);
@@ -214,7 +215,7 @@ void Demande(SArbre* verbe, SArbre* introducteur, void (*compose)(typContexte&, 
 // word whose passé antérieur may be a conditionnel passé.
 void TesteIntroducteur(const typLien* lien, SArbre* k, SArbre* v, SArbre* i, uint16_t m)
 {
-    if (!EstLexie(i, 293) && !EstLexie(i, 787)) {
+    if (!EstLexie(i, 293) && !EstLexie(i, lexie::lorsque)) {
         if (EstPasseSimplePersonne4Lexie110(k, v)) SignalePasseAnterieurOuConditionnel(k, v, true);
         return;
     }
@@ -351,7 +352,7 @@ void RegleModeEtTempsDuVerbe(const typLien* lien, uint8_t /*ignore*/)
             v->ImposeMode(8);
         } else if (mot->ANiveau1() && mot->DonneRang() == 11 && v->DonneNombre() == 1) {
             v->ImposeMode(2);
-        } else if (!(mot->EstLexie(154) && (v->DonneModes() & 3) == 3 && (v->DonneTemps() & 0x12) == 0x12)) {
+        } else if (!(mot->EstLexie(lexie::devoir) && (v->DonneModes() & 3) == 3 && (v->DonneTemps() & 0x12) == 0x12)) {
             const bool garde = (f & 2) != 0 && v->EstVerbe() && v->DonneCategorie() == 322 &&
                                v->DonneFilsGaucheDeFonction(96) != nullptr;
             if (!garde) v->ImposeMode(1);
@@ -367,7 +368,7 @@ bool EstAuFuturOuInfinitifApresLexie104(const typLien* lien)
     if (!AvecNoyau(n)) return false;
     if (n->DonneModes() != 16) return Temps(n->DonneNoeudVerbal()) == 4;
     SArbre* g = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-    return EstLexie(g, 104) && Modes(g) == 1 && Temps(g) == 1 && FilsDroit(g, 93) != nullptr;
+    return EstLexie(g, lexie::aller) && Modes(g) == 1 && Temps(g) == 1 && FilsDroit(g, 93) != nullptr;
 }
 
 void ExpliqueAccordParticipe(typLien* lien, SArbre* noeud, uint32_t masque, bool second)

@@ -13,6 +13,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -24,13 +26,12 @@ namespace {
 // The bit of a function's flag word that links an infinitive to the verb
 // above it; function 270 (the subject) never does.
 constexpr uint16_t kDrapeauChaineInfinitive = 2;
-constexpr uint16_t kFonctionSujet = 270;
 // Function codes beyond the flag table read as "flag clear".
 constexpr uint16_t kNbFonctions = 300;
 
 bool EstDansChaineInfinitive(uint16_t fonction)
 {
-    return fonction < kNbFonctions && fonction != kFonctionSujet &&
+    return fonction < kNbFonctions && fonction != fonction::sujet &&
            (DonneDrapeauxFonction(fonction) & kDrapeauChaineInfinitive) != 0;
 }
 
@@ -76,7 +77,7 @@ void ImposeFutur(SArbre* verbe, bool avecErreur)
 void SignalePasseAnterieurOuConditionnel(SArbre* verbe, SArbre* auxiliaire, bool conditionnel)
 {
     if (!AvecNoyau(verbe) || !AvecNoyau(auxiliaire)) return;
-    SArbre* x = verbe->DonneFilsDeFonction(48);
+    SArbre* x = verbe->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
     typContexte contexte;
     ComposePasseAnterieurDebut(contexte, auxiliaire);
     AjouteFils48(contexte, x);
@@ -89,9 +90,9 @@ void SignalePasseAnterieurOuConditionnel(SArbre* verbe, SArbre* auxiliaire, bool
 void SignaleAccentCirconflexeConditionnel(SArbre* verbe, SArbre* auxiliaire, bool conditionnel)
 {
     if (!AvecNoyau(verbe) || !AvecNoyau(auxiliaire)) return;
-    const char* remplacant =
-        EstLexie(auxiliaire, 185) ? (conditionnel ? "serait" : "était"_mr) : (conditionnel ? "aurait" : "avait");
-    SArbre* x = verbe->DonneFilsDeFonction(48);
+    const char* remplacant = EstLexie(auxiliaire, lexie::etre) ? (conditionnel ? "serait" : "était"_mr)
+                                                               : (conditionnel ? "aurait" : "avait");
+    SArbre* x = verbe->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
     typContexte contexte;
     ComposeAccentCirconflexeDebut(contexte, auxiliaire, verbe, remplacant);
     AjouteFils48(contexte, x);
@@ -167,12 +168,12 @@ bool EstPasseSimplePersonne4Lexie110(SArbre* noeud, SArbre* verbe)
 {
     return AvecNoyau(noeud) && AvecNoyau(verbe) && verbe->DonneTemps() == 8 && verbe->DonneModes() == 1 &&
            verbe->DonnePersonnes() == 4 && verbe->DonneNombre() == 1 && noeud->EstFormeComposee() &&
-           EstLexie(verbe, 110);
+           EstLexie(verbe, lexie::avoir);
 }
 
 bool EstConstructionLexie320(SArbre* noeud, bool b)
 {
-    if (!EstLexie(noeud, 320) || Fils(noeud, 77) == nullptr) return false;
+    if (!EstLexie(noeud, lexie::savoir) || Fils(noeud, 77) == nullptr) return false;
     if (!EstLexie(FilsDroit(noeud, 74), 719)) return false;
     if (Fils(noeud, 59) != nullptr || Fils(noeud, 268) != nullptr) return false;
     const bool r = DeCategorie(FilsDroit(noeud, 78), {424});
@@ -182,7 +183,7 @@ bool EstConstructionLexie320(SArbre* noeud, bool b)
 bool EstLexie1166AuxiliaireAuFutur(SArbre* noeud, bool b)
 {
     if (b && DonneReglagesPredicats().auteur.region == 3) return false;
-    if (!EstLexie(noeud, 1166)) return false;
+    if (!EstLexie(noeud, lexie::vouloir)) return false;
     SArbre* complement = FilsDroit(noeud, 74);
     if (!AvecNoyau(complement) || !complement->EstVerbe() || (complement->DonneModes() & 16) == 0) return false;
     if (noeud->DonneCategorie() == 489) return false;
@@ -194,14 +195,14 @@ bool EstPropositionLexie976Ou284(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || !SujetEstPronom113PremierePersonneSingulier(noeud)) return false;
     SArbre* f66 = FilsGauche(noeud, 66);
-    if (f66 != nullptr && (EstLexie(f66, 976) || EstLexie(FilsGauche(f66, 223), 284))) return true;
+    if (f66 != nullptr && (EstLexie(f66, 976) || EstLexie(FilsGauche(f66, 223), lexie::pour))) return true;
     SArbre* f57 = FilsGauche(noeud, 57);
-    return f57 != nullptr && EstLexie(FilsGauche(f57, 223), 284) && f57->EstFormeComposee();
+    return f57 != nullptr && EstLexie(FilsGauche(f57, 223), lexie::pour) && f57->EstFormeComposee();
 }
 
 bool EstLexie189AvantLexie715(SArbre* noeud, SArbre* autre)
 {
-    return EstLexie(noeud, 189) && EstLexie(autre, 715);
+    return EstLexie(noeud, lexie::faire) && EstLexie(autre, 715);
 }
 
 bool NoeudEstVerbeAuConditionnel(SArbre* noeud)

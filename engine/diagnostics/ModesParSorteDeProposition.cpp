@@ -18,6 +18,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -95,7 +97,7 @@ bool VerbeACompletiveVerbale(SArbre* noeud, SArbre** complement)
     SArbre* q = FilsDroit(noeud, 74);
     if (q == nullptr) return false;
     if (!NoeudEstInfinitifOuCategorie469(q)) {
-        if (!EstLexie(q, 119) && CategorieMot(q) != 119) return false;
+        if (!EstLexie(q, lexie::cela) && CategorieMot(q) != 119) return false;
         q = FilsDroit(noeud, 129);
         if (!NoeudEstInfinitifOuCategorie469(q)) return false;
     }
@@ -122,15 +124,15 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
     const uint16_t mv = v->DonneModes();
     if (x && (mv & 2) != 0 && (mv & 8) == 0 && FilsGauche(n, 96) == nullptr && FilsGauche(n, 95) == nullptr &&
         !EstIntroduitParLexie301(n)) {
-        const bool passe = (EstLexie(n, 185) && n->DonnePersonnes() == 4 && ATrait(FilsGauche(n, 45), 1275)) ||
-                           (EstLexie(n, 285) && s != nullptr && SArbre::Precede(v, s)) ||
-                           EstLexie189AvantLexie715(n, s) || (EstLexie(n, 320) && n->AMarque(0x100));
+        const bool passe = (EstLexie(n, lexie::etre) && n->DonnePersonnes() == 4 && ATrait(FilsGauche(n, 45), 1275)) ||
+                           (EstLexie(n, lexie::pouvoir) && s != nullptr && SArbre::Precede(v, s)) ||
+                           EstLexie189AvantLexie715(n, s) || (EstLexie(n, lexie::savoir) && n->AMarque(0x100));
         if (!passe) {
             if ((v->DonneTemps() & 1) != 0) {
                 if (EstSubjonctifDeSouhait(n, s, true, false)) return;
                 if (AFilsDroit219DeTrait(n, 1232, 1234) && ATrait(s, 1213) && (n->AMarque(0x2) || Modes(n) == 2))
                     return;
-                if (EstLexie(n, 185) && Modes(n) == 2) return;
+                if (EstLexie(n, lexie::etre) && Modes(n) == 2) return;
                 v->ImposeMode(1);
                 Remarque(v, kPrincipaleIndicatif, [](typContexte& t) { ComposePrincipaleIndicatif(t); });
                 return;
@@ -154,7 +156,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
         }
         SArbre* c60 = Fils(n, 60);
         SArbre* f238 = FilsDroit(n, 238);
-        if ((EstLexie(c60, 1105) || EstLexie(c60, 1110)) && !AMotNoeudFutur(f238)) {
+        if ((EstLexie(c60, lexie::tant) || EstLexie(c60, 1110)) && !AMotNoeudFutur(f238)) {
             if (SArbre* aux = n->DonneAuxiliaire()) {
                 if (Contigus(aux, c60) && Contigus(c60, n)) {
                     ConditionnelRequis(v, true);
@@ -174,7 +176,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
             ConditionnelRequis(v, false);
             return;
         }
-        if (EstLexie(n, 320)) {
+        if (EstLexie(n, lexie::savoir)) {
             if (FilsDroit(n, 24) != nullptr) return;
             SArbre* f74 = FilsDroit(n, 74);
             if (FilsGauche(n, 270) != nullptr && FilsGauche(n, 187) != nullptr && AvecNoyau(f74) && f74->EstVerbe() &&
@@ -191,7 +193,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
             SArbre* f268 = Fils(n, 268);
             SArbre* x996 = Fils(f268, 137);
             if (x996 == nullptr) x996 = Fils(f268, 138);
-            if (EstLexie(x996, 996)) ImposeFutur(v, true);
+            if (EstLexie(x996, lexie::prochain)) ImposeFutur(v, true);
         }
         return;
     }
@@ -280,7 +282,7 @@ bool DroitsDe(SArbre* n, uint16_t fonction)
 {
     SArbre* premier = nullptr;
     bool marque = false;
-    return n->FonctionsFilsDroitsParmi(&premier, &marque, false, fonction, 270);
+    return n->FonctionsFilsDroitsParmi(&premier, &marque, false, fonction, fonction::sujet);
 }
 
 // The fixed incises where the subjunctive stands («dût-il», «fût-ce»): a
@@ -289,21 +291,23 @@ bool EstInciseFigeeAuSubjonctif(SArbre* n, SArbre* v, SArbre* s)
 {
     if (!AvecNoyau(s) || !SArbre::Precede(v, s) || !s->DonneNoyau()->AEtatBit0()) return false;
     const uint16_t cs = CategorieMot(s);
-    if (EstLexie(n, 185) && cs == 122 && FilsGauche(n, 187) != nullptr && FilsDroit(n, 245) != nullptr) return true;
+    if (EstLexie(n, lexie::etre) && cs == 122 && FilsGauche(n, 187) != nullptr && FilsDroit(n, 245) != nullptr)
+        return true;
     if (cs < 108 || cs > 150) return false;
     SArbre* premier = nullptr;
     bool marque = false;
     const bool gauches =
-        (n->FonctionsFilsGauchesParmi(&premier, &marque, true, 47, 270) && n->DonneAuxiliaire() != nullptr) ||
+        (n->FonctionsFilsGauchesParmi(&premier, &marque, true, fonction::auxiliaire, fonction::sujet) &&
+         n->DonneAuxiliaire() != nullptr) ||
         RienAvantLeNoyau(n, true);
     if (!gauches) return false;
-    if (EstLexie(n, 185)) {
+    if (EstLexie(n, lexie::etre)) {
         SArbre* f45 = FilsDroit(n, 45);
         if (f45 != nullptr && (DeClasse(f45, 632) || f45->DonneCategorie() == 511) && DroitsDe(n, 45)) return true;
         if (FilsDroit(n, 55) != nullptr && DroitsDe(n, 55)) return true;
         return FilsDroit(n, 53) != nullptr && DroitsDe(n, 53);
     }
-    if (EstLexie(n, 154) || EstLexie(n, 285)) {
+    if (EstLexie(n, lexie::devoir) || EstLexie(n, lexie::pouvoir)) {
         SArbre* f74 = FilsDroit(n, 74);
         return AvecNoyau(f74) && f74->EstVerbe() && DroitsDe(n, 74);
     }
@@ -351,9 +355,9 @@ void VerifieModeApresAdjectif(const typLien* lien, SArbre* n, SArbre* v, SArbre*
     if (CategorieMot(p) == 51 && ATrait(p, 355) && n->DonneModes() == 2) {
         SArbre* audessus = lg != nullptr && lg->monLienParent != nullptr ? lg->monLienParent->monNoeud : nullptr;
         SArbre* introducteur = AvecNoyau(g) ? g->DonneIntroducteur() : nullptr;
-        const bool passe =
-            (EstLexie(g, 185) && Modes(g) == 16 && (EstLexie(introducteur, 284) || ATrait(introducteur, 1245))) ||
-            EstLexie(audessus, 191);
+        const bool passe = (EstLexie(g, lexie::etre) && Modes(g) == 16 &&
+                            (EstLexie(introducteur, lexie::pour) || ATrait(introducteur, 1245))) ||
+                           EstLexie(audessus, lexie::falloir);
         if (!passe)
             RemarqueOuTexte(v, p, 355, kAdjectifSuiviIndicatif,
                             [p](typContexte& t) { ComposeAdjectifSuiviIndicatif(t, p->DonneNoeudDesFils()); });
@@ -367,7 +371,7 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
         SArbre* premier = nullptr;
         bool marque = false;
         SArbre* determinant = Fils(p, 110);
-        if (EstLexie(p, 696) && p->FonctionsFilsParmi(&premier, &marque, false, 110, 248) &&
+        if (EstLexie(p, lexie::fois) && p->FonctionsFilsParmi(&premier, &marque, false, fonction::determinant, 248) &&
             EstLexie(determinant, 510)) {
             bool change = false;
             ImposeIndicatif(v, change);
@@ -379,7 +383,7 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
             SArbre* represente = DonneNoeudRepresente(pronom);
             SArbre* x = FilsDroit(represente, 137);
             if (x == nullptr) x = FilsGauche(represente, 138);
-            if (EstLexie(x, 996)) ImposeFutur(v, true);
+            if (EstLexie(x, lexie::prochain)) ImposeFutur(v, true);
         }
         return;
     }
@@ -392,8 +396,8 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
                          [v](typContexte& t) { ComposeRelativeIndicatif(t, v->DonneNoeudDesFils()); });
         } else {
             SArbre* a = lien != nullptr && lien->maFonction == 252 ? FilsDroit(p, 45) : p;
-            const bool imparfaitAvoir =
-                (v->DonneModes() & 2) != 0 && (v->DonneTemps() & 2) != 0 && n->EstFormeComposee() && EstLexie(n, 110);
+            const bool imparfaitAvoir = (v->DonneModes() & 2) != 0 && (v->DonneTemps() & 2) != 0 &&
+                                        n->EstFormeComposee() && EstLexie(n, lexie::avoir);
             if (a != nullptr && !AntecedentAdmetSubjonctif(n, a) && !imparfaitAvoir) {
                 const typLien* lp = lien != nullptr ? lien->monLienParent : nullptr;
                 const uint16_t fp = lp != nullptr ? lp->maFonction : 0;

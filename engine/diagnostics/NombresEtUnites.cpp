@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::DonneValeurNumerale is
@@ -69,7 +70,7 @@ SArbre* RemplaceNombreEnLettres(SArbre* m)
 
 bool EstCardinalPlurielDeValeur(SArbre* noeud)
 {
-    if (!AvecNoyau(noeud) || !noeud->EstCardinal() || EstLexie(noeud, 1137)) return false;
+    if (!AvecNoyau(noeud) || !noeud->EstCardinal() || EstLexie(noeud, lexie::unNombre)) return false;
     const uint16_t c = CategorieMot(noeud);
     return c != 70 && (c != 71 || EstEntierPositif(noeud->DonneNoyau()));
 }
@@ -88,7 +89,8 @@ bool EstNumeral8Ou15IntroduitParLexie166(SArbre* noeud)
     if (v != 8 && v != 15) return false;
     SArbre* premier = nullptr;
     const int32_t codes[] = {223};
-    return noeud->FonctionsFilsParmiV(true, &premier, nullptr, false, 1, codes) && EstLexie(premier, 166);
+    return noeud->FonctionsFilsParmiV(true, &premier, nullptr, false, 1, codes) &&
+           EstLexie(premier, lexie::enPreposition);
 }
 
 bool NoyauEstAbreviation(SArbre* noeud)
@@ -128,7 +130,7 @@ void VerifieNombreEtUnite(const typLien* lien, SArbre* d)
     }
     SArbre* m = x != nullptr ? x : y != nullptr ? y : d;
     if (mesure && !NoyauEstAbreviation(n)) {
-        if (EstLexie(n, 726) || !ATrait(n, 1294) || !AvecNoyau(m)) return;
+        if (EstLexie(n, lexie::heure) || !ATrait(n, 1294) || !AvecNoyau(m)) return;
         const int64_t v = m->DonneValeurNombre();
         if (EstCardinalPlurielDeValeur(m) && CategorieMot(m) == 71 && v != SArbre::kSansValeur && v <= 16 &&
             FilsGauche(m, 179) == nullptr)

@@ -8,6 +8,7 @@
 #include "engine/diagnostics/donnees/NotesUsageMot.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/TablesMarques.h"
 #include "engine/words/contexte/typContexte.h"
@@ -362,7 +363,7 @@ void EcrisNotesGraphieRectifiee(uint32_t* compteur, Mot* mot, bdx::TamponMemoire
     const bool compact = mode == 2;
     if (!compact) {
         CompteNote(compteur);
-        if (mot->EstLexie(767)) {
+        if (mot->EstLexie(lexie::laisser)) {
             ComposeNoteRectifieLaisser(sortie);
             return;
         }

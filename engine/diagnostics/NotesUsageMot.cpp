@@ -7,6 +7,7 @@
 #include "engine/diagnostics/donnees/NotesUsageMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot_Verbe.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TablesMarques.h"
 
 // The operations of the word under their names here: Mot::DonneTexteTrait
@@ -57,7 +58,7 @@ bool MotATraitSemantique1466(const Mot* mot)
 
 bool MotEstLexie767OuTrait2678(const Mot* mot)
 {
-    return mot != nullptr && (mot->EstLexie(767) || mot->ATrait(2678));
+    return mot != nullptr && (mot->EstLexie(lexie::laisser) || mot->ATrait(2678));
 }
 
 namespace {
@@ -244,7 +245,7 @@ void EcrisNoteFormeFautive(uint32_t* compteur, Mot* mot, bdx::TamponMemoire& sor
         (mot->DonneIndicateursFormeFautive() & 0x18) != 0) {
         ComposeNoteVerbeFautif(sortie, Ecrite(mot).Donne(), FormeCorrecteVerbe(mot).Donne());
     } else if (categorie < 42 || categorie > 150) {
-        if (mot->EstLexie(308))
+        if (mot->EstLexie(lexie::quelqueAdverbe))
             ComposeNoteAdverbeSansS(sortie, Canonique(mot).Donne());
         else if (categorie == 35 && mot->FormeLexieContientEspace())
             ComposeNoteLocutionAdverbiale(sortie);
@@ -269,13 +270,13 @@ void EcrisNoteFormeFautive(uint32_t* compteur, Mot* mot, bdx::TamponMemoire& sor
         else
             ComposeNoteEstInvariable(sortie, Canonique(mot).Donne());
     } else if (nombre == 4) {
-        if (mot->EstLexie(734))
+        if (mot->EstLexie(lexie::Himalaya))
             ComposeNoteHimalaya(sortie);
         else
             ComposeNoteSansPluriel(sortie, Canonique(mot).Donne());
-    } else if (mot->EstLexie(517)) {
+    } else if (mot->EstLexie(lexie::cheval)) {
         ComposeNotePlurielChevaux(sortie, Ecrite(mot).Donne());
-    } else if (mot->EstLexie(754)) {
+    } else if (mot->EstLexie(lexie::journal)) {
         ComposeNotePlurielJournaux(sortie, Ecrite(mot).Donne());
     } else {
         ComposeNoteFormeFautive(sortie, Ecrite(mot).Donne(), FormeConstruite(mot).Donne());

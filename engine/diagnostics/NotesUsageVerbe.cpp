@@ -5,6 +5,7 @@
 #include "engine/diagnostics/NotesUsageMot.h"
 #include "engine/diagnostics/donnees/NotesUsageMot.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the verb under their names here:
 // Mot::DonneFormeCanoniqueVerbe is Mot::DonneInfinitif,
@@ -73,14 +74,14 @@ void EcrisTypeVerbe(uint32_t* compteur, Mot* verbe, bdx::TamponMemoire& sortie)
 
 void EcrisAuxiliaireConstruction(uint32_t* /*compteur*/, Mot* verbe, bdx::TamponMemoire& sortie, uint16_t k)
 {
-    if (verbe->EstLexie(557)) {
+    if (verbe->EstLexie(lexie::convenir)) {
         if (k == 2682)
             ComposeNoteAuxAvoir(sortie);
         else if (k == 2683)
             ComposeNoteAuxEtreSoutenuOuAvoir(sortie);
         else
             ComposeNoteAuxEtre(sortie);
-    } else if (verbe->EstLexie(594)) {
+    } else if (verbe->EstLexie(lexie::demeurer)) {
         if (k == 2682)
             ComposeNoteAuxAvoir(sortie);
         else

@@ -16,6 +16,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -103,7 +104,7 @@ bool EstEntierPositif(const Mot* mot)
 bool EstNombreOuAnnee(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;
-    if (noeud->EstCardinal() && !EstLexie(noeud, 1137) && noeud->DonneValeurNombre() != 1) return true;
+    if (noeud->EstCardinal() && !EstLexie(noeud, lexie::unNombre) && noeud->DonneValeurNombre() != 1) return true;
     const uint16_t c = noeud->DonneNoyau()->DonneCategorie();
     return c == 71 || c == 76;
 }
@@ -222,7 +223,7 @@ void VerifieMajusculeApresPonctuation(SArbre* noeud, Mot* mot)
         // case (the analyser's option that also asks for it is not read).
         const int32_t ouvrant[] = {203};
         const int32_t fermant[] = {202};
-        const bool exempte = EstLexie(noeud, 166) && noeud->DonneCategorie() == 268 &&
+        const bool exempte = EstLexie(noeud, lexie::enPreposition) && noeud->DonneCategorie() == 268 &&
                              noeud->FonctionsFilsGauchesParmiV(false, nullptr, nullptr, false, 1, ouvrant) &&
                              noeud->FonctionsFilsDroitsParmiV(false, nullptr, nullptr, false, 1, fermant);
         if (!exempte) {
@@ -311,7 +312,8 @@ void VerifieDate(const typLien* lien)
         q->DonneNombre() == 1) {
         typContexte contexte;
         if (moisJour == m) {
-            ComposeQualificatifDuMoisCourant(contexte, q, j, q, o, EstLexie(q, 996) ? "prochain." : "dernier.");
+            ComposeQualificatifDuMoisCourant(contexte, q, j, q, o,
+                                             EstLexie(q, lexie::prochain) ? "prochain." : "dernier.");
             SignaleAvecValeurs(q, kQualificatifDuMoisCourant, contexte);
         } else {
             ComposeQualificatifDUnAutreMois(contexte, q, j, o, o, q);
@@ -328,7 +330,7 @@ void VerifieDate(const typLien* lien)
     if (y0 == nullptr) {
         const bool avant = moisJour < m || (moisJour == m && jourJour < jour);
         const bool avantOuMeme = moisJour < m || (moisJour == m && jourJour <= jour);
-        if (AvecNoyau(q) && EstLexie(q, 996))
+        if (AvecNoyau(q) && EstLexie(q, lexie::prochain))
             annee = avant ? anneeJour : anneeJour + 1;
         else if (AvecNoyau(q))
             annee = avantOuMeme ? anneeJour - 1 : anneeJour;

@@ -5,6 +5,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_modes;
 using namespace outils_noeud;
@@ -26,11 +28,11 @@ bool EstIntroduitParLexie301(SArbre* noeud)
 bool EstSubjonctifDeSouhait(SArbre* noeud, SArbre* sujet, bool sujetRequis, bool sujetAGauche)
 {
     if (!AvecNoyau(noeud) || !noeud->EstVerbe()) return false;
-    if (!EstLexie(noeud, 185) && !EstLexie(noeud, 357)) return false;
+    if (!EstLexie(noeud, lexie::etre) && !EstLexie(noeud, lexie::vivre)) return false;
     if ((noeud->DonneModes() & 2) == 0 || noeud->DonneTemps() != 1 || (noeud->DonnePersonnes() & 4) == 0) return false;
     SArbre* premier = nullptr;
     bool marque = false;
-    const bool gauches = sujetAGauche ? noeud->FonctionsFilsGauchesParmi(&premier, &marque, false, 97, 270)
+    const bool gauches = sujetAGauche ? noeud->FonctionsFilsGauchesParmi(&premier, &marque, false, 97, fonction::sujet)
                                       : noeud->FonctionsFilsGauchesParmi(&premier, &marque, false, 97);
     if (!gauches) return false;
     if (!sujetRequis) return true;
@@ -49,9 +51,9 @@ bool EstVerbeIncisAvecSujet202(SArbre* noeud, SArbre* sujet)
     if ((noeud->DonneModes() & 1) == 0 || noeud->DonneTemps() != 1) return false;
     SArbre* premier = nullptr;
     bool marque = false;
-    if (!noeud->FonctionsFilsParmi(&premier, &marque, false, 270)) return false;
+    if (!noeud->FonctionsFilsParmi(&premier, &marque, false, fonction::sujet)) return false;
     SArbre* s = sujet != nullptr ? sujet : Fils(noeud, 270);
-    return EstLexie(s, 202);
+    return EstLexie(s, lexie::je);
 }
 
 bool EstRelativeDeCategorie(SArbre* noeud)

@@ -8,6 +8,8 @@
 #include "engine/predicates/NoeudsPositionsEtRelations.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: Mot::ATraitSemantiqueDUnSens is
@@ -99,7 +101,7 @@ void VerifiePrepositionDeLieu(const typLien* lien)
     if (!AvecNoyau(i)) return;
     const Mot* w = n->DonneNoyau();
     if (LieuAmbigu(n, w)) return;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (FilsDroit(n, 194) != nullptr || (d != nullptr && !ATrait(d, 1066))) return;
     if (CategorieMot(i) == 6) {
         VerifieDeDevantRegion(n, lien, i, d, w);
@@ -108,7 +110,7 @@ void VerifiePrepositionDeLieu(const typLien* lien)
     const uint16_t f = lien->maFonction;
     if (f != 52 && f != 53 && f != 57 && f != 58) return;
     const bool p5 = CategorieMot(i) == 5;
-    const bool p166 = EstLexie(i, 166);
+    const bool p166 = EstLexie(i, lexie::enPreposition);
     const bool p145 = EstLexie(i, 145);
     if (!p5 && !p166 && (!p145 || d != nullptr)) return;
     if (!i->EstImmediatementAvant(n) && (d == nullptr || !i->EstImmediatementAvant(d) || !d->EstImmediatementAvant(n)))
@@ -132,7 +134,7 @@ void VerifiePrepositionDeLieu(const typLien* lien)
         bool marque = false;
         if (p166)
             Remarque(i, n, &ComposeLieuA, kLieuA);
-        else if (avecDeterminant && n->FonctionsFilsParmi(&c, &marque, true, 224, 223, 110))
+        else if (avecDeterminant && n->FonctionsFilsParmi(&c, &marque, true, 224, 223, fonction::determinant))
             Remarque(i, n, &ComposeLieuASansDeterminant, kLieuASansDeterminant);
     } else if (EstIleOuRegionPlurielle(n)) {
         if (p166)

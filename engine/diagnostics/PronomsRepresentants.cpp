@@ -24,6 +24,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -246,9 +247,9 @@ SArbre* AntecedentDuReflechi(SArbre* n, const typLien* lien)
 // pronoun between them («pour se faire»).
 bool EstPourSeFaire(SArbre* n, SArbre* v)
 {
-    if (!EstLexie(v, 189) || v->DonneModes() != 16 || !v->SansFilsDroit(true)) return false;
+    if (!EstLexie(v, lexie::faire) || v->DonneModes() != 16 || !v->SansFilsDroit(true)) return false;
     SArbre* i = v->DonneIntroducteur();
-    return EstLexie(i, 284) && i->EstImmediatementAvant(n) && n->EstImmediatementAvant(v);
+    return EstLexie(i, lexie::pour) && i->EstImmediatementAvant(n) && n->EstImmediatementAvant(v);
 }
 
 // The reflexive pronoun of the antecedent's person (first or second), by

@@ -8,6 +8,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::ChercheFils is
@@ -54,12 +55,12 @@ void VerifieExpressionsRedondantes(SArbre* n)
 {
     if (!AvecNoyau(n) || !n->EstVerbe()) return;
     SArbre* x = FilsDroit(n, 139);
-    if (!EstLexie(x, 984) || !GroupeAvecDeterminant1066(x)) return;
+    if (!EstLexie(x, lexie::premier) || !GroupeAvecDeterminant1066(x)) return;
     SArbre* y = FilsDroit(n, 57);
     if (y == nullptr) y = FilsDroit(n, 52);
     if (!EstLexie(y, 1119) || y->DonneCategorie() != 437) return;
     SArbre* i = y->DonneIntroducteur();
-    if (!EstLexie(i, 166) || !Contigus(i, y)) return;
+    if (!EstLexie(i, lexie::enPreposition) || !Contigus(i, y)) return;
     typContexte contexte;
     ComposeExpressionsRedondantes(contexte, x, y);
     SignaleAvecValeurs(y, kExpressionsRedondantes, contexte);
@@ -69,7 +70,7 @@ void VerifieSensImplicite(SArbre* n)
 {
     if (!AvecNoyau(n) || n->DonneCategorie() != 437) return;
     SArbre* i = n->DonneIntroducteur();
-    if (!EstLexie(i, 420)) return;
+    if (!EstLexie(i, lexie::apres)) return;
     SArbre* r = FilsDroit(n, 137);
     if (!EstLexie(r, 980) && !EstLexie(r, 983)) return;
     typContexte contexte;
@@ -86,7 +87,7 @@ void VerifieCertainMomentDonne(const typLien* lien)
     SArbre* r = FilsDroit(n, 137);
     if (!EstLexie(r, 619) || !Contigus(n, r)) return;
     SArbre* a = FilsGauche(n, 138);
-    if (!EstLexie(a, 507) || !Contigus(e, a) || !Contigus(a, n)) return;
+    if (!EstLexie(a, lexie::certainAdjectif) || !Contigus(e, a) || !Contigus(a, n)) return;
     typContexte contexte;
     ComposeCertainMomentDonne(contexte);
     SignaleAvecValeurs(r, kCertainMomentDonne, contexte);

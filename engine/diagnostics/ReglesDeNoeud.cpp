@@ -22,6 +22,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -62,10 +64,12 @@ void VerifieDateDuNoeud(SArbre* n, const typLien* lien, SArbre* d, uint16_t f)
     if (d == nullptr || (FilsGauche(n, 197) == nullptr && FilsGauche(n, 116) == nullptr)) return;
     SArbre* c = nullptr;
     bool marque = false;
-    if (!n->FonctionsFilsParmi(&c, &marque, false, 223, 110, 197, 116, 41)) return;
+    if (!n->FonctionsFilsParmi(&c, &marque, false, 223, fonction::determinant, fonction::quantifieur,
+                               fonction::jourDuMois, 41))
+        return;
     VerifieMajusculeDansDate(n, d, f);
     if (!ATrait(d, 1068)) return;
-    if (c != nullptr && !EstLexie(c, 166) && FilsDroit(n, 41) == nullptr) return;
+    if (c != nullptr && !EstLexie(c, lexie::enPreposition) && FilsDroit(n, 41) == nullptr) return;
     typContexte contexte;
     ComposeDeterminantDevantDate(contexte, Designe(d));
     SignaleAvecValeurs(d, kDeterminantDevantDate, contexte);
@@ -98,11 +102,11 @@ void VerifieLignesDAdresse(SArbre* n, uint16_t f)
 // 242 and 238 (the latter with a child 184), each head after the other.
 void VerifieCalquePourAussiPeuQue(SArbre* n, SArbre* i)
 {
-    if (!EstLexie(n, 272) || !EstLexie(i, 284)) return;
+    if (!EstLexie(n, lexie::peu) || !EstLexie(i, lexie::pour)) return;
     SArbre* a = FilsGauche(n, 18);
     SArbre* b = FilsDroit(n, 242);
     SArbre* c = FilsDroit(n, 238);
-    if (!EstLexie(a, 108) || b == nullptr || c == nullptr || Fils(c, 184) == nullptr) return;
+    if (!EstLexie(a, lexie::aussi) || b == nullptr || c == nullptr || Fils(c, 184) == nullptr) return;
     if (!SArbre::Precede(i, a) || !SArbre::Precede(a, n) || !SArbre::Precede(n, b) || !SArbre::Precede(b, c)) return;
     typContexte contexte;
     ComposeCalquePourAussiPeuQue(contexte);
@@ -151,7 +155,7 @@ void VerifieSingulierApresDesPlus(SArbre* n)
 
 void VerifiePrepositionDevantVerbeInfinitif(SArbre* n)
 {
-    if (!EstLexie(n, 185)) return;
+    if (!EstLexie(n, lexie::etre)) return;
     SArbre* a = Fils(n, 45);
     if (CategorieMot(a) != 51 || !NoyauATrait2529Ou2474(a)) return;
     if (ATrait(a, 2509) || ATrait(a, 2510) || ATrait(a, 2511)) return;
@@ -174,7 +178,7 @@ void VerifieImparfaitOuPresentEnI(const typLien* lien)
     if (v->DonneNombre() != 2 || (p != 1 && p != 2) || (v->DonneModes() & 1) == 0) return;
     // Without a subject the form may be an imperative («Essayez de…»),
     // which has no imparfait to confuse it with: nothing.
-    if (v->DonneFilsDeFonction(270) == nullptr) return;
+    if (v->DonneFilsDeFonction(fonction::sujet) == nullptr) return;
     const uint16_t temps = v->DonneTemps();
     typContexte contexte;
     if (temps == 2) {
@@ -191,7 +195,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     if (lien == nullptr || !AvecNoyau(n)) return;
     const uint16_t f = lien->maFonction;
     SArbre* const p = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
-    SArbre* const d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* const d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     SArbre* const i = n->DonneIntroducteur();
 
     // 1. Dates.
@@ -298,7 +302,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     // 18. At most one of these, and nothing after it.
     if (EstLexie(n, 403))
         SignaleFemininAccepte(n);
-    else if (EstLexie(n, 502))
+    else if (EstLexie(n, lexie::celui))
         SignaleParticipeSansComplement(n);
     else if (EstLexie(n, 867) || EstLexie(n, 965))
         VerifieAuNiveau(n);

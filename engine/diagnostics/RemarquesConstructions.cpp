@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesForces.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::ChercheFils is
@@ -76,7 +77,8 @@ void SignaleLUnSansArticle(SArbre* noeud)
 
 void SignalePourQuoi(SArbre* noeud, uint16_t fonction)
 {
-    if (!AvecNoyau(noeud) || noeud->DonneCategorie() != 448 || !noeud->IntroducteurEstLexie(284) || fonction != 66)
+    if (!AvecNoyau(noeud) || noeud->DonneCategorie() != 448 || !noeud->IntroducteurEstLexie(lexie::pour) ||
+        fonction != 66)
         return;
     Remarque(noeud, kPourQuoi, [](typContexte& c) { ComposePourQuoi(c); });
 }
@@ -163,7 +165,7 @@ void SignaleLaFauteA(const typLien* lien)
 {
     SArbre* n = N(lien);
     SArbre* p = G(lien);
-    if (!EstLexie(n, 680) || !EstLexie(p, 185) || p->DonneNombre() != 1) return;
+    if (!EstLexie(n, lexie::faute) || !EstLexie(p, lexie::etre) || p->DonneNombre() != 1) return;
     if (!DeCategorie(Fils(p, 270), {122}) || lien->maFonction != 45) return;
     SArbre* d = FilsGauche(n, 110);
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || !DeCategorie(Fils(n, 85), {391})) return;

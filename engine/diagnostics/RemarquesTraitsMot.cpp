@@ -13,6 +13,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RemarquesUsage.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TablesMarques.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -349,8 +351,8 @@ void NombreUsuel(const Appel& a)
     if (!pluriel && !(a.Trait(426) && (a.tout || a.Nombre() == 2))) return;
     if (a.Trait(426)) {
         SArbre* noeud = a.Noeud();
-        SArbre* determinant = noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(110) : nullptr;
-        if (noeud != nullptr && noeud->DonneFilsGaucheDeFonction(197) != nullptr) return;
+        SArbre* determinant = noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(fonction::determinant) : nullptr;
+        if (noeud != nullptr && noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return;
         if (determinant != nullptr && determinant->EstCardinal()) return;
     }
     typContexte c;
@@ -369,7 +371,7 @@ bool AGenre(const Appel& a, uint16_t genre)
 {
     if (a.mot->DonneCategorie() != 68) return a.Genre() == genre;
     SArbre* noeud = a.Noeud();
-    SArbre* determinant = noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(110) : nullptr;
+    SArbre* determinant = noeud != nullptr ? noeud->DonneFilsGaucheDeFonction(fonction::determinant) : nullptr;
     if (determinant == nullptr) return false;
     uint8_t g = 0;
     uint8_t n = 0;
@@ -586,7 +588,8 @@ TraitsPortes DonneTraitsPortes(const Mot* mot)
 void HairPasseSimple(const Appel& a)
 {
     Mot* w = a.mot;
-    if (!w->EstLexie(724) || !w->EstVerbe() || !(a.tout || w->DonneTemps() == 8) || w->DonneNombre() != 1) return;
+    if (!w->EstLexie(lexie::hair) || !w->EstVerbe() || !(a.tout || w->DonneTemps() == 8) || w->DonneNombre() != 1)
+        return;
     typContexte c;
     ComposeHairPasseSimple(c);
     Signale(w, kHairPasseSimple, c);
@@ -698,7 +701,7 @@ bool EstLexie830AvecNomSemantique1511(const typLien* lien)
 {
     SArbre* noeud = lien != nullptr ? lien->monNoeud : nullptr;
     Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    if (tete == nullptr || !tete->EstLexie(830)) return false;
+    if (tete == nullptr || !tete->EstLexie(lexie::ministere)) return false;
     SArbre* b = noeud->DonneFilsDroitDeFonction(85);
     return b != nullptr && DonneServicesReglesPhrase().EstNomSemantique1511AvecEpithete(noeud, b);
 }

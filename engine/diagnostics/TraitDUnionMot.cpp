@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -49,7 +50,7 @@ void GardeSiEcrit(Mot* w)
 // The adverb's rules (and those of a noun apposed without a decision).
 Suite CommeAdverbe(Mot* w, SArbre* n, SArbre* p, uint16_t f)
 {
-    if (w->EstLexie(874) || w->EstLexie(1009)) {
+    if (w->EstLexie(lexie::non) || w->EstLexie(1009)) {
         VerifieTraitDUnionAvecNom(w, p, f);
         return Suite::kFin;
     }
@@ -59,7 +60,7 @@ Suite CommeAdverbe(Mot* w, SArbre* n, SArbre* p, uint16_t f)
         return Suite::kFin;
     }
     if (!w->AEtatBit4()) return Suite::kFin;
-    if (!w->EstLexie(206)) return Suite::kDefaut;
+    if (!w->EstLexie(lexie::la)) return Suite::kDefaut;
     if (w->ChercheMotPrecedent(&Rappel<&MotEstNomApresDeterminant1068>, nullptr) == nullptr)
         Remarque(w, kAdverbeHorsNomSansTraitDUnion,
                  [&](typContexte& c) { ComposeAdverbeHorsNomSansTraitDUnion(c, w); });
@@ -149,7 +150,7 @@ void ParDefaut(Mot* w, SArbre* n, SArbre* p, uint16_t f)
 
 bool EstEligible(const Mot* w, uint16_t f)
 {
-    if (f == 222 || f == 152 || w->EstCategorie108Ou146A150() || w->EstLexie(166)) return true;
+    if (f == 222 || f == 152 || w->EstCategorie108Ou146A150() || w->EstLexie(lexie::enPreposition)) return true;
     return Parmi(w->DonneCategorie(), {45, 68, 113, 122, 63, 69, 73, 34, 35, 51});
 }
 
@@ -163,7 +164,7 @@ Suite ParCategorie(Mot* w, const typLien* l, SArbre* n, SArbre* p, uint16_t f, b
             if (f == 222) VerifieTraitDUnionApresPrefixe(w, p);
             return Suite::kFin;
         case 4:
-            if (!w->EstLexie(166)) return Suite::kDefaut;
+            if (!w->EstLexie(lexie::enPreposition)) return Suite::kDefaut;
             SignalePrepositionAvecTraitDUnion(w);
             return Suite::kFin;
         case 34:

@@ -12,6 +12,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: Mot::EstEcritAvecTraitDUnion is
@@ -75,10 +77,10 @@ bool TraitDUnionApposeEstExclu(SArbre* n)
     if (FilsGauche(n, 222) != nullptr || FilsGauche(n, 21) != nullptr) return true;
     if (FilsGauche(n, 286) != nullptr && n->ADeterminant()) return true;
     SArbre* c = FilsGauche(n, 23);
-    if (c != nullptr && (ATrait(c, 991) || EstLexie(c, 874) || EstLexie(c, 1009))) return true;
+    if (c != nullptr && (ATrait(c, 991) || EstLexie(c, lexie::non) || EstLexie(c, 1009))) return true;
     if (n->EstVerbe() && n->DonneNoyau()->DonneCategorie() == 205) {
         SArbre* a = FilsGauche(n, 59);
-        if (Contigus(a, n) && (EstLexie(a, 874) || EstLexie(a, 1009))) return true;
+        if (Contigus(a, n) && (EstLexie(a, lexie::non) || EstLexie(a, 1009))) return true;
     }
     SArbre* e = n->DonneFilsGaucheProcheDeFonction(138);
     if (!AvecNoyau(e)) return false;
@@ -118,7 +120,7 @@ void VerifieTraitDUnionApposition(SArbre* n, SArbre* p, bool* fait)
                              [&](typContexte& c) { ComposeAppositionToujoursTraitDUnion(c, Designe(n)); });
         return;
     }
-    if (ATrait(n, 372) && !ATrait(n, 1132) && !ATrait(n, 1141) && ATrait(p, 372) && !EstLexie(p, 268)) {
+    if (ATrait(n, 372) && !ATrait(n, 1132) && !ATrait(n, 1141) && ATrait(p, 372) && !EstLexie(p, lexie::partie)) {
         if (ATrait(p, 1205))
             ExigeTraitDUnion(n, kFonctionSocialeTraitDUnionRequis,
                              [&](typContexte& c) { ComposeFonctionSocialeTraitDUnionRequis(c, Designe(p)); });
@@ -178,10 +180,11 @@ void VerifieTraitDUnionVoie(const typLien* lien, SArbre* p, bool* fait, bool* no
 
 void VerifieTraitDUnionMidi(SArbre* n, SArbre* i, uint16_t f)
 {
-    if (!EstLexie(n, 825) || !(EstLexie(i, 451) || EstLexie(i, 420)) || !Contigus(i, n) || Ecrit(n)) return;
+    if (!EstLexie(n, 825) || !(EstLexie(i, lexie::avant) || EstLexie(i, lexie::apres)) || !Contigus(i, n) || Ecrit(n))
+        return;
     if (f != 52 && f != 57) return;
     if (i->ChercheMotPrecedent(&Rappel<&MotEstAdverbeTrait1012OuNomSemantique1664>, nullptr) == nullptr) return;
-    const char* v = EstLexie(i, 451) ? "avant" : "après"_mr;
+    const char* v = EstLexie(i, lexie::avant) ? "avant" : "après"_mr;
     Remarque(n, kMidiSansTraitDUnion,
              [&](typContexte& c) { ComposeMidiSansTraitDUnion(c, Designe(i), Designe(n), v, Designe(i), Designe(n)); });
 }
@@ -199,10 +202,11 @@ void VerifieMajusculesTourDeLIle(SArbre* n)
 {
     if (!AvecNoyau(n) || !n->AAutreLectureMemeEtendue(&Rappel<&MotEstLexie1127>, nullptr)) return;
     SArbre* r = FilsDroit(n, 85);
-    if (!EstLexie(r, 737) || r->DonneCategorie() != 407) return;
+    if (!EstLexie(r, lexie::ile) || r->DonneCategorie() != 407) return;
     SArbre* e = nullptr;
     bool marque = false;
-    if (!r->FonctionsFilsParmi(&e, &marque, true, 110, 227, 85) || e == nullptr || !NoyauATrait1066EtNombre(e, 1))
+    if (!r->FonctionsFilsParmi(&e, &marque, true, fonction::determinant, 227, 85) || e == nullptr ||
+        !NoyauATrait1066EtNombre(e, 1))
         return;
     SArbre* r2 = FilsDroit(r, 85);
     if (!EstLexie(r2, 847) || r2->DonneCategorie() != 407 || !r2->FonctionsFilsParmi(nullptr, nullptr, false, 227))

@@ -10,6 +10,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: Mot::EstEcritAvecTraitDUnion is
@@ -163,8 +164,8 @@ void VerifieTraitDUnionImperatif(SArbre* pronom, SArbre* parent, SArbre* verbe, 
                          [&](typContexte& t) { ComposePronomApresImperatifAvecTraitDUnion(t, Designe(pronom)); });
         if (!contigus && c == 148 && UnFilsPrecede(parent, &Precedent108, pronom)) {
             SArbre* complement = FilsDroit(parent, 46);
-            const bool tenez = EstLexie(parent, 339) && complement != nullptr && complement->DonneCategorie() == 364 &&
-                               EstLexie(complement, 613);
+            const bool tenez = EstLexie(parent, lexie::tenir) && complement != nullptr &&
+                               complement->DonneCategorie() == 364 && EstLexie(complement, lexie::dire);
             if (tenez)
                 Remarque(pronom, kOrdreDesPronomsTenezVous,
                          [&](typContexte& t) { ComposeOrdreDesPronomsTenezVous(t, Designe(pronom)); });

@@ -10,6 +10,8 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here:
@@ -27,7 +29,7 @@ namespace {
 // A cardinal other than known lexeme 1137 whose value is not 1.
 bool EstCardinalSansLexie1137EtNombreNon1(SArbre* n)
 {
-    return AvecNoyau(n) && n->EstCardinal() && !EstLexie(n, 1137) && n->DonneValeurNombre() != 1;
+    return AvecNoyau(n) && n->EstCardinal() && !EstLexie(n, lexie::unNombre) && n->DonneValeurNombre() != 1;
 }
 
 bool DecideFeminin(SArbre* noeud, SArbre* fils, uint16_t fonction, ValeurArbre /*donnee*/)
@@ -57,7 +59,7 @@ Conseil ConseilPourGens(SArbre* noeud)
     if (FilsGauche(noeud, 233) != nullptr) return Conseil::kQuelques;
     SArbre* d = FilsGauche(noeud, 110);
     if (!AvecNoyau(d)) return Conseil::kAucun;
-    if (EstLexie(d, 307)) return Conseil::kQuelques;
+    if (EstLexie(d, lexie::quelqueDeterminant)) return Conseil::kQuelques;
     if (EstCardinalSansLexie1137EtNombreNon1(d) || EstCategorie(d, 71) || EstCategorie(d, 76)) return Conseil::kNombre;
     return Conseil::kAucun;
 }
@@ -81,7 +83,7 @@ bool QualifiantEstAvantGens(SArbre* x, SArbre* noeud, uint16_t fonction)
 {
     if (!AvecNoyau(x) || !AvecNoyau(noeud) || Parmi(fonction, {223, 224, 227})) return false;
     if (!x->EstImmediatementAvant(noeud) && !x->EstCardinal() && !x->EstOrdinal()) return false;
-    if (fonction == 110 && x->DonneCategorie() == 63 && !noeud->SansFilsDroit(false)) return false;
+    if (fonction == fonction::determinant && x->DonneCategorie() == 63 && !noeud->SansFilsDroit(false)) return false;
     if (SArbre* r = FilsDroit(noeud, 85); r != nullptr && r->DonneCategorie() == 405) return false;
     if (!EstFonctionQualifiante(fonction, x) || !EstQualifiantAccordable(x) || !x->EstGenreVariable()) return false;
     return x->DonneNoyau()->DrapeauxMorpho60Incomplets();
@@ -94,7 +96,7 @@ void VerifieGenreQualifiantGens(SArbre* x, SArbre* noeud, uint16_t fonction, uin
     if (x->DonneNombre() != 2) {
         bool change = false;
         int32_t categorie = 381;
-        if (fonction == 110) {
+        if (fonction == fonction::determinant) {
             uint8_t octet = 0;
             bool nomRegle = false;
             DonneServicesReglesPhrase().AccordeNombreDeterminantNom(noeud, x, change, octet, nomRegle);

@@ -18,6 +18,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -61,7 +63,7 @@ SArbre* Parent(const typLien* lien)
 
 bool Fonction3Lexie244(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 3 && EstLexie(fils, 244);
+    return fonction == fonction::coordonnant && EstLexie(fils, lexie::ni);
 }
 
 // The walk's parent tests of the missing «ne»: true stops the check.
@@ -97,7 +99,7 @@ void VerifiePlaceDeEn(SArbre* n)
     if (!ATrait(n, 2031) || (n->DonneMarques() & kDrapeau40) == 0) return;
     SArbre* r = AvecMot(FilsGauche(n, 262));
     SArbre* a = AvecMot(FilsGauche(n, 47));
-    if (r == nullptr || a == nullptr || !EstLexie(a, 185) || !SArbre::Precede(a, r)) return;
+    if (r == nullptr || a == nullptr || !EstLexie(a, lexie::etre) || !SArbre::Precede(a, r)) return;
     // The correction would put a copy of «en» before the auxiliary; the word
     // has no insertion of another reading yet, so the remark proposes none.
     MarqueMotsDuSousArbre(r);
@@ -111,11 +113,11 @@ void VerifiePlaceDeEn(SArbre* n)
 // complement of trait 1348.
 void VerifieSelonLexie(const typLien* lien, SArbre* n, SArbre* p)
 {
-    if (EstLexie(n, 569)) {
+    if (EstLexie(n, lexie::crochet)) {
         VerifieAuxCrochets(lien);
         return;
     }
-    if (EstLexie(n, 191)) {
+    if (EstLexie(n, lexie::falloir)) {
         VerifieTroisiemePersonneEtIlManquant(lien);
         return;
     }
@@ -135,7 +137,7 @@ void VerifieSelonLexie(const typLien* lien, SArbre* n, SArbre* p)
 // Step 16: «un de ses jours» for «un de ces jours».
 void VerifieCesPourSes(SArbre* n)
 {
-    const bool un = EstLexie(n, 1137);
+    const bool un = EstLexie(n, lexie::unNombre);
     if (!un && !EstCategorie(n, 134)) return;
     SArbre* r = AvecMot(FilsDroit(n, un ? 106 : 108));
     if (r == nullptr || !EstCategorieDeClasse(r->DonneCategorie(), 636)) return;
@@ -202,7 +204,8 @@ void VerifieNeManquant(const typLien* lien, bool force)
     if (EstLexie(FilsGauche(n, 95), 1049)) return;
     const bool liaison = DonneServicesReglesPhrase().LiaisonSujetPossible(n);
     if (n->DonneModes() == 16 && lien->monLienParent != nullptr) {
-        if (EstLexie(Fils(n, 223), 319) || ArretSelonParent(lien) || n->UnFilsSatisfaitCode(&Fonction3Lexie244)) return;
+        if (EstLexie(Fils(n, 223), lexie::sans) || ArretSelonParent(lien) || n->UnFilsSatisfaitCode(&Fonction3Lexie244))
+            return;
         SignaleNeManquantDuLien(lien, n, liaison, force);
         return;
     }
@@ -265,7 +268,7 @@ void VerifieExpressionsDuNoeud(const typLien* lien, bool force)
     if (ATraitSemantique(n, 1711)) VerifieNomDeMoisPluriel(n);
     // 14.
     const Mot* h = n->DonneNoyau();
-    if (!h->ATraitSemantiqueQualifie(1862, 0) && !h->EstLexie(1137) && !h->EstCategorie(134, false)) return;
+    if (!h->ATraitSemantiqueQualifie(1862, 0) && !h->EstLexie(lexie::unNombre) && !h->EstCategorie(134, false)) return;
     if (f != 268) return;
     // 15 to 17.
     SArbre* d2 = AvecMot(FilsGauche(n, 110));

@@ -9,6 +9,8 @@
 #include "engine/predicates/TestsBaseRegles.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ bool AccordSujetAttribut(SArbre* sujet, SArbre* noeud)
 // Known lexeme 696 whose children are all determiners (function 110).
 bool EstLexie696DeterminantsSeuls(SArbre* b)
 {
-    if (b->DonneNoyau() == nullptr || !b->DonneNoyau()->EstLexie(696)) return false;
+    if (b->DonneNoyau() == nullptr || !b->DonneNoyau()->EstLexie(lexie::fois)) return false;
     const typFils* fils = b->DonneEntrees();
     for (int i = 0; i < b->DonneNbFils(); ++i)
         if (fils[i].maFonction != 110) return false;
@@ -58,7 +60,7 @@ bool ComplementNumeralAdmis(SArbre* a, SArbre* b)
     if (EstLexie696DeterminantsSeuls(b)) return false;
     if (t.exclusionComplementNumeral != nullptr && t.exclusionComplementNumeral(a, b)) return false;
     if (a->DonneCategorie() == 71) {
-        if (a->DonneFilsDroitDeFonction(134) != nullptr) return false;
+        if (a->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr) return false;
         if (t.chercheFilsNombre != nullptr && t.chercheFilsNombre(a) != nullptr) return false;
         PondereCandidat(85, true);
     }
@@ -111,10 +113,10 @@ bool GroupeNominalIntroduitAvecQuantifiant(SArbre* noeud)
     if (noeud == nullptr) return false;
     SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
     if (introducteur == nullptr || introducteur->DonneDebut() != noeud->DonneDebut()) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant == nullptr || determinant->DonneDebut() != introducteur->DonneFin()) return false;
     const Mot* mot = determinant->DonneNoyau();
     if (mot == nullptr || !mot->ATrait(1066) || (determinant->DonneNombre() & 2) == 0) return false;
-    return noeud->DonneFilsDeFonction(197) != nullptr && NoyauATrait1069HorsSemantique1641Et1668(noeud) &&
-           NoyauATrait1069DeValeur128(noeud);
+    return noeud->DonneFilsDeFonction(fonction::quantifieur) != nullptr &&
+           NoyauATrait1069HorsSemantique1641Et1668(noeud) && NoyauATrait1069DeValeur128(noeud);
 }

@@ -4,6 +4,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 const char* const kEtiquettesAccord[kNbEtiquettesAccord] = {
     "féminin"_mr, "masculin", "singulier", "pluriel", "masculin singulier", "masculin pluriel",
@@ -11,7 +12,6 @@ const char* const kEtiquettesAccord[kNbEtiquettesAccord] = {
 
 namespace {
 
-constexpr uint16_t kFonctionDeterminant = 110;
 constexpr uint16_t kCategorieNom = 45;
 constexpr uint16_t kCategorieVerbe = 151;
 constexpr uint16_t kCategorieParticipePasse = 208;
@@ -43,7 +43,7 @@ bool GenreAdmis(SArbre* noeud, uint16_t bit, const Sorties* rapport)
         return (noeud->DonneGenre() & bit) != 0;
     }
     SArbre* d = noeud->DonneNoyau()->EstCategorie(kCategorieNom, false)
-                    ? noeud->DonneFilsGaucheDeFonction(kFonctionDeterminant)
+                    ? noeud->DonneFilsGaucheDeFonction(fonction::determinant)
                     : nullptr;
     if (d != nullptr && d->DonneNoyau() != nullptr) return (d->DonneGenre() & bit) != 0;
     return true;

@@ -4,6 +4,8 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoeudsEnPlusieursEtapes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et4 is
 // Mot::ANiveau1A4, Mot::DonneOctetEtat (SArbre::NoyauOctetEtat of the head
@@ -81,7 +83,7 @@ bool SatisfaitConditionNoeud(SArbre* noeud, const MaillonParcours* maillon, uint
             return ((noeud->DonneModes() & kModeImperatif) != 0 && (noeud->DonnePersonnes() & 2) != 0) ||
                    Repli(noeud, relache);
         case 2584: return noeud->DonneModes() == kModeParticipePresent || Repli(noeud, relache);
-        case 2585: return noeud->DonneFilsDroitDeFonction(270) != nullptr || relache;
+        case 2585: return noeud->DonneFilsDroitDeFonction(fonction::sujet) != nullptr || relache;
         case 2587:
             if (relache) return true;
             if (noeud->DonneFilsDeFonction(187) == nullptr) return false;
@@ -135,11 +137,11 @@ bool MaillonOuFilsMarque(SArbre* noeud, const MaillonParcours* maillon)
 
 bool MaillonFonction74Ou76SousLexie285Ou767(const MaillonParcours* maillon)
 {
-    if (maillon == nullptr || (maillon->fonction != 74 && maillon->fonction != 76)) return false;
+    if (maillon == nullptr || (maillon->fonction != fonction::objetDirect && maillon->fonction != 76)) return false;
     if (maillon->parent == nullptr || maillon->parent->noeud == nullptr) return false;
     SArbre* parent = maillon->parent->noeud;
     const Mot* mot = parent->DonneNoyau();
-    if (mot == nullptr || (!mot->EstLexie(285) && !mot->EstLexie(767))) return false;
+    if (mot == nullptr || (!mot->EstLexie(lexie::pouvoir) && !mot->EstLexie(lexie::laisser))) return false;
     const uint16_t categorie = parent->DonneCategorie();
     if (categorie == 283 || categorie == 284) return true;
     const uint16_t initiale = parent->DonneCategorieAnterieure();

@@ -21,6 +21,8 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations under their names here: a semantic trait in one of the
@@ -151,7 +153,7 @@ bool CardinalPlurielDetermine(SArbre* n, bool strict, bool tousFils)
     } else if (FilsGauche(n, 289) == nullptr) {
         return false;
     }
-    return tousFils || n->FonctionsFilsParmi(nullptr, nullptr, true, 110, 289, 234);
+    return tousFils || n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 289, 234);
 }
 
 bool CardinalPlurielDetermineStrict(SArbre* n)
@@ -173,7 +175,7 @@ bool SujetAdmisSelonSemantique(SArbre* x, SArbre* y, bool strict, bool pondere)
     if (m == nullptr || y == nullptr) return false;
     if ((y->DonneMarques() & 0x2) != 0) {
         SArbre* verbal = y->DonneNoeudVerbal();
-        return m->EstLexie(200) && x->DonneGenre() == 1 && x->DonneNombre() == 1 && verbal != nullptr &&
+        return m->EstLexie(lexie::il) && x->DonneGenre() == 1 && x->DonneNombre() == 1 && verbal != nullptr &&
                verbal->DonneNombre() == 1;
     }
     if (NoyauSemantique1645Ou10191OuTrait1187Ou1279OuLieu(x)) return true;
@@ -190,9 +192,9 @@ bool ModifieurInadmissible(SArbre* x, SArbre* y)
 {
     const Mot* m = Noyau(x);
     if (m == nullptr || y == nullptr) return false;
-    if (!SansMarques18F00000(x) || m->EstLexie(206)) return true;
+    if (!SansMarques18F00000(x) || m->EstLexie(lexie::la)) return true;
     bool k;
-    if (m->ATrait(374) || m->EstLexie(874) || m->EstLexie(443)) {
+    if (m->ATrait(374) || m->EstLexie(lexie::non) || m->EstLexie(lexie::autant)) {
         k = !((m->EstLexie(826) || m->EstLexie(577)) && y->DonneCategorie() != 208);
         if (y->DonneCategorie() == 51) {
             if (NoyauATrait1223Ou1224Ou1227(x) || !NoyauATrait1037SansTraitsExclus(x)) return true;
@@ -234,7 +236,7 @@ bool NoyauAdmisSurNoyau(SArbre* n, SArbre* o, bool b)
     if (EstLexie(o, 813) && NoyauATrait1223Ou1224Ou1227(n) &&
         AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(n))
         return false;
-    if (EstLexie(o, 234) && AutreEtendue<&MotEstLexie1008>(n)) return false;
+    if (EstLexie(o, lexie::moins) && AutreEtendue<&MotEstLexie1008>(n)) return false;
     if (o->SansFilsSignificatif(false)) {
         if ((ATrait(o, 375) || ATrait(o, 1043)) && n->BordGaucheSatisfait(&EstCategorieArbre36Trait1014)) return false;
         if (EstLexie(n, 226) && ATrait(o, 1018)) return false;
@@ -248,11 +250,12 @@ bool NoyauAdmisSurNoyau(SArbre* n, SArbre* o, bool b)
     }
     if (mo->ATrait(1016) && n->BordGaucheSatisfait(&SansFilsGaucheEtTrait1090OuAdjectifOuNombre)) Pondere(50, b);
     if (FilsGauche(n, 30) != nullptr) Pondere(65, b);
-    if (mo->EstLexie(111)) {
+    if (mo->EstLexie(lexie::beaucoup)) {
         if (!ATrait(n, 993)) Pondere(80, b);
     } else if (mo->ATrait(1023) && Avant<&MotDeCategorie69Ou71>(o)) {
         Pondere(80, b);
-    } else if (mo->EstLexie(468) && (EstLexie(n, 336) || EstLexie(n, 1097)) && Contigus(o, n)) {
+    } else if (mo->EstLexie(lexie::bien) && (EstLexie(n, lexie::sur) || EstLexie(n, lexie::surAdjectif)) &&
+               Contigus(o, n)) {
         Pondere(n->DonneGenre() == 1 && n->DonneNombre() == 1 ? 75 : 85, b);
     }
     // 11-13.
@@ -294,7 +297,7 @@ bool EstLexie1093AvecComplementDirect170(SArbre* n, bool s, const typCadreNoeud*
     };
     if (!EstLexie1093PresentIndicatifPremierSingulier(n)) return false;
     SArbre* p = Fils(n, 74);
-    if (p == nullptr || EstLexie(p, 170)) {
+    if (p == nullptr || EstLexie(p, lexie::enPronom)) {
         if (n->UnFilsSatisfait(&IntroducteurATrait420) || n->UnFilsSatisfait(&EstAdverbe35Trait420HorsPhrase))
             return true;
         if (p == nullptr) {
@@ -312,9 +315,12 @@ bool EstLexie1093AvecComplementDirect170(SArbre* n, bool s, const typCadreNoeud*
 
 bool NoyauEstLexie138AvecDeterminantMarque2(SArbre* n, bool pondere)
 {
-    if (!EstLexie(n, 138) || !n->FonctionsFilsParmi(nullptr, nullptr, true, 110, 227, 138, 3)) return false;
+    if (!EstLexie(n, 138) ||
+        !n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, 138, fonction::coordonnant))
+        return false;
     SArbre* det = Fils(n, 110);
-    if (det == nullptr || !NoyauATrait1066EtMarque2(det) || !EstLexie(FilsGauche(n, 138), 446)) return false;
+    if (det == nullptr || !NoyauATrait1066EtMarque2(det) || !EstLexie(FilsGauche(n, 138), lexie::autreAdjectif))
+        return false;
     if (pondere && !(EstEnDebutOuPrecedeDeVirgule(n) && EstEnFinOuSuiviDeVirgule(n)) &&
         Apres<&MotEstPreposition6HorsSorte1a4>(n))
         Pondere(60);
@@ -323,7 +329,9 @@ bool NoyauEstLexie138AvecDeterminantMarque2(SArbre* n, bool pondere)
 
 bool NoyauEstLexie447AvecDeterminantSingulierMasculin(SArbre* n, bool pondere)
 {
-    if (!EstLexie(n, 447) || !n->FonctionsFilsParmi(nullptr, nullptr, true, 110, 227, 3)) return false;
+    if (!EstLexie(n, lexie::autreNom) ||
+        !n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, fonction::coordonnant))
+        return false;
     SArbre* d = Fils(n, 110);
     if (Noyau(d) == nullptr || (!NoyauATrait1066EtMarque2(d) && !ATrait(d, 1064))) return false;
     if (d->DonneNombre() != 1 || (d->DonneGenre() & 1) == 0) return false;
@@ -355,10 +363,10 @@ bool NoyauPondereSelonTrait2532EtComplements(SArbre* n, SArbre* /*autre*/)
     if (m == nullptr) return false;
     // A head word without the trait has no byte to weigh by.
     if (m->ATrait(2532)) PondereSelonOctet(m, 2532);
-    const bool lexie338 = m->EstLexie(338);
+    const bool lexie338 = m->EstLexie(lexie::temps);
     SArbre* det = nullptr;
     if (lexie338) {
-        if (!n->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138, 137)) return false;
+        if (!n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137)) return false;
         det = Fils(n, 110);
         if (det != nullptr) {
             if (det->DonneNombre() == 2) return false;
@@ -369,7 +377,7 @@ bool NoyauPondereSelonTrait2532EtComplements(SArbre* n, SArbre* /*autre*/)
     if (SArbre* p = FilsDroit(n, 248)) {
         const uint16_t c = n->DonneCategorie();
         if (c == 489) {
-            if (!(EstLexie(p, 110) || EstLexie(p, 324) || EstLexie(p, 649) || EstLexie(p, 1040))) Pondere(80);
+            if (!(EstLexie(p, lexie::avoir) || EstLexie(p, 324) || EstLexie(p, 649) || EstLexie(p, 1040))) Pondere(80);
         } else if (c == 455 || (c >= 490 && c <= 493)) {
             Pondere(80);
         } else {
@@ -393,7 +401,7 @@ bool PlurielPondereHorsDebut(SArbre* n, SArbre* autre)
 {
     if (Noyau(n) == nullptr || Noyau(autre) == nullptr) return false;
     if (EstPrecedeDeMotDeSorte(n, 0)) return false;
-    if (EstLexie(autre, 110) && autre->DonneNombre() != 2) return false;
+    if (EstLexie(autre, lexie::avoir) && autre->DonneNombre() != 2) return false;
     if (!EstEnDebutOuPrecedeDeFrontiere(n, false)) return false;
     if (ATrait(autre, 2670)) return true;
     if (autre->DonneNombre() == 2 && n->EstEnDebutDePhrase()) return true;
@@ -429,7 +437,7 @@ bool AccordAdmisSelonGenreJe(SArbre* n, SArbre* o)
     } else {
         if ((EstCategorie(d, 6) || EstCategorie(FilsDroit(d, 156), 6)) && EstSingulierNoyauNomOuAdjectif(o))
             return false;
-        if (FilsGauche(n, 163) != nullptr && ATrait(d, 1066) && EstLexie(Fils(n, 270), 202)) return false;
+        if (FilsGauche(n, 163) != nullptr && ATrait(d, 1066) && EstLexie(Fils(n, 270), lexie::je)) return false;
     }
     const bool lexie1065Ou1064 = mo->EstLexie(1065) || mo->EstLexie(1064);
     if (NoyauAutreLectureAdjectifDeterminant63(o) || mo->EstLexie(210)) return false;

@@ -15,6 +15,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: SArbre::SansFils is
 // SArbre::SansFilsSignificatif, SArbre::UnNoeudDuBordDroitSatisfait
@@ -32,7 +34,6 @@ using namespace outils_noeud;
 
 namespace {
 
-constexpr uint16_t kFonctionSujet = 270;
 constexpr uint64_t kMarqueSujetDetache = uint64_t{1} << 33;
 
 // Every child is a subject (commas skipped) and the first one is headed by
@@ -40,17 +41,18 @@ constexpr uint64_t kMarqueSujetDetache = uint64_t{1} << 33;
 bool SeulsSujetsLexie202(SArbre* verbe)
 {
     SArbre* sujet = nullptr;
-    return verbe->FonctionsFilsParmi(&sujet, nullptr, true, kFonctionSujet) && EstLexie(sujet, 202);
+    return verbe->FonctionsFilsParmi(&sujet, nullptr, true, fonction::sujet) && EstLexie(sujet, lexie::je);
 }
 
 bool Fils24Lexie269(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 24 && EstLexie(fils, 269);
+    return fonction == 24 && EstLexie(fils, lexie::pas);
 }
 
 bool Fils45Categorie511Lexie1100(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 45 && fils != nullptr && fils->DonneCategorie() == 511 && EstLexie(fils, 1100);
+    return fonction == fonction::attributDuSujet && fils != nullptr && fils->DonneCategorie() == 511 &&
+           EstLexie(fils, 1100);
 }
 
 // The verb of trait 1272-2057 that carries the complements: the node
@@ -59,7 +61,7 @@ bool Fils45Categorie511Lexie1100(SArbre* fils, uint16_t fonction)
 SArbre* VerbeDeTrait1272a2057(SArbre* n)
 {
     if (NoyauATraitParmi1272_1277_1278_1279_2057(n)) return n;
-    if (!EstLexie(n, 285) && !EstLexie(n, 767)) return nullptr;
+    if (!EstLexie(n, lexie::pouvoir) && !EstLexie(n, lexie::laisser)) return nullptr;
     SArbre* v = FilsDroit(n, 74);
     if (Noyau(v) == nullptr || !v->EstVerbe() || (v->DonneModes() & 16) == 0) v = FilsDroit(n, 76);
     return NoyauATraitParmi1272_1277_1278_1279_2057(v) ? v : nullptr;
@@ -79,8 +81,10 @@ bool RefuseSelonCooc(SArbre* v)
 // personal pronouns.
 bool FilsGauchesAdmis(SArbre* v)
 {
-    if (!v->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 270, 77, 263, 78, 74, 59, 47, 95)) return false;
-    if (FilsGauche(v, kFonctionSujet) != nullptr && !v->EstFormeComposee()) return false;
+    if (!v->FonctionsFilsGauchesParmi(nullptr, nullptr, true, fonction::sujet, 77, 263, 78, fonction::objetDirect, 59,
+                                      fonction::auxiliaire, 95))
+        return false;
+    if (FilsGauche(v, fonction::sujet) != nullptr && !v->EstFormeComposee()) return false;
     if (SArbre* f57 = FilsGauche(v, 57); f57 != nullptr && f57->DonneCategorie() != 35) return false;
     for (uint16_t fonction : {77, 263, 78, 74}) {
         SArbre* f = FilsGauche(v, fonction);
@@ -104,7 +108,7 @@ bool VerbePresentAvecSujetLexie202(SArbre* v, SArbre* s)
     if (!ATrait(v, 2189) || !v->EstVerbe()) return false;
     if ((v->DonneModes() & 1) == 0 || (v->DonneTemps() & 1) == 0) return false;
     if (EstLexie(v, 1134) && !EstEntreVirgules(v)) return false;
-    if (s != nullptr) return v->SansFilsSignificatif(true) && EstLexie(s, 202);
+    if (s != nullptr) return v->SansFilsSignificatif(true) && EstLexie(s, lexie::je);
     return SeulsSujetsLexie202(v);
 }
 
@@ -168,7 +172,7 @@ bool PondereSelonBordDroit(SArbre* n, bool avecComplement, bool applique)
             PondereCandidat(85, true);
         } else if (SArbre* detache = FilsDroit(n, 139); detache != nullptr && detache->EstDetache()) {
             PondereCandidat(85, true);
-        } else if (FilsDroit(FilsDroit(n, kFonctionSujet), 39) == nullptr) {
+        } else if (FilsDroit(FilsDroit(n, fonction::sujet), 39) == nullptr) {
             PondereCandidat(60, true);
         }
         pondere = true;
@@ -187,7 +191,7 @@ bool VerbeDeTraitParmi1272a2057AvecComplements(SArbre* n, bool applique)
     if (Noyau(n) == nullptr || !n->EstVerbe() || Lexie541AvecSujetClasse633(n)) return false;
     SArbre* v = VerbeDeTrait1272a2057(n);
     if (v == nullptr || RefuseSelonCooc(v)) return false;
-    SArbre* s = n->DonneFilsApresVerbe(kFonctionSujet);
+    SArbre* s = n->DonneFilsApresVerbe(fonction::sujet);
     if (!(s != nullptr && SujetAdmisSelonSemantique(s, n, false, applique)) && n->DonneCategorie() != 284) return false;
     if (ATrait(v, 2057) && !v->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel108)) return false;
     if (!FilsGauchesAdmis(v)) return false;
@@ -196,14 +200,14 @@ bool VerbeDeTraitParmi1272a2057AvecComplements(SArbre* n, bool applique)
 
 bool Lexie185AvecSujetEtComplement24Lexie269(SArbre* n, SArbre* o, bool arret)
 {
-    if (!EstLexie(n, 185) || o == nullptr) return false;
+    if (!EstLexie(n, lexie::etre) || o == nullptr) return false;
     SArbre* v = n->DonneNoeudVerbal();
     if (Noyau(v) == nullptr) return false;
     const uint16_t modes = v->DonneModes();
     if ((modes != 1 && modes != 4) || v->DonneNombre() != 1) return false;
     if (modes == 1 && v->DonnePersonnes() != 4 && v->DonneTemps() == 1) return false;
 
-    SArbre* s = FilsGauche(n, kFonctionSujet);
+    SArbre* s = FilsGauche(n, fonction::sujet);
     if (s == nullptr || !NoyauEstLexie200Feminin(s) || !s->SansFilsSignificatif(true)) return false;
 
     const Mot* motAutre = Noyau(o);

@@ -5,6 +5,8 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ bool EstDeFonction(const typFils& e, std::initializer_list<uint16_t> fonctions)
 // The determiner of the collocate (its left child of function 110).
 SArbre* Determinant(SArbre* noeud)
 {
-    return noeud->DonneFilsGaucheDeFonction(110);
+    return noeud->DonneFilsGaucheDeFonction(fonction::determinant);
 }
 
 bool EstNombreAvant(Mot* mot, void*)
@@ -48,7 +50,8 @@ bool EstCategorie90OuLexie726PrecedeEtAutreLexie763(SArbre* premier, SArbre* sec
     if (premier == nullptr || second == nullptr || second->DonneNoyau() == nullptr) return false;
     if (premier->DonneCategorie() != 90) {
         const Mot* mot = premier->DonneNoyau();
-        if (mot == nullptr || !mot->EstLexie(726) || premier->ChercheMotPrecedent(&EstNombreAvant, nullptr) == nullptr)
+        if (mot == nullptr || !mot->EstLexie(lexie::heure) ||
+            premier->ChercheMotPrecedent(&EstNombreAvant, nullptr) == nullptr)
             return false;
     }
     return second->AAutreLectureMemeEtendue(&EstLexie763, nullptr);
@@ -174,7 +177,7 @@ bool EstNoyauNu(SArbre* noeud)
     if (noeud == nullptr) return false;
     if (EstGroupeAdjectifSimple(noeud)) return true;
     const Mot* mot = noeud->DonneNoyau();
-    const bool lexie410Ou407 = mot != nullptr && (mot->EstLexie(410) || mot->EstLexie(407));
+    const bool lexie410Ou407 = mot != nullptr && (mot->EstLexie(410) || mot->EstLexie(lexie::an));
     return TousLesFils(noeud, [lexie410Ou407](const typFils& e) {
         if (e.A(typFils::kMarque)) return true;
         if (e.A(typFils::kGauche)) return EstDeFonction(e, {23, 110, 223, 224, 227, 295});
@@ -185,7 +188,7 @@ bool EstNoyauNu(SArbre* noeud)
 bool NoyauEstLexie410Ou407(SArbre* noeud, bool* trouve)
 {
     const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    if (mot == nullptr || !(mot->EstLexie(410) || mot->EstLexie(407))) return false;
+    if (mot == nullptr || !(mot->EstLexie(410) || mot->EstLexie(lexie::an))) return false;
     if (trouve != nullptr) *trouve = true;
     return true;
 }

@@ -10,6 +10,8 @@
 #include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::MemeLexieQue is
 // Mot::MemeLexieHorsListeC, a semantic trait in a sense
@@ -111,22 +113,23 @@ bool EstComplementIntroduitAdmis(SArbre* noeud)
     const auto sens1862 = [mot] { return mot->ATraitSemantiqueQualifie(1862, 0); };
     if (IntroducteurAdmisParNom(noeud, false, true)) {
         if (!mot->EstCategorie(45, false) || i == nullptr) return true;
-        const bool traitDeLIntroducteur =
-            (mot->ATrait(245) && i->EstLexie(458)) || (mot->ATrait(246) && i->EstLexie(145)) ||
-            (mot->ATrait(248) && i->EstLexie(166)) || (mot->ATrait(254) && i->EstLexie(335));
+        const bool traitDeLIntroducteur = (mot->ATrait(245) && i->EstLexie(458)) ||
+                                          (mot->ATrait(246) && i->EstLexie(145)) ||
+                                          (mot->ATrait(248) && i->EstLexie(lexie::enPreposition)) ||
+                                          (mot->ATrait(254) && i->EstLexie(lexie::surPreposition));
         if (!traitDeLIntroducteur) return true;
         if (noeud->DonneFilsDroitDeFonction(85) == nullptr || sens1862()) return true;
     }
     if (i == nullptr) return false;
     if (i->ATrait(1363)) return true;
-    if (!i->ATrait(1258) && !i->EstLexie(420) && !i->EstCategorie(5, false)) return false;
+    if (!i->ATrait(1258) && !i->EstLexie(lexie::apres) && !i->EstCategorie(5, false)) return false;
     if (sens1862() || mot->EstLexie(389) || (noeud->DonneCategorie() == 328 && mot->ATrait(1017))) return true;
     bool unTrait = false;
     for (uint16_t t : {196, 197, 242, 243, 246, 247, 248, 249, 250, 251, 252}) unTrait = unTrait || mot->ATrait(t);
     if (!unTrait) return false;
     if (!i->EstCategorie(5, false)) return true;
-    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, true, 110, 224)) return false;
-    SArbre* determinant = noeud->DonneFilsDeFonction(110);
+    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 224)) return false;
+    SArbre* determinant = noeud->DonneFilsDeFonction(fonction::determinant);
     return ATrait(determinant, 1066) && determinant->DonneNombre() == 1;
 }
 
@@ -154,7 +157,7 @@ bool EstRepriseMemeLexie(SArbre* noeud, SArbre* autre, bool a, bool b)
     if (!EstNomIntroduitParTrait1127Ou1247(autre) && (!repris->ATraitSemantique(1664) || autre->ADeterminant()))
         return false;
     if (a && IntroducteurEstLexie420_335_917_263(autre)) return true;
-    return b && autre->IntroducteurEstLexie(166);
+    return b && autre->IntroducteurEstLexie(lexie::enPreposition);
 }
 
 bool RepriseMemeLexieEnCategorie384(SArbre* noeud, SArbre* autre)

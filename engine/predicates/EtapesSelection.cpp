@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the analyser and of the word under their names here:
 // Analex::ElimineLecture is Analex::EcarteLecture; ChercheLectureJumelle is
@@ -74,13 +75,13 @@ bool ApresCoordination(const Analex& analex, const Mot* mot)
 bool PaireRelativeAdmise(const Analex& analex, const Mot* sujet, const Mot* q)
 {
     if (sujet->EstLexie(365))
-        return q->EstLexie(1167) || q->EstLexie(366) || q->EstLexie(1168) ||
+        return q->EstLexie(lexie::vousTonique) || q->EstLexie(lexie::vousSujet) || q->EstLexie(lexie::vousMeme) ||
                (MotEstLexie1123Ou1124(q) && ApresCoordination(analex, q));
-    if (sujet->EstLexie(249))
-        return q->EstLexie(882) || q->EstLexie(250) || q->EstLexie(883) ||
-               ((q->EstLexie(837) || q->EstLexie(838)) && ApresCoordination(analex, q));
-    if (sujet->EstLexie(225)) return q->EstLexie(837) || q->EstLexie(202) || q->EstLexie(838);
-    if (sujet->EstLexie(337)) return q->EstLexie(79) || MotEstLexie1123Ou1124(q);
+    if (sujet->EstLexie(lexie::nousClitique))
+        return q->EstLexie(lexie::nousTonique) || q->EstLexie(lexie::nousSujet) || q->EstLexie(lexie::nousMeme) ||
+               ((q->EstLexie(lexie::moiTonique) || q->EstLexie(838)) && ApresCoordination(analex, q));
+    if (sujet->EstLexie(lexie::me)) return q->EstLexie(lexie::moiTonique) || q->EstLexie(lexie::je) || q->EstLexie(838);
+    if (sujet->EstLexie(lexie::te)) return q->EstLexie(lexie::tu) || MotEstLexie1123Ou1124(q);
     return false;
 }
 
@@ -156,15 +157,15 @@ void SelectionneVerbeSuivant(Analex& analex, Mot* avant, bool fort)
     Mot* verbe = Suivant<EstVerbeOuAuxiliaire>(analex, avant);
     if (verbe != nullptr) {
         if (verbe->EstLexie(1082) || verbe->DonneNiveau() == 3) return;
-        if (avant->EstLexie(321) && !avant->AEtatBit2()) {
+        if (avant->EstLexie(lexie::se) && !avant->AEtatBit2()) {
             Pondere<MotNEstNiVerbeNiAuxiliaire>(analex, verbe, 85);
             return;
         }
     } else {
         Mot* premier = Suivant<MotEstPronomPersonnelOuSujetIl113>(analex, avant, true);
         if (premier == nullptr) return;
-        if (avant->EstLexie(337) && !avant->AEtatBit2() &&
-            (premier->EstLexie(233) || premier->EstLexie(340) || premier->EstLexie(216)))
+        if (avant->EstLexie(lexie::te) && !avant->AEtatBit2() &&
+            (premier->EstLexie(lexie::moiClitique) || premier->EstLexie(lexie::toi) || premier->EstLexie(lexie::lui)))
             return;
         // The verb after at most three personal pronouns («il», «elle»,
         // «ils», «elles» among them, read at 113): the pronouns before the
@@ -196,7 +197,7 @@ void MarqueVerbeSelonSujet(Analex& analex, Mot* verbe, Analex::PredicatMot test)
     const Mot* sujet = SujetDuVerbe(analex, verbe);
     if (sujet != nullptr && SujetAccordeAuVerbe(analex, sujet, verbe)) {
         if (sujet->DonnePersonnes() != 4 || MotAAutreLectureDistincte(sujet)) return;
-        if (verbe->EstLexie(110)) Ecarte<MotEstVerbe151OuParticipe205>(analex, verbe, true);
+        if (verbe->EstLexie(lexie::avoir)) Ecarte<MotEstVerbe151OuParticipe205>(analex, verbe, true);
         // Flags 1 and 4 say that the verb's pronoun of category 108 stands
         // before it (the parse then asks for it among the verb's children):
         // «il», «elle», «ils», «elles» read at 113 are the subject alone.

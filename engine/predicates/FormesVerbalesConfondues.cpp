@@ -10,6 +10,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/donnees/MessagesFormesVerbalesConfondues.h"
@@ -174,7 +175,7 @@ void VerifieParticipe(const Examen& x)
             ComposeParticipeEtFormeVerbale(c, r, kReferenceMotDetection);
             Signale(derniere, kParticipeEtFormeVerbale, c);
         }
-        if (derniere != nullptr && derniere->EstLexie(110)) derniere->AppliquePourcentagePoids(50);
+        if (derniere != nullptr && derniere->EstLexie(lexie::avoir)) derniere->AppliquePourcentagePoids(50);
         return;
     }
     if (r->ATrait(1371) && r->DonneGenre() == 1 && r->DonneNombre() == 2) {
@@ -214,7 +215,7 @@ void VerifieVerbe(const Examen& x)
         Signale(infinitif, kConjugueeEtInfinitifDe, c);
         return;
     }
-    if (r->EstLexie(320) && m == 8 && nombre == 2) {
+    if (r->EstLexie(lexie::savoir) && m == 8 && nombre == 2) {
         Mot* subjonctif = x.Ajoute({151, 2, 1, p, 0, 2, static_cast<uint8_t>(p == 1 ? 12 : 13), 75});
         if (subjonctif != nullptr) subjonctif->MetsIndicateurs(32, false);
         ComposeImperatifNonRequis(c);
@@ -223,7 +224,7 @@ void VerifieVerbe(const Examen& x)
     }
     const bool passeSimple = (t & 8) != 0 && !r->EstMarqueL() && x.FinitPar("t") && !r->ATrait(1377);
     const bool present = (t & 1) != 0 && x.FinitParUnDe({"c", "d", "t"}) && !EstConnue(r, {320, 285, 1166});
-    if ((m & 1) != 0 && nombre == 1 && (p & 4) != 0 && !r->EstLexie(185) &&
+    if ((m & 1) != 0 && nombre == 1 && (p & 4) != 0 && !r->EstLexie(lexie::etre) &&
         r->ChercheAutreLecture(&EstCategorie69, nullptr) == nullptr && (passeSimple || present)) {
         if (((t & 8) != 0 && !r->EstMarqueL()) || r->EstLexie(889)) {
             Mot* participe = x.AjouteParticipe({205, 64, 0, 0, 1, 1, 3, 75});
@@ -273,7 +274,7 @@ void VerifieVerbe(const Examen& x)
         return;
     }
     if ((r->ATrait(1371) || r->ATrait(1372)) && (m & 1) != 0 && (t & 1) != 0 && (p & 2) != 0 && nombre == 1) {
-        if (r->EstLexie(613) && r->ChercheMotSuivant(&EstLexie618, nullptr) != nullptr &&
+        if (r->EstLexie(lexie::dire) && r->ChercheMotSuivant(&EstLexie618, nullptr) != nullptr &&
             (r->SuitDebutOuMarque() || r->ChercheMotPrecedent(&Rappel<&MotEstVirgule>, nullptr) != nullptr))
             return;
         Mot* participe = x.AjouteParticipe({205, 64, 0, 0, 1, static_cast<uint16_t>(2 - (p & 1)), 3, 85});
@@ -298,7 +299,7 @@ long ValeurChiffres(const char* forme)
 void VerifieLecture(Analex& analex, MemoFormesConfondues& memo, Mot* r)
 {
     if (!r->EstRetenu()) return;
-    if (r->DonneNiveau() != 0 && !r->EstLexie(110) && !r->EstLexie(185)) return;
+    if (r->DonneNiveau() != 0 && !r->EstLexie(lexie::avoir) && !r->EstLexie(lexie::etre)) return;
     if (r->DonneCategorie() == 67) {
         analex.AjouteGentile(r);
         return;
@@ -306,7 +307,8 @@ void VerifieLecture(Analex& analex, MemoFormesConfondues& memo, Mot* r)
     const char* f = r->DonneFormeTexte(nullptr, 0);
     Examen x{analex, memo, r, f != nullptr ? f : "", f != nullptr ? std::strlen(f) : 0};
     const uint16_t k = r->DonneCategorie();
-    if ((k == 205 || k == 151) && (r->EstLexie(110) || r->EstLexie(185))) x.AjouteCopie(r, k == 151 ? 206 : 207);
+    if ((k == 205 || k == 151) && (r->EstLexie(lexie::avoir) || r->EstLexie(lexie::etre)))
+        x.AjouteCopie(r, k == 151 ? 206 : 207);
     if (r->AMarqueForme1() && !r->EstMarqueK()) return;
     if (k == 205)
         VerifieParticipe(x);

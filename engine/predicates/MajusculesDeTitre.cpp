@@ -6,6 +6,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations of the word under their names here: Mot::PeutPrendreMajuscule
@@ -18,7 +19,6 @@ namespace {
 
 using outils_noeud::Noyau;
 
-constexpr uint16_t kFonctionDeterminant = 110;
 constexpr uint16_t kCategorieNom = 45;
 constexpr uint16_t kCategorieAdjectif = 51;
 constexpr uint16_t kTrait1072 = 1072;
@@ -58,7 +58,7 @@ void SignaleMajusculesDeTitre(SArbre* titre, SArbre* second)
     const Mot* s = second->DonneNoyau();
     if (s->EstCategorie(kCategorieNom, false)) {
         if (second->AMajusculeSignificative(false)) SignaleCasse(second, false, " lorsqu’il est un second titre."_mr);
-        SArbre* d = second->DonneFilsGaucheDeFonction(kFonctionDeterminant);
+        SArbre* d = second->DonneFilsGaucheDeFonction(fonction::determinant);
         if (Noyau(d) != nullptr) {
             if (d->AMajusculeSignificative(false)) SignaleCasse(d, false, " lorsqu’il détermine un second titre."_mr);
             MarqueExamine(d);
@@ -68,7 +68,7 @@ void SignaleMajusculesDeTitre(SArbre* titre, SArbre* second)
         SignaleCasse(second, true, " lorsqu’il qualifie un titre honorifique."_mr);
     }
     MarqueExamine(second);
-    SArbre* d2 = titre->DonneFilsGaucheDeFonction(kFonctionDeterminant);
+    SArbre* d2 = titre->DonneFilsGaucheDeFonction(fonction::determinant);
     if (Noyau(d2) != nullptr) {
         const Mot* d = d2->DonneNoyau();
         if (d->ATrait(kTrait1072) && d->CommenceParMinusculeEnTete())

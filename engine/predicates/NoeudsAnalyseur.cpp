@@ -21,6 +21,8 @@
 #include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et4 is
 // Mot::ANiveau1A4, Mot::DonneGenreForme and DonneNombreForme are
@@ -69,15 +71,15 @@ namespace {
 
 bool NoyauEstLexie118(SArbre* n)
 {
-    return EstLexie(n, 118);
+    return EstLexie(n, lexie::cePronomSujet);
 }
 bool NoyauEstLexie117(SArbre* n)
 {
-    return EstLexie(n, 117);
+    return EstLexie(n, lexie::cePronom);
 }
 bool NoyauEstLexie115(SArbre* n)
 {
-    return EstLexie(n, 115);
+    return EstLexie(n, lexie::ca);
 }
 bool NoyauEstCategorie78(SArbre* n)
 {
@@ -144,8 +146,8 @@ bool PondereAccordOuCoordination(SArbre* x, SArbre* y, SArbre* z)
     const Mot* mz = Noyau(z);
     if (x == nullptr || my == nullptr || mz == nullptr) return false;
     if (my->ANiveau1A4() || mz->ANiveau1A4() || PersonneOuNombreDisjoints(y, z)) PondereCandidat(85, true);
-    if ((EstLexie(x, 250) && z->DonneFilsGaucheSatisfaisant(&NoyauEstLexie118) != nullptr) ||
-        (EstLexie(x, 366) && z->DonneFilsGaucheSatisfaisant(&NoyauEstLexie117) != nullptr))
+    if ((EstLexie(x, lexie::nousSujet) && z->DonneFilsGaucheSatisfaisant(&NoyauEstLexie118) != nullptr) ||
+        (EstLexie(x, lexie::vousSujet) && z->DonneFilsGaucheSatisfaisant(&NoyauEstLexie117) != nullptr))
         PondereCandidat(50, true);
     return true;
 }
@@ -178,7 +180,8 @@ bool PondereDistanceDeterminant(SArbre* a, SArbre* b, uint16_t fonction)
     // 2. Noun groups: their determiners.
     const uint16_t ca = a->DonneCategorie();
     const uint16_t cb = b->DonneCategorie();
-    if (fonction != 268 && (EstCategorieDeClasse(cb, 598) || cb == 113) && EstCategorieDeClasse(ca, 598)) {
+    if (fonction != fonction::complementDeTemps && (EstCategorieDeClasse(cb, 598) || cb == 113) &&
+        EstCategorieDeClasse(ca, 598)) {
         SArbre* db = FilsGauche(b, 110);
         SArbre* da = FilsGauche(a, 110);
         const uint16_t cdb = db != nullptr ? db->DonneCategorie() : 0;
@@ -191,7 +194,7 @@ bool PondereDistanceDeterminant(SArbre* a, SArbre* b, uint16_t fonction)
             return det != nullptr && trait != 1066 && trait != 1072;
         };
         if (marque(db, tb) || marque(da, ta))
-            PondereCandidat(fonction == 270 ? 50 : 70, true);
+            PondereCandidat(fonction == fonction::sujet ? 50 : 70, true);
         else
             PondereCandidat(80, true);
         return true;
@@ -206,7 +209,8 @@ bool PondereComplementVerbal(SArbre* x, SArbre* o)
 {
     if (x == nullptr || o == nullptr) return false;
     if (o->DonneCategorie() == 469)
-        PondereCandidat(x->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 45) ? 90 : 80, true);
+        PondereCandidat(x->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::attributDuSujet) ? 90 : 80,
+                        true);
     return true;
 }
 
@@ -216,7 +220,7 @@ uint8_t DonnePourcentageAttache(SArbre* noeud)
     const bool incidente =
         (noeud->DonneMarques() & 6) != 0 && noeud->UnFilsGaucheSatisfaitCode(&FonctionAttacheIncidente);
     const uint8_t pourcentage = incidente ? 48 : 64;
-    return noeud->DonneFonctionPremierDependant() == 135 ? pourcentage * 2 : pourcentage;
+    return noeud->DonneFonctionPremierDependant() == fonction::marqueDeListe ? pourcentage * 2 : pourcentage;
 }
 
 bool SansMarquesSecondairesC000000(SArbre* noeud)
@@ -244,7 +248,7 @@ bool SatisfaitCondition1(SArbre* noeud, uint16_t code)
 SArbre* ChercheNoeudParCode(SArbre* noeud, uint16_t code, const MaillonParcours* maillon)
 {
     if (code == 2455) {
-        if (maillon == nullptr || maillon->fonction != 45 || maillon->parent == nullptr ||
+        if (maillon == nullptr || maillon->fonction != fonction::attributDuSujet || maillon->parent == nullptr ||
             maillon->parent->noeud == nullptr)
             return nullptr;
         return maillon->parent->noeud->DonneFilsSatisfaisant(&NoyauEstCategorie78);
@@ -326,12 +330,14 @@ void AjouteRecategorisations(SArbre* noeud, Tas* tas)
     // 1. A word of form flag 5: the flag cleared for a few words and signs,
     // else a copy of category 261.
     if (mot->ADrapeauAnalyse5()) {
-        if (mot->EstLexie(346) || (mot->EstLexie(2) && mot->AEtatBit0()) ||
+        if (mot->EstLexie(lexie::tres) || (mot->EstLexie(lexie::de) && mot->AEtatBit0()) ||
             EstCategorie176a180_189_191_197_196(mot->DonneCategorie())) {
             mot->MetsDrapeauAnalyse5(false);
         } else {
-            const bool faible = mot->EstLexie(249) || mot->EstLexie(882) || mot->EstLexie(250) || mot->EstLexie(365) ||
-                                mot->EstLexie(1167) || mot->EstLexie(366) || mot->EstLexie(170);
+            const bool faible = mot->EstLexie(lexie::nousClitique) || mot->EstLexie(lexie::nousTonique) ||
+                                mot->EstLexie(lexie::nousSujet) || mot->EstLexie(365) ||
+                                mot->EstLexie(lexie::vousTonique) || mot->EstLexie(lexie::vousSujet) ||
+                                mot->EstLexie(lexie::enPronom);
             SArbre* copie = noeud->DupliqueAvecCategorie(tas, 261, faible ? 44 : 128);
             if (!faible && MotSansAutreLectureDistincte(mot)) noeud->AppliqueFacteurPoids(125);
             analyseur->InsereNoeud(copie, nullptr, true, 0, nullptr, nullptr);
@@ -382,15 +388,16 @@ uint64_t DonneMarquesInitiales(SArbre* noeud)
 
 bool CoordonneAvecFils28(SArbre* fils, uint16_t fonction)
 {
-    if (fonction != 3) return false;
+    if (fonction != fonction::coordonnant) return false;
     SArbre* f28 = Fils(fils, 28);
-    return EstLexie(f28, 874) || EstCategorie(f28, 21);
+    return EstLexie(f28, lexie::non) || EstCategorie(f28, 21);
 }
 
 bool ExpliqueMot(SArbre* noeud, Mot* mot, uint16_t fonction)
 {
     if (noeud == nullptr || mot == nullptr) return false;
-    if (MotEstAmorceDeSegment(mot) && fonction != 270 && (!mot->EstCategorie(71, false) || fonction == 135))
+    if (MotEstAmorceDeSegment(mot) && fonction != fonction::sujet &&
+        (!mot->EstCategorie(71, false) || fonction == fonction::marqueDeListe))
         return false;
     EcritDiagnosticMot(noeud, mot);
     return true;
@@ -429,7 +436,7 @@ bool EstIncidenteLexie468(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || noeud->DonneCategorie() != 35) return false;
-    if (mot->EstLexie(468)) return true;
+    if (mot->EstLexie(lexie::bien)) return true;
     return (mot->ATrait(1036) || mot->ATrait(1015)) && !mot->ATraitSemantique(1862) && !mot->ATraitSemantique(1677) &&
            !mot->ATrait(1037);
 }
@@ -437,12 +444,12 @@ bool EstIncidenteLexie468(SArbre* noeud)
 bool FonctionVerbaleAttendue(SArbre* noeud, uint16_t fonction)
 {
     if (noeud == nullptr) return false;
-    if (fonction == 45) return EstCategorie(noeud, 51) || EstCategorie(noeud, 208);
+    if (fonction == fonction::attributDuSujet) return EstCategorie(noeud, 51) || EstCategorie(noeud, 208);
     if (Parmi(fonction, {46, 52, 74, 76, 77, 78, 93, 271})) return true;
     if (!Parmi(fonction, {84, 87, 89})) return false;
     const uint16_t categorie = noeud->DonneCategorie();
     if (Parmi(categorie, {343, 406, 489, 492, 493})) return false;
-    if (categorie == 436) return !EstLexie(noeud->DonneIntroducteur(), 284);
+    if (categorie == 436) return !EstLexie(noeud->DonneIntroducteur(), lexie::pour);
     return true;
 }
 
@@ -450,7 +457,7 @@ bool FonctionCompatibleCategorie(SArbre* noeud, uint16_t fonction, SArbre* autre
 {
     if (noeud == nullptr) return false;
     if (fonction == 22 && EstCategorie(noeud, 45)) return true;
-    if (fonction == 36 || fonction == 268) return true;
+    if (fonction == 36 || fonction == fonction::complementDeTemps) return true;
     return autre != nullptr && DeClasse(autre, 612) && EstCoordinationDeSorte16TousFils3DeCategorie168(autre);
 }
 
@@ -499,7 +506,7 @@ bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre)
     // 3. Categories that take no complement.
     if (Parmi(noeud->DonneCategorie(), {299, 302, 501, 503, 513, 530})) return false;
     // 4. Function 134 or no right child of it, and no second mark 0x100.
-    if ((fonction == 134 || FilsDroit(noeud, 134) == nullptr) && !noeud->AMarqueEtat(0x100))
+    if ((fonction == fonction::elementIncident || FilsDroit(noeud, 134) == nullptr) && !noeud->AMarqueEtat(0x100))
         return !noeud->AMarque(0x100000000000);
     return false;
 }
@@ -585,15 +592,16 @@ bool SontAttachablesEnCoordination(SArbre* a, SArbre* b, SArbre* c, uint16_t fon
     // 1.
     if (a->EstCoordinationDeSorte1() || cb == 113 || ma->AIndicateursOctet(16) || mb->AIndicateursOctet(16))
         return false;
-    if (ca == 113 && fonction == 270 && VerbeLexie110AvecSujetLexie200(c, a, false, false, false)) return false;
+    if (ca == 113 && fonction == fonction::sujet && VerbeLexie110AvecSujetLexie200(c, a, false, false, false))
+        return false;
     if (Fils(b, 134) != nullptr) return false;
     // 2. The auxiliary 185 before a clause.
-    if (ca == 206 && ma->EstLexie(185) && EstCategorieDeClasse(cb, 632)) {
+    if (ca == 206 && ma->EstLexie(lexie::etre) && EstCategorieDeClasse(cb, 632)) {
         const Mot* mc = Noyau(c);
         if (mc != nullptr && !mc->ADrapeauAnalyse1()) return true;
     }
     // 3.
-    if (fonction == 47) return false;
+    if (fonction == fonction::auxiliaire) return false;
     const bool a800 = a->AMarque(0x800), b800 = b->AMarque(0x800);
     const bool a10000 = a->AMarque(0x10000), b10000 = b->AMarque(0x10000);
     // 4. Different categories outside the noun-group pairs.
@@ -641,8 +649,8 @@ bool AutreLectureConcurrente(Mot* autre, Mot* /*mot*/, void* valeur)
 
 bool MotSuivantExclutVerbeInitial(Mot* mot, void* /*argument*/)
 {
-    return mot->EstCategorie(113, false) || mot->EstCategorie(122, false) || mot->AEtatBit4() || mot->EstLexie(233) ||
-           mot->EstLexie(340);
+    return mot->EstCategorie(113, false) || mot->EstCategorie(122, false) || mot->AEtatBit4() ||
+           mot->EstLexie(lexie::moiClitique) || mot->EstLexie(lexie::toi);
 }
 
 }  // namespace
@@ -659,7 +667,8 @@ bool EstVerbeInitialCandidat(SArbre* noeud)
     // word of full weight in the indicative, subjunctive or conditional. These
     // read fields only and every step can only refuse, so they come before
     // the searches of step 2.
-    if (noeud->DonneFonctionPremierDependant() != 135 || !noeud->SansFilsDroit(false) || noeud->DonnePoids() <= 108)
+    if (noeud->DonneFonctionPremierDependant() != fonction::marqueDeListe || !noeud->SansFilsDroit(false) ||
+        noeud->DonnePoids() <= 108)
         return false;
     const uint16_t modes = noeud->DonneModesVerbe();
     if (mot->DonnePoids() != 128 || (modes & 7) == 0) return false;

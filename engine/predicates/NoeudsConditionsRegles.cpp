@@ -11,6 +11,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -72,7 +74,7 @@ uint16_t GenreDuSujetDeProposition(SArbre* noeud)
 {
     if (noeud == nullptr) return 3;
     if (noeud->DonneModes() == 16 || Parmi(noeud->DonneCategorie(), {469, 464})) return 1;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     return sujet != nullptr ? sujet->DonneGenre() : 3;
 }
 
@@ -114,7 +116,7 @@ bool AccordPossesseurDeterminant(SArbre* determinant, SArbre* pronom)
 bool SujetPrecedeNoeudVerbal(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
     SArbre* verbal = noeud->DonneNoeudVerbal();
     return sujet != nullptr && verbal != nullptr && SArbre::Precede(sujet, verbal);
 }
@@ -144,7 +146,7 @@ bool EstCategorie407DetermineNombre(SArbre* noeud, uint16_t nombre)
 {
     if (noeud == nullptr || noeud->DonneCategorie() != 407) return false;
     SArbre* determinant = nullptr;
-    return noeud->FonctionsFilsGauchesParmi(&determinant, nullptr, true, 110, 227) &&
+    return noeud->FonctionsFilsGauchesParmi(&determinant, nullptr, true, fonction::determinant, 227) &&
            NoyauATrait1066EtNombre(determinant, nombre);
 }
 
@@ -152,7 +154,7 @@ bool EstCardinalHuitOuQuinzeIntroduitLexie166(SArbre* noeud)
 {
     if (!EstCategorie(noeud, 69) && !EstCategorie(noeud, 71)) return false;
     const int64_t valeur = noeud->DonneValeurNombre();
-    return (valeur == 8 || valeur == 15) && EstLexie(noeud->DonneFilsDeFonction(223), 166);
+    return (valeur == 8 || valeur == 15) && EstLexie(noeud->DonneFilsDeFonction(223), lexie::enPreposition);
 }
 
 bool EstInfinitifCoordonneDeType4(SArbre* noeud, uint16_t taille)
@@ -181,9 +183,11 @@ bool EstEncadreParVirgulesOuBornes(SArbre* noeud)
 
 bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere)
 {
-    if (!EstLexie(noeud, 447)) return false;
+    if (!EstLexie(noeud, lexie::autreNom)) return false;
     SArbre* determinant = nullptr;
-    if (!noeud->FonctionsFilsParmi(&determinant, nullptr, true, 110, 227, 3) || !AvecNoyau(determinant)) return false;
+    if (!noeud->FonctionsFilsParmi(&determinant, nullptr, true, fonction::determinant, 227, fonction::coordonnant) ||
+        !AvecNoyau(determinant))
+        return false;
     const Mot* d = Noyau(determinant);
     if (!((d->ATrait(1066) && d->EstMarque277()) || d->ATrait(1064))) return false;
     if (determinant->DonneNombre() != 1 || (determinant->DonneGenre() & 1) == 0) return false;
@@ -196,10 +200,10 @@ bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere)
 
 bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre)
 {
-    if (!EstLexie(autre, 277) && !EstLexie(autre, 278)) return false;
-    if (!EstLexie(noeud, 110) || EstCategorie(noeud, 205) || noeud->DonneFilsGaucheDeFonction(187) != nullptr)
+    if (!EstLexie(autre, lexie::plus) && !EstLexie(autre, lexie::plusNegation)) return false;
+    if (!EstLexie(noeud, lexie::avoir) || EstCategorie(noeud, 205) || noeud->DonneFilsGaucheDeFonction(187) != nullptr)
         return false;
-    return EstCategorie(noeud->DonneFilsGaucheDeFonction(74), 108) && Contigus(noeud, autre);
+    return EstCategorie(noeud->DonneFilsGaucheDeFonction(fonction::objetDirect), 108) && Contigus(noeud, autre);
 }
 
 bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant)
@@ -215,7 +219,7 @@ bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant)
 bool AccordeAvecSujetOuImperatif(SArbre* verbe, SArbre* autre)
 {
     if (verbe == nullptr || autre == nullptr) return false;
-    SArbre* sujet = (verbe->DonneModes() & 8) != 0 ? verbe : verbe->DonneFilsDeFonction(270);
+    SArbre* sujet = (verbe->DonneModes() & 8) != 0 ? verbe : verbe->DonneFilsDeFonction(fonction::sujet);
     if (sujet == nullptr) return false;
     return (sujet->DonnePersonnes() & autre->DonnePersonnes()) != 0 &&
            (sujet->DonneNombre() & autre->DonneNombre()) != 0;
@@ -233,8 +237,9 @@ bool RelativeDuComplementJouxteDependant(SArbre* tete, SArbre* dependant)
     if (relative == nullptr || relative->DonneFin() != dependant->DonneDebut()) return false;
     return relative->ChercheMotPrecedent(
                [](Mot* m, void*) {
-                   return m->EstLexie(117) || m->EstLexie(118) ||
-                          (m->EstLexie(116) && m->DonneNombre() == 1 && m->DonneGenre() == 1 && !m->EstMarque277());
+                   return m->EstLexie(lexie::cePronom) || m->EstLexie(lexie::cePronomSujet) ||
+                          (m->EstLexie(lexie::ceDeterminant) && m->DonneNombre() == 1 && m->DonneGenre() == 1 &&
+                           !m->EstMarque277());
                },
                nullptr) != nullptr;
 }
@@ -246,9 +251,9 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe)
         (EstCategorie(sujet, 131) ||
          sujet->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstLexie(890); }, nullptr)))
         return true;
-    if (EstLexie(verbe, 185) && EstLexie(sujet, 964) && sujet->DonneNombre() == 1 && !sujet->ADeterminant())
+    if (EstLexie(verbe, lexie::etre) && EstLexie(sujet, 964) && sujet->DonneNombre() == 1 && !sujet->ADeterminant())
         return true;
-    return EstLexie(sujet, 368);
+    return EstLexie(sujet, lexie::ySujet);
 }
 
 namespace {
@@ -294,7 +299,7 @@ bool NoeudAdmisParInfinitif(SArbre* noeud, SArbre* verbe, bool strict, bool pond
 {
     if (!AvecNoyau(noeud) || verbe == nullptr) return false;
     if ((verbe->DonneMarques() & 0x2) != 0) {
-        if (!EstLexie(noeud, 200) || noeud->DonneGenre() != 1 || noeud->DonneNombre() != 1) return false;
+        if (!EstLexie(noeud, lexie::il) || noeud->DonneGenre() != 1 || noeud->DonneNombre() != 1) return false;
         SArbre* verbal = verbe->DonneNoeudVerbal();
         return verbal != nullptr && verbal->DonneNombre() == 1;
     }

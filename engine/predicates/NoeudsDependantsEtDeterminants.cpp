@@ -19,6 +19,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The queries under their names here: Mot::AMarque0 is Mot::AEtatBit0,
@@ -81,7 +83,8 @@ bool ComplementsEnMajuscule(SArbre* noeud, int profondeur)
                               (noeud->DonneFilsDroitDeFonction(193) != nullptr ||
                                ComplementsEnMajuscule(noeud->DonneFilsDroitDeFonction(85), profondeur + 1)));
             if (!nom) return false;
-            return !mot->EstCategorie(45, false) || ATrait(noeud->DonneFilsGaucheDeFonction(110), 1066);
+            return !mot->EstCategorie(45, false) ||
+                   ATrait(noeud->DonneFilsGaucheDeFonction(fonction::determinant), 1066);
         }
         case 405: return Majuscule(noeud);
         default: return false;
@@ -98,17 +101,18 @@ bool AMarque4(Mot* mot, void*)
 bool NoyauEstLexie508AvecDeterminantContigu(SArbre* noeud)
 {
     if (!EstLexie(noeud, 508)) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     return EstDeterminantATrait1064Singulier(det) && Contigus(det, noeud);
 }
 
 bool NoyauEstLexie407Ou237AvecComplement197Lexie234Ou277(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 407) && !EstLexie(noeud, 237)) return false;
-    SArbre* complement = noeud->DonneFilsGaucheDeFonction(197);
+    if (!EstLexie(noeud, lexie::an) && !EstLexie(noeud, lexie::mois)) return false;
+    SArbre* complement = noeud->DonneFilsGaucheDeFonction(fonction::quantifieur);
     SArbre* quantite = complement != nullptr ? complement->DonneFilsGaucheDeFonction(232) : nullptr;
-    if ((!EstLexie(quantite, 234) && !EstLexie(quantite, 277)) || quantite->DonneCategorie() != 331) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    if ((!EstLexie(quantite, lexie::moins) && !EstLexie(quantite, lexie::plus)) || quantite->DonneCategorie() != 331)
+        return false;
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     return NoyauATrait1066EtNombre(det, 2) || Trait1066EtNombreMarque0PrecedeDePreposition(det, 1);
 }
 
@@ -124,12 +128,12 @@ bool DeterminantPlurielSimpleATrait1064OuMarque0(SArbre* noeud, bool tousLesFils
     if (Noyau(noeud) == nullptr) return false;
     SArbre* det = nullptr;
     if (tousLesFils) {
-        if (!noeud->FonctionsFilsParmi(&det, nullptr, false, 110, 227)) return false;
-    } else if (!noeud->FonctionsFilsGauchesParmi(&det, nullptr, false, 110, 227, 85)) {
+        if (!noeud->FonctionsFilsParmi(&det, nullptr, false, fonction::determinant, 227)) return false;
+    } else if (!noeud->FonctionsFilsGauchesParmi(&det, nullptr, false, fonction::determinant, 227, 85)) {
         if (ChercheLectureSuivante(noeud->DonneNoyau(), &Rappel<&MotEstVirgule>, false) == nullptr) return false;
         // The scan stopped at the unlisted child: the determiner is the
         // first left child of its function.
-        if (det == nullptr) det = noeud->DonneFilsGaucheDeFonction(110);
+        if (det == nullptr) det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     }
     if (det == nullptr || det->DonneNombre() != 2 || det->EstCoordination() || !det->SansFilsSignificatif(false))
         return false;
@@ -139,27 +143,27 @@ bool DeterminantPlurielSimpleATrait1064OuMarque0(SArbre* noeud, bool tousLesFils
 
 bool NoyauEstLexie726AvecDeterminantPlurielEtCardinal35(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 726)) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    if (!EstLexie(noeud, lexie::heure)) return false;
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!ATrait(det, 1066) || det->DonneNombre() != 2) return false;
-    SArbre* cardinal = noeud->DonneFilsGaucheDeFonction(197);
+    SArbre* cardinal = noeud->DonneFilsGaucheDeFonction(fonction::quantifieur);
     return cardinal != nullptr && cardinal->EstCardinalPluriel() && cardinal->DonneValeurCardinal() == 35;
 }
 
 bool NoyauEstLexie696AvecOrdinalEtDeterminant1064(SArbre* noeud, bool valeur2)
 {
-    if (!EstLexie(noeud, 696) || !noeud->SansFilsDroit(true)) return false;
+    if (!EstLexie(noeud, lexie::fois) || !noeud->SansFilsDroit(true)) return false;
     SArbre* ordinal = noeud->DonneFilsGaucheDeFonction(138);
     if (!EstCategorie(ordinal, 73)) return false;
     if (valeur2 && ordinal->DonneValeurCardinal() != 2) return false;
-    return ATrait(noeud->DonneFilsGaucheDeFonction(110), 1064);
+    return ATrait(noeud->DonneFilsGaucheDeFonction(fonction::determinant), 1064);
 }
 
 bool GroupeATrait1429OuClasse583OuArbre378Admis(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     // No right child of that function, or one introduced by another word
     // than known lexeme 642.
     const auto admis = [noeud](uint16_t fonction) {
@@ -176,7 +180,7 @@ bool GroupeATrait1429OuClasse583OuArbre378Admis(SArbre* noeud)
     if (AdjectifCoordonneAvecDeterminantPluriel1064(noeud)) return true;
     if (det == nullptr || !noeud->SansFilsDroit(false)) return false;
     if (mot->EstLexie(1065) && ATrait(det, 1064)) return true;
-    if (!mot->EstLexie(447) && !mot->EstLexie(446)) return false;
+    if (!mot->EstLexie(lexie::autreNom) && !mot->EstLexie(lexie::autreAdjectif)) return false;
     if (ATrait(det, 1066) || ATrait(det, 1072) || ATrait(det, 1068)) return false;
     if (ATrait(det, 1064) && det->DonneNombre() == 2) {
         const _Reglages& reglages = DonneReglagesPredicats();
@@ -188,7 +192,7 @@ bool GroupeATrait1429OuClasse583OuArbre378Admis(SArbre* noeud)
 bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (det == nullptr) return false;
     const Mot* mot = noeud->DonneNoyau();
     if (mot->ATrait(1419)) {
@@ -198,7 +202,7 @@ bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud)
         const uint16_t nombre = det->DonneNombre();
         if (trait && nombre == 1) return true;
         if ((nombre & 2) == 0) return false;
-        return trait || EstLexie(det, 307) || EstLexie(det, 961);
+        return trait || EstLexie(det, lexie::quelqueDeterminant) || EstLexie(det, 961);
     }
     if (!mot->EstLexie(871) && !mot->EstLexie(1007) && !mot->EstLexie(1108)) {
         // NoyauATrait1336OuLexie974Ou975AvecDeterminantArbre71 on det, found
@@ -225,12 +229,13 @@ bool DeterminantCompatibleAvecNoyauDeNombre(SArbre* noeud)
 bool NoyauASemantique1711AvecFils110_197_116(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr) return false;
-    SArbre* c197 = noeud->DonneFilsGaucheDeFonction(197);
-    SArbre* c116 = noeud->DonneFilsGaucheDeFonction(116);
+    SArbre* c197 = noeud->DonneFilsGaucheDeFonction(fonction::quantifieur);
+    SArbre* c116 = noeud->DonneFilsGaucheDeFonction(fonction::jourDuMois);
     if (!noeud->DonneNoyau()->ATraitSemantique(1711)) return false;
     SArbre* det = nullptr;
     SArbre* c137 = nullptr;
-    if (!noeud->FonctionsFilsGauchesParmi(&det, nullptr, true, 110, 197, 116) ||
+    if (!noeud->FonctionsFilsGauchesParmi(&det, nullptr, true, fonction::determinant, fonction::quantifieur,
+                                          fonction::jourDuMois) ||
         !noeud->FonctionsFilsDroitsParmi(&c137, nullptr, true, 137, 41))
         return false;
     if (c137 != nullptr) {
@@ -247,19 +252,20 @@ bool NoyauASemantique1711AvecFils110_197_116(SArbre* noeud)
 bool AvecFils184OuFractionOuTrait1419Determine(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr) return false;
-    if (noeud->DonneFilsDroitDeFonction(184) != nullptr) return true;
+    if (noeud->DonneFilsDroitDeFonction(fonction::montant) != nullptr) return true;
     if (NoyauATrait1166OuEstFraction(noeud)) {
         SArbre* det = nullptr;
-        if (noeud->FonctionsFilsParmi(&det, nullptr, false, 110, 197, 85, 106) && ATrait(det, 1066) &&
+        if (noeud->FonctionsFilsParmi(&det, nullptr, false, fonction::determinant, fonction::quantifieur, 85, 106) &&
+            ATrait(det, 1066) &&
             (det->DonneNombre() == 1 || EstCategorie(noeud, 86) ||
-             (ATrait(noeud, 1166) && noeud->DonneFilsGaucheDeFonction(197) != nullptr))) {
+             (ATrait(noeud, 1166) && noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr))) {
             SArbre* complement = noeud->DonneFilsDroitDeFonction(85);
             if (complement == nullptr || EstCategorieDeClasse(complement->DonneCategorie(), 636)) return true;
         }
     }
     if (!ATrait(noeud, 1419)) return false;
-    SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
-    return EstLexie(det, 307) || EstLexie(det, 961);
+    SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    return EstLexie(det, lexie::quelqueDeterminant) || EstLexie(det, 961);
 }
 
 bool Complement59NomPropreAvant(SArbre* noeud)
@@ -283,16 +289,16 @@ bool Complement59NomOuTrait1036AvantNoyau(SArbre* noeud, SArbre* complement)
     if (Noyau(noeud) == nullptr || (!NomPropre1301(complement) && !ATrait(complement, 1036))) return false;
     if (!SArbre::Precede(complement, noeud)) return false;
     if (EstLexie(noeud, 358)) return true;
-    return EstLexie(noeud, 360) && EstPasseSimpleAccordable(noeud);
+    return EstLexie(noeud, lexie::voiler) && EstPasseSimpleAccordable(noeud);
 }
 
 bool AvecSujet514OuNomPropreOuFils134_342(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr) return false;
-    if (EstLexie(noeud, 185) && noeud->DonneFilsDroitDeFonction(270) != nullptr &&
+    if (EstLexie(noeud, lexie::etre) && noeud->DonneFilsDroitDeFonction(fonction::sujet) != nullptr &&
         (noeud->DonneMarques() & 0x1000ULL) == 0)
         return true;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     if (sujet != nullptr) {
         if (sujet->DonneCategorie() == 514) return true;
         if (Noyau(sujet) != nullptr && sujet->DonneNoyau()->ExisteAutreLectureDeCategorie(1) && Majuscule(noeud) &&
@@ -301,7 +307,7 @@ bool AvecSujet514OuNomPropreOuFils134_342(SArbre* noeud)
     }
     if (Lexie541AvecSujetClasse633(noeud) || Complement59NomPropreAvant(noeud)) return true;
     if (noeud->EstCoordinationDeSorte1()) return true;
-    SArbre* c134 = noeud->DonneFilsDeFonction(134);
+    SArbre* c134 = noeud->DonneFilsDeFonction(fonction::elementIncident);
     if (c134 != nullptr && c134->DonneCategorie() == 342) return true;
     SArbre* c57 = noeud->DonneFilsGaucheDeFonction(57);
     return c57 != nullptr && c57->DonneCategorie() == 384;
@@ -357,12 +363,13 @@ bool IntroducteurAdmisParNom(SArbre* noeud, bool usageA, bool usageB)
         if (i(166)) {
             if (usageB && t(248)) return true;
             SArbre* det = nullptr;
-            if (usageB && noeud->FonctionsFilsGauchesParmi(&det, nullptr, true, 110, 223, 138) && ATrait(det, 1068) &&
-                det->DonneNombre() == 1) {
-                if (mot->EstLexie(757) || mot->EstLexie(726) || mot->EstLexie(833) || mot->ATraitSemantique(1664))
+            if (usageB && noeud->FonctionsFilsGauchesParmi(&det, nullptr, true, fonction::determinant, 223, 138) &&
+                ATrait(det, 1068) && det->DonneNombre() == 1) {
+                if (mot->EstLexie(757) || mot->EstLexie(lexie::heure) || mot->EstLexie(833) ||
+                    mot->ATraitSemantique(1664))
                     return true;
-                if (t(1114) && !mot->ATraitSemantique(1711) && !t(1364) && !t(1166) && !mot->EstLexie(407) &&
-                    !mot->EstLexie(696) && !mot->EstLexie(1156))
+                if (t(1114) && !mot->ATraitSemantique(1711) && !t(1364) && !t(1166) && !mot->EstLexie(lexie::an) &&
+                    !mot->EstLexie(lexie::fois) && !mot->EstLexie(lexie::vie))
                     return true;
             }
             if (usageA) {
@@ -399,7 +406,7 @@ bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud)
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
     if (mot->EstLexie(776) && noeud->DonneCategorie() == 391) {
-        SArbre* det = noeud->DonneFilsGaucheDeFonction(110);
+        SArbre* det = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
         SArbre* complement = noeud->DonneFilsDroitDeFonction(85);
         if (ATrait(det, 1066) && Contigus(det, noeud) && complement != nullptr &&
             EstCategorieDeClasse(complement->DonneCategorie(), 636) &&
@@ -414,7 +421,7 @@ bool NoyauEstLexie776OuIntroduitSemantique1677(SArbre* noeud)
             if (mot->ATraitSemantiqueQualifie(1645, 0) && NoyauAToutesClassesDeNomPropre(noeud)) return true;
             if (i->EstLexie(518)) return true;
         }
-        if (i->EstCategorie(5, false) || i->EstLexie(335) || i->EstLexie(145) || i->EstLexie(612)) {
+        if (i->EstCategorie(5, false) || i->EstLexie(lexie::surPreposition) || i->EstLexie(145) || i->EstLexie(612)) {
             if (mot->ATrait(1183)) return true;
             if (mot->ATrait(1201) && mot->ATraitSemantique(1677)) return true;
             if (IntroducteurOuNoyauASemantique1677(noeud, true)) return true;
@@ -429,7 +436,7 @@ bool AvecApposition36SansComplement134(SArbre* noeud, bool trait372)
     SArbre* r = noeud->DonneFilsDroitDeFonction(36);
     const Mot* mot = Noyau(r);
     if (mot == nullptr || (!mot->AEtatBit4() && !mot->AMarqueB4())) return false;
-    if (!r->FonctionsFilsParmi(nullptr, nullptr, false, 134)) return false;
+    if (!r->FonctionsFilsParmi(nullptr, nullptr, false, fonction::elementIncident)) return false;
     if (trait372 && mot->ATrait(372) && ATrait(noeud, 372)) return false;
     if (!lectures_noeud::AutreEtendue<&MotEstLexie689>(r)) return true;
     return r->DonneNombre() != 2;
@@ -458,9 +465,9 @@ bool MaillonAccepteFils202_203_110_138(const MaillonParcours* maillon)
     if (n->FonctionsFilsParmi(nullptr, nullptr, false, 203, 202) && n->DonneFilsDeFonction(203) != nullptr &&
         n->DonneFilsDroitDeFonction(202) != nullptr)
         return true;
-    if (SArbre* det = n->DonneFilsGaucheDeFonction(110))
+    if (SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant))
         if (!mot->ATrait(2016) || NoyauATrait1066EtNombre(det, 1)) return true;
-    if (mot->EstLexie(914) && EstLexie(n->DonneFilsGaucheDeFonction(138), 755)) return true;
+    if (mot->EstLexie(914) && EstLexie(n->DonneFilsGaucheDeFonction(138), lexie::joyeux)) return true;
     if (mot->ATrait(1108) && maillon->fonction == 36 && (maillon->drapeaux & 0x1) != 0) return true;
     if (!mot->EstLexie(653)) return false;
     if (!n->AUnFilsMarque() && (maillon->drapeaux & 0x40) == 0) return n->AFilsDrapeau40();
@@ -471,8 +478,9 @@ bool AccepteEtPondereSelonComplements138Et194(SArbre* noeud, bool sansQuantifieu
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || noeud->EstCoordination()) return false;
-    if (sansQuantifieur && noeud->DonneFilsGaucheDeFonction(197) != nullptr) return false;
-    if (noeud->DonneFilsDroitDeFonction(51) != nullptr || noeud->DonneFilsDroitDeFonction(41) != nullptr) return false;
+    if (sansQuantifieur && noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return false;
+    if (noeud->DonneFilsDroitDeFonction(fonction::incise) != nullptr || noeud->DonneFilsDroitDeFonction(41) != nullptr)
+        return false;
     if (mot->ATrait(1212) || mot->EstLexie(1046) || mot->EstLexie(1047)) return false;
     if (mot->ATrait(1183) && mot->ExisteAutreLectureDeCategorie(45)) {
         if (!mot->EstLexie(561)) return false;
@@ -493,7 +501,7 @@ bool AccepteEtPondereSelonComplements138Et194(SArbre* noeud, bool sansQuantifieu
     SArbre* r = noeud->DonneFilsDroitDeFonction(194);
     const Mot* motR = Noyau(r);
     if (motR == nullptr || !motR->ATraitSemantique(1524)) return true;
-    if (r->DonneFilsDroitDeFonction(51) != nullptr) return false;
+    if (r->DonneFilsDroitDeFonction(fonction::incise) != nullptr) return false;
     PondereCandidat(motR->ATraitSemantiqueQualifie(1645, 0) && r->FinitLaPhrase() ? 90 : 50, applique);
     return true;
 }
@@ -503,8 +511,8 @@ bool NoyauATrait1183Ou1184AvecComplements137_193_85(SArbre* noeud, bool admisGau
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
     SArbre* epithete = noeud->DonneFilsGaucheDeFonction(138);
-    const bool titre =
-        mot->EstLexie(400) && mot->FormeCommenceParMajuscule() && EstLexie(epithete, 716) && Majuscule(epithete);
+    const bool titre = mot->EstLexie(400) && mot->FormeCommenceParMajuscule() && EstLexie(epithete, lexie::grand) &&
+                       Majuscule(epithete);
     SArbre* p = noeud->DonneFilsDroitDeFonction(137);
     if (p != nullptr && !(mot->ATrait(1187) && noeud->EstFilsMarque(p))) {
         if (!ATrait(p, 996)) return false;

@@ -8,6 +8,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 bool EstCoordinationSorte1DeTaille2(SArbre* noeud)
 {
@@ -84,7 +85,7 @@ bool ModifieurBloqueParFils(SArbre*, SArbre*, bool)
 bool VerbeLexie110AvecPronom150(SArbre* noeud, SArbre*, bool, bool, bool lexieQuelconque)
 {
     const Mot* mot = Noyau(noeud);
-    if (mot == nullptr || !(mot->EstLexie(110) || lexieQuelconque)) return false;
+    if (mot == nullptr || !(mot->EstLexie(lexie::avoir) || lexieQuelconque)) return false;
     if (noeud->DonneFilsGaucheSatisfaisant(&NoyauEstCategorie150) == nullptr) return false;
     if (noeud->DonneModes() == 16) return true;
     // The test the subject must pass is not specified.

@@ -14,14 +14,13 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
 namespace {
 
 constexpr uint16_t kCategorieProposition = 469;
-constexpr uint16_t kFonctionSujet = 270;
-constexpr uint16_t kFonctionDeterminant = 110;
 constexpr uint16_t kModeIndicatif = 1;
 constexpr uint16_t kModeSubjonctif = 2;
 constexpr uint16_t kModeConditionnel = 4;
@@ -56,7 +55,7 @@ bool ConcordanceDesPropositions(SArbre* a, SArbre* b, bool applique)
 {
     if (a == nullptr || b == nullptr || a->DonneNoyau() == nullptr || b->DonneNoyau() == nullptr) return false;
     if (b->DonneCategorie() != kCategorieProposition || !a->EstEnDebutDePhrase() || !b->EstEnFinDePhrase() ||
-        !a->AFilsDeFonction(kFonctionSujet, nullptr) || !EstIndicatifSubjonctifOuConditionnel(a) ||
+        !a->AFilsDeFonction(fonction::sujet, nullptr) || !EstIndicatifSubjonctifOuConditionnel(a) ||
         !EstIndicatifSubjonctifOuConditionnel(b))
         return false;
     SArbre* va = a->DonneNoeudVerbal();
@@ -101,7 +100,7 @@ bool DeterminantPronomDiscordantApresLexie252(SArbre* a, SArbre* b)
     if (!SArbre::Precede(a, b) || !NoyauOuAutreEtendue<&MotEstLexie252Ou212>(a) ||
         !NoyauOuAutreEtendue<&MotFormeConjugueeSinonPluriel3HorsFutur>(b))
         return false;
-    SArbre* c = b->DonneFilsGaucheDeFonction(kFonctionDeterminant);
+    SArbre* c = b->DonneFilsGaucheDeFonction(fonction::determinant);
     if (c == nullptr || !NoyauOuAutreEtendue<&MotEstPronomPersonnel148>(c)) return false;
     const Mot* forme = b->DonneNoyau();
     return Discordants(c->DonneGenre(), forme->DonneGenreInitial()) ||

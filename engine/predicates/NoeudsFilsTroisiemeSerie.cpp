@@ -11,6 +11,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 #include <initializer_list>
 
@@ -51,7 +53,7 @@ bool DansUnSens(const Mot* mot, uint16_t semantique)
 
 bool Lexie150Ou452(Mot* mot, void*)
 {
-    return mot->EstLexie(150) || mot->EstLexie(452);
+    return mot->EstLexie(lexie::dernier) || mot->EstLexie(452);
 }
 
 bool NomASemantique1641Hors1668(Mot* mot, void*)
@@ -78,16 +80,16 @@ bool EstLexie895AvecSeulSujetNomAvant(SArbre* noeud)
 {
     if (!EstLexie(noeud, 895)) return false;
     SArbre* sujet = nullptr;
-    return noeud->FonctionsFilsParmi(&sujet, nullptr, true, 270) && sujet != nullptr && sujet->DonneCategorie() == 45 &&
-           SArbre::Precede(sujet, noeud);
+    return noeud->FonctionsFilsParmi(&sujet, nullptr, true, fonction::sujet) && sujet != nullptr &&
+           sujet->DonneCategorie() == 45 && SArbre::Precede(sujet, noeud);
 }
 
 bool EstVerbeLexie320AvecSujetLexie79Ou366(SArbre* noeud)
 {
-    if (noeud == nullptr || !noeud->EstVerbe() || !EstLexie(noeud, 320)) return false;
+    if (noeud == nullptr || !noeud->EstVerbe() || !EstLexie(noeud, lexie::savoir)) return false;
     SArbre* sujet = nullptr;
-    if (!noeud->FonctionsFilsParmi(&sujet, nullptr, true, 270, 35) || sujet == nullptr) return false;
-    if (!EstLexie(sujet, 79) && !EstLexie(sujet, 366)) return false;
+    if (!noeud->FonctionsFilsParmi(&sujet, nullptr, true, fonction::sujet, 35) || sujet == nullptr) return false;
+    if (!EstLexie(sujet, lexie::tu) && !EstLexie(sujet, lexie::vousSujet)) return false;
     return SArbre::Precede(sujet, noeud) && noeud->DonneTemps() == 1 && noeud->DonneModes() == 1;
 }
 
@@ -95,8 +97,9 @@ bool EstLexie1056AvecFils45Et77Contigus(SArbre* noeud, bool etendu)
 {
     if (!EstLexie(noeud, 1056)) return false;
     SArbre* attribut = nullptr;
-    if (!noeud->FonctionsFilsParmi(&attribut, nullptr, false, 45, 77, 47) &&
-        (!etendu || !noeud->FonctionsFilsParmi(&attribut, nullptr, true, 45, 77, 47, 95)))
+    if (!noeud->FonctionsFilsParmi(&attribut, nullptr, false, fonction::attributDuSujet, 77, fonction::auxiliaire) &&
+        (!etendu ||
+         !noeud->FonctionsFilsParmi(&attribut, nullptr, true, fonction::attributDuSujet, 77, fonction::auxiliaire, 95)))
         return false;
     if (!EstLexie(attribut, 475) || attribut->DonneGenre() != 1 || !attribut->SansFilsSignificatif(false)) return false;
     SArbre* objet = noeud->DonneFilsGaucheDeFonction(77);
@@ -112,7 +115,8 @@ bool EstNombreOuNomAvecDeterminantTrait1066(SArbre* noeud)
         if (!EstCategorie(noeud, 45) || !noeud->AAutreLectureMemeEtendue(&Lexie150Ou452, nullptr)) return false;
     }
     SArbre* determinant = nullptr;
-    return noeud->FonctionsFilsParmi(&determinant, nullptr, false, 110, 30, 186, 14) && ATrait(determinant, 1066);
+    return noeud->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant, 30, 186, 14) &&
+           ATrait(determinant, 1066);
 }
 
 bool EstNomTrait548AvecIntroducteurEtDeterminant(SArbre* noeud)
@@ -120,21 +124,22 @@ bool EstNomTrait548AvecIntroducteurEtDeterminant(SArbre* noeud)
     if (noeud == nullptr) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
     if (introducteur == nullptr) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!ATrait(noeud, 548)) return false;
-    if (EstCategorie(introducteur, 5) && ATrait(noeud, 556) && noeud->DonneFilsGaucheDeFonction(197) != nullptr) {
+    if (EstCategorie(introducteur, 5) && ATrait(noeud, 556) &&
+        noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) {
         if (determinant == nullptr) return false;
         const Mot* d = determinant->DonneNoyau();
         if (!(d->ATrait(1066) && d->AEtatBit0()) && !d->EstLexie(510)) return false;
         return (noeud->DonneNombre() & 2) != 0 || (determinant->DonneNombre() & 2) != 0;
     }
     const bool nombreOuCardinal = EstCategorie(determinant, 69) || EstCategorie(determinant, 71);
-    if (!EstLexie(introducteur, 263)) {
-        if (!EstLexie(introducteur, 166) || !nombreOuCardinal) return false;
-        return noeud->FonctionsFilsParmi(nullptr, nullptr, true, 110, 223, 137);
+    if (!EstLexie(introducteur, lexie::par)) {
+        if (!EstLexie(introducteur, lexie::enPreposition) || !nombreOuCardinal) return false;
+        return noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 223, 137);
     }
-    if (ATrait(noeud, 556) && nombreOuCardinal && !EstLexie(determinant, 1137) &&
-        noeud->FonctionsFilsParmi(nullptr, nullptr, true, 110, 223, 137))
+    if (ATrait(noeud, 556) && nombreOuCardinal && !EstLexie(determinant, lexie::unNombre) &&
+        noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 223, 137))
         return true;
     return noeud->FonctionsFilsParmi(nullptr, nullptr, true, 223, 137);
 }
@@ -176,7 +181,9 @@ bool EstNomRepeteAvecComplement85Ou91(SArbre* noeud, bool introduit, bool sansMa
     if (x == nullptr) return false;
     if (sansMarques && !SansMarques18F00000(x)) return false;
     if (noeud->ADeterminant() || x->ADeterminant()) return false;
-    if (noeud->DonneFilsDeFonction(184) != nullptr || x->DonneFilsDeFonction(184) != nullptr) return false;
+    if (noeud->DonneFilsDeFonction(fonction::montant) != nullptr ||
+        x->DonneFilsDeFonction(fonction::montant) != nullptr)
+        return false;
     const Mot* a = noeud->DonneNoyau();
     const Mot* b = x->DonneNoyau();
     if (a == nullptr || b == nullptr || !a->EstMemeLexieQue(b, 0) || !a->EstCategorie(45, false) ||
@@ -185,7 +192,7 @@ bool EstNomRepeteAvecComplement85Ou91(SArbre* noeud, bool introduit, bool sansMa
     if (introduit && IntroducteurEstLexie420_335_917_263(x)) return true;
     if (sansMarques) {
         SArbre* introducteur = x->DonneIntroducteur();
-        if (EstLexie(introducteur, 166)) return noeud->IntroducteurEstDeCategorie(6);
+        if (EstLexie(introducteur, lexie::enPreposition)) return noeud->IntroducteurEstDeCategorie(6);
     }
     return false;
 }
@@ -212,7 +219,7 @@ bool EstTitreFemininApresPreposition(SArbre* noeud)
                    !noeud->AAutreLectureMemeEtendue(&NomASemantique1641Hors1668, nullptr)))
         return false;
     if ((noeud->DonneGenre() & 2) == 0 || noeud->DonneNombre() != 1) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!ATrait(determinant, 1066) || (determinant->DonneGenre() & 2) == 0 || !Contigus(introducteur, determinant))
         return false;
     if (Contigus(determinant, noeud)) return true;
@@ -227,12 +234,12 @@ bool EstTitreFemininApresPreposition(SArbre* noeud)
 bool DeterminantTrait1066DeNombre(SArbre* noeud, uint16_t nombre)
 {
     return DeterminantATrait1066HorsCategorieArbre255(noeud) &&
-           noeud->DonneFilsGaucheDeFonction(110)->DonneNombre() == nombre;
+           noeud->DonneFilsGaucheDeFonction(fonction::determinant)->DonneNombre() == nombre;
 }
 
 bool EstLexie269AvecFils23Lexie813Contigu(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 269)) return false;
+    if (!EstLexie(noeud, lexie::pas)) return false;
     SArbre* fils = noeud->DonneFilsGaucheDeFonction(23);
     return EstLexie(fils, 813) && Contigus(fils, noeud);
 }
@@ -259,14 +266,14 @@ bool ATrait2681SansComplement74Marque(SArbre* noeud)
     if (!noeud->ACooccurrence(2616, 1, 1, true, false)) return false;
     bool marque = false;
     bool drapeau100 = false;
-    if (noeud->DonneFilsDeFonctionEtMarques(74, &marque, &drapeau100) == nullptr) return true;
+    if (noeud->DonneFilsDeFonctionEtMarques(fonction::objetDirect, &marque, &drapeau100) == nullptr) return true;
     return drapeau100 && !marque;
 }
 
 bool EstAttributTrait2663AvecSujet(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
     return sujet != nullptr && EstAttributTrait2663EnChaine(noeud, sujet);
 }
 
@@ -276,7 +283,7 @@ bool EstAttributTrait2663AvecSujet(SArbre* noeud)
 bool EstLexie110SingulierAvecFils262(SArbre* noeud)
 {
     if (noeud == nullptr || EstPrecedeDeMotDeSorte(noeud, 1)) return false;
-    return EstLexie(noeud, 110) && noeud->DonneNombre() == 1 &&
+    return EstLexie(noeud, lexie::avoir) && noeud->DonneNombre() == 1 &&
            noeud->UnFilsGaucheSatisfaitCode(&NoyauEstPronom150EnFonction262);
 }
 
@@ -310,7 +317,7 @@ bool AComplementCirconstancielOuPlus(SArbre* noeud, bool* plus)
             }
         }
     }
-    if (!vrai) vrai = noeud->DonneCategorie() == 436 && EstLexie(noeud->DonneIntroducteur(), 319);
+    if (!vrai) vrai = noeud->DonneCategorie() == 436 && EstLexie(noeud->DonneIntroducteur(), lexie::sans);
     if (!vrai) vrai = noeud->DonneCategorie() == 338 && EstLexie(noeud->DonneFilsGaucheDeFonction(95), 1049);
     if (vrai && plus != nullptr) *plus = true;
     return vrai;
@@ -333,10 +340,12 @@ bool EstNomPropreDeRegionElidable(SArbre* noeud)
 
 bool VerbeLexie110AvecSujetLexie200(SArbre* noeud, SArbre* sujet, bool gaucheSeul, bool toutNombre, bool toutNoyau)
 {
-    if (Noyau(noeud) == nullptr || (!toutNoyau && !EstLexie(noeud, 110))) return false;
+    if (Noyau(noeud) == nullptr || (!toutNoyau && !EstLexie(noeud, lexie::avoir))) return false;
     if (noeud->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel150) == nullptr) return false;
     if (noeud->DonneModes() == 16) return true;
-    if (sujet == nullptr) sujet = gaucheSeul ? noeud->DonneFilsGaucheDeFonction(270) : noeud->DonneFilsDeFonction(270);
+    if (sujet == nullptr)
+        sujet = gaucheSeul ? noeud->DonneFilsGaucheDeFonction(fonction::sujet)
+                           : noeud->DonneFilsDeFonction(fonction::sujet);
     if (!NoyauEstLexie200Masculin(sujet)) return false;
     return toutNombre || (noeud->DonneNombre() == 1 && sujet->DonneNombre() == 1);
 }
@@ -355,7 +364,7 @@ bool EstAttributTrait2663EnChaine(SArbre* noeud, SArbre* sujet)
         if (sujet == nullptr) return false;
         if (!mot->ATrait(2663) || NoyauATrait2496Ou2497Ou2498(noeud) || !NoyauEstLexie200MasculinSingulier(sujet))
             return false;
-        if (SArbre* attribut = noeud->DonneFilsDeFonction(45)) {
+        if (SArbre* attribut = noeud->DonneFilsDeFonction(fonction::attributDuSujet)) {
             if (!ATrait(attribut, 2512) || DansUnSens(attribut->DonneNoyau(), 1862)) return false;
         }
         SArbre* suite = noeud->DonneFilsDeFonction(76);
@@ -374,7 +383,8 @@ bool EstCoordonneAdverbialValide(SArbre* noeud, SArbre* autre, uint16_t fonction
     if (mot == nullptr) return false;
     if (mot->EstCategorie(55, false) && autre != nullptr && SArbre::Precede(noeud, autre)) return true;
     if (!mot->EstCategorie(36, false) && !mot->EstCategorie(37, false)) return false;
-    if (mot->ATrait(993) || mot->EstLexie(326) || mot->EstLexie(108) || mot->EstLexie(962)) return false;
+    if (mot->ATrait(993) || mot->EstLexie(lexie::siAdverbe) || mot->EstLexie(lexie::aussi) || mot->EstLexie(962))
+        return false;
     if (fonction != 60) return true;
     return autre != nullptr && SArbre::Precede(noeud, autre);
 }

@@ -1,4 +1,5 @@
 #include "engine/predicates/NoeudsGenreNombre.h"
+#include "engine/words/NomsLexies.h"
 
 #include "engine/predicates/OutilsNoeud.h"
 
@@ -17,7 +18,7 @@ bool EstNomPropreFemininApresMasculin(SArbre* noeud, SArbre* determinant)
 
 bool EstLexie268AvecComplement636(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 268)) return false;
+    if (!EstLexie(noeud, lexie::partie)) return false;
     SArbre* premier = nullptr;
     bool marque = false;
     return noeud->FonctionsFilsParmi(&premier, &marque, false, 85) && DeClasse(premier, 636);

@@ -9,6 +9,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The word queries under their names here: Mot::ALectureDeCategorie is
@@ -67,7 +69,7 @@ bool MotVirguleOuMarque2(const Mot* mot)
 Mot* VirguleDeCoordination(SArbre* noeud)
 {
     if (!noeud->EstCoordination()) return nullptr;
-    SArbre* fils = noeud->DonneFilsDeFonction(3);
+    SArbre* fils = noeud->DonneFilsDeFonction(fonction::coordonnant);
     Mot* mot = fils != nullptr ? fils->DonneNoyau() : nullptr;
     return mot != nullptr && mot->EstCategorie(184, false) ? mot : nullptr;
 }
@@ -132,7 +134,7 @@ bool PresentatifEnDebutAvecFils134Capitalise(SArbre* noeud, SArbre* autre)
     if (!AvecNoyau(noeud) || autre == nullptr) return false;
     const Mot* mot = noeud->DonneNoyau();
     return (mot->ExisteAutreLectureDeCategorie(49) || mot->ExisteAutreLectureDeCategorie(48)) &&
-           noeud->DonneDebut() == 0 && noeud->FonctionsFilsParmi(nullptr, nullptr, false, 134) &&
+           noeud->DonneDebut() == 0 && noeud->FonctionsFilsParmi(nullptr, nullptr, false, fonction::elementIncident) &&
            autre->PremierNoeudSatisfait(&NoyauCommenceParMajuscule);
 }
 
@@ -178,8 +180,8 @@ bool MemeCategorieArbre(SArbre* noeud, SArbre* autre)
 bool OntDeterminantsEquivalents(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return false;
-    SArbre* premier = noeud->DonneFilsGaucheDeFonction(110);
-    SArbre* second = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* premier = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    SArbre* second = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!AvecNoyau(premier) || !AvecNoyau(second)) return false;
     const Mot* a = premier->DonneNoyau();
     const Mot* b = second->DonneNoyau();
@@ -199,7 +201,7 @@ bool GenresOpposesAvecDeterminantAmbigu(SArbre* noeud, SArbre* autre)
     const uint16_t genre = noeud->DonneGenre();
     const uint16_t genreAutre = autre->DonneGenre();
     if (genre == 3 || genreAutre == 3 || genre == genreAutre) return false;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!AvecNoyau(determinant) || determinant->DonneNoyau()->DonneGenreInitial() != 3) return false;
     if (genreAutre == 2) return AutreEtendue<&MotEstNom45Masculin>(autre);
     if (genreAutre == 1) return AutreEtendue<&MotEstNomOuRegionPeutEtreFeminin>(autre);
@@ -224,7 +226,7 @@ bool Complement137Fils30SuiviAdjectifDetermine63(SArbre* noeud, SArbre* autre)
     if (autre->DonneNoyau() == nullptr ||
         (!AutreEtendue<&MotEstAdjectif51HorsTraits1223a1227>(autre) && !AutreEtendue<&MotEstParticipePasse208>(autre)))
         return false;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant != nullptr && determinant->DonneCategorie() == 63 && determinant->EstImmediatementAvant(autre);
 }
 
@@ -294,9 +296,10 @@ bool VerbeConjugueApresPositionAvecSujet(SArbre* noeud, uint16_t position)
     if (!AvecNoyau(noeud)) return false;
     const Mot* mot = noeud->DonneNoyau();
     if (mot->DonneDebut() < position) return false;
-    if (!mot->EstVerbeFini() && !(mot->EstCategorie(205, false) && noeud->DonneFilsGaucheDeFonction(47) != nullptr))
+    if (!mot->EstVerbeFini() &&
+        !(mot->EstCategorie(205, false) && noeud->DonneFilsGaucheDeFonction(fonction::auxiliaire) != nullptr))
         return false;
-    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
     return sujet != nullptr && sujet->DonneDebut() >= position;
 }
 
@@ -382,7 +385,7 @@ bool Lexie184PrecedeDePreposition6Participe(SArbre* noeud, SArbre* autre)
 bool SujetLexie250Ou366AvecLexie882Ou1167(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr) return false;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     if (NoyauDeLexie(sujet, 250) && NoyauDeLexie(autre, 882)) return true;
     return NoyauDeLexie(sujet, 366) && NoyauDeLexie(autre, 1167);
 }
@@ -399,7 +402,7 @@ bool SansMarque2OuSujetLexie200Masculin(SArbre* noeud)
     if (noeud == nullptr) return false;
     if ((noeud->DonneMarques() & 0x2) == 0) return true;
     if ((noeud->DonneMarques() & 0x10) != 0) return false;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     if (NoyauDeLexie(sujet, 200) && sujet->DonneGenre() == 1) return sujet->DonneNombre() != 1;
     return true;
 }
@@ -415,11 +418,11 @@ bool PronomPersonnel113AvantAutre(SArbre* noeud, SArbre* autre, bool admet)
 {
     if (!AvecNoyau(noeud) || autre == nullptr || !Categorie(noeud, 113)) return false;
     const Mot* mot = noeud->DonneNoyau();
-    if (AutreEtendue<&ToujoursVraiMot>(noeud) && (!mot->EstLexie(79) || mot->AEtatBit2()) &&
+    if (AutreEtendue<&ToujoursVraiMot>(noeud) && (!mot->EstLexie(lexie::tu) || mot->AEtatBit2()) &&
         (!NoyauEstLexie200Feminin(noeud) || Avant<&MotEstPreposition4_5_6_8>(noeud)))
         return false;
     if (noeud->DonneDebut() < autre->DonneDebut() && (mot->AEtatBit4() || Avant<&EstVerbeOuAuxiliaire>(noeud)))
         return false;
     if (!autre->EstCoordination()) return true;
-    return admet && static_cast<Coordonnant*>(autre)->DonneFilsDeFonction(270) == nullptr;
+    return admet && static_cast<Coordonnant*>(autre)->DonneFilsDeFonction(fonction::sujet) == nullptr;
 }

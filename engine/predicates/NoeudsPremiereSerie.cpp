@@ -19,6 +19,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -303,7 +304,8 @@ bool FonctionAdmisePourCategorie(SArbre* noeud, uint16_t fonction)
     if (DeCategorie(noeud, {35, 36, 37}) && noeud->DonneNoyau() != nullptr &&
         noeud->AAutreLectureMemeEtendue(&SurMot<&MotATrait2038>, nullptr) && fonction == 59)
         return true;
-    if (DeCategorie(noeud, {69, 109, 119, 120, 123, 131, 132, 133})) return fonction == 271 || fonction == 74;
+    if (DeCategorie(noeud, {69, 109, 119, 120, 123, 131, 132, 133}))
+        return fonction == 271 || fonction == fonction::objetDirect;
     return false;
 }
 

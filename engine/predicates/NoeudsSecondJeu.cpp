@@ -15,6 +15,8 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ bool EstCategorieArbre347_433OuClasse637Complete(SArbre* noeud)
 
 bool EstCategorieArbre437IntroduitPar263(SArbre* noeud)
 {
-    return DeCategorie(noeud, {437}) && noeud->IntroducteurEstLexie(263) &&
+    return DeCategorie(noeud, {437}) && noeud->IntroducteurEstLexie(lexie::par) &&
            EstCategorieArbre347_433OuClasse637Complete(noeud);
 }
 
@@ -185,7 +187,7 @@ bool DeterminantDeClasse583OuCoordinationSorte4Ou8(SArbre* noeud)
 
 bool CoordinationDeLexie882_883(SArbre* noeud)
 {
-    if (EstLexie(noeud, 882) || EstLexie(noeud, 883)) return true;
+    if (EstLexie(noeud, lexie::nousTonique) || EstLexie(noeud, lexie::nousMeme)) return true;
     const Coordonnant* c = CommeCoordination(noeud);
     // The shared head is the first conjunct's.
     if (c == nullptr || c->DonneIndiceCoordonne() != 0) return false;
@@ -240,7 +242,7 @@ bool EstNombreDeValeur8Ou15IntroduitParLexie166(SArbre* noeud)
     const int64_t v = noeud->DonneValeurCardinal();
     if (v != 8 && v != 15) return false;
     SArbre* premier = nullptr;
-    return noeud->FonctionsFilsParmi(&premier, nullptr, false, 223) && EstLexie(premier, 166);
+    return noeud->FonctionsFilsParmi(&premier, nullptr, false, 223) && EstLexie(premier, lexie::enPreposition);
 }
 
 bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
@@ -262,7 +264,7 @@ bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
 
 bool EstLexie286_140PlurielDeterminantPluriel(SArbre* noeud, SArbre* autre)
 {
-    if (!EstLexie(noeud, 286) || !EstLexie(autre, 140) || autre->DonneNombre() != 2) return false;
+    if (!EstLexie(noeud, lexie::prendre) || !EstLexie(autre, lexie::cour) || autre->DonneNombre() != 2) return false;
     SArbre* d = FilsGauche(autre, 110);
     return d != nullptr && (d->DonneNombre() & 2) != 0;
 }
@@ -271,12 +273,12 @@ bool SansFils49Lexie110(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || (noeud->DonneMarques() & 0x4) != 0 || Fils(noeud, 49) != nullptr) return false;
     SArbre* fils48 = Fils(noeud, 48);
-    return EstLexie(fils48 != nullptr ? fils48 : autre, 110);
+    return EstLexie(fils48 != nullptr ? fils48 : autre, lexie::avoir);
 }
 
 bool EstLexie110AvecFilsAttributs(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 110)) return false;
+    if (!EstLexie(noeud, lexie::avoir)) return false;
     if (DernierDescendantDroitSatisfait(noeud, &FonctionAdmisePourCategorie)) return true;
     return UnDescendantSatisfaitAvec(noeud, noeud, &PronomAttributEnFonction271Ou74, true);
 }
@@ -307,27 +309,27 @@ bool EstLexie926AvecDeterminantOu138(SArbre* noeud, bool* vu, SArbre* autre)
 bool EstNomSingulierEnDebutSansFils(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    const bool lexie = EstLexie(noeud, 468) ||
+    const bool lexie = EstLexie(noeud, lexie::bien) ||
                        (EstCategorie(noeud, 45) && AutreEtendue<&MotEstLexie468>(noeud) && noeud->DonneNombre() == 1);
     return lexie && noeud->DonneNbFils() == 0 && noeud->EstEnDebutDePhrase();
 }
 
 bool EstLexie252DeSorte3AvecDeterminant1072(SArbre* noeud)
 {
-    return EstLexie(noeud, 252) && Noyau(noeud)->ANiveau3() &&
+    return EstLexie(noeud, lexie::on) && Noyau(noeud)->ANiveau3() &&
            noeud->AAutreLectureMemeEtendue(&EstDeterminantTrait1072, nullptr);
 }
 
 bool AutreLectureLexie798EtAutreLexie357Avec227(SArbre* noeud, SArbre* autre)
 {
-    return Noyau(noeud) != nullptr && AutreEtendue<&MotEstLexie798>(noeud) && EstLexie(autre, 357) &&
+    return Noyau(noeud) != nullptr && AutreEtendue<&MotEstLexie798>(noeud) && EstLexie(autre, lexie::vivre) &&
            autre->FonctionsFilsParmi(nullptr, nullptr, false, 227);
 }
 
 bool EstLexie628Avec463FemininEt209Marque2(SArbre* noeud, SArbre* second, SArbre* troisieme)
 {
-    return EstLexie(noeud, 628) && EstLexie(second, 463) && second->DonneGenre() == 2 && EstLexie(troisieme, 209) &&
-           Noyau(troisieme)->AEtatBit2();
+    return EstLexie(noeud, 628) && EstLexie(second, 463) && second->DonneGenre() == 2 &&
+           EstLexie(troisieme, lexie::lePronom) && Noyau(troisieme)->AEtatBit2();
 }
 
 bool EstOrdinalIntroduit(SArbre* noeud)
@@ -371,5 +373,6 @@ bool Nom45AvecComplement85Ou87LecturePreposition(SArbre* noeud, bool englobante)
 bool PronomAttributEnFonction271Ou74(SArbre* noeud, SArbre* autre, uint16_t fonction)
 {
     return DeCategorie(noeud, {131, 132, 120}) && autre != nullptr && noeud->DonneFin() == autre->DonneFin() &&
-           noeud->FonctionsFilsParmi(nullptr, nullptr, false, 104) && (fonction == 271 || fonction == 74);
+           noeud->FonctionsFilsParmi(nullptr, nullptr, false, 104) &&
+           (fonction == 271 || fonction == fonction::objetDirect);
 }

@@ -9,6 +9,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et4 and 1Et5
 // are Mot::ANiveau1A4 and ANiveau1A5, Mot::LexieVerbeAMarque is
@@ -132,7 +134,7 @@ bool VerbeMarque2PlurielAvecSujetLexie366Adjacent(SArbre* noeud)
     if (noeud->DonnePersonnes() != 2 || noeud->DonneNombre() != 2) return false;
     if (!AutreEtendue<&MotEstInfinitifDeSorte1a4>(noeud)) return false;
     SArbre* sujet = noeud->DonneFilsDeFonction(kSujet);
-    return EstLexie(sujet, 366) && Contigus(sujet, noeud);
+    return EstLexie(sujet, lexie::vousSujet) && Contigus(sujet, noeud);
 }
 
 bool VerbeSubjonctifImparfaitAvecSujetLexie202(SArbre* noeud)
@@ -141,19 +143,20 @@ bool VerbeSubjonctifImparfaitAvecSujetLexie202(SArbre* noeud)
     SArbre* verbal = NoeudVerbal(noeud);
     if (verbal == nullptr || verbal->DonneModes() != 2 || verbal->DonneTemps() != 2) return false;
     if (!verbal->DonneNoyau()->AEtatBit2()) return false;
-    return EstLexie(noeud->DonneFilsDroitDeFonction(kSujet), 202);
+    return EstLexie(noeud->DonneFilsDroitDeFonction(kSujet), lexie::je);
 }
 
 bool Lexie350AvecFils52Lexie826Conditionnel(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 350) || !noeud->EstVerbe() || !EstLexie(noeud->DonneFilsDeFonction(52), 826)) return false;
+    if (!EstLexie(noeud, lexie::valoir) || !noeud->EstVerbe() || !EstLexie(noeud->DonneFilsDeFonction(52), 826))
+        return false;
     if (noeud->DonneModes() == 4) return true;
     return IndicatifPresentImparfaitOuFutur(NoeudVerbal(noeud));
 }
 
 bool Lexie185Ou357Subjonctif3AvecFils97(SArbre* noeud, SArbre* autre, bool verifie, bool avecSujet)
 {
-    if (!EstVerbal(noeud) || !(EstLexie(noeud, 185) || EstLexie(noeud, 357))) return false;
+    if (!EstVerbal(noeud) || !(EstLexie(noeud, lexie::etre) || EstLexie(noeud, lexie::vivre))) return false;
     if ((noeud->DonneModes() & 2) == 0 || noeud->DonneTemps() != 1 || (noeud->DonnePersonnes() & 4) == 0) return false;
     const bool fils = avecSujet ? noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, kSujet, 97)
                                 : noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 97);
@@ -167,7 +170,7 @@ bool Lexie185Ou357Subjonctif3AvecFils97(SArbre* noeud, SArbre* autre, bool verif
 
 bool Lexie185ConditionnelAvecSujetDemonstratif122Inverse(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 185) || noeud->DonneFilsGaucheDeFonction(57) != nullptr) return false;
+    if (!EstLexie(noeud, lexie::etre) || noeud->DonneFilsGaucheDeFonction(57) != nullptr) return false;
     if ((noeud->DonneModes() & 4) == 0 || noeud->DonnePersonnes() != 4 || noeud->DonneNombre() != 1) return false;
     if (noeud->DonneFilsGaucheDeFonction(187) == nullptr || noeud->DonneFilsDroitDeFonction(245) == nullptr)
         return false;
@@ -182,7 +185,7 @@ bool VerbeLexie741AvecFils52Lexie272Ou301(SArbre* noeud, bool sans301, bool sans
     if (!EstVerbal(noeud) || !EstLexie(noeud, 741)) return false;
     SArbre* fils = noeud->DonneFilsGaucheDeFonction(52);
     if (fils == nullptr) return false;
-    if (!sans272 && EstLexie(fils, 272)) return true;
+    if (!sans272 && EstLexie(fils, lexie::peu)) return true;
     if (sans301) return false;
     return EstLexie(fils, 301);
 }
@@ -202,7 +205,7 @@ bool VerbeLexie110AvecPronom146(SArbre* noeud)
 
 bool VerbeLexie191SansPronomNon150(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 191) || !noeud->EstVerbe()) return false;
+    if (!EstLexie(noeud, lexie::falloir) || !noeud->EstVerbe()) return false;
     if (noeud->DonneModes() != 4 && !IndicatifPresentImparfaitOuFutur(NoeudVerbal(noeud))) return false;
     return !noeud->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnelHors150);
 }
@@ -218,11 +221,14 @@ bool VerbeImperatifEnBordAvecFils187Et24(SArbre* noeud)
     if (noeud->DonneFilsGaucheDeFonction(187) == nullptr || noeud->DonneFilsDroitDeFonction(24) == nullptr)
         return false;
     if (noeud->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel108)) {
-        if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 187, 97, 74, 263, kSujet)) return false;
+        if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 187, 97, fonction::objetDirect, 263, kSujet))
+            return false;
         return noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 24, 78, 57);
     }
     if (noeud->UnFilsGaucheSatisfait(&NoyauEstLexie367Ou170)) {
-        if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 187, 97, 77, 52, kSujet, 67, 165)) return false;
+        if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 187, 97, 77, 52, kSujet,
+                                              fonction::complementDeLieu, 165))
+            return false;
         return noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 24, 57);
     }
     return false;

@@ -11,6 +11,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The six words of the candidate by their numbers here: 1 marquesAAjouter,
 // 2 marquesEtatAAjouter, 3 marquesARetirer, 4 marquesEtatARetirer,
@@ -44,7 +46,7 @@ void NoteFonctionsPresentes(SArbre* tete, SArbre* noeud, uint16_t fonction)
     }
     // 2.
     const bool fonction203 = Parmi(fonction, {203, 264, 282});
-    if (fonction == 238 || fonction == 85) c->blocageTransmission |= 0x80;
+    if (fonction == fonction::pointDeComparaison || fonction == 85) c->blocageTransmission |= 0x80;
     if (fonction203) c->blocageTransmissionEtat |= 0x200;
     // 3. A verbal head.
     if (tete->EstVerbe()) {
@@ -56,7 +58,8 @@ void NoteFonctionsPresentes(SArbre* tete, SArbre* noeud, uint16_t fonction)
     if (EstCategorie(tete, 51) && tete->AMarque(0x80)) {
         SArbre* p = FilsDroit(tete, 82);
         if (p == nullptr) p = Fils(tete, 83);
-        if (p != nullptr && p->AMarque(0x80) && !p->EstVerbe() && fonction != 45 && fonction != 46)
+        if (p != nullptr && p->AMarque(0x80) && !p->EstVerbe() && fonction != fonction::attributDuSujet &&
+            fonction != 46)
             c->blocageTransmission |= 0x80;
     }
     // 5-6. A verbal dependant with a circumstantial complement.
@@ -80,22 +83,24 @@ void NotePresenceDependant(SArbre* tete, SArbre* noeud, uint16_t fonction)
     // 1. A dependant after the head, other than a comma juxtaposition.
     if (avant && !noeud->EstCoordinationDeSorte1()) c->marquesARetirer |= 0x100000000;
     // 2. A comma.
-    if (fonction == 294 || (fonction == 3 && categorie == 184)) c->marquesEtatARetirer |= 0x80;
+    if (fonction == 294 || (fonction == fonction::coordonnant && categorie == 184)) c->marquesEtatARetirer |= 0x80;
     // 3.
     if (fonction == 80 && EstCategorie(tete, 65)) c->marquesARetirer |= 0x800;
     // 4. Second mark 0x100 of the head met by a dependant after it (125 only
     // at the end of the sentence, never 134), punctuation aside.
-    if (tete->AMarqueEtat(0x100) && avant && fonction != 134 && (fonction != 125 || noeud->FinitLaPhrase()) &&
+    if (tete->AMarqueEtat(0x100) && avant && fonction != fonction::elementIncident &&
+        (fonction != 125 || noeud->FinitLaPhrase()) &&
         !((categorie >= 177 && categorie <= 180) || Parmi(categorie, {184, 187, 189})))
         c->marquesEtatARetirer |= 0x100;
     // 5.
-    if (tete->AMarqueEtat(0x40000) && avant && fonction == 74 && EstCategorieDeClasse(categorie, 633))
+    if (tete->AMarqueEtat(0x40000) && avant && fonction == fonction::objetDirect &&
+        EstCategorieDeClasse(categorie, 633))
         c->marquesEtatARetirer |= 0x40000;
     // 6.
-    if (EstLexie(noeud, 319) && tete->AMarque(0x80)) c->marquesARetirer |= 0x80;
+    if (EstLexie(noeud, lexie::sans) && tete->AMarque(0x80)) c->marquesARetirer |= 0x80;
     // 7. First mark 0x1000 of the head.
     if (!tete->AMarque(0x1000)) return;
-    if (tete->EstVerbe() && EstLexie(tete, 191) && NoyauEstLexie200Masculin(FilsDroit(tete, 270)) &&
+    if (tete->EstVerbe() && EstLexie(tete, lexie::falloir) && NoyauEstLexie200Masculin(FilsDroit(tete, 270)) &&
         FilsGauche(tete, 52) != nullptr && fonction == 271) {
         if (categorie == 469 || (noeud->EstVerbe() && noeud->DonneModes() == 16)) c->marquesARetirer |= 0x1000;
     } else if (fonction == 57 && ConcordanceDesPropositions(tete, noeud, false)) {

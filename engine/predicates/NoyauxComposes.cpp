@@ -9,6 +9,8 @@
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "settings/_Reglages.h"
 
@@ -106,16 +108,17 @@ bool NoyauAutreLectureAdjectifDeterminant63(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr || !noeud->AAutreLectureMemeEtendue(&AdjectifHorsTraits1223a1227, nullptr))
         return false;
-    const Mot* determinant = Noyau(noeud->DonneFilsGaucheDeFonction(110));
+    const Mot* determinant = Noyau(noeud->DonneFilsGaucheDeFonction(fonction::determinant));
     return determinant != nullptr && determinant->EstCategorie(63, false);
 }
 
 bool NoyauEstLexie863AvecFilsGauche18Ou95Adjacent(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    if (mot == nullptr || !mot->EstLexie(863)) return false;
+    if (mot == nullptr || !mot->EstLexie(lexie::necessaire)) return false;
     SArbre* fils = noeud->DonneFilsGaucheDeFonction(18);
-    if (Noyau(fils) != nullptr && fils->DonneNoyau()->EstLexie(326) && fils->EstImmediatementAvant(noeud)) return true;
+    if (Noyau(fils) != nullptr && fils->DonneNoyau()->EstLexie(lexie::siAdverbe) && fils->EstImmediatementAvant(noeud))
+        return true;
     fils = noeud->DonneFilsGaucheDeFonction(95);
     return Noyau(fils) != nullptr && fils->DonneNoyau()->EstCategorie(171, false) && fils->EstImmediatementAvant(noeud);
 }
@@ -143,12 +146,13 @@ bool EstNom45ASemantique1703AvecFils110_197_264(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || !mot->EstCategorie(45, false) || !mot->ATraitSemantique(1703)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant != nullptr &&
         (determinant->EstCardinalEnLettres() ||
          (Noyau(determinant) != nullptr && determinant->DonneNoyau()->AIndicateurs(1ULL << 24))))
         return true;
-    return noeud->DonneFilsGaucheDeFonction(197) != nullptr || noeud->DonneFilsGaucheDeFonction(264) != nullptr;
+    return noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr ||
+           noeud->DonneFilsGaucheDeFonction(264) != nullptr;
 }
 
 bool NoyauPeutAvoirSemantiqueEnSens581Ou582(uint16_t code, SArbre* noeud)
@@ -200,14 +204,14 @@ bool NoyauASemantiqueDeGroupe1750(SArbre* noeud, bool* vu)
 
 bool IntroducteurLexie166NonDetermineSemantique1695(SArbre* noeud)
 {
-    return Noyau(noeud) != nullptr && noeud->IntroducteurEstLexie(166) && !noeud->ADeterminant() &&
+    return Noyau(noeud) != nullptr && noeud->IntroducteurEstLexie(lexie::enPreposition) && !noeud->ADeterminant() &&
            noeud->DonneNoyau()->ATraitSemantique(1695);
 }
 
 bool IntroducteurLexie263Semantique1862NonDetermine(SArbre* noeud)
 {
-    return Noyau(noeud) != nullptr && noeud->IntroducteurEstLexie(263) && noeud->DonneNoyau()->ATraitSemantique(1862) &&
-           !noeud->ADeterminant();
+    return Noyau(noeud) != nullptr && noeud->IntroducteurEstLexie(lexie::par) &&
+           noeud->DonneNoyau()->ATraitSemantique(1862) && !noeud->ADeterminant();
 }
 
 bool EstCardinalEnLettresValantUn(SArbre* noeud)
@@ -224,7 +228,7 @@ bool NoyauEstLexie1064SansFils(SArbre* noeud)
 bool NoyauEstLexie446SansFils(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->EstLexie(446) && noeud->SansFilsSignificatif(true);
+    return mot != nullptr && mot->EstLexie(lexie::autreAdjectif) && noeud->SansFilsSignificatif(true);
 }
 
 bool EstPronomIndefiniATrait1431_1433_1445(SArbre* noeud)

@@ -8,6 +8,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::AMarque4 is Mot::AEtatBit4, a
 // semantic trait in a sense Mot::ATraitSemantiqueQualifie with no qualifier;
@@ -107,7 +108,7 @@ bool SansFilsDroitEtVirguleOuPondere85(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr || !noeud->FilsDroitsTousAdmis()) return false;
     const bool virgule = lectures_noeud::Apres<&MotEstVirgule>(autre);
-    if (outils_noeud::EstLexie(noeud, 447)) return virgule || autre->EstEnFinDePhrase();
+    if (outils_noeud::EstLexie(noeud, lexie::autreNom)) return virgule || autre->EstEnFinDePhrase();
     if (!virgule) PondereCandidat(85, true);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations under their names here: the node's 64-bit flag word is its
@@ -92,7 +93,8 @@ bool EstSansVirguleFinale(SArbre* noeud)
 
 bool EstCategorie437IntroduitParLexie284Ou335(SArbre* noeud)
 {
-    return DeCategorie(noeud, {437}) && (noeud->IntroducteurEstLexie(284) || noeud->IntroducteurEstLexie(335));
+    return DeCategorie(noeud, {437}) &&
+           (noeud->IntroducteurEstLexie(lexie::pour) || noeud->IntroducteurEstLexie(lexie::surPreposition));
 }
 
 uint16_t DonneGenreReferent(SArbre* noeud)
@@ -256,7 +258,7 @@ bool EstComplementNonAdjacent(SArbre* noeud)
 
 bool NoyauEstLexie794SuiviDe68Ou1968(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 794)) return false;
+    if (!EstLexie(noeud, lexie::mai)) return false;
     SArbre* an = FilsDroit(noeud, 41);
     if (!DeCategorie(an, {71}) || !noeud->EstImmediatementAvant(an)) return false;
     const int64_t valeur = an->DonneValeurNombre();

@@ -27,6 +27,8 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::CommenceParMajuscule is
 // Mot::FormeCommenceParMajuscule, Mot::LexieContientEspace
@@ -109,8 +111,8 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     // 9. Head on the left.
     if (teteAGauche) {
         if (d->DonneCategorie() != 407) return false;
-        SArbre* p = d->DonneFilsGaucheDeFonction(110);
-        if (p == nullptr) p = d->DonneFilsGaucheDeFonction(184);
+        SArbre* p = d->DonneFilsGaucheDeFonction(fonction::determinant);
+        if (p == nullptr) p = d->DonneFilsGaucheDeFonction(fonction::montant);
         if (p == nullptr) p = d->DonneFilsGaucheDeFonction(186);
         if (p == nullptr || !EstCategorieDeClasse(p->DonneCategorie(), 583)) return false;
         if (p->DonneFilsGaucheDeFonction(232) != nullptr) return false;
@@ -121,7 +123,7 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     if (f != 110 && (s & 0x10000) != 0) return true;
     if ((s & 0x200) != 0 && !Parmi(f, {69, 97, 264, 203, 282})) return true;
     if ((s & 0x2) == 0 || f == 96) return false;
-    return h->DonneFilsDeFonction(270) != nullptr;
+    return h->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)
@@ -140,13 +142,14 @@ bool EstAccordableAvecPronom(SArbre* noeud, SArbre* pronom, bool applique, bool 
     const uint16_t e = noeud->DonneNombre();
     const uint16_t personnes = noeud->DonnePersonnes();
     if ((personnes & c) == 0) {
-        if (c == 1 && (d == 2 || p->EstLexie(883))) return NoyauEstLexie252Ou212(noeud);
+        if (c == 1 && (d == 2 || p->EstLexie(lexie::nousMeme))) return NoyauEstLexie252Ou212(noeud);
         return p->EstCategorie(110, false) && personnes == 1 && e == 1;
     }
-    const bool lexie883Ou1168 = p->EstLexie(883) || p->EstLexie(1168);
+    const bool lexie883Ou1168 = p->EstLexie(lexie::nousMeme) || p->EstLexie(lexie::vousMeme);
     if (c == 1 || c == 2) {
         if (d == e) return lexie883Ou1168 ? e == 2 : true;
-        if ((d & e) != 0 && (p->EstLexie(1167) || p->EstLexie(1168)) && (e & 2) != 0) return true;
+        if ((d & e) != 0 && (p->EstLexie(lexie::vousTonique) || p->EstLexie(lexie::vousMeme)) && (e & 2) != 0)
+            return true;
         return lexie883Ou1168 && d == 1 && e == 2;
     }
     const bool special = p->EstLexie(217) || (p->EstCategorie(112, false) && c == 4 && pronom->EstNombreVariable());
@@ -175,7 +178,7 @@ bool ConditionRattachementProposition(SArbre* noeud, SArbre* autre, bool option)
 bool AccepteRattachementSubordonnee(SArbre* noeud, SArbre* autre, bool tardif)
 {
     if (Noyau(noeud) == nullptr || !ConditionRattachementProposition(noeud, autre, true)) return false;
-    SArbre* temps = noeud->DonneFilsGaucheDeFonction(268);
+    SArbre* temps = noeud->DonneFilsGaucheDeFonction(fonction::complementDeTemps);
     if (temps != nullptr && EstCategorieArbre404Lexie735AvecAutreDeClasse627(autre, temps)) return false;
     if (autre != nullptr) {
         if (autre->DonneCategorie() == 437 && EstOrdinalIntroduit(autre)) PondereCandidat(50, true);
@@ -210,7 +213,7 @@ bool EstSubordonneeOuGroupeDeQuantite(SArbre* noeud, SArbre* autre, bool a)
 bool AccepteVerbeSelonSujet(SArbre* noeud, SArbre* autre, bool applique)
 {
     if (Noyau(noeud) == nullptr) return false;
-    if (SArbre* sujet = noeud->DonneFilsDeFonction(270)) {
+    if (SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet)) {
         if (SArbre::Precede(noeud, sujet) && !EstVerbeTrait1277AvecSujetInverseSemantique1645(noeud, autre)) {
             SArbre* x = noeud->DonneFilsGaucheSatisfaisant(&NoyauEstLexie249_882_250_365_1167_366);
             if (x != nullptr && (x->DonnePersonnes() & noeud->DonnePersonnes()) != 0 && (noeud->DonneNombre() & 2) != 0)
@@ -239,7 +242,7 @@ bool PondereSelonCategorie390a437(SArbre* autre, SArbre* noeud, uint16_t categor
     SArbre* i = noeud != nullptr ? noeud->DonneIntroducteur() : nullptr;
     const Mot* mi = Noyau(i);
     if (mi == nullptr || !mi->ATrait(421) || mi->EstCategorie(154, false)) return false;
-    if (!mi->EstLexie(642) || Noyau(autre) == nullptr || !EstCategorieDeClasse(autre->DonneCategorie(), 632) ||
+    if (!mi->EstLexie(lexie::entre) || Noyau(autre) == nullptr || !EstCategorieDeClasse(autre->DonneCategorie(), 632) ||
         !SArbre::Precede(noeud, autre))
         return true;
     if (ChercheAutreLectureRelativeSelon(autre->DonneNoyau(), &RappelRelatif<&EstAutreLectureDistincte>, false) ==
@@ -267,9 +270,9 @@ bool PondereComplementDeNomTrait2638(SArbre* noeud, SArbre* autre)
     }
     // 3-4.
     if (autre->DonneCategorie() == 380) return true;
-    SArbre* d = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* d = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     if ((d != nullptr && (d->EstCardinal() || ATrait(d, 1074) || EstCategorie(d, 76))) ||
-        autre->DonneFilsGaucheDeFonction(184) != nullptr) {
+        autre->DonneFilsGaucheDeFonction(fonction::montant) != nullptr) {
         if (strict) {
             if (autre->DonneFilsDroitDeFonction(85) == nullptr) PondereCandidat(50, true);
             return false;
@@ -279,10 +282,10 @@ bool PondereComplementDeNomTrait2638(SArbre* noeud, SArbre* autre)
     // 5-6.
     if (d != nullptr) {
         if (!ATrait(d, 1066) && d->DonneNombre() != 2 && autre->DonneFilsGaucheDeFonction(138) != nullptr &&
-            autre->DonneFilsGaucheDeFonction(197) != nullptr)
+            autre->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr)
             return true;
         if (ATrait(d, 1066) && d->DonneNombre() == 2) {
-            if (SArbre* q = autre->DonneFilsGaucheDeFonction(197)) {
+            if (SArbre* q = autre->DonneFilsGaucheDeFonction(fonction::quantifieur)) {
                 if (EstCategorie(q, 71)) PondereCandidat(50, true);
                 if (EstCategorie(q, 69)) PondereCandidat(60, true);
             }
@@ -317,13 +320,13 @@ bool AccepteLexieHors532_639_1115(SArbre* noeud, SArbre* autre)
     if (mot == nullptr || NoyauEstLexie532Ou639Ou1115(noeud) || mot->EstLexie(1112)) return false;
     if (!mot->ATrait(1003)) return true;
     if (!mot->ExisteAutreLectureDeCategorie(208)) return mot->FormeLexieContientEspace() && !mot->ATrait(1228);
-    if (!EstLexie(autre, 346)) PondereCandidat(75, true);
+    if (!EstLexie(autre, lexie::tres)) PondereCandidat(75, true);
     return true;
 }
 
 bool NoyauEstLexie108Ou751OuLexie457Pondere85(SArbre* noeud)
 {
-    if (EstLexie(noeud, 108) || EstLexie(noeud, 751)) return true;
+    if (EstLexie(noeud, lexie::aussi) || EstLexie(noeud, 751)) return true;
     if (!EstLexie(noeud, 457)) return false;
     PondereCandidat(85, true);
     return true;
@@ -335,7 +338,7 @@ bool AccepteComplementLexie108_751_457(SArbre* noeud, SArbre* autre, bool marque
         !SansMarques18F00000(autre) || !SansFilsDroitEtVirguleOuPondere85(noeud, autre))
         return false;
     if (!marque) return true;
-    if (EstLexie(autre, 108)) DonneCandidatCourant()->drapeauxAnalyseur |= 0x20000;
+    if (EstLexie(autre, lexie::aussi)) DonneCandidatCourant()->drapeauxAnalyseur |= 0x20000;
     PondereCandidat(85, true);
     return true;
 }
@@ -349,13 +352,13 @@ bool EstPronomAntecedentCompatible(SArbre* x, SArbre* n, uint16_t f)
     if (f == 258 || (x->DonneMarques() & 0x10) != 0) return false;
     const auto de = [px](uint16_t c) { return px->EstCategorie(c, false); };
     const bool personnel = px->EstCategorie108Ou146A150();
-    if (!(de(122) || de(113) || de(119) || px->EstLexie(119) || personnel || de(109) ||
+    if (!(de(122) || de(113) || de(119) || px->EstLexie(lexie::cela) || personnel || de(109) ||
           ((de(133) || de(63)) && f != 85)))
         return false;
     const uint16_t cn = n->DonneCategorie();
     // 3-4.
     if (EstCategorieDeClasse(cn, 634)) {
-        if (!de(149) && !de(150) && !(de(108) && !px->EstLexie(321))) return false;
+        if (!de(149) && !de(150) && !(de(108) && !px->EstLexie(lexie::se))) return false;
         if ((x->DonnePersonnes() & n->DonnePersonnes()) == 0) return false;
         if ((x->DonneNombre() & n->DonneNombre()) == 0) PondereCandidat(75, true);
         return true;
@@ -372,11 +375,11 @@ bool EstPronomAntecedentCompatible(SArbre* x, SArbre* n, uint16_t f)
     if (cn == 421) return de(150) && (f == 77 || f == 93);
     // 5e.
     if (!n->ADeterminant() &&
-        (n->DonneFilsGaucheDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(n)))
+        (n->DonneFilsGaucheDeFonction(fonction::montant) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(n)))
         return NoyauEstPronomDemonstratif122OuLexie119(x);
     const bool marques = !SansMarques18F00000(n);
     const bool detache = n->EstDetacheOuEnDebut();
-    SArbre* q = n->DonneFilsGaucheDeFonction(110);
+    SArbre* q = n->DonneFilsGaucheDeFonction(fonction::determinant);
     uint16_t g = 0;
     uint16_t k = 0;
     DonneAccordFixe(n, &g, &k);
@@ -385,13 +388,13 @@ bool EstPronomAntecedentCompatible(SArbre* x, SArbre* n, uint16_t f)
         if ((x->DonneGenre() & g) == 0) PondereCandidat(pourcentage, true);
     };
     const bool troisiemePersonne =
-        de(113) && (x->DonnePersonnes() & 4) != 0 && (!px->EstLexie(252) || SensDe(pn, 1645));
+        de(113) && (x->DonnePersonnes() & 4) != 0 && (!px->EstLexie(lexie::on) || SensDe(pn, 1645));
     const bool determinant1080 = ATrait(q, 1080) || DeCategorie(q, {255, 254});
     // 5f. A detached group of those marks.
     if (marques && detache) {
         if ((PersonnesOu4(x) & PersonnesOu4(n)) == 0) return false;
         const Coordonnant* coordination = CommeCoordination(n);
-        bool s = px->EstLexie(119) || NoyauEstPronomDemonstratif122HorsSorte1a4(x) ||
+        bool s = px->EstLexie(lexie::cela) || NoyauEstPronomDemonstratif122HorsSorte1a4(x) ||
                  (de(133) &&
                   (n->EstCoordinationDeSorte2() || n->EstCoordinationDeSorte4() ||
                    (n->EstCoordinationDeSorte1() && coordination != nullptr && coordination->DonneNbCoordonnes() > 2)));
@@ -407,11 +410,11 @@ bool EstPronomAntecedentCompatible(SArbre* x, SArbre* n, uint16_t f)
             s = true;
         }
         if (personnel) {
-            if (px->EstLexie(321)) return false;
+            if (px->EstLexie(lexie::se)) return false;
             if (!SArbre::Precede(n, x) && f != 45 && f != 74 && f != 271) {
                 if (!s) return false;
                 if (!w) return true;
-            } else if (!px->EstLexie(170)) {
+            } else if (!px->EstLexie(lexie::enPronom)) {
                 if (determinant1080 && !(n->EstCoordination() && NoyauEstLexie548_535_534_447AvecDeterminant1080(n)))
                     return false;
             } else if (!w) {

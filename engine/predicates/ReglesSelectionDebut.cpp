@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: Mot::EstEnDebutDePhrase
 // is Mot::SuitDebutOuMarque; Mot::CommenceParMajuscule is
@@ -181,7 +182,7 @@ void PondereLaUnAvantVerbe(Analex& analex, Mot* w)
     Mot* b = Suivant<MotEstConjugueeAvecLectureAccordableHorsLexie110>(analex, w);
     if (b == nullptr || b->ATrait(1289) || Suivant<MotAMarque4EtLexie202_79_200OuSans252>(analex, b, true) != nullptr)
         return;
-    if (w->DonneGenre() == 1 && b->EstLexie(587) && MotEstPasseSimple3eSingulier(b)) return;
+    if (w->DonneGenre() == 1 && b->EstLexie(lexie::defaire) && MotEstPasseSimple3eSingulier(b)) return;
     uint32_t pourcentage = 0;
     if (w->SuitDebutOuMarque()) {
         Ecarte<MotEstPronomPersonnelOuCategorie108>(analex, w);
@@ -347,7 +348,7 @@ void EcarteVerbeApresEtre(Analex& analex, int32_t position)
     const Mot* b = Precedent<MotEstPronomPersonnelLexie321OuTrait1443>(analex, w, true);
     Mot* e = Suivant<MotEstVerbeConjugue>(analex, w);
     if (b == nullptr || e == nullptr) return;
-    if (b->EstLexie(321))
+    if (b->EstLexie(lexie::se))
         Ecarte<MotEstVerbeConjugue>(analex, e, true);
     else if (MotSansAutreLectureAuMemeJeton(w))
         Ecarte<MotEstVerbeConjugue>(analex, e);

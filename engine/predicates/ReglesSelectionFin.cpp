@@ -11,6 +11,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: Mot::RetablitPoids is
 // Mot::RemetsPoids; Mot::AugmentePoids is Mot::DivisePoidsPourcent;
@@ -152,8 +153,8 @@ void SelectionneApresClitique(Analex& analex, int32_t position)
 {
     if (Mot* pronom = Trouve<MotMarque4PronomOuLexie>(analex, position, true)) {
         if (Mot* forme = Precedent<MotEstFormeConjugueeAvecAutreLectureDistincte>(analex, pronom)) {
-            const bool exception = pronom->EstCategorie(122) && forme->EstLexie(185) && forme->DonneTemps() == 1 &&
-                                   forme->DonneModes() == 1 &&
+            const bool exception = pronom->EstCategorie(122) && forme->EstLexie(lexie::etre) &&
+                                   forme->DonneTemps() == 1 && forme->DonneModes() == 1 &&
                                    Suivant<MotEstConjonctionDeSubordination170>(analex, pronom, true) != nullptr;
             if (!exception) GardeSeules<MotEstVerbeConjugue>(analex, forme, true);
         }
@@ -212,7 +213,7 @@ void SelectionneApresSujet(Analex& analex, int32_t position)
         return;
     }
     if (Mot* w = Trouve<MotEstPronomPersonnel108Simple>(analex, position, true)) {
-        SelectionneVerbeSuivant(analex, w, w->EstLexie(337));
+        SelectionneVerbeSuivant(analex, w, w->EstLexie(lexie::te));
         return;
     }
     // «il», «elle», «ils», «elles» are read at 113, the subject category.

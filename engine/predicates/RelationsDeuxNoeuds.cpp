@@ -18,6 +18,8 @@
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The queries under their names here: Mot::AFormeMarque1 is
@@ -149,7 +151,7 @@ bool MaillonAdmisSelonComplements(const MaillonParcours* maillon, bool admis)
     if (c != nullptr && c->DonneCategorie() == 407 && c->DonneDebut() == mot->DonneFin() &&
         c->ChercheDescendantDeFonction(248) == nullptr && c->ChercheDescendantDeFonction(206) == nullptr &&
         c->ChercheDescendantDeFonction(87) == nullptr) {
-        SArbre* det = c->DonneFilsGaucheDeFonction(110);
+        SArbre* det = c->DonneFilsGaucheDeFonction(fonction::determinant);
         if (det != nullptr ? ATrait(det, 1066) && admis : admis) return true;
     }
     SArbre* e = n->DonneFilsDroitDeFonction(137);
@@ -229,13 +231,14 @@ bool NoyauATrait1114AvecComplement234EtDeterminant(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    if (autre == nullptr) autre = noeud->DonneFilsGaucheDeFonction(110);
+    if (autre == nullptr) autre = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (autre == nullptr) return false;
     if (!mot->ATrait(1114) || noeud->DonneFilsGaucheDeFonction(234) == nullptr) return false;
     if (mot->ATrait(568) && NoyauATrait1066EtNombre(autre, 1)) return true;
     if (!mot->ATrait(556)) {
         const _Reglages& reglages = DonneReglagesPredicats();
-        if (reglages.auteur.nonFrancophone == 0 || reglages.auteur.habilete == 2 || !mot->EstLexie(338)) return false;
+        if (reglages.auteur.nonFrancophone == 0 || reglages.auteur.habilete == 2 || !mot->EstLexie(lexie::temps))
+            return false;
     }
     return NoyauATrait1066EtNombre(autre, 2);
 }
@@ -268,7 +271,7 @@ bool GenresOpposesNonExpliques(SArbre* noeud, SArbre* autre)
 bool NoyauEstLexie685Ou757AvecArbre407Determine(SArbre* noeud, SArbre* autre)
 {
     if (autre == nullptr || autre->DonneCategorie() != 407) return false;
-    if (!(EstLexie(noeud, 685) || EstLexie(noeud, 757))) return false;
+    if (!(EstLexie(noeud, lexie::fete) || EstLexie(noeud, 757))) return false;
     if (noeud->EstFilsMarque(autre)) return true;
     if ((ATrait(autre, 1296) || ATrait(autre, 303)) && EstArbre407AvecDeterminant1066DeNombre(autre, 1)) return true;
     return ATrait(autre, 304) && EstArbre407AvecDeterminant1066DeNombre(autre, 2);
@@ -287,7 +290,7 @@ bool ComplementDirect397DetermineAvant(SArbre* noeud, SArbre* autre, bool contig
 
 bool NoyauEstLexie110AvecComplementDirect397(SArbre* noeud, SArbre* autre)
 {
-    return EstLexie(noeud, 110) && ComplementDirect397DetermineAvant(noeud, autre, true);
+    return EstLexie(noeud, lexie::avoir) && ComplementDirect397DetermineAvant(noeud, autre, true);
 }
 
 bool ComplementAdmisParArbre407(SArbre* noeud, SArbre* autre)
@@ -297,7 +300,7 @@ bool ComplementAdmisParArbre407(SArbre* noeud, SArbre* autre)
     if (mot == nullptr || o == nullptr) return false;
     if (autre->DonneCategorie() != 407 || !SansMarques18F00000(autre) || noeud->SansFilsDroit(false)) return false;
     const auto nom1711 = [&] { return o->ATraitSemantique(1711) || NoyauEstNomPropreAutreLectureNom1711(autre); };
-    if (o->EstLexie(237) || nom1711()) {
+    if (o->EstLexie(lexie::mois) || nom1711()) {
         if (noeud->DernierNoeudSatisfait(&NoyauEstLexie690Ou583)) return true;
         if (nom1711() && noeud->DernierNoeudSatisfait(&NoyauEstLexie237)) return true;
     }
@@ -305,18 +308,18 @@ bool ComplementAdmisParArbre407(SArbre* noeud, SArbre* autre)
     if (noeud->BordDroitSatisfait(&EstLexie839AvecDeterminantTrait1066) && DeterminantPlurielOuValeur32(autre))
         return true;
     if (noeud->BordDroitSatisfait(&NoyauEstLexie831Ou830) && o->ATrait(1111) &&
-        ATrait(autre->DonneFilsGaucheDeFonction(110), 1066))
+        ATrait(autre->DonneFilsGaucheDeFonction(fonction::determinant), 1066))
         return true;
     if (o->EstLexie(915) &&
         (noeud->DernierNoeudSatisfait(&NoyauEstLexie159) || noeud->DernierNoeudSatisfait(&NoyauEstLexie218)))
         return true;
-    if (o->EstLexie(407) && EstArbre407AvecDeterminant1066DeNombre(autre, 1) &&
+    if (o->EstLexie(lexie::an) && EstArbre407AvecDeterminant1066DeNombre(autre, 1) &&
         (noeud->DernierNoeudSatisfait(&NoyauATrait1082) || noeud->DernierNoeudSatisfait(&NoyauEstLexie757)))
         return true;
     if (EstNomPropreDeClasse407Semantique1677(autre) &&
         noeud->BordDroitSatisfait(&NomSansTrait996OuLexie825AvecDeterminantSingulier))
         return true;
-    if (!mot->EstLexie(189) || !(o->EstLexie(1156) || o->ATrait(1364))) return false;
+    if (!mot->EstLexie(lexie::faire) || !(o->EstLexie(lexie::vie) || o->ATrait(1364))) return false;
     return noeud->BordDroitSatisfait(&EstNomDeterminantTrait1066);
 }
 
@@ -365,7 +368,7 @@ bool NoyauEtComplementCompatiblesEnNombre(SArbre* noeud, SArbre* autre)
     const Mot* mot = Noyau(noeud);
     const Mot* o = Noyau(autre);
     if (mot == nullptr || o == nullptr) return false;
-    if (o->EstLexie(696) || autre->EstCardinal()) return false;
+    if (o->EstLexie(lexie::fois) || autre->EstCardinal()) return false;
     const uint16_t categorie = autre->DonneCategorie();
     if (categorie == 405) {
         if (o->ATraitSemantiqueQualifie(1862, 0)) return true;
@@ -388,7 +391,7 @@ bool EstArbre512OuComplement138Ou515Admis(SArbre* noeud, SArbre* autre)
     if (noeud->DonneCategorie() == 512 && SansVirguleNiPonctuationAvant(noeud) &&
         NoyauATrait1177Ou1206EtFilsDroit193(noeud))
         return true;
-    if (EstLexie(noeud->DonneFilsGaucheDeFonction(138), 515)) return true;
+    if (EstLexie(noeud->DonneFilsGaucheDeFonction(138), lexie::cher)) return true;
     if (NomPropreOuTrait2164AvecDeterminantValeur1(noeud, autre)) return true;
     return autre != nullptr && autre->EstVerbe() && NomOuTitreAdmisAupresDe(noeud, autre);
 }
@@ -417,9 +420,9 @@ bool DeterminantSingulierOuCardinalAvantNonLexie407(SArbre* noeud, SArbre* autre
     if (Noyau(noeud) == nullptr) return false;
     if (EstDeterminantATrait1064Singulier(noeud) || noeud->EstCardinalPluriel()) return true;
     if (!(EstDeterminantATrait1064EtNombre(noeud, 2) || noeud->DonneCategorie() == 526) &&
-        !(EstLexie(noeud, 961) || EstLexie(noeud, 307)))
+        !(EstLexie(noeud, 961) || EstLexie(noeud, lexie::quelqueDeterminant)))
         return false;
-    return Noyau(autre) != nullptr && !autre->DonneNoyau()->EstLexie(407);
+    return Noyau(autre) != nullptr && !autre->DonneNoyau()->EstLexie(lexie::an);
 }
 
 bool ComplementAdmisSelonCategorieEtSemantique(SArbre* s, SArbre* n, uint16_t categorie)
@@ -434,21 +437,21 @@ bool ComplementAdmisSelonCategorieEtSemantique(SArbre* s, SArbre* n, uint16_t ca
     if (!DeClasse(n, 634)) return false;
     const auto sens = [mot](uint16_t code) { return mot->ATraitSemantiqueQualifie(code, 0); };
     if (sens(1677) || (sens(1511) && !sens(1862))) return true;
-    return EstLexie(s, 104) && sens(1645) && mot->ATrait(372) &&
-           NoyauATrait1066EtNombre(n->DonneFilsGaucheDeFonction(110), 1);
+    return EstLexie(s, lexie::aller) && sens(1645) && mot->ATrait(372) &&
+           NoyauATrait1066EtNombre(n->DonneFilsGaucheDeFonction(fonction::determinant), 1);
 }
 
 bool DeterminantSingulierAvecComplement405Lexie338(SArbre* premier, SArbre* second, SArbre* troisieme)
 {
     return DeterminantSingulierOuCardinalAvantNonLexie407(second, premier) && troisieme != nullptr &&
-           troisieme->DonneCategorie() == 405 && EstLexie(troisieme, 338) && SeulementFils(troisieme, 227);
+           troisieme->DonneCategorie() == 405 && EstLexie(troisieme, lexie::temps) && SeulementFils(troisieme, 227);
 }
 
 bool NomOuTitreAdmisAupresDe(SArbre* n, SArbre* o)
 {
     const Mot* mot = Noyau(n);
     if (mot == nullptr) return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     bool accepte = false;
     if (NoyauATrait1177Et1127Ou1247(n) || mot->ATrait(1202) || NoyauATrait1206Ou1207(n)) {
         accepte = n->DonneFilsDroitDeFonction(248) == nullptr && (det == nullptr || NoyauATrait1072DeValeur1(det));
@@ -469,7 +472,8 @@ bool NomOuTitreAdmisAupresDe(SArbre* n, SArbre* o)
                 if (b == 2 && sansFilsDroit && !mot->EstLexie(844)) {
                     if (mot->EstCategorie(69, false)) PondereCandidat(25, true);
                     accepte = true;
-                } else if (mot->EstLexie(844) && b == 1 && n->FonctionsFilsParmi(nullptr, nullptr, true, 234, 110)) {
+                } else if (mot->EstLexie(844) && b == 1 &&
+                           n->FonctionsFilsParmi(nullptr, nullptr, true, 234, fonction::determinant)) {
                     if (n->DonneFilsDeFonction(234) == nullptr) PondereCandidat(85, true);
                     accepte = true;
                 } else {
@@ -513,7 +517,7 @@ bool NoyauNomPropreAdmisAvecLexie693Ou1117(SArbre* x, SArbre* y, bool peutPonder
     switch (x->DonneCategorie()) {
         case 68:
         case 511: {
-            SArbre* det = x->DonneFilsGaucheDeFonction(110);
+            SArbre* det = x->DonneFilsGaucheDeFonction(fonction::determinant);
             admis = (det != nullptr && ATrait(det, 1066)) || EstCategorie(x, 68);
             break;
         }

@@ -15,6 +15,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "settings/_Reglages.h"
 
 // The word queries under their names here: Mot::SorteLectureEntre1Et4 is
@@ -82,7 +83,7 @@ bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre)
     if (!(NoyauDeLexie(noeud, 716) || NoyauDeLexie(noeud, 355)) || !AvecNoyau(autre)) return false;
     if (!noeud->EstImmediatementAvant(autre) || noeud->DonneGenre() != 1) return false;
     if (!autre->DonneNoyau()->ATraitSemantique(1524)) return false;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant != nullptr && determinant->DonneNombre() == 1 && determinant->DonneGenre() == 1 &&
            determinant->EstImmediatementAvant(noeud);
 }
@@ -94,7 +95,7 @@ bool EstLexie185CompositeAvecFils187(SArbre* noeud, SArbre* autre)
     const uint16_t modes = noeud->DonneModes();
     const bool compose = ((modes & 1) != 0 && (temps & (2 | 0x80)) != 0) || ((modes & 2) != 0 && (temps & 0x20) != 0);
     if (!compose) return false;
-    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, false, 187, 47) ||
+    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, false, 187, fonction::auxiliaire) ||
         noeud->DonneFilsGaucheDeFonction(187) == nullptr)
         return false;
     const uint16_t personnes = noeud->DonnePersonnes();
@@ -103,7 +104,7 @@ bool EstLexie185CompositeAvecFils187(SArbre* noeud, SArbre* autre)
     if (Categorie(autre, 109)) return autre->SansFilsSignificatif(false);
     const uint16_t categorie = autre->DonneCategorie();
     if (categorie != 511) return categorie == 68 || categorie == 407;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant == nullptr || determinant->DonneCategorie() != 255;
 }
 
@@ -122,8 +123,8 @@ bool ASemantique1862EtAutreDeListe536(SArbre* noeud, SArbre* autre)
 bool EstLexie828Ou827AvecDeterminantLexie348(SArbre* noeud, SArbre* autre)
 {
     return (NoyauDeLexie(noeud, 828) || NoyauDeLexie(noeud, 827)) &&
-           noeud->FonctionsFilsParmi(nullptr, nullptr, false, 110) && autre != nullptr &&
-           NoyauEstLexie348Singulier(autre->DonneFilsGaucheDeFonction(110));
+           noeud->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant) && autre != nullptr &&
+           NoyauEstLexie348Singulier(autre->DonneFilsGaucheDeFonction(fonction::determinant));
 }
 
 bool EstLexie185OuPresentAvecCompletive374(SArbre* noeud, SArbre* autre)
@@ -155,7 +156,7 @@ bool EstCategorieArbre405Ou403AutreSansTrait2103(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || (noeud->DonneCategorie() != 405 && noeud->DonneCategorie() != 403)) return false;
     if ((noeud->DonneNombre() & 2) == 0 || autre == nullptr) return false;
     if (!NoyauDeTrait(autre, 2103) && !NoyauDeTrait(autre, 2104)) return true;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant == nullptr || !NoyauDeTrait(determinant, 1066);
 }
 
@@ -165,7 +166,7 @@ bool SujetAccordeEnGenreAvecFils234Ou289(SArbre* noeud, SArbre* second, SArbre* 
     SArbre* attribut = second->DonneFilsGaucheDeFonction(234);
     if (attribut == nullptr) attribut = second->DonneFilsGaucheDeFonction(289);
     if (attribut == nullptr) return true;
-    SArbre* s = sujet != nullptr ? sujet : noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* s = sujet != nullptr ? sujet : noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     if (s != nullptr) {
         if (NoyauDeTrait(s, 1421)) return false;
         return (attribut->DonneGenre() & s->DonneGenre()) != 0 && SujetAccepteAttribut(s, noeud);
@@ -223,7 +224,7 @@ bool EstQuantifieOuDetermine(SArbre* premier, SArbre* noeud)
     SArbre* gauche = noeud->DonneFilsGaucheDeFonction(138);
     if (gauche != nullptr && (ComplementGauche18Ou23(gauche) || NoyauEstLexie1064_984_150_1143_991(gauche)))
         return true;
-    if (Categorie(noeud->DonneFilsGaucheDeFonction(110), 101)) return true;
+    if (Categorie(noeud->DonneFilsGaucheDeFonction(fonction::determinant), 101)) return true;
     if (NoyauEstLexie1064_984_150_1143_991(noeud)) return true;
     if (Lexie185SubjonctifSujetLexie118(premier, false) && DeterminantEstLexie307(noeud)) return true;
     return AutreEtendue<&MotEstLexie150Ou1143Ou991>(noeud);
@@ -236,10 +237,12 @@ bool EstVerbeTrait1277AvecSujetInverseSemantique1645(SArbre* noeud, SArbre* autr
         NoyauATrait1277_1279_1288(noeud) || ((NoyauEstLexie189Ou1027(noeud) || NoyauDeLexie(noeud, 767)) &&
                                              NoyauATrait1277_1279_1288(noeud->DonneFilsDroitDeFonction(76)));
     if (!verbe) return false;
-    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, false, 74, 76, 270, 77, 47, 59, 57)) return false;
-    SArbre* objet = noeud->DonneFilsDeFonction(74);
+    if (!noeud->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, 76, fonction::sujet, 77,
+                                   fonction::auxiliaire, 59, 57))
+        return false;
+    SArbre* objet = noeud->DonneFilsDeFonction(fonction::objetDirect);
     if (!NoyauEstPronom148Singulier(objet) || objet->DonneGenre() == 2) return false;
-    SArbre* sujet = noeud->DonneFilsDroitDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDroitDeFonction(fonction::sujet);
     if (!AvecNoyau(sujet)) return false;
     return sujet->DonneNoyau()->ATraitSemantiqueQualifie(1645, 0) || sujet->DonneNoyau()->ATraitSemantique(10191);
 }
@@ -310,18 +313,20 @@ bool Lexie110IndicatifPresent3Singulier(SArbre* noeud)
 bool Lexie185SubjonctifSujetLexie118(SArbre* noeud, bool complet)
 {
     if (!NoyauDeLexie(noeud, 185) || (noeud->DonneModes() & 2) == 0 ||
-        !NoyauDeLexie(noeud->DonneFilsGaucheDeFonction(270), 118))
+        !NoyauDeLexie(noeud->DonneFilsGaucheDeFonction(fonction::sujet), 118))
         return false;
-    if (noeud->DonneCategorie() == 469 && noeud->FonctionsFilsParmi(nullptr, nullptr, true, 96, 270)) return true;
-    SArbre* attribut = noeud->DonneFilsGaucheDeFonction(45);
+    if (noeud->DonneCategorie() == 469 && noeud->FonctionsFilsParmi(nullptr, nullptr, true, 96, fonction::sujet))
+        return true;
+    SArbre* attribut = noeud->DonneFilsGaucheDeFonction(fonction::attributDuSujet);
     if (noeud->DonneCategorie() == 489 && attribut != nullptr && attribut->DonneCategorie() == 126)
-        return !complet || noeud->FonctionsFilsParmi(nullptr, nullptr, true, 45, 270);
+        return !complet ||
+               noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::attributDuSujet, fonction::sujet);
     return false;
 }
 
 bool Lexie566Fonction74SousLexie286(const MaillonParcours* maillon)
 {
-    return maillon != nullptr && NoyauDeLexie(maillon->noeud, 566) && maillon->fonction == 74 &&
+    return maillon != nullptr && NoyauDeLexie(maillon->noeud, 566) && maillon->fonction == fonction::objetDirect &&
            maillon->parent != nullptr && NoyauDeLexie(Gouverneur(maillon), 286);
 }
 
@@ -380,5 +385,5 @@ bool EstPropositionComplete(const MaillonParcours* maillon, SArbre* noeud)
     if (noeud->EstVerbe() && !VerbeAvecComplement95Ou143(maillon, noeud)) return true;
     for (uint16_t fonction : {248, 87, 206})
         if (noeud->DonneFilsDroitDeFonction(fonction) != nullptr) return true;
-    return noeud->DonneFilsGaucheDeFonction(267) != nullptr;
+    return noeud->DonneFilsGaucheDeFonction(fonction::agent) != nullptr;
 }

@@ -13,6 +13,7 @@
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -298,7 +299,7 @@ int32_t CategorieFormeFautive(const Mot* mot, const Mot* corrige)
 {
     if (mot->EstCategorie(75, false)) return 733;
     if (mot->ATrait337A339Ou345()) return 725;
-    return corrige->EstLexie(579) ? 240 : 119;
+    return corrige->EstLexie(lexie::davantage) ? 240 : 119;
 }
 
 // The fixed cases of a faulty form, tested in order before the general one.
@@ -311,11 +312,11 @@ struct CasFixe {
 
 bool EstLexie989(const Mot* m)
 {
-    return m->EstLexie(989);
+    return m->EstLexie(lexie::presque);
 }
 bool EstLexie123(const Mot* m)
 {
-    return m->EstLexie(123);
+    return m->EstLexie(lexie::chaque);
 }
 bool EstLexie1015(const Mot* m)
 {

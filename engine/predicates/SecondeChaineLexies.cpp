@@ -15,6 +15,7 @@
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the analyser and of the word under their names here:
 // Analex::ElimineLecture is Analex::EcarteLecture; Mot::FinitSegment is
@@ -322,7 +323,7 @@ Mot* Apres(Analex& a, const Mot* m)
 // determiner); null when a reading it needs is missing.
 Mot* MotDuTrait548(Analex& a, const Mot* u, Mot* v)
 {
-    if (u->EstLexie(263) || u->EstLexie(166)) {
+    if (u->EstLexie(lexie::par) || u->EstLexie(lexie::enPreposition)) {
         if (EstNombre(v)) return Apres(a, v);
         if (!v->EstLexie(510)) return v;
         Mot* x = Apres(a, v);
@@ -352,7 +353,7 @@ void Regle1142(Analex& a, Mot* t)
         const Mot* cible = MotDuTrait548(a, u, v);
         const bool sans548 = cible == nullptr || !cible->ATrait(548);
         const Mot* apres = Apres(a, v);
-        if (u->EstLexie(335) && EstNombre(v) &&
+        if (u->EstLexie(lexie::surPreposition) && EstNombre(v) &&
             (apres == nullptr || !MotEstNom45HorsTraits1223a1227EtLexie926(apres))) {
             Pondere<MotEstLexie1142>(a, t, 75);
             return;

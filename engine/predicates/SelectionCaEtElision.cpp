@@ -17,6 +17,7 @@
 #include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -498,7 +499,7 @@ void Regle560Ou561(Analex& a, Mot* w)
         else if (Suivant<MotEstNom45HorsTraits1223a1227EtLexie926>(a, w, kSaute) != nullptr)
             Pondere<MotNEstPasPreposition4>(a, w, 80);
     }
-    if (w->EstLexie(560) && MotPrecedeDeDeterminantMasculin(w)) Ecarte<MotEstLexie560>(a, w);
+    if (w->EstLexie(lexie::coter) && MotPrecedeDeDeterminantMasculin(w)) Ecarte<MotEstLexie560>(a, w);
 }
 
 // F25. Known lexeme 563: its adjective lighter.

@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the analyser and of the word under their names here:
 // Mot::AugmentePoids is Mot::DivisePoidsPourcent; Analex::FixePoidsLectures
@@ -119,7 +120,7 @@ void EtreAvantParticipe(Analex& a, int32_t position)
     for (int i = 0; i < kPronomsAvantEtre; ++i) {
         pronom = Precedent<MotEstPronomPersonnelOuCategorie108>(a, pronom, kSaute);
         if (pronom == nullptr) break;
-        if (pronom->EstLexie(321)) return;
+        if (pronom->EstLexie(lexie::se)) return;
     }
     Ecarte<MotEstParticipe205Accordable>(a, c);
 }
@@ -575,7 +576,7 @@ void Unite1674(Analex& a, int32_t position)
         // Bit 3 of the marks byte is the capital-initial bit of the state.
         if (i->AMajusculeInitiale())
             GardeSeules<MotPeutAvoirSemantique1674>(a, i);
-        else if (!i->EstLexie(371) && apresAdverbe)
+        else if (!i->EstLexie(lexie::aNom) && apresAdverbe)
             GardeSeules<MotPeutAvoirSemantique1674>(a, i, kFort);
     }
     if ((EstEcritComme(i, "j") || EstEcritComme(i, "J")) && Suivant<MotEstVerbeConjugue>(a, i) == nullptr)
@@ -757,7 +758,7 @@ void MotAvecPrefixe(Analex& a, int32_t position)
     const Mot* o = Suivant<MotEstAdjectifNomVerbeOuAdverbeHorsSorte>(a, n);
     if (o == nullptr) return;
     if ((n->EstLexie(1081) && (o->ATrait(229) || o->ATrait(252) || o->ATrait(178))) ||
-        (n->EstLexie(335) && (o->ATrait(209) || o->ATrait(231) || o->ATrait(180)))) {
+        (n->EstLexie(lexie::surPreposition) && (o->ATrait(209) || o->ATrait(231) || o->ATrait(180)))) {
         GardeSeules<MotEstPreposition4_5_6_8>(a, n);
     } else if (MotAMarque4(o)) {
         if (AutreRelative<AutreLectureFinitApres>(a, n, kSaute) != nullptr)

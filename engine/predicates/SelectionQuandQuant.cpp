@@ -13,6 +13,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations of the analyser and of the word under their names here:
@@ -110,8 +111,8 @@ void RegleConjonction164(Analex& a, Mot* w)
 // lexeme 269.
 bool Lexie874EnTour(Analex& a, Mot* w)
 {
-    return w->EstLexie(874) && (Precedent<MotEstConjonctionDeCoordination157_164_167>(a, w) != nullptr ||
-                                Suivant<MotEstLexie269>(a, w) != nullptr);
+    return w->EstLexie(lexie::non) && (Precedent<MotEstConjonctionDeCoordination157_164_167>(a, w) != nullptr ||
+                                       Suivant<MotEstLexie269>(a, w) != nullptr);
 }
 
 // 8. Known lexemes 907 and 874: their noun readings by what stands before
@@ -125,7 +126,7 @@ void Regle907Ou874(Analex& a, Mot* w)
         if (!Lexie874EnTour(a, w)) GardeSeules<MotEstNom45>(a, w);
         return;
     }
-    if (!w->EstLexie(874)) return;
+    if (!w->EstLexie(lexie::non)) return;
     if (Lexie874EnTour(a, w)) Ecarte<MotEstNom45FormeNon>(a, w);
     if (Suivant<MotEstLexie613ParticipeMasculinMarque4>(a, w, kSaute) == nullptr) return;
     if (Precedent<MotEstDeterminant53Masculin>(a, w, kSaute) == nullptr &&
@@ -503,7 +504,7 @@ void Regle1076(Analex& a, Mot* w)
         } else if (const Mot* r = Precedent<MotEstPronomPersonnel113>(a, q, kSaute)) {
             if (r->EstLexie249_882_250())
                 GardeSeules<MotEstLexie185>(a, w);
-            else if (r->EstLexie(200) || r->EstLexie(79) || r->EstLexie(202))
+            else if (r->EstLexie(lexie::il) || r->EstLexie(lexie::tu) || r->EstLexie(lexie::je))
                 Ecarte<MotEstLexie185>(a, w);
             else
                 Pondere<MotEstVerbeHorsLexie185>(a, w, Precedent<MotEstVirgule>(a, q, kSaute) != nullptr ? 50 : 75);

@@ -9,6 +9,8 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -80,13 +82,14 @@ bool EstFuturAConditionnel(uint16_t personnesVerbe, uint16_t personnesSujet, uin
 bool EstConstructionImpersonnelle(SArbre* verbe, SArbre* sujet)
 {
     if (!AvecNoyau(sujet) || verbe == nullptr || sujet->EstCoordination()) return false;
-    if (!EstLexie(sujet, 200) || sujet->DonneGenre() != 1 || sujet->DonneNoyau()->ANiveau1A4()) return false;
+    if (!EstLexie(sujet, lexie::il) || sujet->DonneGenre() != 1 || sujet->DonneNoyau()->ANiveau1A4()) return false;
     return (verbe->DonneMarques() & 0x10) != 0 || (sujet->DonneMarques() & 0x10) != 0;
 }
 
 bool EstVerbePresentatif(SArbre* verbe, SArbre* sujet, bool verifieSujet, bool avecSujet)
 {
-    if (!AvecNoyau(verbe) || !verbe->EstVerbe() || (!EstLexie(verbe, 185) && !EstLexie(verbe, 357))) return false;
+    if (!AvecNoyau(verbe) || !verbe->EstVerbe() || (!EstLexie(verbe, lexie::etre) && !EstLexie(verbe, lexie::vivre)))
+        return false;
     if ((verbe->DonneModes() & 2) == 0 || (verbe->DonneTemps() & 1) == 0 || (verbe->DonnePersonnes() & 4) == 0)
         return false;
     if (!FilsGauchesDeFonctions(verbe, 97, avecSujet ? 270 : 97)) return false;
@@ -122,7 +125,7 @@ SArbre* DonneEpitheteGaucheOuDroite(SArbre* noeud)
 
 uint16_t DonneGenreSujetVerbal(SArbre* verbal)
 {
-    SArbre* sujet = verbal != nullptr ? verbal->DonneFilsDeFonction(270) : nullptr;
+    SArbre* sujet = verbal != nullptr ? verbal->DonneFilsDeFonction(fonction::sujet) : nullptr;
     return sujet != nullptr ? sujet->DonneGenre() : 3;
 }
 
@@ -138,7 +141,7 @@ bool ChercheComplementIntroduitParLexie642(SArbre* noeud, SArbre** complement)
 bool EstComplementPleonastique(SArbre* nom, SArbre* determinant, SArbre* complement)
 {
     if (!AvecNoyau(complement) || !DeterminantPermetPleonasme(determinant, nom)) return false;
-    if (complement->DonneCategorie() != 405 || !EstLexie(complement, 338)) return false;
+    if (complement->DonneCategorie() != 405 || !EstLexie(complement, lexie::temps)) return false;
     const typFils* f = complement->DonneEntrees();
     for (int i = 0; i < complement->DonneNbFils(); ++i)
         if (f[i].maFonction != 227) return false;
@@ -160,7 +163,7 @@ bool LienMarqueOuFilsMarque(SArbre* noeud, const typLien* lien)
 bool EstExpressionEchapperBelle(SArbre* participe, SArbre* attribut, SArbre* cod)
 {
     if (!EstLexie(participe, 628) || !EstLexie(attribut, 463) || attribut->DonneGenre() != 2) return false;
-    return EstLexie(cod, 209) && cod->DonneNoyau()->AEtatBit2();
+    return EstLexie(cod, lexie::lePronom) && cod->DonneNoyau()->AEtatBit2();
 }
 
 bool EstCoordinationInfinitifs(SArbre* noeud, int minimum)

@@ -2,6 +2,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ bool AFilsDeLexie117(SArbre* noeud)
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         const Mot* tete = f[i].monFils != nullptr ? f[i].monFils->DonneNoyau() : nullptr;
-        if (tete != nullptr && tete->EstLexie(117)) return true;
+        if (tete != nullptr && tete->EstLexie(lexie::cePronom)) return true;
     }
     return false;
 }

@@ -11,6 +11,8 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::AMarque2 and AMarque4 are
 // Mot::AEtatBit2 and AEtatBit4, Mot::SorteLectureEntre1Et4 Mot::ANiveau1A4;
@@ -42,7 +44,7 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
     const uint16_t c = md->DonneCategorie();
     if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
     if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
-    if (md->AEtatBit2() && (md->EstLexie(367) || md->EstLexie(368))) return f != 9;
+    if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
     if (f != 9 && NoyauEstLexie189Ou1027(h) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d)) return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
     return false;
@@ -91,7 +93,7 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
         SArbre* i = d->DonneIntroducteur();
         SArbre* y = h;
         if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
-        if (me != nullptr && EstLexie(i, 166) && i->EstImmediatementAvant(e) && y != nullptr &&
+        if (me != nullptr && EstLexie(i, lexie::enPreposition) && i->EstImmediatementAvant(e) && y != nullptr &&
             lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
             uint16_t fonction = 0;
             SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
@@ -113,14 +115,15 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     // 2-5. After a preposition, for the nodes that those steps may refuse.
     const uint16_t c = x->DonneCategorie();
-    const bool aVoir = c == 109 || c == 112 || mx->EstLexie(206) || (EstCategorieDeClasse(c, 633) && f != 178) ||
+    const bool aVoir = c == 109 || c == 112 || mx->EstLexie(lexie::la) || (EstCategorieDeClasse(c, 633) && f != 178) ||
                        mx->DonneCategorie() == 68 || mx->ATrait(1212);
     if (aVoir && LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
         if (c == 109 || c == 112) return true;
-        if (mx->EstLexie(206) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
+        if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
         if (EstCategorieDeClasse(c, 633) && f != 178) {
             if (LectureAvant<&MotEstPreposition5>(x, false)) {
-                if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(110))) return false;
+                if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(fonction::determinant)))
+                    return false;
                 if (c == 129) return false;
             }
             if (!((c == 69 || c == 71 || c == 94 || c == 467) &&

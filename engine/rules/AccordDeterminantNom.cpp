@@ -23,6 +23,7 @@
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::AMarque;
@@ -250,15 +251,15 @@ void SignaleAccordDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acc
                         : !etat.determinantNombreAccorde ? "du même genre"_mr
                                                          : "du même genre et du même nombre"_mr;
         typContexte c;
-        if (EstLexie(n, 720) && etat.genreAccorde) {
+        if (EstLexie(n, lexie::greffe) && etat.genreAccorde) {
             ComposeDeterminantSelonGreffe(c, D(d), p, D(n), D(n));
             SignaleAvecValeurs(d, kDeterminantSelonGreffe, c);
-        } else if (etat.genreAccorde && EstLexie(n, 652) && FilsGauche(n, 138) == nullptr &&
+        } else if (etat.genreAccorde && EstLexie(n, lexie::espace) && FilsGauche(n, 138) == nullptr &&
                    FilsDroit(n, 137) == nullptr) {
             ComposeDeterminantSelonEspace(c, D(d), p, D(n), D(n));
             SignaleAvecValeurs(d, kDeterminantSelonEspace, c);
         } else {
-            etat.categorie = EstLexie(d, 307) ? 393 : 381;
+            etat.categorie = EstLexie(d, lexie::quelqueDeterminant) ? 393 : 381;
             ComposeDeterminantMemeGenreNombre(c, D(d), D(n), p);
             SignaleAvecValeurs(d, kDeterminantMemeGenreNombre, etat.categorie, c);
         }
@@ -278,7 +279,7 @@ void SignaleAccordDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acc
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     SArbre* g = NoeudDuCadre(parent != nullptr ? parent->monPrecedent : nullptr);
     if (!etat.nomGenreAccorde && parent != nullptr && n->DonneCategorie() == 412 && d->DonneNombre() == 2 &&
-        g != nullptr && (EstLexie(g, 1137) || EstDeterminantATrait1064Singulier(FilsGauche(g, 110)))) {
+        g != nullptr && (EstLexie(g, lexie::unNombre) || EstDeterminantATrait1064Singulier(FilsGauche(g, 110)))) {
         if (SArbre* p = FilsGauche(n, 18); p != nullptr && p->DonneNoyau() != nullptr) {
             ComposeParmiLesAvecEpithete(c, D(p), D(n), D(n));
             SignaleAvecValeurs(n, kParmiLesAvecEpithete, c);

@@ -30,6 +30,7 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -50,7 +51,7 @@ namespace {
 SArbre* ComplementDuA(SArbre* d, bool& calque)
 {
     calque = false;
-    if (EstLexie(d, 154)) {
+    if (EstLexie(d, lexie::devoir)) {
         for (uint16_t f : {77, 53, 58})
             if (SArbre* p = FilsDroit(d, f)) {
                 calque = true;
@@ -138,7 +139,7 @@ void SignaleDesaccordDetachee(SArbre* d, SArbre* s, const typCadreNoeud* lien, b
     }
     if (SignaleAccordTelQuelOuAvecMot(s, d, lien)) return;
     int32_t c = 346;
-    if (genre && EstLexie(s, 711))
+    if (genre && EstLexie(s, lexie::gens))
         c = 347;
     else if (nombre && ATrait(d, 2010))
         c = 137;

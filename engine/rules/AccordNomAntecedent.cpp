@@ -26,6 +26,7 @@
 #include "engine/rules/MajusculesDeDeference.h"
 #include "engine/rules/donnees/TextesAccords.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -54,7 +55,7 @@ void AccordeNombres(SArbre* a, SArbre* b, bool verbalB, bool& nombreChange)
                 typContexte c;
                 ComposePronomPersonneMorale(c, b->DonneNoeudDesFils(), a->DonneNoeudDesFils());
                 SignaleAvecValeurs(a, kPronomPersonneMorale, c);
-            } else if (EstLexie(b, 883) || EstLexie(b, 1168)) {
+            } else if (EstLexie(b, lexie::nousMeme) || EstLexie(b, lexie::vousMeme)) {
                 AccordeEnNombre(b, static_cast<uint8_t>(na), false);
                 SignaleDesaccord(b, a, 0, 27, 55, 380);
             } else {
@@ -150,7 +151,7 @@ void VerifieAccordNomAntecedent(SArbre* a, SArbre*& b, bool& genreChange, bool& 
     // «… fait sienne …»-like constructions under lexeme 185: a feminine
     // epithet of trait 2015 right after A.
     const typCadreNoeud* lg = lien != nullptr ? lien->monPrecedent : nullptr;
-    if (lg != nullptr && EstLexie(lg->monNoeud, 185) && (EstLexie(a, 268) || EstLexie(a, 923)) &&
+    if (lg != nullptr && EstLexie(lg->monNoeud, lexie::etre) && (EstLexie(a, lexie::partie) || EstLexie(a, 923)) &&
         !a->EstCoordination()) {
         SArbre* f = nullptr;
         if (a->FonctionsFilsParmi(&f, nullptr, false, 137, 85)) {

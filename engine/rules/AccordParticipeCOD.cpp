@@ -26,6 +26,8 @@
 #include "engine/rules/VarianteRegles.h"
 #include "engine/rules/donnees/Participes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -111,7 +113,7 @@ bool VerifieAccordParticipeCODAvant(const typCadreNoeud* lien, SArbre* p, SArbre
     SArbre* a = AntecedentDuCOD(lien, cod);
     if (!AvecNoyau(a)) a = cod;
     SArbre* t = FilsDroit(p, 46);
-    if (EstCategorie(cod, 126) && EstLexie(a, 170)) return false;
+    if (EstCategorie(cod, 126) && EstLexie(a, lexie::enPronom)) return false;
     // 2. Before an infinitive.
     if (ATrait(p, 2672) && i != nullptr && !EstCategorie(cod, 146)) {
         VerifieAccordParticipeInfinitif(p, cod, a, i, false, signale, discorde);
@@ -195,7 +197,7 @@ void VerifieAccordParticipeInfinitif(SArbre* p, SArbre* cod, SArbre* a, SArbre* 
     if (!signale) o = 1;
     // 2. The object surely acts in the infinitive.
     bool f = true;
-    if (ATrait(i, 2681) && i->DonneFilsDeFonction(74) == nullptr)
+    if (ATrait(i, 2681) && i->DonneFilsDeFonction(fonction::objetDirect) == nullptr)
         f = false;
     else if (pronominal)
         f = !EstCategorie(cod, 108);

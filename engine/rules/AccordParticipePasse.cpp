@@ -23,6 +23,8 @@
 #include "engine/rules/ParticipesPronominaux.h"
 #include "engine/rules/donnees/Participes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -77,8 +79,8 @@ void SignaleNeVarieJamais(SArbre* p, SArbre* x)
     RendsInvariable(p);
     SArbre* c77 = FilsGauche(p, 77);
     typContexte c;
-    if (EstLexie(p, 285)) {
-        if (EstLexie(x, 110) && FilsDroit(p, 74) != nullptr) {
+    if (EstLexie(p, lexie::pouvoir)) {
+        if (EstLexie(x, lexie::avoir) && FilsDroit(p, 74) != nullptr) {
             ComposePouvoirCODApres(c, D(p));
             SignaleAvecValeurs(p, kPouvoirCODApres, c);
         } else {
@@ -89,7 +91,7 @@ void SignaleNeVarieJamais(SArbre* p, SArbre* x)
         ComposeParticipeSansCODAvecCOI(c, D(p), D(c77), D(p));
         SignaleAvecValeurs(p, kParticipeSansCODAvecCOI, c);
     } else {
-        const bool raison = EstLexie(x, 110) || (p->DonneMarques() & 0x4) != 0;
+        const bool raison = EstLexie(x, lexie::avoir) || (p->DonneMarques() & 0x4) != 0;
         ComposeParticipeNeVarieJamais(
             c, D(p),
             raison ? " puisque ce verbe n’a jamais de complément d’objet direct avec lequel s’accorder."_mr : ".");
@@ -103,11 +105,11 @@ bool SignaleDevantInfinitif(SArbre* p)
 {
     if (!EstSuiviDInfinitif(p)) return false;
     const auto& r = DonneReglagesPredicats().rectification;
-    if (EstLexie(p, 767) && r.choixRectificationOrthographe != 1 &&
+    if (EstLexie(p, lexie::laisser) && r.choixRectificationOrthographe != 1 &&
         !(r.choixRectificationOrthographe == 2 && r.choixAmbiguiteRectification == 1))
         return false;
     RendsInvariable(p);
-    const bool faire = EstLexie(p, 189);
+    const bool faire = EstLexie(p, lexie::faire);
     typContexte c;
     ComposeParticipeDevantInfinitif(
         c, faire ? "\vGfaire\vg"_mr : "\vGlaisser\vg, selon les rectifications de l’orthographe,"_mr);
@@ -127,7 +129,8 @@ bool SujetIncertain(SArbre* p, SArbre* l)
 {
     const Mot* tete = l->DonneNoyau();
     if (tete->DonneCategorie() == 68) return true;
-    if ((tete->EstLexie(249) || tete->EstLexie(250) || tete->EstLexie(365) || tete->EstLexie(366)) &&
+    if ((tete->EstLexie(lexie::nousClitique) || tete->EstLexie(lexie::nousSujet) || tete->EstLexie(365) ||
+         tete->EstLexie(lexie::vousSujet)) &&
         p->DonneNombreMotNoyau() == 1)
         return true;
     // A feminine participle after a masculine noun whose determiner shows
@@ -155,7 +158,9 @@ bool SujetIncertain(SArbre* p, SArbre* l)
 // object is most likely that «que», before the participle.
 bool ObjetApresDouteux(SArbre* p)
 {
-    const auto que = [](Mot* m, void*) { return m != nullptr && (m->EstLexie(300) || m->DonneCategorie() == 126); };
+    const auto que = [](Mot* m, void*) {
+        return m != nullptr && (m->EstLexie(lexie::queRelatif) || m->DonneCategorie() == 126);
+    };
     SArbre* premier = p->DonnePremierNoeud();
     return (premier != nullptr && que(premier->DonneNoyau(), nullptr)) || p->ChercheMotAvant(que, nullptr) != nullptr;
 }
@@ -245,7 +250,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
         if (s->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr) return;
     }
     // 5.
-    SArbre* cod = p->DonneFilsDeFonction(74);
+    SArbre* cod = p->DonneFilsDeFonction(fonction::objetDirect);
     SArbre* c76 = p->DonneFilsDeFonction(76);
     const uint16_t g0 = p->DonneGenre();
     const uint16_t n0 = p->DonneNombreMotNoyau();
@@ -266,7 +271,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
         // 7.
         const CheminParcours chemin(parent);
         SArbre* l = DonneSujetEffectif(chemin.DonneMaillon());
-        if (EstLexie(l, 170) && EstCategorie(s, 128)) return;
+        if (EstLexie(l, lexie::enPronom) && EstCategorie(s, 128)) return;
         if (!VerifieSelonSujet(lien, p, x, l, cod, c76, passe)) return;
     }
     PondereSiChange(parent, p, g0, n0);

@@ -40,6 +40,8 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -122,7 +124,8 @@ bool OuvreUneProposition(SArbre* s)
 // «nous» or «vous», subject or object pronouns.
 bool EstPronomNousVous(SArbre* s)
 {
-    return EstLexie(s, 249) || EstLexie(s, 250) || EstLexie(s, 365) || EstLexie(s, 366);
+    return EstLexie(s, lexie::nousClitique) || EstLexie(s, lexie::nousSujet) || EstLexie(s, 365) ||
+           EstLexie(s, lexie::vousSujet);
 }
 
 // «nous» or «vous» that opens the sentence, or a clause after «si»,
@@ -228,7 +231,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     // 8. The singular of a fixed expression.
     if (v->DonneCategorie() == 297) {
         const uint16_t o = n->DonneNombre();
-        SArbre* i = v->DonneFilsDeFonction(270);
+        SArbre* i = v->DonneFilsDeFonction(fonction::sujet);
         if (i == nullptr) i = v->DonneFilsDeFonction(55);
         if (i == nullptr || i->DonneNombreOctet() != 1) return;
         AccordeEnNombre(i, 1, true);
@@ -240,7 +243,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         return;
     }
     // 9. A negative word as the subject of «avoir».
-    if (tete->EstLexie(185) && EstLexie(s, 964) && s->SansFilsSignificatif(false)) {
+    if (tete->EstLexie(lexie::etre) && EstLexie(s, 964) && s->SansFilsSignificatif(false)) {
         if (s->DonneNombre() != 1) {
             AccordeEnNombre(s, 1, true);
             typContexte c;
@@ -302,8 +305,10 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
             DonneServicesReglesPhrase().SignaleSurVirgulesExtremes(s, false, true, d.type, d.gravite, d.numero, &c,
                                                                    d.categorie, d.extra);
         }
-    } else if (!s->EstCoordination() && (NoyauEstLexie365_366_1167_1168(lexical) || EstLexie(lexical, 249) ||
-                                         EstLexie(lexical, 250) || EstLexie(lexical, 882) || EstLexie(lexical, 883))) {
+    } else if (!s->EstCoordination() &&
+               (NoyauEstLexie365_366_1167_1168(lexical) || EstLexie(lexical, lexie::nousClitique) ||
+                EstLexie(lexical, lexie::nousSujet) || EstLexie(lexical, lexie::nousTonique) ||
+                EstLexie(lexical, lexie::nousMeme))) {
         nombre = 2;
         ps = a->DonnePersonnes();
     } else {
@@ -344,8 +349,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     // 16.
     bool manque = false;
     bool memes = nombre == vn && n->DonnePersonnes() == ps;
-    if ((a->DonneFilsDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(a)) && nombre == 3 &&
-        !a->EstCoordination()) {
+    if ((a->DonneFilsDeFonction(fonction::montant) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(a)) &&
+        nombre == 3 && !a->EstCoordination()) {
         VerifiePersonneSujetVerbe(s, a, n, manque);
         memes = false;
     }
@@ -376,7 +381,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
                 n->ImposePersonne(4);
                 SignaleDesaccordSujetVerbe(n, s, 42, 0);
             }
-            SArbre* attribut = n->DonneFilsDeFonction(45);
+            SArbre* attribut = n->DonneFilsDeFonction(fonction::attributDuSujet);
             if (attribut != nullptr && (attribut->DonneNombre() & 2) != 0 &&
                 EstCategorieDeClasse(attribut->DonneCategorie(), 633))
                 Pese(lien, 85);
@@ -404,7 +409,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     } else {
         if (CategorieMot(s) == 128 && DonneAntecedentPronomRelatif(chemin.DonneMaillon()) == nullptr) return;
         if (CategorieMot(s) == 122 && vn == 2) {
-            SArbre* attribut = v->DonneFilsDeFonction(45);
+            SArbre* attribut = v->DonneFilsDeFonction(fonction::attributDuSujet);
             bool singulier = v->AMarque(2);
             if (!singulier && attribut != nullptr) {
                 const uint16_t c = attribut->DonneCategorie();

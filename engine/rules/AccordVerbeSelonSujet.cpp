@@ -18,6 +18,7 @@
 #include "engine/rules/donnees/AccordSujet.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -332,10 +333,10 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
             AccordeEnNombre(a, static_cast<uint8_t>(b), true);
         }
         na = a->DonneNombreOctet();
-        if (!EstQuantiteAvecNomQuantifie(a) && a->DonneFilsDeFonction(184) == nullptr &&
+        if (!EstQuantiteAvecNomQuantifie(a) && a->DonneFilsDeFonction(fonction::montant) == nullptr &&
             !EstNom45ASemantique1703AvecFils110_197_264(a) && a->DonneCategorie() != 276 &&
             !EstCoordinationSorte8DeClasse633(a)) {
-            SArbre* determinant = a->DonneFilsGaucheDeFonction(110);
+            SArbre* determinant = a->DonneFilsGaucheDeFonction(fonction::determinant);
             if (determinant != nullptr) AccordeEnNombre(determinant, static_cast<uint8_t>(b), false);
         }
     }

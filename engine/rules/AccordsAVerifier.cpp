@@ -12,6 +12,8 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::CommenceParMajuscule is
 // Mot::FormeCommenceParMajuscule; SArbre::RienApresNoyau is
@@ -68,7 +70,7 @@ bool EstNumeroAvantNomDeVoie(SArbre* nom, SArbre* nombre)
 bool AccordQuantiteEstAVerifier(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud)) return false;
-    if (EstLexie(noeud, 711) || outils_noeud::ATraitSemantique(noeud, 1711) || NoyauEstLexie506Ou356(autre))
+    if (EstLexie(noeud, lexie::gens) || outils_noeud::ATraitSemantique(noeud, 1711) || NoyauEstLexie506Ou356(autre))
         return false;
     return !EstNumeroAvantNomDeVoie(noeud, autre);
 }
@@ -76,11 +78,13 @@ bool AccordQuantiteEstAVerifier(SArbre* noeud, SArbre* autre)
 bool AccordDeterminantEstAVerifier(SArbre* nom, SArbre* determinant, uint16_t fonction)
 {
     if (!AvecNoyau(nom) || !AvecNoyau(determinant)) return false;
-    if (EstLexie(nom, 711) || Fils(nom, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(nom)) return false;
+    if (EstLexie(nom, lexie::gens) || Fils(nom, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(nom))
+        return false;
     if (nom->DonneNoyau()->EstCategorie(1, false)) return false;
     const uint16_t k = nom->DonneCategorie();
     if (k == 286 && EstDeterminantATrait1066MasculinSingulierSansBit277(determinant) &&
-        (fonction == 45 || fonction == 46 || fonction == 137) && !EstNoeud286Lexie839AvecFils91(nom))
+        (fonction == fonction::attributDuSujet || fonction == 46 || fonction == 137) &&
+        !EstNoeud286Lexie839AvecFils91(nom))
         return false;
     if ((k == 379 && ATrait(determinant, 1081)) || k == 535) return false;
     if (NoyauEstNom45ATrait1336(nom) && FilsGauche(nom, 197) != nullptr) return false;
@@ -92,7 +96,7 @@ bool AccordEpitheteEstAVerifier(const typLien* lien, SArbre* d, SArbre* g, bool 
 {
     if (lien == nullptr || !AvecNoyau(d)) return false;
     const uint16_t f = lien->maFonction;
-    if (f == 138 && (ATrait(d, 991) || EstLexie(g, 711))) return false;
+    if (f == 138 && (ATrait(d, 991) || EstLexie(g, lexie::gens))) return false;
     if (f == 137) {
         if (ATrait(d, 1417) || ATrait(d, 2151)) return false;
         if (AvecNoyau(g) && FilsDroit(g, 85) == nullptr &&
@@ -101,7 +105,7 @@ bool AccordEpitheteEstAVerifier(const typLien* lien, SArbre* d, SArbre* g, bool 
     }
     if (f == 260 && !EstCategorie(d, 51) && !EstCategorie(d, 208)) return false;
     if (!sansVoisins) {
-        if (EstLexie(d, 361) && d->DonneNombre() == 1 && d->DonneGenre() == 1 && d->SansFilsDroit(false) &&
+        if (EstLexie(d, lexie::voir) && d->DonneNombre() == 1 && d->DonneGenre() == 1 && d->SansFilsDroit(false) &&
             d->ChercheMotSuivant(&Rappel<MotEstPronomRelatif126OuConjonction170>, nullptr) != nullptr)
             return false;
         if (f == 137 && d->AAutreLectureMemeEtendue(&Rappel<MotEstNom45HorsTraits1223a1227EtLexie926>, nullptr) &&
@@ -135,7 +139,7 @@ bool EstLien128DeterminantSingulierTrait1066(const typLien* lien)
     if (!DeCategorie(d, {391}) || !EstNomDeMesureQuantifie(d)) return false;
     if (!AvecNoyau(g) || !EstQuantiteOuMesure(g) || EstNomDeMesureQuantifie(g) || g->DonneCategorie() != 350)
         return false;
-    if (!g->FonctionsFilsParmi(nullptr, nullptr, true, 110, 227, 128)) return false;
+    if (!g->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, 128)) return false;
     SArbre* det = FilsGauche(g, 110);
     return det != nullptr && ATrait(det, 1066) && det->DonneNombre() == 1;
 }

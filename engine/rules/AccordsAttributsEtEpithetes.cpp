@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/AccordsReprises.h"
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::AMarque;
@@ -119,7 +120,7 @@ void VerifieAccordEpitheteExclamation(const typCadreNoeud* /*lien*/, SArbre* gou
 void VerifieAccordAttributLogique(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant,
                                   uint8_t /*passe*/)
 {
-    if (!AvecNoyaux(gouverneur, dependant) || EstLexie(gouverneur, 711)) return;
+    if (!AvecNoyaux(gouverneur, dependant) || EstLexie(gouverneur, lexie::gens)) return;
     if (!NombresPuisGenres(dependant, gouverneur, false)) return;
     typContexte contexte;
     ComposeAttributLogiqueSousEntendu(contexte, Designe(dependant), Designe(gouverneur));
@@ -129,7 +130,7 @@ void VerifieAccordAttributLogique(const typCadreNoeud* /*lien*/, SArbre* gouvern
 void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
-    if (EstLexie(dependant, 813) || EstLexie(gouverneur, 711)) return;
+    if (EstLexie(dependant, 813) || EstLexie(gouverneur, lexie::gens)) return;
     if (AMarque(gouverneur, kMarqueMontant) &&
         (Fils(gouverneur, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(gouverneur)))
         return;
@@ -150,5 +151,5 @@ void TesteSujetReelLexie557(const typCadreNoeud* /*lien*/, SArbre* gouverneur, S
 {
     // The entry only asks whether its governor is the lexeme; nothing hangs
     // on the answer.
-    static_cast<void>(EstLexie(gouverneur, 557));
+    static_cast<void>(EstLexie(gouverneur, lexie::convenir));
 }

@@ -12,6 +12,7 @@
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/TextesAccords.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -24,7 +25,7 @@ using outils_noeud::EstLexie;
 // a comma that ends it.
 bool EstAppelDeLettreAUnPrenom(SArbre* a, SArbre* b, uint16_t na)
 {
-    if (na != 2 || !EstLexie(a, 515) || !a->EstEnDebutDePhrase()) return false;
+    if (na != 2 || !EstLexie(a, lexie::cher) || !a->EstEnDebutDePhrase()) return false;
     if (!b->DonneNoyau()->ATraitSemantique(1783) || b->EstCoordination()) return false;
     return b->EstEnFinDePhrase() || EstSuiviDeVirguleFinale(b);
 }
@@ -38,7 +39,7 @@ bool PresenteUnCoordonne(SArbre* n)
 
 bool EstLexie250Ou882(SArbre* n)
 {
-    return EstLexie(n, 250) || EstLexie(n, 882);
+    return EstLexie(n, lexie::nousSujet) || EstLexie(n, lexie::nousTonique);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ uint8_t AccordeNombreNumeral(SArbre* numeral)
     if (m->EstCategorie(71, false))
         nombre = numeral->DonneValeurNombre() <= 1 ? 1 : 2;
     else if (m->EstCategorie(69, false))
-        nombre = m->EstLexie(369) || m->EstLexie(1137) ? 1 : 2;
+        nombre = m->EstLexie(lexie::zero) || m->EstLexie(lexie::unNombre) ? 1 : 2;
     else
         return 0;
     AccordeEnNombre(numeral, nombre, true);
@@ -124,7 +125,7 @@ void ImposePlurielNecessaire(SArbre* noeud, int32_t categorie)
     if (!AvecNoyau(noeud)) return;
     const bool pronom = NoyauEstLexie249_250_882_883(noeud) || NoyauEstLexie365_366_1167_1168(noeud);
     if (!pronom && !(noeud->EstVerbe() && noeud->DonneModes() == 8 && noeud->DonneNombre() == 2)) return;
-    if ((EstLexie(noeud, 883) || EstLexie(noeud, 1168)) && noeud->DonneNombre() == 1) {
+    if ((EstLexie(noeud, lexie::nousMeme) || EstLexie(noeud, lexie::vousMeme)) && noeud->DonneNombre() == 1) {
         AccordeEnNombre(noeud, 2, false);
         typContexte contexte;
         ComposePlurielNecessaire(contexte, noeud->DonneNoeudDesFils());

@@ -12,6 +12,7 @@
 #include "engine/rules/EcritureDesNombres.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -83,7 +84,9 @@ void VerifieVirgulesComplementIndirect(const typCadreNoeud* cadre, SArbre* g, SA
 {
     if (octet == 0 || !AvecNoyaux(g, d) || !SArbre::Precede(g, d) || !AMarque(d, kVirguleAvant)) return;
     const uint16_t fonction = cadre != nullptr ? cadre->maFonction : 0;
-    const char* sorte = fonction == 77 || fonction == 78 ? "indirect " : fonction == 74 ? "direct " : "";
+    const char* sorte = fonction == 77 || fonction == 78    ? "indirect "
+                        : fonction == fonction::objetDirect ? "direct "
+                                                            : "";
     typContexte c;
     ComposeComplementSansVirgules(c, d, sorte, g);
     SignaleVirgule(d, AMarque(d, kVirguleAvant | kVirguleAvantPause), AMarque(d, kVirguleApres | kVirguleApresPause),

@@ -26,6 +26,7 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using contenance_noeud::Contient;
@@ -51,7 +52,8 @@ bool IntroducteurExclut(SArbre* x)
 {
     SArbre* i = x->DonneIntroducteur();
     if (!AvecNoyau(i)) return false;
-    return !EstCategorie(i, 6) && !EstCategorie(i, 154) && !EstLexie(i, 284) && !EstLexie(i, 166);
+    return !EstCategorie(i, 6) && !EstCategorie(i, 154) && !EstLexie(i, lexie::pour) &&
+           !EstLexie(i, lexie::enPreposition);
 }
 
 // 8. A relative pronoun attribute: its antecedent against S.
@@ -121,7 +123,7 @@ bool AccordeAttributNominal(SArbre* g, SArbre* x, SArbre* s, const typCadreNoeud
         SignaleAvecValeurs(x, kAttributComplementNeutre, c);
         return false;
     }
-    if (EstLexie(g, 258) && EstLexie(x, 716)) {
+    if (EstLexie(g, lexie::ouvrir) && EstLexie(x, lexie::grand)) {
         if (x->DonneGenre() == 1 && x->DonneNombre() == 1) return false;
         bool a = false;
         bool b = false;

@@ -34,6 +34,7 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -113,7 +114,7 @@ void SignaleAccordAttribut(Attribut& t)
         ComposeAttributSujetProposition(c, s->DonneNoeudDesFils(), x->DonneNoeudDesFils());
         v = kAttributSujetProposition;
     }
-    if (t.genre && EstLexie(s, 711))
+    if (t.genre && EstLexie(s, lexie::gens))
         v.categorie = 347;
     else if (x->DonneCategorie() == 66)
         v.categorie = 366;
@@ -225,7 +226,7 @@ void VerifieAttributDeCe(Attribut& t)
                 Signale(x, kAttributDeCeAccord, c);
             }
         }
-    } else if (EstLexie(v, 185) && EstCategorie(s, 122) && s->DonneNombre() == 2 && !x->EstCoordination()) {
+    } else if (EstLexie(v, lexie::etre) && EstCategorie(s, 122) && s->DonneNombre() == 2 && !x->EstCoordination()) {
         const uint16_t personnes = x->DonnePersonnes();
         typContexte c;
         if (EstPronomPersonnel(x) && (personnes == 1 || personnes == 2 ||
@@ -281,7 +282,7 @@ bool VerifieAttributAdjectival(Attribut& t)
     SArbre* x = t.x;
     SArbre* s = t.s;
     typContexte c;
-    if (EstLexie(t.v, 185) && NoyauEstLexie407Ou237AvecDeterminantCardinal(x) &&
+    if (EstLexie(t.v, lexie::etre) && NoyauEstLexie407Ou237AvecDeterminantCardinal(x) &&
         DonneReglagesPredicats().auteur.nonFrancophone != 0) {
         ComposeAgeAvecEtreCalque(c, x->DonneNoeudDesFils(), x->DonneNoeudDesFils());
         Signale(t.v, kAgeAvecEtreCalque, c);
@@ -311,7 +312,8 @@ bool VerifieAttributAdjectival(Attribut& t)
         if (FilsDroit(x, 108) != nullptr) return false;
         if (t.gx == 3 && t.gs != 3) AccordeEnGenre(x, static_cast<uint8_t>(t.gs), false);
     }
-    if ((k == 334 && !EstLexie(x, 117)) || (k == 112 && s->DonneCategorie() != 122) || EstCategorie511Ordinal(x)) {
+    if ((k == 334 && !EstLexie(x, lexie::cePronom)) || (k == 112 && s->DonneCategorie() != 122) ||
+        EstCategorie511Ordinal(x)) {
         VerifieAccordEnNombre(x, s, false, t.nombre);
         VerifieGenresCompatibles(x, s, false, t.genre);
     }
@@ -343,7 +345,7 @@ bool VerifieAttributAdjectival(Attribut& t)
             }
         }
     } else if (DeClasse(x, 583) || k == 127) {
-        if (EstLexie(x, 1137)) return false;
+        if (EstLexie(x, lexie::unNombre)) return false;
         if (t.gs != 3) AccordeEnGenre(x, static_cast<uint8_t>(t.gs), true);
         if (t.ns != 3) AccordeEnNombre(x, static_cast<uint8_t>(t.ns), true);
     } else if (!(k == 334 || k == 112 || k == 129 || k == 124 || EstCategorie511Ordinal(x) ||
@@ -376,9 +378,9 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
         SArbre* su = Fils(t.v, 270);
         if (!AvecNoyau(su)) return;
         if (parent != nullptr && parent->maFonction == 1 && !EstCategorie(su, 122)) {
-            const bool pronom =
-                su->DonneCategorie() == 113 && (EstLexie(su, 202) || EstLexie(su, 200) || EstLexie(su, 212) ||
-                                                (EstLexie(su, 79) && !su->DonneNoyau()->AEtatBit2()));
+            const bool pronom = su->DonneCategorie() == 113 &&
+                                (EstLexie(su, lexie::je) || EstLexie(su, lexie::il) || EstLexie(su, lexie::lOn) ||
+                                 (EstLexie(su, lexie::tu) && !su->DonneNoyau()->AEtatBit2()));
             if (!pronom) return;
         }
         if (!DeClasse(x, 632)) return;
@@ -439,7 +441,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     bool message = false;
     if (EstCategorie(s, 127) || EstCategorie(s, 130) || (EstCategorie(s, 128) && Fils(t.v, 270) == s)) {
         message = VerifieAttributDePronom(t);
-    } else if (EstLexie(s, 118) || s->DonneCategorie() == 119) {
+    } else if (EstLexie(s, lexie::cePronomSujet) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);
         return;
     } else if (!EstNom45Semantique1641OuTrait372(x, false) &&

@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -171,7 +172,7 @@ void VerifiePeriodeDesFetes(SArbre* noeud)
 
 void VerifiePremierDeLAn(SArbre* noeud, SArbre* an)
 {
-    if (!EstLexie(noeud, 984)) return;
+    if (!EstLexie(noeud, lexie::premier)) return;
     if (NoyauEstMotSimple(noeud)) {
         typContexte c;
         c.AjouteTexte("Dans l’expression \vGle Premier de l’an\vg, "_mr);

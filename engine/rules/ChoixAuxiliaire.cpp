@@ -20,6 +20,8 @@
 #include "engine/rules/donnees/Participes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -30,8 +32,6 @@ using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
 
-constexpr uint16_t kAvoir = 110;
-constexpr uint16_t kEtre = 185;
 constexpr uint16_t kFormeAuxiliaire = 206;
 
 const void* D(SArbre* n)
@@ -61,7 +61,7 @@ void SignaleEtreRequis(SArbre* g, SArbre* auxiliaire)
 {
     typContexte c;
     ComposeAuxiliaireEtreRequis(c, D(g), SaufAvecCOD(g));
-    RemplaceEtSignale(auxiliaire, kEtre, kAuxiliaireEtreRequis, c);
+    RemplaceEtSignale(auxiliaire, lexie::etre, kAuxiliaireEtreRequis, c);
 }
 
 // Step 3: «être» for «aller».
@@ -92,7 +92,8 @@ SArbre* PronomObjetOmis(SArbre* g)
     SArbre* c165 = g->DonneFilsDeFonction(165);
     if (!AvecNoyau(c165) || c165->DonneCategorie() != 149) return nullptr;
     if (!g->ACooccurrence(2459, 3, 0, false, false) || !g->ACooccurrence(2383, 1, 0, false, false)) return nullptr;
-    return g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 270, 47, 165) ? c165 : nullptr;
+    return g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire, 165) ? c165
+                                                                                                             : nullptr;
 }
 
 // Step 8: verbs that take either auxiliary; every report on the auxiliary,
@@ -117,7 +118,7 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         usuel(EstLexie(g, 929) ? 458 : 459);
         return;
     }
-    if (EstLexie(g, 557)) {
+    if (EstLexie(g, lexie::convenir)) {
         if (SArbre* c78 = g->DonneFilsDeFonction(78)) {
             if (!et) return;
             const uint16_t k = c78->DonneCategorie();
@@ -126,11 +127,11 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         } else if (g->DonneFilsDeFonction(77) != nullptr) {
             if (!et) return;
             ComposeConvenirA(c);
-            RemplaceEtSignale(x, kAvoir, kConvenirA, c);
+            RemplaceEtSignale(x, lexie::avoir, kConvenirA, c);
         } else if (g->DonneFilsDeFonction(271) != nullptr) {
             if (!av) return;
             ComposeConvenirImpersonnel(c, D(g));
-            RemplaceEtSignale(x, kEtre, kConvenirImpersonnel, c);
+            RemplaceEtSignale(x, lexie::etre, kConvenirImpersonnel, c);
         } else if (et) {
             ComposeConvenirPlaire(c, D(g));
             SignaleAvecValeurs(x, kConvenirPlaire, c);
@@ -143,11 +144,11 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
         SignaleAvecValeurs(x, kAvoirLePlusSouvent, EstLexie(g, 614) ? 461 : 458, c);
         return;
     }
-    if (EstLexie(g, 594)) {
-        if (g->DonneFilsDeFonction(45) != nullptr) {
+    if (EstLexie(g, lexie::demeurer)) {
+        if (g->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) {
             if (!av) return;
             ComposeDemeurerContinuerAEtre(c, D(g));
-            RemplaceEtSignale(x, kEtre, kDemeurerContinuerAEtre, c);
+            RemplaceEtSignale(x, lexie::etre, kDemeurerContinuerAEtre, c);
         } else if (av) {
             ComposeDemeurerAvecAvoir(c, D(g));
             SignaleAvecValeurs(x, kDemeurerAvecAvoir, c);
@@ -178,10 +179,10 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
 {
     // 1.
     if (passe == 0 && FilsGauche(g, 270) == nullptr) return;
-    SArbre* x48 = g->DonneFilsDeFonction(48);
-    SArbre* x49 = g->DonneFilsDeFonction(49);
-    const bool av = EstLexie(x, kAvoir);
-    const bool et = EstLexie(x, kEtre);
+    SArbre* x48 = g->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
+    SArbre* x49 = g->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire);
+    const bool av = EstLexie(x, lexie::avoir);
+    const bool et = EstLexie(x, lexie::etre);
     const bool pronominal = (g->DonneMarques() & 0x4) != 0;
     typContexte c;
     // 2. A second auxiliary.
@@ -190,41 +191,42 @@ void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uin
         if (pronominal) {
             if (!et) {
                 ComposeEtrePremierAuxiliairePronominal(c);
-                RemplaceEtSignale(x, kEtre, kEtrePremierAuxiliairePronominal, c);
+                RemplaceEtSignale(x, lexie::etre, kEtrePremierAuxiliairePronominal, c);
             }
-            if (!EstLexie(x48, kAvoir)) {
+            if (!EstLexie(x48, lexie::avoir)) {
                 ComposeAvoirSecondAuxiliairePronominal(c);
-                RemplaceEtSignale(x48, kAvoir, kAvoirSecondAuxiliairePronominal, c);
+                RemplaceEtSignale(x48, lexie::avoir, kAvoirSecondAuxiliairePronominal, c);
             }
-        } else if (ATrait(g, 2665) && EstLexie(x48, kAvoir) && g->DonneFilsDeFonction(74) == nullptr) {
+        } else if (ATrait(g, 2665) && EstLexie(x48, lexie::avoir) &&
+                   g->DonneFilsDeFonction(fonction::objetDirect) == nullptr) {
             SignaleEtreRequis(g, x48);
         }
         return;
     }
     // 3. Reported on the participle; the checks go on.
-    if (EstLexie(g, kEtre) && EstEtrePourAller(lien, g)) {
+    if (EstLexie(g, lexie::etre) && EstEtrePourAller(lien, g)) {
         ComposeEtreAllerFamilier(c, D(x), D(g));
         SignaleAvecValeurs(g, kEtreAllerFamilier, c);
     }
     // 4.
-    if (et && EstLexie(g, kEtre)) {
+    if (et && EstLexie(g, lexie::etre)) {
         ComposeEtreConjugueAvecAvoir(c);
-        RemplaceEtSignale(x, kAvoir, kEtreConjugueAvecAvoir, c);
+        RemplaceEtSignale(x, lexie::avoir, kEtreConjugueAvecAvoir, c);
         return;
     }
     // 5.
     if (pronominal) {
         if (!et) {
             ComposeAuxiliaireEtrePronominal(c);
-            RemplaceEtSignale(x, kEtre, kAuxiliaireEtrePronominal, c);
+            RemplaceEtSignale(x, lexie::etre, kAuxiliaireEtrePronominal, c);
         }
         return;
     }
     // 6.
-    if (g->DonneFilsDeFonction(74) != nullptr) {
+    if (g->DonneFilsDeFonction(fonction::objetDirect) != nullptr) {
         if (et && PermetReglesNiveau1Strict() && passe != 0) {
             ComposeAuxiliaireAvoirAvecCOD(c, D(g));
-            RemplaceEtSignale(x, kAvoir, kAuxiliaireAvoirAvecCOD, c);
+            RemplaceEtSignale(x, lexie::avoir, kAuxiliaireAvoirAvecCOD, c);
         }
         return;
     }

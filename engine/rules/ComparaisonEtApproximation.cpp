@@ -13,6 +13,7 @@
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::ATrait;
@@ -52,7 +53,7 @@ void VerifieComparaison(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
 {
     if (!AvecNoyau(gouverneur) || !AvecNoyau(dependant)) return;
     if (DeClasse(dependant, 632)) {
-        if (ATrait(dependant, 1290) || EstLexie(dependant, 973) || EstLexie(dependant, 863)) {
+        if (ATrait(dependant, 1290) || EstLexie(dependant, 973) || EstLexie(dependant, lexie::necessaire)) {
             AccordeAuNeutre(dependant);
         } else {
             bool signale = false;
@@ -60,7 +61,7 @@ void VerifieComparaison(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
         }
         return;
     }
-    if (!EstLexie(gouverneur, 982)) return;
+    if (!EstLexie(gouverneur, lexie::preferer)) return;
     SArbre* complement = Fils(gouverneur, 74);
     if (!AvecNoyau(complement)) return;
     if (!complement->EstVerbe()) {
@@ -77,7 +78,7 @@ void VerifieComparaison(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
 
 void VerifieVers(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
-    if (!AvecNoyau(gouverneur) || !AvecNoyau(dependant) || !gouverneur->IntroducteurEstLexie(1151)) return;
+    if (!AvecNoyau(gouverneur) || !AvecNoyau(dependant) || !gouverneur->IntroducteurEstLexie(lexie::vers)) return;
     typContexte c;
     if (ATrait(dependant, 1021)) {
         ComposeVersExactitude(c, dependant->DonneNoeudDesFils());

@@ -18,6 +18,7 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -31,9 +32,10 @@ void VerifiePlurielDansExpression(SArbre* m, uint16_t fonction)
     if (fonction != 57 && fonction != 52) return;
     if (!ATrait(m, 233) || m->DonneCategorie() != 437) return;
     SArbre* introducteur = nullptr;
-    if (!m->FonctionsFilsGauchesParmi(&introducteur, nullptr, false, 223, 138) || !EstLexie(introducteur, 284)) return;
+    if (!m->FonctionsFilsGauchesParmi(&introducteur, nullptr, false, 223, 138) || !EstLexie(introducteur, lexie::pour))
+        return;
     SArbre* a = FilsGauche(m, 138);
-    if (!EstLexie(a, 406) || !EstLexie(FilsGauche(a, 18), 277)) return;
+    if (!EstLexie(a, 406) || !EstLexie(FilsGauche(a, 18), lexie::plus)) return;
     for (SArbre* n : {a, m}) {
         if (n->DonneNombre() != 1) continue;
         typContexte c;
@@ -47,7 +49,7 @@ void VerifieQuoique(SArbre* d)
 {
     if (!AvecNoyau(d) || d->DonneCategorie() != 338) return;
     SArbre* r = FilsGauche(d, 95);
-    if (!EstLexie(r, 314) || r->DonneNoyau()->ANiveau1A4()) return;
+    if (!EstLexie(r, lexie::quoique) || r->DonneNoyau()->ANiveau1A4()) return;
     bool signale = false;
     if (ATrait(d, 2681)) {
         SArbre* objet = Fils(d, 74);
@@ -70,7 +72,7 @@ void VerifieQuoique(SArbre* d)
 void VerifieVerbeInvariable(SArbre* g, SArbre* d, uint16_t fonction)
 {
     if (fonction != 52 || !EstLexie(g, 741) || !SArbre::Precede(d, g)) return;
-    if (!EstLexie(d, 301) && !EstLexie(d, 272)) return;
+    if (!EstLexie(d, 301) && !EstLexie(d, lexie::peu)) return;
     SArbre* v = g->DonneNoeudVerbal();
     if (!AvecNoyau(v)) return;
     SArbre* i = FilsDroit(g, 271);

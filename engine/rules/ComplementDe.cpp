@@ -24,6 +24,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -70,11 +71,11 @@ void VerifieComplementDeNom(const typCadreNoeud* lien, SArbre* g, SArbre* c, SAr
 void VerifieComplementDAdjectif(SArbre* g, SArbre* c)
 {
     typContexte m;
-    if (EstLexie(g, 650) && (DeClasse(c, 634) || DeCategorie(c, {420, 451}))) {
+    if (EstLexie(g, lexie::equivalent) && (DeClasse(c, 634) || DeCategorie(c, {420, 451}))) {
         ComposeEquivalentSuiviDeA(m, R(g));
         SignaleAvecValeurs(g, kEquivalentSuiviDeA, m);
     }
-    if (EstLexie(g, 1182) && EstLexie(c, 285)) {
+    if (EstLexie(g, 1182) && EstLexie(c, lexie::pouvoir)) {
         DonneServicesReglesPhrase().SignalePleonasme(g, c, 2, true, false);
     } else if (EstLexie(g, 1075) && c->DonneCategorie() == 346) {
         SArbre* r = FilsGauche(c, 173);
@@ -208,7 +209,8 @@ void VerifieComplementDe(const typCadreNoeud* lien, SArbre* g, SArbre* c, uint8_
             VerifieCouleurComposee(g, c);
         }
     } else if (f == 91) {
-        if (EstCategorie(g, 1) && ATrait(g, 1346) && c->DonneCategorie() == 436 && EstLexie(introducteur, 284)) {
+        if (EstCategorie(g, 1) && ATrait(g, 1346) && c->DonneCategorie() == 436 &&
+            EstLexie(introducteur, lexie::pour)) {
             introducteur->DonneNoyau()->RemplaceParMotEternel(2, 6);
             typContexte m;
             ComposeInterjectionDePlutotQuePour(m, R(g));

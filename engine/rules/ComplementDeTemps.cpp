@@ -20,6 +20,8 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -56,7 +58,7 @@ void SignalePrepositionDeTrop(SArbre* d)
     const bool chaque = EstLexie(det, 510);
     if (chaque && FilsGauche(d, 197) != nullptr) return;
     typContexte c;
-    if (EstLexie(d, 696) && chaque && DeterminantJuxtapose(det, d)) {
+    if (EstLexie(d, lexie::fois) && chaque && DeterminantJuxtapose(det, d)) {
         ComposeTempsAChaqueFois(c);
         SignaleAvecValeurs(p, kTempsAChaqueFois, c);
         return;
@@ -72,7 +74,7 @@ void SignaleDemonstratifRedouble(SArbre* d)
 {
     SArbre* dt = FilsGauche(d, 110);
     if (!AvecNoyau(dt) || !dt->DonneNoyau()->ATrait(1068) || dt->DonneNombre() != 1) return;
-    if (!d->FonctionsFilsParmi(nullptr, nullptr, true, 137, 110)) return;
+    if (!d->FonctionsFilsParmi(nullptr, nullptr, true, 137, fonction::determinant)) return;
     SArbre* x = Fils(d, 137);
     if (!AvecNoyau(x) || !NoyauEstLexie150Ou996(x)) return;
     typContexte c;
@@ -96,14 +98,14 @@ bool DeterminantPluriel(SArbre* det, uint16_t trait)
 // keep it.
 void SinguliseLexie338(SArbre* d)
 {
-    if (!PermetReglesNiveau1Strict() || !EstLexie(d, 338) || d->DonneNombre() != 2) return;
+    if (!PermetReglesNiveau1Strict() || !EstLexie(d, lexie::temps) || d->DonneNombre() != 2) return;
     SArbre* det = FilsGauche(d, 110);
     SArbre* epithete = FilsGauche(d, 138);
-    if (DeterminantPluriel(det, 1068) &&
-        (EstLexie(FilsDroit(d, 204), 520) || EstLexie(epithete, 150) || EstLexie(FilsDroit(d, 137), 150)))
+    if (DeterminantPluriel(det, 1068) && (EstLexie(FilsDroit(d, 204), 520) || EstLexie(epithete, lexie::dernier) ||
+                                          EstLexie(FilsDroit(d, 137), lexie::dernier)))
         return;
     if (DeterminantPluriel(det, 1066) &&
-        (EstLexie(epithete, 984) || EstLexie(epithete, 150) || DeCategorie(epithete, {75})))
+        (EstLexie(epithete, lexie::premier) || EstLexie(epithete, lexie::dernier) || DeCategorie(epithete, {75})))
         return;
     AccordeEnNombre(d, 1, false);
 }
@@ -116,13 +118,13 @@ void VerifieComplementDeTemps(const typCadreNoeud* lien, SArbre* g, SArbre* d, u
     if (g->EstVerbe() && SArbre::Precede(d, g)) SignaleVirguleApresComplementInitial(g, d, lien);
     if (AvecNoyau(lien->monNoeud)) SignaleNomCommeAdverbe(lien->monNoeud, passe);
     SArbre* det = FilsGauche(d, 110);
-    if (EstLexie(d, 696) && det != nullptr && EstDeterminantATrait1064EtNombre(det, 2) &&
+    if (EstLexie(d, lexie::fois) && det != nullptr && EstDeterminantATrait1064EtNombre(det, 2) &&
         DeterminantJuxtapose(det, d) && d->SansFilsDroit(false)) {
         typContexte c;
         ComposeTempsDesFois(c);
         SignaleAvecValeurs(d, kTempsDesFois, c);
     }
-    if (EstLexie(d, 696)) {
+    if (EstLexie(d, lexie::fois)) {
         SArbre* x = FilsDroit(d, 85);
         if (x != nullptr && EstComplementChiffreTrait548(x)) SignaleDeterminant510AvecNomPluriel(x);
     } else {

@@ -16,6 +16,8 @@
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -109,8 +111,8 @@ void RegleSujet(SArbre* n, SCoocs* q, const typCadreNoeud* f)
 // Step 3's last branch: «ce que ... il faut».
 bool Objet613SousLexie104(SArbre* n, SArbre* k, uint16_t t)
 {
-    if (!EstDeLexie(n, 613) || n->DonneModes() != 16 || n->DonneCategorie() != 436 || !n->IntroducteurEstLexie(319) ||
-        t != 52 || !EstDeLexie(k, 104) || (k->DonneMarques() & 4) == 0)
+    if (!EstDeLexie(n, 613) || n->DonneModes() != 16 || n->DonneCategorie() != 436 ||
+        !n->IntroducteurEstLexie(lexie::sans) || t != 52 || !EstDeLexie(k, 104) || (k->DonneMarques() & 4) == 0)
         return false;
     SArbre* d = k->DonneFilsDroitDeFonction(271);
     return d != nullptr && d->DonneCategorie() == 469 && SArbre::Precede(k, n) && SArbre::Precede(n, d);
@@ -150,13 +152,13 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
         }
         if (t == 93 && k != nullptr &&
             (EstDeLexie(k, 185) || EstDeLexie(k, 594) || EstDeLexie(k, 1042) ||
-             (MotTrait(k, 2165) && k->DonneFilsGaucheDeFonction(74) != nullptr))) {
+             (MotTrait(k, 2165) && k->DonneFilsGaucheDeFonction(fonction::objetDirect) != nullptr))) {
             SatisfaitRelationCooc(q, 1, 2616, nullptr, n);
             return;
         }
         return;
     }
-    SArbre* c238 = n->DonneFilsDroitDeFonction(238);
+    SArbre* c238 = n->DonneFilsDroitDeFonction(fonction::pointDeComparaison);
     if (ReglageObjetDirectLexie266().load() == 2 && (AFilsLexie266(n) || (c238 != nullptr && AFilsLexie266(c238)))) {
         SatisfaitRelationCooc(q, 1, 2616, nullptr, n);
         return;
@@ -165,10 +167,10 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
     SArbre* c211 = n->DonneFilsDroitDeFonction(211);
     const bool ouvert = racine->DernierMotEstCategorie(185) ||
                         (c211 != nullptr && NoyauATraitParmi1272_1277_1278_1279_2057(n) &&
-                         SujetCompatibleAvecAttribut(n->DonneFilsDeFonction(270), n, true, false) &&
+                         SujetCompatibleAvecAttribut(n->DonneFilsDeFonction(fonction::sujet), n, true, false) &&
                          n->DonneFilsDroitDeFonction(46) == nullptr);
     if (ouvert && !MotEstNom45Trait1279(w) && !n->AAutreLectureMemeEtendue(&RappelNom45Trait1279, nullptr) &&
-        !w->EstLexie(189)) {
+        !w->EstLexie(lexie::faire)) {
         SatisfaitRelationCooc(q, 1, 2616, nullptr, n);
         return;
     }
@@ -179,10 +181,11 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
 bool AbaisseSans(SArbre* n, const Mot* w)
 {
     SArbre* i = n->DonneFilsGaucheDeFonction(95);
-    if (EstDeLexie(i, 527) || ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(982) || w->EstLexie(1166))))
+    if (EstDeLexie(i, 527) ||
+        ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(lexie::preferer) || w->EstLexie(lexie::vouloir))))
         return true;
-    if (w->EstLexie(1166) && EstDeLexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
-    if (!w->EstLexie(189) || !n->EstFormeComposee()) return false;
+    if (w->EstLexie(lexie::vouloir) && EstDeLexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
+    if (!w->EstLexie(lexie::faire) || !n->EstFormeComposee()) return false;
     SArbre* c = n->DonneFilsGaucheDeFonction(60);
     if (!(EstDeLexie(c, 1105) || EstDeLexie(c, 579))) {
         c = n->DonneFilsGaucheDeFonction(59);
@@ -222,7 +225,7 @@ bool RegleLeOmis(SArbre* n, const typCadreNoeud* f, const Mot* w)
 {
     SArbre* c77 = n->DonneFilsDeFonction(77);
     if (c77 == nullptr || c77->DonneCategorie() != 149) return false;
-    Abaisse(f, n->DonneFilsDroitDeFonction(268) != nullptr ? 50 : 65);
+    Abaisse(f, n->DonneFilsDroitDeFonction(fonction::complementDeTemps) != nullptr ? 50 : 65);
     if (w->EstCategorie(205) && EstDeLexie(n->DonneAuxiliaire(), 110) && w->ATrait(2665)) return true;
     typContexte contexte;
     contexte.AjouteTexte("À l’oral, il est fréquent d’omettre le pronom complément \vGle\vg devant "_mr);
@@ -267,7 +270,7 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
     if (!ComplementManquantASignaler(n, f) || (c64 != nullptr && c64->DonneCategorie() == 407) ||
         EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314))
         return false;
-    if (w->EstLexie(1166) && (c == 454 || (n->DonneMarques() & 8) != 0)) return true;
+    if (w->EstLexie(lexie::vouloir) && (c == 454 || (n->DonneMarques() & 8) != 0)) return true;
     if (AbaisseSans(n, w)) {
         Abaisse(f, 80);
         return true;
@@ -282,7 +285,7 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
         typContexte contexte;
         contexte.AjouteTexte("Il semble manquer ici certains compléments essentiels au verbe "_mr);
         contexte.AjouteMot(n, 2);
-        if (w->EstLexie(191))
+        if (w->EstLexie(lexie::falloir))
             contexte.AjouteTexte(" (ex.: «il le faut»)."_mr);
         else if (ARelationCoocCandidate(n, 2))
             contexte.AjouteTexte(" (ex.: complément direct)."_mr);
@@ -291,7 +294,7 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
         Signale490(n, contexte, 517);
     }
     const typCadreNoeud* gp = f->monPrecedent != nullptr ? f->monPrecedent->monPrecedent : nullptr;
-    SArbre* s = k != nullptr ? k->DonneFilsGaucheDeFonction(270) : nullptr;
+    SArbre* s = k != nullptr ? k->DonneFilsGaucheDeFonction(fonction::sujet) : nullptr;
     if (k != nullptr && t == 93 && MotTrait(k, 2663) && MotCategorie(s, 128) && gp != nullptr &&
         MotCategorie(gp->monNoeud, 121))
         Abaisse(f, 50);
@@ -355,7 +358,7 @@ bool VerifieComplementsEssentiels(SArbre* n, const typCadreNoeud* f, bool actif)
     // 8.
     SArbre* c165 = n->DonneFilsDeFonction(165);
     if (c165 == nullptr || !MotCategorie(c165, 108) || n->ADrapeauCoocs(2)) return true;
-    if (w->EstLexie(104)) return false;
+    if (w->EstLexie(lexie::aller)) return false;
     Abaisse(f, 50);
     if (n->DonneFilsDroitDeFonction(52) == nullptr && n->DonneFilsDroitDeFonction(59) == nullptr &&
         n->DonneFilsDroitDeFonction(57) == nullptr)
@@ -382,7 +385,7 @@ bool ImperatifLisibleCommeNom(SArbre* n)
     for (int i = 0; i < nombre; ++i)
         if (e[i].A(typFils::kDroite) && EstPronomPersonnel146Ou150ImmediatementApres(e[i].monFils, n, e[i].maFonction))
             return false;
-    SArbre* c74 = n->DonneFilsDroitDeFonction(74);
+    SArbre* c74 = n->DonneFilsDroitDeFonction(fonction::objetDirect);
     return c74 == nullptr || c74->DonneCategorie() != 469;
 }
 

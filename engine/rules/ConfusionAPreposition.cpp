@@ -9,6 +9,8 @@
 #include "engine/rules/predicates/CoocsAttendues.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::FilsEstMarque is
@@ -84,15 +86,15 @@ bool VerifieSousLaRacine(const typCadreNoeud* f)
 bool VerifieVerbeA(SArbre* n, bool a)
 {
     Mot* w = n->DonneNoyau();
-    if (!w->EstLexie(110) || !w->ANiveau1A4() || !w->ExisteAutreLectureDeCategorie(5)) return true;
-    SArbre* r = n->DonneFilsDroitDeFonction(74);
+    if (!w->EstLexie(lexie::avoir) || !w->ANiveau1A4() || !w->ExisteAutreLectureDeCategorie(5)) return true;
+    SArbre* r = n->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (r != nullptr && !PermetReglesNiveau1Strict() && r->DonneNoyau() != nullptr &&
         r->DonneNoyau()->ATraitSemantiqueQualifie(1511, 0)) {
-        SArbre* d = r->DonneFilsGaucheDeFonction(110);
+        SArbre* d = r->DonneFilsGaucheDeFonction(fonction::determinant);
         if (d != nullptr && DeterminantAccepte(d) && d->DonneDebut() == n->DonneFinMotNoyau()) return true;
     }
     if (!a) return true;
-    SArbre* s = n->DonneFilsGaucheDeFonction(270);
+    SArbre* s = n->DonneFilsGaucheDeFonction(fonction::sujet);
     if (s == nullptr || !ANomPropreOuNominal511A(s) || r == nullptr) return true;
     return !EstCategorieDeClasse(r->DonneCategorie(), 633);
 }
@@ -123,7 +125,7 @@ bool VerifieConfusionAPreposition(const typCadreNoeud* f)
     SArbre* c = nullptr;
     DonneComplementPrepositionnel(n, &p, &c);
     if (c == nullptr || n->EstFilsMarque(c) || w->ATrait(2539)) return true;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (p == nullptr || p->DonneNoyau() == nullptr || p->DonneNoyau()->EstMarqueK() ||
         n->AAutreLecture(&MotEstInterjectionTrait2539, nullptr) || !NEstPasPluriel(d, n))
         return true;

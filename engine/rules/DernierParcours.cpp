@@ -40,6 +40,8 @@
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/VerificationMajuscule.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -61,7 +63,7 @@ namespace {
 void VerifieNombresParticuliers(SArbre* n, const typLien* lien, uint16_t categorie)
 {
     const Mot* w = n->DonneNoyau();
-    if (w->EstLexie(1137) && (lien->maFonction == 14 || lien->maFonction == 179)) {
+    if (w->EstLexie(lexie::unNombre) && (lien->maFonction == 14 || lien->maFonction == 179)) {
         ImposeGenreDuCoordonne(lien);
     } else if (categorie == 73) {
         ImposeNombreDuCoordonne(lien);
@@ -120,7 +122,7 @@ void VerifieEntre(SArbre* n, const typLien* lien, SArbre* p)
 {
     if (!AvecNoyau(p) || lien->maFonction != 223 || p->EstCoordination()) return;
     const Mot* wp = p->DonneNoyau();
-    if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(407) && FilsGauche(p, 110) != nullptr &&
+    if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(lexie::an) && FilsGauche(p, 110) != nullptr &&
         FilsGauche(p, 110)->EstCoordination() && DonneReglagesPredicats().expressionsAnglaises.alerterCalques != 0) {
         SArbre* g = lien->monLienParent->DonneParent();
         typContexte contexte;
@@ -164,12 +166,14 @@ void VerifieAlertes(SArbre* n, const typLien* lien, SArbre* p, bool x)
     }
     bool marque = false;
     const bool fils74 =
-        n->DonneFilsDroitDeFonctionEtMarques(74, &marque, nullptr, nullptr, nullptr) != nullptr && marque;
+        n->DonneFilsDroitDeFonctionEtMarques(fonction::objetDirect, &marque, nullptr, nullptr, nullptr) != nullptr &&
+        marque;
     if (!(niveau1 || fils74) || !n->EstVerbe()) return;
     if (w->EstLexie(391)) {
         if (n->DonneFilsDeFonction(35) != nullptr) return;
-        if (p != nullptr && ((lien->maFonction == 74 && outils_noeud::EstLexie(p, 1166)) ||
-                             (n->DonneCategorie() == 424 && lien->maFonction == 78 && outils_noeud::EstLexie(p, 290))))
+        if (p != nullptr &&
+            ((lien->maFonction == 74 && outils_noeud::EstLexie(p, lexie::vouloir)) ||
+             (n->DonneCategorie() == 424 && lien->maFonction == 78 && outils_noeud::EstLexie(p, lexie::prier))))
             return;
     }
     n->VerifieAlertesCooc(cellule);
@@ -196,7 +200,7 @@ void AccordeNombreAuParent(SArbre* n, const typLien* lien, SArbre* p)
     AccordeEnNombre(n, static_cast<uint8_t>(nombre), false);
     typContexte contexte;
     ComposeNombreDuParent(contexte, n, nombre == 2 ? "pluriel" : "singulier");
-    SignaleAvecValeurs(n, kNombreDuParent, p->DonneNoyau()->EstLexie(200) ? 422 : 346, contexte);
+    SignaleAvecValeurs(n, kNombreDuParent, p->DonneNoyau()->EstLexie(lexie::il) ? 422 : 346, contexte);
 }
 
 bool EstDeterminant(Mot* mot, void*)
@@ -213,7 +217,7 @@ void VerifieParticipeInvariable(SArbre* n)
 {
     Mot* w = n->DonneNoyau();
     const uint16_t k = w->DonneCategorie();
-    if (!((k == 205 && w->AParticipeInvariable(false)) || (k == 207 && w->EstLexie(185)))) return;
+    if (!((k == 205 && w->AParticipeInvariable(false)) || (k == 207 && w->EstLexie(lexie::etre)))) return;
     // The lexicon writes an invariable participle («nui», «semblé») of both
     // genders and numbers: only a form that cannot be masculine singular
     // (a gender or a number without bit 1) is one that agrees.
@@ -252,7 +256,7 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
     auto tete = [n] { return n->DonneNoyau(); };
     regles.VerifiePronomsRepresentants(lien, x, false);
     // «gens» again (the second walk's corrections in place).
-    if (tete()->EstLexie(711)) VerifieGens(n);
+    if (tete()->EstLexie(lexie::gens)) VerifieGens(n);
     if (n->EstVerbe() && n->DonneModes() != 32 && n->DonneModes() != 16) VerifieModeDeLaProposition(lien, x);
     // (The agreement marks of «fait» or «laissé» before an infinitive go
     // to the second feature set of the word, which the words do not keep:
@@ -278,8 +282,8 @@ void AppliqueParcoursFinal(SArbre* n, const typLien* lien, bool x)
     const uint16_t categorieNoeud = n->DonneCategorie();
     if (categorieNoeud == 133) SignaleToutFemininPluriel(lien);
     if (x && categorieNoeud == 246) VerifieQuelOuQuiQueCeSoit(n);
-    if (tete()->EstLexie(514)) SignaleChatainsPluriel(tete());
-    if (tete()->EstLexie(642) && p != nullptr) VerifieEntre(n, lien, p);
+    if (tete()->EstLexie(lexie::chatain)) SignaleChatainsPluriel(tete());
+    if (tete()->EstLexie(lexie::entre) && p != nullptr) VerifieEntre(n, lien, p);
     if (categorieNoeud == 366) SignaleTelQueParticipe(lien);
     VerifieNombresParticuliers(n, lien, tete()->DonneCategorie());
     AccordeCardinalEnLettres(n);

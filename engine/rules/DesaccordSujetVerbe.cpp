@@ -8,6 +8,8 @@
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/DesaccordSujetVerbe.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: the correlative coordination
@@ -24,7 +26,7 @@ bool EstLexie153OuValeur2(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
     if (m == nullptr) return false;
-    if (m->EstLexie(153)) return true;
+    if (m->EstLexie(lexie::deux)) return true;
     return m->EstCategorie(71, false) && noeud->DonneValeurNombre() == 2;
 }
 
@@ -36,7 +38,7 @@ bool Fils232EstLexie277Ou234(SArbre* noeud, bool lexie277)
 bool NoyauEstLexie1137OuValeurUn(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr) return false;
-    if (EstLexie(noeud, 1137)) return true;
+    if (EstLexie(noeud, lexie::unNombre)) return true;
     return noeud->EstCardinal() && noeud->DonneValeurNombre() == 1;
 }
 
@@ -99,7 +101,8 @@ void ComposeMessage(typContexte& c, SArbre* verbe, SArbre* sujet, uint8_t type)
         // Without a precision the verb agrees «avec» its subject, one blank
         // between them.
         const char* precision = type == 62 ? "en personne " : type == 55 ? "en nombre " : "";
-        if (sujet->DonneFilsDeFonction(184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(sujet))
+        if (sujet->DonneFilsDeFonction(fonction::montant) != nullptr ||
+            EstNom45ATrait1703Ou2084AvecFilsGauche197(sujet))
             ComposeVerbeSAccordeAvecMontant(c, v, precision, s);
         else
             ComposeVerbeSAccordeAvec(c, v, precision, s);

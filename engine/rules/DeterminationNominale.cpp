@@ -8,6 +8,7 @@
 #include "engine/rules/ComplementsEssentiels.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool SousLien51DuParent(const typCadreNoeud* f)
 bool NomPropreSansEpithete507(SArbre* n)
 {
     SArbre* v = n->DonneFilsGaucheDeFonction(138);
-    return v == nullptr || !EstLexie(v, 507);
+    return v == nullptr || !EstLexie(v, lexie::certainAdjectif);
 }
 
 // The links and shapes under which a proper noun goes on to that test.
@@ -48,8 +49,8 @@ bool NomPropreAdmisSeul(SArbre* n, const typCadreNoeud* f, const Mot* w)
     if (w->ATrait(1415) && c == 292) return true;
     if (w->ATraitSemantiqueQualifie(1811, 0)) {
         SArbre* introduit = n->DonneFilsGaucheDeFonction(223);
-        if (n->IntroducteurEstDeCategorie(6) || n->IntroducteurEstDeCategorie(5) || EstLexie(introduit, 166) ||
-            EstLexie(introduit, 731))
+        if (n->IntroducteurEstDeCategorie(6) || n->IntroducteurEstDeCategorie(5) ||
+            EstLexie(introduit, lexie::enPreposition) || EstLexie(introduit, 731))
             return true;
     }
     if (c == 51 || (c != 0 && SousLien51DuParent(f))) return true;

@@ -13,6 +13,7 @@
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -169,7 +170,7 @@ void VerifieExpressionChiffreeApproximative(const typCadreNoeud* cadre, SArbre* 
 void VerifieEcritureNombre(const typCadreNoeud* /*cadre*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*octet*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
-    if (EstLexie(gouverneur, 506)) {
+    if (EstLexie(gouverneur, lexie::cent)) {
         const int64_t v = dependant->DonneValeurNombre();
         if (v >= 17 && v <= 19) {
             const char* const oral[] = {"dix-sept cents", "dix-huit cents", "dix-neuf cents"};
@@ -180,7 +181,7 @@ void VerifieEcritureNombre(const typCadreNoeud* /*cadre*/, SArbre* gouverneur, S
             return;
         }
     }
-    if (EnLettres(gouverneur) && !EstLexie(gouverneur, 356) && EnChiffres(dependant)) {
+    if (EnLettres(gouverneur) && !EstLexie(gouverneur, lexie::vingt) && EnChiffres(dependant)) {
         typContexte c;
         ComposeNombrePartielEnChiffres(c);
         Signale(dependant, kNombrePartielEnChiffres, c);
@@ -218,7 +219,7 @@ void VerifieNombreAppose(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8
         }
     }
     // The school level after «secondaire»: the ordinal, not the cardinal.
-    if (EstLexie(g, 1054)) {
+    if (EstLexie(g, lexie::secondaire)) {
         const int64_t v = d->DonneValeurNombre();
         if (d->EstCardinal() && g->DonneFinNoyau() == d->DonneDebut() && v >= 1 && v <= 5) {
             const char* rang = d->DonneCategorie() == 69 ? kRangsEnLettres[v - 1] : kRangsAbreges[v - 1];

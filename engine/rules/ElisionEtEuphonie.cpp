@@ -11,6 +11,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -101,7 +103,8 @@ Libelle LibelleDeSorte(uint16_t sorte)
 
 bool MotEstLexie787_291_314OuTrait1062(const Mot* m)
 {
-    return m != nullptr && (m->EstLexie(787) || m->EstLexie(291) || m->EstLexie(314) || m->ATrait(1062));
+    return m != nullptr && (m->EstLexie(lexie::lorsque) || m->EstLexie(lexie::puisque) || m->EstLexie(lexie::quoique) ||
+                            m->ATrait(1062));
 }
 
 namespace {
@@ -123,19 +126,20 @@ bool UneLecturePasse(const Mot* n, bool (*test)(const Mot*))
 bool EstPronomOuEtreEnE(const Mot* m)
 {
     if (m->DonneCategorie() == 146) return true;
-    return (m->EstLexie(185) || m->EstLexie(110)) && m->EstVerbeFini() && m->CommenceParE() &&
+    return (m->EstLexie(lexie::etre) || m->EstLexie(lexie::avoir)) && m->EstVerbeFini() && m->CommenceParE() &&
            ((m->DonnePersonnes() & 4) != 0 || m->DonneNombre() == 1);
 }
 
 bool EstLexie110ConjuguePluriel4(const Mot* m)
 {
-    return m->EstLexie(110) && m->EstVerbeFini() && !m->CommenceParE() && (m->DonnePersonnes() & 4) != 0 &&
+    return m->EstLexie(lexie::avoir) && m->EstVerbeFini() && !m->CommenceParE() && (m->DonnePersonnes() & 4) != 0 &&
            m->DonneNombre() == 2;
 }
 
 bool EstLexie110Ou104ConjugueEnA(const Mot* m)
 {
-    return (m->EstLexie(110) || m->EstLexie(104)) && m->EstVerbeFini() && m->CommenceParA() && m->DonneNombre() == 1;
+    return (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::aller)) && m->EstVerbeFini() && m->CommenceParA() &&
+           m->DonneNombre() == 1;
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ bool EstFormeCEdille(const Mot* m)
 uint16_t SorteElision(const Mot* w)
 {
     if (w->ATrait(1228)) return 25;
-    if (w->EstLexie(762)) return 31;
+    if (w->EstLexie(lexie::jusques)) return 31;
     if (w->ATrait(18)) return 30;
     return 32;
 }
@@ -177,7 +181,8 @@ bool EstMotPermettantElisionChoisie(const Mot* n)
 {
     if (n == nullptr) return false;
     return (n->DonneCategorie() == 113 && (n->DonnePersonnes() & 4) != 0) || MotATrait1064Singulier(n) ||
-           n->DonneCategorie() == 146 || n->EstLexie(166) || n->EstLexie(1137) || n->EstLexie(396);
+           n->DonneCategorie() == 146 || n->EstLexie(lexie::enPreposition) || n->EstLexie(lexie::unNombre) ||
+           n->EstLexie(396);
 }
 
 void SignaleFormeEuphoniqueAdjectif(Mot* w)
@@ -263,7 +268,7 @@ bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n)
             return (l == 138 && w->ATrait(1228)) || (w->ATrait(19) && w->DonneGenre() == 1 && w->DonneNombre() == 1);
         case 53: {
             if (w->DonneNombre() != 1) return false;
-            if (w->ATrait(1228) && !(w->ATrait(1066) && n != nullptr && n->EstLexie(1137))) {
+            if (w->ATrait(1228) && !(w->ATrait(1066) && n != nullptr && n->EstLexie(lexie::unNombre))) {
                 if (!(w->ATrait(1066) && w->DonneGenre() == 1 && w->EstMarqueA() && MotEstNomDeRegionMasculin(n)))
                     return l != 121;
             }
@@ -273,7 +278,7 @@ bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n)
         case 109: return w->AEtatBit4() && n != nullptr && (n->DonneCategorie() == 146 || n->DonneCategorie() == 150);
         case 113:
         case 122:
-            if (w->EstLexie(79)) return false;
+            if (w->EstLexie(lexie::tu)) return false;
             return !w->AEtatBit4();
         case 119: return l == 270 && noeud != nullptr && noeud->SansFilsGauche(false);
         case 148:
@@ -300,10 +305,10 @@ void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* 
         return;
     }
     // 3.
-    const bool je = w->EstLexie(202);
+    const bool je = w->EstLexie(lexie::je);
     const bool h = n->CommencePar('h');
     if (!je || h) {
-        if (noeud != nullptr && noeud->DonneNoyau() != nullptr && noeud->DonneNoyau()->EstLexie(762)) {
+        if (noeud != nullptr && noeud->DonneNoyau() != nullptr && noeud->DonneNoyau()->EstLexie(lexie::jusques)) {
             RemplaceNoyauParLexie(noeud, 205, 4);
             typContexte c;
             c.AjouteTexte(
@@ -397,18 +402,18 @@ void VerifieElisionManquante(const typCadreNoeud* lien, SArbre* noeud, Mot* w, M
     // 3.
     if (cw == 119) {
         SArbre* g = Gouverneur(lien);
-        bool etre = n->EstVerbeFini() && n->EstLexie(185);
-        if (!etre && n->EstVerbeFini() && n->EstLexie(110) && n->CommenceParE() && g != nullptr) {
+        bool etre = n->EstVerbeFini() && n->EstLexie(lexie::etre);
+        if (!etre && n->EstVerbeFini() && n->EstLexie(lexie::avoir) && n->CommenceParE() && g != nullptr) {
             const Mot* tg = g->DonneNoyau();
-            SArbre* f48 = g->DonneFilsDroitDeFonction(48);
-            if (f48 == nullptr) f48 = g->DonneFilsGaucheDeFonction(48);
-            etre = (tg != nullptr && tg->EstLexie(185)) ||
-                   (f48 != nullptr && f48->DonneNoyau() != nullptr && f48->DonneNoyau()->EstLexie(185));
+            SArbre* f48 = g->DonneFilsDroitDeFonction(fonction::auxiliaireDuParticipe);
+            if (f48 == nullptr) f48 = g->DonneFilsGaucheDeFonction(fonction::auxiliaireDuParticipe);
+            etre = (tg != nullptr && tg->EstLexie(lexie::etre)) ||
+                   (f48 != nullptr && f48->DonneNoyau() != nullptr && f48->DonneNoyau()->EstLexie(lexie::etre));
         }
-        const bool sujet = n->EstVerbeFini() && (n->EstLexie(185) || n->EstLexie(110));
+        const bool sujet = n->EstVerbeFini() && (n->EstLexie(lexie::etre) || n->EstLexie(lexie::avoir));
         if (!sujet || !etre || (n->DonnePersonnes() & 4) == 0 || n->DonneNombre() != 1) return;
         c.AjouteTexte("L’élision en «c’» est préférable à l’écrit."_mr);
-        if (n->EstLexie(185))
+        if (n->EstLexie(lexie::etre))
             w->SignaleDetectionListe1(14, 1, 258, &c, 658, kDrapeaux, 0);
         else
             Signale(w, 34, 165, c, 560);
@@ -465,13 +470,13 @@ void VerifieElisionEtEuphonie(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* n)
     if (w == nullptr || n == nullptr) return;
     SArbre* noeud = lien != nullptr ? lien->monNoeud : nullptr;
     // 1.
-    if (Gouverneur(lien) == nullptr || w->DonneCategorie() == 150 || w->EstLexie(368)) return;
+    if (Gouverneur(lien) == nullptr || w->DonneCategorie() == 150 || w->EstLexie(lexie::ySujet)) return;
     const uint16_t sorte = SorteElision(w);
     // A «ne» proposed on the next word (indicator 7); «ne» itself is the
     // word the proposal is about.
-    const bool flagNe = n->AIndicateurs(128) && !w->EstLexie(242);
+    const bool flagNe = n->AIndicateurs(128) && !w->EstLexie(lexie::ne);
     // 3. The full form is written.
-    if (!w->EstMarqueB() && !w->EstLexie(762)) {
+    if (!w->EstMarqueB() && !w->EstLexie(lexie::jusques)) {
         if (!flagNe) VerifieElisionManquante(lien, noeud, w, r, n, sorte);
         return;
     }
@@ -490,7 +495,7 @@ void VerifieElisionEtEuphonie(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* n)
         Signale(w, sorte, 300, c, 563);
         return;
     }
-    if (w->EstLexie(79)) {
+    if (w->EstLexie(lexie::tu)) {
         c.AjouteTexte("L’emploi de \vGt’\vg au lieu de \vGtu\vg relève de la langue orale familière."_mr);
         if (flagNe)
             c.AjouteTexte(

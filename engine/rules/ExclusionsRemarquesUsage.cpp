@@ -18,6 +18,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The word's operations under their names here: Mot::CommenceParMajuscule
@@ -57,7 +59,7 @@ bool EstCodeDuDrapeau40(uint16_t code)
 bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
 {
     const uint16_t f = lien->maFonction;
-    if (EstLexie(d, 131)) {
+    if (EstLexie(d, lexie::compter)) {
         SArbre* sujet = FilsGauche(d, 270);
         if (AvecNoyau(sujet) && (NoyauEstLexie119Ou499OuPronomDemonstratif119(sujet) || sujet->DonneCategorie() == 334))
             return true;
@@ -83,7 +85,8 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
         if (ATraitSemantique(c, 1711) && FilsGauche(c, 197) != nullptr) return true;
     }
     if (EstNom45ASemantique1703AvecFils110_197_264(d)) return true;
-    return ATraitSemantique(d, 1711) && d->DonneCategorie() == 407 && g != nullptr && f == 85 && EstLexie(g, 237);
+    return ATraitSemantique(d, 1711) && d->DonneCategorie() == 407 && g != nullptr && f == 85 &&
+           EstLexie(g, lexie::mois);
 }
 
 // Steps 13 to 21: nouns that another reading or their children explain.
@@ -93,12 +96,13 @@ bool EstExcluParLexie(const typLien* lien, SArbre* d, SArbre* g)
     const uint16_t k = d->DonneCategorie();
     if (EstNom(d) && lectures_noeud::AutreEtendue<&MotEstLexie777>(d)) {
         SArbre* i = d->DonneIntroducteur();
-        if (EstLexie(i, 166) && Contigus(i, d)) return true;
+        if (EstLexie(i, lexie::enPreposition) && Contigus(i, d)) return true;
     }
-    if (EstLexie(d, 807) && k == 407 && d->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 110, 227) &&
+    if (EstLexie(d, 807) && k == 407 &&
+        d->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant, 227) &&
         NoyauATrait1066EtNombre(FilsGauche(d, 110), 1))
         return true;
-    if (EstLexie(d, 268)) {
+    if (EstLexie(d, lexie::partie)) {
         SArbre* premier = nullptr;
         if (d->FonctionsFilsParmi(&premier, nullptr, false, 85) && DeClasse(premier, 636) &&
             lectures_noeud::Avant<&MotEstConjonctionApresPronom133>(d))
@@ -162,7 +166,7 @@ bool exclusions_remarques::SelonNoyau(const typLien* lien, uint16_t code)
         return true;
     if (code == 164 && h->EstLexie(266) && DonneReglagesPredicats().auteur.region == 2 && FilsDroit(d, 213) != nullptr)
         return true;
-    return code == 136 && h->EstLexie(628) && f == 76 && EstLexie(g, 767);
+    return code == 136 && h->EstLexie(628) && f == 76 && EstLexie(g, lexie::laisser);
 }
 
 bool exclusions_remarques::SelonVoisins(const typLien* lien, uint16_t code)

@@ -7,6 +7,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -101,8 +102,8 @@ void ImperatifDeuxiemePersonne(Decision& d, Mot* p)
 {
     Mot* v = d.Verbe();
     typContexte c;
-    if (p->DonneCategorie() == 146 || p->EstLexie(166) || p->DonneCategorie() == 150) {
-        if (p->EstLexie(166)) {
+    if (p->DonneCategorie() == 146 || p->EstLexie(lexie::enPreposition) || p->DonneCategorie() == 150) {
+        if (p->EstLexie(lexie::enPreposition)) {
             if (!d.Fixe(false)) return;
             c.AjouteMot(v, 129);
             c.AjouteTexte(" ne prend pas de «s» ici."_mr);
@@ -132,7 +133,7 @@ void ImperatifDeuxiemePersonne(Decision& d, Mot* p)
 void PronomTroisiemePersonne(Decision& d, Mot* p)
 {
     Mot* v = d.Verbe();
-    if ((p->DonnePersonnes() == 4 && p->DonneNombre() == 1) || p->EstLexie(252)) {
+    if ((p->DonnePersonnes() == 4 && p->DonneNombre() == 1) || p->EstLexie(lexie::on)) {
         if (!p->EstMarqueF()) {
             d.EffaceAvecMessage(" n’est jamais requise quand le pronom qui suit n’a pas de trait d’union."_mr, 571);
             return;
@@ -179,7 +180,7 @@ void PronomJe(Decision& d, Mot* p)
             p->SignaleDetectionListe1(12, 0, 83, &c, 530, 1, 0);
             return;
         }
-    } else if (temps != 2 && !(temps == 1 && v->EstLexie(285))) {
+    } else if (temps != 2 && !(temps == 1 && v->EstLexie(lexie::pouvoir))) {
         return;
     }
     const _Reglages& r = DonneReglagesPredicats();
@@ -233,7 +234,7 @@ void VerifieFormeEuphoniqueVerbe(Mot* verbe, Mot* pronom, bool signale, bool sec
     const uint16_t modes = verbe->DonneModes();
     // 2.
     if ((modes & kImperatif) != 0 && verbe->DonnePersonnes() == 2 && verbe->DonneNombre() == 1 &&
-        (verbe->FinitParE() || verbe->EstMarqueB() || verbe->EstLexie(104))) {
+        (verbe->FinitParE() || verbe->EstMarqueB() || verbe->EstLexie(lexie::aller))) {
         ImperatifDeuxiemePersonne(d, pronom);
         return;
     }

@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -33,7 +35,7 @@ void Signale(SArbre* noeud, const ValeursDetection& v, typContexte& c)
 // A cardinal other than lexeme 1137 whose value is 1.
 bool EstCardinalUn(SArbre* noeud)
 {
-    return AvecNoyau(noeud) && noeud->EstCardinal() && !noeud->DonneNoyau()->EstLexie(1137) &&
+    return AvecNoyau(noeud) && noeud->EstCardinal() && !noeud->DonneNoyau()->EstLexie(lexie::unNombre) &&
            noeud->DonneValeurNombre() == 1;
 }
 
@@ -126,9 +128,11 @@ void VerifieAnneeDansDateEnTete(SArbre* noeud, const typCadreNoeud* lien, uint16
     }
     SArbre* fils = nullptr;
     bool marque = false;
-    if (!noeud->FonctionsFilsGauchesParmi(&fils, &marque, true, 110, 197, 116, 172)) return;
+    if (!noeud->FonctionsFilsGauchesParmi(&fils, &marque, true, fonction::determinant, fonction::quantifieur,
+                                          fonction::jourDuMois, 172))
+        return;
     if (!noeud->FonctionsFilsDroitsParmi(&fils, &marque, false, 103, 294)) return;
-    if (noeud->DonneFonctionPremierDependant() == 135) return;
+    if (noeud->DonneFonctionPremierDependant() == fonction::marqueDeListe) return;
     if (MotApresSatisfait<&MotEstAnneeOuVirguleAvantAnnee>(noeud) ||
         MotApresSatisfait<&MotEstLexie150_996_928Ou929Participe>(noeud))
         return;

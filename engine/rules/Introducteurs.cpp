@@ -23,6 +23,8 @@
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -67,7 +69,7 @@ bool VerifiePreposition(const typCadreNoeud* lien, SArbre* g, SArbre* d)
         return true;
     }
     if (!ATrait(d, 1266)) return false;
-    if (EstLexie(d, 928) && EstLexie(g, 726) && DeClasse(FilsGauche(g, 110), 583)) {
+    if (EstLexie(d, 928) && EstLexie(g, lexie::heure) && DeClasse(FilsGauche(g, 110), 583)) {
         if (RendsInvariable(d)) {
             ComposeIntroducteurInvariableDevantHeure(c, Designe(d));
             SignaleAvecValeurs(d, kIntroducteurInvariableDevantHeure, c);
@@ -94,8 +96,8 @@ bool VerifiePreposition(const typCadreNoeud* lien, SArbre* g, SArbre* d)
 // governor holds unmarked.
 bool EstAvenirACorriger(const typCadreNoeud* lien, SArbre* g)
 {
-    if (!EstLexie(g, 109)) return false;
-    if (!g->FonctionsFilsParmi(nullptr, nullptr, true, 110, 223)) return false;
+    if (!EstLexie(g, lexie::avenir)) return false;
+    if (!g->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 223)) return false;
     if (!NoyauATrait1066EtNombre(FilsGauche(g, 110), 1)) return false;
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     if (parent == nullptr || (parent->maFonction != 57 && parent->maFonction != 52)) return false;
@@ -131,7 +133,7 @@ void VerifieIntroducteur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
         VerifieNombreEnContexteNegatif(lien, gouverneur, true);
         return;
     }
-    if (EstLexie(dependant, 1155)) {
+    if (EstLexie(dependant, lexie::via)) {
         const Mot* g = gouverneur->DonneNoyau();
         if (g->EstCategorie(68, false) && (g->ATraitSemantique(1811) || g->ATraitSemantique(1524) ||
                                            g->ATraitSemantique(1647) || g->ATraitSemantique(1560)))
@@ -157,7 +159,7 @@ void VerifieIntroducteur(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
     }
     if (gouverneur->DonneCategorie() == 235) {
         if (RendsInvariable(gouverneur)) SignaleNeutreConstructionImpersonnelle(gouverneur);
-    } else if (ATrait(dependant, 2034) && EstLexie(gouverneur, 285)) {
+    } else if (ATrait(dependant, 2034) && EstLexie(gouverneur, lexie::pouvoir)) {
         SignaleRedondancePossibilite(dependant, gouverneur, false);
     }
 }

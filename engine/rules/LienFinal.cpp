@@ -19,6 +19,8 @@
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // Tests whose steps are not given, as they answer here: the fixed word and
@@ -206,12 +208,12 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     const uint16_t c = n->DonneCategorie();
     // 4.
     if (EstLexie(n, 134)) {
-        SArbre* d = n->DonneFilsGaucheDeFonction(110);
-        if (t != 74 || d == nullptr || !ATrait(d, 1072) || (k != nullptr && !EstLexie(k, 110))) return false;
+        SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
+        if (t != 74 || d == nullptr || !ATrait(d, 1072) || (k != nullptr && !EstLexie(k, lexie::avoir))) return false;
     }
     // 5.
-    if (EstCategorieDeClasse(c, 632) && n->DonneFilsDeFonction(283) != nullptr && t == 137 && k != nullptr &&
-        DonneNombreVerbal(k) == 1)
+    if (EstCategorieDeClasse(c, 632) && n->DonneFilsDeFonction(fonction::insistanceSurLeSujet) != nullptr && t == 137 &&
+        k != nullptr && DonneNombreVerbal(k) == 1)
         Abaisse(f, 50);
     // 6.
     if (EstLexie(n, 819) && ((f->mesDrapeaux & 0x04) == 0 || t != 138)) return false;
@@ -220,12 +222,13 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     if (!VerifieAdjectifTraits981a986(f)) return false;
     FixeModeVerbe(f);
     // 8.
-    if (EstLexie(n, 189) && EstArbre(n->DonneFilsDroitDeFonction(93), 424)) {
+    if (EstLexie(n, lexie::faire) && EstArbre(n->DonneFilsDroitDeFonction(93), 424)) {
         SArbre* c52 = n->DonneFilsDeFonction(52);
-        if ((EstLexie(c52, 342) || EstLexie(c52, 1159)) && !n->EstFormeComposee()) return false;
+        if ((EstLexie(c52, lexie::tot) || EstLexie(c52, 1159)) && !n->EstFormeComposee()) return false;
     }
     // 9.
-    if (EstLexie(n, 361) && n->EstFormeComposee() && !AMarqueMot(n, 1) && n->DonneFilsDeFonction(74) == nullptr &&
+    if (EstLexie(n, lexie::voir) && n->EstFormeComposee() && !AMarqueMot(n, 1) &&
+        n->DonneFilsDeFonction(fonction::objetDirect) == nullptr &&
         n->UnFilsDroitSatisfaitCode(&EstFonction57Introduite335) && n->DonneGenre() == 2)
         return false;
     // 10.
@@ -235,7 +238,8 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
         return false;
     // 11.
     if (EstLexie(n, 648) && EstCategorie(n, 205) && w->ANiveau1A4() && w->ExisteAutreLectureDeCategorie(45) &&
-        EstLexie(n->DonneAuxiliaire(), 110) && n->DonneFilsDroitSatisfaisantCode(&NoeudEstCategorie424) != nullptr)
+        EstLexie(n->DonneAuxiliaire(), lexie::avoir) &&
+        n->DonneFilsDroitSatisfaisantCode(&NoeudEstCategorie424) != nullptr)
         Abaisse(f, 45);
     // 12.
     if (!VerifieFonction136(f) || !VerifieTrait1129(f)) return false;
@@ -243,13 +247,13 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     if (ATrait(n, 2155) && (f->mesDrapeaux & 0x01) == 0) return false;
     // 14.
     if (c == 286 && t == 46) {
-        const bool exception = EstArbre(k, 489) && EstArbre(k->DonneFilsGaucheDeFonction(74), 126);
+        const bool exception = EstArbre(k, 489) && EstArbre(k->DonneFilsGaucheDeFonction(fonction::objetDirect), 126);
         if (!exception) Abaisse(f, 85);
     }
     // 15.
     if (EstLexie(n, 113) && MotEstMarqueC(w) && f->monPrecedent != nullptr &&
         f->monPrecedent->monPrecedent != nullptr &&
-        (EstLexie(k, 221) || EstLexie(n->DonneFilsGaucheDeFonction(148), 221))) {
+        (EstLexie(k, lexie::mais) || EstLexie(n->DonneFilsGaucheDeFonction(148), lexie::mais))) {
         const typCadreNoeud* g = f->monPrecedent->monPrecedent;
         SArbre* haut = g->monPrecedent != nullptr ? g->monPrecedent->monNoeud : g->monNoeud;
         if (haut->UnFilsSatisfaitAvecDansSousArbre(&RappelLexie335Avant, reinterpret_cast<ValeurArbre>(n)))
@@ -262,7 +266,7 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
         SArbre* c72 = n->DonneFilsGaucheDeFonction(72);
         SArbre* aux = n->DonneAuxiliaire();
         if (c72 != nullptr && (aux == nullptr || SArbre::Precede(c72, aux)) &&
-            !EstArbre(n->DonneFilsGaucheDeFonction(270), 128))
+            !EstArbre(n->DonneFilsGaucheDeFonction(fonction::sujet), 128))
             return false;
     }
     // 18.
@@ -270,7 +274,8 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     // 19.
     if (t == 0 || t == 1) {
         if (c == 370 || c == 378 || c == 372 || c == 270 || EstCategorieDeClasse(c, 608) || c == 291) return false;
-        if (((c >= 12 && c <= 17) || EstCategorie(n, 10)) && n->DonneFilsDroitDeFonction(156) == nullptr &&
+        if (((c >= 12 && c <= 17) || EstCategorie(n, 10)) &&
+            n->DonneFilsDroitDeFonction(fonction::partieDeLocution) == nullptr &&
             n->AAutreLectureMemeEtendue(&ToutMot, nullptr))
             return false;
     }
@@ -284,14 +289,15 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
     if (EstLexie1093AuPresent1reSingulier(n) && AttributLexie1093(n, false, f)) return false;
     if (!VerifieAntecedentRelatif(f)) return false;
     // 23.
-    if (EstLexie(n, 189) && (n->DonneModes() & kModeInfinitif) != 0) {
-        SArbre* l = n->DonneFilsGaucheDeFonction(74);
-        if (EstLexie(l, 117) && EstArbre(l, 121) && !n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 57, 59, 52))
+    if (EstLexie(n, lexie::faire) && (n->DonneModes() & kModeInfinitif) != 0) {
+        SArbre* l = n->DonneFilsGaucheDeFonction(fonction::objetDirect);
+        if (EstLexie(l, lexie::cePronom) && EstArbre(l, 121) &&
+            !n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 57, 59, 52))
             return false;
     }
     // 24.
-    if (EstCategorie(n, 45) && (w->ExisteLectureDeLexie(874) || w->ExisteLectureDeLexie(907)) && !n->ADeterminant() &&
-        (f->mesDrapeaux & 0x07) == 0)
+    if (EstCategorie(n, 45) && (w->ExisteLectureDeLexie(lexie::non) || w->ExisteLectureDeLexie(907)) &&
+        !n->ADeterminant() && (f->mesDrapeaux & 0x07) == 0)
         return false;
     // 25.
     if (!PondereLexie926(f)) return false;
@@ -313,13 +319,13 @@ bool VerifieLienComplet(SArbre* n, const typCadreNoeud* f)
         return false;
     // 30.
     if (EstLexie(n, 653) && !n->AUnFilsMarque() && !LienOuFilsAvecDrapeau40(n, f)) {
-        SArbre* d = n->DonneFilsGaucheDeFonction(110);
+        SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
         if (d == nullptr || (d->DonneGenre() & 1) != 0) return false;
     }
     // 31.
-    if (w->ANiveau1A5() && EstLexie(n, 321)) {
+    if (w->ANiveau1A5() && EstLexie(n, lexie::se)) {
         if (k == nullptr) return false;
-        if (k->DonneFilsGaucheDeFonction(270) != nullptr) return true;
+        if (k->DonneFilsGaucheDeFonction(fonction::sujet) != nullptr) return true;
         if (!k->EstVerbe() || (k->DonneModes() & (kModeInfinitif | kModeParticipePresent)) == 0) return false;
     }
     // 32.
@@ -359,7 +365,7 @@ bool FixeModeVerbe(const typCadreNoeud* f)
         v->ImposeMode(b & ~kModeImperatif);
         if (f->maFonction == 222) v->ImposePersonne(4);
     } else if ((b & kModeImperatif) != 0) {
-        v->ImposeMode(n->DonneFilsDeFonction(270) != nullptr ? (b & ~kModeImperatif) : kModeImperatif);
+        v->ImposeMode(n->DonneFilsDeFonction(fonction::sujet) != nullptr ? (b & ~kModeImperatif) : kModeImperatif);
     }
     return true;
 }
@@ -384,10 +390,10 @@ bool PondereSujetInverse(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     if (!NoyauEstLexie646Verifie(n)) return true;
-    SArbre* s = n->DonneFilsDeFonction(270);
+    SArbre* s = n->DonneFilsDeFonction(fonction::sujet);
     if (s == nullptr) return true;
     SArbre* r = nullptr;
-    SArbre* objet = n->DonneFilsDroitDeFonction(74);
+    SArbre* objet = n->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (s->DonneDebut() == n->DonneFinMotNoyau())
         r = s;
     else if (objet != nullptr && objet->DonneDebut() == n->DonneFinMotNoyau())
@@ -395,7 +401,7 @@ bool PondereSujetInverse(const typCadreNoeud* f)
     if (r == nullptr) return true;
     // The word test after r is not given: none passes it.
     const bool c = false;
-    SArbre* d = r->DonneFilsGaucheDeFonction(110);
+    SArbre* d = r->DonneFilsGaucheDeFonction(fonction::determinant);
     const bool g = (r->EstCoordinationDeSorte4() || r->EstCoordinationDeSorte8()) ||
                    (d != nullptr && ((d->DonneNombre() & 2) != 0 || EstLexie(d, 510)));
     SArbre* s85 = s->DonneFilsDroitDeFonction(85);
@@ -455,7 +461,7 @@ bool VerifieValeurTrait2681(const typCadreNoeud* f)
     if (w == nullptr) return true;
     if (!w->EstVerbeFini() || !NoyauATraitParmi1272_1277_1278_1279_2057(n)) return true;
     if (n->DonneFilsGaucheSatisfaisantCode(&EstFilsGaucheUniqueDeFonction) == nullptr) return true;
-    if (!n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219, 59)) return true;
+    if (!n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::sujet, 219, 59)) return true;
     return !(w->ATrait(2681) && (w->DonneValeurTrait(2681) & 0x10) != 0);
 }
 
@@ -465,7 +471,7 @@ bool PondereCoordination8(const typCadreNoeud* f)
     if (!n->EstCoordinationDeSorte8() || !n->EstCoordination()) return true;
     auto* coordination = static_cast<Coordonnant*>(n);
     if (coordination->DonneNbCoordonnes() != 2) return true;
-    SArbre* c = n->DonneFilsDeFonction(3);
+    SArbre* c = n->DonneFilsDeFonction(fonction::coordonnant);
     if (c == nullptr || Noyau(c) == nullptr || !Noyau(c)->ANiveau1A4()) return true;
     SArbre* premier = coordination->DonnePremierCoordonne();
     SArbre* dernier = coordination->DonneDernierCoordonne();
@@ -489,7 +495,7 @@ bool VerifieFonction136(const typCadreNoeud* f)
     if (f->maFonction != 136) return true;
     SArbre* k = Parent(f);
     if (k == nullptr) return false;
-    if (!EstCategorie(k, 45) || EstCategorie(k->DonneFilsGaucheDeFonction(110), 101)) return true;
+    if (!EstCategorie(k, 45) || EstCategorie(k->DonneFilsGaucheDeFonction(fonction::determinant), 101)) return true;
     SArbre* e = k->DonneFilsGaucheDeFonction(138);
     return e != nullptr && NoyauEstLexie822Ou950AvecFils18(e);
 }
@@ -547,7 +553,7 @@ bool VerifieLexie189Infinitif(const typCadreNoeud* f)
     SArbre* n = f->monNoeud;
     if (!NoyauEstLexie1041AvecAttribut469(n)) return true;
     SArbre* k = Parent(f);
-    return k != nullptr && EstLexie(k, 189) && n->DonneModes() == kModeInfinitif && f->maFonction == 76;
+    return k != nullptr && EstLexie(k, lexie::faire) && n->DonneModes() == kModeInfinitif && f->maFonction == 76;
 }
 
 bool VerifieAntecedentRelatif(const typCadreNoeud* f)
@@ -575,8 +581,8 @@ bool PondereLexie926(const typCadreNoeud* f)
 bool VerifieLexie696(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (f->maFonction == 268 || !EstLexie(n, 696)) return true;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    if (f->maFonction == 268 || !EstLexie(n, lexie::fois)) return true;
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d == nullptr) return true;
     const auto categorie206 = [](Mot* m, void*) { return m->EstCategorie(206); };
     if (d->ChercheMotPrecedent(categorie206, nullptr) == nullptr) return true;
@@ -615,20 +621,20 @@ bool VerbeLexie185OuSubordonne(SArbre* k)
 {
     // Each step goes down to a right child: the recursion ends with the tree.
     if (k == nullptr) return false;
-    if (k->EstVerbe() &&
-        (EstLexie(k, 185) || EstLexie(k->DonneAuxiliaire(), 185) || EstLexie(k->DonneFilsDeFonction(48), 185)))
+    if (k->EstVerbe() && (EstLexie(k, lexie::etre) || EstLexie(k->DonneAuxiliaire(), lexie::etre) ||
+                          EstLexie(k->DonneFilsDeFonction(fonction::auxiliaireDuParticipe), lexie::etre)))
         return true;
     return NoyauEstLexie154Ou285Ou1056(k) && k->UnFilsDroitSatisfait(&VerbeLexie185OuSubordonne);
 }
 
 bool EstLexie335Avant(SArbre* noeud, SArbre* autre)
 {
-    return EstLexie(noeud, 335) && autre != nullptr && SArbre::Precede(noeud, autre);
+    return EstLexie(noeud, lexie::surPreposition) && autre != nullptr && SArbre::Precede(noeud, autre);
 }
 
 bool EstFonction57Introduite335(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 57 && fils != nullptr && fils->IntroducteurEstLexie(335);
+    return fonction == 57 && fils != nullptr && fils->IntroducteurEstLexie(lexie::surPreposition);
 }
 
 bool NoeudEstCategorie424(SArbre* fils, uint16_t /*fonction*/)
@@ -639,8 +645,8 @@ bool NoeudEstCategorie424(SArbre* fils, uint16_t /*fonction*/)
 bool EstFilsAttributFinal(SArbre* fils, uint16_t fonction)
 {
     if (fils == nullptr) return false;
-    if (fonction == 74 && fils->DonneCategorie() == 469) return true;
-    return fils->DonneCategorie() == 424 && (fonction == 74 || fonction == 93 || fonction == 271);
+    if (fonction == fonction::objetDirect && fils->DonneCategorie() == 469) return true;
+    return fils->DonneCategorie() == 424 && (fonction == fonction::objetDirect || fonction == 93 || fonction == 271);
 }
 
 bool MotEstAdjectifMasculinSingulierForme(Mot* mot, void* /*argument*/)
@@ -688,7 +694,7 @@ bool EstSujetQui(SArbre* s)
 bool AttributLexie1093(SArbre* n, bool a, const typCadreNoeud* f)
 {
     if (!EstLexie1093AuPresent1reSingulier(n)) return false;
-    SArbre* p = n->DonneFilsDeFonction(74);
+    SArbre* p = n->DonneFilsDeFonction(fonction::objetDirect);
     // The two node tests of the children are not given: none passes them.
     if (p == nullptr) {
         if (a) return true;
@@ -701,7 +707,7 @@ bool AttributLexie1093(SArbre* n, bool a, const typCadreNoeud* f)
 
 bool NoyauEstLexie1041AvecAttribut469(SArbre* n)
 {
-    return EstLexie(n, 1041) && EstArbre(n->DonneFilsDeFonction(74), 469);
+    return EstLexie(n, 1041) && EstArbre(n->DonneFilsDeFonction(fonction::objetDirect), 469);
 }
 
 bool NoyauEstLexie822Ou950AvecFils18(SArbre* n)

@@ -21,6 +21,7 @@
 #include "engine/predicates/mots/LexiesEtMarques.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -95,7 +96,7 @@ void VerifieGenreDesHomonymes(SArbre* n, const typLien* lien)
     if (w->ATrait337A339Ou345()) return;
     if (LienOuFilsMarque(n, lien) || EstLienOuFilsMarque40(n, lien)) return;
     if (!n->AAutreLectureRelativeMemeEtendue(&MemeFormeAutreGenre, w)) return;
-    SArbre* d = n->DonneFilsDeFonction(110);
+    SArbre* d = n->DonneFilsDeFonction(fonction::determinant);
     if (AvecNoyau(d) && d->DonneNoyau()->DonneCategorie() == 71 && n->SansFilsDroit(true)) return;
     typContexte contexte;
     ComposeGenreDesHomonymes(contexte, n, n);
@@ -181,7 +182,7 @@ bool DoitVerifierAccordDuLien(SArbre* d, const typLien* lien, bool x)
             return true;
         case 137:
         case 138: {
-            if (g->DonneFilsDeFonction(184) != nullptr || FilsGauche(d, 72) != nullptr) return false;
+            if (g->DonneFilsDeFonction(fonction::montant) != nullptr || FilsGauche(d, 72) != nullptr) return false;
             SArbre* q = FilsGauche(d, 23);
             if (d->DonneNombre() == 2 && (outils_noeud::EstLexie(q, 608) || outils_noeud::EstLexie(q, 606)))
                 return false;

@@ -11,6 +11,8 @@
 #include "engine/rules/CasseMajuscules.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -79,12 +81,13 @@ bool NoyauATrait1186AvecOrdinal138(SArbre* n)
 bool EstNomPropre407DeLieu(SArbre* n)
 {
     return AvecNoyau(n) && n->DonneCategorie() == 407 && CategorieDuNoyau(n) == 68 && ATraitSemantique(n, 1677) &&
-           n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110);
+           n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant);
 }
 
 bool EstComplementDeLexie920SousFonction74(const typLien* lien)
 {
-    return lien->maFonction == 74 && lien->monLienParent != nullptr && EstLexie(lien->monLienParent->monNoeud, 920);
+    return lien->maFonction == 74 && lien->monLienParent != nullptr &&
+           EstLexie(lien->monLienParent->monNoeud, lexie::parler);
 }
 
 // A complement 85 of a node of category 405 under lexeme 1203 or 680: its
@@ -132,7 +135,7 @@ void VerifieNomGeographique(SArbre* noeud, SArbre* parent, uint16_t f)
         Signale(noeud, CasseDemandee::aucune, kTypeConseil, 2, 383, k,
                 "Il est toujours préférable d’utiliser la forme longue du point cardinal plutôt que sa forme "
                 "abrégée."_mr);
-    if (EstLexie(parent, 280) && Contigus(parent, noeud) && !EstLexie(noeud, 658)) {
+    if (EstLexie(parent, lexie::pole) && Contigus(parent, noeud) && !EstLexie(noeud, 658)) {
         const bool specifique = NoyauEstMotSimple(noeud);
         if (AMajusculeQuiCompte(parent)) {
             Signale(parent, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, "Dans le nom géographique "_mr, parent,
@@ -185,7 +188,8 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
         if (AMajusculeQuiCompte(noeud))
             Signale(noeud, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, noeud,
                     " s’écrit avec une minuscule quand il est suivi d’un complément en «de» désignant une région."_mr);
-    } else if (noeud->DonneCategorie() == 407 && noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110) &&
+    } else if (noeud->DonneCategorie() == 407 &&
+               noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant) &&
                !EstLexie(noeud, 825) && CategorieDuNoyau(parent) == 68 && ATraitSemantique(parent, 1811) &&
                NoyauFinitOuCommence(parent, noeud)) {
         if (NoyauEstMotSimple(noeud))
@@ -256,7 +260,8 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
         SignaleMajusculeDHabitants(n);
     } else {
         SArbre* d = FilsGauche(n, 110);
-        const bool langue = f == 192 || (f == 74 && EstLexie(parent, 920)) || EstLexie(FilsGauche(n, 223), 166) ||
+        const bool langue = f == 192 || (f == 74 && EstLexie(parent, lexie::parler)) ||
+                            EstLexie(FilsGauche(n, 223), lexie::enPreposition) ||
                             (ATrait(d, 1072) && (d->DonneGenre() & 1) != 0 && Contigus(d, n)) ||
                             EstComplement85DeCategorie405Lexie1203Ou680(n, parent, f);
         if (langue) {

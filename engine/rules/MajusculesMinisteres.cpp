@@ -10,6 +10,8 @@
 #include "engine/rules/CasseMajuscules.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // SArbre::AMarqueNoeud400 is SArbre::ADeterminant (bit 10 of the category
@@ -38,16 +40,16 @@ void VerifieMinistere(const typLien* lien)
 {
     if (lien == nullptr || lien->maFonction == 35 || lien->maFonction == 40) return;
     SArbre* n = lien->monNoeud;
-    if (!(EstLexie(n, 830) || EstLexie(n, 831))) return;
+    if (!(EstLexie(n, lexie::ministere) || EstLexie(n, lexie::ministre))) return;
     if (AMajusculeQuiCompte(n)) {
-        if (EstLexie(n, 830) && DeterminantATrait1066HorsCategorieArbre255(n) &&
-            n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 110, 227, 224, 223)) {
+        if (EstLexie(n, lexie::ministere) && DeterminantATrait1066HorsCategorieArbre255(n) &&
+            n->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant, 227, 224, 223)) {
             MarqueCasseExaminee(n);
             return;
         }
         typContexte c;
         c.AjouteTexte("Le nom \vG");
-        c.AjouteTexte(EstLexie(n, 830) ? "ministère"_mr : "ministre");
+        c.AjouteTexte(EstLexie(n, lexie::ministere) ? "ministère"_mr : "ministre");
         c.AjouteTexte("\vg ne prend pas la majuscule.");
         if (DomaineAdmis(n, FilsDroit(n, 85))) c.AjouteTexte(" Mais le domaine du ministère doit la prendre."_mr);
         SignaleCasse(n, CasseDemandee::minuscule, kTypeCasse, 2, 347, kCategorieMinistere, c);

@@ -14,6 +14,8 @@
 #include "engine/rules/LiensDernierParcours.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -62,7 +64,7 @@ bool EstComplementQualifiant(SArbre* t, SArbre* c)
                    (k == 405 && c->AAutreLecture([](Mot* m, void*) { return m->DonneCategorie() == 68; }, nullptr) &&
                     AMajusculeQuiCompte(c));
     SArbre* i = FilsGauche(c, 223);
-    const bool b = EstLexie(t, 523) || k != 437 || i == nullptr || !EstLexie(i, 335);
+    const bool b = EstLexie(t, lexie::code) || k != 437 || i == nullptr || !EstLexie(i, lexie::surPreposition);
     const bool d = !EstLexie(t, 392) || k != 391;
     if (a && b && d) return false;
     const bool determine =
@@ -74,8 +76,9 @@ bool EstComplementQualifiant(SArbre* t, SArbre* c)
         (kc == 45 && ATraitSemantique(c, EstLexie(t, 392) ? 10191 : 1511)) || (kc == 68 && ATraitSemantique(c, 1677));
     if (!nom) return false;
     const bool enfants =
-        c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 223, 110, 85, 137) ||
-        (ATraitSemantique(c, 1711) && c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 110, 197, 41));
+        c->FonctionsFilsParmi(nullptr, nullptr, false, 227, 223, fonction::determinant, 85, 137) ||
+        (ATraitSemantique(c, 1711) &&
+         c->FonctionsFilsParmi(nullptr, nullptr, false, 227, fonction::determinant, fonction::quantifieur, 41));
     return enfants && ChaineDeComplementsContigue(t, c);
 }
 
@@ -140,7 +143,7 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
 {
     if (!AvecNoyau(t) || !AvecNoyau(c)) return;
     const bool capitale = AMajusculeQuiCompte(t);
-    if (EstLexie(t, 523)) {
+    if (EstLexie(t, lexie::code)) {
         if (capitale || NoyauEstMotSimple(t)) {
             typContexte m;
             Texte(m, "Si le nom \vGcode\vg réfère ici au titre d’un texte juridique, "_mr);
@@ -152,7 +155,8 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
             SignaleCasse(t, CasseDemandee::aucune, kTypeRemarque, 0, capitale ? 474 : 473, kJuridique, m);
         }
     } else if (c->DonneCategorie() == 407 && ATraitSemantique(c, 1711) &&
-               c->FonctionsFilsParmi(nullptr, nullptr, false, 41, 197, 110, 227) && FilsGauche(c, 197) != nullptr) {
+               c->FonctionsFilsParmi(nullptr, nullptr, false, 41, fonction::quantifieur, fonction::determinant, 227) &&
+               FilsGauche(c, 197) != nullptr) {
         if (capitale) {
             typContexte m;
             Texte(m, "Si ");
@@ -229,7 +233,7 @@ void VerifieMentionDuDestinataire(SArbre* noeud, uint16_t f, bool passe)
         // The salutation line: never the deference remark.
         if (NoyauEstMotSimple(noeud)) VerifieAppelDeLettre(noeud, true, true);
         SArbre* a = FilsGauche(noeud, 138);
-        if (EstLexie(a, 515) && !(FilsDroit(noeud, 193) != nullptr && NoyauATrait1177Et1127Ou1247(noeud))) {
+        if (EstLexie(a, lexie::cher) && !(FilsDroit(noeud, 193) != nullptr && NoyauATrait1177Et1127Ou1247(noeud))) {
             typContexte m;
             Texte(m, "L’emploi de l’adjectif "_mr);
             AjouteNoeud(m, a);

@@ -6,6 +6,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -45,13 +47,13 @@ bool VerifieMarque2(const typCadreNoeud* f)
         return true;
     SArbre* c = n->DonneFilsSatisfaisant(NoyauEstPronomPersonnel108);
     if (c == nullptr) return false;
-    if (w->EstLexie(1166) && n->DonneModes() == 8) return false;
+    if (w->EstLexie(lexie::vouloir) && n->DonneModes() == 8) return false;
     SArbre* s = DonneSujetDuCadre(n, f);
     if (!VerifieAccordPronom108(s, n, c)) return false;
     AjouteMarque(c, 0x4);
     if ((c->DonnePersonnes() & 4) != 0) return true;
     SArbre* auxiliaire = n->DonneAuxiliaire();
-    if (auxiliaire == nullptr || !EstLexie(auxiliaire, 110)) return true;
+    if (auxiliaire == nullptr || !EstLexie(auxiliaire, lexie::avoir)) return true;
     if (AccordPersonneSujetVerbe(s, n, c, false)) AbaisseRacine(f, 80);
     return true;
 }
@@ -80,7 +82,7 @@ bool VerifieSujetVerbe(const typCadreNoeud* f, SArbre* n)
         SArbre* s = DonneSujetDuCadre(n, f);
         if (s == nullptr) return true;
         if (!EstSujetAdmis(s, n) &&
-            !(EstLexie(n, 191) && EstLexie(s, 274) && n->DonneFilsGaucheDeFonction(262) != nullptr &&
+            !(EstLexie(n, lexie::falloir) && EstLexie(s, 274) && n->DonneFilsGaucheDeFonction(262) != nullptr &&
               n->DonneFilsGaucheDeFonction(263) != nullptr))
             return false;
         if (f != nullptr) AjouteMarque(s, 0x10);
@@ -102,14 +104,14 @@ bool VerifieMarque4(const typCadreNoeud* f)
 bool VerifieMarque12(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    SArbre* a = n->DonneFilsGaucheDeFonction(270);
+    SArbre* a = n->DonneFilsGaucheDeFonction(fonction::sujet);
     SArbre* b = n->DonneFilsApresVerbe(270);
     SArbre* g = n->DonneFilsApresVerbe(258);
-    const bool repris = g != nullptr && (a != nullptr || (EstLexie(g, 79) && EstLexie(n, 191)));
+    const bool repris = g != nullptr && (a != nullptr || (EstLexie(g, lexie::tu) && EstLexie(n, lexie::falloir)));
     if (!repris && (b == nullptr || !(EstCategorie(b, 113) || EstCategorie(b, 122)))) return false;
     if (EstLexie(n, 439) && g == nullptr) {
         if (n->DonneFilsDeFonction(77) != nullptr) return true;
-        SArbre* o = n->DonneFilsDeFonction(74);
+        SArbre* o = n->DonneFilsDeFonction(fonction::objetDirect);
         if (o != nullptr && (o->DonneCategorie() == 343 || o->DonneCategorie() == 424 || o->DonneCategorie() == 469))
             AbaisseRacine(f, 75);
     }

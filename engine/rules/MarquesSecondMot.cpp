@@ -9,6 +9,7 @@
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ ValeurArbre ConditionsLexicalesDuCadre(const typCadreNoeud* cadre, ValeurArbre)
 bool VerifieMarqueSecondaire0(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (n->DonneFilsDeFonction(255) != nullptr) return EstCategorie(n->DonneFilsDeFonction(74), 148);
+    if (n->DonneFilsDeFonction(fonction::repriseObjetDirect) != nullptr)
+        return EstCategorie(n->DonneFilsDeFonction(fonction::objetDirect), 148);
     return n->UnFilsSatisfaitCode(EstPronomPersonnel148Ou149Ou108) || n->DonneCategorie() == 489 ||
            n->DonneCategorie() == 493;
 }
@@ -105,7 +107,8 @@ bool EstSujetPostposePossible(SArbre* c, SArbre* n, uint16_t fonction)
 bool VerifieMarqueSecondaire14(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (n->DonneFilsDeFonction(270) == nullptr && UnDescendantGaucheSatisfaitSelonFonction(n, EstSujetPostposePossible))
+    if (n->DonneFilsDeFonction(fonction::sujet) == nullptr &&
+        UnDescendantGaucheSatisfaitSelonFonction(n, EstSujetPostposePossible))
         AbaisseRacine(f, 60);
     return true;
 }
@@ -119,13 +122,13 @@ bool VerifieMarqueSecondaire15(const typCadreNoeud* f)
 
 bool VerifieMarqueSecondaire18(const typCadreNoeud* f)
 {
-    SArbre* c = f->monNoeud->DonneFilsDroitDeFonction(74);
+    SArbre* c = f->monNoeud->DonneFilsDroitDeFonction(fonction::objetDirect);
     return c != nullptr && EstCategorieDeClasse(c->DonneCategorie(), 633);
 }
 
 bool VerifieMarqueSecondaire19(const typCadreNoeud* f)
 {
-    SArbre* c = f->monNoeud->DonneFilsDroitDeFonction(156);
+    SArbre* c = f->monNoeud->DonneFilsDroitDeFonction(fonction::partieDeLocution);
     return c != nullptr && c->DonneCategorie() == 170;
 }
 
@@ -139,7 +142,7 @@ bool VerifieMarqueSecondaire21(const typCadreNoeud* f)
     SArbre* n = f->monNoeud;
     SArbre* c = n->DonneFilsDeFonction(57);
     if (c != nullptr && AppliqueAuCadreDepuisRacine(c, f, ConditionsLexicalesDuCadre, 0) != 0) return true;
-    return n->DonneFilsDeFonction(268) != nullptr || n->DonneFilsDeFonction(59) != nullptr;
+    return n->DonneFilsDeFonction(fonction::complementDeTemps) != nullptr || n->DonneFilsDeFonction(59) != nullptr;
 }
 
 bool VerifieMarqueSecondaire22(const typCadreNoeud* f)
@@ -155,7 +158,7 @@ bool VerifieMarqueSecondaire23(const typCadreNoeud* f)
 bool VerifieMarqueSecondaire24(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    SArbre* s = n->EstVerbe() ? n->DonneFilsGaucheDeFonction(270) : nullptr;
+    SArbre* s = n->EstVerbe() ? n->DonneFilsGaucheDeFonction(fonction::sujet) : nullptr;
     SArbre* p = n->EstVerbe() ? n->DonneFilsDroitDeFonction(235) : nullptr;
     if (s == nullptr || p == nullptr) {
         AbaisseRacine(f, 50);

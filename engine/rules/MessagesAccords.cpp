@@ -10,6 +10,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/TextesAccords.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -194,7 +195,7 @@ void SignaleInvariableCommeIlAEte(SArbre* a, SArbre* b)
 void SignaleAccordParticipePronominal(SArbre* participe, SArbre* repli, int32_t categorie, bool pronominal)
 {
     if (!AvecNoyau(participe)) return;
-    SArbre* sujet = participe->DonneFilsDeFonction(270);
+    SArbre* sujet = participe->DonneFilsDeFonction(fonction::sujet);
     SArbre* s = sujet != nullptr ? sujet : repli;
     if (!AvecNoyau(s)) return;
     const char* accord = sujet != nullptr ? " s’accorde avec son sujet, "_mr

@@ -14,6 +14,8 @@
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::ATrait;
@@ -26,7 +28,7 @@ using outils_noeud::FilsGauche;
 namespace {
 
 // Known lexeme 716 («grand» of «grand-chose») is never settled.
-constexpr uint16_t kLexieFigee = 716;
+constexpr int kLexieFigee = lexie::grand;
 
 bool EstPlusOuMoins(Mot* mot, void* /*argument*/)
 {
@@ -108,7 +110,7 @@ void VerifieNombreDansInterjection(SArbre* n, SArbre* h)
 {
     if (!AvecNoyaux(n, h)) return;
     if (ATrait(n, 2128) && EstLexie(h, 475)) return;
-    const bool pluriel = (ATrait(n, 1123) && EstLexie(h, 475)) || (ATrait(n, 1169) && EstLexie(h, 755));
+    const bool pluriel = (ATrait(n, 1123) && EstLexie(h, 475)) || (ATrait(n, 1169) && EstLexie(h, lexie::joyeux));
     const uint16_t nombre = n->DonneNombre();
     if (pluriel) {
         if ((nombre & 1) == 0) return;
@@ -134,14 +136,14 @@ void ChoisitCategorieDesaccordEpithete(SArbre* n, SArbre* e, const typCadreNoeud
                                        uint16_t& categorie)
 {
     if (n == nullptr || e == nullptr) return;
-    if (genre && EstLexie(n, 711)) {
+    if (genre && EstLexie(n, lexie::gens)) {
         categorie = 347;
         return;
     }
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     SArbre* g = NoeudDuCadre(parent);
-    if (EstLexie(g, 397) && g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 110) &&
-        NoyauATrait1066EtNombre(FilsGauche(g, 110), 1) && EstLexie(NoeudDuCadre(parent->monPrecedent), 110)) {
+    if (EstLexie(g, 397) && g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant) &&
+        NoyauATrait1066EtNombre(FilsGauche(g, 110), 1) && EstLexie(NoeudDuCadre(parent->monPrecedent), lexie::avoir)) {
         categorie = 365;
         return;
     }

@@ -14,6 +14,7 @@
 #include "engine/rules/FormulesEtAdresses.h"
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -153,7 +154,7 @@ void VerifieNombreAvecQuantite(SArbre* nom, SArbre* determinant, SArbre* quantit
         }
     }
     if (v == 0 || !determinant->EstNombreVariable() || bd == v) return;
-    if (v == 1 && EstLexie(determinant, 307)) return;
+    if (v == 1 && EstLexie(determinant, lexie::quelqueDeterminant)) return;
     AccordeEnNombre(determinant, v, false);
     if (v == 2 && NoyauATrait1166OuEstFraction(nom) && !EstLexie(nom, 841) &&
         (ATrait(determinant, 1066) || ATrait(determinant, 1072))) {

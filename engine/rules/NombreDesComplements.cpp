@@ -11,6 +11,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -136,7 +137,7 @@ void VerifieNombreEnContexteNegatif(const typCadreNoeud* lien, SArbre* n, bool s
 {
     if (!AvecNoyau(n)) return;
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
-    if (lien != nullptr && EstLexie(lien->monNoeud, 319) && parent != nullptr && parent->maFonction == 85 &&
+    if (lien != nullptr && EstLexie(lien->monNoeud, lexie::sans) && parent != nullptr && parent->maFonction == 85 &&
         (parent->mesDrapeaux & 1) != 0)
         return;
     if (!n->EstNombreVariable()) return;
@@ -161,7 +162,7 @@ void VerifieNombreEnContexteNegatif(const typCadreNoeud* lien, SArbre* n, bool s
         SignaleRaisonnementNegatif(n, true);
         return;
     }
-    if (sur && EstLexie(introducteur, 319) && ATrait(n, 1203)) {
+    if (sur && EstLexie(introducteur, lexie::sans) && ATrait(n, 1203)) {
         AccordeEnNombre(n, 1, false);
         ComposeNegationToujoursSingulier(c, Designe(introducteur), Designe(n), Designe(n));
         SignaleAvecValeurs(n, kNegationToujoursSingulier, c);

@@ -19,6 +19,7 @@
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -32,7 +33,7 @@ const void* Designe(SArbre* n)
 
 bool EstLexie882Ou1167(SArbre* n)
 {
-    return EstLexie(n, 882) || EstLexie(n, 1167);
+    return EstLexie(n, lexie::nousTonique) || EstLexie(n, lexie::vousTonique);
 }
 
 // The determiner of the noun, or of one of the conjuncts of a
@@ -89,7 +90,7 @@ void VerifieAccordAvecComplement177(const typCadreNoeud* /*lien*/, SArbre* gouve
     bool pronomPluriel = false;
     for (uint16_t l : {365, 366, 1167, 1168, 249, 250, 882, 883})
         if (EstLexie(gouverneur, l)) pronomPluriel = true;
-    if (pronomPluriel && EstLexie(dependant, 446)) {
+    if (pronomPluriel && EstLexie(dependant, lexie::autreAdjectif)) {
         ImposePlurielNecessaire(gouverneur, 402);
         if (dependant->DonneNombre() == 1) {
             AccordeEnNombre(dependant, 2, false);

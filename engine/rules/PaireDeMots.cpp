@@ -14,6 +14,7 @@
 #include "engine/rules/Contraction.h"
 #include "engine/rules/ElisionEtEuphonie.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -60,7 +61,7 @@ int ChiffresEntiers(const Mot* w)
 bool EstLexie1137OuTrait1064AvecGouverneurUnite(const Mot* r)
 {
     if (r == nullptr) return false;
-    if (r->EstLexie(1137)) return true;
+    if (r->EstLexie(lexie::unNombre)) return true;
     if (!r->ATrait(1064)) return false;
     const auto unite = [](Mot* m, void*) { return m->ATrait(1703); };
     return r->ChercheMotSuivant(unite, nullptr) != nullptr;
@@ -224,7 +225,7 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
 
 void ProposeLOnContreHiatus(Mot* w, Mot* n, Mot* n2)
 {
-    if (n == nullptr || DonneReglagesPredicats().auteur.habilete == 2 || !n->EstLexie(252)) return;
+    if (n == nullptr || DonneReglagesPredicats().auteur.habilete == 2 || !n->EstLexie(lexie::on)) return;
     switch (w->DonneCategorie()) {
         case 157:
         case 171:
@@ -249,7 +250,7 @@ void ProposeLOnContreHiatus(Mot* w, Mot* n, Mot* n2)
 
 void VerifieQueLOnDevantCon(Mot* w, Mot* n, Mot* n2)
 {
-    if (w->DonneCategorie() != 170 || n == nullptr || !n->EstLexie(252) || n2 == nullptr) return;
+    if (w->DonneCategorie() != 170 || n == nullptr || !n->EstLexie(lexie::on) || n2 == nullptr) return;
     const char* f = n2->DonneForme();
     if (f == nullptr) return;
     const char* syllabe = nullptr;
@@ -273,7 +274,7 @@ void VerifieAccordToutAdverbe(const typCadreNoeud* lien, Mot* a)
     Mot* tout = t->DonneNoyau();
     if (g == nullptr || tout == nullptr) return;
     const Mot* tg = g->DonneNoyau();
-    const int32_t categorie = tg != nullptr && tg->EstLexie(446) ? 492 : 489;
+    const int32_t categorie = tg != nullptr && tg->EstLexie(lexie::autreAdjectif) ? 492 : 489;
     typContexte c;
     uint16_t numero = 72;
     if (lien->maFonction == 30) {
@@ -356,14 +357,14 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
     // 3.
     if (l != 1 && n != nullptr && (cw == 42 || (cw == 63 && l == 30))) VerifieAccordToutAdverbe(lien, n);
     // 4.
-    if (cw == 136 && n != nullptr && n->EstLexie(212)) {
+    if (cw == 136 && n != nullptr && n->EstLexie(lexie::lOn)) {
         typContexte c;
         c.AjouteTexte(
             "Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg après le pronom \vGdont\vg."_mr);
         SignaleHarmonie(n, 26, 2, c);
     }
     // 5.
-    if (w->EstLexie(212) && n != nullptr && n->CommencePar('l')) {
+    if (w->EstLexie(lexie::lOn) && n != nullptr && n->CommencePar('l')) {
         typContexte c;
         c.AjouteTexte(
             "Pour des raisons d’harmonie sonore, on utilise \vGon\vg plutôt que \vGl’on\vg quand le mot qui suit commence par la lettre \vGl\vg."_mr);
@@ -387,7 +388,7 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
     if ((cw == 5 || cw == 6) && (l != 1 || w->EstMarqueA()) && l != 121) VerifieContraction(w, r);
     // 10.
     if (n != nullptr && ((w->ATrait(1228) && !(cw == 6 && EstLexie1137OuTrait1064AvecGouverneurUnite(r))) ||
-                         w->ATrait(18) || w->ATrait(19) || w->EstLexie(762))) {
+                         w->ATrait(18) || w->ATrait(19) || w->EstLexie(lexie::jusques))) {
         if (l != 1 || w->EstMarqueB()) VerifieElisionEtEuphonie(lien, w, r, n);
     }
     // 11.

@@ -19,6 +19,8 @@
 #include "engine/rules/VarianteRegles.h"
 #include "engine/rules/donnees/Participes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -67,7 +69,7 @@ void VerifieParticipePronominalSansCOD(SArbre* p, SArbre* x, SArbre* l, uint8_t 
         typContexte c;
         if (c77 != nullptr) {
             const char* note =
-                EstLexie(p, 920)
+                EstLexie(p, lexie::parler)
                     ? " Note.- Avec le verbe \vGparler\vg, l’accord est possible seulement si le sujet représente une langue."_mr
                     : ".";
             ComposePronominalReflechiCOI(c, D(p), D(p), D(p), D(c77), note);
@@ -81,7 +83,7 @@ void VerifieParticipePronominalSansCOD(SArbre* p, SArbre* x, SArbre* l, uint8_t 
     // 3. The subject, the reflexive pronoun without a logical function.
     if (AvecNoyau(l)) {
         AccordeGenreNombreAvec(p, l, true, nullptr, nullptr);
-        SArbre* s = p->DonneFilsDeFonction(270);
+        SArbre* s = p->DonneFilsDeFonction(fonction::sujet);
         SArbre* e = p->DonneFilsDeFonction(263);
         SArbre* t = AvecNoyau(s) ? s : l;
         const char* sujet = AvecNoyau(s) ? "son sujet, "_mr : "le sujet logique (sous-entendu) "_mr;
@@ -121,7 +123,7 @@ void VerifieParticipePronominalCODAvant(const typCadreNoeud* lien, SArbre* p, SA
         return;
     }
     const uint16_t q = NumeroAccordCOD(cod, p);
-    if (EstLexie(p, 920) && EstLexie(cod, 321) &&
+    if (EstLexie(p, lexie::parler) && EstLexie(cod, lexie::se) &&
         (EstCategorie(a, 113) || EstCategorie(a, 120) || EstCategorie(a, 121))) {
         uint16_t ga = 0;
         uint16_t na = 0;
@@ -168,7 +170,8 @@ void VerifieParticipeSansCOD(SArbre* p, SArbre* s, uint8_t passe)
         return;
     }
     // 5. The impersonal «eu».
-    if (EstLexie(p, 110) && p->DonneCategorie() == 493 && AvecNoyau(s) && NoyauEstLexie200MasculinSingulier(s) &&
+    if (EstLexie(p, lexie::avoir) && p->DonneCategorie() == 493 && AvecNoyau(s) &&
+        NoyauEstLexie200MasculinSingulier(s) &&
         p->UnFilsGaucheSatisfait([](SArbre* f) { return EstCategorie(f, 150); })) {
         ComposeEuImpersonnel(c, D(p));
         SignaleAvecValeurs(p, kEuImpersonnel, c);

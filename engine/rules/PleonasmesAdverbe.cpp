@@ -9,6 +9,8 @@
 #include "engine/rules/AccordsEtMessagesPartages.h"
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -29,7 +31,7 @@ bool TraitsCommuns(SArbre* g, SArbre* d, uint16_t trait)
 void SignaleRepetitionRedondante(SArbre* g, SArbre* d, bool groupe)
 {
     if (!(d->DonneCategorie() == 35 || groupe)) return;
-    if (!(ATrait(g, 1451) || (EstLexie(g, 594) && Fils(g, 45) != nullptr))) return;
+    if (!(ATrait(g, 1451) || (EstLexie(g, lexie::demeurer) && Fils(g, 45) != nullptr))) return;
     typContexte c;
     if (groupe) {
         ComposeRepetitionRedondanteGroupe(c, g->DonneNoeudDesFils(), d->DonneNoeudDesFils());
@@ -48,7 +50,7 @@ void VerifieContrainte(SArbre* g, SArbre* d)
         if (d->FonctionsFilsParmi(&x, nullptr, false, 223) && ATrait(x, 2124)) SignaleRedondanceContrainte(g, x, false);
         return;
     }
-    if (EstLexie(d, 719) && d->FonctionsFilsParmi(&x, nullptr, false, 223, 110) && EstLexie(x, 555))
+    if (EstLexie(d, 719) && d->FonctionsFilsParmi(&x, nullptr, false, 223, fonction::determinant) && EstLexie(x, 555))
         SignaleRedondanceContrainte(g, d, true);
 }
 
@@ -82,7 +84,7 @@ void VerifiePossibilite(SArbre* g, SArbre* d)
         SignaleRedondancePossibilite(p, d, false);
         return;
     }
-    if (!EstLexie(g, 285)) return;
+    if (!EstLexie(g, lexie::pouvoir)) return;
     if (EstLexie(d, 276) && SArbre::Precede(d, g) && FilsDroit(g, 270) != nullptr) return;
     SignaleRedondancePossibilite(g, d, true);
 }
@@ -103,9 +105,10 @@ void VerifiePleonasmeAdverbe(SArbre* g, const typCadreNoeud* lien)
         return;
     }
     // The pairs, in order.
-    if (EstLexie(g, 285) && EstLexie(d, 674)) return Pleonasme(g, d, 2);
-    if ((EstLexie(g, 154) || EstLexie(g, 1038) || EstLexie(g, 191)) && EstLexie(d, 894)) return Pleonasme(g, d, 0);
-    if (EstLexie(g, 982) && EstLexie(d, 1164)) return Pleonasme(g, d, 2);
+    if (EstLexie(g, lexie::pouvoir) && EstLexie(d, 674)) return Pleonasme(g, d, 2);
+    if ((EstLexie(g, lexie::devoir) || EstLexie(g, 1038) || EstLexie(g, lexie::falloir)) && EstLexie(d, 894))
+        return Pleonasme(g, d, 0);
+    if (EstLexie(g, lexie::preferer) && EstLexie(d, 1164)) return Pleonasme(g, d, 2);
     if (ATrait(g, 2124) && EstCategorie(g, 208)) return VerifieContrainte(g, d);
     if (TraitsCommuns(g, d, 1453)) return Pleonasme(g, d, 2);
     if (TraitsCommuns(g, d, 2123)) {

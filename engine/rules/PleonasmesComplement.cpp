@@ -12,6 +12,7 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -28,7 +29,7 @@ void SignalePleonasmeComplement(const typCadreNoeud* lien, SArbre* g, SArbre* p)
     SArbre* d = lien != nullptr ? lien->monNoeud : nullptr;
     if (!AvecNoyaux(g, d)) return;
     // «possibilité de pouvoir».
-    if (EstLexie(g, 972) && EstLexie(d, 285) && DeCategorie(d, {424})) {
+    if (EstLexie(g, 972) && EstLexie(d, lexie::pouvoir) && DeCategorie(d, {424})) {
         SignaleRedondancePossibilite(g, d, false);
         return;
     }

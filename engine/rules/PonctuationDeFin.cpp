@@ -25,6 +25,7 @@
 #include "engine/rules/donnees/PonctuationFinale.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -100,8 +101,8 @@ void SignaleEnonceSansVerbe(SArbre* enonce)
 {
     typContexte c;
     SArbre* objet = FilsDroit(enonce, 74);
-    const bool esperer = EstLexie(enonce, 656) && enonce->DonneModes() == 32 && enonce->IntroducteurEstLexie(166) &&
-                         objet != nullptr &&
+    const bool esperer = EstLexie(enonce, lexie::esperer) && enonce->DonneModes() == 32 &&
+                         enonce->IntroducteurEstLexie(lexie::enPreposition) && objet != nullptr &&
                          (objet->DonneCategorie() == 469 || (objet->EstVerbe() && objet->DonneModes() == 16));
     if (esperer) {
         ComposeEnonceEspererSansSujet(c);
@@ -152,18 +153,18 @@ void VerifieFinInterrogative(SArbre* phrase, SArbre* marque, bool nEstCePas, uin
     if (EstLexie(phrase, 741) && m->ATrait(kTraitExclamation) && EstLexie(FilsGauche(phrase, 52), 301)) return;
     if (AMarque(phrase, kMarqueInversion) && !nEstCePas && !AMarque(phrase, kMarqueInterrogative)) {
         if (phrase->UnFilsSatisfait(&NoyauATrait422) || EstSubjonctifImparfaitAvecSujetLexie202(phrase) ||
-            (EstLexie(phrase, 285) && phrase->DonneModes() == 2))
+            (EstLexie(phrase, lexie::pouvoir) && phrase->DonneModes() == 2))
             return;
     }
     if (phrase->EstVerbe()) {
         SArbre* interrogatif = phrase->DonneFilsGaucheSatisfaisant(&NoeudADrapeau11);
-        if (interrogatif != nullptr && EstLexie(interrogatif, 256) && SujetPrecedeVerbe(phrase) &&
+        if (interrogatif != nullptr && EstLexie(interrogatif, lexie::ouRelatif) && SujetPrecedeVerbe(phrase) &&
             DonneServicesReglesPhrase().SansMarqueQuestion(phrase))
             return;
     }
     if (AMarque(phrase, kMarqueInversion)) {
         SArbre* tu = Fils(phrase, 258);
-        if (EstLexie(tu, 79) && !tu->DonneNoyau()->AEtatBit2() && Fils(phrase, 270) != nullptr) {
+        if (EstLexie(tu, lexie::tu) && !tu->DonneNoyau()->AEtatBit2() && Fils(phrase, 270) != nullptr) {
             if (m->ATrait(kTraitExclamation)) return;
             typContexte c;
             ComposePonctuationAvecTu(c);

@@ -19,6 +19,8 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The word operations under their names here: a reading set aside by the
@@ -164,13 +166,13 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     // 7. A subject placed after its verb.
     if (SArbre::Precede(v, s)) ignore = !passe;
     // 8. The subject's determiner.
-    if (SArbre* r = s->DonneFilsGaucheDeFonction(110)) {
+    if (SArbre* r = s->DonneFilsGaucheDeFonction(fonction::determinant)) {
         if (!s->EstEnDebutDePhrase() && EstDeterminantATrait1064EtNombre(r, 2)) ignore = !passe;
         const uint16_t c = CategorieMot(r);
         if ((c == 55 || c == 57) && Noyau(r)->ExisteAutreLectureDeCategorie(45) &&
             a->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminant(m); }, nullptr) != nullptr)
             ignore = !passe;
-        if (r->DonneFilsDroitDeFonction(134) != nullptr) {
+        if (r->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr) {
             rejete = true;
             return;
         }
@@ -246,7 +248,7 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // may be the verb's subject («Les chats est partis.»).
     const auto groupeEnTete = [&] {
         return !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
-               s->DonneFilsGaucheDeFonction(110) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
+               s->DonneFilsGaucheDeFonction(fonction::determinant) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
     };
     if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete())
         IgnoreOuDix(passe, ignore, penalite);
@@ -302,7 +304,7 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             AjoutePenalite(penalite, 20);
     }
     // 10.
-    if (tete != nullptr && tete->EstLexie(360) && EstPasseSimpleSingulier(v) && s->DonneNombre() == 2 &&
+    if (tete != nullptr && tete->EstLexie(lexie::voiler) && EstPasseSimpleSingulier(v) && s->DonneNombre() == 2 &&
         CategorieMot(s) != 113) {
         rejete = true;
         return;

@@ -8,6 +8,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void AbaisseRacine(const typCadreNoeud* f, int pourcentage)
 
 SArbre* DonneSujetDuCadre(SArbre* n, const typCadreNoeud* f)
 {
-    if (f == nullptr) return n != nullptr ? n->DonneFilsDeFonction(270) : nullptr;
+    if (f == nullptr) return n != nullptr ? n->DonneFilsDeFonction(fonction::sujet) : nullptr;
     const CheminParcours chemin(f);
     return DonneSujetEffectif(chemin.DonneMaillon());
 }
@@ -139,8 +140,8 @@ bool GroupeNominalDetermine(const typCadreNoeud* f)
     SArbre* n = f != nullptr ? f->monNoeud : nullptr;
     if (n == nullptr) return false;
     if (n->ADeterminant()) return true;
-    return n->DonneFilsGaucheDeFonction(110) != nullptr || n->DonneFilsGaucheDeFonction(113) != nullptr ||
-           n->DonneFilsGaucheDeFonction(104) != nullptr;
+    return n->DonneFilsGaucheDeFonction(fonction::determinant) != nullptr ||
+           n->DonneFilsGaucheDeFonction(113) != nullptr || n->DonneFilsGaucheDeFonction(104) != nullptr;
 }
 
 bool LienFonction129Admis(const typCadreNoeud*, SArbre*, SArbre*, bool)

@@ -19,6 +19,7 @@
 #include "engine/rules/LiensPartages.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: AppliqueGenreJe and AppliqueGenreTu
 // are AppliqueReglageGenreJe and AppliqueReglageGenreTu; VerifieNousMemes
@@ -97,7 +98,7 @@ bool AppliquePremierCas(SArbre* noeud, const typCadreNoeud* cadre, bool passe)
         AccordeEnNombre(noeud, 1, true);
     } else if (categorie == 76) {
         AccordeEnGenre(noeud, 1, false);
-    } else if (h->EstLexie(1137) && (l == 14 || l == 179 || l == 186)) {
+    } else if (h->EstLexie(lexie::unNombre) && (l == 14 || l == 179 || l == 186)) {
         VerifieGenreMultiplicatif(cadre);
     } else if (categorie == 73) {
         AccordeOrdinal(cadre);

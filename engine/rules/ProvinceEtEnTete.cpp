@@ -14,6 +14,7 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -76,7 +77,7 @@ void VerifiePresentatifEnTete(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* 
             SignaleAvecValeursListe2(o, kEnTetePonctuationPresentatif, c);
         }
     } else {
-        if (EstLexie(d, 1094) && d->FonctionsFilsParmi(nullptr, nullptr, false, 125) && d->DonneDebut() == 0) {
+        if (EstLexie(d, lexie::sujet) && d->FonctionsFilsParmi(nullptr, nullptr, false, 125) && d->DonneDebut() == 0) {
             if (Mot* objet = d->DonneNoyau()->RemplaceParMotEternel(kMotObjet, kFormeNom)) d->MetsNoyau(objet);
             typContexte c;
             ComposeEnTeteObjetPlutotQueSujet(c);

@@ -8,13 +8,14 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/VerbeEnErAvecVous.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
 
 bool EstFonction51Ou135(SArbre* /*fils*/, uint16_t fonction)
 {
-    return fonction == 51 || fonction == 135;
+    return fonction == fonction::incise || fonction == fonction::marqueDeListe;
 }
 
 // «Si vous est le sujet de placer, celui-ci devrait se terminer par «-ez»

@@ -2,6 +2,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::DonneOctetMot is
 // Mot::DonnePoids; Mot::DonneFrequence is Mot::DonneClasseLexie;
@@ -63,7 +64,7 @@ bool MotEstPronomOuLexie233_340(Mot* mot, void* /*argument*/)
 {
     if (mot == nullptr) return false;
     const uint16_t c = mot->DonneCategorie();
-    return c == 113 || c == 122 || mot->AEtatBit4() || mot->EstLexie(233) || mot->EstLexie(340);
+    return c == 113 || c == 122 || mot->AEtatBit4() || mot->EstLexie(lexie::moiClitique) || mot->EstLexie(lexie::toi);
 }
 
 uint16_t ImposeGenreNoeudOuVerbe(SArbre* noeud, uint16_t genre)

@@ -18,6 +18,8 @@
 #include "engine/rules/donnees/AccordSujet.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // SArbre::FixeNombre is SArbre::ImposeNombreOctet here.
@@ -69,7 +71,7 @@ void AccordeSujet(SArbre* s, SArbre* v, SArbre* n, uint8_t nombre)
 // A noun phrase whose determiner has trait 1066 and is plural.
 bool EstGroupeNominalADeterminantPluriel(SArbre* n)
 {
-    SArbre* d = n != nullptr ? n->DonneFilsGaucheDeFonction(110) : nullptr;
+    SArbre* d = n != nullptr ? n->DonneFilsGaucheDeFonction(fonction::determinant) : nullptr;
     return d != nullptr && d->DonneNoyau() != nullptr && d->DonneNoyau()->ATrait(1066) && d->DonneNombre() == 2;
 }
 
@@ -100,7 +102,7 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
     const uint16_t vp = n->DonnePersonnes();
     SArbre* c94 = v->DonneFilsDeFonction(94);
     SArbre* r = v->DonneFilsDeFonction(285);
-    if (r == nullptr) r = v->DonneFilsDeFonction(283);
+    if (r == nullptr) r = v->DonneFilsDeFonction(fonction::insistanceSurLeSujet);
     if (sn == 1 && vn == 2) {
         if (vp == 4) {
             if (AAnaphore(s)) {
@@ -114,9 +116,9 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
             const uint16_t temps = v->DonneTemps();
             const Mot* tete = v->DonneNoyau();
             const bool verbe = c94 != nullptr ||
-                               (strict && v->EstCoordination() && v->DonneFilsDeFonction(270) != nullptr) ||
+                               (strict && v->EstCoordination() && v->DonneFilsDeFonction(fonction::sujet) != nullptr) ||
                                (tete != nullptr && tete->ATrait(2663) && NoyauEstLexie200MasculinSingulier(s) &&
-                                !tete->EstLexie(285) && !tete->EstLexie(189) &&
+                                !tete->EstLexie(lexie::pouvoir) && !tete->EstLexie(lexie::faire) &&
                                 ((modes == 1 && temps == 2) || ((modes & 2) != 0 && (temps & 1) != 0)));
             if (verbe && n->PeutSeConjuguer(4, 1)) {
                 if (!applique) {
@@ -131,7 +133,7 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
             return;
         }
         const uint16_t temps = n->DonneTemps();
-        if (vp == 2 && EstLexie(n, 110) && n->DonneModes() == 1 && (temps == 1 || temps == 4)) {
+        if (vp == 2 && EstLexie(n, lexie::avoir) && n->DonneModes() == 1 && (temps == 1 || temps == 4)) {
             if (!applique) return;
             Signale(n, s, 42);
             n->ImposePersonne(4);
@@ -234,9 +236,9 @@ void AccordeSujetEtVerbe(SArbre* s, const typCadreNoeud* /*lien*/, SArbre* v, SA
     bool voyelle = false;
     const Mot* tete = n->DonneNoyau();
     const bool sujetCorrige = (r == nullptr || r->DonneNombre() != 2) && c94 == nullptr &&
-                              (tete == nullptr || !tete->CommenceParVoyelle(&voyelle) || !EstLexie(s, 200) ||
+                              (tete == nullptr || !tete->CommenceParVoyelle(&voyelle) || !EstLexie(s, lexie::il) ||
                                !EstModeConditionnelAttendu(n)) &&
-                              (!EstLexie(s, 200) || s->DonneFilsDroitDeFonction(12) == nullptr) &&
+                              (!EstLexie(s, lexie::il) || s->DonneFilsDroitDeFonction(12) == nullptr) &&
                               !v->EstCoordination();
     if (!sujetCorrige && !n->PeutSeConjuguer(4, 2)) {
         if (applique) AccordeSujet(s, v, n, 1);

@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -44,7 +45,7 @@ bool VirguleSeulementConseillee(SArbre* g, SArbre* d)
     if (AvecNoyau(det) && det->DonneNoyau()->ATrait(1072) && det->DonneNoyau()->DonnePersonnePossesseur() == 1 &&
         det->DonneNombre() == 1)
         return true;
-    return EstCategorie(d, 68) || EstLexie(FilsGauche(d, 138), 515);
+    return EstCategorie(d, 68) || EstLexie(FilsGauche(d, 138), lexie::cher);
 }
 
 void VirgulesApostrophe(SArbre* g, SArbre* d)
@@ -73,7 +74,7 @@ const char* PronomSousEntendu(SArbre* g)
 void AccordeCher(SArbre* d, bool genre)
 {
     SArbre* epithete = FilsGauche(d, 138);
-    if (!EstLexie(epithete, 515)) return;
+    if (!EstLexie(epithete, lexie::cher)) return;
     if (genre)
         AccordeEnGenre(epithete, static_cast<uint8_t>(d->DonneGenre()), false);
     else

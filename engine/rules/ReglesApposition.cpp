@@ -18,6 +18,7 @@
 #include "engine/rules/VirgulesRequises.h"
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -45,7 +46,7 @@ void Signale(SArbre* n, const ValeursDetection& v, typContexte& c)
 void SignaleAssistant(SArbre* g, SArbre* d)
 {
     const auto& e = DonneReglagesPredicats().expressionsAnglaises;
-    if (e.alerterCalques == 0 || !EstLexie(g, 426) || !ATrait(d, 372)) return;
+    if (e.alerterCalques == 0 || !EstLexie(g, lexie::assistant) || !ATrait(d, 372)) return;
     ValeursDetection v = kAppositionNomAssistant;
     v.gravite = 1;
     if (e.remplacerCalques != 0) {
@@ -184,17 +185,17 @@ void VerifieApposition(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* d, uint
 {
     if (!AvecNoyaux(g, d)) return;
     if (EstCategorie(g, 87) || d->DonneCategorie() == 276 || EstLexie(g, 138)) return;
-    if (passe == 0 && !EstLexie(d, 109)) return;
+    if (passe == 0 && !EstLexie(d, lexie::avenir)) return;
     if (AFils36Marque(d, true) || FilsDroit(d, 266) != nullptr) return;
     if (d->DonneCategorie() != 45) return;
     VerifieAccordApposition(g, d);
     SignaleAssistant(g, d);
-    if (EstLexie(d, 109) && d->DonneNombre() == 1 && ATraitSemantique(g, 1862)) {
+    if (EstLexie(d, lexie::avenir) && d->DonneNombre() == 1 && ATraitSemantique(g, 1862)) {
         typContexte c;
         ComposeAppositionNomAVenir(c);
         Signale(d, kAppositionNomAVenir, c);
     }
-    if (EstLexie(g, 523) && (d->DonneNoyau()->EstForme("morse") || d->DonneNoyau()->EstForme("morses")) &&
+    if (EstLexie(g, lexie::code) && (d->DonneNoyau()->EstForme("morse") || d->DonneNoyau()->EstForme("morses")) &&
         DonneReglagesPredicats().majuscules.alerterMajusculesFacultatives != 0) {
         typContexte c;
         ComposeAppositionNomCodeMorse(c);

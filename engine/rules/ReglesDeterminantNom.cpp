@@ -24,6 +24,7 @@
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::ATrait;
@@ -146,7 +147,7 @@ void VerifieDesDevantAdjectif(SArbre* n, SArbre* d)
     if (!EstDeterminantATrait1064EtNombre(d, 2)) return;
     SArbre* a = FilsGauche(n, 138);
     typContexte c;
-    if (EstLexie(n, 447) && Contigus(d, n)) {
+    if (EstLexie(n, lexie::autreNom) && Contigus(d, n)) {
         if (!PermetReglesNiveau1Strict()) return;
         ComposeDesAutresPronom(c);
         SignaleAvecValeurs(d, kDesAutresPronom, c);
@@ -155,7 +156,7 @@ void VerifieDesDevantAdjectif(SArbre* n, SArbre* d)
     if (a == nullptr || a->DonneNoyau() == nullptr || EstCoordinationSansEpitheteAuDela(n) ||
         (!PermetReglesNiveau1() && EstLexie(a, 946)))
         return;
-    if (EstLexie(a, 446) && Contigus(d, a) && PermetReglesNiveau1Strict()) {
+    if (EstLexie(a, lexie::autreAdjectif) && Contigus(d, a) && PermetReglesNiveau1Strict()) {
         ComposeDAutresNom(c, D(n));
         SignaleAvecValeurs(d, kDAutresNom, c);
         return;
@@ -170,7 +171,7 @@ void VerifieAdjectifDetermine(SArbre* n)
 {
     if (!(EstCategorie(n, 51) || EstCategorie(n, 208)) || FilsGauche(n, 18) != nullptr || DeClasse(n, 602)) return;
     typContexte c;
-    if (EstLexie(n, 156) && n->DonneGenre() == 1) {
+    if (EstLexie(n, lexie::different) && n->DonneGenre() == 1) {
         ComposeDifferend(c, D(n));
         SignaleAvecValeurs(n, kDifferend, c);
         return;
@@ -257,10 +258,10 @@ void VerifieLaPlupart(SArbre* n, SArbre* d)
 // «certain» where «certains» is meant.
 void VerifieCertainPourCertains(SArbre* n, SArbre* d)
 {
-    if (!EstLexie(d, 307) || d->DonneNombre() != 1) return;
-    if ((n->DonneNombre() & 1) == 0 || !n->EstNombreVariable() || EstLexie(n, 338)) return;
+    if (!EstLexie(d, lexie::quelqueDeterminant) || d->DonneNombre() != 1) return;
+    if ((n->DonneNombre() & 1) == 0 || !n->EstNombreVariable() || EstLexie(n, lexie::temps)) return;
     if (n->DonneCategorie() == 239 || n->DonneCategorie() == 247) return;
-    if (EstLexie(n, 519) && Contigus(d, n)) return;
+    if (EstLexie(n, lexie::chose) && Contigus(d, n)) return;
     // «quelque part»: a word that may be read otherwise («il part») is no
     // noun «certain» could be meant before.
     if (n->AAutreLectureMemeEtendue(&EstAutreQueNom, nullptr)) return;

@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -71,7 +72,7 @@ void VerifieQuoiApresPreposition(const typCadreNoeud* lien, SArbre* g)
     SArbre* q = r->DonneFilsGaucheSatisfaisant(&NoyauEstCategorie145);
     typContexte c;
     if (q != nullptr) {
-        if (!q->DonneNoyau()->ANiveau1A4() || (PermetReglesNiveau1() && EstLexie(FilsGauche(q, 223), 284))) {
+        if (!q->DonneNoyau()->ANiveau1A4() || (PermetReglesNiveau1() && EstLexie(FilsGauche(q, 223), lexie::pour))) {
             if (!q->IntroducteurEstDeCategorie(5))
                 if (Mot* lequel = q->DonneNoyau()->RemplaceParMotEternel(kMotLequel, kFormeRelatif))
                     q->MetsNoyau(lequel);

@@ -14,14 +14,14 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 
 using namespace outils_noeud;
 
 namespace {
-
-constexpr uint16_t kFonctionRepetition = 131;
 
 // A lone subordinating «que».
 bool EstQueSeul(SArbre* d)
@@ -34,7 +34,7 @@ bool EstQueSeul(SArbre* d)
 bool EstRedoublementCorrect(SArbre* d)
 {
     const Mot* mot = d->DonneNoyau();
-    return mot->EstLexie(189) || mot->EstForme("nous") || mot->EstForme("vous") || mot->EstForme("Nous") ||
+    return mot->EstLexie(lexie::faire) || mot->EstForme("nous") || mot->EstForme("vous") || mot->EstForme("Nous") ||
            mot->EstForme("Vous");
 }
 
@@ -53,7 +53,7 @@ bool DejaSignaleeParLAnalyseur(SArbre* d)
 void VerifieRepetition(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t octet)
 {
     if (!AvecNoyaux(g, d)) return;
-    if (cadre != nullptr && cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == kFonctionRepetition)
+    if (cadre != nullptr && cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == fonction::doublon)
         return;
     if (EstRedoublementCorrect(d) || DejaSignaleeParLAnalyseur(d)) return;
     const bool que = EstQueSeul(d);

@@ -31,6 +31,7 @@
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/rules/donnees/AccordsReprises.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -95,11 +96,11 @@ void VerifieRepriseSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
             SignaleAvecValeurs(dependant, kRepriseSujetAccord, contexte);
         }
     }
-    if (!EstLexie(dependant, 79) || DonneReglagesPredicats().auteur.region != kRegionQuebec) return;
+    if (!EstLexie(dependant, lexie::tu) || DonneReglagesPredicats().auteur.region != kRegionQuebec) return;
     const LiensDeCadre liens(lien);
     if (!RemarqueDUsageEstASignaler(kRemarqueParticuleInterrogative, liens.DonneLien())) return;
     typContexte contexte;
-    if (EstLexie(sujet, 79)) {
+    if (EstLexie(sujet, lexie::tu)) {
         sujet->MarqueMotsSuperflus();
         ComposeParticuleInterrogativeRepetee(contexte, Designe(dependant), Designe(dependant));
         SignaleAvecValeursListe3(sujet, kParticuleInterrogativeRepetee, contexte);
@@ -185,7 +186,7 @@ void VerifieRepriseInsistance(const typCadreNoeud* lien, SArbre* gouverneur, SAr
     // The repeated word; every step on it is skipped without one.
     SArbre* r = FilsDroit(dependant, 91);
     if (!AvecNoyau(r)) r = nullptr;
-    const bool un = EstLexie(dependant, 1137);
+    const bool un = EstLexie(dependant, lexie::unNombre);
     for (SArbre* n : {dependant, r}) {
         if (n == nullptr) continue;
         if (!un) {
@@ -276,7 +277,7 @@ void VerifieRepriseNumerale(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
 
 void SignaleRepriseDUnSingulier(SArbre* sujet, SArbre* dependant)
 {
-    if (!AvecNoyaux(sujet, dependant) || EstLexie(sujet, 118)) return;
+    if (!AvecNoyaux(sujet, dependant) || EstLexie(sujet, lexie::cePronomSujet)) return;
     typContexte contexte;
     if (sujet->EstNombreVariable()) {
         ComposeRepriseDUnSingulierVariable(contexte, Designe(sujet), Designe(dependant));
@@ -298,11 +299,12 @@ void VerifieRepriseSujetOn(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
         return;
     }
     if (sujet->EstVerbe()) return;
-    if (EstLexie(sujet, 252) || EstLexie(sujet, 250)) {
-        const bool nous = EstLexie(dependant, 882) || EstLexie(dependant, 883);
-        const bool moiEt = dependant->EstCoordination() && (EstLexie(dependant, 837) || EstLexie(dependant, 838));
+    if (EstLexie(sujet, lexie::on) || EstLexie(sujet, lexie::nousSujet)) {
+        const bool nous = EstLexie(dependant, lexie::nousTonique) || EstLexie(dependant, lexie::nousMeme);
+        const bool moiEt =
+            dependant->EstCoordination() && (EstLexie(dependant, lexie::moiTonique) || EstLexie(dependant, 838));
         if (nous || moiEt) {
-            if (EstLexie(sujet, 250)) return;
+            if (EstLexie(sujet, lexie::nousSujet)) return;
             typContexte contexte;
             if (moiEt) {
                 ComposeRepriseOnParMoiEtFamiliere(contexte);

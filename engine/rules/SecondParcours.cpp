@@ -17,6 +17,7 @@
 #include "engine/predicates/mots/ReglagesForces.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: VerifieGensAvecQuelques is
 // VerifieGens; VerifieEmploisDeQue is VerifieExpressionsDuNoeud;
@@ -28,7 +29,7 @@ void VerifieNoeudSecondePasse(SArbre* noeud, const typCadreNoeud* cadre, bool pa
     // A head that carries indicators 33 to 36 is left out (its children are
     // visited all the same).
     if (noeud->DonneNoyau()->AIndicateurs33A36()) return;
-    if (noeud->DonneNoyau()->EstLexie(711)) VerifieGens(noeud);
+    if (noeud->DonneNoyau()->EstLexie(lexie::gens)) VerifieGens(noeud);
     // The head word may have changed.
     if (noeud->DonneNoyau() != nullptr) VerifieCombinaisonsNoeud(noeud, cadre, false);
     const LiensDeCadre liens(cadre);

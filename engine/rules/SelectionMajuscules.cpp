@@ -11,6 +11,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The word and node operations under their names here: Mot::EstMotSimple is
@@ -89,7 +91,7 @@ bool SansFils(SArbre* n)
 
 bool FilsTous23Premier346(SArbre* n)
 {
-    return !SansFils(n) && n->FonctionsFilsParmi(nullptr, nullptr, false, 23) && EstLexie(Fils(n, 23), 346);
+    return !SansFils(n) && n->FonctionsFilsParmi(nullptr, nullptr, false, 23) && EstLexie(Fils(n, 23), lexie::tres);
 }
 
 bool ComplementLexie475Ou755Admis(SArbre* tete, SArbre* autre, bool seul)
@@ -97,7 +99,7 @@ bool ComplementLexie475Ou755Admis(SArbre* tete, SArbre* autre, bool seul)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (FilsGauche(autre, 110) != nullptr || !FilsTous23Premier346(autre)) return false;
     if (EstLexie(autre, 475)) return TeteOuAutreLectureATrait(tete, seul, {1122, 1123, 2128});
-    if (EstLexie(autre, 755)) return TeteOuAutreLectureATrait(tete, seul, {1168, 1169});
+    if (EstLexie(autre, lexie::joyeux)) return TeteOuAutreLectureATrait(tete, seul, {1168, 1169});
     return false;
 }
 
@@ -113,7 +115,7 @@ bool MajusculeEpitheteAdmiseSelonNom(SArbre* noeud, SArbre* nom, uint16_t f)
 
 bool EstLexie716Ou355MasculinAvantNom1524(SArbre* noeud, SArbre* nom)
 {
-    if (!(EstLexie(noeud, 716) || EstLexie(noeud, 355)) || !AvecNoyau(nom)) return false;
+    if (!(EstLexie(noeud, lexie::grand) || EstLexie(noeud, 355)) || !AvecNoyau(nom)) return false;
     if (!NoyauFinitOuCommence(noeud, nom) || noeud->DonneGenre() != 1 || !ATraitSemantique(nom, 1524)) return false;
     SArbre* d = FilsGauche(nom, 110);
     return AvecNoyau(d) && d->DonneNombre() == 1 && d->DonneGenre() == 1 && NoyauFinitOuCommence(d, noeud);
@@ -123,7 +125,7 @@ bool EstLexie716Ou355MasculinAvantNom1524(SArbre* noeud, SArbre* nom)
 // last test is not known here: only the first way answers).
 bool ComplementDeMinistereOuDeLexie685Ou757(SArbre*, SArbre* gouverneur)
 {
-    return EstLexie(gouverneur, 830) || EstLexie(gouverneur, 831);
+    return EstLexie(gouverneur, lexie::ministere) || EstLexie(gouverneur, lexie::ministre);
 }
 
 bool EstFormeDUneLettre(const Mot* m)
@@ -196,11 +198,11 @@ bool EstLeDefini(Mot* m, void*)
 bool EstDateDeFeteSurLesMots(const Mot* mois)
 {
     DateCherchee date{0};
-    if (mois->EstLexie(887))
+    if (mois->EstLexie(lexie::novembre))
         date.valeur = 11;
-    else if (mois->EstLexie(758))
+    else if (mois->EstLexie(lexie::juillet))
         date.valeur = 14;
-    else if (mois->EstLexie(759))
+    else if (mois->EstLexie(lexie::juin))
         date.valeur = 24;
     else
         return false;
@@ -241,13 +243,14 @@ bool EstCategorie407Ou209OuAvecFils189(SArbre* noeud, SArbre* gouverneur)
 
 bool EstCardinalHorsNombre70(SArbre* noeud)
 {
-    return AvecNoyau(noeud) && noeud->EstCardinal() && CategorieDuNoyau(noeud) != 70 && !EstLexie(noeud, 1137);
+    return AvecNoyau(noeud) && noeud->EstCardinal() && CategorieDuNoyau(noeud) != 70 &&
+           !EstLexie(noeud, lexie::unNombre);
 }
 
 bool EstCategorie407AvecDeterminant1066(SArbre* noeud, uint16_t nombre)
 {
     if (!AvecNoyau(noeud) || noeud->DonneCategorie() != 407) return false;
-    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110)) return false;
+    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant)) return false;
     return NoyauATrait1066EtNombre(FilsGauche(noeud, 110), nombre);
 }
 
@@ -338,10 +341,11 @@ bool EstDateDeFete(SArbre* noeud)
         Contigus(q, noeud)) {
         int64_t v = q->DonneValeurNombre();
         if (v <= 0) v = ValeurDuNombre(q->DonneNoyau());
-        if ((EstLexie(noeud, 887) && v == 11) || (EstLexie(noeud, 758) && v == 14) || (EstLexie(noeud, 759) && v == 24))
+        if ((EstLexie(noeud, lexie::novembre) && v == 11) || (EstLexie(noeud, lexie::juillet) && v == 14) ||
+            (EstLexie(noeud, lexie::juin) && v == 24))
             return true;
     }
-    if (EstLexie(noeud, 794)) {
+    if (EstLexie(noeud, lexie::mai)) {
         SArbre* r = FilsGauche(noeud, 116);
         return AvecNoyau(r) && Contigus(d, r) && Contigus(r, noeud);
     }
@@ -350,7 +354,7 @@ bool EstDateDeFete(SArbre* noeud)
 
 bool EstTroisGraces(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 713)) return false;
+    if (!EstLexie(noeud, lexie::grace)) return false;
     SArbre* d = FilsGauche(noeud, 110);
     SArbre* q = FilsGauche(noeud, 197);
     return NoyauATrait1066EtNombre(d, 2) && AvecNoyau(q) &&
@@ -360,7 +364,7 @@ bool EstTroisGraces(SArbre* noeud)
 
 bool EstPremierDeLAn(SArbre* noeud, SArbre* an)
 {
-    return ATrait(noeud, 1082) && EstLexie(an, 407) && NoyauFinitOuCommence(noeud, an) &&
+    return ATrait(noeud, 1082) && EstLexie(an, lexie::an) && NoyauFinitOuCommence(noeud, an) &&
            EstCategorie407AvecDeterminant1066(an, 1);
 }
 
@@ -390,7 +394,8 @@ bool EstTitreOfficielDeMinistere(SArbre* noeud)
         return false;
     SArbre* e = FilsDroit(c, 85);
     if (!AvecNoyau(e) || !(EstLexie(e, 728) || EstLexie(e, 271)) || e->DonneCategorie() != 407 ||
-        !e->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110) || !DeterminantDeNombreAvant(e, 1))
+        !e->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant) ||
+        !DeterminantDeNombreAvant(e, 1))
         return false;
     if ((c->DonneMarques() & 0x18F00000ULL) == 0 || !ChaineDeComplementsContigue(noeud, c)) return false;
     SArbre* r = FilsDroit(noeud, 137);
@@ -401,7 +406,7 @@ bool EstApresIntroducteur166(SArbre* noeud)
 {
     if (!AMajusculeQuiCompte(noeud)) return false;
     SArbre* i = FilsGauche(noeud, 223);
-    return EstLexie(i, 166) && Contigus(i, noeud) &&
+    return EstLexie(i, lexie::enPreposition) && Contigus(i, noeud) &&
            noeud->AAutreLectureMemeEtendue(&EstLectureNomPropreDePersonne, nullptr);
 }
 
@@ -431,7 +436,7 @@ bool EstOrdreReligieux(SArbre* noeud, SArbre* parent, uint16_t f)
     const uint16_t k = CategorieDuNoyau(noeud);
     if (k == 51) return f == 137;
     return k == 45 && f == 85 && noeud->DonneCategorie() == 407 &&
-           noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 110, 227);
+           noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant, 227);
 }
 
 void ComposeMajusculeDeference(SArbre* noeud, typContexte* contexte)

@@ -34,6 +34,8 @@
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/TableInfoDetections.h"
 #include "settings/_Reglages.h"
@@ -239,7 +241,7 @@ void ServicesRegles::VerifieInvariableSelonSens(SArbre* noeud, uint16_t fonction
     AccordeAuMasculinSingulierSiVariable(noeud, genreChange, nombreChange);
     if (!genreChange && !nombreChange) return;
     typContexte contexte;
-    if (fonction == 255) {
+    if (fonction == fonction::repriseObjetDirect) {
         ComposeInvariableEntierement(contexte, noeud->DonneNoeudDesFils());
         SignaleAvecValeurs(noeud, kInvariableEntierement, contexte);
     } else {
@@ -256,7 +258,7 @@ bool ServicesRegles::ContextePermetPluriel(const typLien* lien)
     switch (lien->maFonction) {
         case 85:
             return k == 405 || EstCategorieDeClasse(k, 636) ||
-                   (EstCategorieDeClasse(k, 637) && EstLexie(FilsGauche(n, 223), 284));
+                   (EstCategorieDeClasse(k, 637) && EstLexie(FilsGauche(n, 223), lexie::pour));
         case 35:
             return FilsDroit(n, 137) != nullptr || FilsDroit(n, 85) != nullptr || FilsGauche(n, 138) != nullptr ||
                    FilsGauche(n, 248) != nullptr;
@@ -297,9 +299,9 @@ bool ServicesRegles::SansMarqueQuestion(SArbre* noeud)
 
 bool ServicesRegles::EstLexie685AvecPluriel(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 685)) return false;
+    if (!EstLexie(noeud, lexie::fete)) return false;
     return NoyauATrait1066EtNombre(FilsGauche(noeud, 110), 2) ||
-           (EstLexie(FilsGauche(noeud, 138), 755) && noeud->DonneNombre() == 2);
+           (EstLexie(FilsGauche(noeud, 138), lexie::joyeux) && noeud->DonneNombre() == 2);
 }
 
 bool ServicesRegles::EstNomTrait1108AvecComplement36(SArbre* noeud)
@@ -425,7 +427,7 @@ bool ServicesRegles::EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom
         !nom->DonneNoyau()->ATraitSemantiqueQualifie(1511, 0))
         return false;
     if (SArbre* det = FilsGauche(nom, 110); det != nullptr) {
-        if (!ATrait(det, 1066) || EstLexie(nom, 831) || EstLexie(nom, 830)) return false;
+        if (!ATrait(det, 1066) || EstLexie(nom, lexie::ministre) || EstLexie(nom, lexie::ministere)) return false;
     } else if (!EstLexie(nom, 661)) {
         return false;
     }
@@ -451,7 +453,7 @@ void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noe
     if (!AvecNoyau(noeud)) return;
     Mot* h = noeud->DonneNoyau();
     if (h->AIndicateurs(kIndicateurNeVu)) return;
-    if (fils245 != nullptr || EstLexie(fils24, 278)) {
+    if (fils245 != nullptr || EstLexie(fils24, lexie::plusNegation)) {
         const typLien* racine = lien;
         while (racine != nullptr && racine->monLienParent != nullptr) racine = racine->monLienParent;
         SArbre* r = racine != nullptr && racine->monNoeud != nullptr ? racine->monNoeud : noeud;
@@ -467,7 +469,7 @@ void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noe
 
 bool ServicesRegles::LiaisonSujetPossible(SArbre* noeud)
 {
-    SArbre* s = AvecNoyau(noeud) ? noeud->DonneFilsDeFonction(270) : nullptr;
+    SArbre* s = AvecNoyau(noeud) ? noeud->DonneFilsDeFonction(fonction::sujet) : nullptr;
     if (!AvecNoyau(s) || (s->DonneCategorie() != 131 && !MotEstLexie252Ou212(s->DonneNoyau()))) return false;
     const Mot* apres = s->ChercheMotSuivant(&EstRetenu, nullptr);
     return apres != nullptr && apres->AdmetElision();

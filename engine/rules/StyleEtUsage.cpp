@@ -23,6 +23,7 @@
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -71,7 +72,7 @@ void VerifieConcessiveSoutenue(const typCadreNoeud* /*lien*/, SArbre* gouverneur
     SArbre* p = nullptr;
     if (EstCategorie(gouverneur, 51) || EstCategorie(gouverneur, 208)) {
         SArbre* introducteur = FilsGauche(gouverneur, 223);
-        if (EstLexie(introducteur, 284)) p = introducteur;
+        if (EstLexie(introducteur, lexie::pour)) p = introducteur;
         if (p == nullptr && EstCategorie(FilsGauche(gouverneur, 23), 31)) p = FilsGauche(gouverneur, 23);
     } else if (EstCategorie(gouverneur, 35)) {
         if (EstCategorie(FilsGauche(gouverneur, 23), 31)) p = FilsGauche(gouverneur, 23);
@@ -85,7 +86,7 @@ void VerifieConcessiveSoutenue(const typCadreNoeud* /*lien*/, SArbre* gouverneur
         return;
     }
     SArbre* determinant = FilsGauche(gouverneur, 110);
-    if (EstCategorie(gouverneur, 45) && EstLexie(determinant, 307)) {
+    if (EstCategorie(gouverneur, 45) && EstLexie(determinant, lexie::quelqueDeterminant)) {
         ComposeUsageConcessiveNomDetermine(c, Designe(determinant));
         SignaleAvecValeurs(determinant, kUsageConcessiveNomDetermine, c);
     }
@@ -94,7 +95,7 @@ void VerifieConcessiveSoutenue(const typCadreNoeud* /*lien*/, SArbre* gouverneur
 void VerifiePourquoiPas(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (DonneReglagesPredicats().tolerances.tolereNeManquant != 0) return;
-    if (!AvecNoyaux(gouverneur, dependant) || !EstLexie(dependant, 977)) return;
+    if (!AvecNoyaux(gouverneur, dependant) || !EstLexie(dependant, lexie::pourquoi)) return;
     if (!gouverneur->EstVerbe() || !ModeExact(gouverneur, kInfinitif) || Fils(gouverneur, 187) != nullptr) return;
     typContexte c;
     ComposeUsagePourquoiPasSansNe(c);
@@ -103,7 +104,7 @@ void VerifiePourquoiPas(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbr
 
 void VerifieSiAvecVerbe(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
-    if (!AvecNoyaux(gouverneur, dependant) || !EstLexie(dependant, 326)) return;
+    if (!AvecNoyaux(gouverneur, dependant) || !EstLexie(dependant, lexie::siAdverbe)) return;
     // «si» before a word that may be read as an adjective of degree: left
     // alone once the word is marked so.
     if ((lectures_noeud::AutreEtendue<&MotEstAdjectifTraits981A986>(gouverneur) ||
@@ -135,8 +136,8 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
         SignaleAvecValeurs(dependant, kUsageRelatifArchaique, c);
         return;
     }
-    if (EstLexie(dependant, 117)) {
-        if (k == 121 && EstLexie(gouverneur, 189) && ModeExact(gouverneur, kInfinitif) &&
+    if (EstLexie(dependant, lexie::cePronom)) {
+        if (k == 121 && EstLexie(gouverneur, lexie::faire) && ModeExact(gouverneur, kInfinitif) &&
             FinitOuCommence(dependant, gouverneur)) {
             ComposeUsageDemonstratifFaire(c, Designe(dependant));
             SignaleAvecValeurs(dependant, kUsageDemonstratifFaire, c);
@@ -152,7 +153,7 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
         return;
     }
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
-    if (ATraitSemantique(dependant, 1668) && parent != nullptr && EstLexie(parent->monNoeud, 920) &&
+    if (ATraitSemantique(dependant, 1668) && parent != nullptr && EstLexie(parent->monNoeud, lexie::parler) &&
         lien->maFonction == 74 && !dependant->ADeterminant()) {
         if ((dependant->DonneNombre() & 2) == 0) return;
         AccordeEnNombre(dependant, 1, false);
@@ -162,7 +163,7 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     }
     if (EstLexie121OuLexie1018Pluriel(dependant) && FilsDroit(dependant, 108) == nullptr &&
         !gouverneur->UnFilsSatisfait(&NoyauEstPronomPersonnel146) && DonneReglagesPredicats().auteur.habilete != 2) {
-        const bool certains = EstLexie(dependant, 121);
+        const bool certains = EstLexie(dependant, lexie::certainPronom);
         const bool masculin = dependant->DonneGenre() == 1;
         const char* e =
             certains ? (masculin ? "certains" : "certaines") : (masculin ? "quelques-uns" : "quelques-unes");

@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: AppliquePourcentagePoidsDernierNoeud
 // on a link is PondereRacineDuLien; EstLexie685Ou757Compatible407 is
@@ -63,19 +64,19 @@ bool EstLexie432_931_890OuSingulierFixe(SArbre* noeud)
 
 bool EstLexie830Ou831OuCompatible407(SArbre* a, SArbre* b)
 {
-    if (EstLexie(b, 830) || EstLexie(b, 831)) return true;
+    if (EstLexie(b, lexie::ministere) || EstLexie(b, lexie::ministre)) return true;
     return DeCategorie(a, {407}) && NoyauEstLexie685Ou757AvecArbre407Determine(b, a);
 }
 
 bool EstFonction74DeLexie920(const typLien* lien)
 {
-    return lien != nullptr && lien->maFonction == 74 && EstLexie(lien->DonneParent(), 920);
+    return lien != nullptr && lien->maFonction == 74 && EstLexie(lien->DonneParent(), lexie::parler);
 }
 
 bool AccordAttributEstAVerifier(SArbre* a, SArbre* b)
 {
     if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
-    if (EstLexie(a, 711)) return false;
+    if (EstLexie(a, lexie::gens)) return false;
     if (Fils(a, 184) != nullptr && AMarque(a, 0x0400)) return false;
     if (EstNom45ATrait1703Ou2084AvecFilsGauche197(a)) return false;
     if (a->DonneNombreOctet() != b->DonneNombre() && outils_noeud::ATraitSemantique(a, 1711) &&
@@ -94,7 +95,7 @@ bool EstLexie926OuAutreLecture131(SArbre* noeud, bool exclu)
 
 bool EstFonction85Noeud405Lexie1203Ou680(SArbre* a, SArbre* b, uint16_t fonction)
 {
-    return fonction == 85 && DeCategorie(a, {405}) && (EstLexie(b, 1203) || EstLexie(b, 680));
+    return fonction == 85 && DeCategorie(a, {405}) && (EstLexie(b, 1203) || EstLexie(b, lexie::faute));
 }
 
 bool EstNoeud481SousLexie185AvecSujet122(SArbre* a, SArbre* b, const typLien* lien)
@@ -106,7 +107,7 @@ bool EstNoeud481SousLexie185AvecSujet122(SArbre* a, SArbre* b, const typLien* li
     const typLien* parent = lien != nullptr ? lien->monLienParent : nullptr;
     const typLien* grandParent = parent != nullptr ? parent->monLienParent : nullptr;
     SArbre* haut = grandParent != nullptr ? grandParent->monNoeud : nullptr;
-    if (!EstLexie(haut, 185)) return false;
+    if (!EstLexie(haut, lexie::etre)) return false;
     return DeCategorie(Fils(haut, 270), {122});
 }
 
@@ -121,25 +122,25 @@ bool EstSujetLexie115Adjacent(SArbre* v, SArbre* n, SArbre* /*ignore*/)
     SArbre* s = FilsGauche(v, 270);
     if (!AvecNoyau(s) || !AvecNoyau(n) || !SArbre::Precede(n, v)) return false;
     if (!EstEnDebutOuPrecedeDeFrontiere(n, true) || n->DonneFinNoyau() != s->DonneDebut()) return false;
-    return EstLexie(n, 115) || EstLexie(s, 115);
+    return EstLexie(n, lexie::ca) || EstLexie(s, lexie::ca);
 }
 
 bool EstSansDeterminantSens1645(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || FilsGauche(noeud, 110) != nullptr) return false;
-    if (EstLexie(FilsGauche(noeud, 138), 515)) return true;
+    if (EstLexie(FilsGauche(noeud, 138), lexie::cher)) return true;
     return noeud->SansFilsSignificatif(true) && noeud->DonneNoyau()->ATraitSemantiqueQualifie(1645, 0);
 }
 
 bool EstLexie950OuAutreLecture950(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
-    return m != nullptr && (m->EstLexie(950) || m->AAutreLectureLexie(950));
+    return m != nullptr && (m->EstLexie(lexie::pire) || m->AAutreLectureLexie(950));
 }
 
 bool EstLexie307AvantLexie519(SArbre* a, SArbre* b)
 {
-    return EstLexie(b, 519) && EstLexie(a, 307) && Contigus(a, b);
+    return EstLexie(b, lexie::chose) && EstLexie(a, lexie::quelqueDeterminant) && Contigus(a, b);
 }
 
 bool EstLexie475OuAutreLecture467(SArbre* noeud)
@@ -150,7 +151,7 @@ bool EstLexie475OuAutreLecture467(SArbre* noeud)
 
 bool EstLexie276Ou874EnFinDePhrase(SArbre* noeud)
 {
-    return (EstLexie(noeud, 276) || EstLexie(noeud, 874)) && noeud->EstEnFinDePhrase();
+    return (EstLexie(noeud, 276) || EstLexie(noeud, lexie::non)) && noeud->EstEnFinDePhrase();
 }
 
 bool NoyauEstLexie857(SArbre* noeud)

@@ -20,6 +20,7 @@
 #include "engine/rules/MajusculesTitresEtLettres.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -183,7 +184,7 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
         SignaleMinusculeSelonTrait(n, 1417);
         return;
     }
-    if (m->EstLexie(515) && p != nullptr && f == 138 && lien->monLienParent != nullptr) {
+    if (m->EstLexie(lexie::cher) && p != nullptr && f == 138 && lien->monLienParent != nullptr) {
         const typLien* lp = lien->monLienParent;
         SArbre* d = FilsGauche(p, 110);
         if (lp->maFonction == 35 ||
@@ -282,7 +283,7 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
         return SignaleMinusculeSelonTrait(n, 1296);
     if (EstTitreOfficielDeMinistere(n)) return VerifieTitreOfficielDeMinistere(n);
     if (m->ATrait(1298)) return VerifieTitreDeTexteJuridique(n);
-    if (m->EstLexie(685)) return VerifiePeriodeDesFetes(n);
+    if (m->EstLexie(lexie::fete)) return VerifiePeriodeDesFetes(n);
     if (EstMomentHistoriqueAvecComplement(n)) return VerifieMomentHistorique(n);
     // A feast named by its date: its rule needs the node's function; at the
     // top of a cover the date is left alone rather than told it is a month.
@@ -364,10 +365,11 @@ void VerifieMajuscule(SArbre* noeud, const typLien* lien, bool passe)
     // 2.
     if (p != nullptr) {
         if (f == 121 && ATrait(p, 2143)) return;
-        if (f == 85 && (EstLexie(p, 830) || EstLexie(p, 831))) return VerifieDomaineApresMinistere(lien, p);
+        if (f == 85 && (EstLexie(p, lexie::ministere) || EstLexie(p, lexie::ministre)))
+            return VerifieDomaineApresMinistere(lien, p);
     }
     // 3.
-    if (m->EstLexie(830) || m->EstLexie(831)) return VerifieMinistere(lien);
+    if (m->EstLexie(lexie::ministere) || m->EstLexie(lexie::ministre)) return VerifieMinistere(lien);
     // 4.
     const uint16_t k = m->DonneCategorie();
     if (Parmi(f, {35, 40, 176, 286}) || k == 70 || k == 74) return;

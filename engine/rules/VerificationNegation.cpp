@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -42,7 +44,7 @@ bool AMarque(const SArbre* n, uint64_t marque)
 
 bool EstMotNegatif(SArbre* n)
 {
-    return EstLexie(n, 277) || EstLexie(n, 960) || EstLexie(n, 279);
+    return EstLexie(n, lexie::plus) || EstLexie(n, 960) || EstLexie(n, 279);
 }
 
 bool RappelLexie108AvantNoeud(SArbre* noeud, ValeurArbre n)
@@ -75,14 +77,14 @@ void Signale(SArbre* cible, uint8_t gravite, uint16_t numero, typContexte& conte
 // child 4 of lexeme 244 (ni) and an introducer 223 of lexeme 319 (sans).
 bool EstNiSansNe(SArbre* n, SArbre* c24)
 {
-    return c24 == nullptr && AMarque(n, kMarque38) && EstLexie(FilsGauche(n, 4), 244) &&
-           EstLexie(FilsGauche(n, 223), 319);
+    return c24 == nullptr && AMarque(n, kMarque38) && EstLexie(FilsGauche(n, 4), lexie::ni) &&
+           EstLexie(FilsGauche(n, 223), lexie::sans);
 }
 
 // Step 4: «ne», mark 7 and a negation word of function 24.
 bool VerifieTripleNegation(SArbre* n, SArbre* c24)
 {
-    if (EstLexie(c24, 278) || n->UnFilsSatisfaitDansSousArbre(&NoyauEstLexie244)) return true;
+    if (EstLexie(c24, lexie::plusNegation) || n->UnFilsSatisfaitDansSousArbre(&NoyauEstLexie244)) return true;
     if (EstLexie(c24, 752) && n->UnFilsSatisfait(&NoyauEstPronomIndefini131)) return true;
     typContexte contexte;
     contexte.AjouteTexte("Cette phrase présente une triple négation. Vérifiez que ce n’est pas une erreur."_mr);
@@ -100,7 +102,7 @@ bool VaALaVerificationApresMot(SArbre* n, SArbre* c24)
         AMarque(Fils(n, 238), kMarque7))
         return true;
     SArbre* s = FilsGauche(n, 270);
-    return EstLexie(n, 185) && EstLexie(s, 964) && s->SansFilsSignificatif(false);
+    return EstLexie(n, lexie::etre) && EstLexie(s, 964) && s->SansFilsSignificatif(false);
 }
 
 // Step 7: «ne» after an introducer of lexeme 1049 or 877.
@@ -148,7 +150,7 @@ int SelonCorrelative(SArbre* n, const typCadreNoeud* f, SArbre* k)
 {
     const uint16_t fonction = f->maFonction;
     const bool k17 = AMarque(k, kMarque17);
-    if (fonction == 238 && k17) return 1;
+    if (fonction == fonction::pointDeComparaison && k17) return 1;
     if (n->DonneCategorie() == 326) {
         SArbre* c214 = FilsGauche(n, 214);
         if (ATrait(c214, 1056) || ATrait(c214, 1033)) return k17 ? 1 : 0;
@@ -158,7 +160,8 @@ int SelonCorrelative(SArbre* n, const typCadreNoeud* f, SArbre* k)
         if (EstCategorieDeClasse(k->DonneCategorie(), 602)) return 0;
         if (k->UnFilsGaucheSatisfait(&NoeudAMarque17)) return k17 ? 1 : 0;
     }
-    if ((fonction == 74 || fonction == 78 || fonction == 87) && (n->DonneModes() == 16 || categorie == 469)) {
+    if ((fonction == fonction::objetDirect || fonction == 78 || fonction == 87) &&
+        (n->DonneModes() == 16 || categorie == 469)) {
         SArbre* c74 = FilsDroit(k, 74);
         if (ATrait(k, 1286) || (c74 != nullptr && c74->DonneCategorie() == 45 && ATrait(c74, 1286))) return 0;
     }
@@ -184,12 +187,12 @@ bool VerifieNeSansMotNegatif(SArbre* n, const typCadreNoeud* f, SArbre* a, SArbr
     // 1-6.
     if (a != nullptr) return true;
     if (n->DonneCategorie() == 376 && f->maFonction == 57) return true;
-    if (EstLexie(n, 110) && (n->DonneModes() & 8) != 0 && p != nullptr && EstCategorie(p, 45) &&
+    if (EstLexie(n, lexie::avoir) && (n->DonneModes() & 8) != 0 && p != nullptr && EstCategorie(p, 45) &&
         p->SansFilsSignificatif(false))
         return true;
     SArbre* infinitif = n->DonneFilsDroitSatisfaisant(&EstVerbalInfinitif);
     if (infinitif != nullptr && ContientNegationInfinitive(infinitif)) return true;
-    if (EstLexie(n, 110) && ATrait(p, 1197)) return true;
+    if (EstLexie(n, lexie::avoir) && ATrait(p, 1197)) return true;
     if (n->DonneCategorie() == 297) return true;
     // 7.
     SArbre* i = IntroducteurComparatif(n);
@@ -217,7 +220,7 @@ bool VerifieNeSansMotNegatif(SArbre* n, const typCadreNoeud* f, SArbre* a, SArbr
         if (suite == 0) return true;
     }
     // 11.
-    if (EstLexie(n->DonneIntroducteur(), 319) && n->UnFilsSatisfait(&NoeudAMarque7)) {
+    if (EstLexie(n->DonneIntroducteur(), lexie::sans) && n->UnFilsSatisfait(&NoeudAMarque7)) {
         typContexte contexte;
         contexte.AjouteTexte(
             "Enlevez le \vGne\vg. Il ne doit pas être utilisé après \vGsans\vg, car le mot négatif qu’on trouve plus "
@@ -262,7 +265,7 @@ bool ContientNegationInfinitive(SArbre* infinitif)
 bool EstLexie108AvantNoeud(SArbre* noeud, SArbre* n)
 {
     if (!AvecNoyau(noeud) || n == nullptr) return false;
-    if (EstLexie(noeud, 108) && SArbre::Precede(noeud, n)) return true;
+    if (EstLexie(noeud, lexie::aussi) && SArbre::Precede(noeud, n)) return true;
     return AMarque(noeud, kMarque17) &&
            noeud->UnFilsSatisfaitAvec(&RappelLexie108AvantNoeud, reinterpret_cast<ValeurArbre>(n));
 }

@@ -5,6 +5,7 @@
 #include "engine/rules/MarquesPremierMot.h"
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool VerifieVerbesFinal(SArbre* n, const typCadreNoeud* f, uint8_t octet)
         !LienFonction129Admis(f, n, f->monPrecedent != nullptr ? f->monPrecedent->monNoeud : nullptr, true))
         return false;
     Mot* w = n->DonneNoyau();
-    if (w == nullptr || !w->ANiveau1A5() || !w->EstLexie(321)) return true;
+    if (w == nullptr || !w->ANiveau1A5() || !w->EstLexie(lexie::se)) return true;
     const PredicatMot test =
         w->AEtatBit2() ? MotEstPronomDemonstratif122SansMarqueB : MotEstPronomDemonstratif122AvecMarqueB;
     return !test(w, nullptr) && !n->AAutreLectureMemeEtendue(test, nullptr);

@@ -29,6 +29,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -72,7 +73,7 @@ bool EstNomPropre1301PuisImperatif361(SArbre* g, SArbre* m)
 {
     const Mot* mot = Noyau(m);
     if (mot == nullptr || !mot->ATrait(1301) || !mot->ExisteAutreLectureDeCategorie(68)) return false;
-    if (!AvecNoyau(g) || !SArbre::Precede(m, g) || !EstLexie(g, 361)) return false;
+    if (!AvecNoyau(g) || !SArbre::Precede(m, g) || !EstLexie(g, lexie::voir)) return false;
     return g->DonneModesVerbe() == kImperatif && g->DonnePersonnes() == 1 && g->DonneNombre() == 2 &&
            Fils(g, 270) == nullptr;
 }
@@ -81,8 +82,8 @@ bool EstNomPropre1301PuisImperatif361(SArbre* g, SArbre* m)
 // incidental clause at the start.
 bool EstLexie613AvecFils59(SArbre* g)
 {
-    if (!EstLexie(g, 613) || (g->DonnePersonnes() & 2) == 0) return false;
-    const bool donc = EstLexie(FilsGauche(g, 59), 162);
+    if (!EstLexie(g, lexie::dire) || (g->DonnePersonnes() & 2) == 0) return false;
+    const bool donc = EstLexie(FilsGauche(g, 59), lexie::donc);
     return donc ||
            ((g->DonneMarques() & 0x100000) != 0 && ((g->DonneMarques() & 0x200000) != 0 || g->EstEnDebutDePhrase()));
 }
@@ -162,10 +163,10 @@ void VerifieComplementAdverbial(const typCadreNoeud* /*cadre*/, SArbre* g, SArbr
 {
     if (!AvecNoyaux(g, d)) return;
     if (octet != 0 && AlerteVirgules() >= 2 && EstCategorie(g, 157) &&
-        (d->DonneCategorie() == 21 || EstLexie(d, 874) || EstLexie(d, 108) || EstLexie(d, 813)) &&
+        (d->DonneCategorie() == 21 || EstLexie(d, lexie::non) || EstLexie(d, lexie::aussi) || EstLexie(d, 813)) &&
         PeutRecevoirVirguleAvant(g))
         VirguleRequise(g, true, false, 587, kRaisonApresConjonction, 2);
-    if (g->DonneCategorie() == 168 && EstLexie(d, 269) && EstLexie(FilsGauche(d, 23), 813)) {
+    if (g->DonneCategorie() == 168 && EstLexie(d, lexie::pas) && EstLexie(FilsGauche(d, 23), 813)) {
         d->DonneNoyau()->MarqueASupprimer();
         typContexte c;
         ComposePasAvecNi(c);
@@ -200,7 +201,7 @@ void VerifieAdverbeDeVerbe(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uin
     if (cadre == nullptr || !AvecNoyaux(g, d) || !g->EstVerbe()) return;
     if (SArbre::Precede(d, g)) SignaleVirguleApresComplementInitial(g, d, cadre);
     VerifiePleonasmeAdverbe(g, cadre);
-    const bool tres = EstLexie(d, 346);
+    const bool tres = EstLexie(d, lexie::tres);
     if (d->DonneCategorie() != 35 || !(tres || d->DonneNoyau()->EstForme("super"))) return;
     if (!d->SansFilsSignificatif(false) || (g->DonneMarques() & 0x1) == 0) return;
     SArbre* auxiliaire = g->DonneAuxiliaire();

@@ -26,6 +26,7 @@
 #include "engine/rules/donnees/TextesVirgules.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -107,7 +108,7 @@ void VerifieVirguleApresPause(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* 
     const uint8_t alerte = AlerteVirgules();
     if (alerte == 0) return;
     if (alerte == 1 && g->DonneCategorie() != 225 && !EstConstructionAEncadrer(g, nullptr, true)) return;
-    if (EstLexie(g, 874) && g->SansFilsGauche(false) &&
+    if (EstLexie(g, lexie::non) && g->SansFilsGauche(false) &&
         g->ChercheMotPrecedent(&Rappel<MotEstConjonctionDeCoordination164>, nullptr) != nullptr)
         return;
     if (g->CompteJetonsAvant() > 1) Requiert(g, true, false, 342, 591, 22, 2);

@@ -9,6 +9,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -443,7 +444,7 @@ bool EstHorsPropositions(const Mot* r)
     if (c >= 176 && c <= 197) return true;
     for (uint16_t k : {5, 6, 21, 53, 63, 108, 127, 170})
         if (c == k) return true;
-    if (r->EstLexie(3) || r->EstLexie(166) || r->EstLexie(209)) return true;
+    if (r->EstLexie(lexie::leArticle) || r->EstLexie(lexie::enPreposition) || r->EstLexie(lexie::lePronom)) return true;
     return r->ATrait(110) || r->ATrait(105);
 }
 

@@ -38,6 +38,7 @@
 #include "engine/words/JetonPhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_Verbe.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableTerminaisonsVerbales.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -157,11 +158,11 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     // imperatives of «avoir», «être» and «vouloir» in the subjunctive.
     if ((m.temps & kPresent) != 0 && (m.personnes & 2) != 0 && (m.nombre & 1) != 0) {
         if ((m.modes & kIndicatif) != 0 && (FinitPar(ecrit, longueur, "es") || FinitPar(ecrit, longueur, "as")) &&
-            !mot->EstLexie(185) && !mot->EstLexie(110)) {
+            !mot->EstLexie(lexie::etre) && !mot->EstLexie(lexie::avoir)) {
             m.modes |= kImperatif;
             marque = true;
         } else if ((m.modes & kSubjonctif) != 0 && (m.personnes & 1) == 0 &&
-                   (mot->EstLexie(110) || mot->EstLexie(320) || mot->EstLexie(1166))) {
+                   (mot->EstLexie(lexie::avoir) || mot->EstLexie(lexie::savoir) || mot->EstLexie(lexie::vouloir))) {
             m.modes |= kImperatif;
             marque = true;
         }
@@ -217,7 +218,7 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
                     FiltreLecture(copie);
                 }
             } else if (longueur > 0 && static_cast<unsigned char>(ecrit[longueur - 1]) == kEAigu &&
-                       !mot->EstLexie(185) && !mot->EstLexie(104)) {
+                       !mot->EstLexie(lexie::etre) && !mot->EstLexie(lexie::aller)) {
                 if (v.arretSurE) return false;
                 // The first person before an inverted «je» («aimé-je»).
                 if (Mot* copie = mot->Duplique(monTasCourant)) {

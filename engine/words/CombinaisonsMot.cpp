@@ -1,4 +1,5 @@
 #include "engine/words/CombinaisonsMot.h"
+#include "engine/words/NomsLexies.h"
 
 #include "engine/words/Mot.h"
 
@@ -6,7 +7,7 @@ bool ExclutDeCombinaison(const Mot* mot, bool drapeau, uint16_t fonction)
 {
     if (mot == nullptr) return true;
     if (mot->ADrapeauMorpho0()) return true;
-    if (!drapeau && mot->EstLexie(185)) return true;
+    if (!drapeau && mot->EstLexie(lexie::etre)) return true;
     if (mot->EstLexie(273) && fonction != 138) return true;
     if (mot->ATrait(1417)) return true;
     if (mot->ATrait337A339Ou345() || mot->ATrait(346)) return !mot->ATrait(1384);

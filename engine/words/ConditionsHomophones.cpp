@@ -6,6 +6,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableHomophones.h"
 #include "settings/_Reglages.h"
 
@@ -162,7 +163,7 @@ bool EstMot346Semantique1717(const Mot* m)
 
 bool EstLexie726OuTrait1416(const Mot* m)
 {
-    return m->EstLexie(726) || m->ATrait(1416);
+    return m->EstLexie(lexie::heure) || m->ATrait(1416);
 }
 
 bool OrdinalAvant346(const Mot* m)
@@ -172,7 +173,7 @@ bool OrdinalAvant346(const Mot* m)
 
 bool NumeralAvant726(const Mot* m)
 {
-    return (m->DonneCategorie() == 71 || (m->DonneCategorie() == 69 && !m->EstLexie(1137))) &&
+    return (m->DonneCategorie() == 71 || (m->DonneCategorie() == 69 && !m->EstLexie(lexie::unNombre))) &&
            Suivant(m, EstLexie726OuTrait1416) != nullptr;
 }
 
@@ -222,7 +223,7 @@ bool SuitTiretApresLexie202(Mot*)
 
 bool EstArticleLeSingulier(Mot* mot)
 {
-    return mot->EstLexie(3) && mot->DonneNombre() == 1;
+    return mot->EstLexie(lexie::leArticle) && mot->DonneNombre() == 1;
 }
 
 void EnregistreConditionsHomophones()

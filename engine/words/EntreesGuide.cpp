@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/SemantiqueQualifiee.h"
 
 namespace {
@@ -64,15 +65,15 @@ void DonneEntreesGuideDeBase(const Mot& mot, uint8_t mode, uint8_t sorteVerbe, b
                 e.insert(467);
             else if (sorteVerbe == 1)
                 e.insert(466);
-            if (mot.EstLexie(767)) e.insert(860);
-            if (mot.EstLexie(189)) e.insert(478);
-            if (mot.EstLexie(361) || t(1330) || t(1329)) e.insert(477);
+            if (mot.EstLexie(lexie::laisser)) e.insert(860);
+            if (mot.EstLexie(lexie::faire)) e.insert(478);
+            if (mot.EstLexie(lexie::voir) || t(1330) || t(1329)) e.insert(477);
             if (t(2665)) e.insert(459);
             if (t(2666) && t(2667)) e.insert(458);
         }
         if (t(1427)) e.insert(151);
-        if (mot.EstLexie(110)) e.insert(466);
-        if (mot.EstLexie(185)) {
+        if (mot.EstLexie(lexie::avoir)) e.insert(466);
+        if (mot.EstLexie(lexie::etre)) {
             e.insert(467);
             if (mot.DonneModesCourants() == 2 && mot.DonneTempsCourants() == 1 && mot.DonnePersonnesCourantes() == 4)
                 e.insert(222);

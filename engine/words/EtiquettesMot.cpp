@@ -13,6 +13,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ char* Mot::DonneDescriptionMorpho(char* tampon, int32_t capacite, uint8_t mode) 
         d = etiquette != nullptr ? etiquette : "";
         const bool ouvrant = EstOuvrant();
         if (c == 178 || c == 179) d += ouvrant ? " ouvrante" : " fermante";
-        if (c == 176 || c == 177) d += EstLexie(80) ? " droit" : ouvrant ? " ouvrant" : " fermant";
+        if (c == 176 || c == 177) d += EstLexie(lexie::guillemetDroit) ? " droit" : ouvrant ? " ouvrant" : " fermant";
         if (c >= 181 && c <= 183) d += ATrait(1232) ? " d’exclamation inversé"_mr : " d’interrogation inversé"_mr;
         if (c == 180)
             d += ATrait(1232)   ? " d’exclamation"_mr
@@ -310,7 +311,7 @@ char* Mot_AvecMorpho::DonneDescriptionMorpho(char* tampon, int32_t capacite, uin
         d = etiquette != nullptr ? etiquette : "";
         d += OuvertureLemme(mode, 'G') + lemme + (c == 54 ? " du" : " de") + FermetureLemme(mode);
     } else {
-        if (EstLexie(200) && AProprieteLexicale(16))
+        if (EstLexie(lexie::il) && AProprieteLexicale(16))
             d = "pron. impers.";
         else
             d = etiquette != nullptr ? etiquette : "";

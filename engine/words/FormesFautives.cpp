@@ -2,6 +2,7 @@
 
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/donnees/MessagesFormesFautives.h"
@@ -55,18 +56,18 @@ void SignaleFormeNominale(Mot* mot, uint8_t famille, typContexte& c)
         return Depose(mot, kMotInvariable, c);
     }
     if (famille == 4) {
-        if (mot->EstLexie(734)) {
+        if (mot->EstLexie(lexie::Himalaya)) {
             ComposeHimalaya(c);
             return Depose(mot, kHimalaya, c);
         }
         ComposeSansPluriel(c, mot);
         return Depose(mot, kSansPluriel, c);
     }
-    if (mot->EstLexie(517)) {
+    if (mot->EstLexie(lexie::cheval)) {
         ComposePlurielChevaux(c, mot);
         return Depose(mot, kPlurielChevaux, c);
     }
-    if (mot->EstLexie(754)) {
+    if (mot->EstLexie(lexie::journal)) {
         ComposePlurielJournaux(c, mot);
         return Depose(mot, kPlurielJournaux, c);
     }
@@ -96,7 +97,7 @@ void SignaleFormeFautive(Mot* mot, uint8_t sorte)
     }
     const uint16_t k = mot->DonneCategorie();
     if (k < 42 || k > 150) {
-        if (mot->EstLexie(308)) {
+        if (mot->EstLexie(lexie::quelqueAdverbe)) {
             ComposeAdverbeSansS(c, mot);
             return Depose(mot, kAdverbeSansS, c);
         }

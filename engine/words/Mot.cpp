@@ -19,6 +19,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot_AvecMorpho.h"
 #include "engine/words/Mot_Verbe.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
@@ -1328,7 +1329,7 @@ bool Mot::LexieEstDansListeC() const
 
 bool Mot::EstNombreEcrit() const
 {
-    return (monCodeCategorie == 69 || monCodeCategorie == 71 || monCodeCategorie == 76) && !EstLexie(1137) &&
+    return (monCodeCategorie == 69 || monCodeCategorie == 71 || monCodeCategorie == 76) && !EstLexie(lexie::unNombre) &&
            DonneInfoMorpho() != 1;
 }
 
@@ -1344,7 +1345,7 @@ bool Mot::ADrapeauMorpho2() const
 
 bool Mot::EstLexie249_882_250() const
 {
-    return EstLexie(249) || EstLexie(882) || EstLexie(250);
+    return EstLexie(lexie::nousClitique) || EstLexie(lexie::nousTonique) || EstLexie(lexie::nousSujet);
 }
 
 bool Mot::AIndicateurs33A36() const
@@ -1450,7 +1451,7 @@ bool Mot::EstVerbeEnAyer() const
 
 bool Mot::EstLexie365_1167_366() const
 {
-    return EstLexie(365) || EstLexie(1167) || EstLexie(366);
+    return EstLexie(365) || EstLexie(lexie::vousTonique) || EstLexie(lexie::vousSujet);
 }
 
 bool Mot::EstEnTeteDePhrase() const
@@ -2112,7 +2113,7 @@ bool Mot::EstMorphoVariable() const
 
 bool Mot::ExclutTrait2659EtLexie104()
 {
-    return !AParticipeInvariable(false) && !ATrait(2659) && !EstLexie(104);
+    return !AParticipeInvariable(false) && !ATrait(2659) && !EstLexie(lexie::aller);
 }
 
 bool Mot::FinitParVoyelleSimple() const
@@ -2606,7 +2607,7 @@ bool Mot::TesteChangementB() const
     const uint16_t personnesInitiales = (monEtatMorphoInitial >> 20) & 0x3F;
     if ((personnesInitiales & 4) != 0) return true;
     const uint16_t modesInitiaux = (monEtatMorphoInitial >> 9) & 0x7F;
-    return EstLexie(110) && (personnesInitiales & 1) != 0 && (modesInitiaux & 8) != 0 && modes == 2;
+    return EstLexie(lexie::avoir) && (personnesInitiales & 1) != 0 && (modesInitiaux & 8) != 0 && modes == 2;
 }
 
 // ---------------------------------------------------------------------------
@@ -2969,7 +2970,7 @@ void Mot::AjouteDetection(uint16_t type, uint8_t gravite, uint16_t numero, int32
     detection->monMessage = message;
     detection->mesReferences = references;
     detection->maCategorie = categorie;
-    if (DonneSorteDetection(numero) == 2 && gravite == 2 && !EstLexie(93))
+    if (DonneSorteDetection(numero) == 2 && gravite == 2 && !EstLexie(lexie::virgule))
         MetsIndicateurs(indiceListe == 2 ? 32 : 64, true);
     liste->AjouteFin(detection);
 }

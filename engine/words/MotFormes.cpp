@@ -12,6 +12,7 @@
 #include "base/containers/Tas.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/TableMotsEternels.h"
 #include "engine/words/typDetection.h"
@@ -79,7 +80,7 @@ char* Mot::DonneFormeElidee(char* tampon) const
     int n = 0;
     tampon[0] = 0;
     maLexie->DonneFormeCanonique(0, tampon, kTailleTamponTexte, &n);
-    const int retire = EstLexie(233) || EstLexie(340) ? 2 : 1;
+    const int retire = EstLexie(lexie::moiClitique) || EstLexie(lexie::toi) ? 2 : 1;
     if (n < retire || n > kTailleTamponTexte - 1) {
         tampon[0] = 0;
         return nullptr;

@@ -13,6 +13,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/AnalexComparaisons.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
@@ -287,7 +288,7 @@ bool ChaineAdmise(const std::vector<Mot*>& chaine, int score)
     if (score <= 0 || chaine.size() < 2) return false;
     Mot* premier = chaine.front();
     Mot* dernier = chaine.back();
-    if (premier->EstLexie(239) || premier->DonneEcart() > 2 || dernier->AEtatBit2() || premier->EstVerbeFini())
+    if (premier->EstLexie(lexie::mont) || premier->DonneEcart() > 2 || dernier->AEtatBit2() || premier->EstVerbeFini())
         return false;
     const bool separable = premier->DonneFin() != dernier->DonneDebut() || !premier->ATraitSemantique(1783) ||
                            premier->ChercheAutreLecture(&EstNomPropreExactPredicat, nullptr) != nullptr ||

@@ -3,6 +3,7 @@
 // that extra reading.
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
 
 namespace {
@@ -120,7 +121,7 @@ bool Mot::PeutEtreNomPropre(uint8_t* poids, bool ajuste)
     const uint16_t categorie = DonneCategorie();
     bool accepte = false;
     if (categorie == kVerbe) {
-        if (EstLexie(189) || EstLexie(185) || EstLexie(110) ||
+        if (EstLexie(lexie::faire) || EstLexie(lexie::etre) || EstLexie(lexie::avoir) ||
             AutreLecture(this, [](const Mot* c, const Mot*) { return EstNomCommunSansNiveau(c); })) {
             // step 3
         } else if (DonneDebut() == 0) {

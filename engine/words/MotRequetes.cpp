@@ -20,6 +20,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/EntreesGuide.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "engine/words/ServicesAnalexMot.h"
@@ -483,7 +484,7 @@ void Mot::CalculeProprietes()
     if ((ATrait(1232) && c != 180 && c != 183) || c == 19) p |= 0x10000;
     if ((c == 151 || c == 206) && DonneModesCourants() == 8) p |= 0x20;
     const PredicatsLexicaux& predicats = DonnePredicatsLexicaux();
-    if (Teste(predicats.adverbeComparatif, this) && !(c == 208 && EstLexie(982))) p |= 0x20000;
+    if (Teste(predicats.adverbeComparatif, this) && !(c == 208 && EstLexie(lexie::preferer))) p |= 0x20000;
     if (Teste(predicats.adverbeCorrelatif, this)) p |= 0x40000;
     mesProprietesLexicales |= p;
 }

@@ -12,6 +12,7 @@
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/ElisionVerbe.h"
 #include "engine/words/EtiquettesMot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/TableConstructions.h"
 #include "engine/words/TableMotsEternels.h"
 
@@ -31,10 +32,6 @@ constexpr uint16_t kPasseSimple = 8;
 
 constexpr unsigned char kEAigu = 0x8E;   // é
 constexpr unsigned char kEGrave = 0x8F;  // è
-// Known lexemes of the rules below.
-constexpr uint16_t kLexieAvoir = 110;
-constexpr uint16_t kLexieEtre = 185;
-constexpr uint16_t kLexiePouvoir = 285;
 
 // The flags that are this class's own and never go to the lexeme.
 constexpr uint16_t kFlagsPropres = Mot_Verbe::kFormeInversion | Mot_Verbe::kFormeComposee |
@@ -232,7 +229,7 @@ int Mot_Verbe::FormeInversion(char* tampon, int32_t capacite, int32_t* longueur,
     // The first person singular only: "puis" and the accented ending have
     // no plural counterpart ("pouvons", "aimions" stay).
     if (m.modes == kIndicatif && m.temps == kPresent && m.personnes == 1 && m.nombre == 1) {
-        if (EstLexie(kLexiePouvoir)) {
+        if (EstLexie(lexie::pouvoir)) {
             f.Efface();
             f.Ajoute("puis");
             *longueur = f.Longueur();
@@ -256,7 +253,7 @@ int Mot_Verbe::FormeInversion(char* tampon, int32_t capacite, int32_t* longueur,
         if (f.Derniere() != 's') f.Ajoute("s");
     } else if (m.modes == kSubjonctif && (m.temps == kPresent || m.temps == kImparfait) && m.personnes == 1 &&
                m.nombre == 1) {
-        if (m.temps == kImparfait || EstLexie(kLexiePouvoir))
+        if (m.temps == kImparfait || EstLexie(lexie::pouvoir))
             f.RemplaceDerniere(accent);
         else
             f.Efface();
@@ -353,7 +350,7 @@ void Mot_Verbe::FormeComposee(char* tampon, int32_t capacite, int32_t* longueur,
     if ((options & kFormeVariante) != 0) optionsAux |= kFormeVariante;
 
     if (codeParticipe == -1) codeParticipe = 44;
-    if (aux->EstLexie(kLexieEtre) && (!pronomDevantAuxiliaire || !ATrait(2067))) {
+    if (aux->EstLexie(lexie::etre) && (!pronomDevantAuxiliaire || !ATrait(2067))) {
         const bool pluriel = (code < 42 && code % 6 >= 3) || code == 46 || code == 47 || code == 49 || code == 50;
         bool rendPluriel = false;
         if (pluriel)
@@ -417,7 +414,7 @@ void Mot_Verbe::ChoisisAuxiliaire(bool* avecPremier, bool* lesDeux, bool drapeau
 {
     bool premier = true;
     if (ATrait(2665) || ATrait(2671) ||
-        (ATrait(2666) && (ATrait(2669) || EstLexie(848) || EstLexie(1034) || EstLexie(594))) ||
+        (ATrait(2666) && (ATrait(2669) || EstLexie(848) || EstLexie(1034) || EstLexie(lexie::demeurer))) ||
         (drapeau && (ATrait(2025) || ATrait(2026))))
         premier = false;
     if (avecPremier != nullptr) *avecPremier = premier;
@@ -523,7 +520,8 @@ void Mot_Verbe::AjusteMorpho(uint16_t m, uint16_t t, uint16_t p, uint16_t n)
     if (subj && imp && !ind) {
         if (N == 2) return;
         if (pP && (p == 1 || p == 4 || p == 5)) {
-            if (EstLexie(kLexieAvoir) || EstLexie(kLexieEtre) || EstLexie(320) || EstLexie(1166)) {
+            if (EstLexie(lexie::avoir) || EstLexie(lexie::etre) || EstLexie(lexie::savoir) ||
+                EstLexie(lexie::vouloir)) {
                 MetsModesCourants(kSubjonctif);
                 MetsEtatBit2(false);
             }
@@ -531,9 +529,9 @@ void Mot_Verbe::AjusteMorpho(uint16_t m, uint16_t t, uint16_t p, uint16_t n)
             if (m == kImperatif) {
                 MetsPersonnesCourantes(2);
             } else if (m == kSubjonctif) {
-                if (EstLexie(kLexieAvoir)) {
+                if (EstLexie(lexie::avoir)) {
                     if (P == 3) MetsPersonnesCourantes(1);
-                } else if (!EstLexie(kLexieEtre) && P != 2) {
+                } else if (!EstLexie(lexie::etre) && P != 2) {
                     MetsPersonnesCourantes(DonnePersonnesCourantes() & static_cast<uint16_t>(~2u));
                 }
             }
@@ -624,7 +622,7 @@ uint16_t Mot_Verbe::ImposeMode(uint16_t m)
             if (ancienT != kPresent) ImposeTemps(kPresent);
             break;
         case kSubjonctif:
-            if ((M & kSubjonctif) == 0 && EstLexie(kLexieEtre) && EstForme("est"))
+            if ((M & kSubjonctif) == 0 && EstLexie(lexie::etre) && EstForme("est"))
                 MetsProprieteLexicale(uint64_t{0x10000000000});
             MetsModesCourants(kSubjonctif);
             if ((ancienM & (kIndicatif | kConditionnel | kImperatif)) != 0) {
@@ -710,7 +708,7 @@ bool Mot_Verbe::AParticipeInvariable(bool drapeau) const
 
 bool Mot_Verbe::ParticipeInvariableSelonTraits(bool drapeau) const
 {
-    if (EstLexie(kLexiePouvoir)) return true;
+    if (EstLexie(lexie::pouvoir)) return true;
     if (ATrait(2681)) {
         if (!drapeau) return false;
         const uint16_t v = DonneValeurTrait(2681);
@@ -906,12 +904,12 @@ int32_t Mot_Verbe::DonneAuxiliaires(Mot** premier, Mot** second)
         return mot != nullptr && mot->EstLexie(code) ? mot : nullptr;
     };
     int32_t nb = 0;
-    Mot* p = auxiliaire(avecAvoir ? kLexieAvoir : kLexieEtre);
+    Mot* p = auxiliaire(avecAvoir ? lexie::avoir : lexie::etre);
     if (p == nullptr) return 0;
     if (premier != nullptr) *premier = p;
     ++nb;
     if (lesDeux) {
-        Mot* s = auxiliaire(avecAvoir ? kLexieEtre : kLexieAvoir);
+        Mot* s = auxiliaire(avecAvoir ? lexie::etre : lexie::avoir);
         if (s != nullptr) {
             if (second != nullptr) *second = s;
             ++nb;
@@ -1207,7 +1205,7 @@ bool Mot::EstParticipeAccordable(bool admis2681) const
 
 bool Mot::ParticipeAccordableParSesTraits(bool admis2681) const
 {
-    if (EstLexie(285)) return true;
+    if (EstLexie(lexie::pouvoir)) return true;
     if (ATrait(2681)) {
         const uint16_t valeur = DonneValeurTrait(2681);
         if (!admis2681 || valeur == 2930 || (valeur & 0x10) == 0) return false;

@@ -6,6 +6,7 @@
 #include "base/containers/Liste.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: Mot::DonneCote is
 // Mot::DonneClasseLexie, Mot::DonneCodeProvenance Mot::DonneEcart,
@@ -44,7 +45,7 @@ bool FormeFinitPar(const Mot* mot, const char* fin)
 // Whether a reading is a function word of the position.
 bool EstMotOutil(const Mot* x)
 {
-    if ((x->EstLexie(206) || x->EstLexie(207)) && x->AMarqueB4()) return true;
+    if ((x->EstLexie(lexie::la) || x->EstLexie(207)) && x->AMarqueB4()) return true;
     for (uint16_t l : {110, 185, 502, 163, 764, 765, 1105, 116, 122, 278, 267})
         if (x->EstLexie(l)) return true;
     const uint16_t c = x->DonneCategorie();

@@ -20,6 +20,11 @@
 //     12 | 3 | "un libellé"
 // gives struct LigneExemple {int32_t code; uint8_t poids; const char*
 // libelle;}, the constant kNbLignesTableExemple and the array TableExemple.
+// A column of type nom (an identifier, or "-" for none) names the row's
+// code (its column "code") and stays out of the row:
+//     generateur_donnees_diagnostics --noms <namespace> <header> <file.table>
+// writes only that header, one constant <namespace>::<name> a named row,
+// whose value is the row's code (a name given twice, or a keyword, stops it).
 //
 // A message catalogue, one entry a line:
 //     Id | type | gravity | number | category | flags | extra | kind | "text"
@@ -84,6 +89,20 @@ bool EstIdentifiant(const std::string& s)
     for (unsigned char c : s)
         if (!std::isalnum(c) && c != '_') return false;
     return true;
+}
+
+// The keywords of C++ that a name column could hold (French words among them).
+bool EstMotCle(const std::string& s)
+{
+    static const std::set<std::string> kMotsCles = {
+        "and",       "asm",      "auto",     "bool",      "break",    "case",   "catch",    "char",     "class",
+        "const",     "continue", "default",  "delete",    "do",       "double", "else",     "enum",     "explicit",
+        "export",    "extern",   "false",    "float",     "for",      "friend", "goto",     "if",       "inline",
+        "int",       "long",     "mutable",  "namespace", "new",      "not",    "operator", "or",       "private",
+        "protected", "public",   "register", "return",    "short",    "signed", "sizeof",   "static",   "struct",
+        "switch",    "template", "this",     "throw",     "true",     "try",    "typedef",  "typename", "union",
+        "unsigned",  "using",    "virtual",  "void",      "volatile", "while",  "xor"};
+    return kMotsCles.count(s) != 0;
 }
 
 std::string Nettoie(const std::string& s)
@@ -341,6 +360,7 @@ std::string NomFichier(const std::string& chemin)
 struct Sortie {
     std::string nom;  // SomeName
     std::string entete, source;
+    std::vector<std::pair<std::string, long>> noms;  // the rows' names and codes
 };
 
 // Every identifier the generated code declares, with where it was defined.
@@ -374,7 +394,7 @@ void LisLignes(const std::string& fichier, std::vector<std::pair<int, std::strin
 
 struct Colonne {
     std::string nom;
-    enum Type { kEntier, kOctet, kTexte } type;
+    enum Type { kEntier, kOctet, kTexte, kNom } type;
     long min, max;
 };
 
@@ -418,16 +438,19 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
             c.type = Colonne::kOctet, c.min = 0, c.max = 255;
         } else if (type == "texte") {
             c.type = Colonne::kTexte;
+        } else if (type == "nom") {
+            c.type = Colonne::kNom;
         } else {
-            e.Ajoute(fichier, lignes[1].first, "column '" + mot + "': type entier, octet or texte");
+            e.Ajoute(fichier, lignes[1].first, "column '" + mot + "': type entier, octet, texte or nom");
             continue;
         }
         if (b != std::string::npos) {
             const std::string plage = mot.substr(b + 1);
             const auto pp = plage.find("..");
             long mn = 0, mx = 0;
-            if (c.type == Colonne::kTexte || pp == std::string::npos || !LisEntier(plage.substr(0, pp), mn) ||
-                !LisEntier(plage.substr(pp + 2), mx) || mn > mx || mn < c.min || mx > c.max) {
+            if (c.type == Colonne::kTexte || c.type == Colonne::kNom || pp == std::string::npos ||
+                !LisEntier(plage.substr(0, pp), mn) || !LisEntier(plage.substr(pp + 2), mx) || mn > mx || mn < c.min ||
+                mx > c.max) {
                 e.Ajoute(fichier, lignes[1].first, "column '" + mot + "': range min..max within its type");
                 continue;
             }
@@ -440,7 +463,16 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
         colonnes.push_back(c);
     }
     if (colonnes.empty()) e.Ajoute(fichier, lignes[1].first, "a table has at least one column");
+    std::size_t colonneCode = colonnes.size();
+    bool nomme = false;
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+        if (colonnes[c].nom == "code" && colonnes[c].type == Colonne::kEntier) colonneCode = c;
+        nomme = nomme || colonnes[c].type == Colonne::kNom;
+    }
+    if (nomme && colonneCode == colonnes.size())
+        e.Ajoute(fichier, lignes[1].first, "a column of names needs an integer column 'code'");
     if (e.liste.size() != avant) return false;
+    std::set<std::string> nomsLignes;
 
     std::ostringstream lignesCpp;
     int nb = 0;
@@ -452,10 +484,21 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
                      std::to_string(champs.size()) + " fields for " + std::to_string(colonnes.size()) + " columns");
             continue;
         }
-        std::string valeurs;
+        std::string valeurs, nomLigne;
+        long code = 0;
         bool bonne = true;
         for (std::size_t c = 0; c < colonnes.size() && bonne; ++c) {
-            if (c) valeurs += ", ";
+            if (colonnes[c].type == Colonne::kNom) {
+                if (champs[c] == "-") continue;
+                if (!EstIdentifiant(champs[c]) || EstMotCle(champs[c]) || !nomsLignes.insert(champs[c]).second) {
+                    e.Ajoute(fichier, n, colonnes[c].nom + " '" + champs[c] + "': not a name, or given twice");
+                    bonne = false;
+                    break;
+                }
+                nomLigne = champs[c];
+                continue;
+            }
+            if (!valeurs.empty()) valeurs += ", ";
             if (colonnes[c].type == Colonne::kTexte) {
                 std::vector<Morceau> m;
                 std::string raison;
@@ -475,9 +518,11 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
                     break;
                 }
                 valeurs += std::to_string(v);
+                if (c == colonneCode) code = v;
             }
         }
         if (!bonne) continue;
+        if (!nomLigne.empty()) sortie.noms.emplace_back(nomLigne, code);
         lignesCpp << "    {" << valeurs << "},  // line " << n << "\n";
         ++nb;
     }
@@ -488,11 +533,12 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
       << " by generateur_donnees_diagnostics: do not edit.\n\n#include <cstdint>\n\n"
       << "struct " << nomLigne << " {\n";
     for (const Colonne& c : colonnes)
-        h << "    "
-          << (c.type == Colonne::kEntier  ? "int32_t "
-              : c.type == Colonne::kOctet ? "uint8_t "
-                                          : "const char* ")
-          << c.nom << ";\n";
+        if (c.type != Colonne::kNom)
+            h << "    "
+              << (c.type == Colonne::kEntier  ? "int32_t "
+                  : c.type == Colonne::kOctet ? "uint8_t "
+                                              : "const char* ")
+              << c.nom << ";\n";
     h << "};\n\ninline constexpr int kNbLignes" << nomTable << " = " << nb << ";\n";
     if (nb > 0) h << "extern const " << nomLigne << " " << nomTable << "[kNbLignes" << nomTable << "];\n";
     sortie.entete = h.str();
@@ -629,10 +675,37 @@ bool Ecris(const std::string& chemin, const std::string& contenu)
 
 }  // namespace
 
+// --noms <namespace> <header> <file.table>: the names of the table's rows.
+int EcrisNoms(const std::string& espace, const std::string& entete, const std::string& fichier)
+{
+    Erreurs erreurs;
+    Identifiants ids;
+    Sortie sortie;
+    sortie.nom = NomFichier(fichier);
+    if (!EstIdentifiant(espace) || !Table(fichier, sortie, "", ids, erreurs) || !erreurs.liste.empty()) {
+        for (const std::string& e : erreurs.liste) std::cerr << e << "\n";
+        if (erreurs.liste.empty()) std::cerr << espace << ": not a namespace name\n";
+        return 1;
+    }
+    std::ostringstream h;
+    h << "#pragma once\n// Generated at build time from " << fichier.substr(fichier.find_last_of('/') + 1)
+      << " by generateur_donnees_diagnostics: do not edit.\n// " << espace
+      << "::NAME is the code of the row of that name.\n\nnamespace " << espace << " {\n\n";
+    for (const auto& [nom, code] : sortie.noms) h << "inline constexpr int " << nom << " = " << code << ";\n";
+    h << "\n}  // namespace " << espace << "\n";
+    if (!Ecris(entete, h.str())) {
+        std::cerr << entete << ": cannot be written\n";
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "--noms") return EcrisNoms(argv[2], argv[3], argv[4]);
     if (argc < 3) {
-        std::cerr << "usage: generateur_donnees_diagnostics <output folder> <include prefix> <file>...\n";
+        std::cerr << "usage: generateur_donnees_diagnostics <output folder> <include prefix> <file>...\n"
+                     "       generateur_donnees_diagnostics --noms <namespace> <header> <file.table>\n";
         return 2;
     }
     const std::string dossier = argv[1], prefixe = argv[2];

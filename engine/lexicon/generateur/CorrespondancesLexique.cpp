@@ -1,10 +1,12 @@
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 
@@ -59,6 +61,26 @@ std::string MacRoman(const std::string& utf8, const std::string& chemin, int lig
     if (!DecodeUtf8(utf8, u) || convertisseur.Convertis(u, mr) != RefusMacRoman::aucun)
         throw ErreurSourceLexique(chemin, ligne, "not writable in Mac Roman: " + utf8);
     return mr;
+}
+
+// A name a code can take in C++: a letter, then letters and digits, and no
+// keyword of the language.
+bool EstNomDeCode(const std::string& s)
+{
+    static const std::set<std::string> kMotsCles = {
+        "alignas",   "alignof",   "and",      "and_eq",   "asm",     "auto",      "bitand",    "bitor",    "bool",
+        "break",     "case",      "catch",    "char",     "class",   "compl",     "concept",   "const",    "consteval",
+        "constexpr", "constinit", "continue", "decltype", "default", "delete",    "do",        "double",   "else",
+        "enum",      "explicit",  "export",   "extern",   "false",   "float",     "for",       "friend",   "goto",
+        "if",        "inline",    "int",      "long",     "mutable", "namespace", "new",       "noexcept", "not",
+        "not_eq",    "nullptr",   "operator", "or",       "or_eq",   "private",   "protected", "public",   "register",
+        "requires",  "return",    "short",    "signed",   "sizeof",  "static",    "struct",    "switch",   "template",
+        "this",      "throw",     "true",     "try",      "typedef", "typeid",    "typename",  "union",    "unsigned",
+        "using",     "virtual",   "void",     "volatile", "while",   "xor",       "xor_eq"};
+    if (s.empty() || std::isalpha(static_cast<unsigned char>(s[0])) == 0) return false;
+    for (char c : s)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+    return kMotsCles.count(s) == 0;
 }
 
 }  // namespace
@@ -219,14 +241,22 @@ void CorrespondancesLexique::LisLexiesConnues(const std::string& chemin)
     PourChaqueLigne(
         chemin,
         [&](const std::vector<std::string>& c, int no) {
-            if (c.size() != 3) throw ErreurSourceLexique(chemin, no, "code, lemma, category expected");
+            if (c.size() != 3 && c.size() != 4)
+                throw ErreurSourceLexique(chemin, no, "code, lemma, category and an optional name expected");
             LexieConnue l;
             l.code = Entier(c[0], chemin, no, 0, 1250);
             l.lemme = MacRoman(c[1], chemin, no);
             l.categorie = static_cast<int16_t>(Entier(c[2], chemin, no, 1, 208));
             l.ligne = no;
-            for (const LexieConnue& autre : mesLexiesConnues)
+            if (c.size() == 4) {
+                if (!EstNomDeCode(c[3])) throw ErreurSourceLexique(chemin, no, "not a name: " + c[3]);
+                l.nom = c[3];
+            }
+            for (const LexieConnue& autre : mesLexiesConnues) {
                 if (autre.code == l.code) throw ErreurSourceLexique(chemin, no, "code given twice: " + c[0]);
+                if (!l.nom.empty() && autre.nom == l.nom)
+                    throw ErreurSourceLexique(chemin, no, "name given twice: " + l.nom);
+            }
             mesLexiesConnues.push_back(l);
         },
         [&](const std::vector<std::string>& c, int) {

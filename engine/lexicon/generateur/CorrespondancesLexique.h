@@ -126,6 +126,7 @@ struct LexieConnue {
     std::string lemme;  // Mac Roman
     int16_t categorie = 0;
     int ligne = 0;
+    std::string nom;  // the code's name in the engine's sources; empty: none
 
     // A placeholder of our own (lemma "zz..."): an entry the dictionary lacks.
     bool EstEntreePropre() const { return lemme.compare(0, 2, "zz") == 0; }

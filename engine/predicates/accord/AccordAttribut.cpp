@@ -10,6 +10,8 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: SArbre::UnFilsSatisfaitSelonFonction
 // is SArbre::UnFilsSatisfaitCode, Mot::SorteLectureEntre1Et4
@@ -44,7 +46,7 @@ bool SupportParComplementAvant(SArbre* c, const MaillonParcours* lien, SArbre* n
         return true;
     }
     if (EstCategorie(c, 146) && noeud->DonneCategorie() == 403) {
-        if (EstLexie(noeud, 446) || EstLexie(noeud, 226)) return false;
+        if (EstLexie(noeud, lexie::autreAdjectif) || EstLexie(noeud, 226)) return false;
         if (AutreEtendue<&MotHorsTraits1223a1227>(noeud) &&
             noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227))
             PondereCandidat(75, true);
@@ -74,12 +76,12 @@ bool SujetInfinitifAccorde(const MaillonParcours* lien)
     SArbre* n = lien != nullptr ? lien->noeud : nullptr;
     SArbre* p = lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
     if (n == nullptr || !n->EstVerbe() || (n->DonneModes() & 16) == 0 || p == nullptr) return false;
-    if (lien->fonction != 76 && lien->fonction != 74) return false;
+    if (lien->fonction != 76 && lien->fonction != fonction::objetDirect) return false;
     if (!ATrait(p, 2672)) return false;
     if (n->DonneFilsDeFonction(165) != nullptr || n->DonneFilsDeFonction(163) != nullptr) return false;
     if (EstCategorie(n->DonneFilsDeFonction(46), 126) && !n->ADrapeauCoocs(2)) return false;
     if (p->ADrapeauCoocs(8)) return true;
-    SArbre* complement = p->DonneFilsDeFonction(74);
+    SArbre* complement = p->DonneFilsDeFonction(fonction::objetDirect);
     if (complement == nullptr || complement->EstVerbe()) return false;
     if (ATrait(p, 1329)) return false;
     if (ATrait(p, 1330)) PondereNoeudRacine(lien, 75);
@@ -100,7 +102,7 @@ bool FilsExigeAccord(SArbre* fils, uint16_t fonction)
             SArbre* introducteur = fils->DonneIntroducteur();
             return Noyau(introducteur) != nullptr && !ATrait(introducteur, 420);
         }
-        case 66: return EstLexie(fils, 292);
+        case 66: return EstLexie(fils, lexie::quand);
         case 125: return fils->SansFilsDroit(false);
         case 219: return ATrait(fils, 1234);
         case 238: return ATrait(fils->DonneFilsDeFonction(215), 420);
@@ -115,10 +117,10 @@ bool AccordAttributVerifie(SArbre* n, const MaillonParcours* lien)
     if (!n->EstVerbe() && !EstCategorie(n, 208)) return false;
     SArbre* parent = lien != nullptr && lien->parent != nullptr ? lien->parent->noeud : nullptr;
     const uint16_t fonction = lien != nullptr ? lien->fonction : 0;
-    if (EstLexie(n, 185)) {
+    if (EstLexie(n, lexie::etre)) {
         if (n->DonneCategorie() == 477 || (parent != nullptr && parent->DonneCategorie() == 477)) return true;
-        if (EstLexie(n->DonneFilsDeFonction(270), 118) &&
-            !n->FonctionsFilsParmi(nullptr, nullptr, false, 270, 129, 187, 24, 219))
+        if (EstLexie(n->DonneFilsDeFonction(fonction::sujet), lexie::cePronomSujet) &&
+            !n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, 129, 187, 24, 219))
             return true;
         if (n->UnFilsSatisfaitCode(&FilsExigeAccord)) return true;
         if (n->DonneModes() == 2 && n->DonnePersonnes() == 4 &&
@@ -129,7 +131,7 @@ bool AccordAttributVerifie(SArbre* n, const MaillonParcours* lien)
         if (f95 != nullptr && f95->DonneCategorie() == 154 && EstVerbeLexie185OuEnChaine154_285_1056(n)) return true;
         if (n->EstCoordinationDeSorte8() && n->DonneModes() == 16) return true;
     }
-    if (EstLexie(n, 104)) {
+    if (EstLexie(n, lexie::aller)) {
         if (n->EstFormeComposee() && (n->DonneModes() == 4 || n->DonneTemps() == 4)) return true;
         const Mot* f66 = Noyau(n->DonneFilsDeFonction(66));
         if (f66 != nullptr && f66->ANiveau1A4()) return true;
@@ -141,7 +143,7 @@ bool AccordAttributVerifie(SArbre* n, const MaillonParcours* lien)
     const uint16_t categorie = n->DonneCategorie();
     if (categorie == 283 || categorie == 284 || categorie == 342) return true;
     if (n->DonneModes() == 16 && SujetInfinitifAccorde(lien)) return true;
-    if (fonction == 134 && EstLexie613Ou820ImperatifPremierPluriel(n)) return true;
+    if (fonction == fonction::elementIncident && EstLexie613Ou820ImperatifPremierPluriel(n)) return true;
     if (categorie == 276 || categorie == 68) return !n->FonctionsFilsParmi(nullptr, nullptr, false, 262, 263, 159, 160);
     return false;
 }
@@ -153,23 +155,23 @@ bool DonneSupportAccord(SArbre* gouverneur, const MaillonParcours* lien, SArbre*
     if (EstLexie(f65, 498) && !gouverneur->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel146)) return false;
     if (noeud->DonneCategorie() == 250 && Apres<&MotEstAdjectif51HorsTraits1223a1227>(noeud)) return false;
     *support = nullptr;
-    SArbre* c = gouverneur->DonneFilsDeFonction(74);
+    SArbre* c = gouverneur->DonneFilsDeFonction(fonction::objetDirect);
     if (c == nullptr) c = gouverneur->DonneFilsDeFonction(271);
-    if (c == nullptr) c = gouverneur->DonneFilsDeFonction(45);
+    if (c == nullptr) c = gouverneur->DonneFilsDeFonction(fonction::attributDuSujet);
     if (c == nullptr) {
         if (tolerant) return true;
     } else if (SArbre::Precede(c, gouverneur) && SupportParComplementAvant(c, lien, noeud, support)) {
         return true;
     }
     if ((noeud->DonneMarques() & 0x20000) == 0) return false;
-    SArbre* s = lien != nullptr ? DonneSujetEffectif(lien) : gouverneur->DonneFilsDeFonction(270);
+    SArbre* s = lien != nullptr ? DonneSujetEffectif(lien) : gouverneur->DonneFilsDeFonction(fonction::sujet);
     if (s == nullptr) return tolerant;
     if (!AMarque(s, 0x80)) return false;
     if (EstCategorie(s, 131) || EstCategorie(s, 132) || EstLexie(s, 944)) {
         *support = s;
         return true;
     }
-    if (!AMarque(s->DonneFilsGaucheDeFonction(110), 0x80)) return false;
+    if (!AMarque(s->DonneFilsGaucheDeFonction(fonction::determinant), 0x80)) return false;
     *support = s;
     return true;
 }

@@ -12,6 +12,8 @@
 #include "engine/predicates/accord/AccordNombres.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 
 constexpr uint16_t kFonctionComplementQuantite = 85;
-constexpr uint16_t kFonctionDeterminant = 110;
 
 // A verbal node or an auxiliary node of category 206 keeps its agreement
 // value: only its own mask is narrowed.
@@ -167,9 +168,9 @@ bool AccordEstGouverne(SArbre* noeud, bool pourNombre)
         SArbre* complement = nullptr;
         return NomAvecComplement40Determine1066(noeud, &complement);
     }
-    return noeud->DonneFilsDeFonction(184) != nullptr || EstClasse633DeSorte8(noeud) ||
+    return noeud->DonneFilsDeFonction(fonction::montant) != nullptr || EstClasse633DeSorte8(noeud) ||
            EstNom45ASemantique1703AvecFils110_197_264(noeud) || lectures_noeud::AutreEtendue<&MotEstNom76>(noeud) ||
-           EstLexie(noeud, 366) || EstLexie(noeud, 250);
+           EstLexie(noeud, lexie::vousSujet) || EstLexie(noeud, lexie::nousSujet);
 }
 
 bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplement, bool applique, bool verifie)
@@ -206,7 +207,7 @@ bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplem
         else
             return false;
     } else if (ATrait(n, 2040)) {
-        if (c == nullptr || c->DonneFilsDeFonction(kFonctionDeterminant) != nullptr) return false;
+        if (c == nullptr || c->DonneFilsDeFonction(fonction::determinant) != nullptr) return false;
         const Mot* m = c->DonneNoyau();
         if (m == nullptr) return false;
         if (EstLexie(n, 655) && m->ATraitSemantiqueQualifie(1874, 0) && !m->ATraitSemantiqueQualifie(1645, 0))
@@ -231,7 +232,7 @@ bool EstQuantiteAvecComplement(SArbre* n, SArbre** complement, bool* sansComplem
             drapeau = true;
     }
     if (!applique) return true;
-    if (SArbre* determinant = n->DonneFilsGaucheDeFonction(kFonctionDeterminant))
+    if (SArbre* determinant = n->DonneFilsGaucheDeFonction(fonction::determinant))
         AccordeDeterminantAvecNoyau(n, determinant, false, false);
     if (r != nullptr && r->DonneNombre() == 3 && !ATrait(n, 2040)) AccordeEnNombre(r, 2, true);
     return true;

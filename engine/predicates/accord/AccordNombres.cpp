@@ -11,6 +11,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -20,8 +21,6 @@ using outils_noeud::AvecNoyau;
 using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
-
-constexpr uint16_t kFonctionDeterminant = 110;
 
 // The determiner takes the noun's number: "<determiner> prend le nombre de
 // <noun>, qu’il détermine."
@@ -79,14 +78,14 @@ bool AccordeDeterminantAvecNoyau(SArbre* n, SArbre* d, bool signale, bool fracti
 bool ComplementDeNombreAccorde(SArbre* x, SArbre* y, SArbre** sortie, bool indulgent, bool applique)
 {
     if (!AvecNoyau(x) || !SansMarques18F00000(x)) return false;
-    SArbre* d = x->DonneFilsGaucheDeFonction(kFonctionDeterminant);
+    SArbre* d = x->DonneFilsGaucheDeFonction(fonction::determinant);
     // A test that fails: false, unless the lenient form lets a determiner of
     // class 583 through.
     const bool passe = indulgent && DeClasse(d, 583);
     if (d != nullptr) {
         if (!EstCategorie(d, 53) && !passe) return false;
         if (EstLexie(y, 1125) && !passe) return false;
-        if (ATrait(y, 2104) && ATrait(y->DonneFilsGaucheDeFonction(kFonctionDeterminant), 1066) &&
+        if (ATrait(y, 2104) && ATrait(y->DonneFilsGaucheDeFonction(fonction::determinant), 1066) &&
             y->DonneFilsGaucheDeFonction(138) == nullptr)
             return false;
         const bool f = NoyauATrait1166OuEstFraction(y) || ATrait(y, 1195);

@@ -10,6 +10,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordAttribut.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::EstPronomPersonnel is
 // Mot::EstCategorie108Ou146A150, Mot::MetsDrapeau is Mot::MetsIndicateurs,
@@ -130,8 +132,9 @@ SArbre* SujetInfinitif(const MaillonParcours* lien, SArbre* p, const MaillonParc
         if (a == 84) return DonneControleurDuMaillon(v);
         if (a == 7) return x;
         if (a == 87 && p->DonneCategorie() == 424 && t != nullptr && b == 74) {
-            if (EstLexie(t, 110) || EstLexie(t, 286) || EstLexie(t, 940)) return DonneSujetEffectif(lienDeT);
-            if (EstLexie(t, 767) || EstLexie(t, 619)) return Fils(t, 77);
+            if (EstLexie(t, lexie::avoir) || EstLexie(t, lexie::prendre) || EstLexie(t, 940))
+                return DonneSujetEffectif(lienDeT);
+            if (EstLexie(t, lexie::laisser) || EstLexie(t, 619)) return Fils(t, 77);
             return nullptr;
         }
         // Any other function: as for a subject, below.
@@ -143,7 +146,7 @@ SArbre* SujetInfinitif(const MaillonParcours* lien, SArbre* p, const MaillonParc
             if (a != 57) return nullptr;
             if (EstVerbal(x)) {
                 SArbre* s = DonneSujetEffectif(v);
-                if (EstVerbal(s) || (EstLexie(x, 185) && s != nullptr && ASemantiqueDansUnSens(s, 1511)))
+                if (EstVerbal(s) || (EstLexie(x, lexie::etre) && s != nullptr && ASemantiqueDansUnSens(s, 1511)))
                     return nullptr;
                 return s;
             }
@@ -175,7 +178,7 @@ SArbre* SujetParticipePresent(const MaillonParcours* lien, SArbre* p)
     SArbre* x = q->noeud;
     const uint16_t a = FonctionDe(lien);
     if (a == 206) return DonneControleurNoeud(x, q->parent);
-    if (p->DonneCategorie() == 513) return p->DonneFilsGaucheDeFonction(267);
+    if (p->DonneCategorie() == 513) return p->DonneFilsGaucheDeFonction(fonction::agent);
     if (p->DonneCategorie() == 352) return a == 46 ? DonneControleurDuMaillon(lien) : DonneSujetEffectif(q);
     if (a == 123 || a == 51) return nullptr;
     if (EstVerbal(x)) return DonneSujetEffectif(q);
@@ -188,7 +191,7 @@ SArbre* SujetParticipePresent(const MaillonParcours* lien, SArbre* p)
 SArbre* ControleurParComplement(SArbre* x, const MaillonParcours* v)
 {
     if (AMarque(x, 2)) return DonneSujetEffectif(v);
-    if (EstLexie(x, 191)) return DonneControleurNoeud(Fils(x, 271), v);
+    if (EstLexie(x, lexie::falloir)) return DonneControleurNoeud(Fils(x, 271), v);
     SArbre* c = Fils(x, 74);
     if (c == nullptr) return nullptr;
     if (EstVerbalInfinitifOuCategorieArbre456_464_469_494(c) &&
@@ -214,7 +217,7 @@ SArbre* DonneControleurNoeud(SArbre* x, const MaillonParcours* lien)
         const Mot* tete = x->DonneNoyau();
         SArbre* porteur = x->DonneNoeudDesFils();
         if (tete != nullptr && tete->EstCategorie108Ou146A150() &&
-            (tete->EstLexie(321) || (tete->ATrait(1443) && AMarque(lien->noeud, 4)))) {
+            (tete->EstLexie(lexie::se) || (tete->ATrait(1443) && AMarque(lien->noeud, 4)))) {
             r = DonneSujetEffectif(lien);
             if (r == x) r = porteur;
         } else if (tete != nullptr && tete->AIndicateursOctet(16)) {
@@ -242,15 +245,16 @@ SArbre* DonneSujetEffectif(const MaillonParcours* lien)
     if (!garde.Admis()) return nullptr;
     const uint16_t m = p->DonneModes();
     SArbre* r = nullptr;
-    if (SArbre* s = p->DonneFilsDeFonction(270))
+    if (SArbre* s = p->DonneFilsDeFonction(fonction::sujet))
         r = DonneControleurNoeud(s, lien);
     else if ((m & 16) != 0)
         r = SujetInfinitif(lien, p, lien->parent);
     else if ((m & 8) != 0)
         r = SujetImperatif(lien, p);
     else if (m != 32)
-        r = EstCategorie(p, 208) && p->DonneFilsGaucheDeFonction(110) == nullptr ? DonneControleurDuMaillon(lien)
-                                                                                 : nullptr;
+        r = EstCategorie(p, 208) && p->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr
+                ? DonneControleurDuMaillon(lien)
+                : nullptr;
     else
         r = SujetParticipePresent(lien, p);
     p->MetsReferent(r);
@@ -265,7 +269,7 @@ SArbre* DonneControleurParSemantique(SArbre* n, SArbre* x, const MaillonParcours
         return DonneSujetEffectif(lien);
     switch (code) {
         case 2788:
-            if (!AMarque(x, 2)) return DonneControleurNoeud(x->DonneFilsDeFonction(74), lien);
+            if (!AMarque(x, 2)) return DonneControleurNoeud(x->DonneFilsDeFonction(fonction::objetDirect), lien);
             [[fallthrough]];
         case 2787:
         case 2792: {
@@ -277,8 +281,8 @@ SArbre* DonneControleurParSemantique(SArbre* n, SArbre* x, const MaillonParcours
                     r = DonneControleurDuMaillon(v);
             }
             if (r == nullptr && code == 2792) return DonneControleurNoeud(x->DonneFilsDeFonction(263), lien);
-            if (EstLexie(x, 185) && ASemantiqueDansUnSens(r, 1511) && n != nullptr && n->DonneCategorie() == 436 &&
-                n->IntroducteurEstLexie(284))
+            if (EstLexie(x, lexie::etre) && ASemantiqueDansUnSens(r, 1511) && n != nullptr &&
+                n->DonneCategorie() == 436 && n->IntroducteurEstLexie(lexie::pour))
                 return nullptr;
             return r;
         }
@@ -294,7 +298,7 @@ SArbre* DonneControleurDuMaillon(const MaillonParcours* lien)
 {
     SArbre* n = NoeudDe(lien);
     if (n == nullptr) return nullptr;
-    if (SArbre* f80 = n->DonneFilsDroitDeFonction(80)) return f80->DonneFilsDeFonction(270);
+    if (SArbre* f80 = n->DonneFilsDroitDeFonction(80)) return f80->DonneFilsDeFonction(fonction::sujet);
     const MaillonParcours* v = lien->parent;
     if (v == nullptr || v->noeud == nullptr) return nullptr;
     SArbre* x = v->noeud->DonneNoeudDesFils();
@@ -339,7 +343,7 @@ SArbre* DonneControleurDuMaillon(const MaillonParcours* lien)
         case 94:
         case 139:
         case 279:
-            if (ATrait(x, 1280) && ATrait(x, 1289)) return x->DonneFilsDeFonction(74);
+            if (ATrait(x, 1280) && ATrait(x, 1289)) return x->DonneFilsDeFonction(fonction::objetDirect);
             if (!x->EstVerbe()) return DonneControleurNoeud(x, w);
             [[fallthrough]];
         case 45: return DonneSujetEffectif(v);
@@ -363,8 +367,8 @@ SArbre* DonneNoeudDesigne(const MaillonParcours* lien)
     if (p == nullptr) return nullptr;
     switch (f) {
         case 80: return p;
-        case 249: return p->DonneFilsGaucheDeFonction(270);
-        case 252: return p->DonneFilsDeFonction(45);
+        case 249: return p->DonneFilsGaucheDeFonction(fonction::sujet);
+        case 252: return p->DonneFilsDeFonction(fonction::attributDuSujet);
         case 46:
         case 84:
         case 248:

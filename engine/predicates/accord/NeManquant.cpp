@@ -20,6 +20,8 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -36,7 +38,6 @@ using outils_noeud::ATrait;
 using outils_noeud::DeCategorie;
 using outils_noeud::EstLexie;
 
-constexpr uint16_t kFonctionSujet = 270;
 constexpr uint16_t kFonctionAdverbe = 24;
 
 // The node's first child of function 24, when its head word is known
@@ -83,7 +84,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
     const uint64_t marques = n->DonneMarques();
     const bool marque80 = (marques & 0x80) != 0 && (marques & 0x100) == 0;
     if (!sansExcuse && marque80) {
-        SArbre* sujet = n->DonneFilsGaucheDeFonction(kFonctionSujet);
+        SArbre* sujet = n->DonneFilsGaucheDeFonction(fonction::sujet);
         if (sujet != nullptr && sujet->DonneNoyau() != nullptr && AutreEtendue<&MotEstDeterminant>(sujet) &&
             AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(n))
             return;
@@ -91,7 +92,7 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
     }
     if ((marques & 0x200) != 0) return;
     if (marque80 && VerbeAdmisSelonLexieEtCooc(n, false, nullptr, true)) return;
-    SArbre* s = n->DonneFilsDeFonction(kFonctionSujet);
+    SArbre* s = n->DonneFilsDeFonction(fonction::sujet);
     SArbre* v = n;
     if (n->EstVerbe())
         if (SArbre* verbal = n->DonneNoeudVerbal()) v = verbal;
@@ -139,26 +140,28 @@ void SignaleNeManquant(const MaillonParcours* lien, SArbre* n, bool selonReglage
 bool VerbeAdmisSelonLexieEtCooc(SArbre* n, bool marque, SArbre* s, bool virgules)
 {
     if (n == nullptr || n->DonneNoyau() == nullptr) return false;
-    if (s == nullptr) s = n->DonneFilsDeFonction(kFonctionSujet);
+    if (s == nullptr) s = n->DonneFilsDeFonction(fonction::sujet);
     bool ok = false;
     if (ATrait(n, 1288)) {
         ok = true;
     } else if (NoyauATraitParmi1272_1277_1278_1279_2057(n)) {
-        ok = n->DonneFilsDeFonction(74) != nullptr || n->DonneFilsDeFonction(77) != nullptr ||
+        ok = n->DonneFilsDeFonction(fonction::objetDirect) != nullptr || n->DonneFilsDeFonction(77) != nullptr ||
              !AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(n);
     }
     if (EstLexie(n, 741)) {
         SArbre* f52 = n->DonneFilsGaucheDeFonction(52);
-        if (EstLexie(f52, 272) || EstLexie(f52, 301)) ok = true;
+        if (EstLexie(f52, lexie::peu) || EstLexie(f52, 301)) ok = true;
     }
-    if (EstLexie(n, 185) && (n->ADrapeauCoocs(4) || Lexie185ConditionnelAvecSujetDemonstratif122Inverse(n))) ok = true;
-    if (EstLexie(n, 361) && !n->ADrapeauCoocs(512) && n->NonAnalyseDansSousArbreBis() <= 6) ok = true;
-    if (EstLexie(n, 290) && n->ADrapeauCoocs(2)) ok = true;
-    if (((EstLexie(n, 1056) || EstLexie(n, 922)) && EstLexie(s, 200)) || (EstLexie(n, 191) && n->ADrapeauCoocs(256))) {
+    if (EstLexie(n, lexie::etre) && (n->ADrapeauCoocs(4) || Lexie185ConditionnelAvecSujetDemonstratif122Inverse(n)))
+        ok = true;
+    if (EstLexie(n, lexie::voir) && !n->ADrapeauCoocs(512) && n->NonAnalyseDansSousArbreBis() <= 6) ok = true;
+    if (EstLexie(n, lexie::prier) && n->ADrapeauCoocs(2)) ok = true;
+    if (((EstLexie(n, 1056) || EstLexie(n, 922)) && EstLexie(s, lexie::il)) ||
+        (EstLexie(n, lexie::falloir) && n->ADrapeauCoocs(256))) {
         if (marque && !AjouteMarqueSiCompatible(16, n)) return false;
         ok = true;
     }
-    if ((EstLexie(n, 360) || EstLexie(n, 358)) &&
+    if ((EstLexie(n, lexie::voiler) || EstLexie(n, 358)) &&
         (EstLexie358EnFinAvecFils74Indefini133(n) || Complement59NomOuTrait1036Avant(n)))
         ok = true;
     if (!EstLexie613Ou820ImperatifPremierPluriel(n) && !ok) return false;

@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et5 is
 // Mot::ANiveau1A5, Mot::EstEnDebutDePhrase is Mot::SuitDebutOuMarque,
@@ -30,11 +31,11 @@ namespace {
 
 bool Lexie202EtMarque2(Mot* mot, void*)
 {
-    return mot->EstLexie(202) && mot->AEtatBit2();
+    return mot->EstLexie(lexie::je) && mot->AEtatBit2();
 }
 bool Lexie202Ou79Ou200(Mot* mot, void*)
 {
-    return mot->EstLexie(202) || mot->EstLexie(79) || mot->EstLexie(200);
+    return mot->EstLexie(lexie::je) || mot->EstLexie(lexie::tu) || mot->EstLexie(lexie::il);
 }
 bool Lexie950SansSorte1a4NiCapitale(Mot* mot, void*)
 {
@@ -56,12 +57,13 @@ bool LectureSecondaireAdmise(SArbre* n, Mot* mot)
 {
     if (n->EstFormeComposee() || mot->EstLexie(139)) return true;
     if (mot->EstCategorie(5, false) && mot->SuitDebutOuMarque()) return true;
-    if (mot->EstLexie(110) && (n->DonneModes() & 1) != 0 && (n->DonneTemps() & 1) != 0 && n->DonneNombre() == 1) {
+    if (mot->EstLexie(lexie::avoir) && (n->DonneModes() & 1) != 0 && (n->DonneTemps() & 1) != 0 &&
+        n->DonneNombre() == 1) {
         const uint16_t p = n->DonnePersonnes();
         return (p == 4 && MotSansMarque0SuiviOuPrecede(mot)) ||
                (p == 1 && mot->ChercheMotPrecedent(&Lexie202EtMarque2, nullptr) != nullptr);
     }
-    if (mot->EstLexie(264) || mot->EstLexie(298) || mot->EstLexie(113)) return true;
+    if (mot->EstLexie(264) || mot->EstLexie(lexie::queConjonction) || mot->EstLexie(113)) return true;
     if (mot->EstCategorie(151, false) && mot->ATrait(1427) &&
         mot->ChercheMotPrecedent(&Lexie202Ou79Ou200, nullptr) != nullptr)
         return true;
@@ -96,7 +98,8 @@ bool NoeudAdmisDansAnalyse(SArbre* n, const MaillonParcours* maillon)
             ((f137->DonneGenre() & n->DonneGenre()) == 0 || (f137->DonneNombre() & n->DonneNombre()) == 0))
             return false;
     }
-    if (mot->EstLexie(362) && n->ChercheMotSuivant(&Lexie950SansSorte1a4NiCapitale, nullptr) != nullptr) return true;
+    if (mot->EstLexie(lexie::voire) && n->ChercheMotSuivant(&Lexie950SansSorte1a4NiCapitale, nullptr) != nullptr)
+        return true;
     if (mot->EstCategorie(371, false)) return false;
     if (mot->ATrait(1128) && !n->ADeterminant() && mot->ExisteAutreLectureDeCategorie(59)) return false;
     if (mot->EstCategorie(68, false) && (mot->ATrait(2138) || mot->ATrait(2141) || mot->ATrait(2139)) &&
@@ -120,7 +123,8 @@ bool NoeudAdmisDansAnalyse(SArbre* n, const MaillonParcours* maillon)
         if (pronom != nullptr && pronom->ExisteAutreLectureDeCategorie(113)) return false;
     }
     // 7.
-    if (mot->EstLexie(360) && EstPasseSimpleAccordable(n) && (Fils(n, 270) == nullptr || Fils(n, 74) == nullptr))
+    if (mot->EstLexie(lexie::voiler) && EstPasseSimpleAccordable(n) &&
+        (Fils(n, 270) == nullptr || Fils(n, 74) == nullptr))
         return false;
     // 8.
     if (Fils(n, 74) == nullptr && EstLexie189AvecFils78DeterminantMarque0(n)) return false;

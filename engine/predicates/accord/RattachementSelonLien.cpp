@@ -10,6 +10,8 @@
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et4 is
 // Mot::ANiveau1A4, SArbre::UnDescendantHorsSatisfaitAvec
@@ -41,7 +43,7 @@ bool AccepteRattachementSelonLien(const MaillonParcours* lien, SArbre* noeud, SA
     const MaillonParcours* gouverneur = lien != nullptr ? lien->parent : nullptr;
     // 1.
     if (noeud->DonneCategorie() == 463) {
-        SArbre* attribut = autre->DonneFilsDeFonction(45);
+        SArbre* attribut = autre->DonneFilsDeFonction(fonction::attributDuSujet);
         if (Noyau(attribut) == nullptr) return false;
         if (!EstCategorie(attribut, 126) && !EstCategorie(attribut, 125) && !EstCategorie(attribut, 116)) {
             if (!DeClasse(attribut, 632) && !DeClasse(attribut, 633)) return false;
@@ -55,7 +57,7 @@ bool AccepteRattachementSelonLien(const MaillonParcours* lien, SArbre* noeud, SA
     const bool avant = SArbre::Precede(noeud, autre);
     if (avant) {
         if (EstDemonstratif120AvecFils234(autre, false)) return true;
-        if (SArbre* r = EstLexie(autre, 358) ? autre->DonneFilsDroitDeFonction(74) : nullptr) {
+        if (SArbre* r = EstLexie(autre, 358) ? autre->DonneFilsDroitDeFonction(fonction::objetDirect) : nullptr) {
             if (noeud->DonneCategorie() == 465) return true;
             if (r->DonneCategorie() == 334 && r->DonneFilsDroitDeFonction(248) != nullptr &&
                 (noeud->DonneCategorie() == 514 || DeClasse(noeud, 633)))
@@ -64,10 +66,10 @@ bool AccepteRattachementSelonLien(const MaillonParcours* lien, SArbre* noeud, SA
             return true;
         }
         if (DeClasse(noeud, 633) && (noeud->DonneMarques() & 0x100000) == 0 &&
-            DeCategorie(autre->DonneFilsGaucheDeFonction(270), {122})) {
+            DeCategorie(autre->DonneFilsGaucheDeFonction(fonction::sujet), {122})) {
             if ((autre->DonneMarques() & 0x2) != 0) return false;
             SArbre* c93 = autre->DonneFilsDroitDeFonction(93);
-            if (EstLexie(autre, 185) && c93 != nullptr && c93->SansFilsGauche(false)) return false;
+            if (EstLexie(autre, lexie::etre) && c93 != nullptr && c93->SansFilsGauche(false)) return false;
         }
     } else if (noeud->DonneCategorie() == 514 && autre->EstVerbe() && autre->DonneModes() == 16) {
         // 2.2. A missing governor's link counts as function 0.

@@ -25,6 +25,7 @@
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "settings/_Reglages.h"
 
 // The operations of the word and the node under their names here: a
@@ -183,7 +184,7 @@ bool VerbeAuTempsSimple(SArbre* v)
 {
     if (v == nullptr) return false;
     if (Coordonnant* c = CommeCoordination(v); c != nullptr) {
-        if (v->DonneFilsDeFonction(270) != nullptr)
+        if (v->DonneFilsDeFonction(fonction::sujet) != nullptr)
             return c->TousCoordonnesSatisfont(VerbeConjugueTempsSimpleHorsMarque);
         return VerbeConjugueTempsSimpleHorsMarque(v->DonneNoeudDesFils());
     }
@@ -284,7 +285,7 @@ void PenaliseChaineAttribut(Anaphore* c, const MaillonParcours* lien)
         if (l->noeud == nullptr || l->fonction == 248) return;
         const MaillonParcours* lp = l->parent;
         if ((l->fonction != 82 && l->fonction != 84) || lp == nullptr) continue;
-        if (lp->fonction == 45) {
+        if (lp->fonction == fonction::attributDuSujet) {
             SArbre* v = Parent(lp);
             if (v != nullptr && v->EstVerbe()) {
                 SArbre* s = Fils(v, 270);
@@ -296,7 +297,9 @@ void PenaliseChaineAttribut(Anaphore* c, const MaillonParcours* lien)
             if (g == nullptr) return;
             if (EstPropositionAverbale(g)) {
                 if (Designe(c, g, lien)) c->score -= 20;
-                if (lp->parent->fonction == 45 && Designe(c, Fils(Parent(lp->parent), 270), lien)) c->score -= 20;
+                if (lp->parent->fonction == fonction::attributDuSujet &&
+                    Designe(c, Fils(Parent(lp->parent), 270), lien))
+                    c->score -= 20;
             }
         }
     }
@@ -318,7 +321,7 @@ void PenaliseSujetDesigne(Anaphore* c, const MaillonParcours* lien)
     if (q == nullptr) return;
     SArbre* x1 = p;
     SArbre* x2 = q;
-    if (lien->parent->fonction == 74 && q->EstVerbe() && Parent(lienQ) != nullptr) {
+    if (lien->parent->fonction == fonction::objetDirect && q->EstVerbe() && Parent(lienQ) != nullptr) {
         x1 = q;
         x2 = Parent(lienQ);
     }
@@ -327,7 +330,7 @@ void PenaliseSujetDesigne(Anaphore* c, const MaillonParcours* lien)
     SArbre* teste = EstCategorie(s, 128) && s->DonneReferent() != nullptr ? s->DonneReferent() : s;
     if (Designe(c, teste, lien)) c->score -= 20;
     if (Identifiant(Noyau(s)) != Identifiant(Noyau(lien->noeud))) return;
-    if (lien->parent->fonction == 248 || (lien->parent->fonction == 74 && lienQ->fonction == 248))
+    if (lien->parent->fonction == 248 || (lien->parent->fonction == fonction::objetDirect && lienQ->fonction == 248))
         if (Designe(c, x2->DonneReferent(), lien)) c->score -= 20;
 }
 
@@ -362,7 +365,7 @@ void AjusteChaineNominale(Anaphore* c, const MaillonParcours* lien)
 void AjusteObjetProposition(Anaphore* c, const MaillonParcours* lien)
 {
     SArbre* p = Parent(lien);
-    if (c == nullptr || p == nullptr || lien->fonction != 74) return;
+    if (c == nullptr || p == nullptr || lien->fonction != fonction::objetDirect) return;
     if (DeCategorie(p, {436, 280})) {
         SArbre* a = ChercheNoeudAvant(lien->noeud, EstNominalOuPronom, lien);
         SArbre* g = Parent(lien->parent);
@@ -381,7 +384,7 @@ void AjusteObjetProposition(Anaphore* c, const MaillonParcours* lien)
 void AjusteSujetProposition338(Anaphore* c, const MaillonParcours* lien)
 {
     SArbre* p = Parent(lien);
-    if (c == nullptr || p == nullptr || lien->fonction != 270 || c->distance != 0 || !p->EstVerbe()) return;
+    if (c == nullptr || p == nullptr || lien->fonction != fonction::sujet || c->distance != 0 || !p->EstVerbe()) return;
     if (DeCategorie(p, {338, 469}) && p->BordGaucheSatisfait(EstSubordonnantOuConjonction))
         AjusteChaineNominale(c, lien);
 }
@@ -389,8 +392,8 @@ void AjusteSujetProposition338(Anaphore* c, const MaillonParcours* lien)
 void AjusteSujetLien63(Anaphore* c, const MaillonParcours* lien)
 {
     SArbre* p = Parent(lien);
-    if (c == nullptr || p == nullptr || lien->fonction != 270 || c->distance != 0 || !p->EstVerbe()) return;
-    if (lien->parent->fonction == 63) AjusteChaineNominale(c, lien);
+    if (c == nullptr || p == nullptr || lien->fonction != fonction::sujet || c->distance != 0 || !p->EstVerbe()) return;
+    if (lien->parent->fonction == fonction::complementDeConcession) AjusteChaineNominale(c, lien);
 }
 
 // ---- Scoring ----
@@ -514,10 +517,10 @@ void AjusteChainesRelatives(Anaphore* c, const MaillonParcours* lien, SArbre* n,
         if ((lienQ->fonction == 57 || lienQ->fonction == 52) && s != nullptr &&
             !NoyauATraitParmi1272_1277_1278_1279_2057(r) && Identifiant(Noyau(s)) == c->antecedent->DonneNoMot())
             c->score += 20;
-        if (lien->fonction == 270 && p->EstVerbe() && q->DonneCategorie() == 334 && FilsGauche(q, 234) != nullptr &&
-            DesigneVite(c, Fils(r, 270)) && GenreCompatibleAvecNoeud(c, n, false))
+        if (lien->fonction == fonction::sujet && p->EstVerbe() && q->DonneCategorie() == 334 &&
+            FilsGauche(q, 234) != nullptr && DesigneVite(c, Fils(r, 270)) && GenreCompatibleAvecNoeud(c, n, false))
             c->score += 10;
-        if (lienQ->fonction == 74 && DesigneVite(c, FilsGauche(r, 77))) c->score += 5;
+        if (lienQ->fonction == fonction::objetDirect && DesigneVite(c, FilsGauche(r, 77))) c->score += 5;
     }
     if (SArbre* e = FilsDroit(p, 235); e != nullptr) c->score += CandidatCompatibleAvecNoeud(c, e, false) ? 5 : -10;
 }
@@ -579,7 +582,7 @@ void EvalueCandidat(const MaillonParcours* lien, Anaphore* c, bool objet, Cellul
         if (f == 270) c->score += 10;
         if (f == 74) c->score += 5;
     }
-    if (p != nullptr && f == 270 && d->fonction == 270) {
+    if (p != nullptr && f == 270 && d->fonction == fonction::sujet) {
         SArbre* g = FilsGauche(p, 95);
         if (g != nullptr && EstCategorieDeClasse(g->DonneCategorie(), 586)) c->score += 3;
     }
@@ -616,7 +619,7 @@ void EvalueCandidat(const MaillonParcours* lien, Anaphore* c, bool objet, Cellul
     PenaliseSujetDesigne(c, lien);
     if (p != nullptr) AjusteChainesRelatives(c, lien, n, p);
     AjusteProposition(c, lien);
-    if (p != nullptr && Fils(p, 76) != nullptr && d->fonction == 270 && !d->ADrapeau(0x2) &&
+    if (p != nullptr && Fils(p, 76) != nullptr && d->fonction == fonction::sujet && !d->ADrapeau(0x2) &&
         (dist == 0 || (dist == 1 && n->DonneDebut() < 5)))
         c->score += 7;
     if (p != nullptr && w != 68 && !EstCategorie(n, 121) && !EstCategorie(n, 120)) {
@@ -964,7 +967,7 @@ bool Admis(Anaphore* x, Liste* candidats, const MaillonParcours* lien, bool avec
 // Step 6: a singular antecedent of a plural subject needs a high score.
 Anaphore* SelonNombreDuSujet(Anaphore* r, const MaillonParcours* lien)
 {
-    if (r != nullptr && r->antecedent != nullptr && r->antecedent->nombre == 1 && lien->fonction == 270 &&
+    if (r != nullptr && r->antecedent != nullptr && r->antecedent->nombre == 1 && lien->fonction == fonction::sujet &&
         lien->noeud->DonneNombre() == 2 && r->score <= 24)
         return nullptr;
     return r;

@@ -29,6 +29,8 @@
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word and the node under their names here: a
 // semantic trait in one of the senses is Mot::ATraitSemantiqueQualifie with
@@ -180,11 +182,11 @@ bool RefuseParStructure(const MaillonParcours* lien, SArbre* x, const Mot* h, ui
     SArbre* intro = Introducteur(x);
     if (p != nullptr) {
         if (Fils(x, 110) == nullptr && x->DonneCategorie() == 437 &&
-            (intro == nullptr || EstLexie(intro, 166) || h->ATraitSemantique(1668)))
+            (intro == nullptr || EstLexie(intro, lexie::enPreposition) || h->ATraitSemantique(1668)))
             return true;
         if (ATrait(d, 1068) && EstLexie(intro, 145) && h->ATraitSemantique(1840)) return true;
     }
-    if (h->EstLexie(407) && (d == nullptr || EstCategorie(d, 71))) return true;
+    if (h->EstLexie(lexie::an) && (d == nullptr || EstCategorie(d, 71))) return true;
     if (p != nullptr) {
         if (EstLexie(p, 757) && f == 85) return true;
         if (EstLexie895AvecSeulSujetNomAvant(p)) return true;
@@ -197,10 +199,11 @@ bool RefuseParStructure(const MaillonParcours* lien, SArbre* x, const Mot* h, ui
         return true;
     if (d != nullptr && h->ATrait(1114) && FilsGauche(x, 234) != nullptr) {
         if (h->ATrait(568) && (d->DonneNombre() & 1) != 0) return true;
-        if ((h->ATrait(556) || (PermetReglesNiveau1Strict() && h->EstLexie(338))) && (d->DonneNombre() & 2) != 0)
+        if ((h->ATrait(556) || (PermetReglesNiveau1Strict() && h->EstLexie(lexie::temps))) &&
+            (d->DonneNombre() & 2) != 0)
             return true;
     }
-    if (h->EstLexie(696) && EstLexie(intro, 284)) return true;
+    if (h->EstLexie(lexie::fois) && EstLexie(intro, lexie::pour)) return true;
     if (EpitheteLexie189Virgule(x, f)) return true;
     if (x->DonneCategorie() == 322 && (EstCategorie(x, 68) || h->ATrait(1370)) && Fils(x, 125) != nullptr &&
         x->FonctionsFilsParmi(nullptr, nullptr, true, 194, 193, 125, 211, 219))
@@ -227,13 +230,13 @@ bool VerificationsFinales(const MaillonParcours* lien, SArbre* x, const Mot* h, 
         case 58: {
             SArbre* g = Parent(lienP);
             if (g == nullptr) return false;
-            if (EstCategorie(p, 208) || EstLexie(FilsDroit(g, 76), 189)) return true;
-            return EstCategorie(g, 151) && lienP->fonction == 74 && lienP->parent->fonction == 76 &&
-                   EstLexie(Parent(lienP->parent), 189);
+            if (EstCategorie(p, 208) || EstLexie(FilsDroit(g, 76), lexie::faire)) return true;
+            return EstCategorie(g, 151) && lienP->fonction == fonction::objetDirect && lienP->parent->fonction == 76 &&
+                   EstLexie(Parent(lienP->parent), lexie::faire);
         }
         case 64: {
             SArbre* g = Parent(lienP);
-            return g == nullptr || EstLexie(FilsDroit(g, 76), 189);
+            return g == nullptr || EstLexie(FilsDroit(g, 76), lexie::faire);
         }
         case 194: return PasRacine(lienP) && lienP->fonction == 85 && !EstCategorie(p, 68);
         default: return true;
@@ -329,9 +332,9 @@ void AjusteScoreBaseParComplement(SArbre* x, int32_t* score, uint16_t f, SArbre*
     SArbre* d = FilsGauche(x, 110);
     if (f == 85) {
         if (ComplementAdmisSelonCategorieEtSemantique(p, x, CategorieMot(Noyau(x)))) *score -= 1;
-        if (intro != nullptr &&
-            (ATrait(intro, 1250) || ATrait(intro, 1340) ||
-             (EstLexie(intro, 145) && (d == nullptr || ATrait(d, 1068))) || (EstLexie(intro, 166) && d == nullptr))) {
+        if (intro != nullptr && (ATrait(intro, 1250) || ATrait(intro, 1340) ||
+                                 (EstLexie(intro, 145) && (d == nullptr || ATrait(d, 1068))) ||
+                                 (EstLexie(intro, lexie::enPreposition) && d == nullptr))) {
             const bool exempt =
                 p->EstVerbe() && DeCategorie(p, {338, 469}) && p->BordGaucheSatisfait(EstSubordonnantOuConjonction);
             if (!exempt) *score -= 2;
@@ -352,7 +355,7 @@ void AjusteScoreBaseParComplement(SArbre* x, int32_t* score, uint16_t f, SArbre*
     if (!md->ATrait(1066) || !NoyauEstPreposition6(intro) || !md->AEtatBit0()) return;
     if (SensA(x, 1677))
         *score -= 5;
-    else if (x->FonctionsFilsParmi(nullptr, nullptr, true, 110) || FilsParmi(x, 36, 248) == nullptr)
+    else if (x->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant) || FilsParmi(x, 36, 248) == nullptr)
         *score -= 2;
 }
 
@@ -367,7 +370,7 @@ void AjusteScoreBaseParVerbe(const MaillonParcours* lien, int32_t* score)
         *score += 3;
         return;
     }
-    if (f == 74 && EstCategorie(p, 151) && EstLexie(p, 110) && FilsGauchesDeCategories(p, 113) &&
+    if (f == 74 && EstCategorie(p, 151) && EstLexie(p, lexie::avoir) && FilsGauchesDeCategories(p, 113) &&
         !ATraitSemantique(n0, 1834)) {
         *score += 3;
         return;
@@ -375,12 +378,12 @@ void AjusteScoreBaseParVerbe(const MaillonParcours* lien, int32_t* score)
     const bool horsClasse = !EstCategorieDeClasse(CategorieMot(Noyau(n0)), 613);
     if (horsClasse && f == 45) {
         SArbre* s = FilsGauche(p, 270);
-        if (EstLexie(p, 185) && EstCategorie(s, 122) && Fils(p, 187) == nullptr &&
+        if (EstLexie(p, lexie::etre) && EstCategorie(s, 122) && Fils(p, 187) == nullptr &&
             (!PasRacine(lien->parent) || lien->parent->fonction != 211)) {
             *score += 3;
             return;
         }
-    } else if (f == 270 && EstLexie(p, 185) && ATrait(FilsDroit(p, 59), 1026) && FilsDroit(p, 57) != nullptr) {
+    } else if (f == 270 && EstLexie(p, lexie::etre) && ATrait(FilsDroit(p, 59), 1026) && FilsDroit(p, 57) != nullptr) {
         *score += 5;
         return;
     }
@@ -396,7 +399,7 @@ void AjusteScoreBaseParCondition(const MaillonParcours* lien, int32_t* score)
     const uint16_t f = lien->fonction;
     SArbre* p = Parent(lien);
     if (EvalueConditionLexicaleB(lien, nullptr) && !MaillonAdmisSelonComplements(lien, true) && f != 270 && f != 271) {
-        SArbre* objet = p != nullptr ? p->DonneFilsDroitDeFonctionMarque(74) : nullptr;
+        SArbre* objet = p != nullptr ? p->DonneFilsDroitDeFonctionMarque(fonction::objetDirect) : nullptr;
         SArbre* c57 = Fils(p, 57);
         const bool garde =
             (NoyauEstLexie189_1027Ou286(p) && f == 52 && EstCategorie(objet, 45) && FinitOuCommence(objet, n0)) ||
@@ -436,7 +439,7 @@ void AjusteSelonSujet(SArbre* x, SArbre* p, int32_t* score)
         *score += 3;
         return;
     }
-    if (EstLexie(s, 118)) return;
+    if (EstLexie(s, lexie::cePronomSujet)) return;
     if (EstCategorie(s, 113) && s->DonnePersonnes() != 4) return;
     if (MarqueA(p, 0x10)) {
         SArbre* o = Fils(p, 271);
@@ -488,8 +491,9 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
     if (f == 45 && p != nullptr) {
         if (hx->ATrait(1166)) score -= 8;
         SArbre* s = Fils(p, 270);
-        const bool lexie696 = !hx->EstLexie(696) || (ATrait(FilsGauche(x, 110), 1068) && FilsDroit(x, 204) != nullptr);
-        if (s != nullptr && !EstCategorie(s, 128) && !hx->EstLexie(338) && lexie696 && !hx->EstLexie(842) &&
+        const bool lexie696 =
+            !hx->EstLexie(lexie::fois) || (ATrait(FilsGauche(x, 110), 1068) && FilsDroit(x, 204) != nullptr);
+        if (s != nullptr && !EstCategorie(s, 128) && !hx->EstLexie(lexie::temps) && lexie696 && !hx->EstLexie(842) &&
             !hx->EstLexie(747) && !hx->EstLexie(246) && !hx->ATrait(1364)) {
             score += 2;
             if (!EstCategorieDeClasse(CategorieMot(Noyau(s)), 613)) score += 2;
@@ -522,7 +526,7 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
         if (MarqueFonction24(p)) score -= 4;
         SArbre* g = GrandParent(lien);
         if (g != nullptr && p->EstVerbe() && g->EstVerbe() && MarqueFonction24(g) &&
-            (lien->parent->fonction == 74 || lien->parent->fonction == 76))
+            (lien->parent->fonction == fonction::objetDirect || lien->parent->fonction == 76))
             score -= 4;
     }
     AjusteTete(lien, &score);
@@ -542,7 +546,7 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
         if (MarqueA(p, 0x1000)) AjusteSelonSujet(x, p, &score);
     }
     SArbre* intro = Introducteur(x);
-    if (!SensA(x, 1862) && EstLexie(intro, 284)) score += 3;
+    if (!SensA(x, 1862) && EstLexie(intro, lexie::pour)) score += 3;
     if (p != nullptr && f == 45) {
         SArbre* c285 = Fils(p, 285);
         if (c285 != nullptr && c285->DonneFin() == x->DonneDebut()) score += 4;
@@ -561,7 +565,9 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
                                  (!EstLexie(intro, 458) || hx->ATraitSemantique(1645)));
         if (introAdmis && !ATrait(Fils(x, 110), 1418)) {
             if (score < 0) score = 0;
-            if (p->DonneNoeudDesFils()->FonctionsFilsParmi(nullptr, nullptr, true, 270, 47, 57)) score += 2;
+            if (p->DonneNoeudDesFils()->FonctionsFilsParmi(nullptr, nullptr, true, fonction::sujet,
+                                                           fonction::auxiliaire, 57))
+                score += 2;
         }
     }
     AjusteScoreBaseParCondition(lien, &score);
@@ -646,7 +652,7 @@ void DecritSemantiqueGenree(SArbre* x, uint8_t genre, uint64_t* f)
     if (h->ATrait(1335))
         coherent = genre == 2;
     else if (s == 1389)
-        coherent = h->EstLexie(200) && x->DonneNombre() == 1;
+        coherent = h->EstLexie(lexie::il) && x->DonneNombre() == 1;
     else if (s == 1388)
         *f |= Bit(41);
     else if (s == 1387)
@@ -665,7 +671,7 @@ void DecritDeterminant(SArbre* y, SArbre* z, uint64_t* f)
     const Mot* md = d->DonneNoyau();
     if (DeterminantUnitaire(d)) *f |= Bit(32);
     SArbre* sujet = FilsGauche(z, 270);
-    const bool lues = !(EstLexie(z, 110) && FilsDroit(z, 74) == y && sujet != nullptr && !SensA(sujet, 1645));
+    const bool lues = !(EstLexie(z, lexie::avoir) && FilsDroit(z, 74) == y && sujet != nullptr && !SensA(sujet, 1645));
     const bool singulier = DeterminantSingulierOuLexie432_120OuTrait1079_1067(d);
     if (Coordonnant* c = CommeCoordination(y); c != nullptr) {
         if (lues) {
@@ -702,9 +708,9 @@ uint32_t DecritSujet(const MaillonParcours* lien, SArbre* y, SArbre* complement,
 {
     SArbre* v = lien->parent->noeud;
     SArbre* s = Fils(v, 270);
-    if (!Verbal(v) || s == nullptr || lien->fonction == 270) return 0;
-    if (lien->fonction == 45 && !s->EstVerbe() && (s->DonneGenre() & y->DonneGenre()) == 0 && !EstCategorie(s, 122) &&
-        !NoyauEstLexie119Ou499(s))
+    if (!Verbal(v) || s == nullptr || lien->fonction == fonction::sujet) return 0;
+    if (lien->fonction == fonction::attributDuSujet && !s->EstVerbe() && (s->DonneGenre() & y->DonneGenre()) == 0 &&
+        !EstCategorie(s, 122) && !NoyauEstLexie119Ou499(s))
         *f |= Bit(63);
     const MaillonParcours lienSujet{lien->parent, s, 270, 0};
     SArbre* controleur = DonneControleurNoeud(s, &lienSujet);
@@ -725,7 +731,8 @@ bool VerbeSansComplementAttendu(SArbre* z)
     if (!MarqueA(z, 0x20000000)) return false;
     return (ATrait(z, 1277) && SansFilsHors(z, 74)) || (ATrait(z, 1278) && SansFilsHors(z, 77)) ||
            (ATrait(z, 1272) && SansFilsHors(z, 78)) ||
-           (ATrait(z, 1279) && z->FonctionsFilsParmi(nullptr, nullptr, false, 270, 47, 57, 24));
+           (ATrait(z, 1279) &&
+            z->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire, 57, 24));
 }
 
 }  // namespace
@@ -804,7 +811,7 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     SArbre* porteur = coordination ? y->DonneNoeudDesFils() : y;
     const uint8_t personne = static_cast<uint8_t>(porteur != nullptr ? porteur->DonnePersonnes() : y->DonnePersonnes());
     if (SArbre* intro = Introducteur(y); intro != nullptr) {
-        if (EstLexie(intro, 295)) f |= Bit(30);
+        if (EstLexie(intro, lexie::quant)) f |= Bit(30);
         if (EstCategorie(intro, 136)) f |= Bit(43);
         if (ATrait(intro, 2389)) f |= Bit(47);
         if (ATrait(intro, 1263)) f |= Bit(60);
@@ -818,7 +825,8 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     if (z != nullptr && AFilsEpitheteOuAttribut(y, z)) f |= Bit(21);
     if (EpitheteGaucheATrait2050(y)) f |= Bit(45);
     if (SArbre* q = Parent(lienY);
-        q != nullptr && (fonction == 238 || (PasRacine(lienY->parent) && lienY->parent->fonction == 238))) {
+        q != nullptr && (fonction == fonction::pointDeComparaison ||
+                         (PasRacine(lienY->parent) && lienY->parent->fonction == fonction::pointDeComparaison))) {
         if (FilsDroit(y, 85) != nullptr || FilsDroit(y, 87) != nullptr || FilsDroit(y, 248) != nullptr ||
             AFilsEpitheteOuAttribut(y, q))
             f |= Bit(52);

@@ -14,6 +14,8 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -23,7 +25,6 @@ using outils_anaphore::Bit;
 using outils_anaphore::Description;
 using outils_anaphore::kAvecMotLie;
 using outils_anaphore::kDeterminant232;
-using outils_anaphore::kFonctionDeterminant;
 using outils_anaphore::kGenreNonCompare;
 using outils_anaphore::kNombreInverse;
 using outils_anaphore::kNombreNonCompare;
@@ -130,8 +131,8 @@ void DecritQuantite(SArbre* n, uint64_t* drapeaux, uint8_t* genreAccord, uint8_t
         if (noMotComplement != nullptr) *noMotComplement = c->DonneNoyau()->DonneIdentifiant();
         if (g != gc && g != 3 && gc != 3) *drapeaux |= kGenreNonCompare;
         if (nb != nc && nb != 3 && nc != 3) *drapeaux |= kNombreNonCompare;
-        if (Fils(FilsGauche(n, kFonctionDeterminant), 232) != nullptr) *drapeaux |= kDeterminant232;
-    } else if (n->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138)) {
+        if (Fils(FilsGauche(n, fonction::determinant), 232) != nullptr) *drapeaux |= kDeterminant232;
+    } else if (n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138)) {
         *drapeaux |= (1ULL << 11) | (1ULL << 62);
     }
 }
@@ -168,19 +169,19 @@ bool EstNomDeGenreDifferent(Mot* mot, uint8_t genre)
 
 bool EstNomSansDeterminantNonPluriel(SArbre* n)
 {
-    return EstCategorie(n, 45) && n->DonneNombre() != 2 && FilsGauche(n, kFonctionDeterminant) == nullptr;
+    return EstCategorie(n, 45) && n->DonneNombre() != 2 && FilsGauche(n, fonction::determinant) == nullptr;
 }
 
 bool EstRelatifAttributDemonstratif(SArbre* n)
 {
-    return EstLexie(n, 185) && FilsGauche(n, 129) != nullptr && EstCategorie(FilsGauche(n, 270), 122) &&
+    return EstLexie(n, lexie::etre) && FilsGauche(n, 129) != nullptr && EstCategorie(FilsGauche(n, 270), 122) &&
            FilsDroit(n, 45) != nullptr;
 }
 
 bool ExclutReprisePar285(SArbre* a, SArbre* b)
 {
     if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
-    if (EstLexie(a, 285) && NoyauEstLexie200MasculinSingulier(b) && EstLexie(Fils(a, 74), 185) &&
+    if (EstLexie(a, lexie::pouvoir) && NoyauEstLexie200MasculinSingulier(b) && EstLexie(Fils(a, 74), lexie::etre) &&
         ((b->DonneMarques() & 0x10) != 0 || EstCategorie(Fils(b, 45), 146)))
         return true;
     return EstLexie(a, 631) && EstCategorie(b, 148);
@@ -213,13 +214,13 @@ bool GenresNoeudsCompatibles(SArbre* a, SArbre* b, bool strict)
 
 bool ADeterminantDeQuantite(SArbre* n)
 {
-    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    SArbre* determinant = FilsGauche(n, fonction::determinant);
     return DeterminantUnitaire(determinant) && determinant->DonneNombre() == 1;
 }
 
 bool ADeterminantLexie510Ou432(SArbre* n)
 {
-    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    SArbre* determinant = FilsGauche(n, fonction::determinant);
     return EstLexie(determinant, 510) || EstLexie(determinant, 432);
 }
 
@@ -291,7 +292,8 @@ bool NoeudsDiscordants(SArbre* a, SArbre* p, SArbre* b, bool* genre, bool* nombr
     if (forme != nullptr && lien == nullptr) return true;
     if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
     bool g = !GenresNoeudsCompatibles(b, a, false);
-    if (!g && AvecNoyau(p) && EstCategorie(a, 148) && EstCategorie(p, 205) && EstLexie(p->DonneAuxiliaire(), 110))
+    if (!g && AvecNoyau(p) && EstCategorie(a, 148) && EstCategorie(p, 205) &&
+        EstLexie(p->DonneAuxiliaire(), lexie::avoir))
         g = !GenresNoeudsCompatibles(p, b, false);
     const bool nb = !NombresNoeudsCompatibles(b, a);
     if (g && genre != nullptr) *genre = true;

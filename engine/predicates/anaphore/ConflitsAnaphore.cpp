@@ -17,6 +17,8 @@
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: the gender and number
 // masks of the written form are the reading's own (Mot::DonneGenre,
@@ -35,8 +37,6 @@ using outils_anaphore::Bit;
 using outils_anaphore::Description;
 using outils_anaphore::kDeterminantFeminin;
 using outils_anaphore::kDeterminantMasculin;
-using outils_anaphore::kFonctionObjet;
-using outils_anaphore::kFonctionSujet;
 using outils_anaphore::kGenreNonCompare;
 using outils_anaphore::kNombreNonCompare;
 using outils_anaphore::NoeudDe;
@@ -183,13 +183,13 @@ bool NombreFormeAccepteParVerbe(const MaillonParcours* lien)
 {
     SArbre* n = NoeudDe(lien);
     SArbre* p = Parent(lien);
-    if (!AvecNoyau(n) || !AvecNoyau(p) || lien->fonction != kFonctionSujet) return false;
+    if (!AvecNoyau(n) || !AvecNoyau(p) || lien->fonction != fonction::sujet) return false;
     if (EstCategorie(p, 151)) {
         if (p->DonnePersonnes() == 2 && n->DonnePersonnes() == 4 && n->DonneNombre() == 2) return false;
     } else if (!EstCategorie(p, 205)) {
         return false;
     }
-    if (!EstLexie(n, 200) || n->EstCoordination()) return false;
+    if (!EstLexie(n, lexie::il) || n->EstCoordination()) return false;
     // Without an installed check nothing ran: no answer.
     if (DonneServicesReglesAccord().accordSujetVerbeFautif == nullptr) return false;
     GardeNombre pronom(n->DonneNoyau());
@@ -354,7 +354,7 @@ bool AutreReferentPourPronom(SArbre* x, SArbre* n, SArbre* p)
         mx->DonneGenre() == x->DonneGenre() && mx->DonneNombre() == x->DonneNombre())
         return true;
     return mn->EstCategorie(148, false) && n->DonneGenre() == 3 && EstCategorie(p, 205) &&
-           mx->EstCategorie(113, false) && x->DonnePersonnes() == 4 && Fils(p, kFonctionSujet) != x &&
+           mx->EstCategorie(113, false) && x->DonnePersonnes() == 4 && Fils(p, fonction::sujet) != x &&
            p->DonneGenre() == x->DonneGenre();
 }
 
@@ -376,10 +376,10 @@ bool AutreReferentDuCandidat(SArbre* x, SArbre* noeud, Anaphore* c)
 bool ExclutParLien(Anaphore* c, const MaillonParcours* lien)
 {
     SArbre* p = Parent(lien);
-    if (Description(c) == nullptr || !AvecNoyau(p) || lien->fonction != kFonctionSujet) return false;
+    if (Description(c) == nullptr || !AvecNoyau(p) || lien->fonction != fonction::sujet) return false;
     const bool verbeDeParole = NoyauATraitParmi1272_1277_1278_1279_2057(p);
     if (lien->parent->parent == nullptr && verbeDeParole && p->EstEnDebutDePhrase() &&
-        p->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270, 219))
+        p->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::sujet, 219))
         return true;
     if (p->DonneCategorie() == 283 ||
         ((p->DonneMarquesEtat() & 0x4000) != 0 && verbeDeParole && (p->DonneMarques() & 0x1000) == 0))
@@ -429,8 +429,8 @@ bool ExclutParObjet(const MaillonParcours* lien, SArbre* n, Anaphore* c)
     if (d == nullptr || !AvecNoyau(n)) return false;
     SArbre* r = RemonteVerbes(lien, &AFils59);
     if (r == nullptr || !ATrait(Fils(r, 59), 2052)) return false;
-    SArbre* sujet = Fils(r, kFonctionSujet);
-    SArbre* objet = Fils(r, kFonctionObjet);
+    SArbre* sujet = Fils(r, fonction::sujet);
+    SArbre* objet = Fils(r, fonction::objetDirect);
     uint16_t v = 0;
     if (n == sujet) {
         v = objet != nullptr ? objet->DonneGenre() : 0;
@@ -450,11 +450,11 @@ bool ParticipeExclut(const MaillonParcours* lien, SArbre* n, Anaphore* c, bool a
     if (d == nullptr || !AvecNoyau(n) || p == nullptr) return false;
     if (actif && ExclutParObjet(lien, n, c)) return true;
     SArbre* x = nullptr;
-    if (lien->fonction == kFonctionSujet) {
+    if (lien->fonction == fonction::sujet) {
         x = FilsDroit(p, 283);
         if (x == nullptr) x = FilsDroit(p, 258);
         if (x == nullptr) x = FilsDroit(p, 235);
-    } else if (lien->fonction == kFonctionObjet) {
+    } else if (lien->fonction == fonction::objetDirect) {
         x = FilsDroit(RemonteVerbes(lien, &AFilsGauche255), 255);
     }
     if (x == nullptr) return false;
@@ -475,7 +475,7 @@ SArbre* RemonteVerbes(const MaillonParcours* lien, bool (*test)(SArbre* noeud))
         if (test(p)) return p;
         // The climb goes on through the verb's own link.
         const MaillonParcours* haut = m->parent;
-        if (haut->fonction == 74 || haut->fonction == 76) continue;
+        if (haut->fonction == fonction::objetDirect || haut->fonction == 76) continue;
         if (haut->fonction == 93 && haut->parent != nullptr && Fils(haut->parent->noeud, 74) == nullptr) continue;
         return nullptr;
     }

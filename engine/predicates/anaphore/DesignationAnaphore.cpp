@@ -29,6 +29,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::ChercheFilsDeFonction is
 // SArbre::ChercheDescendantDeFonction, SArbre::SansFils is
@@ -296,8 +298,8 @@ const MaillonParcours* RemonteVerbesLien(const MaillonParcours* lien, bool (*tes
     if (lien == nullptr || test == nullptr) return nullptr;
     for (const MaillonParcours* m = lien->parent; m != nullptr; m = m->parent) {
         if (EstVerbal(m->noeud) && test(m->noeud, m->fonction)) return m;
-        const bool traverse =
-            (m->fonction == 74 && !DeCategorie(m->noeud, {469})) || m->fonction == 76 || m->fonction == 93;
+        const bool traverse = (m->fonction == fonction::objetDirect && !DeCategorie(m->noeud, {469})) ||
+                              m->fonction == 76 || m->fonction == 93;
         if (!traverse) return nullptr;
     }
     return nullptr;
@@ -339,18 +341,21 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
         *s = true;
         return Suite::Final;
     }
-    const bool q = (NoyauEstLexie252Ou212(sujet) || EstLexie(sujet, 250) || EstLexie(sujet, 366)) &&
-                   NoyauEstPronom148SingulierNonFeminin(n);
-    const bool g = k->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 270, 74, 47, 77, 97, 95);
+    const bool q =
+        (NoyauEstLexie252Ou212(sujet) || EstLexie(sujet, lexie::nousSujet) || EstLexie(sujet, lexie::vousSujet)) &&
+        NoyauEstPronom148SingulierNonFeminin(n);
+    const bool g = k->FonctionsFilsGauchesParmi(nullptr, nullptr, true, fonction::sujet, fonction::objetDirect,
+                                                fonction::auxiliaire, 77, 97, 95);
     SArbre* effectif = DonneSujetEffectif(v);
 
-    if (EstLexie(k->DonneIntroducteur(), 284)) {
+    if (EstLexie(k->DonneIntroducteur(), lexie::pour)) {
         if (!VerbeATrait2088Ou2089Ou1276(p) && FilsGauche(p, 271) == nullptr) return Suite::Faux;
         *b = VerbeATrait2088(p);
         *s = true;
         return Suite::Final;
     }
-    if ((EstLexie(p, 320) || (EstLexie(p, 361) && (!AMarque(p, 0x100) || FilsDroit(p, 245) != nullptr))) &&
+    if ((EstLexie(p, lexie::savoir) ||
+         (EstLexie(p, lexie::voir) && (!AMarque(p, 0x100) || FilsDroit(p, 245) != nullptr))) &&
         NoyauEstPronom148SingulierNonFeminin(n) && FilsDroit(p, 76) == nullptr &&
         (effectif == nullptr || effectif == sujet)) {
         *b = g && EncadreDeVirgules(p) && p->SansFilsDroit(true);
@@ -359,8 +364,9 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
     }
     SArbre* w = Parent(v);
     if (Fils(w, 18) != nullptr && Fils(w, 238) == p &&
-        p->FonctionsFilsParmi(nullptr, nullptr, true, 270, 74, 47, 96, 187)) {
-        *b = *s = EstLexie(p, 613) || EstLexie(p, 1166) || EstLexie(p, 143) || ATrait(p, 1290);
+        p->FonctionsFilsParmi(nullptr, nullptr, true, fonction::sujet, fonction::objetDirect, fonction::auxiliaire, 96,
+                              187)) {
+        *b = *s = EstLexie(p, lexie::dire) || EstLexie(p, lexie::vouloir) || EstLexie(p, 143) || ATrait(p, 1290);
         return Suite::Final;
     }
 
@@ -373,7 +379,7 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
     if (coordination != nullptr && EncadreDeVirgules(k) && coordination->DonneNbCoordonnes() == 2) {
         SArbre* voisin = coordination->DonneCoordonnePrecedent();
         if (voisin == nullptr) voisin = coordination->DonneCoordonneSuivant();
-        const bool u = !EstLexie(voisin, 185);
+        const bool u = !EstLexie(voisin, lexie::etre);
         if (g && k->SansFilsDroit(true)) {
             if (q) {
                 *b = u ? VerbeATrait2088Ou2089Ou1276(p) : VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(p);
@@ -385,7 +391,8 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
                 *b = VerbeATrait2088(p);
                 *s = false;
             }
-        } else if (k->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 59, 270, 74, 47, 77, 97) &&
+        } else if (k->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 59, fonction::sujet, fonction::objetDirect,
+                                                fonction::auxiliaire, 77, 97) &&
                    k->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 59, 77, 57, 52) && (q || !u)) {
             *b = VerbeATrait2088Ou2089Ou1276(p);
             *s = false;
@@ -399,13 +406,13 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
     SArbre* u125 = Fils(k, 125);
     if (t != nullptr && u125 != nullptr) {
         const bool avant = SArbre::Precede(k, u125) && u125->DonneFin() == t->DonneDebut();
-        if (g && k->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 211) && avant && EstLexie(t, 185)) {
+        if (g && k->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 211) && avant && EstLexie(t, lexie::etre)) {
             *b = VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(p);
             *s = true;
         } else if (!avant) {
             *b = VerbeATrait2088(p);
             *s = false;
-        } else if (EstLexie(t, 185)) {
+        } else if (EstLexie(t, lexie::etre)) {
             *b = VerbeATrait2088Ou2089Ou1276(p);
             *s = true;
         } else {
@@ -416,8 +423,8 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
     }
     SArbre* i = NoeudDe(m->parent);
     if (m->fonction == 211 && i != nullptr && g && k->SansFilsDroit(true) && k->EstEnFinDePhrase()) {
-        *b = !EstLexie(i, 185) ? VerbeATrait2088Ou2089Ou1276(p)
-                               : VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(p);
+        *b = !EstLexie(i, lexie::etre) ? VerbeATrait2088Ou2089Ou1276(p)
+                                       : VerbeATraitParmi2088_2089_1276_1272_1277_1278_1279_2057(p);
         *s = true;
         return Suite::Final;
     }
@@ -426,14 +433,14 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
         *s = true;
         return Suite::Final;
     }
-    if (m->fonction == 134 && g && k->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 59)) {
+    if (m->fonction == fonction::elementIncident && g && k->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 59)) {
         *s = true;
         if (!q) return Suite::Participe;
         *b = VerbeATrait2088(p);
         return Suite::Final;
     }
     const MaillonParcours* racine = DonneMaillonRacine(lien);
-    const bool exception = EstLexie(NoeudDe(racine), 185) && m->fonction == 57 && m->parent == racine && g &&
+    const bool exception = EstLexie(NoeudDe(racine), lexie::etre) && m->fonction == 57 && m->parent == racine && g &&
                            DeCategorie(k, {338, 376}) && q;
     if (!exception && !NoyauATraitParmi1272_1277_1278_1279_2057(p) && !ATrait(p, 2088) && !ATrait(p, 2089) &&
         !ATrait(p, 1276)) {
@@ -453,7 +460,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     SArbre* n = NoeudDe(lien);
     if (!AvecNoyau(n) || !AvecNoyau(p)) return false;
     // 1. A direct object, neither plural nor feminine.
-    if (n->DonneNombre() == 2 || n->DonneGenre() == 2 || lien->fonction != 74) return false;
+    if (n->DonneNombre() == 2 || n->DonneGenre() == 2 || lien->fonction != fonction::objetDirect) return false;
     // 2. A coordination above whose other object is feminine.
     if (lien->parent != nullptr) {
         SArbre* r = RemonteVerbes(lien, ArbreEstCoordination);
@@ -485,8 +492,8 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     bool s = false;
     Suite suite = Suite::Faux;
     SArbre* q76 = FilsDroit(p, 76);
-    if ((q76 != nullptr && !NoyauEstLexie189Ou1027(p)) || EstLexie(p, 395) || EstLexie(p, 110)) {
-        if (!(EstLexie(p, 361) && EstLexie(q76, 354))) return false;
+    if ((q76 != nullptr && !NoyauEstLexie189Ou1027(p)) || EstLexie(p, 395) || EstLexie(p, lexie::avoir)) {
+        if (!(EstLexie(p, lexie::voir) && EstLexie(q76, lexie::venir))) return false;
         s = true;
         suite = Suite::Participe;
     } else {
@@ -525,7 +532,7 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     }
     // 14. Otherwise.
     if (b) return true;
-    if (EstLexie(p, 320) || EstLexie(p, 361)) return true;
+    if (EstLexie(p, lexie::savoir) || EstLexie(p, lexie::voir)) return true;
     if (groupe != nullptr && DeCategorie(x, {321}) && !x->EstCoordinationDeSorte1()) return false;
     if (d != nullptr) {
         if ((d->DonneGenre() & 1) == 0 && EstCategorie(p, 205)) return true;
@@ -557,7 +564,9 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         for (const MaillonParcours* m = v; m != nullptr && m->noeud != nullptr; m = m->parent) {
             SArbre* x = m->noeud;
             if (DesigneVite(c, x)) return true;
-            if (DeCategorie(x, {208, 338, 464, 469}) || m->fonction == 51 || m->fonction == 134) break;
+            if (DeCategorie(x, {208, 338, 464, 469}) || m->fonction == fonction::incise ||
+                m->fonction == fonction::elementIncident)
+                break;
             if (m->fonction == 248) {
                 SArbre* f137 = Fils(NoeudDe(m->parent), 137);
                 if (f137 != nullptr && f137->DonneFin() <= x->DonneDebut() && FilsGauche(f137, 18) != nullptr) break;
@@ -634,7 +643,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         SArbre* introducteur = s57->DonneIntroducteur();
         SArbre* f248 = FilsDroit(s57, 248);
         SArbre* f87 = FilsDroit(s57, 87);
-        if ((introducteur == nullptr || (!EstLexie(introducteur, 295) && !EstLexie(introducteur, 527))) &&
+        if ((introducteur == nullptr || (!EstLexie(introducteur, lexie::quant) && !EstLexie(introducteur, 527))) &&
             FilsDroit(s57, 134) == nullptr && !EstVerbal(f248) && !EstVerbal(f87) &&
             ((ici && EstDans(d, s57)) || Designe(c, s57, lien)))
             return true;
@@ -683,7 +692,7 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
                                   racine->UnFilsSatisfaitDansSousArbre(EstCategorieArbre122)))
         return nullptr;
     // 5. Known lexeme 696 with such a determiner.
-    if (EstLexie(d, 696)) {
+    if (EstLexie(d, lexie::fois)) {
         SArbre* det = FilsGauche(d, 110);
         if (ATrait(det, 1080) || ATrait(det, 1064)) return nullptr;
     }

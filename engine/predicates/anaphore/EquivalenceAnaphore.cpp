@@ -23,6 +23,7 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ using outils_anaphore::Bit;
 using outils_anaphore::Description;
 using outils_anaphore::kAttribut8;
 using outils_anaphore::kAvecMotLie;
-using outils_anaphore::kFonctionAttribut;
 using outils_anaphore::kFonctionComplementNom;
-using outils_anaphore::kFonctionObjet;
-using outils_anaphore::kFonctionSujet;
 using outils_anaphore::kGenreNonCompare;
 using outils_anaphore::kNombreNonCompare;
 using outils_anaphore::ListeMeres;
@@ -190,14 +188,16 @@ Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b)
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr) return nullptr;
     if (PartagentUnMot(da, db)) {
-        const bool attributEtSujet = (da->fonction == kFonctionAttribut && db->fonction == kFonctionSujet) ||
-                                     (da->fonction == kFonctionSujet && db->fonction == kFonctionAttribut);
+        const bool attributEtSujet = (da->fonction == fonction::attributDuSujet && db->fonction == fonction::sujet) ||
+                                     (da->fonction == fonction::sujet && db->fonction == fonction::attributDuSujet);
         if (attributEtSujet && (da->DonneGenre() & db->DonneGenre()) != 0 && (da->nombre & db->nombre) != 0)
-            return da->fonction == kFonctionSujet ? a : b;
+            return da->fonction == fonction::sujet ? a : b;
     }
     if (!GenresCandidatsCompatibles(b, a, false)) return nullptr;
-    if (da->noMotAssocie != 0 && da->noMotAssocie == db->DonneNoMot() && da->fonction == kFonctionAttribut) return b;
-    if (db->noMotAssocie != 0 && db->noMotAssocie == da->DonneNoMot() && db->fonction == kFonctionAttribut) return a;
+    if (da->noMotAssocie != 0 && da->noMotAssocie == db->DonneNoMot() && da->fonction == fonction::attributDuSujet)
+        return b;
+    if (db->noMotAssocie != 0 && db->noMotAssocie == da->DonneNoMot() && db->fonction == fonction::attributDuSujet)
+        return a;
     return nullptr;
 }
 
@@ -298,7 +298,7 @@ void CollecteVerbesLies(SArbre* n, Liste* liste, int profondeur = 0)
     if (!n->EstVerbe()) return;
     if (ATrait(n, 2042)) {
         SArbre* f93 = Fils(n, 93);
-        SArbre* f74 = Fils(n, kFonctionObjet);
+        SArbre* f74 = Fils(n, fonction::objetDirect);
         if (f93 == nullptr && f74 == nullptr) return;
         if (f93 != nullptr) CollecteVerbesLies(f93, liste, profondeur + 1);
         if (f74 != nullptr && (outils_noeud::DeCategorie(f74, {424, 420}) || outils_noeud::EstCategorie(f74, 151)))

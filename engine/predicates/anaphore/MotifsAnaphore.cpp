@@ -27,6 +27,8 @@
 #include "engine/predicates/anaphore/StructuresAnaphore.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::SansFils is
 // SArbre::SansFilsSignificatif, SArbre::OffreRelationCooc is
@@ -67,7 +69,7 @@ bool ValeurDeterminantSous(SArbre* noeud, uint8_t* valeur)
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         SArbre* fils = f[i].monFils;
         if (f[i].A(typFils::kSansEtendue) || fils == nullptr) continue;
-        Mot* d = Noyau(fils->DonneFilsGaucheDeFonction(110));
+        Mot* d = Noyau(fils->DonneFilsGaucheDeFonction(fonction::determinant));
         if (d != nullptr && d->ATrait(1072)) {
             const auto v = static_cast<uint8_t>(d->DonnePersonnesLexie());
             if (v == 4 || v == 32) {
@@ -109,9 +111,9 @@ bool EssaieMotif(SArbre* x, const MaillonParcours* lien, CellulePhrase* cellule,
     SArbre* n = lien != nullptr ? lien->noeud : nullptr;
     if (x == nullptr || p == nullptr || n == nullptr) return false;
     // 2.
-    const bool subjonctif = !conflitAdmis && lien->fonction == 270 && p->EstVerbe() && (p->DonneModes() & 2) != 0 &&
-                            p->DonnePersonnes() == 4 && p->DonneTemps() == 1 && p->DonneNombre() == 1 &&
-                            n->DonneNombre() == 1 && n->DonneGenre() == x->DonneGenre();
+    const bool subjonctif = !conflitAdmis && lien->fonction == fonction::sujet && p->EstVerbe() &&
+                            (p->DonneModes() & 2) != 0 && p->DonnePersonnes() == 4 && p->DonneTemps() == 1 &&
+                            p->DonneNombre() == 1 && n->DonneNombre() == 1 && n->DonneGenre() == x->DonneGenre();
     // 3.
     if (direct) {
         Anaphore* c = CreeAnaphoreDeNoeud(x, cellule);
@@ -169,8 +171,8 @@ bool MotifQuantA(const MaillonParcours* lien, CellulePhrase* cellule)
     if (p == nullptr) return false;
     SArbre* n = lien->noeud;
     SArbre* q = p->DonneFilsGaucheDeFonction(57);
-    if (q == nullptr || q->EstVerbe() || !EstLexie(q->DonneIntroducteur(), 295)) return false;
-    SArbre* o = p->DonneFilsDeFonction(74);
+    if (q == nullptr || q->EstVerbe() || !EstLexie(q->DonneIntroducteur(), lexie::quant)) return false;
+    SArbre* o = p->DonneFilsDeFonction(fonction::objetDirect);
     if (EstCategorie(n, 113) && o != nullptr && EstCategorie(o, 148) && (o->DonneGenre() & n->DonneGenre()) != 0 &&
         (o->DonneNombre() & n->DonneNombre()) != 0)
         return false;
@@ -189,10 +191,10 @@ bool MotifRelatif(const MaillonParcours* lien, CellulePhrase* cellule)
     SArbre* p = Parent(lien);
     if (p == nullptr) return false;
     SArbre* n = lien->noeud;
-    SArbre* s = p->DonneFilsDeFonction(270);
+    SArbre* s = p->DonneFilsDeFonction(fonction::sujet);
     SArbre* r = s != nullptr ? s->DonneFilsDeFonction(248) : nullptr;
-    SArbre* o = r != nullptr ? r->DonneFilsDeFonction(74) : nullptr;
-    SArbre* t = r != nullptr ? r->DonneFilsDeFonction(270) : nullptr;
+    SArbre* o = r != nullptr ? r->DonneFilsDeFonction(fonction::objetDirect) : nullptr;
+    SArbre* t = r != nullptr ? r->DonneFilsDeFonction(fonction::sujet) : nullptr;
     if (o == nullptr || t == nullptr) return false;
     const uint16_t nombre = n->DonneNombre();
     if (EstCategorie(t, 128) && o->DonneNombre() == nombre && o->DonneNombreOctet() == nombre &&
@@ -227,19 +229,20 @@ bool MotifAttribut(const MaillonParcours* lien, CellulePhrase* cellule)
     SArbre* t = nullptr;
     if (p->EstCoordination() && !p->ASorteCoocs(4)) {
         k = CoordonnePrecedent(p);
-        if (k != nullptr && k->ASorteCoocs(4)) t = k->DonneFilsGaucheDeFonction(270);
+        if (k != nullptr && k->ASorteCoocs(4)) t = k->DonneFilsGaucheDeFonction(fonction::sujet);
         if (t == nullptr) k = nullptr;
     }
     if (t == nullptr) {
         SArbre* g = GrandParent(lien);
         if (g == nullptr || lien->parent->fonction != 57 || !g->ASorteCoocs(4)) return false;
-        t = g->DonneFilsDeFonction(270);
+        t = g->DonneFilsDeFonction(fonction::sujet);
         if (t == nullptr || t->DonneDebutNoyau() >= n->DonneDebutNoyau()) return false;
-        if (lien->fonction == 270 && !NoeudsCompatibles(t, n, false)) return false;
+        if (lien->fonction == fonction::sujet && !NoeudsCompatibles(t, n, false)) return false;
     }
-    if (k != nullptr && k->DonneFilsDeFonction(11) != nullptr && k->DonneFilsDeFonction(45) != nullptr)
-        t = k->DonneFilsDeFonction(45);
-    SArbre* s = p->DonneFilsGaucheDeFonction(270);
+    if (k != nullptr && k->DonneFilsDeFonction(11) != nullptr &&
+        k->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr)
+        t = k->DonneFilsDeFonction(fonction::attributDuSujet);
+    SArbre* s = p->DonneFilsGaucheDeFonction(fonction::sujet);
     if (s == nullptr || t == nullptr) return false;
     switch (CategorieTete(t)) {
         case 119:
@@ -262,9 +265,9 @@ bool MotifCoordVerbale(const MaillonParcours* lien, CellulePhrase* cellule)
     if (k == nullptr || (k->DonneMarques() & 0x100) != 0) return false;
     SArbre* x = CoordonnePrecedent(k);
     if (x == nullptr || !x->EstVerbe() || x->SansFilsSignificatif(true)) return false;
-    if (x->DonneFilsDeFonction(45) != nullptr) return false;
+    if (x->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) return false;
     SArbre* c57 = x->DonneFilsGaucheDeFonction(57);
-    if (c57 != nullptr && c57->DonneFilsDeFonction(45) != nullptr) return false;
+    if (c57 != nullptr && c57->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) return false;
     if (x->DonneFilsGaucheDeFonction(77) != nullptr) return false;
     if (SujetPronomSimple(n, x)) return MotifSujetCoordTestsCommuns(lien, k, x, cellule);
     if (!EstCategorie(n, 113))
@@ -277,7 +280,7 @@ bool MotifCircVerbal(const MaillonParcours* lien, CellulePhrase* cellule)
     if (lien == nullptr || lien->noeud == nullptr) return false;
     SArbre* a = RemonteVerbes(lien, AFilsGauche57);
     SArbre* v = a != nullptr ? a->DonneFilsGaucheDeFonction(57) : nullptr;
-    if (v == nullptr || !v->EstVerbe() || v->DonneFilsDeFonction(45) != nullptr) return false;
+    if (v == nullptr || !v->EstVerbe() || v->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr) return false;
     if (SujetPronomSimple(lien->noeud, v)) return MotifSujetCoordTestsCommuns(lien, a, v, cellule);
     return MotifCODOuCircTestsCommuns(lien, a, v, cellule, false);
 }
@@ -292,15 +295,15 @@ bool MotifCoordETSujetSeul(const MaillonParcours* lien, CellulePhrase* cellule)
     SArbre* x = CoordonnePrecedent(k);
     static const int32_t kObjets[] = {74, 78, 77, 57};
     if (x == nullptr || x->DonneFilsParmiV(static_cast<int>(std::size(kObjets)), kObjets) != nullptr) return false;
-    SArbre* s = k->DonneFilsDeFonction(270);
-    SArbre* t = x->DonneFilsDeFonction(270);
+    SArbre* s = k->DonneFilsDeFonction(fonction::sujet);
+    SArbre* t = x->DonneFilsDeFonction(fonction::sujet);
     if (s == nullptr || t == nullptr) return false;
     if (EstCategorie(t, 119) || EstCategorie(t, 122) || Lexie200MasculinAvecMarque4(k, t) ||
         DesignentMemeReferent(t, s, true, nullptr))
         return false;
     if (!NoeudsCompatibles(t, n, false) && k->DonneCategorie() == 469) {
         SArbre* au = RemonteVerbes(m, AFils270);
-        SArbre* u = au != nullptr ? au->DonneFilsDeFonction(270) : nullptr;
+        SArbre* u = au != nullptr ? au->DonneFilsDeFonction(fonction::sujet) : nullptr;
         if (u != nullptr && NoeudsCompatibles(u, n, false) && u->DonnePersonnes() == n->DonnePersonnes())
             return ChoisitEssai(u, lien, cellule, "MotifCoordETSujetSeul - sujet PropConjQue");
     }
@@ -357,12 +360,12 @@ bool MotifConjRelatif(const MaillonParcours* lien, CellulePhrase* cellule)
 {
     SArbre* p = Parent(lien);
     if (p == nullptr || p->DonneFilsGaucheDeFonction(95) == nullptr) return false;
-    SArbre* o = p->DonneFilsGaucheDeFonction(74);
+    SArbre* o = p->DonneFilsGaucheDeFonction(fonction::objetDirect);
     if (o != nullptr && !EstCategorie(o, 108)) return false;
     SArbre* g = GrandParent(lien);
     if (g == nullptr) return false;
     SArbre* q = g->DonneFilsGaucheDeFonction(57);
-    SArbre* s = g->DonneFilsGaucheDeFonction(270);
+    SArbre* s = g->DonneFilsGaucheDeFonction(fonction::sujet);
     if (q == nullptr || s == nullptr || q->DonneDebut() < s->DonneFin()) return false;
     return ChoisitEssai(s, lien, cellule, "MotifConjRelatif");
 }
@@ -375,7 +378,7 @@ bool MotifRelatifCoord(const MaillonParcours* lien, CellulePhrase* cellule)
     SArbre* f = g->DonneNiemeCoordonne(1);
     SArbre* r = f != nullptr ? f->DonneFilsDroitDeFonction(248) : nullptr;
     if (r == nullptr || !r->EstVerbe()) return false;
-    return ChoisitEssai(r->DonneFilsDeFonction(270), lien, cellule, "MotifRelatifCoord");
+    return ChoisitEssai(r->DonneFilsDeFonction(fonction::sujet), lien, cellule, "MotifRelatifCoord");
 }
 
 bool MotifCCircCataphore(const MaillonParcours* lien, bool proposition, CellulePhrase* cellule)
@@ -395,7 +398,7 @@ bool MotifCCircCataphore(const MaillonParcours* lien, bool proposition, CelluleP
         k = lg->fonction;
     }
     if (k != 57 || n->DonneDebutNoyau() >= h->DonneDebutNoyau()) return false;
-    SArbre* s = h->DonneFilsDeFonction(270);
+    SArbre* s = h->DonneFilsDeFonction(fonction::sujet);
     if (s == nullptr) return false;
     if (EstCategorieDeClasse(s->DonneCategorie(), 613) && Noyau(s) != nullptr && Noyau(s)->DonneAnaphore() != nullptr)
         return false;
@@ -406,13 +409,14 @@ bool MotifCCircCataphore(const MaillonParcours* lien, bool proposition, CelluleP
 bool MotifSurtout(const MaillonParcours* lien, CellulePhrase* cellule)
 {
     SArbre* p = Parent(lien);
-    if (p == nullptr || lien->fonction != 270 || !p->EstVerbe() || p->DonneFilsGaucheDeFonction(95) == nullptr)
+    if (p == nullptr || lien->fonction != fonction::sujet || !p->EstVerbe() ||
+        p->DonneFilsGaucheDeFonction(95) == nullptr)
         return false;
     SArbre* g = GrandParent(lien);
-    if (g == nullptr || !EstLexie(g, 185)) return false;
+    if (g == nullptr || !EstLexie(g, lexie::etre)) return false;
     SArbre* r = g->DonneFilsDroitDeFonction(59);
     if (r == nullptr || !ATrait(r, 1026) || r->DonneFin() != p->DonneDebut()) return false;
-    return ChoisitEssai(g->DonneFilsGaucheDeFonction(270), lien, cellule, "MotifSurtout", true);
+    return ChoisitEssai(g->DonneFilsGaucheDeFonction(fonction::sujet), lien, cellule, "MotifSurtout", true);
 }
 
 bool MotifPronomProposition(const MaillonParcours* lien, bool proposition, CellulePhrase* cellule)
@@ -430,7 +434,7 @@ bool MotifPronomProposition(const MaillonParcours* lien, bool proposition, Cellu
         ok = (EstCategorie(p, 151) || EstCategorie(p, 205)) && p->DonneFilsDroitDeFonction(46) == nullptr &&
              (a = RemonteVerbes(lien, AFilsSubordonnant154)) != nullptr && a->ACooccurrence(2481, 1, 0, false, false);
         if (ok) {
-            if (a->DonneFilsDroitDeFonction(270) != nullptr) {
+            if (a->DonneFilsDroitDeFonction(fonction::sujet) != nullptr) {
                 ok = AccordeAvecProposition(n);
             } else if (EncadreDeVirgules(a) || IncisePrecedeEnDebut(a)) {
                 static const int32_t kGauches[] = {59, 95, 270, 47, 74, 77, 97};
@@ -478,7 +482,7 @@ bool MotifSujetCoordTestsCommuns(const MaillonParcours* lien, SArbre* a, SArbre*
     SArbre* o = ChercheObjet(x);
     if (o == nullptr || o->DonneDebut() == lien->noeud->DonneDebut()) return false;
     if (CategorieTete(o) == 151)
-        return ChoisitEssai(o->DonneFilsDeFonction(270), lien, cellule, "MotifSujetCoordTestsCommuns - 1");
+        return ChoisitEssai(o->DonneFilsDeFonction(fonction::sujet), lien, cellule, "MotifSujetCoordTestsCommuns - 1");
     return ChoisitEssai(o, lien, cellule, "MotifSujetCoordTestsCommuns - 2");
 }
 
@@ -492,8 +496,8 @@ bool MotifCODOuCircTestsCommuns(const MaillonParcours* lien, SArbre* a, SArbre* 
     Mot* tx = Noyau(x);
     if (tx == nullptr || tx->AEtatBit2()) return false;
     // 2.
-    SArbre* sx = x->DonneFilsDeFonction(270);
-    SArbre* sa = a->DonneFilsDeFonction(270);
+    SArbre* sx = x->DonneFilsDeFonction(fonction::sujet);
+    SArbre* sa = a->DonneFilsDeFonction(fonction::sujet);
     bool lie = false;
     const bool sujetOuInfinitif = sx != nullptr || EstVerbalInfinitif(x);
     if (sujetOuInfinitif) {
@@ -522,7 +526,7 @@ bool MotifCODOuCircTestsCommuns(const MaillonParcours* lien, SArbre* a, SArbre* 
     if (!GenresNoeudsCompatibles(o, n, false)) return false;
     // 5.
     if (CategorieTete(o) == 151) {
-        SArbre* s = o->DonneFilsDeFonction(270);
+        SArbre* s = o->DonneFilsDeFonction(fonction::sujet);
         if (NoyauEstPronom148SingulierNonFeminin(n)) {
             if (s == nullptr || BloqueParCoordination(lien, p, s, nullptr)) return AccordeAvecProposition(n);
             return false;
@@ -530,6 +534,6 @@ bool MotifCODOuCircTestsCommuns(const MaillonParcours* lien, SArbre* a, SArbre* 
         return ChoisitEssai(s, lien, cellule, "MotifCODOuCircTestsCommuns - 1");
     }
     // 6.
-    if (o->DonneFilsGaucheDeFonction(110) == nullptr || ADeterminantLexie510Ou432(o)) return false;
+    if (o->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr || ADeterminantLexie510Ou432(o)) return false;
     return ChoisitEssai(o, lien, cellule, "MotifCODOuCircTestsCommuns - 2", conflitAdmis);
 }

@@ -33,11 +33,7 @@ constexpr uint64_t kDeterminantFeminin = 0x20000000;
 constexpr uint64_t kNombreInverse = Bit(32);  // the number comparison is inverted
 
 // Syntactic functions.
-constexpr uint16_t kFonctionAttribut = 45;
-constexpr uint16_t kFonctionObjet = 74;
 constexpr uint16_t kFonctionComplementNom = 85;
-constexpr uint16_t kFonctionDeterminant = 110;
-constexpr uint16_t kFonctionSujet = 270;
 
 // A candidate's description, null without a candidate.
 inline Antecedent* Description(const Anaphore* c)

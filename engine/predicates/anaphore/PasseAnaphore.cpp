@@ -27,6 +27,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::SorteLectureEntre1Et5 is
 // Mot::ANiveau1A5, Analyseur::DonneCandidats is
@@ -76,9 +78,10 @@ bool EstEcarte(SArbre* n, Mot* w, SArbre* p, uint16_t f)
     if (ATrait(p, 2094) && f == 74 && (n->DonneGenre() & 2) != 0 &&
         p->DonneFilsGaucheSatisfaisant(NoyauEstPronomPersonnel108Seul) != nullptr)
         return true;
-    if (EstLexie(p, 110) && f == 74) {
+    if (EstLexie(p, lexie::avoir) && f == 74) {
         SArbre* r = p->DonneFilsDroitDeFonction(52);
-        if (r != nullptr && EstLexie(r->DonneIntroducteur(), 145) && ATrait(r->DonneFilsGaucheDeFonction(110), 1066))
+        if (r != nullptr && EstLexie(r->DonneIntroducteur(), 145) &&
+            ATrait(r->DonneFilsGaucheDeFonction(fonction::determinant), 1066))
             return true;
         SArbre* a = p->DonneFilsDeFonction(46);
         if (a != nullptr && EstCategorie(a, 51) &&
@@ -245,7 +248,7 @@ bool ResoutPronomObjet(const MaillonParcours* lien, bool proposition, CellulePhr
     if (p != nullptr && n->DonneNombre() == 1 && n->DonneGenre() != 2) {
         SArbre* w = p->DonneFilsDroitDeFonction(76);
         if ((w == nullptr && NoyauEstLexie189Ou1027(p)) || p->ACooccurrence(2481, 1, 2, false, false) ||
-            EstLexie(p, 613) || EstLexie(p, 656) ||
+            EstLexie(p, lexie::dire) || EstLexie(p, lexie::esperer) ||
             (w != nullptr && NoyauEstLexie189Ou1027(p) && !ATrait(w, 2684) &&
              w->ACooccurrence(2481, 1, 0, false, false)))
             proposition = true;

@@ -26,11 +26,12 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
 using outils_anaphore::Bit;
-using outils_anaphore::kFonctionDeterminant;
 using outils_anaphore::Parent;
 
 using outils_noeud::AMarque;
@@ -157,7 +158,7 @@ void AjusteTete(const MaillonParcours* lien, int32_t* score)
         return;
     }
     if (!outils_noeud::AvecNoyau(n)) return;
-    SArbre* determinant = FilsGauche(n, kFonctionDeterminant);
+    SArbre* determinant = FilsGauche(n, fonction::determinant);
     if (lectures_noeud::Avant<&MotEstConjonctionDeCoordination167>(n) ||
         (outils_noeud::AvecNoyau(determinant) &&
          lectures_noeud::Avant<&MotEstConjonctionDeCoordination167>(determinant)))
@@ -167,8 +168,8 @@ void AjusteTete(const MaillonParcours* lien, int32_t* score)
 bool AjusteDeterminant(SArbre* n, int32_t* score, SArbre* b, uint16_t code, bool actif)
 {
     if (n == nullptr || score == nullptr) return false;
-    const bool lexie110 = EstLexie(b, 110);
-    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, kFonctionDeterminant, 138, 137) &&
+    const bool lexie110 = EstLexie(b, lexie::avoir);
+    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137) &&
         FilsDroit(n, 87) != nullptr) {
         if (!lexie110)
             *score -= 3;
@@ -183,11 +184,11 @@ bool AjusteDeterminant(SArbre* n, int32_t* score, SArbre* b, uint16_t code, bool
 
 void AjusteSansDeterminant(SArbre* n, int32_t* score, const MaillonParcours* lien)
 {
-    if (n == nullptr || score == nullptr || FilsGauche(n, kFonctionDeterminant) != nullptr) return;
+    if (n == nullptr || score == nullptr || FilsGauche(n, fonction::determinant) != nullptr) return;
     const uint16_t drapeaux = lien != nullptr ? lien->drapeaux : 0;
     if ((drapeaux & 0x4) != 0) *score -= 20;
     if ((drapeaux & 0x2) != 0) *score -= 10;
-    if (NoyauEstLexie189_1027Ou286(Parent(lien)) && EstLexie(n, 268)) *score -= 10;
+    if (NoyauEstLexie189_1027Ou286(Parent(lien)) && EstLexie(n, lexie::partie)) *score -= 10;
 }
 
 void AjustePremierMot(Anaphore* c, const MaillonParcours* lien)

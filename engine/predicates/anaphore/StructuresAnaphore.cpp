@@ -20,14 +20,12 @@
 #include "engine/predicates/anaphore/OutilsAnaphore.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
 using outils_anaphore::Description;
-using outils_anaphore::kFonctionAttribut;
-using outils_anaphore::kFonctionDeterminant;
-using outils_anaphore::kFonctionObjet;
-using outils_anaphore::kFonctionSujet;
 
 using outils_noeud::AMarque;
 using outils_noeud::DeCategorie;
@@ -72,7 +70,7 @@ bool NoeudEstFeminin(SArbre* n)
 
 bool AFilsDroit45(SArbre* n)
 {
-    return FilsDroit(n, kFonctionAttribut) != nullptr;
+    return FilsDroit(n, fonction::attributDuSujet) != nullptr;
 }
 
 bool AFilsGauche57(SArbre* n)
@@ -92,7 +90,7 @@ bool AFilsGauche255(SArbre* n)
 
 bool AFils270(SArbre* n)
 {
-    return Fils(n, kFonctionSujet) != nullptr;
+    return Fils(n, fonction::sujet) != nullptr;
 }
 
 bool AFils270Lien(SArbre* n, uint16_t)
@@ -139,7 +137,7 @@ bool AmorceCitation(SArbre* n)
     if (NoyauDeCategorie(n, {45, 68}) && EstLexie(n->DonneIntroducteur(), 323)) return true;
     const bool participe = EstCategorie(n, 205) && !NoeudEstFeminin(n);
     if (!AFilsSubordonnant154(n) && !participe && !EstCategorie(n, 151)) return false;
-    if (NoeudEstFeminin(FilsGauche(n, kFonctionObjet))) return false;
+    if (NoeudEstFeminin(FilsGauche(n, fonction::objetDirect))) return false;
     if (FilsDroit(n, 46) != nullptr || !NoyauATraitParmi1272_1277_1278_1279_2057(n)) return false;
     if (EncadreDeVirgules(n)) return true;
     return IncisePrecedeEnDebut(n);
@@ -185,7 +183,7 @@ bool EstAdjacentParFonction(SArbre* x, const MaillonParcours* lien, uint16_t cod
 bool EstNomOuAdjectifDetermine(SArbre* n, SArbre* autre)
 {
     if (NoyauDeCategorie(n, {45, 68})) return true;
-    if (EstCategorie(n, 51) && FilsGauche(autre, kFonctionDeterminant) != nullptr) return true;
+    if (EstCategorie(n, 51) && FilsGauche(autre, fonction::determinant) != nullptr) return true;
     return EstCategorie(n, 134);
 }
 
@@ -197,7 +195,7 @@ bool EstPropositionAverbale(SArbre* n)
 bool EpitheteLexie189Virgule(SArbre* n, uint16_t code)
 {
     if (code != 57 && code != 129) return false;
-    if (!EstLexie(FilsDroit(n, 137), 189)) return false;
+    if (!EstLexie(FilsDroit(n, 137), lexie::faire)) return false;
     return EstPropositionAverbale(n) && FilsDroit(n, 294) != nullptr;
 }
 
@@ -210,7 +208,7 @@ bool EstDemonstratifNeutre(SArbre* n)
 {
     if (!outils_noeud::AvecNoyau(n)) return false;
     if (NoyauDeCategorie(n, {121, 120}) && !NoyauEstLexie119Ou499OuPronomDemonstratif119(n) &&
-        !EstCategorieArbre122(n) && !EstLexie(n, 117))
+        !EstCategorieArbre122(n) && !EstLexie(n, lexie::cePronom))
         return true;
     return n->DonneCategorie() == 228;
 }
@@ -223,7 +221,7 @@ bool EstNominalOuPronom(SArbre* n)
 bool SujetPronomSimple(SArbre* s, SArbre* v)
 {
     if (!EstCategorie(s, 113)) return false;
-    SArbre* sujet = Fils(v, kFonctionSujet);
+    SArbre* sujet = Fils(v, fonction::sujet);
     if (sujet == nullptr) return false;
     if (EstCategorie(sujet, 113) && sujet->DonnePersonnes() != 4) return true;
     if (NoyauEstLexie252Ou212(sujet)) return true;
@@ -237,7 +235,7 @@ SArbre* ChercheObjetSimple(SArbre* n, uint16_t code)
     // A tree is finite; the bound only guards against a malformed one.
     for (int profondeur = 0; profondeur < 256; ++profondeur) {
         SArbre* suivant = Fils(verbe, code);
-        for (uint16_t f : {kFonctionObjet, uint16_t{93}, uint16_t{76}})
+        for (uint16_t f : {uint16_t{fonction::objetDirect}, uint16_t{93}, uint16_t{76}})
             if (suivant == nullptr) suivant = Fils(verbe, f);
         if (suivant == nullptr) return nullptr;
         if (!EstVerbal(suivant)) {
@@ -253,12 +251,14 @@ SArbre* ChercheObjetSeul(SArbre* n, uint16_t code)
 {
     SArbre* x = ChercheObjetSimple(n, code);
     if (x == nullptr) return nullptr;
-    return n->FonctionsFilsParmi(nullptr, nullptr, false, code, kFonctionSujet, 47, 55, 53) ? x : nullptr;
+    return n->FonctionsFilsParmi(nullptr, nullptr, false, code, fonction::sujet, fonction::auxiliaire, 55, 53)
+               ? x
+               : nullptr;
 }
 
 SArbre* ChercheObjet(SArbre* n)
 {
-    for (uint16_t code : {kFonctionObjet, uint16_t{77}, uint16_t{78}})
+    for (uint16_t code : {uint16_t{fonction::objetDirect}, uint16_t{77}, uint16_t{78}})
         if (SArbre* x = ChercheObjetSeul(n, code)) return x;
     return nullptr;
 }
@@ -317,13 +317,13 @@ bool ParticipeFemininSansObjetPronom(SArbre* n)
 {
     if (n == nullptr) return false;
     if (!EstCategorie(n, 205) || !NoeudEstFeminin(n)) return true;
-    return !EstCategorie(FilsGauche(n, kFonctionObjet), 148);
+    return !EstCategorie(FilsGauche(n, fonction::objetDirect), 148);
 }
 
 bool AttributPronomObjetSansEpithete(SArbre* a, SArbre* b)
 {
     if (a == nullptr) return false;
-    if (EstCategorie(Fils(a, kFonctionAttribut), 148)) return FilsDroit(b, 137) != nullptr;
+    if (EstCategorie(Fils(a, fonction::attributDuSujet), 148)) return FilsDroit(b, 137) != nullptr;
     return true;
 }
 

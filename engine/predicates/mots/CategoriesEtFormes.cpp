@@ -3,6 +3,7 @@
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 bool MotEstNombre70LongueurSuperieure1(const Mot* mot)
 {
@@ -41,7 +42,7 @@ bool MotEstNombreNonUnOuNombre71(const Mot* mot)
 {
     if (mot == nullptr) return false;
     const bool nombre = mot->EstCategorie(69, false) || mot->EstCategorie(71, false) || mot->EstCategorie(76, false);
-    if (nombre && !mot->EstLexie(1137) && mot->DonneValeurNombre() != 1) return true;
+    if (nombre && !mot->EstLexie(lexie::unNombre) && mot->DonneValeurNombre() != 1) return true;
     return MotEstNombre71(mot);
 }
 

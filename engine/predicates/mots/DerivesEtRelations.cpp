@@ -4,6 +4,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool AutreLectureFinitApres(const Mot* autre, const Mot* mot)
 
 bool MotEstLexie185Personne1PlurielPresentSansPronom(const Mot* mot)
 {
-    if (mot == nullptr || !mot->EstLexie(185) || mot->DonnePersonnes() != 1 || mot->DonneNombre() != 2 ||
+    if (mot == nullptr || !mot->EstLexie(lexie::etre) || mot->DonnePersonnes() != 1 || mot->DonneNombre() != 2 ||
         mot->DonneModes() != 1 || mot->DonneTemps() != 1)
         return false;
     if (ChercheLecturePrecedente(mot, &Rappel<&MotEstLexie249Ou882Ou250>, false) != nullptr) return false;

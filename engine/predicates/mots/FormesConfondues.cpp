@@ -3,6 +3,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ bool CalculeImperatif(const Mot* mot, MemoFormesConfondues& memo)
 
 bool CalculeSujet(const Mot* mot, MemoFormesConfondues& memo)
 {
-    if (mot->EstLexie(366)) return true;
+    if (mot->EstLexie(lexie::vousSujet)) return true;
     if (mot->EstLexie(1123))
         return ChercheLecturePrecedente(mot, &Rappel<&EstCategorie157Ou164Ou168>, false) != nullptr;
-    const bool relais =
-        (mot->EstCategorie108Ou146A150() && !mot->EstLexie(321)) || mot->EstLexie(242) || mot->EstCategorie(128, false);
+    const bool relais = (mot->EstCategorie108Ou146A150() && !mot->EstLexie(lexie::se)) || mot->EstLexie(lexie::ne) ||
+                        mot->EstCategorie(128, false);
     return relais && ChercheLecturePrecedenteAvec(mot, &RappelSujet, &memo, false) != nullptr;
 }
 
@@ -88,8 +89,8 @@ bool EstAuxiliaireOuListeLexie255(const Mot* mot, const Mot* autre)
 {
     if (mot == nullptr) return false;
     if (mot->EstCategorie(206, false) &&
-        !(mot->EstLexie(185) && mot->FormeCommenceParMajuscule() && MotEstIndicatifPresent3eSingulier(mot)))
+        !(mot->EstLexie(lexie::etre) && mot->FormeCommenceParMajuscule() && MotEstIndicatifPresent3eSingulier(mot)))
         return true;
-    if (mot->EstCategorie(207, false) && mot->EstLexie(110)) return true;
+    if (mot->EstCategorie(207, false) && mot->EstLexie(lexie::avoir)) return true;
     return autre != nullptr && mot->TraitContientLexieDe(autre, 255);
 }

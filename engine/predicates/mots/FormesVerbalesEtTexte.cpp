@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool AutreLecture(const Mot* mot)
 template <bool (*F)(const Mot*)>
 bool NeDevant(const Mot* mot)
 {
-    return mot->EstLexie(242) && ChercheLectureSuivante(mot, &Rappel<F>, false) != nullptr;
+    return mot->EstLexie(lexie::ne) && ChercheLectureSuivante(mot, &Rappel<F>, false) != nullptr;
 }
 
 bool FrontiereHorsGuillemet(const Mot* mot)

@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ bool MotEstFrontiere(const Mot* mot, bool relache)
     if (mot == nullptr) return false;
     // A reading of kind 1 to 5 counts only as known lexeme 300 or 293 of
     // some weight, unless it is 254 or 221.
-    if (mot->ANiveau1A5() && !mot->EstLexie(254) && !mot->EstLexie(221) &&
-        !((mot->EstLexie(300) || mot->EstLexie(293)) && mot->DonnePoids() >= 64))
+    if (mot->ANiveau1A5() && !mot->EstLexie(254) && !mot->EstLexie(lexie::mais) &&
+        !((mot->EstLexie(lexie::queRelatif) || mot->EstLexie(293)) && mot->DonnePoids() >= 64))
         return false;
     const uint16_t c = mot->DonneCategorie();
     if (EstCategorieAmorceDeSegment(c)) {

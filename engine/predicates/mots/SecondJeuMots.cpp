@@ -10,6 +10,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations of the word under their names here: Mot::DonneOctetEtat
@@ -34,7 +35,7 @@ thread_local MemoApresPronoms tMemoApresPronoms;
 bool CalculeLexie249ApresPronoms(const Mot* mot)
 {
     if (mot->EstLexie249_882_250()) return true;
-    if (!mot->EstCategorie108Ou146A150() && !mot->EstLexie(242)) return false;
+    if (!mot->EstCategorie108Ou146A150() && !mot->EstLexie(lexie::ne)) return false;
     MemoApresPronoms& memo = tMemoApresPronoms;
     for (const auto& [vu, reponse] : memo.vus)
         if (vu == mot) return reponse;
@@ -117,7 +118,8 @@ bool MotEstDeterminantCompatible(const Mot* mot)
     if ((mot->ATrait(1068) || (mot->ATrait(1072) && mot->DonnePersonnesLexie() != 32)) && singulier &&
         !mot->AEtatBit2())
         return true;
-    if (mot->EstCategorie(63) || mot->EstLexie(432) || mot->EstLexie(120) || mot->ATrait(1079)) return true;
+    if (mot->EstCategorie(63) || mot->EstLexie(432) || mot->EstLexie(lexie::certainDeterminant) || mot->ATrait(1079))
+        return true;
     return mot->ATrait(1067);
 }
 

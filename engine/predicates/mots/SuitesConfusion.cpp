@@ -4,6 +4,7 @@
 
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -32,17 +33,18 @@ bool RappelMemorise(Mot* candidat, void* argument)
 
 bool EstIlMasculinSingulier(const Mot* m)
 {
-    return m->EstLexie(200) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
+    return m->EstLexie(lexie::il) && m->DonneGenre() == 1 && m->DonneNombre() == 1;
 }
 
 bool EstEtreAuxiliaire(const Mot* m)
 {
-    return m->EstCategorie(206, false) && m->EstLexie(185);
+    return m->EstCategorie(206, false) && m->EstLexie(lexie::etre);
 }
 
 bool CalculeAux12(const Mot* mot, Reponses& reponses)
 {
-    if (mot->EstLexie(104) && (mot->DonneNombre() == 1 || (mot->DonnePersonnes() == 4 && mot->DonneTemps() != 4))) {
+    if (mot->EstLexie(lexie::aller) &&
+        (mot->DonneNombre() == 1 || (mot->DonnePersonnes() == 4 && mot->DonneTemps() != 4))) {
         if (ChercheLecturePrecedente(mot, &Rappel<&EstIlMasculinSingulier>, false) != nullptr) return true;
         const Mot* etre = ChercheLecturePrecedente(mot, &Rappel<&EstEtreAuxiliaire>, false);
         if (etre != nullptr && ChercheLecturePrecedente(etre, &Rappel<&EstIlMasculinSingulier>, false) != nullptr)
@@ -66,8 +68,8 @@ bool CalculeAux84(const Mot* mot, Reponses& reponses)
 bool CalculeAux95(const Mot* mot, Reponses& reponses)
 {
     if (mot->AMarqueB4()) return false;
-    if (mot->EstLexie(79) || mot->EstCategorie(150, false) || mot->EstCategorie(146, false) ||
-        (mot->EstLexie(200) && mot->DonneGenre() == 1) || mot->EstLexie(252) || mot->EstLexie(212) ||
+    if (mot->EstLexie(lexie::tu) || mot->EstCategorie(150, false) || mot->EstCategorie(146, false) ||
+        (mot->EstLexie(lexie::il) && mot->DonneGenre() == 1) || mot->EstLexie(lexie::on) || mot->EstLexie(lexie::lOn) ||
         (mot->EstCategorie(122, false) && mot->AEtatBit4()))
         return true;
     return mot->EstCategorie108Ou146A150() &&

@@ -3,6 +3,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool EstNom(const Mot* m)
 
 bool EstLexie79(const Mot* m)
 {
-    return m->EstLexie(79);
+    return m->EstLexie(lexie::tu);
 }
 
 bool EstVerbe151(const Mot* m)
@@ -67,7 +68,7 @@ bool TesteMotConfusion189(const Mot* mot)
 {
     if (!TesteConfusionAux35(mot)) return false;
     const Mot* verbe = TesteConfusionAux34(mot);
-    return verbe != nullptr && (verbe->EstLexie(189) || verbe->EstLexie(1027));
+    return verbe != nullptr && (verbe->EstLexie(lexie::faire) || verbe->EstLexie(1027));
 }
 
 bool TesteMotConfusion190(const Mot* mot)

@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -217,7 +218,7 @@ bool EstAdjectif1005Ou1000DeMemeTexte(const Mot* c, const Mot* w)
 
 bool MotEstPuisseOuPuissent(const Mot* mot)
 {
-    if (mot == nullptr || !mot->EstLexie(285)) return false;
+    if (mot == nullptr || !mot->EstLexie(lexie::pouvoir)) return false;
     int32_t n = 0;
     const char* t = DonneTexteMot(mot, &n);
     if (t == nullptr || (n != 6 && n != 8) || (t[0] != 'p' && t[0] != 'P')) return false;

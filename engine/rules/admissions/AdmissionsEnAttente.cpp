@@ -7,6 +7,8 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -213,7 +215,7 @@ bool ExclutComplementApresParticipe(SArbre* noeud, SArbre* autre)
 bool NoyauLexie110AvecFilsParticulier(SArbre* noeud)
 {
     const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    if (mot == nullptr || !mot->EstLexie(110)) return false;
+    if (mot == nullptr || !mot->EstLexie(lexie::avoir)) return false;
     return Demande(&AdmissionsEnAttente::noyauLexie110AvecFilsParticulier, noeud);
 }
 
@@ -242,7 +244,8 @@ bool GenreDeterminantContraire(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     const uint16_t a = tete->DonneGenre();
     const uint16_t b = dependant->DonneGenre();
-    if ((a != 1 && a != 2) || (b != 1 && b != 2) || a == b || dependant->DonneFilsGaucheDeFonction(110) == nullptr)
+    if ((a != 1 && a != 2) || (b != 1 && b != 2) || a == b ||
+        dependant->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr)
         return false;
     return DemandeExclusion(&AdmissionsEnAttente::genreDeterminantContraire, tete, dependant);
 }
@@ -260,7 +263,7 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction)
     if (fils == nullptr || detache == nullptr) return false;
     const Mot* mot = fils->DonneNoyau();
     if (mot == nullptr) return false;
-    bool pronom = mot->EstLexie(119);
+    bool pronom = mot->EstLexie(lexie::cela);
     for (uint16_t c : {122, 113, 119, 109, 133, 63, 146, 148, 149, 150, 108})
         pronom = pronom || mot->EstCategorie(c, false);
     if (!pronom) return false;

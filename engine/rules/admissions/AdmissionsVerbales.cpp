@@ -7,6 +7,8 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The candidate state under its names here: the second marks removed are
 // EtatCandidat::marquesEtatARetirer; the second mark word of a node is
@@ -46,8 +48,8 @@ namespace {
 
 bool EstComparatifSansCorrelative(SArbre* noeud, uint64_t marque)
 {
-    return noeud != nullptr && noeud->AMarque(marque) && noeud->DonneFilsDroitDeFonction(238) == nullptr &&
-           NoyauEstComparable(noeud);
+    return noeud != nullptr && noeud->AMarque(marque) &&
+           noeud->DonneFilsDroitDeFonction(fonction::pointDeComparaison) == nullptr && NoyauEstComparable(noeud);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ bool AdmetAdjectifExclamatifLexie185(SArbre* verbe, SArbre* dependant)
 {
     if (verbe == nullptr || dependant == nullptr) return false;
     const Mot* mot = verbe->DonneNoyau();
-    if (mot == nullptr || !mot->EstLexie(185)) return false;
+    if (mot == nullptr || !mot->EstLexie(lexie::etre)) return false;
     if (!AjouteMarqueSiCompatible(64, verbe) || verbe->AMarque(0x1000)) return false;
     if (!ADependant10OuParticipeCoordonne536(verbe)) return false;
     if (!verbe->AMarque(0x100)) PondereCandidat(75, true);
@@ -96,7 +98,9 @@ bool EstComparatifMarque40000SansCorrelative(SArbre* noeud)
 bool EstComplement156OuNoeud323Trait993_1056_1033(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    if (noeud->DonneCategorie() != 323 && !noeud->FonctionsFilsParmi(nullptr, nullptr, false, 156)) return false;
+    if (noeud->DonneCategorie() != 323 &&
+        !noeud->FonctionsFilsParmi(nullptr, nullptr, false, fonction::partieDeLocution))
+        return false;
     const Mot* mot = noeud->DonneNoyau();
     return mot != nullptr && (mot->ATrait(993) || mot->ATrait(1056) || mot->ATrait(1033));
 }

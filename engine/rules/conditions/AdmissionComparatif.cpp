@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::EstEnumere529 is
 // Mot::ANiveau1A4; "another reading" is one over the head word's span
@@ -46,7 +48,7 @@ bool AdmetComparatif(SArbre* a, SArbre* b, bool pondere)
 {
     if (a == nullptr || b == nullptr) return false;
     if (EstLexie(a, 1020) || EstLexie(a, 813) || !SansMarques18F00000(a) || a->DonneCategorie() == 456) return false;
-    if (a->DonneFilsDroitDeFonction(242) != nullptr && EstLexie(b, 874)) return false;
+    if (a->DonneFilsDroitDeFonction(fonction::correlatifComparatif) != nullptr && EstLexie(b, lexie::non)) return false;
     if (EstLexie(b, 813) && (a->DonneCategorie() == 338 || a->DonneCategorie() == 376)) return false;
     SArbre* degre = a->DonneFilsGaucheDeFonction(216);
     if (EstCategorie(b, 35) && ATrait(b, 1043) && ATrait(degre, 1014) && b->EstImmediatementAvant(degre)) return false;

@@ -5,11 +5,12 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/rules/predicates/PredicatsRecherchesCooc.h"
+#include "engine/words/NomsFonctions.h"
 
 bool PondereDependantSeul(SArbre* dependant)
 {
     if (dependant == nullptr || dependant->DonneNoyau() == nullptr) return false;
-    if (dependant->DonneFilsGaucheDeFonction(197) != nullptr) return false;
+    if (dependant->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return false;
     if (!dependant->SansFilsSignificatif(false)) {
         PondereCandidat(90, !dependant->SansFilsDroit(false));
         PondereCandidat(90, !dependant->SansFilsGauche(false));
@@ -36,7 +37,7 @@ bool ParticipeOuCoordinationAvecAuxiliaire(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
     if (noeud->EstParticipePasseSeul()) return true;
-    return !noeud->EstCoordination() || noeud->DonneFilsDeFonction(47) != nullptr;
+    return !noeud->EstCoordination() || noeud->DonneFilsDeFonction(fonction::auxiliaire) != nullptr;
 }
 
 bool ADroit125SansFinDePhrase(SArbre* tete, SArbre* dependant)

@@ -9,6 +9,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // Mot::DonnePoidsTrait is OctetTraitMot; SArbre::FilsEstMarque
 // SArbre::EstFilsMarque; span flag 0x400 SArbre::ADeterminant.
@@ -19,9 +20,9 @@ bool AttributDuSujet(SArbre* tete, SArbre* dependant, SArbre** attribut)
 {
     if (attribut != nullptr) *attribut = nullptr;
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!EstLexie(tete, 185) && !EstLexie(tete, 1056) && !EstLexie(tete, 922)) return false;
+    if (!EstLexie(tete, lexie::etre) && !EstLexie(tete, 1056) && !EstLexie(tete, 922)) return false;
     const uint16_t c = dependant->DonneCategorie();
-    if (!((c == 113 && !EstLexie(dependant, 202)) || c == 511)) return false;
+    if (!((c == 113 && !EstLexie(dependant, lexie::je)) || c == 511)) return false;
     SArbre* fils = FilsGauche(tete, 45);
     if (attribut != nullptr) *attribut = fils;
     if (fils == nullptr || fils->DonneNoyau() == nullptr) return false;
@@ -31,7 +32,7 @@ bool AttributDuSujet(SArbre* tete, SArbre* dependant, SArbre** attribut)
 
 bool Lexie110IndicatifPresentPluriel(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 110)) return false;
+    if (!EstLexie(noeud, lexie::avoir)) return false;
     return (noeud->DonneModes() & 1) != 0 && (noeud->DonneTemps() & 1) != 0 && (noeud->DonnePersonnes() & 4) != 0 &&
            noeud->DonneNombre() == 2;
 }
@@ -43,7 +44,8 @@ bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete
     if (!r->EstCategorie(51, false) && !(r->EstCategorie(45, false) && dernier->ADeterminant())) return false;
     if (!FinitOuCommence(dernier, dependant) && !FinitOuCommence(FilsDroit(dernier, 134), dependant)) return false;
     if (OctetTraitMot(r, trait) != 128 || tete->EstFilsMarque(dernier)) return false;
-    if (dependant->DonneCategorie() == 424) return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, 110);
+    if (dependant->DonneCategorie() == 424)
+        return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, lexie::avoir);
     return true;
 }
 

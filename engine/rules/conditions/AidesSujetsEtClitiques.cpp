@@ -16,6 +16,8 @@
 #include "engine/rules/predicates/PredicatsRecherchesCooc.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -65,7 +67,7 @@ bool EstDuJeu(SArbre* dependant, const JeuLexies& jeu)
 bool ASujetInverseNonPronominal(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
-    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
     if (sujet == nullptr || !SArbre::Precede(noeud, sujet)) return false;
     return Noyau(sujet) != nullptr && !EstCategorie(sujet, 113) && !EstCategorie(sujet, 122);
 }
@@ -92,7 +94,7 @@ bool AccordPersonneImperatif(SArbre* tete, SArbre* dependant)
     const uint16_t b = dependant->DonnePersonnes();
     if (a == 1 && b == 2) return false;
     if (a == 2 && b == 2) {
-        if (tete->DonneNombre() == 2 && EstLexie(dependant, 340)) return false;
+        if (tete->DonneNombre() == 2 && EstLexie(dependant, lexie::toi)) return false;
         if (tete->DonneNombre() == 1 && Noyau(dependant)->EstLexie365_1167_366()) return false;
     }
     return true;
@@ -118,10 +120,10 @@ bool VerifieSujetPronominal(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr || tete->DonneNoyau() == nullptr) return false;
     const Mot* mot = Noyau(dependant);
-    if (mot == nullptr || mot->EstLexie(368)) return false;
+    if (mot == nullptr || mot->EstLexie(lexie::ySujet)) return false;
     if (mot->AEtatBit2()) {
         if (Lexie252AvecDeterminant1072(dependant)) return true;
-        if (mot->EstLexie(79) || !mot->EstMarqueF() || mot->ANiveau1A4()) return false;
+        if (mot->EstLexie(lexie::tu) || !mot->EstMarqueF() || mot->ANiveau1A4()) return false;
         PondereCandidat(50, true);
     }
     if (!EstVerbeFiniSimpleSansFilsDroit(tete, dependant) || !VerifieAccordSujetVerbe(tete, dependant)) return false;
@@ -134,7 +136,7 @@ bool DependantSansLexie202OuMarqueF(SArbre* /*tete*/, SArbre* dependant)
 {
     const Mot* mot = Noyau(dependant);
     if (mot == nullptr) return false;
-    return !mot->EstLexie(202) || mot->EstMarqueF();
+    return !mot->EstLexie(lexie::je) || mot->EstMarqueF();
 }
 
 bool VerifieInterrogatif(SArbre* tete, SArbre* dependant)
@@ -143,7 +145,7 @@ bool VerifieInterrogatif(SArbre* tete, SArbre* dependant)
         return false;
     if (dependant->DonneCategorie() == 348 && !EstCategorie(dependant, 41)) return false;
     if (EstCategorie(dependant, 127) && EstLexie1093PresentIndicatifPremierSingulier(tete)) {
-        SArbre* sujet = tete->DonneFilsDeFonction(270);
+        SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
         PondereCandidat(75, sujet != nullptr && EstCategorie(sujet, 113) && sujet->DonnePersonnes() == 1 &&
                                 sujet->DonneNombre() == 1);
     }

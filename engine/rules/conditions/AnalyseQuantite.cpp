@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/text/Contrat.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -17,6 +18,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AUnSens;
@@ -156,7 +159,7 @@ Issue SansDeterminant(Groupe& g)
             if (!pronom134 || g.c108 == nullptr) return Issue::Refuse;
             x = g.c108;
         }
-        SArbre* y = x->DonneFilsGaucheDeFonction(110);
+        SArbre* y = x->DonneFilsGaucheDeFonction(fonction::determinant);
         if (!AvecNoyau(y) || !(ATrait(x, 574) || EstNomQuantiteTrait1176(x))) return Issue::Refuse;
         if (!ATrait(y, 1068) && !(ATrait(y, 1072) && y->DonneNoyau()->DonnePersonnesLexie() == 4)) return Issue::Refuse;
         if (y->DonneNombre() == 2 && (ComplementsDeQuantite8(x) || ComplementsDeQuantite5(x)) && g.libre)
@@ -270,8 +273,8 @@ Issue RegleA9(Groupe& g)
 {
     SArbre* e = g.c138;
     if (!g.Td(1066) || !(g.nd == 2 || !g.L(338)) || !(g.T(540) || g.Q) || e == nullptr) return Issue::Passe;
-    if (!(EstLexie(e, 150) || EstCategorie(e, 75) || (EstCategorie(e, 73) && EstLexie(e, 984)) ||
-          (!g.L(338) && (EstLexie(e, 452) || EstLexie(e, 996) || EstCategorie(e, 73)))))
+    if (!(EstLexie(e, lexie::dernier) || EstCategorie(e, 75) || (EstCategorie(e, 73) && EstLexie(e, lexie::premier)) ||
+          (!g.L(338) && (EstLexie(e, 452) || EstLexie(e, lexie::prochain) || EstCategorie(e, 73)))))
         return Issue::Passe;
     if (g.C5() || (g.C8() && !g.L(696) && !g.A)) return g.Accepte(false, true);
     return Issue::Passe;
@@ -289,7 +292,7 @@ Issue RegleA11(Groupe& g)
 {
     if (!g.Td(1066)) return Issue::Passe;
     SArbre* c85 = g.c85;
-    bool applique = EstLexie(g.c137, 1092) || EstLexie(g.c137, 981) || EstLexie(g.c137, 354) ||
+    bool applique = EstLexie(g.c137, 1092) || EstLexie(g.c137, 981) || EstLexie(g.c137, lexie::venir) ||
                     (Dc(c85, 404) && EstLexie450Ou419SansFils23(c85)) || EstLexie450Ou419SansFils23(g.c38);
     if (!applique && DeClasse(c85, 637) && AUnSens(c85, 1511))
         applique = NoyauEstLexie451Ou420(c85->DonneFilsGaucheDeFonction(223));
@@ -372,7 +375,8 @@ Issue RegleA19(Groupe& g)
     if (g.dd == nullptr && !ATraitSemantique(c85, 1711)) return Issue::Passe;
     const bool suite =
         g.L(268) ? (g.Td(1064) || (g.Td(1066) && g.c138 != nullptr))
-                 : g.Td(1066) && (g.c138 == nullptr || (fraction && (g.c138->EstOrdinal() || EstLexie(g.c138, 150))));
+                 : g.Td(1066) &&
+                       (g.c138 == nullptr || (fraction && (g.c138->EstOrdinal() || EstLexie(g.c138, lexie::dernier))));
     if (!suite) return Issue::Passe;
     SArbre* dd = g.dd;
     if (dd == nullptr) return g.Accepte(true, false);
@@ -381,7 +385,8 @@ Issue RegleA19(Groupe& g)
         bool admis = ATraitSemantique(c85, 1828) || (ATrait(c85, 538) && t1066ou1068) ||
                      (ATrait(c85, 537) && ATrait(dd, 1072)) || EstNomQuantiteTrait1176(c85);
         if (!admis && AQuantifieur197(c85))
-            admis = c85->SansFilsDroit(false) || c85->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 41, 238, 27);
+            admis = c85->SansFilsDroit(false) ||
+                    c85->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 41, fonction::pointDeComparaison, 27);
         if (!admis && EstLexie(c85, 942)) admis = DeClasse(c85->DonneFilsDroitDeFonction(85), 636);
         if (admis) return g.Accepte(true, false);
         if (ATraitSemantique(c85, 1511) && !ATrait(c85, 538) && !ATrait(c85, 537)) {
@@ -401,7 +406,8 @@ Issue RegleA20(Groupe& g)
     if (!g.D1066(1) || !g.L(652) || !g.Gauches(110, 259) || c85 == nullptr || dd == nullptr) return Issue::Passe;
     if (!DeClasse(c85, 636) || !(ATrait(c85, 548) || EstNomDeMesureOuTrait1176(c85))) return Issue::Passe;
     if (!(ATrait(dd, 1066) || (ATrait(dd, 1064) && dd->DonneNombre() == 1) ||
-          (EstLexie(dd, 307) && !EstLexie(c85, 407)) || EstLexie(dd, 961) || dd->EstCardinalPluriel()))
+          (EstLexie(dd, lexie::quelqueDeterminant) && !EstLexie(c85, lexie::an)) || EstLexie(dd, 961) ||
+          dd->EstCardinalPluriel()))
         return Issue::Passe;
     return ComplementsDeQuantite8(c85) ? g.Accepte(true, false) : Issue::Passe;
 }
@@ -429,11 +435,11 @@ Issue ClasseAccordEtapes(Groupe& g)
     SArbre* e = g.c138;
     // 1.
     if (e != nullptr) {
-        const bool admis = EstLexie(e, 446) || NoyauEstLexie150_996_452_226_873_746(e) || EstLexie(e, 507) ||
-                           EstLexie(e, 1064) || EstLexie(e, 1143) || (EstLexie(e, 885) && g.L(696)) || Dc(e, 73) ||
-                           Dc(e, 75);
+        const bool admis = EstLexie(e, lexie::autreAdjectif) || NoyauEstLexie150_996_452_226_873_746(e) ||
+                           EstLexie(e, lexie::certainAdjectif) || EstLexie(e, 1064) || EstLexie(e, 1143) ||
+                           (EstLexie(e, 885) && g.L(696)) || Dc(e, 73) || Dc(e, 75);
         if (!admis) return Issue::Passe;
-        if (EstLexie(e, 446)) f[1] = true;
+        if (EstLexie(e, lexie::autreAdjectif)) f[1] = true;
     }
     bool ok = false;
     // 2.
@@ -466,7 +472,7 @@ Issue ClasseAccordEtapes(Groupe& g)
                 f[0] = true;
                 f[1] = true;
                 if (!g.L(747) && !g.L(842)) ok = true;
-            } else if (Dc(g.c87, 420) && EstLexie(g.c87, 354) &&
+            } else if (Dc(g.c87, 420) && EstLexie(g.c87, lexie::venir) &&
                        g.c87->FonctionsFilsParmi(nullptr, nullptr, false, 224)) {
                 f[1] = true;
                 if (!g.A && !g.L(747) && !g.L(842)) ok = true;
@@ -489,7 +495,7 @@ Issue ClasseAccordEtapes(Groupe& g)
             f[1] = true;
             ok = true;
         } else if (ComplementIntroduitDeMesure(g.n)) {
-            if (EstLexie(FilsGauche(g.c85, 223), 263))
+            if (EstLexie(FilsGauche(g.c85, 223), lexie::par))
                 f[0] = true;
             else
                 f[1] = true;
@@ -556,8 +562,9 @@ Issue ClasseAccord(Groupe& g)
 
 Issue RegleB1(Groupe& g)
 {
-    if (g.c238 != nullptr && g.t576 && EstCategorie(g.d, 55) && g.d->DonneFilsDroitDeFonction(156) != nullptr &&
-        g.n->DonneFilsDroitDeFonction(242) != nullptr)
+    if (g.c238 != nullptr && g.t576 && EstCategorie(g.d, 55) &&
+        g.d->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr &&
+        g.n->DonneFilsDroitDeFonction(fonction::correlatifComparatif) != nullptr)
         return g.Accepte(true, false);
     return Issue::Passe;
 }
@@ -621,14 +628,14 @@ Issue RegleB8(Groupe& g)
     if (!g.d1064s || e == nullptr) return Issue::Passe;
     const bool c8 = g.C8();
     if (!((!g.L(338) && !g.L(768) && g.c41 != nullptr) || (!EstLexie(e, 1013) && !c8))) return Issue::Passe;
-    if (!(EstLexie(e, 507) || (EstLexie(e, 1013) && g.apres))) return Issue::Passe;
+    if (!(EstLexie(e, lexie::certainAdjectif) || (EstLexie(e, 1013) && g.apres))) return Issue::Passe;
     if (!(g.T(573) || g.Q || (g.A && g.Droits(85, 41, 27))) || !(c8 || g.C5()) || !g.libre) return Issue::Passe;
     return g.Accepte(false, true, true);
 }
 
 Issue RegleB9(Groupe& g)
 {
-    if (g.d1064s && g.C38() && EstLexie(g.c137, 996) && (g.T(580) || g.Q) && g.libre)
+    if (g.d1064s && g.C38() && EstLexie(g.c137, lexie::prochain) && (g.T(580) || g.Q) && g.libre)
         return g.Accepte(false, true, false, false, true);
     return Issue::Passe;
 }
@@ -662,10 +669,10 @@ Issue RegleB13(Groupe& g)
     bool applique = false;
     if (g.c204 != nullptr) {
         applique = EstLexie(g.c204, 520) || (EstLexie(g.c204, 207) && !g.L(338));
-    } else if (EstLexie(g.c138, 150) || EstLexie(g.c138, 996)) {
+    } else if (EstLexie(g.c138, lexie::dernier) || EstLexie(g.c138, lexie::prochain)) {
         applique = g.A ? g.n->SansFilsDroit(false) : g.C8();
     }
-    if (!applique && g.c204 == nullptr) applique = EstLexie(g.c137, 150);
+    if (!applique && g.c204 == nullptr) applique = EstLexie(g.c137, lexie::dernier);
     if (!applique) applique = (g.d->DonneNombre() & 1) != 0 && g.L(757) && g.n->SansFilsSignificatif(true);
     if (!applique) return Issue::Passe;
     if ((g.L(942) && DeClasse(g.c85, 636)) || g.Q || g.T(530) || (g.L(407) && g.c197 != nullptr) ||
@@ -686,7 +693,7 @@ Issue RegleB15(Groupe& g)
     if (!(g.Q || g.N || g.T(532))) return Issue::Passe;
     const bool lexie510 = g.Ld(510);
     const bool applique = (lexie510 && (g.C8() || g.C5())) ||
-                          (g.Td(1066) && EstLexie(g.c138, 446) &&
+                          (g.Td(1066) && EstLexie(g.c138, lexie::autreAdjectif) &&
                            ((g.nd == 1 && !NoyauATrait1082(g.n) && !g.A) || (g.nd == 2 && (g.C8() || g.C5()))));
     return applique ? g.Accepte(false, true, !lexie510) : Issue::Passe;
 }
@@ -694,14 +701,15 @@ Issue RegleB15(Groupe& g)
 Issue RegleB16(Groupe& g)
 {
     if (g.Td(1073) && (g.T(535) || g.Q) && (!g.L(696) || g.n->SansFilsDroit(false)) &&
-        (g.c138 == nullptr || EstLexie(g.c138, 446)) && (g.C8() || g.C5()) && g.apres && g.libre)
+        (g.c138 == nullptr || EstLexie(g.c138, lexie::autreAdjectif)) && (g.C8() || g.C5()) && g.apres && g.libre)
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
 
 Issue RegleB17(Groupe& g)
 {
-    if (g.libre && (g.c138 == nullptr || EstLexie(g.c138, 446)) && g.Ld(858) && (g.Q || g.T(551)) && (g.C8() || g.C5()))
+    if (g.libre && (g.c138 == nullptr || EstLexie(g.c138, lexie::autreAdjectif)) && g.Ld(858) && (g.Q || g.T(551)) &&
+        (g.C8() || g.C5()))
         return g.Accepte(false, true, true);
     return Issue::Passe;
 }
@@ -783,8 +791,8 @@ Issue RegleB27(Groupe& g)
     if (!((g.Td(1066) && (g.nd == 1 || g.c234 != nullptr)) || ((g.Td(1064) || g.Td(1068)) && g.nd == 1)))
         return Issue::Passe;
     SArbre* x = g.c85 != nullptr ? g.c85 : g.c44;
-    if (g.c238 != nullptr || !Dc(x, 391) || !ATrait(x, 1175) || !ATrait(x->DonneFilsGaucheDeFonction(110), 1066) ||
-        !x->SansFilsDroit(false))
+    if (g.c238 != nullptr || !Dc(x, 391) || !ATrait(x, 1175) ||
+        !ATrait(x->DonneFilsGaucheDeFonction(fonction::determinant), 1066) || !x->SansFilsDroit(false))
         return Issue::Passe;
     const bool t1064 = g.Td(1064);
     return g.Accepte(false, true, t1064, false, !t1064 && g.Td(1068));
@@ -826,11 +834,13 @@ constexpr Regle kReglesAvecDeterminant[] = {
 bool Mois(SArbre* n, const Mot* w, SArbre* c41, SArbre* c85)
 {
     if (!w->ATraitSemantique(1711)) return false;
-    if (n->DonneFilsGaucheDeFonction(197) == nullptr && n->DonneFilsGaucheDeFonction(116) == nullptr) return false;
+    if (n->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr &&
+        n->DonneFilsGaucheDeFonction(fonction::jourDuMois) == nullptr)
+        return false;
     if (c41 != nullptr) return true;
     if (!EstLexie(c85, 410) || c85->DonneCategorie() != 407 || !SansMarques18F00000(c85)) return false;
-    if (!c85->FonctionsFilsParmi(nullptr, nullptr, false, 110, 227, 137)) return false;
-    if (!NoyauATrait1066EtNombre(c85->DonneFilsGaucheDeFonction(110), 1)) return false;
+    if (!c85->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 227, 137)) return false;
+    if (!NoyauATrait1066EtNombre(c85->DonneFilsGaucheDeFonction(fonction::determinant), 1)) return false;
     SArbre* e = c85->DonneFilsDroitDeFonction(137);
     return e != nullptr && e->SansFilsSignificatif(false) && NoyauEstLexie536_640_226_981(e);
 }
@@ -839,6 +849,7 @@ bool Mois(SArbre* n, const Mot* w, SArbre* c41, SArbre* c85)
 
 bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5])
 {
+    ELVORIN_CONTRAT(sorties != nullptr);
     if (n == nullptr || n->DonneNoyau() == nullptr || sorties == nullptr) return false;
     const Mot* w = n->DonneNoyau();
     // 1. The entry gate.
@@ -854,7 +865,7 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
         sorties[1] = true;
         return true;
     }
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d != nullptr && d->DonneNoyau() == nullptr) d = nullptr;
     // 3.
     if (d != nullptr && w->EstCategorie(91, false)) {
@@ -902,9 +913,9 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     g.c108 = n->DonneFilsDroitDeFonction(108);
     g.c137 = n->DonneFilsDroitDeFonction(137);
     g.c204 = n->DonneFilsDroitDeFonction(204);
-    g.c238 = n->DonneFilsDroitDeFonction(238);
+    g.c238 = n->DonneFilsDroitDeFonction(fonction::pointDeComparaison);
     g.c138 = n->DonneFilsGaucheDeFonction(138);
-    g.c197 = n->DonneFilsGaucheDeFonction(197);
+    g.c197 = n->DonneFilsGaucheDeFonction(fonction::quantifieur);
     g.c234 = n->DonneFilsGaucheDeFonction(234);
     g.dd = FilsGauche(g.c85, 110);
     if (g.dd != nullptr && g.dd->DonneNoyau() == nullptr) g.dd = nullptr;
@@ -922,7 +933,8 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     // EstNomQuantiteTrait1176 on the senses read once.
     const bool t1176 = w->ATrait(1176);
     const bool mesure1828 = g.s1828 && g.c41 == nullptr;
-    g.A = g.s1711 && (g.c197 != nullptr || n->DonneFilsGaucheDeFonction(116) != nullptr) && g.c41 == nullptr;
+    g.A = g.s1711 && (g.c197 != nullptr || n->DonneFilsGaucheDeFonction(fonction::jourDuMois) != nullptr) &&
+          g.c41 == nullptr;
     g.M = g.A || g.s1664 || mesure1828;
     g.M2 = g.s1664 || mesure1828 || t1176;
     g.Q = g.M || t1176;

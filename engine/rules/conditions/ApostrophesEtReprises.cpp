@@ -40,6 +40,7 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using namespace outils_noeud;
@@ -85,7 +86,7 @@ bool CommenceParGuillemet(SArbre* n)
 
 bool MotEstLexie110Categorie206(const Mot* m)
 {
-    return m != nullptr && m->EstLexie(110) && m->EstCategorie(206, false);
+    return m != nullptr && m->EstLexie(lexie::avoir) && m->EstCategorie(206, false);
 }
 
 bool ConjonctionCoordination(const Mot* m)
@@ -107,13 +108,14 @@ bool VerifieApostrophe(SArbre* tete, SArbre* autre)
             if (EstCategorie303Acceptable(autre, true)) return true;
             break;
         case 51:
-            if (EstLexie(autre, 515)) return true;
+            if (EstLexie(autre, lexie::cher)) return true;
             break;
         case 109: {
             if (EstLexie(autre, 1123) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 248)) return true;
-            if (EstLexie(autre, 1167) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 177, 248, 41)) {
+            if (EstLexie(autre, lexie::vousTonique) &&
+                autre->FonctionsFilsParmi(nullptr, nullptr, false, 177, 248, 41)) {
                 SArbre* fils = Fils(autre, 177);
-                if (fils == nullptr || EstLexie(fils, 446)) return true;
+                if (fils == nullptr || EstLexie(fils, lexie::autreAdjectif)) return true;
             }
             break;
         }
@@ -277,8 +279,8 @@ bool ConditionRepriseDuSujet(SArbre* tete, SArbre* autre)
     SArbre* sujet = FilsGauche(tete, 270);
     if (sujet != nullptr && EstVerbeFiniSimpleSansFilsDroit(tete, autre) && VerifieRepriseDuSujet(sujet, autre, tete))
         return true;
-    if (Region() != 3 || sujet != nullptr || !EstLexie(tete, 191)) return false;
-    return EstLexie(autre, 79);
+    if (Region() != 3 || sujet != nullptr || !EstLexie(tete, lexie::falloir)) return false;
+    return EstLexie(autre, lexie::tu);
 }
 
 bool VerifieRepriseDuSujet(SArbre* repris, SArbre* pronom, SArbre* gouverneur)
@@ -298,17 +300,17 @@ bool VerifieRepriseDuSujet(SArbre* repris, SArbre* pronom, SArbre* gouverneur)
     }
     // 3. Lexeme 200.
     const Mot* mot = Noyau(pronom);
-    if (mot->EstLexie(200)) {
+    if (mot->EstLexie(lexie::il)) {
         if (repris->EstVerbe()) return true;
         if ((repris->DonnePersonnes() & 4) != 0 && !AMarque(repris, 0x800 | 0x10000) && !EstCategorie(repris, 113) &&
             !EstCategorie(repris, 122) && !EstCategorie(repris, 112) && !EstCategorie(repris, 109))
             return true;
     }
     // 4. Lexeme 79, in the region 3 only.
-    if (!mot->EstLexie(79) || mot->AEtatBit2() || Region() != 3) return false;
+    if (!mot->EstLexie(lexie::tu) || mot->AEtatBit2() || Region() != 3) return false;
     PondereCandidat(85, true);
     // 5.
-    if (EstLexie(repris, 79)) return true;
+    if (EstLexie(repris, lexie::tu)) return true;
     if (AMarque(repris, 0x800 | 0x10000)) return false;
     if (DeCategorie(repris, {113, 119, 122})) return true;
     // 6. A right child of the verb after the subject.

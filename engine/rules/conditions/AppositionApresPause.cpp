@@ -9,6 +9,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::BordDroitSatisfaitAvecOption
 // is SArbre::BordDroitSatisfaitAvecNoeudEtCode (the option as its byte),
@@ -31,7 +33,7 @@ bool PrendComplementDeNom(SArbre* x, SArbre* b, uint8_t /*option*/)
 
 bool DeterminantEstCardinalNonChiffre(SArbre* noeud)
 {
-    return noeud != nullptr && EstCardinalNonChiffreSans1137(noeud->DonneFilsGaucheDeFonction(110));
+    return noeud != nullptr && EstCardinalNonChiffreSans1137(noeud->DonneFilsGaucheDeFonction(fonction::determinant));
 }
 
 bool RefuseAppositionApresPause(SArbre* a, SArbre* b, bool virgule)
@@ -50,15 +52,15 @@ bool RefuseAppositionApresPause(SArbre* a, SArbre* b, bool virgule)
             a->DonneCategorie() != 1 && a->DonneCategorie() != 35)
             return true;
     }
-    if (mb->ExisteLectureDeLexie(185) || mb->EstLexie(1020) || DeterminantEstCardinalNonChiffre(b) ||
-        b->DonneFilsDeFonction(184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(b))
+    if (mb->ExisteLectureDeLexie(lexie::etre) || mb->EstLexie(1020) || DeterminantEstCardinalNonChiffre(b) ||
+        b->DonneFilsDeFonction(fonction::montant) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(b))
         return true;
     for (uint16_t f : {290, 232, 189, 259})
         if (b->DonneFilsGaucheDeFonction(f) != nullptr) return true;
     for (uint16_t f : {206, 39, 248})
         if (b->DonneFilsDroitDeFonction(f) != nullptr) return true;
     if (mb->ATrait(1207) && b->DonneFilsDroitDeFonction(193) == nullptr) return true;
-    if (b->DonneCategorie() == 51 && !mb->EstLexie(515)) return true;
+    if (b->DonneCategorie() == 51 && !mb->EstLexie(lexie::cher)) return true;
     if (EstNomPropre68Trait1218(b)) return true;
     return lectures_noeud::AutreEtendue<&MotSemantique1783SansIndicateurs>(b);
 }

@@ -58,6 +58,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using notation_conditions::AutreLecture;
@@ -120,7 +122,7 @@ Mot* Avant(SArbre* n)
 // ---- Word tests. ----
 bool MotLexie1137(const Mot* m)
 {
-    return m->EstLexie(1137);
+    return m->EstLexie(lexie::unNombre);
 }
 bool MotParticipeOuAdjectifSauf973(const Mot* m)
 {
@@ -184,7 +186,7 @@ bool Mot45(SArbre* n)
 }
 bool Fonction66Lexie256SansGauche(SArbre* n, uint16_t fonction)
 {
-    return fonction == 66 && EstLexie(n, 256) && n->SansFilsGauche(false);
+    return fonction == 66 && EstLexie(n, lexie::ouRelatif) && n->SansFilsGauche(false);
 }
 
 // Every child of the node has one of the functions (none counts).
@@ -205,7 +207,7 @@ bool VerifieComplementAdverbialPostpose(SArbre* h, SArbre* c, bool tolerant)
     // after it.
     if (Coordonnant* co = outils_noeud::CommeCoordination(h))
         if (co->EstDernierElement() && !co->ADependantPartageADroite(false))
-            if (!VerifieVerbeFini(h, c) || co->DonneFilsDeFonction(270) == nullptr) return false;
+            if (!VerifieVerbeFini(h, c) || co->DonneFilsDeFonction(fonction::sujet) == nullptr) return false;
     // 2.
     if (!VerifieVerbeFini(h, c)) return false;
     // 3.
@@ -216,15 +218,17 @@ bool VerifieComplementAdverbialPostpose(SArbre* h, SArbre* c, bool tolerant)
     if (EstInfinitifAvecFils245(c, h)) return false;
     // 5.
     SArbre* intro = c->DonneIntroducteur();
-    if (intro != nullptr && (EstLexie(intro, 263) || EstCategorie(intro, 5)) && EstLexie(c, 1137) &&
+    if (intro != nullptr && (EstLexie(intro, lexie::par) || EstCategorie(intro, 5)) && EstLexie(c, lexie::unNombre) &&
         FilsTousDe(c, true, 223, 224)) {
         SArbre* dernier = h->DonneDernierNoeud();
-        if (dernier != nullptr && (EstLexie(dernier, 1137) || AutreLecture<&MotLexie1137>(dernier))) return false;
+        if (dernier != nullptr && (EstLexie(dernier, lexie::unNombre) || AutreLecture<&MotLexie1137>(dernier)))
+            return false;
     }
     // 6.
-    if (!EstLexie(h, 185) && IntroducteurEstLexie555Ou284AvecModifieur1022(c)) return false;
+    if (!EstLexie(h, lexie::etre) && IntroducteurEstLexie555Ou284AvecModifieur1022(c)) return false;
     // 7.
-    if (intro != nullptr && EstLexie1093PresentIndicatifPremierSingulier(h) && h->DonneFilsDeFonction(74) == nullptr) {
+    if (intro != nullptr && EstLexie1093PresentIndicatifPremierSingulier(h) &&
+        h->DonneFilsDeFonction(fonction::objetDirect) == nullptr) {
         if (EstCategorie(intro, 154) || NoyauEstLexie555Ou284(intro)) return false;
         if (ATrait(intro, 420)) PondereCandidat(75, true);
     }
@@ -245,7 +249,7 @@ bool VerifieComplementAdverbialPostpose(SArbre* h, SArbre* c, bool tolerant)
         }
     }
     // 12.
-    if ((EstLexie(h, 320) || EstLexie(h, 592)) && AMarque(c, 0x800 | 0x10000)) PondereCandidat(40, true);
+    if ((EstLexie(h, lexie::savoir) || EstLexie(h, 592)) && AMarque(c, 0x800 | 0x10000)) PondereCandidat(40, true);
     // 13.
     if (h->BordDroitNonMarqueSatisfaitAvec(&BloqueComplement, Valeur(c))) return false;
     // 14.
@@ -256,20 +260,20 @@ bool VerifieComplementAdverbialPostpose(SArbre* h, SArbre* c, bool tolerant)
     if (!tolerant && RelationsPaire() > 63 && !DeCategorie(c, {35, 390, 391, 405, 407})) {
         if (!ATrait(h, 2658))
             PondereCandidat(75, true);
-        else if (!c->IntroducteurEstLexie(284))
+        else if (!c->IntroducteurEstLexie(lexie::pour))
             PondereCandidat(75, true);
     }
     // 17. The word test of the word after the complement (MotOuvreGroupe)
     // is not given: its weight is left out.
     // 18.
-    if ((EstLexie(c, 277) || EstLexie(c, 866)) && h->DonneFilsGaucheDeFonction(187) != nullptr &&
+    if ((EstLexie(c, lexie::plus) || EstLexie(c, 866)) && h->DonneFilsGaucheDeFonction(187) != nullptr &&
         h->DonneFilsDeFonction(24) == nullptr) {
         if (Apres<&MotCategorie170>(c) != nullptr) return false;
         PondereCandidat(85, true);
     }
     // 19.
-    if (EstLexie(c, 256) && Noyau(c)->ANiveau1A4()) {
-        if (c->DonneFilsDroitDeFonction(134) != nullptr) return false;
+    if (EstLexie(c, lexie::ouRelatif) && Noyau(c)->ANiveau1A4()) {
+        if (c->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr) return false;
         if (!c->EstEnFinDePhrase()) PondereCandidat(75, true);
     }
     return true;
@@ -330,11 +334,11 @@ bool PlacementSansMarques(SArbre* h, SArbre* c, SArbre* sujet, bool applique)
         PondereCandidat(75, true);
     if (h->DonneNombre() == 2) {
         SArbre* g = c->DonneFilsGaucheDeFonction(223);
-        if (g != nullptr && g->DonneCategorie() == 174 && g->DonneFilsDroitDeFonction(156) != nullptr &&
-            AutreLecture<&MotLexie396>(g))
+        if (g != nullptr && g->DonneCategorie() == 174 &&
+            g->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr && AutreLecture<&MotLexie396>(g))
             PondereCandidat(50, true);
     }
-    if (EstLexie(c, 185) && c->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 59)) {
+    if (EstLexie(c, lexie::etre) && c->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 59)) {
         SArbre* f59 = c->DonneFilsDeFonction(59);
         if (f59 == nullptr || (f59->DonneCategorie() == 35 && !ATrait(f59, 420))) PondereCandidat(50, true);
     }
@@ -358,11 +362,11 @@ bool Mot157a172HorsDebut(const Mot* m)
 bool MotAvantInfinitif468(const Mot* m)
 {
     return (m->EstCategorie(4, false) && MotNonFaible(m)) || m->EstCategorie(5, false) || m->EstCategorie(6, false) ||
-           m->EstCategorie(170, false) || m->EstLexie(529) || m->EstLexie(976) || m->EstLexie(292);
+           m->EstCategorie(170, false) || m->EstLexie(529) || m->EstLexie(976) || m->EstLexie(lexie::quand);
 }
 bool MotLexie284(const Mot* m)
 {
-    return m->EstLexie(284);
+    return m->EstLexie(lexie::pour);
 }
 bool Verbe2681(SArbre* n)
 {
@@ -374,7 +378,7 @@ bool Verbe2681(SArbre* n)
 bool VerifieComplementDeVerbe(SArbre* h, SArbre* c, bool applique)
 {
     if (h == nullptr || c == nullptr) return false;
-    SArbre* sujet = h->DonneFilsDeFonction(270);
+    SArbre* sujet = h->DonneFilsDeFonction(fonction::sujet);
     // 1.
     if (SArbre* g = h->DonneFilsGaucheDeFonction(65); g != nullptr && EstLexie(g, 301)) {
         if (!c->EstDetache()) return false;
@@ -387,7 +391,7 @@ bool VerifieComplementDeVerbe(SArbre* h, SArbre* c, bool applique)
     if (AMarque(c, 0x4000000))
         if (Mot* avant = Avant<&MotEstVerbeOuAuxiliaire206OuParticipe>(c)) {
             PondereCandidat(50, applique);
-            if (avant->EstLexie(189) && EstTrait2058OuLexie1156Determine1072(c)) PondereCandidat(50, applique);
+            if (avant->EstLexie(lexie::faire) && EstTrait2058OuLexie1156Determine1072(c)) PondereCandidat(50, applique);
         }
     const uint16_t modes = Modes(h);
     // 4. A finite head.
@@ -433,7 +437,7 @@ bool VerifieComplementDeVerbe(SArbre* h, SArbre* c, bool applique)
             return true;
         if (modes == 16) {
             if (Avant<&MotLexie284>(c) != nullptr) return true;
-            const bool lexie468 = EstLexie(c, 468) || (ATrait(c, 1055) && (ATrait(c, 1017) || ATrait(c, 1022)));
+            const bool lexie468 = EstLexie(c, lexie::bien) || (ATrait(c, 1055) && (ATrait(c, 1017) || ATrait(c, 1022)));
             if (lexie468 && (c->EstEnDebutDePhrase() || Avant<&MotAvantInfinitif468>(c) != nullptr)) return true;
         }
         if (Avant<&Mot157a172HorsDebut>(c) != nullptr) return true;
@@ -470,14 +474,14 @@ bool VerifieAdverbeAntepose(SArbre* h, SArbre* c)
     if (Noyau(c)->ExisteAutreLectureDeCategorie(129) && (modes & 7) != 0) return false;
     if (EstLexie(c, 526) || EstNiveau1a4AvecLectureAdjectif(c)) return false;
     if (modes == 32) {
-        if (!EstLexie(h, 920) || !SansDependant(h) || !EstVideAvecTrait1037Ou1017(c)) return false;
+        if (!EstLexie(h, lexie::parler) || !SansDependant(h) || !EstVideAvecTrait1037Ou1017(c)) return false;
         MetsCategorieCandidat(316);
         return true;
     }
     MetsCategorieCandidat(h->DonneCategorie());
     if (Neutre(c) && !h->PremierMotEstCategorie(184)) {
         if (EstEnDebutSansLocution292(c)) PondereCandidat(75, true);
-        if (EstLexie(c, 206) && !c->EstEnDebutDePhrase()) {
+        if (EstLexie(c, lexie::la) && !c->EstEnDebutDePhrase()) {
             if (Noyau(c)->EstMarqueF()) return false;
             PondereCandidat(75, true);
         }
@@ -499,8 +503,8 @@ void InstalleRattachementProposition()
 bool AccepteCorrelativePostposee(SArbre* tete, SArbre* autre)
 {
     if (!VerifieComplementAdverbialPostpose(tete, autre, false)) return false;
-    SArbre* f214 = autre->DonneFilsGaucheDeFonction(214);
-    if (EstVerbeAPronom146(tete) && (EstLexie(f214, 1105) || EstLexie(f214, 1110))) PondereCandidat(75, true);
+    SArbre* f214 = autre->DonneFilsGaucheDeFonction(fonction::correlative);
+    if (EstVerbeAPronom146(tete) && (EstLexie(f214, lexie::tant) || EstLexie(f214, 1110))) PondereCandidat(75, true);
     return true;
 }
 
@@ -530,7 +534,7 @@ bool AccepteComplementSansRelationCooc(SArbre* tete, SArbre* autre)
     } else {
         if (autre->DonneCategorie() == 454) {
             SArbre* dernier = tete->DonneDernierNoeud();
-            if (dernier != nullptr && EstLexie(dernier, 206) && !Noyau(dernier)->EstMarqueF()) return false;
+            if (dernier != nullptr && EstLexie(dernier, lexie::la) && !Noyau(dernier)->EstMarqueF()) return false;
             // EstLexie185Mode16Avec24Lexie269 is not given: it refuses nothing.
         }
         if (!VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
@@ -601,7 +605,8 @@ bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre)
     if (tete == nullptr || autre == nullptr || Noyau(autre) == nullptr) return false;
     if (AMarque(tete, 0x10000) || ATrait(autre, 1003)) return false;
     if (!VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
-    const bool lexie256 = EstLexie(autre, 256) && autre->DonneCategorie() == 41 && !autre->EstEnFinDePhrase();
+    const bool lexie256 =
+        EstLexie(autre, lexie::ouRelatif) && autre->DonneCategorie() == 41 && !autre->EstEnFinDePhrase();
     if (lexie256 && Noyau(autre)->ANiveau1A4()) return false;
     if (RelationsPaire() != 0) PondereCandidat(70, true);
     if (lexie256) PondereCandidat(60, true);
@@ -610,11 +615,11 @@ bool AccepteComplement66Postpose(SArbre* tete, SArbre* autre)
 
 bool AccepteComplementPostposeSansIntroducteur263(SArbre* tete, SArbre* autre)
 {
-    if (tete == nullptr || autre == nullptr || autre->IntroducteurEstLexie(263)) return false;
+    if (tete == nullptr || autre == nullptr || autre->IntroducteurEstLexie(lexie::par)) return false;
     if (!VerifieMarque16SiRequise(tete, autre) || !VerifieComplementAdverbialPostpose(tete, autre, false)) return false;
     SArbre* intro = autre->DonneIntroducteur();
     return !(intro != nullptr && EstLexie1093PresentIndicatifPremierSingulier(tete) &&
-             tete->DonneFilsDeFonction(74) == nullptr && NoyauEstLexie555Ou284(intro));
+             tete->DonneFilsDeFonction(fonction::objetDirect) == nullptr && NoyauEstLexie555Ou284(intro));
 }
 
 bool AccepteComplementPostposeLexie673(SArbre* tete, SArbre* autre)
@@ -674,7 +679,7 @@ bool AccepteComplement60Postpose(SArbre* tete, SArbre* autre)
 bool AccepteComplementAnteposeEtSujet(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr) return false;
-    if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(270))
+    if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet))
         if (sujet->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 138)) return false;
     if (FilsTousDe(autre, false, 119)) return false;
     return VerifieDependantDeVerbe(tete, autre, true);
@@ -802,7 +807,7 @@ bool MotLexie599a601(const Mot* m)
 }
 bool MotLexie555Ou284(const Mot* m)
 {
-    return m->EstLexie(555) || m->EstLexie(284);
+    return m->EstLexie(555) || m->EstLexie(lexie::pour);
 }
 // Lexeme 938 singular, 936 masculine singular, or 623.
 bool MotLexie938_936_623(const Mot* m)
@@ -842,7 +847,8 @@ bool MotPrepositionAvant60(const Mot* m)
 // 284 followed by a word of category 131.
 bool LectureLexie284Devant131(Mot* m, void* noyau)
 {
-    return m != noyau && m->EstLexie(284) && m->ChercheMotSuivant(&Rappel<&MotDeCategorie<131>>, nullptr) != nullptr;
+    return m != noyau && m->EstLexie(lexie::pour) &&
+           m->ChercheMotSuivant(&Rappel<&MotDeCategorie<131>>, nullptr) != nullptr;
 }
 
 bool NonNeutre(SArbre* n)
@@ -935,28 +941,29 @@ bool AccepteComplementTempsPostpose(SArbre* tete, SArbre* autre)
     // 6.
     if (!VerifieComplementAdverbialPostpose(tete, autre, true)) return false;
     // 7.
-    const bool lexie185 = EstLexie(tete, 185) || AutreLecture<&MotDeLexie<185>>(tete);
+    const bool lexie185 = EstLexie(tete, lexie::etre) || AutreLecture<&MotDeLexie<185>>(tete);
     if ((RelationsPaire() & 0x40) != 0 || tete->BordDroitSatisfaitAvec(&Lecture4DevantQuantite, Valeur(autre)) ||
-        (NoyauEstLexie407Ou237AvecDeterminantCardinal(autre) && (lexie185 || EstLexie(tete, 110)) &&
+        (NoyauEstLexie407Ou237AvecDeterminantCardinal(autre) && (lexie185 || EstLexie(tete, lexie::avoir)) &&
          !tete->ADrapeauCoocs(2)))
         PondereCandidat(85, true);
     // 8.
     if (EstLexie(tete, 929) && tete->DonneCategorie() == 208 && SansDependant(tete) && Neutre(autre)) {
-        SArbre* d110 = autre->DonneFilsDeFonction(110);
-        PondereCandidat(EstLexie(autre, 726) && DeClasse(d110, 583) ? 25 : 50, true);
+        SArbre* d110 = autre->DonneFilsDeFonction(fonction::determinant);
+        PondereCandidat(EstLexie(autre, lexie::heure) && DeClasse(d110, 583) ? 25 : 50, true);
     }
     // 9.
     if (EstLexie185AvecComplement268(tete) || EstParticipe208DevantComplement(tete, autre)) PondereCandidat(75, true);
     // 10.
     if (quantite && ATrait(tete, 2167)) {
-        SArbre* objet = tete->DonneFilsGaucheDeFonction(74);
+        SArbre* objet = tete->DonneFilsGaucheDeFonction(fonction::objetDirect);
         if (objet != nullptr && objet->DonneCategorie() == 108) PondereCandidat(85, true);
     }
     // 11.
     if (Avant<&MotLexie599a601>(autre) != nullptr) PondereCandidat(15, true);
     // 12. The mark 16 is only offered to the head: its answer is not read.
-    if (EstLexie(tete, 185) && tete->DonneNombre() == 1 && Neutre(autre) && EstGroupeNominalNu(autre))
-        if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(270); sujet != nullptr && NoyauEstLexie200Masculin(sujet))
+    if (EstLexie(tete, lexie::etre) && tete->DonneNombre() == 1 && Neutre(autre) && EstGroupeNominalNu(autre))
+        if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet);
+            sujet != nullptr && NoyauEstLexie200Masculin(sujet))
             AjouteMarqueSiCompatible(16, tete);
     return true;
 }
@@ -970,7 +977,7 @@ bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre)
     SArbre* fils59 = tete->DonneFilsDeFonction(59);
     // 3. An infinitive clause not admitted as such.
     if ((categorie == 469 || categorie == 464) && !EstInfinitif464Ou469Admis(autre)) {
-        SArbre* p47 = tete->DonneFilsGaucheDeFonction(47);
+        SArbre* p47 = tete->DonneFilsGaucheDeFonction(fonction::auxiliaire);
         const bool passe = categorie == 469 && ATrait(tete, 1352) && AMarque(tete, 0x2) && AMarque(tete, 0x8) &&
                            fils59 != nullptr && EstLexie(fils59, 396) && Neutre(fils59) && p47 != nullptr &&
                            SArbre::Precede(p47, fils59) && SArbre::Precede(fils59, tete) && Neutre(autre);
@@ -978,18 +985,18 @@ bool AccepteComplementPostposeSelonSujet(SArbre* tete, SArbre* autre)
     }
     // 4.
     if (ATrait(tete, 1280) && ATrait(tete, 1289))
-        if (SArbre* p = tete->DonneFilsGaucheDeFonction(74)) {
+        if (SArbre* p = tete->DonneFilsGaucheDeFonction(fonction::objetDirect)) {
             SArbre* r = autre->DonneFilsGaucheDeFonction(96);
-            if (autre->DonneFilsGaucheDeFonction(270) != nullptr && r != nullptr && tete->EstImmediatementAvant(r) &&
-                EstCategorie(p, 148))
+            if (autre->DonneFilsGaucheDeFonction(fonction::sujet) != nullptr && r != nullptr &&
+                tete->EstImmediatementAvant(r) && EstCategorie(p, 148))
                 return false;
         }
     // 5.
     if (categorie == 469) {
         SArbre* g59 = tete->DonneFilsGaucheDeFonction(59);
         if (!(g59 != nullptr && EstLexie(g59, 396))) {
-            SArbre* objet = tete->DonneFilsDeFonction(74);
-            if (tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 74, 270) &&
+            SArbre* objet = tete->DonneFilsDeFonction(fonction::objetDirect);
+            if (tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::objetDirect, fonction::sujet) &&
                 (objet == nullptr || EstCategorie(objet, 108)) &&
                 tete->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel148) == nullptr &&
                 tete->ChercheADroite(&NoeudDeCategorie<184>) == nullptr &&
@@ -1046,7 +1053,8 @@ bool AccepteComplementDeMesurePostpose(SArbre* tete, SArbre* autre)
         tete->BordDroitSatisfaitAvec(&IntroduitPar8DevantPronom, Valeur(autre)))
         return false;
     if (EstVerbeSansDroitAvant636(tete, autre)) return false;
-    if (EstLexie(tete, 110) && DeClasse(autre, 636) && EstComplementLexie397Determine(tete, autre)) return false;
+    if (EstLexie(tete, lexie::avoir) && DeClasse(autre, 636) && EstComplementLexie397Determine(tete, autre))
+        return false;
     // The nominal complement's weights (the complement first).
     if (!PondereComplementNomQuantifiable64(autre, tete)) return false;
     PondereSelonComplementNominalDroit(tete, autre);
@@ -1075,13 +1083,13 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     Mot* mot = Noyau(autre);
     const bool adjectival = AutreLecture<&MotAdjectival>(autre);
     // 1.
-    if (SArbre* a = tete->DonneFilsDroitDeFonction(45);
+    if (SArbre* a = tete->DonneFilsDroitDeFonction(fonction::attributDuSujet);
         a != nullptr && a->DonneCategorie() == 129 && mot->ExisteAutreLectureDeCategorie(51) && Noyau(a) != nullptr &&
         Noyau(a)->ExisteAutreLectureDeCategorie(35) && a->EstImmediatementAvant(autre))
         return false;
     // 2.
     if (!EstTrait1368OuLexie874Ou326(autre, tete) && mot->EstLexie(621) &&
-        (EstLexie(tete, 619) || EstLexie(tete, 110))) {
+        (EstLexie(tete, 619) || EstLexie(tete, lexie::avoir))) {
         if (tete->EstImmediatementAvant(autre) &&
             (Apres<&MotDeCategorie<5>>(autre) != nullptr || tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<150>) ||
              autre->EstEnFinDePhrase()))
@@ -1094,7 +1102,7 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
         if (tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<150>) &&
             autre->ChercheLectureAuDebut(&LectureLexie284Devant131, mot) != nullptr)
             return false;
-        if (tete->DonneFilsDeFonction(74) == nullptr) {
+        if (tete->DonneFilsDeFonction(fonction::objetDirect) == nullptr) {
             if (mot->ATrait(420))
                 PondereCandidat(90, true);
             else if (mot->ATraitSemantiqueQualifie(1677, 0))
@@ -1107,15 +1115,15 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     if (EstLexie597OuLexie277AvecIntroducteur227(dernier) && EstLexie35AvecLecture51(autre)) return false;
     if (EstLexie185AvantLexie287(tete, autre)) return false;
     // 6.
-    if (EstLexie(tete, 185) && mot->ATrait(2086))
-        if (SArbre* sujet = tete->DonneFilsDeFonction(270); sujet != nullptr &&
-                                                            NoyauEstLexie200MasculinSingulier(sujet) &&
-                                                            tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<146>))
+    if (EstLexie(tete, lexie::etre) && mot->ATrait(2086))
+        if (SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
+            sujet != nullptr && NoyauEstLexie200MasculinSingulier(sujet) &&
+            tete->UnFilsGaucheSatisfait(&NoeudDeCategorie<146>))
             return false;
     // 7.
     if (mot->EstLexie(597) && autre->SansFilsGauche(false)) {
         if (EstCategorie(dernier, 45)) {
-            SArbre* d = dernier->DonneFilsDeFonction(110);
+            SArbre* d = dernier->DonneFilsDeFonction(fonction::determinant);
             if (d != nullptr &&
                 (NoyauEstLexie307Ou961OuCategorieDeClasse583(d) || EstDeterminantATrait1064Singulier(d)))
                 return false;
@@ -1124,7 +1132,7 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     }
     // 8. to 10.
     if (PrecedeNomTrait2058AvecLexie189(tete, autre)) return false;
-    if (mot->EstLexie(468) && EstLexie(dernier, 716)) return false;
+    if (mot->EstLexie(lexie::bien) && EstLexie(dernier, lexie::grand)) return false;
     if (adjectival && dernier != nullptr && dernier->DonneCategorie() == 278) return false;
     // 11.
     if (tete->BordDroitSatisfaitAvec(&Noeud36_37_287SansTrait1046, Valeur(autre))) return false;
@@ -1141,19 +1149,20 @@ bool AccepteComplement59Postpose(SArbre* tete, SArbre* autre)
     // 15.
     if (mot->EstLexie(798)) {
         if (SansDependant(autre) && tete->BordDroitSatisfait(&Adjectif1005Ou1000OuOrdinal)) PondereCandidat(60, true);
-        if (EstLexie(tete, 110) || NoyauEstLexie189Ou1027(tete)) {
+        if (EstLexie(tete, lexie::avoir) || NoyauEstLexie189Ou1027(tete)) {
             PondereCandidat(85, true);
             if (tete->DonneFinNoyau() == autre->DonneDebut()) PondereCandidat(90, true);
         }
     }
     // 16.
-    if (mot->EstLexie(162) && EstLexie(tete, 360) && Noyau(tete)->ANiveau1A5() && AutreLecture<&MotDeLexie<358>>(tete))
+    if (mot->EstLexie(lexie::donc) && EstLexie(tete, lexie::voiler) && Noyau(tete)->ANiveau1A5() &&
+        AutreLecture<&MotDeLexie<358>>(tete))
         return false;
     // 17.
     if (AutreLecture<&MotDeLexie<515>>(autre) && ATrait(tete, 2153)) return false;
     // 18.
     if (mot->ExisteAutreLectureDeCategorie(34) && dernier != nullptr)
-        if (const Mot* d = Noyau(dernier->DonneFilsDeFonction(110))) {
+        if (const Mot* d = Noyau(dernier->DonneFilsDeFonction(fonction::determinant))) {
             if (d->ATrait(1068)) return false;
             if (d->ATrait(1072) && d->DonnePersonnesLexie() == 4 && dernier->DonneNombre() == 2) return false;
         }
@@ -1167,7 +1176,7 @@ bool AccepteComplementAnteposeSelonNature(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr || RelationsPaire() != 0) return false;
     const uint16_t categorie = autre->DonneCategorie();
-    if (categorie == 436 && autre->IntroducteurEstLexie(263)) return false;
+    if (categorie == 436 && autre->IntroducteurEstLexie(lexie::par)) return false;
     if (autre->BordDroitSatisfaitCode(&Fonction35)) return false;
     const uint16_t modes = Modes(tete);
     if ((modes == 16 || modes == 32) && !VerifieMarque16SiRequise(tete, autre)) return false;
@@ -1230,19 +1239,19 @@ bool AccepteComplement60Antepose(SArbre* tete, SArbre* autre)
         if (categorie == 38 && !AutreLecture<&MotDeLexie<950>>(autre)) return false;
         if (ATrait(autre, 1044) && categorie != 38) return false;
         if (!VerifieDependantDeVerbe(tete, autre, true)) return false;
-        if (EstLexie(autre, 108) && autre->DonneFilsGaucheDeFonction(32) != nullptr) return false;
+        if (EstLexie(autre, lexie::aussi) && autre->DonneFilsGaucheDeFonction(32) != nullptr) return false;
     }
     // 2.
     if ((RelationsPaire() & 0x40) != 0) PondereCandidat(50, true);
     if (AdmetComplementTrait1016(tete, autre)) PondereCandidat(25, true);
     if (NoyauATrait1053Ou1010(autre) && Neutre(autre) && modes != 16 && !ATrait(autre, 422)) PondereCandidat(75, true);
     // 3.
-    if (EstLexie(autre, 108) || modes != 16) Indicateurs(0x20000);
+    if (EstLexie(autre, lexie::aussi) || modes != 16) Indicateurs(0x20000);
     // 4. An adverbial phrase of category 37: lexeme 1105 before an
     // infinitive whose left children are all personal pronouns, after a
     // preposition.
     if (categorie == 37) {
-        if (!EstLexie(autre, 1105) || modes != 16 || Noyau(tete)->ANiveau1A4() ||
+        if (!EstLexie(autre, lexie::tant) || modes != 16 || Noyau(tete)->ANiveau1A4() ||
             tete->UnFilsGaucheSatisfait(&NoeudSansPronomPersonnel))
             return false;
         if (Avant<&MotPrepositionAvant60>(autre) == nullptr) return false;
@@ -1251,7 +1260,7 @@ bool AccepteComplement60Antepose(SArbre* tete, SArbre* autre)
     }
     // 5.
     if (NoyauATrait1053Ou1010(autre) || modes == 16 || autre->EstDetache() ||
-        autre->DonneFilsGaucheDeFonction(23) != nullptr || autre->DonneFilsDroitDeFonction(51) != nullptr)
+        autre->DonneFilsGaucheDeFonction(23) != nullptr || autre->DonneFilsDroitDeFonction(fonction::incise) != nullptr)
         return true;
     PondereCandidat(75, true);
     return true;

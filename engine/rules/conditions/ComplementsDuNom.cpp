@@ -27,6 +27,7 @@
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -67,11 +68,11 @@ bool ConditionComplementDuNom(SArbre* tete, SArbre* autre)
     // 4-6.
     if (FilsGauche(tete, 290) != nullptr || EstLexie(tete, 658)) return false;
     SArbre* intro = autre->DonneIntroducteur();
-    if (EstLexie(tete, 165) && EstLexie(intro, 284)) return false;
+    if (EstLexie(tete, 165) && EstLexie(intro, lexie::pour)) return false;
     if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre) || FilsDroit(tete, 38) != nullptr) return false;
     // 7. A complement introduced by lexeme 642 under a head of trait 2553.
-    if (EstLexie(intro, 642) && ATrait(tete, 2553) && !EstCoordinationDeGenre8Ou4(autre) && !autre->EstCardinal() &&
-        FilsGauche(autre, 197) == nullptr) {
+    if (EstLexie(intro, lexie::entre) && ATrait(tete, 2553) && !EstCoordinationDeGenre8Ou4(autre) &&
+        !autre->EstCardinal() && FilsGauche(autre, 197) == nullptr) {
         if (SArbre* det = FilsGauche(autre, 110)) {
             if (!EstDeterminantDeQuantite(det)) PondereCandidat(70, true);
         } else {
@@ -109,10 +110,10 @@ bool ConditionComplementDuNomCategorise(SArbre* tete, SArbre* autre)
     if (EstRepriseMemeLexie(tete, autre, true, false)) {
         if (intro == nullptr) return false;
         if (ATrait(tete, 552)) {
-            if (!EstLexie(intro, 420)) return false;
+            if (!EstLexie(intro, lexie::apres)) return false;
             MetsCategorieCandidat(386);
         } else {
-            MetsCategorieCandidat(EstLexie(intro, 263) ? 384 : 387);
+            MetsCategorieCandidat(EstLexie(intro, lexie::par) ? 384 : 387);
         }
         return true;
     }

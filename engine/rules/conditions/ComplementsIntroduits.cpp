@@ -45,6 +45,7 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -113,13 +114,13 @@ bool ChoisitSelonIntroducteur(SArbre* tete, SArbre* autre, SArbre* introducteur,
     }
     for (const Seul& s : kApres154)
         if (EstLexie(introducteur, s.lexie)) return ChoisitParmi(tete, {s.trait}, trait);
-    if (EstLexie(introducteur, 166)) return ChoisitPaire(tete, autre, 2552, 2551, trait);
-    if (EstLexie(introducteur, 642)) return ChoisitParmi(tete, {2553}, trait);
+    if (EstLexie(introducteur, lexie::enPreposition)) return ChoisitPaire(tete, autre, 2552, 2551, trait);
+    if (EstLexie(introducteur, lexie::entre)) return ChoisitParmi(tete, {2553}, trait);
     if (EstLexie(introducteur, 647)) return ChoisitParmi(tete, {2561}, trait);
-    if (EstLexie(introducteur, 263)) return ChoisitPaire(tete, autre, 2562, 2563, trait);
-    if (EstLexie(introducteur, 284) || ATrait(introducteur, 2182) || ATrait(introducteur, 1245))
+    if (EstLexie(introducteur, lexie::par)) return ChoisitPaire(tete, autre, 2562, 2563, trait);
+    if (EstLexie(introducteur, lexie::pour) || ATrait(introducteur, 2182) || ATrait(introducteur, 1245))
         return ChoisitPaire(tete, autre, 2565, 2564, trait);
-    if (EstLexie(introducteur, 335)) return ChoisitPaire(tete, autre, 2567, 2566, trait);
+    if (EstLexie(introducteur, lexie::surPreposition)) return ChoisitPaire(tete, autre, 2567, 2566, trait);
     return false;
 }
 
@@ -164,7 +165,7 @@ bool TeteATrait433AvecFils18Lexie277Ou234(SArbre* tete, SArbre* autre)
 {
     if (!ATrait(tete, 433) || !notation_conditions::AUnSens(autre, 1703)) return false;
     SArbre* degre = FilsGauche(tete, 18);
-    if (!EstLexie(degre, 277) && !EstLexie(degre, 234)) return false;
+    if (!EstLexie(degre, lexie::plus) && !EstLexie(degre, lexie::moins)) return false;
     SArbre* d = FilsGauche(autre, 110);
     if (!AvecNoyau(d)) return false;
     return NoyauEstLexie307Ou961OuCategorieDeClasse583(d) || EstDeterminantATrait1064Singulier(d);
@@ -217,7 +218,7 @@ bool ChoisitTraitDeConstruction(SArbre* tete, SArbre* autre, SArbre* introducteu
         return false;
     }
     if (c == 434 || c == 436) {
-        if (EstLexie(introducteur, 284)) return ChoisitParmi(tete, {2528, 2468}, trait);
+        if (EstLexie(introducteur, lexie::pour)) return ChoisitParmi(tete, {2528, 2468}, trait);
         if (EstLexie(introducteur, 458)) return ChoisitParmi(tete, {2466}, trait);
         return false;
     }

@@ -41,6 +41,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -60,7 +62,7 @@ bool EstPronomIndefini131Introduit284(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneCategorie() != 437 || !EstCategorie(noeud, 131)) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
-    return EstLexie(introducteur, 284) && introducteur->DonneFin() == Noyau(noeud)->DonneDebut();
+    return EstLexie(introducteur, lexie::pour) && introducteur->DonneFin() == Noyau(noeud)->DonneDebut();
 }
 
 bool EstDernierMotLexie696Ou1142(SArbre* n)
@@ -91,7 +93,7 @@ bool AUnTraitParmi(const Mot* mot, std::initializer_list<uint16_t> traits)
 void PondereGroupe437(SArbre* tete, SArbre* autre, SArbre* intro, bool strict, bool* refuse)
 {
     const Mot* mot = Noyau(autre);
-    if (EstLexie(intro, 1151)) {
+    if (EstLexie(intro, lexie::vers)) {
         if (tete->BordDroitSatisfait(&EstAdverbe35Trait1016)) {
             *refuse = true;
             return;
@@ -106,7 +108,8 @@ void PondereGroupe437(SArbre* tete, SArbre* autre, SArbre* intro, bool strict, b
         if (!AUnTraitParmi(mot, {210, 212, 211, 216, 214, 199, 218, 247, 175, 220,
                                  201, 222, 225, 204, 226, 205, 229, 209, 231, 180}))
             return;
-        if (!autre->FonctionsFilsParmi(nullptr, nullptr, true, 137, 223, 110, 259)) PondereCandidat(85, true);
+        if (!autre->FonctionsFilsParmi(nullptr, nullptr, true, 137, 223, fonction::determinant, 259))
+            PondereCandidat(85, true);
         if (strict && mot->EstCategorie(45, false) && !autre->ADeterminant()) {
             SArbre* epithete = FilsDroit(autre, 137);
             if (FilsNonMarque(autre, epithete) && (!mot->ATrait(1110) || !ATraitSemantique(epithete, 1641)))
@@ -116,21 +119,21 @@ void PondereGroupe437(SArbre* tete, SArbre* autre, SArbre* intro, bool strict, b
         }
         return;
     }
-    if (EstLexie(intro, 451) || EstLexie(intro, 420)) {
+    if (EstLexie(intro, lexie::avant) || EstLexie(intro, lexie::apres)) {
         if (tete->BordDroitSatisfaitCode(&AdmetFonction268Ou52SurCardinal) && mot->EstCategorie(45, false))
             PondereCandidat(70, true);
     } else if (((EstLexie(intro, 1090) && ATrait(tete, 1283)) ||
                 (EstLexie(intro, 672) && NoyauEstLexie189Ou1027(tete))) &&
                !tete->ADrapeauCoocs(2)) {
         PondereCandidat(SansMarques18F00000(autre) ? 60 : 80, true);
-    } else if (EstLexie(intro, 319)) {
+    } else if (EstLexie(intro, lexie::sans)) {
         if (mot->EstCategorie(45, false) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 223) &&
             MotApresSatisfait<&MotEstLexie64Ou433>(autre))
             PondereCandidat(85, true);
-    } else if (EstLexie(intro, 166)) {
+    } else if (EstLexie(intro, lexie::enPreposition)) {
         if (EstComplement223Lexie166AvecNom(autre) && MotAvantSatisfait<&MotDeterminantSingulierOuFeminin>(autre))
             PondereCandidat(70, true);
-    } else if (EstLexie(intro, 284)) {
+    } else if (EstLexie(intro, lexie::pour)) {
         if (EstPronomIndefini131Introduit284(autre))
             if (CandidatArbre* c = DonneCandidatCourant()) c->drapeauxAnalyseur |= 0x80;
     }
@@ -167,7 +170,7 @@ bool VerifieComplementIntroduit57(SArbre* tete, SArbre* autre, bool strict)
         return false;
     SArbre* sujet = Fils(tete, 270);
     if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre) &&
-        !(EstLexie(tete, 185) && sujet != nullptr && !EstCategorie(sujet, 122) && !AMarque(sujet, 0x10)))
+        !(EstLexie(tete, lexie::etre) && sujet != nullptr && !EstCategorie(sujet, 122) && !AMarque(sujet, 0x10)))
         return false;
     if (EstIntroduitTrait548(autre) && tete->DernierNoeudSatisfait(&EstDernierMotLexie696Ou1142)) return false;
     if (sujet == nullptr && EstCategorie511Ou514(FilsGauche(tete, 129)) && !AMarque(tete, 0x20)) return false;

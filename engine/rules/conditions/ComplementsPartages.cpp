@@ -37,6 +37,7 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using notation_conditions::MotApres;
@@ -86,7 +87,7 @@ bool NomAdmisEnComplement36(SArbre* tete, SArbre* autre)
 {
     const Mot* t = Noyau(tete);
     const Mot* a = Noyau(autre);
-    if (a->FormeLexieContientEspace() || a->EstLexie(926) || a->EstLexie(638) ||
+    if (a->FormeLexieContientEspace() || a->EstLexie(926) || a->EstLexie(lexie::ensemble) ||
         (a->EstLexie(1079) && autre->DonneNombre() == 2) || (a->EstLexie(273) && a->ANiveau1A4()) || a->ATrait(346) ||
         a->ATrait(1178) || a->ExisteAutreLectureDeCategorie(71) || a->ExisteAutreLectureDeCategorie(69) ||
         a->ExisteAutreLectureDeCategorie(53) || AutreLecture<&EstAdjectifTrait996>(autre))
@@ -123,7 +124,7 @@ bool AnalyseComplement36(SArbre* tete, SArbre* autre, bool* sortie)
         (!autre->SansFilsSignificatif(false) || !tete->SansFilsSignificatif(false)))
         return true;
     if (AttributSemantique1711SansGauche(tete, autre) || NoyauLexie237AvecEpitheteOuSuite(autre) ||
-        a->ExisteLectureDeLexie(874))
+        a->ExisteLectureDeLexie(lexie::non))
         return true;
     // 6.
     if (!autre->EstCoordination() &&
@@ -178,8 +179,8 @@ bool AttachementParticulierInverse(SArbre* noeud, SArbre* autre, uint8_t echange
 // Lexeme 185 in the first person singular of the present indicative.
 bool EstLexie185Present1reSingulier(const Mot* mot)
 {
-    return mot->EstLexie(185) && mot->EstVerbeFini() && (mot->DonneModes() & 1) != 0 && (mot->DonneTemps() & 1) != 0 &&
-           (mot->DonnePersonnes() & 1) != 0 && mot->DonneNombre() == 1;
+    return mot->EstLexie(lexie::etre) && mot->EstVerbeFini() && (mot->DonneModes() & 1) != 0 &&
+           (mot->DonneTemps() & 1) != 0 && (mot->DonnePersonnes() & 1) != 0 && mot->DonneNombre() == 1;
 }
 
 bool SuiteAttributFeminine(const Mot* mot)
@@ -218,7 +219,7 @@ bool VerifieEpitheteOuAttribut(SArbre* tete, SArbre* autre, bool a, bool complet
         PondereCandidat(75, true);
     if (EstComplement18Lexie277OuAdjectifNieSansComplement(tete, autre)) PondereCandidat(70, true);
     if (a && AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(autre) &&
-        autre->SansFilsSignificatif(false) && !o->EstLexie(468) && !o->EstLexie(813)) {
+        autre->SansFilsSignificatif(false) && !o->EstLexie(lexie::bien) && !o->EstLexie(813)) {
         if (tete->BordDroitSatisfait(&EstNomFinissantAuNoyau) &&
             autre->AAutreLectureAvecMemeEtendue(&RappelRelatif<&MotMemeFormeQueAutre>, nullptr))
             PondereCandidat(70, true);

@@ -25,6 +25,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: "b precedes a" is
 // SArbre::Precede(b, a), SArbre::EstEntreVirgules SArbre::EstDetache, the
@@ -92,7 +94,7 @@ bool AdmetComplementInfinitif59(SArbre* a, SArbre* b, bool pondere)
         if (bAvant) {
             SArbre* c24 = b->DonneFilsDroitDeFonction(24);
             const Mot* m24 = Noyau(c24);
-            if (m24 != nullptr && m24->EstLexie(269) && c24->DonneFinNoyau() == a->DonneDebut()) return false;
+            if (m24 != nullptr && m24->EstLexie(lexie::pas) && c24->DonneFinNoyau() == a->DonneDebut()) return false;
         }
         if (SArbre::Precede(a, b) && Avant<&MotEstLexie269>(a)) return false;
     }
@@ -105,7 +107,7 @@ bool AdmetComplementInfinitif59(SArbre* a, SArbre* b, bool pondere)
             return false;
         if (EstGroupeClasse635Ou637Admis(a, b, false) && EstLexie185AvecComplement268(b)) PondereCandidat(75, true);
         if (tete->EstLexie(813)) {
-            SArbre* c268 = b->DonneFilsDroitDeFonction(268);
+            SArbre* c268 = b->DonneFilsDroitDeFonction(fonction::complementDeTemps);
             if (c268 != nullptr && c268->EstImmediatementAvant(a) && c268->DonneNoyau()->ATrait(544) &&
                 SansMarques18F00000(a))
                 PondereCandidat(50, true);
@@ -120,8 +122,8 @@ bool AdmetComplementInfinitif59(SArbre* a, SArbre* b, bool pondere)
         if (tete->EstMarque278() && AutreLecture<&MotEstAdjectifSansTrait1003>(a) &&
             Avant<&MotEstNom45HorsTraits1223a1227EtLexie926>(a))
             PondereCandidat(50, true);
-        if ((tete->EstLexie(907) || tete->EstLexie(874)) && SansMarques18F00000(a) && mot->ATrait(2148) &&
-            b->DonneFilsDeFonction(74) == nullptr)
+        if ((tete->EstLexie(907) || tete->EstLexie(lexie::non)) && SansMarques18F00000(a) && mot->ATrait(2148) &&
+            b->DonneFilsDeFonction(fonction::objetDirect) == nullptr)
             return false;
     } else {
         if (AutreLecture<&MotEstLexie515>(a)) return false;
@@ -130,13 +132,13 @@ bool AdmetComplementInfinitif59(SArbre* a, SArbre* b, bool pondere)
         if (tete->ATrait(1008) && Avant<&MotEstConjonction167OuVirguleApres>(a)) return false;
         if (tete->ATrait(1007) && Avant<&MotEstConjonction166OuVirguleApres>(a)) return false;
         if (AutreLecture<&MotEstLexie277>(b) && a->EstImmediatementAvant(b) &&
-            (tete->EstLexie(874) || NoyauEstLexie206AvecValeur529(a)))
+            (tete->EstLexie(lexie::non) || NoyauEstLexie206AvecValeur529(a)))
             return false;
         if (NoyauEstLexie206AvecValeur529SansMarques(a)) {
             if (b->DonneModes() == 16) return false;
             PondereCandidat(50, true);
         }
-        if (tete->EstLexie(874)) {
+        if (tete->EstLexie(lexie::non)) {
             if (b->DonneCategorie() == 205) {
                 if (!AjouteMarqueSiCompatible(2, b)) return false;
             } else if (Avant<&MotEstConjonction164>(a) || !a->EstDetache()) {
@@ -168,16 +170,18 @@ bool AdmetComplementVerbeTrait1044(SArbre* a, SArbre* b, bool pondere)
     const Mot* mot = Noyau(b);
     if (tete == nullptr || mot == nullptr) return false;
     if (mot->ATrait(1044)) return false;
-    if (mot->EstLexie(108) && b->DonneFilsGaucheDeFonction(32) != nullptr) return false;
+    if (mot->EstLexie(lexie::aussi) && b->DonneFilsGaucheDeFonction(32) != nullptr) return false;
     if (mot->ATrait(1020) && !a->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 24)) {
-        if (tete->EstLexie(110) || a->DonneFilsDroitDeFonction(268) != nullptr || a->ADrapeauCoocs(512)) return false;
-        const Mot* m45 = Noyau(a->DonneFilsDroitDeFonction(45));
+        if (tete->EstLexie(lexie::avoir) || a->DonneFilsDroitDeFonction(fonction::complementDeTemps) != nullptr ||
+            a->ADrapeauCoocs(512))
+            return false;
+        const Mot* m45 = Noyau(a->DonneFilsDroitDeFonction(fonction::attributDuSujet));
         if (m45 != nullptr && !m45->EstCategorie108Ou146A150() && !m45->EstMarque315()) return false;
         for (uint16_t f : {74, 77, 78}) {
             const Mot* m = Noyau(a->DonneFilsDroitDeFonction(f));
             if (m != nullptr && !m->EstCategorie108Ou146A150()) return false;
         }
-        const SArbre* sujet = a->DonneFilsDroitDeFonction(270);
+        const SArbre* sujet = a->DonneFilsDroitDeFonction(fonction::sujet);
         if (sujet != nullptr && sujet->DonneCategorie() != 113 && sujet->DonneCategorie() != 122) return false;
         for (uint16_t f : {57, 52, 64, 58})
             if (a->DonneFilsDroitDeFonction(f) != nullptr) return false;
@@ -190,8 +194,8 @@ bool AdmetComplementVerbeTrait1044(SArbre* a, SArbre* b, bool pondere)
             PondereCandidat(70, true);
         }
     }
-    if (SujetReelAbsentOuPronom146(a) && (mot->EstLexie(1105) || mot->EstLexie(1110))) return false;
-    if (mot->EstLexie(108)) AjouteMarquesNonHeritees(0x20000);
+    if (SujetReelAbsentOuPronom146(a) && (mot->EstLexie(lexie::tant) || mot->EstLexie(1110))) return false;
+    if (mot->EstLexie(lexie::aussi)) AjouteMarquesNonHeritees(0x20000);
     if (EstLexie277Ou278DevantDeterminant110(a, b)) return false;
     return AdmetComplementInfinitif59(b, a, pondere);
 }
@@ -214,7 +218,7 @@ bool ExclutComplementTrait1344(SArbre* a, SArbre* b, bool pondere)
     if (PrecedeNomTrait2058AvecLexie189(b, a)) return true;
     // The step on the nodes linked to b of category 391 or 407 asks for
     // ANoeudLie391Ou407Admis, whose test is not known: it excludes nothing.
-    if (tete->EstLexie(206) && SansMarques18F00000(a) && b->DonneCategorie() == 64)
+    if (tete->EstLexie(lexie::la) && SansMarques18F00000(a) && b->DonneCategorie() == 64)
         return a->DonneDebut() < b->DonneDebut();
     return false;
 }
@@ -233,7 +237,7 @@ bool PondereComplementVerbal58(SArbre* a, SArbre* b)
     }
     if (verbe->EstLexie(1028) && !UnSens(mot, 1645)) {
         SArbre* c = a->DonneFilsGaucheDeFonction(77);
-        if (c == nullptr) c = a->DonneFilsGaucheDeFonction(74);
+        if (c == nullptr) c = a->DonneFilsGaucheDeFonction(fonction::objetDirect);
         if (c == nullptr) c = a->DonneFilsGaucheDeFonction(263);
         if (c != nullptr && EstPronomPersonnel108(c)) PondereCandidat(60, true);
     }

@@ -63,6 +63,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AutreLecture;
@@ -131,14 +133,16 @@ bool AdverbesSEnchainent(SArbre* premier, SArbre* second)
     const Mot* a = premier->DonneNoyau();
     const Mot* b = second->DonneNoyau();
     if (a->ATrait(991) || a->ATrait(1344)) return false;
-    if (a->EstLexie(907) && b->EstLexie(326)) return false;
-    if (a->EstLexie(278) && (b->EstLexie(111) || b->ATrait(1029))) return false;
+    if (a->EstLexie(907) && b->EstLexie(lexie::siAdverbe)) return false;
+    if (a->EstLexie(lexie::plusNegation) && (b->EstLexie(lexie::beaucoup) || b->ATrait(1029))) return false;
     if (b->ATrait(1344) || AFilsDroit6(premier) || AFilsDroit6(second)) return false;
-    if (second->DonneCategorie() == 36 && a->ATrait(1046) && !(b->EstLexie(108) && a->EstLexie(272))) return false;
+    if (second->DonneCategorie() == 36 && a->ATrait(1046) && !(b->EstLexie(lexie::aussi) && a->EstLexie(lexie::peu)))
+        return false;
     if (a->ATrait(1036) && b->ATrait(1036)) return false;
     const uint16_t c = premier->DonneCategorie();
-    const bool adverbe = (c == 35 || c == 38) && (b->ATrait(375) || b->EstLexie(874));
-    if (!adverbe && !(c == 21 && (b->ATrait(376) || (b->EstLexie(874) && a->EstLexie(269))))) return false;
+    const bool adverbe = (c == 35 || c == 38) && (b->ATrait(375) || b->EstLexie(lexie::non));
+    if (!adverbe && !(c == 21 && (b->ATrait(376) || (b->EstLexie(lexie::non) && a->EstLexie(lexie::pas)))))
+        return false;
     return SansMarques18F00000(second) && TousFilsDroitsDeFonction22(second) && premier->SansFilsDroit(false);
 }
 
@@ -191,7 +195,10 @@ bool PondereSelonTraitIntroducteur(SArbre* tete, SArbre* dependant, bool appliqu
             return NoeudSeulEnDebutLexie468(h) && Lexie1167Suivi(dependant);
         }
     } else if (EstCategorieDeClasse(c, 637) || c == 347 || c == 447 || c == 448 || c == 449) {
-        trait = EstLexie(p, 458) ? 2543 : EstLexie(p, 284) ? 2565 : EstLexie(p, 335) ? 2567 : 0;
+        trait = EstLexie(p, 458)                     ? 2543
+                : EstLexie(p, lexie::pour)           ? 2565
+                : EstLexie(p, lexie::surPreposition) ? 2567
+                                                     : 0;
         if (trait == 0 || !ATrait(h, trait)) return false;
     } else {
         return false;
@@ -201,8 +208,8 @@ bool PondereSelonTraitIntroducteur(SArbre* tete, SArbre* dependant, bool appliqu
         trait = 2537;
     }
     if (applique) {
-        const bool categorie282 =
-            (EstLexie(h, 727) || EstLexie(h, 801)) && EstCategorieDeClasse(c, 637) && p != nullptr && EstLexie(p, 284);
+        const bool categorie282 = (EstLexie(h, 727) || EstLexie(h, 801)) && EstCategorieDeClasse(c, 637) &&
+                                  p != nullptr && EstLexie(p, lexie::pour);
         MetsCategorieCandidat(categorie282 ? 282 : tete->DonneCategorie());
     }
     const unsigned g = OctetTraitMot(h->DonneNoyau(), trait);
@@ -270,8 +277,8 @@ bool ConditionFonction98(SArbre* tete, SArbre* dependant)
     if (!ATrait(dependant, 1060)) return false;
     if (tete->DonneCategorie() == 35) {
         const Mot* m = tete->DonneNoyau();
-        if (m->ATrait(1036) || m->ATrait(1344) || m->EstLexie(346) || (m->EstLexie(206) && m->ANiveau1A4()) ||
-            AFilsDroit6(tete))
+        if (m->ATrait(1036) || m->ATrait(1344) || m->EstLexie(lexie::tres) ||
+            (m->EstLexie(lexie::la) && m->ANiveau1A4()) || AFilsDroit6(tete))
             return false;
     }
     return true;
@@ -362,9 +369,9 @@ bool ConditionFonction23Et18(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     PondereCandidat(60, NoyauEstLexie326EnDebutAutreNonFinal(dependant, tete));
     if (!AdverbesSEnchainent(tete, dependant)) return false;
-    if (EstLexie(dependant, 579) && !EstTrait1451OuTrait1037Sans1036(tete)) return false;
-    const bool categorie531 =
-        dependant->DonneCategorie() != 38 && EstLexie(dependant, 874) && !EstLexie(tete, 269) && !EstLexie(tete, 278);
+    if (EstLexie(dependant, lexie::davantage) && !EstTrait1451OuTrait1037Sans1036(tete)) return false;
+    const bool categorie531 = dependant->DonneCategorie() != 38 && EstLexie(dependant, lexie::non) &&
+                              !EstLexie(tete, lexie::pas) && !EstLexie(tete, lexie::plusNegation);
     MetsCategorieCandidat(categorie531 ? 531 : tete->DonneCategorie());
     return true;
 }
@@ -470,7 +477,7 @@ bool ConditionFonction123(SArbre* tete, SArbre* dependant)
     if (cm != 35 && cm != 51 && EstComplementDeNomAdmis(tete, dependant, true)) return false;
     if (ct == 391) {
         if (cd == 514 && EstDebutNomPropreSans134(dependant, tete)) return false;
-        if (EstLexie(dependant, 287) && EstLexie287SansFilsApresQuantite(tete, dependant)) return false;
+        if (EstLexie(dependant, lexie::pres) && EstLexie287SansFilsApresQuantite(tete, dependant)) return false;
     }
     if (ct == 404 && EstCategorie404Lexie735DevantClasse627(tete, dependant) && EstCategorieDeClasse(cd, 627))
         return false;
@@ -496,7 +503,7 @@ bool ConditionFonction19A(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     const uint16_t ct = tete->DonneCategorie();
-    if (EstLexie(tete, 346) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return false;
+    if (EstLexie(tete, lexie::tres) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return false;
     if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return false;
     if (EstMarqueOuCompletOuSansTrait1026Ni1027(dependant)) return false;
     if (ct == 35 && (AdverbesSEnchainent(tete, dependant) || EstTrait1018EtLexie813Ou108SansFils(tete, dependant)))
@@ -591,10 +598,10 @@ bool ConditionFonction238B(SArbre* tete, SArbre* dependant)
         } else {
             if (!VerifieVerbeFini(tete, dependant)) return false;
             SArbre* f271 = tete->DonneFilsDeFonction(271);
-            SArbre* f214 = dependant->DonneFilsGaucheDeFonction(214);
-            if ((EstLexie(tete, 1042) || EstLexie(tete, 594)) && AvecNoyau(f271) &&
+            SArbre* f214 = dependant->DonneFilsGaucheDeFonction(fonction::correlative);
+            if ((EstLexie(tete, 1042) || EstLexie(tete, lexie::demeurer)) && AvecNoyau(f271) &&
                 f271->DonneNoyau()->DonneCategorie() == 146 && (tete->DonneMarques() & 0x180) != 0 &&
-                LexieDuFils(tete, 270, 200) && f214 != nullptr && EstLexie(f214, 234))
+                LexieDuFils(tete, 270, 200) && f214 != nullptr && EstLexie(f214, lexie::moins))
                 return false;
         }
     }
@@ -629,7 +636,7 @@ bool FinCondition69(SArbre* tete, SArbre* dependant)
         if (tete->EstEnFinDePhrase() && dependant->EstEnDebutDePhrase()) {
             SArbre* f85 = tete->DonneFilsDroitDeFonction(85);
             SArbre* p = f85 != nullptr ? f85->DonneIntroducteur() : nullptr;
-            PondereCandidat(ATrait(tete, 2553) && p != nullptr && EstLexie(p, 642) ? 85 : 75, true);
+            PondereCandidat(ATrait(tete, 2553) && p != nullptr && EstLexie(p, lexie::entre) ? 85 : 75, true);
         } else {
             PondereCandidat(55, true);
         }
@@ -645,7 +652,7 @@ bool FinCondition69(SArbre* tete, SArbre* dependant)
     }
     PondereCandidat(85, (dependant->DonneMarques() & 0x100000) == 0 &&
                             !EstEnsemble591SansCategorie168Ni155(dependant) && !md->EstLexie(976) &&
-                            !md->EstLexie(977));
+                            !md->EstLexie(lexie::pourquoi));
     PondereCandidat(
         85, md->DonneCategorie() == 35 && SansMarques18F00000(dependant) && EstEnDebutSansLocution292(dependant));
     if (dependant->DonneDebut() == 0) return true;
@@ -660,15 +667,16 @@ bool CasPrincipal69(SArbre* tete, SArbre* dependant, uint16_t c)
     if (md->DonneCategorie() == 168)
         if (CandidatArbre* k = DonneCandidatCourant()) k->drapeauxAnalyseur |= 0x80;
     if (!EstCategorieDeClasse(ct, 649) && !EstCategorieDeClasse(ct, 621) && ct != 341) return false;
-    if ((c == 348 && !md->EstLexie(292)) || ATrait(tete, 1344) || AdmetComparatif(tete, dependant, false) ||
+    if ((c == 348 && !md->EstLexie(lexie::quand)) || ATrait(tete, 1344) || AdmetComparatif(tete, dependant, false) ||
         EstNombreIntroduitApresLexie277(tete, dependant))
         return false;
     if (c == 21 && ((EstCategorieDeClasse(ct, 632) && EstTrait374SansLexie1112(tete, dependant)) ||
                     PrecedeNomAmbiguTrait374(dependant, tete)))
         return false;
     if (c == 35 || c == 36) {
-        if (md->EstLexie(346) || md->EstLexie(206) || md->ATrait(991) || md->ATrait(1344) || AFilsDroit6(dependant) ||
-            AutreLecture<&MotEstLexie515>(dependant) || (md->EstLexie(798) && ct == 424 && EstLexie(tete, 357)))
+        if (md->EstLexie(lexie::tres) || md->EstLexie(lexie::la) || md->ATrait(991) || md->ATrait(1344) ||
+            AFilsDroit6(dependant) || AutreLecture<&MotEstLexie515>(dependant) ||
+            (md->EstLexie(798) && ct == 424 && EstLexie(tete, lexie::vivre)))
             return false;
         if (NoyauATrait1223Ou1224Ou1227(dependant) &&
             AutreLecture<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(dependant))
@@ -680,7 +688,7 @@ bool CasPrincipal69(SArbre* tete, SArbre* dependant, uint16_t c)
             (NoeudSeulEnDebutLexie468(dependant) && ct == 391 && Lexie1167Suivi(tete)) ||
             EstLectureDeterminantAvantClasse636Ou405(dependant, tete))
             return false;
-        if (EstLexie(tete, 277) && md->EstLexie(874) && dependant->EstImmediatementAvant(tete) &&
+        if (EstLexie(tete, lexie::plus) && md->EstLexie(lexie::non) && dependant->EstImmediatementAvant(tete) &&
             tete->SansFilsDroit(false))
             return false;
         if (c == 35 && VerifieAdverbeAvecDeterminant(tete, dependant)) return false;
@@ -692,7 +700,7 @@ bool CasPrincipal69(SArbre* tete, SArbre* dependant, uint16_t c)
             (md->ATrait(1030) || md->ExisteAutreLectureDeCategorie(17)))
             return false;
     }
-    if (EstInterjectionAdmiseSelonAutre(dependant, tete) || (ct == 341 && md->EstLexie(162))) return false;
+    if (EstInterjectionAdmiseSelonAutre(dependant, tete) || (ct == 341 && md->EstLexie(lexie::donc))) return false;
     return FinCondition69(tete, dependant);
 }
 
@@ -705,13 +713,14 @@ bool ConditionFonction69(SArbre* tete, SArbre* dependant)
     const uint16_t cd = dependant->DonneCategorie();
     const bool classe591 = EstCategorieDeClasse(cd, 591);
     if (classe591 && tete->DonneFilsGaucheDeFonction(97) != nullptr) return false;
-    if (md->ANiveau1A5() && (md->EstLexie(256) || md->EstLexie(257))) return false;
+    if (md->ANiveau1A5() && (md->EstLexie(lexie::ouRelatif) || md->EstLexie(257))) return false;
     // At the sentence end no word follows: the test is false.
-    if (md->EstLexie(256) && dependant->EstEnDebutDePhrase() && MotApres<&MotEstLexie467A469>(dependant)) return false;
+    if (md->EstLexie(lexie::ouRelatif) && dependant->EstEnDebutDePhrase() && MotApres<&MotEstLexie467A469>(dependant))
+        return false;
     PondereCandidat(75, NoyauEstLexie269Ou278(dependant) && tete->DonneNoyau()->DonneCategorie() == 45 &&
                             tete->DonneFilsDroitDeFonction(227) != nullptr);
     if ((tete->DonneMarquesEtat() & 0x200) == 0) AjouteMarquesSecondaires(0x200, tete);
-    SArbre* f134 = dependant->DonneFilsDroitDeFonction(134);
+    SArbre* f134 = dependant->DonneFilsDroitDeFonction(fonction::elementIncident);
     if (f134 != nullptr && f134->EstVerbe()) return false;
     if (cd == 437) {
         if (!tete->EstEnFinDePhrase()) return false;

@@ -21,6 +21,7 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool Cond34RepriseSujetVerbeAvant(SArbre* tete, SArbre* dependant)
     if (!EstPronom109AvecFilsDroits177_41_196(dependant) || !ADependant10OuParticipeCoordonne536(tete) ||
         SansMarques18F00000(dependant))
         return false;
-    if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(270))
+    if (SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet))
         return AccordSujetAvecAutre(sujet, dependant, true, false);
     return AccordPersonnesAvecPronom(tete, dependant, true);
 }
@@ -94,8 +95,9 @@ bool Cond35Apostrophe514(SArbre* tete, SArbre* dependant)
     if (!adverbe35 && !mot->EstCategorie(36, false)) {
         if (dependant->DonneCategorie() != 514 || !AdmetApostropheSelonDeterminant(dependant, tete)) return false;
     }
-    if (mot->EstLexie(763) || tete->DonneFilsDeFonction(134) != nullptr ||
-        dependant->DonneFilsDeFonction(134) != nullptr || dependant->DonneFilsDeFonction(123) != nullptr)
+    if (mot->EstLexie(763) || tete->DonneFilsDeFonction(fonction::elementIncident) != nullptr ||
+        dependant->DonneFilsDeFonction(fonction::elementIncident) != nullptr ||
+        dependant->DonneFilsDeFonction(fonction::complementDuSuperieur) != nullptr)
         return false;
     if (dependant->EstCoordination()) return false;
     if (!AMarque(dependant, 0x100000)) return !AMarque(tete, 0x10000000);

@@ -43,6 +43,8 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AUnSens;
 using notation_conditions::AutreLecture;
@@ -83,7 +85,7 @@ bool MotLexie246(const Mot* m)
 }
 bool MotLexie284(const Mot* m)
 {
-    return m->EstLexie(284);
+    return m->EstLexie(lexie::pour);
 }
 bool MotGuillemetOuvrant(const Mot* m)
 {
@@ -138,17 +140,17 @@ bool Complement36Lexie563(SArbre* autre)
 bool Groupe511Admis(SArbre* tete, SArbre* autre)
 {
     SArbre* premier = nullptr;
-    if (ATrait(autre, 1137) && autre->FonctionsFilsParmi(&premier, nullptr, false, 110) && premier != nullptr &&
-        premier->EstCardinal() && !AccepteComplementAntepose(premier, tete, false))
+    if (ATrait(autre, 1137) && autre->FonctionsFilsParmi(&premier, nullptr, false, fonction::determinant) &&
+        premier != nullptr && premier->EstCardinal() && !AccepteComplementAntepose(premier, tete, false))
         return true;
-    return EstLexie(tete, 407) && EstLexie237DetermineParCardinal(autre);
+    return EstLexie(tete, lexie::an) && EstLexie237DetermineParCardinal(autre);
 }
 
 // Step 14: the typed pair.
 bool ApposeTypee(SArbre* tete, SArbre* autre, bool typee)
 {
     if (!AccepteAppositionTypee(tete, autre, typee)) return false;
-    if (EstLexie(tete, 1148) && (autre->DonneGenre() & 2) != 0 && !NoyauATrait1223Ou1224Ou1227(autre)) {
+    if (EstLexie(tete, lexie::veille) && (autre->DonneGenre() & 2) != 0 && !NoyauATrait1223Ou1224Ou1227(autre)) {
         if (AUnSens(autre, 1645)) Poids(90);
         if (!tete->EstFilsMarque(autre)) Poids(90);
     }
@@ -169,7 +171,7 @@ bool VaAuDernierPas(SArbre* tete, SArbre* autre)
     }
     if (autre->DonneCategorie() == 276 || autre->DonneFilsGaucheDeFonction(266) != nullptr) return true;
     if (ATrait(autre, 1137) && TousFilsDeFonction(autre, 110)) return true;
-    if (EstLexie(tete, 407) && EstLexie237DetermineParCardinal(autre)) return true;
+    if (EstLexie(tete, lexie::an) && EstLexie237DetermineParCardinal(autre)) return true;
     SArbre* q = nullptr;
     if (TousFilsDeFonction(autre, 138, &q) && Noyau(q) != nullptr) {
         if (EstLexie(q, 1005) &&
@@ -188,7 +190,7 @@ bool TeteTrait1108Admise(SArbre* tete, SArbre* autre)
     if (!ATrait(tete, 1108)) return false;
     const bool lexie563 = NoyauEstLexie563(tete);
     const bool admise = lexie563 ? AUnSens(autre, 1511)
-                                 : (!(EstLexie(tete, 138) || EstLexie(tete, 560) || EstLexie(tete, 561)) ||
+                                 : (!(EstLexie(tete, 138) || EstLexie(tete, lexie::coter) || EstLexie(tete, 561)) ||
                                     !EstEnDebutOuPrecedeDeFrontiere(tete, true));
     if (!admise) return false;
     return ATrait(tete, 1179) ? tete->EstImmediatementAvant(autre) : tete->SansFilsDroit(false);
@@ -347,13 +349,13 @@ bool ConditionApposition36(SArbre* tete, SArbre* autre)
         Poids(85);
     // 9
     if (AUnSens(autre, 1674)) {
-        if (!a->EstLexie(371)) return true;
+        if (!a->EstLexie(lexie::aNom)) return true;
         if (MotApres<&MotEstParticipePasse205OuAuxiliaire207>(autre)) return false;
         Poids(Majuscule(autre) ? 50 : 25);
         return true;
     }
     // 10
-    if (a->ATrait(1378) && (tete->DonneCategorie() == 90 || t->EstLexie(726) || t->ATrait(1416))) return true;
+    if (a->ATrait(1378) && (tete->DonneCategorie() == 90 || t->EstLexie(lexie::heure) || t->ATrait(1416))) return true;
     // 11
     SArbre* g = autre->DonneFilsGaucheDeFonction(222);
     if (g != nullptr && tete->EstImmediatementAvant(g) && !a->ExisteAutreLectureDeCategorie(51) &&

@@ -55,6 +55,8 @@
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -187,7 +189,7 @@ bool EstGroupeNominalApposable(SArbre* n, bool applique)
                                       AutreLecture<&MotEstParticipe208HorsNiveau>(n)))
             return false;
         if (FilsDroit(n, 193) != nullptr) return false;
-        return f138 == nullptr || !EstLexie(f138, 515);
+        return f138 == nullptr || !EstLexie(f138, lexie::cher);
     }
     // 9.
     if (NoyauATrait1183A1187AvecComplement(n, false)) return false;
@@ -220,7 +222,8 @@ bool EstCategorie303Acceptable(SArbre* n, bool applique)
     SArbre* t = FilsGauche(n, 138);
     // 1-4.
     if (t != nullptr && EstPrecedeDeLexie475Ou755(n, t, true)) return false;
-    if (mot->ATrait337A339Ou345() || mot->EstLexie(268) || mot->ATrait(2011) || mot->ATrait(2012)) return false;
+    if (mot->ATrait337A339Ou345() || mot->EstLexie(lexie::partie) || mot->ATrait(2011) || mot->ATrait(2012))
+        return false;
     if (AutreLecture<&MotLexie<185>>(n) || AutreLecture<&MotLexie<1082>>(n) || AutreLecture<&MotLexie<449>>(n) ||
         mot->ExisteAutreLectureDeCategorie(76))
         return false;
@@ -232,7 +235,7 @@ bool EstCategorie303Acceptable(SArbre* n, bool applique)
         return false;
     // 5. The modifier 138 (no weight with `applique` clear, step 7).
     if (t != nullptr) {
-        if (EstLexie(t, 515) || EstLexie(t, 946) || EstLexie(t, 934) || (EstLexie(t, 1067) && Sens(n, 1645)))
+        if (EstLexie(t, lexie::cher) || EstLexie(t, 946) || EstLexie(t, 934) || (EstLexie(t, 1067) && Sens(n, 1645)))
             return true;
         PondereCandidat(75, applique);
     } else if (!mot->EstLexie(834)) {
@@ -308,7 +311,7 @@ bool AccepteApposition(SArbre* h, SArbre* c)
         PondereCandidat(80, true);
     SArbre* f85 = FilsDroit(c, 85);
     if (AutreLecture<&MotParticipe208HorsNiveauEtTraits>(c) && f85 != nullptr && f85->DonneCategorie() == 437 &&
-        EstLexie(f85->DonneIntroducteur(), 263))
+        EstLexie(f85->DonneIntroducteur(), lexie::par))
         PondereCandidat(80, true);
     if (EstNom45AvecComplement85Ou87(c, false)) PondereCandidat(60, true);
     if (NoyauASemantique1664(c)) PondereCandidat(50, true);
@@ -374,7 +377,7 @@ bool ExclutApostropheNominale(SArbre* h, SArbre* c)
     if (DeClasse(c, 627) && !NoyauEstLexie407Ou237AvecDeterminantCardinal(c) && !EstGroupeDeQuantite(c, true))
         PondereCandidat(50, true);
     else if (mc->EstCategorie(124, false) || mc->EstCategorie(110, false) || mc->EstCategorie(129, false) ||
-             c->EstVerbe() || mc->EstLexie(117) || EstGroupeNominalNu(c) || FilsDroit(c, 206) != nullptr)
+             c->EstVerbe() || mc->EstLexie(lexie::cePronom) || EstGroupeNominalNu(c) || FilsDroit(c, 206) != nullptr)
         PondereCandidat(50, true);
     if (mc->EstCategorie(68, false) && mc->ATraitSemantique(1783) && !NoyauSansClasseDeNomPropre(c)) {
         if ((Sens(h, 1645) && (DonneCodeSemantique(h, 1645) & DonneCodeSemantique(c, 1645)) == 0) ||
@@ -401,7 +404,7 @@ bool ExclutApostropheNominale(SArbre* h, SArbre* c)
         return false;
     if (!PondereDeterminantsDiscordants(c, h)) return false;
     if (mh->EstCategorie(109, false)) {
-        if (!c->FonctionsFilsParmi(nullptr, nullptr, true, 110, 137, 138) || h->EstCoordination() ||
+        if (!c->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 137, 138) || h->EstCoordination() ||
             Cond195GroupeApresPronom(h, c))
             return false;
         if (mc->EstCategorie(68, false)) return false;
@@ -428,7 +431,7 @@ bool AccepteAppositionDetacheeAvantVerbe(SArbre* h, SArbre* c)
     if (DeCategorie(c, {303, 306}) && !EstGroupeNominalApposable(c, true)) return false;
     if (c->DonneFonctionPremierDependant() != 295 && !EstEnDebutOuPrecedeDeFrontiere(c, false)) return false;
     // 3.
-    if (EstLexie(FilsGauche(c, 138), 515)) PondereCandidat(25, true);
+    if (EstLexie(FilsGauche(c, 138), lexie::cher)) PondereCandidat(25, true);
     if (EstNom45AvecComplement85Ou87(c, false)) PondereCandidat(60, true);
     if (!DeCategorie(c, {299, 308}) && FilsGauche(c, 138) == nullptr && FilsDroit(c, 137) == nullptr &&
         FilsDroit(c, 85) == nullptr) {

@@ -57,6 +57,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using notation_conditions::SansFilsHorsIgnores;
@@ -80,7 +82,7 @@ bool Neutre(SArbre* n)
 
 SArbre* Determinant(SArbre* n)
 {
-    return n->DonneFilsGaucheDeFonction(110);
+    return n->DonneFilsGaucheDeFonction(fonction::determinant);
 }
 
 bool NomsDeVoiesActifs()
@@ -177,7 +179,8 @@ bool ComparatifCorrelatifAdmis(SArbre* tete, SArbre* dependant, bool classe633)
         if (EstLexie(tete, lexie)) return false;
     const uint16_t categorie = tete->DonneCategorie();
     if (categorie == 324 || ATrait(tete, 1417) || ATrait(tete, 2151) || ATrait(tete, 996) ||
-        tete->DonneFilsGaucheDeFonction(259) != nullptr || dependant->DonneFilsDroitDeFonction(134) != nullptr)
+        tete->DonneFilsGaucheDeFonction(259) != nullptr ||
+        dependant->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
         return false;
     if (EstCategorie(tete, 45) && (AutreLecture<&MotEstLexie468>(tete) || AutreLecture<&MotEstLexie189>(tete)))
         return false;
@@ -240,8 +243,9 @@ bool Cond193NomCategorieResultat(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond193NomNomPropre(SArbre* tete, SArbre* dependant)
 {
-    if (!SansFilsHorsIgnores(tete) || tete->DonneFilsDroitDeFonction(51) != nullptr ||
-        dependant->DonneFilsDroitDeFonction(51) != nullptr || !Neutre(dependant) || EstNomPropre68Trait1218(dependant))
+    if (!SansFilsHorsIgnores(tete) || tete->DonneFilsDroitDeFonction(fonction::incise) != nullptr ||
+        dependant->DonneFilsDroitDeFonction(fonction::incise) != nullptr || !Neutre(dependant) ||
+        EstNomPropre68Trait1218(dependant))
         return false;
     if (ATrait(tete, 1185) || EstLexie(tete, 1087)) return true;
     return EstLexie(tete, 1086);
@@ -254,14 +258,15 @@ bool Cond194NomPropreAppose(SArbre* tete, SArbre* dependant)
     if (mt == nullptr || md == nullptr) return false;
     if (dependant->DonneCategorie() == 511) {
         SArbre* det = Determinant(dependant);
-        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 110) || det == nullptr ||
+        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant) || det == nullptr ||
             !NoyauATrait1066EtNombre(det, 1) || !det->AMajusculeSignificative(false) ||
             !dependant->AMajusculeSignificative(false))
             return false;
     } else {
-        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 36, 85, 137, 41, 134)) return false;
+        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 36, 85, 137, 41, fonction::elementIncident))
+            return false;
         SArbre* c36 = dependant->DonneFilsDeFonction(36);
-        SArbre* c134 = dependant->DonneFilsDroitDeFonction(134);
+        SArbre* c134 = dependant->DonneFilsDroitDeFonction(fonction::elementIncident);
         if (c36 != nullptr) {
             if (!NoyauEstLexie230_688_689_941(c36) && !ATrait(c36, 1417) && !ATrait(c36, 2151)) return false;
         } else if (c134 != nullptr) {
@@ -320,7 +325,7 @@ bool Cond195GroupeApresPronom(SArbre* tete, SArbre* dependant)
     const uint16_t b = det->DonneNombre();
     const uint16_t d = det->DonneGenre();
     if (b == 1) {
-        if (mt->EstLexie(882) || (mt->EstLexie(217) && c == 1 && a == 2)) return false;
+        if (mt->EstLexie(lexie::nousTonique) || (mt->EstLexie(217) && c == 1 && a == 2)) return false;
     } else {
         if (b != 2) return false;
         if (a != 2 && !(mt->EstLexie(217) && c == 2)) return false;
@@ -334,7 +339,7 @@ bool Cond196PronomIndefiniApresPronom(SArbre* tete, SArbre* dependant)
     if (mt == nullptr) return false;
     if (dependant->DonneFilsGaucheDeFonction(232) != nullptr || !tete->SansFilsDroit(false) || mt->EstMarque315())
         return false;
-    if (mt->EstLexie(882) || mt->EstLexie(1167)) return true;
+    if (mt->EstLexie(lexie::nousTonique) || mt->EstLexie(lexie::vousTonique)) return true;
     return mt->EstLexie(217) && (tete->DonneNombre() == 2 || tete->DonneGenre() == 2);
 }
 
@@ -379,7 +384,7 @@ bool Cond217DirectionVoie(SArbre* tete, SArbre* dependant)
 
 bool Cond200AdverbeCoordonne(SArbre* tete, SArbre* /*dependant*/)
 {
-    if (EstLexie(tete, 874) || (EstLexie(tete, 269) && !NoyauEstLexie269AvecFilsGauche23Lexie874(tete))) {
+    if (EstLexie(tete, lexie::non) || (EstLexie(tete, lexie::pas) && !NoyauEstLexie269AvecFilsGauche23Lexie874(tete))) {
         MetsCategorieCandidat(314);
         return true;
     }
@@ -396,7 +401,7 @@ bool Cond200DeterminantCoordonne(SArbre* tete, SArbre* /*dependant*/)
 bool Cond201Complement315(SArbre* tete, SArbre* /*dependant*/)
 {
     SArbre* introducteur = tete->DonneIntroducteur();
-    if (introducteur == nullptr || !EstLexie(introducteur, 319) || !EstCategorie(tete, 45)) return false;
+    if (introducteur == nullptr || !EstLexie(introducteur, lexie::sans) || !EstCategorie(tete, 45)) return false;
     SArbre* det = Determinant(tete);
     if (det == nullptr) return true;
     return EstDeterminantATrait1064EtNombre(det, 1);
@@ -496,7 +501,8 @@ bool Cond203SignesAssortis(SArbre* tete, SArbre* dependant)
 
 bool Cond206ParticipePresentLexie502(SArbre* tete, SArbre* dependant)
 {
-    if (!EstParticipePresentPlausible(dependant, false) || !EstLexie(tete, 502) || !Neutre(dependant)) return false;
+    if (!EstParticipePresentPlausible(dependant, false) || !EstLexie(tete, lexie::celui) || !Neutre(dependant))
+        return false;
     PondereSelonLecturesEtObjet74(dependant);
     return PondereSelonComplements248_206_87(tete, dependant);
 }
@@ -523,7 +529,8 @@ bool Cond206ParticipePresentNom(SArbre* tete, SArbre* dependant)
 bool Cond206ParticipePresentSuivi(SArbre* tete, SArbre* dependant)
 {
     if (!MotApres<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(dependant)) return false;
-    if (EstLexie(dependant, 154) || EstLexie(dependant, 219) || EstLexie(dependant, 185) || ATrait(dependant, 2658))
+    if (EstLexie(dependant, lexie::devoir) || EstLexie(dependant, lexie::maintenir) ||
+        EstLexie(dependant, lexie::etre) || ATrait(dependant, 2658))
         return false;
     return ParticipePresentComplementAdmis(tete, dependant);
 }
@@ -626,7 +633,7 @@ bool Cond218Emotion(SArbre* tete, SArbre* dependant)
     PondereCandidat(50, !SansFilsHorsIgnores(dependant));
     if (dependant->EstEnFinDePhrase()) return false;
     if (tete->DonneCategorie() != 35) return true;
-    if (!ATrait(tete, 1368) && !EstLexie(tete, 874)) return false;
+    if (!ATrait(tete, 1368) && !EstLexie(tete, lexie::non)) return false;
     return SansFilsHorsIgnores(tete);
 }
 
@@ -660,7 +667,7 @@ bool Cond222VerbeDevantNom(SArbre* tete, SArbre* dependant)
     if (mt == nullptr || md == nullptr) return false;
     if (mt->EstLexie(1128)) return false;
     if (!md->ATrait(2681) || !mt->EstMarque315() || !dependant->EstImmediatementAvant(tete)) return false;
-    if (md->EstLexie(110) || (dependant->DonnePersonnes() & 4) == 0 || (dependant->DonneNombre() & 1) == 0 ||
+    if (md->EstLexie(lexie::avoir) || (dependant->DonnePersonnes() & 4) == 0 || (dependant->DonneNombre() & 1) == 0 ||
         (dependant->DonneTemps() & 1) == 0 || (dependant->DonneModes() & 1) == 0)
         return false;
     if (AutreLecture<&MotEstCategorie108Ou146a150>(tete) || mt->ExisteAutreLectureDeCategorie(109) ||
@@ -680,7 +687,7 @@ bool Cond222Prefixe(SArbre* tete, SArbre* dependant)
     const Mot* md = Noyau(dependant);
     if (mt == nullptr || md == nullptr) return false;
     if (md->ATrait(2183)) return false;
-    if (mt->EstCategorie(4) && !((mt->EstLexie(555) || mt->EstLexie(284)) && md->ATrait(2147))) return false;
+    if (mt->EstCategorie(4) && !((mt->EstLexie(555) || mt->EstLexie(lexie::pour)) && md->ATrait(2147))) return false;
     if (!SansFilsHorsIgnores(tete) || !dependant->EstImmediatementAvant(tete)) return false;
     if (tete->DonneCategorie() == 68) {
         if (md->ATraitSemantique(1641)) return false;
@@ -692,7 +699,7 @@ bool Cond222Prefixe(SArbre* tete, SArbre* dependant)
         (md->ExisteLectureDeLexie(668) && mt->EstCategorie(45) && mt->ATraitSemantiqueQualifie(1645, 0)))
         return true;
     const Mot* det = dependant->ChercheMotPrecedent(&Rappel<MotEstDeterminant>, nullptr);
-    const bool lexie451Ou420 = md->ExisteLectureDeLexie(451) || md->ExisteLectureDeLexie(420);
+    const bool lexie451Ou420 = md->ExisteLectureDeLexie(lexie::avant) || md->ExisteLectureDeLexie(lexie::apres);
     if (lexie451Ou420 && det != nullptr) {
         if (mt->EstCategorie(68) && !tete->FonctionsFilsParmi(nullptr, nullptr, false, 194)) return false;
         if (det->ATrait(1066)) {

@@ -22,6 +22,8 @@
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -41,12 +43,12 @@ bool MotEstPronom148Lexie208OuDeterminant1066(const Mot* mot)
 
 bool MotEstLexie185(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && mot->EstLexie(185);
+    return mot != nullptr && mot->EstLexie(lexie::etre);
 }
 
 bool MotEstLexie252(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && mot->EstLexie(252);
+    return mot != nullptr && mot->EstLexie(lexie::on);
 }
 
 bool ParticipeATrait2681Ou2660(SArbre* noeud)
@@ -61,12 +63,13 @@ bool ParticipeATrait2681Ou2660(SArbre* noeud)
 bool AuxiliaireCompatible(SArbre* participe, SArbre* auxiliaire)
 {
     if (participe == nullptr || auxiliaire == nullptr) return false;
-    SArbre* sujet = participe->DonneFilsDeFonction(270);
+    SArbre* sujet = participe->DonneFilsDeFonction(fonction::sujet);
     SArbre* objet = participe->DonneFilsDeFonction(285);
     SArbre* gauche10 = participe->DonneFilsGaucheDeFonction(10);
     if (!participe->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 12)) {
         SArbre* fils = nullptr;
-        if (!participe->FonctionsFilsDroitsParmi(&fils, nullptr, false, 74, 10) || fils == nullptr) return false;
+        if (!participe->FonctionsFilsDroitsParmi(&fils, nullptr, false, fonction::objetDirect, 10) || fils == nullptr)
+            return false;
         const Mot* g = outils_noeud::Noyau(gauche10);
         if (g == nullptr || !(g->EstCategorie(131, false) || g->EstCategorie(133, false))) return false;
         if (!fils->EstVerbe() || (fils->DonneModes() & 0x10) == 0) return false;
@@ -77,11 +80,12 @@ bool AuxiliaireCompatible(SArbre* participe, SArbre* auxiliaire)
     if (AMarque(participe, 0x40) && modes == 8) return false;
     SArbre* maniere = participe->DonneFilsDeFonction(59);
     if (maniere != nullptr && EstLexie185AvantLexie287(auxiliaire, maniere)) return false;
-    if (objet != nullptr && (objet->DonneNombre() & auxiliaire->DonneNombre()) == 0 && !EstLexie(auxiliaire, 185)) {
-        if (EstLexie(participe->DonneFilsGaucheDeFonction(48), 185))
+    if (objet != nullptr && (objet->DonneNombre() & auxiliaire->DonneNombre()) == 0 &&
+        !EstLexie(auxiliaire, lexie::etre)) {
+        if (EstLexie(participe->DonneFilsGaucheDeFonction(fonction::auxiliaireDuParticipe), lexie::etre))
             return auxiliaire->TransmetMarquesSiCompatible(participe);
         const bool pluriel = objet->DonneNombre() == 2;
-        const bool lexie252 = EstLexie(sujet, 252) || auxiliaire->ChercheLectureAuDebut(&MotEstLexie252, nullptr);
+        const bool lexie252 = EstLexie(sujet, lexie::on) || auxiliaire->ChercheLectureAuDebut(&MotEstLexie252, nullptr);
         PondereCandidat(25, !pluriel || !lexie252);
     }
     return auxiliaire->TransmetMarquesSiCompatible(participe);
@@ -91,7 +95,7 @@ bool AuxiliaireCompatible(SArbre* participe, SArbre* auxiliaire)
 // mark 0x20000.
 bool RetireMarque20000SiLexie108(SArbre* tete)
 {
-    if (!EstLexie(tete->DonneFilsGaucheDeFonction(60), 108)) return false;
+    if (!EstLexie(tete->DonneFilsGaucheDeFonction(60), lexie::aussi)) return false;
     AjouteMarquesARetirer(0x20000);
     return true;
 }
@@ -103,7 +107,7 @@ bool Cond47AuxiliaireMarque5(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant)) return false;
     if (AMarque(tete, 2 | 8) || AMarque(dependant, 2)) return false;
-    if (tete->DonneFilsDeFonction(49) != nullptr) return false;
+    if (tete->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire) != nullptr) return false;
     if (dependant->CompteJetonsAvant() < 2 && !tete->ADrapeauCoocs(1)) return false;
     if (!RetireMarque20000SiLexie108(tete) && AMarque(dependant, 8)) {
         if (dependant->ChercheMotPrecedent(&Rappel<&MotEstLexie117Ou118OuLexie116MasculinSingulier>, nullptr) ==
@@ -117,7 +121,7 @@ bool Cond47AuxiliaireMarque5(SArbre* tete, SArbre* dependant)
         PondereCandidat(50, true);
         AjouteMarquesARetirer(8);
     }
-    if (!EstLexie(dependant, 110)) return true;
+    if (!EstLexie(dependant, lexie::avoir)) return true;
     if (dependant->DonneNoyau()->ANiveau1A4() && (dependant->DonneModes() & 2) != 0) return false;
     if (AMarque(dependant, 4)) return true;
     PondereCandidat(90, true);
@@ -129,28 +133,28 @@ bool Cond47AuxiliaireMarque9(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant)) return false;
     if (AMarque(tete, 2 | 4) || AMarque(dependant, 2 | 4)) return false;
-    if (tete->DonneFilsDeFonction(49) != nullptr) return false;
+    if (tete->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire) != nullptr) return false;
     RetireMarque20000SiLexie108(tete);
-    SArbre* q = tete->DonneFilsDeFonction(48);
-    const bool e = ATrait(tete, 2665) || ATrait(tete, 2666) || EstLexie(tete, 185);
+    SArbre* q = tete->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
+    const bool e = ATrait(tete, 2665) || ATrait(tete, 2666) || EstLexie(tete, lexie::etre);
     if (q != nullptr) {
-        if (!e && !EstLexie(q, 110)) return false;
-        return EstLexie(dependant, 110);
+        if (!e && !EstLexie(q, lexie::avoir)) return false;
+        return EstLexie(dependant, lexie::avoir);
     }
     const Mot* aux = dependant->DonneNoyau();
     if (aux == nullptr) return false;
-    if (e && aux->ANiveau1A4() && aux->EstLexie(110) && (dependant->DonneModes() & 2) != 0) return false;
-    if (EstLexie(tete, 924) && aux->EstLexie(185) &&
+    if (e && aux->ANiveau1A4() && aux->EstLexie(lexie::avoir) && (dependant->DonneModes() & 2) != 0) return false;
+    if (EstLexie(tete, 924) && aux->EstLexie(lexie::etre) &&
         tete->ChercheMotSuivant(&Rappel<&MotEstAdjectifFemininTrait2015>, nullptr) != nullptr)
         return false;
-    if (ATrait(tete, 2665) && aux->EstLexie(110)) {
+    if (ATrait(tete, 2665) && aux->EstLexie(lexie::avoir)) {
         if (aux->EstVerbeFini() && (dependant->DonnePersonnes() & 4) != 0 && (dependant->DonneTemps() & 1) != 0 &&
             (dependant->DonneModes() & 1) != 0 && dependant->DonneNombre() == 1 &&
             notation_conditions::AutreLecture<&MotEstNomTrait191SansDegre529>(tete))
             return false;
         if (tete->DonneNoyau()->ChercheMotPrecedent(&MotEstLexie185, nullptr) != nullptr) return false;
     }
-    return e || !aux->EstLexie(185);
+    return e || !aux->EstLexie(lexie::etre);
 }
 
 bool Cond47AuxiliaireMarque10(SArbre* tete, SArbre* dependant)
@@ -158,19 +162,20 @@ bool Cond47AuxiliaireMarque10(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!AuxiliaireCompatible(tete, dependant) || !ParticipeATrait2681Ou2660(tete)) return false;
     if (AMarque(tete, 1 | 4) || AMarque(dependant, 1 | 4)) return false;
-    if (tete->DonneFilsDeFonction(49) != nullptr) return EstLexie(dependant, 110);
-    if (SArbre* q = tete->DonneFilsDeFonction(48)) {
-        if (!EstLexie(q, 185)) return false;
-        return EstLexie(dependant, 110);
+    if (tete->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire) != nullptr)
+        return EstLexie(dependant, lexie::avoir);
+    if (SArbre* q = tete->DonneFilsDeFonction(fonction::auxiliaireDuParticipe)) {
+        if (!EstLexie(q, lexie::etre)) return false;
+        return EstLexie(dependant, lexie::avoir);
     }
-    return EstLexie(dependant, 185);
+    return EstLexie(dependant, lexie::etre);
 }
 
 bool Cond48Auxiliaire207(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneFilsDeFonction(24) != nullptr) return false;
-    if (EstLexie(dependant, 110)) return true;
+    if (EstLexie(dependant, lexie::avoir)) return true;
     const Mot* m = tete->DonneNoyau();
     return m != nullptr && !m->EstParticipeAccordable(false);
 }
@@ -178,9 +183,9 @@ bool Cond48Auxiliaire207(SArbre* tete, SArbre* dependant)
 bool Cond49AuxiliaireDeAuxiliaire(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    SArbre* a = tete->DonneFilsDeFonction(48);
+    SArbre* a = tete->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
     if (a == nullptr) return false;
-    if (EstLexie(a, 185) && EstLexie(dependant, 110) && ParticipeATrait2681Ou2660(tete))
+    if (EstLexie(a, lexie::etre) && EstLexie(dependant, lexie::avoir) && ParticipeATrait2681Ou2660(tete))
         return tete->DonneFilsDeFonction(24) == nullptr;
     return false;
 }

@@ -40,6 +40,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using notation_conditions::MotApres;
@@ -75,7 +77,8 @@ bool PhraseEntiere(SArbre* tete, SArbre* dependant)
 bool MotEstLexie110_302OuSuiviDeLexie110(const Mot* m)
 {
     if (m == nullptr) return false;
-    return m->EstLexie(110) || m->EstLexie(302) || m->ChercheMotSuivant(&Rappel<MotEstLexie110>, nullptr) != nullptr;
+    return m->EstLexie(lexie::avoir) || m->EstLexie(302) ||
+           m->ChercheMotSuivant(&Rappel<MotEstLexie110>, nullptr) != nullptr;
 }
 
 bool NoeudATrait2529_2519a2521_2038_2474OuVerbe(SArbre* n)
@@ -98,9 +101,9 @@ int TraitSelonIntroducteur(SArbre* tete, SArbre* dependant, bool* reponse)
 {
     SArbre* intro = dependant->DonneIntroducteur();
     if (intro == nullptr) return 0;
-    if (EstLexie(intro, 284)) return 2565;
+    if (EstLexie(intro, lexie::pour)) return 2565;
     if (EstLexie(intro, 145)) return 2548;
-    if (EstLexie(intro, 335)) return 2567;
+    if (EstLexie(intro, lexie::surPreposition)) return 2567;
     if (EstLexie(intro, 921)) {
         *reponse = AutreLecture<MotEstLexie470Feminin>(tete);
         return -1;
@@ -207,13 +210,15 @@ bool Cond91NomComplement95(SArbre* tete, SArbre* dependant)
 
 bool Cond91PronomDemonstratif502(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 502) && ATrait(dependant->DonneIntroducteur(), 421) && Neutre(dependant);
+    return EstLexie(tete, lexie::celui) && ATrait(dependant->DonneIntroducteur(), 421) && Neutre(dependant);
 }
 
 bool Cond91NomLexie844Determine(SArbre* tete, SArbre* dependant)
 {
-    if (!EstLexie(dependant, 844) || !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 110, 227)) return false;
-    if (!ATrait(dependant->DonneFilsDeFonction(110), 1066)) return false;
+    if (!EstLexie(dependant, 844) ||
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 227))
+        return false;
+    if (!ATrait(dependant->DonneFilsDeFonction(fonction::determinant), 1066)) return false;
     if (tete->DonneFilsDroitDeFonction(25) != nullptr) return true;
     return ATrait(tete, 993);
 }
@@ -228,7 +233,7 @@ bool Cond91NomDetermineCardinal(SArbre* tete, SArbre*)
     if (tete->DonneCategorie() == 391 && tete->DonneFilsDroitDeFonction(92) != nullptr) return false;
     if (!EstCategorie(tete, 45)) return false;
     if (!ATraitSemantique(tete, 1703) && (!ATrait(tete, 1114) || ATraitSemantique(tete, 1711))) return false;
-    SArbre* det = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* det = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     return det != nullptr && EstCardinalOuTrait1064Singulier(det);
 }
 
@@ -247,20 +252,20 @@ bool Cond91NombreSuivi(SArbre* tete, SArbre* dependant)
 
 bool Cond91Conjonction781(SArbre* tete, SArbre* dependant)
 {
-    if (!EstLexie(tete, 781) && !EstLexie(tete, 111) && !EstLexie(tete, 272)) return false;
-    if (dependant->DonneCategorie() == 167 && !EstLexie(tete, 272)) return false;
+    if (!EstLexie(tete, 781) && !EstLexie(tete, lexie::beaucoup) && !EstLexie(tete, lexie::peu)) return false;
+    if (dependant->DonneCategorie() == 167 && !EstLexie(tete, lexie::peu)) return false;
     return EstPrecedeDeVirgule(dependant) && EstEnFinOuSuiviDeVirgule(tete);
 }
 
 bool Cond91Quantite(SArbre* tete, SArbre* dependant)
 {
-    if ((EstLexie(dependant, 407) || EstLexie(dependant, 1055)) &&
+    if ((EstLexie(dependant, lexie::an) || EstLexie(dependant, 1055)) &&
         NoyauEstLexie696AvecDeterminantNumeral(tete, true, true, true, true)) {
-        SArbre* q = dependant->DonneFilsGaucheDeFonction(110);
+        SArbre* q = dependant->DonneFilsGaucheDeFonction(fonction::determinant);
         const uint16_t c = tete->DonneCategorie();
         if (q != nullptr && NoyauATrait1066EtNombre(q, 1) && (c != 35 || EstLexie(tete, 1142)) &&
-            (c != 511 || tete->FonctionsFilsParmi(nullptr, nullptr, false, 110)) &&
-            (c != 429 || tete->FonctionsFilsParmi(nullptr, nullptr, false, 110, 224, 168)) &&
+            (c != 511 || tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant)) &&
+            (c != 429 || tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 224, 168)) &&
             !MotApres<MotEstLexie150_996_929Ou928>(dependant))
             return true;
     }
@@ -301,7 +306,7 @@ bool Cond91InterjectionComplement(SArbre* tete, SArbre* dependant)
     } else if (c == 424) {
         trait = 2532;
     } else if (c == 436) {
-        if (!dependant->IntroducteurEstLexie(284)) return false;
+        if (!dependant->IntroducteurEstLexie(lexie::pour)) return false;
         trait = 2528;
     } else if (c == 469) {
         trait = 2481;
@@ -314,11 +319,11 @@ bool Cond91InterjectionComplement(SArbre* tete, SArbre* dependant)
 
 bool Cond91ParticipeLexie613(SArbre* tete, SArbre* dependant)
 {
-    if (!EstLexie(tete, 613)) return false;
+    if (!EstLexie(tete, lexie::dire)) return false;
     SArbre* x = nullptr;
     if (!tete->FonctionsFilsParmi(&x, nullptr, false, 60) && !tete->FonctionsFilsParmi(&x, nullptr, false, 59))
         return false;
-    if (x != nullptr && !EstLexie(x, 108) && !ATrait(x, 1017)) return false;
+    if (x != nullptr && !EstLexie(x, lexie::aussi) && !ATrait(x, 1017)) return false;
     if (tete->EstCoordination()) return false;
     if (!(EstPrecedeDeVirgule(tete) && EstEnFinOuSuiviDeVirgule(dependant)) &&
         !(MotAvant<MotEstParentheseMarquee303>(tete) && MotApres<MotEstParentheseNonMarquee303>(dependant))) {
@@ -333,12 +338,12 @@ bool Cond91ParticipeLexie613(SArbre* tete, SArbre* dependant)
         if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 194, 193)) return false;
     } else if (c == 511) {
         SArbre* f110 = nullptr;
-        if (!dependant->FonctionsFilsParmi(&f110, nullptr, false, 110) || f110 == nullptr ||
+        if (!dependant->FonctionsFilsParmi(&f110, nullptr, false, fonction::determinant) || f110 == nullptr ||
             !NoyauATrait1066EtNombre(f110, 1))
             return false;
         if (!dependant->AMajusculeSignificative(false)) PondereCandidat(85, true);
     } else if (c == 45) {
-        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138) &&
+        if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138) &&
             !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 85))
             return false;
     } else {
@@ -350,7 +355,7 @@ bool Cond91ParticipeLexie613(SArbre* tete, SArbre* dependant)
 
 bool Cond91PronomComplement420(SArbre* tete, SArbre* dependant)
 {
-    if (dependant->DonneFilsDeFonction(74) != nullptr) return false;
+    if (dependant->DonneFilsDeFonction(fonction::objetDirect) != nullptr) return false;
     const Mot* mot = tete->DonneNoyau();
     const uint16_t cm = mot != nullptr ? mot->DonneCategorie() : 0;
     uint64_t marque = 0x100000000000;
@@ -424,15 +429,16 @@ bool Cond91NombreComplement(SArbre* tete, SArbre* dependant)
     const uint16_t c = dependant->DonneCategorie();
     const Mot* mt = tete->DonneNoyau();
     const Mot* md = dependant->DonneNoyau();
-    if ((EstCardinalNonChiffreSans1137(dependant) || EstLexie(dependant, 1137)) && !EstLexie(dependant, 369) &&
-        mt != nullptr && md != nullptr && mt->MemeLexieHorsListeC(md) && tete->DonneNbFils() == 0) {
+    if ((EstCardinalNonChiffreSans1137(dependant) || EstLexie(dependant, lexie::unNombre)) &&
+        !EstLexie(dependant, lexie::zero) && mt != nullptr && md != nullptr && mt->MemeLexieHorsListeC(md) &&
+        tete->DonneNbFils() == 0) {
         SArbre* f223 = nullptr;
         const bool groupe =
             (c == 391 && dependant->FonctionsFilsParmi(nullptr, nullptr, false, 224)) ||
-            (c == 437 && dependant->FonctionsFilsParmi(&f223, nullptr, false, 223) && EstLexie(f223, 263));
+            (c == 437 && dependant->FonctionsFilsParmi(&f223, nullptr, false, 223) && EstLexie(f223, lexie::par));
         if (groupe && ValeurEntre(dependant, INT64_MIN + 1, 10)) {
             MetsCategorieCandidat(259);
-            if (EstLexie(tete, 1137)) PondereCandidat(85, true);
+            if (EstLexie(tete, lexie::unNombre)) PondereCandidat(85, true);
             return true;
         }
         if (c != 391 && c != 437) return false;

@@ -19,6 +19,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -29,11 +30,11 @@ bool Cond84Lexie1112(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (!EstLexie(tete, 1112) || !tete->SansFilsDroit(false)) return false;
     const uint16_t categorieDependant = dependant->DonneCategorie();
-    if (categorieDependant == 493 && EstLexie(dependant, 189)) return false;
+    if (categorieDependant == 493 && EstLexie(dependant, lexie::faire)) return false;
     uint16_t categorie = 367;
     if (categorieDependant == 469) {
         if (ATrait(dependant, 2658)) return false;
-        if (ATrait(dependant, 1290) || EstLexie(dependant, 920)) {
+        if (ATrait(dependant, 1290) || EstLexie(dependant, lexie::parler)) {
             SArbre* fils78 = Fils(dependant, 78);
             if (!AccordSujetLexie200Admis(dependant) || fils78 == nullptr || fils78->DonneCategorie() != 146)
                 return false;
@@ -65,7 +66,7 @@ bool Cond84AdjectifProposition(SArbre* tete, SArbre* dependant)
     if (valeur2339 && dependant->DonneCategorie() == 343) PondereCandidat(75, true);
     if (valeur2339) {
         SArbre* modifieur = FilsGauche(tete, 18);
-        if ((EstLexie(modifieur, 1110) || EstLexie(modifieur, 326)) && (dependant->DonneModes() & 1) != 0)
+        if ((EstLexie(modifieur, 1110) || EstLexie(modifieur, lexie::siAdverbe)) && (dependant->DonneModes() & 1) != 0)
             PondereCandidat(75, true);
     }
     MetsCategorieCandidat(tete->DonneCategorie() == 241 ? 242 : tete->DonneCategorie());
@@ -99,7 +100,7 @@ bool Cond86NomPropositionIntroduite(SArbre* tete, SArbre* dependant)
         if (OctetTraitMot(mot, 421) != 0x80) {
             if (FilsDroit(tete, 85) == nullptr && FilsDroit(tete, 87) == nullptr && tete->DonneCategorie() != 299)
                 return false;
-        } else if (!mot->EstLexie(420) && !mot->EstLexie(451)) {
+        } else if (!mot->EstLexie(lexie::apres) && !mot->EstLexie(lexie::avant)) {
             return false;
         }
     }

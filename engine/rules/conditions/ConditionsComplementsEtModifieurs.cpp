@@ -57,6 +57,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AUnSens;
@@ -83,7 +85,7 @@ bool MotEstLexie611Lu(Mot* mot, void*)
 }
 bool MotEstLexie515Lu(Mot* mot, void*)
 {
-    return mot != nullptr && mot->EstLexie(515);
+    return mot != nullptr && mot->EstLexie(lexie::cher);
 }
 bool MotEstLexie763Lu(Mot* mot, void*)
 {
@@ -136,8 +138,8 @@ bool ComplementDuNomFaible(SArbre* tete)
     if (ATrait(tete, 2532) && tete->AAutreLecture(&MotEstInfinitifOrdinaire, nullptr)) return true;
     SArbre* complement = tete->DonneFilsDroitDeFonction(85);
     SArbre* introducteur = complement != nullptr ? complement->DonneIntroducteur() : nullptr;
-    return introducteur != nullptr &&
-           (EstLexie(introducteur, 145) || EstLexie(introducteur, 335) || EstLexie(introducteur, 284));
+    return introducteur != nullptr && (EstLexie(introducteur, 145) || EstLexie(introducteur, lexie::surPreposition) ||
+                                       EstLexie(introducteur, lexie::pour));
 }
 
 // Step 15: the weights after an epithet of the head.
@@ -178,10 +180,11 @@ bool VerifieComplementDuNom(SArbre* tete, SArbre* autre)
         introduit)
         return false;
     if (MemeLexieQueApposition39(tete, autre)) return false;
-    if (EstLexie(tete, 469) && EstLexie(autre, 447) && tete->DonneNombre() != 2 && autre->EstEnFinDePhrase())
+    if (EstLexie(tete, 469) && EstLexie(autre, lexie::autreNom) && tete->DonneNombre() != 2 &&
+        autre->EstEnFinDePhrase())
         return false;
     if ((EstLexie(tete, 926) && ATrait(autre, 2149)) ||
-        (EstLexie(tete, 338) && motAutre->ExisteAutreLectureDeCategorie(35)) ||
+        (EstLexie(tete, lexie::temps) && motAutre->ExisteAutreLectureDeCategorie(35)) ||
         tete->DonneFilsDroitDeFonction(38) != nullptr)
         return false;
     // 12-15
@@ -204,7 +207,7 @@ bool VerifieComplementDuNomCategorise(SArbre* tete, SArbre* autre)
     if (parTrait) {
         Poids(50);
     } else {
-        if (tete->DonneFilsGaucheDeFonction(184) == nullptr || !AUnSens(autre, 1511)) return false;
+        if (tete->DonneFilsGaucheDeFonction(fonction::montant) == nullptr || !AUnSens(autre, 1511)) return false;
         categorie = 511;
     }
     if (CandidatArbre* candidat = DonneCandidatCourant()) candidat->categorie = categorie;
@@ -237,7 +240,7 @@ bool VerifieComplement87(SArbre* tete, SArbre* autre)
         const uint8_t degre = OctetTraitMot(motTete, 2529);
         if (degre != 128) Poids(PourcentageDOctet(degre));
     } else if (AUnSens(tete, 1862) &&
-               !(EstLexie(autre, 354) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 224))) {
+               !(EstLexie(autre, lexie::venir) && autre->FonctionsFilsParmi(nullptr, nullptr, false, 224))) {
         Poids(75);
     } else if (tete->AAutreLecture(&MotATrait2529Lu, nullptr) &&
                tete->ChercheMotPrecedent(&Rappel<&MotEstDeterminant>, nullptr) == nullptr) {
@@ -264,18 +267,20 @@ bool VerifieComplementAdverbial61(SArbre* tete, SArbre* autre)
     const Mot* motAutre = autre->DonneNoyau();
     // 1, 2, 3
     if (!ATrait(autre, 1261) && !ATrait(autre, 1262)) return false;
-    if (!EstLexie(tete, 185) && IntroducteurEstLexie555Ou284AvecModifieur1022(autre)) return false;
+    if (!EstLexie(tete, lexie::etre) && IntroducteurEstLexie555Ou284AvecModifieur1022(autre)) return false;
     if (EstLexie1093PresentIndicatifPremierSingulier(tete) && NoyauEstLexie555Ou284(autre)) return false;
     if (!VerifieVerbeFini(tete, autre) || !AjouteMarqueSiCompatible(0x80000, tete)) return false;
     // 4
-    if (autre->DonneFilsDroitDeFonction(6) != nullptr || autre->DonneFilsDeFonction(123) != nullptr) return false;
+    if (autre->DonneFilsDroitDeFonction(6) != nullptr ||
+        autre->DonneFilsDeFonction(fonction::complementDuSuperieur) != nullptr)
+        return false;
     if (tete->ChercheMotPrecedent(&Rappel<&MotEstCategorie126>, nullptr) == nullptr) return false;
     if ((autre->DonneCategorie() == 14 || motAutre->ExisteAutreLectureDeCategorie(14)) &&
         autre->ChercheMotSuivant(&Rappel<&MotEstPreposition6HorsSorte1a4>, nullptr) != nullptr)
         return false;
     // 5
     SArbre* f = nullptr;
-    if (!autre->FonctionsFilsParmi(&f, nullptr, false, 156)) return false;
+    if (!autre->FonctionsFilsParmi(&f, nullptr, false, fonction::partieDeLocution)) return false;
     if (ATrait(autre, 1262) && f == nullptr) return false;
     // 6
     const bool adverbe = EstCategorie(autre, 35);
@@ -289,7 +294,7 @@ bool VerifieComplementAdverbial61(SArbre* tete, SArbre* autre)
                 (ATrait(autre, 2525) || (adverbe && AutreLecture<&MotAdverbeATrait2525>(autre))) &&
                 MotSuivant<&MotEstInfinitifApresPronomsOuNegation>(autre);
             Poids(ouvreGroupe || devantInfinitif ? 40 : 80);
-            if (autre->DonneFilsDroitDeFonction(156) != nullptr) Poids(80);
+            if (autre->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr) Poids(80);
         }
     }
     // 7

@@ -31,6 +31,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using lectures_noeud::AutreEtendue;
@@ -92,9 +94,9 @@ bool Cond85ComplementDuNom(SArbre* tete, SArbre* dependant)
         return false;
     // Known lexemes of the dependant standing with children of function 227
     // only.
-    if (mot->EstLexie(237) && EstNomPropreAvecLectureNom1711(dependant)) return false;
+    if (mot->EstLexie(lexie::mois) && EstNomPropreAvecLectureNom1711(dependant)) return false;
     const bool seulement227 = dependant->FonctionsFilsParmi(nullptr, nullptr, false, 227);
-    if (EstLexie(dependant, 1137) && seulement227) return false;
+    if (EstLexie(dependant, lexie::unNombre) && seulement227) return false;
     if (mot->ATraitSemantique(1862) && NoyauEstLexie119Ou499OuPronomDemonstratif119(dependant) && seulement227)
         return false;
     const bool neutre = SansMarques18F00000(dependant);
@@ -290,7 +292,7 @@ bool Cond85Nom250(SArbre* tete, SArbre* dependant)
     if (AFilsDroitDeCategorie(tete, 87, 406)) return false;
     if (tete->DonneCategorie() == 73 && (FilsGauche(tete, 186) == nullptr || FilsDroit(tete, 134) != nullptr))
         return false;
-    if ((EstLexie(dependant, 277) || EstLexie(dependant, 234)) &&
+    if ((EstLexie(dependant, lexie::plus) || EstLexie(dependant, lexie::moins)) &&
         dependant->FonctionsFilsParmi(nullptr, nullptr, false, 227) &&
         RelativeDuComplementJouxteDependant(tete, dependant))
         return false;
@@ -303,7 +305,7 @@ bool Cond85Nom392(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (EstComplementDuNomExclu(tete, dependant) ||
-        !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 224, 110, 161))
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 224, fonction::determinant, fonction::minutesDeLHeure))
         return false;
     if (!ATrait(tete, 168) && !ATraitSemantique(tete, 1530)) return false;
     return SansMarques18F00000(dependant) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 137, 85);
@@ -333,7 +335,7 @@ bool Cond85NomCoordinationLexie642(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (FilsDroit(tete, 38) != nullptr) return false;
-    return ATrait(tete, 2553) && dependant->EstCoordination() && EstLexie(dependant->DonneIntroducteur(), 642);
+    return ATrait(tete, 2553) && dependant->EstCoordination() && EstLexie(dependant->DonneIntroducteur(), lexie::entre);
 }
 
 bool Cond85GroupeNom424(SArbre* tete, SArbre* dependant)
@@ -347,9 +349,10 @@ bool Cond85GroupeNom424(SArbre* tete, SArbre* dependant)
 bool Cond85Lexie696Nombre(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!EstLexie(tete, 696)) return false;
+    if (!EstLexie(tete, lexie::fois)) return false;
     if (EstComplementIntroduitLexie166(dependant)) return true;
-    if (!EstLexie(dependant->DonneIntroducteur(), 335) || !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 223))
+    if (!EstLexie(dependant->DonneIntroducteur(), lexie::surPreposition) ||
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 223))
         return false;
     if (!EstCategorieMot69Ou71(dependant)) return false;
     SArbre* determinant = FilsGauche(tete, 110);

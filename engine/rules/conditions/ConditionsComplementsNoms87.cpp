@@ -20,6 +20,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -59,7 +60,8 @@ bool Cond87GroupeNomProposition(SArbre* tete, SArbre* dependant)
     // The tests stop at the first that holds: the second-word mark is added
     // only when every earlier one failed.
     if (EstLexie508DetermineSingulierContigu(tete) || FilsDroit(tete, 38) != nullptr ||
-        (NoyauLexie338DetermineSingulier(tete) && EstLexie(dependant, 191) && Fils(dependant, 271) == nullptr) ||
+        (NoyauLexie338DetermineSingulier(tete) && EstLexie(dependant, lexie::falloir) &&
+         Fils(dependant, 271) == nullptr) ||
         !AccepteSelonTrait2481(tete, dependant) ||
         (tete->DonneCategorie() == 405 && !AjouteMarquesSecondaires(0x4000000, tete)))
         return false;
@@ -114,7 +116,7 @@ bool Cond87NomInfinitif(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (FilsDroit(tete, 38) != nullptr || !PermetReglesNiveau1Strict() || dependant->DonneModes() != 16) return false;
     const Mot* mot = tete->DonneNoyau();
-    if (mot->ATrait(2532) && OctetTraitMot(mot, 2532) == 0x80 && !mot->EstLexie(338))
+    if (mot->ATrait(2532) && OctetTraitMot(mot, 2532) == 0x80 && !mot->EstLexie(lexie::temps))
         return Cond87NomTrait2532(tete, dependant);
     return false;
 }
@@ -123,14 +125,14 @@ bool Cond87NomIntroducteur420Ou455(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     return NoyauATrait1114OuSemantique1664Ou1828(tete) &&
-           (dependant->IntroducteurEstLexie(420) || dependant->IntroducteurEstLexie(455)) &&
+           (dependant->IntroducteurEstLexie(lexie::apres) || dependant->IntroducteurEstLexie(455)) &&
            SansMarques18F00000(dependant);
 }
 
 bool Cond87NomProposition436(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (ATrait(tete, 2553) && dependant->IntroducteurEstLexie(642) &&
+    if (ATrait(tete, 2553) && dependant->IntroducteurEstLexie(lexie::entre) &&
         (dependant->EstCoordinationDeSorte4() || dependant->EstCoordinationDeSorte8() ||
          dependant->UnFilsDroitSatisfait(&EstCoordinationNoeud)))
         return true;
@@ -148,10 +150,10 @@ bool Cond87NomProposition436(SArbre* tete, SArbre* dependant)
     if (!EstEnDebutOuPrecedeDeVirgule(tete) && !EstEnDebutOuPrecedeDeFrontiere(tete, true))
         PondereCandidat(AMarque(tete, 0x20000) ? 85 : 70, true);
     if (!SansMarques18F00000(dependant)) return false;
-    if (dependant->IntroducteurEstLexie(284)) return true;
+    if (dependant->IntroducteurEstLexie(lexie::pour)) return true;
     if (!AvecNoyau(introducteur)) return false;
     if (ATrait(introducteur, 1245)) return true;
-    if (!EstLexie(introducteur, 319)) return false;
+    if (!EstLexie(introducteur, lexie::sans)) return false;
     if (ATraitSemantique(tete, 1862)) return !Cond87NomIntroducteur420Ou455(tete, dependant);
     return false;
 }

@@ -36,6 +36,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ bool Cond57VerbeFini428(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(50, CooccurrencesPaire() != 0);
-    if (dependant->IntroducteurEstLexie(263)) return false;
+    if (dependant->IntroducteurEstLexie(lexie::par)) return false;
     if (!FiniOuCategorie208(tete)) return false;
     return VerifieMarque16SiRequise(tete, dependant) && VerifieVerbeFini(tete, dependant);
 }
@@ -148,7 +150,7 @@ bool Cond62AdjectifAdverbial(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (CooccurrencesPaire() != 0) return false;
-    SArbre* objet = tete->DonneFilsDeFonction(74);
+    SArbre* objet = tete->DonneFilsDeFonction(fonction::objetDirect);
     SArbre* verbal = tete->DonneNoeudVerbal();
     const bool objetAdmis = objet == nullptr || NoyauEstPronomPersonnel148(objet) || objet->DonneCategorie() == 45;
     const bool sansSujetApres = FilsDroit(verbal, 270) == nullptr || AMarque(tete, 0x1000);
@@ -277,7 +279,7 @@ bool Cond57Categorie318Introducteur284(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (AFils208Categorie424Ou469(tete)) return false;
-    return EstLexie(FilsGauche(dependant, 223), 284);
+    return EstLexie(FilsGauche(dependant, 223), lexie::pour);
 }
 
 bool Cond57Categorie222Fils26(SArbre* tete, SArbre* dependant)
@@ -310,7 +312,7 @@ bool Cond57RelatifSansCooccurrence(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (CooccurrencesPaire() != 0) return false;
     if (EstVerbeLexie1093Singulier(tete) && dependant->DonneCategorie() == 143 &&
-        dependant->FonctionsFilsParmi(nullptr, nullptr, true, 57, 270))
+        dependant->FonctionsFilsParmi(nullptr, nullptr, true, 57, fonction::sujet))
         return false;
     return ConditionCoocPronomRelatif(tete, dependant);
 }
@@ -332,11 +334,11 @@ bool Cond66VerbeInterrogatif(SArbre* tete, SArbre* dependant)
     const Mot* mot = dependant->DonneNoyau();
     if (mot == nullptr) return false;
     const uint16_t categorie = dependant->DonneCategorie();
-    if (mot->EstLexie(977) && !Infinitif(tete)) return false;
+    if (mot->EstLexie(lexie::pourquoi) && !Infinitif(tete)) return false;
     if (categorie == 348 && !mot->EstCategorie(41, false)) return false;
-    if (mot->EstLexie(256) && EstVerbeLexie1093Singulier(tete)) {
+    if (mot->EstLexie(lexie::ouRelatif) && EstVerbeLexie1093Singulier(tete)) {
         SArbre* objet = FilsGauche(tete, 74);
-        if (objet == nullptr || EstLexie(objet, 170)) return false;
+        if (objet == nullptr || EstLexie(objet, lexie::enPronom)) return false;
     }
     if (const uint16_t coocs = CooccurrencesPaire(); coocs != 0) {
         if (mot->EstLexie(525))
@@ -345,7 +347,7 @@ bool Cond66VerbeInterrogatif(SArbre* tete, SArbre* dependant)
             PondereCandidat(categorie != 41 || (coocs & 0x4040) != 0 ? 75 : 95, true);
     }
     AjouteMarque0x8000OuVerbe(tete, true);
-    if (mot->EstLexie(256) && categorie == 41) {
+    if (mot->EstLexie(lexie::ouRelatif) && categorie == 41) {
         SArbre* relief = FilsGauche(tete, 129);
         if (relief != nullptr && outils_noeud::FinitOuCommence(dependant, relief) && !relief->EstDetache()) {
             if (mot->ANiveau1A4()) return false;
@@ -401,7 +403,8 @@ bool Cond67PronomPostpose(SArbre* tete, SArbre* dependant)
 bool Cond67PronomAntepose(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(tete, 191) && !EstPrecedeDeLexie200SelonGenre(dependant, 1) && !EstSuiviDeLexie200SelonGenre(tete, 1))
+    if (EstLexie(tete, lexie::falloir) && !EstPrecedeDeLexie200SelonGenre(dependant, 1) &&
+        !EstSuiviDeLexie200SelonGenre(tete, 1))
         return false;
     PondereCandidat(90, CooccurrencesPaire() != 0);
     return ConditionCoocGauche150(tete, dependant);

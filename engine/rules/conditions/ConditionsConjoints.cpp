@@ -18,6 +18,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // A node's pending list is SArbre::DonnePartenairesPermis.
 
@@ -59,7 +60,8 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
         bool marque = false;
         bool sansEtendue = false;
         bool cooc = false;
-        SArbre* auxiliaire = dependant->DonneFilsGaucheDeFonctionEtMarques(47, &marque, &sansEtendue, &cooc);
+        SArbre* auxiliaire =
+            dependant->DonneFilsGaucheDeFonctionEtMarques(fonction::auxiliaire, &marque, &sansEtendue, &cooc);
         const bool composeEnAttente = dependant->DonnePartenairesPermis() != nullptr && !Enumere530(dependant) &&
                                       dependant->EstFormeComposee() && auxiliaire != nullptr && sansEtendue &&
                                       FilsDroit(dependant, 74) != nullptr;

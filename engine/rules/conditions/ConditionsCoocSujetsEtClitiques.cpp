@@ -68,6 +68,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::ATrait;
 using outils_noeud::ATraitSemantique;
@@ -111,7 +113,7 @@ void AjouteIndicateurs(uint32_t bits)
 // one of the marks 0x18F00000.
 void PondereDependantMarque(SArbre* tete, SArbre* dependant)
 {
-    if (!SansMarques18F00000(dependant)) PondereCandidat(EstLexie(tete, 185) ? 55 : 90, true);
+    if (!SansMarques18F00000(dependant)) PondereCandidat(EstLexie(tete, lexie::etre) ? 55 : 90, true);
 }
 
 // The clitic before its verb: not a repeated verb of a coordination, the
@@ -322,7 +324,7 @@ bool ConditionCoocDependantsPronominaux(SArbre* tete, SArbre* dependant)
     if (mot->EstCategorie(129) && f108 != nullptr && f108->DonneCategorie() == 405) {
         indicateur = true;
     } else if (c == 378) {
-        SArbre* f110 = dependant->DonneFilsGaucheDeFonction(110);
+        SArbre* f110 = dependant->DonneFilsGaucheDeFonction(fonction::determinant);
         if (f110 != nullptr && !ATrait(f110, 1064)) return VerifieVerbeFini(tete, dependant);
         if (f110 != nullptr) {
             if (!mot->ATrait(1419)) return VerifieVerbeFini(tete, dependant);
@@ -353,8 +355,8 @@ bool ConditionCoocGauche148(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie117(SArbre* tete, SArbre* dependant)
 {
-    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(dependant, 117) || !EstLexie(tete, 189) ||
-        tete->DonneModes() != 16)
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(dependant, lexie::cePronom) ||
+        !EstLexie(tete, lexie::faire) || tete->DonneModes() != 16)
         return false;
     if (!dependant->SansFilsSignificatif(false) || !dependant->EstImmediatementAvant(tete)) return false;
     if (notation_conditions::MotApres<MotInfinitifHorsOctetSous78>(tete) ||
@@ -371,7 +373,7 @@ bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
     if (mot->EstLexie(1020)) return false;
     if (mot->ExisteLectureDeLexie(520) && !dependant->EstCoordination()) return false;
     if (Noyau(tete)->ANiveau1A5() && tete->AMajusculeSignificative(false) && (mot->ATrait(1183) || mot->ATrait(1184))) {
-        SArbre* determinant = dependant->DonneFilsGaucheDeFonction(110);
+        SArbre* determinant = dependant->DonneFilsGaucheDeFonction(fonction::determinant);
         if (determinant != nullptr && EstCategorie(determinant, 71)) return false;
     }
     if (DependantPresentatifEnTete(dependant, tete)) return false;
@@ -405,9 +407,9 @@ bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
 bool ConditionCoocAdverbe36(SArbre* tete, SArbre* dependant)
 {
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
-    if (tete->EstVerbe()) return EstLexie(dependant, 826) && EstLexie(tete, 350);
+    if (tete->EstVerbe()) return EstLexie(dependant, 826) && EstLexie(tete, lexie::valoir);
     if (!tete->EstParticipePasseSeul() || !tete->FonctionsFilsParmi(nullptr, nullptr, false, 12)) return false;
-    if (EstLexie(dependant, 108)) AjouteIndicateurs(0x20000);
+    if (EstLexie(dependant, lexie::aussi)) AjouteIndicateurs(0x20000);
     return Cond59ParticipeAdverbe(tete, dependant);
 }
 
@@ -416,15 +418,15 @@ bool ConditionCoocAdverbe35(SArbre* tete, SArbre* dependant)
     if (!outils_noeud::AvecNoyaux(tete, dependant) || !ADependant10OuParticipeCoordonne536(tete)) return false;
     if (tete->EstParticipePasseSeul()) {
         if (EstLexie(tete, 970))
-            return EstLexie(dependant, 798) || EstLexie(dependant, 468) || EstLexie(dependant, 826);
-        if (EstLexie(tete, 189)) return EstLexie(dependant, 342) || EstLexie(dependant, 1159);
+            return EstLexie(dependant, 798) || EstLexie(dependant, lexie::bien) || EstLexie(dependant, 826);
+        if (EstLexie(tete, lexie::faire)) return EstLexie(dependant, lexie::tot) || EstLexie(dependant, 1159);
         return false;
     }
-    if (EstLexie(tete, 191) && EstLexie(dependant, 633)) return true;
+    if (EstLexie(tete, lexie::falloir) && EstLexie(dependant, 633)) return true;
     if (!EstLexie(tete, 741)) return false;
     const bool l301 = EstLexie(dependant, 301);
-    if (!EstLexie(dependant, 272) && !l301) return false;
-    if (tete->DonneFilsDeFonction(270) != nullptr || tete->AMarque(0x2) || (tete->DonneModes() & 7) == 0 ||
+    if (!EstLexie(dependant, lexie::peu) && !l301) return false;
+    if (tete->DonneFilsDeFonction(fonction::sujet) != nullptr || tete->AMarque(0x2) || (tete->DonneModes() & 7) == 0 ||
         ((tete->DonnePersonnes() & 4) == 0 && (tete->DonneNombre() & 1) == 0))
         return false;
     if (l301) AjouteIndicateurs(0x10000);
@@ -433,7 +435,8 @@ bool ConditionCoocAdverbe35(SArbre* tete, SArbre* dependant)
 
 bool ConditionCoocLexie185Marque64(SArbre* tete, SArbre* dependant)
 {
-    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(tete, 185) || !AjouteMarqueSiCompatible(64, tete))
+    if (!outils_noeud::AvecNoyaux(tete, dependant) || !EstLexie(tete, lexie::etre) ||
+        !AjouteMarqueSiCompatible(64, tete))
         return false;
     return EstVerbeFiniAvecSujetOuPremierPronom(tete);
 }
@@ -452,9 +455,9 @@ bool ConditionCoocNominal636(SArbre* tete, SArbre* dependant)
         return false;
     PondereCandidat(50, dependant->AMarque(0x10000) || DescendantDroitAccepteAutre(tete, dependant));
     if (dependant->EstDetache()) return true;
-    SArbre* p = tete->DonneFilsDroitDeFonction(268);
+    SArbre* p = tete->DonneFilsDroitDeFonction(fonction::complementDeTemps);
     if (p == nullptr || !p->EstImmediatementAvant(dependant)) return true;
-    SArbre* q = p->DonneFilsGaucheDeFonction(110);
+    SArbre* q = p->DonneFilsGaucheDeFonction(fonction::determinant);
     if (q == nullptr || !Noyau(dependant)->ATraitSemantiqueQualifie(1511, 0)) return true;
     bool verdict = false;
     if (!ATrait(q, 1066)) {
@@ -510,7 +513,7 @@ bool ConditionCoocNom45(SArbre* tete, SArbre* dependant)
     const Mot* mot = Noyau(dependant);
     if (mot->EstLexie(658) || mot->EstLexie(1065) || mot->ExisteAutreLectureDeCategorie(21)) return false;
     if (notation_conditions::AutreLecture<MotEstLexie467Ou468>(dependant)) return false;
-    if (EstLexie(tete, 189) && mot->EstLexie(268)) return false;
+    if (EstLexie(tete, lexie::faire) && mot->EstLexie(lexie::partie)) return false;
     if (tete->BordDroitSatisfaitAvecNoeud(&AttachementParticulier, dependant, true)) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     PondereCandidat(50, tete->NombreFilsDroitsDeFonctionEgal(57, 2));
@@ -521,7 +524,7 @@ bool ConditionCoocDependant64(SArbre* tete, SArbre* dependant)
 {
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const bool hors619 = !EstLexie(tete, 619);
-    if (hors619 && EstLexie(tete, 820) && tete->AMarque(0x4)) return false;
+    if (hors619 && EstLexie(tete, lexie::mettre) && tete->AMarque(0x4)) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
     PondereCandidat(85, hors619);
     return true;
@@ -530,8 +533,9 @@ bool ConditionCoocDependant64(SArbre* tete, SArbre* dependant)
 bool ConditionCoocSujet642(SArbre* tete, SArbre* dependant)
 {
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
-    if (dependant->FonctionsFilsParmi(nullptr, nullptr, false, 135, 247) &&
-        (dependant->DonneFilsDeFonction(135) != nullptr || dependant->DonneFilsGaucheDeFonction(247) != nullptr))
+    if (dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::marqueDeListe, 247) &&
+        (dependant->DonneFilsDeFonction(fonction::marqueDeListe) != nullptr ||
+         dependant->DonneFilsGaucheDeFonction(247) != nullptr))
         return false;
     if (!SansMarques18F00000(dependant) || !RepriseAdmise(tete, dependant)) return false;
     if (dependant->DonneCategorie() == 109 && !dependant->EstCoordination() && dependant->SansFilsSignificatif(false) &&
@@ -558,7 +562,7 @@ bool ConditionCoocSujet122(SArbre* tete, SArbre* dependant)
     if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->ADrapeauCoocs(1) || tete->AMarque(0x4)) return false;
     if (tete->AMarqueEtat(0x2000) && !EstCategorieArbreDeClasse633(dependant)) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
-    if (!EstLexie(tete, 185) && !NoyauEstLexie154Ou285Ou1056(tete)) return false;
+    if (!EstLexie(tete, lexie::etre) && !NoyauEstLexie154Ou285Ou1056(tete)) return false;
     if (tete->DonneFilsDeFonction(139) != nullptr) return false;
     return VerifieSujetPronominal(tete, dependant);
 }
@@ -572,23 +576,24 @@ bool ConditionCoocSujetPronominal113EnMode(SArbre* tete, SArbre* dependant, uint
     if (tete->EstVerbe() && verbe->ExisteAutreLectureDeCategorie(205) && Noyau(dependant)->EstMarqueF() &&
         notation_conditions::MotAvant<MotEstVerbeOuAuxiliaire206>(dependant))
         return false;
-    SArbre* f74 = tete->DonneFilsGaucheDeFonction(74);
+    SArbre* f74 = tete->DonneFilsGaucheDeFonction(fonction::objetDirect);
     const bool objet146 = f74 != nullptr && f74->DonneCategorie() == 146;
     if (VerbeLexie110AvecPronom150(tete, dependant, false, false, false)) {
         SArbre* c = tete->DonneFilsGaucheSatisfaisant(&MotCategorie150);
-        if (c != nullptr && (c == tete->DonneFilsGaucheDeFonction(67) || c == tete->DonneFilsGaucheDeFonction(77)))
+        if (c != nullptr && (c == tete->DonneFilsGaucheDeFonction(fonction::complementDeLieu) ||
+                             c == tete->DonneFilsGaucheDeFonction(77)))
             return false;
         if (objet146) return false;
     }
-    if (NoyauEstLexie200MasculinSingulier(dependant) && verbe->EstLexie(110) && tete->DonneNombre() == 1 &&
+    if (NoyauEstLexie200MasculinSingulier(dependant) && verbe->EstLexie(lexie::avoir) && tete->DonneNombre() == 1 &&
         tete->DonneFilsGaucheSatisfaisant(&MotCategorie150) != nullptr && objet146)
         return false;
-    SArbre* auxiliaire = tete->DonneFilsDeFonction(47);
-    if (verbe->ExisteAutreLectureDeCategorie(208) && auxiliaire != nullptr && EstLexie(auxiliaire, 110)) {
+    SArbre* auxiliaire = tete->DonneFilsDeFonction(fonction::auxiliaire);
+    if (verbe->ExisteAutreLectureDeCategorie(208) && auxiliaire != nullptr && EstLexie(auxiliaire, lexie::avoir)) {
         SArbre* f64 = tete->DonneFilsGaucheDeFonction(64);
         if (f64 != nullptr && VerifieNomPropre407ApresVerbe(tete, dependant, f64, true)) return false;
     }
-    if (verbe->EstLexie(110) && ARelationCoocCandidate(tete, 256))
+    if (verbe->EstLexie(lexie::avoir) && ARelationCoocCandidate(tete, 256))
         PondereCandidat(50, VerifieNomPropre407ApresVerbe(tete, dependant, tete->DonneFilsDroitDeFonction(78), false));
     VerifieVirgulesAutourSujet(tete, dependant);
     SArbre* f35 = tete->DonneFilsGaucheDeFonction(35);

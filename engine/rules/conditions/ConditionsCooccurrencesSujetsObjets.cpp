@@ -61,6 +61,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using lectures_noeud::Apres;
 using lectures_noeud::AutreEtendue;
@@ -126,15 +128,15 @@ bool RelatifDeNiveauExempte(SArbre* d)
     if (Parmi(c, {360, 361, 362})) return true;
     if (c == 443) {
         SArbre* introducteur = FilsGauche(d, 223);
-        if (EstLexie(introducteur, 284) && Avant<&MotEstLexie117Ou118Ou116Singulier>(introducteur)) return true;
+        if (EstLexie(introducteur, lexie::pour) && Avant<&MotEstLexie117Ou118Ou116Singulier>(introducteur)) return true;
     }
-    return EstLexie(d, 300) && d->ChercheMotPrecedent(&MotEstLexie303Ou312, nullptr) != nullptr;
+    return EstLexie(d, lexie::queRelatif) && d->ChercheMotPrecedent(&MotEstLexie303Ou312, nullptr) != nullptr;
 }
 
 // The exception of the 35 % step of the dependant 469: « n'avoir de cesse ».
 bool Lexie110SansCesse(SArbre* tete)
 {
-    if (!EstLexie(tete, 110) || !tete->ADrapeauCoocs(2)) return false;
+    if (!EstLexie(tete, lexie::avoir) || !tete->ADrapeauCoocs(2)) return false;
     SArbre* objet = FilsDroit(tete, 74);
     const Mot* mot = Noyau(objet);
     return mot != nullptr && mot->ATrait(1197) && (mot->EstForme("de cesse") || mot->EstForme("cesse"));
@@ -159,9 +161,9 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
         if (!ADependant10OuParticipeCoordonne536(tete) || !EstIndicatifSubjonctifOuConditionnel(tete) ||
             !VerifieAccordSujetVerbe(tete, dependant))
             return false;
-        if (EstLexie(tete, 185) || NoyauEstLexie154Ou285Ou1056(tete)) return true;
+        if (EstLexie(tete, lexie::etre) || NoyauEstLexie154Ou285Ou1056(tete)) return true;
         SArbre* auxiliaire = tete->DonneAuxiliaire();
-        if (auxiliaire == nullptr || !EstLexie(auxiliaire, 185)) return false;
+        if (auxiliaire == nullptr || !EstLexie(auxiliaire, lexie::etre)) return false;
         if (auxiliaire->DonneNombre() != 2) return true;
         if (dm->ANiveau1A4()) return false;
         Pondere(50);
@@ -170,8 +172,9 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
     // 5. A participle head.
     if (tete->DonneCategorie() == 205) {
         if (!ADependant10OuParticipeCoordonne536(tete)) return false;
-        const bool auxiliaire185 = EstLexie(FilsGauche(tete, 48), 185) || EstLexie(FilsGauche(tete, 49), 185);
-        if (!EstLexie(tete, 185) && !NoyauEstLexie154Ou285Ou1056(tete) && !auxiliaire185)
+        const bool auxiliaire185 =
+            EstLexie(FilsGauche(tete, 48), lexie::etre) || EstLexie(FilsGauche(tete, 49), lexie::etre);
+        if (!EstLexie(tete, lexie::etre) && !NoyauEstLexie154Ou285Ou1056(tete) && !auxiliaire185)
             return Avant<&MotEstAuxiliaire206Lexie185>(dependant);
         if (EstPrecedeDAuxiliaire206(dependant)) return true;
         return Avant<&MotEstAuxiliaire206Lexie185>(dependant);
@@ -240,8 +243,8 @@ bool ConditionCoocLexie185Ou110(SArbre* tete, SArbre* dependant)
     if (!SansMarques18F00000(dependant)) return false;
     if (dm->EstMarqueF() && dependant->DonnePersonnes() == 4 && dm->ExisteAutreLectureDeCategorie(113)) return false;
     // 3.
-    if (!EstLexie(tete, 185)) {
-        if (!EstLexie(tete, 110)) return false;
+    if (!EstLexie(tete, lexie::etre)) {
+        if (!EstLexie(tete, lexie::avoir)) return false;
         Pondere(85);
         if (dm->ExisteAutreLectureDeCategorie(108) || dm->ExisteAutreLectureDeCategorie(149)) {
             Pondere(FinitOuCommence(tete, dependant) ? 85 : 35);
@@ -277,7 +280,7 @@ bool ConditionCoocComplement632(SArbre* tete, SArbre* dependant)
             Pondere(40);
     }
     // 4. Another verb than «être».
-    if (!EstLexie(tete, 185)) {
+    if (!EstLexie(tete, lexie::etre)) {
         SArbre* premier = nullptr;
         const bool exception = EstLexie(tete, 1056) && dm->EstLexie(475) && dependant->SansFilsSignificatif(false) &&
                                tete->FonctionsFilsParmi(&premier, nullptr, false, 77) && premier != nullptr &&
@@ -287,7 +290,7 @@ bool ConditionCoocComplement632(SArbre* tete, SArbre* dependant)
     // 5.
     if (dm->EstLexie(936)) Pondere(30);
     // 6.
-    if (dm->ATrait(1004) || dm->EstLexie(104)) return false;
+    if (dm->ATrait(1004) || dm->EstLexie(lexie::aller)) return false;
     if (!ADependant10OuParticipeCoordonne536(tete) || !VerifieComplementDeVerbe(tete, dependant, true)) return false;
     return SansMarques18F00000(dependant);
 }
@@ -305,7 +308,7 @@ bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
         return false;
     // 2.
     if (dm->EstLexie(973) && AFilsGauche110DeCategorie101(dernier)) return false;
-    if (dm->EstLexie(924) && EstLexie(tete, 189)) return false;
+    if (dm->EstLexie(924) && EstLexie(tete, lexie::faire)) return false;
     if (dm->ATrait(2033) && tete->BordDroitSatisfait(&NoyauEstLexie726OuATrait1416)) return false;
     if (dm->EstLexie(640) && tete->BordDroitSatisfait(&MotDuNoyauCategorie133_63_42)) return false;
     // 3.
@@ -326,7 +329,7 @@ bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
         }
     }
     // 6.
-    if (EstLexie(tete, 185) && tete->EstFormeComposee()) {
+    if (EstLexie(tete, lexie::etre) && tete->EstFormeComposee()) {
         SArbre* sujet = FilsGauche(tete, 270);
         if (EstCategorie(sujet, 113) && sujet->DonnePersonnes() == 4 && sujet->DonneNombre() == 1 &&
             sujet->DonneGenre() == 1 && (dm->EstCategorie(208, false) || dm->ExisteAutreLectureDeCategorie(205)))
@@ -339,7 +342,7 @@ bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
         Pondere(55);
     // 8.
     if (dm->ATrait(1004) && !dm->EstLexie(532)) return false;
-    return !dm->EstLexie(104) && VerifieVerbeFini(tete, dependant);
+    return !dm->EstLexie(lexie::aller) && VerifieVerbeFini(tete, dependant);
 }
 
 bool ConditionCoocInterrogatifLexie741(SArbre* tete, SArbre* dependant)
@@ -369,7 +372,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     // 1.
     if (d != nullptr) {
         SArbre* c182 = FilsGauche(d, 182);
-        if (EstLexie(d, 931) || EstLexie(c182, 269) || EstLexie(c182, 278)) return false;
+        if (EstLexie(d, 931) || EstLexie(c182, lexie::pas) || EstLexie(c182, lexie::plusNegation)) return false;
     }
     // 2. A proper noun read after a capitalised verb form.
     if (tete->AMajusculeSignificative(false) && AutreEtendue<&MotNomPropreSens1645>(tete)) {
@@ -383,7 +386,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     if (AutreEtendue<&MotEstLexie467Ou468>(dependant) && d == nullptr && FilsDroit(dependant, 137) != nullptr)
         return false;
     // 4.
-    if (EstLexie(tete, 189) && FilsGauche(tete, 66) != nullptr && Fils(tete, 270) == nullptr &&
+    if (EstLexie(tete, lexie::faire) && FilsGauche(tete, 66) != nullptr && Fils(tete, 270) == nullptr &&
         tete->DonneDebut() < dependant->DonneDebut()) {
         SArbre* a = FilsGauche(tete, 77);
         const bool pronom108 = EstCategorie(a, 108);
@@ -391,7 +394,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
         if (d == nullptr || (DeterminantATrait1080Ou1064(d) && pronom108 && a->DonnePersonnes() != 4)) Pondere(50);
     }
     // 5.
-    if (EstLexie(tete, 360) && Fils(tete, 270) == nullptr && EstTemps8Personne4Singulier(tete)) return false;
+    if (EstLexie(tete, lexie::voiler) && Fils(tete, 270) == nullptr && EstTemps8Personne4Singulier(tete)) return false;
     if (ADroit125SansFinDePhrase(tete, dependant)) return false;
     if (tete->BordDroitSatisfaitAvecNoeud(&AttachementParticulier, dependant, false)) return false;
     if (dependant->DonneCategorie() == 69 && dm->EstMarqueF() && dependant->SansFilsGauche(true)) return false;
@@ -400,7 +403,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     if (Noyau(e) != nullptr && Noyau(e)->EstMarqueF() && AutreEtendue<&MotEstCategorie148>(e)) {
         bool marque = false;
         bool second = false;
-        if (tete->DonneFilsDeFonctionEtMarques(270, &marque, &second) != nullptr && second) return false;
+        if (tete->DonneFilsDeFonctionEtMarques(fonction::sujet, &marque, &second) != nullptr && second) return false;
     }
     if (EstCategorie(tete, 151) && VerbeEtDependantLecturesCroisees(tete->DonneNoeudVerbal(), dependant)) return false;
     if (Pronom119AvecDeterminant1072(dependant)) return false;
@@ -434,8 +437,8 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
         if (tete->UnFilsSatisfait(&NoeudMotCategorie146))
             Pondere(95);
         else
-            Pondere(dm->EstLexie(1137) ? 75 : 85);
-        if (EstLexie(tete, 185)) Pondere(85);
+            Pondere(dm->EstLexie(lexie::unNombre) ? 75 : 85);
+        if (EstLexie(tete, lexie::etre)) Pondere(85);
     }
     // 12.
     if (!VerifieVerbeFini(tete, dependant)) return false;
@@ -486,14 +489,14 @@ bool ConditionCoocPronomRelatif(SArbre* tete, SArbre* dependant)
         } else {
             SArbre* sujet = FilsGauche(tete, 270);
             const Mot* hm = Noyau(tete);
-            const bool sujet200 = EstLexie(sujet, 200) && sujet->AMarque(0x10) &&
+            const bool sujet200 = EstLexie(sujet, lexie::il) && sujet->AMarque(0x10) &&
                                   (hm->ATrait(2670) || (hm->ATrait(2082) && tete->AMarque(0x4)) ||
                                    (hm->ATrait(2663) && FilsDroit(tete, 271) != nullptr));
-            const bool admis = (dm->EstLexie(310) && PrecedeDePronom148(dependant)) ||
-                               (dm->EstLexie(300) && PrecedeDeLexie117Ou118Ou116(dependant) && sujet200);
+            const bool admis = (dm->EstLexie(lexie::qui) && PrecedeDePronom148(dependant)) ||
+                               (dm->EstLexie(lexie::queRelatif) && PrecedeDeLexie117Ou118Ou116(dependant) && sujet200);
             if (!admis) {
                 if (!PermetReglesNiveau1()) {
-                    if (!ReglagesOptionnelsActifs() || !dm->EstLexie(310) || !FinitOuCommence(dependant, tete))
+                    if (!ReglagesOptionnelsActifs() || !dm->EstLexie(lexie::qui) || !FinitOuCommence(dependant, tete))
                         return false;
                     if (hm->ANiveau1A4() || (tete->DonneModes() & 16) != 0 ||
                         Avant<&MotEstVerbeOuAuxiliaire206OuParticipe>(dependant))
@@ -537,7 +540,8 @@ bool ConditionCoocParticipeOuVerbe636(SArbre* tete, SArbre* dependant)
     if (!tete->EstVerbe()) return true;
     if (EstIntroduitMemeDebutDetermine1066(dependant)) Pondere(85);
     if (dependant->AMarque(0x800) && !PondereSujet469EtMarque64(tete)) return false;
-    if (EstLexie(tete, 110) && (NomLexie447Determine(dependant, false) || NomLexie138Determine(dependant, false)))
+    if (EstLexie(tete, lexie::avoir) &&
+        (NomLexie447Determine(dependant, false) || NomLexie138Determine(dependant, false)))
         return false;
     const bool categorie469 = tete->DonneCategorie() == 469;
     if (categorie469 && !dependant->AMarque(0x800)) return false;
@@ -581,7 +585,7 @@ bool ConditionCoocPronom108(SArbre* tete, SArbre* dependant)
     if (EstLexie1093PresentIndicatifPremierSingulier(tete) && dependant->DonnePersonnes() != 2) return false;
     // 4. A pronoun of level 1 to 4.
     if (dm->ANiveau1A4()) {
-        if (hm->EstLexie(185)) return false;
+        if (hm->EstLexie(lexie::etre)) return false;
         if (FinitOuCommence(dependant, tete) && hm->ANiveau1A5() &&
             (hm->ATrait(1427) || AutreEtendue<&MotNomGenreMasculin>(tete)) && !hm->AdmetElision())
             return false;
@@ -589,8 +593,8 @@ bool ConditionCoocPronom108(SArbre* tete, SArbre* dependant)
     }
     // 5. A verbal head.
     if (verbal) {
-        if (dm->EstLexie(233) || dm->EstLexie(340)) return false;
-        if (!dm->EstLexie(321)) return true;
+        if (dm->EstLexie(lexie::moiClitique) || dm->EstLexie(lexie::toi)) return false;
+        if (!dm->EstLexie(lexie::se)) return true;
         if (!dm->ANiveau1A4()) return AjouteMarqueSiCompatible(4, tete);
         if (tete->AMarque(0x2)) return false;
         if (tete->AMarque(0x8)) AjouteMarquesARetirer(8);

@@ -20,6 +20,8 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
@@ -170,8 +172,8 @@ bool Cond3ConjonctionCorrelativeDevantElement(SArbre* tete, SArbre* /*conjonctio
 {
     if (!PeutEtreCoordonne(tete, true)) return false;
     if (tete->UnFilsDroitSatisfaitAvecCodeDansSousArbre(&EstFonction19Conjonction173, 0)) return false;
-    if (EstLexie(tete, 185) && tete->DonneModes() == 2 && tete->DonneTemps() == 1 && tete->DonnePersonnes() == 4 &&
-        tete->DonneNombre() == 1 && tete->DonneCategorie() == 151)
+    if (EstLexie(tete, lexie::etre) && tete->DonneModes() == 2 && tete->DonneTemps() == 1 &&
+        tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 && tete->DonneCategorie() == 151)
         return false;
     if (DeClasse(tete, 632) && EstCategorie(FilsGauche(FilsDroit(tete, 297), 19), 173)) return false;
     return !tete->AMarqueAuDebut(kMarqueIntroduit);
@@ -180,8 +182,8 @@ bool Cond3ConjonctionCorrelativeDevantElement(SArbre* tete, SArbre* /*conjonctio
 bool Cond3AdverbeCorrelatif(SArbre* tete, SArbre* adverbe)
 {
     if (!PeutEtreCoordonne(tete, true)) return false;
-    const bool correlatif = EstLexie(adverbe, 1105) || EstLexie(adverbe, 443) ||
-                            (EstLexie(adverbe, 468) && EstLexie(FilsGauche(adverbe, 18), 108));
+    const bool correlatif = EstLexie(adverbe, lexie::tant) || EstLexie(adverbe, lexie::autant) ||
+                            (EstLexie(adverbe, lexie::bien) && EstLexie(FilsGauche(adverbe, 18), lexie::aussi));
     if (correlatif && MotApresSatisfait<&MotEstConjonctionDeSubordination170>(tete)) {
         ChoisitCategorieCoordination(569);
         AjouteMarquesARetirer(0x60000);
@@ -211,9 +213,10 @@ bool Cond3SecondeConjonctionCorrelative(SArbre* tete, SArbre* /*conjonction*/)
 
 bool Cond3ConjonctionApresAdverbeCorrelatif(SArbre* /*tete*/, SArbre* conjonction)
 {
-    if (!conjonction->FonctionsFilsParmi(nullptr, nullptr, false, 28, 295)) return false;
+    if (!conjonction->FonctionsFilsParmi(nullptr, nullptr, false, fonction::complementAdverbial, 295)) return false;
     SArbre* modifieur = Fils(conjonction, 28);
-    if (modifieur != nullptr) return EstLexie(modifieur, 108) || EstLexie(modifieur, 813) || EstLexie(modifieur, 633);
+    if (modifieur != nullptr)
+        return EstLexie(modifieur, lexie::aussi) || EstLexie(modifieur, 813) || EstLexie(modifieur, 633);
     return true;
 }
 
@@ -231,6 +234,6 @@ bool Cond4ConjonctionIntroductrice(SArbre* tete, SArbre* /*conjonction*/)
 {
     if (tete->EstCoordination() || !tete->SansFilsDroit(false)) return false;
     PondereCandidat(70, !MotAvantSatisfait<&MotEstAuxiliaire206>(tete));
-    AjouteMarques(EstLexie(tete, 244) ? kMarqueIntroduit | 0x100 : kMarqueIntroduit);
+    AjouteMarques(EstLexie(tete, lexie::ni) ? kMarqueIntroduit | 0x100 : kMarqueIntroduit);
     return true;
 }

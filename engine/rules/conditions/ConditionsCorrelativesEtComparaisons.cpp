@@ -33,6 +33,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using outils_noeud::AMarque;
@@ -51,7 +52,7 @@ void Poids(int pourcentage)
 
 bool MotLexie515(const Mot* m)
 {
-    return m->EstLexie(515);
+    return m->EstLexie(lexie::cher);
 }
 
 // Step 2 of the function-28 condition for an adverb (21, 35 or 36).
@@ -61,12 +62,12 @@ bool AdverbeAdmis28(SArbre* tete, SArbre* autre)
     if (tete->DonneCategorie() == 157 && a->ATrait(1027) &&
         (AMarque(tete, 0x8000000) || EstEnDebutOuPrecedeDeVirgule(tete)))
         return false;
-    if (a->EstLexie(346) || a->EstLexie(457) || a->EstLexie(874) || AutreLecture<&MotLexie515>(autre) ||
+    if (a->EstLexie(lexie::tres) || a->EstLexie(457) || a->EstLexie(lexie::non) || AutreLecture<&MotLexie515>(autre) ||
         autre->DonneFilsDroitDeFonction(6) != nullptr || a->ExisteAutreLectureDeCategorie(154))
         return false;
-    if (a->EstLexie(468) && !EstCategorie(tete, 167)) return false;
-    if (a->ATrait(1344) || (a->EstLexie(206) && a->ANiveau1A4())) return false;
-    if (!a->ATrait(1052) && a->ATrait(1022) && !a->EstLexie(1101) && !a->EstLexie(468)) Poids(50);
+    if (a->EstLexie(lexie::bien) && !EstCategorie(tete, 167)) return false;
+    if (a->ATrait(1344) || (a->EstLexie(lexie::la) && a->ANiveau1A4())) return false;
+    if (!a->ATrait(1052) && a->ATrait(1022) && !a->EstLexie(1101) && !a->EstLexie(lexie::bien)) Poids(50);
     return true;
 }
 

@@ -38,6 +38,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -149,9 +151,9 @@ bool Cond104ComplementDuGroupe403(SArbre* h, SArbre* d)
     if (mot->EstCategorie(45, false) && mot->ATrait(2212)) return false;
     if (h->DonneFilsGaucheDeFonction(289) != nullptr || h->DonneFilsDroitDeFonction(248) != nullptr) return false;
     // 4.
-    if (SArbre* q = h->DonneFilsGaucheDeFonction(110)) {
+    if (SArbre* q = h->DonneFilsGaucheDeFonction(fonction::determinant)) {
         if (((ATrait(q, 1066) && q->DonneCategorie() != 255) || ATrait(q, 1072) || ATrait(q, 1068)) &&
-            h->DonneFilsGaucheDeFonction(197) == nullptr)
+            h->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr)
             return false;
     }
     // 5-6.
@@ -185,7 +187,7 @@ bool Cond104PronomComplement403(SArbre* h, SArbre* d)
     if (mot == nullptr || dep == nullptr) return false;
     // 1.
     if (!mot->ATrait(2212) && (h->DonneCategorie() != 370 || !mot->EstCategorie(145, false)) &&
-        !(mot->ATrait(1347) && !dep->EstLexie(446)))
+        !(mot->ATrait(1347) && !dep->EstLexie(lexie::autreAdjectif)))
         return false;
     // 2.
     if (!Neutre(d) || h->DonneFilsDroitDeFonction(108) != nullptr || d->DonneFilsDroitDeFonction(248) != nullptr)
@@ -215,7 +217,8 @@ bool Cond106ComplementDuNombre(SArbre* h, SArbre* d)
         return false;
     // 2.
     if (h->DonneCategorie() == 71) {
-        if (MotAvant<&MotATrait1182Ou1120>(h) || h->DonneFilsDroitDeFonction(134) != nullptr) return false;
+        if (MotAvant<&MotATrait1182Ou1120>(h) || h->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
+            return false;
         PondereCandidat(85, true);
     }
     // 3.
@@ -232,14 +235,15 @@ bool Cond107Nombre467Complement(SArbre* h, SArbre* d)
     if (!ATrait(d, 2113) && !ATrait(d, 2114)) return false;
     if (EstCategorie405Lexie237Introduit(d) || EstNoeud405PlurielAvecLectureAdjectivale(d)) return false;
     if (MotAvant<&MotATrait1182Ou1120>(h)) PondereCandidat(50, true);
-    return h->DonneFilsDroitDeFonction(134) == nullptr && Neutre(d);
+    return h->DonneFilsDroitDeFonction(fonction::elementIncident) == nullptr && Neutre(d);
 }
 
 bool Cond107NomComplement(SArbre* h, SArbre* d)
 {
     const Mot* mot = Noyau(h);
     return mot != nullptr && Noyau(d) != nullptr && (ATrait(d, 2113) || ATrait(d, 2114)) &&
-           h->FonctionsFilsParmi(nullptr, nullptr, false, 197) && mot->ExisteAutreLectureDeCategorie(76);
+           h->FonctionsFilsParmi(nullptr, nullptr, false, fonction::quantifieur) &&
+           mot->ExisteAutreLectureDeCategorie(76);
 }
 
 // ---- Functions 108 and 109: the complements of pronouns ----
@@ -247,7 +251,8 @@ bool Cond107NomComplement(SArbre* h, SArbre* d)
 bool Cond108PronomDemonstratif405(SArbre* h, SArbre* d)
 {
     if (Noyau(h) == nullptr || Noyau(d) == nullptr || EstCategorie405Lexie237Introduit(d)) return false;
-    return !EstLexie(h, 117) && FinitParSonNoyau(h) && Neutre(d) && d->DonneFilsGaucheDeFonction(216) == nullptr;
+    return !EstLexie(h, lexie::cePronom) && FinitParSonNoyau(h) && Neutre(d) &&
+           d->DonneFilsGaucheDeFonction(216) == nullptr;
 }
 
 bool Cond108PronomComplement(SArbre* h, SArbre* d)
@@ -261,8 +266,8 @@ bool Cond108PronomComplement(SArbre* h, SArbre* d)
         EstCategorie405Lexie237Introduit(d))
         return false;
     // 2.
-    if (EstPronomIndefini134AvecFilsGauche114(h) && h->SansFilsSignificatif(false) && dep->EstLexie(447)) {
-        SArbre* q = d->DonneFilsGaucheDeFonction(110);
+    if (EstPronomIndefini134AvecFilsGauche114(h) && h->SansFilsSignificatif(false) && dep->EstLexie(lexie::autreNom)) {
+        SArbre* q = d->DonneFilsGaucheDeFonction(fonction::determinant);
         if (q != nullptr && ATrait(q, 1066) && q->DonneNombre() == h->DonneNombre()) return false;
     }
     // 3-4.
@@ -270,7 +275,7 @@ bool Cond108PronomComplement(SArbre* h, SArbre* d)
     if (NoyauEstLexie696DetermineSeulement(d) && (categorie == 127 || categorie == 130)) return false;
     // 5.
     if (categorie == 121) {
-        if (!mot->EstLexie(502)) return false;
+        if (!mot->EstLexie(lexie::celui)) return false;
         SArbre* g = d->DonneFilsDroitDeFonction(248);
         if (EstPronom407IntroduitLexie642(d) && g != nullptr && Neutre(g)) return false;
     }
@@ -289,12 +294,12 @@ bool Cond108PronomComplement(SArbre* h, SArbre* d)
     if (d->DonneFilsGaucheDeFonction(216) != nullptr) return false;
     if (mot->ExisteLectureDeLexie(871) && d->DonneFilsGaucheDeFonction(229) == nullptr) return false;
     // 11.
-    if (mot->ATrait(1438) && !mot->EstLexie(122) && !EstLexie(d->DonneFilsGaucheDeFonction(223), 642))
+    if (mot->ATrait(1438) && !mot->EstLexie(122) && !EstLexie(d->DonneFilsGaucheDeFonction(223), lexie::entre))
         PondereCandidat(70, true);
     // 12.
     if (categorie == 121) {
         if (SArbre* g = d->DonneFilsDroitDeFonction(248)) {
-            SArbre* q = d->DonneFilsGaucheDeFonction(110);
+            SArbre* q = d->DonneFilsGaucheDeFonction(fonction::determinant);
             if (g->UnFilsSatisfaitDansSousArbre(&NoeudEstLexie277_234_826_822Ou950) || ATrait(q, 1072) ||
                 ATrait(q, 1068))
                 PondereCandidat(85, true);
@@ -318,8 +323,8 @@ bool Cond109PronomComplement(SArbre* h, SArbre* d)
     if (h->AAutreLecture(&Rappel<MotEstLocutionAvecEspace>, nullptr)) return false;
     if (!h->SansFilsSignificatif(false)) return false;
     // 4.
-    if (!d->FonctionsFilsParmi(nullptr, nullptr, false, 110, 224, 223, 85)) return false;
-    SArbre* q = d->DonneFilsDeFonction(110);
+    if (!d->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 224, 223, 85)) return false;
+    SArbre* q = d->DonneFilsDeFonction(fonction::determinant);
     bool pluriel = false;
     if (q != nullptr) {
         if (ATrait(q, 1072))

@@ -39,6 +39,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::MotApres;
@@ -87,11 +89,11 @@ bool PondereSubordonnee(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (tete->EstCoordination()) {
-        if (EstLexie(dependant, 298) && tete->ADrapeauCoordination5()) return false;
+        if (EstLexie(dependant, lexie::queConjonction) && tete->ADrapeauCoordination5()) return false;
         PondereCandidat(75, DernierCoordonneASujetNonMarque(tete));
     }
     PondereCandidat(40, dependant->EstEnDebutDePhrase() && tete->BordDroitSatisfait(&EstCategorieArbre342));
-    if (EstLexie(dependant, 314))
+    if (EstLexie(dependant, lexie::quoique))
         return !tete->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(&EstFonction139_129_134SurNoeudSpecial,
                                                                  reinterpret_cast<ValeurArbre>(tete));
     return true;
@@ -188,7 +190,7 @@ bool Cond94EpitheteDetacheeProposition(SArbre* tete, SArbre* dependant)
     const bool finitParSonNoyau = tete->SansFilsDroit(false);
     PondereCandidat(85, !finitParSonNoyau);
     if (Neutre(dependant)) {
-        if (EstLexie(tete, 185) && dependant->DonneCategorie() != 472)
+        if (EstLexie(tete, lexie::etre) && dependant->DonneCategorie() != 472)
             PondereCandidat(finitParSonNoyau ? 50 : 75, true);
         const bool quantifie = FilsGauche(dependant, 30) != nullptr ||
                                (EstCategorie(dependant, 45) && (DeCategorie(FilsGauche(dependant, 110), {63}) ||
@@ -233,8 +235,8 @@ bool Cond95Subordonnee(SArbre* tete, SArbre* dependant)
     if (!EstVerbeParticipeAdmis(tete) && !EstVerbeAvecLexie527SansFils(tete, dependant)) return false;
     if (EstCategorie(dependant, 172) && AMarque(dependant, 0x8000000)) return false;
     const uint16_t modes = tete->DonneModes();
-    if (EstLexie(dependant, 314) && EstLexie(tete, 185) && modes == 2 && tete->DonneTemps() == 1 &&
-        tete->FonctionsFilsParmi(nullptr, nullptr, false, 270) && EstCategorie(Fils(tete, 270), 122))
+    if (EstLexie(dependant, lexie::quoique) && EstLexie(tete, lexie::etre) && modes == 2 && tete->DonneTemps() == 1 &&
+        tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet) && EstCategorie(Fils(tete, 270), 122))
         return false;
     if (dependant->DonneCategorieAnterieure() == 554 && modes == 0) return false;
     // A present participle takes only a word of trait 1060, and always
@@ -268,15 +270,16 @@ bool Cond95Subordonnee(SArbre* tete, SArbre* dependant)
         } else {
             MetsCategorieCandidat(338);
             PondereSiLexie265(dependant);
-            if (EstLexie(dependant, 314) && (EstLexie(tete, 613) || EstLexie(tete, 939)) &&
-                tete->FonctionsFilsParmi(nullptr, nullptr, false, 74, 78, 270) && Fils(tete, 270) != nullptr) {
+            if (EstLexie(dependant, lexie::quoique) && (EstLexie(tete, lexie::dire) || EstLexie(tete, lexie::penser)) &&
+                tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, 78, fonction::sujet) &&
+                Fils(tete, 270) != nullptr) {
                 SArbre* objet = Fils(tete, 74);
                 SArbre* indirect = Fils(tete, 78);
                 const Mot* mi = Noyau(indirect);
-                const bool faible =
-                    (objet == nullptr && indirect == nullptr) ||
-                    (objet != nullptr && indirect == nullptr && EstLexie(objet, 170)) ||
-                    (objet == nullptr && mi != nullptr && (mi->EstCategorie108Ou146A150() || mi->EstLexie(170)));
+                const bool faible = (objet == nullptr && indirect == nullptr) ||
+                                    (objet != nullptr && indirect == nullptr && EstLexie(objet, lexie::enPronom)) ||
+                                    (objet == nullptr && mi != nullptr &&
+                                     (mi->EstCategorie108Ou146A150() || mi->EstLexie(lexie::enPronom)));
                 PondereCandidat(50, faible);
             }
         }
@@ -290,16 +293,16 @@ bool Cond95Subordonnee(SArbre* tete, SArbre* dependant)
 
 bool Cond95AdverbeLexie907(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 907) && EstLexie(dependant, 327);
+    return EstLexie(tete, 907) && EstLexie(dependant, lexie::siConjonction);
 }
 
 bool Cond95AdjectifConjonction(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!EstLexie(tete, 863) && !EstLexie(tete, 973)) return false;
-    if (dependant->DonneCategorie() != 171 && !EstLexie(dependant, 787)) return false;
+    if (!EstLexie(tete, lexie::necessaire) && !EstLexie(tete, 973)) return false;
+    if (dependant->DonneCategorie() != 171 && !EstLexie(dependant, lexie::lorsque)) return false;
     if (!tete->SansFilsSignificatif(false)) return false;
-    if (!EstLexie(tete, 863)) return true;
+    if (!EstLexie(tete, lexie::necessaire)) return true;
     PondereCandidat(90, MotApres<&MotEstPreposition5HorsEtat>(tete) ||
                             MotApres<&MotEstConjonctionDeSubordination170>(tete) || MotApres<&MotEstLexie284>(tete));
     PondereCandidat(85, tete->DonneNombre() == 2);
@@ -311,7 +314,7 @@ bool Cond96AdverbeLexie2120(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || dependant == nullptr) return false;
     // Written before the refusals: candidate state only, cleared with it
     // before the next rule.
-    if (EstLexie(tete, 326)) AjouteMarquesNonHeritees(0x40000);
+    if (EstLexie(tete, lexie::siAdverbe)) AjouteMarquesNonHeritees(0x40000);
     if (!ATrait(tete, 2120)) return false;
     return tete->SansFilsSignificatif(false);
 }
@@ -344,6 +347,6 @@ bool Cond99Coordonne(SArbre* tete, SArbre* dependant)
     const Mot* m = tete->DonneNoyau();
     const Mot* d = dependant->DonneNoyau();
     if (!d->EstCategorie(tete->DonneCategorie(), false) || !m->MemeLexieHorsListeC(d)) return false;
-    if (m->EstCategorie(113, false)) return m->EstLexie(200) && tete->DonneGenre() != dependant->DonneGenre();
+    if (m->EstCategorie(113, false)) return m->EstLexie(lexie::il) && tete->DonneGenre() != dependant->DonneGenre();
     return tete->DonneNombre() != dependant->DonneNombre() || tete->DonneGenre() != dependant->DonneGenre();
 }

@@ -46,6 +46,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -231,7 +233,7 @@ bool Cond147ConjonctionSansComplement28(SArbre* tete, SArbre* dependant)
 
 bool Cond147PronomLexie200Pluriel(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 200) && tete->DonneNombre() == 2 && FilsDroit(dependant, 28) == nullptr;
+    return EstLexie(tete, lexie::il) && tete->DonneNombre() == 2 && FilsDroit(dependant, 28) == nullptr;
 }
 
 bool Cond147Ensemble591Nominal(SArbre* tete, SArbre* dependant)
@@ -262,7 +264,7 @@ bool Cond147ConjonctionEnDebut(SArbre* tete, SArbre* dependant)
             SArbre* complement = FilsDroit(tete, 87);
             if (!NoyauLexie338DetermineSingulier(tete) || complement == nullptr ||
                 !Parmi(complement->DonneCategorie(), {424, 469})) {
-                if (!tete->FonctionsFilsParmi(nullptr, nullptr, true, 110, 138, 137, 85, 19, 97) ||
+                if (!tete->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 138, 137, 85, 19, 97) ||
                     tete->ChercheADroite(&NoyauEstVerbeConjugue) != nullptr || tete->DonneDebut() != 0)
                     return false;
                 PondereCandidat(50, true);
@@ -298,7 +300,9 @@ bool Cond149Lexie117Coordonne(SArbre* tete, SArbre* dependant)
 
 bool Cond150ConjonctionApres287(SArbre* tete, SArbre* dependant)
 {
-    if (FilsDroit(tete, 136) == nullptr || !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 134)) return false;
+    if (FilsDroit(tete, 136) == nullptr ||
+        !dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::elementIncident))
+        return false;
     if (EstPrecedeDeVirgule(dependant) || MotAvant<&MotEstSymbole1234>(dependant)) return true;
     PondereCandidat(85, true);
     return true;
@@ -306,7 +310,7 @@ bool Cond150ConjonctionApres287(SArbre* tete, SArbre* dependant)
 
 bool Cond150NumeralCoordonne(SArbre* tete, SArbre* dependant)
 {
-    if (dependant->DonneCategorie() == 36 && !EstLexie(dependant, 234)) return false;
+    if (dependant->DonneCategorie() == 36 && !EstLexie(dependant, lexie::moins)) return false;
     return Noyau(tete) != nullptr && !ATrait(tete, 1221) && SansFils(dependant) && !tete->EstCoordination() &&
            FilsDroit(tete, 91) == nullptr;
 }
@@ -314,7 +318,7 @@ bool Cond150NumeralCoordonne(SArbre* tete, SArbre* dependant)
 bool Cond151DeterminantCoordonne(SArbre* tete, SArbre* dependant)
 {
     if (!SansFils(tete) || !SansFils(dependant) || tete->EstCoordination()) return false;
-    if (EstLexie(tete, 307)) return true;
+    if (EstLexie(tete, lexie::quelqueDeterminant)) return true;
     if (!EstDeterminantATrait1064EtNombre(tete, 2)) return false;
     PondereCandidat(50, true);
     return true;
@@ -323,7 +327,8 @@ bool Cond151DeterminantCoordonne(SArbre* tete, SArbre* dependant)
 bool Cond153Lexie1137Coordonne(SArbre* tete, SArbre* dependant)
 {
     SArbre* complement = nullptr;
-    if (!EstLexie(tete, 1137) || !tete->FonctionsFilsDroitsParmi(&complement, nullptr, false, 91)) return false;
+    if (!EstLexie(tete, lexie::unNombre) || !tete->FonctionsFilsDroitsParmi(&complement, nullptr, false, 91))
+        return false;
     if (complement == nullptr || !EstLexie(complement, 1064)) return false;
     if (MotAvant<&MotEstUnOuSingulier>(dependant)) return true;
     return MotAvant<&MotEstVirguleApresNombreUn>(dependant);
@@ -350,8 +355,8 @@ bool Cond145ApproximationNom(SArbre* tete, SArbre* dependant)
     }
     if (quantite->EstCardinal()) return true;
     if (EstDeterminantATrait1064Singulier(quantite) && !EstLexie273AvecComplement85Adjacent(tete)) return true;
-    if (dependant->DonneCategorie() == 278 && EstLexie(quantite, 307)) {
-        if (!EstLexie(dependant, 234) || !Noyau(dependant)->ANiveau1A4()) return true;
+    if (dependant->DonneCategorie() == 278 && EstLexie(quantite, lexie::quelqueDeterminant)) {
+        if (!EstLexie(dependant, lexie::moins) || !Noyau(dependant)->ANiveau1A4()) return true;
         if (!EstLexie(tete, 1055)) return !EstLexie(tete, 757);
     }
     return false;
@@ -364,7 +369,7 @@ bool Cond145ApproximationNombre(SArbre* tete, SArbre* dependant)
         const bool lexie1129 = EstLexie(dependant, 1129);
         if ((!lexie1129 && !EstLexie(dependant, 660)) || !SansFils(dependant) || !tete->SansFilsDroit(false))
             return false;
-        if (lexie1129 && !EstLexie(tete, 506)) {
+        if (lexie1129 && !EstLexie(tete, lexie::cent)) {
             int64_t v = 0;
             if (!AValeur(tete, &v) || v < 1000 || v > 999999) return false;
         }
@@ -428,15 +433,15 @@ bool Cond156AdverbePreposition(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond156Lexie976(SArbre* tete, SArbre* dependant)
 {
-    if (!EstLexie(dependant, 976) || !SansFils(dependant) || !EstLexie(tete, 185)) return false;
+    if (!EstLexie(dependant, 976) || !SansFils(dependant) || !EstLexie(tete, lexie::etre)) return false;
     SArbre* sujet = nullptr;
-    if (!tete->FonctionsFilsParmi(&sujet, nullptr, false, 270, 59, 60)) return false;
+    if (!tete->FonctionsFilsParmi(&sujet, nullptr, false, fonction::sujet, 59, 60)) return false;
     if (sujet == nullptr || sujet->DonneCategorie() != 122 || !SArbre::Precede(sujet, tete)) return false;
     if (SArbre* f59 = FilsDroit(tete, 59)) {
         if (!f59->FonctionsFilsParmi(nullptr, nullptr, false, 23, 18)) return false;
     }
     if (SArbre* f60 = FilsDroit(tete, 60)) {
-        if (!EstLexie(f60, 108) || !SansFils(f60)) return false;
+        if (!EstLexie(f60, lexie::aussi) || !SansFils(f60)) return false;
         AjouteMarquesARetirer(0x20000);
     }
     AjouteMarquesARetirer(0x800);
@@ -465,7 +470,7 @@ bool Cond156Noeud391(SArbre* tete, SArbre* /*dependant*/)
 {
     if (!ATrait(tete, 2030)) return false;
     SArbre* determinant = nullptr;
-    if (!tete->FonctionsFilsParmi(&determinant, nullptr, false, 110, 92, 138, 224)) return false;
+    if (!tete->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant, 92, 138, 224)) return false;
     if (determinant == nullptr || (!ATrait(determinant, 1066) && !ATrait(determinant, 1068))) return false;
     if (FilsDroit(tete, 92) == nullptr) return false;
     if (SArbre* f138 = FilsGauche(tete, 138)) {

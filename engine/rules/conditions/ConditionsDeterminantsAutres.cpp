@@ -26,6 +26,7 @@
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool Cond111DeterminantTrait1072Ou1068(SArbre* tete, SArbre* /*dependant*/)
 
 bool Cond112AdjectifLexie716ApresNegation(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(dependant, 716) && SansFils(dependant) && !dependant->EstCoordination() &&
+    return EstLexie(dependant, lexie::grand) && SansFils(dependant) && !dependant->EstCoordination() &&
            dependant->DonneGenre() == 1 && Noyau(tete) != nullptr && !ATrait(tete, 1167) && !tete->EstCoordination() &&
            MotAvant<&MotEstNegationOuParticipeApresNegation>(dependant);
 }
@@ -132,7 +133,7 @@ bool Cond119DeterminantDegre(SArbre* tete, SArbre* dependant)
     const uint16_t genre = dependant->DonneGenre();
     const uint16_t nombre = dependant->DonneNombre();
     if (nombre == 1 && genre == 1) return true;
-    if (EstLexie(tete, 277) || EstLexie(tete, 234)) {
+    if (EstLexie(tete, lexie::plus) || EstLexie(tete, lexie::moins)) {
         const Mot* suivant =
             tete->ChercheMotSuivant(&Rappel<&MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>, nullptr);
         if (suivant != nullptr && (suivant->DonneGenre() & genre) != 0 && (suivant->DonneNombre() & nombre) != 0)

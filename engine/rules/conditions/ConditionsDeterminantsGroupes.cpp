@@ -33,6 +33,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AutreLecture;
@@ -74,7 +76,7 @@ bool ModifieurGauche23Refuse(SArbre* tete)
     if (mq == nullptr) return false;
     if (mq->EstLexie(813)) return true;
     if ((mq->ATraitSemantiqueQualifie(1862, 0) || mq->ATrait(1017)) && !mq->ATrait(1022)) return true;
-    if (mq->EstLexie(269) && (tete->DonneGenre() & 1) != 0) {
+    if (mq->EstLexie(lexie::pas) && (tete->DonneGenre() & 1) != 0) {
         SArbre* r = q->DonneFilsGaucheDeFonction(23);
         if (EstLexie(r, 813) && Contigus(r, q)) return true;
     }
@@ -203,7 +205,7 @@ bool VerifieDeterminantDeGroupe286(SArbre* tete, SArbre* autre)
         if (!exception) Poids(85);
     }
     // 4, 5, 6
-    if (SArbre* p = tete->DonneFilsDroitDeFonction(238)) {
+    if (SArbre* p = tete->DonneFilsDroitDeFonction(fonction::pointDeComparaison)) {
         if (p->EstVerbe() || !det->ATrait(1066)) return false;
         Poids(80);
     }

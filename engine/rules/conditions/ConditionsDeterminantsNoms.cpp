@@ -48,6 +48,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using namespace notation_conditions;
@@ -98,7 +100,7 @@ bool MotEstAdjectifTrait993(const Mot* mot)
 
 bool MotEstLexie507(const Mot* mot)
 {
-    return mot != nullptr && mot->EstLexie(507);
+    return mot != nullptr && mot->EstLexie(lexie::certainAdjectif);
 }
 
 bool MotEstLexie976(const Mot* mot)
@@ -108,7 +110,7 @@ bool MotEstLexie976(const Mot* mot)
 
 bool MotEstLexie652(const Mot* mot)
 {
-    return mot != nullptr && mot->EstLexie(652);
+    return mot != nullptr && mot->EstLexie(lexie::espace);
 }
 
 bool MotEstInfinitifLexie619(const Mot* mot)
@@ -175,7 +177,8 @@ bool AccordEpitheteApresComplement85(SArbre* tete, SArbre* determinant)
 
 void PondereDeterminantApresComplement197(SArbre* tete, SArbre* determinant)
 {
-    if (tete == nullptr || determinant == nullptr || tete->DonneFilsGaucheDeFonction(197) == nullptr ||
+    if (tete == nullptr || determinant == nullptr ||
+        tete->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr ||
         !EstCategorie255OuDeterminantPluriel(determinant, true))
         return;
     const bool pluriel1064 = EstDeterminantATrait1064EtNombre(determinant, 2);
@@ -196,9 +199,11 @@ bool RefuseDeterminantCoordination(Coordonnant* tete, SArbre* determinant)
         if (tete->DonneNbCoordonnes() < 4) return true;
         if (!EstDeterminantPlurielTrait1066_1072Ou1068(determinant) && !EstLexie(determinant, 510)) return true;
     }
-    if (determinant->DonneFilsDroitDeFonction(156) != nullptr && ATrait(determinant, 1081)) return true;
-    SArbre* coordonnant = tete->DonneFilsDeFonction(3);
-    if (coordonnant != nullptr && coordonnant->DonneFilsDroitDeFonction(28) != nullptr) return true;
+    if (determinant->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr && ATrait(determinant, 1081))
+        return true;
+    SArbre* coordonnant = tete->DonneFilsDeFonction(fonction::coordonnant);
+    if (coordonnant != nullptr && coordonnant->DonneFilsDroitDeFonction(fonction::complementAdverbial) != nullptr)
+        return true;
     if ((determinant->DonneNombre() & 2) == 0 && !NoyauEstLexie510OuAdjectifIndefini(determinant)) {
         if (!ComplementsNominauxAdmis(tete)) return true;
         if (ATraitSemantique(tete, 1733)) return true;
@@ -232,9 +237,10 @@ bool RefuseDeterminantNom(SArbre* h, SArbre* d)
     if (EstEnsemble583AvecMotSuivant195(h) || h->AMarqueEtat(0x20000)) return true;
     if (h->DonneFilsDroitDeFonction(22) != nullptr && !det->ATrait(1064)) return true;
     if (mot->EstLexie(926) && genreD == 2) return true;
-    if (EstCategorieDeClasse(categorieD, 583) && d->DonneFilsDroitDeFonction(134) != nullptr) return true;
+    if (EstCategorieDeClasse(categorieD, 583) && d->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
+        return true;
     // 5.
-    if (!det->ATrait(1064) && h->DonneFilsGaucheDeFonction(197) == nullptr && mot->ATrait(337) &&
+    if (!det->ATrait(1064) && h->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr && mot->ATrait(337) &&
         mot->ATraitSemantique(1703) && !GenresSeRencontrent(h, d) && AutreLectureQuelconque(h))
         return true;
     // 6.
@@ -251,7 +257,7 @@ bool RefuseDeterminantNom(SArbre* h, SArbre* d)
         }
     }
     // 8.
-    if (mot->ExisteLectureDeLexie(874) && !((genreD & 1) != 0 && !MotApres<&MotEstMarque315>(h))) return true;
+    if (mot->ExisteLectureDeLexie(lexie::non) && !((genreD & 1) != 0 && !MotApres<&MotEstMarque315>(h))) return true;
     // 9.
     if (det->EstCategorie(101, false)) {
         SArbre* r = h->DonneFilsDroitDeFonction(137);
@@ -263,17 +269,17 @@ bool RefuseDeterminantNom(SArbre* h, SArbre* d)
         if (epithete == nullptr || !NoyauEstLexie822Ou950OuAvecDegre(epithete)) return true;
     }
     // 10.
-    if (h->DonneFilsGaucheDeFonction(290) != nullptr || mot->EstLexie(369)) return true;
+    if (h->DonneFilsGaucheDeFonction(290) != nullptr || mot->EstLexie(lexie::zero)) return true;
     // 11.
     const bool nombre696 = h->DonneNombre() != 2 || !AutreLecture<&MotEstLexie696>(h) || nombreD != 2;
-    const bool lexie116 = !det->EstLexie(116) || nombreD != 1 || genreD != 1 || det->EstMarque277() ||
+    const bool lexie116 = !det->EstLexie(lexie::ceDeterminant) || nombreD != 1 || genreD != 1 || det->EstMarque277() ||
                           (!AutreLecture<&MotEstLexie976>(h) &&
                            (!det->ANiveau1A4() || !NoyauATrait1223Ou1224Ou1227(h) ||
                             !AutreLecture<&MotEstVerbeOuAuxiliaire>(h) || !d->EstImmediatementAvant(h)));
-    const bool singulier1064 =
-        !EstDeterminantATrait1064Singulier(d) ||
-        (!mot->EstLexie(1065) && (!NoyauEstNom45ASemantique1717Sans1703(h) || h->DonneFilsDeFonction(184) != nullptr ||
-                                  h->DonneFilsGaucheDeFonction(138) != nullptr));
+    const bool singulier1064 = !EstDeterminantATrait1064Singulier(d) ||
+                               (!mot->EstLexie(1065) && (!NoyauEstNom45ASemantique1717Sans1703(h) ||
+                                                         h->DonneFilsDeFonction(fonction::montant) != nullptr ||
+                                                         h->DonneFilsGaucheDeFonction(138) != nullptr));
     if (!(nombre696 && lexie116 && singulier1064)) return true;
     // 12.
     const bool lexie658 = !mot->EstLexie(658) || (det->ATrait(1066) && nombreD == 1 && (genreD & 1) != 0);
@@ -281,14 +287,15 @@ bool RefuseDeterminantNom(SArbre* h, SArbre* d)
         (!mot->EstLexie(960) && !AutreLecture<&MotEstLexie826Ou234Ou950>(h)) || nombreD != 1 || genreD != 2;
     if (!(lexie658 && lexie960)) return true;
     // 13.
-    if (SArbre* q = h->DonneFilsGaucheDeFonction(197)) {
+    if (SArbre* q = h->DonneFilsGaucheDeFonction(fonction::quantifieur)) {
         if (categorieD == 61 || categorieD == 256 || AutreLecture<&MotEstLexie507>(d) ||
             AComplement179IntroduitParPreposition6(q))
             return true;
     }
     // 14.
-    const bool lexie447 = !mot->EstLexie(447) || (categorieD != 61 && categorieD != 256 && !det->EstLexie(510) &&
-                                                  (!det->ATrait(1064) || nombreD != 2 || PermetReglesNiveau1Strict()));
+    const bool lexie447 =
+        !mot->EstLexie(lexie::autreNom) || (categorieD != 61 && categorieD != 256 && !det->EstLexie(510) &&
+                                            (!det->ATrait(1064) || nombreD != 2 || PermetReglesNiveau1Strict()));
     const bool adjectif993 = (!det->ATrait(1066) && !det->ATrait(1067) && !det->ATrait(1072)) ||
                              !h->SansFilsGauche(false) || !AutreLecture<&MotEstAdjectifTrait993>(h);
     const bool lexie134 = !mot->EstLexie(134) || det->ATrait(1072);
@@ -370,7 +377,7 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
             if (AUnSens(c, 1677)) return false;
             if (!NoyauATrait1069HorsSemantique1641Et1668(c)) PondereCandidat(75, true);
         }
-    } else if (mot->EstLexie(713)) {
+    } else if (mot->EstLexie(lexie::grace)) {
         if (h->DonneNombre() == 1 && nombreD == 2 && AutreLectureQuelconque(d) &&
             h->PremierNoeudDuFilsDroitSatisfait(&EstTeteDeCategorie5))
             return false;
@@ -380,14 +387,14 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
     if (mot->EstLexie(926) && det->ATrait(1064) && nombreD == 2 && !EstEnDebutOuPrecedeDeVirgule(d) && r != nullptr &&
         !AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(r)) {
         PondereCandidat(65, true);
-    } else if (mot->EstLexie(696)) {
+    } else if (mot->EstLexie(lexie::fois)) {
         if (AComplement137Trait975EtCardinal(h, d)) PondereCandidat(35, true);
     } else if (mot->EstLexie(703)) {
         if (nombreD == 1 && (genreD & 1) != 0) {
             if (det->ATrait(1072)) return false;
             if (det->ATrait(1066) && !det->AFanionEntree0()) return false;
         }
-    } else if (mot->EstLexie(338)) {
+    } else if (mot->EstLexie(lexie::temps)) {
         SArbre* c = h->DonneFilsDroitDeFonction(87);
         if (c != nullptr && c->DonneCategorie() == 424 && !(NoyauATrait1066EtNombre(d, 1) && genreD == 1)) return false;
     } else if (!AutreLecture<&MotEstInfinitifLexie619>(h)) {
@@ -406,16 +413,16 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
             if (nombreD == 2 && (mot->ATraitSemantique(1664) || mot->ATraitSemantique(1711)) &&
                 h->SansFilsSignificatif(false))
                 PondereCandidat(h->DonneNombre() == 2 ? 75 : 60, true);
-            if (h->DonneFilsGaucheDeFonction(197) != nullptr && !mot->ATraitSemantique(1717) &&
+            if (h->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr && !mot->ATraitSemantique(1717) &&
                 !mot->ATraitSemantique(1703) && !mot->ATrait(1336)) {
                 if (nombreD != 1) return false;
                 if (!mot->ATraitSemantique(1711)) return false;
             }
         } else if (det->ATrait(1066)) {
-            const bool epithete = e != nullptr && (ATrait(e, 993) || EstLexie(e, 446) ||
+            const bool epithete = e != nullptr && (ATrait(e, 993) || EstLexie(e, lexie::autreAdjectif) ||
                                                    NoyauEstLexie277Ou234(e->DonneFilsGaucheDeFonction(18)));
-            if (epithete || mot->EstLexie(447)) AjouteMarquesARetirer(0x20000);
-        } else if (det->EstLexie(307) && nombreD == 1) {
+            if (epithete || mot->EstLexie(lexie::autreNom)) AjouteMarquesARetirer(0x20000);
+        } else if (det->EstLexie(lexie::quelqueDeterminant) && nombreD == 1) {
             PondereCandidat(50, true);
         } else if (det->EstLexie(1140)) {
             if (mot->ATraitSemantique(1680) || mot->ATraitSemantique(1486)) return false;
@@ -423,8 +430,8 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
         } else if ((det->EstCategorie(80, false) || det->EstCategorie(81, false) || det->EstCategorie(82, false)) &&
                    !h->FilsDroitsTousMarques()) {
             PondereCandidat(50, true);
-        } else if (det->EstLexie(307)) {
-            SArbre* quantite = h->DonneFilsGaucheDeFonction(184);
+        } else if (det->EstLexie(lexie::quelqueDeterminant)) {
+            SArbre* quantite = h->DonneFilsGaucheDeFonction(fonction::montant);
             if (quantite != nullptr && d->EstImmediatementAvant(quantite)) PondereCandidat(85, true);
         }
     } else if (!GenresSeRencontrent(h, d) && e->AAutreLectureAvecMemeEtendue(&NomDeGenreDuDeterminant, d)) {
@@ -436,7 +443,7 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
     if (EstLexie(r, 226) && !det->ATrait(1066) && !det->ATrait(1072) && !det->ATrait(1068) && r->DonneNombre() == 1)
         PondereCandidat(85, true);
     // 12.
-    if (EstLexie(e, 507) && !EstDeterminantATrait1064EtNombre(d, 1))
+    if (EstLexie(e, lexie::certainAdjectif) && !EstDeterminantATrait1064EtNombre(d, 1))
         PondereCandidat((nombreD & 2) != 0 ? 50 : 75, true);
     // 13, 14.
     if (!AccordEpitheteApresComplement85(h, d)) return false;
@@ -473,7 +480,7 @@ bool Cond110DeterminantNomPropre(SArbre* h, SArbre* d)
     if (h->DonneFilsDroitDeFonction(206) != nullptr || h->DonneFilsGaucheDeFonction(121) != nullptr ||
         GenreDeterminantAdmisPourNom(d, h))
         return false;
-    if (AComplement179IntroduitParPreposition6(h->DonneFilsGaucheDeFonction(197))) return false;
+    if (AComplement179IntroduitParPreposition6(h->DonneFilsGaucheDeFonction(fonction::quantifieur))) return false;
     // 4.
     if (h->DonneCategorie() == 524 &&
         !(EstDeterminantATrait1066MasculinSingulierSansBit277(d) && d->DonneFinNoyau() == h->DonneDebut()))
@@ -512,9 +519,11 @@ bool Cond110AdjectifIndefiniNom(SArbre* h, SArbre* d)
     const uint16_t nombreD = d->DonneNombre();
     // 1-3.
     if (mot->ATrait(1247) || h->DonneFilsGaucheDeFonction(290) != nullptr || mot->EstLexie(658) ||
-        mot->EstLexie(1065) || h->DonneFilsGaucheDeFonction(197) != nullptr)
+        mot->EstLexie(1065) || h->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr)
         return false;
-    if (EstLexie(h->DonneFilsGaucheDeFonction(138), 446) && MotAvant<&MotATrait1064_1066_1072Ou1068>(d)) return false;
+    if (EstLexie(h->DonneFilsGaucheDeFonction(138), lexie::autreAdjectif) &&
+        MotAvant<&MotATrait1064_1066_1072Ou1068>(d))
+        return false;
     if (EstNomAvecParticipe545(h)) return false;
     // 4, 5.
     if (!h->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 138)) PondereCandidat(35, true);
@@ -522,8 +531,8 @@ bool Cond110AdjectifIndefiniNom(SArbre* h, SArbre* d)
         PondereCandidat(60, true);
     // 6, 7.
     const bool contigu = d->EstImmediatementAvant(h);
-    if (contigu &&
-        ((mot->EstLexie(638) && (nombreD == 2 || genreD == 2)) || NoyauEstNomTrait1223a1227AvecLectureAdjectivale(h)))
+    if (contigu && ((mot->EstLexie(lexie::ensemble) && (nombreD == 2 || genreD == 2)) ||
+                    NoyauEstNomTrait1223a1227AvecLectureAdjectivale(h)))
         PondereCandidat(50, true);
     const _Auteur& auteur = Auteur();
     if (contigu && genreD == 1 && nombreD == 1 && h->DonneGenre() == 2 && !mot->ATrait(2028) &&
@@ -541,7 +550,7 @@ bool Cond110DeterminantNoeud257(SArbre* h, SArbre* d)
     if (det->EstCategorie(56, false)) return false;
     if (!det->EstCategorie(54, false)) return true;
     if (h->DonneFilsGaucheDeFonction(138) != nullptr) return true;
-    if (!mot->EstLexie(447)) return false;
+    if (!mot->EstLexie(lexie::autreNom)) return false;
     const Mot* complement = Noyau(h->DonneFilsGaucheDeFonction(137));
     if (complement != nullptr) return !complement->ExisteAutreLectureDeCategorie(45);
     return true;
@@ -567,7 +576,7 @@ bool Cond110PrepositionDeterminante(SArbre* h, SArbre* d)
         bool sansEtendue = false, cooc = false;
         epithete = h->DonneFilsGaucheDeFonctionEtMarques(138, &marque, &sansEtendue, &cooc);
     }
-    if (epithete == nullptr || EstLexie(epithete, 507)) return false;
+    if (epithete == nullptr || EstLexie(epithete, lexie::certainAdjectif)) return false;
     // 3-5.
     SArbre* c = h->DonneFilsDroitDeFonction(87);
     if (c != nullptr && c->DonneCategorie() == 424) PondereCandidat(75, true);
@@ -596,7 +605,7 @@ bool Cond110DeterminantPronomPossessif(SArbre* h, SArbre* d)
     const Mot* mot = nullptr;
     const Mot* det = nullptr;
     if (!MotsDeLaPaire(h, d, mot, det)) return false;
-    if (AComplement179IntroduitParPreposition6(h->DonneFilsGaucheDeFonction(197))) return false;
+    if (AComplement179IntroduitParPreposition6(h->DonneFilsGaucheDeFonction(fonction::quantifieur))) return false;
     if (det->ATrait(1066) || AccordPossesseurDeterminant(d, h)) {
         MetsCategorieCandidat(511);
         return true;

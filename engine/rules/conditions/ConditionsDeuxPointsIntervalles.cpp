@@ -42,6 +42,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
 
@@ -65,7 +67,7 @@ bool FinitParSonNoyau(SArbre* n)
 // A preposition of category 6 outside degrees 1 to 4, or lexeme 284.
 bool MotEstPreposition6SansValeur529OuLexie284(const Mot* mot)
 {
-    return mot != nullptr && (MotEstPreposition6SansValeur529(mot) || mot->EstLexie(284));
+    return mot != nullptr && (MotEstPreposition6SansValeur529(mot) || mot->EstLexie(lexie::pour));
 }
 
 // A proper noun of trait 1212, or a noun or proper noun written with a
@@ -150,7 +152,7 @@ bool Cond125VerbeDeuxPoints(SArbre* tete, SArbre* dependant)
     }
     if (!AMarque(tete, 0x20) && tete->ADrapeauCoocs(1)) return true;
     if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(tete) &&
-        tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 135))
+        tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::marqueDeListe))
         PondereCandidat(FinitParSonNoyau(tete) ? 75 : 85, true);
     return true;
 }
@@ -210,7 +212,7 @@ bool Cond130DiscoursRapporte(SArbre* tete, SArbre* dependant)
 {
     if (tete->DonneCategorie() == 151) {
         if (!EstVerbeAvecPronomsConjointsAdmis(tete, true) ||
-            !(EstVerbeAvecMarque64Admis(tete, 283) || EstLexie(tete, 613)))
+            !(EstVerbeAvecMarque64Admis(tete, 283) || EstLexie(tete, lexie::dire)))
             return false;
         AjouteMarquesARetirer(0x1000);
     }
@@ -260,7 +262,7 @@ bool Cond132AdjectifAvantNom(SArbre* tete, SArbre* dependant)
         if (mt->ATraitSemantiqueQualifie(1645, 0)) return true;
         return mt->ATraitSemantiqueQualifie(1466, 0);
     }
-    if (mt->EstLexie(407)) return false;
+    if (mt->EstLexie(lexie::an)) return false;
     const bool t = md->ATrait(334);
     if (mt->EstCategorie(68)) {
         if (w->ATrait(1068)) return true;
@@ -310,7 +312,7 @@ bool Cond134Incidente(SArbre* tete, SArbre* dependant)
         SArbre* c17 = tete->DonneFilsGaucheDeFonction(17);
         if (c17 != nullptr && dependant->DonnePremierNoeud() == c17) return false;
         SArbre* c77 = dependant->DonneFilsDroitDeFonction(77);
-        const bool pasPremierePersonne = !EstLexie(dependant, 613) || !AMarque(dependant, 0x20) ||
+        const bool pasPremierePersonne = !EstLexie(dependant, lexie::dire) || !AMarque(dependant, 0x20) ||
                                          (dependant->DonnePersonnes() & 2) == 0 || c77 == nullptr ||
                                          c77->DonneCategorie() != 108 || (c77->DonnePersonnes() & 1) == 0;
         if (pasPremierePersonne && !EstLexie613PersonneAvecFils59Lexie162(dependant) &&
@@ -371,7 +373,7 @@ bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
         return false;
     if (categorieD == 89 && md->FormeLexieContientTrait()) return false;
     if (dependant->DonneDebut() != dependant->DonneDebutNoyau() ||
-        !dependant->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 274))
+        !dependant->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::symbole))
         return false;
     if (categorieD == 180 && !md->ATrait(1234)) return false;
     if (dependant->DonneDebut() != 0) return false;
@@ -413,7 +415,7 @@ bool Cond136EpitheteDePossibilite(SArbre* tete, SArbre* dependant)
     SArbre* r = tete->DonneFilsDroitDeFonction(91);
     if (r != nullptr && r->IntroducteurEstDeCategorie(6)) {
         if (EstCategorie(r, 133)) return false;
-        SArbre* q = r->DonneFilsGaucheDeFonction(110);
+        SArbre* q = r->DonneFilsGaucheDeFonction(fonction::determinant);
         if (q != nullptr && ATrait(q, 1066)) {
             if (r->EstImmediatementAvant(dependant)) return false;
             if (tete->CompteMotsApres(r) <= 3 && r->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 137, 85))
@@ -422,7 +424,7 @@ bool Cond136EpitheteDePossibilite(SArbre* tete, SArbre* dependant)
         }
     }
     if (!AutreLecture<&MotEstAdverbe35>(tete)) return true;
-    SArbre* q = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* q = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     if (q != nullptr && ATrait(q, 1066) && q->DonneGenre() == 1 && q->DonneNombre() == 1) PondereCandidat(60, true);
     return true;
 }

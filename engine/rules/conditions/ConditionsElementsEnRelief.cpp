@@ -39,6 +39,8 @@
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -89,8 +91,8 @@ bool AccepteSelonSujet(SArbre* s, SArbre* autre)
     }
     if (autre->DonneCategorie() == 514 && CategorieMot(autre) == 45 && s->DonneCategorie() == 511 &&
         CategorieMot(s) == 45 && FinitOuCommence(autre, q)) {
-        SArbre* detAutre = autre->DonneFilsGaucheDeFonction(110);
-        SArbre* detSujet = s->DonneFilsGaucheDeFonction(110);
+        SArbre* detAutre = autre->DonneFilsGaucheDeFonction(fonction::determinant);
+        SArbre* detSujet = s->DonneFilsGaucheDeFonction(fonction::determinant);
         if (OntDeterminantsEquivalents(autre, s)) {
             if (coordination || CategorieMot(detAutre) == 6) return false;
             PondereCandidat(85, true);
@@ -108,7 +110,7 @@ bool VerifieMiseEnEvidence(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
     if (AMarque(autre, 0x800)) return false;
-    SArbre* s = tete->DonneFilsDeFonction(270);
+    SArbre* s = tete->DonneFilsDeFonction(fonction::sujet);
     if (s != nullptr && !AccepteSelonSujet(s, autre)) return false;
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
     if (tete->DonneFilsGaucheDeFonction(39) != nullptr || tete->DonneFilsGaucheDeFonction(139) != nullptr) return false;
@@ -133,7 +135,7 @@ bool VerifieMiseEnEvidence(SArbre* tete, SArbre* autre)
     }
     PondereCandidat(30, CooccurrencesPaire() != 0);
     if (NoyauATraitParmi1272_1277_1278_1279_2057(tete) && (tete->DonneModes() & 7) != 0 &&
-        tete->DonneFilsGaucheDeFonction(270) == nullptr) {
+        tete->DonneFilsGaucheDeFonction(fonction::sujet) == nullptr) {
         SArbre* l = autre->DonneDernierNoeud();
         SArbre* premier = tete->DonnePremierNoeud();
         const uint16_t cl = CategorieMot(l);
@@ -167,7 +169,7 @@ bool ConditionMiseEnEvidence633(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
     if (!EstPronom129OuNomSansDeterminant(autre, tete)) return false;
-    if (autre->DonneFilsDroitDeFonction(134) != nullptr || EstGroupeDeQuantite(autre, false) ||
+    if (autre->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr || EstGroupeDeQuantite(autre, false) ||
         EstNomPropre68Trait1218(autre))
         return false;
     if (autre->DernierNoeudSatisfait(&EstNomPropre68) && tete->PremierNoeudSatisfait(&EstNomPropre68)) return false;
@@ -178,18 +180,18 @@ bool ConditionMiseEnEvidence633(SArbre* tete, SArbre* autre)
     if (autre->ChercheMotPrecedent(&Rappel<MotEstConjonction154>, nullptr) != nullptr || ma->EstLexie(960) ||
         AutreLecture<&MotEstLexie234OuVariantes>(autre) || EstLexie(autre->DonneFilsDroitDeFonction(137), 659))
         return false;
-    SArbre* sujet = tete->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet);
     if (autre->DonneCategorie() == 511) {
         SArbre* f85 = autre->DonneFilsDroitDeFonction(85);
         if ((f85 == nullptr || f85->DonneCategorie() != 407) && sujet != nullptr && !AMarque(sujet, 0x200000)) {
-            SArbre* det = sujet->DonneFilsGaucheDeFonction(110);
+            SArbre* det = sujet->DonneFilsGaucheDeFonction(fonction::determinant);
             if (det != nullptr && EstCategorie255OuDeterminantPluriel(det, true) && FinitOuCommence(autre, sujet))
                 return false;
         }
     }
     if (sujet != nullptr && sujet->DonneCategorie() == 122 && FinitOuCommence(autre, sujet)) {
         SArbre* aux = tete->DonneAuxiliaire();
-        if (EstLexie(aux, 185) && (autre->DonnePersonnes() & 4) != 0 &&
+        if (EstLexie(aux, lexie::etre) && (autre->DonnePersonnes() & 4) != 0 &&
             ((aux->DonnePersonnes() & 4) != 0 || AuxiliaireLexie185ModeTemps(aux)))
             return false;
     }
@@ -203,7 +205,7 @@ bool ConditionMiseEnEvidenceVerbale(SArbre* tete, SArbre* autre)
     if (autre->DonneCategorie() == 151 && autre->DonneModes() != 16) return false;
     if (autre->DonneModes() == 16) {
         if (autre->DonneNoyau()->ANiveau1A4() && !autre->EstEnDebutDePhrase()) {
-            SArbre* s = tete->DonneFilsDeFonction(270);
+            SArbre* s = tete->DonneFilsDeFonction(fonction::sujet);
             if (!EstEnDebutOuPrecedeDeFrontiere(autre, true) || s == nullptr || !NoyauEstLexie115Ou118Ou119(s))
                 return false;
             PondereCandidat(80, true);

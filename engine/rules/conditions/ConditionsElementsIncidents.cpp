@@ -44,6 +44,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -99,15 +101,15 @@ bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
 {
     const Mot* ma = autre->DonneNoyau();
     const uint16_t cm = CategorieMot(tete);
-    if (ma->EstLexie(874)) return true;
-    if (ma->EstLexie(206) && (ma->EstMarqueF() || EstLexie(tete, 502))) return true;
+    if (ma->EstLexie(lexie::non)) return true;
+    if (ma->EstLexie(lexie::la) && (ma->EstMarqueF() || EstLexie(tete, lexie::celui))) return true;
     if (cm == 113) return true;
     if (autre->AAutreLecture(&Rappel<MotEstCategorie14_15_55_57>, nullptr) &&
         MotApres<&MotEstPreposition6HorsSorte1a4>(autre))
         return true;
-    if ((cm == 35 || cm == 21) && tete->DonneCategorie() != 273 && !ma->EstLexie(108)) return true;
+    if ((cm == 35 || cm == 21) && tete->DonneCategorie() != 273 && !ma->EstLexie(lexie::aussi)) return true;
     if (NoyauEstLexie206AvecValeur529(autre)) return true;
-    if ((ma->EstLexie(798) || ma->EstLexie(468)) && autre->SansFilsSignificatif(false)) return true;
+    if ((ma->EstLexie(798) || ma->EstLexie(lexie::bien)) && autre->SansFilsSignificatif(false)) return true;
     if (ma->EstLexie(813) && (cm == 45 || cm == 148)) return true;
     if ((cm == 167 && EstVideAvecTrait1052(autre)) || EstNiveau1a4AvecLectureAdjectif(autre)) return true;
     const bool commente =
@@ -147,7 +149,7 @@ bool RefuseAutreElementIncident(SArbre* tete, SArbre* autre)
         return false;
     }
     if (c == 264) {
-        if (!ma->EstLexie(863) && !ma->EstLexie(973)) {
+        if (!ma->EstLexie(lexie::necessaire) && !ma->EstLexie(973)) {
             PondereCandidat(85, true);
             return false;
         }
@@ -170,13 +172,15 @@ bool RefuseSelonTete(SArbre* tete, SArbre* autre)
     const uint16_t ct = tete->DonneCategorie();
     const uint16_t ca = autre->DonneCategorie();
     if (mt->DonneCategorie() == 71 && AutreLecture<&MotEstNomTrait1183>(autre)) return true;
-    if ((mt->EstLexie(284) || AutreLecture<&MotEstLexie78>(tete)) && ma->EstLexie(468)) return true;
+    if ((mt->EstLexie(lexie::pour) || AutreLecture<&MotEstLexie78>(tete)) && ma->EstLexie(lexie::bien)) return true;
     if (DeClasse(tete, 632) && (ma->ATrait(1013) || (ct == 51 && VerifieComplement83(tete, autre, false)))) return true;
     if (mt->DonneCategorie() == 157 && ma->ATrait(1027) && AccepteAdverbeSelonCategorie(autre, tete)) return true;
     if (ma->EstLexie(813) && EstNoeud120Ou121Trait1437FinissantAuNoyau(tete)) return true;
     if (ca != 342 && autre->EstEnFinDePhrase() && EstEnsemble591Ou563OuNoeud221Introduit(tete)) return true;
-    if (ct == 17 && ma->EstLexie(287)) return true;
-    if (mt->EstLexie(1137) && ma->EstLexie(272) && tete->DonneGenre() == 1 && FinitOuCommence(tete, autre)) return true;
+    if (ct == 17 && ma->EstLexie(lexie::pres)) return true;
+    if (mt->EstLexie(lexie::unNombre) && ma->EstLexie(lexie::peu) && tete->DonneGenre() == 1 &&
+        FinitOuCommence(tete, autre))
+        return true;
     if (MemeAdverbeQueAutre(tete, autre, false)) return true;
     SArbre* f19 = autre->DonneFilsGaucheDeFonction(19);
     SArbre* f148 = f19 != nullptr ? f19->DonneFilsGaucheDeFonction(148) : nullptr;
@@ -198,11 +202,11 @@ bool RefuseSelonElement(SArbre* tete, SArbre* autre)
     if (EstDerniereHeureOuFils239(tete, autre)) return true;
     if (EstNom(tete) && (MotEstLexie108Ou751(autre) || ma->EstLexie(876))) return true;
     if (ca == 36) {
-        if (!ma->EstLexie(108) && !ma->EstLexie(962)) return true;
+        if (!ma->EstLexie(lexie::aussi) && !ma->EstLexie(962)) return true;
         DonneCandidatCourant()->drapeauxAnalyseur |= 0x20000;
     }
-    if (autre->DonneFilsDeFonction(134) != nullptr || ma->EstLexie(346) || NoyauEstLexie206AvecValeur529(autre) ||
-        ma->ATrait(1023))
+    if (autre->DonneFilsDeFonction(fonction::elementIncident) != nullptr || ma->EstLexie(lexie::tres) ||
+        NoyauEstLexie206AvecValeur529(autre) || ma->ATrait(1023))
         return true;
     if (ma->ExisteLectureDeLexie(997)) return true;
     if (ca == 464 && !PondereVerbe464SelonSujet(autre)) return true;
@@ -213,17 +217,17 @@ bool RefuseSelonElement(SArbre* tete, SArbre* autre)
         if (f138 != nullptr && EstPrecedeDeLexie475Ou755(autre, f138, false)) return true;
     }
     if (autre->EstVerbe() && ma->ATrait(1426)) {
-        SArbre* s = autre->DonneFilsGaucheDeFonction(270);
+        SArbre* s = autre->DonneFilsGaucheDeFonction(fonction::sujet);
         if (s != nullptr && AvecNoyau(s)) {
             const Mot* ms = s->DonneNoyau();
             if (ms->ExisteAutreLectureDeCategorie(53)) return true;
             if (ms->DonneCategorie() == 51 &&
                 (ms->ATrait(1003) || ms->ATrait(1005) || ms->ATrait(1000) || ms->ATrait(997)) && s->ADeterminant() &&
-                s->FonctionsFilsParmi(nullptr, nullptr, false, 110))
+                s->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant))
                 return true;
         }
     }
-    if ((mt->EstLexie(597) || mt->EstLexie(277)) && EstLexie35AvecLecture51(autre)) return true;
+    if ((mt->EstLexie(597) || mt->EstLexie(lexie::plus)) && EstLexie35AvecLecture51(autre)) return true;
     const uint64_t bits = autre->DonneMarquesEtat() & 0xC0000000ull;
     if (bits != 0) {
         if (!tete->EstVerbe()) return true;
@@ -235,7 +239,7 @@ bool RefuseSelonElement(SArbre* tete, SArbre* autre)
     if (Cond178NomAdverbeEmotif(tete, autre)) return true;
     if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre)) return false;
     if (tete->DonneDebut() < autre->DonneDebut() && ca == 342) {
-        SArbre* s = autre->DonneFilsGaucheDeFonction(270);
+        SArbre* s = autre->DonneFilsGaucheDeFonction(fonction::sujet);
         if (s != nullptr) return !VerifieApposition137Semantique1641(tete, s);
     }
     return false;
@@ -245,15 +249,17 @@ bool RefuseSelonElement(SArbre* tete, SArbre* autre)
 // weight 90 % applied), false goes on with step 3.
 bool IncisePonctuee285(SArbre* autre)
 {
-    if (!autre->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 270, 95) ||
-        !autre->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 74))
+    if (!autre->FonctionsFilsGauchesParmi(nullptr, nullptr, true, fonction::sujet, 95) ||
+        !autre->FonctionsFilsDroitsParmi(nullptr, nullptr, true, fonction::objetDirect))
         return false;
-    SArbre* x = autre->DonneFilsGaucheDeFonction(270);
-    SArbre* y = autre->DonneFilsDroitDeFonction(74);
-    if (x != nullptr && !(EstLexie(x, 202) || EstLexie(x, 250) || EstLexie(x, 252) || EstLexie(x, 212))) return false;
+    SArbre* x = autre->DonneFilsGaucheDeFonction(fonction::sujet);
+    SArbre* y = autre->DonneFilsDroitDeFonction(fonction::objetDirect);
+    if (x != nullptr &&
+        !(EstLexie(x, lexie::je) || EstLexie(x, lexie::nousSujet) || EstLexie(x, lexie::on) || EstLexie(x, lexie::lOn)))
+        return false;
     if (y == nullptr || !AvecNoyau(y) || !EstVerbalInfinitif(y)) return false;
-    SArbre* y74 = y->DonneFilsDroitDeFonction(74);
-    if (EstLexie(y, 613) && y->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 74) &&
+    SArbre* y74 = y->DonneFilsDroitDeFonction(fonction::objetDirect);
+    if (EstLexie(y, lexie::dire) && y->FonctionsFilsDroitsParmi(nullptr, nullptr, true, fonction::objetDirect) &&
         (y74 == nullptr || (y74->DonneCategorie() == 119 && y74->SansFilsSignificatif(false)))) {
         PondereCandidat(90, true);
         return true;
@@ -264,7 +270,9 @@ bool IncisePonctuee285(SArbre* autre)
     if (!y->ACooccurrence(2616, 9, 0, false, false) && !y->ACooccurrence(2536, 9, 0, false, false) &&
         !y->ACooccurrence(2612, 9, 0, false, false))
         return false;
-    SArbre* w = y->FonctionsFilsParmi(nullptr, nullptr, false, 74, 46, 57, 59) ? y->DonneFilsDeFonction(74) : nullptr;
+    SArbre* w = y->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, 46, 57, 59)
+                    ? y->DonneFilsDeFonction(fonction::objetDirect)
+                    : nullptr;
     if (w == nullptr ||
         !(DeCategorie(w, {511, 68}) || NoyauEstLexie119Ou499OuPronomDemonstratif119(w) || w->DonneCategorie() == 148))
         return false;
@@ -285,7 +293,7 @@ bool IncisePonctuee285(SArbre* autre)
 bool EstPropositionAvecSujet(SArbre* noeud)
 {
     if (noeud == nullptr || !EstPropositionComplete(nullptr, noeud)) return false;
-    return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(270) != nullptr;
+    return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 
 bool RefuseElementIncident(SArbre* tete, SArbre* autre)
@@ -304,7 +312,7 @@ bool ConditionElementIncident(SArbre* tete, SArbre* autre)
     if (RefuseElementIncident(tete, autre)) return false;
     const Mot* ma = autre->DonneNoyau();
     bool p = false;
-    if (c == 376 && autre->EstDetache() && ma->EstLexie(285)) {
+    if (c == 376 && autre->EstDetache() && ma->EstLexie(lexie::pouvoir)) {
         p = IncisePonctuee285(autre);
     }
     if (!p) {

@@ -37,6 +37,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -203,11 +205,11 @@ bool AccordEpitheteAnteposee(SArbre* h, SArbre* d)
     if (GenreIncompatibleSansExceptions(h, d)) AjouteMarquesSecondaires(0x2000000, h);
     if (NombresIncompatiblesSansExceptions(h, d)) return false;
     // 9-10.
-    if (h->DonneFilsGaucheDeFonction(197) != nullptr && !AdjectifLexie150_996Ou984PourNom1862(h, d) &&
+    if (h->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr && !AdjectifLexie150_996Ou984PourNom1862(h, d) &&
         !NoyauATrait1336OuLexie974Ou975(h) && !nom->ATraitSemantique(1703) && !adj->EstLexie(226))
         return false;
     if (nom->EstLexie(658) || h->DonneFilsGaucheDeFonction(290) != nullptr ||
-        d->DonneFilsDroitDeFonction(297) != nullptr)
+        d->DonneFilsDroitDeFonction(fonction::rencherissement) != nullptr)
         return false;
     // 11.
     if (SArbre* e = h->DonneFilsGaucheDeFonction(138)) {
@@ -216,7 +218,9 @@ bool AccordEpitheteAnteposee(SArbre* h, SArbre* d)
         SArbre* e18 = e->DonneFilsGaucheDeFonction(18);
         if (e23 != nullptr || e18 != nullptr) {
             if (e23 != nullptr && !ATrait(e23, 1022)) return false;
-            if (e18 != nullptr && !EstLexie(e18, 277) && !EstLexie(e18, 234) && !EstLexie(e18, 108)) return false;
+            if (e18 != nullptr && !EstLexie(e18, lexie::plus) && !EstLexie(e18, lexie::moins) &&
+                !EstLexie(e18, lexie::aussi))
+                return false;
             bool admis = false;
             for (uint16_t lexie : {446, 226, 996, 150, 452, 1064, 1143}) admis = admis || adj->EstLexie(lexie);
             if (!admis) return false;
@@ -228,19 +232,20 @@ bool AccordEpitheteAnteposee(SArbre* h, SArbre* d)
         d->SansFilsSignificatif(true))
         return false;
     if (ModifieurEnMentExclu(d->DonneFilsGaucheDeFonction(23))) return false;
-    if (adj->EstLexie(515) && !nom->FormeCommenceParMajuscule() && !MotAvant<&MotEstDeterminantOuVirgule>(d) &&
+    if (adj->EstLexie(lexie::cher) && !nom->FormeCommenceParMajuscule() && !MotAvant<&MotEstDeterminantOuVirgule>(d) &&
         d->ChercheLectureAuDebut(&Rappel<MotEstVerbeTrait2153>, nullptr) != nullptr)
         return false;
     // 13.
     if (!FinitParSonNoyau(h) || !(FinitParSonNoyau(d) || EstCoordinationOrdinale(d))) return false;
     // 14.
     if (h->EstCoordination() && !adj->ATrait(1005) &&
-        (!adj->EstLexie(515) || !d->EstEnDebutDePhrase() || (!nom->ATraitSemantique(1783) && !nom->ATrait(1202)) ||
+        (!adj->EstLexie(lexie::cher) || !d->EstEnDebutDePhrase() ||
+         (!nom->ATraitSemantique(1783) && !nom->ATrait(1202)) ||
          (!h->EstEnFinDePhrase() && !EstSuiviDeVirguleFinale(h))))
         PondereCandidat(85, true);
     // 15.
     if (h->DonneCategorie() == 68) {
-        if (AutreLecture<&MotEstNomTrait1168Ou1169>(h) && adj->EstLexie(755)) return false;
+        if (AutreLecture<&MotEstNomTrait1168Ou1169>(h) && adj->EstLexie(lexie::joyeux)) return false;
         if (AutreLecture<&MotEstNomTrait1122_1123Ou2128>(h) && adj->EstLexie(475)) return false;
         if (nom->ATrait(1218)) return false;
     }
@@ -256,7 +261,7 @@ bool PondereSelonLexieAdjectif(SArbre* h, SArbre* d, const Mot* nom, const Mot* 
     if (adj->EstLexie(1112)) {
         if (EstEnDebutOuPrecedeDeVirgule(d)) return false;
         if (!MotAvant<&MotATrait1064SingulierOuPreposition6>(d)) PondereCandidat(25, true);
-    } else if (adj->EstLexie(515)) {
+    } else if (adj->EstLexie(lexie::cher)) {
         if (h->DonneCategorie() == 45 && !NoyauATrait1177Et1127Ou1247(h) && nom->FormeCommenceParMajuscule() &&
             AutreLecture<&MotEstNomPropreSens1645>(h) && d->EstImmediatementAvant(h))
             return false;
@@ -276,12 +281,12 @@ bool PondereSelonLexieAdjectif(SArbre* h, SArbre* d, const Mot* nom, const Mot* 
             PondereCandidat(75, true);
     } else if (AutreLecture<&MotEstNomSemantique1717Simple>(d)) {
         if (nom->ATraitSemantique(1641) && d->EstImmediatementAvant(h) && SansFilsHorsIgnores(h)) return false;
-    } else if (adj->EstLexie(475) || adj->EstLexie(755)) {
+    } else if (adj->EstLexie(475) || adj->EstLexie(lexie::joyeux)) {
         if (EpitheteLexie475Ou755Admise(h, d, false) && !(adj->EstLexie(475) && MotAvant<&MotEstLexie189Ou1027>(d)))
             PondereCandidat(50, true);
-    } else if (adj->EstLexie(507)) {
+    } else if (adj->EstLexie(lexie::certainAdjectif)) {
         SArbre* a = d->DonneFilsGaucheDeFonction(23);
-        if (!d->FonctionsFilsParmi(nullptr, nullptr, false, 23) && a != nullptr && !EstLexie(a, 346))
+        if (!d->FonctionsFilsParmi(nullptr, nullptr, false, 23) && a != nullptr && !EstLexie(a, lexie::tres))
             PondereCandidat(85, true);
         AjouteMarquesSecondaires(0x10000, h);
     } else if (AutreLecture<&MotEstNomTrait1110>(d)) {
@@ -305,7 +310,7 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
     if (!PondereSelonLexieAdjectif(h, d, nom, adj)) return false;
     // 3.
     if (h->DonneCategorie() == 68 && !nom->ATrait(450) && (!adj->EstLexie(1046) || !d->EstImmediatementAvant(h)) &&
-        (!adj->EstLexie(507) || !MotAvant<&MotATrait1064Singulier>(d))) {
+        (!adj->EstLexie(lexie::certainAdjectif) || !MotAvant<&MotATrait1064Singulier>(d))) {
         PondereCandidat(90, true);
         if (adj->EstLexie(226)) AjouteMarquesSecondaires(0x10000, h);
     }
@@ -328,7 +333,8 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
     if (adj->FormeLexieContientEspace() || NoyauEstAdjectifSemantique1547(d) || !d->EstGenreVariable() ||
         adj->ExisteLectureDeLexie(890))
         return false;
-    if (EstLexie(d->DonneFilsGaucheDeFonction(23), 346) || EstLexie(d->DonneFilsGaucheDeFonction(18), 277)) {
+    if (EstLexie(d->DonneFilsGaucheDeFonction(23), lexie::tres) ||
+        EstLexie(d->DonneFilsGaucheDeFonction(18), lexie::plus)) {
         PondereCandidat(85, true);
         return true;
     }
@@ -346,11 +352,12 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
 bool Cond138EpitheteLexie515(SArbre* h, SArbre* d)
 {
     const Mot* adj = Noyau(d);
-    if (adj == nullptr || adj->EstLexie(507)) return false;
+    if (adj == nullptr || adj->EstLexie(lexie::certainAdjectif)) return false;
     const bool groupe = NoyauATrait1177Et1127Ou1247(h) || NoyauATrait1206Ou1207(h);
     if (!NoyauATrait1202(h) && !groupe) return false;
-    if (h->DonneCategorie() == 511 && !(h->EstCoordination() && adj->EstLexie(515) && !h->ADeterminant())) return false;
-    if (groupe && !adj->EstLexie(515) && !adj->EstLexie(946)) PondereCandidat(50, true);
+    if (h->DonneCategorie() == 511 && !(h->EstCoordination() && adj->EstLexie(lexie::cher) && !h->ADeterminant()))
+        return false;
+    if (groupe && !adj->EstLexie(lexie::cher) && !adj->EstLexie(946)) PondereCandidat(50, true);
     return Cond138EpitheteAvantNom(h, d);
 }
 
@@ -374,7 +381,7 @@ bool Cond138ParticipeAvantNom(SArbre* h, SArbre* d)
             return false;
     } else {
         if (part->ANiveau1A5() || !MotAvant<&MotEstDeterminant>(d)) return false;
-        if (part->EstLexie(613) && (MotAvant<&MotEstDeterminant1066>(d) || MotAvant<&MotEstDeterminant1068>(d)))
+        if (part->EstLexie(lexie::dire) && (MotAvant<&MotEstDeterminant1066>(d) || MotAvant<&MotEstDeterminant1068>(d)))
             return false;
         PondereCandidat(50, true);
     }
@@ -398,7 +405,7 @@ bool Cond138OrdinalAvantNom(SArbre* h, SArbre* d)
     // 3.
     if (DeCategorie(h->DonneFilsGaucheDeFonction(138), {73, 74, 75})) return false;
     // 4.
-    if (h->DonneFilsGaucheDeFonction(197) == nullptr) return true;
+    if (h->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr) return true;
     return h->DonneCategorie() == 45 && AdjectifLexie150_996Ou984PourNom1862(h, d);
 }
 
@@ -406,9 +413,9 @@ bool Cond138OrdinalAvantNom(SArbre* h, SArbre* d)
 
 bool Cond138AdjectifPronomPersonnel(SArbre* h, SArbre* d)
 {
-    if (!EstLexie(d, 515) || !d->FonctionsFilsParmi(nullptr, nullptr, false, 23)) return false;
+    if (!EstLexie(d, lexie::cher) || !d->FonctionsFilsParmi(nullptr, nullptr, false, 23)) return false;
     if (SArbre* a = d->DonneFilsDeFonction(23))
-        if (!EstLexie(a, 346) && !EstLexie(a, 468)) return false;
+        if (!EstLexie(a, lexie::tres) && !EstLexie(a, lexie::bien)) return false;
     if (!SansFilsHorsIgnores(h)) return false;
     if (!(EstEnDebutOuPrecedeDeVirgule(d) && EstEnFinOuSuiviDeVirgule(h))) PondereCandidat(75, true);
     return true;
@@ -416,8 +423,8 @@ bool Cond138AdjectifPronomPersonnel(SArbre* h, SArbre* d)
 
 bool Cond138EpitheteNomTrait1185(SArbre* h, SArbre* d)
 {
-    return DeuxNoeudsSansFils(h, d) && h->DonneFilsDroitDeFonction(51) == nullptr &&
-           d->DonneFilsDroitDeFonction(51) == nullptr && ATrait(h, 1185) && ATrait(h, 1186);
+    return DeuxNoeudsSansFils(h, d) && h->DonneFilsDroitDeFonction(fonction::incise) == nullptr &&
+           d->DonneFilsDroitDeFonction(fonction::incise) == nullptr && ATrait(h, 1185) && ATrait(h, 1186);
 }
 
 bool Cond138AdjectifSansDeterminant(SArbre* h, SArbre* d)
@@ -429,7 +436,7 @@ bool Cond138AdjectifSansDeterminant(SArbre* h, SArbre* d)
 bool Cond138AdjectifLexie686(SArbre* h, SArbre* d)
 {
     if (!EstLexie(d, 686) || !SansFilsHorsIgnores(d)) return false;
-    SArbre* q = h->DonneFilsGaucheDeFonction(110);
+    SArbre* q = h->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!ATrait(q, 1072) && !ATrait(q, 1066)) return false;
     if (AUnSens(h, 1645)) return true;
     if (!ATraitSemantique(h, 1509)) return false;
@@ -447,8 +454,8 @@ bool Cond138EpithetePronomPossessif(SArbre* h, SArbre* d)
 bool Cond138OrdinalAdjectif(SArbre* h, SArbre* d)
 {
     const Mot* adj = Noyau(d);
-    if (adj == nullptr || !EstLexie(h, 984)) return false;
-    if (adj->EstLexie(446) || (adj->EstLexie(716) && h->DonneGenre() == 2)) return true;
+    if (adj == nullptr || !EstLexie(h, lexie::premier)) return false;
+    if (adj->EstLexie(lexie::autreAdjectif) || (adj->EstLexie(lexie::grand) && h->DonneGenre() == 2)) return true;
     if (!adj->EstLexie(873) && !adj->ATrait(1005) && !adj->ATrait(1000)) return false;
     PondereCandidat(70, true);
     return true;
@@ -468,7 +475,8 @@ bool Cond137ParticipeLexie1082(SArbre* h, SArbre* d)
 {
     if (!EstLexie(d, 1082)) return false;
     if (!d->SansFilsSignificatif(true)) PondereCandidat(60, true);
-    return SansFilsHorsIgnores(h) && h->DonnePersonnes() == 1 && d->DonneFilsDroitDeFonction(134) == nullptr;
+    return SansFilsHorsIgnores(h) && h->DonnePersonnes() == 1 &&
+           d->DonneFilsDroitDeFonction(fonction::elementIncident) == nullptr;
 }
 
 bool Cond137EpithetePronomPossessif(SArbre* h, SArbre* d)
@@ -483,8 +491,8 @@ bool Cond137EpithetePronomPossessif(SArbre* h, SArbre* d)
 
 bool Cond137EpitheteNomTrait1127(SArbre* h, SArbre* d)
 {
-    return DeuxNoeudsSansFils(h, d) && h->DonneFilsDroitDeFonction(51) == nullptr &&
-           d->DonneFilsDroitDeFonction(51) == nullptr && EstLexie(h, 1127) && !h->EstCoordination() &&
+    return DeuxNoeudsSansFils(h, d) && h->DonneFilsDroitDeFonction(fonction::incise) == nullptr &&
+           d->DonneFilsDroitDeFonction(fonction::incise) == nullptr && EstLexie(h, 1127) && !h->EstCoordination() &&
            h->DonneGenre() == 2 && ATrait(d, 996);
 }
 
@@ -528,7 +536,7 @@ bool Cond137EpitheteOrdinal(SArbre* h, SArbre* d)
 {
     if (Noyau(h) == nullptr || Noyau(d) == nullptr) return false;
     if (ExclutEpitheteOrdinal(h, d)) return false;
-    if (!EstLexie(h, 984) || h->DonneGenre() != 2) return false;
+    if (!EstLexie(h, lexie::premier) || h->DonneGenre() != 2) return false;
     if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(d)) PondereCandidat(75, true);
     if (h->EstEnDebutDePhrase() || !MotAvant<&MotEstDeterminantFeminin>(h)) PondereCandidat(75, true);
     if (d->DonneCategorie() != 51 || !SansFilsHorsIgnores(d)) PondereCandidat(75, true);
@@ -563,6 +571,6 @@ bool Cond116JourDuMois(SArbre* h, SArbre* d)
 
 bool Cond118PronomLexie502Determinant57(SArbre* h, SArbre* d)
 {
-    if (!EstLexie(h, 502) || !(h->DonneNombre() == 2 || h->DonneGenre() == 2)) return false;
+    if (!EstLexie(h, lexie::celui) || !(h->DonneNombre() == 2 || h->DonneGenre() == 2)) return false;
     return EstCategorie(d, 57) && !d->EstCoordination();
 }

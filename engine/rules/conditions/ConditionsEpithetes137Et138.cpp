@@ -32,6 +32,7 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using namespace outils_noeud;
@@ -63,7 +64,7 @@ bool PondereEpithete137SansTrait996(SArbre* tete, SArbre* autre)
         Poids(75);
         return true;
     }
-    if (EstLexie(autre, 189)) {
+    if (EstLexie(autre, lexie::faire)) {
         if (!ATraitSemantique(tete, 1783))
             Poids(85);
         else if (sansMarques)
@@ -73,7 +74,7 @@ bool PondereEpithete137SansTrait996(SArbre* tete, SArbre* autre)
         return true;
     }
     if (ATrait(autre, 1417) || ATrait(autre, 2151)) return true;
-    if (EstLexie(autre, 613) && autre->DonneFilsDroitDeFonction(91) != nullptr)
+    if (EstLexie(autre, lexie::dire) && autre->DonneFilsDroitDeFonction(91) != nullptr)
         return autre->EstDetache() && AUnSens(tete, 1645) &&
                tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 194, 193);
     if ((!EstLexie(autre, 1064) && autre->DonneCategorie() != 112) || !AUnSens(tete, 1645)) {
@@ -128,7 +129,7 @@ bool VerifieEpitheteDeComplement108(SArbre* tete, SArbre* autre)
 bool VerifieEpitheteDeLexie502(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
-    if (!EstLexie(tete, 502) || !tete->SansFilsSignificatif(false)) return false;
+    if (!EstLexie(tete, lexie::celui) || !tete->SansFilsSignificatif(false)) return false;
     if (AdjectifEstExcluOuMarque(tete, autre) || DernierDependantPrecedeNomAmbigu(tete, autre)) return false;
     const bool adjectif = autre->DonneCategorie() == 51;
     if (adjectif && EstPronom109OuTrait1439_1437AvecLexie(tete, autre, false)) return false;
@@ -149,7 +150,8 @@ bool VerifieEpithete137(SArbre* tete, SArbre* autre)
     if (!sansMarques && !autre->EstDetache()) return false;
     // 3
     SArbre* t = tete->DonneFilsDroitDeFonction(137);
-    if (t != nullptr && (EstLexie(t, 1097) || (EstLexie(t, 336) && t->DonneNoyau()->ANiveau1A4())) &&
+    if (t != nullptr &&
+        (EstLexie(t, lexie::surAdjectif) || (EstLexie(t, lexie::sur) && t->DonneNoyau()->ANiveau1A4())) &&
         t->DonneGenre() == 1 && t->DonneNombre() == 1 && Contigus(t, autre))
         return false;
     // 4, 5

@@ -56,6 +56,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using namespace outils_noeud;
@@ -84,7 +86,7 @@ bool GenresEtNombresSeRencontrent(SArbre* a, SArbre* b)
 bool AdmisSelonGenreJe(SArbre* tete, SArbre* autre)
 {
     if (!EstLexie1093PresentIndicatifPremierSingulier(tete)) return true;
-    SArbre* objet = tete->DonneFilsDroitDeFonction(74);
+    SArbre* objet = tete->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (objet == nullptr || !EstCategorie(objet, 133)) return true;
     const uint16_t g = DonneReglagesPredicats().pronoms.genreJe;
     const uint16_t e = objet->DonneGenre();
@@ -109,7 +111,7 @@ void PondereEpitheteAvecDependants(SArbre* tete, SArbre* autre, SArbre* sujet)
         if (tete->SansFilsDroit(false) || autre->DonneCategorie() == 237 ||
             ATrait2013OuNoeud521OuParticipe270(autre, sujet))
             return;
-        SArbre* p = tete->DonneFilsDroitDeFonction(268);
+        SArbre* p = tete->DonneFilsDroitDeFonction(fonction::complementDeTemps);
         const bool encadre = p != nullptr && p->DonneFilsGaucheDeFonction(295) != nullptr &&
                              p->DonneFilsDroitDeFonction(294) != nullptr &&
                              tete->DonneNoyau()->DonneFin() == p->DonneDebut() && FinitOuCommence(p, autre);
@@ -133,7 +135,7 @@ void PondereSelonAccordSujet(SArbre* tete, SArbre* autre, SArbre* sujet)
     else if ((autre->DonneNombre() & n) == 0)
         Poids(80);
     if (ATrait(tete, 2658) && autre->EstCoordination()) {
-        SArbre* p = tete->DonneFilsDroitDeFonction(45);
+        SArbre* p = tete->DonneFilsDroitDeFonction(fonction::attributDuSujet);
         if (p == nullptr) p = tete->DonneFilsDroitDeFonction(46);
         if (p != nullptr && FinitOuCommence(p, autre) && !EstNomAvecAutreNonAmbigu(p, autre)) Poids(50);
     }
@@ -186,14 +188,14 @@ bool EpitheteDetacheeAvantVerbeSelonSujet(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     // 3, 4, 5
     if (autre->DonneCategorie() == 367 && !EstCategorie367AvecComplement84Valide(autre)) return false;
-    if (EstLexie(autre, 950) && autre->SansFilsSignificatif(true)) return false;
+    if (EstLexie(autre, lexie::pire) && autre->SansFilsSignificatif(true)) return false;
     if (VerifieMarque0x10SiConjoint(tete, autre)) return false;
     // 6
     if (NoyauAdjectifSansDependantsAvecSuite(autre)) Poids(75);
     if (EstNoeud367AvecComplement84De492Trait1290(autre)) Poids(70);
     if (tete->DonneFilsGaucheDeFonction(57) != nullptr || EstLexie(autre, 607)) Poids(85);
     // 7, 8
-    SArbre* sujet = tete->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet);
     if (sujet == nullptr) {
         if (EstTrait1280Et1289AvecFils74(tete)) return true;
         if ((tete->DonneModes() & 7) == 0) return false;
@@ -241,7 +243,7 @@ bool VerifieEpitheteDetacheeAvantNoyau(SArbre* tete, SArbre* autre)
 bool VerifieEpitheteDetacheeFinale(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre) || !autre->EstEnFinDePhrase()) return false;
-    SArbre* objet = tete->DonneFilsDroitDeFonction(74);
+    SArbre* objet = tete->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (objet == nullptr || !(EstCategorie(objet, 45) || EstCategorie(objet, 68))) return false;
     if (FinitOuCommence(objet, autre) || !autre->CommenceParVirgule()) return false;
     if (EpitheteDetacheeEstExclue(tete, autre, true)) return false;
@@ -260,7 +262,7 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     // 2, 3
-    SArbre* sujet = tete->DonneFilsDeFonction(270);
+    SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
     if (sujet != nullptr && !EstNonParticipeAvecComplement(sujet, autre)) return false;
     if (!AdmisSelonGenreJe(tete, autre)) return false;
     // 4
@@ -270,15 +272,15 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
     const bool sansMarques = SansMarques18F00000(autre);
     const uint16_t categorie = autre->DonneCategorie();
     if (sansMarques) {
-        if ((CooccurrencesPaire() & 0x204) != 0 || EstLexie(tete, 320))
+        if ((CooccurrencesPaire() & 0x204) != 0 || EstLexie(tete, lexie::savoir))
             Poids(!trait2013 || ATrait(tete, 2658) || ATrait(tete, 2662) ? 50 : 85);
-        SArbre* objet = tete->DonneFilsGaucheDeFonction(74);
-        if (EstLexie(tete, 189) && objet != nullptr && EstCategorie(objet, 108) &&
+        SArbre* objet = tete->DonneFilsGaucheDeFonction(fonction::objetDirect);
+        if (EstLexie(tete, lexie::faire) && objet != nullptr && EstCategorie(objet, 108) &&
             tete->DonneFilsDroitDeFonction(76) == nullptr)
             return false;
         if (categorie == 208) {
             SArbre* u = autre->DonneFilsGaucheDeFonction(23);
-            if (u != nullptr && EstLexie(u, 330) && Contigus(u, autre)) return false;
+            if (u != nullptr && EstLexie(u, lexie::soit) && Contigus(u, autre)) return false;
             if (EstLexie1093PresentIndicatifPremierSingulier(tete)) return false;
         }
     }
@@ -300,9 +302,10 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
     // 10
     if (EstLexie(autre, 467) && AMarque(autre, 0x200000)) {
         SArbre* p = autre->DonneFilsGaucheDeFonction(18);
-        SArbre* q = autre->DonneFilsDroitDeFonction(238);
+        SArbre* q = autre->DonneFilsDroitDeFonction(fonction::pointDeComparaison);
         SArbre* e = q != nullptr && q->DonneCategorie() == 469 ? q->DonneFilsGaucheDeFonction(96) : nullptr;
-        if (p != nullptr && EstLexie(p, 326) && Contigus(p, autre) && e != nullptr && Contigus(autre, e)) Poids(50);
+        if (p != nullptr && EstLexie(p, lexie::siAdverbe) && Contigus(p, autre) && e != nullptr && Contigus(autre, e))
+            Poids(50);
     }
     // 11, 12
     bool versSujet = false;
@@ -310,8 +313,9 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
         if (!sansMarques) {
             Poids(75);
         } else if (ATrait(tete, 2662)) {
-            if (!tete->SansFilsDroit(false) && (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 270) ||
-                                                sujet == nullptr || sujet->DonneCategorie() != 113))
+            if (!tete->SansFilsDroit(false) &&
+                (!tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::sujet) || sujet == nullptr ||
+                 sujet->DonneCategorie() != 113))
                 Poids(trait2013 ? 85 : 50);
         } else if (trait2013) {
             if ((sujet != nullptr && sujet->DonneGenre() == autre->DonneGenre() &&
@@ -333,7 +337,7 @@ bool EpitheteDetacheeDePropositionSelonVerbe(SArbre* tete, SArbre* autre)
     }
     if (!versSujet) {
         // 13, 14
-        if (EstLexie(tete, 110)) {
+        if (EstLexie(tete, lexie::avoir)) {
             if ((EstCategorie(autre, 208) || ATrait(autre, 987)) && !incise) return false;
             Poids(50);
         }

@@ -46,6 +46,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using notation_conditions::CooccurrencesPaire;
@@ -79,7 +81,7 @@ bool NoyauPasse(SArbre* n)
 // The child is an adjective complement of trait 2539 (function 45 or 46).
 bool AUnAdjectif45Trait2539(SArbre* fils, ValeurArbre, uint16_t fonction)
 {
-    return (fonction == 45 || fonction == 46) && EstCategorie(fils, 51) && ATrait(fils, 2539);
+    return (fonction == fonction::attributDuSujet || fonction == 46) && EstCategorie(fils, 51) && ATrait(fils, 2539);
 }
 
 bool EstVerbeTrait2671Ou1281(SArbre* n)
@@ -138,12 +140,12 @@ bool PronomObjet165(SArbre* tete, SArbre* dependant, bool (*admet)(SArbre*, SArb
     if (EstVerbeTrait2671Ou1281(tete)) return false;
     if (ATrait(tete, 2166) || !admet(tete, dependant)) return false;
     const uint16_t paire = CooccurrencesPaire();
-    if (EstLexie(tete, 110)) PondereCandidat(40, true);
+    if (EstLexie(tete, lexie::avoir)) PondereCandidat(40, true);
     if ((paire & 0x8) != 0) PondereCandidat(35, true);
     if ((paire & 0x20) != 0) PondereCandidat((paire & 0x8) != 0 ? 75 : 45, true);
     const Mot* m = dependant->DonneNoyau();
     if (m == nullptr || !m->ANiveau1A4()) return true;
-    if (EstLexie(tete, 185)) return false;
+    if (EstLexie(tete, lexie::etre)) return false;
     PondereCandidat(50, true);
     return true;
 }
@@ -151,7 +153,7 @@ bool PronomObjet165(SArbre* tete, SArbre* dependant, bool (*admet)(SArbre*, SArb
 bool PronomEn165(SArbre* tete, SArbre* dependant, bool (*admet)(SArbre*, SArbre*))
 {
     if (EstVerbeTrait2671Ou1281(tete) || !admet(tete, dependant)) return false;
-    if (EstLexie(tete, 110)) PondereCandidat(40, true);
+    if (EstLexie(tete, lexie::avoir)) PondereCandidat(40, true);
     if ((CooccurrencesPaire() & 0x8) != 0) PondereCandidat(40, true);
     return true;
 }
@@ -306,13 +308,15 @@ bool Cond166InciseParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond167NomCaracterise(SArbre* tete, SArbre* dependant)
 {
-    SArbre* det = dependant->DonneFilsGaucheDeFonction(110);
-    if (det == nullptr || !ATrait(det, 1066) || det->DonneFilsGaucheDeFonction(115) != nullptr) return false;
+    SArbre* det = dependant->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (det == nullptr || !ATrait(det, 1066) ||
+        det->DonneFilsGaucheDeFonction(fonction::determinantPartitif) != nullptr)
+        return false;
     if ((det->DonneGenre() & tete->DonneGenre()) == 0) PondereCandidat(75, true);
     const bool propre = EstCategorie(tete, 68) && (notation_conditions::AUnSens(tete, 1783) || ATrait(tete, 1213)) &&
                         det->DonneNombre() == 1;
     if (!propre) {
-        SArbre* detTete = tete->DonneFilsGaucheDeFonction(110);
+        SArbre* detTete = tete->DonneFilsGaucheDeFonction(fonction::determinant);
         if (!EstCategorie(tete, 45) || !ATrait(detTete, 1072)) return false;
         if ((detTete->DonneNombre() & det->DonneNombre()) == 0) return false;
     }
@@ -337,8 +341,9 @@ bool Cond167NomCaracterise(SArbre* tete, SArbre* dependant)
         else if (!EstCategorie(dependant, 51))
             return false;
     }
-    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138, 137, 85, 23, 30)) return false;
-    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, 110)) PondereCandidat(75, true);
+    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137, 85, 23, 30))
+        return false;
+    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant)) PondereCandidat(75, true);
     return dependant->DonneFilsDroitDeFonction(23) == nullptr;
 }
 
@@ -356,7 +361,7 @@ bool Cond168Preposition7(SArbre* tete, SArbre*)
     SArbre* intro = tete->DonneIntroducteur();
     if (intro == nullptr) return false;
     if (ATrait(intro, 1254) || intro->DonneCategorie() == 6 || intro->DonneCategorie() == 5) return true;
-    return tete->DonneCategorie() == 436 && EstLexie(intro, 263);
+    return tete->DonneCategorie() == 436 && EstLexie(intro, lexie::par);
 }
 
 bool Cond170GroupeApresPronom(SArbre*, SArbre* dependant)
@@ -379,8 +384,10 @@ bool Cond173PronomReciproque(SArbre* tete, SArbre* dependant)
     const bool determinant = EstCategorie(dependant, 53);
     if (determinant && !(EstDeterminantATrait1064Singulier(dependant) && dependant->DonneGenre() == 1)) return false;
     if (tete->DonneCategorie() == 391 && tete->DonneFilsDroitDeFonction(92) != nullptr) return false;
-    if (!EstLexie(tete, 447) || !tete->FonctionsFilsParmi(nullptr, nullptr, false, 110, 223, 224, 227)) return false;
-    SArbre* det = tete->DonneFilsGaucheDeFonction(110);
+    if (!EstLexie(tete, lexie::autreNom) ||
+        !tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 223, 224, 227))
+        return false;
+    SArbre* det = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     if (det == nullptr || !ATrait(det, 1066) || det->DonneNombre() != dependant->DonneNombre()) return false;
     if (!SansFilsHorsIgnores(dependant)) return false;
     if (EstPronomIndefini134AvecFilsGauche114(dependant)) return true;
@@ -447,7 +454,7 @@ bool Cond178InterjectionNumeral(SArbre* tete, SArbre* dependant)
 bool Cond178NomAdverbeEmotif(SArbre* tete, SArbre* dependant)
 {
     if (!EstCategorie(dependant, 35)) return false;
-    if (tete->EstEnDebutDePhrase() && tete->DonneFilsGaucheDeFonction(110) == nullptr) return false;
+    if (tete->EstEnDebutDePhrase() && tete->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr) return false;
     return ATrait(dependant, 2071) && AutreLecture<MotEstInterjectionTrait1346>(tete);
 }
 
@@ -473,7 +480,7 @@ bool Cond180MisEnRelief(SArbre* tete, SArbre* dependant)
         return false;
     if (tete->DonneFilsDroitDeFonction(252) != nullptr || tete->DonneFilsDroitDeFonction(11) != nullptr) return false;
     PondereCandidat(95, true);
-    if (SArbre* f45 = tete->DonneFilsDeFonction(45)) {
+    if (SArbre* f45 = tete->DonneFilsDeFonction(fonction::attributDuSujet)) {
         if (!EstClasse633OuPronom(f45)) return false;
         if (!Neutre(dependant)) PondereCandidat(85, true);
         return true;
@@ -492,7 +499,7 @@ bool Cond182DeterminantEnTete(SArbre* tete, SArbre* dependant)
 
 bool Cond182Determinant61(SArbre* tete, SArbre* dependant)
 {
-    SArbre* det = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* det = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     if (det == nullptr || det->DonneCategorie() != 61) return false;
     if (dependant->EstVerbe() && !dependant->IntroducteurEstDeCategorie(6)) return false;
     return EstEnDebutOuPrecedeDeFrontiere(tete, true);
@@ -500,19 +507,19 @@ bool Cond182Determinant61(SArbre* tete, SArbre* dependant)
 
 bool Cond182Adjectif242(SArbre* tete, SArbre* dependant)
 {
-    SArbre* f242 = tete->DonneFilsDroitDeFonction(242);
+    SArbre* f242 = tete->DonneFilsDroitDeFonction(fonction::correlatifComparatif);
     return f242 != nullptr && f242->DonneCategorie() == 288 &&
            (dependant->DonneNombre() == 2 || dependant->DonneGenre() == 2);
 }
 
 bool Cond182ComparatifNom(SArbre* tete, SArbre* dependant)
 {
-    const bool lexie234 = EstLexie(dependant, 234);
+    const bool lexie234 = EstLexie(dependant, lexie::moins);
     if (dependant->DonneCategorie() == 36 && !lexie234) return false;
     if (lexie234) AjouteMarquesNonHeritees(0x20000);
-    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 110)) return false;
+    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant)) return false;
     if (EstLexie(tete, 1008)) {
-        SArbre* det = tete->DonneFilsGaucheDeFonction(110);
+        SArbre* det = tete->DonneFilsGaucheDeFonction(fonction::determinant);
         if (det == nullptr) return SansFilsHorsIgnores(dependant);
         if (NoyauATrait1066EtNombre(det, 1) && lexie234) return SansFilsHorsIgnores(dependant);
     }
@@ -539,10 +546,11 @@ bool Cond182AdverbeDeterminant(SArbre* tete, SArbre* dependant)
         if (!Neutre(dependant) || !dependant->SansFilsDroit(false)) return false;
         for (const RangeeModifieur& r : kRangeesModifieurs)
             if (RangeeDependant(r, dependant) && ATrait(tete, r.traitTete)) return true;
-        if (EstLexie(dependant, 278) && ATrait(tete, 1299) && AjouteMarqueSiCompatible(128, tete)) return true;
+        if (EstLexie(dependant, lexie::plusNegation) && ATrait(tete, 1299) && AjouteMarqueSiCompatible(128, tete))
+            return true;
         // The last row: a dependant of lexeme 269 needs a head of trait
         // 2049; without it, no row holds and the modifier is refused.
-        if (EstLexie(dependant, 269) && ATrait(tete, 2049)) {
+        if (EstLexie(dependant, lexie::pas) && ATrait(tete, 2049)) {
             PondereCandidat(75, true);
             return true;
         }
@@ -565,7 +573,7 @@ bool Cond182PrepositionLexie458(SArbre* tete, SArbre* dependant)
 bool Cond183Virgule295(SArbre* tete, SArbre* dependant)
 {
     if (!VerifieVerbeFini(tete, dependant) || !dependant->EstDetache()) return false;
-    if (SArbre* sujet = tete->DonneFilsDeFonction(270)) {
+    if (SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet)) {
         const uint16_t personnes = sujet->DonnePersonnes();
         return (personnes & 4) != 0 ||
                ((sujet->DonneNombre() & 2) != 0 && ((personnes & 2) == 0 || dependant->DonnePersonnes() != 1));
@@ -608,7 +616,7 @@ bool Cond184MontantNombre(SArbre* tete, SArbre* dependant)
 bool Cond187NegationVerbe(SArbre* tete, SArbre*)
 {
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
-    if (EstLexie(tete->DonneFilsDeFonction(60), 277) && tete->DonneFilsDeFonction(24) == nullptr)
+    if (EstLexie(tete->DonneFilsDeFonction(60), lexie::plus) && tete->DonneFilsDeFonction(24) == nullptr)
         PondereCandidat(50, true);
     SArbre* verbal = tete->DonneNoeudVerbal();
     const PredicatAvecCode clitic = tete->DonneModes() == 16 ? &EstCliticAvantInfinitif : &EstCliticAvantVerbe;

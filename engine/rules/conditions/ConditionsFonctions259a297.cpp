@@ -38,6 +38,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
 
@@ -285,7 +286,8 @@ bool Cond261Apposition(SArbre* tete, SArbre* dependant)
 bool Cond277Nominal(SArbre* /*tete*/, SArbre* dependant)
 {
     if (!SansMarques18F00000(dependant)) return false;
-    if (EstLexie(dependant, 1137) || EstLexie(dependant, 1020) || FilsGauche(dependant, 290) != nullptr) return false;
+    if (EstLexie(dependant, lexie::unNombre) || EstLexie(dependant, 1020) || FilsGauche(dependant, 290) != nullptr)
+        return false;
     if (NoyauEstCardinalHorsLexie1137NonUn(dependant) &&
         (FilsGauche(dependant, 232) != nullptr || FilsGauche(dependant, 259) != nullptr ||
          FilsDroit(dependant, 44) != nullptr))
@@ -318,7 +320,7 @@ bool Cond280ModifieurAdjectif(SArbre* tete, SArbre* dependant)
     if (categorie == 84 || categorie == 87 || (categorie >= 89 && categorie <= 94) || categorie == 478) return false;
     if (!EstLexie(dependant, 1112)) return false;
     if (!dependant->SansFilsDroit(false) || !SansMarques18F00000(tete)) return false;
-    if (EstLexie(tete, 1137) || EstLexie(tete, 1020)) return false;
+    if (EstLexie(tete, lexie::unNombre) || EstLexie(tete, 1020)) return false;
     if (NoyauEstCardinalHorsLexie1137NonUn(tete) &&
         (FilsGauche(tete, 232) != nullptr || FilsGauche(tete, 259) != nullptr || FilsDroit(tete, 44) != nullptr))
         return false;
@@ -403,7 +405,7 @@ namespace {
 
 bool MotEstLexie110Ou189Ou1027(const Mot* mot)
 {
-    return mot != nullptr && (mot->EstLexie(110) || mot->EstLexie(189) || mot->EstLexie(1027));
+    return mot != nullptr && (mot->EstLexie(lexie::avoir) || mot->EstLexie(lexie::faire) || mot->EstLexie(1027));
 }
 
 bool SurLexie110Ou189Ou1027(Mot* mot, void* /*argument*/)
@@ -418,10 +420,10 @@ bool Cond290AdverbeApresNom(SArbre* tete, SArbre* adverbe)
     const Mot* mt = Noyau(tete);
     const Mot* ma = Noyau(adverbe);
     if (mt == nullptr || ma == nullptr) return false;
-    if (mt->EstLexie(658) || mt->ExisteLectureDeLexie(468) || outils_noeud::Fils(tete, 184) != nullptr ||
+    if (mt->EstLexie(658) || mt->ExisteLectureDeLexie(lexie::bien) || outils_noeud::Fils(tete, 184) != nullptr ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
         return false;
-    if (ma->EstLexie(326) && mt->ExisteLectureDeLexie(907)) return false;
+    if (ma->EstLexie(lexie::siAdverbe) && mt->ExisteLectureDeLexie(907)) return false;
     if (!ma->ATrait(1058)) return false;
     if (mt->ExisteAutreLectureDeCategorie(51) || mt->ExisteAutreLectureDeCategorie(208) ||
         notation_conditions::AutreLecture<&MotEstAdverbeHorsTraits1223a1227>(tete)) {
@@ -470,13 +472,13 @@ bool Cond268AdjectifTemps(SArbre* tete, SArbre* dependant)
     if (md == nullptr || mt == nullptr) return false;
     if (md->ATraitSemantiqueQualifie(1664, 0) && (SansFilsHorsIgnores(dependant) || mt->EstLexie(1046))) return false;
     if (NoyauParmiLexies536a718(tete)) return false;
-    if (md->EstLexie(726) && mt->ATrait(2033)) return false;
+    if (md->EstLexie(lexie::heure) && mt->ATrait(2033)) return false;
     for (uint16_t fonction : {85, 87, 91, 38, 41, 248})
         if (FilsDroit(dependant, fonction) != nullptr) return false;
     if (tete->DonneCategorie() == 208 && mt->ANiveau1A4()) return false;
     if (!mt->EstCategorie(51, false)) return true;
     if (EstLexie863Modifie(tete)) return true;
-    if (mt->ATrait(975) && md->EstLexie(696) && EstCardinalOuTrait1064Singulier(FilsGauche(dependant, 110)))
+    if (mt->ATrait(975) && md->EstLexie(lexie::fois) && EstCardinalOuTrait1064Singulier(FilsGauche(dependant, 110)))
         return true;
     PondereCandidat(85, true);
     return true;

@@ -44,6 +44,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -119,7 +121,7 @@ bool EstFilsDroitInterposeBloquant(SArbre* fils, uint16_t fonction)
     if (fils == nullptr || fils->DonneNoyau() == nullptr) return false;
     if (ATrait(fils, 1058)) return true;
     const uint16_t c = fils->DonneCategorie();
-    if (c == 36) return EstLexie(fils, 108);
+    if (c == 36) return EstLexie(fils, lexie::aussi);
     if (Parmi(c, {37, 35, 287, 113, 122, 32}) || fils->DonneNoyau()->EstCategorie108Ou146A150()) return false;
     if (c == 327 && EstCategorie(fils, 21) && FilsGauche(fils, 215) != nullptr) return false;
     if (Parmi(fonction, {24, 285, 283, 235, 268})) return false;
@@ -175,7 +177,7 @@ bool Cond6AdverbeDevantPossessif(SArbre* tete, SArbre* dependant)
     if (!tete->FonctionsFilsParmi(&modifieur, nullptr, false, 23)) return false;
     if (modifieur == nullptr) return true;
     if (!SArbre::Precede(modifieur, tete)) return false;
-    return EstLexie(modifieur, 346) || EstLexie(modifieur, 468);
+    return EstLexie(modifieur, lexie::tres) || EstLexie(modifieur, lexie::bien);
 }
 
 bool Cond7GroupeApresComplement391(SArbre* tete, SArbre* dependant)
@@ -201,9 +203,10 @@ bool Cond7GroupeApresComplement391(SArbre* tete, SArbre* dependant)
     }
     if (!EstCategorie(tete, 109) && !EstCategorie(tete, 112) && !EstCategorie(tete, 110)) return false;
     SArbre* quantite = nullptr;
-    if (!tete->FonctionsFilsParmi(&quantite, nullptr, false, 29, 224, 177, 196, 41, 134)) return false;
+    if (!tete->FonctionsFilsParmi(&quantite, nullptr, false, 29, 224, 177, 196, 41, fonction::elementIncident))
+        return false;
     if (quantite != nullptr && !AdverbeDeQuantite108_751_457(quantite)) return false;
-    if (SArbre* f177 = FilsDroit(tete, 177)) return EstLexie(f177, 446);
+    if (SArbre* f177 = FilsDroit(tete, 177)) return EstLexie(f177, lexie::autreAdjectif);
     return true;
 }
 
@@ -214,7 +217,7 @@ bool Cond8DeterminantApresGroupeIntroduit(SArbre* tete, SArbre* dependant)
     PondereCandidat(60, !tete->FonctionsFilsParmi(nullptr, nullptr, false, 223));
     SArbre* introducteur = Fils(tete, 223);
     if (introducteur == nullptr) introducteur = FilsGauche(tete, 223);
-    return EstCategorie(tete, 45) && introducteur != nullptr && EstLexie(introducteur, 319);
+    return EstCategorie(tete, 45) && introducteur != nullptr && EstLexie(introducteur, lexie::sans);
 }
 
 // ---- Function 10: the element put before its verb. ----
@@ -270,22 +273,23 @@ bool Cond13NomOuAdjectifApresVerbe(SArbre* tete, SArbre* dependant)
 bool Cond16AdverbeDevantIntroducteur1151(SArbre* tete, SArbre* dependant)
 {
     SArbre* introducteur = tete->DonneIntroducteur();
-    return introducteur != nullptr && EstLexie(introducteur, 1151) && ATrait(dependant, 1016) && SansFils(dependant) &&
-           Contigus(dependant, introducteur);
+    return introducteur != nullptr && EstLexie(introducteur, lexie::vers) && ATrait(dependant, 1016) &&
+           SansFils(dependant) && Contigus(dependant, introducteur);
 }
 
 bool Cond17AdverbeComparatifDevantVerbe(SArbre* tete, SArbre* dependant)
 {
     AjouteMarquesNonHeritees(0x20000);
-    if (EstLexie(dependant, 277) && tete->PremierNoeudSatisfait(&NoyauATrait1299)) PondereCandidat(80, true);
+    if (EstLexie(dependant, lexie::plus) && tete->PremierNoeudSatisfait(&NoyauATrait1299)) PondereCandidat(80, true);
     return ATrait(dependant, 1054) && SansFils(dependant) && Fils(tete, 65) == nullptr &&
            Cond95SubordonneeVerbe(tete, dependant);
 }
 
 bool Cond18AdverbeCorrelatifDevantAdverbe468(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 468) && SansFils(tete) && EstLexie(dependant, 326) && SansFils(dependant) &&
-           MotApres<&MotEstConjonctionDeSubordination170>(tete) && EstEnDebutOuPrecedeDeVirgule(dependant);
+    return EstLexie(tete, lexie::bien) && SansFils(tete) && EstLexie(dependant, lexie::siAdverbe) &&
+           SansFils(dependant) && MotApres<&MotEstConjonctionDeSubordination170>(tete) &&
+           EstEnDebutOuPrecedeDeVirgule(dependant);
 }
 
 // ---- Function 19: incidental elements. ----
@@ -304,7 +308,7 @@ bool Cond19ElementIncident(SArbre* tete, SArbre* dependant)
 {
     if (tete->DonneCategorie() == 45) {
         if (ATrait(tete, 2135) || dependant->EstEnDebutDePhrase()) return false;
-        if (!EstCategorie(dependant, 21) && !EstLexie(dependant, 874)) return false;
+        if (!EstCategorie(dependant, 21) && !EstLexie(dependant, lexie::non)) return false;
     }
     if (EstCategorie(dependant, 21)) {
         if (NoyauEstLexie269Ou278(dependant) && tete->EstEnFinDePhrase() && tete->EstVerbe() &&

@@ -37,6 +37,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using lectures_noeud::Apres;
@@ -53,7 +55,7 @@ bool AvecDeuxNoyaux(SArbre* a, SArbre* b)
 
 bool MotEstLexie205(const Mot* mot)
 {
-    return mot->EstLexie(205);
+    return mot->EstLexie(lexie::jusque);
 }
 
 bool MotEstLexie434(const Mot* mot)
@@ -95,7 +97,7 @@ bool ComplementDeNomBloque(SArbre* tete, SArbre* prep)
             (Avant<&MotATrait1009>(prep) || Avant<&MotEstLexie277Ou234>(prep)))
             return true;
     }
-    if (c == 5 && mot->EstLexie(237) && sansFils) return true;
+    if (c == 5 && mot->EstLexie(lexie::mois) && sansFils) return true;
     if (AutreEtendue<&MotEstLexie434>(tete) && Contigus(prep, tete)) return true;
     if (c == 5 && mot->EstLexie(190)) return true;
     if (mot->EstLexie(271) && sansFils && tete->DonneNombre() == 1) {
@@ -109,7 +111,7 @@ bool ComplementDeNomBloque(SArbre* tete, SArbre* prep)
             FilsGauche(tete, 290) != nullptr || Fils(tete, 184) != nullptr ||
             AutreEtendue<&MotEstAdverbeComparatifSansValeur530>(tete) ||
             EstNom45ATrait1703Ou2084AvecFilsGauche197(tete) || mot->ExisteLectureDeLexie(1019) ||
-            (EstLexie(f138, 446) && FilsGauche(f138, 30) != nullptr))
+            (EstLexie(f138, lexie::autreAdjectif) && FilsGauche(f138, 30) != nullptr))
             return true;
         if (c != 5) return false;
         return mot->EstLexie(850) && AutreEtendue<&MotEstNomOuRegionFeminin>(tete);
@@ -189,7 +191,7 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     if (categorie == 132 && !mot->ATrait(2212)) return false;
     if (ArbreValeur149EtTailleEgale2(tete)) return false;
     // 6.
-    if (mot->EstLexie(696) && motPrep->EstCategorie(5, false) && ATrait(d, 1066) && Contigus(d, tete)) {
+    if (mot->EstLexie(lexie::fois) && motPrep->EstCategorie(5, false) && ATrait(d, 1066) && Contigus(d, tete)) {
         SArbre* r137 = FilsDroit(tete, 137);
         SArbre* r248 = FilsDroit(tete, 248);
         if ((r137 != nullptr && (!NoyauEstLexie150_452_981_996_1092(r137) || FilsGauche(r137, 295) != nullptr)) ||
@@ -206,7 +208,7 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
             MetsCategorieCandidat(344);
             return true;
         }
-        if (FilsDroit(tete, 234) != nullptr && NoyauATrait1066EtNombre(d, 2) && !mot->EstLexie(338) &&
+        if (FilsDroit(tete, 234) != nullptr && NoyauATrait1066EtNombre(d, 2) && !mot->EstLexie(lexie::temps) &&
             !mot->EstCategorie(69, false) && !mot->EstCategorie(71, false)) {
             MetsCategorieCandidat(344);
             return true;
@@ -215,7 +217,8 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     // 10.
     if (mot->EstCategorie(90, false)) {
         MetsCategorieCandidat(392);
-        return tete->FonctionsFilsParmi(nullptr, nullptr, false, 137, 134, 161);
+        return tete->FonctionsFilsParmi(nullptr, nullptr, false, 137, fonction::elementIncident,
+                                        fonction::minutesDeLHeure);
     }
     // 11. The test of a group of category 511 whose determiner makes it an
     // hour or a quantity is not written yet: it answers no, and such a
@@ -232,7 +235,8 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
         if (!NoyauATrait1128Ou2016OuFilsGauche197(tete) || tete->ADeterminant()) {
             SArbre* premier = nullptr;
             if (EstNomPropreAdmisSansComplement(tete, false, false) &&
-                tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110, 197) &&
+                tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant,
+                                                fonction::quantifieur) &&
                 EstDeterminantATrait1066MasculinSingulierSansBit277(FilsGauche(tete, 110))) {
                 SArbre* f197 = FilsGauche(tete, 197);
                 if (DeCategorie(f197, {71}) && EstCardinalNonChiffreSans1137(f197)) PondereCandidat(50, true);
@@ -242,14 +246,14 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
         }
     }
     // 14.
-    if (mot->EstLexie(1137)) PondereCandidat(85, true);
+    if (mot->EstLexie(lexie::unNombre)) PondereCandidat(85, true);
     // 15. Lexeme 776 with determiners only on its left, the first of which
     // disagrees with it in number (a determiner of trait 1066 of a flagged
     // entry is admitted as it is); each child is read only when it exists,
     // and a missing one ends the step.
     if (!mot->EstLexie(776)) return true;
     SArbre* premier = nullptr;
-    if (!tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110)) return true;
+    if (!tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant)) return true;
     SArbre* d776 = FilsGauche(tete, 110);
     if (!AvecNoyau(d776)) return true;
     if (d776->DonneNoyau()->ATrait(1066) && d776->DonneNoyau()->AFanionEntree0()) return true;
@@ -358,7 +362,7 @@ bool Cond227Tete338(SArbre* tete, SArbre* prep)
     SArbre* p = FilsGauche(tete, 95);
     if (tete->EstCoordination()) PondereCandidat(90, true);
     if (p == nullptr) return false;
-    if (!EstLexie(p, 787) && !EstLexie(p, 293)) return false;
+    if (!EstLexie(p, lexie::lorsque) && !EstLexie(p, 293)) return false;
     return SansMarques18F00000(tete) && FilsGauche(tete, 216) == nullptr;
 }
 
@@ -388,7 +392,7 @@ bool Cond227PronomIndefini(SArbre* tete, SArbre* prep)
     if (!AvecDeuxNoyaux(tete, prep)) return false;
     const Mot* motPrep = prep->DonneNoyau();
     const bool de133 = tete->DonneCategorie() == 133;
-    if (motPrep->EstLexie(166) && de133) return false;
+    if (motPrep->EstLexie(lexie::enPreposition) && de133) return false;
     if (motPrep->EstLexie(458) && FilsDroit(prep, 182) != nullptr) return false;
     if (de133) {
         if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 232)) return false;
@@ -489,7 +493,7 @@ bool Cond230CoordinationIntroduite(SArbre* tete, SArbre* prep)
 {
     if (!AvecDeuxNoyaux(tete, prep)) return false;
     Coordonnant* coordination = CommeCoordination(tete);
-    if (coordination == nullptr || !prep->DonneNoyau()->EstLexie(642)) return false;
+    if (coordination == nullptr || !prep->DonneNoyau()->EstLexie(lexie::entre)) return false;
     // The first conjunct fixes the kind (the first when it holds); every
     // later one must have it.
     bool (*sorte)(SArbre*) = nullptr;
@@ -519,7 +523,7 @@ bool Cond231Presentatif(SArbre* tete, SArbre* presentatif)
     if (FilsGauche(tete, 290) != nullptr || mot->EstLexie(1020) || EstPronomIndefiniATrait1431_1433_1445(tete))
         return false;
     if (EstNomEnDebutAvecFils138(presentatif)) return false;
-    if (!mot->EstLexie(658) && (!mot->EstLexie(185) || !mot->ExisteAutreLectureDeCategorie(173))) return true;
+    if (!mot->EstLexie(658) && (!mot->EstLexie(lexie::etre) || !mot->ExisteAutreLectureDeCategorie(173))) return true;
     PondereCandidat(25, true);
     return true;
 }

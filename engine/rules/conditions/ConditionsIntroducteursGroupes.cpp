@@ -32,6 +32,8 @@
 #include "engine/rules/predicates/PonderationsFixes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AutreLecture;
@@ -68,7 +70,7 @@ bool Precede133DirectementOuParVirgule(SArbre* autre)
 bool IntroduitApres284Ou5(SArbre* tete, SArbre* autre)
 {
     if (NoyauEstLexie532Ou639Ou1115(tete) || NoyauEstLexie863SansComplementDroit(tete, false)) return false;
-    if (EstLexie(autre, 284)) {
+    if (EstLexie(autre, lexie::pour)) {
         MetsCategorieCandidat(364);
         return true;
     }
@@ -148,7 +150,7 @@ bool VerifieIntroducteur(SArbre* tete, SArbre* autre)
     }
     // 7, 8
     if (mot->EstLexie(1112)) return false;
-    if (EstLexie(autre, 284) || autre->DonneCategorie() == 5) return IntroduitApres284Ou5(tete, autre);
+    if (EstLexie(autre, lexie::pour) || autre->DonneCategorie() == 5) return IntroduitApres284Ou5(tete, autre);
     // 9
     if (!EstLexie(autre, 1051) && !EstLexie(autre, 665)) return false;
     if (!Precede133DirectementOuParVirgule(autre)) return false;
@@ -166,7 +168,8 @@ bool VerifieIntroducteurDeParticipe(SArbre* tete, SArbre* /*autre*/)
     if (tete == nullptr || tete->DonneModes() != 32) return false;
     uint16_t categorie = 353;
     SArbre* c = nullptr;
-    if (EstLexie(tete, 185) && tete->FonctionsFilsParmi(&c, nullptr, false, 45, 47) && c != nullptr &&
+    if (EstLexie(tete, lexie::etre) &&
+        tete->FonctionsFilsParmi(&c, nullptr, false, fonction::attributDuSujet, fonction::auxiliaire) && c != nullptr &&
         c->DonneDebut() > tete->DonneDebutNoyau()) {
         if (!EstCategorie(c, 51) && !EstCategorie(c, 208))
             categorie = 352;

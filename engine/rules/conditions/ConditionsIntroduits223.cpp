@@ -41,6 +41,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
 
@@ -88,7 +90,8 @@ bool AutreLectureDeCategorie(SArbre* n, uint16_t categorie)
 // The dependant has a right child of function 23 without one of 156.
 bool A23Sans156(SArbre* dependant)
 {
-    return dependant->DonneFilsDroitDeFonction(23) != nullptr && dependant->DonneFilsDroitDeFonction(156) == nullptr;
+    return dependant->DonneFilsDroitDeFonction(23) != nullptr &&
+           dependant->DonneFilsDroitDeFonction(fonction::partieDeLocution) == nullptr;
 }
 
 // A preposition of lexeme 458 with its right child of function 182.
@@ -178,7 +181,8 @@ void PondereSelonVirgulesIntroducteur(SArbre* tete, SArbre* dependant)
 
 bool PondereSiPrepositionRare(SArbre* dependant)
 {
-    if (EstLexie(dependant, 263) || EstLexie(dependant, 205) || EstLexie(dependant, 284) || EstLexie(dependant, 1151))
+    if (EstLexie(dependant, lexie::par) || EstLexie(dependant, lexie::jusque) || EstLexie(dependant, lexie::pour) ||
+        EstLexie(dependant, lexie::vers))
         return true;
     if (!ATrait(dependant, 1257)) return false;
     PondereCandidat(50, true);
@@ -215,7 +219,7 @@ bool Cond223PrepositionPronomRelatifAdverbial(SArbre* tete, SArbre* dependant)
 bool Cond223PrepositionAdverbeInterrogatif(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(tete, 256) || !Cond223PrepositionPronomInterrogatif(tete, dependant)) return false;
+    if (!EstLexie(tete, lexie::ouRelatif) || !Cond223PrepositionPronomInterrogatif(tete, dependant)) return false;
     if (EstCategorie(dependant, 6)) return true;
     return PondereSiPrepositionRare(dependant);
 }
@@ -271,33 +275,35 @@ bool Cond223ApresDeuxPoints(SArbre* tete, SArbre* dependant)
     if (c == nullptr || c->DonneCategorie() != 251) return false;
     SArbre* p = c->DonneFilsGaucheDeFonction(125);
     if (!EstCategorie(p, 185)) return false;
-    return tete->DonneFilsDeFonction(130) == nullptr && tete->DonneFilsDeFonction(166) == nullptr;
+    return tete->DonneFilsDeFonction(fonction::discoursRapporte) == nullptr &&
+           tete->DonneFilsDeFonction(166) == nullptr;
 }
 
 bool Cond223Lexie696Ordinal(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(tete, 696) || !EstLexie(dependant, 284)) return false;
+    if (!EstLexie(tete, lexie::fois) || !EstLexie(dependant, lexie::pour)) return false;
     SArbre* ordinal = nullptr;
-    if (!tete->FonctionsFilsGauchesParmi(&ordinal, nullptr, false, 138, 110) || !EstCategorie(ordinal, 73))
+    if (!tete->FonctionsFilsGauchesParmi(&ordinal, nullptr, false, 138, fonction::determinant) ||
+        !EstCategorie(ordinal, 73))
         return false;
     SArbre* complement = nullptr;
     if (!tete->FonctionsFilsDroitsParmi(&complement, nullptr, false, 85) || complement == nullptr) return false;
     SArbre* introducteur = complement->DonneIntroducteur();
-    return EstLexie(introducteur, 166) && EstComplementIntroduitLexie166(complement);
+    return EstLexie(introducteur, lexie::enPreposition) && EstComplementIntroduitLexie166(complement);
 }
 
 bool Cond223Lexie166SansComplement23(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(dependant, 166) || dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
+    if (!EstLexie(dependant, lexie::enPreposition) || dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
     return tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 14);
 }
 
 bool Cond223Lexie166ParticipePresent(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(dependant, 166) || tete->DonneModes() != 32) return false;
+    if (!EstLexie(dependant, lexie::enPreposition) || tete->DonneModes() != 32) return false;
     if (dependant->DonneFilsDroitDeFonction(23) != nullptr) return false;
     if (SansFilsHorsIgnores(tete) && EstLexie(tete, 929)) return false;
     PondereCandidat(90, tete->EstCoordination());
@@ -307,14 +313,14 @@ bool Cond223Lexie166ParticipePresent(SArbre* tete, SArbre* dependant)
 bool Cond223Lexie642(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    return EstLexie(dependant, 642) && EstCoordinationDeType4Ou8(tete);
+    return EstLexie(dependant, lexie::entre) && EstCoordinationDeType4Ou8(tete);
 }
 
 bool Cond223Introducteur404Ou414(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstPronomIndefiniATrait1431_1433_1445(tete)) return false;
-    if (dependant->DonneCategorie() == 404 && !EstLexie(dependant, 206)) return false;
+    if (dependant->DonneCategorie() == 404 && !EstLexie(dependant, lexie::la)) return false;
     PondereSelonVirgulesIntroducteur(tete, dependant);
     return true;
 }
@@ -345,23 +351,23 @@ bool Cond223Introducteur594(SArbre* tete, SArbre* dependant)
 bool Cond223NombreOuAnnee(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(dependant, 166) && Marque315(dependant)) return false;
-    PondereCandidat(50, EstLexie(dependant, 642) && MotApres<&MotEstConjonctionDeCoordination157>(tete));
+    if (EstLexie(dependant, lexie::enPreposition) && Marque315(dependant)) return false;
+    PondereCandidat(50, EstLexie(dependant, lexie::entre) && MotApres<&MotEstConjonctionDeCoordination157>(tete));
     if (A23Sans156(dependant) || Est458Avec182(dependant)) return false;
     if (tete->DonneFilsDroitDeFonction(248) != nullptr || EstEnsemble583AvecMotSuivant195(tete)) return false;
     const Mot* nombre = Noyau(tete);
     if (tete->DonneCategorie() == 100 && nombre != nullptr && nombre->EstNombreDeLongueur4Ou2()) return false;
     if (tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 14, 146, 144, 145)) {
         if (tete->DonneCategorie() != 71 && !EstCategorie(dependant, 154) && !ATrait(dependant, 1101)) {
-            if (!EstLexie(dependant, 642)) return false;
+            if (!EstLexie(dependant, lexie::entre)) return false;
             if (!MotApres<&MotEstConjonction157SuiviDeCardinal>(tete)) {
-                if (!EstLexie(tete, 829) && !EstLexie(tete, 506)) return false;
+                if (!EstLexie(tete, 829) && !EstLexie(tete, lexie::cent)) return false;
                 PondereCandidat(50, !tete->EstEnFinDePhrase() && !outils_noeud::AMarque(tete, 0x100000));
             }
         }
-        if (EstLexie(tete, 1137)) {
-            const bool excepte =
-                (dependant->DonneCategorie() == 5 || EstLexie(dependant, 263)) && MotAvant<&MotEstLexie1137>(dependant);
+        if (EstLexie(tete, lexie::unNombre)) {
+            const bool excepte = (dependant->DonneCategorie() == 5 || EstLexie(dependant, lexie::par)) &&
+                                 MotAvant<&MotEstLexie1137>(dependant);
             PondereCandidat(50, !excepte);
         }
     }
@@ -380,7 +386,8 @@ bool Cond223Trait1102(SArbre* tete, SArbre* dependant)
 bool Cond223Interjection(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(dependant, 166) || dependant->DonneFilsDroitDeFonction(23) != nullptr || !ATrait(tete, 1094))
+    if (!EstLexie(dependant, lexie::enPreposition) || dependant->DonneFilsDroitDeFonction(23) != nullptr ||
+        !ATrait(tete, 1094))
         return false;
     SArbre* complement = nullptr;
     if (!tete->FonctionsFilsParmi(&complement, nullptr, false, 91)) return false;
@@ -391,7 +398,7 @@ bool Cond223Interjection(SArbre* tete, SArbre* dependant)
 bool Cond223ParticipePasseConjonction(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!ATrait(tete, 1290) && !(EstLexie(tete, 613) && tete->DonneGenre() == 1 && !SansFilsHorsIgnores(tete)))
+    if (!ATrait(tete, 1290) && !(EstLexie(tete, lexie::dire) && tete->DonneGenre() == 1 && !SansFilsHorsIgnores(tete)))
         return false;
     return SansFilsHorsIgnores(dependant) && dependant->EstImmediatementAvant(tete);
 }
@@ -402,14 +409,15 @@ bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
     if (EstLexie(tete, 658) || EstNomSemantique1711OuTrait1127Ou1247(tete) ||
         NoyauATrait1128Ou2016OuFilsGauche197(tete))
         return false;
-    if (tete->DonneFilsGaucheDeFonction(290) != nullptr || tete->DonneFilsDeFonction(184) != nullptr ||
+    if (tete->DonneFilsGaucheDeFonction(290) != nullptr || tete->DonneFilsDeFonction(fonction::montant) != nullptr ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
         return false;
     if (EstLexie(tete, 271) && SansFilsHorsIgnores(tete) && tete->DonneNombre() == 1) return false;
     const bool conjonction = dependant->DonneCategorie() == 154;
     if (conjonction) {
         if (ATrait(tete, 1106) && SansFilsHorsIgnores(tete)) return false;
-        if ((EstLexie(tete, 237) && SansFilsHorsIgnores(tete)) || AutreLecture<&MotEstLexie269>(tete)) return false;
+        if ((EstLexie(tete, lexie::mois) && SansFilsHorsIgnores(tete)) || AutreLecture<&MotEstLexie269>(tete))
+            return false;
     }
     if (!ATrait(dependant, 1061) || !(ATrait(dependant, 1247) || ATrait(dependant, 1127))) return false;
     if (AComplement138SansLexie946(tete)) return false;
@@ -422,7 +430,7 @@ bool Cond223NomSubordonnee(SArbre* tete, SArbre* dependant)
 bool Cond223Preposition8Determinant(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    SArbre* determinant = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     SArbre* teste = tete;
     if (ATrait(tete, 1419) || AutreLectureDeCategorie(tete, 76)) {
         SArbre* c = tete->DonneFilsDroitDeFonction(85);
@@ -446,8 +454,8 @@ bool Cond223Ensemble642(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (ATrait(dependant, 1247)) return false;
     PondereCandidat(75, ATrait(dependant, 1127) && LexieEnPlusieursMots(dependant));
-    PondereCandidat(35, EstLexie(dependant, 166) && AutreLectureDeCategorie(tete, 108) && SansFilsHorsIgnores(tete) &&
-                            MotApres<&MotEstParticipePresentOuSuiviDeParticipe>(tete));
+    PondereCandidat(35, EstLexie(dependant, lexie::enPreposition) && AutreLectureDeCategorie(tete, 108) &&
+                            SansFilsHorsIgnores(tete) && MotApres<&MotEstParticipePresentOuSuiviDeParticipe>(tete));
     return !IntroducteurEstLexie555Ou284AvecModifieur1022(dependant);
 }
 
@@ -461,7 +469,7 @@ bool Cond223VerbeIntroduit(SArbre* tete, SArbre* dependant)
         PondereCandidat(static_cast<int>(m * 100 / 128), m != 128);
     }
     PondereCandidat(80, outils_noeud::AMarque(tete, 0x10));
-    if (EstLexie(dependant, 319) && (tete->DonneMarquesEtat() & 0x4000000) != 0) {
+    if (EstLexie(dependant, lexie::sans) && (tete->DonneMarquesEtat() & 0x4000000) != 0) {
         AjouteMarquesSecondairesARetirer(0x4000000);
         if (!AjouteMarqueSiCompatible(0x20000000000, tete)) return false;
     }
@@ -488,15 +496,15 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
     }
     // 4-10.
     if (EstLexie(tete, 658) || tete->DonneFilsGaucheDeFonction(290) != nullptr || AComplement138SansLexie946(tete) ||
-        tete->DonneFilsDeFonction(184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete))
+        tete->DonneFilsDeFonction(fonction::montant) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete))
         return false;
-    const bool de = EstLexie(dependant, 166);
+    const bool de = EstLexie(dependant, lexie::enPreposition);
     if (EstLexie(tete, 271) && SansFilsHorsIgnores(tete) && !de) return false;
     if (A23Sans156(dependant) || Est458Avec182(dependant)) return false;
     if (ATrait(dependant, 1410) && AUnSens(tete, 1645) && !AUnSens(tete, 1511)) return false;
     SArbre* epithete = tete->DonneFilsGaucheDeFonction(138);
-    if (EstLexie(epithete, 446) && epithete->DonneFilsGaucheDeFonction(30) != nullptr) return false;
-    if (EstLexie(dependant, 642) && (EstLexie(tete, 828) || EstLexie(tete, 505))) return false;
+    if (EstLexie(epithete, lexie::autreAdjectif) && epithete->DonneFilsGaucheDeFonction(30) != nullptr) return false;
+    if (EstLexie(dependant, lexie::entre) && (EstLexie(tete, 828) || EstLexie(tete, 505))) return false;
     // 11. After «de».
     if (de) {
         SArbre* c137 = tete->DonneFilsDroitDeFonction(137);
@@ -528,7 +536,7 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
     // 12-17.
     if (EstCategorie(tete, 49) && !de) return false;
     if (EstLexie451Ou450AvantLexie150(dependant, tete)) return false;
-    if (EstLexie(tete, 237)) {
+    if (EstLexie(tete, lexie::mois)) {
         if (!ATrait(dependant, 2119)) return false;
         PondereCandidat(50, SansFilsHorsIgnores(tete) && dependant->DonneCategorie() == 6);
     }
@@ -536,7 +544,7 @@ bool Cond223NomIntroduit(SArbre* tete, SArbre* dependant)
     PondereCandidat(75, c87 != nullptr && c87->DonneCategorie() == 424);
     PondereCandidat(75, ATrait(dependant, 2525) && AutreLecture<&MotEstInfinitifHorsTraits1223a1227>(tete) &&
                             tete->SansFilsGauche(false));
-    if (!EstLexie(dependant, 284) || !SansFilsHorsIgnores(tete)) return true;
+    if (!EstLexie(dependant, lexie::pour) || !SansFilsHorsIgnores(tete)) return true;
     PondereCandidat(85, AutreLecture<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(tete));
     return true;
 }
@@ -545,17 +553,18 @@ bool Cond223AdverbeIntroduit(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     // 1-5.
-    if ((EstCategorie(dependant, 8) && ATrait(tete, 1450)) || EstLexie(tete, 256)) return false;
+    if ((EstCategorie(dependant, 8) && ATrait(tete, 1450)) || EstLexie(tete, lexie::ouRelatif)) return false;
     if (!tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 23, 18, 32)) return false;
-    if (EstLexie(tete, 206) && Niveau1A4(tete) && MotApres<&MotEstNomOuAdjectifFeminin>(tete)) return false;
+    if (EstLexie(tete, lexie::la) && Niveau1A4(tete) && MotApres<&MotEstNomOuAdjectifFeminin>(tete)) return false;
     const uint16_t categorieDependant = dependant->DonneCategorie();
     const uint16_t categorie = tete->DonneCategorie();
     if (categorieDependant == 6 && EstCategorie(tete, 35) && (EstLexie(tete, 434) || EstLexie(tete, 591))) {
         SArbre* c91 = tete->DonneFilsDroitDeFonction(91);
         if (c91 != nullptr && EstCardinalHuitOuQuinzeIntroduitLexie166(c91)) return false;
     }
-    if ((categorieDependant == 5 || categorieDependant == 6) && categorie == 36 && !EstLexie(tete, 443) &&
-        !EstLexie(tete, 579) && !EstLexie(tete, 826) && !EstLexie(tete, 234) && !EstLexie(tete, 277))
+    if ((categorieDependant == 5 || categorieDependant == 6) && categorie == 36 && !EstLexie(tete, lexie::autant) &&
+        !EstLexie(tete, lexie::davantage) && !EstLexie(tete, 826) && !EstLexie(tete, lexie::moins) &&
+        !EstLexie(tete, lexie::plus))
         return false;
     // 6-10.
     PondereSiLexie265(dependant);
@@ -563,7 +572,8 @@ bool Cond223AdverbeIntroduit(SArbre* tete, SArbre* dependant)
         85, categorie == 36 && AutreLectureDeCategorie(tete, 55) && MotApres<&MotEstPreposition6SansValeur529>(tete));
     if (!ATrait(tete, 1055) && categorie != 36 && !(ATrait(tete, 1252) && categorieDependant == 6)) return false;
     if (EstCategorie(dependant, 154) && outils_noeud::AMarque(tete, 0x80)) AjouteMarquesARetirer(0x80);
-    if (EstLexie(tete, 892) && (EstCategorie(dependant, 6) || EstLexie(dependant, 284) || EstLexie(dependant, 1151)) &&
+    if (EstLexie(tete, 892) &&
+        (EstCategorie(dependant, 6) || EstLexie(dependant, lexie::pour) || EstLexie(dependant, lexie::vers)) &&
         !AjouteMarqueSiCompatible(512, tete))
         return false;
     // 11-13.
@@ -572,6 +582,6 @@ bool Cond223AdverbeIntroduit(SArbre* tete, SArbre* dependant)
     if (ATrait(dependant, 1257) && ATraitSemantique(tete, 1677)) return true;
     if (ATrait(dependant, 1258) && (ATraitSemantique(tete, 1862) || ATrait(tete, 1017)) && !ATrait(tete, 1053))
         return true;
-    if (EstLexie(dependant, 642)) return tete->EstCoordination();
+    if (EstLexie(dependant, lexie::entre)) return tete->EstCoordination();
     return false;
 }

@@ -32,6 +32,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
 
@@ -82,7 +84,7 @@ bool DeterminantPermetPluriel(SArbre* determinant, SArbre* noeud, bool valeurReq
 bool EstNoeudPermettantPronomIndefini(SArbre* noeud, SArbre* /*autre*/)
 {
     if (noeud == nullptr) return false;
-    if (noeud->DonneFilsDeFonction(184) != nullptr || EstCategorie(noeud, 94)) return true;
+    if (noeud->DonneFilsDeFonction(fonction::montant) != nullptr || EstCategorie(noeud, 94)) return true;
     if (ATraitSemantique(noeud, 1703) && DeterminantPermetPluriel(FilsGauche(noeud, 110), noeud, false)) return true;
     SArbre* complement = FilsDroit(noeud, 85);
     if (!ATrait(noeud, 1419) || complement == nullptr || !ATraitSemantique(complement, 1703)) return false;
@@ -195,7 +197,7 @@ bool Cond36GroupeNomLexie792(SArbre* tete, SArbre* dependant)
         if (!lexie230 && !EstLexie(dependant, 1072) && !EstLexie(dependant, 688)) return false;
     }
     SArbre* d = nullptr;
-    if (!dependant->FonctionsFilsParmi(&d, nullptr, false, 110) || d == nullptr) return false;
+    if (!dependant->FonctionsFilsParmi(&d, nullptr, false, fonction::determinant) || d == nullptr) return false;
     return DeterminantTrait1072Valeur16Singulier(d);
 }
 
@@ -204,11 +206,11 @@ bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, 1079) &&
         tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m != nullptr && m->EstLexie(1081); }, nullptr)) {
-        if (EstLexie(dependant, 447) || EstLexie(dependant, 446)) return false;
+        if (EstLexie(dependant, lexie::autreNom) || EstLexie(dependant, lexie::autreAdjectif)) return false;
     }
-    if (tete->DonneFilsDeFonction(184) == nullptr && tete->DonneCategorie() != 94) return false;
+    if (tete->DonneFilsDeFonction(fonction::montant) == nullptr && tete->DonneCategorie() != 94) return false;
     if (!ATrait(FilsGauche(dependant, 110), 1066)) return false;
-    PondereCandidat(80, !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 184, 137));
+    PondereCandidat(80, !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::montant, 137));
     return true;
 }
 
@@ -236,7 +238,7 @@ bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
     if (EstLexie(dependant, 1020)) return false;
     SArbre* d = nullptr;
     if (!ATrait(FilsGauche(dependant, 110), 1066) || !NoyauATrait1177Et1127Ou1247(tete) ||
-        !tete->FonctionsFilsGauchesParmi(&d, nullptr, false, 110, 138))
+        !tete->FonctionsFilsGauchesParmi(&d, nullptr, false, fonction::determinant, 138))
         return false;
     PondereCandidat(85, d != nullptr && !ATrait(d, 1068));
     if (!AUnSens(dependant, 1645)) return false;
@@ -264,7 +266,8 @@ bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!EstLexie(dependant, 1135) && !EstLexie(dependant, 732)) return false;
     SArbre* c = nullptr;
-    if (tete->DonneFilsDeFonction(184) == nullptr || !tete->FonctionsFilsParmi(&c, nullptr, false, 137, 184))
+    if (tete->DonneFilsDeFonction(fonction::montant) == nullptr ||
+        !tete->FonctionsFilsParmi(&c, nullptr, false, 137, fonction::montant))
         return false;
     if (c != nullptr && !ATraitSemantique(c, 1641)) return false;
     return dependant->DonneNbFils() == 0;
@@ -283,7 +286,7 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
 bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(tete, 726) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
+    if (EstLexie(tete, lexie::heure) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
         EstCardinalNonChiffreSans1137(FilsGauche(tete, 110))) {
         MetsCategorieCandidat(511);
         return true;
@@ -291,7 +294,8 @@ bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
     if (NoyauATrait1114OuSemantique1664Ou1828(tete)) return false;
     SArbre* c = nullptr;
     if (!ATrait(dependant, 1011) || !dependant->FonctionsFilsParmi(&c, nullptr, false, 18)) return false;
-    if (c != nullptr && (!EstLexie(c, 277) || !(ATrait(dependant, 1057) || EstLexie(dependant, 781)))) return false;
+    if (c != nullptr && (!EstLexie(c, lexie::plus) || !(ATrait(dependant, 1057) || EstLexie(dependant, 781))))
+        return false;
     SArbre* d = FilsGauche(tete, 110);
     if (!SansMarques18F00000(dependant) || d == nullptr) return false;
     if (ATrait(d, 1064) && d->DonneNombre() == 1) {
@@ -353,8 +357,8 @@ bool Cond39NomPropreApposition(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (tete->DonneCategorie() == 511 && !EstCategorie(tete, 68)) return false;
     const bool admis = tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase() &&
-                       tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) && AUnSens(tete, 1677) &&
-                       AUnSens(dependant, 1677) &&
+                       tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant) &&
+                       AUnSens(tete, 1677) && AUnSens(dependant, 1677) &&
                        !notation_conditions::AutreLecture<&MotEstVerbeSimpleHorsTraits1223a1227>(dependant);
     // A dependant without children is refused with the rest.
     if (!admis || SansFilsHorsIgnores(dependant)) return false;

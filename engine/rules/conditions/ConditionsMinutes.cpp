@@ -15,6 +15,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool EstLexie833Ou231Ou1053Ou1045(SArbre* noeud)
 // between 1 and 60.
 bool DeterminantEstMinuteValide(SArbre* noeud)
 {
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d == nullptr) return false;
     if (outils_noeud::ATrait(d, 1064)) return true;
     return EstCategorieDeClasse(d->DonneCategorie(), 583) && ValeurEntre(d, 1, 60);

@@ -43,6 +43,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -76,7 +78,7 @@ bool EstPrepositionOuNoeud404Lexie735(SArbre* noeud)
 bool NoyauEstLexie272EtatEgal3(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->EstLexie(272) && mot->ANiveau3();
+    return mot != nullptr && mot->EstLexie(lexie::peu) && mot->ANiveau3();
 }
 
 bool EstPronom146DeFonction78_55_163Ou93(SArbre* fils, ValeurArbre /*valeur*/, uint16_t fonction)
@@ -127,12 +129,13 @@ bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
     if ((categorie == 469 || categorie == 464) && h->BordDroitSatisfaitCode(&EstProposition11)) return false;
     // 5-7.
     if (verbe->EstLexie(1104) && !h->ADrapeauCoocs(2)) return false;
-    if (verbe->EstLexie(185) && !h->ADrapeauCoocs(4)) {
+    if (verbe->EstLexie(lexie::etre) && !h->ADrapeauCoocs(4)) {
         if (h->DonneFinNoyau() == d->DonneDebut()) return false;
         SArbre* f = h->DonneFilsDeFonction(258);
         if (f != nullptr && f->DonneFinNoyau() == d->DonneDebut()) return false;
     }
-    if (verbe->EstLexie(185) && h->FonctionsFilsParmi(nullptr, nullptr, false, 270, 24, 187)) return false;
+    if (verbe->EstLexie(lexie::etre) && h->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, 24, 187))
+        return false;
     // 8.
     if (!h->UnFilsSatisfaitAvecCodeDansSousArbre(&RepriseDe, Valeur(d))) return false;
     // 9-10.
@@ -152,12 +155,13 @@ bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
     }
     // 12-14.
     if (categorie != 464) return true;
-    if (verbe->EstLexie(185)) {
-        SArbre* s = h->DonneFilsDeFonction(270);
-        if (s != nullptr && s->DonneCategorie() == 122 && !DeClasse(h->DonneFilsDeFonction(45), 632))
+    if (verbe->EstLexie(lexie::etre)) {
+        SArbre* s = h->DonneFilsDeFonction(fonction::sujet);
+        if (s != nullptr && s->DonneCategorie() == 122 &&
+            !DeClasse(h->DonneFilsDeFonction(fonction::attributDuSujet), 632))
             PondereCandidat(40, true);
     }
-    if (!EstLexie(d->DonneFilsGaucheDeFonction(47), 110)) return true;
+    if (!EstLexie(d->DonneFilsGaucheDeFonction(fonction::auxiliaire), lexie::avoir)) return true;
     // 15-16.
     if (d->DonneNombre() == 1 && d->DonneGenre() == 1) return true;
     if (d->ADrapeauCoocs(2)) return true;
@@ -216,8 +220,8 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
     const Mot* verbe = Noyau(h);
     const Mot* dep = Noyau(d);
     if (verbe == nullptr || dep == nullptr) return false;
-    SArbre* o = h->DonneFilsDeFonction(74);
-    SArbre* s = h->DonneFilsDeFonction(270);
+    SArbre* o = h->DonneFilsDeFonction(fonction::objetDirect);
+    SArbre* s = h->DonneFilsDeFonction(fonction::sujet);
     // 1.
     if (d->DonneCategorie() == 151) {
         if (d->DonneModes() != 16 || dep->ANiveau1A4() || NoyauEstLexie272EtatEgal3(h->DonneDernierNoeud()))
@@ -226,7 +230,7 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
     }
     // 2. The clause 463 is decided here alone.
     if (d->DonneCategorie() == 463) {
-        if (!verbe->EstLexie(185)) return false;
+        if (!verbe->EstLexie(lexie::etre)) return false;
         if (s != nullptr && !EstCategorie(s, 122)) return false;
         return !h->AMarqueEtat(0x100) && VerifieVerbeFini(h, d);
     }
@@ -246,7 +250,7 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
     // 7.
     if (o != nullptr && !o->EstCoordination()) {
         if (EstCategorie(o, 148) && o->DonneNombre() == 1 && o->DonneGenre() != 2 &&
-            (verbe->ATrait(1279) || verbe->ATrait(1277) || verbe->EstLexie(320)))
+            (verbe->ATrait(1279) || verbe->ATrait(1277) || verbe->EstLexie(lexie::savoir)))
             return true;
         if (EstSujetPronomDemonstratif(o)) return true;
     }

@@ -42,6 +42,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::CooccurrencesPaire;
 
@@ -99,7 +101,7 @@ bool Cond232Adverbe331Nombre(SArbre* tete, SArbre* dependant)
 {
     if (outils_noeud::EstCategorie(dependant, 21) && !EstLexie269ApresLexie813(dependant)) return false;
     if (!EstSansLexie369AvecComplementRestreint(tete)) return false;
-    if (EstLexie(tete, 1137) && !EstLexie(dependant, 277)) return false;
+    if (EstLexie(tete, lexie::unNombre) && !EstLexie(dependant, lexie::plus)) return false;
     RetientMarque20000SiAdverbe36(dependant);
     return true;
 }
@@ -122,8 +124,8 @@ bool Cond232AdverbeDeterminant(SArbre* tete, SArbre* dependant)
 bool Cond233AdjectifNom(SArbre* tete, SArbre* dependant)
 {
     if (EstLexie(tete, 658)) return false;
-    if (!tete->SansFilsDroit(false) &&
-        (!NoyauATrait346EtSemantique1717(tete) || !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 184)))
+    if (!tete->SansFilsDroit(false) && (!NoyauATrait346EtSemantique1717(tete) ||
+                                        !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::montant)))
         return false;
     if (tete->DonneFilsGaucheDeFonction(290) != nullptr) return false;
     return lectures_noeud::Avant<&MotEstDeterminantPluriel>(dependant);
@@ -136,7 +138,7 @@ bool Cond234AdjectifIndefini(SArbre* tete, SArbre* dependant)
 
 bool Cond234AdjectifIndefini334(SArbre* tete, SArbre* /*dependant*/)
 {
-    if (EstLexie(tete, 502) && tete->DonneNombre() == 1 && tete->DonneGenre() == 1) return false;
+    if (EstLexie(tete, lexie::celui) && tete->DonneNombre() == 1 && tete->DonneGenre() == 1) return false;
     if (tete->DonneFilsGaucheDeFonction(118) != nullptr) return false;
     return tete->DonneFilsDroitDeFonction(139) == nullptr && tete->DonneFilsDroitDeFonction(225) == nullptr;
 }
@@ -180,12 +182,12 @@ bool MotEstDeterminantNumeralOuPreposition(const Mot* mot)
 
 bool MotEstPrepositionOuLexie166(const Mot* mot)
 {
-    return MotEstPreposition5(mot) || MotEstPreposition6SansValeur529(mot) || mot->EstLexie(166);
+    return MotEstPreposition5(mot) || MotEstPreposition6SansValeur529(mot) || mot->EstLexie(lexie::enPreposition);
 }
 
 bool MotEstAdverbeOuLexie119(Mot* mot, void*)
 {
-    return mot->EstCategorie(119) || mot->EstLexie(119);
+    return mot->EstCategorie(119) || mot->EstLexie(lexie::cela);
 }
 
 bool MotEstDeterminantCategorie62OuLexie305(const Mot* mot)
@@ -228,11 +230,11 @@ bool Cond238NomCorrelative(SArbre* tete, SArbre* dependant)
         tete->DonneFilsDroitDeFonction(87) == nullptr)
         PondereCandidat(NoeudVerbalAuMode(dependant, 2) ? 50 : 75, true);
     SArbre* c = tete->DonneFilsGaucheDeFonction(138);
-    PondereCandidat(80, EstLexie(c, 446) || EstLexie(c, 226));
+    PondereCandidat(80, EstLexie(c, lexie::autreAdjectif) || EstLexie(c, 226));
     if (tete->DonneCategorie() != 45) return true;
     SArbre* n = c != nullptr ? c : tete;
     if (lectures_noeud::Avant<&MotEstDeterminantCategorie62OuLexie305>(n)) return false;
-    if (EstLexie(n, 446) && lectures_noeud::Avant<&MotEstPreposition6SansValeur529>(n)) return false;
+    if (EstLexie(n, lexie::autreAdjectif) && lectures_noeud::Avant<&MotEstPreposition6SansValeur529>(n)) return false;
     return AjouteMarquesSecondaires(0x20000, tete);
 }
 
@@ -262,7 +264,7 @@ bool Cond238AdjectifCorrelative(SArbre* tete, SArbre* dependant)
         return true;
     }
     SArbre* degre = tete->DonneFilsGaucheDeFonction(18);
-    if ((EstLexie(degre, 1110) || EstLexie(degre, 326)) && (modes & 1) != 0) return true;
+    if ((EstLexie(degre, 1110) || EstLexie(degre, lexie::siAdverbe)) && (modes & 1) != 0) return true;
     PondereCandidat(75, true);
     return true;
 }
@@ -273,7 +275,7 @@ bool Cond238Correlative581(SArbre* tete, SArbre* dependant)
     const uint16_t categorie = dependant->DonneCategorie();
     if (categorie == 469 && dependant->AMarque(0x800000)) return false;
     if (categorie == 151 && dependant->DonneModes() != 16) return false;
-    SArbre* p = tete->DonneFilsDroitDeFonction(242);
+    SArbre* p = tete->DonneFilsDroitDeFonction(fonction::correlatifComparatif);
     if (p != nullptr && p->DonneCategorie() == 288 && !NoyauEstLexie447DetermineTrait1066(dependant, 2)) return false;
     if (categorie == 21) {
         if (!NoyauEstLexie752SansFils(dependant)) return false;
@@ -283,7 +285,7 @@ bool Cond238Correlative581(SArbre* tete, SArbre* dependant)
     if (EstCategorieDeClasse(categorie, 632) && (!AdmetCorrelative238(dependant, tete) || ATrait(dependant, 996)))
         return false;
     if (categorie == 45) {
-        SArbre* objet = tete->DonneFilsDroitDeFonction(74);
+        SArbre* objet = tete->DonneFilsDroitDeFonction(fonction::objetDirect);
         if (tete->DonneCategorie() != 561 || objet == nullptr || objet->DonneCategorie() != 45) return false;
     }
     if (EstLexie185SubjonctifSujetLexie118(dependant, true) || EstNoeud469AvecFils96Et131(dependant)) return false;
@@ -295,7 +297,7 @@ bool Cond242VerbeComparatif(SArbre* tete, SArbre* dependant)
     if (!VerifieVerbeFini(tete, dependant) || tete->BordDroitSatisfait(&EstNoeud36Ou37SansTrait1047)) return false;
     if (tete->AMarque(0x20000)) {
         if (tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative)) return false;
-        if (EstLexie(tete, 982) && !tete->ADrapeauCoocs(2)) return false;
+        if (EstLexie(tete, lexie::preferer) && !tete->ADrapeauCoocs(2)) return false;
         if (dependant->DonneCategorie() != 288) return true;
         SArbre* v = tete->DonneNoeudVerbal();
         if (tete->DonneFilsDeFonction(285) != nullptr || (v != nullptr && (v->DonneNombre() & 2) != 0)) return true;
@@ -318,10 +320,11 @@ bool Cond242Comparatif(SArbre* tete, SArbre* dependant)
     if (categorie == 45) {
         SArbre* c = tete->DonneFilsGaucheDeFonction(138);
         if (c == nullptr) return false;
-        if (EstLexie(c, 446) && !lectures_noeud::Avant<&MotEstDeterminantNumeralOuPreposition>(c)) return true;
+        if (EstLexie(c, lexie::autreAdjectif) && !lectures_noeud::Avant<&MotEstDeterminantNumeralOuPreposition>(c))
+            return true;
         return EstLexie(c, 226) && lectures_noeud::Avant<&MotEstPrepositionOuLexie166>(c);
     }
-    SArbre* attribut = tete->DonneFilsDroitDeFonction(261);
+    SArbre* attribut = tete->DonneFilsDroitDeFonction(fonction::apposeDont);
     if (attribut != nullptr && !attribut->AMarque(0x100000) && !attribut->AMarque(0x200000) &&
         attribut->DonneFin() == dependant->DonneDebut())
         return false;
@@ -332,7 +335,8 @@ bool Cond242Comparatif(SArbre* tete, SArbre* dependant)
         const bool marque40000 = tete->AMarque(0x40000);
         if (marque20000 && !marque40000) return !tete->BordDroitSatisfait(&EstComparatifMarque20000SansCorrelative);
         if (!marque20000 && !marque40000) return false;
-        if (!EstLexie(tete->DonneFilsGaucheDeFonction(18), 326) || !EstCategorieDeClasse(categorie, 632)) return false;
+        if (!EstLexie(tete->DonneFilsGaucheDeFonction(18), lexie::siAdverbe) || !EstCategorieDeClasse(categorie, 632))
+            return false;
         avecTerme = dependant->ChercheMotSuivant(&MotEstAdverbeOuLexie119, nullptr) != nullptr;
     } else {
         avecTerme = tete->DonneFilsGaucheDeFonction(216) != nullptr;
@@ -437,7 +441,7 @@ bool Cond245Restriction(SArbre* tete, SArbre* dependant)
         PondereCandidat(80, true);
         return true;
     }
-    SArbre* sujet = tete->DonneFilsDeFonction(270);
+    SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
     PondereCandidat(70, tete->UnFilsDroitSatisfaitDansSousArbre(&EstVerbeAvecFils187Sans24));
     const uint16_t modes = tete->DonneModes();
     if (modes != 16 && modes != 8 && tete->DonneFilsDeFonction(187) == nullptr) {
@@ -449,7 +453,8 @@ bool Cond245Restriction(SArbre* tete, SArbre* dependant)
 
 bool Cond245RestrictionParticipe(SArbre* tete, SArbre* /*dependant*/)
 {
-    PondereCandidat(80, !tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 48, 49));
+    PondereCandidat(80, !tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::auxiliaireDuParticipe,
+                                                         fonction::auxiliaireDeLAuxiliaire));
     return true;
 }
 

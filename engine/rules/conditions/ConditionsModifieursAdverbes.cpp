@@ -39,6 +39,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::MotApres;
@@ -191,9 +193,10 @@ bool Cond23NegationIncise405(SArbre* tete, SArbre* dependant)
 bool Cond27NegationFinale(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!EstLexie(dependant, 269) || !tete->EstEnFinDePhrase() || !MotAvant<&MotEstVirgule>(dependant)) return false;
+    if (!EstLexie(dependant, lexie::pas) || !tete->EstEnFinDePhrase() || !MotAvant<&MotEstVirgule>(dependant))
+        return false;
     if (DeClasse(tete, 633)) {
-        if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138, 137, 85)) return false;
+        if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137, 85)) return false;
     } else if (!EstCategorie(tete, 151) || tete->DonneModes() != 16) {
         return false;
     }
@@ -287,20 +290,21 @@ bool Cond27AdverbeAdverbe(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (!ATrait(tete, 1030)) return false;
-    if (!Lexies(dependant, {813, 108}) && !(EstLexie(dependant, 468) && EstLexie(tete, 276))) return false;
+    if (!Lexies(dependant, {813, 108}) && !(EstLexie(dependant, lexie::bien) && EstLexie(tete, 276))) return false;
     if (!tete->EstEnDebutDePhrase() || !dependant->SansFilsSignificatif(true) ||
         !MotApres<&MotMeneAConjonction170>(dependant))
         return false;
     if (EstLexie(tete, 813) && EstLexie(dependant, 813)) return false;
     // The mark is given only once every test has passed.
-    if (EstLexie(dependant, 108)) AjouteMarquesNonHeritees(0x20000);
+    if (EstLexie(dependant, lexie::aussi)) AjouteMarquesNonHeritees(0x20000);
     return true;
 }
 
 bool Cond23AdverbeAvantComplement166(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!tete->IntroducteurEstLexie(166) || !ATrait(tete, 218) || dependant->DonneFinNoyau() != tete->DonneDebut())
+    if (!tete->IntroducteurEstLexie(lexie::enPreposition) || !ATrait(tete, 218) ||
+        dependant->DonneFinNoyau() != tete->DonneDebut())
         return false;
     return !ModifieurInadmissible(dependant, tete);
 }
@@ -315,7 +319,7 @@ bool Cond23PrepositionAdverbe(SArbre* tete, SArbre* dependant)
         return true;
     }
     if (!EstLexie555Ou284AvecModifieur1022EnMilieu(tete, dependant)) return false;
-    PondereCandidat(85, EstLexie(dependant, 468));
+    PondereCandidat(85, EstLexie(dependant, lexie::bien));
     return true;
 }
 
@@ -380,7 +384,8 @@ bool Cond21NomAdverbeAntepose(SArbre* tete, SArbre* dependant)
     }
     if (!m->ExisteAutreLectureDeCategorie(51) && !m->ExisteAutreLectureDeCategorie(208)) return true;
     if (m->ATrait(372)) return true;
-    if (EstLexie(dependant, 874) && (m->EstMarque315() || MotAvant<&MotEstDeterminant53>(dependant))) return true;
+    if (EstLexie(dependant, lexie::non) && (m->EstMarque315() || MotAvant<&MotEstDeterminant53>(dependant)))
+        return true;
     PondereCandidat(20, true);
     return true;
 }
@@ -404,7 +409,7 @@ bool Cond22MotRepete517(SArbre* tete, SArbre* dependant)
         !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 295, 23) || !AMarque(dependant, 0x8000000))
         return false;
     if (tete->DonneCategorie() == 21 && Lexies(tete, {269, 278})) return false;
-    if (m->EstLexie(206) && MotAvant<&MotEstCategorie45ApresDeterminant1068>(tete)) return false;
+    if (m->EstLexie(lexie::la) && MotAvant<&MotEstCategorie45ApresDeterminant1068>(tete)) return false;
     if (tete->DonneCategorie() != 51) return true;
     const bool masculinsSinguliers = (tete->DonneGenre() & 1) != 0 && (dependant->DonneGenre() & 1) != 0 &&
                                      (tete->DonneNombre() & 1) != 0 && (dependant->DonneNombre() & 1) != 0;
@@ -415,11 +420,11 @@ bool Cond22MotRepete517(SArbre* tete, SArbre* dependant)
 bool Cond29PronomAdverbe(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (EstLexie(dependant, 108)) AjouteMarquesNonHeritees(0x20000);
+    if (EstLexie(dependant, lexie::aussi)) AjouteMarquesNonHeritees(0x20000);
     if (tete->DonneNoyau()->EstMarque315() || !AdverbeDeQuantite108_751_457(dependant)) return false;
     SArbre* complement = nullptr;
     if (!tete->FonctionsFilsDroitsParmi(&complement, nullptr, false, 177)) return false;
-    if (complement != nullptr && !EstLexie(complement, 446)) return false;
+    if (complement != nullptr && !EstLexie(complement, lexie::autreAdjectif)) return false;
     return dependant->SansFilsDroit(false) && Neutre(dependant) && FilsGauche(tete, 259) == nullptr;
 }
 

@@ -32,6 +32,8 @@
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
 
@@ -127,7 +129,7 @@ bool Cond41PronomNombre(SArbre* tete, SArbre* dependant)
     if (pronom == nullptr || pronom->EstMarque315() || tete->DonneNbFils() != 0 ||
         !dependant->FonctionsFilsParmi(nullptr, nullptr, false, 14, 186))
         return false;
-    if (pronom->EstLexie(882) || pronom->EstLexie(1167)) return true;
+    if (pronom->EstLexie(lexie::nousTonique) || pronom->EstLexie(lexie::vousTonique)) return true;
     return pronom->EstLexie(217) && (tete->DonneNombre() == 2 || tete->DonneGenre() == 2);
 }
 
@@ -144,7 +146,8 @@ bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
     if (!(parenthese && categorie == 100) && categorie == 71 && nombre->EstMarque315() &&
         (AUnSens(tete, 1674) || notation_conditions::AutreLecture<&MotASens1674>(tete)))
         return false;
-    if (NoyauEstLexie825_832_833_231_726OuTrait1416(tete) || tete->DonneFilsDeFonction(123) != nullptr ||
+    if (NoyauEstLexie825_832_833_231_726OuTrait1416(tete) ||
+        tete->DonneFilsDeFonction(fonction::complementDuSuperieur) != nullptr ||
         EstLexie1097OuLexie336(tete->DonneDernierNoeud()))
         return false;
     if (NoyauATrait1223Ou1224Ou1227(tete) && notation_conditions::AutreLecture<&MotEstVerbeOuParticipeRetenu>(tete) &&
@@ -181,7 +184,7 @@ bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
         if (!tete->FonctionsFilsDroitsParmi(&c, &marque, false, 85) || c == nullptr || !marque) return false;
     }
     if (nom->ATraitSemantique(1711) && NoyauEstAnneeOuValeur314(dependant)) return true;
-    PondereCandidat(40, nombre->EstLexie(1137) && dependant->DonneGenre() == 2);
+    PondereCandidat(40, nombre->EstLexie(lexie::unNombre) && dependant->DonneGenre() == 2);
     const bool tete1182Ou1120 = NoyauATrait1182Ou1120(tete);
     if (dependant->ChercheMotSuivant(&Rappel<&MotEstNomSansAutreLectureCompatible>, nullptr) != nullptr) {
         if (categorie == 89 || categorie == 84 || (tete1182Ou1120 && categorie == 71)) return true;

@@ -28,6 +28,8 @@
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -101,7 +103,7 @@ bool Cond12SecondElementCoordonne(SArbre* tete, SArbre* dependant)
     if (c == 436 || c == 437 || c == 280) {
         if (k != nullptr) {
             if (EstCategorie(k, 157) && !AVirguleAGauche(k)) return false;
-            if (k->DonneFilsDroitDeFonction(28) != nullptr) return false;
+            if (k->DonneFilsDroitDeFonction(fonction::complementAdverbial) != nullptr) return false;
             if (!dependant->EstEnFinDePhrase()) return false;
             if (EstCategorie(k, 167) && !AVirguleAGauche(k)) PondereCandidat(85, true);
             if (EstCategorie(k, 157))
@@ -110,7 +112,7 @@ bool Cond12SecondElementCoordonne(SArbre* tete, SArbre* dependant)
                 return false;
         }
         SArbre* p = tete->DonneFilsDroitDeFonction(59);
-        if (outils_noeud::AMarque(tete, 0x100) || EstLexie(p, 874)) {
+        if (outils_noeud::AMarque(tete, 0x100) || EstLexie(p, lexie::non)) {
             if (tete->UnFilsDroitSatisfaitAvecCodeDansSousArbre(&MemeCategorieQue,
                                                                 reinterpret_cast<ValeurArbre>(dependant)))
                 return false;
@@ -246,7 +248,7 @@ bool Cond14NombreAjoute(SArbre* tete, SArbre* dependant)
     if (a == 60) return b <= 19;
     if (a == 80) return gauche186 && b <= 19;
     if (a < 100) return false;
-    if (EstLexie(tete, 506)) return !EstLexie(dependant, 506);
+    if (EstLexie(tete, lexie::cent)) return !EstLexie(dependant, lexie::cent);
     if (EstCategorie(tete, 76)) return true;
     return b <= 999;
 }

@@ -15,6 +15,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ bool Cond51Parenthese(SArbre* tete, SArbre* dependant)
         }
     }
     if (ct == 184 && cd == 269) return false;
-    PondereCandidat(50, dependant->EstEnFinDePhrase() && cd == 269 && dependant->DonneFilsDeFonction(75) != nullptr);
+    PondereCandidat(50, dependant->EstEnFinDePhrase() && cd == 269 &&
+                            dependant->DonneFilsDeFonction(fonction::codePostal) != nullptr);
     PondereCandidat(90, ct == 184);
     if (!tete->SansFilsSignificatif(false)) return false;
     return !tete->EstCoordination();

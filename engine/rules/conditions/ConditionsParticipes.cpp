@@ -27,6 +27,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool Cond57ComplementDuParticipe(SArbre* tete, SArbre* dependant)
         !EstCategorie469NonMarqueOuCoordinationConjonction164(dependant))
         return false;
     if (c == 384 && EstNoeud384Interjection1Trait1094AvecIntroducteur166(dependant)) return false;
-    if (c == 436 && dependant->IntroducteurEstLexie(263)) return false;
+    if (c == 436 && dependant->IntroducteurEstLexie(lexie::par)) return false;
     if (EstCategorieDeClasse(c, 588) && !dependant->EstDetache()) {
         if (c == 242 || c == 243) return false;
         PondereCandidat(75, true);
@@ -113,7 +114,7 @@ bool Cond60AdverbeComparatif(SArbre* tete, SArbre* dependant)
     PondereCandidat(50, (notation_conditions::CooccurrencesPaire() & 0x40) != 0);
     if (!ATrait(dependant, 374) && !AjouteMarqueSiCompatible(1, tete)) return false;
     if (SansMarques18F00000(dependant)) return true;
-    return EstLexie(dependant, 108);
+    return EstLexie(dependant, lexie::aussi);
 }
 
 bool Cond59Trait2658Adverbe42(SArbre* tete, SArbre* dependant)

@@ -43,6 +43,8 @@
 #include "engine/rules/predicates/TestsMotsVoisins.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using notation_conditions::MotApres;
@@ -121,7 +123,7 @@ void PondereDernierCoordonne(SArbre* tete)
     }
     SArbre* dernier = k->DonneDernierCoordonne();
     if (dernier == nullptr) return;
-    SArbre* det = dernier->DonneFilsGaucheDeFonction(110);
+    SArbre* det = dernier->DonneFilsGaucheDeFonction(fonction::determinant);
     if (DeterminantPeutEtreSingulier(dernier) || (det != nullptr && NoyauATrait1072EtCodeValeur32(det))) Poids(75);
 }
 
@@ -149,8 +151,8 @@ bool Preposition166Admise(SArbre* tete, SArbre* d)
 void PondereSelonDeterminant(SArbre* tete, SArbre* autre, SArbre* d)
 {
     SArbre* g18 = tete->DonneFilsGaucheDeFonction(18);
-    if (EstLexie(autre, 284) && DeCategorie(tete, {286, 440}) && NoyauATrait1066EtNombre(d, 1) &&
-        d->DonneGenre() == 1 && EstLexie(g18, 234)) {
+    if (EstLexie(autre, lexie::pour) && DeCategorie(tete, {286, 440}) && NoyauATrait1066EtNombre(d, 1) &&
+        d->DonneGenre() == 1 && EstLexie(g18, lexie::moins)) {
         if (tete->DonneGenre() == 2 || tete->DonneNombre() == 2) Poids(50);
         return;
     }
@@ -159,7 +161,7 @@ void PondereSelonDeterminant(SArbre* tete, SArbre* autre, SArbre* d)
     if (EstIntroduitPar458(tete, autre) && e != nullptr && !tete->EstFilsMarque(e) && !ATraitSemantique(e, 1641) &&
         !e->SansFilsDroit(false))
         Poids(90);
-    SArbre* g115 = d->DonneFilsGaucheDeFonction(115);
+    SArbre* g115 = d->DonneFilsGaucheDeFonction(fonction::determinantPartitif);
     if (EstCategorie(autre, 4) && AutreLecture<&MotEstCategorie14HorsTraits1223a1227>(tete) &&
         d->DonneCategorie() == 255 && g115 != nullptr && g115->DonneDebut() == autre->DonneFinNoyau())
         Poids(25);
@@ -170,7 +172,7 @@ void PondereSelonDeterminant(SArbre* tete, SArbre* autre, SArbre* d)
 bool VerifiePreposition223(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
-    SArbre* d = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     // 1, 2
     if (ATrait(autre, 1247)) return false;
     if ((EstCategorie(tete, 69) || EstCategorie(tete, 71)) && !tete->ADeterminant() &&
@@ -179,10 +181,10 @@ bool VerifiePreposition223(SArbre* tete, SArbre* autre)
     // 3-5
     if (EstLexie960DetermineTrait1066Sans(tete) || EstPronomIndefiniATrait1431_1433_1445(tete)) return false;
     if (tete->DonneCategorie() == 132 && !ATrait(tete, 2212)) return false;
-    if (EstLexie(autre, 166) && Noyau(autre)->EstMarqueF() && !ATrait(tete, 219)) return false;
+    if (EstLexie(autre, lexie::enPreposition) && Noyau(autre)->EstMarqueF() && !ATrait(tete, 219)) return false;
     if (EstCoordinationSorte1DeTaille2(tete)) return false;
     // 6, 7
-    if (EstLexie(autre, 642)) {
+    if (EstLexie(autre, lexie::entre)) {
         bool versHuit = false;
         if (EstOuvert642(tete, d)) {
             Coordonnant* k = CommeCoordination(d);
@@ -198,7 +200,7 @@ bool VerifiePreposition223(SArbre* tete, SArbre* autre)
             }
         }
         if (!versHuit) PondereDernierCoordonne(tete);
-    } else if (EstLexie(autre, 166) && !Preposition166Admise(tete, d)) {
+    } else if (EstLexie(autre, lexie::enPreposition) && !Preposition166Admise(tete, d)) {
         return false;
     }
     // 8, 9
@@ -222,8 +224,8 @@ bool ConditionIntroducteur223(SArbre* tete, SArbre* autre)
     if (tete->EstCoordination() && tete->UnFilsSatisfait(&NoyauEstCategorie155)) return false;
     if (!VerifiePreposition223(tete, autre)) return false;
     // 5
-    SArbre* d = tete->DonneFilsGaucheDeFonction(110);
-    if (EstLexie(autre, 642) && d != nullptr && d->EstCoordination() && d->Satisfait(&EstCategorieArbre71))
+    SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
+    if (EstLexie(autre, lexie::entre) && d != nullptr && d->EstCoordination() && d->Satisfait(&EstCategorieArbre71))
         Poids(NoyauEstLexie407Ou237AvecDeterminantCardinal(tete) ? 85 : 50);
     // 6
     ChoisitCategorieResultatSelonPreposition(tete, autre);
@@ -246,14 +248,14 @@ bool ConditionIntroducteur223Locution(SArbre* tete, SArbre* autre)
     }
     // 3
     if (tete->DonneCategorie() == 511 && EstGroupeDeQuantite(tete, true) &&
-        !(EstLexie(autre, 928) && EstLexie(tete, 726))) {
+        !(EstLexie(autre, 928) && EstLexie(tete, lexie::heure))) {
         MetsCategorieCandidat(516);
         Poids(EstEnDebutOuPrecedeDeVirgule(autre) ? 85 : 75);
         return true;
     }
     // 4
     MetsCategorieCandidat(384);
-    SArbre* d = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     const bool colle = FinitOuCommence(autre, d != nullptr ? d : tete);
     if (autre->DonneDebut() >= tete->DonneDebut() || tete->EstCoordination() || colle || autre->EstEnDebutDePhrase() ||
         ApresVirgule(autre) || ((autre->DonneNombre() & 1) != 0 && (autre->DonneGenre() & 1) != 0))
@@ -268,7 +270,7 @@ bool ConditionIntroducteur227(SArbre* tete, SArbre* autre)
     if (!AvecNoyaux(tete, autre)) return false;
     const Mot* t = Noyau(tete);
     const uint16_t c = tete->DonneCategorie();
-    SArbre* d = tete->DonneFilsGaucheDeFonction(110);
+    SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
     // 1-3
     if (t->ExisteAutreLectureDeCategorie(36) && !tete->ADeterminant()) return false;
     if (c == 132 && !t->ATrait(2212)) return false;
@@ -282,7 +284,7 @@ bool ConditionIntroducteur227(SArbre* tete, SArbre* autre)
     // 5
     if (t->EstLexie(464) && tete->SansFilsSignificatif(false)) Poids(50);
     if (t->EstCategorie(45, false) && c == 68) Poids(85);
-    if (t->EstLexie(1137)) Poids(85);
+    if (t->EstLexie(lexie::unNombre)) Poids(85);
     // 6
     if (NoyauEstLexie673Ou803(tete) && NoyauATrait1066EtNombre(d, 1) && d->DonneGenre() == 2) {
         SArbre* r = tete->DonneFilsDroitDeFonction(248);
@@ -291,7 +293,7 @@ bool ConditionIntroducteur227(SArbre* tete, SArbre* autre)
     }
     // 7, 8
     if ((t->ATraitSemantique(1664) || t->ATraitSemantique(1711)) &&
-        tete->FonctionsFilsParmi(nullptr, nullptr, false, 110) && NoyauATrait1066EtNombre(d, 2) &&
+        tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant) && NoyauATrait1066EtNombre(d, 2) &&
         Noyau(d)->EstMarqueA())
         Poids(tete->DonneNombre() == 2 ? 75 : 60);
     if (t->ATraitSemantique(1664) && tete->SansFilsDroit(false) && MotApres<&MotEstLexie166Suivi>(tete)) return false;

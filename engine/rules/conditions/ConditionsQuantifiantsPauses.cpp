@@ -70,6 +70,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -218,7 +220,7 @@ bool CategoriePauseVerbe(SArbre* n)
     if (VerbePermetEpitheteDetachee(n, true)) {
         MetsCategorieCandidat(283);
         AjouteMarquesARetirer(0x1000);
-        return EstLexie(n, 613) || EstVerbeAvecMarque64Admis(n, 283);
+        return EstLexie(n, lexie::dire) || EstVerbeAvecMarque64Admis(n, 283);
     }
     if (EstIncise342(n, true)) {
         MetsCategorieCandidat(342);
@@ -236,8 +238,8 @@ bool CategoriePauseGroupe(SArbre* n, SArbre* autre)
         MetsCategorieCandidat(228);
         return true;
     }
-    if (n->DonneCategorie() == 511 && n->FonctionsFilsParmi(nullptr, nullptr, true, 110, 218)) {
-        SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    if (n->DonneCategorie() == 511 && n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 218)) {
+        SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
         const Mot* m = n->DonneNoyau();
         if (d != nullptr && CategorieMot(d) == 61 && d->EstImmediatementAvant(n) && m->DonneCategorie() == 45 &&
             (m->ATraitSemantique(1834) ||
@@ -273,11 +275,11 @@ uint16_t CategoriePauseAutre(SArbre* n)
 
 bool EstNomMajusculeDetermine1066(SArbre* n)
 {
-    if (!AvecNoyau(n) || !n->FonctionsFilsParmi(nullptr, nullptr, false, 110, 294)) return false;
-    SArbre* d = n->DonneFilsDeFonction(110);
+    if (!AvecNoyau(n) || !n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 294)) return false;
+    SArbre* d = n->DonneFilsDeFonction(fonction::determinant);
     if (d == nullptr || !ATrait(d, 1066) || !Majuscule(n)) return false;
     PondereCandidat(90, !Majuscule(d));
-    return n->DonneFilsDroitDeFonction(51) == nullptr;
+    return n->DonneFilsDroitDeFonction(fonction::incise) == nullptr;
 }
 
 bool VerifieNombreAvecNom(SArbre* n, SArbre* c, bool /*drapeau*/)
@@ -291,14 +293,14 @@ bool VerifieNombreAvecNom(SArbre* n, SArbre* c, bool /*drapeau*/)
     PondereCandidat(35, c->EstCardinalPluriel() && AutreLecture<&MotEstAdverbe35Trait1016>(n));
     if (DeClasse(n, 638)) {
         PondereCandidat(60, Cond186NombreCompose(n, c) || Cond14NombreAjoute(c, n));
-        PondereCandidat(65, !m->EstLexie(984));
+        PondereCandidat(65, !m->EstLexie(lexie::premier));
     }
     SArbre* o = n->DonneFilsGaucheDeFonction(138);
     if (o != nullptr && o->DonneDebut() == n->DonneDebut()) {
         SArbre* premier = n->DonnePremierNoeud();
         if (o->EstOrdinal()) {
             SArbre* premierO = o->DonnePremierNoeud();
-            if ((AvecNoyau(premierO) && premierO->DonneNoyau()->EstMarqueF()) || mc->EstLexie(506) ||
+            if ((AvecNoyau(premierO) && premierO->DonneNoyau()->EstMarqueF()) || mc->EstLexie(lexie::cent) ||
                 ValeurAuDessusDe999(c) || (premier != nullptr && EstLexie506OuGrandNombre(premier)))
                 return false;
         } else if (o->EstCoordination()) {
@@ -375,12 +377,12 @@ bool EstNomDeVoieOuDeVille(SArbre* n)
     if (c == 68) return m->ATrait(1183) || EstNomPropreDeVoie(n, true, true);
     if (c == 45) return NoyauATrait1183A1187AvecComplement(n, false);
     if (DeClasse(n, 636) && n->DonneFilsGaucheDeFonction(216) == nullptr &&
-        n->DonneFilsDroitDeFonction(51) == nullptr) {
+        n->DonneFilsDroitDeFonction(fonction::incise) == nullptr) {
         SArbre* f137 = n->DonneFilsDroitDeFonction(137);
         if (m->DonneCategorie() == 68 && n->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 137, 194) &&
             (f137 == nullptr || ATrait(f137, 996)))
             return true;
-        SArbre* d = n->DonneFilsGaucheDeFonction(110);
+        SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
         if (m->DonneCategorie() == 45 && d != nullptr && ATrait(d, 1066) && m->FormeCommenceParMajuscule() &&
             n->DonneFilsDroitDeFonction(39) == nullptr)
             return true;
@@ -409,7 +411,7 @@ bool AccepteQuantifiant(SArbre* h, SArbre* c)
         UnMotAvant<&MotEstNombreAutreQueUn>(c))
         return false;
     PondereCandidat(75, !UnMotAvant<&MotAccepteQuantite>(c));
-    PondereCandidat(65, mc->EstLexie(369));
+    PondereCandidat(65, mc->EstLexie(lexie::zero));
     if (m->DonneCategorie() != 45) return true;
     if (m->ATrait(1183)) {
         if (mc->DonneCategorie() != 71 || !c->SansFilsSignificatif(false)) return true;
@@ -442,12 +444,12 @@ bool AccepteNumeroDAdresse(SArbre* h, SArbre* c)
     const Mot* m = h->DonneNoyau();
     const Mot* mc = c->DonneNoyau();
     if (!EstNumeroAvecComplementsAdmis(c)) return false;
-    SArbre* f274 = c->DonneFilsDeFonction(274);
-    if (NoyauEstNom45ASemantique1717Et1703(h) || c->DonneFilsDeFonction(51) != nullptr ||
+    SArbre* f274 = c->DonneFilsDeFonction(fonction::symbole);
+    if (NoyauEstNom45ASemantique1717Et1703(h) || c->DonneFilsDeFonction(fonction::incise) != nullptr ||
         (f274 != nullptr && f274->DonneCategorie() != 193))
         return false;
-    if (h->DonneFilsDroitDeFonction(51) != nullptr || h->DonneFilsGaucheDeFonction(290) != nullptr ||
-        h->DonneFilsDroitDeFonction(134) != nullptr)
+    if (h->DonneFilsDroitDeFonction(fonction::incise) != nullptr || h->DonneFilsGaucheDeFonction(290) != nullptr ||
+        h->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
         return false;
     if (m->EstLexie(561)) {
         SArbre* f85 = h->DonneFilsDroitDeFonction(85);
@@ -495,7 +497,8 @@ bool AccepteDeterminantNumeral(SArbre* h, SArbre* c)
         return false;
     if (!c->EstCardinalPluriel() && mc->DonneCategorie() != 71 && !c->EstCoordination()) return false;
     if (!VerifieNombreAvecNom(h, c, false)) return false;
-    if (m->EstLexie(713) && h->DonneNombre() == 1 && PremierFilsDroitCommencePar(h, &NoyauEstCategorie5)) return false;
+    if (m->EstLexie(lexie::grace) && h->DonneNombre() == 1 && PremierFilsDroitCommencePar(h, &NoyauEstCategorie5))
+        return false;
     if (UnMotAvant<&MotEstNombreAutreQueUn>(c)) {
         if (mc->EstMarqueF()) return false;
         PondereCandidat(75, true);
@@ -541,9 +544,10 @@ bool AccepteComplement193Majuscule(SArbre* h, SArbre* c)
         }
     }
     if (!Majuscule(c)) return false;
-    SArbre* d = c->DonneFilsDeFonction(110);
-    if (!c->FonctionsFilsParmi(nullptr, nullptr, false, 110, 138, 137, 197, 193, 85) || d == nullptr ||
-        !ATrait(d, 1066))
+    SArbre* d = c->DonneFilsDeFonction(fonction::determinant);
+    if (!c->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137, fonction::quantifieur, 193,
+                               85) ||
+        d == nullptr || !ATrait(d, 1066))
         return false;
     SArbre* f85 = c->DonneFilsDroitDeFonction(85);
     if (f85 != nullptr && !DeCategorie(f85, {407, 405})) return false;
@@ -586,7 +590,8 @@ bool AcceptePauseApres(SArbre* h, SArbre* c)
 bool AcceptePauseAvant(SArbre* h, SArbre* c)
 {
     if (!AvecNoyaux(h, c)) return false;
-    if (!AdmetPauseSelonCategorie(h) || EstNoeudRefusantPause(h) || c->DonneFilsDroitDeFonction(51) != nullptr)
+    if (!AdmetPauseSelonCategorie(h) || EstNoeudRefusantPause(h) ||
+        c->DonneFilsDroitDeFonction(fonction::incise) != nullptr)
         return false;
     bool f = false;
     if (!h->EstEnFinDePhrase() && !AMarque(h, 0x100000) && !h->FinitParVirgule()) {
@@ -628,7 +633,8 @@ bool AccepteElementAjouteDevant(SArbre* h, SArbre* c)
     PondereCandidat(
         85, cc == 164 && c->EstEnDebutDePhrase() && h->EstEnFinDePhrase() && MotApres<&MotEstCategorie180Trait1233>(h));
     if (!c->EstEnDebutDePhrase()) {
-        const bool w = (EstLexie(c, 221) || EstLexie(c, 618)) && h->EstEnFinDePhrase() && !c->CommenceParVirgule();
+        const bool w =
+            (EstLexie(c, lexie::mais) || EstLexie(c, 618)) && h->EstEnFinDePhrase() && !c->CommenceParVirgule();
         const bool p = !(w && !EstPrecedeDeVirgule(c));
         if (!(w && (EstInciseVerbaleEnBordDePhrase(h) || EstCategorieArbre319(h)))) {
             const bool k = mc == 172 || mc == 165;

@@ -37,6 +37,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using lectures_noeud::AutreEtendue;
@@ -69,7 +71,7 @@ bool AutreLectureDeCategorie(SArbre* noeud, uint16_t categorie)
 
 bool Lexie189Sur493(SArbre* rel)
 {
-    return rel->DonneCategorie() == 493 && EstLexie(rel, 189);
+    return rel->DonneCategorie() == 493 && EstLexie(rel, lexie::faire);
 }
 
 bool FilsGaucheDeCategorie(SArbre* noeud, uint16_t fonction, uint16_t categorie)
@@ -102,7 +104,7 @@ bool EstCategorieArbre138(SArbre* noeud)
 
 bool EstLexie185Subjonctif(SArbre* noeud)
 {
-    return EstLexie(noeud, 185) && (noeud->DonneModes() & 2) != 0;
+    return EstLexie(noeud, lexie::etre) && (noeud->DonneModes() & 2) != 0;
 }
 
 bool EstCategorie126OuPronom136Valeur529(SArbre* noeud)
@@ -116,7 +118,7 @@ bool EstCategorie126OuPronom136Valeur529(SArbre* noeud)
 // 407 or 346 and starts where the node's head word ends.
 bool EstLexie110AvecComplement78Contigu(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 110)) return false;
+    if (!EstLexie(noeud, lexie::avoir)) return false;
     SArbre* dernier = noeud->DonneDernierFilsDroitSiFonction(78);
     return dernier != nullptr && DeCategorie(dernier, {407, 346}) && dernier->DonneDebut() == noeud->DonneFinNoyau();
 }
@@ -138,12 +140,12 @@ bool AFils113EtFonctionParmi52_164(SArbre* fils, uint16_t fonction)
 
 bool EstFilsDonneDeFonction45(SArbre* fils, ValeurArbre voulu, uint16_t fonction)
 {
-    return fils == reinterpret_cast<SArbre*>(voulu) && fonction == 45;
+    return fils == reinterpret_cast<SArbre*>(voulu) && fonction == fonction::attributDuSujet;
 }
 
 bool EstFils74Quantifiable(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 74 && EstTrait1429OuQuantite(fils);
+    return fonction == fonction::objetDirect && EstTrait1429OuQuantite(fils);
 }
 
 bool EstPronom146HorsFonction163(SArbre* fils, uint16_t fonction)
@@ -212,7 +214,8 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     // determiner of 307 that nothing introduces.
     if (EstLexie185SubjonctifSujetLexie118(rel, true)) {
         SArbre* d = FilsGauche(tete, 110);
-        if (!(EstLexie(d, 307) && FilsGauche(tete, 138) == nullptr && !Avant<&MotEstPreposition4_5_6_8>(d)))
+        if (!(EstLexie(d, lexie::quelqueDeterminant) && FilsGauche(tete, 138) == nullptr &&
+              !Avant<&MotEstPreposition4_5_6_8>(d)))
             return false;
     }
     // 2.
@@ -221,7 +224,7 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     if (DeterminantEstLexie307(tete) && rel489 &&
         (FilsGauche(tete, 138) != nullptr || mot->ExisteAutreLectureDeCategorie(51) ||
          mot->ExisteAutreLectureDeCategorie(208)) &&
-        (EstLexie(rel, 185) || NoyauEstLexie154Ou285Ou1056(rel)) && (rel->DonneModes() & 2) != 0) {
+        (EstLexie(rel, lexie::etre) || NoyauEstLexie154Ou285Ou1056(rel)) && (rel->DonneModes() & 2) != 0) {
         if (rel->ADrapeauCoocs(4)) return true;
         SArbre* f10 = FilsGauche(rel, 10);
         if (f10 != nullptr && rel->UnFilsDroitSatisfaitAvecCodeDansSousArbre(&EstFilsDonneDeFonction45,
@@ -266,7 +269,8 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     // 10.
     if (!VerifieAntecedentDemonstratif120(tete, rel)) return true;
     // 11.
-    if (DeClasse(tete, 583) && !mot->EstLexie(1137) && DeCategorie(FilsDroit(tete, 106), {407}) && neutre) return true;
+    if (DeClasse(tete, 583) && !mot->EstLexie(lexie::unNombre) && DeCategorie(FilsDroit(tete, 106), {407}) && neutre)
+        return true;
     // 12.
     if (mot->ATraitSemantique(1862)) {
         SArbre* f38 = FilsDroit(tete, 38);
@@ -328,7 +332,7 @@ bool Cond248Relative482(SArbre* tete, SArbre* rel)
 bool Cond248DemonstratifRelative(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
-    if (!EstLexie(tete, 502)) return false;
+    if (!EstLexie(tete, lexie::celui)) return false;
     if (!PondereSelonComplements248_206_87(tete, rel)) return false;
     if (!EstVerbeParticipeAdmis(rel)) return false;
     if (rel->DonneCategorie() == 454) RetiensMarque80(rel);
@@ -441,17 +445,18 @@ bool Cond248NomPropreRelative(SArbre* tete, SArbre* rel)
         if (sens == 0) return false;
         const Mot* w = tete->ChercheMotPrecedent(&Rappel<&MotEstPreposition4>, nullptr);
         if (w == nullptr) return false;
-        if ((!w->ATrait(1340) && !w->ATraitSemantique(1677)) || w->EstLexie(642)) return false;
+        if ((!w->ATrait(1340) && !w->ATraitSemantique(1677)) || w->EstLexie(lexie::entre)) return false;
         switch (sens) {
-            case 1645: return w->ATrait(1257) || w->EstLexie(335) || w->EstLexie(518) || w->EstLexie(1081);
+            case 1645:
+                return w->ATrait(1257) || w->EstLexie(lexie::surPreposition) || w->EstLexie(518) || w->EstLexie(1081);
             case 1692:
                 if (w->ATrait(1255)) return false;
-                if (!w->EstLexie(166)) return true;
+                if (!w->EstLexie(lexie::enPreposition)) return true;
                 return mot->ATraitSemantique(1667);
             case 1532: return w->EstLexie(518);
             default:
                 if (w->EstLexie(518)) return false;
-                return !w->EstLexie(166);
+                return !w->EstLexie(lexie::enPreposition);
         }
     }
     if (c == 482 || c == 486) return PondereSiSemantique1645Sans1783(tete);
@@ -475,7 +480,8 @@ bool Cond248Relative484(SArbre* tete, SArbre* rel)
     if (c == 496 && !rel->EstDetache()) return false;
     if (c == 484 && rel->UnFilsSatisfaitDansSousArbre(&EstCategorieArbre138) && EstLexie(tete, 566)) {
         SArbre* d = nullptr;
-        if (tete->FonctionsFilsParmi(&d, nullptr, false, 110) && d != nullptr && EstNombreTrait1066Introduit(d, 1))
+        if (tete->FonctionsFilsParmi(&d, nullptr, false, fonction::determinant) && d != nullptr &&
+            EstNombreTrait1066Introduit(d, 1))
             PondereCandidat(50, true);
     }
     if (EstDetermineTrait1072SingulierHorsValeur32(tete)) {
@@ -538,7 +544,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
             PondereCandidat(50, true);
         SArbre* d = nullptr;
         if (mot->ATrait(2481) && OctetTraitMot(mot, 2481) == 0x80 && neutre &&
-            tete->FonctionsFilsGauchesParmi(&d, nullptr, false, 110, 137, 138)) {
+            tete->FonctionsFilsGauchesParmi(&d, nullptr, false, fonction::determinant, 137, 138)) {
             d = FilsGauche(tete, 110);
             SArbre* f138 = FilsGauche(tete, 138);
             if (d != nullptr && NoyauATrait1066EtNombre(d, 1) && (f138 == nullptr || !AModifieurGauche18Admis(f138))) {
@@ -590,7 +596,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
 bool Cond248Relative493(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
-    if (EstLexie(rel, 189) && !EstNomTrait2514Determine(tete, false, true)) return false;
+    if (EstLexie(rel, lexie::faire) && !EstNomTrait2514Determine(tete, false, true)) return false;
     return Cond248Relative(tete, rel);
 }
 
@@ -614,10 +620,11 @@ bool Cond248Relative490(SArbre* tete, SArbre* rel)
 bool Cond248Tete407Relative(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
-    if (EstLexie(rel, 189) && !EstNomTrait2514Determine(tete, false, true)) return false;
+    if (EstLexie(rel, lexie::faire) && !EstNomTrait2514Determine(tete, false, true)) return false;
     if (tete->DonneCategorie() == 391 && FilsDroit(tete, 92) != nullptr) return false;
     if (!tete->EstCoordination()) return false;
-    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 85, 138, 137, 110, 223, 224, 227)) return false;
+    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 85, 138, 137, fonction::determinant, 223, 224, 227))
+        return false;
     if (!Cond248Relative(tete, rel)) return false;
     if (rel->DonneCategorie() == 455 && rel->DonneNombre() != 2) PondereCandidat(90, true);
     return true;
@@ -638,7 +645,7 @@ bool Cond248PronomRelative(SArbre* tete, SArbre* rel)
     if (mot->EstCategorie(109, false) && mot->EstMarque315()) return false;
     // 4-6.
     const bool classe624 = DeClasse(rel, 624);
-    if (classe624 && (!neutre || !mot->EstLexie(502))) return false;
+    if (classe624 && (!neutre || !mot->EstLexie(lexie::celui))) return false;
     if (EstLexie185SubjonctifSujetLexie118(rel, true)) return false;
     if (tete->DonneCategorie() == 129 && DeCategorie(FilsDroit(tete, 108), {407, 405}) && neutre) return false;
     // 7.
@@ -679,7 +686,8 @@ bool Cond248PronomRelative(SArbre* tete, SArbre* rel)
     // 13, 14.
     if (mot->EstCategorie(109, false)) {
         if (tete->DonnePersonnes() != 2 && (c == 489 || c == 493)) {
-            if (EstLexie(rel, 185) && rel->DonneModes() == 2 && rel->DonnePersonnes() == 4) PondereCandidat(75, true);
+            if (EstLexie(rel, lexie::etre) && rel->DonneModes() == 2 && rel->DonnePersonnes() == 4)
+                PondereCandidat(75, true);
             if (neutre) PondereCandidat(50, true);
         }
         if ((tete->DonnePersonnes() & rel->DonnePersonnes()) == 0 && !tete->EstEnDebutDePhrase())

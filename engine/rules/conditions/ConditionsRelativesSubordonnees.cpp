@@ -38,6 +38,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::MotApres;
@@ -73,12 +75,13 @@ bool MotEstRelatif128OuVirguleApres128(const Mot* mot)
 // The child is the given node, under function 45 (respectively 74 or 271).
 bool EstLeNoeudAvecFonction45(SArbre* fils, ValeurArbre noeud, uint16_t fonction)
 {
-    return fils != nullptr && fils == reinterpret_cast<SArbre*>(noeud) && fonction == 45;
+    return fils != nullptr && fils == reinterpret_cast<SArbre*>(noeud) && fonction == fonction::attributDuSujet;
 }
 
 bool EstLeNoeudAvecFonction74Ou271(SArbre* fils, ValeurArbre noeud, uint16_t fonction)
 {
-    return fils != nullptr && fils == reinterpret_cast<SArbre*>(noeud) && (fonction == 74 || fonction == 271);
+    return fils != nullptr && fils == reinterpret_cast<SArbre*>(noeud) &&
+           (fonction == fonction::objetDirect || fonction == 271);
 }
 
 // The clause's left child of function `fonction`, else its left child of
@@ -100,7 +103,7 @@ SArbre* FilsGaucheOuRepris(SArbre* proposition, uint16_t fonction, PredicatAvecC
 bool EstLexie185AvecAttribut126(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || !noeud->EstVerbe()) return false;
-    if (EstLexie(noeud, 185)) {
+    if (EstLexie(noeud, lexie::etre)) {
         SArbre* attribut = Fils(noeud, 45);
         if (attribut != nullptr && attribut->DonneCategorie() == 126) return true;
     }
@@ -111,7 +114,7 @@ bool EstLexie185AvecAttribut126(SArbre* noeud)
 bool RelativeAvecSujetLexie200(SArbre* proposition)
 {
     if (!Neutre(proposition) || !EstLexie185AvecAttribut126(proposition)) return false;
-    return EstLexie(FilsGauche(proposition, 270), 200);
+    return EstLexie(FilsGauche(proposition, 270), lexie::il);
 }
 
 bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
@@ -120,8 +123,8 @@ bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
     if (tete->DonneCategorie() == 65) {
         SArbre* sujet = Fils(proposition, 270);
         if (!Neutre(proposition) || !EstLexie185AvecAttribut126(proposition) || !AvecNoyau(sujet)) return false;
-        if (EstLexie(sujet, 200)) return false;
-        if (SArbre::Precede(sujet, proposition) && EstLexie(proposition, 185)) return false;
+        if (EstLexie(sujet, lexie::il)) return false;
+        if (SArbre::Precede(sujet, proposition) && EstLexie(proposition, lexie::etre)) return false;
         if (!EstTroisiemePersonneNominale(sujet)) return false;
         if (EstCategorie(sujet, 45) || EstCategorie(sujet, 120)) return true;
         if (EstCategorie(sujet, 51)) return false;
@@ -136,7 +139,7 @@ bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
         NoyauEstCardinalHorsLexie1137NonUn(sujet))
         return false;
     if (DeCategorie(sujet, {131, 132, 133})) return false;
-    if (EstLexie(sujet, 200)) return !EstLexie185AvecAttribut126(proposition);
+    if (EstLexie(sujet, lexie::il)) return !EstLexie185AvecAttribut126(proposition);
     return true;
 }
 
@@ -147,9 +150,9 @@ bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
 bool Cond80Relative(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant) || !EstAdjectivalAdmis(tete)) return false;
-    if (dependant->DonneCategorie() == 493 && EstLexie(dependant, 189)) return false;
+    if (dependant->DonneCategorie() == 493 && EstLexie(dependant, lexie::faire)) return false;
     bool t;
-    if (tete->DonneCategorie() == 511 && EstLexie(FilsGauche(tete, 110), 307)) {
+    if (tete->DonneCategorie() == 511 && EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant)) {
         SArbre* p = FilsGauche(dependant, 74);
         if (p == nullptr) p = FilsGaucheOuRepris(dependant, 271, &EstLeNoeudAvecFonction74Ou271);
         if (p == nullptr) return false;
@@ -199,7 +202,7 @@ bool Cond80PronomInterrogatifRelative(SArbre* tete, SArbre* dependant)
 bool Cond80PronomIndefiniRelative(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (dependant->DonneCategorie() == 493 && EstLexie(dependant, 189)) return false;
+    if (dependant->DonneCategorie() == 493 && EstLexie(dependant, lexie::faire)) return false;
     if (!tete->SansFilsSignificatif(false) || !(ATrait(tete, 1441) || ATrait(tete, 1442))) return false;
     return Neutre(dependant);
 }
@@ -208,7 +211,7 @@ bool Cond80GroupePrepositionnelProposition(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !Neutre(dependant) || FilsGauche(tete, 216) != nullptr || !EstCategorie(tete, 45))
         return false;
-    if (EstLexie(FilsGauche(tete, 110), 307)) return !AComplementDroit248Ou87_436Ou206(tete);
+    if (EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant)) return !AComplementDroit248Ou87_436Ou206(tete);
     return false;
 }
 
@@ -219,12 +222,13 @@ bool Cond80PronomInterrogatif144Relative(SArbre* tete, SArbre* dependant)
                                                               reinterpret_cast<ValeurArbre>(dependant)) ||
         !Neutre(dependant))
         return false;
-    if (EstLexie(dependant, 189) && (dependant->ADrapeauCoocs(512) || dependant->DonneCategorie() == 493)) return false;
+    if (EstLexie(dependant, lexie::faire) && (dependant->ADrapeauCoocs(512) || dependant->DonneCategorie() == 493))
+        return false;
     AjouteMarquesARetirer(0x800);
     PondereCandidat(85, !ATrait(dependant, 2681) && !ATrait(dependant, 2670) && !ATrait(dependant, 2663));
     if (!ATrait(dependant, 2658)) return true;
     PondereCandidat(85, true);
-    if (!EstLexie(dependant, 185)) return true;
+    if (!EstLexie(dependant, lexie::etre)) return true;
     if (Fils(dependant, 45) != nullptr || Fils(dependant, 57) != nullptr || Fils(dependant, 59) != nullptr ||
         Fils(dependant, 52) != nullptr)
         return false;
@@ -239,12 +243,12 @@ bool Cond80AdverbeProposition(SArbre* tete, SArbre* dependant)
     SArbre* modifieur = nullptr;
     if (tete->DonneCategorie() != 475) {
         modifieur = FilsGauche(tete, 18);
-        if (!EstLexie(modifieur, 108) && !EstLexie(modifieur, 326)) return false;
+        if (!EstLexie(modifieur, lexie::aussi) && !EstLexie(modifieur, lexie::siAdverbe)) return false;
     }
     // The subjunctive is asked only of lexeme 468 modified by lexeme 326
     // right before its word, after a comma or at the start, with the clause
     // right after the word.
-    if (!EstLexie(tete, 468) || modifieur == nullptr || !EstLexie(modifieur, 326) ||
+    if (!EstLexie(tete, lexie::bien) || modifieur == nullptr || !EstLexie(modifieur, lexie::siAdverbe) ||
         !EstEnDebutOuPrecedeDeVirgule(tete) || modifieur->DonneFin() != tete->DonneDebutNoyau() ||
         tete->DonneFinNoyau() != dependant->DonneDebut())
         return true;
@@ -308,7 +312,7 @@ bool Cond72PronomIndefini122(SArbre* tete, SArbre* dependant)
     SArbre* introducteur = tete->DonneIntroducteur();
     if (introducteur == nullptr) return false;
     if (EstLexie(introducteur, 458)) return true;
-    return EstLexie(introducteur, 284);
+    return EstLexie(introducteur, lexie::pour);
 }
 
 bool Cond72VerbeDeterminant510(SArbre* /*tete*/, SArbre* dependant)

@@ -31,6 +31,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ using outils_noeud::Noyau;
 
 bool EstPronom109OuPronom112Admis(SArbre* noeud)
 {
-    if (EstCategorie(noeud, 109) && !EstLexie(noeud, 329)) return true;
+    if (EstCategorie(noeud, 109) && !EstLexie(noeud, lexie::soi)) return true;
     if (noeud->DonneCategorie() != 112) return false;
     if (noeud->DonnePersonnes() == 4 && noeud->DonneNombre() == 1) return noeud->EstNombreVariable();
     return true;
@@ -95,10 +97,10 @@ bool VerifieApostropheVerbe(SArbre* verbe, SArbre* pronom, bool applique)
 
 bool VerifieReprisePronom(SArbre* pronom, SArbre* verbe)
 {
-    if (!EstLexie(pronom, 249) && !EstLexie(pronom, 365) && !EstLexie(pronom, 321)) return false;
+    if (!EstLexie(pronom, lexie::nousClitique) && !EstLexie(pronom, 365) && !EstLexie(pronom, lexie::se)) return false;
     if (!AjouteMarqueSiCompatible(4, verbe)) return false;
-    if (EstLexie(pronom, 321) || verbe->DonneModes() == 16) return true;
-    SArbre* sujet = verbe->DonneFilsDeFonction(270);
+    if (EstLexie(pronom, lexie::se) || verbe->DonneModes() == 16) return true;
+    SArbre* sujet = verbe->DonneFilsDeFonction(fonction::sujet);
     if (sujet != nullptr) {
         if (sujet->DonnePersonnes() != pronom->DonnePersonnes()) return false;
         return (sujet->DonneNombre() & 2) != 0;
@@ -109,14 +111,14 @@ bool VerifieReprisePronom(SArbre* pronom, SArbre* verbe)
 bool AccordPersonneNombre(SArbre* a, SArbre* b)
 {
     if (a->DonnePersonnes() != b->DonnePersonnes()) return false;
-    if (a->DonneNombre() != b->DonneNombre() && !EstLexie(a, 321))
+    if (a->DonneNombre() != b->DonneNombre() && !EstLexie(a, lexie::se))
         return b->DonnePersonnes() == 4 && b->DonneGenre() == 2;
     return true;
 }
 
 bool MotQuantifieSingulierMasculin(const Mot* mot)
 {
-    if (mot == nullptr || !(MotEstDeterminantATrait1064(mot) || mot->EstLexie(1137))) return false;
+    if (mot == nullptr || !(MotEstDeterminantATrait1064(mot) || mot->EstLexie(lexie::unNombre))) return false;
     return (mot->DonneNombre() & 1) != 0 && mot->DonneGenre() == 1;
 }
 
@@ -138,7 +140,7 @@ bool EstNonPronomNiGuillemet(SArbre* noeud)
 
 bool MotEstLexie117OuDeterminantDefini(const Mot* mot)
 {
-    return mot != nullptr && (mot->EstLexie(117) || MotEstDeterminantDefiniOuSingulier1064(mot));
+    return mot != nullptr && (mot->EstLexie(lexie::cePronom) || MotEstDeterminantDefiniOuSingulier1064(mot));
 }
 
 bool VerifieRepriseApresVerbe(SArbre* verbe, SArbre* dependant)
@@ -186,8 +188,8 @@ bool PondereSelonMarquesReprise(SArbre* tete, SArbre* dependant)
 {
     if (AMarque(tete, 0x10)) return false;
     if (dependant->DonneNombre() != 1) return true;
-    SArbre* auxiliaire = tete->DonneFilsGaucheDeFonction(48);
-    if (AMarque(tete, 0x2) || (EstLexie(auxiliaire, 185) && outils_noeud::ATrait(tete, 2681)) ||
+    SArbre* auxiliaire = tete->DonneFilsGaucheDeFonction(fonction::auxiliaireDuParticipe);
+    if (AMarque(tete, 0x2) || (EstLexie(auxiliaire, lexie::etre) && outils_noeud::ATrait(tete, 2681)) ||
         outils_noeud::ATrait(tete, 2665) || outils_noeud::ATrait(tete, 2666)) {
         PondereCandidat(85, true);
         return true;
@@ -208,7 +210,7 @@ bool PondereSelonSujetReprise(SArbre* verbe, SArbre* dependant)
     if (AMarque(verbe, 0x10) || !EstComplement91Lexie176(dependant, false)) return false;
     SArbre* g = nullptr;
     if (!dependant->FonctionsFilsParmi(&g, nullptr, true, 91, 232)) return false;
-    SArbre* s = verbe->DonneFilsDeFonction(270);
+    SArbre* s = verbe->DonneFilsDeFonction(fonction::sujet);
     SArbre* v = verbe->DonneNoeudVerbal();
     const uint16_t nombreVerbal = v != nullptr ? v->DonneNombre() : 0;
     // 4-5.
@@ -221,7 +223,8 @@ bool PondereSelonSujetReprise(SArbre* verbe, SArbre* dependant)
         }
         if (s->DonneCategorie() == 276) {
             PondereCandidat(50, true);
-        } else if ((EstLexie(s, 202) || EstLexie(s, 79) || s->DonneCategorie() == 68) && !EstLexie(verbe, 615)) {
+        } else if ((EstLexie(s, lexie::je) || EstLexie(s, lexie::tu) || s->DonneCategorie() == 68) &&
+                   !EstLexie(verbe, 615)) {
             const bool accorde = outils_noeud::ATrait(verbe, 2658) &&
                                  (s->DonneGenre() & dependant->DonneGenre()) != 0 &&
                                  (s->DonneNombre() & dependant->DonneNombre()) != 0 &&
@@ -266,7 +269,8 @@ bool CardinalOuGroupeDetache(SArbre* dependant)
 // without an expressed subject (the installed test; none without one).
 bool MotSuitVerbeSansSujet(const Mot* mot)
 {
-    return mot != nullptr && (mot->EstLexie(366) || mot->EstLexie(200) || MotAdmetSujetNonExprime(mot));
+    return mot != nullptr &&
+           (mot->EstLexie(lexie::vousSujet) || mot->EstLexie(lexie::il) || MotAdmetSujetNonExprime(mot));
 }
 
 // The verb may go without an expressed subject: the word after it, an
@@ -283,7 +287,7 @@ bool EstSansSujetExprimeAdmis(SArbre* verbe)
 
 bool SujetAdmisPourReprise(SArbre* verbe)
 {
-    SArbre* sujet = verbe->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = verbe->DonneFilsGaucheDeFonction(fonction::sujet);
     if (sujet != nullptr) return SujetCompatibleAvecApostrophe(sujet, verbe);
     return EstSansSujetExprimeAdmis(verbe->DonneNoeudVerbal());
 }
@@ -345,7 +349,7 @@ bool Cond237Theme(SArbre* tete, SArbre* dependant)
     if (!ADependant10OuParticipeCoordonne536(tete)) return false;
     if (!dependant->FonctionsFilsParmi(nullptr, nullptr, true, 29, 41)) return false;
     if (EstNoeud407Pronom112Introduit(dependant) && VerifieApostropheVerbe(tete, dependant, false)) return false;
-    SArbre* s = tete->DonneFilsGaucheDeFonction(270);
+    SArbre* s = tete->DonneFilsGaucheDeFonction(fonction::sujet);
     SArbre* o = tete->DonneFilsGaucheDeFonction(66);
     if (s == nullptr || !EstEnDebutOuPrecedeDeFrontiere(dependant, true)) return false;
     if (dependant->EstDetache()) return true;
@@ -382,7 +386,7 @@ bool Cond255RepriseAvantVerbe(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!ADependant10OuParticipeCoordonne536(tete) || !CardinalOuGroupeDetache(dependant)) return false;
-    SArbre* o = tete->DonneFilsDeFonction(74);
+    SArbre* o = tete->DonneFilsDeFonction(fonction::objetDirect);
     if (!EstObjetNominalOuPronom148(o)) return false;
     PondereCandidat(50, SujetAdmisPourReprise(tete));
     PondereCandidat(75, dependant->DonneCategorie() != 259 && DeClasse(o, 633));
@@ -392,7 +396,7 @@ bool Cond255RepriseAvantVerbe(SArbre* tete, SArbre* dependant)
 bool Cond255PronomObjet(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    SArbre* p = tete->DonneFilsDeFonction(74);
+    SArbre* p = tete->DonneFilsDeFonction(fonction::objetDirect);
     return p != nullptr && VerifieReprisePronom(p, tete);
 }
 
@@ -400,7 +404,7 @@ bool Cond255RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!EstCardinalDetermineStrict(dependant)) return false;
-    SArbre* o = tete->DonneFilsDeFonction(74);
+    SArbre* o = tete->DonneFilsDeFonction(fonction::objetDirect);
     if (!EstObjetNominalOuPronom148(o) || !VerifieVerbeFini(tete, dependant)) return false;
     PondereCandidat(85, SujetAccordeAvecComplementCardinal(tete, dependant, nullptr));
     PondereCandidat(75, DeClasse(o, 633));
@@ -411,7 +415,7 @@ bool Cond255Reprise259ApresVerbe(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
-    SArbre* o = tete->DonneFilsDeFonction(74);
+    SArbre* o = tete->DonneFilsDeFonction(fonction::objetDirect);
     if (o != nullptr && (DeClasse(o, 633) || EstPronom148_149Ou108HorsFonction263(o, 74)) && PeutEtrePluriel(o))
         return true;
     return AjouteMarquesSecondaires(0x40000, tete);
@@ -421,7 +425,7 @@ bool Cond255RepriseCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieCoordinationApostrophe(dependant, true) || !VerifieVerbeFini(tete, dependant)) return false;
-    SArbre* o = tete->DonneFilsGaucheDeFonction(74);
+    SArbre* o = tete->DonneFilsGaucheDeFonction(fonction::objetDirect);
     if (o == nullptr || o->DonneCategorie() != 148) return false;
     if (!dependant->FinitParVirgule() && !EstSuiviDeVirgule(dependant) && !dependant->EstEnFinDePhrase()) return false;
     return EstPrecedeDeVirgule(dependant) || dependant->CommenceParVirgule();
@@ -446,11 +450,12 @@ bool Cond256Reprise391(SArbre* tete, SArbre* dependant)
             return false;
         PondereCandidat(85, !SansMarques18F00000(dependant));
         if (tete->DonneModes() == 16) return true;
-        SArbre* s = tete->DonneFilsDeFonction(270);
+        SArbre* s = tete->DonneFilsDeFonction(fonction::sujet);
         if (s != nullptr)
             return s->DonnePersonnes() == i->DonnePersonnes() &&
-                   (!EstLexie(s, 200) || s->DonneGenre() == dependant->DonneGenre());
-        return (!EstLexie(i, 249) && !EstLexie(i, 365)) || tete->DonnePersonnes() == i->DonnePersonnes();
+                   (!EstLexie(s, lexie::il) || s->DonneGenre() == dependant->DonneGenre());
+        return (!EstLexie(i, lexie::nousClitique) && !EstLexie(i, 365)) ||
+               tete->DonnePersonnes() == i->DonnePersonnes();
     }
     if (EstCategorie(dependant, 109)) return i108Ou149 && AccordPersonneNombre(i, dependant);
     if (EstLexie122OuPronom133AvecIntroducteur224(dependant) || EstCardinalPlurielDetermine234(dependant))
@@ -470,8 +475,8 @@ bool Cond258Pronom113ApresAuxiliaire(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!notation_conditions::MotAvant<&MotEstAuxiliaire206>(dependant)) return false;
-    if (EstLexie(tete, 200)) return true;
-    if (!EstLexie(tete, 79)) return false;
+    if (EstLexie(tete, lexie::il)) return true;
+    if (!EstLexie(tete, lexie::tu)) return false;
     PondereCandidat(60, true);
     return true;
 }
@@ -487,7 +492,7 @@ bool Cond283InsistanceAvantVerbe(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!ADependant10OuParticipeCoordonne536(tete) || !CardinalOuGroupeDetache(dependant)) return false;
-    SArbre* s = tete->DonneFilsGaucheDeFonction(270);
+    SArbre* s = tete->DonneFilsGaucheDeFonction(fonction::sujet);
     if (s != nullptr) return SujetCompatibleAvecApostrophe(s, tete);
     PondereCandidat(80, !EstSansSujetExprimeAdmis(tete->DonneNoeudVerbal()));
     return true;

@@ -24,6 +24,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::AMarque;
 using outils_noeud::ATrait;
@@ -148,7 +150,7 @@ Suite VerbesFinis(const Paire& p)
     }
     bool marque = false;
     bool sansEtendue = false;
-    SArbre* s1 = de->DonneFilsDeFonctionEtMarques(270, &marque, &sansEtendue);
+    SArbre* s1 = de->DonneFilsDeFonctionEtMarques(fonction::sujet, &marque, &sansEtendue);
     SArbre* dernier = DernierCoordonne(co);
     SArbre* s2 = Fils(dernier, 270);
     if (s1 != nullptr || s2 != nullptr) {
@@ -178,7 +180,7 @@ Suite Entree(const Paire& p)
         if (c == 45 && s == 63) return Suite::Refuse;
         if (!(((s == 45 || s == 68) && (c == 511 || c == 45)) || (s == 45 && c == 68))) return Suite::Refuse;
         if (!EstQuantiteLexicaleAvecDeterminant1080(de)) return Suite::Refuse;
-        if (!co->EstCoordinationDeSorte4() && !EstLexie(de, 447)) return Suite::Refuse;
+        if (!co->EstCoordinationDeSorte4() && !EstLexie(de, lexie::autreNom)) return Suite::Refuse;
         const bool quantifie = EstLexie(de, 535) || EstLexie(de, 534);
         const bool quantifie6 = quantifie && de->DonneCodeNoyau() == 6;
         const uint16_t nb = NbCoordonnes(co);
@@ -231,8 +233,8 @@ Suite Entree(const Paire& p)
         }
     } else {
         SArbre* r104 = FilsDroit(de, 104);
-        if (((EstLexie(de, 944) || w == 131) && EstLexie(r104, 446)) ||
-            (EstLexie(de, 447) && ATrait(FilsGauche(de, 110), 1418)))
+        if (((EstLexie(de, 944) || w == 131) && EstLexie(r104, lexie::autreAdjectif)) ||
+            (EstLexie(de, lexie::autreNom) && ATrait(FilsGauche(de, 110), 1418)))
             AjouteMarquesARetirer(0x80);
     }
 
@@ -294,7 +296,8 @@ bool AccepteNombres291(const Paire& p)
             return false;
     }
     if (!(k1 == k2 || (k1 != 280 && k2 != 280))) return false;
-    if (EstLexie(co, 447) || EstLexie(co, 578) || EstPronomIndefini134AvecFilsGauche114(de) || NoyauATrait1082(de))
+    if (EstLexie(co, lexie::autreNom) || EstLexie(co, 578) || EstPronomIndefini134AvecFilsGauche114(de) ||
+        NoyauATrait1082(de))
         return false;
     ChoisitCategorieCoordination(292);
     return true;
@@ -322,7 +325,7 @@ Suite ParPremier(const Paire& p)
     switch (s) {
         case 1: return Decide(AccepteInterjectionsCoordonnees(co, de) || c == 1);
         case 21:
-            if (!co->EstCoordinationDeSorte8() || c != 21 || !EstLexie(co, 272) || !ATrait(de, 1042))
+            if (!co->EstCoordinationDeSorte8() || c != 21 || !EstLexie(co, lexie::peu) || !ATrait(de, 1042))
                 return Suite::Refuse;
             ChoisitCategorieCoordination(35);
             return Suite::Accepte;
@@ -343,7 +346,7 @@ Suite ParPremier(const Paire& p)
                 PondereCandidat(70, !EstType4Ou8(co) && !co->EstCoordinationDeSorte2());
                 PondereCandidat(70, co->DonneNombre() != 2);
                 PondereCandidat(70, !EstCategorie(determinant, 63) && !EstLexie(determinant, 858) &&
-                                        !EstLexie(FilsGauche(de, 138), 446));
+                                        !EstLexie(FilsGauche(de, 138), lexie::autreAdjectif));
                 return Suite::Accepte;
             }
             return Suite::Refuse;
@@ -514,8 +517,8 @@ bool Infinitifs528(const Paire& p)
     const bool admis =
         (k == 6 && MotAvantSatisfait<&MotEstPreposition6SansValeur529>(co)) ||
         (k == 5 && MotAvantSatisfait<&MotEstPreposition5>(co)) ||
-        (k == 4 && ((EstLexie(introducteur, 263) && MotAvantSatisfait<&MotEstLexie263>(co)) ||
-                    (!EstLexie(introducteur, 263) && MotAvantSatisfait<&MotEstPreposition4HorsLexie263>(co))));
+        (k == 4 && ((EstLexie(introducteur, lexie::par) && MotAvantSatisfait<&MotEstLexie263>(co)) ||
+                    (!EstLexie(introducteur, lexie::par) && MotAvantSatisfait<&MotEstPreposition4HorsLexie263>(co))));
     if (!admis) return false;
     ChoisitCategorieCoordination(de->DonneCategorieAnterieure());
     return true;
@@ -547,7 +550,8 @@ Suite ParDependant(const Paire& p)
     switch (c) {
         case 1: return Decide(AccepteInterjectionsCoordonnees(co, de) || s == 1);
         case 21:
-            if (!co->EstCoordinationDeSorte8() || !EstLexie(de, 272) || !EstLexie(co, 269)) return Suite::Refuse;
+            if (!co->EstCoordinationDeSorte8() || !EstLexie(de, lexie::peu) || !EstLexie(co, lexie::pas))
+                return Suite::Refuse;
             PondereCandidat(60, true);
             ChoisitCategorieCoordination(21);
             return Suite::Accepte;
@@ -565,7 +569,7 @@ Suite ParDependant(const Paire& p)
                 ChoisitCategorieCoordination(68);
                 return Suite::Accepte;
             }
-            if (!EstLexie(FilsGauche(de, 138), 446)) return Suite::Refuse;
+            if (!EstLexie(FilsGauche(de, 138), lexie::autreAdjectif)) return Suite::Refuse;
             ChoisitCategorieCoordination(511);
             return Suite::Accepte;
         case 51:
@@ -575,7 +579,7 @@ Suite ParDependant(const Paire& p)
             return Decide(AccepteParticipesCoordonnes(de, co, s, p.ponderer));
         case 53:
             if (!(co->EstCoordinationDeSorte8() && EstLexie(de, 961) &&
-                  (EstLexie(co, 1137) || EstLexie(co, 153) || EstLexie(co, 347)))) {
+                  (EstLexie(co, lexie::unNombre) || EstLexie(co, lexie::deux) || EstLexie(co, 347)))) {
                 if (!EstLexie(co, 1113) || !EstLexie(de, 1113) || !EstType4Ou8(co)) return Suite::Refuse;
             }
             ChoisitCategorieCoordination(53);
@@ -589,7 +593,7 @@ Suite ParDependant(const Paire& p)
         case 109:
         case 112: return Decide(Pronoms109Ou112(p));
         case 121:
-            if (EstLexie(de, 502)) return Decide(EstCoordinationDeType8Ou4SiMemeCategorie(co, p.meme));
+            if (EstLexie(de, lexie::celui)) return Decide(EstCoordinationDeType8Ou4SiMemeCategorie(co, p.meme));
             return Suite::Fallback;
         case 133: return Suite::Refuse;
         case 299: return Decide(s == 299 || s == 224);

@@ -21,6 +21,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::AMarque;
 using outils_noeud::ATrait;
@@ -124,12 +126,12 @@ bool MotEstDeterminantOuNombre(const Mot* mot)
 
 bool MotEstPreposition4HorsLexie263(const Mot* mot)
 {
-    return mot != nullptr && mot->DonneCategorie() == 4 && !mot->EstLexie(263);
+    return mot != nullptr && mot->DonneCategorie() == 4 && !mot->EstLexie(lexie::par);
 }
 
 bool MotEstLexie263(const Mot* mot)
 {
-    return mot != nullptr && mot->EstLexie(263);
+    return mot != nullptr && mot->EstLexie(lexie::par);
 }
 
 bool MotEstNombreUn(const Mot* mot)
@@ -191,12 +193,13 @@ bool EstFonctionDeComplementAnteverbal(SArbre* noeud, uint16_t fonction)
     if (Parmi(fonction, {51, 114, 123, 126, 131, 135, 159, 160, 222, 239, 247, 274, 142, 121})) return true;
     if ((fonction >= 57 && fonction <= 60) || (fonction >= 62 && fonction <= 64) || Parmi(fonction, {68, 134, 139}))
         return true;
-    return fonction == 67 && noeud->DonneCategorie() != 150;
+    return fonction == fonction::complementDeLieu && noeud->DonneCategorie() != 150;
 }
 
 bool EstDeterminantCardinalOu348(SArbre* noeud, uint16_t fonction)
 {
-    return noeud != nullptr && fonction == 110 && (noeud->EstCardinal() || EstLexie(noeud, 348));
+    return noeud != nullptr && fonction == fonction::determinant &&
+           (noeud->EstCardinal() || EstLexie(noeud, lexie::unDeterminant));
 }
 
 bool IntroducteurComposePreposition5(SArbre* noeud)
@@ -274,7 +277,8 @@ bool EstNomDetermineSansSensHumain(SArbre* noeud)
 bool EstPronomInterrogatifOuLexie256(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr && (Parmi(mot->DonneCategorie(), {127, 125, 144, 137, 139, 141}) || mot->EstLexie(256));
+    return mot != nullptr &&
+           (Parmi(mot->DonneCategorie(), {127, 125, 144, 137, 139, 141}) || mot->EstLexie(lexie::ouRelatif));
 }
 
 // ---------------------------------------------------------------------------
@@ -375,7 +379,7 @@ bool AccepteInterjectionsCoordonnees(SArbre* coordination, SArbre* dependant)
 bool AccepteCoordination436(SArbre* a, SArbre* b, uint16_t categorie, bool meme)
 {
     if (a == nullptr || b == nullptr || EstLexie863ModifieOuCoordonne(a, b)) return false;
-    if (meme) return !(a->IntroducteurEstLexie(263) && !b->IntroducteurEstLexie(263));
+    if (meme) return !(a->IntroducteurEstLexie(lexie::par) && !b->IntroducteurEstLexie(lexie::par));
     if (categorie != 151 || b->DonneModes() != 32) return false;
     SArbre* introducteur = FilsGauche(a, 223);
     if (introducteur == nullptr || introducteur->DonneCategorie() != 329 || !ATrait(introducteur, 1260) ||
@@ -491,11 +495,11 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
     SArbre* dernier = DernierCoordonne(coordination);
 
     if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(dependant)) {
-        if (EstLexie(FilsGauche(dependant, 270), 1137) &&
+        if (EstLexie(FilsGauche(dependant, 270), lexie::unNombre) &&
             coordination->UnFilsDroitSatisfait(&EstGroupe511DetermineSingulier1064))
             return false;
         SArbre* objet = nullptr;
-        if (k2 && dependant->FonctionsFilsParmi(&objet, nullptr, false, 74) && objet != nullptr) {
+        if (k2 && dependant->FonctionsFilsParmi(&objet, nullptr, false, fonction::objetDirect) && objet != nullptr) {
             const Mot* mot = Noyau(objet);
             if (mot != nullptr && mot->EstCategorie108Ou146A150() && mot->ExisteAutreLectureDeCategorie(53) &&
                 coordination->BordDroitSatisfait(&NoyauEstNom45))
@@ -559,7 +563,7 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
         PondereCandidat(85, ATrait(r59, 1051) && r59->DonneFin() == c3->DonneDebut() && dependant->ADrapeauCoocs(1) &&
                                 (m2 & (1 | 4)) != 0);
         if (ATrait(coordination, 2658) && !ATrait(dependant, 2658) && !ATrait(dependant, 2662) &&
-            !EstLexie(dependant, 110)) {
+            !EstLexie(dependant, lexie::avoir)) {
             SArbre* sujet = FilsGauche(dependant, 270);
             PondereCandidat(70, sujet != nullptr && sujet->DonnePersonnes() == 4 &&
                                     dernier->BordDroitSatisfait(&EstNomDetermineSansSensHumain) &&
@@ -571,7 +575,7 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
     SArbre* s1 = Fils(coordination, 270);
     bool marqueS2 = false;
     bool sansEtendueS2 = false;
-    SArbre* s2 = dependant->DonneFilsDeFonctionEtMarques(270, &marqueS2, &sansEtendueS2);
+    SArbre* s2 = dependant->DonneFilsDeFonctionEtMarques(fonction::sujet, &marqueS2, &sansEtendueS2);
     if (s1 != nullptr && s2 != nullptr) {
         if (s2->DonneCategorie() == 511 && SArbre::Precede(dependant, s2) && !SArbre::Precede(coordination, s1)) {
             PondereCandidat(50, dependant->UnFilsGaucheSatisfait(&EstPronomPersonnelNon108));
@@ -590,14 +594,14 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
         PondereCandidat(
             50, (EstVerbeParticipeConcordant(dependant) || ATrait(dependant, 2026) || ATrait(dependant, 2025)) &&
                     EstVerbeConstruitAvecSujetPluriel(dependant) && s1 != nullptr &&
-                    (EstLexie(s1, 366) || (s1->DonnePersonnes() == 2 && s1->DonneNombreOctet() == 2)) &&
+                    (EstLexie(s1, lexie::vousSujet) || (s1->DonnePersonnes() == 2 && s1->DonneNombreOctet() == 2)) &&
                     dernier->BordDroitSatisfait(&EstVerbalInfinitif));
         if (s2 != nullptr && sansEtendueS2 && c3 != nullptr) {
             SArbre* r = dernier->DonneDernierNoeud();
             SArbre* determinant = nullptr;
             PondereCandidat(50, r != nullptr && EstCategorie(r, 45) && r->DonneFin() == c3->DonneDebut() &&
                                     c3->DonneFin() == dependant->DonneDebut() &&
-                                    r->FonctionsFilsParmi(&determinant, nullptr, false, 110) &&
+                                    r->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant) &&
                                     determinant != nullptr && Noyau(dependant) != nullptr &&
                                     dependant->AAutreLectureMemeEtendue(&NomSimpleAccordeAvec, r));
         }

@@ -41,6 +41,8 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace notation_conditions;
 using namespace outils_noeud;
@@ -103,10 +105,10 @@ bool EstComplementCirconstanciel(SArbre* n, SArbre* o, bool strict, bool b)
     if (EstNomPropreDetermine1072AvecModifieur515(o) && EstAutreEnDebutAvantNomPropre(n, o, false, false)) return true;
     // 9.
     SArbre* q = o->DonneFilsGaucheDeFonction(138);
-    bool modifieur515 = EstLexie(q, 515);
-    if (!modifieur515 && EstLexie(o, 515)) {
+    bool modifieur515 = EstLexie(q, lexie::cher);
+    if (!modifieur515 && EstLexie(o, lexie::cher)) {
         SArbre* premier = nullptr;
-        if (o->FonctionsFilsParmi(&premier, nullptr, true, 110, 23) && premier != nullptr &&
+        if (o->FonctionsFilsParmi(&premier, nullptr, true, fonction::determinant, 23) && premier != nullptr &&
             premier->DonneFin() == o->DonneDebutNoyau() && ATrait(premier, 1072)) {
             const Mot* determinant = Noyau(premier);
             modifieur515 = determinant != nullptr && determinant->DonnePersonnesLexie() == 1;
@@ -118,8 +120,8 @@ bool EstComplementCirconstanciel(SArbre* n, SArbre* o, bool strict, bool b)
         return true;
     }
     // 10.
-    if (EstLexie(n, 185)) {
-        SArbre* r = n->DonneFilsDroitDeFonction(45);
+    if (EstLexie(n, lexie::etre)) {
+        SArbre* r = n->DonneFilsDroitDeFonction(fonction::attributDuSujet);
         if (r == nullptr) return false;
         if (SArbre* s = r->DonneFilsDroitDeFonction(82)) {
             SArbre* introducteur = s->DonneFilsGaucheDeFonction(223);
@@ -151,14 +153,16 @@ bool EstComplementNominalPostpose(SArbre* n, bool b)
     const bool marque = EstMarque(n);
     // 1.
     if (!n->EstDetache() && marque && !EstPrecedeDeMotEnDebut(n)) return false;
-    if (mot->EstLexie(708) || mot->EstLexie(104) || mot->EstLexie(951)) return false;
+    if (mot->EstLexie(708) || mot->EstLexie(lexie::aller) || mot->EstLexie(951)) return false;
     if (mot->ATrait(1417) || mot->ATrait(2151) || mot->ATrait(1002)) return false;
     if (AAutreLectureNomEtTrait1223Ou1224Ou1227(n)) return false;
     if (AutreLecture<&MotEstAdverbeAdmis>(n) && n->DonneGenre() == 1 && n->DonneNombre() == 1 &&
         n->SansFilsSignificatif(true))
         return false;
     if (mot->ATrait(1004) && !NoyauEstLexie532Ou639(n)) return false;
-    if ((mot->EstLexie(1097) || mot->EstLexie(336) || mot->EstLexie(1112)) && n->SansFilsDroit(false)) return false;
+    if ((mot->EstLexie(lexie::surAdjectif) || mot->EstLexie(lexie::sur) || mot->EstLexie(1112)) &&
+        n->SansFilsDroit(false))
+        return false;
     if (EstLexie863Modifie(n)) return false;
     if (EstParticipePasseLexie619Singulier(n) && !n->AMarque(0x200000)) return false;
     // 2: a past participle of state 1 may be weighed before the cases below.
@@ -195,7 +199,7 @@ bool EstComplementNominalPostpose(SArbre* n, bool b)
         if (!n->EstDetache()) return false;
         return n->FonctionsFilsParmi(nullptr, nullptr, true, 23, 18, 215);
     }
-    if (mot->EstLexie(613) && n->SansFilsSignificatif(true)) return false;
+    if (mot->EstLexie(lexie::dire) && n->SansFilsSignificatif(true)) return false;
     if (mot->ATrait(1003) && !mot->EstCategorie(69, false)) return false;
     return PondereSelonAutreLecture43(n, 139);
 }
@@ -204,7 +208,7 @@ bool EstAdverbeAdmisApresPreposition(SArbre* n, SArbre* o, bool b)
 {
     const Mot* mot = Noyau(n);
     if (mot == nullptr || Noyau(o) == nullptr) return false;
-    if (!o->SansFilsDroit(false) || EstLexie(o, 108)) return false;
+    if (!o->SansFilsDroit(false) || EstLexie(o, lexie::aussi)) return false;
     if (!ATrait(o, 1058)) {
         if (!ATrait(o, 1022)) return false;
         PondereCandidat(85, b);
@@ -224,11 +228,11 @@ bool EstSemantique1645EnDebutAvantFin(SArbre* n, SArbre* o)
     if (mot == nullptr || Noyau(o) == nullptr || !AUnSens(n, 1645)) return false;
     switch (n->DonneCategorie()) {
         case 45:
-            if (!EstLexie(n->DonneFilsGaucheDeFonction(138), 515)) return false;
+            if (!EstLexie(n->DonneFilsGaucheDeFonction(138), lexie::cher)) return false;
             break;
         case 511: {
             if (!mot->EstCategorie(45, false) && !mot->EstCategorie(68, false)) return false;
-            if (SArbre* d = n->DonneFilsGaucheDeFonction(110)) {
+            if (SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant)) {
                 const Mot* determinant = Noyau(d);
                 const bool valeur1 =
                     determinant != nullptr && determinant->ATrait(1072) && determinant->DonnePersonnesLexie() == 1;
@@ -259,11 +263,11 @@ bool EstNoeudAdmettantAdjectif(SArbre* n, SArbre* o)
         case 35:
             if (!EstVideAvecTrait1052(n)) return false;
             if (EstEnDebutOuPrecedeDeVirgule(n) || categorieO == 420) return true;
-            return EstLexie(o, 696);
+            return EstLexie(o, lexie::fois);
         default: break;
     }
     if (mot->EstCategorie(167, false)) {
-        if (!EstVideAvecTrait1052(n->DonneFilsDroitDeFonction(28))) return false;
+        if (!EstVideAvecTrait1052(n->DonneFilsDroitDeFonction(fonction::complementAdverbial))) return false;
         return EstPrecedeDeVirgule(n);
     }
     if (n->DonneCategorie() != 32 || !n->EstEnDebutDePhrase()) return false;
@@ -276,7 +280,7 @@ bool EstAdjectifAdmisParNoeud(SArbre* n, SArbre* o, bool b)
     const uint16_t categorie = n->DonneCategorie();
     // 1.
     if (DeClasse(n, 583) && n->DonneFilsGaucheDeFonction(232) != nullptr) return false;
-    if (DeClasse(n->DonneFilsGaucheDeFonction(110), 583)) return false;
+    if (DeClasse(n->DonneFilsGaucheDeFonction(fonction::determinant), 583)) return false;
     if (o->DonneCategorie() == 35 && ((NoyauEstCardinalHorsLexie1137NonUn(n) && Cond232AdverbeNombre(n, o)) ||
                                       (categorie == 511 && Cond232AdverbeGroupeNominal(n, o))))
         return false;
@@ -293,7 +297,7 @@ bool EstAdjectifAdmisParNoeud(SArbre* n, SArbre* o, bool b)
 bool EstComplementAdverbe35Admis(SArbre* n, SArbre* o)
 {
     if (Noyau(n) == nullptr || Noyau(o) == nullptr || o->DonneCategorie() != 35) return false;
-    if (SArbre* d = n->DonneFilsGaucheDeFonction(110)) {
+    if (SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant)) {
         if (DeClasse(d, 583) && Cond232AdverbeNombre(d, o)) return true;
         if (EstCategorie(d, 53) && Cond232AdverbeDeterminant(d, o)) return true;
     }
@@ -313,7 +317,7 @@ bool EstNoyauAdmettantAntecedent(SArbre* n, SArbre* o, SArbre* c, SArbre* x)
     // C and X may be null; N and O may not.
     if (c == nullptr || Noyau(c) == nullptr || Noyau(n) == nullptr || o == nullptr) return false;
     const uint16_t categorie = c->DonneCategorie();
-    if (categorie == 146 || categorie == 131 || (categorie == 133 && EstLexie(n, 110))) return true;
+    if (categorie == 146 || categorie == 131 || (categorie == 133 && EstLexie(n, lexie::avoir))) return true;
     if (Noyau(c)->EstCategorie108Ou146A150() && x != nullptr && SArbre::Precede(n, x) && !EstCategorie(x, 113) &&
         !EstCategorie(x, 122))
         return true;
@@ -369,9 +373,10 @@ bool EstAdjectivalAdmis(SArbre* n)
         case 474:
         case 65: return true;
         case 511: {
-            SArbre* d = n->DonneFilsGaucheDeFonction(110);
+            SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
             if (d == nullptr) return false;
-            if (EstLexie(d, 307) || (d->DonneCategorie() == 63 && n->DonneFilsGaucheDeFonction(138) == nullptr))
+            if (EstLexie(d, lexie::quelqueDeterminant) ||
+                (d->DonneCategorie() == 63 && n->DonneFilsGaucheDeFonction(138) == nullptr))
                 return !AComplementDroit248Ou87_436Ou206(n);
             return false;
         }
@@ -379,7 +384,8 @@ bool EstAdjectivalAdmis(SArbre* n)
             if (mot->EstLexie(1112) || EstTrait980OuSansComplement82(n)) return false;
             return PondereSelonComplements23_30(n);
         case 45: {
-            if (n->DonneFilsDeFonction(184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(n)) return false;
+            if (n->DonneFilsDeFonction(fonction::montant) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(n))
+                return false;
             SArbre* c = n->DonneFilsDroitDeFonction(87);
             if (c != nullptr && c->DonneCategorie() == 406) return false;
             SArbre* q = n->DonneFilsGaucheDeFonction(138);
@@ -423,13 +429,13 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (nom == nullptr || Noyau(c) == nullptr) return false;
     const uint16_t categorieG = g->DonneCategorie();
     const uint16_t categorieC = c->DonneCategorie();
-    SArbre* dg = g->DonneFilsGaucheDeFonction(110);
+    SArbre* dg = g->DonneFilsGaucheDeFonction(fonction::determinant);
     const bool dg1066_1064_1068 = ATraitDe(dg, {1066, 1064, 1068});
     // 1-3.
     if (categorieG == 511 && categorieC == 391 && ATrait(c, 1175)) {
-        if (nom->EstLexie(1148)) return true;
-        if (nom->ATraitSemantique(1711) &&
-            (g->DonneFilsGaucheDeFonction(197) != nullptr || g->DonneFilsGaucheDeFonction(116) != nullptr))
+        if (nom->EstLexie(lexie::veille)) return true;
+        if (nom->ATraitSemantique(1711) && (g->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr ||
+                                            g->DonneFilsGaucheDeFonction(fonction::jourDuMois) != nullptr))
             return true;
         if ((nom->EstCategorie(71, false) || nom->EstCategorie(69, false)) && dg1066_1064_1068) return true;
     }
@@ -459,10 +465,11 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (nom->EstCategorie(45, false) && nom->ATraitSemantique(1664)) {
         SArbre* l = nullptr;
         SArbre* p = nullptr;
-        if (g->FonctionsFilsGauchesParmi(&l, nullptr, true, 110, 223) &&
+        if (g->FonctionsFilsGauchesParmi(&l, nullptr, true, fonction::determinant, 223) &&
             (l == nullptr || (l->DonneNombre() == 1 && (ATrait(l, 1066) || ATrait(l, 1068)))) &&
             g->FonctionsFilsDroitsParmi(&p, nullptr, false, 137) &&
-            (p == nullptr || (EstLexie(p, 996) && l == nullptr)) && (categorieC == 511 || categorieC == 514) &&
+            (p == nullptr || (EstLexie(p, lexie::prochain) && l == nullptr)) &&
+            (categorieC == 511 || categorieC == 514) &&
             (EstNomDeMesure1711(c) || EstNombreDetermineSingulier(c) || c->DonneFilsDroitDeFonction(101) != nullptr))
             return true;
     }
@@ -471,7 +478,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
         c->SansFilsGauche(false))
         return true;
     if ((NoyauEstLexie150_996_984(g) || AutreLecture<&MotEstLexie150Ou996>(g)) && EstCategorie(c, 45) &&
-        ATraitSemantique(c, 1862) && DeClasse(c->DonneFilsGaucheDeFonction(110), 583) &&
+        ATraitSemantique(c, 1862) && DeClasse(c->DonneFilsGaucheDeFonction(fonction::determinant), 583) &&
         (ATrait(dg, 1066) || ATrait(dg, 1068)) && dg->DonneNombre() == 2)
         return true;
     if (ASemantique1862AvecAutreParmiLexies(g, c)) return true;
@@ -497,7 +504,7 @@ bool EstCardinalSuiviDeCardinal(SArbre* n, SArbre* o, bool b)
     if (!mot->EstCategorie(71, false) && !mot->EstCategorie(69, false) && !mot->EstCategorie(76, false)) return false;
     SArbre* premier = nullptr;
     if (!n->FonctionsFilsParmi(&premier, nullptr, false, 186, 14, 227, 223)) return false;
-    if (premier != nullptr && !EstLexie(premier, 642)) return false;
+    if (premier != nullptr && !EstLexie(premier, lexie::entre)) return false;
     if (!o->FonctionsFilsParmi(nullptr, nullptr, false, 186, 14, 224, 147)) return false;
     // Equal values are refused: N's must be the lower. A number without a
     // value (too large, or not a number) is refused rather than compared.

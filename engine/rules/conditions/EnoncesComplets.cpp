@@ -23,6 +23,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 using namespace outils_noeud;
 
@@ -36,7 +37,7 @@ constexpr bool kMotMarqueA = false;
 // otherwise its left modifier 138, if any, must not be right before it.
 bool PeutFinir407Nom68(SArbre* noeud)
 {
-    SArbre* h = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* h = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (NoyauSemantique1726Ou1783OuTrait1213(noeud) && NoyauATrait1066EtNombre(h, 1) && h->DonneGenre() == 1 &&
         kMotMarqueA) {
         if (h->EstImmediatementAvant(noeud)) return false;

@@ -38,6 +38,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using notation_conditions::MotApres;
@@ -108,7 +110,7 @@ bool EpitheteEstBloquee(SArbre* n, SArbre* e)
     if (!epithete->AEtatBit4() || e->DonneFilsGaucheDeFonction(222) != nullptr) return false;
     if (SArbre* m = e->DonneFilsGaucheDeFonction(23);
         m != nullptr &&
-        (outils_noeud::ATrait(m, 991) || outils_noeud::EstLexie(m, 874) || outils_noeud::EstLexie(m, 1009)))
+        (outils_noeud::ATrait(m, 991) || outils_noeud::EstLexie(m, lexie::non) || outils_noeud::EstLexie(m, 1009)))
         return false;
     return !n->EstImmediatementAvant(e);
 }
@@ -125,7 +127,7 @@ bool VerifieEpitheteSelonComplements(SArbre* e, SArbre* n, SArbre* c, bool a, bo
         return true;
     }
     // 3.
-    if (nom->EstLexie(447) && SansMarques18F00000(e)) PondereCandidat(65, true);
+    if (nom->EstLexie(lexie::autreNom) && SansMarques18F00000(e)) PondereCandidat(65, true);
     if (c->DonneFilsDroitDeFonction(206) != nullptr) PondereCandidat(25, true);
     // 4: the longer the noun's own epithet, the less this one agrees with
     // the complement; every count falls in one band.
@@ -164,7 +166,7 @@ bool VerifieEpitheteSelonComplements(SArbre* e, SArbre* n, SArbre* c, bool a, bo
     // 8.
     const Mot* complement = Noyau(c);
     if (EstPreposition5Ou6(Noyau(q))) {
-        if ((nom->EstLexie(666) || nom->EstLexie(428)) && complement->ATrait(1126)) {
+        if ((nom->EstLexie(lexie::expression) || nom->EstLexie(lexie::assurance)) && complement->ATrait(1126)) {
             PondereCandidat(50, true);
             return true;
         }
@@ -178,7 +180,8 @@ bool VerifieEpitheteSelonComplements(SArbre* e, SArbre* n, SArbre* c, bool a, bo
     }
     // 9.
     const Mot* introducteur = Noyau(q);
-    if ((!introducteur->EstLexie(145) && !introducteur->EstLexie(335) && !introducteur->EstLexie(284)) ||
+    if ((!introducteur->EstLexie(145) && !introducteur->EstLexie(lexie::surPreposition) &&
+         !introducteur->EstLexie(lexie::pour)) ||
         e->EstDetache() || AccordGenreNombreAdmisOuPondere(e, n, c, false, nullptr))
         return true;
     const bool sansDependant = e->SansFilsSignificatif(false);
@@ -307,7 +310,7 @@ bool ExclutSelonLectureNominale(SArbre* n, SArbre* e, const Mot* nom, const Mot*
 {
     if ((NoyauEstNomTrait1205Ou1192(n) || AutreLecture<&NomTrait1205Ou1192>(n)) && e->DonneCategorie() == 51 &&
         AutreLecture<&NomTrait372Courant>(e) && n->EstImmediatementAvant(e)) {
-        if (epithete->AEtatBit4() || nom->EstLexie(392) || nom->EstLexie(102)) return true;
+        if (epithete->AEtatBit4() || nom->EstLexie(392) || nom->EstLexie(lexie::aide)) return true;
         PondereCandidat(85, true);
         return false;
     }
@@ -352,7 +355,8 @@ bool EpitheteApresNomEstExclue(SArbre* n, SArbre* e, bool a)
         OctetTraitMot(nom, 2532) == 128) {
         SArbre* w = n->DonneFilsDroitDeFonction(85);
         SArbre* seul = nullptr;
-        if (w != nullptr && w->DonneCategorie() == 407 && (EstLexie(w, 882) || EstLexie(w, 1167)) &&
+        if (w != nullptr && w->DonneCategorie() == 407 &&
+            (EstLexie(w, lexie::nousTonique) || EstLexie(w, lexie::vousTonique)) &&
             w->FonctionsFilsParmi(&seul, nullptr, false, 227) && w->EstImmediatementAvant(e))
             return true;
     }
@@ -362,9 +366,9 @@ bool EpitheteApresNomEstExclue(SArbre* n, SArbre* e, bool a)
             return true;
     }
     if (NoyauLexie726ApresMotParticulier(n, e)) return true;
-    if (epithete->EstLexie(446)) {
+    if (epithete->EstLexie(lexie::autreAdjectif)) {
         SArbre* w = n->DonneFilsDroitDeFonction(85);
-        if (EstLexie(w, 1137) && w->EstImmediatementAvant(e)) return true;
+        if (EstLexie(w, lexie::unNombre) && w->EstImmediatementAvant(e)) return true;
     }
     // 16-20.
     if ((NoyauATrait1177Et1127Ou1247(n) || (nom->ANiveau1A4() && AutreLecture<&MotTrait1177AvecTrait337a345>(n))) &&
@@ -393,15 +397,16 @@ bool EpitheteApresNomEstExclue(SArbre* n, SArbre* e, bool a)
         n->UnFilsSatisfaitAvecCodeDansSousArbre(&EpitheteDeMemeLexie, reinterpret_cast<ValeurArbre>(e)))
         return true;
     // 26-29.
-    if (SArbre* q = n->DonneFilsDroitDeFonction(134); q != nullptr && q->EstImmediatementAvant(e) &&
-                                                      q->DonneCategorie() == 35 && SansMarques18F00000(q) &&
-                                                      outils_noeud::ATrait(q, 374))
+    if (SArbre* q = n->DonneFilsDroitDeFonction(fonction::elementIncident);
+        q != nullptr && q->EstImmediatementAvant(e) && q->DonneCategorie() == 35 && SansMarques18F00000(q) &&
+        outils_noeud::ATrait(q, 374))
         return true;
     if (e->DonneCategorie() == 208 && e->DonneNombre() == 1 && (e->DonneMarques() & 0x200000) != 0 &&
         e->SansFilsSignificatif(true) && epithete->ExisteLectureDeLexie(964))
         return true;
     if (NoyauEstLexie936MasculinSingulier(e) && n->DonneGenre() != 1) return true;
-    if (NoyauEstLexie863SansComplementDroit(e, false) && (nom->EstLexie(726) || n->DonneCategorie() == 90)) return true;
+    if (NoyauEstLexie863SansComplementDroit(e, false) && (nom->EstLexie(lexie::heure) || n->DonneCategorie() == 90))
+        return true;
     // 30-32.
     if (SArbre* u = e->DonneFilsGaucheDeFonction(23); EstLexie(u, 597) && ComplementFinalConvient(n, u)) return true;
     if (!n->EstCoordination() && !e->EstCoordination() && ExclutSelonLectureNominale(n, e, nom, epithete)) return true;
@@ -418,19 +423,19 @@ bool EpitheteEstExclue(SArbre* n, SArbre* e, bool a)
     const Mot* nom = Noyau(n);
     const Mot* epithete = Noyau(e);
     // 2-7.
-    if (nom->EstLexie(696) && AutreLecture<&MotLexie<1159>>(e)) return true;
+    if (nom->EstLexie(lexie::fois) && AutreLecture<&MotLexie<1159>>(e)) return true;
     if (nom->ExisteLectureDeLexie(934) && epithete->EstLexie(355)) return true;
     if (EstLexie(n->DonneFilsDroitDeFonction(137), 472) && epithete->EstLexie(804)) return true;
-    if (nom->EstLexie(926) && epithete->EstLexie(515)) return true;
+    if (nom->EstLexie(926) && epithete->EstLexie(lexie::cher)) return true;
     if (n->DonneCategorie() == 90 && !epithete->ATrait(2033)) return true;
-    if (n->DonneFilsDroitDeFonction(242) != nullptr) return true;
+    if (n->DonneFilsDroitDeFonction(fonction::correlatifComparatif) != nullptr) return true;
     // 8, 9.
     SArbre* dernier = n->DonneDernierNoeud();
     if (e->AMajusculeSignificative(false) && SansMarques18F00000(e) && !n->SansFilsDroit(false) &&
         EstCategorie(dernier, 45) && dernier->AMajusculeSignificative(false))
         return true;
     if (e->DonneCategorie() == 286) {
-        SArbre* t = e->DonneFilsGaucheDeFonction(110);
+        SArbre* t = e->DonneFilsGaucheDeFonction(fonction::determinant);
         SArbre* u = e->DonneFilsDroitDeFonction(248);
         SArbre* r = e->DonneFilsDroitDeFonction(91);
         if (t == nullptr || (!outils_noeud::ATrait(t, 1066) && !outils_noeud::ATrait(t, 1067)) ||
@@ -439,11 +444,11 @@ bool EpitheteEstExclue(SArbre* n, SArbre* e, bool a)
             return true;
     }
     // 10-13.
-    if (nom->EstLexie(696)) {
+    if (nom->EstLexie(lexie::fois)) {
         SArbre* d = n->DonneFilsGaucheDeFonction(138);
         if (d != nullptr && NoyauEstLexie507Ou1064Ou1143(d)) return true;
     }
-    if (epithete->EstLexie(515)) {
+    if (epithete->EstLexie(lexie::cher)) {
         SArbre* m = e->DonneFilsGaucheDeFonction(23);
         if ((m != nullptr && EstLexie597OuLexie277AvecIntroducteur227(m)) ||
             (dernier != nullptr && EstLexie597OuLexie277AvecIntroducteur227(dernier)))
@@ -459,7 +464,8 @@ bool EpitheteEstExclue(SArbre* n, SArbre* e, bool a)
     // 14-17.
     if (e->DonneCategorie() == 112 && e->DonnePersonnes() != 4) return true;
     if (n->DonneCategorie() == 71 && !epithete->ATrait(996)) return true;
-    if (epithete->EstLexie(515) && nom->ExisteAutreLectureDeCategorie(1) && n->EstEnDebutDePhrase()) return true;
+    if (epithete->EstLexie(lexie::cher) && nom->ExisteAutreLectureDeCategorie(1) && n->EstEnDebutDePhrase())
+        return true;
     if (n->DonneCategorie() == 545 && ((n->DonneGenre() & e->DonneGenre()) == 0 ||
                                        n->BordDroitSatisfaitAvec(&NomDeGenreCommun, reinterpret_cast<ValeurArbre>(e))))
         return true;
@@ -527,7 +533,7 @@ bool AdjectifTrait997Courant(const Mot* mot)
 
 bool MotLexie341MasculinSingulier(const Mot* mot)
 {
-    return mot->EstLexie(341) && mot->DonneGenre() == 1 && mot->DonneNombre() == 1;
+    return mot->EstLexie(lexie::ton) && mot->DonneGenre() == 1 && mot->DonneNombre() == 1;
 }
 
 bool NomMasculinOuElidable(const Mot* mot)
@@ -587,7 +593,7 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
         !nom->ATraitSemantique(1641) && (MotAvant<&NomPleinHors658>(n) || MotAvant<&GuillemetApresNomPlein>(n)))
         return false;
     // 3-5.
-    if (nom->EstLexie(696)) {
+    if (nom->EstLexie(lexie::fois)) {
         if (e->EstCoordinationDeSorte4() && MotAvant<&DeterminantFemininApresPreposition>(n)) return false;
         if (epithete->ATrait(975)) PondereCandidat(80, true);
     }
@@ -628,7 +634,7 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
         q23->SansFilsSignificatif(false))
         PondereCandidat(85, true);
     else if ((AutreLecture<&MotLexie<468>>(n) && n->DonneNombre() == 1 && n->SansFilsDroit(false) &&
-              EstLexie(q18, 277)) ||
+              EstLexie(q18, lexie::plus)) ||
              (NoyauOuCoordonneATrait2013(e) &&
               (e->DonneFilsGaucheDeFonction(30) != nullptr || (e->DonneMarques() & 0x200000) != 0)))
         PondereCandidat(85, true);
@@ -637,7 +643,7 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
     if (epithete->EstLexie(467)) {
         PondereCandidat(75, true);
     } else if ((epithete->ATrait(993) || e->BordGaucheSatisfait(&EstComplement156OuNoeud323Trait993_1056_1033)) &&
-               nom->EstLexie(696) && n->SansFilsSignificatif(false) &&
+               nom->EstLexie(lexie::fois) && n->SansFilsSignificatif(false) &&
                e->FonctionsFilsParmi(&seul, nullptr, false, 18) && MotAvant<&EstCardinal>(n)) {
         PondereCandidat(75, true);
     } else if ((NoyauEstLexie532Ou639(e) && SansMarques18F00000(e)) || NoyauAdjectifSansDependantsAvecSuite(e) ||
@@ -655,7 +661,7 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
     else if (NoyauEstLexie536_640_226_981(e) && !nom->ATraitSemantiqueQualifie(1862, 0) &&
              n->BordDroitSatisfait(&ASens1862))
         PondereCandidat(70, true);
-    else if ((NoyauATrait1336OuLexie974Ou975(n) || nom->EstLexie(696)) && q18 != nullptr &&
+    else if ((NoyauATrait1336OuLexie974Ou975(n) || nom->EstLexie(lexie::fois)) && q18 != nullptr &&
              q18->DonneCategorie() == 36 && EstComplement156OuNoeud323Trait993_1056_1033(q18) &&
              MotAvant<&MotCategorie<71>>(n))
         PondereCandidat(70, true);
@@ -663,12 +669,12 @@ bool VerifieEpitheteApresNom(SArbre* n, SArbre* e)
     if (AutreLecture<&MotEstVerbeConjugue>(e) && nom->EstCategorie(109, false))
         PondereCandidat(50, true);
     else if ((NoyauEstLexie936MasculinSingulier(e) && ((n->DonneGenre() & 1) == 0 || (n->DonneNombre() & 1) == 0)) ||
-             (nom->EstLexie(552) && epithete->EstLexie(1036) && n->EstImmediatementAvant(e)) ||
+             (nom->EstLexie(lexie::conte) && epithete->EstLexie(1036) && n->EstImmediatementAvant(e)) ||
              (nom->ATraitSemantique(1711) && !EstSemantique1711AvecLexie150_996_1092_981(n, e)))
         PondereCandidat(50, true);
-    else if (((AutreLecture<&MotLexie<110>>(n) || nom->EstLexie(184)) && e->DonneCategorie() == 208 &&
+    else if (((AutreLecture<&MotLexie<110>>(n) || nom->EstLexie(lexie::etreNom)) && e->DonneCategorie() == 208 &&
               e->DonneDebut() == n->DonneFinNoyau()) ||
-             (epithete->EstLexie(507) && e->SansFilsSignificatif(false) &&
+             (epithete->EstLexie(lexie::certainAdjectif) && e->SansFilsSignificatif(false) &&
               MotApres<&MotEstNom45HorsTraits1223a1227EtLexie926>(e)))
         PondereCandidat(50, true);
     // 13, 14.

@@ -37,6 +37,7 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AutreLecture;
@@ -77,14 +78,15 @@ bool EpitheteSansMarquesExclue(SArbre* tete, SArbre* autre)
 {
     const Analyseur* analyseur = DonneAnalyseurCourant();
     if (analyseur != nullptr && analyseur->DonneOctetPaire() != 0) return true;
-    if (EstLexie(autre, 189)) return true;
-    if (EstLexie(tete, 1166) || EstLexie(tete, 361) || EstLexie(tete, 143)) return true;
-    if ((EstLexie(tete, 104) || EstLexie(tete, 395)) && tete->DonneFilsDroitDeFonction(93) == nullptr &&
+    if (EstLexie(autre, lexie::faire)) return true;
+    if (EstLexie(tete, lexie::vouloir) || EstLexie(tete, lexie::voir) || EstLexie(tete, 143)) return true;
+    if ((EstLexie(tete, lexie::aller) || EstLexie(tete, 395)) && tete->DonneFilsDroitDeFonction(93) == nullptr &&
         autre->DonneCategorie() == 208)
         return true;
     if (NoyauEstLexie189Ou1027Ou286(tete) && EstLexie(autre, 924)) return true;
     if (EstLexie(tete, 324) && tete->UnFilsSatisfait(&NoyauEstPronomPersonnel108Ou148)) return true;
-    if (EstLexie(tete, 110) && (EstLexie(autre, 143) || AutreLecture<&MotEstLexie143Participe205>(autre))) return true;
+    if (EstLexie(tete, lexie::avoir) && (EstLexie(autre, 143) || AutreLecture<&MotEstLexie143Participe205>(autre)))
+        return true;
     if (autre->DonneFilsGaucheDeFonction(24) != nullptr) return true;
     if (AdjectifAvecFils23Categorie21(autre)) return true;
     return autre->DonneNoyau()->ANiveau5() && AutreLectureQuelconque(autre);
@@ -111,7 +113,7 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return true;
     // 5
-    if (EstLexie(autre, 613) || EstLexie(autre, 973)) return true;
+    if (EstLexie(autre, lexie::dire) || EstLexie(autre, 973)) return true;
     // 6, 7
     const uint16_t categorie = autre->DonneCategorie();
     if (categorie == 74) return true;
@@ -132,7 +134,8 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
     const bool incise = autre->EstDetache();
     if (!incise && !sansMarques) return true;
     // 13
-    if (EstLexie(autre, 1039) && sansMarques && (EstLexie(tete, 286) || tete->BordDroitSatisfait(&NoyauEstLexie286)))
+    if (EstLexie(autre, 1039) && sansMarques &&
+        (EstLexie(tete, lexie::prendre) || tete->BordDroitSatisfait(&NoyauEstLexie286)))
         return true;
     // 14, 15
     if (tete->DernierNoeudSatisfait(&EstLexie597OuNoeud287Avec119)) return true;
@@ -149,10 +152,11 @@ bool EpitheteDetacheeExclueSelonTete(SArbre* tete, SArbre* autre)
         categorie != 237)
         return true;
     // 19
-    if (EstLexie(tete, 646) && EstLexie(autre, 446) && Contigus(tete, autre) && tete->DonneTemps() == 1 &&
-        (tete->DonneModes() & 2) != 0 && tete->DonnePersonnes() == 2 && tete->DonneNombre() == 1)
+    if (EstLexie(tete, 646) && EstLexie(autre, lexie::autreAdjectif) && Contigus(tete, autre) &&
+        tete->DonneTemps() == 1 && (tete->DonneModes() & 2) != 0 && tete->DonnePersonnes() == 2 &&
+        tete->DonneNombre() == 1)
         return true;
     // 20
     if (!ATrait(tete, 2153)) return false;
-    return EstLexie(autre, 515);
+    return EstLexie(autre, lexie::cher);
 }

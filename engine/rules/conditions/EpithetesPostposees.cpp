@@ -55,6 +55,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AutreLecture;
@@ -105,11 +107,11 @@ bool RefuseEpithete996(SArbre* n, SArbre* a)
         return true;
     SArbre* f41 = nullptr;
     if (!n->FonctionsFilsDroitsParmi(&f41, nullptr, false, 41) ||
-        !a->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 134, 157))
+        !a->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::elementIncident, 157))
         return true;
     if (f41 != nullptr && !mn->ATrait(1125)) return true;
     if (mn->ATrait(1105) || a->DonneFilsDroitDeFonction(157) != nullptr) return false;
-    if ((mn->EstLexie(280) || mn->EstLexie(966)) && !EstLexie(a, 659)) return false;
+    if ((mn->EstLexie(lexie::pole) || mn->EstLexie(966)) && !EstLexie(a, 659)) return false;
     if (!mn->ATrait(1183) || (!mn->EstLexie(400) && !ATrait1186ApresOrdinal138(n))) {
         if (!(mn->ATrait(1183) && mn->ATrait(1125) && f41 != nullptr) &&
             (n->DonneCategorie() != 71 || !MotAvant<&MotEstDeterminantFeminin1066>(n)))
@@ -380,7 +382,7 @@ bool AccepteEpithete511SelonNom(SArbre* tete, SArbre* autre)
     if (!s1664 && !t1202 && !s1717 && !l825 && !s1711 && !ATrait(autre, 996) && !ATrait(autre, 1328) &&
         !NoyauATrait2020(tete))
         return false;
-    if (s1717 && tete->DonneFilsGaucheDeFonction(184) == nullptr) return false;
+    if (s1717 && tete->DonneFilsGaucheDeFonction(fonction::montant) == nullptr) return false;
     if ((s1664 || s1711) && !NoyauEstLexie150Ou996OuParticipePasseLexie929(autre)) return false;
     if (NoyauEstLexie863SansComplementDroit(autre, false)) return false;
     if (!VerifieEpithetePostposee(tete, autre, false)) return false;
@@ -412,7 +414,8 @@ bool AccepteEpitheteSansFils290(SArbre* tete, SArbre* autre)
     if (EstLexie(tete, 658) && (!MotAvant<&MotEstDeterminantMasculinSingulier1066>(tete) || !detachee)) return false;
     if (!VerifiePlaceEpithete(autre, tete)) return false;
     SArbre* c84 = autre->DonneFilsDroitDeFonction(84);
-    if (!detachee && c84 != nullptr && c84->DonneFilsGaucheDeFonction(45) != nullptr && !autre->EstEnFinDePhrase())
+    if (!detachee && c84 != nullptr && c84->DonneFilsGaucheDeFonction(fonction::attributDuSujet) != nullptr &&
+        !autre->EstEnFinDePhrase())
         Poids(40);
     return true;
 }
@@ -429,17 +432,19 @@ bool AccepteEpitheteDeNomQuantifie(SArbre* tete, SArbre* autre)
     if (k != nullptr &&
         (tete->EstCoordinationDeSorte4() || tete->EstCoordinationDeSorte8() ||
          (tete->EstCoordinationDeSorte1() && k->DonneNbCoordonnes() > 2)) &&
-        k->DonneFilsDeFonction(110) == nullptr) {
+        k->DonneFilsDeFonction(fonction::determinant) == nullptr) {
         if (!tete->NAQueDesFilsGauchesDeterminants()) Poids(90);
         SArbre* d = tete->DonneDernierNoeud();
         q = !EstCardinalOuLexie1139NonMarque(d) ||
-            (!EstLexie(autre, 446) && !EstLexie1137OuLexie1139NonMarque(d) && tete->EstCoordinationDeSorte8());
+            (!EstLexie(autre, lexie::autreAdjectif) && !EstLexie1137OuLexie1139NonMarque(d) &&
+             tete->EstCoordinationDeSorte8());
     }
     // 3
     if (!q) {
         SArbre* d110 = nullptr;
-        if (!NoyauEstNom45ATrait1336(tete) || !tete->FonctionsFilsParmi(&d110, nullptr, false, 110, 197) ||
-            !ATrait(d110, 1066) || tete->DonneFilsGaucheDeFonction(197) == nullptr)
+        if (!NoyauEstNom45ATrait1336(tete) ||
+            !tete->FonctionsFilsParmi(&d110, nullptr, false, fonction::determinant, fonction::quantifieur) ||
+            !ATrait(d110, 1066) || tete->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr)
             return false;
         if (autre->DonneCategorie() != 286) Poids(85);
     }

@@ -26,6 +26,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: the same lexeme
 // Mot::MemeLexieHorsListeC, the indicators of the head word
@@ -131,7 +133,7 @@ bool EstFonction295(SArbre* /*noeud*/, uint16_t fonction)
 
 bool EstFonction3Conjonction170(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 3 && EstCategorie(fils, 170);
+    return fonction == fonction::coordonnant && EstCategorie(fils, 170);
 }
 
 bool PondereSiNonQuantifiable(SArbre* noeud)
@@ -156,10 +158,10 @@ bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArb
         }
     }
     // 2. Lexeme 1137 without a right child 106 on either side.
-    const bool lexie1137 = (EstLexie(coordination, 1137) && FilsDroit(coordination, 106) == nullptr) ||
-                           (EstLexie(dependant, 1137) && FilsDroit(dependant, 106) == nullptr);
+    const bool lexie1137 = (EstLexie(coordination, lexie::unNombre) && FilsDroit(coordination, 106) == nullptr) ||
+                           (EstLexie(dependant, lexie::unNombre) && FilsDroit(dependant, 106) == nullptr);
     if (lexie1137) {
-        if (s != c && (!EstLexie(dependant, 1137) || !ADeterminantCardinalNonChiffre(coordination)) &&
+        if (s != c && (!EstLexie(dependant, lexie::unNombre) || !ADeterminantCardinalNonChiffre(coordination)) &&
             !coordination->EstCoordinationDeSorte8())
             return false;
         if (ADeterminantCardinalNonChiffre(coordination) && !EstEnFinOuSuiviDeVirgule(coordination)) {
@@ -199,10 +201,10 @@ bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArb
             dependant->EstEnFinDePhrase())
             return false;
         SArbre* k = FilsGauche(coordination, 138);
-        PondereCandidat(50,
-                        ATraitSemantique(coordination, 1783) && ATraitSemantique(dependant, 1783) && EstLexie(k, 515) &&
-                            k->EstEnDebutDePhrase() &&
-                            (dependant->EstEnFinDePhrase() || MotApresSatisfait<&MotEstVirguleFinale>(coordination)));
+        PondereCandidat(
+            50, ATraitSemantique(coordination, 1783) && ATraitSemantique(dependant, 1783) && EstLexie(k, lexie::cher) &&
+                    k->EstEnDebutDePhrase() &&
+                    (dependant->EstEnFinDePhrase() || MotApresSatisfait<&MotEstVirguleFinale>(coordination)));
     }
     // 4-6.
     if (ATraitSemantique(coordination, 1711) && c == 68) return false;
@@ -222,7 +224,7 @@ bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArb
     if (coordination->EstCoordinationDeSorte4() && s == 69 && coordination->DonneValeurNombre() > 19 &&
         (((EstCategorie(dependant, 69) || EstCategorie(dependant, 73)) && valeur >= 1 && valeur <= 19) ||
          EstLexie(dependant, 1139))) {
-        if (EstLexie(dependant, 1139) || EstLexie(dependant, 1137)) return false;
+        if (EstLexie(dependant, 1139) || EstLexie(dependant, lexie::unNombre)) return false;
         PondereCandidat(70, true);
     }
     // 9.
@@ -230,8 +232,8 @@ bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArb
         (FilsDroit(dependant, 108) != nullptr || FilsDroit(dependant, 91) != nullptr ||
          FilsDroit(dependant, 137) != nullptr)) {
         PondereCandidat(90, (coordination->DonneGenreOctet() & dependant->DonneGenre()) == 0);
-        if (d1 != nullptr &&
-            (!EstDeterminantDeQuantite(d1) || coordination->FonctionsFilsParmi(nullptr, nullptr, false, 110))) {
+        if (d1 != nullptr && (!EstDeterminantDeQuantite(d1) ||
+                              coordination->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant))) {
             const Mot* a = Noyau(FilsDroit(coordination, 137));
             const Mot* b = Noyau(FilsDroit(dependant, 137));
             PondereCandidat(70,
@@ -260,8 +262,8 @@ bool AccepteGroupeNominalCoordonne(SArbre* coordination, SArbre* dependant)
     // 1-6.
     if (!(EstCategorieDeClasse(s, 633) || s == 109 || s == 112 || EstLexie(coordination, 89))) return false;
     if (c == 124 || c == 88) return false;
-    if ((EstLexie(coordination, 1137) || (s == 71 && CardinalUnEnLettres(coordination))) &&
-        (EstLexie(dependant, 1137) || CardinalUnEnLettres(dependant)) &&
+    if ((EstLexie(coordination, lexie::unNombre) || (s == 71 && CardinalUnEnLettres(coordination))) &&
+        (EstLexie(dependant, lexie::unNombre) || CardinalUnEnLettres(dependant)) &&
         (coordination->DonneGenre() & dependant->DonneGenre()) != 0 && MotApresSatisfait<&MotEstLexie1064>(dependant) &&
         coordination->EstCoordinationDeSorte4() && dependant->SansFilsSignificatif(false))
         return false;
@@ -285,7 +287,7 @@ bool AccepteGroupeNominalCoordonne(SArbre* coordination, SArbre* dependant)
     static constexpr std::initializer_list<uint16_t> kPronominaux = {110, 494, 456, 90, 100, 467,
                                                                      276, 87,  93,  91, 92,  94};
     if (Parmi(s, kPronominaux) || Parmi(c, kPronominaux)) {
-        if (s != c && !(EstLexie(coordination, 726) && EstLexie(dependant, 726)) &&
+        if (s != c && !(EstLexie(coordination, lexie::heure) && EstLexie(dependant, lexie::heure)) &&
             !(EstCategorie(coordination, 90) && NoyauEstLexie825Ou832(dependant)) &&
             !(EstCategorie(dependant, 90) && NoyauEstLexie825Ou832(coordination)))
             return false;
@@ -327,7 +329,7 @@ bool AccepteGroupeNominalCoordonne(SArbre* coordination, SArbre* dependant)
           (coordination->EstCoordinationDeSorte128() || coordination->EstCoordinationDeSorte8()) &&
           coordination->SansFilsDroit(false)) &&
         !EstPronomIndefiniCoordonneAvecLexie447(coordination, dependant)) {
-        if (!EstLexie(coordination, 447) || !ATrait(FilsGauche(coordination, 110), 1066) ||
+        if (!EstLexie(coordination, lexie::autreNom) || !ATrait(FilsGauche(coordination, 110), 1066) ||
             !coordination->EstCoordination())
             return false;
         if (c == 511) return true;
@@ -394,7 +396,7 @@ bool AccepteCoordinationDAdverbes(SArbre* coordination, SArbre* dependant)
     const uint16_t c = dependant->DonneCategorie();
     // 1-4.
     if (s == c) {
-        PondereCandidat(50, EstLexie(dependant, 874) &&
+        PondereCandidat(50, EstLexie(dependant, lexie::non) &&
                                 (coordination->EstCoordinationDeSorte4() || coordination->ADrapeauCoordination5()) &&
                                 !dependant->EstEnFinDePhrase());
         if (coordination->EstCoordinationDeSorte1() && MemeAdverbeQueAutre(coordination, dependant, true)) return false;

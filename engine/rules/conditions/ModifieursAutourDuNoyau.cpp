@@ -31,6 +31,8 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using notation_conditions::AutreLecture;
 using outils_noeud::ATrait;
@@ -62,7 +64,8 @@ bool Lexie841Admis(SArbre* autre)
         case 45: return autre->SansFilsSignificatif(false) && !MotAvantSatisfait<&EstDeterminantOuPreposition5>(autre);
         case 511: {
             SArbre* premier = nullptr;
-            if (!autre->FonctionsFilsParmi(&premier, nullptr, true, 110) || premier == nullptr) return false;
+            if (!autre->FonctionsFilsParmi(&premier, nullptr, true, fonction::determinant) || premier == nullptr)
+                return false;
             if (!ATrait(premier, 1066) && !ATrait(premier, 1064)) return false;
             return !MotAvantSatisfait<&EstPrepositionDevantQuantite>(autre);
         }
@@ -95,7 +98,7 @@ bool EstPauseAvantModifieur(const Mot* mot)
 
 bool EstLexie272(SArbre* n)
 {
-    return EstLexie(n, 272);
+    return EstLexie(n, lexie::peu);
 }
 
 // Step 1 of the modifier after its head, by the modifier's node category:
@@ -145,11 +148,11 @@ bool RefuseQuantiteTete(SArbre* tete, SArbre* autre)
     const Mot* m = Noyau(tete);
     if (m->EstCategorie(73, false) || m->EstCategorie(75, false) || NoyauEstLexie447DetermineTrait1066(tete, 0))
         return false;
-    if (EstLexie(tete, 447)) {
-        SArbre* p = tete->DonneFilsGaucheDeFonction(110);
+    if (EstLexie(tete, lexie::autreNom)) {
+        SArbre* p = tete->DonneFilsGaucheDeFonction(fonction::determinant);
         if (p != nullptr && (ATrait(p, 1064) || DeClasse(p, 583) ||
                              (p->DonneCategorie() == 53 && ATrait(p, 1080) && !EstLexie(p, 510)) ||
-                             tete->DonneFilsGaucheDeFonction(197) != nullptr))
+                             tete->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr))
             return false;
     }
     const bool mal =
@@ -167,8 +170,8 @@ bool RefuseSelonTete(SArbre* tete, SArbre* autre)
                (!ATrait(tete, 2537) && !EstLexie(tete, 765));
     }
     if (t == 120) return DeClasse(autre, 632);
-    if (DeClasse(tete, 583) && EstLexie(tete, 1137) && tete->DonneGenre() == 1) {
-        if (EstLexie(autre, 272) && tete->EstImmediatementAvant(autre)) return true;
+    if (DeClasse(tete, 583) && EstLexie(tete, lexie::unNombre) && tete->DonneGenre() == 1) {
+        if (EstLexie(autre, lexie::peu) && tete->EstImmediatementAvant(autre)) return true;
         if (tete->SansFilsDroit(false) && autre->PremierNoeudSatisfait(&EstLexie272)) return true;
     }
     return false;
@@ -201,17 +204,17 @@ bool VerifieModifieur23(SArbre* tete, SArbre* autre)
     const uint16_t categorie = autre->DonneCategorie();
     // 1, 2.
     if (categorie == 45 && !EstLexie(autre, 841)) return false;
-    if (categorie == 429 && !EstLexie(outils_noeud::FilsGauche(autre, 168), 205)) return false;
+    if (categorie == 429 && !EstLexie(outils_noeud::FilsGauche(autre, 168), lexie::jusque)) return false;
     // 3.
     const bool numeral = NoyauEstLexie696AvecDeterminantNumeral(autre, false, true, false, false) ||
                          (NoyauATrait1336OuLexie974Ou975AvecDeterminant71(autre) &&
-                          autre->FonctionsFilsParmi(nullptr, nullptr, true, 110));
+                          autre->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant));
     if (!numeral && !Lexie841Admis(autre)) return false;
     // 4, 5.
     if (!EstComplement156OuNoeud323Trait993_1056_1033(tete)) return false;
     if (EstLexie(autre, 841)) return true;
     // 6.
-    SArbre* p = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* p = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     if (p == nullptr) return false;
     if (EstLexie(p, 961)) return ATrait(tete, 993);
     return true;

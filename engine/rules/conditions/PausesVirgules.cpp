@@ -20,6 +20,7 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -30,7 +31,7 @@ bool VerifiePauseVirgule(SArbre* tete, bool apres)
     // 1-3. The heads that never take the pause, or not on that side.
     if (c == 169) return false;
     if (apres && (EstCategorie(tete, 168) || DeClasse(tete, 599))) return false;
-    if (c == 121 && !EstLexie(tete, 117)) return false;
+    if (c == 121 && !EstLexie(tete, lexie::cePronom)) return false;
     if (c == 120 && !NoyauEstLexie119Ou499(tete)) return false;
     if (c == 511 && !EstLexie1128AvecDeterminant1066MasculinSingulier(tete)) return false;
     // 4. A proper noun takes the comma before a postal code or a region

@@ -32,6 +32,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: the weight of a trait is
 // OctetTraitMot, a sense of a semantic trait Mot::ATraitSemantiqueQualifie
@@ -91,7 +93,7 @@ void PondereComplementNom437(SArbre* a, SArbre* b)
     if (a->BordDroitSatisfait(&EstClasse602)) PondereCandidat(35, true);
     if (!SansMarques18F00000(b) || !tete->ATraitSemantique(1711)) return;
     PondereCandidat(85, true);
-    SArbre* nombre = a->DonneFilsGaucheDeFonction(197);
+    SArbre* nombre = a->DonneFilsGaucheDeFonction(fonction::quantifieur);
     if (nombre != nullptr && nombre->DonneCategorie() == 71 && nombre->EstImmediatementAvant(a))
         PondereCandidat(70, true);
 }
@@ -109,10 +111,10 @@ bool AdmetCorrelative238(SArbre* a, SArbre* b)
         if (!tete->ATrait(1290)) PondereCandidat(75, true);
         return true;
     }
-    if (!tete->EstCategorie(51) || (!tete->EstLexie(973) && !tete->EstLexie(863))) return false;
+    if (!tete->EstCategorie(51) || (!tete->EstLexie(973) && !tete->EstLexie(lexie::necessaire))) return false;
     const Mot* modifieur = Noyau(b->DonneFilsGaucheDeFonction(18));
     return a->FonctionsFilsParmi(nullptr, nullptr, true, 215) || !mot->EstCategorie(35) ||
-           (modifieur != nullptr && modifieur->EstLexie(108)) || a->DonneCategorie() == 324;
+           (modifieur != nullptr && modifieur->EstLexie(lexie::aussi)) || a->DonneCategorie() == 324;
 }
 
 void PondereComplementVerbal58Bis(SArbre* a, SArbre* b, bool complet)
@@ -142,7 +144,7 @@ bool PondereApposition129(SArbre* a, SArbre* b, bool /*complet*/)
         return false;
     if (mot->ANiveau1A4() && AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(b)) return false;
     if (categorie != 511 && categorie != 514) return true;
-    SArbre* determinant = a->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = a->DonneFilsGaucheDeFonction(fonction::determinant);
     if (const Mot* d = Noyau(determinant)) {
         if (d->EstCategorie(61) || d->EstCategorie(62)) return false;
         if (determinant->DonneCategorie() == 63) {
@@ -152,11 +154,11 @@ bool PondereApposition129(SArbre* a, SArbre* b, bool /*complet*/)
                 PondereCandidat(a->DonneFilsDroitDeFonction(248) != nullptr ? 50 : 60, true);
         } else if (EstCategorie255OuDeterminantPluriel(determinant, true)) {
             if (categorie == 511 && b->DonneDebut() < a->DonneDebut()) {
-                if (mot->EstLexie(110) && AObjet74Lexie397DetermineSingulierContigu(b, a, true)) return false;
+                if (mot->EstLexie(lexie::avoir) && AObjet74Lexie397DetermineSingulierContigu(b, a, true)) return false;
                 PondereCandidat(40, true);
             }
             if (EstNomQuantifiable(a)) PondereCandidat(40, true);
-        } else if (d->EstLexie(307)) {
+        } else if (d->EstLexie(lexie::quelqueDeterminant)) {
             SArbre* relative = a->DonneFilsDroitDeFonction(248);
             if (relative != nullptr && EstCategorieArbre489a493(relative)) return false;
             PondereCandidat(85, true);
@@ -167,7 +169,7 @@ bool PondereApposition129(SArbre* a, SArbre* b, bool /*complet*/)
                 PondereCandidat(75, true);
         } else {
             SArbre* complement = a->DonneFilsDroitDeFonction(85);
-            if (mot->EstLexie(110) && b->ASorteCoocs(2) && tete->EstLexie(397) &&
+            if (mot->EstLexie(lexie::avoir) && b->ASorteCoocs(2) && tete->EstLexie(397) &&
                 NoyauATrait1066EtNombre(determinant, 1) && determinant->EstImmediatementAvant(a) &&
                 complement != nullptr && EstCategorieDeClasse(complement->DonneCategorie(), 636) &&
                 complement->DonneDebut() == a->DonneFinNoyau())
@@ -214,19 +216,19 @@ bool AdmetComplementDeNomSansArticle(SArbre* a, SArbre* b, bool pondere)
     const SArbre* f87 = a->DonneFilsDroitDeFonction(87);
     if (f87 != nullptr && (f87->DonneCategorie() == 469 || f87->DonneCategorie() == 343)) return false;
     if (a->DonneCategorie() == 494) return false;
-    SArbre* determinant = a->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = a->DonneFilsGaucheDeFonction(fonction::determinant);
     const Mot* d = Noyau(determinant);
-    if (d != nullptr && determinant->DonneFilsGaucheDeFonction(115) != nullptr) return false;
+    if (d != nullptr && determinant->DonneFilsGaucheDeFonction(fonction::determinantPartitif) != nullptr) return false;
     if (d != nullptr && tete->ATrait(1114) && determinant->EstImmediatementAvant(a) &&
         ((tete->ATrait(568) && NoyauATrait1066EtNombre(determinant, 1)) ||
-         ((tete->ATrait(556) || (PermetReglesNiveau1Strict() && tete->EstLexie(338))) &&
+         ((tete->ATrait(556) || (PermetReglesNiveau1Strict() && tete->EstLexie(lexie::temps))) &&
           NoyauATrait1066EtNombre(determinant, 2)))) {
         SArbre* epithete = a->DonneFilsDroitDeFonction(137);
         if (epithete != nullptr && EstParticipePasse208AvecValeurs271Et529(epithete)) return false;
     }
     if (a->DonneCategorie() == 511 && tete->EstLexie(1020)) return false;
     if (EstNomPropre68Trait1218(a) || EstPronomIndefiniATrait1431_1433_1445(a)) return false;
-    SArbre* nombre = a->DonneFilsGaucheDeFonction(197);
+    SArbre* nombre = a->DonneFilsGaucheDeFonction(fonction::quantifieur);
     bool suffisant = false;  // the complement needs no further weighting
     if (d != nullptr && a->DonneFilsGaucheDeFonction(227) == nullptr &&
         (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068) || EstDeterminantATrait1064Singulier(determinant))) {
@@ -277,10 +279,10 @@ bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet)
     if (introducteur == nullptr) return b->DonneCategorie() == 137 || b->DonneCategorie() == 139;
     const uint8_t poids421 = OctetTraitMot(introducteur, 421);
     if (introducteur->ATrait(421) && poids421 != 128) {
-        const bool saute =
-            complet && UnSens(tete, 1862) &&
-            (introducteur->EstLexie(420) || introducteur->EstLexie(451) ||
-             (introducteur->EstLexie(263) && UnSens(mot, 1862) && EstNomIntroduitParTrait1127Ou1247SansTrait1127(b)));
+        const bool saute = complet && UnSens(tete, 1862) &&
+                           (introducteur->EstLexie(lexie::apres) || introducteur->EstLexie(lexie::avant) ||
+                            (introducteur->EstLexie(lexie::par) && UnSens(mot, 1862) &&
+                             EstNomIntroduitParTrait1127Ou1247SansTrait1127(b)));
         if (!saute && !EstEnFinNonSuiviDePonctuation180(b) &&
             (!EstEnDebutOuPrecedeDeVirgule(a) || !EstEnFinOuSuiviDeVirgule(b))) {
             PondereCandidat(poids421 * 100 / 128, true);
@@ -293,7 +295,7 @@ bool PondereComplementNom91(SArbre* a, SArbre* b, bool complet)
         // no group here.
         if ((EstGroupeIntroduitAdmis(b, 1, 1) || EstGroupeQuantifiable(b, true)) &&
             !(mot->ATrait(218) && UnSens(mot, 1695)) && !mot->ATrait(226) && !IntroducteurTrait421NonFinal(b) &&
-            (!introducteur->EstLexie(166) || !mot->ATraitSemantique(1831)))
+            (!introducteur->EstLexie(lexie::enPreposition) || !mot->ATraitSemantique(1831)))
             PondereCandidat(90, true);
     } else if (!(tete->ATrait(2544) && introducteur->EstLexie(518))) {
         PondereCandidat(35, true);
@@ -329,7 +331,7 @@ bool PondereComplementVerbal64(SArbre* a, SArbre* b)
         PondereCandidat(50, true);
         if (SansMarques18F00000(b) && AutreLecture<&MotEstInfinitifHorsTraits1223a1227>(b)) {
             if (NoyauLexie185AvecComplement60Lexie826(a)) PondereCandidat(50, true);
-            SArbre* objet = a->DonneFilsDroitDeFonction(74);
+            SArbre* objet = a->DonneFilsDroitDeFonction(fonction::objetDirect);
             const Mot* nom = Noyau(objet);
             if (nom != nullptr && nom->EstCategorie(45) && nom->ATrait(2532) && OctetTraitMot(nom, 2532) > 108 &&
                 objet->DonneFinNoyau() == b->DonneDebut())
@@ -352,7 +354,8 @@ bool PondereComplementAdjectif206(SArbre* a, SArbre* b)
             else if (EstGroupeIntroduitNominal(complement))
                 PondereCandidat(85, true);
         }
-        if (UnSens(tete, 1862) && EstDeterminantNumeralOuCardinalNonChiffre(a->DonneFilsGaucheDeFonction(110)) &&
+        if (UnSens(tete, 1862) &&
+            EstDeterminantNumeralOuCardinalNonChiffre(a->DonneFilsGaucheDeFonction(fonction::determinant)) &&
             AutreLecture<&MotEstLexie623>(b) && b->SansFilsSignificatif(false) && EstEnFinOuSuiviDeVirgule(b))
             PondereCandidat(25, true);
     }
@@ -371,7 +374,7 @@ bool ChoisitCategorieSelonComplement206(SArbre* a, SArbre* b, bool detache)
         if (incise != nullptr && b->EstImmediatementAvant(incise)) return false;
         if (b->SansFilsDroit(false) && lectures_noeud::Apres<&MotEstCategorie185>(b)) return false;
         if (tete->EstCategorie(45) && (tete->ATraitSemantique(1862) || tete->ATraitSemantique(1711)) &&
-            b->DonneFilsDroitDeFonction(74) == nullptr)
+            b->DonneFilsDroitDeFonction(fonction::objetDirect) == nullptr)
             return false;
     }
     PondereComplementAdjectif206(a, b);

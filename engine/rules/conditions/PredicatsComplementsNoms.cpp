@@ -13,6 +13,7 @@
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using lectures_noeud::AutreEtendue;
@@ -70,7 +71,7 @@ bool AAutreLectureLexie185(SArbre* noeud)
 
 bool NoyauEstLexie110FinissantParNoyau(SArbre* noeud)
 {
-    return EstLexie(noeud, 110) && noeud->SansFilsDroit(false);
+    return EstLexie(noeud, lexie::avoir) && noeud->SansFilsDroit(false);
 }
 
 bool NoyauTrait2011DetermineApresLexie145Ou458(SArbre* noeud)
@@ -107,7 +108,7 @@ bool AccepteSelonTrait2481(SArbre* tete, SArbre* dependant)
         return true;
     }
     if (mot->EstCategorie(45, false))
-        return EstLexie(FilsGauche(tete, 110), 307) && EstLexie185SubjonctifSujet122(dependant);
+        return EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant) && EstLexie185SubjonctifSujet122(dependant);
     if (mot->EstCategorie(51, false)) return AdjectifEnFinAdmis(tete, dependant, false);
     return false;
 }

@@ -7,6 +7,8 @@
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 using notation_conditions::AUnSens;
@@ -23,7 +25,8 @@ bool DeCategorieArbre(const SArbre* x, uint16_t categorie)
 bool AQuantifieur197(SArbre* n)
 {
     return ATraitSemantique(n, 1711) &&
-           (n->DonneFilsGaucheDeFonction(197) != nullptr || n->DonneFilsGaucheDeFonction(116) != nullptr) &&
+           (n->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr ||
+            n->DonneFilsGaucheDeFonction(fonction::jourDuMois) != nullptr) &&
            n->DonneFilsDroitDeFonction(41) == nullptr;
 }
 
@@ -68,7 +71,7 @@ bool ComplementsDeQuantite5(SArbre* n)
 {
     if (!AvecNoyau(n)) return false;
     SArbre* c = nullptr;
-    if (!n->FonctionsFilsDroitsParmi(&c, nullptr, true, 248, 43, 41, 85, 134)) return false;
+    if (!n->FonctionsFilsDroitsParmi(&c, nullptr, true, 248, 43, 41, 85, fonction::elementIncident)) return false;
     if (c != nullptr && !DeClasse(c, 624) && c->DonneCategorie() != 454) return false;
     return n->DonneFilsDroitDeFonction(85) == nullptr;
 }
@@ -77,14 +80,16 @@ bool ComplementsDeQuantite6(SArbre* n)
 {
     if (!AvecNoyau(n)) return false;
     SArbre* c = nullptr;
-    return n->FonctionsFilsDroitsParmi(&c, nullptr, true, 85, 204, 137, 43, 41, 134) && ComplementDeQuantiteAdmis(n, c);
+    return n->FonctionsFilsDroitsParmi(&c, nullptr, true, 85, 204, 137, 43, 41, fonction::elementIncident) &&
+           ComplementDeQuantiteAdmis(n, c);
 }
 
 bool ComplementsDeQuantite8(SArbre* n)
 {
     if (!AvecNoyau(n)) return false;
     SArbre* c = nullptr;
-    return n->FonctionsFilsDroitsParmi(&c, nullptr, true, 85, 137, 43, 41, 238, 134, 27, 201) &&
+    return n->FonctionsFilsDroitsParmi(&c, nullptr, true, 85, 137, 43, 41, fonction::pointDeComparaison,
+                                       fonction::elementIncident, 27, 201) &&
            ComplementDeQuantiteAdmis(n, c);
 }
 
@@ -108,7 +113,7 @@ bool ComplementAdmisApresQuantite(SArbre* n, SArbre* c)
 bool ComplementIntroduitPar335Cardinal(SArbre* n)
 {
     SArbre* x = FilsDroit(n, 85);
-    return AvecNoyau(x) && x->IntroducteurEstLexie(335) && x->EstCardinalPluriel();
+    return AvecNoyau(x) && x->IntroducteurEstLexie(lexie::surPreposition) && x->EstCardinalPluriel();
 }
 
 bool ComplementIntroduitDeMesure(SArbre* n)
@@ -116,13 +121,13 @@ bool ComplementIntroduitDeMesure(SArbre* n)
     if (!AvecNoyau(n)) return false;
     if (SArbre* x = n->DonneFilsDroitDeFonction(85); AvecNoyau(x)) {
         SArbre* i = x->DonneIntroducteur();
-        if (AvecNoyau(i) && (((EstLexie(i, 420) || EstLexie(i, 451)) && i->SansFilsGauche(false)) ||
+        if (AvecNoyau(i) && (((EstLexie(i, lexie::apres) || EstLexie(i, lexie::avant)) && i->SansFilsGauche(false)) ||
                              EstIntroduitPar263Semantique1862(x)))
             return true;
     }
     if (SArbre* x = n->DonneFilsDroitDeFonction(87); AvecNoyau(x) && x->DonneCategorie() == 436) {
         SArbre* i = x->DonneIntroducteur();
-        if (EstLexie(i, 420) || EstLexie(i, 455)) return true;
+        if (EstLexie(i, lexie::apres) || EstLexie(i, 455)) return true;
     }
     SArbre* x = n->DonneFilsDroitDeFonction(91);
     if (!AvecNoyau(x) || x->DonneCategorie() != 469) return false;
@@ -142,7 +147,7 @@ bool ComplementDeFonction38Quantite(SArbre* n)
     if (!AvecNoyau(c)) return false;
     if ((EstLexie(c, 450) || EstLexie(c, 419) || EstLexie(c, 435)) && c->DonneFilsGaucheDeFonction(23) == nullptr)
         return true;
-    if (ATrait(c, 1057) && EstLexie(c->DonneFilsGaucheDeFonction(18), 277)) return true;
+    if (ATrait(c, 1057) && EstLexie(c->DonneFilsGaucheDeFonction(18), lexie::plus)) return true;
     return ATrait(c, 1016);
 }
 
@@ -151,8 +156,8 @@ bool ComplementDeFonction145EstLexie255Ou183(SArbre* n)
     SArbre* c = FilsDroit(n, 145);
     if (!AvecNoyau(c) || (c->DonneCategorie() != 278 && c->DonneCategorie() != 313)) return false;
     SArbre* l = c->DonneFilsGaucheDeFonction(150);
-    if (!EstLexie(l, 255) && !EstLexie(l, 183)) return false;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    if (!EstLexie(l, lexie::ou) && !EstLexie(l, lexie::et)) return false;
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     return AvecNoyau(d) && !ATrait(d, 1080);
 }
 
@@ -162,12 +167,15 @@ bool AComplementDeFonction38Admis(SArbre* n)
     const bool quantifieur = AQuantifieur197(n);
     SArbre* c = nullptr;
     if ((ATraitSemantique(n, 1828) || quantifieur) &&
-        n->FonctionsFilsDroitsParmi(&c, nullptr, true, 38, 41, 39, 137, 238, 134, 22))
+        n->FonctionsFilsDroitsParmi(&c, nullptr, true, 38, 41, 39, 137, fonction::pointDeComparaison,
+                                    fonction::elementIncident, 22))
         return c == nullptr || (quantifieur && EstCategorie(c, 35) && ATrait(c, 1016));
     if (ATraitSemantique(n, 1664) &&
-        n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 39, 43, 100, 137, 238, 134, 22, 27))
+        n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 39, 43, 100, 137, fonction::pointDeComparaison,
+                                    fonction::elementIncident, 22, 27))
         return true;
-    return n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 39, 137, 238, 134, 22, 27);
+    return n->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 39, 137, fonction::pointDeComparaison,
+                                       fonction::elementIncident, 22, 27);
 }
 
 bool AComplementDeFonction38SansFils137(SArbre* n)
@@ -193,18 +201,19 @@ bool ComplementDePronomIndefiniQuantifie(SArbre* n)
         return false;
     }
     if (!AvecNoyau(x) || !(ATrait(x, 539) || EstNomQuantiteTrait1176(x)) || !DeClasse(x, 636)) return false;
-    SArbre* d = x->DonneFilsGaucheDeFonction(110);
+    SArbre* d = x->DonneFilsGaucheDeFonction(fonction::determinant);
     if (!AvecNoyau(d)) return false;
     if (ATrait(d, 1066)) return ComplementsDeQuantite5(x) || ComplementsDeQuantite8(x);
     if (!ATrait(d, 1068) && !ATrait(d, 1072)) return false;
-    if (!ATrait(d, 1068) && (EstLexie(x, 696) || EstLexie(x, 410) || AQuantifieur197(x))) return false;
+    if (!ATrait(d, 1068) && (EstLexie(x, lexie::fois) || EstLexie(x, 410) || AQuantifieur197(x))) return false;
     if (SArbre* c = x->DonneFilsDroitDeFonction(85)) return c->DonneCategorie() == 405;
     return true;
 }
 
 bool ClasseAccordQuantite(SArbre* n, bool* a, bool* b)
 {
-    if (!AvecNoyau(n) || EstQuantiteNumerique(n) || EstLexie(n, 407) || EstLexie(n, 842) || EstLexie(n, 338))
+    if (!AvecNoyau(n) || EstQuantiteNumerique(n) || EstLexie(n, lexie::an) || EstLexie(n, 842) ||
+        EstLexie(n, lexie::temps))
         return false;
     if (AComplementDeFonction38SansFils137(n)) {
         *a = true;
@@ -230,7 +239,7 @@ bool ComplementDeNomAdmis(SArbre* n, SArbre* complement)
 bool VerifieDeterminantNumeral(SArbre* n, bool admetFils241, bool admetAutresFils)
 {
     if (!AvecNoyau(n)) return false;
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (AvecNoyau(d) && d->DonneNombre() == 2 && ATrait(d, 1066)) {
         // A value without an exact number (overflowing, unknown) is not 11
         // or more.
@@ -241,7 +250,7 @@ bool VerifieDeterminantNumeral(SArbre* n, bool admetFils241, bool admetAutresFil
         return false;
     }
     if (!admetFils241 && n->DonneFilsDeFonction(241) != nullptr) return false;
-    return admetAutresFils || n->FonctionsFilsParmi(nullptr, nullptr, true, 110, 289, 234);
+    return admetAutresFils || n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 289, 234);
 }
 
 bool EstGroupeDeQuantiteFige(SArbre* /*n*/)
@@ -251,7 +260,7 @@ bool EstGroupeDeQuantiteFige(SArbre* /*n*/)
 
 bool EstAdjectifTrait2528SousFonction45(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 45 && DeCategorieArbre(fils, 51) && ATrait(fils, 2528);
+    return fonction == fonction::attributDuSujet && DeCategorieArbre(fils, 51) && ATrait(fils, 2528);
 }
 
 bool EstGroupe484Introduit1258(SArbre* n)

@@ -42,6 +42,7 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
 
@@ -75,11 +76,11 @@ bool AdjectifAdmisSelonTraits(SArbre* noeud)
 // and 49 while they exist, include one of lexeme 185.
 bool EstLexie557AvecAuxiliaire185(SArbre* tete)
 {
-    if (!EstLexie(tete, 557)) return false;
+    if (!EstLexie(tete, lexie::convenir)) return false;
     for (uint16_t fonction : {47, 48, 49}) {
         SArbre* auxiliaire = FilsGauche(tete, fonction);
         if (auxiliaire == nullptr) return false;
-        if (EstLexie(auxiliaire, 185)) return true;
+        if (EstLexie(auxiliaire, lexie::etre)) return true;
     }
     return false;
 }
@@ -103,7 +104,7 @@ bool ConditionSujetReel(SArbre* tete, SArbre* autre)
     if (tete->ADrapeauCoocs(256)) return false;
     if (c == 126 && !notation_conditions::MotAvant<&MotEstLexie1112>(autre)) return false;
     if (VerifieSubjonctif185(autre, true)) return false;
-    if (c == 45 && !EstLexie(tete, 189)) return false;
+    if (c == 45 && !EstLexie(tete, lexie::faire)) return false;
     if (EstLexie(tete, 1104)) return false;
     PondereCandidat(80, notation_conditions::CooccurrencesPaire() != 0);
     if (tete->DonneDebut() < autre->DonneDebut()) {
@@ -152,7 +153,7 @@ bool ConditionIntroducteur98(SArbre* tete, SArbre* autre)
     if (!SansMarques18F00000(tete) || ATrait(tete, 1002) || ATrait(tete, 1003) || ATrait(tete, 1004) ||
         NoyauEstLexie532Ou639(tete) || EstLexie(tete, 1112) || !EstEnFinOuSuiviDeVirgule(tete))
         return false;
-    if (autre->EstEnDebutDePhrase() || EstPrecedeDeVirgule(autre) || EstLexie(autre, 787)) return true;
+    if (autre->EstEnDebutDePhrase() || EstPrecedeDeVirgule(autre) || EstLexie(autre, lexie::lorsque)) return true;
     PondereCandidat(85, !EstLexie(autre, 293));
     return true;
 }
@@ -173,7 +174,7 @@ bool ConditionParticule204(SArbre* tete, SArbre* autre)
 
 bool EstNoyau511AvecAutreLexie206(SArbre* noeud, SArbre* autre)
 {
-    if (!AvecNoyau(noeud) || !EstLexie(autre, 206) || !autre->SansFilsSignificatif(false)) return false;
+    if (!AvecNoyau(noeud) || !EstLexie(autre, lexie::la) || !autre->SansFilsSignificatif(false)) return false;
     return noeud->DonneCategorie() == 511 && DeterminantATrait1068Ou1072Pluriel(noeud);
 }
 

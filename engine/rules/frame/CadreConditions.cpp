@@ -5,6 +5,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/NoyauxReglages.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // The candidate state under its names here: `categorie` is
 // EtatCandidat::categorie, the second marks EtatCandidat::marquesEtatAAjouter,
@@ -114,7 +115,7 @@ uint16_t DonneNombreVerbal(SArbre* n)
 {
     if (n == nullptr) return 0;
     if (n->EstFormeComposee() && n->DonneCategorie() != 276) {
-        SArbre* aux = n->DonneFilsDeFonction(47);
+        SArbre* aux = n->DonneFilsDeFonction(fonction::auxiliaire);
         if (aux != nullptr) return aux->DonneNombre();
     }
     return n->DonneNombre();

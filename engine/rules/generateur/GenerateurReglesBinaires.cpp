@@ -1,18 +1,18 @@
 // Build-time generator of the binary rule table: reads the rule list and the
 // lists of condition names, and writes the table as C++.
 //
-//     generateur_regles REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE
+//     generateur_regles [--noms FONCTIONS] REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE
 //
 // REGLES holds one rule per line, ten fields and a name separated by spaces:
 //     number head dependant side function result flags factor required added condition
 // head and dependant are category codes, or "?" for a rule whose categories
 // are not known yet: such a rule is read and checked (its condition must be
 // written) but kept out of the table, and counted; side is L (the head is
-// the left node) or R; flags 0 or 1 (1: the analyser's redundancy check); factor 0-255 (0: none); the required and
-// added marks in hexadecimal, with or without "0x"; condition a name, or "-"
-// for a rule without one. EN_ATTENTE lists the conditions not written yet,
-// each ECRITES file those written by hand (a family of them a file), one name per line. '#' starts a comment
-// line in every file.
+// the left node) or R; function a code, or its name in the column "nom" of
+// the function-description table FONCTIONS; flags 0 or 1 (1: the analyser's redundancy check); factor 0-255 (0: none);
+// the required and added marks in hexadecimal, with or without "0x"; condition a name, or "-" for a rule without one.
+// EN_ATTENTE lists the conditions not written yet, each ECRITES file those written by hand (a family of them a file),
+// one name per line. '#' starts a comment line in every file.
 //
 // Writes DOSSIER_SORTIE/ConditionsReglesBinaires.h (the declaration of
 // every condition) and DOSSIER_SORTIE/ReglesBinairesGenerees.cpp: the rule
@@ -116,7 +116,7 @@ std::map<std::string, int> LisNoms(const std::string& fichier)
         [](const std::string& nom) { return "condition '" + nom + "' listed twice"; });
 }
 
-std::vector<Regle> LisRegles(const std::string& fichier)
+std::vector<Regle> LisRegles(const std::string& fichier, const std::map<std::string, unsigned>& nomsFonctions)
 {
     std::vector<Regle> regles;
     const std::vector<std::string> lignes = LisLignes(fichier);
@@ -134,7 +134,9 @@ std::vector<Regle> LisRegles(const std::string& fichier)
         if (c[2] != "?") r.dependant = Categorie(c[2], "dependant category", fichier, n);
         if (c[3] != "L" && c[3] != "R") Echoue(fichier, n, "side '" + c[3] + "' is neither L nor R");
         r.teteAGauche = c[3] == "L";
-        r.fonction = Nombre(c[4], 0xFFFF, "function", fichier, n);
+        r.fonction = generateur::Fonction(
+            c[4], nomsFonctions, [&](const std::string& v) { return Nombre(v, 0xFFFF, "function", fichier, n); },
+            fichier, n);
         if (r.fonction == 0 || r.fonction > 299) Echoue(fichier, n, "function " + c[4] + " out of range (1-299)");
         r.resultat = Nombre(c[5], 1023, "result category", fichier, n);
         r.drapeaux = Nombre(c[6], 1, "flags", fichier, n);
@@ -164,8 +166,9 @@ std::string Hex(uint64_t v)
 
 int main(int argc, char** argv)
 {
+    const std::string fichierNoms = generateur::ArgumentNoms(argc, argv);
     if (argc < 5) {
-        std::cerr << "usage: generateur_regles REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE\n";
+        std::cerr << "usage: generateur_regles [--noms FONCTIONS] REGLES EN_ATTENTE ECRITES... DOSSIER_SORTIE\n";
         return 2;
     }
     const std::string fichierRegles = argv[1];
@@ -173,7 +176,7 @@ int main(int argc, char** argv)
     const std::string dossier = argv[argc - 1];
     const std::string source = fichierRegles.substr(fichierRegles.find_last_of('/') + 1);
     try {
-        const std::vector<Regle> regles = LisRegles(fichierRegles);
+        const std::vector<Regle> regles = LisRegles(fichierRegles, generateur::LisNomsFonctions(fichierNoms));
         const std::map<std::string, int> attente = LisNoms(fichierAttente);
         std::map<std::string, int> ecrites;
         for (int i = 3; i < argc - 1; ++i) {

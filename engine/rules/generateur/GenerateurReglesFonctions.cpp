@@ -2,7 +2,10 @@
 // reads the table of entries and the lists of rule names, and writes the two
 // groups as C++.
 //
-//     generateur_regles_fonctions TABLE EN_ATTENTE ECRITES DOSSIER_SORTIE
+//     generateur_regles_fonctions [--noms FONCTIONS] TABLE EN_ATTENTE ECRITES DOSSIER_SORTIE
+//
+// The function of an entry is a code, or its name in the column "nom" of the
+// function-description table FONCTIONS.
 //
 // TABLE holds one entry per line, six fields separated by spaces:
 //     group order function level runner rule
@@ -72,7 +75,8 @@ std::map<std::string, int> LisNoms(const std::string& fichier)
         [](const std::string& nom) { return "rule '" + nom + "' is listed twice"; });
 }
 
-std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::string, int>& connues)
+std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::string, int>& connues,
+                               const std::map<std::string, unsigned>& nomsFonctions)
 {
     std::vector<Entree> entrees;
     const std::vector<std::string> lignes = LisLignes(fichier);
@@ -97,7 +101,9 @@ std::vector<Entree> LisEntrees(const std::string& fichier, const std::map<std::s
                 fichier, n,
                 "order " + c[1] + " does not follow order " + std::to_string(ordres[e.groupe]) + " of group " + c[0]);
         ordres[e.groupe] = e.ordre;
-        e.fonction = Nombre(c[2], 0, 299, "function", fichier, n);
+        e.fonction = generateur::Fonction(
+            c[2], nomsFonctions, [&](const std::string& v) { return Nombre(v, 0, 299, "function", fichier, n); },
+            fichier, n);
         e.niveau = Nombre(c[3], 0, 2, "level", fichier, n);
         if (c[4] == "direct")
             e.direct = true;
@@ -116,8 +122,9 @@ const char* kSignature = "(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
 
 int main(int argc, char** argv)
 {
+    const std::string fichierNoms = generateur::ArgumentNoms(argc, argv);
     if (argc != 5) {
-        std::cerr << "usage: generateur_regles_fonctions TABLE EN_ATTENTE ECRITES DOSSIER_SORTIE\n";
+        std::cerr << "usage: generateur_regles_fonctions [--noms FONCTIONS] TABLE EN_ATTENTE ECRITES DOSSIER_SORTIE\n";
         return 2;
     }
     const std::string fichierTable = argv[1];
@@ -130,7 +137,8 @@ int main(int argc, char** argv)
         const std::map<std::string, int> connues = generateur::FusionneEcritsEtEnAttente(
             attente, fichierEcrites, [](const std::string& fichier) { return LisNoms(fichier); },
             [](const std::string& nom) { return "rule '" + nom + "' is both written and pending"; });
-        const std::vector<Entree> entrees = LisEntrees(fichierTable, connues);
+        const std::vector<Entree> entrees =
+            LisEntrees(fichierTable, connues, generateur::LisNomsFonctions(fichierNoms));
         // The rules in the order of their first entry; a listed rule that no
         // entry names is a stale line.
         std::vector<std::string> regles;

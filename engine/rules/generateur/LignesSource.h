@@ -99,4 +99,47 @@ std::map<std::string, int> LisNoms(const std::string& fichier, std::size_t longu
     return noms;
 }
 
+// The names of the function codes: the last field ("nom") of the rows of
+// the function-description table (engine/diagnostics/donnees), "-" for a
+// code without one. Empty for an empty path.
+inline std::map<std::string, unsigned> LisNomsFonctions(const std::string& fichier)
+{
+    std::map<std::string, unsigned> noms;
+    if (fichier.empty()) return noms;
+    const std::vector<std::string> lignes = LisLignes(fichier);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (lignes[i].empty() || std::isdigit(static_cast<unsigned char>(lignes[i][0])) == 0) continue;
+        const std::size_t barre = lignes[i].find_last_of('|');
+        const std::vector<std::string> nom =
+            Champs(barre == std::string::npos ? std::string() : lignes[i].substr(barre + 1));
+        if (nom.size() != 1) Echoue(fichier, static_cast<int>(i + 1), "a row ends with its name or '-'");
+        if (nom[0] != "-") noms.emplace(nom[0], static_cast<unsigned>(std::stoul(lignes[i])));
+    }
+    return noms;
+}
+
+// A function field: a code, or a name of the function-description table
+// (one that the table does not give stops the generator).
+template <class LisNombre>
+unsigned Fonction(const std::string& champ, const std::map<std::string, unsigned>& noms, LisNombre lisNombre,
+                  const std::string& fichier, int ligne)
+{
+    if (!champ.empty() && std::isdigit(static_cast<unsigned char>(champ[0])) != 0) return lisNombre(champ);
+    const auto it = noms.find(champ);
+    if (it == noms.end()) Echoue(fichier, ligne, "unknown function name '" + champ + "'");
+    return it->second;
+}
+
+// "--noms TABLE" before the other arguments: the names the function fields
+// may use. Takes them off the arguments.
+inline std::string ArgumentNoms(int& argc, char**& argv)
+{
+    if (argc < 3 || std::string(argv[1]) != "--noms") return {};
+    const std::string table = argv[2];
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+    return table;
+}
+
 }  // namespace generateur

@@ -18,6 +18,8 @@
 #include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations under their names here: SArbre::DonneTempsRelatif is
@@ -104,7 +106,7 @@ bool AccordSelonFormes(SArbre* verbe, SArbre* sujet, const MasquesVerbe& v, uint
             return SingulierOuTroisieme(sujet, sp);
     }
     if (PronomSujet113AdmisHorsRattachement(sujet, verbe)) return true;
-    const bool lexie883 = EstLexie(sujet, 883);
+    const bool lexie883 = EstLexie(sujet, lexie::nousMeme);
     if (v.nombre == 1) {
         if ((v.personnes & 1) != 0) {
             if (v.temps == 4) {
@@ -164,7 +166,8 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
     uint16_t sn = sujet->DonneNombre();
     const bool coordination = sujet->EstCoordination();
     // 1-2. Subjects that count as plural, or as third person.
-    if ((motSujet->EstLexie(1168) || motSujet->EstLexie(883) || (coordination && !sujet->EstCoordinationDeSorte8())) &&
+    if ((motSujet->EstLexie(lexie::vousMeme) || motSujet->EstLexie(lexie::nousMeme) ||
+         (coordination && !sujet->EstCoordinationDeSorte8())) &&
         sn == 1)
         sn = 2;
     if (sujet->DonneCategorie() == 286) sp = 4;
@@ -186,7 +189,7 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
     // 5-7.
     if (sujet->DonneCategorie() == 127 && ((v.nombre & 1) == 0 || (v.personnes & 4) == 0)) PondereCandidat(75, true);
     if (VerifieAccordPersonnesNombres(verbe, sujet, static_cast<uint8_t>(sp), static_cast<uint8_t>(sn),
-                                      motSujet->EstLexie(883), NoyauEstLexie365_366_1167_1168(sujet)))
+                                      motSujet->EstLexie(lexie::nousMeme), NoyauEstLexie365_366_1167_1168(sujet)))
         return true;
     if (EstLexie954PasseSimpleSingulier(verbe)) return false;
     // 8. A plural verb before its subject, after a child of lexeme 249.
@@ -196,7 +199,7 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
                                            motSujet->DonneCategorie(), true);
     // 9-10.
     if ((v.personnes & 4) != 0 && (sp & 4) != 0) {
-        if (motVerbe->EstLexie(110) && v.modes == 1 && v.temps == 1 && v.nombre == 2)
+        if (motVerbe->EstLexie(lexie::avoir) && v.modes == 1 && v.temps == 1 && v.nombre == 2)
             return !NoyauEstLexie252Ou212(sujet);
         return true;
     }
@@ -207,12 +210,12 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
     bool l882 = false, l1167 = false;
     SArbre* complement = nullptr;
     if (ChercheComplementPronomIntroduit(sujet, &complement) && Noyau(complement) != nullptr) {
-        l882 = complement->DonneNoyau()->EstLexie(882);
-        l1167 = !l882 && complement->DonneNoyau()->EstLexie(1167);
+        l882 = complement->DonneNoyau()->EstLexie(lexie::nousTonique);
+        l1167 = !l882 && complement->DonneNoyau()->EstLexie(lexie::vousTonique);
     }
     if (v.nombre == 2 && ((v.personnes == 1 && l882) || (v.personnes == 2 && l1167))) return true;
     // 13. By the verb's lexeme.
-    if (motVerbe->EstLexie(110)) {
+    if (motVerbe->EstLexie(lexie::avoir)) {
         if (v.modes == 1 && v.temps == 1) {
             if ((v.personnes & 1) != 0 && v.nombre == 1) return SujetSingulierPossible(sujet);
             if (v.nombre == 2) {
@@ -230,13 +233,13 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
             if (cote->DonneNoyau()->ANiveau1A4()) return false;
             return PronomSujet113AdmisHorsRattachement(sujet, verbe);
         }
-    } else if (motVerbe->EstLexie(185) && v.modes == 1) {
+    } else if (motVerbe->EstLexie(lexie::etre) && v.modes == 1) {
         if (v.temps == 1) {
             if (v.nombre != 1 || v.personnes == 1) return false;
             return (sp & 4) != 0 || (sp == 2 && sn == 1);
         }
         if (v.temps == 16 && v.nombre == 2 && v.personnes == 1) return !motSujet->EstLexie365_1167_366();
-    } else if (motVerbe->EstLexie(104)) {
+    } else if (motVerbe->EstLexie(lexie::aller)) {
         if (!PersonneAuPresentAdmise(verbe, sujet, v, sp, sn)) return false;
     }
     return AccordSelonFormes(verbe, sujet, v, sp, sn, l1167);
@@ -250,9 +253,9 @@ bool VerifieAccordPersonnesNombres(SArbre* verbe, SArbre* sujet, uint8_t personn
     if ((v.personnes & personnesSujet) != 0 && (v.nombre & nombreSujet) != 0 &&
         (!(lexie883 || multiple) || (v.nombre & 2) != 0)) {
         if (!ConfusionFuturPremierePersonne(v.personnes, personnesSujet, v.nombre, nombreSujet, v.temps, v.modes)) {
-            if (EstLexie(verbe, 104) && !PersonneAuPresentAdmise(verbe, sujet, v, personnesSujet, nombreSujet))
+            if (EstLexie(verbe, lexie::aller) && !PersonneAuPresentAdmise(verbe, sujet, v, personnesSujet, nombreSujet))
                 return false;
-            if (EstLexie(verbe, 110) && v.modes == 1 && v.temps == 1 && v.nombre == 2 && v.personnes == 4)
+            if (EstLexie(verbe, lexie::avoir) && v.modes == 1 && v.temps == 1 && v.nombre == 2 && v.personnes == 4)
                 return !NoyauEstLexie252Ou212(sujet);
             return true;
         }
@@ -267,19 +270,19 @@ bool PondereVerbeFuturTroisiemePersonne(SArbre* verbe, SArbre* cote, uint8_t /*p
     if (Noyau(verbe) == nullptr || Noyau(cote) == nullptr) return false;
     const MasquesVerbe v = Masques(verbe);
     const bool cas = v.personnes == 4 && v.temps == 4 &&
-                     (nombreSujet == 1 || ((nombreSujet & 1) != 0 && categorieSujet == 68)) && !EstLexie(verbe, 110) &&
-                     !EstLexie(verbe, 185);
+                     (nombreSujet == 1 || ((nombreSujet & 1) != 0 && categorieSujet == 68)) &&
+                     !EstLexie(verbe, lexie::avoir) && !EstLexie(verbe, lexie::etre);
     if (!cas) return false;
     if (!appliquer) return true;
     PondereCandidat(categorieSujet == 45 ? 90 : 70, true);
-    if (EstLexie(cote->DonneFilsGaucheDeFonction(165), 249)) PondereCandidat(75, true);
+    if (EstLexie(cote->DonneFilsGaucheDeFonction(165), lexie::nousClitique)) PondereCandidat(75, true);
     return false;
 }
 
 bool SujetSingulierPossible(SArbre* sujet)
 {
     return Noyau(sujet) != nullptr && (sujet->DonneNombre() & 1) != 0 && !NoyauEstLexie365_366_1167_1168(sujet) &&
-           !EstLexie(sujet, 883);
+           !EstLexie(sujet, lexie::nousMeme);
 }
 
 bool SujetSingulierPossibleSelonRegion(SArbre* sujet)
@@ -287,8 +290,8 @@ bool SujetSingulierPossibleSelonRegion(SArbre* sujet)
     const Mot* m = Noyau(sujet);
     if (m == nullptr || (sujet->DonneNombre() & 1) == 0) return false;
     const bool region2 = DonneReglagesPredicats().auteur.region == 2;
-    if ((m->EstLexie365_1167_366() || m->EstLexie(1168)) && !region2) return false;
-    return !m->EstLexie249_882_250() && !m->EstLexie(883);
+    if ((m->EstLexie365_1167_366() || m->EstLexie(lexie::vousMeme)) && !region2) return false;
+    return !m->EstLexie249_882_250() && !m->EstLexie(lexie::nousMeme);
 }
 
 bool AccordSujetSingulierTolere(SArbre* verbe, SArbre* sujet)
@@ -304,7 +307,7 @@ bool AccordSujetSingulierTolere(SArbre* verbe, SArbre* sujet)
 bool NoyauEstLexie250Ou366OuPersonne4(SArbre* noeud, SArbre* autre)
 {
     if (Noyau(noeud) == nullptr || autre == nullptr) return false;
-    if (EstLexie(noeud, 250) || EstLexie(noeud, 366)) return true;
+    if (EstLexie(noeud, lexie::nousSujet) || EstLexie(noeud, lexie::vousSujet)) return true;
     if (noeud->DonnePersonnes() != 4) return false;
     if (noeud->DonneNombre() == 1) return autre->DonneNombre() == 2;
     return true;
@@ -349,15 +352,15 @@ bool AccordImperatifAvecPronom(SArbre* cote, SArbre* pronom, bool ajouter)
     const MasquesVerbe v = Masques(verbe);
     const uint16_t pp = pronom->DonnePersonnes();
     const uint16_t pn = pronom->DonneNombre();
-    const bool p883 = p->EstLexie(883), p1168 = p->EstLexie(1168);
+    const bool p883 = p->EstLexie(lexie::nousMeme), p1168 = p->EstLexie(lexie::vousMeme);
     if ((v.modes & 8) == 0 || (pp & 4) != 0 || ((pp & 1) != 0 && pn == 1 && !p883)) return false;
     if ((v.personnes & pp) == 0) return false;
     if (v.nombre != pn || ((p883 || p1168) && pn != 2)) {
-        const bool pluriel1167 = (v.nombre & pn) != 0 && p->EstLexie(1167) && v.nombre == 2;
+        const bool pluriel1167 = (v.nombre & pn) != 0 && p->EstLexie(lexie::vousTonique) && v.nombre == 2;
         if (!pluriel1167 && ((!p883 && !p1168) || v.nombre != 2)) return false;
     }
-    if ((p->EstLexie(1123) || p->EstLexie(882) || p->EstLexie(1167)) && pronom->SansFilsSignificatif(false) &&
-        (p->EstMarque315() || pronom->DonneDebut() == cote->DonneFinNoyau()))
+    if ((p->EstLexie(1123) || p->EstLexie(lexie::nousTonique) || p->EstLexie(lexie::vousTonique)) &&
+        pronom->SansFilsSignificatif(false) && (p->EstMarque315() || pronom->DonneDebut() == cote->DonneFinNoyau()))
         return false;
     return ajouter ? AjouteMarqueSiCompatible(32, cote) : cote->EstCompatibleAvecMarques(32);
 }
@@ -367,7 +370,8 @@ bool AccordVerbeAvecSujetOuComplement(SArbre* verbe, SArbre* autre, bool appliqu
     Mot* m = Noyau(verbe);
     const Mot* o = Noyau(autre);
     if (m == nullptr || o == nullptr) return false;
-    if (SArbre* sujet = verbe->DonneFilsDeFonction(270)) return AccordSujetAvecAutre(sujet, autre, applique, false);
+    if (SArbre* sujet = verbe->DonneFilsDeFonction(fonction::sujet))
+        return AccordSujetAvecAutre(sujet, autre, applique, false);
     const uint16_t modes = verbe->DonneModes();
     if ((modes & 8) != 0) return AccordImperatifAvecPronom(verbe, autre, applique);
     if (m->EstCategorie(205)) return true;
@@ -395,7 +399,7 @@ bool VerifieSujetInverse(SArbre* verbe, SArbre* sujet, bool applique)
     if (!EstNoeud407Pronom112Introduit(sujet) || s->EstMarque315()) return false;
     if (sujet->DonneCategorie() == 407 && EstLexie616FinalAvantClasse636(verbe, sujet)) return false;
     // 2. A subject the verb already has.
-    if (SArbre* t = verbe->DonneFilsDeFonction(270); t != nullptr && Noyau(t) != nullptr) {
+    if (SArbre* t = verbe->DonneFilsDeFonction(fonction::sujet); t != nullptr && Noyau(t) != nullptr) {
         if (NoyauEstLexie252Ou212(t) && !PeutEtrePluriel(sujet)) {
             PondereCandidat(50, true);
         } else {
@@ -424,8 +428,8 @@ bool VerifieSujetInverse(SArbre* verbe, SArbre* sujet, bool applique)
     if (sujet->SansFilsSignificatif(false) && !verbe->SansFilsDroit(false)) PondereCandidat(90, true);
     if (!NoyauAAutreLecture113Ou149Ou108(sujet)) return true;
     const bool contigu = verbe->DonneFin() == sujet->DonneDebut();
-    if (SujetLexie250Ou366AvecPronom882Ou1167(verbe, sujet) && EstLexie(verbe, 185) && contigu) {
-        SArbre* avant = verbe->DonneFilsGaucheDeFonction(270);
+    if (SujetLexie250Ou366AvecPronom882Ou1167(verbe, sujet) && EstLexie(verbe, lexie::etre) && contigu) {
+        SArbre* avant = verbe->DonneFilsGaucheDeFonction(fonction::sujet);
         if (avant != nullptr && avant->DonneFin() == verbe->DonneDebutNoyau() &&
             sujet->ChercheMotProcheSuivant(&SurMot<&MotEstParticipe205Ou207SansEtat>, nullptr, 3, false) != nullptr)
             return false;
@@ -436,7 +440,8 @@ bool VerifieSujetInverse(SArbre* verbe, SArbre* sujet, bool applique)
     if (!((verbe->DonneModes() & 8) != 0 && contigu && relative != nullptr && relative->DonneCategorie() == 489))
         return true;
     PondereCandidat(85, true);
-    if ((verbe->ACooccurrence(2481, 1, 2, false, false) && verbe->DonneFilsDeFonction(74) == nullptr) ||
+    if ((verbe->ACooccurrence(2481, 1, 2, false, false) &&
+         verbe->DonneFilsDeFonction(fonction::objetDirect) == nullptr) ||
         (verbe->ACooccurrence(2481, 4, 2, false, false) && verbe->DonneFilsDeFonction(78) == nullptr))
         PondereCandidat(75, true);
     return true;
@@ -448,7 +453,7 @@ bool AccordPersonnesAvecPronom(SArbre* verbe, SArbre* pronom, bool applique)
     if (Noyau(verbe) == nullptr || p == nullptr) return false;
     const uint16_t pp = pronom->DonnePersonnes();
     const uint16_t pn = pronom->DonneNombre();
-    if (pp == 1 && pn == 1 && !p->EstLexie(883))
+    if (pp == 1 && pn == 1 && !p->EstLexie(lexie::nousMeme))
         return verbe->ChercheMotSuivant(&SurMot<&MotEstLexie202>, nullptr) != nullptr;
     if (pp != 1 && pp != 2) {
         const uint16_t modes = verbe->DonneModes();
@@ -458,7 +463,8 @@ bool AccordPersonnesAvecPronom(SArbre* verbe, SArbre* pronom, bool applique)
     }
     if (pp == 1 && verbe->ChercheMotSuivant(&SurMot<&MotEstLexie250Ou252>, nullptr) != nullptr) return true;
     if (pp == 2 && pn == 1 && verbe->ChercheMotSuivant(&SurMot<&MotEstLexie79>, nullptr) != nullptr) return true;
-    if (p->EstLexie(1167) && verbe->ChercheMotSuivant(&SurMot<&MotEstLexie366>, nullptr) != nullptr) return true;
+    if (p->EstLexie(lexie::vousTonique) && verbe->ChercheMotSuivant(&SurMot<&MotEstLexie366>, nullptr) != nullptr)
+        return true;
     return AccordImperatifAvecPronom(verbe, pronom, applique);
 }
 
@@ -478,15 +484,15 @@ bool VerifieAccordAvecPronomSujet(SArbre* verbe, SArbre* pronom, bool applique)
             PondereCandidat(75, applique);
         }
     }
-    SArbre* t = verbe->DonneFilsDeFonction(270);
+    SArbre* t = verbe->DonneFilsDeFonction(fonction::sujet);
     if (Noyau(t) == nullptr) return AccordPersonnesAvecPronom(verbe, pronom, applique);
     if (!t->DonneNoyau()->EstCategorie(113) || (pronom->DonneGenre() & t->DonneGenre()) == 0) return false;
     const uint16_t tn = t->DonneNombre();
     const uint16_t pw = pronom->DonneNombreOctet();
     if (t->DonnePersonnes() != pronom->DonnePersonnes())
-        return EstLexie(t, 252) ? EstLexie882Ou883OuCoordinationAssortie(pronom) : false;
-    const bool p883 = p->EstLexie(883);
-    if (tn == pw) return (!p883 && !p->EstLexie(1168)) || tn == 2;
+        return EstLexie(t, lexie::on) ? EstLexie882Ou883OuCoordinationAssortie(pronom) : false;
+    const bool p883 = p->EstLexie(lexie::nousMeme);
+    if (tn == pw) return (!p883 && !p->EstLexie(lexie::vousMeme)) || tn == 2;
     if (p->EstLexie(217) || tn == 3) return true;
     if (p883) {
         if (t->DonnePersonnes() == 1 && (tn & 2) != 0) return true;
@@ -514,12 +520,13 @@ bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre)
 
 bool EstLexie366Ou1168(SArbre* noeud)
 {
-    return EstLexie(noeud, 366) || EstLexie(noeud, 1168);
+    return EstLexie(noeud, lexie::vousSujet) || EstLexie(noeud, lexie::vousMeme);
 }
 
 void PrepareRetraitMarque80SiLexie874(SArbre* noeud, SArbre* autre)
 {
     const Mot* o = Noyau(autre);
     if (noeud == nullptr || o == nullptr) return;
-    if ((o->EstLexie(874) || o->EstCategorie(21)) && (noeud->DonneMarques() & 0x80) != 0) AjouteMarquesARetirer(0x80);
+    if ((o->EstLexie(lexie::non) || o->EstCategorie(21)) && (noeud->DonneMarques() & 0x80) != 0)
+        AjouteMarquesARetirer(0x80);
 }

@@ -11,6 +11,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: "another reading of category c"
 // is Mot::ExisteAutreLectureDeCategorie, "ends at its head" is
@@ -40,8 +42,9 @@ bool MotAutreLectureDeMemeChaine(Mot* mot, Mot* reference, void* /*valeur*/)
 bool AccepteComplementAntepose(SArbre* a, SArbre* b, bool restreint)
 {
     if (a == nullptr || b == nullptr) return false;
-    SArbre* modifieur =
-        restreint || !(EstLexie(b, 407) || EstLexie(b, 237)) ? nullptr : a->DonneFilsGaucheDeFonction(232);
+    SArbre* modifieur = restreint || !(EstLexie(b, lexie::an) || EstLexie(b, lexie::mois))
+                            ? nullptr
+                            : a->DonneFilsGaucheDeFonction(232);
     if (modifieur != nullptr && EstNoeud331Lexie234Ou277(modifieur) &&
         lectures_noeud::Avant<&MotEstDeterminantDeQuantiteDuModifieur>(modifieur)) {
         AjouteMarquesNonHeritees(0x20000);
@@ -51,7 +54,7 @@ bool AccepteComplementAntepose(SArbre* a, SArbre* b, bool restreint)
     if (AComplementDroitParmi44_106_248_39(a, restreint)) return true;
     const Mot* m = a->DonneNoyau();
     if (m != nullptr && m->ExisteAutreLectureDeCategorie(34)) return true;
-    if (EstLexie(a, 1137) && (!ATrait(b, 1120) || !b->SansFilsDroit(false))) return true;
+    if (EstLexie(a, lexie::unNombre) && (!ATrait(b, 1120) || !b->SansFilsDroit(false))) return true;
     return a->EstCoordination() && !a->EstCoordinationDeSorte4() && !a->EstCoordinationDeSorte8();
 }
 
@@ -69,12 +72,13 @@ bool AdmetComplementSelonTrait1108_1109(SArbre* a, SArbre* b)
         PondereCandidat(50, true);
     }
     if (ma->ATrait(1119) || ma->ATrait(1302) || a->EstCoordination()) return true;
-    if (ma->EstLexie(338) && (ma->DonneNiveau() == 2 || ma->DonneNiveau() == 3)) return true;
+    if (ma->EstLexie(lexie::temps) && (ma->DonneNiveau() == 2 || ma->DonneNiveau() == 3)) return true;
     if ((ma->ATrait(1183) || ma->ATrait(1184)) && ma->ATrait(1181) && b->AMajusculeSignificative(false) &&
         b->SansFilsSignificatif(false) && a->EstImmediatementAvant(b) && b->DonneCategorie() != 276)
         return true;
-    if (a->DonneFilsDeFonction(123) != nullptr || a->DonneFilsGaucheDeFonction(290) != nullptr ||
-        a->DonneFilsDroitDeFonction(51) != nullptr || a->DonneFilsDroitDeFonction(134) != nullptr)
+    if (a->DonneFilsDeFonction(fonction::complementDuSuperieur) != nullptr ||
+        a->DonneFilsGaucheDeFonction(290) != nullptr || a->DonneFilsDroitDeFonction(fonction::incise) != nullptr ||
+        a->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
         return true;
     SArbre* relative = a->DonneFilsDroitDeFonction(85);
     if (relative != nullptr && (relative->AMarque(0x800) || relative->AMarque(0x10000))) return true;
@@ -90,5 +94,5 @@ bool AdmetComplementSelonTrait1108_1109(SArbre* a, SArbre* b)
     SArbre* complement87 = a->DonneFilsDroitDeFonction(87);
     if (DeuxNoyauxSemantique1674(a, b) || (complement87 != nullptr && complement87->DonneCategorie() == 406))
         return true;
-    return ma->ExisteLectureDeLexie(874);
+    return ma->ExisteLectureDeLexie(lexie::non);
 }

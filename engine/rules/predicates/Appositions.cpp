@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::EstEntreVirgules is
 // SArbre::EstDetache, Mot::EstEnumere529 Mot::ANiveau1A4,
@@ -71,11 +73,11 @@ bool AdmetApposition39(SArbre* a, SArbre* b)
     }
     SArbre* relative = b->DonneFilsDroitDeFonction(248);
     if (relative != nullptr && relative->EstCoordination() && !Neutre(relative)) return true;
-    if (SArbre* d = a->DonneFilsGaucheDeFonction(110)) {
+    if (SArbre* d = a->DonneFilsGaucheDeFonction(fonction::determinant)) {
         const Mot* md = d->DonneNoyau();
         if (SArbre::Precede(b, a) && (d->DonneFilsDeFonction(120) != nullptr || EstLexie(d, 931))) return true;
         if (md != nullptr && md->ANiveau1A4()) return true;
-        if (EstLexie(a, 696)) return true;
+        if (EstLexie(a, lexie::fois)) return true;
         if (EstCategorie(a, 51) && a->SansFilsDroit(true) && ATrait(a, 988) &&
             a->DonneFilsGaucheDeFonction(18) == nullptr && (ATrait(d, 1072) || ATrait(d, 1066)))
             return true;
@@ -109,7 +111,7 @@ bool ExclutApposition36ApresNom(SArbre* a, SArbre* b, bool pondere, bool strict)
             AutreEtendue<&MotSemantique1783SansIndicateurs>(a))
             return true;
     }
-    if (a->DonneFilsGaucheDeFonction(290) != nullptr || a->DonneFilsDeFonction(184) != nullptr ||
+    if (a->DonneFilsGaucheDeFonction(290) != nullptr || a->DonneFilsDeFonction(fonction::montant) != nullptr ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(a))
         return true;
     if (SArbre* m = a->DonneFilsDroitDeFonction(85)) {
@@ -120,7 +122,8 @@ bool ExclutApposition36ApresNom(SArbre* a, SArbre* b, bool pondere, bool strict)
     if (SArbre* p = a->DonneFilsDroitDeFonction(137)) {
         if (!ComplementsParmi23AvecTrait991(p)) return true;
         const Mot* mp = p->DonneNoyau();
-        const bool lexie = EstLexie(p, 1097) || (EstLexie(p, 336) && mp != nullptr && mp->ANiveau1A4());
+        const bool lexie =
+            EstLexie(p, lexie::surAdjectif) || (EstLexie(p, lexie::sur) && mp != nullptr && mp->ANiveau1A4());
         if (lexie && p->DonneGenre() == 1 && p->DonneNombre() == 1 && b->AIndicateur34() &&
             a->EstImmediatementAvant(p) && p->EstImmediatementAvant(b))
             return true;
@@ -165,7 +168,7 @@ bool ExclutApposition36ApresNom(SArbre* a, SArbre* b, bool pondere, bool strict)
     if (mb->ATrait(346) && !mb->ATrait(1415)) return true;
     if (mb->EstCategorie(45) && mb->CommenceParMinusculeEnTete()) return true;
     if (b->DonneFilsDroitDeFonction(39) != nullptr || b->DonneFilsDroitDeFonction(248) != nullptr ||
-        b->DonneFilsDroitDeFonction(206) != nullptr || b->DonneFilsDroitDeFonction(197) != nullptr)
+        b->DonneFilsDroitDeFonction(206) != nullptr || b->DonneFilsDroitDeFonction(fonction::quantifieur) != nullptr)
         return true;
     if (mb->ExisteAutreLectureDeCategorie(69) || mb->ExisteAutreLectureDeCategorie(71) ||
         mb->ExisteAutreLectureDeCategorie(70))
@@ -248,9 +251,9 @@ bool AdmetApposition36ApresComplement137(SArbre* a, SArbre* b, bool complet)
             return false;
     }
     if (!complet) return true;
-    PondereCandidat(85, EstLexie(a, 184));
+    PondereCandidat(85, EstLexie(a, lexie::etreNom));
     if (b->SansFilsSignificatif(false) || b->FilsGauchesAdmisSelon()) return true;
-    if (b->FonctionsFilsParmi(nullptr, nullptr, false, 36, 85, 266, 134) &&
+    if (b->FonctionsFilsParmi(nullptr, nullptr, false, 36, 85, 266, fonction::elementIncident) &&
         (b->DonneFilsDeFonction(36) == nullptr || AComplement36Admis(b, false))) {
         SArbre* relatif = b->DonneFilsDroitDeFonction(85);
         if (relatif == nullptr) return true;

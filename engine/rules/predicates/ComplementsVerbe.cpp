@@ -15,6 +15,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::DonneTempsRelatif is
 // SArbre::DonneTemps; "b precedes a" is SArbre::Precede(b, a).
@@ -33,12 +35,13 @@ Mot* Noyau(SArbre* noeud)
 bool SuiviDuDeterminantDemande(SArbre* noeud, const Mot* mot)
 {
     if (mot->ATrait(1029)) return Apres<&MotEstDeterminant55ATrait1083AvantPreposition6>(noeud);
-    if (mot->EstLexie(346) || mot->EstLexie(1133)) return Apres<&MotEstDeterminant55ATrait1084AvantPreposition6>(noeud);
-    if (mot->EstLexie(111)) return Apres<&MotEstDeterminant55ATrait1087AvantPreposition6>(noeud);
+    if (mot->EstLexie(lexie::tres) || mot->EstLexie(1133))
+        return Apres<&MotEstDeterminant55ATrait1084AvantPreposition6>(noeud);
+    if (mot->EstLexie(lexie::beaucoup)) return Apres<&MotEstDeterminant55ATrait1087AvantPreposition6>(noeud);
     if (mot->EstLexie(702)) return Apres<&MotEstDeterminant55ATrait1088AvantPreposition6>(noeud);
-    if (mot->EstLexie(468)) return Apres<&MotEstDeterminant55ATrait1086AvantPreposition6>(noeud);
+    if (mot->EstLexie(lexie::bien)) return Apres<&MotEstDeterminant55ATrait1086AvantPreposition6>(noeud);
     if (mot->EstLexie(1170) || mot->EstLexie(633)) return Apres<&MotEstDeterminant55ATrait1085AvantPreposition6>(noeud);
-    if (mot->EstLexie(278)) return Apres<&MotEstDeterminant55ATrait1299AvantPreposition6>(noeud);
+    if (mot->EstLexie(lexie::plusNegation)) return Apres<&MotEstDeterminant55ATrait1299AvantPreposition6>(noeud);
     return Apres<&MotEstDeterminant55ATrait1089AvantPreposition6>(noeud);
 }
 
@@ -74,7 +77,8 @@ bool AdmetComplementTrait1016(SArbre* a, SArbre* b)
     }
     if (!SansMarques18F00000(b)) return false;
     if (MotSuivantConvientATrait1039(b)) return true;
-    if (mot->ATrait(375) && (!mot->EstLexie(579) || Apres<&MotEstAdverbeTrait1451OuTrait1037Sans1036>(b))) {
+    if (mot->ATrait(375) &&
+        (!mot->EstLexie(lexie::davantage) || Apres<&MotEstAdverbeTrait1451OuTrait1037Sans1036>(b))) {
         const uint16_t c = b->DonneCategorie();
         // The other categories ask for MotEstAdverbeNonAmbigu, not known.
         if ((c == 36 || c == 37 || c == 287) && Apres<&MotEstAdverbe35Ou38SansTrait1046>(b)) return true;
@@ -90,11 +94,11 @@ bool EstInfinitifSansSujetNiLexie185(SArbre* a, SArbre* b)
     if (a->DonneModes() != 16 || a->DonneFilsDroitDeFonction(11) != nullptr ||
         a->DonneFilsDroitDeFonction(252) != nullptr)
         return false;
-    if (!verbe->EstLexie(185) && IntroducteurEstLexie555Ou284AvecModifieur1022(b)) return false;
+    if (!verbe->EstLexie(lexie::etre) && IntroducteurEstLexie555Ou284AvecModifieur1022(b)) return false;
     if (!mot->ATrait(2525) && !(mot->ATrait(2526) && a->DonneTemps() == 16) &&
-        !(mot->EstLexie(263) && b->DonneFilsDroitDeFonction(23) == nullptr) && b->DonneCategorie() != 154)
+        !(mot->EstLexie(lexie::par) && b->DonneFilsDroitDeFonction(23) == nullptr) && b->DonneCategorie() != 154)
         return false;
-    if (!mot->EstLexie(642)) return true;
+    if (!mot->EstLexie(lexie::entre)) return true;
     return a->EstCoordination() || a->UnFilsDroitSatisfait(&EstCoordinationNoeud);
 }
 
@@ -111,14 +115,14 @@ bool EstNonParticipeAvecComplement(SArbre* a, SArbre* b)
         if (pm != nullptr && p->DonneDebut() == b->DonneFinNoyau()) {
             if (pm->EstLexie(396)) return true;
             if (NoyauEstLexie673Ou803(p) && p->DonneCategorie() == 407 &&
-                p->FonctionsFilsParmi(nullptr, nullptr, false, 110, 227)) {
-                SArbre* d = p->DonneFilsGaucheDeFonction(110);
+                p->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 227)) {
+                SArbre* d = p->DonneFilsGaucheDeFonction(fonction::determinant);
                 if (Noyau(d) != nullptr && d->DonneNoyau()->ATrait(1068) && d->DonneNombre() == 1) return true;
             }
             SArbre* introducteur = nullptr;
             if (p->DonneCategorie() == 437 && p->FonctionsFilsParmi(&introducteur, nullptr, false, 223) &&
                 introducteur != nullptr && introducteur->DonneCategorie() == 154 &&
-                (pm->EstCategorie(119) || pm->EstLexie(499) || pm->EstLexie(119)))
+                (pm->EstCategorie(119) || pm->EstLexie(499) || pm->EstLexie(lexie::cela)))
                 return true;
         }
     }
@@ -137,14 +141,14 @@ bool PondereVerbeInfinitif59(SArbre* a, SArbre* b, bool pondere)
     const uint16_t modes = a->DonneModes();
     if (modes == 16 && pondere) {
         PondereCandidat(75, true);
-        if (mot->EstLexie(269)) PondereCandidat(85, true);
+        if (mot->EstLexie(lexie::pas)) PondereCandidat(85, true);
     }
     if (a->DonneFilsGaucheDeFonction(187) == nullptr) {
         if ((modes & 16) != 0) return false;
         // A present participle of lexeme 219 before lexeme 278 is refused
         // whatever the flag; the flag only weighs.
-        if (mot->EstLexie(278)) {
-            if (modes == 32 && verbe->EstLexie(219)) return false;
+        if (mot->EstLexie(lexie::plusNegation)) {
+            if (modes == 32 && verbe->EstLexie(lexie::maintenir)) return false;
             PondereCandidat(75, pondere);
         } else {
             PondereCandidat(verbe->ATrait(1289) ? 75 : 90, pondere);

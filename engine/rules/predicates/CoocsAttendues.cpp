@@ -15,6 +15,8 @@
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -241,8 +243,10 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
     }
     // 4. The falloir check.
     if (!EstDeLexie(n, 191) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238)) return;
-    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, 270, 96, 187, 214, 47)) return;
-    SArbre* sujet = n->DonneFilsDeFonction(270);
+    if (!n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, 96, 187, fonction::correlative,
+                               fonction::auxiliaire))
+        return;
+    SArbre* sujet = n->DonneFilsDeFonction(fonction::sujet);
     if (sujet == nullptr || !NoyauEstLexie200MasculinSingulier(sujet)) return;
     *ok = true;
     if (appliquer && n->DonneFilsDeFonction(187) == nullptr) SignaleFalloirSansLeNiNe(n);
@@ -293,7 +297,8 @@ bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
     if (EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314)) return false;
     if (n->DonnePoids() <= 86) return false;
     const Mot* w = n->DonneNoyau();
-    if (w->EstLexie(110) || w->EstLexie(185) || (w->EstLexie(1104) && w->EstCategorie(205))) return false;
+    if (w->EstLexie(lexie::avoir) || w->EstLexie(lexie::etre) || (w->EstLexie(1104) && w->EstCategorie(205)))
+        return false;
     if (ARelationCoocCandidate(n, Bit(0)) || n->ADrapeauCoocs(512)) return false;
     if (n->DonneFilsDeFonction(10) != nullptr || n->DonneFilsDeFonction(165) != nullptr ||
         n->DonneFilsDeFonction(163) != nullptr)
@@ -308,11 +313,11 @@ bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
         if (e == nullptr && gp != nullptr && gp->monNoeud != nullptr) e = gp->monNoeud->DonneFilsDroitDeFonction(129);
         if (e != nullptr && EstCategorieDeClasse(e->DonneCategorie(), 633)) return false;
     }
-    SArbre* s = n->DonneFilsGaucheDeFonction(270);
+    SArbre* s = n->DonneFilsGaucheDeFonction(fonction::sujet);
     if (s != nullptr && EstVerbalInfinitif(s)) return false;
     SArbre* o = n->DonneFilsDeFonction(77);
     if (o != nullptr && o->DonneNoyau() != nullptr && o->DonneNoyau()->EstCategorie(108)) return false;
     if (ARelationCoocCandidate(n, Bit(1))) return true;
-    if (ARelationCoocCandidate(n, Bit(8))) return w->EstLexie(191);
+    if (ARelationCoocCandidate(n, Bit(8))) return w->EstLexie(lexie::falloir);
     return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ bool CoordinationDeMemesVerbesEtSujets(SArbre* noeud)
     if ((a->DonneModes() & b->DonneModes()) == 0 || (a->DonneTemps() & b->DonneTemps()) == 0 ||
         (a->DonnePersonnes() & b->DonnePersonnes()) == 0)
         return false;
-    SArbre* sujetA = a->DonneFilsDeFonction(270);
+    SArbre* sujetA = a->DonneFilsDeFonction(fonction::sujet);
     typFils entree{};
-    if (sujetA == nullptr || !b->AFilsDeFonction(270, &entree) || entree.A(typFils::kIgnorable)) return false;
+    if (sujetA == nullptr || !b->AFilsDeFonction(fonction::sujet, &entree) || entree.A(typFils::kIgnorable))
+        return false;
     SArbre* sujetB = entree.monFils;
     return MemeLexie(sujetA, sujetB) && (sujetA->DonneGenre() & sujetB->DonneGenre()) != 0;
 }

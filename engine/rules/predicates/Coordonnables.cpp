@@ -8,6 +8,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The candidate's secondary category is EtatCandidat::categorieTete, the
 // marks it does not inherit from the dependant EtatCandidat::blocageTransmission.
@@ -42,7 +43,7 @@ bool PeutEtreCoordonne(SArbre* noeud, bool strict)
     if (noeud == nullptr) return false;
     const Mot* mot = noeud->DonneNoyau();
     const uint16_t c = noeud->DonneCategorie();
-    if (EstLexie(noeud, 502)) return true;
+    if (EstLexie(noeud, lexie::celui)) return true;
     if (DeClasse(noeud, 633) || DeClasse(noeud, 632) || DeClasse(noeud, 638) || DeClasse(noeud, 585)) return true;
     if (EstCategorie(noeud, 21)) return true;
     if (DeClasse(noeud, 634) || DeClasse(noeud, 636)) return true;

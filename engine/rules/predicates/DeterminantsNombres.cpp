@@ -12,6 +12,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: the agreement value of a word is
 // Mot::DonnePersonnesLexie, a sense of semantic trait n
@@ -67,12 +69,13 @@ bool EstQuantitePlurielle(SArbre* noeud)
 bool EstLexie287SansFilsApresQuantite(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
-    if (mot == nullptr || !EstLexie(autre, 287) || !autre->SansFilsSignificatif(false) || !SansMarques18F00000(noeud))
+    if (mot == nullptr || !EstLexie(autre, lexie::pres) || !autre->SansFilsSignificatif(false) ||
+        !SansMarques18F00000(noeud))
         return false;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     const Mot* determinant = Noyau(d);
     if (determinant == nullptr) return false;
-    if (determinant->EstLexie(307) || d->EstCardinal() ||
+    if (determinant->EstLexie(lexie::quelqueDeterminant) || d->EstCardinal() ||
         (d->DonneCategorie() == 53 && determinant->ATrait(1064) && d->DonneNombre() == 1) || determinant->ATrait(1068))
         return true;
     if (!determinant->ATrait(1066)) return false;
@@ -88,13 +91,15 @@ bool EstLexie871Determine116OuQuantifie(SArbre* noeud)
     if (Noyau(noeud) == nullptr) return false;
     if (EstLexie(noeud, 871)) {
         SArbre* d = nullptr;
-        if (noeud->FonctionsFilsParmi(&d, nullptr, true, 110, 227) && EstLexie(d, 116) && d->DonneNombre() == 1)
+        if (noeud->FonctionsFilsParmi(&d, nullptr, true, fonction::determinant, 227) &&
+            EstLexie(d, lexie::ceDeterminant) && d->DonneNombre() == 1)
             return EstEnDebutOuPrecedeDeFrontiere(noeud, true);
     }
-    if (noeud->DonneFilsGaucheDeFonction(197) == nullptr) return false;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    if (noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr) return false;
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     const Mot* determinant = Noyau(d);
-    if (determinant == nullptr || !(determinant->EstLexie(116) || determinant->ATrait(1066))) return false;
+    if (determinant == nullptr || !(determinant->EstLexie(lexie::ceDeterminant) || determinant->ATrait(1066)))
+        return false;
     if (d->DonneNombre() != 2) return false;
     return EstEnDebutOuPrecedeDeFrontiere(noeud, true);
 }
@@ -116,19 +121,20 @@ bool EstTrait2058OuLexie1156Determine1072(SArbre* noeud)
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
     if (mot->ATrait(2058)) return true;
-    return mot->EstLexie(1156) && ATrait(noeud->DonneFilsGaucheDeFonction(110), 1072);
+    return mot->EstLexie(lexie::vie) && ATrait(noeud->DonneFilsGaucheDeFonction(fonction::determinant), 1072);
 }
 
 bool PrecedeNomTrait2058AvecLexie189(SArbre* noeud, SArbre* autre)
 {
     if (Noyau(noeud) == nullptr || Noyau(autre) == nullptr) return false;
     if (!SArbre::Precede(noeud, autre) || !EstTrait2058OuLexie1156Determine1072(autre)) return false;
-    if (EstLexie(noeud, 189) || noeud->ChercheBordDroitSatisfaisant(&NoyauEstLexie189, true) != nullptr) return true;
+    if (EstLexie(noeud, lexie::faire) || noeud->ChercheBordDroitSatisfaisant(&NoyauEstLexie189, true) != nullptr)
+        return true;
     SArbre* relative = noeud->DonneFilsDroitDeFonction(248);
     if (relative == nullptr) return false;
     if (const Coordonnant* c = outils_noeud::CommeCoordination(relative))
-        return EstLexie(c->DonneDernierCoordonne(), 189);
-    return EstLexie(relative, 189);
+        return EstLexie(c->DonneDernierCoordonne(), lexie::faire);
+    return EstLexie(relative, lexie::faire);
 }
 
 bool EstLexie206OuDeterminant1066Sans277(SArbre* noeud)
@@ -144,16 +150,18 @@ bool EstLexie206OuDeterminant1066Sans277(SArbre* noeud)
 bool EstDeterminant110Trait1072Pluriel(SArbre* fils, uint16_t fonction)
 {
     const Mot* mot = Noyau(fils);
-    return fonction == 110 && mot != nullptr && mot->ATrait(1072) && (mot->DonnePersonnesLexie() & 0x9) != 0;
+    return fonction == fonction::determinant && mot != nullptr && mot->ATrait(1072) &&
+           (mot->DonnePersonnesLexie() & 0x9) != 0;
 }
 
 bool AdmetFonction268Ou52SurCardinal(SArbre* fils, uint16_t fonction)
 {
     const Mot* mot = Noyau(fils);
     if (mot == nullptr) return false;
-    if (fonction != 268 && !(fonction == 52 && mot->ATraitSemantiqueQualifie(1862, 0))) return false;
+    if (fonction != fonction::complementDeTemps && !(fonction == 52 && mot->ATraitSemantiqueQualifie(1862, 0)))
+        return false;
     if (!fils->SansFilsDroit(false)) return false;
-    SArbre* d = fils->DonneFilsGaucheDeFonction(110);
+    SArbre* d = fils->DonneFilsGaucheDeFonction(fonction::determinant);
     if (Noyau(d) == nullptr) return false;
     return d->EstCardinal() || ATrait(d, 1080);
 }

@@ -8,6 +8,7 @@
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // The operations under their names here: the number of head words of a
 // node is SArbre::NonAnalyseDansSousArbreBis, the number a reading keeps
@@ -27,7 +28,7 @@ int PoidsCandidat()
 // Only determiners among the children (comma pauses passed over).
 bool SeulementDeterminants(SArbre* noeud)
 {
-    return noeud->FonctionsFilsParmi(nullptr, nullptr, true, 110);
+    return noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant);
 }
 
 }  // namespace

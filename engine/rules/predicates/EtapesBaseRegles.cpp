@@ -8,6 +8,8 @@
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -45,14 +47,15 @@ bool EstGroupeNominalNu(SArbre* noeud)
     const Mot* mot = Tete(noeud);
     if (mot == nullptr) return false;
     if (mot->EstCategorie(90, false)) return true;
-    return (mot->EstLexie(825) || mot->EstLexie(832)) && noeud->DonneFilsGaucheDeFonction(110) == nullptr;
+    return (mot->EstLexie(825) || mot->EstLexie(832)) &&
+           noeud->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr;
 }
 
 bool NomDetermineEnNombre(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    if (noeud->DonneFilsGaucheDeFonction(197) != nullptr) return true;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    if (noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return true;
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     const Mot* mot = Tete(d);
     return mot != nullptr && (d->EstCardinalPluriel() || mot->EstLexie(510));
 }
@@ -60,7 +63,7 @@ bool NomDetermineEnNombre(SArbre* noeud)
 bool EstElement342Detache(SArbre* noeud)
 {
     return noeud != nullptr && noeud->DonneCategorie() == 342 && noeud->EstEnFinDePhrase() &&
-           noeud->DonneFilsDroitDeFonction(270) == nullptr && !EstLexie895AvecSujet(noeud) &&
+           noeud->DonneFilsDroitDeFonction(fonction::sujet) == nullptr && !EstLexie895AvecSujet(noeud) &&
            !EstCategorieArbre319(noeud);
 }
 
@@ -68,7 +71,7 @@ bool AvecFils184EtLexie1135Ou732(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Tete(autre);
     return noeud != nullptr && mot != nullptr && (mot->EstLexie(1135) || mot->EstLexie(732)) &&
-           noeud->DonneFilsDeFonction(184) != nullptr;
+           noeud->DonneFilsDeFonction(fonction::montant) != nullptr;
 }
 
 bool AFils25Lexie387Ou382OuFils169(SArbre* noeud, SArbre* autre)
@@ -101,17 +104,17 @@ bool EstLexie185Mode16Avec24Lexie269(SArbre* noeud, SArbre* dependant)
 {
     const Mot* t = Tete(noeud);
     const Mot* d = Tete(dependant);
-    if (t == nullptr || d == nullptr || !t->EstLexie(185) || noeud->DonneModes() != 16) return false;
-    if (!d->EstLexie(185) || dependant->DonneModes() != 16) return false;
+    if (t == nullptr || d == nullptr || !t->EstLexie(lexie::etre) || noeud->DonneModes() != 16) return false;
+    if (!d->EstLexie(lexie::etre) || dependant->DonneModes() != 16) return false;
     const Mot* m24 = Tete(dependant->DonneFilsGaucheDeFonction(24));
-    return m24 != nullptr && m24->EstLexie(269) && dependant->DonneFilsGaucheDeFonction(187) != nullptr;
+    return m24 != nullptr && m24->EstLexie(lexie::pas) && dependant->DonneFilsGaucheDeFonction(187) != nullptr;
 }
 
 bool EstHeureIntroduite375(SArbre* noeud, SArbre* preposition)
 {
     const Mot* mot = Tete(preposition);
     if (noeud == nullptr || mot == nullptr || noeud->DonneCategorie() != 90) return false;
-    return mot->ATrait(375) || mot->ATrait(1258) || mot->EstLexie(642);
+    return mot->ATrait(375) || mot->ATrait(1258) || mot->EstLexie(lexie::entre);
 }
 
 bool NomSemantique1645Determine(SArbre* noeud, SArbre* /*autre*/)
@@ -120,13 +123,13 @@ bool NomSemantique1645Determine(SArbre* noeud, SArbre* /*autre*/)
     if (mot == nullptr || !mot->ATraitSemantiqueQualifie(1645, 0)) return false;
     if (noeud->DonneCategorie() != 45) return false;
     const Mot* modifieur = Tete(noeud->DonneFilsGaucheDeFonction(138));
-    return modifieur != nullptr && modifieur->EstLexie(515);
+    return modifieur != nullptr && modifieur->EstLexie(lexie::cher);
 }
 
 bool PondereSelonLexie110EtRelations(SArbre* noeud, SArbre* /*autre*/)
 {
     const Mot* mot = Tete(noeud);
-    if (mot != nullptr && mot->EstLexie(110)) PondereCandidat(40, true);
+    if (mot != nullptr && mot->EstLexie(lexie::avoir)) PondereCandidat(40, true);
     const Analyseur* a = DonneAnalyseurCourant();
     const uint16_t sortes = a != nullptr ? a->DonneSortesSatisfaites(0) : 0;
     if ((sortes & 0x08) != 0) PondereCandidat(40, true);

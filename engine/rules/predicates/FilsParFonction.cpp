@@ -12,6 +12,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // The operations of the node under their names here: SArbre::EstEntreVirgules
 // is SArbre::EstDetache, SArbre::SansFilsHorsDeterminantsEtPauses is
@@ -86,7 +87,7 @@ bool EstLexie468FinalOuDetermine(SArbre* noeud, SArbre* autre, bool sansFinal)
     if (!sansFinal && !noeud->DernierNoeudSatisfait(&NoyauEstLexie468)) return false;
     if (EstNoeud511DeterminePluriel(autre, false)) return true;
     if (autre->DonneCategorie() != 407) return false;
-    SArbre* determinant = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant != nullptr && NoyauATrait1066EtNombre(determinant, 2);
 }
 
@@ -111,7 +112,7 @@ bool ComplementsNominauxAdmis(SArbre* noeud)
     if (noeud->EstCoordination() && static_cast<const Coordonnant*>(noeud)->ADependantPartageAGauche(false))
         return true;
     SArbre* f85 = nullptr;
-    if (!noeud->FonctionsFilsParmi(&f85, nullptr, false, 85, 197, 138, 137, 193)) return false;
+    if (!noeud->FonctionsFilsParmi(&f85, nullptr, false, 85, fonction::quantifieur, 138, 137, 193)) return false;
     const SArbre* f137 = noeud->DonneFilsDroitDeFonction(137);
     if (f137 != nullptr && (f137->DonneCategorie() == 521 || f137->DonneCategorie() == 367)) return true;
     if (f85 == nullptr) return true;
@@ -148,7 +149,7 @@ bool EstNoeud407CardinalIntroduitContigu(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr || noeud->DonneCategorie() != 407) return false;
     if (!autre->BordDroitSatisfait(&EstLexie277Ou234OuTrait1009)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant == nullptr || !determinant->EstCardinal()) return false;
     SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
     return introducteur != nullptr && introducteur->DonneFinNoyau() == determinant->DonneDebut();
@@ -159,8 +160,8 @@ bool AComplementDroitParmi44_106_248_39(SArbre* noeud, bool restreint)
     if (noeud == nullptr) return false;
     for (uint16_t f : {44, 106, 248, 39})
         if (noeud->DonneFilsDroitDeFonction(f) != nullptr) return true;
-    if (!restreint &&
-        (noeud->DonneFilsDroitDeFonction(145) != nullptr || noeud->DonneFilsDroitDeFonction(134) != nullptr))
+    if (!restreint && (noeud->DonneFilsDroitDeFonction(145) != nullptr ||
+                       noeud->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr))
         return true;
     const SArbre* c = noeud->DonneFilsDroitDeFonction(91);
     return c != nullptr && EstCategorieDeClasse(c->DonneCategorie(), 637);
@@ -177,14 +178,16 @@ bool EstLexie616FinalAvantClasse636(SArbre* noeud, SArbre* autre)
 bool AutreClasse583OuFilsGauche197(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return false;
-    return EstCategorieDeClasse(autre->DonneCategorie(), 583) || noeud->DonneFilsGaucheDeFonction(197) != nullptr;
+    return EstCategorieDeClasse(autre->DonneCategorie(), 583) ||
+           noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr;
 }
 
 bool EstDebutNomPropreSans134(SArbre* noeud, SArbre* autre)
 {
     const Mot* motAutre = Noyau(autre);
     if (noeud == nullptr || motAutre == nullptr) return false;
-    if (noeud->DonneFilsDroitDeFonction(134) != nullptr || autre->DonneFilsDroitDeFonction(134) != nullptr)
+    if (noeud->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr ||
+        autre->DonneFilsDroitDeFonction(fonction::elementIncident) != nullptr)
         return false;
     if (!autre->EstEnDebutDePhrase()) return false;
     if (!motAutre->ATraitSemantique(1524) && !motAutre->ATraitSemantique(1811) && !motAutre->ATraitSemantique(1647))
@@ -247,14 +250,14 @@ bool EstFonction248Autre(SArbre* fils, ValeurArbre noeud, uint16_t fonction)
 bool EstFonction139_129_134SurNoeudSpecial(SArbre* fils, ValeurArbre /*argument*/, uint16_t fonction)
 {
     return PorteMarquesPremierMot(fils) && (fils->DonneMarques() & 0x4000000ULL) != 0 &&
-           (fonction == 139 || fonction == 129 || fonction == 134);
+           (fonction == 139 || fonction == 129 || fonction == fonction::elementIncident);
 }
 
 bool ComplementDirectContigu(SArbre* fils, ValeurArbre noeud, uint16_t fonction)
 {
     SArbre* n = Autre(noeud);
     if (fils == nullptr || n == nullptr) return false;
-    const SArbre* objet = n->DonneFilsDroitDeFonction(74);
+    const SArbre* objet = n->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (objet == nullptr) return true;
     if (objet->DonneFin() != fils->DonneDebut()) return false;
     if (fonction == 57 || fonction == 52) return fils->DonneFin() != n->DonneFin();
@@ -292,22 +295,22 @@ bool AdmetFonctionSurNoeudRelatif(SArbre* fils, ValeurArbre autre, uint16_t fonc
     const Mot* mot = Noyau(fils);
     if (mot == nullptr) return false;
     const uint16_t c = fils->DonneCategorie();
-    const bool fonctionNominale =
-        fonction == 74 || fonction == 270 || fonction == 45 || fonction == 46 || fonction == 271;
+    const bool fonctionNominale = fonction == fonction::objetDirect || fonction == fonction::sujet ||
+                                  fonction == fonction::attributDuSujet || fonction == 46 || fonction == 271;
     if (fonctionNominale &&
         (c == 511 || EstCategorieDeClasse(c, 583) || c == 467 || c == 286 || (c == 129 && mot->ATrait(2537)))) {
-        const Mot* determinant = Noyau(fils->DonneFilsGaucheDeFonction(110));
+        const Mot* determinant = Noyau(fils->DonneFilsGaucheDeFonction(fonction::determinant));
         if (determinant == nullptr) return true;
         const Mot* motAutre = Noyau(Autre(autre));
         const bool aExaminer =
             determinant->ATrait(1068) || (determinant->ATrait(1072) && motAutre != nullptr && motAutre->ANiveau1A4());
         if (!aExaminer) return true;
     }
-    if (fonction == 45 || fonction == 46) {
+    if (fonction == fonction::attributDuSujet || fonction == 46) {
         if (c == 45) return true;
         if (mot->EstCategorie(51, false) && mot->ATrait(2537)) return true;
     }
-    return c == 405 && (fonction == 74 || fonction == 270 || fonction == 271);
+    return c == 405 && (fonction == fonction::objetDirect || fonction == fonction::sujet || fonction == 271);
 }
 
 bool RetientDernierFils85(SArbre* fils, ValeurArbre sortie, uint16_t fonction)

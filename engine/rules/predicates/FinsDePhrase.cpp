@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: another reading of a category is
 // Mot::ExisteAutreLectureDeCategorie, a sense of a semantic trait
@@ -86,7 +88,7 @@ bool CascadeInterjection(SArbre* b, TestMot aTrait)
     if (c == 424 && aTrait(2532)) return true;
     if (EstCategorieDeClasse(c, 634) && aTrait(2539)) return true;
     if (c == 469 && aTrait(2481)) return true;
-    return b->IntroducteurEstLexie(284) && aTrait(2565);
+    return b->IntroducteurEstLexie(lexie::pour) && aTrait(2565);
 }
 
 // Another reading of the head word over the same span is an interjection
@@ -144,7 +146,7 @@ bool AdmetFinDePhraseVerbale(SArbre* a, SArbre* b)
     if (categorie == 341 || categorie == 471 || categorie == 318 || a->DonneFilsDroitDeFonction(246) != nullptr)
         return true;
     const uint16_t modes = a->DonneModesVerbe();
-    SArbre* sujet = a->DonneFilsDeFonction(270);
+    SArbre* sujet = a->DonneFilsDeFonction(fonction::sujet);
     SArbre* verbal = a->DonneNoeudVerbal();
     if (EstInfinitifSansIntroducteur(a)) PondereCandidat(80, true);
     if ((a->DonneMarquesEtat() & 0x100) != 0) return false;
@@ -162,8 +164,8 @@ bool AdmetFinDePhraseVerbale(SArbre* a, SArbre* b)
                 return true;
         }
         if (modes != 32) return false;
-        if (ponctuation != nullptr && !mot->EstLexie(656)) {
-            const SArbre* objet = a->DonneFilsDroitDeFonction(74);
+        if (ponctuation != nullptr && !mot->EstLexie(lexie::esperer)) {
+            const SArbre* objet = a->DonneFilsDroitDeFonction(fonction::objetDirect);
             return mot->EstLexie(550) && objet != nullptr && objet->DonneCategorie() == 469;
         }
         return true;
@@ -185,15 +187,17 @@ bool AdmetFinDePhraseApresDebut(SArbre* a, SArbre* b, bool pondere)
     if (mot == nullptr || ponctuation == nullptr) return false;
     if (!a->EstEnDebutDePhrase()) return false;
     if (EstSymboleRefuse(b, ponctuation)) return false;
-    if (a->DonneFilsDeFonction(134) != nullptr || mot->ATrait(2051) || EstNomEnDebutAvecFils138(a)) return false;
+    if (a->DonneFilsDeFonction(fonction::elementIncident) != nullptr || mot->ATrait(2051) ||
+        EstNomEnDebutAvecFils138(a))
+        return false;
     const uint16_t categorie = a->DonneCategorie();
     if (categorie == 45 || categorie == 511) {
         if (ponctuation->EstCategorie(184) && !EstTrait1204Ou1367AvecComplements138_137_110(a, false)) return false;
         if (ponctuation->EstCategorie(185)) {
             const Mot* epithete = Noyau(a->DonneFilsGaucheDeFonction(138));
             if (mot->ATrait(1197) || NoyauATrait1177Et1127Ou1247(a) || NoyauATrait1202(a) ||
-                (mot->ATraitSemantiqueQualifie(1645, 0) && epithete != nullptr && epithete->EstLexie(515)) ||
-                a->DonneFilsGaucheDeFonction(290) != nullptr || a->DonneFilsDeFonction(184) != nullptr ||
+                (mot->ATraitSemantiqueQualifie(1645, 0) && epithete != nullptr && epithete->EstLexie(lexie::cher)) ||
+                a->DonneFilsGaucheDeFonction(290) != nullptr || a->DonneFilsDeFonction(fonction::montant) != nullptr ||
                 EstNom45ATrait1703Ou2084AvecFilsGauche197(a))
                 return false;
         }
@@ -220,7 +224,7 @@ bool AdmetSujetInverse(SArbre* a, SArbre* b, bool pondere)
     const uint16_t categorie = a->DonneCategorie();
     if (pondere && categorie == 469 && !AjouteMarque0x8000OuVerbe(a, false)) return false;
     if (a->DernierNoeudSatisfait(&NoyauEstLexie110) && Apres<&MotEstParticipeOuAdverbeAvantParticipe>(a)) {
-        const Mot* objet = Noyau(a->DonneFilsDeFonction(74));
+        const Mot* objet = Noyau(a->DonneFilsDeFonction(fonction::objetDirect));
         if (objet == nullptr || objet->EstCategorie(108)) {
             if (b->DonneNoyau()->EstCategorie(126))
                 PondereCandidat(75, true);
@@ -232,15 +236,16 @@ bool AdmetSujetInverse(SArbre* a, SArbre* b, bool pondere)
     }
     if (b->EstEnDebutDePhrase() && a->BordDroitSatisfait(&EstCategorieArbre342)) PondereCandidat(25, true);
     SArbre* detache = a->DonneFilsDroitDeFonction(139);
-    if (detache != nullptr && !ATrait2013OuNoeud521OuParticipe270(detache, a->DonneFilsGaucheDeFonction(270)) &&
+    if (detache != nullptr &&
+        !ATrait2013OuNoeud521OuParticipe270(detache, a->DonneFilsGaucheDeFonction(fonction::sujet)) &&
         detache->EstDetache())
         PondereCandidat(25, true);
     if (categorie == 469) return true;
     if (AMarque(a, 0x1000) || a->UnFilsGaucheSatisfait(&EstMarque0x800) || AMarque(a, 0x4000) || AMarque(a, 0x10000))
         return false;
-    SArbre* sujet = a->DonneFilsDeFonction(270);
+    SArbre* sujet = a->DonneFilsDeFonction(fonction::sujet);
     const uint16_t modes = a->DonneModesVerbe();
-    if (mot->EstLexie(185) && pondere && sujet != nullptr && NoyauEstLexie115Ou118Ou119(sujet)) {
+    if (mot->EstLexie(lexie::etre) && pondere && sujet != nullptr && NoyauEstLexie115Ou118Ou119(sujet)) {
         const SArbre* attribut = a->DonneFilsDroitDeFonction(93);
         if ((attribut != nullptr && attribut->DonneCategorie() == 151) || sujet->DonneCategorie() == 469) return false;
     }

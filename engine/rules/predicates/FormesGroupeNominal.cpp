@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: a sense of a semantic trait is
 // Mot::ATraitSemantiqueQualifie with no qualifier, a capital first letter
@@ -64,11 +66,11 @@ bool EstNomPropreOuNomSansDeterminant(SArbre* noeud, bool pondere)
             return false;
         PondereCandidat(75, pondere);
     }
-    if (!noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 193, 194, 42)) return false;
-    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 227, 224, 240, 293)) return false;
+    if (!noeud->FonctionsFilsDroitsParmi(nullptr, nullptr, true, 193, 194, fonction::arrondissement)) return false;
+    if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 227, 224, fonction::quartier, 293)) return false;
     SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
     if (introducteur != nullptr && !Avant<&MotEstLexie1158>(introducteur)) return false;
-    return noeud->DonneFilsDroitDeFonction(51) == nullptr;
+    return noeud->DonneFilsDroitDeFonction(fonction::incise) == nullptr;
 }
 
 bool EstNomSansDeterminantSuiviDeTrait1415OuLexie1011(SArbre* a, SArbre* b, bool pondere)
@@ -78,7 +80,7 @@ bool EstNomSansDeterminantSuiviDeTrait1415OuLexie1011(SArbre* a, SArbre* b, bool
     if (!EstNomPropreOuNomSansDeterminant(a, pondere)) return false;
     if (!mot->ATrait(1415) && !(mot->EstLexie(1011) && (!pondere || mot->MotAssocieATrait105A112Ou58()))) return false;
     if (!b->FonctionsFilsParmi(nullptr, nullptr, false, 295, 296, 294, 203, 202)) return false;
-    return b->DonneFilsDroitDeFonction(51) == nullptr;
+    return b->DonneFilsDroitDeFonction(fonction::incise) == nullptr;
 }
 
 bool EstLexie1158SansFilsApresNomSansDeterminant(SArbre* a, SArbre* b, bool pondere)
@@ -127,7 +129,7 @@ bool EstIntroduitParCategorie301OuSans1218(SArbre* noeud, bool introduit)
         premier->DonneCategorie() == 301)
         return true;
     if (!noeud->SansFilsDroit(false) || EstNomPropre68Trait1218(noeud)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     const Mot* d = Noyau(determinant);
     if (d != nullptr && d->ATrait(1066) && determinant->DonneNombre() == 1 && mot->FormeCommenceParMajuscule() &&
         noeud->AMajusculeSignificative(false) && determinant->EstImmediatementAvant(noeud))
@@ -149,7 +151,7 @@ bool EstTrait1185OuLexie1086_1087AvecComplementAdmis(SArbre* noeud)
     SArbre* premier = nullptr;
     if (!categorie193 && noeud->FonctionsFilsParmi(&premier, nullptr, true, 85) && premier != nullptr &&
         EstCategorieDeClasse(premier->DonneCategorie(), 636)) {
-        const Mot* determinant = Noyau(premier->DonneFilsGaucheDeFonction(110));
+        const Mot* determinant = Noyau(premier->DonneFilsGaucheDeFonction(fonction::determinant));
         if (determinant != nullptr && determinant->ATrait(1066)) return true;
     }
     bool finale = false;  // the last test, on complements 193
@@ -179,19 +181,20 @@ bool EstTrait1204Ou1367AvecComplements138_137_110(SArbre* noeud, bool virgules)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || (!mot->ATrait(1204) && !mot->ATrait(1367))) return false;
-    const bool admis = virgules ? noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, 110, 294)
-                                : noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, 110);
+    const bool admis = virgules
+                           ? noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, fonction::determinant, 294)
+                           : noeud->FonctionsFilsParmi(nullptr, nullptr, false, 138, 137, fonction::determinant);
     if (!admis) return false;
     if (SArbre* epithete = noeud->DonneFilsDeFonction(138)) {
         const Mot* e = epithete->DonneNoyau();
         if (e == nullptr) return false;
         const bool l946 = e->EstLexie(946);
-        if (!l946 && !e->EstLexie(1143) && !e->EstLexie(1064) && !e->EstLexie(446)) return false;
+        if (!l946 && !e->EstLexie(1143) && !e->EstLexie(1064) && !e->EstLexie(lexie::autreAdjectif)) return false;
         if (!epithete->SansFilsSignificatif(false) &&
             !(l946 && epithete->FonctionsFilsParmi(nullptr, nullptr, false, 30)))
             return false;
     }
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant != nullptr && !EstDeterminant1066Ou1064Singulier(determinant)) return false;
     SArbre* complement = noeud->DonneFilsDroitDeFonction(137);
     if (complement == nullptr) return true;
@@ -207,7 +210,7 @@ bool EstTrait372Admis(SArbre* noeud, SArbre* autre)
     if (noeud->DonneFilsGaucheDeFonction(290) != nullptr) return false;
     const SArbre* f87 = noeud->DonneFilsDroitDeFonction(87);
     if (f87 != nullptr && f87->DonneCategorie() == 406) return false;
-    if (!mot->EstLexie(268)) return true;
+    if (!mot->EstLexie(lexie::partie)) return true;
     if (autre != nullptr && SArbre::Precede(autre, noeud)) return !Avant<&MotEstLexie189>(autre);
     return true;
 }
@@ -230,21 +233,21 @@ bool EstNomDeterminePourApposition(SArbre* n, bool b)
             return true;
     }
     // 3, 4.
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     const bool a =
         (mot->ATrait(192) && !mot->ATraitSemantique(1641) && !EstNoeud391Lexie803AvecComplement481Ou424(n)) ||
         mot->ATrait(168) || mot->ATrait(171) || mot->ATrait(196) || mot->EstCategorie(87, false) || mot->ATrait(996);
     const bool b243 = mot->ATrait(243);
     const bool c = mot->ATrait(242) || mot->ATrait(234);
-    if (d != nullptr &&
-        ((a && ATrait(d, 1066)) || (b243 && ATrait(d, 1068)) || (c && ATrait(d, 1072)) ||
-         (mot->EstLexie(726) && EstCardinalNonChiffreSans1137(d)) || (n->AMarque(0x800) && d->DonneCategorie() == 62)))
+    if (d != nullptr && ((a && ATrait(d, 1066)) || (b243 && ATrait(d, 1068)) || (c && ATrait(d, 1072)) ||
+                         (mot->EstLexie(lexie::heure) && EstCardinalNonChiffreSans1137(d)) ||
+                         (n->AMarque(0x800) && d->DonneCategorie() == 62)))
         return true;
     // 5, 6.
     if (EstSemantique1641AvecDeterminant1066Feminin(n)) return true;
     SArbre* premier = nullptr;
-    if (NoyauEstNom45ATrait1336(n) && n->FonctionsFilsParmi(&premier, nullptr, true, 110, 224) && premier != nullptr &&
-        premier->DonneCategorie() == 71)
+    if (NoyauEstNom45ATrait1336(n) && n->FonctionsFilsParmi(&premier, nullptr, true, fonction::determinant, 224) &&
+        premier != nullptr && premier->DonneCategorie() == 71)
         return true;
     // 7.
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || d->DonneGenre() != 1) return false;

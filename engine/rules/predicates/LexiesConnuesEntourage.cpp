@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: a node without children is
 // SArbre::SansFilsSignificatif(false), without right children
@@ -33,17 +35,18 @@ using outils_noeud::Noyau;
 
 bool NoyauEstLexie696DetermineSeulement(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 696)) return false;
+    if (!EstLexie(noeud, lexie::fois)) return false;
     SArbre* determinant = nullptr;
-    return noeud->FonctionsFilsParmi(&determinant, nullptr, false, 110, 227) && determinant != nullptr &&
-           NoyauATrait1066EtNombre(determinant, 2);
+    return noeud->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant, 227) &&
+           determinant != nullptr && NoyauATrait1066EtNombre(determinant, 2);
 }
 
 bool NoyauEstLexie447DetermineTrait1066(SArbre* noeud, uint8_t nombre)
 {
-    if (!EstLexie(noeud, 447)) return false;
+    if (!EstLexie(noeud, lexie::autreNom)) return false;
     SArbre* determinant = nullptr;
-    if (!noeud->FonctionsFilsParmi(&determinant, nullptr, false, 110) || !ATrait(determinant, 1066)) return false;
+    if (!noeud->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant) || !ATrait(determinant, 1066))
+        return false;
     return nombre == 0 || determinant->DonneNombre() == nombre;
 }
 
@@ -51,12 +54,12 @@ bool NoyauEstLexie696AvecDeterminantNumeral(SArbre* noeud, bool avec1142, bool v
                                             bool avec307)
 {
     if (avec1142 && EstLexie(noeud, 1142)) return true;
-    if (!EstLexie(noeud, 696)) return false;
+    if (!EstLexie(noeud, lexie::fois)) return false;
     SArbre* d = nullptr;
     bool tous = false;
     switch (noeud->DonneCategorie()) {
-        case 511: tous = noeud->FonctionsFilsParmi(&d, nullptr, true, 110); break;
-        case 429: tous = noeud->FonctionsFilsParmi(&d, nullptr, false, 110, 224, 168); break;
+        case 511: tous = noeud->FonctionsFilsParmi(&d, nullptr, true, fonction::determinant); break;
+        case 429: tous = noeud->FonctionsFilsParmi(&d, nullptr, false, fonction::determinant, 224, 168); break;
         default: return false;
     }
     const Mot* mot = Noyau(d);
@@ -69,7 +72,7 @@ bool NoyauEstLexie696AvecDeterminantNumeral(SArbre* noeud, bool avec1142, bool v
     }
     if (avec1142 && d->DonneCategorie() == 71) return true;
     if (avec961 && mot->EstLexie(961)) return true;
-    return avec307 && mot->EstLexie(307);
+    return avec307 && mot->EstLexie(lexie::quelqueDeterminant);
 }
 
 bool EstNoeud391Lexie803AvecComplement481Ou424(SArbre* noeud)
@@ -84,27 +87,28 @@ bool EstNoeud391Lexie803AvecComplement481Ou424(SArbre* noeud)
 bool EstLexie1043AvecSujetLexie200Singulier(SArbre* noeud)
 {
     if (!EstLexie(noeud, 1043)) return false;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
-    if (!EstLexie(sujet, 200) || sujet->DonneGenre() != 1 || sujet->DonneNombre() != 1) return false;
-    SArbre* objet = noeud->DonneFilsGaucheDeFonction(74);
-    if (objet != nullptr && !EstLexie(objet, 170)) return false;
-    return noeud->FonctionsFilsParmi(nullptr, nullptr, true, 270, 74);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
+    if (!EstLexie(sujet, lexie::il) || sujet->DonneGenre() != 1 || sujet->DonneNombre() != 1) return false;
+    SArbre* objet = noeud->DonneFilsGaucheDeFonction(fonction::objetDirect);
+    if (objet != nullptr && !EstLexie(objet, lexie::enPronom)) return false;
+    return noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::sujet, fonction::objetDirect);
 }
 
 bool EstLexie185InfinitifAvecInfinitifLexie185(SArbre* noeud, SArbre* autre)
 {
     if (Noyau(noeud) == nullptr) return false;
-    const bool infinitif = (EstLexie(noeud, 185) && noeud->DonneModes() == 16) ||
+    const bool infinitif = (EstLexie(noeud, lexie::etre) && noeud->DonneModes() == 16) ||
                            lectures_noeud::AutreEtendue<&MotEstLexie185Infinitif>(noeud);
-    return infinitif && EstLexie(autre, 185) && autre->DonneModes() == 16 &&
-           EstLexie(autre->DonneFilsGaucheDeFonction(24), 269) && autre->DonneFilsGaucheDeFonction(187) != nullptr;
+    return infinitif && EstLexie(autre, lexie::etre) && autre->DonneModes() == 16 &&
+           EstLexie(autre->DonneFilsGaucheDeFonction(24), lexie::pas) &&
+           autre->DonneFilsGaucheDeFonction(187) != nullptr;
 }
 
 bool EstVerbeLexie185InfinitifOuSujet122(SArbre* noeud, SArbre* autre)
 {
-    if (!EstLexie(noeud, 185) || autre == nullptr) return false;
+    if (!EstLexie(noeud, lexie::etre) || autre == nullptr) return false;
     if (noeud->UnFilsGaucheSatisfait(&NoyauEstPronomPersonnel)) return false;
-    if (noeud->DonneModes() != 16 && !EstCategorie(noeud->DonneFilsDeFonction(270), 122)) return false;
+    if (noeud->DonneModes() != 16 && !EstCategorie(noeud->DonneFilsDeFonction(fonction::sujet), 122)) return false;
     if (autre->DonneCategorie() == 469 && noeud->DonneFilsGaucheDeFonction(187) != nullptr &&
         noeud->DonneFilsDeFonction(24) == nullptr)
         return noeud->DonneFilsDeFonction(245) != nullptr;
@@ -121,11 +125,12 @@ bool EstNomDetermineOuNumeral(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    if (noeud->DonneFilsGaucheDeFonction(197) != nullptr) return true;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    if (noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return true;
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d != nullptr && (NoyauEstCardinalHorsLexie1137NonUn(d) || EstLexie(d, 510))) return true;
     if (mot->EstCategorie(69, false) || mot->EstCategorie(71, false) ||
-        noeud->DonneFilsGaucheDeFonction(116) != nullptr || noeud->DonneFilsGaucheDeFonction(234) != nullptr)
+        noeud->DonneFilsGaucheDeFonction(fonction::jourDuMois) != nullptr ||
+        noeud->DonneFilsGaucheDeFonction(234) != nullptr)
         return true;
     SArbre* q = noeud->DonneFilsGaucheDeFonction(138);
     if (Noyau(q) == nullptr) return false;
@@ -139,7 +144,8 @@ bool EstComplement19Lexie874Ou813Avant(SArbre* noeud)
     const Mot* mot = Noyau(c);
     if (mot == nullptr || m == nullptr || Noyau(noeud) == nullptr) return false;
     if (SArbre::Precede(c, noeud) &&
-        (mot->EstLexie(874) || mot->EstLexie(813) || mot->EstCategorie(21, false) || mot->EstCategorie(36, false)) &&
+        (mot->EstLexie(lexie::non) || mot->EstLexie(813) || mot->EstCategorie(21, false) ||
+         mot->EstCategorie(36, false)) &&
         m->EstImmediatementAvant(c))
         return true;
     return SArbre::Precede(noeud, c) && !noeud->EstDetache() && noeud->DonneCategorie() == 501 &&
@@ -160,7 +166,7 @@ bool EstParticipePasse208Lexie607AvecComplements(SArbre* noeud)
     if (!EstLexie(noeud, 607) || noeud->DonneCategorie() != 208 || !noeud->SansFilsGauche(true)) return false;
     SArbre* circonstant = nullptr;
     if (!noeud->FonctionsFilsDroitsParmi(&circonstant, nullptr, true, 57, 55, 78)) return false;
-    if (circonstant != nullptr && !circonstant->IntroducteurEstLexie(284)) return false;
+    if (circonstant != nullptr && !circonstant->IntroducteurEstLexie(lexie::pour)) return false;
     const SArbre* c78 = noeud->DonneFilsDroitDeFonction(78);
     if (c78 != nullptr && c78->DonneCategorie() != 424) return false;
     SArbre* c55 = noeud->DonneFilsDroitDeFonction(55);
@@ -172,7 +178,7 @@ bool EstParticipePasse208Lexie607AvecComplements(SArbre* noeud)
 bool EstComplement18Lexie277OuAdjectifNieSansComplement(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return false;
-    if (!EstLexie(autre->DonneFilsGaucheDeFonction(18), 277) && !EstAdjectifAvecNegation21(autre)) return false;
+    if (!EstLexie(autre->DonneFilsGaucheDeFonction(18), lexie::plus) && !EstAdjectifAvecNegation21(autre)) return false;
     return noeud->DonneFilsGaucheDeFonction(187) != nullptr && noeud->DonneFilsDeFonction(24) == nullptr &&
            noeud->DonneFilsDeFonction(245) == nullptr && (noeud->DonneMarques() & 0x80) == 0;
 }
@@ -190,14 +196,15 @@ bool EstComplement223Lexie166AvecNom(SArbre* noeud)
 {
     if (!EstCategorie(noeud, 45)) return false;
     SArbre* introducteur = nullptr;
-    return noeud->FonctionsFilsGauchesParmi(&introducteur, nullptr, false, 223) && EstLexie(introducteur, 166) &&
-           noeud->FilsDroitsTousMarques() && EstNomDeRoleSansLectureParticipePresent(noeud);
+    return noeud->FonctionsFilsGauchesParmi(&introducteur, nullptr, false, 223) &&
+           EstLexie(introducteur, lexie::enPreposition) && noeud->FilsDroitsTousMarques() &&
+           EstNomDeRoleSansLectureParticipePresent(noeud);
 }
 
 bool EstLexie960DetermineTrait1066Sans(SArbre* noeud)
 {
     if (!EstLexie(noeud, 960)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     return ATrait(determinant, 1066) && determinant->EstImmediatementAvant(noeud) &&
            !lectures_noeud::Apres<&MotEstAdjectifOuParticipe208>(noeud);
 }
@@ -206,7 +213,7 @@ bool EstCardinalAvecIntroducteur555_284_263(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr || !noeud->EstCardinal()) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
-    return (EstLexie(introducteur, 555) || EstLexie(introducteur, 284) || EstLexie(introducteur, 263)) &&
+    return (EstLexie(introducteur, 555) || EstLexie(introducteur, lexie::pour) || EstLexie(introducteur, lexie::par)) &&
            SansMarques18F00000(noeud) && !EstEnsemble583AvecMotSuivant195(noeud);
 }
 
@@ -250,5 +257,5 @@ bool ComplementsParmi138_40_193AvecLexie515(SArbre* noeud)
     if (noeud == nullptr) return false;
     SArbre* modifieur = nullptr;
     if (!noeud->FonctionsFilsParmi(&modifieur, nullptr, false, 138, 40, 193)) return false;
-    return modifieur == nullptr || EstLexie(modifieur, 515);
+    return modifieur == nullptr || EstLexie(modifieur, lexie::cher);
 }

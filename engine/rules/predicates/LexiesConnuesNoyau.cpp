@@ -10,6 +10,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::DonneValeurNumerale is
 // SArbre::DonneValeurNombre, SArbre::SansFilsDroits SArbre::SansFilsDroit,
@@ -29,7 +31,7 @@ bool EstLexie(SArbre* noeud, uint16_t lexie)
 
 bool EstLexie117OuDemonstratif119(SArbre* noeud)
 {
-    return EstLexie(noeud, 117) || NoyauEstLexie119Ou499OuPronomDemonstratif119(noeud);
+    return EstLexie(noeud, lexie::cePronom) || NoyauEstLexie119Ou499OuPronomDemonstratif119(noeud);
 }
 
 bool EstLexie597OuNoeud287Avec119(SArbre* noeud)
@@ -47,28 +49,28 @@ bool EstLexie690SansFilsDroit(SArbre* noeud)
 bool EstLexie506OuGrandNombre(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    if (EstLexie(noeud, 506)) return true;
+    if (EstLexie(noeud, lexie::cent)) return true;
     // kSansValeur (no exact value) is below every value.
     return noeud->DonneValeurNombre() > 999;
 }
 
 bool NoyauEstLexie326EnDebutAutreNonFinal(SArbre* noeud, SArbre* autre)
 {
-    return autre != nullptr && EstLexie(noeud, 326) && EstEnDebutOuPrecedeDeFrontiere(noeud, true) &&
+    return autre != nullptr && EstLexie(noeud, lexie::siAdverbe) && EstEnDebutOuPrecedeDeFrontiere(noeud, true) &&
            !autre->EstEnFinDePhrase();
 }
 
 bool EstLexie1128AvecDeterminant1066MasculinSingulier(SArbre* noeud)
 {
     if (!EstLexie(noeud, 1128)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     return NoyauATrait1066SingulierSansMarque277(determinant) && determinant->DonneGenre() == 1;
 }
 
 bool EstLexie237DetermineParCardinal(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 237)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    if (!EstLexie(noeud, lexie::mois)) return false;
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     return determinant != nullptr && (determinant->EstCardinal() || EstDeterminantATrait1064Singulier(determinant));
 }
 
@@ -82,7 +84,8 @@ bool EstLexie273AvecComplement85Adjacent(SArbre* noeud)
 
 bool EstLexie185AvecComplement268(SArbre* noeud)
 {
-    return EstLexie(noeud, 185) && NoyauEstLexie407Ou237AvecDeterminantCardinal(noeud->DonneFilsDroitDeFonction(268)) &&
+    return EstLexie(noeud, lexie::etre) &&
+           NoyauEstLexie407Ou237AvecDeterminantCardinal(noeud->DonneFilsDroitDeFonction(fonction::complementDeTemps)) &&
            noeud->ADrapeauCoocs(4);
 }
 
@@ -102,7 +105,7 @@ bool EstAdjectivalAvecModifieur138Lexie475Ou755(SArbre* noeud)
 {
     if (!NoyauATrait1122_1123_2128_1168_1169(noeud)) return false;
     SArbre* modifieur = noeud->DonneFilsGaucheDeFonction(138);
-    return EstLexie(modifieur, 475) || EstLexie(modifieur, 755);
+    return EstLexie(modifieur, 475) || EstLexie(modifieur, lexie::joyeux);
 }
 
 bool EstLexie122PondereAvantPreposition6(SArbre* noeud)
@@ -124,9 +127,10 @@ bool EstLexie451Ou450AvantLexie150(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr || noeud->DonneNoyau() == nullptr || autre->DonneNoyau() == nullptr)
         return false;
-    if (!EstLexie(noeud, 451) && !EstLexie(noeud, 450) && !lectures_noeud::AutreEtendue<&MotEstLexie449>(noeud))
+    if (!EstLexie(noeud, lexie::avant) && !EstLexie(noeud, 450) &&
+        !lectures_noeud::AutreEtendue<&MotEstLexie449>(noeud))
         return false;
-    if (!EstLexie(autre, 150) && !lectures_noeud::AutreEtendue<&MotEstLexie150>(autre)) return false;
+    if (!EstLexie(autre, lexie::dernier) && !lectures_noeud::AutreEtendue<&MotEstLexie150>(autre)) return false;
     return noeud->EstImmediatementAvant(autre);
 }
 
@@ -135,6 +139,6 @@ bool EstLexie185AvantLexie287(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || autre == nullptr || noeud->DonneNoyau() == nullptr) return false;
     // A verb stands for itself, a compound form for its auxiliary.
     if (noeud->EstVerbe()) noeud = noeud->DonneNoeudVerbal();
-    return EstLexie(noeud, 185) && EstLexie(autre, 287) && noeud->EstImmediatementAvant(autre) &&
+    return EstLexie(noeud, lexie::etre) && EstLexie(autre, lexie::pres) && noeud->EstImmediatementAvant(autre) &&
            lectures_noeud::Apres<&MotEstPreposition5>(autre);
 }

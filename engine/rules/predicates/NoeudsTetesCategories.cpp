@@ -10,6 +10,7 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: a reading of a known
 // lexeme over the word's tokens is Mot::ExisteLectureDeLexie, a number of n
@@ -168,6 +169,6 @@ bool EstAdverbeOuNomDeQuantite(SArbre* noeud)
 bool EstSansLexie369AvecComplementRestreint(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr && !mot->EstLexie(369) && noeud->DonneValeurNombre() != 0 &&
+    return mot != nullptr && !mot->EstLexie(lexie::zero) && noeud->DonneValeurNombre() != 0 &&
            !AComplementDroitParmi44_106_248_39(noeud, false);
 }

@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: a sense with a semantic trait is
 // Mot::ATraitSemantiqueQualifie(code, 0), the same lexeme
@@ -87,7 +89,7 @@ bool EstFonction142Classe599(SArbre* noeud, uint16_t fonction)
 
 bool EstFonction142Classe599OuLexie446(SArbre* noeud, uint16_t fonction)
 {
-    return EstFonction142Classe599(noeud, fonction) || EstLexie(noeud, 446);
+    return EstFonction142Classe599(noeud, fonction) || EstLexie(noeud, lexie::autreAdjectif);
 }
 
 bool SansComplementsHorsDeterminants(SArbre* noeud)
@@ -104,7 +106,7 @@ void PondereSelonModifieurLexie874(SArbre* coordination, SArbre* nom)
         (coordination->DonneFilsParmi(137, 138) == nullptr || nom->DonneFilsParmi(137, 138) == nullptr))
         return;
     SArbre* modifieur = nullptr;
-    if (!nom->FonctionsFilsGauchesParmi(&modifieur, nullptr, true, 21) || !EstLexie(modifieur, 874)) return;
+    if (!nom->FonctionsFilsGauchesParmi(&modifieur, nullptr, true, 21) || !EstLexie(modifieur, lexie::non)) return;
     PondereCandidat(nom->EstEnFinDePhrase() || MotApresSatisfait<&MotEstVirgule>(nom) ? 50 : 85, true);
 }
 
@@ -148,14 +150,15 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     if (EstCategorieDeClasse(coordination->DonneCategorie(), 615) || EstCategorieDeClasse(c, 615)) return false;
     SArbre* conjonction = FilsDroit(coordination, 3);
     // 11. Lexeme 360 in the passé simple ending the sentence.
-    if (EstLexie(nom, 360) && EstPasseSimpleAccordable(nom) && nom->EstEnFinDePhrase() &&
+    if (EstLexie(nom, lexie::voiler) && EstPasseSimpleAccordable(nom) && nom->EstEnFinDePhrase() &&
         nom->DonneFilsGaucheSatisfaisant(&EstPronomPersonnel108) == nullptr) {
         bool sansEtendue = false;
-        const SArbre* sujet = nom->DonneFilsGaucheDeFonctionEtMarques(270, nullptr, &sansEtendue, nullptr);
+        const SArbre* sujet = nom->DonneFilsGaucheDeFonctionEtMarques(fonction::sujet, nullptr, &sansEtendue, nullptr);
         if (sujet == nullptr || sansEtendue) {
-            if (nom->FonctionsFilsParmi(nullptr, nullptr, false, 74, 270, 284)) {
+            if (nom->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, fonction::sujet, 284)) {
                 bool libre = false;
-                SArbre* objet = nom->DonneFilsGaucheDeFonctionEtMarques(74, nullptr, &libre, nullptr);
+                SArbre* objet =
+                    nom->DonneFilsGaucheDeFonctionEtMarques(fonction::objetDirect, nullptr, &libre, nullptr);
                 if (objet != nullptr && !libre) {
                     if (EstCategorie(objet, 133)) return false;
                 } else if (FilsDroit(nom, 284) != nullptr) {
@@ -166,7 +169,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
         }
     }
     // 12-13. Lexeme 1093.
-    if (EstLexie(coordination, 185) && EstVerbeLexie1093Singulier(nom)) return false;
+    if (EstLexie(coordination, lexie::etre) && EstVerbeLexie1093Singulier(nom)) return false;
     if (EstVerbeLexie1093SujetPronom(nom) && !EstLexie(coordination, 1093)) return false;
     // 14. The same noun under a plural determiner alone.
     if (coordination->EstCoordinationDeSorte4() && EstDetermineParPlurielSeul(nom, false)) {
@@ -187,7 +190,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
         if (devant && !conjonction->AMarqueAuDebut(0x8000000)) PondereCandidat(70, true);
         return true;
     }
-    if (EstLexie(m, 278) && m->DonneFinNoyau() == nom->DonneDebut() &&
+    if (EstLexie(m, lexie::plusNegation) && m->DonneFinNoyau() == nom->DonneDebut() &&
         (DeClasse(nom, 632) || (c == 35 && !ATrait(nom, 1046) && FilsGauche(nom, 23) == nullptr) ||
          (c == 151 && (nom->DonneModes() & 16) != 0)))
         PondereCandidat(85, true);
@@ -196,7 +199,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     const Mot* mn = Noyau(nom);
     if (c == 407 && mm != nullptr && m->SansFilsDroit(false) && mm->LexieDrapeau342() && mn != nullptr &&
         mn->LexieDrapeau341() &&
-        ((mm->ATrait(267) && nom->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, 110) &&
+        ((mm->ATrait(267) && nom->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant) &&
           mm->TraitContientLexieDe(mn, 267)) ||
          (mm->ATrait(269) && nom->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
           mm->TraitContientLexieDe(mn, 269)) ||
@@ -248,7 +251,7 @@ bool AccepteNomCoordonne(SArbre* coordination, SArbre* nom, bool pondere)
     // 8. A bare noun that might be an adjective after an epithet.
     if (epithete != nullptr && nomSeul &&
         (AutreLecture<&MotEstAdjectifSansTrait1003>(nom) || AutreLecture<&MotEstParticipeNonQualifiant>(nom))) {
-        if (EstLexie(coordination, 696) && coordination->SansFilsGauche(false) &&
+        if (EstLexie(coordination, lexie::fois) && coordination->SansFilsGauche(false) &&
             MotAvantSatisfait<&MotEstLaApresPreposition5>(coordination))
             PondereCandidat(50, true);
         else
@@ -256,8 +259,9 @@ bool AccepteNomCoordonne(SArbre* coordination, SArbre* nom, bool pondere)
     }
     // 9.
     if (coordination->EstCoordinationDeSorte8() || coordination->EstCoordinationDeSorte4()) {
-        const bool lexie = (EstLexie(nom, 237) && !EstLexie(coordination, 1055) && !EstLexie(coordination, 757)) ||
-                           (mot != nullptr && mot->ExisteLectureDeLexie(234)) || EstLexie(nom, 960);
+        const bool lexie =
+            (EstLexie(nom, lexie::mois) && !EstLexie(coordination, 1055) && !EstLexie(coordination, 757)) ||
+            (mot != nullptr && mot->ExisteLectureDeLexie(lexie::moins)) || EstLexie(nom, 960);
         if (lexie && nom->SansFilsGauche(false) && conjonction != nullptr && conjonction->DonneNbFils() == 0)
             PondereCandidat(40, true);
     }

@@ -13,6 +13,8 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ bool EstInterjectionSeuleEnPhrase(SArbre* noeud)
 bool EstNoeud407AvecComplement87Neutre(SArbre* noeud)
 {
     if (!NoyauEstLexie673Ou803(noeud)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant == nullptr || !NoyauATrait1066EtNombre(determinant, 1) || determinant->DonneGenre() != 2)
         return false;
     SArbre* complement = noeud->DonneFilsDroitDeFonction(87);
@@ -147,12 +149,13 @@ bool EstNoeudRefusantPause(SArbre* noeud)
     if (mot == nullptr) return false;
     const uint16_t c = noeud->DonneCategorie();
     if (c == 511 && mot->EstLexie(1020)) return true;
-    if (c == 121 && mot->EstLexie(502)) return true;
+    if (c == 121 && mot->EstLexie(lexie::celui)) return true;
     if (c == 45 && (mot->ATrait(1197) || (mot->EstLexie(271) && noeud->SansFilsSignificatif(false)))) return true;
     if (NoyauATrait1128Ou2016OuFilsGauche197(noeud) && !noeud->ADeterminant()) {
         if (!mot->EstCategorie(68, false)) return true;
         SArbre* f138 = noeud->DonneFilsGaucheDeFonction(138);
-        if (f138 != nullptr && f138->DonneNoyau() != nullptr && f138->DonneNoyau()->EstLexie(507)) return true;
+        if (f138 != nullptr && f138->DonneNoyau() != nullptr && f138->DonneNoyau()->EstLexie(lexie::certainAdjectif))
+            return true;
     }
     if (c == 38 && !(lectures_noeud::AutreEtendue<&MotEstLexie950>(noeud) && noeud->EstEnDebutDePhrase())) return true;
     return IntroducteurEstLexie555Ou284AvecModifieur1022(noeud);

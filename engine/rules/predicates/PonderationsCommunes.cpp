@@ -16,6 +16,8 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::DonneTempsRelatif is
 // SArbre::DonneTemps, EstEntreVirgules EstDetache, FilsALien01Ou20
@@ -58,7 +60,7 @@ bool MotAPourLecture(const Mot* mot, bool (*test)(const Mot*))
 
 void PondereSelonSujet270(SArbre* noeud)
 {
-    SArbre* sujet = noeud != nullptr ? noeud->DonneFilsDeFonction(270) : nullptr;
+    SArbre* sujet = noeud != nullptr ? noeud->DonneFilsDeFonction(fonction::sujet) : nullptr;
     if (sujet == nullptr) return;
     if (sujet->DonnePersonnes() != 4)
         PondereCandidat(25, true);
@@ -105,7 +107,7 @@ void PondereSiSemantiquesDifferentes(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return;
     SArbre* attribut = autre->DonneFilsDroitDeFonction(277);
-    SArbre* sujet = noeud->EstVerbe() ? noeud->DonneFilsDeFonction(270) : noeud;
+    SArbre* sujet = noeud->EstVerbe() ? noeud->DonneFilsDeFonction(fonction::sujet) : noeud;
     if (attribut == nullptr || sujet == nullptr || Noyau(attribut) == nullptr || Noyau(sujet) == nullptr) return;
     if (UnSensA(attribut, 1645) && UnSensA(sujet, 1645)) return;
     if (UnSensA(attribut, 1511) && UnSensA(sujet, 1511)) return;
@@ -204,7 +206,7 @@ bool PondereSelonSubjonctifSujet(SArbre* noeud)
     if (noeud == nullptr || EstCoordinationAConjonction164(noeud)) return false;
     int pourcentage = 50;
     if (noeud->EstVerbe() && !noeud->EstFormeComposee() && (noeud->DonneModes() & 2) != 0 &&
-        NoyauEstLexie252Ou212(noeud->DonneFilsDeFonction(270)) &&
+        NoyauEstLexie252Ou212(noeud->DonneFilsDeFonction(fonction::sujet)) &&
         noeud->DonneFilsSatisfaisant(&NoyauEstPronomPersonnel) != nullptr)
         pourcentage = 70;
     PondereCandidat(pourcentage, true);
@@ -214,7 +216,7 @@ bool PondereSelonSubjonctifSujet(SArbre* noeud)
 bool PondereSujet469EtMarque64(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
     if (sujet != nullptr && sujet->DonneCategorie() == 469) PondereCandidat(20, true);
     // The mark 0x10000 refuses first, so that a refused node is given no
     // mark.
@@ -253,7 +255,7 @@ bool PondereSelonAutreLecture43(SArbre* noeud, uint16_t fonction)
     if (!mot->ExisteAutreLectureDeCategorie(43)) return true;
     if (lectures_noeud::AutreEtendue<&MotEstLexie665>(noeud) && noeud->DonneFilsDroitDeFonction(57) != nullptr)
         return false;
-    if (noeud->DonneFilsDroitDeFonction(268) != nullptr) {
+    if (noeud->DonneFilsDroitDeFonction(fonction::complementDeTemps) != nullptr) {
         PondereCandidat(EstEnDebutOuPrecedeDeVirgule(noeud) ? 85 : 50, true);
         return true;
     }
@@ -308,8 +310,8 @@ bool PondereNombreAvecComplement106(SArbre* noeud)
 bool PondereDeterminantsDiscordants(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return false;
-    SArbre* dn = noeud->DonneFilsGaucheDeFonction(110);
-    SArbre* da = autre->DonneFilsGaucheDeFonction(110);
+    SArbre* dn = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
+    SArbre* da = autre->DonneFilsGaucheDeFonction(fonction::determinant);
     // The tests of the weighting, none with an effect, cheapest first: the
     // two determiners, their numbers, their traits, the node's lexeme.
     if (dn != nullptr && da != nullptr) {
@@ -351,7 +353,8 @@ bool PondereSiClasse632NonFeminin(SArbre* premier, SArbre* noeud)
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || noeud->DonneGenre() == 2) return false;
     if (!EstCategorieDeClasse(noeud->DonneCategorie(), 632)) return true;
-    if ((mot->EstLexie(336) || mot->EstLexie(1097)) && premier != nullptr && premier->EstImmediatementAvant(noeud))
+    if ((mot->EstLexie(lexie::sur) || mot->EstLexie(lexie::surAdjectif)) && premier != nullptr &&
+        premier->EstImmediatementAvant(noeud))
         return false;
     PondereCandidat(90, true);
     return true;

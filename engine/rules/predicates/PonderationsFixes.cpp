@@ -9,6 +9,8 @@
 #include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: another reading over the head
 // word's span tested with the head word is SArbre::AAutreLectureAvecMemeEtendue,
@@ -39,12 +41,12 @@ void PondereSelonLecturesEtObjet74(SArbre* noeud)
     if (mot == nullptr) return;
     PondereCandidat(25, noeud->AAutreLectureAvecMemeEtendue(&EstAdjectifDeMemeLemme, nullptr) &&
                             noeud->SansFilsSignificatif(false));
-    const SArbre* objet = noeud->DonneFilsDroitDeFonction(74);
-    PondereCandidat(70, (mot->EstLexie(154) || mot->EstLexie(542)) && objet != nullptr &&
+    const SArbre* objet = noeud->DonneFilsDroitDeFonction(fonction::objetDirect);
+    PondereCandidat(70, (mot->EstLexie(lexie::devoir) || mot->EstLexie(542)) && objet != nullptr &&
                             EstCategorieDeClasse(objet->DonneCategorie(), 633));
     PondereCandidat(50, lectures_noeud::AutreEtendue<&MotEstLexie936MasculinSingulier>(noeud) &&
                             noeud->DonneFilsDeFonction(53) == nullptr &&
-                            noeud->DonneFilsGaucheDeFonction(74) == nullptr);
+                            noeud->DonneFilsGaucheDeFonction(fonction::objetDirect) == nullptr);
     PondereCandidat(25, mot->ExisteAutreLectureDeCategorie(17) && objet != nullptr && objet->DonneCategorie() == 469 &&
                             objet->DonneDebut() == noeud->DonneFinNoyau());
 }
@@ -53,7 +55,7 @@ bool PondereDeterminant110EtDrapeaux(SArbre* noeud, SArbre* /*autre*/)
 {
     if (noeud == nullptr) return false;
     const uint8_t drapeaux = DrapeauxPhrase();
-    PondereCandidat(40, EstLexie(noeud, 110));
+    PondereCandidat(40, EstLexie(noeud, lexie::avoir));
     PondereCandidat(40, (drapeaux & 0x08) != 0);
     PondereCandidat(70, (drapeaux & 0x40) != 0);
     return true;
@@ -68,8 +70,9 @@ bool PondereSelonTraitsAutre(SArbre* noeud, SArbre* autre)
 {
     const Mot* motAutre = Noyau(autre);
     if (noeud == nullptr || motAutre == nullptr) return false;
-    const bool lexie642 = motAutre->EstLexie(642);
-    PondereCandidat(70, !(motAutre->ATrait(375) || motAutre->ATrait(1258) || lexie642 || motAutre->EstLexie(1151)));
+    const bool lexie642 = motAutre->EstLexie(lexie::entre);
+    PondereCandidat(70,
+                    !(motAutre->ATrait(375) || motAutre->ATrait(1258) || lexie642 || motAutre->EstLexie(lexie::vers)));
     if (lexie642) return noeud->EstCoordination() && noeud->EstCoordinationDeSorte4();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/rules/predicates/TestsMotsVoisins.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // The operations under their names here: the word before or after the node
 // is SArbre::ChercheMotPrecedent or ChercheMotSuivant (lectures_noeud::Avant,
@@ -52,7 +53,7 @@ bool EstSuiviDeConjonctionSubordination(SArbre* /*autre*/, SArbre* noeud)
 bool EstEnFinApresVirguleSansFils28(SArbre* noeud, SArbre* autre)
 {
     return noeud != nullptr && autre != nullptr && noeud->EstEnFinDePhrase() && autre->SansFilsSignificatif(false) &&
-           noeud->DonneFilsGaucheDeFonction(28) == nullptr && Avant<&MotEstVirgule>(autre);
+           noeud->DonneFilsGaucheDeFonction(fonction::complementAdverbial) == nullptr && Avant<&MotEstVirgule>(autre);
 }
 
 bool EstEnFinNonSuiviDePonctuation180(SArbre* noeud)
@@ -67,7 +68,7 @@ bool EstNomDeTitreSansNombrePrecedent(SArbre* noeud)
 
 bool EstNomTrait1336SansQuantifiant(SArbre* noeud)
 {
-    return NoyauEstNom45ATrait1336(noeud) && noeud->DonneFilsGaucheDeFonction(197) == nullptr &&
+    return NoyauEstNom45ATrait1336(noeud) && noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr &&
            !Avant<&MotEstNombreOuDeterminant1066>(noeud) && !noeud->EstEnDebutDePhrase();
 }
 
@@ -88,7 +89,7 @@ bool VerifieSujetOuAjouteMarque64(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
     SArbre* droit = noeud->DonneFilsApresVerbe(270);
-    SArbre* gauche = droit == nullptr ? noeud->DonneFilsGaucheDeFonction(270) : nullptr;
+    SArbre* gauche = droit == nullptr ? noeud->DonneFilsGaucheDeFonction(fonction::sujet) : nullptr;
     if (noeud->DonneFilsDeFonction(258) != nullptr) {
         PondereCandidat(80, true);
         return true;
@@ -112,7 +113,7 @@ bool EstNombreIntroduitApresLexie277(SArbre* noeud, SArbre* autre)
     const uint16_t c = noeud->DonneCategorie();
     SArbre* introducteur = noeud->DonneIntroducteur();
     if ((c != 407 && c != 405) || introducteur == nullptr || !autre->EstImmediatementAvant(introducteur)) return false;
-    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (determinant != nullptr && determinant->EstCardinal() && EstSansLexie369AvecComplementRestreint(determinant) &&
         introducteur->DonneFinNoyau() == determinant->DonneDebut())
         return true;

@@ -2,6 +2,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations of the word under their names here: the word's flag 275 is
 // bit 1 of its second marks byte, read as Mot::EstExclueDesVerifications;
@@ -11,7 +12,7 @@ bool EstCardinalHorsLexie1137(SArbre* noeud)
 {
     if (noeud == nullptr || !noeud->EstCardinal()) return false;
     const Mot* mot = noeud->DonneNoyau();
-    return mot != nullptr && !mot->EstLexie(1137);
+    return mot != nullptr && !mot->EstLexie(lexie::unNombre);
 }
 
 bool EstCardinalNonChiffreSans1137(SArbre* noeud)

@@ -11,6 +11,8 @@
 #include "engine/predicates/NoeudsSecondJeu.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::EstPositionneSurDernierCoordonne
 // is SArbre::EstDernierElement, EstCoordinationDeTypeN
@@ -118,7 +120,7 @@ bool DernierCoordonneASujetNonMarque(SArbre* noeud)
     if (!RepresenteDernierCoordonne(noeud)) return false;
     bool marque = false;
     bool sansEtendue = false;
-    return noeud->DonneFilsDeFonctionEtMarques(270, &marque, &sansEtendue) != nullptr && !sansEtendue;
+    return noeud->DonneFilsDeFonctionEtMarques(fonction::sujet, &marque, &sansEtendue) != nullptr && !sansEtendue;
 }
 
 bool DernierCoordonneASemantique1783(SArbre* noeud)
@@ -205,7 +207,7 @@ void PondereAccordDeCoordination(SArbre* tete, SArbre* dependant)
     if (!tete->UnFilsSatisfaitAvecCode(&EstFils137NonContiguAutre, reinterpret_cast<ValeurArbre>(dependant))) return;
     if (TousCoordonnes(tete, &AFilsDroit137) || UnCoordonne(tete, &AFilsDroit137Marque)) return;
     if (dependant->DonneCategorie() == 286) {
-        SArbre* determinant = dependant->DonneFilsGaucheDeFonction(110);
+        SArbre* determinant = dependant->DonneFilsGaucheDeFonction(fonction::determinant);
         if (determinant == nullptr || determinant->DonneNombre() != 2) PondereCandidat(65, true);
         return;
     }
@@ -216,8 +218,8 @@ void PondereAccordDeCoordination(SArbre* tete, SArbre* dependant)
 bool PondereSelonDeterminantCoordonne(SArbre* noeud, SArbre* autre, bool option)
 {
     if (!RepresenteDernierCoordonne(noeud)) return true;
-    if (SArbre* determinant = noeud->DonneFilsGaucheDeFonction(110)) {
-        if (determinant->DonneFilsGaucheDeFonction(115) != nullptr ||
+    if (SArbre* determinant = noeud->DonneFilsGaucheDeFonction(fonction::determinant)) {
+        if (determinant->DonneFilsGaucheDeFonction(fonction::determinantPartitif) != nullptr ||
             (option && EstDeterminantATrait1064EtNombre(determinant, 2)))
             return false;
         const Mot* mot = determinant->DonneNoyau();
@@ -228,13 +230,13 @@ bool PondereSelonDeterminantCoordonne(SArbre* noeud, SArbre* autre, bool option)
             return true;
         }
         const Mot* tete = noeud->DonneNoyau();
-        if (tete != nullptr && tete->EstLexie(237) && determinant->EstCardinal()) return true;
+        if (tete != nullptr && tete->EstLexie(lexie::mois) && determinant->EstCardinal()) return true;
         PondereCandidat(option ? 70 : 75, true);
         return true;
     }
     if (!option) return true;
     auto* coordination = static_cast<Coordonnant*>(noeud);
-    SArbre* commun = coordination->DonneFilsDeFonction(110);
+    SArbre* commun = coordination->DonneFilsDeFonction(fonction::determinant);
     if (commun == nullptr || commun->DonneNombre() == 2 || NoyauEstLexie510OuAdjectifIndefini(commun)) return true;
     SArbre* complement = coordination->DonneFilsDeFonction(85);
     if (complement != nullptr && complement->DonneCategorie() == 407) PondereCandidat(75, true);

@@ -8,6 +8,7 @@
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::EstMemeLexie is
 // Mot::MemeLexieHorsListeC, UnSensATraitSemantique
@@ -119,7 +120,8 @@ bool EstLexie202AvecPersonneCommune(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
     const Mot* motAutre = Noyau(autre);
-    return mot != nullptr && motAutre != nullptr && mot->EstLexie(202) && motAutre->ATraitSemantiqueQualifie(1645, 0) &&
+    return mot != nullptr && motAutre != nullptr && mot->EstLexie(lexie::je) &&
+           motAutre->ATraitSemantiqueQualifie(1645, 0) &&
            (noeud->DonneNombreOctet() & autre->DonneNombreOctet()) != 0 &&
            !autre->UnFilsSatisfaitCode(&EstDeterminant110Trait1072Pluriel);
 }
@@ -128,7 +130,7 @@ bool EstLexie1137AccordeEnNombre(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || autre == nullptr) return false;
-    return autre->DonneNombre() == (mot->EstLexie(1137) ? 2 : 1);
+    return autre->DonneNombre() == (mot->EstLexie(lexie::unNombre) ? 2 : 1);
 }
 
 bool EstTroisiemePersonneNominale(SArbre* noeud)

@@ -4,6 +4,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -43,7 +45,7 @@ bool MotNomATrait1181(Mot* mot, void* /*argument*/)
 
 bool MotEstLexie303Ou312(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && (mot->EstLexie(303) || mot->EstLexie(312));
+    return mot != nullptr && (mot->EstLexie(lexie::quel) || mot->EstLexie(312));
 }
 
 bool MotTrait1189Singulier(Mot* mot, void* /*argument*/)
@@ -153,7 +155,8 @@ bool Noeud391Categorie133Avec224(SArbre* noeud)
 
 bool NoyauEstLexie233_340_249_365(SArbre* noeud)
 {
-    return EstLexie(noeud, 233) || EstLexie(noeud, 340) || EstLexie(noeud, 249) || EstLexie(noeud, 365);
+    return EstLexie(noeud, lexie::moiClitique) || EstLexie(noeud, lexie::toi) || EstLexie(noeud, lexie::nousClitique) ||
+           EstLexie(noeud, 365);
 }
 
 bool MotDuNoeudHors148_149_176EtLexies(SArbre* noeud)
@@ -176,7 +179,7 @@ bool NoeudLexie206Niveau(SArbre* noeud)
 {
     Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    if (mot->EstLexie(206)) {
+    if (mot->EstLexie(lexie::la)) {
         if (mot->ANiveau1A4()) return true;
         PondereCandidat(80, true);
         return false;
@@ -187,12 +190,12 @@ bool NoeudLexie206Niveau(SArbre* noeud)
 
 bool NoeudLexie337(SArbre* noeud)
 {
-    return EstLexie(noeud, 337);
+    return EstLexie(noeud, lexie::te);
 }
 
 bool NoeudLexie225(SArbre* noeud)
 {
-    return EstLexie(noeud, 225);
+    return EstLexie(noeud, lexie::me);
 }
 
 // ---- Child tests with the child's function. ----
@@ -238,5 +241,5 @@ bool FilsGaucheAvantVerbeHorsListe(SArbre* fils, ValeurArbre verbe, uint16_t fon
 
 bool Fonction74Lexie256(SArbre* fils, uint16_t fonction)
 {
-    return fonction == 74 && EstLexie(fils, 256);
+    return fonction == fonction::objetDirect && EstLexie(fils, lexie::ouRelatif);
 }

@@ -10,6 +10,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The candidate state under its names here: the dependant's first-word marks
 // the new node does not inherit are EtatCandidat::blocageTransmission, the
@@ -51,7 +53,8 @@ bool ATrait2013OuNoeud521OuParticipe270(SArbre* noeud, SArbre* autre)
 
 bool EstTrait1280Et1289AvecFils74(SArbre* noeud)
 {
-    if (!ATrait(noeud, 1280) || !ATrait(noeud, 1289) || noeud->DonneFilsDeFonction(74) == nullptr) return false;
+    if (!ATrait(noeud, 1280) || !ATrait(noeud, 1289) || noeud->DonneFilsDeFonction(fonction::objetDirect) == nullptr)
+        return false;
     const Analyseur* analyseur = DonneAnalyseurCourant();
     return analyseur == nullptr || (analyseur->DonneSortesSatisfaites(0) & 0x200) == 0;
 }
@@ -59,7 +62,7 @@ bool EstTrait1280Et1289AvecFils74(SArbre* noeud)
 bool EstTrait1018EtLexie813Ou108SansFils(SArbre* noeud, SArbre* autre)
 {
     return ATrait(noeud, 1018) && noeud->SansFilsSignificatif(false) &&
-           (EstLexie(autre, 813) || EstLexie(autre, 108)) && autre->SansFilsSignificatif(false);
+           (EstLexie(autre, 813) || EstLexie(autre, lexie::aussi)) && autre->SansFilsSignificatif(false);
 }
 
 bool PrecedeNomAmbiguTrait374(SArbre* noeud, SArbre* autre)
@@ -81,8 +84,8 @@ bool EstPronom109OuTrait1439_1437AvecLexie(SArbre* noeud, SArbre* autre, bool no
     if (nonHerite && DonneAnalyseurCourant() != nullptr) DonneCandidatCourant()->blocageTransmission |= 0x20000;
     if (!autre->SansFilsSignificatif(false) || !noeud->SansFilsSignificatif(false)) return false;
     if ((mot->ATrait(1439) && motAutre->EstLexie(1064)) || (mot->ATrait(1437) && motAutre->EstLexie(226))) return true;
-    if (!motAutre->EstLexie(446)) return false;
-    if (mot->EstLexie(882) || mot->EstLexie(1167)) return true;
+    if (!motAutre->EstLexie(lexie::autreAdjectif)) return false;
+    if (mot->EstLexie(lexie::nousTonique) || mot->EstLexie(lexie::vousTonique)) return true;
     return mot->EstLexie(217) && noeud->DonneGenre() == 1 && noeud->DonneNombre() == 2;
 }
 

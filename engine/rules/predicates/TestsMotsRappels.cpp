@@ -8,6 +8,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -60,5 +61,5 @@ bool MotEstAdjectifQualificatifMemeLemme(const Mot* mot, const Mot* autre)
 bool MotEstAdjectifSansTrait1004NiValeur59(Mot* mot, void* argument)
 {
     if (!MotEstAdjectifSansTrait1004(mot)) return false;
-    return argument == nullptr || !mot->ExisteLectureDeLexie(284);
+    return argument == nullptr || !mot->ExisteLectureDeLexie(lexie::pour);
 }

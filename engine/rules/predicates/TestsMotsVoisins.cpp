@@ -6,6 +6,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MemoLectures.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -138,17 +139,17 @@ bool MotATrait1039SuiviDeDeterminantAttendu(const Mot* mot)
     Analex::PredicatMot suivant = &Rappel<&MotEstDeterminant55ATrait1089AvantPreposition6>;
     if (mot->ATrait(1029))
         suivant = &Rappel<&MotEstDeterminant55ATrait1083AvantPreposition6>;
-    else if (mot->EstLexie(346) || mot->EstLexie(1133))
+    else if (mot->EstLexie(lexie::tres) || mot->EstLexie(1133))
         suivant = &Rappel<&MotEstDeterminant55ATrait1084AvantPreposition6>;
-    else if (mot->EstLexie(111))
+    else if (mot->EstLexie(lexie::beaucoup))
         suivant = &Rappel<&MotEstDeterminant55ATrait1087AvantPreposition6>;
     else if (mot->EstLexie(702))
         suivant = &Rappel<&MotEstDeterminant55ATrait1088AvantPreposition6>;
-    else if (mot->EstLexie(468))
+    else if (mot->EstLexie(lexie::bien))
         suivant = &Rappel<&MotEstDeterminant55ATrait1086AvantPreposition6>;
     else if (mot->EstLexie(1170))
         suivant = &Rappel<&MotEstDeterminant55ATrait1085AvantPreposition6>;
-    else if (mot->EstLexie(278))
+    else if (mot->EstLexie(lexie::plusNegation))
         suivant = &Rappel<&MotEstDeterminant55ATrait1299AvantPreposition6>;
     return ChercheLectureSuivante(mot, suivant, false) != nullptr;
 }
@@ -221,11 +222,12 @@ bool MotEstDeterminantAvantPreposition(const Mot* mot)
 bool MotEstLexieQuantitative(const Mot* mot)
 {
     if (mot == nullptr) return false;
-    if ((mot->EstLexie(226) || mot->EstLexie(1064) || mot->EstLexie(446) || mot->EstLexie(150)) &&
+    if ((mot->EstLexie(226) || mot->EstLexie(1064) || mot->EstLexie(lexie::autreAdjectif) ||
+         mot->EstLexie(lexie::dernier)) &&
         Precede<&MotEstDeterminantDefiniOu62>(mot))
         return true;
-    if (mot->EstLexie(475) || mot->EstLexie(463) || mot->EstLexie(446) || mot->EstLexie(150) || mot->EstLexie(192) ||
-        mot->ATrait(1001))
+    if (mot->EstLexie(475) || mot->EstLexie(463) || mot->EstLexie(lexie::autreAdjectif) ||
+        mot->EstLexie(lexie::dernier) || mot->EstLexie(192) || mot->ATrait(1001))
         return Precede<&MotATrait1064SingulierMasculin>(mot);
     return false;
 }

@@ -15,6 +15,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The operations under their names here: a lexeme written with a blank is
@@ -56,7 +58,7 @@ bool EstNoeud36_37_287SansTrait1046(SArbre* noeud, SArbre* autre)
     if (Noyau(noeud) == nullptr || motAutre == nullptr) return false;
     const uint16_t c = noeud->DonneCategorie();
     if (!(c == 36 || c == 37 || c == 287) || motAutre->ATrait(1046)) return false;
-    return !EstLexie(noeud, 579) || EstTrait1451OuTrait1037Sans1036(autre);
+    return !EstLexie(noeud, lexie::davantage) || EstTrait1451OuTrait1037Sans1036(autre);
 }
 
 bool EstNoeud36Ou37SansTrait1040(SArbre* noeud, SArbre* autre)
@@ -108,7 +110,7 @@ bool EstTrait1421AvecDeterminant1064Singulier(SArbre* noeud)
     if (mot == nullptr || !mot->ATrait(1421) || mot->ATrait(1419) || mot->ATrait(1166) || mot->ATrait(1195))
         return false;
     SArbre* d = nullptr;
-    return noeud->FonctionsFilsGauchesParmi(&d, nullptr, false, 110) && d != nullptr &&
+    return noeud->FonctionsFilsGauchesParmi(&d, nullptr, false, fonction::determinant) && d != nullptr &&
            EstDeterminantATrait1064Singulier(d);
 }
 
@@ -143,7 +145,7 @@ bool EstMarqueOuCompletOuSansTrait1026Ni1027(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    if (EstMarque(noeud) || !noeud->SansFilsSignificatif(false) || mot->EstLexie(874)) return true;
+    if (EstMarque(noeud) || !noeud->SansFilsSignificatif(false) || mot->EstLexie(lexie::non)) return true;
     const bool categorie43 = noeud->DonneCategorie() == 43;
     if (mot->ATrait(1026) || mot->ATrait(1027)) return categorie43 && !mot->ATrait(1256);
     return !categorie43 || !mot->ATrait(1256);
@@ -169,12 +171,13 @@ bool EstTraitsDeterminant1066Admis(SArbre* noeud)
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
     if (!(mot->ATrait(194) || mot->ATrait(170) || mot->ATrait(173) || mot->ATrait(195))) return false;
-    if (!(NoyauEstLexie673Ou803(noeud) && ATrait(noeud->DonneFilsGaucheDeFonction(110), 1066))) return true;
+    if (!(NoyauEstLexie673Ou803(noeud) && ATrait(noeud->DonneFilsGaucheDeFonction(fonction::determinant), 1066)))
+        return true;
     const SArbre* relative = noeud->DonneFilsDroitDeFonction(248);
     if (relative != nullptr && relative->DonneCategorie() == 489) return false;
     const SArbre* complement = noeud->DonneFilsDroitDeFonction(87);
     if (complement != nullptr && complement->DonneCategorie() != 469) return false;
-    return !noeud->FonctionsFilsParmi(nullptr, nullptr, true, 227, 110);
+    return !noeud->FonctionsFilsParmi(nullptr, nullptr, true, 227, fonction::determinant);
 }
 
 bool EstTrait1343Semantique1703OuAdverbe(SArbre* noeud, SArbre* autre)
@@ -192,9 +195,9 @@ bool EstSemantique1641AvecDeterminant1066Feminin(SArbre* noeud)
     if (mot == nullptr) return false;
     const bool s1641 = mot->ATraitSemantique(1641);
     if (!(s1641 || mot->ATraitSemantique(1726) || mot->ATraitSemantique(1783) || mot->ATrait(1213))) return false;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || (d->DonneGenre() & 2) == 0) return false;
-    return !s1641 || noeud->FonctionsFilsParmi(nullptr, nullptr, true, 110, 224);
+    return !s1641 || noeud->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 224);
 }
 
 bool EstSansTrait2126AvecLectureInfinitive(SArbre* noeud)
@@ -236,8 +239,8 @@ bool EstTrait1368OuLexie874Ou326(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || Noyau(autre) == nullptr) return false;
-    const bool lexie326 = mot->EstLexie(326);
-    if (!(mot->ATrait(1368) || mot->EstLexie(874) || lexie326)) return false;
+    const bool lexie326 = mot->EstLexie(lexie::siAdverbe);
+    if (!(mot->ATrait(1368) || mot->EstLexie(lexie::non) || lexie326)) return false;
     if (SArbre::Precede(noeud, autre)) {
         // Mark 512 has no bit of the subject veto: it is always given.
         if (!EstEnDebutOuPrecedeDeFrontiere(noeud, true)) AjouteMarquesSecondaires(512, noeud);
@@ -265,11 +268,11 @@ bool EstIntroduitMemeDebutDetermine1066(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
     SArbre* introducteur = noeud->DonneFilsGaucheDeFonction(227);
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (introducteur == nullptr || introducteur->DonneDebut() != noeud->DonneDebut() || !ATrait(d, 1066) ||
         !introducteur->EstImmediatementAvant(d))
         return false;
-    if ((d->DonneNombre() & 2) != 0 && noeud->DonneFilsGaucheDeFonction(197) == nullptr) return true;
+    if ((d->DonneNombre() & 2) != 0 && noeud->DonneFilsGaucheDeFonction(fonction::quantifieur) == nullptr) return true;
     if (NoyauATrait1069HorsSemantique1641Et1668(noeud)) return NoyauATrait1069DeValeur128(noeud);
     return false;
 }
@@ -284,7 +287,7 @@ bool EstLexie673Ou803AvecComplementOuTrait193(SArbre* noeud)
     if ((mot->ATrait(193) || mot->ATrait(169)) && noeud->SansFilsDroit(false)) return true;
     SArbre* c = noeud->DonneFilsDroitDeFonction(85);
     const Mot* motC = Noyau(c);
-    if (motC == nullptr || !EstLexie(c->DonneFilsGaucheDeFonction(223), 166)) return false;
+    if (motC == nullptr || !EstLexie(c->DonneFilsGaucheDeFonction(223), lexie::enPreposition)) return false;
     return mot->MemeLexieHorsListeC(motC);
 }
 
@@ -299,7 +302,7 @@ bool EstNomTrait2514Determine(SArbre* noeud, bool estNombre, bool tolerant)
     }
     if (!mot->EstCategorie(45, false) || !mot->ATrait(2514)) return false;
     if (tolerant && noeud->DonneCategorie() == 45) return true;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (mot->ATrait(2032)) return d != nullptr && NoyauEstLexie307Ou961OuCategorieDeClasse583(d);
     const Mot* determinant = Noyau(d);
     if (determinant == nullptr) return false;
@@ -314,10 +317,10 @@ bool EstSemantique1664AvecComplement137Lexie996(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr || noeud->DonneFilsGaucheDeFonction(290) != nullptr || !NoyauASemantique1664(noeud))
         return false;
-    SArbre* d = noeud->DonneFilsGaucheDeFonction(110);
+    SArbre* d = noeud->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d != nullptr && (!(ATrait(d, 1066) || ATrait(d, 1068)) || d->DonneNombre() != 1)) return false;
     SArbre* c = nullptr;
     if (!noeud->FonctionsFilsDroitsParmi(&c, nullptr, false, 137, 43)) return false;
     if (c == nullptr) return true;
-    return d == nullptr && EstLexie(c, 996);
+    return d == nullptr && EstLexie(c, lexie::prochain);
 }

@@ -14,6 +14,8 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::ADrapeauxCooccurrence is
 // SArbre::ADrapeauCoocs, SArbre::DonneTempsRelatif is SArbre::DonneTemps,
@@ -73,8 +75,8 @@ bool EstVerbeFiniSimpleSansFilsDroit(SArbre* noeud, SArbre* autre)
     const uint16_t modes = noeud->DonneModes();
     if ((modes & (1 | 4)) != 0) return true;
     if (modes != 2) return false;
-    if (noeud->DonneTemps() == 2 || EstLexie(noeud, 285)) return true;
-    return EstLexie(noeud, 185);
+    if (noeud->DonneTemps() == 2 || EstLexie(noeud, lexie::pouvoir)) return true;
+    return EstLexie(noeud, lexie::etre);
 }
 
 bool VerifieVerbeFiniSansComplement(SArbre* noeud, SArbre* autre)
@@ -82,14 +84,14 @@ bool VerifieVerbeFiniSansComplement(SArbre* noeud, SArbre* autre)
     if (!VerifieVerbeFini(noeud, autre)) return false;
     if ((noeud->DonneModes() & (1 | 2 | 4 | 8 | 16)) == 0 && !Noyau(noeud)->EstCategorie(205)) return false;
     if ((noeud->DonneMarques() & 0x10) != 0) return false;
-    if (EstLexie(noeud->DonneDernierNoeud(), 185) && SansMarques18F00000(autre)) return false;
+    if (EstLexie(noeud->DonneDernierNoeud(), lexie::etre) && SansMarques18F00000(autre)) return false;
     if (noeud->DonneFilsDroitDeFonction(11) != nullptr || noeud->DonneFilsDroitDeFonction(252) != nullptr) return false;
     return !EstLexie954PasseSimpleSingulier(noeud);
 }
 
 bool EstLexie954PasseSimpleSingulier(SArbre* noeud)
 {
-    return EstLexie(noeud, 954) && noeud->DonneTemps() == 8 && noeud->DonneNombre() == 1 &&
+    return EstLexie(noeud, lexie::plaire) && noeud->DonneTemps() == 8 && noeud->DonneNombre() == 1 &&
            (noeud->DonnePersonnes() & 1) != 0;
 }
 
@@ -97,18 +99,19 @@ bool ParticipePresentDouteux(SArbre* noeud, bool strict)
 {
     if (Noyau(noeud) == nullptr) return false;
     if (strict && noeud->AAutreLectureMemeEtendue(&SurMot<&EstLexie623Ou938Ou936MasculinSingulier>, nullptr) &&
-        (noeud->DonneFilsDroitDeFonction(52) != nullptr || noeud->DonneFilsDroitDeFonction(268) != nullptr))
+        (noeud->DonneFilsDroitDeFonction(52) != nullptr ||
+         noeud->DonneFilsDroitDeFonction(fonction::complementDeTemps) != nullptr))
         return true;
     if (noeud->AAutreLectureMemeEtendue(&SurMot<&MotEstNom45HorsTraits1223a1227EtLexie926>, nullptr)) {
         SArbre* objet = nullptr;
-        if (noeud->FonctionsFilsParmi(&objet, nullptr, false, 74) && objet != nullptr &&
+        if (noeud->FonctionsFilsParmi(&objet, nullptr, false, fonction::objetDirect) && objet != nullptr &&
             objet->DonneCategorie() == 148 && objet->DonneGenre() != 2) {
             if (strict) return true;
             PondereCandidat(75, true);
             return false;
         }
     }
-    return EstLexie(noeud, 185) && noeud->SansFilsSignificatif(false);
+    return EstLexie(noeud, lexie::etre) && noeud->SansFilsSignificatif(false);
 }
 
 bool EstParticipePresentPlausible(SArbre* noeud, bool strict)
@@ -122,13 +125,13 @@ bool VerbeAUnSujetAdmissible(SArbre* noeud, SArbre* autre)
     if (Noyau(noeud) == nullptr) return false;
     const uint16_t modes = noeud->DonneModes();
     if (modes == 16) return true;
-    SArbre* sujet = noeud->DonneFilsDeFonction(270);
+    SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
     if (sujet != nullptr && Noyau(sujet) != nullptr) {
         if (!NoyauEstLexie200Masculin(sujet))
             return EstSujetPronomDemonstratif(sujet) || SujetLexie890_964_368Admis(sujet, noeud);
         if (noeud->DonneNombre() != 2) return true;
-        if (noeud->EstFormeComposee() || EstLexie(noeud, 185) || EstLexie(noeud, 110) || EstLexie(noeud, 104) ||
-            noeud->DonneTemps() == 4)
+        if (noeud->EstFormeComposee() || EstLexie(noeud, lexie::etre) || EstLexie(noeud, lexie::avoir) ||
+            EstLexie(noeud, lexie::aller) || noeud->DonneTemps() == 4)
             return false;
         PondereCandidat(75, true);
         return true;
@@ -152,8 +155,9 @@ bool EstVerbeAvecMarque64Admis(SArbre* noeud, uint16_t fonction)
 {
     Mot* mot = Noyau(noeud);
     if (mot == nullptr || !AjouteMarqueSiCompatible(64, noeud)) return false;
-    if ((noeud->DonneModes() & 8) != 0 && !noeud->ADrapeauCoocs(1) && !mot->EstLexie(191) && !mot->EstLexie(350) &&
-        !mot->EstLexie(1042) && !mot->EstLexie(741) && !EstLexie110SingulierAvecFils262(noeud))
+    if ((noeud->DonneModes() & 8) != 0 && !noeud->ADrapeauCoocs(1) && !mot->EstLexie(lexie::falloir) &&
+        !mot->EstLexie(lexie::valoir) && !mot->EstLexie(1042) && !mot->EstLexie(741) &&
+        !EstLexie110SingulierAvecFils262(noeud))
         return false;
     return FonctionAdmiseParNoeud(noeud, fonction);
 }
@@ -180,10 +184,11 @@ bool EstVerbeAvecInfinitifLexie185(SArbre* noeud)
 {
     Mot* mot = Noyau(noeud);
     if (mot == nullptr) return false;
-    if (mot->EstLexie(185) && noeud->ADrapeauCoocs(4) && !noeud->ADrapeauCoocs(384)) return true;
+    if (mot->EstLexie(lexie::etre) && noeud->ADrapeauCoocs(4) && !noeud->ADrapeauCoocs(384)) return true;
     if (!noeud->EstVerbe()) return false;
-    if ((noeud->DonneMarques() & 2) != 0 || EstLexie(noeud->DonneFilsDeFonction(47), 185)) return true;
-    return EstLexie(noeud->DonneFilsDeFonction(48), 185);
+    if ((noeud->DonneMarques() & 2) != 0 || EstLexie(noeud->DonneFilsDeFonction(fonction::auxiliaire), lexie::etre))
+        return true;
+    return EstLexie(noeud->DonneFilsDeFonction(fonction::auxiliaireDuParticipe), lexie::etre);
 }
 
 bool EstVerbeAvecLexie185Recursif(SArbre* noeud)
@@ -200,13 +205,14 @@ bool EstInfinitifIntroduitAdmis(SArbre* noeud, SArbre* autre)
 {
     if (Noyau(noeud) == nullptr || Noyau(autre) == nullptr) return false;
     if (autre->DonneCategorie() == 514) {
-        if (autre->DonneFilsDroitDeFonction(267) != nullptr || autre->DonneFilsDroitDeFonction(206) != nullptr)
+        if (autre->DonneFilsDroitDeFonction(fonction::agent) != nullptr ||
+            autre->DonneFilsDroitDeFonction(206) != nullptr)
             return false;
         SArbre* descendant = autre->ChercheDescendantDeFonction(206);
         if (descendant == nullptr || EstVerbeAvecLexie185OuChaine154(descendant)) return false;
     }
     if (autre->EstDetacheOuEnDebut()) return true;
-    SArbre* introducteur = autre->DonneFilsGaucheDeFonction(267);
+    SArbre* introducteur = autre->DonneFilsGaucheDeFonction(fonction::agent);
     const Mot* m = Noyau(introducteur);
     return m != nullptr && m->EstCategorie(129) && noeud->DonneDebut() < introducteur->DonneDebut();
 }

@@ -13,6 +13,8 @@
 #include "engine/rules/rattachement/EpreuvesEnAttente.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::ASensDeTraitSemantique is
 // Mot::ATraitSemantiqueQualifie(code, 0), Mot::AAutreLectureDeCategorie
@@ -78,7 +80,7 @@ bool NoyauAdjectifTrait2528(SArbre* noeud)
 
 bool NoeudLexie256Categorie41(SArbre* noeud)
 {
-    return EstLexie(noeud, 256) && noeud->DonneCategorie() == 41;
+    return EstLexie(noeud, lexie::ouRelatif) && noeud->DonneCategorie() == 41;
 }
 
 bool NoyauATrait2658Selon185Ou2654(SArbre* noeud, bool avec185)
@@ -86,7 +88,7 @@ bool NoyauATrait2658Selon185Ou2654(SArbre* noeud, bool avec185)
     // The fixed verb test the trait goes with is not known: no word passes.
     constexpr bool kEpreuveVerbeFixe = false;
     if (!ATrait(noeud, 2658) || !kEpreuveVerbeFixe) return false;
-    return avec185 ? EstLexie(noeud, 185) : !ATrait(noeud, 2654);
+    return avec185 ? EstLexie(noeud, lexie::etre) : !ATrait(noeud, 2654);
 }
 
 bool AccepteComplementSelonSujet122(SArbre* tete, SArbre* complement)
@@ -110,7 +112,7 @@ bool ComplementApresObjetNominal(SArbre* complement, SArbre* tete)
     if (!AvecNoyau(complement) || !AvecNoyau(tete) || !DeCategorie(complement, {407, 346})) return false;
     SArbre* objet = FilsDroit(tete, 74);
     if (objet == nullptr || objet == tete->DonneFilsDroitDrapeau2()) return false;
-    if (EstLexie(tete, 110) && EstComplementLexie397Determine(tete, complement)) return false;
+    if (EstLexie(tete, lexie::avoir) && EstComplementLexie397Determine(tete, complement)) return false;
     if (!SensNoeud(complement, 1645) || !SansMarques18F00000(complement)) return false;
     if (!EstCategorie(objet, 45) || !FinitOuCommence(objet, complement)) return false;
     SArbre* premier = nullptr;
@@ -180,7 +182,8 @@ bool InversionDuSujetAdmise(SArbre* tete, SArbre* sujet)
         !EstLexie(FilsGauche(tete, 139), 1064))
         Pondere(10);
     const bool gauchesAdmis =
-        tete->SansFilsGauche(false) || tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 47, 48, 187);
+        tete->SansFilsGauche(false) || tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::auxiliaire,
+                                                                       fonction::auxiliaireDuParticipe, 187);
     const bool apresDebutOuSansSubordonnant =
         tete->EstEnDebutDePhrase() ||
         tete->ChercheMotPrecedent(&Rappel<MotEstRelatifOuSubordonnant>, nullptr) == nullptr;
@@ -200,11 +203,11 @@ bool InversionDuSujetAdmise(SArbre* tete, SArbre* sujet)
 
 bool VerifieLexie557AuxiliaireLexie185(SArbre* tete)
 {
-    if (!EstLexie(tete, 557)) return true;
+    if (!EstLexie(tete, lexie::convenir)) return true;
     SArbre* auxiliaire = nullptr;
     for (const uint16_t fonction : {uint16_t{47}, uint16_t{48}, uint16_t{49}})
         if ((auxiliaire = Fils(tete, fonction)) != nullptr) break;
-    if (!EstLexie(auxiliaire, 185)) return true;
+    if (!EstLexie(auxiliaire, lexie::etre)) return true;
     if (SArbre* sujet = FilsGauche(tete, 270)) {
         if (NoyauEstLexie200MasculinSingulier(sujet)) return false;
         if (!tete->EstParticipePasseSeul()) return true;
@@ -228,14 +231,14 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
     SArbre* sujet = Fils(tete, 270);
     SArbre* sujetGauche = FilsGauche(tete, 270);
 
-    bool court =
-        !analyse || q->EstCategorie(71, false) || q->EstCategorie(69, false) ||
-        VerbeLexie110Ou185PourQuantite(tete, groupe, static_cast<uint16_t>(relation)) ||
-        (p && EstLexie(tete, 286) && (sujetGauche == nullptr || !NoyauEstLexie119OuPronomDemonstratif119(sujetGauche)));
-    if (!court && EstLexie(tete, 361) && q->EstLexie(757) && tete->ADrapeauCoocs(2)) {
+    bool court = !analyse || q->EstCategorie(71, false) || q->EstCategorie(69, false) ||
+                 VerbeLexie110Ou185PourQuantite(tete, groupe, static_cast<uint16_t>(relation)) ||
+                 (p && EstLexie(tete, lexie::prendre) &&
+                  (sujetGauche == nullptr || !NoyauEstLexie119OuPronomDemonstratif119(sujetGauche)));
+    if (!court && EstLexie(tete, lexie::voir) && q->EstLexie(757) && tete->ADrapeauCoocs(2)) {
         SArbre* determinant = nullptr;
-        court =
-            groupe->FonctionsFilsParmi(&determinant, nullptr, false, 110) && NoyauATrait1066EtNombre(determinant, 1);
+        court = groupe->FonctionsFilsParmi(&determinant, nullptr, false, fonction::determinant) &&
+                NoyauATrait1066EtNombre(determinant, 1);
     }
     if (!court && relation == 1 && (EstLexie(tete, 929) || ATrait(tete, 1280))) court = true;
     if (court && !q1) return true;
@@ -244,14 +247,14 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
     if (EstLexie(tete, 430) || EstLexie(tete, 1042)) {
         bool suite = true;
         if (!p || r) {
-            if (!(q1 || (q->EstLexie(338) && p))) suite = false;
+            if (!(q1 || (q->EstLexie(lexie::temps) && p))) suite = false;
         } else if (!q1) {
             return false;
         }
-        if (suite && (ATrait(FilsGauche(groupe, 110), 1064) || q->EstLexie(338))) {
+        if (suite && (ATrait(FilsGauche(groupe, 110), 1064) || q->EstLexie(lexie::temps))) {
             if (sujet == nullptr) {
                 if (tete->DonneModes() != 16) return false;
-                suite = q->EstLexie(338);
+                suite = q->EstLexie(lexie::temps);
             } else {
                 suite = EstLexie(tete, 1042);
                 if (suite && !NoyauEstLexie200MasculinSingulier(sujet)) {
@@ -259,8 +262,8 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
                     suite = false;
                 }
                 if (suite)
-                    suite = groupe->FonctionsFilsParmi(nullptr, nullptr, false, 110) && (tete->DonneModes() & 1) != 0 &&
-                            (tete->DonneTemps() & 3) != 0;
+                    suite = groupe->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant) &&
+                            (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 3) != 0;
                 if (suite && relation == 2) return false;
             }
             if (suite && relation != 8) Pondere(75);

@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::EstSansDependant is
 // SArbre::SansFilsSignificatif, SArbre::NAPasDeDependantDroit
@@ -56,7 +57,7 @@ struct Marche35 {
     // 1 passes, 0 fails, -1 goes on to the word right after it.
     int Etape(const Mot* mot)
     {
-        if (mot->EstCategorie(184, false) || mot->EstLexie(284)) return 1;
+        if (mot->EstCategorie(184, false) || mot->EstLexie(lexie::pour)) return 1;
         if (mot->EstCategorie(5, false)) {
             if (!sansTrait192 && mot->ChercheMotApres(&MotATrait192, nullptr) != nullptr) return 1;
             sansTrait192 = true;
@@ -93,7 +94,8 @@ bool Fils46BloqueRattachement(SArbre* tete, SArbre* dependant)
     SArbre* p = tete->DonneFilsDroitDeFonctionEtMarques(46, &marque, nullptr, nullptr, nullptr);
     if (!AvecNoyau(p)) return false;
     const uint16_t categorie = dependant->DonneCategorie();
-    if (EstLexie(tete, 110) || FilsDroit(tete, 93) != nullptr || FilsDroit(p, 84) != nullptr || categorie == 456)
+    if (EstLexie(tete, lexie::avoir) || FilsDroit(tete, 93) != nullptr || FilsDroit(p, 84) != nullptr ||
+        categorie == 456)
         return true;
     if (marque || p->DonneCategorie() == 123 || categorie == 494) return false;
     if (SArbre* fils165 = Fils(tete, 165)) {
@@ -101,15 +103,15 @@ bool Fils46BloqueRattachement(SArbre* tete, SArbre* dependant)
         Pondere(30);
     }
     if (FinitOuCommence(p, dependant)) {
-        if (EstLexie(p, 515) && !dependant->ADeterminant()) return true;
+        if (EstLexie(p, lexie::cher) && !dependant->ADeterminant()) return true;
     } else if (EstCategorieDeClasse(categorie, 583)) {
         return true;
     }
     if (FilsDroit(p, 82) != nullptr) Pondere(50);
     const Mot* mot = Noyau(p);
     if (mot->EstCategorie(208, false) && mot->EstVerbeLexieA()) {
-        if (EstLexie(tete, 1166) || EstLexie(tete, 179) || EstLexie(tete, 191) || EstLexie(tete, 285) ||
-            NoyauEstLexie189Ou1027(tete))
+        if (EstLexie(tete, lexie::vouloir) || EstLexie(tete, 179) || EstLexie(tete, lexie::falloir) ||
+            EstLexie(tete, lexie::pouvoir) || NoyauEstLexie189Ou1027(tete))
             return true;
         Pondere(mot->ANiveau1A4() ? 25 : 75);
         return false;
@@ -194,7 +196,8 @@ bool MotCategorie35Recursif(const Mot* mot)
 
 bool MotLexie166AvantNomDeSens(const Mot* mot)
 {
-    return mot != nullptr && mot->EstLexie(166) && mot->ChercheMotSuivant(&NomDeSens, nullptr) != nullptr;
+    return mot != nullptr && mot->EstLexie(lexie::enPreposition) &&
+           mot->ChercheMotSuivant(&NomDeSens, nullptr) != nullptr;
 }
 
 bool Fonction59Categorie55Ou57(SArbre* fils, uint16_t fonction)

@@ -20,6 +20,8 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -58,7 +60,7 @@ bool EstCategorieArbre420_424_436AFonctionDrapeau2(SArbre* fils, uint16_t foncti
 bool NoyauEstLexie337MarqueB(SArbre* noeud)
 {
     const Mot* mot = Noyau(noeud);
-    return mot != nullptr && mot->EstLexie(337) && mot->AEtatBit2();
+    return mot != nullptr && mot->EstLexie(lexie::te) && mot->AEtatBit2();
 }
 
 bool EstLexie826DeFonction52Avant(SArbre* fils, intptr_t noeud, uint16_t fonction)
@@ -109,7 +111,7 @@ bool LectureLexie1159(Mot* mot, void* /*argument*/)
 // fixed test: false).
 bool VerbeLexie110AvecPronom150(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 110) || noeud->DonneModes() != 16) return false;
+    if (!EstLexie(noeud, lexie::avoir) || noeud->DonneModes() != 16) return false;
     return noeud->DonneFilsGaucheSatisfaisant([](SArbre* f) { return EstCategorie(f, 150); }) != nullptr;
 }
 
@@ -173,7 +175,7 @@ bool EtapeMarquesDependant(uint16_t r, SArbre* d, Mot* hm)
     } else if (d->AMarque(kInapte)) {
         return false;
     }
-    if ((r == 2 && hm->ATrait(2658)) || (hm->EstLexie(110) && (r == 1 || r == 8))) exempt = true;
+    if ((r == 2 && hm->ATrait(2658)) || (hm->EstLexie(lexie::avoir) && (r == 1 || r == 8))) exempt = true;
     PondereCandidat(85, (hm->ATrait(2165) || hm->ATrait(2658)) && !exempt);
     return true;
 }
@@ -183,14 +185,14 @@ void PondereSelonVerbeFinal(uint16_t r, SArbre* h, SArbre* d, Mot* hm)
 {
     SArbre* v = FilsFinalVerbal(h);
     if (v == nullptr || !SansMarques18F00000(v)) return;
-    if (EstPropositionComplete(nullptr, v) && h->DonneFilsDroitDeFonction(134) == v) return;
+    if (EstPropositionComplete(nullptr, v) && h->DonneFilsDroitDeFonction(fonction::elementIncident) == v) return;
     if (v->DonneModes() == 16) {
         const uint16_t cv = v->DonneCategorie();
-        if (cv == 436 && hm->EstLexie(104) && d->DonneCategorie() == 469 && r == 8 && EstLexie(v, 613) &&
-            v->IntroducteurEstLexie(319))
+        if (cv == 436 && hm->EstLexie(lexie::aller) && d->DonneCategorie() == 469 && r == 8 &&
+            EstLexie(v, lexie::dire) && v->IntroducteurEstLexie(lexie::sans))
             return;
         if (cv == 151 && hm->ATrait(2672) && (r == 0 || r == 1)) return;
-        if (cv == 151 && r == 0 && (NoyauEstLexie154Ou285Ou1056(h) || hm->EstLexie(104))) return;
+        if (cv == 151 && r == 0 && (NoyauEstLexie154Ou285Ou1056(h) || hm->EstLexie(lexie::aller))) return;
     }
     PondereCandidat(90, true);
     PondereCandidat(90, r != 6);
@@ -215,7 +217,7 @@ bool EtapePlacement(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s)
         if (cd == 35 && h->BordDroitSatisfaitAvec(&EstFermeSansTrait1046, valeur)) return false;
         // The weight steps of the noun complement on the right of a head of
         // lexeme 185 rest on two tests not known here: none is applied.
-        PondereCandidat(45, hm->EstLexie(185) && h->DonneModes() == 2 && h->DonneTemps() == 1 &&
+        PondereCandidat(45, hm->EstLexie(lexie::etre) && h->DonneModes() == 2 && h->DonneTemps() == 1 &&
                                 h->DonnePersonnes() == 4 && h->DonneNombre() == 1 &&
                                 d->UnFilsDroitSatisfaitAvecCodeDansSousArbre(&EstFonction19Conjonction173, 0));
         SArbre* f165 = h->DonneFilsDeFonction(165);
@@ -236,20 +238,20 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
     if (VerbeLexie110AvecPronom150(h) && !h->ADrapeauCoocs(0x100) && r != 6 && r != 7 && r != 8) return false;
     SArbre* c137 = d->DonneFilsDroitDeFonction(137);
     if (c137 != nullptr && c137->AAutreLectureMemeEtendue(&LectureLexie284, nullptr)) {
-        if (d->DonneFilsGaucheDeFonction(110) == nullptr) return false;
+        if (d->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr) return false;
         if (r == 0 && EstInfinitif(h) && c137->EstImmediatementAvant(h)) return false;
     }
     if (EstComplementLexie374Introduit227(h, d)) return false;
     if (NoyauEstLexie189Ou1027(h)) {
-        SArbre* objet = h->DonneFilsDroitDeFonction(74);
+        SArbre* objet = h->DonneFilsDroitDeFonction(fonction::objetDirect);
         if (r != 0 && objet != nullptr && EstCategorie(objet, 123)) return false;
         Mot* dm = d->DonneNoyau();
-        SArbre* sujet = h->DonneFilsDeFonction(270);
+        SArbre* sujet = h->DonneFilsDeFonction(fonction::sujet);
         if (r == 2 && !dm->EstCategorie(45) &&
             (sujet == nullptr ||
              (!NoyauEstLexie119OuPronomDemonstratif119(sujet) && !sujet->AMarque(0x10) && !dm->ATrait(2136)))) {
             // An adjective whose only children are its modifiers (23).
-            return dm->EstCategorie(51) && !dm->EstLexie(918) &&
+            return dm->EstCategorie(51) && !dm->EstLexie(lexie::pareil) &&
                    !d->AAutreLectureMemeEtendue(&LectureLexie1159, nullptr) &&
                    d->FonctionsFilsParmi(nullptr, nullptr, false, 23);
         }
@@ -258,7 +260,7 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
     if (Lexie189Temps8AvecPronom108(h) && apres && d->PremierMotEstCategorie(5)) return false;
     if (r != 0 && f165 != nullptr && d->EstVerbe() &&
         !Parmi(d->DonneCategorie(), {456, 494, 396, 395, 411, 410, 439, 438})) {
-        if (!EstLexie(f165, 216)) return false;
+        if (!EstLexie(f165, lexie::lui)) return false;
         PondereCandidat(45, true);
     }
     if (h->DonneFilsDroitDeFonction(90) != nullptr) {
@@ -269,8 +271,8 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
         Lexie646AvecDependant2553(h, s))
         return false;
     SArbre* c66 = h->DonneFilsDroitDeFonction(66);
-    if (c66 != nullptr && (r == 2 || r == 9 || EstCategorieDeClasse(d->DonneCategorie(), 633)) && !EstLexie(c66, 256) &&
-        !EstLexie(c66, 292))
+    if (c66 != nullptr && (r == 2 || r == 9 || EstCategorieDeClasse(d->DonneCategorie(), 633)) &&
+        !EstLexie(c66, lexie::ouRelatif) && !EstLexie(c66, lexie::quand))
         return false;
     return true;
 }
@@ -303,21 +305,21 @@ bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
         if (h->DonneFilsGaucheDeFonction(129) != nullptr) return false;
         if (h->AMarque(0x800) && h->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(&EstFormeComposeeSelonFonction, 0))
             return false;
-        SArbre* a45 = h->DonneFilsGaucheDeFonction(45);
+        SArbre* a45 = h->DonneFilsGaucheDeFonction(fonction::attributDuSujet);
         if (a45 != nullptr && !Noyau(a45)->EstCategorie108Ou146A150()) return false;
         SArbre* verbal = h->DonneNoeudVerbal();
-        if (hm->EstLexie(350) && !h->EstParticipePasseSeul() && verbal != nullptr &&
+        if (hm->EstLexie(lexie::valoir) && !h->EstParticipePasseSeul() && verbal != nullptr &&
             h->UnFilsGaucheSatisfaitAvecCode(&EstLexie826DeFonction52Avant, reinterpret_cast<ValeurArbre>(verbal)))
             return false;
         if (h->EstVerbe() && verbal != nullptr && EstInfinitif(verbal)) {
             SArbre* l = d->DonneDernierNoeud();
             if (l != nullptr && l->EstVerbe() && (Noyau(l)->ATrait(2672) || Noyau(l)->ATrait(2042))) {
-                SArbre* o = l->DonneFilsGaucheDeFonction(74);
+                SArbre* o = l->DonneFilsGaucheDeFonction(fonction::objetDirect);
                 PondereCandidat(50, o == nullptr || !Noyau(o)->EstCategorie108Ou146A150());
             }
         }
     } else {
-        SArbre* g74 = h->DonneFilsGaucheDeFonction(74);
+        SArbre* g74 = h->DonneFilsGaucheDeFonction(fonction::objetDirect);
         if (hm->EstLexie(741) && g74 != nullptr && EstCategorie(g74, 125) && (h->DonnePersonnes() & 4) != 0 &&
             EstCategorieDeClasse(cd, 633) && (d->DonnePersonnes() & 4) != 0)
             return false;
@@ -326,13 +328,13 @@ bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
             if (h->EstEnDebutDePhrase() && CategoriesFilsGauchesTousParmi(h, 108)) return false;
             PondereCandidat((h->DonnePersonnes() & 4) != 0 ? 80 : 50, true);
         }
-        SArbre* g268 = h->DonneFilsGaucheDeFonction(268);
-        if (hm->EstLexie(185) && g268 != nullptr && !EstIncisePonctuee(g268) && !dm->EstCategorie(122) &&
+        SArbre* g268 = h->DonneFilsGaucheDeFonction(fonction::complementDeTemps);
+        if (hm->EstLexie(lexie::etre) && g268 != nullptr && !EstIncisePonctuee(g268) && !dm->EstCategorie(122) &&
             !dm->EstCategorie(113))
             return false;
         if (h->DonneFilsDeFonction(285) != nullptr) return false;
         if (h->DonneFilsDeFonction(35) != nullptr && !h->AMarque(0x800) && cd != 113 && cd != 122) return false;
-        SArbre* a = h->DonneFilsDroitDeFonction(45);
+        SArbre* a = h->DonneFilsDroitDeFonction(fonction::attributDuSujet);
         if (a != nullptr && a->SansFilsSignificatif(false) && a->DonneFin() == d->DonneDebut() &&
             Noyau(a)->ExisteAutreLectureDeCategorie(4))
             return false;
@@ -348,9 +350,9 @@ bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
         SArbre* c = h->DonneFilsDeFonction(fonction);
         if (c != nullptr && !AccordPersonneNombreGenre(d, c, true, false)) return false;
     }
-    if (h->DonneFilsDroitDeFonction(283) != nullptr) {
+    if (h->DonneFilsDroitDeFonction(fonction::insistanceSurLeSujet) != nullptr) {
         if (!SArbre::Precede(d, h) || d->DonneNombre() == 1) return false;
-    } else if (h->DonneFilsGaucheDeFonction(283) != nullptr) {
+    } else if (h->DonneFilsGaucheDeFonction(fonction::insistanceSurLeSujet) != nullptr) {
         if (!SArbre::Precede(h, d) ? !SujetCompatibleAvecApostrophe(d, h)
                                    : !(dm->EstCategorie(113) && NoyauEstLexie250Ou366OuPersonne4(d, h)))
             return false;
@@ -367,8 +369,8 @@ bool ObjetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
         h->DonneDebut() <= d->DonneDebut())
         return false;
     if (h->AMarque(0x2)) return false;
-    SArbre* g47 = h->DonneFilsGaucheDeFonction(47);
-    if (!dm->EstCategorie108Ou146A150() && !h->AMarque(0x4) && g47 != nullptr && EstLexie(g47, 185)) {
+    SArbre* g47 = h->DonneFilsGaucheDeFonction(fonction::auxiliaire);
+    if (!dm->EstCategorie108Ou146A150() && !h->AMarque(0x4) && g47 != nullptr && EstLexie(g47, lexie::etre)) {
         if (!PermetReglesNiveau1Strict()) {
             if (hm->ATrait(2665) || hm->ATrait(2666)) return false;
         } else {
@@ -402,7 +404,7 @@ bool AttributAdmis(SArbre* h, SArbre* d, Mot* hm)
 {
     if (hm->EstCategorie(243)) return false;
     if (!SArbre::Precede(h, d)) return true;
-    SArbre* t = h->DonneFilsDroitDeFonction(270);
+    SArbre* t = h->DonneFilsDroitDeFonction(fonction::sujet);
     if (t == nullptr || EstCategorie(t, 113)) return true;
     return EstCategorie(t, 122);
 }
@@ -416,7 +418,7 @@ bool FiltreRattachementCooccurrence(uint16_t r, SArbre* h, SArbre* d)
     Mot* dm = d->DonneNoyau();
     if (hm == nullptr || dm == nullptr) return false;
     if (!EtapePreliminaire(r, h) || !EtapeMarquesDependant(r, d, hm)) return false;
-    SArbre* s = h->DonneFilsGaucheDeFonction(270);
+    SArbre* s = h->DonneFilsGaucheDeFonction(fonction::sujet);
     SArbre* f165 = h->DonneFilsDeFonction(165);
     if (!EtapePlacement(r, h, d, hm, s) || !EtapeTete(r, h, d, hm, s, f165)) return false;
     switch (r) {

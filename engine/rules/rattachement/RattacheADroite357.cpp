@@ -33,6 +33,8 @@
 #include "engine/rules/rattachement/RattachementsCourts.h"
 #include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::EstSansDependant is
 // SArbre::SansFilsSignificatif, SArbre::NAPasDeDependantDroit
@@ -100,7 +102,7 @@ bool MotLexie599Ou623(const Mot* mot)
 
 bool MotLexie1105Ou579(const Mot* mot)
 {
-    return mot != nullptr && (mot->EstLexie(1105) || mot->EstLexie(579));
+    return mot != nullptr && (mot->EstLexie(lexie::tant) || mot->EstLexie(lexie::davantage));
 }
 
 bool MotCategorie136(const Mot* mot)
@@ -173,7 +175,7 @@ bool SujetInverse(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (!PondereSiFils100(80, d)) return false;
     if (dm->AEtatBit4() && d->DonneCategorie() != 122 && d->DonneCategorie() != 113) return false;
     // 4.
-    SArbre* p74 = h->DonneFilsGaucheDeFonction(74);
+    SArbre* p74 = h->DonneFilsGaucheDeFonction(fonction::objetDirect);
     if (p74 != nullptr && EstCategorie(p74, 108) && !h->AMarque(0x4)) {
         if (NoeudLexie249(p74) && h->DonnePersonnes() == 1 && h->DonneNombre() == 2) return false;
         if (NoeudLexie365(p74)) {
@@ -184,7 +186,8 @@ bool SujetInverse(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     // 5.
     if (NoyauEstLexie541PasseSimpleSingulierApresCategorie150(h) || AutreLecture(h, &MotEstLexie515Lecture))
         return false;
-    if (hm->EstLexie(110) && h->DonneFilsGaucheSatisfaisantCode(&Pronom150EnFonction77Ou262) != nullptr) return false;
+    if (hm->EstLexie(lexie::avoir) && h->DonneFilsGaucheSatisfaisantCode(&Pronom150EnFonction77Ou262) != nullptr)
+        return false;
     if (h->EstCoordinationDeSorte8()) {
         SArbre* c3 = Fils(h, 3);
         if (c3 != nullptr && Noyau(c3) != nullptr && Noyau(c3)->ANiveau1A4()) return false;
@@ -224,16 +227,17 @@ bool SujetInverse(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (EstGroupeDeQuantite(d, true)) {
         if (NoyauEst91OuSemantique1711Ou1664(d)) return false;
     } else {
-        const bool a = !hm->EstLexie(185) || h->ChercheMotPrecedent(&MotRelatif126SansVirgule, nullptr) == nullptr;
-        const bool b = !hm->EstLexie(357) || !NoyauEstLexie185Ou357SubjonctifPresent(h, d, true, false);
-        const bool c = !hm->EstLexie(185) || (!h->AMarque(0x800) && !h->AMarque(0x10000));
+        const bool a =
+            !hm->EstLexie(lexie::etre) || h->ChercheMotPrecedent(&MotRelatif126SansVirgule, nullptr) == nullptr;
+        const bool b = !hm->EstLexie(lexie::vivre) || !NoyauEstLexie185Ou357SubjonctifPresent(h, d, true, false);
+        const bool c = !hm->EstLexie(lexie::etre) || (!h->AMarque(0x800) && !h->AMarque(0x10000));
         bool e = !hm->ATrait(2637) || hm->EstLexie(646) || hm->EstLexie(924) || l == nullptr;
         if (!e && !dm->ATrait(542)) {
             SArbre* r87 = d->DonneFilsDroitDeFonction(87);
             SArbre* r85 = d->DonneFilsDroitDeFonction(85);
             const bool sans87 = r87 == nullptr || r87->DonneCategorie() != 424;
             const bool sans85 = r85 == nullptr || !DeClasse(r85, 636);
-            e = (!dm->EstLexie(338) || !NoyauATrait1066EtNombre(l, 1)) || (sans87 && sans85);
+            e = (!dm->EstLexie(lexie::temps) || !NoyauATrait1066EtNombre(l, 1)) || (sans87 && sans85);
         }
         if (a && b && c && e) {
             if (h->ChercheMotPrecedent(&Rappel<MotEstPronomRelatif>, nullptr) == nullptr) return false;
@@ -274,11 +278,11 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (Lexie110AvecDeterminant63(h, d)) {
         if (dm->ATraitSemantique(1828) && dm->ExisteAutreLectureDeCategorie(207)) return false;
         if (d->AAutreLectureMemeEtendue(&MotAdmisSansTrait2665, nullptr)) return false;
-        if (dm->EstLexie(112) && SuiviDePrepositionOuComplement85_87(d)) return false;
+        if (dm->EstLexie(lexie::besoin) && SuiviDePrepositionOuComplement85_87(d)) return false;
     }
     // 3.
-    if ((dm->ATrait(1117) || dm->ATrait(1118)) && hm->EstLexie(189) && l != nullptr && ATrait(l, 1064)) {
-        SArbre* g270 = h->DonneFilsGaucheDeFonction(270);
+    if ((dm->ATrait(1117) || dm->ATrait(1118)) && hm->EstLexie(lexie::faire) && l != nullptr && ATrait(l, 1064)) {
+        SArbre* g270 = h->DonneFilsGaucheDeFonction(fonction::sujet);
         const uint16_t nombre = dm->ATrait(1117) ? 1 : 2;
         SArbre* premier = nullptr;
         if (g270 != nullptr && NoyauEstLexie119OuPronomDemonstratif119(g270) && l->DonneNombre() == nombre &&
@@ -292,11 +296,11 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     // 5.
     if (d->DonneCategorie() == 90 && d->SansFilsSignificatif(false) && h->DonneFinNoyau() == d->DonneDebut() &&
         NoyauLexie110AvecTestVerbal(h)) {
-        SArbre* g270 = h->DonneFilsGaucheDeFonction(270);
+        SArbre* g270 = h->DonneFilsGaucheDeFonction(fonction::sujet);
         if (g270 != nullptr && g270->DonneCategorie() == 90 && g270->EstImmediatementAvant(h)) return false;
     }
     // 6.
-    if (hm->EstLexie(350) && dm->EstLexie(935)) {
+    if (hm->EstLexie(lexie::valoir) && dm->EstLexie(935)) {
         SArbre* r87 = d->DonneFilsDroitDeFonction(87);
         if (r87 != nullptr && r87->DonneCategorie() == 424) return false;
     }
@@ -307,7 +311,7 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (EstLexie1093AuPresent1reSingulier(h) && !AntecedentCompatible(h, d)) return false;
     if (dm->EstCategorie(129, false) && NoyauEstLexie189Fils78Determine(h)) return false;
     // 8.
-    if (hm->EstLexie(110)) {
+    if (hm->EstLexie(lexie::avoir)) {
         if ((dm->ATrait(2175) || dm->ATrait(2532)) &&
             (!dm->EstLexie(397) || (l != nullptr && NoyauATrait1066EtNombre(l, 1) && l->EstImmediatementAvant(d)))) {
             SArbre* c87 = d->DonneFilsDeFonction(87);
@@ -315,20 +319,20 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
             SArbre* c85 = d->DonneFilsDeFonction(85);
             PondereCandidat(50, c85 != nullptr && DeClasse(c85, 636) && dm->EstLexie(397));
         }
-        SArbre* g270 = h->DonneFilsGaucheDeFonction(270);
+        SArbre* g270 = h->DonneFilsGaucheDeFonction(fonction::sujet);
         SArbre* premier = nullptr;
         if (h->DonneModes() == 1 && h->DonneTemps() == 1 && h->DonnePersonnes() == 4 && h->DonneNombre() == 1 &&
             g270 != nullptr && g270->EstVerbe() && g270->DonneModes() == 16 && dm->EstCategorie(45, false) &&
             dm->ATrait(235) && h->DonneFinNoyau() == d->DonneDebut() &&
-            d->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110) && premier != nullptr &&
+            d->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant) && premier != nullptr &&
             ATrait(premier, 1068) && premier->DonneNombre() == 1 && premier->EstImmediatementAvant(d))
             return false;
-    } else if (hm->EstLexie(189)) {
+    } else if (hm->EstLexie(lexie::faire)) {
         SArbre* r78 = h->DonneFilsDroitDeFonction(78);
         PondereCandidat(50, r78 != nullptr && r78->DonneFin() != d->DonneDebut());
     } else {
         SArbre* r137 = d->DonneFilsDroitDeFonction(137);
-        PondereCandidat(75, hm->ATrait(2153) && r137 != nullptr && EstLexie(r137, 515));
+        PondereCandidat(75, hm->ATrait(2153) && r137 != nullptr && EstLexie(r137, lexie::cher));
     }
     // 9.
     if (l != nullptr && (EstCategorie(l, 255) || ATrait(l, 1081)) && d->DonneCategorie() != 379 &&
@@ -336,13 +340,13 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
         (d->DonneNombre() & 1) != 0 && h->ACooccurrence(2617, 1, 1, false, false))
         Pondere(NoyauEstLexie189Ou1027(h) ? 75 : 90);
     // 10.
-    SArbre* c255 = h->DonneFilsDeFonction(255);
+    SArbre* c255 = h->DonneFilsDeFonction(fonction::repriseObjetDirect);
     PondereCandidat(75, c255 != nullptr && c255->DonneCategorie() == 259 && !EstPlurielOuDeterminantPluriel(c255));
     // 11.
-    SArbre* g270 = h->DonneFilsGaucheDeFonction(270);
+    SArbre* g270 = h->DonneFilsGaucheDeFonction(fonction::sujet);
     PondereCandidat(70, hm->ATrait(2099) && h->DonneFilsGaucheSatisfaisant(&EstPronom108Personne4) != nullptr &&
                             VerbeAdmetSelonTraits2681a2684(h) && DeterminantTrait1064Ou1080OuCategorie71(d) &&
-                            g270 != nullptr && EstLexie(g270, 200) && g270->DonneGenre() == 1 &&
+                            g270 != nullptr && EstLexie(g270, lexie::il) && g270->DonneGenre() == 1 &&
                             g270->DonneNombre() == 1);
     // 12.
     if (l != nullptr) {
@@ -360,14 +364,15 @@ bool ObjetDirect(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     SArbre* n = h->ChercheBordDroitSatisfaisant(&AFilsDroit248Categorie489, false);
     if (n != nullptr) {
         SArbre* c = n->DonneFilsDroitDeFonction(248);
-        SArbre* g110 = n->DonneFilsGaucheDeFonction(110);
-        SArbre* g74 = c != nullptr ? c->DonneFilsGaucheDeFonction(74) : nullptr;
-        PondereCandidat(50, c != nullptr && EstLexie(c, 110) && EstCategorie(c, 205) && !c->AMarque(0x200000) &&
-                                !c->AMarque(0x4000000) && EstLexie(c->DonneAuxiliaire(), 110) &&
-                                c->DonneNombreMotNoyau() == 1 && c->DonneGenre() == 1 && EstCategorie(n, 45) &&
-                                (n->DonneNombre() != 1 || n->DonneGenre() != 1) && g110 != nullptr &&
-                                (ATrait(g110, 1068) || ATrait(g110, 1072)) && g74 != nullptr && EstLexie(g74, 300) &&
-                                h->ACooccurrence(2481, 1, 0, false, false) && c->DonneFin() == d->DonneDebut());
+        SArbre* g110 = n->DonneFilsGaucheDeFonction(fonction::determinant);
+        SArbre* g74 = c != nullptr ? c->DonneFilsGaucheDeFonction(fonction::objetDirect) : nullptr;
+        PondereCandidat(
+            50, c != nullptr && EstLexie(c, lexie::avoir) && EstCategorie(c, 205) && !c->AMarque(0x200000) &&
+                    !c->AMarque(0x4000000) && EstLexie(c->DonneAuxiliaire(), lexie::avoir) &&
+                    c->DonneNombreMotNoyau() == 1 && c->DonneGenre() == 1 && EstCategorie(n, 45) &&
+                    (n->DonneNombre() != 1 || n->DonneGenre() != 1) && g110 != nullptr &&
+                    (ATrait(g110, 1068) || ATrait(g110, 1072)) && g74 != nullptr && EstLexie(g74, lexie::queRelatif) &&
+                    h->ACooccurrence(2481, 1, 0, false, false) && c->DonneFin() == d->DonneDebut());
     }
     // 14.
     AjouteMarquesSecondairesARetirer(0x40000);
@@ -381,7 +386,8 @@ bool Attribut(SArbre* h, SArbre* d, Mot* dm, SArbre* l)
         65, VerbeLexie185Present1reSingulier(h) && l != nullptr && l->EstNombreVariable() && l->DonneNombre() == 2);
     // 2.
     SArbre* r87 = d->DonneFilsDroitDeFonction(87);
-    if (r87 != nullptr && r87->DonneCategorie() == 420 && r87->DonneFilsDeFonction(74) != nullptr) return false;
+    if (r87 != nullptr && r87->DonneCategorie() == 420 && r87->DonneFilsDeFonction(fonction::objetDirect) != nullptr)
+        return false;
     if (h->UnFilsDroitSatisfait([](SArbre* f) { return f != nullptr && f->DonneCategorie() == 436; })) return false;
     if (!CategorieTeteAdmise(h) || dm->EstLexie(1114) || dm->EstLexie(1020) || Pronom129SeulAdjectivable(d))
         return false;
@@ -425,13 +431,13 @@ bool Attribut(SArbre* h, SArbre* d, Mot* dm, SArbre* l)
 bool SujetReel(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
 {
     if (dm->EstLexie(1020) || !CategorieTeteAdmise(h) || !PondereSiFils100(70, d)) return false;
-    if (hm->ATrait(2036) && !(hm->EstLexie(185) && EstGroupeNominalNu(d)) && !ATrait(l, 1064)) return false;
-    if (hm->EstLexie(185)) {
+    if (hm->ATrait(2036) && !(hm->EstLexie(lexie::etre) && EstGroupeNominalNu(d)) && !ATrait(l, 1064)) return false;
+    if (hm->EstLexie(lexie::etre)) {
         PondereCandidat(85, l != nullptr && l->DonneNombre() == 1);
         PondereCandidat(40, d->DonneCategorie() == 68);
     }
-    if (hm->EstLexie(110) && Lexie110AvecPronom262Adjacent(h, 8) && h->DonneFilsGaucheDeFonction(187) != nullptr &&
-        h->DonneFilsDeFonction(24) == nullptr && EstLexie(l, 279))
+    if (hm->EstLexie(lexie::avoir) && Lexie110AvecPronom262Adjacent(h, 8) &&
+        h->DonneFilsGaucheDeFonction(187) != nullptr && h->DonneFilsDeFonction(24) == nullptr && EstLexie(l, 279))
         return false;
     if (VerifieDeterminantNumeral(d, false, false) &&
         (d->DonneFilsGaucheDeFonction(234) != nullptr || d->DonneFilsGaucheDeFonction(289) != nullptr)) {
@@ -477,9 +483,9 @@ bool Pronom129SeulAdjectivable(SArbre* noeud)
 bool Lexie110AvecDeterminant63(SArbre* tete, SArbre* dependant)
 {
     SArbre* premier = nullptr;
-    return EstLexie(tete, 110) && dependant != nullptr &&
-           dependant->FonctionsFilsGauchesParmi(&premier, nullptr, false, 110) && premier != nullptr &&
-           premier->DonneCategorie() == 63;
+    return EstLexie(tete, lexie::avoir) && dependant != nullptr &&
+           dependant->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant) &&
+           premier != nullptr && premier->DonneCategorie() == 63;
 }
 
 bool BordDroitCategorie420Selon(SArbre* coordonne, SArbre* dernier)
@@ -506,12 +512,12 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
     // 1.
     if (!PreRattachementVerbal(d, h, relation)) return false;
     // 2.
-    SArbre* l = d->DonneFilsGaucheDeFonction(110);
+    SArbre* l = d->DonneFilsGaucheDeFonction(fonction::determinant);
     if (Rel(relation, {2, 9}) && l != nullptr && l->DonneCategorie() == 63 && l->EstImmediatementAvant(d) &&
         NoeudQuantiteApresDeterminant63(d))
         return false;
     // 3.
-    if (dm->EstLexie(696) && d->DonneCategorie() != 276) {
+    if (dm->EstLexie(lexie::fois) && d->DonneCategorie() != 276) {
         SArbre* r248 = d->DonneFilsDroitDeFonction(248);
         if (r248 == nullptr || !DeCategorie(r248, {454, 491}) || l == nullptr ||
             !(ATrait(l, 1066) || ATrait(l, 1067) || ATrait(l, 1068)))
@@ -543,8 +549,8 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
         if (GroupeNominalConstruit(d) && !h->UnFilsSatisfait(&NoyauEstPronomPersonnel146)) {
             if (relation == 2) {
                 if (hm->EstLexie(1042)) return false;
-                PondereCandidat(30, l == nullptr && !(hm->EstLexie(185) && dm->EstLexie(1137)));
-            } else if (hm->EstLexie(189) &&
+                PondereCandidat(30, l == nullptr && !(hm->EstLexie(lexie::etre) && dm->EstLexie(lexie::unNombre)));
+            } else if (hm->EstLexie(lexie::faire) &&
                        ((DeClasse(d, 583) && ValeurSous101(d) &&
                          (NoyauEstLexie200MasculinSingulier(Fils(h, 270)) ||
                           h->DonneFilsDroitDeFonction(245) != nullptr ||
@@ -559,7 +565,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
                 Pondere(85);
                 if (relation != 1) return false;
             } else if (dm->ATrait(2038)) {
-                if (hm->EstLexie(110) && Rel(relation, {1, 8})) {
+                if (hm->EstLexie(lexie::avoir) && Rel(relation, {1, 8})) {
                     SArbre* r91 = d->DonneFilsDroitDeFonction(91);
                     return r91 != nullptr && r91->DonneCategorie() == 420;
                 }
@@ -613,7 +619,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
                                 h->EstFormeComposee());
     }
     // 11.
-    if (Rel(relation, {1, 2, 8}) && d->DonneCategorie() == 276 && d->IntroducteurEstLexie(2) &&
+    if (Rel(relation, {1, 2, 8}) && d->DonneCategorie() == 276 && d->IntroducteurEstLexie(lexie::de) &&
         PremierElementSatisfaitAvecFonction(h, &Fonction59Categorie55Ou57))
         return false;
     // 12.
@@ -625,7 +631,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
         case 14: PondereCandidat(75, EstParticipe208DevantComplement(h, d)); return true;
         case 8: return SujetReel(h, d, hm, dm, l);
         case 9:
-            if (dm->EstLexie(119) || dm->EstLexie(1020) || !CategorieTeteAdmise(h)) return false;
+            if (dm->EstLexie(lexie::cela) || dm->EstLexie(1020) || !CategorieTeteAdmise(h)) return false;
             return !Pronom129SeulAdjectivable(d);
         default: return false;
     }

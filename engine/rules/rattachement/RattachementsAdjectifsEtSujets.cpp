@@ -24,6 +24,7 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::ARelationCooc is
 // SArbre::ADrapeauCoocs (relations filled), SArbre::ARelationCoocCandidate
@@ -130,7 +131,7 @@ bool RattacheAGauche151(SArbre* tete, SArbre* dependant, int relation)
 {
     if (relation != 0 || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (dependant->DonneModes() != 16 || (tete->DonneMarquesEtat() & 0x1000) != 0) return false;
-    if (EstLexie(dependant, 189) && dependant->SansFilsSignificatif(false)) return false;
+    if (EstLexie(dependant, lexie::faire) && dependant->SansFilsSignificatif(false)) return false;
     if (Noyau(dependant)->ANiveau1A4() && dependant->DonnePoids() > 82 && !NoyauATrait2496Ou2497Ou2498(tete))
         Pondere(40);
     if (tete->AAutreLectureMemeEtendue(&MotNomATrait218Ou199Ou247Rappel, nullptr)) {
@@ -152,7 +153,7 @@ bool RattacheAGauche151(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheADroite434(SArbre* tete, SArbre* dependant, int relation)
 {
     if ((relation != 6 && relation != 7) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (tete->DernierNoeudSatisfait(&NoyauAdjectifTrait2528) && EstLexie(dependant->DonneIntroducteur(), 284))
+    if (tete->DernierNoeudSatisfait(&NoyauAdjectifTrait2528) && EstLexie(dependant->DonneIntroducteur(), lexie::pour))
         Pondere(75);
     return true;
 }
@@ -161,7 +162,7 @@ bool RattacheAGauche347(SArbre* tete, SArbre* dependant, int relation)
 {
     if (relation != 6 || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (!ComplementAdmis(tete, dependant, false)) return false;
-    return EstLexie(tete, 185) ? AjouteMarquesSecondaires(0x2000, tete) : true;
+    return EstLexie(tete, lexie::etre) ? AjouteMarquesSecondaires(0x2000, tete) : true;
 }
 
 bool RattacheAGauche380(SArbre* tete, SArbre* dependant, int relation)
@@ -176,7 +177,7 @@ bool RattacheAGauche380(SArbre* tete, SArbre* dependant, int relation)
         admis = ATrait(dependant, 1419) || EstCategorie(determinant, 69) || EstCategorie(determinant, 71) ||
                 (determinant != nullptr && EstDeterminantATrait1064EtNombre(determinant, 1));
     } else {
-        admis = EstLexie(introducteur, 642);
+        admis = EstLexie(introducteur, lexie::entre);
     }
     if (!admis) return false;
     if (ATrait(tete, 2658) && tete->DonneNombre() == 1) return false;
@@ -195,7 +196,7 @@ bool RattacheAGauche45(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheADroite346(SArbre* tete, SArbre* dependant, int relation)
 {
     if (relation != 4 || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (EstLexie(tete, 110)) {
+    if (EstLexie(tete, lexie::avoir)) {
         if (ComplementApresObjetNominal(dependant, tete))
             Pondere(50);
         else if (ObjetEncoreOuvert(tete))
@@ -217,16 +218,17 @@ bool RattacheADroite636(SArbre* tete, SArbre* dependant, int relation)
         return false;
     }
     // 2-4.
-    if (EstLexie(tete, 185) && categorie == 412) return false;
+    if (EstLexie(tete, lexie::etre) && categorie == 412) return false;
     if (NoyauEstLexie189Ou1027(tete) && NoyauEstLexie469Ou467SingulierDetermine1066(dependant) && relation != 1)
         return false;
-    if (EstLexie(tete, 185) && NoyauEstLexie832Ou825(dependant) && FilsGauche(dependant, 216) != nullptr) return false;
+    if (EstLexie(tete, lexie::etre) && NoyauEstLexie832Ou825(dependant) && FilsGauche(dependant, 216) != nullptr)
+        return false;
     // 5. The category of the node under construction.
     const bool avecAuxiliaire = VerbeLexie185AvecAuxiliaire(tete, dependant);
     MetsCategorieCandidat(relation == 6 && avecAuxiliaire ? 297 : tete->DonneCategorie());
     // 6, 7.
     bool verifie = relation != 4;
-    if (EstLexie(tete, 110)) {
+    if (EstLexie(tete, lexie::avoir)) {
         if (ComplementApresObjetNominal(dependant, tete)) {
             Pondere(50);
         } else if (relation == 4) {
@@ -263,7 +265,7 @@ bool RattacheAGauche148(SArbre* tete, SArbre* dependant, int relation)
         case 8: return !tete->EstParticipePasseSeul();
         case 1: {
             SArbre* auxiliaire = tete->DonneAuxiliaire();
-            return EstLexie(auxiliaire, 185) ? AjouteMarqueSiCompatible(4, tete) : true;
+            return EstLexie(auxiliaire, lexie::etre) ? AjouteMarqueSiCompatible(4, tete) : true;
         }
         default: return false;
     }
@@ -290,7 +292,7 @@ bool RattacheAGauche146(SArbre* tete, SArbre* dependant, int relation)
         case 8:
             if (AFilsDroit46DeClasse632(tete)) return false;
             return relation == 1 || !tete->EstParticipePasseSeul();
-        case 2: return !EstLexie(tete, 594) && !EstLexie(tete, 1042);
+        case 2: return !EstLexie(tete, lexie::demeurer) && !EstLexie(tete, 1042);
         default: return false;
     }
 }
@@ -298,7 +300,7 @@ bool RattacheAGauche146(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheADroite634(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!RelationValide(relation) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (EstLexie(tete, 185) && relation != 6 && dependant->DonneCategorie() == 397) return false;
+    if (EstLexie(tete, lexie::etre) && relation != 6 && dependant->DonneCategorie() == 397) return false;
     if (relation == 6 || relation == 14) {
         if (!EstNomDeterminePourApposition(dependant, false) && RelationCoocOuverte(tete, 8)) Pondere(90);
         if (EstNoeud391Lexie803AvecComplement481Ou424(dependant)) Pondere(85);
@@ -332,7 +334,7 @@ bool RattacheAdverbeInterrogatif(SArbre* tete, SArbre* dependant, int relation, 
         case 2:
         case 9:
             if (EstLexie(dependant, 529)) return true;
-            return EstLexie(dependant, 525) && EstLexie(tete, 185) && relation == 2;
+            return EstLexie(dependant, 525) && EstLexie(tete, lexie::etre) && relation == 2;
         case 14: return EstLexie(dependant, 525) || ATraitSemantique(dependant, 1703);
         case 1:
         case 4: return droite;
@@ -366,7 +368,7 @@ bool RattacheAGauche41(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheADroite35(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!RelationValide(relation) || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (!SansMarques18F00000(dependant)) Pondere(EstLexie(tete, 185) ? 55 : 90);
+    if (!SansMarques18F00000(dependant)) Pondere(EstLexie(tete, lexie::etre) ? 55 : 90);
     if (relation != 6 && relation != 14) return false;
     return !tete->BordDroitSatisfaitAvecNoeud(&EstNoyau511AvecAutreLexie206, dependant, false);
 }
@@ -382,14 +384,14 @@ bool Rattache108(SArbre* tete, SArbre* dependant, int relation)
         case 1: break;
         default: return false;
     }
-    const bool lexie249 = EstLexie(dependant, 249);
+    const bool lexie249 = EstLexie(dependant, lexie::nousClitique);
     const bool lexie365 = EstLexie(dependant, 365);
     SArbre* auxiliaire = tete->DonneAuxiliaire();
-    if (!(lexie249 || lexie365) || !avant || !EstLexie(auxiliaire, 110)) return true;
+    if (!(lexie249 || lexie365) || !avant || !EstLexie(auxiliaire, lexie::avoir)) return true;
     const Mot* mot = Noyau(tete);
     if (tete->ACooccurrence(2539, 3, 1, false, false) && (mot->ATrait(1281) || mot->ATrait(2027)) &&
-        !mot->ATrait(2169) && !tete->EstEnFinDePhrase() && !mot->EstLexie(189) && !mot->EstLexie(767) &&
-        tete->DonneNombreMotNoyau() == 1 && mot->DonneGenre() == 1) {
+        !mot->ATrait(2169) && !tete->EstEnFinDePhrase() && !mot->EstLexie(lexie::faire) &&
+        !mot->EstLexie(lexie::laisser) && tete->DonneNombreMotNoyau() == 1 && mot->DonneGenre() == 1) {
         if (!mot->ATrait(2168)) return false;
         Pondere(75);
     }

@@ -26,6 +26,7 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::ADrapeauLexical4 is
 // Mot::AEtatBit4, Mot::EstMarqueC bit 0 of Mot::DonneValeurDrapeau2,
@@ -151,13 +152,13 @@ bool PreRattachementVerbal(SArbre* dependant, SArbre* tete, int relation)
 
 bool NoyauLexie110AvecTestVerbal(SArbre* noeud)
 {
-    return EstLexie(noeud, 110) && noeud->DonnePersonnes() == 4 && noeud->DonneNombre() == 1 &&
+    return EstLexie(noeud, lexie::avoir) && noeud->DonnePersonnes() == 4 && noeud->DonneNombre() == 1 &&
            noeud->DonneTemps() == 1 && noeud->DonneModes() == 1;
 }
 
 bool NoyauLexie189AvecTestVerbal(SArbre* noeud)
 {
-    if (!EstLexie(noeud, 189)) return false;
+    if (!EstLexie(noeud, lexie::faire)) return false;
     SArbre* sujet = Fils(noeud, 270);
     return sujet != nullptr && NoyauEstLexie200Masculin(sujet) && sujet->DonneNombre() == 1 &&
            (noeud->DonnePersonnes() & 4) != 0 && noeud->DonneNombre() == 1;
@@ -182,14 +183,14 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
     if (adjectif && !AdjectifAttributCompatible(v, a, false)) return false;
     if (VerbeLexie189Ou1027Trait2665Ou2666(v, a)) return false;
     // 2.
-    if (EstLexie(v, 286) && (am->EstLexie(924) || am->EstLexie(1039))) return false;
-    if (EstLexie(v, 110) && (participe || AutreEtendue<&MotEstLexie143Participe205>(a))) return false;
+    if (EstLexie(v, lexie::prendre) && (am->EstLexie(924) || am->EstLexie(1039))) return false;
+    if (EstLexie(v, lexie::avoir) && (participe || AutreEtendue<&MotEstLexie143Participe205>(a))) return false;
     // 3.
     if (SArbre* objet = Fils(v, 74); objet != nullptr && EstParticipePasse208MarqueDeNiveau1a4(a) &&
                                      !ApresNoyau(objet, v) && objet->EstImmediatementAvant(a))
         return false;
     // 4.
-    if (EstLexie(v, 110) && AutreEtendue<&MotParticipe205Ou207HorsNiveau>(a)) return false;
+    if (EstLexie(v, lexie::avoir) && AutreEtendue<&MotParticipe205Ou207HorsNiveau>(a)) return false;
     // 5.
     if ((ATrait(v, 2509) || ATrait(v, 2510)) && adjectif && ComplementDroit84Categorie424Refuse(a) &&
         (am->ATrait(2510) || am->ATrait(2509)))
@@ -201,13 +202,13 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
         if (FilsGauche(a, 30) != nullptr) Pondere(80);
     }
     // 7.
-    if (EstLexie(v, 189) && !a->EstCoordination() && participe && AutreEtendue<&MotInfinitif>(a)) {
+    if (EstLexie(v, lexie::faire) && !a->EstCoordination() && participe && AutreEtendue<&MotInfinitif>(a)) {
         if (am->ANiveau1A5()) return false;
         Pondere(75);
     }
     // 8.
     if (EstLexie863AvecFils18Ou95(a) && FilsDroit(a, 238) == nullptr) Pondere(85);
-    if (am->EstLexie(515) && EstLexie(FilsGauche(a, 23), 597)) return false;
+    if (am->EstLexie(lexie::cher) && EstLexie(FilsGauche(a, 23), 597)) return false;
     if (EstLexie(v, 395) && am->ExisteAutreLectureDeCategorie(35)) {
         if (a->DonneGenre() == 2) return true;
         Pondere(a->DonneNombre() == 2 ? 90 : 50);
@@ -223,14 +224,14 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
             if (s == nullptr && !am->ATrait(1005)) return false;
             Pondere(85);
         }
-        if (NoyauEstLexie189Ou1027(v) || EstLexie(v, 324) || EstLexie(v, 361) || EstLexie(v, 767)) {
+        if (NoyauEstLexie189Ou1027(v) || EstLexie(v, 324) || EstLexie(v, lexie::voir) || EstLexie(v, lexie::laisser)) {
             const bool objet148 = EstCategorie(o, 148);
             if (objet148 && v->DonneModes() == 8 && !am->EstLexie(1112)) {
                 Pondere(60);
                 sauteEtape9 = true;
             }
             if (!sauteEtape9 && objet148 && participe && am->EstVerbeLexieA()) {
-                if (EstLexie(v, 324) || EstLexie(v, 361))
+                if (EstLexie(v, 324) || EstLexie(v, lexie::voir))
                     Pondere(85);
                 else if (EstCategorie(o, 108) || objet148) {
                     if (!am->ATrait(2681) || am->DonneValeurTrait(2681) != 2930) return false;
@@ -239,7 +240,7 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
         }
     }
     // 10.
-    if (EstLexie(v, 1166) || EstLexie(v, 320)) {
+    if (EstLexie(v, lexie::vouloir) || EstLexie(v, lexie::savoir)) {
         if (v->DonneModes() == 8 || !AjouteMarqueSiCompatible(64, v)) return false;
         if (o != nullptr) {
             PondereBordDroitNominal(v, a);
@@ -291,12 +292,12 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
     Coordonnant* coordination = CommeCoordination(d);
     const bool coordination51 =
         coordination != nullptr && (d->DonneCategorie() == 51 || coordination->UnCoordonneSatisfait(&NoeudCategorie51));
-    if (hm->EstLexie(185) && !h->AMarque(0x2000000000) && dm->EstCategorie(208, false) &&
+    if (hm->EstLexie(lexie::etre) && !h->AMarque(0x2000000000) && dm->EstCategorie(208, false) &&
         dm->ExisteAutreLectureDeCategorie(205) && !dm->ATrait(2671) && FilsGauche(d, 30) == nullptr &&
         FilsGauche(d, 222) == nullptr && FilsDroit(d, 297) == nullptr && !coordination51 &&
         !EstClasse632AvecFilsGauche23Categorie29(d))
         return false;
-    if ((hm->EstLexie(110) && !EstLexie(Fils(h, 74), 397)) || ASujetInverseNonPronominal(h) ||
+    if ((hm->EstLexie(lexie::avoir) && !EstLexie(Fils(h, 74), 397)) || ASujetInverseNonPronominal(h) ||
         h->UnFilsDroitSatisfait(&NoeudCategorie436))
         return false;
     if (hm->ATrait(2511) && MotCategorie51(dm) && (dm->ATrait(2509) || dm->ATrait(2510) || dm->ATrait(2511)) &&
@@ -308,7 +309,7 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
     if (d->AMarque(0x200000)) Pondere(75);
     if (h->BordDroitSatisfaitAvecNoeud(&NomAccordeAvecDependant, d, false) && !ComplementLexie110Determine(h, d))
         Pondere(60);
-    if (dm->EstLexie(467) && (hm->EstLexie(185) || hm->ATrait(2662))) Pondere(75);
+    if (dm->EstLexie(467) && (hm->EstLexie(lexie::etre) || hm->ATrait(2662))) Pondere(75);
     if (EstCategorie(s, 122) && h->DonneNombre() == 2) {
         if (Noyau(s)->ANiveau1A4()) return false;
         const uint16_t modes = h->DonneModes();
@@ -334,14 +335,14 @@ bool Rattache113(SArbre* h, SArbre* d, int relation)
     // 2.
     if (AutreEtendue<&MotLexie277>(h) && hm->DonneNombre() == 2 && hm->DonneGenre() == 1 &&
         NoyauEstLexie200Masculin(d) && h->UnFilsGaucheSatisfait(&NoeudMotCategorie150) &&
-        EstLexie(FilsGauche(h, 47), 110))
+        EstLexie(FilsGauche(h, 47), lexie::avoir))
         return false;
     // 3. « nous » or « vous » after the verb.
-    if (!h->EstFormeComposee() && d->DonneDebut() > h->DonneDebut() && (dm->EstLexie(250) || dm->EstLexie(366)) &&
-        !dm->AEtatBit4())
+    if (!h->EstFormeComposee() && d->DonneDebut() > h->DonneDebut() &&
+        (dm->EstLexie(lexie::nousSujet) || dm->EstLexie(lexie::vousSujet)) && !dm->AEtatBit4())
         Pondere(90);
     // 4.
-    if (dm->EstLexie(368)) return SujetLexie368Admis(d, h);
+    if (dm->EstLexie(lexie::ySujet)) return SujetLexie368Admis(d, h);
     return true;
 }
 
@@ -426,7 +427,7 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
         dm->ExisteAutreLectureDeCategorie(150))
         return false;
     // 6.12 « ben » before « falloir ».
-    if (dm->EstCategorie(68, false) && (dm->EstForme("ben") || dm->EstForme("bin")) && hm->EstLexie(360) &&
+    if (dm->EstCategorie(68, false) && (dm->EstForme("ben") || dm->EstForme("bin")) && hm->EstLexie(lexie::voiler) &&
         EstTemps8Personne4Singulier(h) && h->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel108) == nullptr)
         return false;
     // 6.13
@@ -436,7 +437,7 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
         if (AutreEtendue<&MotEstPreposition5>(h)) return false;
     }
     // 6.14
-    if (hm->EstCategorie(205, false) && (hm->DonneValeurDrapeau2() & 1) != 0 && EstLexie(auxiliaire, 110) &&
+    if (hm->EstCategorie(205, false) && (hm->DonneValeurDrapeau2() & 1) != 0 && EstLexie(auxiliaire, lexie::avoir) &&
         auxiliaire->EstImmediatementAvant(h) && d->EstImmediatementAvant(auxiliaire) &&
         dm->TraitContientLexieDe(hm, 257))
         return false;
@@ -452,7 +453,7 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
         if (d->DonneCategorie() == 71 && AutreEtendue<&MotEstNom1717HorsTraits1223a1227>(h)) Pondere(70);
     }
     // 6.17
-    if (hm->EstLexie(185) && dm->EstLexie(1114)) Pondere(90);
+    if (hm->EstLexie(lexie::etre) && dm->EstLexie(1114)) Pondere(90);
     // 6.18
     if (Lexie646AvecDependant2553(h, d)) return false;
     // 6.19 A number clash with a determiner left of the verb.

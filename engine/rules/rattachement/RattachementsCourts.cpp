@@ -12,6 +12,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 using rattachement::Recevable;
 using rattachement::RelationParmi;
@@ -143,7 +144,7 @@ bool RattacheADroite403(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheADroite455(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Recevable(tete, dependant, relation) || relation != 9) return false;
-    SArbre* objet = tete->DonneFilsDroitDeFonction(74);
+    SArbre* objet = tete->DonneFilsDroitDeFonction(fonction::objetDirect);
     if (objet != nullptr && PondereNomContiguSansComplement(objet, dependant)) return false;
     if (tete->BordDroitSatisfaitAvecNoeud(&NomAccordeAvecDependant, dependant, false)) PondereCandidat(80, true);
     return true;

@@ -20,6 +20,8 @@
 #include "engine/rules/rattachement/RattachementsObjetsEtAttributs.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
@@ -121,17 +123,17 @@ bool DependantDouteux(SArbre* d)
 bool AttributNominal45(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
 {
     if (!CategorieTeteAdmise(h)) return false;
-    if (dm->EstLexie(662) && hm->EstLexie(185)) return false;
+    if (dm->EstLexie(662) && hm->EstLexie(lexie::etre)) return false;
     if (!dm->ATrait(372) && (VerbeLexie189Ou1027AvecDependant1193(h, d) || NoyauATrait1223Ou1224Ou1227(d) ||
-                             dm->EstLexie(638) || NoyauLexie237AvecEpitheteOuSuite(d) ||
+                             dm->EstLexie(lexie::ensemble) || NoyauLexie237AvecEpitheteOuSuite(d) ||
                              d->AAutreLectureMemeEtendue(&LectureAdjectifSansTraits1004_1226, nullptr)))
         return false;
-    if (!hm->EstLexie(185) || h->DonneFilsDeFonction(245) == nullptr || dm->ATraitSemantiqueQualifie(1645, 0)) {
+    if (!hm->EstLexie(lexie::etre) || h->DonneFilsDeFonction(245) == nullptr || dm->ATraitSemantiqueQualifie(1645, 0)) {
         SArbre* r85 = d->DonneFilsDroitDeFonction(85);
-        if ((dm->EstLexie(632) || d->AAutreLectureMemeEtendue(&MotLexie169PresentSingulier, nullptr)) &&
+        if ((dm->EstLexie(lexie::emprunt) || d->AAutreLectureMemeEtendue(&MotLexie169PresentSingulier, nullptr)) &&
             r85 != nullptr && Parmi(r85->DonneCategorie(), {407, 405}))
             return false;
-        if (hm->EstLexie(185) && dm->ExisteAutreLectureDeCategorie(205)) return false;
+        if (hm->EstLexie(lexie::etre) && dm->ExisteAutreLectureDeCategorie(205)) return false;
         if (dm->ATraitSemantiqueQualifie(1547, 0) && dm->ExisteAutreLectureDeCategorie(51)) return false;
         PondereCandidat(70, true);
     }
@@ -168,7 +170,7 @@ bool ObjetNominal45(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
     if (dernier != nullptr && NoyauEstLexie206AvecValeur529(dernier)) return false;
     PondereCandidat(75, !d->SansFilsDroit(false) && !ComplementsNominauxAdmis(d));
     if (d->SansFilsGauche(false)) return true;
-    if (hm->EstLexie(361)) return false;
+    if (hm->EstLexie(lexie::voir)) return false;
     PondereCandidat(85, true);
     return true;
 }
@@ -182,10 +184,11 @@ bool ComplementVerbal151(SArbre* h, SArbre* d, Mot* hm, int relation)
         relation != 4 || (!EstInfinitifMarque(d) && !EstVerbeConjugueMarque(d) && !EstCoordinationDeVerbesMarques(d) &&
                           (!infinitif || d->DonneAuxiliaire() == nullptr));
     if (!CategorieTeteAdmise(h) && !marque) return false;
-    if (hm->EstLexie(320) && infinitif && h->DonneFilsDroitDeFonction(66) != nullptr) return false;
-    SArbre* g74 = d->DonneFilsGaucheDeFonction(74);
-    PondereCandidat(40, (NoyauEstLexie189Ou1027(h) || hm->EstLexie(767)) && infinitif && g74 != nullptr &&
-                            g74->DonneCategorie() == 148 && (!hm->EstLexie(767) || !h->ADrapeauCoocs(1u << 3)));
+    if (hm->EstLexie(lexie::savoir) && infinitif && h->DonneFilsDroitDeFonction(66) != nullptr) return false;
+    SArbre* g74 = d->DonneFilsGaucheDeFonction(fonction::objetDirect);
+    PondereCandidat(40, (NoyauEstLexie189Ou1027(h) || hm->EstLexie(lexie::laisser)) && infinitif && g74 != nullptr &&
+                            g74->DonneCategorie() == 148 &&
+                            (!hm->EstLexie(lexie::laisser) || !h->ADrapeauCoocs(1u << 3)));
     return true;
 }
 
@@ -193,22 +196,24 @@ bool Complement10Verbal151(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
 {
     const bool infinitif = EstModeInfinitif(d);
     if (NoyauEstLexie189Ou1027(h)) {
-        SArbre* o = h->DonneFilsDroitDeFonction(74);
+        SArbre* o = h->DonneFilsDroitDeFonction(fonction::objetDirect);
         if (o != nullptr && !Noyau(o)->EstCategorie108Ou146A150()) return false;
-        if (dm->EstLexie(350) && infinitif && d->DonneFilsDeFonction(74) != nullptr) return false;
+        if (dm->EstLexie(lexie::valoir) && infinitif && d->DonneFilsDeFonction(fonction::objetDirect) != nullptr)
+            return false;
     }
-    if ((hm->EstLexie(189) || hm->EstLexie(767)) && (h->DonneModes() & 8) != 0 && dm->EstLexie(320)) {
+    if ((hm->EstLexie(lexie::faire) || hm->EstLexie(lexie::laisser)) && (h->DonneModes() & 8) != 0 &&
+        dm->EstLexie(lexie::savoir)) {
         SArbre* dernier = h->DonneDernierDescendantDroit(false);
         SArbre* premier = d->DonnePremierNoeud();
         if (dernier != nullptr && Pronom148SingulierMasculinAvant(dernier, h) && premier != nullptr &&
             PrecedePronom108(premier, d))
             return false;
     }
-    SArbre* g74 = d->DonneFilsGaucheDeFonction(74);
+    SArbre* g74 = d->DonneFilsGaucheDeFonction(fonction::objetDirect);
     Mot* om = Noyau(g74);
     PondereCandidat(40, hm->ATrait(2672) && om != nullptr &&
-                            (om->EstCategorie(148) || om->EstLexie(249) || om->EstLexie(365)) && om->AEtatBit4() &&
-                            h->EstImmediatementAvant(g74) && (h->DonneModes() & 8) != 0);
+                            (om->EstCategorie(148) || om->EstLexie(lexie::nousClitique) || om->EstLexie(365)) &&
+                            om->AEtatBit4() && h->EstImmediatementAvant(g74) && (h->DonneModes() & 8) != 0);
     return true;
 }
 
@@ -239,13 +244,13 @@ bool AutreLectureNominaleTrait372(SArbre* noeud)
 
 bool Lexie110AvecPronom262Adjacent(SArbre* tete, int relation)
 {
-    if (relation != 8 || !EstLexie(tete, 110)) return false;
+    if (relation != 8 || !EstLexie(tete, lexie::avoir)) return false;
     SArbre* pronom = tete->DonneFilsGaucheDeFonction(262);
     if (pronom == nullptr || !EstCategorie(pronom, 150)) return false;
     SArbre* auxiliaire = tete->DonneAuxiliaire();
     if (!pronom->EstImmediatementAvant(tete) && (auxiliaire == nullptr || !pronom->EstImmediatementAvant(auxiliaire)))
         return false;
-    SArbre* sujet = tete->DonneFilsDeFonction(270);
+    SArbre* sujet = tete->DonneFilsDeFonction(fonction::sujet);
     if (sujet == nullptr) return EstModeInfinitif(tete);
     return NoyauEstLexie200SingulierPlein(sujet) &&
            (sujet->EstImmediatementAvant(pronom) || tete->DonneFilsGaucheDeFonction(187) != nullptr);
@@ -268,10 +273,13 @@ bool VerbeLexie430AvecPronom263(SArbre* tete, bool /*drapeau*/)
 bool VerbeLexie185Ou154_285Construit(SArbre* tete, bool drapeau)
 {
     if (Noyau(tete) == nullptr) return false;
-    bool construit = EstLexie(tete, 185) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 187, 47);
-    if (!construit && NoyauEstLexie154Ou285(tete) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 74, 47, 187)) {
-        SArbre* objet = tete->DonneFilsDroitDeFonction(74);
-        construit = objet != nullptr && EstLexie(objet, 185) && objet->FonctionsFilsParmi(nullptr, nullptr, false, 47);
+    bool construit =
+        EstLexie(tete, lexie::etre) && tete->FonctionsFilsParmi(nullptr, nullptr, false, 187, fonction::auxiliaire);
+    if (!construit && NoyauEstLexie154Ou285(tete) &&
+        tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, fonction::auxiliaire, 187)) {
+        SArbre* objet = tete->DonneFilsDroitDeFonction(fonction::objetDirect);
+        construit = objet != nullptr && EstLexie(objet, lexie::etre) &&
+                    objet->FonctionsFilsParmi(nullptr, nullptr, false, fonction::auxiliaire);
     }
     if (!construit) return false;
     return !drapeau || (tete->DonneModes() & 2) != 0;
@@ -279,13 +287,13 @@ bool VerbeLexie185Ou154_285Construit(SArbre* tete, bool drapeau)
 
 bool ComplementLexie110Determine(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, 110) && EstComplementLexie397Determine(tete, dependant);
+    return EstLexie(tete, lexie::avoir) && EstComplementLexie397Determine(tete, dependant);
 }
 
 void PondereRattachement123(SArbre* h, SArbre* d, int relation)
 {
-    if (relation == 2 && EstLexie(h, 929) && h->FonctionsFilsParmi(nullptr, nullptr, false, 74)) {
-        SArbre* o = h->DonneFilsDeFonction(74);
+    if (relation == 2 && EstLexie(h, 929) && h->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect)) {
+        SArbre* o = h->DonneFilsDeFonction(fonction::objetDirect);
         if (EstNom(o) && Noyau(o)->ATrait(1114)) return;
     }
     if (h->FonctionsFilsParmi(nullptr, nullptr, false, 24, 285)) return;
@@ -296,8 +304,8 @@ void PondereRattachement123(SArbre* h, SArbre* d, int relation)
                              !c59->SansFilsSignificatif(true);
         PondereCandidat(90, !excepte);
     }
-    if (h->FonctionsFilsParmi(nullptr, nullptr, false, 134, 166)) {
-        SArbre* c = h->DonneFilsDeFonction(134);
+    if (h->FonctionsFilsParmi(nullptr, nullptr, false, fonction::elementIncident, 166)) {
+        SArbre* c = h->DonneFilsDeFonction(fonction::elementIncident);
         if (c == nullptr) c = h->DonneFilsDeFonction(166);
         if (c == nullptr || c->DonneCategorie() == 342) return;
     }
@@ -306,9 +314,9 @@ void PondereRattachement123(SArbre* h, SArbre* d, int relation)
     if (h->FonctionsFilsParmi(nullptr, nullptr, false, 57) && h->DonneFilsDeFonction(57) == nullptr) return;
     PondereCandidat(30, h->BordDroitSatisfaitCode(&Fonction94SansMarques));
     if (relation == 9 && EstCategorie(d, 208)) {
-        SArbre* o = h->DonneFilsDroitDeFonction(74);
+        SArbre* o = h->DonneFilsDroitDeFonction(fonction::objetDirect);
         SArbre* c248 = o != nullptr ? o->DonneFilsDeFonction(248) : nullptr;
-        if (c248 != nullptr && o->FonctionsFilsParmi(nullptr, nullptr, false, 248, 110, 138) &&
+        if (c248 != nullptr && o->FonctionsFilsParmi(nullptr, nullptr, false, 248, fonction::determinant, 138) &&
             c248->DonneDebut() == d->DonneFinMotNoyau() && c248->SansFilsDroit(true) &&
             !h->ACooccurrence(2613, 2, 0, false, false) && !h->ACooccurrence(2613, 9, 0, false, false))
             return;
@@ -336,8 +344,8 @@ bool MotLexie927(Mot* mot, void* /*argument*/)
 
 bool MotLexie169PresentSingulier(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && mot->EstLexie(169) && (mot->DonneModes() & 1) != 0 && (mot->DonneTemps() & 1) != 0 &&
-           mot->DonneNombre() == 1;
+    return mot != nullptr && mot->EstLexie(lexie::emprunter) && (mot->DonneModes() & 1) != 0 &&
+           (mot->DonneTemps() & 1) != 0 && mot->DonneNombre() == 1;
 }
 
 bool Fonction94SansMarques(SArbre* fils, uint16_t fonction)
@@ -382,22 +390,22 @@ bool RattacheADroite45(SArbre* h, SArbre* d, int relation)
     const bool paire = DonneAnalyseurCourant() != nullptr && DonneAnalyseurCourant()->AIndicateurPaire();
     if (paire && Parmi(static_cast<uint16_t>(relation), {1, 2, 8, 9})) return false;
     if (Parmi(static_cast<uint16_t>(relation), {2, 8, 9}) && h->AFilsDroitDeFonctionEtCategorie(57, 341)) return false;
-    if (dm->EstLexie(268) || dm->EstLexie(923)) {
+    if (dm->EstLexie(lexie::partie) || dm->EstLexie(923)) {
         SArbre* c137 = d->DonneFilsDroitDeFonction(137);
         if (c137 == nullptr || !Noyau(c137)->ATrait(2015)) return false;
     }
     if (DependantDouteux(d)) {
         int poids = 70;
         if (hm->ExisteAutreLectureDeCategorie(206)) {
-            if (hm->EstLexie(110) &&
+            if (hm->EstLexie(lexie::avoir) &&
                 (dm->EstLexie(662) || dm->EstLexie(190) || d->AAutreLectureMemeEtendue(&MotLexie927, nullptr)))
                 return false;
             poids = Lexie110AvecPronom262Adjacent(h, relation) ? 85 : 50;
         }
         PondereCandidat(poids, true);
     }
-    if (hm->EstLexie(154) && hm->ANiveau3() && h->EstFormeComposee() && h->AMarque(0x1) && h->DonneGenre() == 1 &&
-        h->DonneNombre() == 1 && dm->ATrait(1069))
+    if (hm->EstLexie(lexie::devoir) && hm->ANiveau3() && h->EstFormeComposee() && h->AMarque(0x1) &&
+        h->DonneGenre() == 1 && h->DonneNombre() == 1 && dm->ATrait(1069))
         return false;
     switch (relation) {
         case 1: return ObjetNominal45(h, d, hm, dm);
@@ -430,10 +438,10 @@ bool RattacheAGauche126(SArbre* h, SArbre* d, int relation)
             if (d->ChercheMotPrecedent(&MotLexie1112, nullptr) != nullptr) return false;
             return ChoisitCategorie(491);
         case 8: {
-            SArbre* sujet = h->DonneFilsGaucheDeFonction(270);
+            SArbre* sujet = h->DonneFilsGaucheDeFonction(fonction::sujet);
             Mot* sm = Noyau(sujet);
             if (d->DonneNoyau()->ANiveau1A5() && !h->DonneNoyau()->ATrait(2670) && sm != nullptr && sm->ANiveau1A5() &&
-                sm->EstLexie(200))
+                sm->EstLexie(lexie::il))
                 return false;
             return ChoisitCategorie(493);
         }
@@ -447,7 +455,9 @@ bool RattacheAGauche461(SArbre* h, SArbre* d, int relation)
 {
     if (!Recevable(h, d, relation) || VerbeLexie185Ou154_285Construit(h, false)) return false;
     if (relation == 0) return VerifieAccordSujetVerbe(h, d);
-    if (relation == 1) return EstLexie(h, 1166) || EstLexie(h, 285) || EstLexie(h, 320) || EstLexie(h, 982);
+    if (relation == 1)
+        return EstLexie(h, lexie::vouloir) || EstLexie(h, lexie::pouvoir) || EstLexie(h, lexie::savoir) ||
+               EstLexie(h, lexie::preferer);
     return false;
 }
 
@@ -478,21 +488,22 @@ bool RattacheADroite151(SArbre* h, SArbre* d, int relation)
         dm->ExisteAutreLectureDeCategorie(208)) {
         if (dm->ANiveau1A4() && d->AAutreLectureMemeEtendue(&LectureParticipe208HorsNiveau, nullptr)) {
             if (hm->ATrait(2662) && h->DonneFilsGaucheDeFonction(163) != nullptr) return false;
-            PondereCandidat(85, hm->EstLexie(185) && EstLexie(h->DonneFilsDeFonction(270), 118));
+            PondereCandidat(85, hm->EstLexie(lexie::etre) &&
+                                    EstLexie(h->DonneFilsDeFonction(fonction::sujet), lexie::cePronomSujet));
         } else {
             SArbre* c57 = d->DonneFilsDroitDeFonction(57);
             PondereCandidat(75, c57 != nullptr && d->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 57) &&
-                                    c57->IntroducteurEstLexie(263) && h->BordDroitSatisfait(&EstNom));
+                                    c57->IntroducteurEstLexie(lexie::par) && h->BordDroitSatisfait(&EstNom));
         }
     }
-    SArbre* sujet = d->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = d->DonneFilsGaucheDeFonction(fonction::sujet);
     if (EstVerbeConjugueMarque(d) && EstCategorie(sujet, 127)) {
         SArbre* nom = h->ChercheBordDroitSatisfaisant(&NomMarqueSansComplement248, false);
         if (nom != nullptr) PondereCandidat((nom->DonneNombre() & d->DonneNombre()) != 0 ? 85 : 90, true);
     }
     switch (relation) {
         case 1:
-            if (dm->EstLexie(104) && infinitif && d->DonneFilsDeFonction(77) != nullptr) return false;
+            if (dm->EstLexie(lexie::aller) && infinitif && d->DonneFilsDeFonction(77) != nullptr) return false;
             if (dm->ANiveau1A4() && NoyauDeuxPoints185(h->DonneDernierDescendantDroit(false))) {
                 if (infinitif && d->AAutreLectureMemeEtendue(&LectureVerbeImperatif, nullptr)) return false;
                 if ((d->DonneModes() & 8) != 0 && d->AAutreLectureMemeEtendue(&LectureInfinitifVerbale, nullptr))
@@ -502,7 +513,7 @@ bool RattacheADroite151(SArbre* h, SArbre* d, int relation)
         case 4: return ComplementVerbal151(h, d, hm, relation);
         case 6: return d->DonneModes() != 32 || CategorieTeteAdmise(h);
         case 7: {
-            if (!hm->EstLexie(185)) return true;
+            if (!hm->EstLexie(lexie::etre)) return true;
             SArbre* r24 = nullptr;
             return h->FonctionsFilsDroitsParmi(&r24, nullptr, false, 24) || !h->BordDroitSatisfait(&NoeudEstVerbe);
         }
@@ -510,13 +521,13 @@ bool RattacheADroite151(SArbre* h, SArbre* d, int relation)
             if (!CategorieTeteAdmise(h)) return false;
             SArbre* g60 = d->DonneFilsGaucheDeFonction(60);
             SArbre* r60 = h->DonneFilsDroitDeFonction(60);
-            PondereCandidat(50, hm->EstLexie(191) && h->DonneNombre() == 1 && h->DonnePersonnes() == 4 &&
-                                    (dm->EstLexie(110) || dm->EstLexie(185)) &&
+            PondereCandidat(50, hm->EstLexie(lexie::falloir) && h->DonneNombre() == 1 && h->DonnePersonnes() == 4 &&
+                                    (dm->EstLexie(lexie::avoir) || dm->EstLexie(lexie::etre)) &&
                                     (EstLexie(r60, 826) || EstLexie(g60, 826)));
             return true;
         }
         case 9: {
-            SArbre* objet = h->DonneFilsDroitDeFonction(74);
+            SArbre* objet = h->DonneFilsDroitDeFonction(fonction::objetDirect);
             if (CategorieTeteAdmise(h) && objet != nullptr) PondereNomContiguSansComplement(objet, d);
             return false;
         }

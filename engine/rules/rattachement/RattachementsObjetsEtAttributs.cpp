@@ -19,6 +19,8 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::ARelationCooc is
 // SArbre::ADrapeauCoocs, SArbre::EstSansDependant
@@ -94,13 +96,13 @@ bool RattacheADroite133(SArbre* tete, SArbre* dependant, int relation)
         case 1: {
             if (Fils46BloqueRattachement(tete, dependant)) return false;
             const Mot* mot = Noyau(tete);
-            if (mot->EstLexie(360)) {
+            if (mot->EstLexie(lexie::voiler)) {
                 if (mot->ANiveau1A4() || (mot->ANiveau5() && mot->ExisteLectureDeLexie(358))) return false;
                 if (EstTemps8Personne4Singulier(tete) && dependant->EstEnFinDePhrase() &&
                     tete->ChercheMotPrecedent(&EstUneVirgule, nullptr) != nullptr)
                     return false;
             }
-            if (mot->EstLexie(189) && FilsDroit(tete, 78) != nullptr) return false;
+            if (mot->EstLexie(lexie::faire) && FilsDroit(tete, 78) != nullptr) return false;
             break;
         }
         default: return false;
@@ -137,20 +139,21 @@ bool RattacheADroite642(SArbre* tete, SArbre* dependant, int relation)
     if (d->ExisteAutreLectureDeCategorie(113) && FilsDroit(dependant, 248) == nullptr &&
         FilsDroit(tete, 245) != nullptr && (FilsGauche(tete, 187) == nullptr || Fils(tete, 24) != nullptr))
         Pondere(20);
-    if (d->EstLexie(882) || d->EstLexie(1167)) {
+    if (d->EstLexie(lexie::nousTonique) || d->EstLexie(lexie::vousTonique)) {
         if (d->AEtatBit4()) {
             if (relation == 0 || relation == 2) return false;
         } else if (relation <= 2 && SujetLexie250Ou366AvecLexie882Ou1167(tete, dependant) &&
                    FilsDroit(tete, 245) == nullptr) {
             if (FilsDroit(dependant, 134) != nullptr) return false;
-            if ((EstLexie(tete, 110) || EstLexie(tete, 185)) && !dependant->EstEnFinDePhrase()) return false;
+            if ((EstLexie(tete, lexie::avoir) || EstLexie(tete, lexie::etre)) && !dependant->EstEnFinDePhrase())
+                return false;
             if (tete->CompteMotsADroite() > 5) return false;
         }
     }
     switch (relation) {
         case 1:
             if (Fils46BloqueRattachement(tete, dependant)) return false;
-            if (EstLexie(tete, 110) && Noyau(tete)->ANiveau1A4()) {
+            if (EstLexie(tete, lexie::avoir) && Noyau(tete)->ANiveau1A4()) {
                 if (FilsGauche(tete, 270) == nullptr) return false;
                 Pondere(50);
             }
@@ -215,7 +218,7 @@ bool RattacheADroite424(SArbre* tete, SArbre* dependant, int relation)
         case 7: {
             SArbre* objet = FilsDroit(tete, 74);
             SArbre* sujet = Fils(tete, 270);
-            if (EstLexie(tete, 189) && EstLexie(objet, 957) && !objet->ADeterminant() && AvecNoyau(sujet) &&
+            if (EstLexie(tete, lexie::faire) && EstLexie(objet, 957) && !objet->ADeterminant() && AvecNoyau(sujet) &&
                 (NoyauEstLexie119OuPronomDemonstratif119(sujet) ||
                  (NoyauEstLexie200MasculinSingulier(sujet) && tete->ADrapeauCoocs(8))))
                 return false;
@@ -248,11 +251,12 @@ bool RattacheADroite420(SArbre* tete, SArbre* dependant, int relation)
     if (relation != 7) return true;
     if (RefusComplementRelation7(tete, dependant)) return false;
     if (tete->DernierNoeudSatisfait(&NomTrait2529)) Pondere(50);
-    if (!EstLexie(tete, 185)) {
+    if (!EstLexie(tete, lexie::etre)) {
         if (tete->DernierNoeudSatisfait(&AttributFinal511) && SansMarques18F00000(dependant)) return false;
     } else {
         bool marque = false;
-        SArbre* attribut = tete->DonneFilsDroitDeFonctionEtMarques(45, &marque, nullptr, nullptr, nullptr);
+        SArbre* attribut =
+            tete->DonneFilsDroitDeFonctionEtMarques(fonction::attributDuSujet, &marque, nullptr, nullptr, nullptr);
         if (attribut != nullptr) {
             if (marque || attribut->DonneCategorie() != 511) return true;
             if (!SujetNonPronominal121_122_120(attribut, tete) && Fils(dependant, 74) == nullptr) return false;
@@ -260,9 +264,10 @@ bool RattacheADroite420(SArbre* tete, SArbre* dependant, int relation)
     }
     SArbre* sujet = FilsGauche(tete, 270);
     SArbre* objet = FilsDroit(dependant, 74);
-    if (EstLexie(tete, 185) && EstLexie(dependant, 613) && tete->DonneFinNoyau() == dependant->DonneDebut() &&
-        !tete->EstFormeComposee() && (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 1) != 0 &&
-        tete->DonneNombre() == 1 && EstCategorie(sujet, 122) && Noyau(sujet)->AEtatBit2() &&
+    if (EstLexie(tete, lexie::etre) && EstLexie(dependant, lexie::dire) &&
+        tete->DonneFinNoyau() == dependant->DonneDebut() && !tete->EstFormeComposee() &&
+        (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 1) != 0 && tete->DonneNombre() == 1 &&
+        EstCategorie(sujet, 122) && Noyau(sujet)->AEtatBit2() &&
         dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 224) && objet != nullptr &&
         objet->DonneDebut() == dependant->DonneFinNoyau())
         Pondere(35);
@@ -297,13 +302,13 @@ bool RattacheADroite469(SArbre* tete, SArbre* dependant, int relation)
         case 2: {
             if (NoyauATrait2658Selon185Ou2654(tete, false)) return false;
             SArbre* sujet = FilsDroit(tete, 270);
-            if (EstLexie(tete, 185) && !tete->EstFormeComposee() && tete->DonneModes() == 1 &&
+            if (EstLexie(tete, lexie::etre) && !tete->EstFormeComposee() && tete->DonneModes() == 1 &&
                 tete->DonneTemps() == 1 && tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 &&
                 EstCategorie(sujet, 122) && Noyau(sujet)->AEtatBit4())
                 return sujet->DonneFinNoyau() != dependant->DonneDebut();
             return true;
         }
-        case 1: return !EstLexie(tete, 110) || !Noyau(tete)->ANiveau1A4();
+        case 1: return !EstLexie(tete, lexie::avoir) || !Noyau(tete)->ANiveau1A4();
         default: return false;
     }
 }
@@ -318,7 +323,8 @@ bool RattacheADroite405(SArbre* tete, SArbre* dependant, int relation)
         if (AMarque(dependant, 0x20000) && !AMarque(tete, 0x20000 | 0x100)) {
             if (relation != 8) return false;
             SArbre* fils138 = FilsGauche(dependant, 138);
-            if (EstLexie(dependant, 519) || fils138 == nullptr || !EstLexie(fils138, 446)) return false;
+            if (EstLexie(dependant, lexie::chose) || fils138 == nullptr || !EstLexie(fils138, lexie::autreAdjectif))
+                return false;
         }
         if (PremierElementSatisfaitAvecFonction(tete, &Fonction59Categorie55Ou57)) return false;
         if (!tete->ACooccurrence(2536, relation, 1, false, false) && tete->DonneCategorie() != 208) {
@@ -342,8 +348,8 @@ bool RattacheADroite405(SArbre* tete, SArbre* dependant, int relation)
         case 8:
         case 9: return AccepteComplementSelonSujet122(tete, dependant);
         case 1:
-            if (tete->ADrapeauCoocs(512) || EstLexie(tete, 920)) return false;
-            if (EstLexie(tete, 110) && EstLexie(dependant, 112) &&
+            if (tete->ADrapeauCoocs(512) || EstLexie(tete, lexie::parler)) return false;
+            if (EstLexie(tete, lexie::avoir) && EstLexie(dependant, lexie::besoin) &&
                 dependant->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227) &&
                 SuiviDePrepositionOuComplement85_87(dependant))
                 return false;

@@ -13,6 +13,7 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 using rattachement::Recevable;
 using rattachement::RelationParmi;
@@ -102,7 +103,7 @@ bool AFilsDroit46DeClasse632(SArbre* noeud)
 bool AccepteSelonSujetGauche113(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    SArbre* sujet = tete->DonneFilsGaucheDeFonction(270);
+    SArbre* sujet = tete->DonneFilsGaucheDeFonction(fonction::sujet);
     if (sujet == nullptr) return true;
     if (!MotDeCategorie(sujet, 113) || !EstEnDebutOuPrecedeDeFrontiere(dependant, true)) return false;
     PondereCandidat(sujet->DonneDebut() == tete->DonneDebut() ? 75 : 60, true);
@@ -235,7 +236,7 @@ bool RattacheADroite71(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Recevable(tete, dependant, relation) || relation != 1) return false;
     if (dependant->DonneNoyau()->EstNombreDeLongueur(4) || !dependant->EstEnFinDePhrase()) return false;
-    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, 270, 47)) return false;
+    if (!tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire)) return false;
     if (TeteInfinitive(tete) && tete->ChercheMotPrecedent(&MotEstCategorie146, nullptr) != nullptr) return false;
     if (NoyauAAutreLectureApparentee(tete)) PondereCandidat(50, true);
     return true;
@@ -267,7 +268,9 @@ bool RattacheAGauche404(SArbre* tete, SArbre* dependant, int relation)
 bool RattacheAGauche123(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!Recevable(tete, dependant, relation) || relation != 2) return false;
-    if (!tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 270, 47, 48)) PondereCandidat(40, true);
+    if (!tete->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire,
+                                         fonction::auxiliaireDuParticipe))
+        PondereCandidat(40, true);
     return AjouteMarqueSiCompatible(64, tete) && AccepteSelonSujetGauche113(tete, dependant);
 }
 

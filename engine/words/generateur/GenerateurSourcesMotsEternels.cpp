@@ -1,7 +1,7 @@
 // Build-time generator of the sources of the fixed readings.
 //
 // Usage: generateur_sources_mots_eternels lexies-connues.txt homophones.table
-//        sortie.cpp
+//        sortie.cpp NomsLexies.h
 //
 // The fixed readings 1 to 369 copy the lexicon readings of the known lexemes
 // of the same numbers: the rows of the known-lexeme table (the lexicon
@@ -13,7 +13,11 @@
 // order of their first row (they are no known lexemes: their lexeme is the
 // one the lexicon gives the spelling in that category). The output is a C++
 // source defining DonneSourceMotEternel and DonneNumeroMotEternel
-// (engine/words/SourcesMotsEternels.h). A malformed file stops the generator
+// (engine/words/SourcesMotsEternels.h). The header NomsLexies.h gives every
+// known lexeme the table names (its fourth column) as a constant of the
+// namespace lexie, with the table's code as its value (lexie::etre is 185),
+// so that the sources test a word against a name rather than a number. A
+// malformed file stops the generator
 // with "file:line: reason" and exit status 1.
 
 #include <cctype>
@@ -76,12 +80,40 @@ bool LecturesSansNumero(const std::string& liste, std::vector<Source>& sorties)
     return true;
 }
 
+// Written under a temporary name and renamed once complete; an unchanged
+// output is left as it is, so that a comment changed in the table recompiles
+// nothing.
+bool Ecris(const std::string& sortie, const std::string& contenu)
+{
+    {
+        std::ifstream ancien(sortie, std::ios::binary);
+        std::ostringstream lu;
+        lu << ancien.rdbuf();
+        if (ancien && lu.str() == contenu) return true;
+    }
+    const std::string temporaire = sortie + ".tmp";
+    {
+        std::ofstream f(temporaire, std::ios::binary);
+        f << contenu;
+        if (!f) {
+            std::cerr << temporaire << ": cannot write\n";
+            return false;
+        }
+    }
+    if (std::rename(temporaire.c_str(), sortie.c_str()) != 0) {
+        std::cerr << sortie << ": cannot write\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: generateur_sources_mots_eternels lexies-connues.txt homophones.table sortie.cpp\n";
+    if (argc != 5) {
+        std::cerr << "usage: generateur_sources_mots_eternels lexies-connues.txt homophones.table sortie.cpp "
+                     "NomsLexies.h\n";
         return 2;
     }
     std::map<int, Source> sources;
@@ -169,28 +201,16 @@ int main(int argc, char** argv)
          "    return 0;\n"
          "}\n";
 
-    // Written under a temporary name and renamed once complete; an
-    // unchanged output is left as it is, so that a comment changed in the
-    // table recompiles nothing.
-    const std::string sortie = argv[3];
-    {
-        std::ifstream ancien(sortie, std::ios::binary);
-        std::ostringstream contenu;
-        contenu << ancien.rdbuf();
-        if (ancien && contenu.str() == o.str()) return 0;
-    }
-    const std::string temporaire = sortie + ".tmp";
-    {
-        std::ofstream f(temporaire, std::ios::binary);
-        f << o.str();
-        if (!f) {
-            std::cerr << temporaire << ": cannot write\n";
-            return 1;
-        }
-    }
-    if (std::rename(temporaire.c_str(), sortie.c_str()) != 0) {
-        std::cerr << sortie << ": cannot write\n";
-        return 1;
-    }
-    return 0;
+    std::ostringstream noms;
+    noms << "#pragma once\n"
+            "// Generated at build time from lexies-connues.txt by generateur_sources_mots_eternels:\n"
+            "// do not edit. The names of the known lexemes: lexie::NAME is the code of\n"
+            "// the row of that name (lemma and category in the comment).\n\n"
+            "namespace lexie {\n\n";
+    for (const LexieConnue& l : correspondances.DonneLexiesConnues())
+        if (!l.nom.empty())
+            noms << "inline constexpr int " << l.nom << " = " << l.code << ";  // "
+                 << EncodeUtf8(ConvertisseurMacRoman::VersUnicode(l.lemme)) << " " << l.categorie << "\n";
+    noms << "\n}  // namespace lexie\n";
+    return Ecris(argv[3], o.str()) && Ecris(argv[4], noms.str()) ? 0 : 1;
 }

@@ -109,13 +109,19 @@ TEST(EnsembleTraitsSemantiques, ConstantEvaluation)
     static_assert(!e.Contient(0) && e.Contient(1) && e.Contient(64));
 }
 
-#ifdef NDEBUG
 // Positions outside 0-575 would write before word 0 or past word 8: they are
-// refused and the set is left as it was (a debug build stops on an assertion).
+// refused and the set is left as it was; a build that checks contracts stops
+// on the first.
 TEST(EnsembleTraitsSemantiques, PositionsOutsideTheSetAreRefused)
 {
     for (int k : {-1, -64, 576, 640, 100000}) {
         EnsembleTraitsSemantiques e(true, 10);
+        if constexpr (bdx::kContratsVerifies) {
+            EXPECT_DEATH(e.AjouteBit(k), "contract broken: PositionValide[(]k[)]") << k;
+            EXPECT_DEATH(e.Initialise(true, k), "contract broken") << k;
+            EXPECT_FALSE(e.Contient(k)) << k;
+            continue;
+        }
         const Mots avant = MotsDe(e);
         e.AjouteBit(k);
         e.EnleveBit(k);
@@ -126,6 +132,5 @@ TEST(EnsembleTraitsSemantiques, PositionsOutsideTheSetAreRefused)
         EXPECT_EQ(MotsDe(EnsembleTraitsSemantiques(true, k)), kVide) << k;
     }
 }
-#endif
 
 }  // namespace

@@ -183,6 +183,10 @@ TEST(GenerateurDonneesDiagnostics, MalformedFilesStopTheGeneratorAtTheirLine)
         {"table value out of range", "t.table", "table T L\ncolonnes n:entier:1..505\n\n505\n506\n", 5},
         {"table row of the wrong width", "t.table", "table T L\ncolonnes n:entier s:texte\n1 | \"a\" | 2\n", 3},
         {"table without columns", "t.table", "table T L\nlignes\n", 2},
+        {"name given twice", "t.table", "table T L\ncolonnes code:entier nom:nom\n1 | sujet\n2 | sujet\n", 4},
+        {"a keyword as a name", "t.table", "table T L\ncolonnes code:entier nom:nom\n1 | or\n", 3},
+        {"a name that is no identifier", "t.table", "table T L\ncolonnes code:entier nom:nom\n1 | 2e\n", 3},
+        {"names without a code column", "t.table", "table T L\ncolonnes n:entier nom:nom\n1 | a\n", 2},
     };
     const fs::path dossier = fs::temp_directory_path() / ("generateur-donnees-" + std::to_string(getpid()));
     for (const Cas& c : cas) {
@@ -214,6 +218,36 @@ TEST(GenerateurDonneesDiagnostics, AWellFormedFileIsWritten)
     EXPECT_EQ(r.statut, 0) << r.erreurs;
     EXPECT_TRUE(fs::exists(dossier / "MesMessages.h"));
     EXPECT_TRUE(fs::exists(dossier / "MesMessages.cpp"));
+    fs::remove_all(dossier);
+}
+
+// The column of names stays out of the rows; --noms writes one constant a
+// named row, whose value is the row's code, and nothing for a "-".
+TEST(GenerateurDonneesDiagnostics, NamesOfTheRowsGiveAHeaderOfConstants)
+{
+    const fs::path dossier = fs::temp_directory_path() / ("generateur-donnees-noms-" + std::to_string(getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    const fs::path fichier = dossier / "fonctions.table";
+    std::ofstream(fichier, std::ios::binary) << "table TableF LigneF\ncolonnes code:entier:0..299 texte:texte nom:nom\n"
+                                                "47 | \"a\" | auxiliaire\n74 | \"b\" | -\n270 | \"c\" | sujet\n";
+    const fs::path entete = dossier / "NomsF.h";
+    const std::string commande = std::string(ELVORIN_GENERATEUR_DONNEES) + " --noms fonction '" + entete.string() +
+                                 "' '" + fichier.string() + "' 2> '" + (dossier / "e.txt").string() + "'";
+    const int brut = std::system(commande.c_str());
+    EXPECT_TRUE(WIFEXITED(brut) && WEXITSTATUS(brut) == 0);
+    std::ifstream f(entete);
+    const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texte.find("namespace fonction {"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("inline constexpr int auxiliaire = 47;\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("inline constexpr int sujet = 270;\n"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("74"), std::string::npos) << texte;
+    // The rows themselves keep their other columns only.
+    const Resultat r = Genere(dossier, fichier);
+    EXPECT_EQ(r.statut, 0) << r.erreurs;
+    std::ifstream g(dossier / "Fonctions.h");
+    const std::string rangee((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(rangee.find(" nom;"), std::string::npos) << rangee;
     fs::remove_all(dossier);
 }
 

@@ -222,6 +222,16 @@ TEST(CorrespondancesLexiqueFichiersTest, UneLigneMalFormeeNommeSonFichierEtSaLig
     }
     EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1251 mot 45\n")), ErreurSourceLexique);
     EXPECT_THROW(c.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1 ʳ 45\n")), ErreurSourceLexique);
+    // The optional name of a code: an identifier, no keyword, once in the file.
+    for (const char* faux : {"1 mot 45 or\n", "1 mot 45 2mot\n", "1 mot 45 mot\n2 autre 45 mot\n", "1 mot 45 a b\n"})
+        EXPECT_THROW(CorrespondancesLexique().LisLexiesConnues(EcrisFichierTest("connues_test.txt", faux)),
+                     ErreurSourceLexique)
+            << faux;
+    CorrespondancesLexique nommees;
+    nommees.LisLexiesConnues(EcrisFichierTest("connues_test.txt", "1 mot 45 motNom\n2 autre 45\n"));
+    ASSERT_EQ(nommees.DonneLexiesConnues().size(), 2u);
+    EXPECT_EQ(nommees.DonneLexiesConnues()[0].nom, "motNom");
+    EXPECT_EQ(nommees.DonneLexiesConnues()[1].nom, "");
     // Signs: a tag without a category, a sign given twice, a sign Mac Roman
     // cannot write.
     CorrespondancesLexique p;
