@@ -188,7 +188,10 @@ void CtrlCorrecteur::ArreteAnalyse()
 {
     if (!RestePhrasesADistribuer() && maPhraseAAfficher == nullptr) return;
     ArreteTravailleurs();
-    if (DonneCtrlCourant() == this) AttendsTravailleursInactifs();
+    if (DonneCtrlCourant() == this)
+        AttendsTravailleursInactifs();
+    else
+        AttendsTravailleursHorsDe(this);
     RecommenceDistribution();
 }
 
