@@ -81,6 +81,13 @@ std::string MilleSentences(int n)
     return t;
 }
 
+// The display worker goes with the program's tests.
+class FinAfficheur : public ::testing::Environment {
+public:
+    void TearDown() override { TravailleurAfficheur::Detruis(); }
+};
+const ::testing::Environment* const gFinAfficheur = ::testing::AddGlobalTestEnvironment(new FinAfficheur);
+
 class CorrecteurHote : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -536,6 +543,36 @@ TEST_F(CorrecteurHote, RedrawingAWordOfKindZeroRemovesItsUnderlineAndHidesItsToo
     ASSERT_EQ(traces.size(), 2u);
     EXPECT_EQ(traces[0].debut, 42);
     EXPECT_EQ(traces[1].debut, 73);
+}
+
+TEST_F(CorrecteurHote, TheSearchedFormsAreMarkedInTheShownSentences)
+{
+    const struct {
+        const char* texte;
+        std::vector<const char*> formes;
+        std::vector<std::pair<int, int>> plages;
+    } cas[] = {
+        {"chat", {}, {{3, 7}, {14, 18}}},
+        {"chat", {"dort", "Le"}, {{0, 2}, {8, 12}}},
+        {"", {"dort"}, {}},
+    };
+    for (const auto& c : cas) {
+        Prepare("Le chat dort, chat.");
+        ctrl->monTexteRecherche = UniChaine(c.texte, UniChaine::kCodageUTF8);
+        std::vector<std::string> formes(c.formes.begin(), c.formes.end());
+        for (std::string& f : formes) ctrl->mesFormesRecherche->AjouteFin(f.data());
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+        const auto* a = static_cast<Affichage*>(ctrl->mesAffichages->Debut->donnee);
+        std::vector<std::pair<int, int>> plages;
+        for (const Cellule* p = a->mesPlagesRecherche.Debut; p != nullptr; p = p->suivant) {
+            const auto v = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p->donnee));
+            plages.emplace_back(static_cast<int>(v >> 16), static_cast<int>(v & 0xFFFF));
+        }
+        EXPECT_EQ(plages, c.plages) << c.texte;
+        ctrl->mesFormesRecherche->Vide();
+        Ferme();
+    }
 }
 
 // A corrector whose sentences count one word more each time they are
