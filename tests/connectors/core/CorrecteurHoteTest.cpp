@@ -237,6 +237,22 @@ TEST_F(CorrecteurHote, TitlesFollowTheDocumentAndTheMailCheck)
     }
 }
 
+TEST_F(CorrecteurHote, AReadOnlyHostGivesAReadOnlyText)
+{
+    Prepare("Le chat dort.");
+    agent->estEnLectureSeule = true;
+    ASSERT_TRUE(Attache());
+    EXPECT_FALSE(ctrl->monTexteEstModifiable);
+    EXPECT_FALSE(etat->editable);
+    EXPECT_EQ(ctrl->maSorteTexteur, 2);
+    EXPECT_TRUE(ctrl->AccepteCorrectionDetection());
+    ASSERT_TRUE(AttendsFin());
+    // The window's check of a live document sets the title again.
+    etat->fenetre.MetsTitre("");
+    ctrl->VerifieFenetre();
+    EXPECT_NE(etat->fenetre.Titre(), "");
+}
+
 TEST_F(CorrecteurHote, KeepingTheAttachedAgentChangesNothing)
 {
     Prepare("Le chat dort.");
