@@ -50,7 +50,7 @@ const std::string& TexteMacRoman(std::string& erreur)
         }
         DemarreMoteur(phrases_reference::DossierDonnees());
         for (const std::string& p : cellules_reference::TextesRepartis(banc, 400)) texte += p + " ";
-        MetsNbProcesseursEssai(kTravailleurs);
+        plat::MetsNbProcesseursEssai(kTravailleurs);
         CreeTravailleurs();
         TravailleurAfficheur::InstalleAppele([] {
             if (auto* c = dynamic_cast<CtrlCorrecteur*>(DonneCtrlCourant()); c != nullptr)

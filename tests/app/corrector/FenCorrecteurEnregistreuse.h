@@ -7,9 +7,11 @@
 // Its state lives in a shared record that outlives the window, which the
 // controller owns and deletes.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,26 @@ struct EtatFenetre {
 
     // The text in UTF-8.
     const std::string& Texte() const { return stockage.Texte(); }
+    // The byte offset of each character of the text, kept with it.
+    std::vector<long> octets;
+    void NoteOctets(long depuis)
+    {
+        const std::string& t = Texte();
+        for (long i = depuis; i < static_cast<long>(t.size()); ++i)
+            if ((static_cast<unsigned char>(t[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) octets.push_back(i);
+    }
+    void RefaisOctets()
+    {
+        octets.clear();
+        NoteOctets(0);
+    }
+    // The byte offset of a character offset (the end past the last).
+    long Octet(std::int32_t caractere) const
+    {
+        if (caractere < 0) return 0;
+        return static_cast<std::size_t>(caractere) < octets.size() ? octets[static_cast<std::size_t>(caractere)]
+                                                                   : static_cast<long>(Texte().size());
+    }
     int Compte(const std::string& nom) const
     {
         int n = 0;
@@ -66,18 +88,6 @@ struct EtatFenetre {
         return n;
     }
 };
-
-// The byte offset in a UTF-8 text of a character offset.
-inline long OctetDe(const std::string& utf8, std::int32_t caracteres)
-{
-    long i = 0;
-    const long n = static_cast<long>(utf8.size());
-    for (std::int32_t c = 0; c < caracteres && i < n; ++c) {
-        const auto o = static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]);
-        i += o < 0x80 ? 1 : o < 0xE0 ? 2 : o < 0xF0 ? 3 : 4;
-    }
-    return std::min(i, n);
-}
 
 inline std::int32_t CaracteresDe(const std::string& utf8, long octets)
 {
@@ -195,6 +205,7 @@ public:
         const std::string utf8 = texte.PreteCString(UniChaine::kCodageUTF8);
         const long debut = static_cast<long>(e->stockage.Texte().size());
         e->stockage.Insere(debut, utf8);
+        e->NoteOctets(debut);
         e->stockage.MetsAttributTemporaire(debut, static_cast<long>(utf8.size()), "style", std::to_string(style));
     }
     void EnleveSoulignementCaractere(Souligne* souligne, std::int32_t position) override
@@ -266,8 +277,8 @@ public:
     }
     void DonneTexteSelectionne(UniChaine& texte) override
     {
-        const long d = OctetDe(e->Texte(), e->selectionDebut);
-        const long f = OctetDe(e->Texte(), e->selectionFin);
+        const long d = e->Octet(e->selectionDebut);
+        const long f = e->Octet(e->selectionFin);
         texte.Mets(e->Texte().substr(static_cast<std::size_t>(d), static_cast<std::size_t>(f - d)),
                    UniChaine::kCodageUTF8);
     }
@@ -345,6 +356,7 @@ public:
     {
         e->journal.push_back("VideEditeur");
         e->stockage.Remplace(0, static_cast<long>(e->Texte().size()), std::string());
+        e->RefaisOctets();
     }
     bool EstPrincipale() override { return e->visible; }
 
@@ -375,21 +387,22 @@ public:
 private:
     void Pose(const std::string& cle, std::int32_t debut, std::int32_t fin, const std::string& valeur)
     {
-        const long d = OctetDe(e->Texte(), debut);
-        const long f = OctetDe(e->Texte(), fin);
+        const long d = e->Octet(debut);
+        const long f = e->Octet(fin);
         e->stockage.MetsAttributTemporaire(d, f - d, cle, valeur);
     }
     void Retire(const std::string& cle, std::int32_t debut, std::int32_t fin)
     {
-        const long d = OctetDe(e->Texte(), debut);
-        const long f = OctetDe(e->Texte(), fin);
+        const long d = e->Octet(debut);
+        const long f = e->Octet(fin);
         if (f > d) e->stockage.RetireAttributsTemporaires(cle, d, f - d);
     }
     void Remplace(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
     {
-        const long d = OctetDe(e->Texte(), debut);
-        const long f = OctetDe(e->Texte(), fin);
+        const long d = e->Octet(debut);
+        const long f = e->Octet(fin);
         e->stockage.Remplace(d, f - d, texte.PreteCString(UniChaine::kCodageUTF8));
+        e->RefaisOctets();
     }
 
     std::shared_ptr<EtatFenetre> e;
