@@ -1,10 +1,15 @@
 #include "app/corrector/Affichage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/Souligne.h"
+#include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
@@ -31,6 +36,7 @@ Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
 
 Affichage::~Affichage()
 {
+    if (monCorrecteur != nullptr) monCorrecteur->OublieTooltipDe(this, -1);
     LibereFormeAffichee();
     delete monTasAnalyse;
     delete[] monTexte;
@@ -198,8 +204,33 @@ void Affichage::AjouteEspaces(int n)
 void Affichage::MarqueRecherche()
 {
     mesPlagesRecherche.Vide();
-    // The search text belongs to the corrector controller.
-    if (monCorrecteur == nullptr) return;
+    // The search text and its forms belong to the corrector controller.
+    if (monCorrecteur == nullptr || monCorrecteur->monTexteRecherche.EstVide() || monTexte == nullptr) return;
+    std::vector<std::string> formes;
+    if (const Liste* liste = monCorrecteur->mesFormesRecherche; liste != nullptr && liste->Grandeur > 0) {
+        for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+            if (c->donnee != nullptr) formes.emplace_back(static_cast<const char*>(c->donnee));
+    } else {
+        formes.emplace_back(monCorrecteur->monTexteRecherche.PreteCString(UniChaine::kCodageMacRoman));
+    }
+    const std::int32_t longueur = maLongueur;
+    for (std::int32_t p = 0; p < longueur;) {
+        std::int32_t n = 0;
+        for (const std::string& f : formes) {
+            const auto l = static_cast<std::int32_t>(f.size());
+            if (l > 0 && p + l <= longueur && EgalSansCasse(monTexte + p, l, f.data(), l)) {
+                n = l;
+                break;
+            }
+        }
+        if (n == 0) {
+            ++p;
+            continue;
+        }
+        const auto plage = static_cast<std::uint32_t>(p) << 16 | static_cast<std::uint32_t>(p + n);
+        mesPlagesRecherche.AjouteFin(reinterpret_cast<void*>(static_cast<std::uintptr_t>(plage)));
+        p += n;
+    }
 }
 
 bool Affichage::EstAffichable() const
@@ -215,8 +246,8 @@ bool Affichage::EstPretePourAffichage() const
 
 void Affichage::EffaceAttributsSoulignement()
 {
-    // The window belongs to the corrector controller.
     if (monCorrecteur == nullptr || !EstAffichable()) return;
+    monCorrecteur->EnleveSoulignements(maPosition, maPosition + maLongueur);
 }
 
 void Affichage::EffaceAttributsUneFois()

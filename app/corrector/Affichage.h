@@ -82,6 +82,8 @@ public:
     static constexpr std::uint16_t kAttributsEffaces = 0x0080;
     static constexpr std::uint16_t kAnalyseComplete = 0x0100;
     static constexpr std::uint16_t kSoulignesCalcules = 0x0200;
+    // Shown in the corrector window.
+    static constexpr std::uint16_t kAffichee = 0x0400;
 
     // The analysis pool: first block and minimum block sizes.
     static constexpr std::uint64_t kTasAnalyseInitial = 24576;
@@ -312,6 +314,38 @@ public:
     // Places or refreshes the separator object of a sentence followed by a
     // section break.
     void ActualiseSeparation(ReceveurTrace* receveur);
+
+    // ---- Underlines and styles in the corrector window
+    // (AffichageSoulignements.cpp; nothing without a corrector controller)
+
+    // Draws every word underline (kind 0 removes it and the tooltip forgets
+    // the word) and the sentence marks (under the quick setting `hiatus`).
+    void RedessineSoulignements();
+    // Every word underline and mark marked changed, to be drawn again.
+    void MarqueARedessiner();
+    // Every word underline and mark resets its display.
+    void ReinitialiseSoulignes();
+    // The state of the word's underline (an undo step's).
+    void MetsEtatSouligne(std::int16_t jeton, int etat);
+    // The state of every sentence mark.
+    void MetsEtatMarques(int etat);
+    // Tells the word's underline (every word's, and the marks' under
+    // `hiatus`) whether an inspection filter is on.
+    void ActualiseSoulignement(std::int16_t jeton);
+    void ActualiseSoulignements();
+    // Recomputes (new choices first, when asked) or only the states, then
+    // redraws.
+    void Rafraichit(bool recalcule, bool nouveauxChoix, bool etats);
+    // Shows another analysis; redrawn unless `sansRedessin`.
+    void ChangeAnalyse(std::int16_t index, bool sansRedessin);
+    // The sentence's text in runs of one style, appended to the window, then
+    // its underlines drawn.
+    void StyleTexte();
+    // The same runs given to the window's text in place, not redrawn.
+    void StyleTexteParPlages();
+    // The style of the word at a token: 1 for a reading with the lexeme
+    // property of bit 25, else 2.
+    int StyleMot(std::int16_t jeton) const;
 
     // ---- The result of the cell
 

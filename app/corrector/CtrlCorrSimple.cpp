@@ -51,40 +51,9 @@ void CtrlCorrSimple::DecoupePhrases(const char* texte, Liste& liste)
     DecoupePhrases(texte, texte != nullptr ? static_cast<std::int32_t>(std::strlen(texte)) : 0, liste);
 }
 
-namespace {
-
-// The blanks and line ends of texte[fin, limite), as a cell counts those
-// that follow it (at most 3 blanks).
-void CompteApres(const char* texte, std::int32_t fin, std::int32_t limite, std::int16_t& espaces, std::int16_t& sauts)
-{
-    espaces = 0;
-    sauts = 0;
-    for (std::int32_t i = fin; i < limite; ++i) {
-        const char c = texte[i];
-        if (c == '\t' || segmentation::EstControleLigne(c)) {
-            if (!(c == '\n' && i > fin && texte[i - 1] == '\r')) ++sauts;
-        } else if (segmentation::EstBlancSaut(c) && espaces < 3) {
-            ++espaces;
-        }
-    }
-}
-
-// Nothing but blanks, line ends and 0 bytes from `position` on: no
-// sentence is left to cut.
-bool FinDuTexte(const char* texte, std::int32_t n, std::int32_t position)
-{
-    for (std::int32_t i = position; i < n; ++i) {
-        const char c = texte[i];
-        if (c != 0 && c != '\t' && !segmentation::EstControleLigne(c) && !segmentation::EstBlancSaut(c)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void CtrlCorrSimple::DecoupePhrases(const char* texte, std::int32_t n, Liste& liste)
 {
-    mesPhrasesCoupees.clear();
+    monDecoupeur.mesPhrasesCoupees.clear();
     NouvelleListeDelimiteurs();
     if (texte == nullptr || n <= 0) return;
     AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, texte, n, 0);
@@ -93,65 +62,21 @@ void CtrlCorrSimple::DecoupePhrases(const char* texte, std::int32_t n, Liste& li
     DecoupeSuite(texte, n, position, precedente, 0, liste);
 }
 
-CtrlCorrSimple::Coupe CtrlCorrSimple::CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position)
+DecoupeurPhrases::Coupe CtrlCorrSimple::CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position)
 {
-    if (monTampon.size() != static_cast<std::size_t>(kTamponPhrase)) monTampon.assign(kTamponPhrase, 0);
-    Coupe c;
-    c.longueur = DonnePhraseSuivante(DonneAnalex(), texte, n, position, monTampon.data(), kTamponPhrase, c.debut,
-                                     c.espacesApres, c.sautsApres, c.finAutre);
-    return c;
+    return monDecoupeur.CoupePhrase(DonneAnalex(), texte, n, position);
 }
 
-void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& c,
-                                 CellulePhrase*& precedente, Liste& liste)
+void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position,
+                                 const DecoupeurPhrases::Coupe& c, CellulePhrase*& precedente, Liste& liste)
 {
-    const auto ajoute = [&](const char* octets, std::int32_t longueur, std::int32_t debut, std::int16_t espaces,
-                            std::int16_t sauts, bool finAutre) {
-        auto* cellule = new CellulePhrase(octets, longueur, base + debut, precedente, espaces, sauts, finAutre, this);
-        liste.AjouteFin(cellule);
+    monDecoupeur.AjouteCoupe(texte, base, position, c, precedente, liste, [this](CellulePhrase& cellule) {
         // In a stream the cell is cut into tokens here, on the thread that
         // pairs the marks: the marks it reads change as the text comes.
-        if (mesMarquesFlux != nullptr) {
-            cellule->DecoupeEnJetons(mesMarquesFlux);
-            NoteMotsTropLongs(*cellule);
-        }
-        precedente = cellule;
-    };
-    const std::int32_t longueur = c.longueur;
-    const std::int32_t debut = c.debut;
-    if (LongueurMorceauPhrase(monTampon.data(), longueur) == longueur && longueur < kLongueurPhraseMax) {
-        ajoute(monTampon.data(), longueur, debut, c.espacesApres, c.sautsApres, c.finAutre != 0);
-        return;
-    }
-    // Too long for the analyser (or for a cell): the whole sentence in
-    // pieces; none of its text is left out. A sentence text cut to the
-    // longest copy goes on to its last visible byte before the next one.
-    std::int32_t fin = debut + longueur;
-    if (longueur >= kLongueurPhraseMax) {
-        fin = std::max(position, fin);
-        while (fin > debut + longueur && (segmentation::EstControleLigne(texte[fin - 1]) ||
-                                          segmentation::EstBlancSaut(texte[fin - 1]) || texte[fin - 1] == 0))
-            --fin;
-    }
-    mesPhrasesCoupees.push_back(base + debut);
-    std::int32_t morceau = debut;
-    while (morceau < fin) {
-        std::int32_t l = LongueurMorceauPhrase(texte + morceau, fin - morceau);
-        const std::int32_t suivant = morceau + l;
-        // The piece's own text ends at its last visible byte.
-        while (l > 1 && (segmentation::EstControleLigne(texte[morceau + l - 1]) ||
-                         segmentation::EstBlancSaut(texte[morceau + l - 1])))
-            --l;
-        if (suivant >= fin) {
-            ajoute(texte + morceau, l, morceau, c.espacesApres, c.sautsApres, c.finAutre != 0);
-        } else {
-            std::int16_t espaces = 0;
-            std::int16_t sauts = 0;
-            CompteApres(texte, morceau + l, suivant, espaces, sauts);
-            ajoute(texte + morceau, l, morceau, espaces, sauts, false);
-        }
-        morceau = suivant;
-    }
+        if (mesMarquesFlux == nullptr) return;
+        cellule.DecoupeEnJetons(mesMarquesFlux);
+        NoteMotsTropLongs(cellule);
+    });
 }
 
 void CtrlCorrSimple::NoteMotsTropLongs(const CellulePhrase& cellule)
@@ -171,13 +96,7 @@ void CtrlCorrSimple::NoteMotsTropLongs(const CellulePhrase& cellule)
 void CtrlCorrSimple::DecoupeSuite(const char* texte, std::int32_t n, std::int32_t& position, CellulePhrase*& precedente,
                                   std::int32_t nombre, Liste& liste)
 {
-    std::int32_t phrases = 0;
-    while (position < n && (nombre == 0 || phrases < nombre)) {
-        const Coupe c = CoupePhrase(texte, n, position);
-        if (c.longueur < 1) continue;
-        ++phrases;
-        AjouteCoupe(texte, 0, position, c, precedente, liste);
-    }
+    monDecoupeur.DecoupeSuite(DonneAnalex(), texte, n, position, precedente, nombre, liste);
 }
 
 void CtrlCorrSimple::CorrigeListe(Liste& liste)
@@ -345,7 +264,7 @@ Liste* CtrlCorrSimple::DonneListeDelimiteurs(const CellulePhrase& cellule)
 
 std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enVol, const RapportLot& rapporte)
 {
-    mesPhrasesCoupees.clear();
+    monDecoupeur.mesPhrasesCoupees.clear();
     mesMotsTropLongs.clear();
     monFluxArrete = false;
     NouvelleListeDelimiteurs();
@@ -438,7 +357,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
             if (appariement.PremiereMarqueModifiable() < suite) return false;
         }
         // Something visible follows: the sentence is not the text's last.
-        return !FinDuTexte(source.Octets(), source.Longueur(), suite - source.Base());
+        return !DecoupeurPhrases::FinDuTexte(source.Octets(), source.Longueur(), suite - source.Base());
     };
     prends();
 
@@ -463,7 +382,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
                     std::min<std::int32_t>(16, enVol - static_cast<std::int32_t>(aRapporter.size()));
                 for (std::int32_t phrases = 0; phrases < nombre && resteACouper();) {
                     const std::int32_t depart = position;
-                    Coupe c;
+                    DecoupeurPhrases::Coupe c;
                     for (;;) {
                         std::int32_t suite = position - source.Base();
                         c = CoupePhrase(source.Octets(), source.Longueur(), suite);
@@ -489,7 +408,8 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
             }
             if (lot.Grandeur > 0) {
                 AjoutePhrasesEnFlux(lot,
-                                    complet && FinDuTexte(source.Octets(), source.Longueur(), position - source.Base()),
+                                    complet && DecoupeurPhrases::FinDuTexte(source.Octets(), source.Longueur(),
+                                                                            position - source.Base()),
                                     aRapporter);
                 LanceTravail(this);
             }

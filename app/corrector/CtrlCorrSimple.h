@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/DecoupeurPhrases.h"
 #include "app/corrector/TexteEnFlux.h"
 #include "base/threads/DCondAttente.h"
 
@@ -26,7 +27,7 @@ class Souligne;
 class CtrlCorrSimple : public CtrlCorr {
 public:
     // A sentence is cut into a buffer of this size; no sentence is longer.
-    static constexpr std::int32_t kTamponPhrase = 65400;
+    static constexpr std::int32_t kTamponPhrase = DecoupeurPhrases::kTamponPhrase;
 
     // The base controller, then its engine interface and the engine itself:
     // without a lexicon the construction fails (std::runtime_error) before
@@ -83,7 +84,7 @@ public:
     static constexpr std::int32_t kPhrasesEntreRestitutions = 2048;
     // The start offsets of the sentences of the last cut that were too long
     // for the analyser, in text order.
-    const std::vector<std::int32_t>& DonnePhrasesCoupees() const { return mesPhrasesCoupees; }
+    const std::vector<std::int32_t>& DonnePhrasesCoupees() const { return monDecoupeur.mesPhrasesCoupees; }
     // The start offsets of the words of the last stream too long for the
     // lexical stage (kLongueurMotLue bytes or more: no reading is made for
     // them, the rest of their sentence is checked), in text order.
@@ -111,22 +112,13 @@ public:
     Analex* DonneAnalex();
 
 private:
-    // One sentence cut from the text, before its cells are made: its copy
-    // in monTampon, offsets in the text cut.
-    struct Coupe {
-        std::int32_t longueur = 0;
-        std::int32_t debut = 0;
-        std::int16_t espacesApres = 0;
-        std::int16_t sautsApres = 0;
-        std::uint8_t finAutre = 0;
-    };
     // Cuts the sentence of texte[0, n) at `position` (in/out: after it).
-    Coupe CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position);
+    DecoupeurPhrases::Coupe CoupePhrase(const char* texte, std::int32_t n, std::int32_t& position);
     // The cells of a sentence cut (several for a sentence too long for the
     // analyser), appended to `liste` and chained after `precedente` (in/out);
     // `position` is where the cut stopped; `base` the offset of texte[0] in
     // the whole text. The text's marks must be paired first.
-    void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& coupe,
+    void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const DecoupeurPhrases::Coupe& coupe,
                      CellulePhrase*& precedente, Liste& liste);
     // Notes the words of a cell cut into tokens too long for the lexical
     // stage.
@@ -160,9 +152,8 @@ private:
     void AjoutePhrasesEnFlux(Liste& lot, bool finDuTexte, std::deque<CellulePhrase*>& aRapporter);
 
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
-    std::vector<std::int32_t> mesPhrasesCoupees;
+    DecoupeurPhrases monDecoupeur{this};
     std::vector<std::int32_t> mesMotsTropLongs;
-    std::vector<char> monTampon;
     Liste* mesMarquesFlux = nullptr;
     // Under monMutex (the hand-out lock), during CorrigeEnFlux only: the
     // cells of the stream whose display is made (set by the workers, taken

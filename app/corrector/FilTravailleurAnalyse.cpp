@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
+#include <thread>
 #include <vector>
 
 #include "app/corrector/CtrlCorr.h"
@@ -252,6 +254,23 @@ void AttendsTravailleursInactifs()
     Verrou verrou;
     for (FilTravailleurAnalyse* t : gTravailleurs) {
         while (t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
+    }
+}
+
+void AttendsTravailleursHorsDe(const CtrlCorr* ctrl)
+{
+    // A worker that read the controller before it stopped being served may
+    // still be in one of its steps; it reads the served one again before
+    // any other step. Idle workers do not touch it.
+    for (;;) {
+        {
+            Verrou verrou;
+            const bool occupe =
+                std::any_of(gTravailleurs.begin(), gTravailleurs.end(),
+                            [ctrl](const FilTravailleurAnalyse* t) { return t->jeTravaille && t->monCtrl == ctrl; });
+            if (!occupe) return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

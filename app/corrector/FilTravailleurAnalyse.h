@@ -61,6 +61,9 @@ CtrlCorr* DonneCtrlCourant();
 void AttendsFinTravail();
 // Returns once every worker is idle (after a stop).
 void AttendsTravailleursInactifs();
+// Returns once no worker is in a step of the controller, which is no longer
+// served: it may then be deleted.
+void AttendsTravailleursHorsDe(const CtrlCorr* ctrl);
 // Analyses every sentence of the controller synchronously, then serves the
 // controller served before again; the controller may be deleted as soon as
 // this returns.

@@ -39,6 +39,15 @@ public:
     virtual void MetsSurligneTemporairement(bool oui);
     // Draws the underline again; nothing without a window.
     virtual void Redessine() {}
+    // Forgets how the underline was drawn: erased and changed, to be drawn
+    // again.
+    virtual void ReinitialiseAffichage()
+    {
+        MetsDrapeau(0x01, true);
+        MetsDrapeau(0x02, true);
+    }
+    // Whether an inspection filter is on: nothing without a window.
+    virtual void MetsFiltreInspection(bool /*actif*/) {}
 
     Affichage* DonneAffichage() const { return monAffichage; }
     std::uint32_t DonneNbDetectionsMultiples() const { return monNbDetectionsMultiples; }

@@ -39,4 +39,8 @@ public:
     bool estSurvole = false;
     // Shows the discontinuity mark of a partial analysis, not a detection.
     bool estDiscontinuite = false;
+    // Shown in the window.
+    bool estMontre = false;
+    virtual bool EstMontre() const { return estMontre; }
+    virtual void Cache() { estMontre = false; }
 };

@@ -1050,6 +1050,16 @@ std::uint8_t CellulePhrase::EstAnalyseeBis() const
     return valeur;
 }
 
+std::uint8_t CellulePhrase::PrendsAnalyseeBis(bool& analysee)
+{
+    monMutex.Verrouille();
+    const std::uint8_t valeur = estAnalyseeBis;
+    estAnalyseeBis = 0;
+    analysee = estAnalysee;
+    monMutex.Deverrouille();
+    return valeur;
+}
+
 void CellulePhrase::MetsAnalyseeBis(std::uint8_t valeur)
 {
     monMutex.Verrouille();

@@ -164,6 +164,10 @@ public:
     // show, 2 the sentence to show again without a new analysis.
     std::uint8_t EstAnalyseeBis() const;
     void MetsAnalyseeBis(std::uint8_t valeur);
+    // The result-ready byte read and set to 0, and the analysed flag, in one
+    // hold of the mutex: a result the worker signals meanwhile is never
+    // lost between the two readings.
+    std::uint8_t PrendsAnalyseeBis(bool& analysee);
     // Called by AttendsAnalyse between its test and its wait, with the mutex
     // held; null outside the tests that use it to place a stop there.
     static void (*ourCrochetAvantAttente)(CellulePhrase& cellule);

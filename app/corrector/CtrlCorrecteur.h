@@ -1,0 +1,306 @@
+#pragma once
+// The controller behind one corrector window: it reads a host document
+// through its host text agent, has the analysis workers analyse its
+// sentences, shows each finished sentence in the window (its text, styles,
+// underlines and rows of detections) in slices of a few ticks on the main
+// thread, and stops or recovers on demand.
+//
+// Everything runs on the main thread but the operations the workers call
+// (AccepteCorrectionDetection, CreeSouligne, DonneTailleSouligne,
+// PreparePhrase, ApresAnalysePhrase), which touch only the agent's flag, the
+// window's underline factory and the display worker.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/corrector/CtrlCorr.h"
+#include "app/corrector/sDetectionMultiple.h"
+#include "app/corrector/sPrismeFavori.h"
+#include "base/styled/Abonnay.h"
+#include "base/text/TableHache.h"
+#include "base/text/UniChaine.h"
+
+class Affichage;
+class FenAnaDet;
+class FilStatsRepetitions;
+class IAgentTexteur;
+class IFenCorrecteur;
+class InterfaceAnalex;
+class IterListe;
+class ListeD;
+class ReceveurStatsRepetitions;
+class Souligne;
+class Tas;
+class Tooltip;
+struct sRectLigne;
+
+class CtrlCorrecteur : public CtrlCorr, public Abonnay {
+public:
+    // The settings notification of a changed setting of the window.
+    static constexpr int kNotificationReglagesFenetre = 200;
+    // The longest slice of a non-blocking display, in ticks.
+    static constexpr std::uint64_t kTicksTranche = 5;
+
+    CtrlCorrecteur();
+    ~CtrlCorrecteur() override;
+
+    // ---- Overrides
+
+    bool AccepteCorrectionDetection() override;
+    // Posts to the display worker, unless a batch runs; the result stays
+    // for the display to take.
+    void ApresAnalysePhrase(CellulePhrase* cellule) override;
+    // The window's record (a window-less one without window).
+    Souligne* CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton) override;
+    void EnlevePhrases() override;
+    std::int32_t DonneTailleSouligne() override;
+    void SignaleErreurIndefinie() override;
+    void SignaleMemoirePleine() override;
+    void SignaleErreur(std::int32_t code) override;
+    void FinAnalyse(bool drapeau) override;
+    void RecommenceDistribution() override;
+    void AjouteDifferenceStatistiques(const sStats& avant, const sStats& apres, bool drapeau) override;
+    // The base's preparation; the record then belongs to this corrector.
+    void PreparePhrase(CellulePhrase* cellule, bool analysable) override;
+    // Code 200: the window gets the value of the setting.
+    void RecoisNotification(int code, long valeur) override;
+
+    // ---- Window and host
+
+    // Stores the window (owned) and takes its tooltip object once.
+    void MetsFenetre(IFenCorrecteur* fenetre);
+    IFenCorrecteur* DonneFenetre() const { return maFenetre; }
+    bool FenetreEstVisible();
+    bool FenetreEstPrincipale();
+    void AmeneAuPremierPlan();
+    // Cells left to hand out or to show.
+    bool ATravailEnCours();
+    void EnleveSoulignements(std::int32_t debut, std::int32_t fin);
+    void MontreSelection(std::int32_t debut, std::int32_t fin, bool defile = true, bool centre = false,
+                         std::int32_t debutPhrase = 0, std::int32_t finPhrase = 0);
+    void SurligneIntervalle(std::int32_t debut, std::int32_t fin, bool effacer, std::uint16_t prisme);
+    // The agent has gone: no agent (both links cut), the text read-only.
+    void OublieTexteur();
+    // Detaches the agent unless it is `garde`; the bool, or 0 when an agent
+    // was released.
+    bool DetacheTexteur(bool resultat, IAgentTexteur* garde);
+    IAgentTexteur* DonneTexteur() const { return monTexteur; }
+    void AfficheTitre();
+    void SignaleCorrectionImpossible(bool plusieurs);
+    void ArreteStatsRepetitions();
+    void EnregistreFavoris();
+    void RecommenceAffichage();
+    // The later cells of a cell whose host text changed by `decalage` keep
+    // their host offsets.
+    void DecalePhrases(CellulePhrase* cellule, std::int32_t decalage);
+
+    // ---- Attachment, closing
+
+    bool AttacheTexteur(IAgentTexteur* agent);
+    void FermeCorrecteur(bool enregistre);
+    void Desactive();
+    void RemetAZero();
+    void VideAffichage();
+    void VerifieFenetre();
+
+    // ---- Results
+
+    // Shows the sentences whose analysis is ready, in text order: without
+    // blocking for at most kTicksTranche ticks, then the display worker is
+    // asked again while cells remain; blocking, n of them.
+    void AfficheResultats(bool bloquant, std::int32_t n);
+    void ArreteAnalyse();
+    void ArreteAPartirDe(std::int32_t& variable, std::int32_t index);
+    void ArreteCorrection();
+    void Annule();
+    void TronqueAffichage(std::int32_t n, bool garde);
+    void TronqueEtRafraichis(std::int32_t n);
+    // Nothing while no edit is pending.
+    void ValideEditionEnCours();
+    void Suspends();
+    void ReglagesChanges(bool affichageChange, bool refiltre, bool redessine);
+    // Recomputes the enabled commands: 0 until the command word exists.
+    void CalculeCommandes();
+
+    // ---- Window calls of the shown sentences (jeModifieLaFenetre held)
+
+    void AjouteTexteFenetre(const char* texte, std::int32_t longueur, int style);
+    void RemplaceTexteFenetre(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur);
+    void RafraichisTexteFenetre(std::int32_t debut, std::int16_t longueur, int style);
+    void DonneRectLigneFenetre(sRectLigne& rect, std::int32_t position);
+    void EnleveSoulignementFenetre(Souligne* souligne, std::int32_t debut, std::int32_t fin);
+    void EnleveMarqueFenetre(Souligne* souligne, std::int32_t position);
+    void DessineSoulignementFenetre(Souligne* souligne, std::int32_t debut, std::int32_t fin);
+    // 2 without analysis to show, 3 unless the selection was made in the
+    // text, else 1 for the sentence of the selection's start.
+    int StylePhrase(const Affichage* affichage) const;
+    // The tooltip forgets the token of the sentence and hides when it shows
+    // it.
+    void OublieTooltipDe(const Affichage* affichage, std::int16_t jeton);
+    // Whether the inspection filter is on: off until the prism filter comes.
+    bool FiltreInspectionActif() const { return false; }
+
+    // ---- Statistics of one sentence: none until the statistics come.
+    virtual void CompteStatistiquesPhrase(Affichage* affichage, const IterListe& curseur, bool tout, sStats& stats);
+
+    // ---- Installed services
+
+    // The application's short name, given by the shell.
+    void MetsNomApplication(const UniChaine& nom) { monNomApplication = nom; }
+    // The tick clock (the system's by default).
+    using Horloge = std::function<std::uint64_t()>;
+    void MetsHorloge(Horloge horloge) { monHorloge = std::move(horloge); }
+    // What the application does when a corrector closes: by default the
+    // corrector deletes itself.
+    using Retrait = std::function<void(CtrlCorrecteur*)>;
+    void MetsRetrait(Retrait retrait) { monRetrait = std::move(retrait); }
+
+    // The sentences handed out and not shown yet, as told to the pool.
+    std::int32_t DonneRetard() const;
+
+    // Counts for the tests: FinAnalyse(true) calls, the cells shown.
+    std::int32_t DonneNbFinsAnalyse() const { return monNbFinsAnalyse; }
+    std::int32_t DonneNbPhrasesAffichees() const { return monNbPhrasesAffichees; }
+
+    // ---- Fields, in the order of the record
+
+    ListeD* mesAffichages = nullptr;
+    IterListe* monCurseurAffichage = nullptr;
+    bool jAiUneDetectionCourante = false;
+    bool maDetectionEstDePhrase = false;
+    bool jAiAgiSurDetection = false;
+    std::int32_t monIndexAffichage = 0;
+    std::int32_t monNbAffichages = 0;
+    std::int16_t monJetonCourant = -1;
+    Affichage* monAffichageSurligneDebut = nullptr;
+    Affichage* monAffichageSurligneFin = nullptr;
+    std::uint32_t mesCommandesActives = 0;
+    std::uint32_t mesCommandesForcees = 0;
+    std::uint16_t monArticleGuide = 0;
+    std::int16_t monNbTabulations1 = 0;
+    std::int16_t monNbTabulations2 = 0;
+    bool jAfficheAnalyseDetaillee = false;
+    bool monAnalyseDetailleeEstVide = true;
+    bool jeDoisCalculerTabulations = true;
+    bool jePeuxRafraichirFenetre = true;
+    bool jeRelisLeTexte = false;
+    bool monFiltreEstActif = false;
+    bool jAiActiveLeTexte = false;
+    std::uint16_t monCodePrisme = 0;
+    std::int32_t maSelectionDebut = 0;
+    std::int32_t maSelectionFin = 0;
+    bool jeModifieLaFenetre = false;
+    bool jeTraiteUnLot = false;
+    bool jAnnuleLeLot = false;
+    std::map<std::uint16_t, std::uint16_t> maTableIdentifiants;
+    std::vector<sPrismeFavori> mesFavoris;
+    std::set<std::uint8_t> mesLanguesChoisies;
+    std::uint8_t monOrigineChoisie = 0;
+    struct OrdreMots {
+        bool operator()(const sNoMotCateg& a, const sNoMotCateg& b) const
+        {
+            if (a.noMot != b.noMot) return a.noMot < b.noMot;
+            if (a.noSecond != b.noSecond) return a.noSecond < b.noSecond;
+            return a.categ < b.categ;
+        }
+    };
+    std::set<sNoMotCateg, OrdreMots> mesMotsChoisis;
+    std::vector<Souligne*> maSelectionMultiple;
+    std::map<sDetectionMultiple, std::set<Souligne*>> mesCasIdentiques;
+    sDetectionMultiple monChoixCasIdentiques;
+    bool jeMontreTousLesCas = false;
+    UniChaine monTexteRecherche;
+    Tas* monTasRecherche = nullptr;
+    // The forms searched for (Mac Roman C strings in monTasRecherche).
+    Liste* mesFormesRecherche = nullptr;
+    IAgentTexteur* monTexteur = nullptr;
+    bool jAiUnDocument = false;
+    bool monTexteEstModifiable = false;
+    bool jeDoisRelireAuRetour = false;
+    std::int16_t maSorteTexteur = 0;
+    IFenCorrecteur* maFenetre = nullptr;
+    FenAnaDet* maFenAnaDet = nullptr;
+    InterfaceAnalex* monInterfaceAnalex = nullptr;
+    Tas* monTasBlocs = nullptr;
+    bool jeRelisUnBloc = false;
+    Tooltip* monTooltip = nullptr;
+    std::uint16_t maSorteTooltip = 0;
+    bdx::TableHache<unsigned char, UniChaine> mesNomsLangues{113, 0.8f};
+    FilStatsRepetitions* monFilStats = nullptr;
+    ReceveurStatsRepetitions* monReceveurStats = nullptr;
+    IterListe* monCurseurAffiche = nullptr;
+    std::int32_t monNbPhrasesAffichees = 0;
+    bool jeSelectionneLeTexte = false;
+    bool jAiUneEditionEnCours = false;
+    std::int32_t monEditionDebut = 0;
+    std::int32_t monEditionFin = 0;
+    std::uint32_t monEditionHeure = 0;
+    std::string monEditionTexte;
+    bool jeSuisSuspendu = false;
+
+private:
+    // Shows the cell's new result: appended the first time, updated after.
+    void AfficheResultat(CellulePhrase* cellule, bool bloquant);
+    void AjouteAffichage(Affichage* affichage, bool bloquant);
+    void MetsAJourAffichage(Affichage* affichage, bool bloquant);
+    // The first underline to visit of the sentence becomes the current
+    // detection when nothing is current yet.
+    void ChoisisPremiereDetection(Affichage* affichage, std::int32_t index);
+    // The records of the sentence's underlines, in text order.
+    static std::vector<Souligne*> SoulignesDe(const Affichage* affichage);
+    // Tells the pool how far the analysis runs ahead of the display.
+    void AjusteRetard();
+    // The last shown sentence, null for none.
+    Affichage* DernierAffichage() const;
+    // An alert of a failure of the analysis, then the recovery; exceptions
+    // swallowed (31 shown instead of another).
+    void SignaleEtRecupere(int message, std::int32_t code, bool avecCode);
+    // A failure reported by a worker waits for the next display run, on the
+    // main thread.
+    void NoteEchec(int message, std::int32_t code, bool avecCode);
+    // Shows the failure that waits, if any, and recovers; true when one did.
+    bool TraiteEchecEnAttente();
+    struct Echec {
+        bool enAttente = false;
+        int message = 0;
+        std::int32_t code = 0;
+        bool avecCode = false;
+    };
+    std::mutex monVerrouEchec;
+    Echec monEchec;
+    std::thread::id monFilPrincipal = std::this_thread::get_id();
+    // The agent's answer, read by the workers.
+    std::atomic<bool> monHoteAccepteCorrection{false};
+
+    // The cell the display cursor stands on, null past the last.
+    CellulePhrase* maPhraseAAfficher = nullptr;
+    UniChaine monNomApplication;
+    Horloge monHorloge;
+    Retrait monRetrait;
+    std::int32_t monNbFinsAnalyse = 0;
+    bool jeFerme = false;
+};
+
+// The scope guard of every window call: jeModifieLaFenetre set for the
+// call, its previous value restored on every exit.
+class GardeFenetre {
+public:
+    explicit GardeFenetre(CtrlCorrecteur& ctrl) : monCtrl(ctrl), maValeur(ctrl.jeModifieLaFenetre)
+    {
+        ctrl.jeModifieLaFenetre = true;
+    }
+    ~GardeFenetre() { monCtrl.jeModifieLaFenetre = maValeur; }
+    GardeFenetre(const GardeFenetre&) = delete;
+    GardeFenetre& operator=(const GardeFenetre&) = delete;
+
+private:
+    CtrlCorrecteur& monCtrl;
+    bool maValeur;
+};

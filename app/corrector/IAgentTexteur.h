@@ -1,0 +1,73 @@
+#pragma once
+// What the corrector controller asks of the host text agent of its
+// document: its text cut into sentence cells, the host's kind, name and
+// flags, corrections written back, the selection and the focus in the host.
+// The connectors implement it; the application owns the agents.
+//
+// Offsets in the host are UTF-16 units, which the agent's copy of the text
+// keeps one for one in the engine's 8-bit text.
+
+#include <cstdint>
+#include <string>
+
+class CellulePhrase;
+class CtrlCorrecteur;
+class Liste;
+class ListeD;
+class Tas;
+
+class IAgentTexteur {
+public:
+    // Module kinds: the user bit of a tool is 1 << kind.
+    static constexpr int kModuleCorrecteur = 1;
+
+    virtual ~IAgentTexteur();
+
+    virtual void AjouteModule(int sorte) = 0;
+    virtual void EnleveModule(int sorte) = 0;
+    virtual std::uint32_t DonneUtilisateurs() const = 0;
+    // Stores the controller and resets the agent for a correction.
+    virtual void AttacheCorrecteur(CtrlCorrecteur* ctrl) = 0;
+    // Forgets the controller when it is the one attached.
+    virtual void OublieCorrecteur(CtrlCorrecteur* ctrl) = 0;
+    virtual CtrlCorrecteur* DonneCorrecteur() const = 0;
+    // Prepares the host for a correction; false when the host cannot serve.
+    virtual bool InitPourCorrecteur() = 0;
+    // Reads the working range of the host text and cuts it into cells
+    // appended to `cellules`, its marks paired into `delimiteurs` (in
+    // `tas`). False when the text cannot be read.
+    virtual bool DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) = 0;
+    // False when the host text of [debut, fin) differs from the agent's copy.
+    virtual bool VerifieTexteInchange(std::int32_t debut, std::int32_t fin, std::int32_t finCellule) = 0;
+    // The host text of tokens premier to dernier of a cell, 8-bit.
+    virtual std::string DonneTexteJetons(const CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier) = 0;
+    // Replaces the host text of tokens premier to dernier of the cell by the
+    // 8-bit text; the later cells follow a change of length. False when the
+    // host refused.
+    virtual bool RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, const char* texte,
+                                std::int32_t longueur) = 0;
+    // Selects in the host the range of the copy.
+    virtual bool SelectionneDansCopie(std::int32_t debut, std::int32_t fin, std::int32_t finCellule) = 0;
+    // The host family code (2 in the base).
+    virtual std::int16_t DonneSorteTexteur() const = 0;
+    virtual bool AccepteCorrectionDetection() const = 0;
+    // The host document is a mail message checked before sending.
+    virtual bool EstVerificationCourriel() const = 0;
+    // 2: a mail message whose correction is being recorded.
+    virtual std::uint8_t DonneEtatCourriel() const = 0;
+    // The document name (empty when the host gives none).
+    virtual std::string DonneNomDocument() const = 0;
+    virtual bool EstEnLectureSeule() const = 0;
+    // The analysed zone ends at this host offset.
+    virtual void MetsFinZoneAnalysee(std::int32_t fin) = 0;
+    // The alert of a correction that cannot be written: message and detail.
+    virtual void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const = 0;
+    // Hands the focus back to the host unless it lives in this process.
+    virtual void RendsLaMainAuTexteur(int sorte) = 0;
+    // Gives the hand back to the host after a failed start.
+    virtual void RetourneAuTexteur() = 0;
+    virtual void EnregistreCorrection(bool enregistre) = 0;
+    virtual void Suspends() = 0;
+    // False when the host document is gone.
+    virtual bool Reprends(int sorte) = 0;
+};

@@ -1,0 +1,109 @@
+#pragma once
+// The interface through which the corrector controller drives its window:
+// the shown text and its styles, the underlines, the list of detections,
+// the selection, the title and the commands enabled. Offsets are character
+// offsets in the window's text; a range is its first offset and the one
+// after its end. Texts come in the engine's spaces already converted for
+// display.
+//
+// The window also makes the underline records of the detections (in the
+// pool the controller gives, kTailleSouligne bytes each) and draws them.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/text/UniChaine.h"
+
+class Affichage;
+class IGestionnaireUndo;
+class Souligne;
+class Tas;
+class Tooltip;
+
+// A line of the window's text, in the text view's coordinates.
+struct sRectLigne {
+    double x = 0;
+    double y = 0;
+    double largeur = 0;
+    double hauteur = 0;
+};
+
+class IFenCorrecteur {
+public:
+    // Bytes of an underline record made by the window.
+    static constexpr std::int32_t kTailleSouligne = 24;
+
+    virtual ~IFenCorrecteur();
+
+    virtual void MetsImpressionActive(bool active) = 0;
+    virtual void ActualiseListeDetections() = 0;
+    // Appends a sentence's text in a style (1 to 3).
+    virtual void AjouteTexte(const UniChaine& texte, int style) = 0;
+    // Removes the underline over [position, position + 1).
+    virtual void EnleveSoulignementCaractere(Souligne* souligne, std::int32_t position) = 0;
+    virtual void AffichePrismeRepartition() = 0;
+    virtual void DonneRectLigne(sRectLigne& rect, std::int32_t position) = 0;
+    virtual void EnleveSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
+    virtual void AfficheStatsLocales(const UniChaine& texte) = 0;
+    virtual void AfficheTitre(const UniChaine& titre) = 0;
+    // Adds the rows of the records: at the end, or after the row of
+    // `precedente` (first when null).
+    virtual void AjouteDetectionsDansListe(const std::vector<Souligne*>& soulignes, bool aLaFin,
+                                           Souligne* precedente) = 0;
+    // Underlines (flag false) or highlights the range in a prism's colour.
+    virtual void SouligneDetections(std::int32_t debut, std::int32_t fin, std::uint32_t couleur, bool drapeau) = 0;
+    // The commands enabled, one bit per command.
+    virtual void MetsActifs(std::uint32_t commandes) = 0;
+    virtual void MetsChoixReglages(std::uint16_t choix) = 0;
+    virtual void CacheFenetre() = 0;
+    virtual void CentreSelectionDansListe() = 0;
+    // Gives the range its style again.
+    virtual void RafraichisTexte(std::int32_t debut, std::int32_t longueur, int style) = 0;
+    virtual void ChangeDeModeDetections() = 0;
+    virtual void CommenceDetectionsMultiples() = 0;
+    // The window's tooltip object; the caller owns it from then on.
+    virtual Tooltip* PrendsTooltip() = 0;
+    virtual void DonneSelection(std::int32_t& debut, std::int32_t& fin) = 0;
+    virtual void DonneTexteSelectionne(UniChaine& texte) = 0;
+    // Replaces the range of the text (with nothing: cuts it).
+    virtual void RemplaceTexte(std::int32_t debut, std::int32_t fin, const UniChaine& texte) = 0;
+    virtual void EnleveSoulignements(std::int32_t debut, std::int32_t fin) = 0;
+    virtual bool EstVisible() = 0;
+    virtual void MetsTitrePrisme(const UniChaine& titre) = 0;
+    virtual bool FocusEstDansPanneauPrisme() = 0;
+    // Makes the text view first responder.
+    virtual void ActiveTexte() = 0;
+    // Removes the rows of the records; all of them with null.
+    virtual void OteDetectionsDansListe(const std::vector<Souligne*>* soulignes) = 0;
+    virtual void MetsSelection(std::int32_t debut, std::int32_t fin) = 0;
+    virtual void MetsEditable(bool editable) = 0;
+    virtual void AmeneAuPremierPlan() = 0;
+    virtual void RafraichirAffichage() = 0;
+    virtual void RafraichisListeDetections() = 0;
+    virtual void RafraichisToi() = 0;
+    virtual void AfficheTooltipDetection(int valeur) = 0;
+    virtual void RecalculePredicat() = 0;
+    virtual void RemplaceParControleur(std::int32_t debut, std::int32_t fin, const UniChaine& texte) = 0;
+    virtual void ScrolleJusquaSelection(std::int32_t debut, std::int32_t fin, bool centre) = 0;
+    virtual void ScrolleSelectionAuMilieu(bool drapeau) = 0;
+    virtual void MontreSelection(std::int32_t debut, std::int32_t fin, bool defile, bool centre,
+                                 std::int32_t debutPhrase, std::int32_t finPhrase) = 0;
+    virtual void SelectionneDetectionDansListe(Souligne* souligne) = 0;
+    virtual void SelectionneDetection(std::int32_t debut, std::int32_t fin) = 0;
+    virtual void SelectionneLignePrisme(int ligne) = 0;
+    virtual void SimuleClicSurBouton(std::uint32_t commande, std::uint32_t touche, std::uint32_t modificateurs) = 0;
+    virtual void VideEditeur() = 0;
+    // Whether the window is the application's main window.
+    virtual bool EstPrincipale() = 0;
+
+    // ---- Underline records
+
+    // A new underline record in the pool: the kind's low four bits, the
+    // sentence and the token, state 0, listed and erased.
+    virtual Souligne* CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton) = 0;
+    virtual std::int32_t DonneTailleSouligne() { return kTailleSouligne; }
+    // Draws the record's underline over the range in its kind and state.
+    virtual void DessineSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
+    // The window's undo manager, null for none.
+    virtual IGestionnaireUndo* DonneGestionnaireUndo() = 0;
+};

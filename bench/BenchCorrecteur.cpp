@@ -1,0 +1,171 @@
+// The corrector on a document of this process: 400 sentences of the French
+// Debian Reference read through the host agent, analysed by 8 workers and
+// shown through the recording window, against the window-less controller's
+// CorrigeTexte on the same text in the same run (counter "ratio"); and, per
+// shown sentence, its styled text, its underlines and its rows given to a
+// window again (counters "mediane_us" and "p99_us").
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrSimple.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/TravailleurAfficheur.h"
+#include "app/shell/DemarrageMoteur.h"
+#include "base/containers/ListeD.h"
+#include "base/text/UniChaine.h"
+#include "bench/CellulesReference.h"
+#include "bench/PhrasesReference.h"
+#include "connectors/core/TexteurMemoire.h"
+#include "connectors/core/TexteurPlugin.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/sys/Processeurs.h"
+#include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+constexpr int kTravailleurs = 8;
+
+// The 400 sentences as one text, in Mac Roman; empty when the data miss.
+const std::string& TexteMacRoman(std::string& erreur)
+{
+    static std::string texte;
+    static std::string erreurBanc;
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
+        if (!banc.erreur.empty()) {
+            erreurBanc = banc.erreur;
+            return;
+        }
+        DemarreMoteur(phrases_reference::DossierDonnees());
+        for (const std::string& p : cellules_reference::TextesRepartis(banc, 400)) texte += p + " ";
+        plat::MetsNbProcesseursEssai(kTravailleurs);
+        CreeTravailleurs();
+        TravailleurAfficheur::InstalleAppele([] {
+            if (auto* c = dynamic_cast<CtrlCorrecteur*>(DonneCtrlCourant()); c != nullptr)
+                c->AfficheResultats(false, 0);
+        });
+    });
+    erreur = erreurBanc;
+    return texte;
+}
+
+// One correction of the host's text shown in a recording window; the
+// corrector stays attached for the caller, who closes it.
+CtrlCorrecteur* Corrige(TexteurPlugin& agent)
+{
+    auto* ctrl = new CtrlCorrecteur;
+    ctrl->MetsFenetre(new fen_essai::FenCorrecteurEnregistreuse);
+    ctrl->MetsRetrait([](CtrlCorrecteur* c) {
+        if (DonneCtrlCourant() == c) LanceTravail(nullptr);
+        delete c;
+    });
+    MetsCtrlCourant(ctrl);
+    if (!ctrl->AttacheTexteur(&agent)) return nullptr;
+    LanceTravail(ctrl);
+    plat::Boucle::Courante().TourneJusqua([ctrl] { return ctrl->DonneNbFinsAnalyse() > 0; }, std::chrono::minutes(5));
+    return ctrl;
+}
+
+void BM_CorrecteurContreCorrigeTexte(benchmark::State& etat)
+{
+    std::string erreur;
+    const std::string& texte = TexteMacRoman(erreur);
+    if (!erreur.empty() || texte.empty()) {
+        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
+        return;
+    }
+    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    TexteurMemoire hote(utf8);
+    double correcteur = 0;
+    double simple = 0;
+    std::int64_t phrases = 0;
+    bool premier = true;
+    for (auto _ : etat) {
+        // The two in turn, the first one alternating, so that neither gets
+        // the warmer caches.
+        for (int k = 0; k < 2; ++k) {
+            if ((k == 0) == premier) {
+                CtrlCorrSimple simpleCtrl;
+                const auto t = Horloge::now();
+                phrases = simpleCtrl.CorrigeTexte(texte.c_str());
+                simple += std::chrono::duration<double>(Horloge::now() - t).count();
+            } else {
+                TexteurPlugin agent;
+                agent.Initialise("Référence");
+                agent.MetsIdentifiant(hote.DonneIdentifiant());
+                const auto t = Horloge::now();
+                CtrlCorrecteur* ctrl = Corrige(agent);
+                correcteur += std::chrono::duration<double>(Horloge::now() - t).count();
+                if (ctrl == nullptr) {
+                    etat.SkipWithError("attachment failed");
+                    return;
+                }
+                ctrl->FermeCorrecteur(false);
+            }
+        }
+        premier = !premier;
+    }
+    etat.counters["ratio"] = simple > 0 ? correcteur / simple : 0;
+    etat.counters["correcteur_ms"] = 1000 * correcteur / static_cast<double>(etat.iterations());
+    etat.counters["corrige_texte_ms"] = 1000 * simple / static_cast<double>(etat.iterations());
+    etat.counters["cellules"] = static_cast<double>(phrases);
+}
+BENCHMARK(BM_CorrecteurContreCorrigeTexte)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StylesSoulignesRangeesParPhrase(benchmark::State& etat)
+{
+    std::string erreur;
+    const std::string& texte = TexteMacRoman(erreur);
+    if (!erreur.empty() || texte.empty()) {
+        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
+        return;
+    }
+    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    TexteurMemoire hote(utf8);
+    TexteurPlugin agent;
+    agent.MetsIdentifiant(hote.DonneIdentifiant());
+    CtrlCorrecteur* ctrl = Corrige(agent);
+    if (ctrl == nullptr) {
+        etat.SkipWithError("attachment failed");
+        return;
+    }
+    std::vector<double> durees;
+    for (auto _ : etat) {
+        // A new window takes every shown sentence again.
+        delete ctrl->maFenetre;
+        ctrl->maFenetre = new fen_essai::FenCorrecteurEnregistreuse;
+        for (const Cellule* c = ctrl->mesAffichages->Debut; c != nullptr; c = c->suivant) {
+            auto* a = static_cast<Affichage*>(c->donnee);
+            const auto t = Horloge::now();
+            a->StyleTexte();
+            std::vector<Souligne*> soulignes;
+            a->CollecteSoulignes(soulignes);
+            ctrl->maFenetre->AjouteDetectionsDansListe(soulignes, true, nullptr);
+            durees.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - t).count());
+        }
+    }
+    ctrl->FermeCorrecteur(false);
+    std::sort(durees.begin(), durees.end());
+    if (!durees.empty()) {
+        etat.counters["mediane_us"] = durees[durees.size() / 2];
+        etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
+    }
+    etat.counters["phrases"] = static_cast<double>(durees.size());
+}
+BENCHMARK(BM_StylesSoulignesRangeesParPhrase)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

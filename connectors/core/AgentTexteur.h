@@ -1,0 +1,90 @@
+#pragma once
+// The host text agent of one host document, over the text-host protocol:
+// its copy of the host text, cut into the corrector's sentence cells; the
+// host's kind, name and flags; corrections written back with the later
+// cells following a change of length; the selection and the focus in the
+// host. The application owns the agents; a corrector attached to one is
+// forgotten, both links cut, when either goes.
+
+#include <cstdint>
+#include <string>
+
+#include "app/corrector/IAgentTexteur.h"
+
+class TexoProtoTexteur;
+
+class AgentTexteur : public IAgentTexteur {
+public:
+    // `sorte`: the host kind code (26 the application's own documents).
+    explicit AgentTexteur(std::uint8_t sorte);
+    // Cuts its own link to the corrector, then tells it that it goes.
+    ~AgentTexteur() override;
+    AgentTexteur(const AgentTexteur&) = delete;
+    AgentTexteur& operator=(const AgentTexteur&) = delete;
+
+    void AjouteModule(int sorte) override;
+    void EnleveModule(int sorte) override;
+    std::uint32_t DonneUtilisateurs() const override { return mesUtilisateurs; }
+    void AttacheCorrecteur(CtrlCorrecteur* ctrl) override;
+    void OublieCorrecteur(CtrlCorrecteur* ctrl) final;
+    CtrlCorrecteur* DonneCorrecteur() const override { return monCorrecteur; }
+    bool InitPourCorrecteur() override;
+    bool DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) override;
+    bool VerifieTexteInchange(std::int32_t debut, std::int32_t fin, std::int32_t finCellule) override;
+    std::string DonneTexteJetons(const CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier) override;
+    bool RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, const char* texte,
+                        std::int32_t longueur) override;
+    bool SelectionneDansCopie(std::int32_t debut, std::int32_t fin, std::int32_t finCellule) override;
+    std::int16_t DonneSorteTexteur() const override { return 2; }
+    bool AccepteCorrectionDetection() const override { return false; }
+    bool EstVerificationCourriel() const override { return estVerificationCourriel; }
+    std::uint8_t DonneEtatCourriel() const override { return monEtatCourriel; }
+    std::string DonneNomDocument() const override { return monNomDocument; }
+    bool EstEnLectureSeule() const override { return estEnLectureSeule; }
+    void MetsFinZoneAnalysee(std::int32_t fin) override { maFinZone = fin; }
+    void DonneMessageCorrectionImpossible(bool plusieurs, int& message, int& detail) const override;
+    void RendsLaMainAuTexteur(int sorte) override;
+    void RetourneAuTexteur() override;
+    void EnregistreCorrection(bool enregistre) override { jEnregistreLaCorrection = enregistre; }
+    void Suspends() override { jeSuisSuspendu = true; }
+    bool Reprends(int sorte) override;
+
+    // The host document lives in this process.
+    virtual bool EstDansApplication() const { return false; }
+    // The host object, null when it cannot be reached.
+    virtual TexoProtoTexteur* DonneHote() = 0;
+    // A read or a write of the host failed.
+    virtual void EchecHote() {}
+
+    // The host offsets of tokens premier to dernier of a cell.
+    static void DonnePlageJetons(const CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier,
+                                 std::int32_t& debut, std::int32_t& fin);
+    // The copy of the host text last read.
+    const std::u16string& DonneCopie() const { return maCopie; }
+
+    // ---- Fields
+
+    std::uint8_t maSorte;
+    std::uint32_t mesUtilisateurs = 0;
+    CtrlCorrecteur* monCorrecteur = nullptr;
+    bool estVerificationCourriel = false;
+    std::uint8_t monEtatCourriel = 0;
+    bool estIdentifiantCourriel = false;
+    std::string monNomDocument;
+    bool estEnLectureSeule = false;
+    // The end of the cells' host text, and of the analysed zone.
+    std::int32_t maFinCellules = 0;
+    std::int32_t maFinZone = 0;
+    std::string monNom;
+    // The agent can no longer serve a tool.
+    bool estHorsService = false;
+    bool jEnregistreLaCorrection = false;
+    bool jeSuisSuspendu = false;
+
+protected:
+    // Tells the attached corrector that the host went: both links cut.
+    void PrevientCorrecteurHoteParti();
+
+private:
+    std::u16string maCopie;
+};
