@@ -12,21 +12,14 @@
 #include "platform/appleevents/CanalReponseAE.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/connectors/core/CodeAE.h"
 #include "tests/hotes/LanceHote.h"
 
 using namespace plat;
 
 namespace {
 
-OSErr Code(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (OSErr e) {
-        return e;
-    }
-    return noErr;
-}
+using essai::Code;
 
 constexpr OSType C(const char* t)
 {

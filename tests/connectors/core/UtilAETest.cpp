@@ -7,21 +7,14 @@
 
 #include "connectors/core/SegmentPresentation.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
+#include "tests/connectors/core/CodeAE.h"
 #include "tests/hotes/LanceHote.h"
 
 using namespace plat;
 
 namespace {
 
-OSErr Code(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (OSErr e) {
-        return e;
-    }
-    return noErr;
-}
+using essai::Code;
 
 TEST(StAEDescriptor, ConstructeursEtAffectationsDeValeurs)
 {
