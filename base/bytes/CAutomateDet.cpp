@@ -863,8 +863,16 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
 {
     // Depth-first search with an explicit stack (one entry per character
     // consumed), trying the transitions in order: the anagram labels change
-    // the pool as they accept, so the order of the tests matters.
+    // the pool as they accept, so the order of the tests matters. A state
+    // that failed at a position fails there again when its search met no
+    // anagram label (every label then answers from the character alone):
+    // such failures are kept and never searched twice, which bounds the
+    // search by the states times the length.
     std::vector<PasRecherche>& pile = maPileRecherche;
+    std::unordered_set<uint64_t>& echecs = mesEchecsRecherche;
+    echecs.clear();
+    const auto cle = [](int e, size_t position) { return uint64_t(uint32_t(e)) << 32 | uint64_t(position); };
+    bool anagrammeVu = false;
     pile.clear();
     pile.push_back({etat, 0});
     while (!pile.empty()) {
@@ -879,13 +887,21 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
         bool descendu = false;
         while (pas.prochaine < e.monNbTransitions) {
             const TransitionAutomate& t = e.mesTransitions[pas.prochaine++];
-            if (AccepteCaractere(t.monEtiquette, chaine[position], jokers, pliage, separateurs)) {
+            const char* etiquette = t.monEtiquette;
+            // An anagram label is always tested: it takes from the pool.
+            const bool anagramme = etiquette != nullptr && etiquette[0] == 'G';
+            anagrammeVu = anagrammeVu || anagramme;
+            if (!anagramme && echecs.count(cle(t.monEtatCible, position + 1)) != 0) continue;
+            if (AccepteCaractere(etiquette, chaine[position], jokers, pliage, separateurs)) {
                 pile.push_back({t.monEtatCible, 0});
                 descendu = true;
                 break;
             }
         }
-        if (!descendu) pile.pop_back();
+        if (!descendu) {
+            if (!anagrammeVu) echecs.insert(cle(pas.etat, position));
+            pile.pop_back();
+        }
     }
     return false;
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/bytes/AutomateDeterministe.h"
@@ -179,6 +180,8 @@ private:
         int prochaine;
     };
     std::vector<PasRecherche> maPileRecherche;
+    // The states that failed at a position during the current search.
+    std::unordered_set<uint64_t> mesEchecsRecherche;
 
     // Scanner state.
     const char* monTexte = nullptr;

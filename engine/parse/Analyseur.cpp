@@ -174,6 +174,11 @@ bool Analyseur::Initialise()
         mesDebuts[i] = nullptr;
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
+        mesDerniersTraites[i] = nullptr;
+        mesAttentesDebuts[i].derniers.clear();
+        mesAttentesDebuts[i].aJour = true;
+        mesAttentesFins[i].derniers.clear();
+        mesAttentesFins[i].aJour = true;
     }
     VideCombinaisons();
     mesAntecedentsPhrase = nullptr;
@@ -218,6 +223,11 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
     monIndexDebuts.clear();
+    VideIndex(monIndexCompletes);
+    VideIndex(monIndexRejetees);
+    VideIndex(monIndexRefuses);
+    mesJetonsExacts.clear();
+    sontJetonsExactsAJour = false;
     VideCombinaisons();
     mesCombinaisonsCandidates = NouvelleListe();
     estRecuperationBloquee = 0;
@@ -276,11 +286,21 @@ void Analyseur::Vide()
         mesDebuts[i] = nullptr;
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
+        mesDerniersTraites[i] = nullptr;
+        mesAttentesDebuts[i].derniers.clear();
+        mesAttentesDebuts[i].aJour = true;
+        mesAttentesFins[i].derniers.clear();
+        mesAttentesFins[i].aJour = true;
     }
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
     monIndexDebuts.clear();
+    VideIndex(monIndexCompletes);
+    VideIndex(monIndexRejetees);
+    VideIndex(monIndexRefuses);
+    mesJetonsExacts.clear();
+    sontJetonsExactsAJour = false;
     VideCombinaisons();
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;

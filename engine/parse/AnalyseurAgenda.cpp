@@ -90,6 +90,15 @@ float ScoreCouverture(SArbre* n)
 
 }  // namespace
 
+const std::vector<bool>& Analyseur::JetonsExactsPhrase()
+{
+    if (!sontJetonsExactsAJour) {
+        mesJetonsExacts = JetonsExacts(mesDebuts, 0, monNbJetons);
+        sontJetonsExactsAJour = true;
+    }
+    return mesJetonsExacts;
+}
+
 void Analyseur::RetourAuPremierSeuil()
 {
     monIndiceSeuil = 0;
@@ -103,12 +112,11 @@ uint8_t Analyseur::Analyse()
         for (monCurseur = 0; monCurseur < monNbJetons; ++monCurseur) {
             Liste* l = mesDebuts[monCurseur];
             if (l == nullptr) continue;
-            Cellule* c = l->Debut;
-            for (int i = 0; i < mesNbTraites[monCurseur] && c != nullptr; ++i) c = c->suivant;
+            Cellule* c = mesDerniersTraites[monCurseur] != nullptr ? mesDerniersTraites[monCurseur]->suivant : l->Debut;
             if (c == nullptr) continue;
             SArbre* p = Noeud(c);
             if (p->DonnePoids() < monSeuil) continue;
-            ++mesNbTraites[monCurseur];
+            MarqueTraite(monCurseur, c);
             if (p->DonnePoids() < monPoidsMin) continue;
             estCombinaisonAjoutee = estRafraichissementDemande = estRetraitRequis = estReadmissionRequise = 0;
             const int e = p->DonneFin();
@@ -118,6 +126,7 @@ uint8_t Analyseur::Analyse()
                 for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
                     if (Noeud(r)->DonnePoids() < monPoidsMin) break;
                     EssaiePaire(p, Noeud(r));
+                    if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
             }
             // Partners on the left: the processed nodes ending at p's start.
@@ -125,11 +134,13 @@ uint8_t Analyseur::Analyse()
                 for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
                     EssaiePaire(Noeud(q), p);
+                    if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
             }
-            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, 0);
+            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, nullptr, mesAttentesFins[e]);
             ++monNbTraitesBalayage;
             if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
+            if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
         }
         // 2. End of a sweep.
         if (!estTerminee) {
@@ -225,7 +236,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // reading is refused, as in the cover: the text's word is never replaced
     // by a proposal the rules cannot tell from it.
     bool accepte = false;
-    if (!ContientPropositionEvincee(n, JetonsExacts(mesDebuts, 0, monNbJetons)) &&
+    if (!ContientPropositionEvincee(n, JetonsExactsPhrase()) &&
         (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
@@ -247,10 +258,10 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
             detections = nullptr;
         }
-        mesAnalysesCompletes->AjouteFin(n);
+        AjouteIndexe(mesAnalysesCompletes, monIndexCompletes, n);
     } else {
         // 4.
-        mesAnalysesRejetees->AjouteFin(n);
+        AjouteIndexe(mesAnalysesRejetees, monIndexRejetees, n);
     }
     // 5.
     estEnPasseRegles = 0;
@@ -293,8 +304,7 @@ void Analyseur::ReintegreNoeudsRefuses()
     if (mesNoeudsRefuses == nullptr) return;
     for (Cellule* c = mesNoeudsRefuses->Debut; c != nullptr; c = c->suivant) {
         SArbre* n = Noeud(c);
-        if (n->DonneDebut() < kNbPositions)
-            InsereDansDebuts(mesDebuts[n->DonneDebut()], n, mesNbTraites[n->DonneDebut()]);
+        if (n->DonneDebut() < kNbPositions) InsereDansDebuts(n);
     }
     mesNoeudsRefuses->Vide();
 }
@@ -304,8 +314,7 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     Liste* l = DonneDebuts(debut);
     if (l == nullptr || predicat == nullptr) return nullptr;
     Cellule* c = l->Debut;
-    if (enAttente)
-        for (int i = 0; i < mesNbTraites[debut] && c != nullptr; ++i) c = c->suivant;
+    if (enAttente && mesDerniersTraites[debut] != nullptr) c = mesDerniersTraites[debut]->suivant;
     for (; c != nullptr; c = c->suivant)
         if (predicat(Noeud(c), donnee)) return Noeud(c);
     return nullptr;
