@@ -222,7 +222,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesCompletes = NouvelleListe();
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
-    monIndexDebuts.clear();
+    monIndexDebuts.Vide();
     VideIndex(monIndexCompletes);
     VideIndex(monIndexRejetees);
     VideIndex(monIndexRefuses);
@@ -248,6 +248,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesLiensCellules.clear();
     // Start of the budget.
     monTravail = 0;
+    monNbAnalysesReportees = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
     return true;
@@ -295,7 +296,7 @@ void Analyseur::Vide()
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
-    monIndexDebuts.clear();
+    monIndexDebuts.Vide();
     VideIndex(monIndexCompletes);
     VideIndex(monIndexRejetees);
     VideIndex(monIndexRefuses);

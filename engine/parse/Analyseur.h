@@ -22,6 +22,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IndexNoeudsParCle.h"
 #include "engine/words/ReceveurTrace.h"
 
 class Analex;
@@ -337,7 +338,7 @@ private:
     // rejected and refused nodes. Rebuilt from its list after a cell left
     // it (aJour cleared) or when the counts differ.
     struct IndexNoeuds {
-        std::unordered_map<uint64_t, std::vector<SArbre*>> noeuds;
+        IndexNoeudsParCle noeuds;
         int32_t nb = 0;
         bool aJour = false;
     };
@@ -449,7 +450,7 @@ private:
     Liste* mesNoeudsRefuses = nullptr;
     // The nodes put in the start lists, by start token and children (the
     // equal-node search reads it instead of walking a start list).
-    std::unordered_map<uint64_t, std::vector<SArbre*>> monIndexDebuts;
+    IndexNoeudsParCle monIndexDebuts;
     IndexNoeuds monIndexCompletes;
     IndexNoeuds monIndexRejetees;
     IndexNoeuds monIndexRefuses;
@@ -495,6 +496,8 @@ private:
     // Time.
     uint64_t monTravail = 0;
     uint32_t monNbAppelsTemps = 0;
+    // The complete analyses reported to the controller for the sentence.
+    uint32_t monNbAnalysesReportees = 0;
     uint32_t monDebutCpu = 0;
     uint32_t monDebutHorloge = 0;
     SourceTemps maSourceHorloge = nullptr;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint8_t kSeuils[6] = {112, 96, 76, 57, 32, 19};
 constexpr uint8_t kSeuilsEtapes[11] = {57, 57, 57, 57, 57, 32, 32, 19, 19, 19, 19};
+// The steps of work counted for each node of a complete analysis.
+constexpr uint32_t kTravailParNoeudAnalyse = 10;
 constexpr float kFacteursTour[11] = {1.0f, 0.8f, 0.7f, 0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.2f, 0.2f, 0.2f};
 
 SArbre* Noeud(Cellule* c)
@@ -228,6 +230,11 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     // 1.
     n->SauveEtatArbre(monTas.get(), true);
+    // The sentence passes walk the tree several times over (a node costs
+    // about as much as ten pairs tried), and a reported analysis takes its
+    // place among those the controller already keeps for the sentence.
+    CompteTravail(kTravailParNoeudAnalyse * static_cast<uint32_t>(1 + n->CompteNoeuds(nullptr)) +
+                  monNbAnalysesReportees);
     estEnPasseRegles = 1;
     const uint8_t w0 = n->DonnePoids();
     Liste* detections = NouvelleListe();
@@ -256,6 +263,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             // The cell keeps the descriptions of a reported analysis.
             RemetAntecedentsAnalyse(maCellule);
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
+            ++monNbAnalysesReportees;
             detections = nullptr;
         }
         AjouteIndexe(mesAnalysesCompletes, monIndexCompletes, n);

@@ -304,14 +304,14 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
         // Several (the list may hold equal nodes) are told apart by their
         // order in the list.
         int trouves = 0;
-        if (const auto it = monIndexDebuts.find(CleDebut(n->DonneDebut(), fils, nbFils)); it != monIndexDebuts.end())
-            for (SArbre* x : it->second) {
-                if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) continue;
-                // A node put back after a refusal is indexed once more.
-                if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
-                    continue;
-                if (++trouves == 1) e = x;
-            }
+        monIndexDebuts.PourChaque(CleDebut(n->DonneDebut(), fils, nbFils), [&](SArbre* x) {
+            if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) return false;
+            // A node put back after a refusal is indexed once more.
+            if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
+                return false;
+            if (++trouves == 1) e = x;
+            return trouves > 1;
+        });
         if (trouves > 1) e = cherche(DonneDebuts(n->DonneDebut()));
     } else {
         e = ChercheIndexe(mesAnalysesCompletes, monIndexCompletes, n);
@@ -323,7 +323,7 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
 
 void Analyseur::VideIndex(IndexNoeuds& index)
 {
-    index.noeuds.clear();
+    index.noeuds.Vide();
     index.nb = 0;
     index.aJour = false;
 }
@@ -332,7 +332,7 @@ void Analyseur::AjouteIndexe(Liste* liste, IndexNoeuds& index, SArbre* noeud)
 {
     liste->AjouteFin(noeud);
     if (index.aJour && index.nb + 1 == liste->Grandeur) {
-        index.noeuds[CleDebut(0, noeud->DonneEntrees(), noeud->DonneNbFils())].push_back(noeud);
+        index.noeuds.Ajoute(CleDebut(0, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
         ++index.nb;
     } else {
         index.aJour = false;
@@ -346,20 +346,20 @@ SArbre* Analyseur::ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre*
         VideIndex(index);
         for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
             auto* x = static_cast<SArbre*>(c->donnee);
-            if (x != nullptr) index.noeuds[CleDebut(0, x->DonneEntrees(), x->DonneNbFils())].push_back(x);
+            if (x != nullptr) index.noeuds.Ajoute(CleDebut(0, x->DonneEntrees(), x->DonneNbFils()), x);
             ++index.nb;
         }
         index.aJour = true;
     }
     const int nbFils = n->DonneNbFils();
     const typFils* fils = n->DonneEntrees();
-    const auto it = index.noeuds.find(CleDebut(0, fils, nbFils));
-    if (it == index.noeuds.end()) return nullptr;
-    for (SArbre* x : it->second) {
-        if (x == n || x->DonneNbFils() != nbFils) continue;
-        if (SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) && n->EstMemeNoeudQue(x)) return x;
-    }
-    return nullptr;
+    SArbre* trouve = nullptr;
+    index.noeuds.PourChaque(CleDebut(0, fils, nbFils), [&](SArbre* x) {
+        if (x == n || x->DonneNbFils() != nbFils) return false;
+        if (SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) && n->EstMemeNoeudQue(x)) trouve = x;
+        return trouve != nullptr;
+    });
+    return trouve;
 }
 
 void Analyseur::RendNoeudUnique(SArbre*& noeud, Liste* temporaire)
@@ -449,7 +449,7 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
 void Analyseur::InsereDansDebuts(SArbre* noeud)
 {
     const int debut = noeud->DonneDebut();
-    monIndexDebuts[CleDebut(debut, noeud->DonneEntrees(), noeud->DonneNbFils())].push_back(noeud);
+    monIndexDebuts.Ajoute(CleDebut(debut, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
     if (noeud->DonneNbFils() == 0) sontJetonsExactsAJour = false;
     InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
 }

@@ -355,6 +355,28 @@ TEST(CAutomateDet, ByteLevelMatchingAgreesWithTheTransitions)
     }
 }
 
+TEST(CAutomateDet, SearchThroughTheTransitionsOnLongWords)
+{
+    // Labels that overlap at every step: followed one by one, the words
+    // below have millions of ways through; a state that failed at a
+    // position is not searched there again, and the answers are those of
+    // the byte-level automaton.
+    CAutomateDet a;
+    auto automate = a.Compile("X* a X* a X* a X* a X* a X* a X* b");
+    ASSERT_TRUE(automate);
+    const Copie copie(*automate);
+    const std::string sansB(80, 'a');
+    const std::string avecB = sansB + "b";
+    const std::string tropCourt = "aaaaab";
+    for (const std::string& mot : {sansB, avecB, tropCourt, std::string("ababababababab")})
+        EXPECT_EQ(a.AccepteChaine(copie.automate, 0, mot.c_str(), false, false, false),
+                  a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false))
+            << mot;
+    EXPECT_FALSE(a.AccepteChaine(copie.automate, 0, sansB.c_str(), false, false, false));
+    EXPECT_TRUE(a.AccepteChaine(copie.automate, 0, avecB.c_str(), false, false, false));
+    EXPECT_FALSE(a.AccepteChaine(copie.automate, 0, tropCourt.c_str(), false, false, false));
+}
+
 TEST(CAutomateDet, AcceptedStringsOfAList)
 {
     CAutomateDet a;
