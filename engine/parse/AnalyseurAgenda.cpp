@@ -323,9 +323,14 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     if (l == nullptr || predicat == nullptr) return nullptr;
     Cellule* c = l->Debut;
     if (enAttente && mesDerniersTraites[debut] != nullptr) c = mesDerniersTraites[debut]->suivant;
-    for (; c != nullptr; c = c->suivant)
-        if (predicat(Noeud(c), donnee)) return Noeud(c);
-    return nullptr;
+    // The rule checks search the list for each pair they judge: a step of
+    // work for every four nodes read.
+    uint32_t lus = 0;
+    SArbre* trouve = nullptr;
+    for (; c != nullptr && trouve == nullptr; c = c->suivant, ++lus)
+        if (predicat(Noeud(c), donnee)) trouve = Noeud(c);
+    CompteTravail((lus + 3) / 4);
+    return trouve;
 }
 
 SArbre* Analyseur::ConstruisCouverture(int f, int t)
