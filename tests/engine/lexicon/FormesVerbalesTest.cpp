@@ -341,7 +341,9 @@ TEST(TablesParadigmes, MemesReponsesQueLaMarcheSimple)
             int16_t attendue = 0, classe = 0;
             const bool trouve = ClasseParMarche(t, t.DonnePaires(0), code, attendue, 0);
             ASSERT_EQ(TrouveClasseForme(t, nullptr, code, 0, classe), trouve) << essai << " " << code;
-            if (trouve) ASSERT_EQ(classe, attendue) << essai << " " << code;
+            if (trouve) {
+                ASSERT_EQ(classe, attendue) << essai << " " << code;
+            }
         }
         for (int voulue : {-1, 0, 2, 5, 6, 7, 8}) {
             for (int f = 0; f <= nbEnsembles; ++f) {
