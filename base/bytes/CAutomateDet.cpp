@@ -863,43 +863,51 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
 {
     // Depth-first search with an explicit stack (one entry per character
     // consumed), trying the transitions in order: the anagram labels change
-    // the pool as they accept, so the order of the tests matters. A state
-    // that failed at a position fails there again when its search met no
-    // anagram label (every label then answers from the character alone):
-    // such failures are kept and never searched twice, which bounds the
-    // search by the states times the length.
+    // the pool as they accept (and a failed branch leaves its changes), so
+    // the order of the tests matters. The search from a state at a position
+    // with a given pool is the same every time: one that failed is kept with
+    // the pool it left, and is never searched again (the pool it left is
+    // put in place instead), which bounds the search without changing its
+    // answers.
     std::vector<PasRecherche>& pile = maPileRecherche;
-    std::unordered_set<uint64_t>& echecs = mesEchecsRecherche;
+    auto& echecs = mesEchecsRecherche;
     echecs.clear();
-    const auto cle = [](int e, size_t position) { return uint64_t(uint32_t(e)) << 32 | uint64_t(position); };
-    bool anagrammeVu = false;
+    const auto cle = [this](int e, size_t position) {
+        std::string k(reinterpret_cast<const char*>(&e), sizeof e);
+        k.append(reinterpret_cast<const char*>(&position), sizeof position);
+        k.append(maReserve, static_cast<size_t>(maTailleReserve));
+        return k;
+    };
     pile.clear();
-    pile.push_back({etat, 0});
+    pile.push_back({etat, 0, cle(etat, 0)});
     while (!pile.empty()) {
         PasRecherche& pas = pile.back();
         const size_t position = pile.size() - 1;
         const EtatAutomate& e = automate.mesEtats[pas.etat];
         if (!chaine[position]) {
             if (e.jeSuisFinal) return true;
+            echecs.emplace(std::move(pas.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
             pile.pop_back();
             continue;
         }
         bool descendu = false;
         while (pas.prochaine < e.monNbTransitions) {
             const TransitionAutomate& t = e.mesTransitions[pas.prochaine++];
-            const char* etiquette = t.monEtiquette;
-            // An anagram label is always tested: it takes from the pool.
-            const bool anagramme = etiquette != nullptr && etiquette[0] == 'G';
-            anagrammeVu = anagrammeVu || anagramme;
-            if (!anagramme && echecs.count(cle(t.monEtatCible, position + 1)) != 0) continue;
-            if (AccepteCaractere(etiquette, chaine[position], jokers, pliage, separateurs)) {
-                pile.push_back({t.monEtatCible, 0});
-                descendu = true;
-                break;
+            if (!AccepteCaractere(t.monEtiquette, chaine[position], jokers, pliage, separateurs)) continue;
+            std::string entree = cle(t.monEtatCible, position + 1);
+            const auto deja = echecs.find(entree);
+            if (deja != echecs.end()) {
+                // The same search failed before: its pool, and on.
+                std::memcpy(maReserve, deja->second.data(), deja->second.size());
+                continue;
             }
+            pile.push_back({t.monEtatCible, 0, std::move(entree)});
+            descendu = true;
+            break;
         }
         if (!descendu) {
-            if (!anagrammeVu) echecs.insert(cle(pas.etat, position));
+            PasRecherche& fini = pile.back();
+            echecs.emplace(std::move(fini.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
             pile.pop_back();
         }
     }

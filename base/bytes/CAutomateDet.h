@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "base/bytes/AutomateDeterministe.h"
@@ -178,10 +177,12 @@ private:
     struct PasRecherche {
         int etat;
         int prochaine;
+        std::string entree;  // the state, the position and the pool on entry
     };
     std::vector<PasRecherche> maPileRecherche;
-    // The states that failed at a position during the current search.
-    std::unordered_set<uint64_t> mesEchecsRecherche;
+    // The searches that failed during the current one (a state, a position
+    // and the pool on entry), each with the pool it left.
+    std::unordered_map<std::string, std::string> mesEchecsRecherche;
 
     // Scanner state.
     const char* monTexte = nullptr;
