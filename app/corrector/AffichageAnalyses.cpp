@@ -482,7 +482,11 @@ void Affichage::InsereAnalyse(sAnalyseEnregistree* e)
     const auto* dernier =
         mesAnalyses->Fin != nullptr ? static_cast<sAnalyseEnregistree*>(mesAnalyses->Fin->donnee) : nullptr;
     if (dernier != nullptr && e->monPoids <= dernier->monPoids) {
-        mesAnalyses->InsereSelon(e, PoidsSuperieur, e);
+        // As heavy as the last: its place is the end, found without a walk.
+        if (e->monPoids == dernier->monPoids)
+            mesAnalyses->AjouteFin(e);
+        else
+            mesAnalyses->InsereSelon(e, PoidsSuperieur, e);
         return;
     }
     mesAnalyses->AjouteFin(e);

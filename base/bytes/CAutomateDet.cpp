@@ -863,29 +863,53 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
 {
     // Depth-first search with an explicit stack (one entry per character
     // consumed), trying the transitions in order: the anagram labels change
-    // the pool as they accept, so the order of the tests matters.
+    // the pool as they accept (and a failed branch leaves its changes), so
+    // the order of the tests matters. The search from a state at a position
+    // with a given pool is the same every time: one that failed is kept with
+    // the pool it left, and is never searched again (the pool it left is
+    // put in place instead), which bounds the search without changing its
+    // answers.
     std::vector<PasRecherche>& pile = maPileRecherche;
+    auto& echecs = mesEchecsRecherche;
+    echecs.clear();
+    const auto cle = [this](int e, size_t position) {
+        std::string k(reinterpret_cast<const char*>(&e), sizeof e);
+        k.append(reinterpret_cast<const char*>(&position), sizeof position);
+        k.append(maReserve, static_cast<size_t>(maTailleReserve));
+        return k;
+    };
     pile.clear();
-    pile.push_back({etat, 0});
+    pile.push_back({etat, 0, cle(etat, 0)});
     while (!pile.empty()) {
         PasRecherche& pas = pile.back();
         const size_t position = pile.size() - 1;
         const EtatAutomate& e = automate.mesEtats[pas.etat];
         if (!chaine[position]) {
             if (e.jeSuisFinal) return true;
+            echecs.emplace(std::move(pas.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
             pile.pop_back();
             continue;
         }
         bool descendu = false;
         while (pas.prochaine < e.monNbTransitions) {
             const TransitionAutomate& t = e.mesTransitions[pas.prochaine++];
-            if (AccepteCaractere(t.monEtiquette, chaine[position], jokers, pliage, separateurs)) {
-                pile.push_back({t.monEtatCible, 0});
-                descendu = true;
-                break;
+            if (!AccepteCaractere(t.monEtiquette, chaine[position], jokers, pliage, separateurs)) continue;
+            std::string entree = cle(t.monEtatCible, position + 1);
+            const auto deja = echecs.find(entree);
+            if (deja != echecs.end()) {
+                // The same search failed before: its pool, and on.
+                std::memcpy(maReserve, deja->second.data(), deja->second.size());
+                continue;
             }
+            pile.push_back({t.monEtatCible, 0, std::move(entree)});
+            descendu = true;
+            break;
         }
-        if (!descendu) pile.pop_back();
+        if (!descendu) {
+            PasRecherche& fini = pile.back();
+            echecs.emplace(std::move(fini.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
+            pile.pop_back();
+        }
     }
     return false;
 }

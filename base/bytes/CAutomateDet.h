@@ -177,8 +177,12 @@ private:
     struct PasRecherche {
         int etat;
         int prochaine;
+        std::string entree;  // the state, the position and the pool on entry
     };
     std::vector<PasRecherche> maPileRecherche;
+    // The searches that failed during the current one (a state, a position
+    // and the pool on entry), each with the pool it left.
+    std::unordered_map<std::string, std::string> mesEchecsRecherche;
 
     // Scanner state.
     const char* monTexte = nullptr;

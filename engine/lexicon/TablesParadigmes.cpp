@@ -188,7 +188,21 @@ std::unique_ptr<TablesParadigmes> TablesParadigmes::CreeTablesExemple()
 
 namespace {
 
-bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int code, int16_t& classe, int profondeur)
+// A shared list is searched at most once per depth in one look-up: lists
+// name shared lists, which name shared lists, and a walk that searched each
+// of them again at every mention would cost the length of a list to the
+// power of the depth.
+constexpr int kNbProfondeurs = kProfondeurMax + 2;
+
+// The class of one form code: for each shared list and depth, unknown (0),
+// not found (1) or found (2) with its class.
+struct MemoireClasse {
+    uint8_t etat[4][kNbProfondeurs] = {};
+    int16_t classe[4][kNbProfondeurs] = {};
+};
+
+bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int code, int16_t& classe, int profondeur,
+                     MemoireClasse& memoire)
 {
     if (!paires || profondeur > kProfondeurMax) return false;
     for (const uint8_t* p = paires;; p += 2) {
@@ -196,9 +210,20 @@ bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int 
         if (c == 0) return false;
         const uint8_t* ensemble = tables.DonneEnsemble(p[1]);
         if (c <= 4) {
-            if (EnsembleContient(ensemble, code) &&
-                TrouveDansListe(tables, tables.DonneListePartagee(c), code, classe, profondeur + 1))
-                return true;
+            if (EnsembleContient(ensemble, code)) {
+                uint8_t& etat = memoire.etat[c - 1][profondeur + 1];
+                if (etat == 0) {
+                    int16_t trouvee = 0;
+                    etat = TrouveDansListe(tables, tables.DonneListePartagee(c), code, trouvee, profondeur + 1, memoire)
+                               ? 2
+                               : 1;
+                    memoire.classe[c - 1][profondeur + 1] = trouvee;
+                }
+                if (etat == 2) {
+                    classe = memoire.classe[c - 1][profondeur + 1];
+                    return true;
+                }
+            }
         } else if (EnsembleContient(ensemble, code)) {
             classe = static_cast<int16_t>(c);
             return true;
@@ -207,45 +232,80 @@ bool TrouveDansListe(const TablesParadigmes& tables, const uint8_t* paires, int 
     }
 }
 
-// ANDs two sets into `sortie` (the second may be null: a copy of the first).
-void Intersection(const uint8_t* a, const uint8_t* b, uint8_t* sortie)
+// The first ending class that a list names, its shared lists searched where
+// they are named (-1: none); `memoire` holds it per shared list and depth
+// (-2: not searched yet).
+int PremiereClasse(const TablesParadigmes& tables, const uint8_t* paires, int profondeur,
+                   int (&memoire)[4][kNbProfondeurs])
 {
-    for (std::size_t i = 0; i < kTailleEnsembleFormes; ++i)
-        sortie[i] = a ? static_cast<uint8_t>(a[i] & (b ? b[i] : 0xFF)) : 0;
+    if (!paires || profondeur > kProfondeurMax) return -1;
+    for (const uint8_t* p = paires;; p += 2) {
+        const int c = p[0] & 0x7F;
+        if (c == 0) return -1;
+        if (c > 4) return c;
+        int& premiere = memoire[c - 1][profondeur + 1];
+        if (premiere == -2) premiere = PremiereClasse(tables, tables.DonneListePartagee(c), profondeur + 1, memoire);
+        if (premiere != -1) return premiere;
+        if (p[0] & kMarqueDernier) return -1;
+    }
+}
+
+using Ensemble = uint8_t[kTailleEnsembleFormes];
+
+// The forms of a list that take the class `classe`: the union, over the
+// pairs of that class reached through the shared lists, of the sets on the
+// way ANDed together. `memoire` holds the forms of each shared list per
+// depth, `faits` which ones are known.
+void FormesDansListe(const TablesParadigmes& tables, const uint8_t* paires, int classe, int profondeur,
+                     Ensemble (&memoire)[4][kNbProfondeurs], bool (&faits)[4][kNbProfondeurs], Ensemble& formes)
+{
+    if (!paires || profondeur > kProfondeurMax) return;
+    for (const uint8_t* p = paires;; p += 2) {
+        const int c = p[0] & 0x7F;
+        if (c == 0) return;
+        if (c <= 4 || c == classe) {
+            const uint8_t* ensemble = tables.DonneEnsemble(p[1]);
+            const uint8_t* suite = nullptr;
+            if (c <= 4) {
+                if (!faits[c - 1][profondeur + 1]) {
+                    faits[c - 1][profondeur + 1] = true;
+                    std::memset(memoire[c - 1][profondeur + 1], 0, kTailleEnsembleFormes);
+                    FormesDansListe(tables, tables.DonneListePartagee(c), classe, profondeur + 1, memoire, faits,
+                                    memoire[c - 1][profondeur + 1]);
+                }
+                suite = memoire[c - 1][profondeur + 1];
+            }
+            if (ensemble)
+                for (std::size_t i = 0; i < kTailleEnsembleFormes; ++i)
+                    formes[i] = static_cast<uint8_t>(formes[i] | (ensemble[i] & (suite ? suite[i] : 0xFF)));
+        }
+        if (p[0] & kMarqueDernier) return;
+    }
 }
 
 bool TraitsDansListe(const TablesParadigmes& tables, const uint8_t* paires, int& classe, const uint8_t* filtre,
                      uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre,
-                     uint8_t& nombreParticipe, int profondeur)
+                     uint8_t& nombreParticipe)
 {
-    if (!paires || profondeur > kProfondeurMax) return false;
+    // The class sought is the given one, or the first class the list names.
+    if (classe == -1) {
+        int premieres[4][kNbProfondeurs];
+        for (auto& ligne : premieres)
+            for (int& x : ligne) x = -2;
+        classe = PremiereClasse(tables, paires, 0, premieres);
+        if (classe == -1) return false;
+    }
+    Ensemble memoire[4][kNbProfondeurs];
+    bool faits[4][kNbProfondeurs] = {};
+    Ensemble formes = {};
+    FormesDansListe(tables, paires, classe, 0, memoire, faits, formes);
     bool trouve = false;
-    for (const uint8_t* p = paires;; p += 2) {
-        const int c = p[0] & 0x7F;
-        if (c == 0) break;
-        // A class other than the one sought needs no set.
-        if (c > 4 && classe != -1 && c != classe) {
-            if (p[0] & kMarqueDernier) break;
-            continue;
+    for (int code = 0; code < kNbCodesFormes; ++code) {
+        if (EnsembleContient(formes, code) && (!filtre || EnsembleContient(filtre, code))) {
+            const bool participe = code >= 44 && code <= 47;
+            TraitsDeForme(code, modes, temps, personnes, genre, participe ? nombreParticipe : nombre);
+            trouve = true;
         }
-        uint8_t ensemble[kTailleEnsembleFormes];
-        Intersection(tables.DonneEnsemble(p[1]), filtre, ensemble);
-        if (c <= 4) {
-            trouve |= TraitsDansListe(tables, tables.DonneListePartagee(c), classe, ensemble, modes, temps, personnes,
-                                      genre, nombre, nombreParticipe, profondeur + 1);
-        } else {
-            if (classe == -1) classe = c;
-            if (c == classe) {
-                for (int code = 0; code < kNbCodesFormes; ++code) {
-                    if (EnsembleContient(ensemble, code)) {
-                        const bool participe = code >= 44 && code <= 47;
-                        TraitsDeForme(code, modes, temps, personnes, genre, participe ? nombreParticipe : nombre);
-                        trouve = true;
-                    }
-                }
-            }
-        }
-        if (p[0] & kMarqueDernier) break;
     }
     return trouve;
 }
@@ -256,7 +316,8 @@ bool TrouveClasseForme(const TablesParadigmes& tables, const uint8_t* ensemble, 
 {
     classe = 0;
     if (ensemble && !EnsembleContient(ensemble, code)) return false;
-    return TrouveDansListe(tables, tables.DonnePaires(modele), code, classe, 0);
+    MemoireClasse memoire;
+    return TrouveDansListe(tables, tables.DonnePaires(modele), code, classe, 0, memoire);
 }
 
 bool TrouveClasseForme(const uint8_t* ensemble, int code, int modele, int16_t& classe)
@@ -282,7 +343,7 @@ bool DonneTraitsModele(const TablesParadigmes& tables, int modele, int classe, c
     modes = temps = personnes = genre = nombre = nombreParticipe = 0;
     int voulue = classe;
     return TraitsDansListe(tables, tables.DonnePaires(modele), voulue, filtre, modes, temps, personnes, genre, nombre,
-                           nombreParticipe, 0);
+                           nombreParticipe);
 }
 
 bool DonneTraitsModele(int modele, int classe, const uint8_t* filtre, uint8_t& modes, uint8_t& temps,

@@ -174,6 +174,11 @@ bool Analyseur::Initialise()
         mesDebuts[i] = nullptr;
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
+        mesDerniersTraites[i] = nullptr;
+        mesAttentesDebuts[i].derniers.clear();
+        mesAttentesDebuts[i].aJour = true;
+        mesAttentesFins[i].derniers.clear();
+        mesAttentesFins[i].aJour = true;
     }
     VideCombinaisons();
     mesAntecedentsPhrase = nullptr;
@@ -217,7 +222,12 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesCompletes = NouvelleListe();
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
-    monIndexDebuts.clear();
+    monIndexDebuts.Vide();
+    VideIndex(monIndexCompletes);
+    VideIndex(monIndexRejetees);
+    VideIndex(monIndexRefuses);
+    mesJetonsExacts.clear();
+    sontJetonsExactsAJour = false;
     VideCombinaisons();
     mesCombinaisonsCandidates = NouvelleListe();
     estRecuperationBloquee = 0;
@@ -238,6 +248,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesLiensCellules.clear();
     // Start of the budget.
     monTravail = 0;
+    monNbAnalysesReportees = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();
     return true;
@@ -276,11 +287,21 @@ void Analyseur::Vide()
         mesDebuts[i] = nullptr;
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
+        mesDerniersTraites[i] = nullptr;
+        mesAttentesDebuts[i].derniers.clear();
+        mesAttentesDebuts[i].aJour = true;
+        mesAttentesFins[i].derniers.clear();
+        mesAttentesFins[i].aJour = true;
     }
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
-    monIndexDebuts.clear();
+    monIndexDebuts.Vide();
+    VideIndex(monIndexCompletes);
+    VideIndex(monIndexRejetees);
+    VideIndex(monIndexRefuses);
+    mesJetonsExacts.clear();
+    sontJetonsExactsAJour = false;
     VideCombinaisons();
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;

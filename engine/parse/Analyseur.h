@@ -22,6 +22,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IndexNoeudsParCle.h"
 #include "engine/words/ReceveurTrace.h"
 
 class Analex;
@@ -118,6 +119,9 @@ public:
     // gTempsMaxParPhrase, or, when a work budget is set for the process,
     // that many steps of work (the same answer on a loaded machine).
     uint8_t VerifieTemps();
+    // VerifieTemps at one call in 16 (0 at the others): the test of the
+    // budget where the work is done, pair after pair, node after node.
+    uint8_t VerifieTempsParIntervalles() { return (++monNbAppelsTemps & 15) == 0 ? VerifieTemps() : 0; }
     void MetsSourcesTemps(SourceTemps horloge, SourceTemps cpu);
     // The work budget of a sentence for every analyser of the process, in
     // steps (a pair of nodes tried, a leaf filed, a comparison of the
@@ -263,10 +267,7 @@ public:
     using PredicatNoeudArg = bool (*)(SArbre* noeud, void* donnee);
     SArbre* ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente);
     // A node into its start list, indexed for ChercheNoeudEgal.
-    void InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites);
-    // A node into a list by weight (heaviest first), then by span (shortest
-    // first), past its first nbTraites cells.
-    void InsereSelonPoids(Liste*& liste, SArbre* noeud, int nbTraites);
+    void InsereDansDebuts(SArbre* noeud);
     // 1 when a repeated word sequence was found (step 0: signalled only).
     uint8_t ChercheRepetitions();
     // 1 when a quoted or bracketed segment was wrapped into a node.
@@ -315,6 +316,43 @@ public:
 
 private:
     friend class Courant;
+
+    // The waiting part of a chart list (its cells past the processed ones)
+    // stays in order of weight (heaviest first), then span (shortest
+    // first): for each key of weight and span met there, in that order, the
+    // last cell of the key, so that a node is filed without a walk. Stale
+    // after a cell left the list, rebuilt from it on the next filing.
+    struct IndexAttente {
+        std::vector<std::pair<uint32_t, Cellule*>> derniers;
+        bool aJour = true;
+    };
+    // A node into a list after the waiting cells of its weight and span,
+    // the processed ones (up to `dernierTraite`, null: none) left as they
+    // are.
+    void InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index);
+    static void ReindexeAttente(const Liste* liste, Cellule* dernierTraite, IndexAttente& index);
+    // The first waiting node of a start list becomes a processed one.
+    void MarqueTraite(int jeton, Cellule* cellule);
+    // The nodes of a list by children and functions, in the list's order:
+    // the equal-node search reads it instead of walking the complete,
+    // rejected and refused nodes. Rebuilt from its list after a cell left
+    // it (aJour cleared) or when the counts differ.
+    struct IndexNoeuds {
+        IndexNoeudsParCle noeuds;
+        int32_t nb = 0;
+        bool aJour = false;
+    };
+    // The node at the end of the list, and in its index.
+    static void AjouteIndexe(Liste* liste, IndexNoeuds& index, SArbre* noeud);
+    // The first node of the list equal to `noeud` (itself excepted).
+    static SArbre* ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* noeud);
+    static void VideIndex(IndexNoeuds& index);
+    // After nodes left the chart's lists: the last processed cells found
+    // again and every index made stale.
+    void ReindexeListes();
+    // The tokens where an exact reading starts (JetonsExacts over the whole
+    // sentence), kept until a leaf enters or leaves a start list.
+    const std::vector<bool>& JetonsExactsPhrase();
 
     void CreeListes();
     Liste* NouvelleListe();
@@ -398,6 +436,13 @@ private:
     Liste* mesDebuts[kNbPositions] = {};
     Liste* mesFins[kNbPositions] = {};
     uint16_t mesNbTraites[kNbPositions] = {};
+    // The last processed cell of each start list (null: none yet).
+    Cellule* mesDerniersTraites[kNbPositions] = {};
+    IndexAttente mesAttentesDebuts[kNbPositions];
+    IndexAttente mesAttentesFins[kNbPositions];
+    // JetonsExactsPhrase's answer and whether it still holds.
+    std::vector<bool> mesJetonsExacts;
+    bool sontJetonsExactsAJour = false;
     Liste* mesNoeudsUniques = nullptr;
     Liste* mesCopiesVirgule = nullptr;
     Liste* mesAnalysesCompletes = nullptr;
@@ -405,7 +450,10 @@ private:
     Liste* mesNoeudsRefuses = nullptr;
     // The nodes put in the start lists, by start token and children (the
     // equal-node search reads it instead of walking a start list).
-    std::unordered_map<uint64_t, std::vector<SArbre*>> monIndexDebuts;
+    IndexNoeudsParCle monIndexDebuts;
+    IndexNoeuds monIndexCompletes;
+    IndexNoeuds monIndexRejetees;
+    IndexNoeuds monIndexRefuses;
     SArbre* maMeilleureAnalyse = nullptr;
 
     // Ellipsis completion.
@@ -447,6 +495,9 @@ private:
 
     // Time.
     uint64_t monTravail = 0;
+    uint32_t monNbAppelsTemps = 0;
+    // The complete analyses reported to the controller for the sentence.
+    uint32_t monNbAnalysesReportees = 0;
     uint32_t monDebutCpu = 0;
     uint32_t monDebutHorloge = 0;
     SourceTemps maSourceHorloge = nullptr;

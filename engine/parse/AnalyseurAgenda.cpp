@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint8_t kSeuils[6] = {112, 96, 76, 57, 32, 19};
 constexpr uint8_t kSeuilsEtapes[11] = {57, 57, 57, 57, 57, 32, 32, 19, 19, 19, 19};
+// The steps of work counted for each node of a complete analysis.
+constexpr uint32_t kTravailParNoeudAnalyse = 10;
 constexpr float kFacteursTour[11] = {1.0f, 0.8f, 0.7f, 0.5f, 0.4f, 0.4f, 0.3f, 0.3f, 0.2f, 0.2f, 0.2f};
 
 SArbre* Noeud(Cellule* c)
@@ -90,6 +92,15 @@ float ScoreCouverture(SArbre* n)
 
 }  // namespace
 
+const std::vector<bool>& Analyseur::JetonsExactsPhrase()
+{
+    if (!sontJetonsExactsAJour) {
+        mesJetonsExacts = JetonsExacts(mesDebuts, 0, monNbJetons);
+        sontJetonsExactsAJour = true;
+    }
+    return mesJetonsExacts;
+}
+
 void Analyseur::RetourAuPremierSeuil()
 {
     monIndiceSeuil = 0;
@@ -103,12 +114,11 @@ uint8_t Analyseur::Analyse()
         for (monCurseur = 0; monCurseur < monNbJetons; ++monCurseur) {
             Liste* l = mesDebuts[monCurseur];
             if (l == nullptr) continue;
-            Cellule* c = l->Debut;
-            for (int i = 0; i < mesNbTraites[monCurseur] && c != nullptr; ++i) c = c->suivant;
+            Cellule* c = mesDerniersTraites[monCurseur] != nullptr ? mesDerniersTraites[monCurseur]->suivant : l->Debut;
             if (c == nullptr) continue;
             SArbre* p = Noeud(c);
             if (p->DonnePoids() < monSeuil) continue;
-            ++mesNbTraites[monCurseur];
+            MarqueTraite(monCurseur, c);
             if (p->DonnePoids() < monPoidsMin) continue;
             estCombinaisonAjoutee = estRafraichissementDemande = estRetraitRequis = estReadmissionRequise = 0;
             const int e = p->DonneFin();
@@ -118,6 +128,7 @@ uint8_t Analyseur::Analyse()
                 for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
                     if (Noeud(r)->DonnePoids() < monPoidsMin) break;
                     EssaiePaire(p, Noeud(r));
+                    if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
             }
             // Partners on the left: the processed nodes ending at p's start.
@@ -125,11 +136,13 @@ uint8_t Analyseur::Analyse()
                 for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
                     EssaiePaire(Noeud(q), p);
+                    if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
             }
-            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, 0);
+            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, nullptr, mesAttentesFins[e]);
             ++monNbTraitesBalayage;
             if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
+            if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
         }
         // 2. End of a sweep.
         if (!estTerminee) {
@@ -217,6 +230,11 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     // 1.
     n->SauveEtatArbre(monTas.get(), true);
+    // The sentence passes walk the tree several times over (a node costs
+    // about as much as ten pairs tried), and a reported analysis takes its
+    // place among those the controller already keeps for the sentence.
+    CompteTravail(kTravailParNoeudAnalyse * static_cast<uint32_t>(1 + n->CompteNoeuds(nullptr)) +
+                  monNbAnalysesReportees);
     estEnPasseRegles = 1;
     const uint8_t w0 = n->DonnePoids();
     Liste* detections = NouvelleListe();
@@ -225,7 +243,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // reading is refused, as in the cover: the text's word is never replaced
     // by a proposal the rules cannot tell from it.
     bool accepte = false;
-    if (!ContientPropositionEvincee(n, JetonsExacts(mesDebuts, 0, monNbJetons)) &&
+    if (!ContientPropositionEvincee(n, JetonsExactsPhrase()) &&
         (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
@@ -245,12 +263,13 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
             // The cell keeps the descriptions of a reported analysis.
             RemetAntecedentsAnalyse(maCellule);
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
+            ++monNbAnalysesReportees;
             detections = nullptr;
         }
-        mesAnalysesCompletes->AjouteFin(n);
+        AjouteIndexe(mesAnalysesCompletes, monIndexCompletes, n);
     } else {
         // 4.
-        mesAnalysesRejetees->AjouteFin(n);
+        AjouteIndexe(mesAnalysesRejetees, monIndexRejetees, n);
     }
     // 5.
     estEnPasseRegles = 0;
@@ -293,8 +312,7 @@ void Analyseur::ReintegreNoeudsRefuses()
     if (mesNoeudsRefuses == nullptr) return;
     for (Cellule* c = mesNoeudsRefuses->Debut; c != nullptr; c = c->suivant) {
         SArbre* n = Noeud(c);
-        if (n->DonneDebut() < kNbPositions)
-            InsereDansDebuts(mesDebuts[n->DonneDebut()], n, mesNbTraites[n->DonneDebut()]);
+        if (n->DonneDebut() < kNbPositions) InsereDansDebuts(n);
     }
     mesNoeudsRefuses->Vide();
 }
@@ -304,11 +322,15 @@ SArbre* Analyseur::ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void*
     Liste* l = DonneDebuts(debut);
     if (l == nullptr || predicat == nullptr) return nullptr;
     Cellule* c = l->Debut;
-    if (enAttente)
-        for (int i = 0; i < mesNbTraites[debut] && c != nullptr; ++i) c = c->suivant;
-    for (; c != nullptr; c = c->suivant)
-        if (predicat(Noeud(c), donnee)) return Noeud(c);
-    return nullptr;
+    if (enAttente && mesDerniersTraites[debut] != nullptr) c = mesDerniersTraites[debut]->suivant;
+    // The rule checks search the list for each pair they judge: a step of
+    // work for every four nodes read.
+    uint32_t lus = 0;
+    SArbre* trouve = nullptr;
+    for (; c != nullptr && trouve == nullptr; c = c->suivant, ++lus)
+        if (predicat(Noeud(c), donnee)) trouve = Noeud(c);
+    CompteTravail((lus + 3) / 4);
+    return trouve;
 }
 
 SArbre* Analyseur::ConstruisCouverture(int f, int t)

@@ -449,6 +449,7 @@ void Analyseur::VerifieNoeudsCombinaisons(bool* change)
 {
     if (!estRetraitRequis && !estReadmissionRequise) return;
     if (estRetraitRequis && mesNoeudsRefuses != nullptr) {
+        bool retire = false;
         for (int t = 0; t < monNbJetons && t < kNbPositions; ++t) {
             Liste* l = mesDebuts[t];
             if (l == nullptr) continue;
@@ -469,9 +470,11 @@ void Analyseur::VerifieNoeudsCombinaisons(bool* change)
                 if (noeud->DonneFin() < kNbPositions && mesFins[noeud->DonneFin()] != nullptr)
                     mesFins[noeud->DonneFin()]->Enleve(noeud);
                 noeud->MetsMarques(noeud->DonneMarques() | SArbre::kMarqueRefuse);
-                mesNoeudsRefuses->AjouteFin(noeud);
+                AjouteIndexe(mesNoeudsRefuses, monIndexRefuses, noeud);
+                retire = true;
             }
         }
+        if (retire) ReindexeListes();
     }
     if (estReadmissionRequise && mesNoeudsRefuses != nullptr) {
         Cellule* prec = nullptr;
@@ -483,11 +486,12 @@ void Analyseur::VerifieNoeudsCombinaisons(bool* change)
                 continue;
             }
             c = mesNoeudsRefuses->EnleveCellule(prec, c);
+            monIndexRefuses.aJour = false;
             noeud->MetsMarques(noeud->DonneMarques() & ~SArbre::kMarqueRefuse);
             if (noeud->DonneDebut() == 0 && noeud->DonneFin() >= monNbJetons)
                 TraiteAnalyseComplete(noeud);
             else if (noeud->DonneDebut() < kNbPositions)
-                InsereDansDebuts(mesDebuts[noeud->DonneDebut()], noeud, mesNbTraites[noeud->DonneDebut()]);
+                InsereDansDebuts(noeud);
             if (change != nullptr) *change = true;
         }
     }

@@ -2,6 +2,9 @@
 // rule check, the filing of new nodes in the chart, leaves, artificial leaves
 // and implicit subjects.
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
@@ -301,21 +304,62 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
         // Several (the list may hold equal nodes) are told apart by their
         // order in the list.
         int trouves = 0;
-        if (const auto it = monIndexDebuts.find(CleDebut(n->DonneDebut(), fils, nbFils)); it != monIndexDebuts.end())
-            for (SArbre* x : it->second) {
-                if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) continue;
-                // A node put back after a refusal is indexed once more.
-                if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
-                    continue;
-                if (++trouves == 1) e = x;
-            }
+        monIndexDebuts.PourChaque(CleDebut(n->DonneDebut(), fils, nbFils), [&](SArbre* x) {
+            if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) return false;
+            // A node put back after a refusal is indexed once more.
+            if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
+                return false;
+            if (++trouves == 1) e = x;
+            return trouves > 1;
+        });
         if (trouves > 1) e = cherche(DonneDebuts(n->DonneDebut()));
     } else {
-        e = cherche(mesAnalysesCompletes);
-        if (e == nullptr) e = cherche(mesAnalysesRejetees);
+        e = ChercheIndexe(mesAnalysesCompletes, monIndexCompletes, n);
+        if (e == nullptr) e = ChercheIndexe(mesAnalysesRejetees, monIndexRejetees, n);
     }
-    if (e == nullptr) e = cherche(mesNoeudsRefuses);
+    if (e == nullptr) e = ChercheIndexe(mesNoeudsRefuses, monIndexRefuses, n);
     return e;
+}
+
+void Analyseur::VideIndex(IndexNoeuds& index)
+{
+    index.noeuds.Vide();
+    index.nb = 0;
+    index.aJour = false;
+}
+
+void Analyseur::AjouteIndexe(Liste* liste, IndexNoeuds& index, SArbre* noeud)
+{
+    liste->AjouteFin(noeud);
+    if (index.aJour && index.nb + 1 == liste->Grandeur) {
+        index.noeuds.Ajoute(CleDebut(0, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
+        ++index.nb;
+    } else {
+        index.aJour = false;
+    }
+}
+
+SArbre* Analyseur::ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* n)
+{
+    if (liste == nullptr) return nullptr;
+    if (!index.aJour || index.nb != liste->Grandeur) {
+        VideIndex(index);
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            if (x != nullptr) index.noeuds.Ajoute(CleDebut(0, x->DonneEntrees(), x->DonneNbFils()), x);
+            ++index.nb;
+        }
+        index.aJour = true;
+    }
+    const int nbFils = n->DonneNbFils();
+    const typFils* fils = n->DonneEntrees();
+    SArbre* trouve = nullptr;
+    index.noeuds.PourChaque(CleDebut(0, fils, nbFils), [&](SArbre* x) {
+        if (x == n || x->DonneNbFils() != nbFils) return false;
+        if (SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) && n->EstMemeNoeudQue(x)) trouve = x;
+        return trouve != nullptr;
+    });
+    return trouve;
 }
 
 void Analyseur::RendNoeudUnique(SArbre*& noeud, Liste* temporaire)
@@ -387,7 +431,7 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
         else if (monEtape >= 1 && n->DonneNbFils() == 0)
             admis = n->NoyauAdmisParCombinaisons();
         if (!admis) {
-            mesNoeudsRefuses->AjouteFin(n);
+            AjouteIndexe(mesNoeudsRefuses, monIndexRefuses, n);
             n->MetsMarques(n->DonneMarques() | SArbre::kMarqueRefuse);
             return 1;
         }
@@ -396,41 +440,88 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
     if (complet)
         TraiteAnalyseComplete(n);
     else
-        InsereDansDebuts(mesDebuts[n->DonneDebut()], n, mesNbTraites[n->DonneDebut()]);
+        InsereDansDebuts(n);
     // 7. A clause without its subject gets an implicit one (once).
     if (DemandeSujetImplicite(n) && !AFilsPropreDeFonction(n, 270)) AjouteSujetImplicite(n);
     return 1;
 }
 
-void Analyseur::InsereDansDebuts(Liste*& liste, SArbre* noeud, int nbTraites)
+void Analyseur::InsereDansDebuts(SArbre* noeud)
 {
-    monIndexDebuts[CleDebut(noeud->DonneDebut(), noeud->DonneEntrees(), noeud->DonneNbFils())].push_back(noeud);
-    InsereSelonPoids(liste, noeud, nbTraites);
+    const int debut = noeud->DonneDebut();
+    monIndexDebuts.Ajoute(CleDebut(debut, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
+    if (noeud->DonneNbFils() == 0) sontJetonsExactsAJour = false;
+    InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
 }
 
-void Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, int nbTraites)
+namespace {
+
+// The order of the waiting cells: heaviest first, then shortest first.
+uint32_t CleAttente(const SArbre* n)
 {
+    return static_cast<uint32_t>(255 - n->DonnePoids()) << 16 |
+           static_cast<uint32_t>(static_cast<uint16_t>(n->DonneFin() - n->DonneDebut()));
+}
+
+}  // namespace
+
+void Analyseur::ReindexeAttente(const Liste* liste, Cellule* dernierTraite, IndexAttente& index)
+{
+    index.derniers.clear();
+    index.aJour = true;
+    if (liste == nullptr) return;
+    for (Cellule* c = dernierTraite != nullptr ? dernierTraite->suivant : liste->Debut; c != nullptr; c = c->suivant) {
+        const uint32_t cle = CleAttente(static_cast<SArbre*>(c->donnee));
+        if (!index.derniers.empty() && index.derniers.back().first == cle)
+            index.derniers.back().second = c;
+        else
+            index.derniers.emplace_back(cle, c);
+    }
+}
+
+void Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index)
+{
+    CompteTravail();
     if (liste == nullptr) liste = NouvelleListe();
-    const uint8_t p = noeud->DonnePoids();
-    const int etendue = noeud->DonneFin() - noeud->DonneDebut();
-    const auto avant = [p, etendue](const SArbre* x) {
-        return x->DonnePoids() < p || (x->DonnePoids() == p && x->DonneFin() - x->DonneDebut() > etendue);
-    };
-    // Past its processed cells the list stays in that order: a node that
-    // goes after the last cell goes after them all.
-    if (liste->Fin != nullptr && !avant(static_cast<SArbre*>(liste->Fin->donnee))) {
-        liste->InsereCellule(liste->Fin, noeud, nullptr);
-        return;
+    if (!index.aJour) ReindexeAttente(liste, dernierTraite, index);
+    // Before the first waiting cell that is lighter, or as heavy and
+    // longer: after the last one of a key that is not greater.
+    const uint32_t cle = CleAttente(noeud);
+    auto& derniers = index.derniers;
+    auto it = std::upper_bound(derniers.begin(), derniers.end(), cle,
+                               [](uint32_t k, const std::pair<uint32_t, Cellule*>& e) { return k < e.first; });
+    Cellule* prec = it != derniers.begin() ? std::prev(it)->second : dernierTraite;
+    Cellule* nouvelle = liste->InsereCellule(prec, noeud, prec != nullptr ? prec->suivant : liste->Debut);
+    if (it != derniers.begin() && std::prev(it)->first == cle)
+        std::prev(it)->second = nouvelle;
+    else
+        derniers.insert(it, {cle, nouvelle});
+}
+
+void Analyseur::MarqueTraite(int jeton, Cellule* cellule)
+{
+    ++mesNbTraites[jeton];
+    mesDerniersTraites[jeton] = cellule;
+    // The first waiting cell holds the first key: the key leaves the index
+    // when the cell was its last.
+    IndexAttente& index = mesAttentesDebuts[jeton];
+    if (index.aJour && !index.derniers.empty() && index.derniers.front().second == cellule)
+        index.derniers.erase(index.derniers.begin());
+}
+
+void Analyseur::ReindexeListes()
+{
+    for (int t = 0; t <= monNbJetons && t < kNbPositions; ++t) {
+        Cellule* c = nullptr;
+        if (mesDebuts[t] != nullptr) {
+            c = mesDebuts[t]->Debut;
+            for (int i = 1; i < mesNbTraites[t] && c != nullptr; ++i) c = c->suivant;
+        }
+        mesDerniersTraites[t] = mesNbTraites[t] > 0 ? c : nullptr;
+        mesAttentesDebuts[t].aJour = false;
+        mesAttentesFins[t].aJour = false;
     }
-    Cellule* prec = nullptr;
-    Cellule* c = liste->Debut;
-    for (int i = 0; i < nbTraites && c != nullptr; ++i) {
-        prec = c;
-        c = c->suivant;
-    }
-    for (; c != nullptr; prec = c, c = c->suivant)
-        if (avant(static_cast<SArbre*>(c->donnee))) break;
-    liste->InsereCellule(prec, noeud, c);
+    sontJetonsExactsAJour = false;
 }
 
 // ---------------------------------------------------------------------------

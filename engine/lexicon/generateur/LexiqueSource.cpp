@@ -105,7 +105,8 @@ void LexiqueSource::TermineVerbes(const std::string& cheminDictionnaire)
         lx.constructions = tout.principales;
         lx.indirecte = tout.indirecte;
         for (int16_t t : tout.traits) AjouteSansDouble(lx.traits, t);
-        const auto a = [&](int16_t t) { return std::find(lx.traits.begin(), lx.traits.end(), t) != lx.traits.end(); };
+        const std::vector<int16_t>& traits = lx.traits;
+        const auto a = [&traits](int16_t t) { return std::find(traits.begin(), traits.end(), t) != traits.end(); };
         c.verbesTransitifs += (tout.principales & 1) != 0;
         c.verbesIntransitifs += (tout.principales & 8) != 0;
         c.verbesIndirects += tout.indirecte;

@@ -257,6 +257,71 @@ TEST(CAutomateDet, AnagramsWithJokers)
         EXPECT_FALSE(a.AccepteChaine(*automate, 0, mot, true, false, false)) << mot;
 }
 
+// The plain depth-first search over the transitions, every branch searched
+// again wherever it is met: the answers (and the pool left) to keep.
+bool RechercheSimple(CAutomateDet& a, const AutomateDeterministe& automate, const char* chaine, bool jokers)
+{
+    struct Pas {
+        int etat;
+        int prochaine;
+    };
+    std::vector<Pas> pile = {{0, 0}};
+    while (!pile.empty()) {
+        Pas& pas = pile.back();
+        const size_t position = pile.size() - 1;
+        const EtatAutomate& e = automate.mesEtats[pas.etat];
+        if (!chaine[position]) {
+            if (e.jeSuisFinal) return true;
+            pile.pop_back();
+            continue;
+        }
+        bool descendu = false;
+        while (pas.prochaine < e.monNbTransitions) {
+            const TransitionAutomate& t = e.mesTransitions[pas.prochaine++];
+            if (a.AccepteCaractere(t.monEtiquette, chaine[position], jokers, false, false)) {
+                pile.push_back({t.monEtatCible, 0});
+                descendu = true;
+                break;
+            }
+        }
+        if (!descendu) pile.pop_back();
+    }
+    return false;
+}
+
+TEST(CAutomateDet, AnagramSearchAnswersAsThePlainSearch)
+{
+    // Pools with repeated letters and jokers, words of their letters: the
+    // answer and the pool left are those of the plain search.
+    std::mt19937 alea(217);
+    const char* lettres = "aabbcdeé?";
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string reserve;
+        const int n = 2 + static_cast<int>(alea() % 8);
+        for (int k = 0; k < n; ++k) reserve += lettres[alea() % std::strlen(lettres)];
+        const bool jokers = alea() % 2 == 0;
+        CAutomateDet a;
+        char texte[64];
+        const char* g = a.PrepareAnagramme(reserve.c_str(), -1, texte, sizeof texte, nullptr, jokers);
+        ASSERT_NE(g, nullptr);
+        auto automate = a.Compile(Traduis(a, g, false, jokers, alea() % 2 == 0, true).c_str());
+        if (!automate) continue;
+        const std::string pool = a.DonneReserveAnagramme();
+        for (int m = 0; m < 8; ++m) {
+            std::string mot;
+            const int longueur = 1 + static_cast<int>(alea() % 10);
+            for (int k = 0; k < longueur; ++k) mot += "abcde"[alea() % 5];
+            std::strcpy(const_cast<char*>(a.DonneReserveAnagramme()), pool.c_str());
+            const bool attendu = RechercheSimple(a, *automate, mot.c_str(), jokers);
+            const std::string poolAttendu = a.DonneReserveAnagramme();
+            std::strcpy(const_cast<char*>(a.DonneReserveAnagramme()), pool.c_str());
+            ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), jokers, false, false), attendu)
+                << reserve << " / " << mot;
+            ASSERT_EQ(std::string(a.DonneReserveAnagramme()), poolAttendu) << reserve << " / " << mot;
+        }
+    }
+}
+
 TEST(CAutomateDet, AnagramPool)
 {
     CAutomateDet a;
@@ -353,6 +418,28 @@ TEST(CAutomateDet, ByteLevelMatchingAgreesWithTheTransitions)
             << mot;
         ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false), mot[7] == 'a');
     }
+}
+
+TEST(CAutomateDet, SearchThroughTheTransitionsOnLongWords)
+{
+    // Labels that overlap at every step: followed one by one, the words
+    // below have millions of ways through; a state that failed at a
+    // position is not searched there again, and the answers are those of
+    // the byte-level automaton.
+    CAutomateDet a;
+    auto automate = a.Compile("X* a X* a X* a X* a X* a X* a X* b");
+    ASSERT_TRUE(automate);
+    const Copie copie(*automate);
+    const std::string sansB(80, 'a');
+    const std::string avecB = sansB + "b";
+    const std::string tropCourt = "aaaaab";
+    for (const std::string& mot : {sansB, avecB, tropCourt, std::string("ababababababab")})
+        EXPECT_EQ(a.AccepteChaine(copie.automate, 0, mot.c_str(), false, false, false),
+                  a.AccepteChaine(*automate, 0, mot.c_str(), false, false, false))
+            << mot;
+    EXPECT_FALSE(a.AccepteChaine(copie.automate, 0, sansB.c_str(), false, false, false));
+    EXPECT_TRUE(a.AccepteChaine(copie.automate, 0, avecB.c_str(), false, false, false));
+    EXPECT_FALSE(a.AccepteChaine(copie.automate, 0, tropCourt.c_str(), false, false, false));
 }
 
 TEST(CAutomateDet, AcceptedStringsOfAList)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,135 @@ TEST(TablesParadigmes, ListesPartageesEnBoucle)
     EXPECT_FALSE(TrouveClasseForme(t, nullptr, 1, 3, classe));
     uint8_t m, te, p, g, n;
     EXPECT_FALSE(DonneTraitsModele(t, 3, -1, nullptr, m, te, p, g, n));
+}
+
+// The plain recursive walk of the lists, every shared list searched again at
+// each mention: the answers the look-ups must keep.
+bool ClasseParMarche(const TablesParadigmes& t, const uint8_t* paires, int code, int16_t& classe, int profondeur)
+{
+    if (!paires || profondeur > 4) return false;
+    for (const uint8_t* p = paires;; p += 2) {
+        const int c = p[0] & 0x7F;
+        if (c == 0) return false;
+        const uint8_t* ensemble = t.DonneEnsemble(p[1]);
+        if (EnsembleContient(ensemble, code)) {
+            if (c > 4) {
+                classe = static_cast<int16_t>(c);
+                return true;
+            }
+            if (ClasseParMarche(t, t.DonneListePartagee(c), code, classe, profondeur + 1)) return true;
+        }
+        if (p[0] & 0x80) return false;
+    }
+}
+
+bool TraitsParMarche(const TablesParadigmes& t, const uint8_t* paires, int& classe, const uint8_t* filtre,
+                     uint8_t (&traits)[6], int profondeur)
+{
+    if (!paires || profondeur > 4) return false;
+    bool trouve = false;
+    for (const uint8_t* p = paires;; p += 2) {
+        const int c = p[0] & 0x7F;
+        if (c == 0) break;
+        if (!(c > 4 && classe != -1 && c != classe)) {
+            uint8_t ensemble[kTailleEnsembleFormes];
+            const uint8_t* e = t.DonneEnsemble(p[1]);
+            for (std::size_t i = 0; i < kTailleEnsembleFormes; ++i)
+                ensemble[i] = e ? static_cast<uint8_t>(e[i] & (filtre ? filtre[i] : 0xFF)) : 0;
+            if (c <= 4) {
+                trouve |= TraitsParMarche(t, t.DonneListePartagee(c), classe, ensemble, traits, profondeur + 1);
+            } else {
+                if (classe == -1) classe = c;
+                if (c == classe)
+                    for (int code = 0; code < kNbCodesFormes; ++code)
+                        if (EnsembleContient(ensemble, code)) {
+                            const bool participe = code >= 44 && code <= 47;
+                            TraitsDeForme(code, traits[0], traits[1], traits[2], traits[3],
+                                          participe ? traits[5] : traits[4]);
+                            trouve = true;
+                        }
+            }
+        }
+        if (p[0] & 0x80) break;
+    }
+    return trouve;
+}
+
+TEST(TablesParadigmes, MemesReponsesQueLaMarcheSimple)
+{
+    // Random tables whose shared lists name one another (loops included):
+    // every look-up answers as the plain walk.
+    std::mt19937 hasard(217);
+    const auto tire = [&hasard](int n) { return static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    for (int essai = 0; essai < 400; ++essai) {
+        TablesParadigmes t;
+        const int nbEnsembles = 1 + tire(5);
+        for (int i = 0; i < nbEnsembles; ++i) {
+            uint8_t octets[kTailleEnsembleFormes];
+            for (uint8_t& o : octets) o = static_cast<uint8_t>(hasard() & hasard());
+            t.AjouteEnsemble(octets);
+        }
+        const auto liste = [&] {
+            std::vector<TablesParadigmes::Paire> paires(static_cast<std::size_t>(1 + tire(5)));
+            for (auto& p : paires) {
+                const int c = tire(3) == 0 ? 5 + tire(4) : 1 + tire(4);
+                p = {static_cast<uint8_t>(c), static_cast<uint8_t>(tire(nbEnsembles + 2))};
+            }
+            return paires;
+        };
+        for (int k = 1; k <= 4; ++k)
+            if (tire(4) != 0) t.DefinisListePartagee(k, liste());
+        t.DefinisModele(0, liste());
+        for (int code = 0; code < 56; ++code) {
+            int16_t attendue = 0, classe = 0;
+            const bool trouve = ClasseParMarche(t, t.DonnePaires(0), code, attendue, 0);
+            ASSERT_EQ(TrouveClasseForme(t, nullptr, code, 0, classe), trouve) << essai << " " << code;
+            if (trouve) {
+                ASSERT_EQ(classe, attendue) << essai << " " << code;
+            }
+        }
+        for (int voulue : {-1, 0, 2, 5, 6, 7, 8}) {
+            for (int f = 0; f <= nbEnsembles; ++f) {
+                const uint8_t* filtre = f == 0 ? nullptr : t.DonneEnsemble(f);
+                uint8_t traits[6] = {};
+                int classe = voulue;
+                const bool trouve = TraitsParMarche(t, t.DonnePaires(0), classe, filtre, traits, 0);
+                uint8_t m = 9, te = 9, p = 9, g = 9, n = 9, np = 9;
+                ASSERT_EQ(DonneTraitsModele(t, 0, voulue, filtre, m, te, p, g, n, np), trouve) << essai;
+                EXPECT_EQ(m, traits[0]) << essai;
+                EXPECT_EQ(te, traits[1]) << essai;
+                EXPECT_EQ(p, traits[2]) << essai;
+                EXPECT_EQ(g, traits[3]) << essai;
+                EXPECT_EQ(n, traits[4]) << essai;
+                EXPECT_EQ(np, traits[5]) << essai;
+            }
+        }
+    }
+}
+
+TEST(TablesParadigmes, ListesPartageesLonguesEtImbriquees)
+{
+    // Shared lists of many pairs that name one another at every depth: each
+    // is searched once per depth, and the class beyond them is found.
+    TablesParadigmes t;
+    const int tout = t.AjouteEnsemble({0, 1, 2, 3, 44});
+    const int un = t.AjouteEnsemble({3});
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<TablesParadigmes::Paire> paires;
+        for (int i = 0; i < 120; ++i) paires.emplace_back(static_cast<uint8_t>(1 + i % 4), static_cast<uint8_t>(tout));
+        if (k == 4) paires.emplace_back(9, static_cast<uint8_t>(un));
+        t.DefinisListePartagee(k, paires);
+    }
+    t.DefinisModele(0, {{1, static_cast<uint8_t>(tout)}});
+    int16_t classe = 0;
+    EXPECT_FALSE(TrouveClasseForme(t, nullptr, 2, 0, classe));
+    EXPECT_TRUE(TrouveClasseForme(t, nullptr, 3, 0, classe));
+    EXPECT_EQ(classe, 9);
+    uint8_t m, te, p, g, n;
+    EXPECT_TRUE(DonneTraitsModele(t, 0, -1, nullptr, m, te, p, g, n));
+    EXPECT_EQ(m, kModeIndicatif);
+    EXPECT_EQ(p, kPersonne1);
+    EXPECT_EQ(n, kNombrePluriel);
 }
 
 TEST(TablesParadigmes, TablesPubliees)

@@ -1,0 +1,46 @@
+#pragma once
+// The nodes of a sentence's chart filed under a 64-bit key (a node's start
+// and children), each key's nodes kept in the order they were filed: one
+// flat table of keys with open addressing and one array of entries chained
+// by key, emptied at the end of a sentence without freeing anything.
+
+#include <cstdint>
+#include <vector>
+
+class SArbre;
+
+class IndexNoeudsParCle {
+public:
+    void Ajoute(uint64_t cle, SArbre* noeud);
+    // Calls f(noeud) for the nodes of the key in the order they were filed,
+    // until f answers true.
+    template <typename Fonction>
+    void PourChaque(uint64_t cle, Fonction f) const
+    {
+        const int32_t case_ = Trouve(cle);
+        if (case_ < 0) return;
+        for (int32_t e = mesCases[static_cast<std::size_t>(case_)].premiere; e >= 0;
+             e = mesEntrees[static_cast<std::size_t>(e)].suivante)
+            if (f(mesEntrees[static_cast<std::size_t>(e)].noeud)) return;
+    }
+    void Vide();
+    std::size_t DonneTaille() const { return mesEntrees.size(); }
+
+private:
+    struct Case {
+        uint64_t cle = 0;
+        int32_t premiere = -1;  // -1: an empty slot
+        int32_t derniere = -1;
+    };
+    struct Entree {
+        SArbre* noeud;
+        int32_t suivante;
+    };
+    // The slot of the key, -1 when it has none.
+    int32_t Trouve(uint64_t cle) const;
+    void Agrandis();
+
+    std::vector<Case> mesCases;
+    std::vector<Entree> mesEntrees;
+    std::size_t monNbCles = 0;
+};
