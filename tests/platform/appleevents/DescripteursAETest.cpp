@@ -259,7 +259,9 @@ TEST_F(EnvoiAETest, UnFilDeTravailAttendLaReponseDuFilPrincipal)
         e.MetsParametre(keyDirectObject, DescripteurAE::Texte(typeChar, "de loin"));
         err = EnvoiAE::Envoie(e, &r, kAEWaitReply | kAENeverInteract, kNoTimeOut);
         fini = true;
-        Boucle::Principale().Arrete();
+        // Wakes the wait below; a stop request would outlive it and end the
+        // next wait of the main loop at once.
+        Boucle::Principale().Poste([] {});
     });
     Boucle::Courante().TourneJusqua([&] { return fini.load(); }, std::chrono::seconds(60));
     fil.join();
