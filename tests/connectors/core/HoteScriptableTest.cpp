@@ -219,12 +219,16 @@ TEST_F(HoteScriptable, UnFilDeTravailGardeSonCanalEtLeSuivantLeReprend)
         return UtilAE::LisEntierDesc(r);
     };
     long premier = 0, second = 0;
+    // The first thread makes a channel, unless an ended thread of an
+    // earlier test left one to take back; the next takes back the first's.
     std::thread a([&] { premier = envoie(); });
     a.join();
-    EXPECT_EQ(CanalReponseAE::NombreCrees(), avant + 1);
+    const size_t apres = CanalReponseAE::NombreCrees();
+    EXPECT_LE(apres, avant + 1);
+    EXPECT_GE(apres, 1u);
     std::thread b([&] { second = envoie(); });
     b.join();
-    EXPECT_EQ(CanalReponseAE::NombreCrees(), avant + 1);
+    EXPECT_EQ(CanalReponseAE::NombreCrees(), apres);
     EXPECT_EQ(premier, 2);
     EXPECT_EQ(second, 2);
 }
