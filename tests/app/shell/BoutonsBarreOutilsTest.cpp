@@ -25,8 +25,8 @@
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/Menu.h"
-#include "tests/platform/ui/HorlogeFactice.h"
 #include "tests/app/shell/PaquetTemporaire.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 

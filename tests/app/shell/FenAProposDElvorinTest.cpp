@@ -16,8 +16,8 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/web/VueWeb.h"
-#include "tests/platform/ui/HorlogeFactice.h"
 #include "tests/app/shell/PaquetTemporaire.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/ui/Images.h"
-#include "tests/platform/ui/HorlogeFactice.h"
 #include "tests/app/shell/PaquetTemporaire.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 
