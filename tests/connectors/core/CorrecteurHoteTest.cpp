@@ -96,6 +96,11 @@ protected:
         ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         CreeTravailleurs();
         AgrandisTravailleurs(8);
+        // A new worker takes its first step on whatever controller is
+        // current once its analyser is made: the first test, which makes its
+        // corrector current before attaching it, would otherwise see workers
+        // hand out its sentences while it is still reading them.
+        AttendsFinTravail();
     }
 
     void SetUp() override
