@@ -63,6 +63,7 @@
 
 #include "base/bytes/LitteralOctets.h"
 #include "base/bytes/UnicodeMacRoman.h"
+#include "base/text/MotsClesCpp.h"
 
 namespace {
 
@@ -89,20 +90,6 @@ bool EstIdentifiant(const std::string& s)
     for (unsigned char c : s)
         if (!std::isalnum(c) && c != '_') return false;
     return true;
-}
-
-// The keywords of C++ that a name column could hold (French words among them).
-bool EstMotCle(const std::string& s)
-{
-    static const std::set<std::string> kMotsCles = {
-        "and",       "asm",      "auto",     "bool",      "break",    "case",   "catch",    "char",     "class",
-        "const",     "continue", "default",  "delete",    "do",       "double", "else",     "enum",     "explicit",
-        "export",    "extern",   "false",    "float",     "for",      "friend", "goto",     "if",       "inline",
-        "int",       "long",     "mutable",  "namespace", "new",      "not",    "operator", "or",       "private",
-        "protected", "public",   "register", "return",    "short",    "signed", "sizeof",   "static",   "struct",
-        "switch",    "template", "this",     "throw",     "true",     "try",    "typedef",  "typename", "union",
-        "unsigned",  "using",    "virtual",  "void",      "volatile", "while",  "xor"};
-    return kMotsCles.count(s) != 0;
 }
 
 std::string Nettoie(const std::string& s)
@@ -490,7 +477,7 @@ bool Table(const std::string& fichier, Sortie& sortie, const std::string& prefix
         for (std::size_t c = 0; c < colonnes.size() && bonne; ++c) {
             if (colonnes[c].type == Colonne::kNom) {
                 if (champs[c] == "-") continue;
-                if (!EstIdentifiant(champs[c]) || EstMotCle(champs[c]) || !nomsLignes.insert(champs[c]).second) {
+                if (!EstIdentifiant(champs[c]) || EstMotCleCpp(champs[c]) || !nomsLignes.insert(champs[c]).second) {
                     e.Ajoute(fichier, n, colonnes[c].nom + " '" + champs[c] + "': not a name, or given twice");
                     bonne = false;
                     break;

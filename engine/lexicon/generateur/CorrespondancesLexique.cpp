@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "base/text/MotsClesCpp.h"
 #include "engine/lexicon/generateur/ConvertisseurMacRoman.h"
 
 void PourChaqueLigne(const std::string& chemin, const TraiteChamps& traite, const TraiteChamps& commentaire)
@@ -67,20 +68,10 @@ std::string MacRoman(const std::string& utf8, const std::string& chemin, int lig
 // keyword of the language.
 bool EstNomDeCode(const std::string& s)
 {
-    static const std::set<std::string> kMotsCles = {
-        "alignas",   "alignof",   "and",      "and_eq",   "asm",     "auto",      "bitand",    "bitor",    "bool",
-        "break",     "case",      "catch",    "char",     "class",   "compl",     "concept",   "const",    "consteval",
-        "constexpr", "constinit", "continue", "decltype", "default", "delete",    "do",        "double",   "else",
-        "enum",      "explicit",  "export",   "extern",   "false",   "float",     "for",       "friend",   "goto",
-        "if",        "inline",    "int",      "long",     "mutable", "namespace", "new",       "noexcept", "not",
-        "not_eq",    "nullptr",   "operator", "or",       "or_eq",   "private",   "protected", "public",   "register",
-        "requires",  "return",    "short",    "signed",   "sizeof",  "static",    "struct",    "switch",   "template",
-        "this",      "throw",     "true",     "try",      "typedef", "typeid",    "typename",  "union",    "unsigned",
-        "using",     "virtual",   "void",     "volatile", "while",   "xor",       "xor_eq"};
     if (s.empty() || std::isalpha(static_cast<unsigned char>(s[0])) == 0) return false;
     for (char c : s)
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
-    return kMotsCles.count(s) == 0;
+    return !EstMotCleCpp(s);
 }
 
 }  // namespace
