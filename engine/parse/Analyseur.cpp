@@ -222,12 +222,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesAnalysesCompletes = NouvelleListe();
     mesAnalysesRejetees = NouvelleListe();
     mesNoeudsRefuses = NouvelleListe();
-    monIndexDebuts.Vide();
-    VideIndex(monIndexCompletes);
-    VideIndex(monIndexRejetees);
-    VideIndex(monIndexRefuses);
-    mesJetonsExacts.clear();
-    sontJetonsExactsAJour = false;
+    VideIndexesTableau();
     VideCombinaisons();
     mesCombinaisonsCandidates = NouvelleListe();
     estRecuperationBloquee = 0;
@@ -279,6 +274,16 @@ void Analyseur::TerminePhrase()
     if (monAnalex) monAnalex->TerminePhrase();
 }
 
+void Analyseur::VideIndexesTableau()
+{
+    monIndexDebuts.Vide();
+    VideIndex(monIndexCompletes);
+    VideIndex(monIndexRejetees);
+    VideIndex(monIndexRefuses);
+    mesJetonsExacts.clear();
+    sontJetonsExactsAJour = false;
+}
+
 void Analyseur::Vide()
 {
     VideAnaphores(&mesAnaphores);
@@ -296,12 +301,7 @@ void Analyseur::Vide()
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;
-    monIndexDebuts.Vide();
-    VideIndex(monIndexCompletes);
-    VideIndex(monIndexRejetees);
-    VideIndex(monIndexRefuses);
-    mesJetonsExacts.clear();
-    sontJetonsExactsAJour = false;
+    VideIndexesTableau();
     VideCombinaisons();
     maListeEllipse = nullptr;
     maMeilleureAnalyse = nullptr;

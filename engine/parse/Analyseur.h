@@ -347,6 +347,9 @@ private:
     // The first node of the list equal to `noeud` (itself excepted).
     static SArbre* ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* noeud);
     static void VideIndex(IndexNoeuds& index);
+    // The indexes of the chart and the exact-token cache, emptied between
+    // two sentences.
+    void VideIndexesTableau();
     // After nodes left the chart's lists: the last processed cells found
     // again and every index made stale.
     void ReindexeListes();
