@@ -18,9 +18,7 @@
 
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/shell/DemarrageMoteur.h"
-#include "bench/CellulesReference.h"
-#include "bench/PhrasesReference.h"
+#include "bench/PhrasesMoteur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
 
@@ -76,32 +74,14 @@ public:
     std::map<CellulePhrase*, Mesure> mesMesures;
 };
 
-std::vector<std::string>& Phrases(std::string& erreur)
-{
-    static std::vector<std::string> phrases;
-    static std::string erreurBanc;
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
-        if (!banc.erreur.empty()) {
-            erreurBanc = banc.erreur;
-            return;
-        }
-        DemarreMoteur(phrases_reference::DossierDonnees());
-        phrases = cellules_reference::TextesRepartis(banc, 400);
-    });
-    erreur = erreurBanc;
-    return phrases;
-}
-
 void BM_AffichageParPhrase(benchmark::State& etat)
 {
-    std::string erreur;
-    std::vector<std::string>& phrases = Phrases(erreur);
-    if (!erreur.empty()) {
-        etat.SkipWithError(erreur.c_str());
+    const phrases_moteur::Phrases& texte = phrases_moteur::DonnePhrases();
+    if (!texte.erreur.empty()) {
+        etat.SkipWithError(texte.erreur.c_str());
         return;
     }
+    const std::vector<std::string>& phrases = texte.phrases;
     plat::MetsNbProcesseursEssai(static_cast<int>(etat.range(0)));
     CreeTravailleurs();
     double secondes = 0;

@@ -19,11 +19,9 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/TravailleurAfficheur.h"
-#include "app/shell/DemarrageMoteur.h"
 #include "base/containers/ListeD.h"
 #include "base/text/UniChaine.h"
-#include "bench/CellulesReference.h"
-#include "bench/PhrasesReference.h"
+#include "bench/PhrasesMoteur.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/runloop/Boucle.h"
@@ -43,13 +41,12 @@ const std::string& TexteMacRoman(std::string& erreur)
     static std::string erreurBanc;
     static std::once_flag fait;
     std::call_once(fait, [] {
-        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
-        if (!banc.erreur.empty()) {
-            erreurBanc = banc.erreur;
+        const phrases_moteur::Phrases& phrases = phrases_moteur::DonnePhrases();
+        if (!phrases.erreur.empty()) {
+            erreurBanc = phrases.erreur;
             return;
         }
-        DemarreMoteur(phrases_reference::DossierDonnees());
-        for (const std::string& p : cellules_reference::TextesRepartis(banc, 400)) texte += p + " ";
+        for (const std::string& p : phrases.phrases) texte += p + " ";
         plat::MetsNbProcesseursEssai(kTravailleurs);
         CreeTravailleurs();
         TravailleurAfficheur::InstalleAppele([] {

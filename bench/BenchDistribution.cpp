@@ -12,11 +12,9 @@
 
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/shell/DemarrageMoteur.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
-#include "bench/CellulesReference.h"
-#include "bench/PhrasesReference.h"
+#include "bench/PhrasesMoteur.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Processeurs.h"
 
@@ -60,32 +58,10 @@ void BM_DistributionParPhrase(benchmark::State& etat)
 }
 BENCHMARK(BM_DistributionParPhrase);
 
-struct Texte {
-    std::vector<std::string> phrases;
-    std::string erreur;
-    Texte()
-    {
-        cellules_reference::Banc& banc = cellules_reference::DonneBanc();
-        if (!banc.erreur.empty()) {
-            erreur = banc.erreur;
-            return;
-        }
-        DemarreMoteur(phrases_reference::DossierDonnees());
-        // The same 400 sentences for every run, spread over the text.
-        phrases = cellules_reference::TextesRepartis(banc, 400);
-    }
-};
-
-Texte& DonneTexte()
-{
-    static Texte texte;
-    return texte;
-}
-
 // Sentences per second of the pool on the same text with 1 and 8 workers.
 void BM_TexteParLesTravailleurs(benchmark::State& etat)
 {
-    Texte& texte = DonneTexte();
+    const phrases_moteur::Phrases& texte = phrases_moteur::DonnePhrases();
     if (!texte.erreur.empty()) {
         etat.SkipWithError(texte.erreur.c_str());
         return;
