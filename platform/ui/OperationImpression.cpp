@@ -23,6 +23,12 @@ OperationImpression::Panneau& PanneauInstalle()
     return panneau;
 }
 
+OperationImpression::Imprimante& ImprimanteInstallee()
+{
+    static OperationImpression::Imprimante imprimante;
+    return imprimante;
+}
+
 class GardeCourante {
 public:
     explicit GardeCourante(OperationImpression* op) : precedente_(std::exchange(gCourante, op)) {}
@@ -86,6 +92,11 @@ void OperationImpression::LanceFeuille(Fenetre& fenetre, Fin fin)
         imprime = false;
     }
     if (imprime) imprime = Pagine();
+    if (imprime) try {
+            if (const Imprimante& imprimante = ImprimanteInstallee()) imprimante(*this);
+        } catch (...) {
+            imprime = false;
+        }
     feuille_->TermineFeuille(imprime ? 1 : 0);
     feuille_.reset();
     if (fin) fin(*this, succes);
@@ -94,6 +105,11 @@ void OperationImpression::LanceFeuille(Fenetre& fenetre, Fin fin)
 bool OperationImpression::Execute()
 {
     return Pagine();
+}
+
+OperationImpression::Imprimante OperationImpression::InstalleImprimante(Imprimante i)
+{
+    return std::exchange(ImprimanteInstallee(), std::move(i));
 }
 
 std::string OperationImpression::PageSVG(size_t index) const

@@ -34,6 +34,9 @@ public:
     using Fin = std::function<void(OperationImpression&, bool succes)>;
     // The panel's answer: true prints, false cancels.
     using Panneau = std::function<bool(const OperationImpression&)>;
+    // What receives the pages of a print that went through (a back end
+    // hands them to the desktop's print dialogue).
+    using Imprimante = std::function<void(const OperationImpression&)>;
 
     OperationImpression(Vue& vue, const InfoImpression& info);
     ~OperationImpression();
@@ -69,6 +72,9 @@ public:
     // Installs the panel's answer (null: every print goes on); returns the
     // previous one.
     static Panneau InstallePanneau(Panneau p);
+    // Installs the receiver of the pages (null: none); returns the previous
+    // one.
+    static Imprimante InstalleImprimante(Imprimante i);
 
 private:
     bool Pagine();
