@@ -14,6 +14,7 @@
 #include "app/shell/UtilitairesImpression.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/OperationImpression.h"
+#include "platform/web/VueWeb.h"
 #include "tests/app/shell/ImprimeurFactice.h"
 #include "tests/app/shell/PaquetTemporaire.h"
 
@@ -290,4 +291,25 @@ TEST(PrintPaperView, PrendLaLargeurImprimableDuPapier)
     EXPECT_EQ(vue.Cadre(), (Rect{0, 0, 595 - 58 - 28, 300}));
     ASSERT_EQ(imprimeur.rects.size(), 1u);
     EXPECT_EQ(imprimeur.rects[0].largeur, 595 - 58 - 28);
+}
+
+TEST(UtilitairesImpression, UnePageWebEtUnTexteSImpriment)
+{
+    ImprimeurFactice imprimeur;
+    Fenetre fenetre;
+    plat::web::VueWeb web(Rect{0, 0, 400, 300});
+    web.ChargeHTML("<html><head><title>Article</title></head><body>Le corps.</body></html>", "file:///");
+    std::vector<std::string> journal;
+    Rappel rappel(journal);
+    char contexte[] = "page";
+    UtilitairesImpression::imprimeLeWebView(web, fenetre, &rappel, contexte);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rappel oui page"}));
+    ASSERT_EQ(imprimeur.pages.size(), 1u);
+    EXPECT_NE(imprimeur.pages[0].find(">Article<"), std::string::npos) << imprimeur.pages[0];
+    EXPECT_EQ(InfoImpression::Partagee().margeHaut, 18);
+    Vue texte(Rect{0, 0, 300, 2000});
+    UtilitairesImpression::imprimeLeTextView(texte, fenetre);
+    EXPECT_EQ(InfoImpression::Partagee().margeHaut, 18 + 25);
+    EXPECT_EQ(InfoImpression::Partagee().margeBas, 18 + 20);
+    EXPECT_EQ(imprimeur.pages.size(), 3u);
 }
