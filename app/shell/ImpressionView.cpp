@@ -66,6 +66,13 @@ ImpressionView::ImpressionView(const std::vector<Vue*>& vues, std::optional<std:
     const bool redimensionne = dimensionInit.largeur != 0 || dimensionInit.hauteur != 0;
     for (size_t k = 0; k < vues.size(); ++k) {
         Vue* v = vues[k];
+        if (v == nullptr) {
+            // No view: an empty snapshot keeps the others in their place.
+            auto& vide = AjouteNouvelle<VueInstantane>(Rect{}, Taille{}, ContexteDessin{});
+            vide.MetsCachee(true);
+            sousVues_[k] = &vide;
+            continue;
+        }
         const Rect avant = v->Cadre();
         if (redimensionne) v->MetsCadre(Rect{avant.x, avant.y, dimensionInit.largeur, dimensionInit.hauteur});
         ContexteDessin dessin;

@@ -329,7 +329,7 @@ void TexoTableView::DessineCellules(ContexteDessin& c, long r, double x, double 
                                     const std::vector<double>& largeurs, bool pourImpression)
 {
     if (source_ == nullptr) return;
-    for (size_t i = 0; i < colonnes.size(); ++i) {
+    for (size_t i = 0; i < colonnes.size() && i < largeurs.size(); ++i) {
         const ColonneTable& col = *colonnes[i];
         CelluleTable cellule;
         cellule.valeur = source_->tableViewObjectValue(*this, col, r);
@@ -409,7 +409,7 @@ void TexoTableView::DessineBordurePage(ContexteDessin& c, Taille taille)
         const GeometrieTexte& g = GeometrieTexte::Installee();
         const std::vector<double>& largeurs = largeursDesColonnesPourImpression();
         double x = gauche;
-        for (size_t i = 0; i < colonnes_.size(); ++i) {
+        for (size_t i = 0; i < colonnes_.size() && i < largeurs.size(); ++i) {
             const std::string& t = colonnes_[i].titre;
             const Taille tt = g.TailleTexte(t, gras);
             const double y = haut - 14, hauteur = g.HauteurLigne(gras);

@@ -221,3 +221,15 @@ TEST(TexoTableView, SansRangeesUneSeulePage)
     UtilitairesImpression::imprimeLeTableView(*f.table, f.fenetre);
     EXPECT_EQ(imprimeur.pages.size(), 1u);
 }
+
+TEST(TexoTableView, UneRangeePlusHauteQuUnePageALaSienne)
+{
+    ImprimeurFactice imprimeur;
+    Fixture f(3);
+    f.table->MetsHauteurLigne(2000);
+    UtilitairesImpression::imprimeLeTableView(*f.table, f.fenetre);
+    ASSERT_EQ(imprimeur.pages.size(), 3u);
+    EXPECT_EQ(f.table->rangeesParPage(), 1);
+    for (long r = 0; r < 3; ++r)
+        EXPECT_NE(imprimeur.pages[static_cast<size_t>(r)].find(">a" + std::to_string(r) + "<"), std::string::npos);
+}

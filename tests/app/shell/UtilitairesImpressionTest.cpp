@@ -313,3 +313,19 @@ TEST(UtilitairesImpression, UnePageWebEtUnTexteSImpriment)
     EXPECT_EQ(InfoImpression::Partagee().margeBas, 18 + 20);
     EXPECT_EQ(imprimeur.pages.size(), 3u);
 }
+
+TEST(ImpressionView, UneVueAbsenteLaisseUnePlaceVide)
+{
+    ImprimeurFactice imprimeur;
+    Fenetre fenetre;
+    Vue a(Rect{0, 0, 100, 50});
+    ImpressionView vue({nullptr, &a, nullptr}, std::vector<std::string>{"Vide"});
+    vue.setFenetre(&fenetre);
+    vue.print();
+    EXPECT_EQ(imprimeur.pages.size(), 2u);
+    // Printing without a window prints nothing and throws nothing.
+    ImpressionView sansFenetre({&a}, std::nullopt);
+    imprimeur.pages.clear();
+    sansFenetre.print();
+    EXPECT_TRUE(imprimeur.pages.empty());
+}
