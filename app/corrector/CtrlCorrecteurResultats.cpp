@@ -171,17 +171,6 @@ void CtrlCorrecteur::ChoisisPremiereDetection(Affichage* affichage, std::int32_t
     }
 }
 
-void CtrlCorrecteur::CalculeCommandes()
-{
-    if (jeRelisLeTexte) return;
-    // The commands come with the command word: none is enabled yet.
-    mesCommandesActives = 0;
-    mesCommandesForcees = 0;
-    if (maFenetre == nullptr) return;
-    GardeFenetre garde(*this);
-    maFenetre->MetsActifs(mesCommandesActives | mesCommandesForcees);
-}
-
 // ---- Stops
 
 void CtrlCorrecteur::ArreteAnalyse()
