@@ -520,6 +520,12 @@ bool ChercheSouligne(const Affichage& a, std::int16_t& jeton, bool& surMarque, b
 {
     if (!a.EstAffichable()) return false;
     const Souligne* marque = a.DonneMarquePhrase(true);
+    // A sentence without any underline to visit is passed over without the
+    // walk over its words.
+    bool aVisiter = EstAVisiter(marque, tous);
+    for (std::int16_t t = 0; !aVisiter && a.mesChoixMots != nullptr && t < a.monNbJetons; ++t)
+        aVisiter = a.mesChoixMots[t] != nullptr && EstAVisiter(a.mesChoixMots[t]->monSouligne, tous);
+    if (!aVisiter) return false;
     std::int16_t t = jeton;
     bool m = surMarque;
     while (enAvant ? a.PasSuivant(t, m, marque) : PasPrecedent(a, t, m, marque)) {

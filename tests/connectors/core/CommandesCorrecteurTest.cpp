@@ -442,6 +442,22 @@ TEST_F(CommandesCorrecteur, KeysMoveAndClickTheButtons)
     // Down without Command from the list is the list's.
     etat->focusDansListe = true;
     EXPECT_FALSE(fenetre->Touche(ToucheCorrecteur::Bas));
+    // The arrows are the prism panel's while it has the focus.
+    Sur19eme();
+    sFocusCorrecteur prisme;
+    prisme.dansPanneauPrisme = true;
+    EXPECT_FALSE(
+        EntreeFenCorrecteur(*ctrl).Touche(ToucheCorrecteur::Droite, sModificateurs{true, false, false}, prisme));
+    AttendsSelection(57, 62, __LINE__);
+    // Enter on a caret with nothing to correct is a click at the caret: on
+    // a detection outside the selection, it selects it.
+    fenetre->SelectionneTexte(65, 65);
+    ASSERT_TRUE(ctrl->jeSelectionneLeTexte);
+    ctrl->CalculeCommandes();
+    etat->selectionDebut = etat->selectionFin = 75;
+    ctrl->maSelectionDebut = ctrl->maSelectionFin = 65;
+    EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Entree));
+    AttendsSelection(73, 85, __LINE__);
     // Minus hides the tooltip that shows.
     ctrl->AfficheTooltip(1, false, SouligneA(57), true);
     ASSERT_TRUE(ctrl->TooltipEstMontre());
