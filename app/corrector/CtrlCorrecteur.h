@@ -265,6 +265,12 @@ public:
     // The minus key ("-" or "_"): the tooltip reduced, or hidden.
     bool ReduisOuCacheTooltip();
     void SourisSurSouligne(Souligne* souligne);
+    // The current word shows its proposal `choix`: false when it has at
+    // most one or no analysis gives it.
+    bool ChoisisCorrection(std::int16_t choix, bool rafraichis);
+    // The tooltip's word shows the proposal before (direction < 0) or after
+    // its current one, round the ends.
+    bool ChoixVoisin(int direction);
     bool MontreDetection(Affichage* affichage, std::int16_t jeton, bool fenetre, bool dePhrase);
 
     // ---- Actions on detections

@@ -259,8 +259,7 @@ bool CtrlCorrecteur::CliqueDansTexte(std::int32_t position, std::int32_t nbClics
     } else {
         jeton = a->DonneJetonAPosition(position);
         const std::uint16_t prisme = DonnePrismeCourant();
-        if (monFiltreEstActif &&
-            (prisme == kPrismeAnalysePartielle || EstSousPrisme(prisme, kPrismeAnalysePartielle))) {
+        if (EstSousPrisme(prisme, kPrismeAnalysePartielle)) {
             const Souligne* s = SouligneDe(a, jeton, false);
             partiel = s != nullptr && s->DonneSorte() == 1;
         }
@@ -429,10 +428,8 @@ bool ToucheVerticale(CtrlCorrecteur& ctrl, bool commande, bool parMot, bool focu
     }
     if (parMot) return mot();
     if (focusDansListe) return false;
-    // The choice of a neighbouring correction in the tooltip comes with the
-    // tooltip's choices.
-    static_cast<void>(sens);
-    return false;
+    if (!ctrl.TooltipEstMontre() || ctrl.monTooltip->estDiscontinuite) return false;
+    return ctrl.ChoixVoisin(sens);
 }
 
 }  // namespace

@@ -687,6 +687,38 @@ void CtrlCorrecteur::SourisSurSouligne(Souligne* souligne)
     AfficheTooltip(1, false, souligne, true);
 }
 
+bool CtrlCorrecteur::ChoisisCorrection(std::int16_t choix, bool rafraichis)
+{
+    const Affichage* a = DonneAffichageCourant();
+    if (a == nullptr || !jAiUneDetectionCourante || a->DonneNbChoix(monJetonCourant) <= 1) return false;
+    std::int16_t analyse = 0;
+    if (!a->ChoisitAnalysePourChoix(choix, monJetonCourant, analyse)) return false;
+    ChangeAnalyse(analyse, true);
+    if (rafraichis && TooltipEstMontre() && (monTooltip->mesDrapeaux & (2 | 4 | 8)) != 0)
+        AfficheTooltip(monTooltip->mesDrapeaux, true, nullptr, true);
+    CalculeCommandes();
+    return true;
+}
+
+bool CtrlCorrecteur::ChoixVoisin(int direction)
+{
+    if (monTooltip == nullptr || monTooltip->monAffichage == nullptr) return false;
+    Affichage* a = monTooltip->monAffichage;
+    const std::int16_t t = monTooltip->monNoDetection;
+    const std::int16_t n = a->DonneNbChoix(t);
+    if (n < 2 || a->mesChoixMots == nullptr || a->mesChoixMots[t] == nullptr) return false;
+    const std::int16_t k = a->mesChoixMots[t]->monChoixCourant;
+    std::int32_t choix = 0;
+    if (direction <= 0)
+        choix = k == 0 ? n - 1 : k + direction;
+    else
+        choix = k == n - 1 ? 0 : k + direction;
+    choix = std::clamp<std::int32_t>(choix, 0, n - 1);
+    MontreDetection(a, t, false, monTooltip->estDiscontinuite);
+    ChoisisCorrection(static_cast<std::int16_t>(choix), true);
+    return true;
+}
+
 bool CtrlCorrecteur::MontreDetection(Affichage* affichage, std::int16_t jeton, bool fenetre, bool dePhrase)
 {
     std::int32_t index = 0;

@@ -575,3 +575,30 @@ TEST_F(CommandesCorrecteur, TheCommandWord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandesCorrecteur, TheUpAndDownArrowsGoToTheTooltipsProposals)
+{
+    Montre(TexteExemple());
+    Sur19eme();
+    // «19ème» has one proposal: no neighbour to show, the key is the text
+    // view's.
+    Affichage* a = Phrase(0);
+    const std::int16_t t = a->DonneJetonAPosition(57);
+    ASSERT_EQ(a->DonneNbChoix(t), 1);
+    ctrl->AfficheTooltip(1, false, nullptr, true);
+    ASSERT_TRUE(ctrl->TooltipEstMontre());
+    EXPECT_FALSE(fenetre->Touche(ToucheCorrecteur::Bas));
+    EXPECT_FALSE(fenetre->Touche(ToucheCorrecteur::Haut));
+    EXPECT_FALSE(ctrl->ChoisisCorrection(0, true));
+    AttendsSelection(57, 62, __LINE__);
+    // Without a tooltip, the same.
+    ctrl->CacheTooltip();
+    EXPECT_FALSE(fenetre->Touche(ToucheCorrecteur::Bas));
+    // In word mode, the next word.
+    EXPECT_TRUE(ctrl->FlecheBas(false, false, true, false));
+    AttendsSelection(63, 69, __LINE__);
+}
+
+}  // namespace
