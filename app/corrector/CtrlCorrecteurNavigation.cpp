@@ -79,7 +79,10 @@ void CtrlCorrecteur::SelectionneDetection(std::int16_t jeton, bool tooltip, bool
     jeSelectionneLeTexte = false;
     std::int32_t debut = 0;
     std::int32_t fin = 0;
-    if (dePhrase) {
+    if (!a->EstAffichable()) {
+        // A sentence without words to show: a caret at its start.
+        debut = fin = a->maPosition;
+    } else if (dePhrase) {
         debut = a->DonneDebutSouligne(SouligneDe(a, premier, true));
         fin = debut;
     } else {

@@ -17,6 +17,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "engine/words/CellulePhrase.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
@@ -599,6 +600,55 @@ TEST_F(CommandesCorrecteur, TheUpAndDownArrowsGoToTheTooltipsProposals)
     // In word mode, the next word.
     EXPECT_TRUE(ctrl->FlecheBas(false, false, true, false));
     AttendsSelection(63, 69, __LINE__);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandesCorrecteur, ASentenceWithoutAnalysisAnswersNeutrally)
+{
+    Prepare("Le chat dort.");
+    auto* cellule = new CellulePhrase("Bonjour tout le monde.", 0, nullptr, 0, 0, false, ctrl);
+    ctrl->AjoutePhrase(cellule);
+    cellule->DecoupeEnJetons();
+    ctrl->PreparePhrase(cellule, true);
+    Affichage* a = CtrlCorr::DonneAffichage(cellule);
+    ASSERT_NE(a, nullptr);
+    a->TermineAnalyse();
+    a->Finalise();
+    cellule->SignaleAnalyseFinie();
+    bool analysee = false;
+    cellule->PrendsAnalyseeBis(analysee);
+    ASSERT_FALSE(a->EstAffichable());
+    a->maPosition = 10;
+    EXPECT_FALSE(a->ASouligne(0));
+    EXPECT_EQ(a->ChercheMarqueAPosition(10), nullptr);
+    EXPECT_EQ(a->DonneFinTexte(), 10);
+    EXPECT_EQ(a->DonneLongueurFin(), 0);
+    EXPECT_EQ(a->DonneDebutFin(), nullptr);
+    EXPECT_EQ(a->DonneTexteCorrigeMot(0, nullptr), nullptr);
+    EXPECT_EQ(a->DonneTexteOriginalMot(0, nullptr), nullptr);
+    EXPECT_EQ(a->DonneTexteHote(agent.get(), 0), "");
+    EXPECT_FALSE(a->FinitParPonctuation());
+    // Shown as the corrector's only sentence: moves and clicks stay on its
+    // start.
+    ctrl->mesAffichages->AjouteFin(a);
+    ctrl->monNbAffichages = 1;
+    ctrl->DeplaceCourant(0);
+    ASSERT_EQ(ctrl->DonneAffichageCourant(), a);
+    EXPECT_FALSE(ctrl->VaDetectionSuivante(0));
+    EXPECT_TRUE(ctrl->MotSuivant());
+    EXPECT_EQ(ctrl->maSelectionDebut, 10);
+    EXPECT_EQ(ctrl->maSelectionFin, 10);
+    EXPECT_TRUE(fenetre->Clic(12, 3));
+    EXPECT_EQ(ctrl->maSelectionDebut, 10);
+    EXPECT_EQ(ctrl->maSelectionFin, 10);
+    ctrl->CalculeCommandes();
+    EXPECT_EQ(ctrl->mesCommandesActives & (kCorriger | kIgnorer | kCasSeul), 0u);
+    // The list is the corrector's to empty, the cell the controller's.
+    ctrl->mesAffichages->Vide();
+    ctrl->monNbAffichages = 0;
 }
 
 }  // namespace
