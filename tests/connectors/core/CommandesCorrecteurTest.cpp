@@ -320,6 +320,32 @@ TEST_F(CommandesCorrecteur, QuotationSpansWithOneStartAreVisitedByTheirEnds)
     const std::vector<std::pair<std::int32_t, std::int32_t>> enArriere = {{3, 9}, {3, 5}};
     EXPECT_EQ(vues, enArriere);
     EXPECT_EQ(deplacement, 0);
+
+    // Under prism 204 the ranges are the spans: the first, the last, and
+    // from the selection on.
+    ctrl->monFiltreEstActif = true;
+    ctrl->monCodePrisme = CtrlCorr::kPrismeCitations;
+    ctrl->DeplaceCourant(1);
+    ASSERT_TRUE(ctrl->PremierePlage(&deplacement, &debut, &fin));
+    EXPECT_EQ(std::make_pair(debut, fin), std::make_pair(3, 5));
+    EXPECT_EQ(deplacement, -1);
+    ASSERT_TRUE(ctrl->DernierePlage(&deplacement, &debut, &fin));
+    EXPECT_EQ(std::make_pair(debut, fin), std::make_pair(p2, p2 + 10));
+    EXPECT_EQ(deplacement, 1);
+    // Without a position there is no range before, and the next is the
+    // first.
+    EXPECT_FALSE(ctrl->TrouvePlagePrecedente(&deplacement, &debut, &fin));
+    ASSERT_TRUE(ctrl->TrouvePlageSuivante(&deplacement, &debut, &fin));
+    EXPECT_EQ(std::make_pair(debut, fin), std::make_pair(3, 5));
+    ctrl->AllerAPlage(deplacement, debut, fin, false);
+    AttendsSelection(3, 5, __LINE__);
+    ASSERT_TRUE(ctrl->TrouvePlageSuivante(&deplacement, &debut, &fin));
+    EXPECT_EQ(std::make_pair(debut, fin), std::make_pair(3, 9));
+    std::int32_t d = 3;
+    std::int32_t f = 5;
+    ASSERT_TRUE(ctrl->PlageAuCurseur(d, f));
+    EXPECT_EQ(std::make_pair(d, f), std::make_pair(3, 9));
+    ctrl->monFiltreEstActif = false;
 }
 
 TEST_F(CommandesCorrecteur, TheWordMovesCrossTheSentences)
@@ -459,9 +485,17 @@ TEST_F(CommandesCorrecteur, KeysMoveAndClickTheButtons)
     ctrl->maSelectionDebut = ctrl->maSelectionFin = 65;
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Entree));
     AttendsSelection(73, 85, __LINE__);
-    // Minus hides the tooltip that shows.
-    ctrl->AfficheTooltip(1, false, SouligneA(57), true);
+    // Plus opens the explanation of the summary shown, minus reduces it,
+    // then hides the tooltip.
+    Sur19eme();
+    ctrl->AfficheTooltip(1, false, nullptr, true);
     ASSERT_TRUE(ctrl->TooltipEstMontre());
+    EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Egal));
+    EXPECT_EQ(ctrl->monTooltip->mesDrapeaux, 3);
+    ctrl->CalculeCommandes();
+    EXPECT_NE(ctrl->mesCommandesActives & CtrlCorrecteur::kCmdFermeExplication, 0u);
+    EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Souligne));
+    EXPECT_EQ(ctrl->monTooltip->mesDrapeaux, 1);
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Moins));
     EXPECT_FALSE(ctrl->TooltipEstMontre());
 }
@@ -541,6 +575,10 @@ TEST_F(CommandesCorrecteur, AnOpenPersonalDictionaryTakesWords)
     Montre(TexteExemple());
     Sur19eme();
     EXPECT_NE(Masque() & kAjouter, 0u);
+    // Command-plus clicks Ajouter.
+    etat->boutons.clear();
+    EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Plus, sModificateurs{true, false, false}));
+    EXPECT_EQ(etat->boutons, std::vector<std::uint32_t>{CtrlCorrecteur::kCmdAjouter});
     ctrl->jeTraiteUnLot = true;
     EXPECT_EQ(Masque() & kAjouter, 0u);
     ctrl->jeTraiteUnLot = false;
