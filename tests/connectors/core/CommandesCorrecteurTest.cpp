@@ -103,6 +103,8 @@ protected:
     // The current detection made «19ème» (57-62) of the example text.
     void Sur19eme()
     {
+        // From no position at all.
+        ctrl->PremierMot();
         ctrl->DeselectionneDetection();
         ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
         ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
@@ -687,6 +689,103 @@ TEST_F(CommandesCorrecteur, ASentenceWithoutAnalysisAnswersNeutrally)
     // The list is the corrector's to empty, the cell the controller's.
     ctrl->mesAffichages->Vide();
     ctrl->monNbAffichages = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A corrector that records the actions asked of it.
+class CorrecteurActions : public CtrlCorrecteur {
+public:
+    struct Action {
+        bool suivant;
+        bool identiques;
+        std::uint32_t action;
+        bool operator==(const Action&) const = default;
+    };
+    void AppliqueAction(bool suivant, bool identiques, std::uint32_t action) override
+    {
+        actions.push_back(Action{suivant, identiques, action});
+    }
+    std::vector<Action> actions;
+};
+
+class ActionsCorrecteur : public CommandesCorrecteur {
+protected:
+    void SetUp() override
+    {
+        CommandesCorrecteur::SetUp();
+        fabrique = [this] {
+            auto* c = new CorrecteurActions;
+            enregistreur = c;
+            return c;
+        };
+    }
+    std::vector<CorrecteurActions::Action>& Actions() { return enregistreur->actions; }
+    CorrecteurActions* enregistreur = nullptr;
+};
+
+using Action = CorrecteurActions::Action;
+
+TEST_F(ActionsCorrecteur, TheCommandWordTakesTheFirstActionBit)
+{
+    Montre(TexteExemple());
+    Sur19eme();
+    Masque();
+    // 8 + 4 from the menu: the correction of all identical cases.
+    ctrl->ExecuteCommande(kCorriger | CtrlCorrecteur::kCmdCasIdentiques, true, 0);
+    // 24 from the toolbar: a correction, going on to the next.
+    ctrl->ExecuteCommande(kCorriger | 16, false, 0);
+    // 64 + 32 from the menu: 32 comes first.
+    ctrl->ExecuteCommande(kIgnorer | kRetablir, true, 0);
+    ctrl->ExecuteCommande(kNePlus, true, 0);
+    ctrl->ExecuteCommande(kNePlus, false, 0);
+    const std::vector<Action> attendues = {{false, true, kCorriger},
+                                           {true, false, kCorriger},
+                                           {false, false, kRetablir},
+                                           {false, false, kNePlus},
+                                           {true, false, kNePlus}};
+    EXPECT_EQ(Actions(), attendues);
+}
+
+TEST_F(ActionsCorrecteur, ClicksApplyTheActionsOfTheWord)
+{
+    Montre(TexteExemple());
+    Sur19eme();
+    // A double click on the current detection with a correction: Corriger.
+    EXPECT_TRUE(fenetre->Clic(58, 2));
+    EXPECT_EQ(Actions(), (std::vector<Action>{{false, false, kCorriger}}));
+    Actions().clear();
+    // A Command-click on another detection: selected, not in the host, and
+    // Corriger or the word's own action in the same click.
+    hote->monDebutSelection = hote->maFinSelection = 0;
+    EXPECT_TRUE(fenetre->Clic(44, 1, sModificateurs{true, false, false}));
+    AttendsSelection(42, 47, __LINE__);
+    EXPECT_EQ(hote->maFinSelection, 0);
+    EXPECT_EQ(Actions(), (std::vector<Action>{{false, false, kCorriger}}));
+    Actions().clear();
+    // An Option-Command-click ignores.
+    EXPECT_TRUE(fenetre->Clic(58, 1, sModificateurs{true, true, false}));
+    AttendsSelection(57, 62, __LINE__);
+    EXPECT_EQ(Actions(), (std::vector<Action>{{false, false, kIgnorer}}));
+    Actions().clear();
+    // A Command-click on «zibroulettes» (no correction): the caret after it.
+    EXPECT_TRUE(fenetre->Clic(75, 1, sModificateurs{true, false, false}));
+    EXPECT_TRUE(Actions().empty());
+    EXPECT_TRUE(ctrl->jeSelectionneLeTexte);
+    EXPECT_EQ(ctrl->maSelectionDebut, 85);
+    EXPECT_EQ(ctrl->maSelectionFin, 85);
+    // The double click in the list corrects the current detection.
+    Sur19eme();
+    Masque();
+    EXPECT_FALSE(fenetre->DoubleCliqueRangee());
+    EXPECT_EQ(Actions(), (std::vector<Action>{{false, false, kCorriger}}));
+    Actions().clear();
+    // Command-"0": Ne plus signaler when enabled only.
+    ctrl->mesCommandesActives |= kNePlus;
+    EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Zero, sModificateurs{true, false, false}));
+    EXPECT_EQ(Actions(), (std::vector<Action>{{true, false, kNePlus}}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,7 +107,7 @@ protected:
         agent = std::make_unique<TexteurPlugin>();
         agent->Initialise(nom);
         agent->MetsIdentifiant(hote->DonneIdentifiant());
-        ctrl = new CtrlCorrecteur;
+        ctrl = fabrique ? fabrique() : new CtrlCorrecteur;
         ctrl->MetsNomApplication(DonneNomCourtApplication());
         ctrl->MetsRetrait([this](CtrlCorrecteur* c) {
             if (DonneCtrlCourant() == c) LanceTravail(nullptr);
@@ -151,6 +152,8 @@ protected:
     std::shared_ptr<EtatFenetre> etat;
     // The window, owned by the corrector.
     FenCorrecteurEnregistreuse* fenetre = nullptr;
+    // Makes the corrector (a plain CtrlCorrecteur when empty).
+    std::function<CtrlCorrecteur*()> fabrique;
     int retraits = 0;
 };
 
