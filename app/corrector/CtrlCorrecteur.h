@@ -48,6 +48,8 @@ public:
     static constexpr int kNotificationReglagesFenetre = 200;
     // The longest slice of a non-blocking display, in ticks.
     static constexpr std::uint64_t kTicksTranche = 5;
+    // The settings' tooltip mode that shows a detection's tooltip at once.
+    static constexpr std::uint8_t kTooltipImmediat = 4;
 
     CtrlCorrecteur();
     ~CtrlCorrecteur() override;

@@ -15,6 +15,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
+#include "settings/Prefs.h"
 
 void CtrlCorrecteur::AfficheResultats(bool bloquant, std::int32_t n)
 {
@@ -169,6 +170,10 @@ void CtrlCorrecteur::ChoisisPremiereDetection(Affichage* affichage, std::int32_t
         jAiActiveLeTexte = true;
         maFenetre->ActiveTexte();
     }
+    // The settings' tooltip mode 4 shows the tooltip of the detection at
+    // once.
+    if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr && prefs->delaiTooltip == kTooltipImmediat)
+        AfficheTooltip(1, false, nullptr, false);
 }
 
 // ---- Stops

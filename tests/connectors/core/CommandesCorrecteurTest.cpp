@@ -18,6 +18,8 @@
 #include "base/containers/ListeD.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "engine/words/CellulePhrase.h"
+#include "settings/Prefs.h"
+#include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/dictionaries/EcrivainDicoPerso.h"
@@ -786,6 +788,61 @@ TEST_F(ActionsCorrecteur, ClicksApplyTheActionsOfTheWord)
     ctrl->mesCommandesActives |= kNePlus;
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Zero, sModificateurs{true, false, false}));
     EXPECT_EQ(Actions(), (std::vector<Action>{{true, false, kNePlus}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandesCorrecteur, TheTooltipModeFourShowsTheFirstDetectionsTooltip)
+{
+    PrefsInstallees installees;
+    installees.prefs.delaiTooltip = CtrlCorrecteur::kTooltipImmediat;
+    Montre(TexteExemple());
+    AttendsSelection(42, 47, __LINE__);
+    EXPECT_TRUE(ctrl->TooltipEstMontre());
+    EXPECT_EQ(ctrl->monTooltip->monDebut, 42);
+    EXPECT_EQ(ctrl->monTooltip->maFin, 47);
+    // The corrector goes before its settings.
+    Ferme();
+}
+
+TEST_F(CommandesCorrecteur, AGroupOfIdenticalCasesIsShownWithTheCurrentDetection)
+{
+    PrefsInstallees installees;
+    installees.prefs.detectionsMultiples = 1;
+    Montre(TexteExemple());
+    Souligne* u19 = SouligneA(57);
+    Souligne* uZib = SouligneA(73);
+    sDetectionMultiple cle;
+    cle.leType = 4;
+    cle.graphieOrig = "19eme";
+    ctrl->mesCasIdentiques[cle] = {u19, uZib};
+    u19->MetsNbDetectionsMultiples(2);
+    Sur19eme();
+    // The other case is marked and its sentence waits to be redrawn.
+    EXPECT_TRUE(uZib->EstSurligneTemporairement());
+    EXPECT_FALSE(u19->EstSurligneTemporairement());
+    EXPECT_EQ(ctrl->monAffichageSurligneDebut, Phrase(0));
+    const std::uint32_t m = Masque();
+    EXPECT_NE(m & CtrlCorrecteur::kCmdCasIdentiques, 0u);
+    EXPECT_NE(m & CtrlCorrecteur::kCmdChoixCas, 0u);
+    EXPECT_EQ(ctrl->mesCommandesForcees, kOteChoix | CtrlCorrecteur::kCmdChoixCas);
+    // The group already chosen: no choice to make of it again.
+    ctrl->monChoixCasIdentiques = cle;
+    EXPECT_EQ(Masque() & CtrlCorrecteur::kCmdChoixCas, 0u);
+    ctrl->mesCasIdentiques.clear();
+    Ferme();
+}
+
+TEST_F(CommandesCorrecteur, OtherTooltipModesShowNoTooltipAtFirst)
+{
+    PrefsInstallees installees;
+    installees.prefs.delaiTooltip = 1;
+    Montre(TexteExemple());
+    AttendsSelection(42, 47, __LINE__);
+    EXPECT_FALSE(ctrl->TooltipEstMontre());
+    Ferme();
 }
 
 }  // namespace
