@@ -54,7 +54,12 @@ void VerifieBaseInstallee()
 
 TEST(DemarrageBaseRegles, ConcurrentStartUpsInstallTheRuleBaseOnce)
 {
-    EXPECT_FALSE(BaseReglesDemarree());
+    // CTest runs this test in a process of its own, where nothing has
+    // started the engine yet; run with the program's other tests, a test
+    // before it may have, and the start-ups below must then keep that
+    // installation.
+    const bool dejaDemarree = BaseReglesDemarree();
+    const IndexReglesParPaire* indexAvant = dejaDemarree ? DonneListesReglesParPaire() : nullptr;
     const bool lexique = LexiquePresent();
     std::atomic<int> ouverts{0};
     std::vector<std::thread> fils;
@@ -66,6 +71,7 @@ TEST(DemarrageBaseRegles, ConcurrentStartUpsInstallTheRuleBaseOnce)
     EXPECT_EQ(ouverts.load(), lexique ? 8 : 0);
     EXPECT_TRUE(BaseReglesDemarree());
     VerifieBaseInstallee();
+    if (dejaDemarree) EXPECT_EQ(DonneListesReglesParPaire(), indexAvant);
     // A second start-up, even one asking for the built-in table, does
     // nothing: the analysers keep the table their index was built from.
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
