@@ -21,7 +21,8 @@ public:
     // Module kinds: the user bit of a tool is 1 << kind.
     static constexpr int kModuleCorrecteur = 1;
 
-    virtual ~IAgentTexteur();
+    // A host's agent may fail as it goes: the application swallows it.
+    virtual ~IAgentTexteur() noexcept(false);
 
     virtual void AjouteModule(int sorte) = 0;
     virtual void EnleveModule(int sorte) = 0;
