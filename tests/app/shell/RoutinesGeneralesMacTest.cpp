@@ -334,9 +334,12 @@ TEST_F(Routines, DocumentsAndURLsOpenThroughTheBrowser)
 TEST_F(Routines, TimesAndMemory)
 {
     const std::uint64_t t0 = DonneTempsFil(1000);
+    // Work until the thread has used 50 ms (the process's clock counts in
+    // hundredths of a second).
     volatile std::uint64_t x = 0;
-    for (int i = 0; i < 20000000; ++i) x = x + static_cast<std::uint64_t>(i);
-    EXPECT_GT(DonneTempsFil(1000), t0) << "the thread's time goes on while it works";
+    for (int tour = 0; tour < 1000 && DonneTempsFil(1000) < t0 + 50; ++tour)
+        for (int i = 0; i < 1000000; ++i) x = x + static_cast<std::uint64_t>(i);
+    EXPECT_GE(DonneTempsFil(1000), t0 + 50) << "the thread's time goes on while it works";
     EXPECT_GT(DonneTempsProcessus(1000), 0u);
     EXPECT_NEAR(DonneTicksSecondes(), static_cast<double>(DonneTicks()) / 60.0, 1.0);
     EXPECT_GT(DonneMemoireVirtuelle(), 0u);

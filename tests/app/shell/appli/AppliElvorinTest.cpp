@@ -531,6 +531,79 @@ TEST_F(AppliTest, ADocumentOfTheApplicationGetsOnePlugInAgent)
     EXPECT_EQ(std::string(court.begin(), court.end()), std::string(id.size(), 'x'));
 }
 
+TEST_F(AppliTest, TheFrontToolGivesItsAgentAndAMailCheckClosesItsCorrector)
+{
+    Cree();
+    appli->DonnePrefs()->multiCorr = 1;
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    Hote a(kTexte), b(kTexte);
+    TexteurPlugin* agentA = a.NouvelAgent("A");
+    TexteurPlugin* agentB = b.NouvelAgent("B");
+    agentB->monIdCourriel = "message-7";
+    Commande(agentA, FenModule::kCorrecteur);
+    Commande(agentB, FenModule::kCorrecteur);
+    ASSERT_EQ(appli->DonneNbCorrecteurs(), 2);
+    EXPECT_EQ(appli->DonneTexteurActif(), nullptr) << "no main window";
+    ModuleCorrecteur(1)->principale = true;
+    EXPECT_EQ(appli->DonneTexteurActif(), agentB);
+    EXPECT_EQ(appli->DonneCorrecteurPrincipal(), Correcteur(1));
+    appli->ReprendsOutilPrincipal();
+    EXPECT_EQ(Correcteur(1)->nbReprends, 1);
+    EXPECT_EQ(Correcteur(0)->nbReprends, 0);
+    // A request without an agent takes the front tool's.
+    Commande(nullptr, FenModule::kDictionnaires, 1, "chat");
+    EXPECT_EQ(appli->DonneFenModule(FenModule::kDictionnaires)->DonneTexteur(), agentB);
+    EXPECT_EQ(agentB->DonneUtilisateurs(), (1u << 1) | (1u << 2));
+    // The mail check closes the visible corrector of its message; the agent
+    // stays for the dictionaries.
+    appli->FermeCorrecteurDuCourriel(UniChaine("message-7", UniChaine::kCodageUTF8));
+    EXPECT_EQ(appli->DonneNbCorrecteurs(), 1);
+    EXPECT_EQ(appli->DonneDernierCorrecteur(), Correcteur(0));
+    EXPECT_TRUE(appli->TexteurExiste(agentB));
+    EXPECT_EQ(agentB->DonneUtilisateurs(), 1u << 2);
+    // Suspended: every corrector and agent.
+    appli->SuspendsTout();
+    EXPECT_TRUE(Correcteur(0)->jeSuisSuspendu);
+    EXPECT_TRUE(agentA->jeSuisSuspendu);
+    EXPECT_TRUE(agentB->jeSuisSuspendu);
+    // A module window resumes its agent; a host that went is forgotten.
+    FenModule* dico = appli->DonneFenModule(FenModule::kDictionnaires);
+    appli->ReprendsTexteurDuModule(dico);
+    EXPECT_FALSE(agentB->jeSuisSuspendu);
+    auto partant = std::make_unique<TexteurMemoire>(std::string("Un texte qui part."));
+    auto* agentC = new TexteurPlugin;
+    agentC->Initialise("C");
+    agentC->MetsIdentifiant(partant->DonneIdentifiant());
+    Commande(agentC, FenModule::kDictionnaires, 1);
+    ASSERT_EQ(dico->DonneTexteur(), agentC);
+    EXPECT_FALSE(appli->TexteurExiste(agentB)) << "B's agent, used by no tool any more, went";
+    partant.reset();
+    appli->ReprendsTexteurDuModule(dico);
+    EXPECT_EQ(dico->DonneTexteur(), nullptr);
+    EXPECT_FALSE(appli->TexteurExiste(agentC));
+}
+
+TEST_F(AppliTest, TheConfirmedPreferencesAreAppliedAndWritten)
+{
+    std::vector<int> panneaux;
+    int reponse = 0;
+    fabriques.preferences = [&](int panneau) {
+        panneaux.push_back(panneau);
+        return reponse;
+    };
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    EXPECT_FALSE(appli->DonnePrefs()->ReglagesExistent());
+    appli->PrepareMoteur(3);
+    EXPECT_EQ(panneaux, std::vector<int>{3});
+    EXPECT_FALSE(appli->DonnePrefs()->ReglagesExistent()) << "cancelled: nothing written";
+    EXPECT_NE(appli->DonneProfil(), nullptr);
+    reponse = -1000;
+    appli->PrepareMoteur(0);
+    EXPECT_EQ(panneaux, (std::vector<int>{3, 0}));
+    EXPECT_TRUE(appli->DonnePrefs()->ReglagesExistent()) << "confirmed: the user's settings written";
+}
+
 // ---- Notifications
 
 TEST_F(AppliTest, TheSettingsReachTheVisibleCorrectorsWithSentences)
