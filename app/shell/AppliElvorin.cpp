@@ -485,24 +485,30 @@ void AppliElvorin::ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b,
     // 1. The direct form: the dictionaries at once.
     if (direct) {
         if (agent != nullptr) {
+            AjouteTexteur(agent);
             try {
                 agent->PrepareRequete(sorte, a, b, c);
                 if (sorte != kAjoutDicoPerso) agent->InitPourOutils();
             } catch (...) {
                 AfficheCommandeEchouee();
+                if (agent->DonneUtilisateurs() == 0) DetruisTexteur(agent);
                 return;
             }
         }
         OuvreDictionnaires(a, mot, agent, nullptr);
+        if (agent != nullptr && agent->DonneUtilisateurs() == 0 && TexteurExiste(agent)) DetruisTexteur(agent);
         return;
     }
     // 2. Nothing before the launch initialisation, nor without a kind, nor a
     // correction without a host.
     if (!estInitialise || sorte == 0 || (sorte == FenModule::kCorrecteur && agent == nullptr)) return;
-    // Nothing opens without the engine.
-    if (!ChargeMoteur()) return;
-    // 3. The agent joins the list.
+    // 3. The agent joins the list (the application's from now on).
     if (agent != nullptr) AjouteTexteur(agent);
+    // Nothing opens without the engine: an agent no tool uses goes.
+    if (!ChargeMoteur()) {
+        if (agent != nullptr && agent->DonneUtilisateurs() == 0) DetruisTexteur(agent);
+        return;
+    }
     // 4. The host is prepared; the word.
     UniChaine leMot;
     if (agent != nullptr) {

@@ -123,6 +123,11 @@ public:
 
     // ---- Commands
 
+    // A command of a host request: `sorte` a module kind or kAjoutDicoPerso,
+    // `a` the tab, guide or whole-document flag. The agent given is the
+    // application's once the command runs (in the direct form, or after the
+    // launch initialisation with a kind); an agent that no tool took then
+    // goes. Before that nothing happens and the caller keeps it.
     void ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b, int c, bool direct, const UniChaine& mot);
     void OuvreFenetreDemarrage();
     // The translucent alert "La commande a échoué." over the screen.

@@ -370,6 +370,28 @@ TEST_F(AppliTest, ACommandBeforeTheLaunchInitialisationIsIgnored)
     EXPECT_EQ(appli->DonneNbFenModules(), 0);
 }
 
+TEST_F(AppliTest, TheDirectFormOpensTheDictionariesAtOnce)
+{
+    Cree();
+    // Even before the launch initialisation.
+    Hote h("Le participe passé.");
+    h.memoire.monDebutSelection = 3;
+    h.memoire.maFinSelection = 12;
+    TexteurPlugin* agent = h.NouvelAgent();
+    appli->ExecuteCommande(agent, FenModule::kDictionnaires, 2, 0, 0, true, UniChaine("mot", UniChaine::kCodageUTF8));
+    ASSERT_EQ(dictionnaires->appels.size(), 1u);
+    EXPECT_EQ(dictionnaires->appels[0], "MontreMot mot 2 sauve");
+    EXPECT_EQ(appli->DonneFenModule(FenModule::kDictionnaires)->DonneTexteur(), agent);
+    EXPECT_EQ(agent->DonneUtilisateurs(), 1u << 2);
+    EXPECT_EQ(agent->DonneMotSelectionne(), "participe") << "the host was prepared for the tools";
+    // A host that cannot serve: the failed command, nothing more.
+    auto* sansHote = new AgentSansHote;
+    appli->ExecuteCommande(sansHote, FenModule::kDictionnaires, 1, 0, 0, true, UniChaine());
+    EXPECT_FALSE(appli->TexteurExiste(sansHote));
+    EXPECT_EQ(dictionnaires->appels.size(), 1u);
+    DAlerteTranslucide::AnnuleAlerte();
+}
+
 TEST_F(AppliTest, AHostThatCannotServeGivesTheFailedCommandAlert)
 {
     Cree();
