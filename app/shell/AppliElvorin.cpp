@@ -180,6 +180,9 @@ bool AppliElvorin::InitialiseApresLancement()
 void AppliElvorin::Termine()
 {
     FermeCorrecteurs();
+    // The agents left (of module windows, or whose host went) go with the
+    // tools: nothing outlives the application's teardown.
+    for (AgentTexteur* agent : Texteurs()) DetruisTexteur(agent);
     delete monAjoutDico;
     monAjoutDico = nullptr;
     delete maFenAjoutDico;
@@ -655,6 +658,15 @@ void AppliElvorin::EnleveCorrecteur(CtrlCorrecteur* ctrl)
     mesCorrecteurs.Enleve(ctrl);
     // A removed corrector is no longer served.
     if (monCorrecteurCourant == ctrl) monCorrecteurCourant = nullptr;
+    // An agent whose host went while this corrector used it was forgotten by
+    // the corrector but keeps its bit: no corrector uses it any more.
+    for (AgentTexteur* agent : Texteurs()) {
+        if ((agent->DonneUtilisateurs() & (1u << FenModule::kCorrecteur)) == 0) continue;
+        CtrlCorrecteur* sien = agent->DonneCorrecteur();
+        if (sien != nullptr && sien != ctrl) continue;
+        agent->EnleveModule(FenModule::kCorrecteur);
+        if (agent->DonneUtilisateurs() == 0) DetruisTexteur(agent);
+    }
 }
 
 bool AppliElvorin::CorrecteurExiste(CtrlCorrecteur* ctrl)

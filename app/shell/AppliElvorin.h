@@ -67,8 +67,8 @@ public:
     // The launch initialisation: commands are served from now on; the
     // engine's loading failure, if any, is shown. True.
     bool InitialiseApresLancement();
-    // Tears everything down, in this order: the correctors, the
-    // personal-dictionary editor, the settings and the profile, the worker
+    // Tears everything down, in this order: the correctors (and the host
+    // agents left), the personal-dictionary editor, the settings and the profile, the worker
     // pool, the helpers and the bridge, the process-wide tables and data,
     // the display worker.
     void Termine();
@@ -140,6 +140,8 @@ public:
 
     void LanceCorrecteur(AgentTexteur* agent);
     CtrlCorrecteur* CreeCorrecteur();
+    // The corrector leaves the list (and is no longer current); an agent
+    // that only it used, forgotten when its host went, goes.
     void EnleveCorrecteur(CtrlCorrecteur* ctrl) override;
     bool CorrecteurExiste(CtrlCorrecteur* ctrl);
     void ChoisisCorrecteurCourant() override;

@@ -523,6 +523,26 @@ TEST_F(AppliTest, AHostThatWentLeavesItsCorrectorReadOnly)
     EXPECT_EQ(appli->DonneNbCorrecteurs(), 1) << "the corrector stays with its text";
 }
 
+TEST_F(AppliTest, AnAgentWhoseHostWentGoesWithItsCorrector)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    auto hote = std::make_unique<TexteurMemoire>(std::string(kTexte));
+    auto* agent = new TexteurPlugin;
+    agent->Initialise("Lettre");
+    agent->MetsIdentifiant(hote->DonneIdentifiant());
+    Commande(agent, FenModule::kCorrecteur);
+    ASSERT_EQ(appli->DonneNbCorrecteurs(), 1);
+    // The host goes: the corrector forgets the agent, which the application
+    // still holds.
+    hote.reset();
+    EXPECT_EQ(Correcteur(0)->DonneTexteur(), nullptr);
+    EXPECT_EQ(appli->DonneNbTexteurs(), 1);
+    Correcteur(0)->FermeCorrecteur(false);
+    EXPECT_EQ(appli->DonneNbCorrecteurs(), 0);
+    EXPECT_EQ(appli->DonneNbTexteurs(), 0) << "no tool uses it any more";
+}
+
 TEST_F(AppliTest, ADocumentOfTheApplicationGetsOnePlugInAgent)
 {
     Cree();
