@@ -7,6 +7,7 @@
 // Offsets in the host are UTF-16 units, which the agent's copy of the text
 // keeps one for one in the engine's 8-bit text.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,10 @@ class CtrlCorrecteur;
 class Liste;
 class ListeD;
 class Tas;
+
+// Set while the application is not active (its host links are suspended):
+// an agent resumed meanwhile does not check its host.
+inline std::atomic<bool> gApplicationSuspendue{false};
 
 class IAgentTexteur {
 public:

@@ -18,6 +18,7 @@
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniCaractere.h"
+#include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "engine/lexicon/TraceurTrie.h"
@@ -111,6 +112,7 @@ void AppliElvorin::Construis()
 
     // 1. The per-thread key of the worker threads is made once with the
     // first thread object; the global pointers.
+    bdx::DFil::InitialiseFilCourant();
     gAppliElvorin = this;
     Appli::MetsInstance(this);
 
@@ -902,6 +904,7 @@ void AppliElvorin::SuspendsTout()
     for (CtrlCorrecteur* c : Correcteurs()) c->Suspends();
     for (AgentTexteur* a : Texteurs()) a->Suspends();
     estSuspendu = true;
+    gApplicationSuspendue.store(true, std::memory_order_release);
 }
 
 void AppliElvorin::FermeTout(FenModule* sauf)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/corrector/IAgentTexteur.h"
 #include "app/shell/FabriquesAppli.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
@@ -173,7 +174,11 @@ public:
     void ReprendsOutilPrincipal();
     void SuspendsTout();
     // The application became active again.
-    void FinSuspension() { estSuspendu = false; }
+    void FinSuspension()
+    {
+        estSuspendu = false;
+        gApplicationSuspendue.store(false, std::memory_order_release);
+    }
     bool EstSuspendu() const { return estSuspendu; }
     void FermeTout(FenModule* sauf);
 

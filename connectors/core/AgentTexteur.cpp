@@ -216,6 +216,7 @@ void AgentTexteur::RetourneAuTexteur()
 
 bool AgentTexteur::Reprends(int /*sorte*/)
 {
+    if (gApplicationSuspendue.load(std::memory_order_acquire)) return true;
     if (DonneHote() == nullptr) return false;
     jeSuisSuspendu = false;
     return true;

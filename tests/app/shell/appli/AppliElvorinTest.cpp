@@ -608,7 +608,9 @@ TEST_F(AppliTest, TheFrontToolGivesItsAgentAndAMailCheckClosesItsCorrector)
     EXPECT_TRUE(Correcteur(0)->jeSuisSuspendu);
     EXPECT_TRUE(agentA->jeSuisSuspendu);
     EXPECT_TRUE(agentB->jeSuisSuspendu);
-    // A module window resumes its agent; a host that went is forgotten.
+    // A module window resumes its agent once the application is active
+    // again; a host that went is forgotten then.
+    appli->FinSuspension();
     FenModule* dico = appli->DonneFenModule(FenModule::kDictionnaires);
     appli->ReprendsTexteurDuModule(dico);
     EXPECT_FALSE(agentB->jeSuisSuspendu);
@@ -623,6 +625,12 @@ TEST_F(AppliTest, TheFrontToolGivesItsAgentAndAMailCheckClosesItsCorrector)
     appli->ReprendsTexteurDuModule(dico);
     EXPECT_EQ(dico->DonneTexteur(), nullptr);
     EXPECT_FALSE(appli->TexteurExiste(agentC));
+    // While the application is suspended an agent is not checked.
+    AgentSansHote sansHote;
+    appli->SuspendsTout();
+    EXPECT_TRUE(sansHote.Reprends(FenModule::kDictionnaires));
+    appli->FinSuspension();
+    EXPECT_FALSE(sansHote.Reprends(FenModule::kDictionnaires));
 }
 
 TEST_F(AppliTest, TheConfirmedPreferencesAreAppliedAndWritten)
