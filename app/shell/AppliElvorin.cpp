@@ -185,6 +185,9 @@ void AppliElvorin::Termine()
     // The agents left (of module windows, or whose host went) go with the
     // tools: nothing outlives the application's teardown.
     for (AgentTexteur* agent : Texteurs()) DetruisTexteur(agent);
+    // The workers stop before the settings go: a worker that is starting
+    // reads them.
+    DetruitTravailleurs();
     delete monAjoutDico;
     monAjoutDico = nullptr;
     delete maFenAjoutDico;
@@ -194,7 +197,6 @@ void AppliElvorin::Termine()
     monPrefs = nullptr;
     delete monProfil;
     monProfil = nullptr;
-    DetruitTravailleurs();
     delete monHoteScripts;
     monHoteScripts = nullptr;
     delete monUtilSystemEvents;

@@ -69,8 +69,9 @@ public:
     // engine's loading failure, if any, is shown. True.
     bool InitialiseApresLancement();
     // Tears everything down, in this order: the correctors (and the host
-    // agents left), the personal-dictionary editor, the settings and the profile, the worker
-    // pool, the helpers and the bridge, the process-wide tables and data,
+    // agents left), the worker pool (before the settings, which a starting
+    // worker reads), the personal-dictionary editor, the settings and the
+    // profile, the helpers and the bridge, the process-wide tables and data,
     // the display worker.
     void Termine();
     // Termine, then the critical alert of the group and the end of the main

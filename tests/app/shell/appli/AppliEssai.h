@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/DDialogue.h"
 #include "app/shell/FabriquesAppli.h"
@@ -158,7 +159,8 @@ public:
     PrefsEssai(Journal& journal, const std::string& dossier)
         : PrefsMacCocoa(kIdentifiantApplication, dossier, dossier), monJournal(journal)
     {}
-    ~PrefsEssai() override { monJournal.push_back("prefs"); }
+    // Noted with whether a worker could still read it.
+    ~PrefsEssai() override { monJournal.push_back(DonneNbTravailleurs() == 0 ? "prefs" : "prefs, workers running"); }
     Journal& monJournal;
 };
 
