@@ -524,6 +524,9 @@ void AppliElvorin::ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b,
             if (sorte == FenModule::kCorrecteur) {
                 agent->MetsModeDocumentEntier(a == 1);
                 LanceCorrecteur(agent);
+                // A corrector that could not be made or attached leaves an
+                // agent no tool uses.
+                if (TexteurExiste(agent) && agent->DonneUtilisateurs() == 0) DetruisTexteur(agent);
                 return;
             }
             if (sorte != kAjoutDicoPerso) agent->InitPourOutils();

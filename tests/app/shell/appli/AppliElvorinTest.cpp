@@ -206,9 +206,7 @@ TEST_F(AppliTest, AMissingCorrectorWindowIsAFailedCreation)
     EXPECT_EQ(alertes->mesAlertes[0].niveau, 4);
     EXPECT_EQ(alertes->mesAlertes[0].noMessage, 43);
     EXPECT_EQ(alertes->mesAlertes[0].noExplication, 46);
-    // The agent of the request stays in the list until no tool may use it.
-    EXPECT_TRUE(appli->TexteurExiste(agent));
-    appli->OublieTexteur(agent);
+    EXPECT_FALSE(appli->TexteurExiste(agent)) << "the request's agent, used by no tool, went";
     EXPECT_EQ(appli->DonneNbTexteurs(), 0);
 }
 
