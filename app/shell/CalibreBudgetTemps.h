@@ -1,6 +1,6 @@
 #pragma once
 // The per-sentence time budget of the analysis, calibrated at start-up on the
-// speed of the machine: a fixed piece of work (memory passes over 1 MiB and
+// speed of the machine: a fixed amount of work (memory passes over 1 MiB and
 // 4 MiB of integers and of doubles, then a recursion of depth 34) is timed in
 // processor time of the calling thread, and its duration chooses one of nine
 // budgets. The calibrated factor and the current budget are the settings'
