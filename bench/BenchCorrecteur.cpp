@@ -3,7 +3,9 @@
 // shown through the recording window, against the window-less controller's
 // CorrigeTexte on the same text in the same run (counter "ratio"); and, per
 // shown sentence, its styled text, its underlines and its rows given to a
-// window again (counters "mediane_us" and "p99_us").
+// window again (counters "mediane_us" and "p99_us"); and, with the current
+// detection in sentence 200, the enabled commands worked out and the next
+// detection searched across 100 sentences without one to visit.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "app/corrector/CtrlCorrSimple.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/Souligne.h"
 #include "app/corrector/TravailleurAfficheur.h"
 #include "base/containers/ListeD.h"
 #include "base/text/UniChaine.h"
@@ -162,6 +165,120 @@ void BM_StylesSoulignesRangeesParPhrase(benchmark::State& etat)
     etat.counters["phrases"] = static_cast<double>(durees.size());
 }
 BENCHMARK(BM_StylesSoulignesRangeesParPhrase)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The median and the 99th percentile of the durations, in microseconds.
+void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
+{
+    std::sort(durees.begin(), durees.end());
+    if (durees.empty()) return;
+    etat.counters["mediane_us"] = durees[durees.size() / 2];
+    etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
+}
+
+// The corrector over the whole text, its current detection the first one of
+// sentence 200 (or after); null when it cannot be made.
+CtrlCorrecteur* CorrecteurSur200(benchmark::State& etat, TexteurPlugin& agent)
+{
+    CtrlCorrecteur* ctrl = Corrige(agent);
+    if (ctrl == nullptr) {
+        etat.SkipWithError("attachment failed");
+        return nullptr;
+    }
+    if (ctrl->monNbAffichages < 300) {
+        etat.SkipWithError("fewer than 300 sentences shown");
+        ctrl->FermeCorrecteur(false);
+        return nullptr;
+    }
+    ctrl->DeselectionneDetection();
+    ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
+    ctrl->jAiUneDetectionCourante = true;
+    ctrl->monJetonCourant = 0;
+    std::int32_t deplacement = 0;
+    std::int16_t jeton = 0;
+    bool dePhrase = false;
+    if (ctrl->DetectionSuivante(&deplacement, &jeton, &dePhrase, 0))
+        ctrl->AllerADetection(deplacement, jeton, dePhrase);
+    return ctrl;
+}
+
+void BM_CalculeCommandes(benchmark::State& etat)
+{
+    std::string erreur;
+    const std::string& texte = TexteMacRoman(erreur);
+    if (!erreur.empty() || texte.empty()) {
+        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
+        return;
+    }
+    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    TexteurMemoire hote(utf8);
+    TexteurPlugin agent;
+    agent.MetsIdentifiant(hote.DonneIdentifiant());
+    CtrlCorrecteur* ctrl = CorrecteurSur200(etat, agent);
+    if (ctrl == nullptr) return;
+    std::vector<double> durees;
+    for (auto _ : etat) {
+        const auto t = Horloge::now();
+        ctrl->CalculeCommandes();
+        durees.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - t).count());
+    }
+    etat.counters["phrase"] = ctrl->monIndexAffichage;
+    etat.counters["masque"] = ctrl->mesCommandesActives;
+    ctrl->FermeCorrecteur(false);
+    NoteDurees(etat, durees);
+}
+BENCHMARK(BM_CalculeCommandes)->Iterations(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The next detection searched from sentence 200 across 100 sentences whose
+// underlines are all passed over (ignored).
+void BM_DetectionSuivanteSurCentPhrases(benchmark::State& etat)
+{
+    std::string erreur;
+    const std::string& texte = TexteMacRoman(erreur);
+    if (!erreur.empty() || texte.empty()) {
+        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
+        return;
+    }
+    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    TexteurMemoire hote(utf8);
+    TexteurPlugin agent;
+    agent.MetsIdentifiant(hote.DonneIdentifiant());
+    CtrlCorrecteur* ctrl = Corrige(agent);
+    if (ctrl == nullptr) {
+        etat.SkipWithError("attachment failed");
+        return;
+    }
+    if (ctrl->monNbAffichages < 301) {
+        etat.SkipWithError("fewer than 301 sentences shown");
+        ctrl->FermeCorrecteur(false);
+        return;
+    }
+    // Sentences 200 to 300 keep no underline to visit.
+    int i = 0;
+    for (const Cellule* c = ctrl->mesAffichages->Debut; c != nullptr; c = c->suivant, ++i) {
+        if (i < 200 || i > 300) continue;
+        std::vector<Souligne*> soulignes;
+        static_cast<Affichage*>(c->donnee)->CollecteSoulignes(soulignes);
+        for (Souligne* s : soulignes) s->MetsEtat(1);
+    }
+    ctrl->DeselectionneDetection();
+    ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
+    ctrl->jAiUneDetectionCourante = true;
+    ctrl->monJetonCourant = 0;
+    std::vector<double> durees;
+    std::int32_t deplacement = 0;
+    for (auto _ : etat) {
+        std::int16_t jeton = 0;
+        bool dePhrase = false;
+        const auto t = Horloge::now();
+        const bool trouve = ctrl->DetectionSuivante(&deplacement, &jeton, &dePhrase, 0);
+        durees.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - t).count());
+        benchmark::DoNotOptimize(trouve);
+    }
+    etat.counters["deplacement"] = deplacement;
+    ctrl->FermeCorrecteur(false);
+    NoteDurees(etat, durees);
+}
+BENCHMARK(BM_DetectionSuivanteSurCentPhrases)->Iterations(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // the record has no lock of its own.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -25,6 +26,7 @@ class Mot;
 class ReceveurTrace;
 class CtrlCorr;
 class CtrlCorrecteur;
+class IAgentTexteur;
 class SArbre;
 class Souligne;
 class Tas;
@@ -236,6 +238,43 @@ public:
     bool ADetection320Ou353(std::int16_t jeton) const;
     // A detection marked by the word (display flag bit 0).
     bool ADetectionMarquee(std::int16_t jeton) const;
+
+    // ---- More of the words of the shown sentence
+
+    // The token carries an underline of a kind other than 0 (a mark of the
+    // sentence, or its word's).
+    bool ASouligne(std::int16_t jeton) const;
+    // The first mark of the sentence whose start (DonneDebutSouligne) is
+    // the absolute offset, or null.
+    Souligne* ChercheMarqueAPosition(std::int32_t position) const;
+    // The index of the n-th analysis shown: with the quick setting `ambig`
+    // off, of the n-th retained analysis (n when there is none); on, n.
+    std::int16_t DonneAnalyseVisible(std::int16_t n) const;
+    // The absolute end of the last token without its trailing blanks (the
+    // sentence's start when it has no token).
+    std::int32_t DonneFinTexte() const;
+    // The separator and the trailing blanks: maLongueur less that end.
+    std::int32_t DonneLongueurFin() const;
+    // monTexte at that end (null when not displayable).
+    const char* DonneDebutFin() const;
+    // The corrected and the original texts of the word at the token in the
+    // current analysis, without the last blanks; new[] (the caller frees
+    // them), null when not displayable.
+    char* DonneTexteCorrigeMot(std::int16_t jeton, std::int32_t* longueur) const;
+    char* DonneTexteOriginalMot(std::int16_t jeton, std::int32_t* longueur) const;
+    // The host text of the word's tokens, asked of the agent; empty without
+    // an agent.
+    std::string DonneTexteHote(IAgentTexteur* agent, std::int16_t jeton) const;
+    // Whether the text ends a sentence at its last byte, by the sentence
+    // cut's test with the lexical analyser of the corrector's dictionary
+    // interface.
+    bool FinitParPonctuation() const;
+
+    // ---- Ranges of the inspection filter: none until the inspection
+    // filter comes (the sentence answers false and leaves the range as it
+    // is).
+    bool InspectionSuivante(std::int32_t& debut, std::int32_t& fin) const;
+    bool InspectionPrecedente(std::int32_t& debut, std::int32_t& fin) const;
 
     // ---- Detections and underlines of the words (AffichageDetections.cpp)
 

@@ -8,11 +8,15 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/Souligne.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "dictionaries/InterfaceAnalex.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/Segmentation.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/TableInfoDetections.h"
 
@@ -142,8 +146,10 @@ void Affichage::DonneDebutFinMot(std::int16_t jeton, std::int32_t& debut, std::i
 std::int16_t Affichage::DonneJetonAPosition(std::int32_t position) const
 {
     if (mesDebutsJetons == nullptr || monNbJetons <= 0) return 0;
-    // Without a corrector window no direct edit is pending.
-    const std::int32_t relative = position - maPosition;
+    // While a direct edit of the shown text is pending the offsets are those
+    // of the text before it.
+    const bool edition = monCorrecteur != nullptr && monCorrecteur->jAiUneEditionEnCours;
+    const std::int32_t relative = position - (edition ? maPositionOrig : maPosition);
     std::int16_t jeton = 0;
     for (std::int16_t i = 0; i < monNbJetons; ++i)
         if (mesDebutsJetons[i] <= relative) jeton = i;
@@ -514,6 +520,12 @@ bool ChercheSouligne(const Affichage& a, std::int16_t& jeton, bool& surMarque, b
 {
     if (!a.EstAffichable()) return false;
     const Souligne* marque = a.DonneMarquePhrase(true);
+    // A sentence without any underline to visit is passed over without the
+    // walk over its words.
+    bool aVisiter = EstAVisiter(marque, tous);
+    for (std::int16_t t = 0; !aVisiter && a.mesChoixMots != nullptr && t < a.monNbJetons; ++t)
+        aVisiter = a.mesChoixMots[t] != nullptr && EstAVisiter(a.mesChoixMots[t]->monSouligne, tous);
+    if (!aVisiter) return false;
     std::int16_t t = jeton;
     bool m = surMarque;
     while (enAvant ? a.PasSuivant(t, m, marque) : PasPrecedent(a, t, m, marque)) {
@@ -635,4 +647,116 @@ bool Affichage::ADetectionMarquee(std::int16_t jeton) const
 {
     return ChercheDetection(*this, jeton,
                             [](const typMessageDetection& d) { return (d.mesIndicateurs & 0x01) != 0; }) != nullptr;
+}
+
+// ---- More of the words
+
+bool Affichage::ASouligne(std::int16_t jeton) const
+{
+    return DonneSouligne(jeton, false, false) != nullptr;
+}
+
+Souligne* Affichage::ChercheMarqueAPosition(std::int32_t position) const
+{
+    if (!EstAffichable() || mesSoulignesPhrase == nullptr) return nullptr;
+    for (const Cellule* c = mesSoulignesPhrase->Debut; c != nullptr; c = c->suivant) {
+        auto* s = static_cast<Souligne*>(c->donnee);
+        if (s != nullptr && DonneDebutSouligne(s) == position) return s;
+    }
+    return nullptr;
+}
+
+std::int16_t Affichage::DonneAnalyseVisible(std::int16_t n) const
+{
+    const bool ambig =
+        monCtrl == nullptr || monCtrl->mesReglagesRapides[monCtrl->monJeuReglages & 1].afficherAmbiguites != 0;
+    if (ambig || mesAnalysesAffichees == nullptr) return n;
+    std::int16_t rang = 0;
+    for (std::int16_t i = 0; i < monNbAnalyses; ++i) {
+        if (mesAnalysesAffichees[i].estRetenue == 0) continue;
+        if (rang == n) return i;
+        ++rang;
+    }
+    return n;
+}
+
+namespace {
+
+// The end of the last token in monTexte, its trailing blanks excluded.
+std::int32_t FinRelative(const Affichage& a)
+{
+    if (a.mesDebutsJetons == nullptr || a.monNbJetons <= 0 || a.monTexte == nullptr) return 0;
+    std::int32_t fin = a.mesDebutsJetons[a.monNbJetons];
+    while (fin > 0 && EstBlancFinal(a.monTexte[fin - 1])) --fin;
+    return fin;
+}
+
+}  // namespace
+
+std::int32_t Affichage::DonneFinTexte() const
+{
+    if (!EstAffichable()) return maPosition;
+    return maPosition + FinRelative(*this);
+}
+
+std::int32_t Affichage::DonneLongueurFin() const
+{
+    if (!EstAffichable()) return 0;
+    return maLongueur - FinRelative(*this);
+}
+
+const char* Affichage::DonneDebutFin() const
+{
+    if (!EstAffichable() || monTexte == nullptr) return nullptr;
+    return monTexte + FinRelative(*this);
+}
+
+char* Affichage::DonneTexteCorrigeMot(std::int16_t jeton, std::int32_t* longueur) const
+{
+    std::int32_t total = 0;
+    std::int32_t sans = 0;
+    char* texte = DonneTexteCorrige(-1, jeton, &total, &sans, nullptr, -1, nullptr);
+    if (texte != nullptr) texte[sans] = '\0';
+    if (longueur != nullptr) *longueur = texte != nullptr ? sans : 0;
+    return texte;
+}
+
+char* Affichage::DonneTexteOriginalMot(std::int16_t jeton, std::int32_t* longueur) const
+{
+    std::int32_t total = 0;
+    std::int32_t sans = 0;
+    char* texte = EstAffichable() ? DonneTexteOriginal(-1, jeton, &total, &sans, nullptr, -1, nullptr) : nullptr;
+    if (texte != nullptr) texte[sans] = '\0';
+    if (longueur != nullptr) *longueur = texte != nullptr ? sans : 0;
+    return texte;
+}
+
+std::string Affichage::DonneTexteHote(IAgentTexteur* agent, std::int16_t jeton) const
+{
+    if (agent == nullptr || !EstAffichable() || maPhrase == nullptr || jeton < 0 || jeton >= monNbJetons) return {};
+    std::int16_t premier = jeton;
+    std::int16_t dernier = jeton;
+    DonnePlageMot(jeton, premier, dernier);
+    return agent->DonneTexteJetons(*maPhrase, premier, dernier);
+}
+
+bool Affichage::FinitParPonctuation() const
+{
+    if (!EstAffichable() || monTexte == nullptr) return false;
+    const std::int32_t fin = FinRelative(*this);
+    if (fin <= 0) return false;
+    Analex* analex = monCorrecteur != nullptr && monCorrecteur->monInterfaceAnalex != nullptr
+                         ? monCorrecteur->monInterfaceAnalex->DonneAnalex()
+                         : nullptr;
+    return EstFinDePhrase(analex, monTexte, monTexte + fin - 1, monTexte + fin, monTexte, 0);
+}
+
+bool Affichage::InspectionSuivante(std::int32_t& /*debut*/, std::int32_t& /*fin*/) const
+{
+    return false;
+}
+
+bool Affichage::InspectionPrecedente(std::int32_t& /*debut*/, std::int32_t& /*fin*/) const
+{
+    return false;
 }

@@ -34,6 +34,7 @@ class IAgentTexteur;
 class IFenCorrecteur;
 class InterfaceAnalex;
 class IterListe;
+class Profil;
 class ListeD;
 class ReceveurStatsRepetitions;
 class Souligne;
@@ -47,6 +48,8 @@ public:
     static constexpr int kNotificationReglagesFenetre = 200;
     // The longest slice of a non-blocking display, in ticks.
     static constexpr std::uint64_t kTicksTranche = 5;
+    // The settings' tooltip mode that shows a detection's tooltip at once.
+    static constexpr std::uint8_t kTooltipImmediat = 4;
 
     CtrlCorrecteur();
     ~CtrlCorrecteur() override;
@@ -138,8 +141,163 @@ public:
     void ValideEditionEnCours();
     void Suspends();
     void ReglagesChanges(bool affichageChange, bool refiltre, bool redessine);
-    // Recomputes the enabled commands: 0 until the command word exists.
+
+    // ---- Enabled commands (CtrlCorrecteurCommandes.cpp)
+
+    // The command bits: the command word of ExecuteCommande and the mask of
+    // enabled commands given to the window.
+    static constexpr std::uint32_t kCmdCasSeul = 0x1;
+    static constexpr std::uint32_t kCmdSelectionListe = 0x2;
+    static constexpr std::uint32_t kCmdCasIdentiques = 0x4;
+    static constexpr std::uint32_t kCmdCorriger = 0x8;
+    static constexpr std::uint32_t kCmdEditerMot = 0x10;
+    static constexpr std::uint32_t kCmdRetablir = 0x20;
+    static constexpr std::uint32_t kCmdIgnorer = 0x40;
+    static constexpr std::uint32_t kCmdNePlusSignaler = 0x80;
+    static constexpr std::uint32_t kCmdReactiver = 0x100;
+    static constexpr std::uint32_t kCmdPrecedent = 0x200;
+    static constexpr std::uint32_t kCmdSuivant = 0x400;
+    static constexpr std::uint32_t kCmdAjouter = 0x800;
+    static constexpr std::uint32_t kCmdAjouterBis = 0x1000;
+    static constexpr std::uint32_t kCmdReglagesBis = 0x2000;
+    static constexpr std::uint32_t kCmdReglages = 0x4000;
+    static constexpr std::uint32_t kCmdExplication = 0x8000;
+    static constexpr std::uint32_t kCmdFermeExplication = 0x10000;
+    static constexpr std::uint32_t kCmdNatureFonction = 0x20000;
+    static constexpr std::uint32_t kCmdFermeInformation = 0x40000;
+    static constexpr std::uint32_t kCmdArticleGuide = 0x80000;
+    static constexpr std::uint32_t kCmdDictionnaires = 0x100000;
+    static constexpr std::uint32_t kCmdGuides = 0x200000;
+    static constexpr std::uint32_t kCmdAnalyseDetaillee = 0x400000;
+    static constexpr std::uint32_t kCmdRendsLaMain = 0x800000;
+    static constexpr std::uint32_t kCmdOteChoixCas = 0x1000000;
+    static constexpr std::uint32_t kCmdChoisisPrisme = 0x2000000;
+    static constexpr std::uint32_t kCmdChoixCas = 0x4000000;
+
+    // Works out the enabled commands and gives them to the window; nothing
+    // while the text is read again.
     void CalculeCommandes();
+    // The same, then the window centres its selection and refreshes.
+    void ActualiseCommandes();
+    // The command word sent by the window's buttons, menus and keys.
+    void ExecuteCommande(std::uint32_t commande, bool depuisMenu, std::uint32_t parametre);
+    // Whether the personal dictionary takes words: the engine's user
+    // dictionary was opened and is usable.
+    static bool DicoPersoPrendMots();
+    // The writing profile shared by the application (not owned; null for
+    // none), installed by the application.
+    static void MetsProfilPartage(Profil* profil);
+    static Profil* DonneProfilPartage();
+
+    // ---- Input of the window (CtrlCorrecteurCommandes.cpp); true when the
+    // event was handled
+
+    bool CliqueDansTexte(std::int32_t position, std::int32_t nbClics, bool option, bool commande, bool majuscule,
+                         bool menuContextuel, bool* dejaCourant);
+    bool ToucheRetour(bool option);
+    bool ToucheTabulation(bool option, std::uint32_t touche, std::uint32_t modificateurs);
+    bool ToucheZero(bool commande, bool option, std::uint32_t touche, std::uint32_t modificateurs);
+    bool FlecheHaut(bool commande, bool option, bool parMot, bool focusDansListe);
+    bool FlecheBas(bool commande, bool option, bool parMot, bool focusDansListe);
+    void SelectionTexteChangee();
+    void SelectionListeChangee(const std::vector<Souligne*>& soulignes);
+    void SelectionPlageChangee(std::int32_t debut, std::int32_t fin);
+    // The double click on a row of the detections list; `menu` tells the
+    // window to pop up its double-click menu.
+    void DoubleClicListe(bool* menu);
+    void MontreInformationMot();
+    void PlaceCurseurApresMot();
+
+    // ---- Current detection and navigation (CtrlCorrecteurNavigation.cpp)
+
+    // The current sentence, null when none is shown.
+    Affichage* DonneAffichageCourant() const;
+    void SelectionneDetection(std::int16_t jeton, bool tooltip, bool dansTexteur, bool defile, bool centre,
+                              bool dePhrase);
+    void SelectionnePlage(std::int32_t debut, std::int32_t fin, bool defile, bool fenetre, bool dansFenetre,
+                          bool plageLibre, bool fenetre2);
+    void DeselectionneDetection();
+    void MontreCourant();
+    // Underlines [first, last] again (the whole text with null).
+    void ResouligneTout(Affichage* premier, Affichage* dernier);
+    void ActualiseSoulignementCourant();
+    void AllerADetection(std::int32_t deplacement, std::int16_t jeton, bool dePhrase);
+    bool VaDetectionSuivante(std::int32_t mode);
+    bool VaDetectionPrecedente(std::int32_t mode);
+    bool MotPrecedent();
+    bool MotSuivant();
+    bool PremierMot();
+    bool DernierMot();
+    bool SectionPrecedente();
+    bool SectionSuivante();
+    bool TrouvePlageSuivante(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool TrouvePlagePrecedente(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool PremierePlage(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool DernierePlage(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    void AllerAPlage(std::int32_t deplacement, std::int32_t debut, std::int32_t fin, bool fenetre2);
+    bool Suivant(bool mode);
+    bool Precedent(bool mode);
+    void MontrePremierePlage();
+    void ChangeAnalyse(std::int16_t analyse, bool actualise);
+    bool PlageAuCurseur(std::int32_t& debut, std::int32_t& fin);
+    // Whether the filter is on with the effective prism `prisme`.
+    bool EnSurlignage(std::uint16_t prisme) const;
+    // The effective current prism.
+    std::uint16_t DonnePrismeCourant() const { return monCodePrisme; }
+
+    // ---- Searches over the shown sentences (CtrlCorrecteurRecherche.cpp);
+    // each gives the sentence move from the current sentence.
+
+    Affichage* TrouveAffichage(std::int32_t position, std::int32_t* index = nullptr) const;
+    Affichage* DeplaceCourant(std::int32_t n);
+    bool RendCourante(std::int32_t position);
+    Affichage* DonneDepart(std::int16_t* jeton);
+    bool DetectionSuivante(std::int32_t* deplacement, std::int16_t* jeton, bool* estDePhrase, std::int32_t mode);
+    bool DetectionPrecedente(std::int32_t* deplacement, std::int16_t* jeton, bool* estDePhrase, std::int32_t mode);
+    bool PlageSuivante(IterListe* curseur, std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool PlagePrecedente(IterListe* curseur, std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool CitationSuivante(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool CitationPrecedente(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    Souligne* DernierSouligneAvant(IterListe* curseur);
+    void SelectionneDansTexteur();
+    bool ToucheGauche(bool commande, bool option, bool parMot, bool focusDansListe);
+    bool ToucheDroite(bool commande, bool option, bool parMot, bool focusDansListe);
+
+    // ---- The tooltip as the navigation needs it; its content and the
+    // choice of corrections come with the tooltip.
+
+    // Shows the tooltip in the mode flags on its own detection, the record
+    // `souligne` or the current detection.
+    void AfficheTooltip(std::uint16_t drapeaux, bool duTooltip, Souligne* souligne, bool force);
+    void RafraichisTooltip(bool force);
+    void CacheTooltip();
+    void ReduisTooltip();
+    bool TooltipEstMontre() const;
+    // The plus key ("+" or "="): the tooltip's next mode, or Ajouter with
+    // Command.
+    bool TouchesTooltip(bool commande, bool option, std::uint32_t touche, std::uint32_t modificateurs);
+    // The minus key ("-" or "_"): the tooltip reduced, or hidden.
+    bool ReduisOuCacheTooltip();
+    void SourisSurSouligne(Souligne* souligne);
+    // The current word shows its proposal `choix`: false when it has at
+    // most one or no analysis gives it.
+    bool ChoisisCorrection(std::int16_t choix, bool rafraichis);
+    // The tooltip's word shows the proposal before (direction < 0) or after
+    // its current one, round the ends.
+    bool ChoixVoisin(int direction);
+    bool MontreDetection(Affichage* affichage, std::int16_t jeton, bool fenetre, bool dePhrase);
+
+    // ---- Actions on detections
+
+    // Corriger when enabled, else Rétablir when enabled; `suivant` goes on
+    // to the next detection after.
+    void CorrigeOuRetablit(bool suivant);
+    // Ignorer when enabled, else Réactiver when enabled.
+    void IgnoreOuReactive(bool suivant);
+    // Applies an action (8, 32, 64, 128, 256) to the current detection or
+    // the detections selected: nothing until the undo of corrections, which
+    // records and applies the steps, comes.
+    virtual void AppliqueAction(bool suivant, bool identiques, std::uint32_t action);
 
     // ---- Window calls of the shown sentences (jeModifieLaFenetre held)
 
@@ -271,6 +429,17 @@ private:
     void AjusteRetard();
     // The last shown sentence, null for none.
     Affichage* DernierAffichage() const;
+    // The current sentence's cursor on the index-th shown sentence.
+    void PlaceCurseurAffichage(std::int32_t index);
+    // The underline the position stands on: the sentence's mark or the
+    // word's.
+    static Souligne* SouligneDe(const Affichage* affichage, std::int16_t jeton, bool dePhrase);
+    // The sentence's cell ends in the host at this offset.
+    static std::int32_t FinCellule(const Affichage* affichage);
+    // The mask of the position and the selection (CalculeCommandes).
+    std::uint32_t CalculeMasque(std::uint32_t& forcees);
+    // The step of the word moves: token t of the sentence i of the list.
+    bool VaAuJeton(std::int32_t index, std::int16_t jeton);
     // An alert of a failure of the analysis, then the recovery; exceptions
     // swallowed (31 shown instead of another).
     void SignaleEtRecupere(int message, std::int32_t code, bool avecCode);

@@ -15,6 +15,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/CellulePhrase.h"
+#include "settings/Prefs.h"
 
 void CtrlCorrecteur::AfficheResultats(bool bloquant, std::int32_t n)
 {
@@ -169,17 +170,10 @@ void CtrlCorrecteur::ChoisisPremiereDetection(Affichage* affichage, std::int32_t
         jAiActiveLeTexte = true;
         maFenetre->ActiveTexte();
     }
-}
-
-void CtrlCorrecteur::CalculeCommandes()
-{
-    if (jeRelisLeTexte) return;
-    // The commands come with the command word: none is enabled yet.
-    mesCommandesActives = 0;
-    mesCommandesForcees = 0;
-    if (maFenetre == nullptr) return;
-    GardeFenetre garde(*this);
-    maFenetre->MetsActifs(mesCommandesActives | mesCommandesForcees);
+    // The settings' tooltip mode 4 shows the tooltip of the detection at
+    // once.
+    if (const Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr && prefs->delaiTooltip == kTooltipImmediat)
+        AfficheTooltip(1, false, nullptr, false);
 }
 
 // ---- Stops

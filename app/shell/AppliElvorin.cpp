@@ -195,6 +195,7 @@ void AppliElvorin::Termine()
     if (Prefs::DonneInstance() == monPrefs) Prefs::MetsInstance(nullptr);
     delete monPrefs;
     monPrefs = nullptr;
+    if (CtrlCorrecteur::DonneProfilPartage() == monProfil) CtrlCorrecteur::MetsProfilPartage(nullptr);
     delete monProfil;
     monProfil = nullptr;
     delete monHoteScripts;
@@ -250,6 +251,7 @@ bool AppliElvorin::PrepareProfil()
     monProfilEssaye = true;
     try {
         if (monProfil == nullptr) monProfil = mesFabriques.profil();
+        CtrlCorrecteur::MetsProfilPartage(monProfil);
         return ChargeMoteur();
     } catch (...) {
         MessageAlerte(TypesDialogue::kNiveauInformation, 43, 46);
@@ -266,6 +268,7 @@ void AppliElvorin::PrepareMoteur(int panneau)
         } catch (...) {
             monProfil = nullptr;
         }
+        CtrlCorrecteur::MetsProfilPartage(monProfil);
     }
     if (!mesFabriques.preferences) return;
     if (mesFabriques.preferences(panneau) != kReponseArret || monPrefs == nullptr) return;

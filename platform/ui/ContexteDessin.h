@@ -114,6 +114,9 @@ public:
     void DessineImage(const std::string& nom, const Rect& r,
                       OperationComposition op = OperationComposition::SourceDessus, double fraction = 1);
 
+    // Appends another context's display list (a drawing kept and replayed).
+    void Rejoue(const ContexteDessin& autre) { liste_.insert(liste_.end(), autre.liste_.begin(), autre.liste_.end()); }
+
     const std::vector<ElementAffichage>& Liste() const { return liste_; }
     void Vide() { liste_.clear(); }
 

@@ -42,6 +42,8 @@ void ParcoursControles(Vue& v, F&& f)
 
 }  // namespace
 
+DelegueFenetre::~DelegueFenetre() = default;
+
 Fenetre::Fenetre(Rect cadre, std::string role)
     : ObjetUI(std::move(role)), cadre_(cadre), contenu_(std::make_unique<Vue>(Rect{0, 0, cadre.largeur, cadre.hauteur}))
 {

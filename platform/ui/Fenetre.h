@@ -19,6 +19,13 @@ namespace plat::ui {
 
 class Controle;
 
+// The base of a window's delegate (an object of the program's): those who
+// send it a message find whether it answers it by its type.
+class DelegueFenetre {
+public:
+    virtual ~DelegueFenetre();
+};
+
 // Window levels, lowest first.
 enum NiveauFenetre : int {
     kNiveauNormal = 0,
@@ -49,6 +56,10 @@ public:
     // A free-form property a back end may honour (opacity, shadow...).
     void MetsPropriete(const std::string& cle, const std::string& valeur);
     std::string Propriete(const std::string& cle) const;
+
+    // The delegate, not owned; null when there is none.
+    DelegueFenetre* Delegue() const { return delegue_; }
+    void MetsDelegue(DelegueFenetre* d) { delegue_ = d; }
 
     Vue& VueContenu() { return *contenu_; }
     const Vue& VueContenu() const { return *contenu_; }
@@ -148,6 +159,7 @@ private:
     std::function<bool()> peutFermer_;
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
+    DelegueFenetre* delegue_ = nullptr;
 };
 
 }  // namespace plat::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/VueTable.h"
 
+#include <algorithm>
+
 namespace plat::ui {
 
 VueTable::VueTable(Rect cadre) : Vue(cadre, "table") {}
@@ -14,6 +16,7 @@ void VueTable::Recharge()
 {
     nbLignes_ = nb_ ? std::max(0L, nb_()) : 0;
     std::erase_if(choisies_, [&](long l) { return l >= nbLignes_; });
+    if (!choisies_.count(derniere_)) derniere_ = choisies_.empty() ? -1 : *choisies_.rbegin();
     Signale(EvenementPair{GenreEvenement::RechargementTable});
 }
 
@@ -28,14 +31,45 @@ void VueTable::SelectionneLigne(long ligne, bool etendre)
     if (ligne < 0 || ligne >= nbLignes_) return;
     if (!etendre) choisies_.clear();
     choisies_.insert(ligne);
+    derniere_ = ligne;
     SignalePropriete("selection", std::to_string(ligne));
     if (quandSelection_) quandSelection_();
 }
 
+void VueTable::DeselectionneTout()
+{
+    if (choisies_.empty()) return;
+    choisies_.clear();
+    derniere_ = -1;
+    SignalePropriete("selection", "-1");
+    if (quandSelection_) quandSelection_();
+}
+
+Rect VueTable::RectDeLigne(long ligne) const
+{
+    return Rect{Limites().x, ligne * hauteurLigne_, Limites().largeur, hauteurLigne_};
+}
+
+long VueTable::LigneEnPoint(Point p) const
+{
+    if (hauteurLigne_ <= 0 || p.y < 0) return -1;
+    long ligne = static_cast<long>(p.y / hauteurLigne_);
+    return ligne < nbLignes_ ? ligne : -1;
+}
+
+bool VueTable::ToucheEnfoncee(const EvenementClavier& e)
+{
+    if (!e.EstFlecheHautOuBas() || nbLignes_ == 0) return false;
+    long pas = e.caracteres == kToucheHaut ? -1 : 1;
+    long ligne = derniere_ < 0 ? (pas < 0 ? nbLignes_ - 1 : 0) : std::clamp(derniere_ + pas, 0L, nbLignes_ - 1);
+    SelectionneLigne(ligne, (e.modificateurs & kModMajuscule) != 0);
+    return true;
+}
+
 bool VueTable::SourisEnfoncee(Point p)
 {
-    long ligne = static_cast<long>((p.y - Limites().y) / hauteurLigne_);
-    if (ligne < 0 || ligne >= nbLignes_) return false;
+    long ligne = LigneEnPoint(p);
+    if (ligne < 0) return false;
     SelectionneLigne(ligne);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Vue.h"
 
 namespace plat::ui {
@@ -28,8 +29,19 @@ public:
     // Selects a row (alone, or added with `etendre`); out of range: nothing.
     void SelectionneLigne(long ligne, bool etendre = false);
     const std::set<long>& LignesChoisies() const { return choisies_; }
+    // The row selected or added last; -1 when none is selected.
+    long LigneChoisie() const { return derniere_; }
+    void DeselectionneTout();
+    // The rectangle of a row in the bounds (top-down).
+    Rect RectDeLigne(long ligne) const;
+    // The row under a point of the bounds; -1 when none.
+    long LigneEnPoint(Point p) const;
     void MetsQuandSelection(std::function<void()> f) { quandSelection_ = std::move(f); }
 
+    // The arrows move the selection by one row, clamped to the rows (with
+    // Shift they add the row to the selection); other keys go no further.
+    virtual bool ToucheEnfoncee(const EvenementClavier& e);
+    bool Touche(const std::string& touche) override { return ToucheEnfoncee(EvenementClavier{touche}); }
     bool SourisEnfoncee(Point p) override;
     void Dessine(ContexteDessin& c, const Rect& rect) override;
     std::string ValeurArbre() const override;
@@ -40,6 +52,7 @@ private:
     long nbLignes_ = 0;
     double hauteurLigne_ = 17;
     std::set<long> choisies_;
+    long derniere_ = -1;
     std::function<void()> quandSelection_;
 };
 

@@ -14,9 +14,11 @@
 // number for a head without an auxiliary.
 //
 // VerifieDeterminantPreposition is true when its determiner test fails, and
-// that test is not given: it is always true. VerifieAccordIntroducteur, the
-// agreement of a quantity group with its preposition, is not given either:
-// no quantity group passes it.
+// that test is not given: it holds only for the determiner «de» after the
+// preposition «de» («de de vue», a word written twice: French drops the
+// determiner after the preposition), so it is true for every other head.
+// VerifieAccordIntroducteur, the agreement of a quantity group with its
+// preposition, is not given: no quantity group passes it.
 
 #include "engine/rules/conditions/ConditionsPrepositions223Et227.h"
 
@@ -67,9 +69,10 @@ void Poids(int pourcentage)
 }
 
 // See the file's opening note.
-bool VerifieDeterminantPreposition(SArbre* /*tete*/, SArbre* /*autre*/, bool /*strict*/)
+bool VerifieDeterminantPreposition(SArbre* tete, SArbre* autre, bool /*strict*/)
 {
-    return true;
+    SArbre* d = tete->DonneFilsGaucheDeFonction(fonction::determinant);
+    return !(EstLexie(autre, lexie::de) && d != nullptr && Noyau(d) != nullptr && Noyau(d)->EstForme("de"));
 }
 bool VerifieAccordIntroducteur(SArbre* /*tete*/, SArbre* /*autre*/)
 {

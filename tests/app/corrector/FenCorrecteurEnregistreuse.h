@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/EntreeFenCorrecteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
 #include "app/corrector/SouligneCocoa.h"
@@ -58,6 +60,13 @@ struct EtatFenetre {
     std::vector<std::string> journal;
     // An exception thrown by the next AjouteTexte (a window that fails).
     bool echoueAjout = false;
+    // The focus is in the list of detections (the text view has it
+    // otherwise).
+    bool focusDansListe = false;
+    // The buttons clicked for the controller (SimuleClicSurBouton).
+    std::vector<std::uint32_t> boutons;
+    // The tooltip shows (the flags last given to it).
+    int affichagesTooltip = 0;
 
     // The text in UTF-8.
     const std::string& Texte() const { return stockage.Texte(); }
@@ -189,6 +198,50 @@ public:
 
     std::shared_ptr<EtatFenetre> DonneEtat() const { return e; }
 
+    // ---- Input, handed to the controller as a back end does
+
+    void MetsControleur(CtrlCorrecteur* ctrl) { monCtrl = ctrl; }
+    // A click the controller does not handle is the text view's: a single
+    // click leaves a caret at the offset (the end past it).
+    bool Clic(std::int32_t position, std::int32_t nbClics = 1, sModificateurs m = {}, bool menu = false,
+              bool* dejaCourant = nullptr)
+    {
+        if (monCtrl == nullptr) return false;
+        if (EntreeFenCorrecteur(*monCtrl).Clic(position, nbClics, m, menu, dejaCourant)) return true;
+        if (nbClics == 1 && !menu && !monCtrl->jeModifieLaFenetre) {
+            const auto n = static_cast<std::int32_t>(e->octets.size());
+            SelectionneTexte(std::clamp(position, 0, n), std::clamp(position, 0, n));
+        }
+        return false;
+    }
+    bool Touche(ToucheCorrecteur touche, sModificateurs m = {})
+    {
+        if (monCtrl == nullptr) return false;
+        sFocusCorrecteur focus;
+        focus.dansListe = e->focusDansListe;
+        focus.texteBlanc = e->Texte().find_first_not_of(" \t\r\n") == std::string::npos;
+        return EntreeFenCorrecteur(*monCtrl).Touche(touche, m, focus);
+    }
+    // The user selects [debut, fin) in the text view.
+    void SelectionneTexte(std::int32_t debut, std::int32_t fin)
+    {
+        e->selectionDebut = debut;
+        e->selectionFin = fin;
+        if (monCtrl != nullptr) EntreeFenCorrecteur(*monCtrl).SelectionTexteChangee();
+    }
+    // The user selects rows of the list of detections.
+    void SelectionneRangees(const std::vector<Souligne*>& soulignes)
+    {
+        e->focusDansListe = true;
+        if (monCtrl != nullptr) EntreeFenCorrecteur(*monCtrl).SelectionListeChangee(soulignes);
+    }
+    void SelectionnePlage(std::int32_t debut, std::int32_t fin)
+    {
+        if (monCtrl != nullptr) EntreeFenCorrecteur(*monCtrl).SelectionPlageChangee(debut, fin);
+    }
+    // True when the double-click menu pops up.
+    bool DoubleCliqueRangee() { return monCtrl != nullptr && EntreeFenCorrecteur(*monCtrl).DoubleClicListe(); }
+
     void MetsImpressionActive(bool active) override
     {
         e->journal.push_back("MetsImpressionActive");
@@ -301,6 +354,7 @@ public:
     {
         e->journal.push_back("ActiveTexte");
         ++e->nbActivations;
+        e->focusDansListe = false;
     }
     void OteDetectionsDansListe(const std::vector<Souligne*>* soulignes) override
     {
@@ -329,7 +383,11 @@ public:
     void RafraichirAffichage() override { e->journal.push_back("RafraichirAffichage"); }
     void RafraichisListeDetections() override { e->journal.push_back("RafraichisListeDetections"); }
     void RafraichisToi() override { e->journal.push_back("RafraichisToi"); }
-    void AfficheTooltipDetection(int /*valeur*/) override { e->journal.push_back("AfficheTooltipDetection"); }
+    void AfficheTooltipDetection(int /*valeur*/) override
+    {
+        e->journal.push_back("AfficheTooltipDetection");
+        ++e->affichagesTooltip;
+    }
     void RecalculePredicat() override { e->journal.push_back("RecalculePredicat"); }
     void RemplaceParControleur(std::int32_t debut, std::int32_t fin, const UniChaine& texte) override
     {
@@ -351,7 +409,14 @@ public:
     }
     void SelectionneDetection(std::int32_t debut, std::int32_t fin) override { MetsSelection(debut, fin); }
     void SelectionneLignePrisme(int) override {}
-    void SimuleClicSurBouton(std::uint32_t, std::uint32_t, std::uint32_t) override {}
+    // The button of the command is clicked: its command word, not from the
+    // menu.
+    void SimuleClicSurBouton(std::uint32_t commande, std::uint32_t, std::uint32_t) override
+    {
+        e->journal.push_back("SimuleClicSurBouton");
+        e->boutons.push_back(commande);
+        if (monCtrl != nullptr) monCtrl->ExecuteCommande(commande, false, 0);
+    }
     void VideEditeur() override
     {
         e->journal.push_back("VideEditeur");
@@ -385,6 +450,8 @@ public:
     void EnleveOperations() override { e->journal.push_back("EnleveOperations"); }
 
 private:
+    CtrlCorrecteur* monCtrl = nullptr;
+
     void Pose(const std::string& cle, std::int32_t debut, std::int32_t fin, const std::string& valeur)
     {
         const long d = e->Octet(debut);

@@ -769,6 +769,7 @@ TEST_F(AppliTest, TeardownRunsItsStepsInOrder)
     EXPECT_EQ(DonneNbTravailleurs(), 0) << "the pool stopped";
     EXPECT_EQ(appli->DonnePrefs(), nullptr);
     EXPECT_EQ(Prefs::DonneInstance(), nullptr);
+    EXPECT_EQ(CtrlCorrecteur::DonneProfilPartage(), nullptr);
     appli.reset();
 }
 
@@ -786,6 +787,7 @@ TEST_F(AppliTest, TheLaunchMakesTheBridgeOnceAndTheProfileOnce)
     EXPECT_TRUE(appli->PrepareProfil());
     Profil* profil = appli->DonneProfil();
     ASSERT_NE(profil, nullptr);
+    EXPECT_EQ(CtrlCorrecteur::DonneProfilPartage(), profil) << "the correctors share it";
     EXPECT_TRUE(appli->PrepareProfil());
     EXPECT_EQ(appli->DonneProfil(), profil);
     EXPECT_TRUE(alertes->mesAlertes.empty());

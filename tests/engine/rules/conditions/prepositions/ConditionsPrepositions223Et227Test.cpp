@@ -9,6 +9,8 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/rules/conditions/ConditionsPrepositions223Et227.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
 namespace {
@@ -179,6 +181,24 @@ TEST_F(ConditionsPrepositions, TheRefusalsOfFunction227)
         const std::vector<MotPhrase*> m = Phrase(l);
         Frais();
         EXPECT_EQ(ConditionIntroducteur227(Noeud(m[1]), Noeud(m[0])), k.attendu) << k.quoi;
+    }
+}
+
+// Function 227: the preposition «de» before a head whose determiner is the
+// word «de» («de de vue», a word written twice) is refused; before the
+// article «la» it is taken.
+TEST_F(ConditionsPrepositions, ThePrepositionDeRefusesTheDeterminerDe)
+{
+    struct Cas {
+        const char* determinant;
+        bool attendu;
+    };
+    for (const Cas& k : {Cas{"de", false}, Cas{"la", true}}) {
+        const std::vector<MotPhrase*> m = Phrase({{.debut = 0, .categorie = 6, .forme = "de", .lexie = lexie::de},
+                                                  {.debut = 1, .categorie = 53, .forme = k.determinant},
+                                                  {.debut = 2, .categorie = 45, .forme = "vue"}});
+        SArbre* tete = Attache(Noeud(m[2]), Noeud(m[1]), fonction::determinant);
+        EXPECT_EQ(ConditionIntroducteur227(tete, Noeud(m[0])), k.attendu) << k.determinant;
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// A column of the application's tables (identifier, header title, width
+// and its bounds) and the data cell a row's value is put in before it is
+// drawn: its attributed value and, for the cells that have one, their
+// background style.
+
+#include <string>
+
+#include "platform/ui/TexteAttribue.h"
+
+struct ColonneTable {
+    std::string identifiant;
+    std::string titre;
+    double largeur = 100;
+    double largeurMin = 10;
+    double largeurMax = 1000;
+    // Fixed when it cannot be resized: its bounds are equal.
+    bool EstFixe() const { return largeurMax == largeurMin; }
+};
+
+struct CelluleTable {
+    enum class StyleFond { Normal, Abaisse };
+    plat::ui::TexteAttribue valeur;
+    bool aUnStyleDeFond = false;
+    StyleFond styleFond = StyleFond::Normal;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The table of the application's panels that draws its own selection (see
+// SelectionDessinee) and wraps the arrow keys around the list, skipping
+// the rows its delegate refuses.
+
+#include <optional>
+
+#include "app/shell/ColonneTable.h"
+#include "platform/ui/Couleur.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/VueTable.h"
+
+class DSelectionTableView;
+
+class DelegueDSelectionTable {
+public:
+    virtual ~DelegueDSelectionTable() = default;
+    // None: the delegate does not answer.
+    virtual std::optional<bool> tableViewShouldSelectRow(DSelectionTableView&, long) { return std::nullopt; }
+    virtual void tableViewWillDisplayCell(DSelectionTableView&, CelluleTable&, long) {}
+};
+
+class DSelectionTableView : public plat::ui::VueTable {
+public:
+    explicit DSelectionTableView(plat::ui::Rect cadre = {});
+
+    void setDelegate(DelegueDSelectionTable* d) { delegue_ = d; }
+    const std::optional<plat::ui::Couleur>& couleurDragOver() const { return maCouleurDragOver_; }
+    void setCouleurDragOver(std::optional<plat::ui::Couleur> c) { maCouleurDragOver_ = c; }
+
+    void highlightSelectionInClipRect(plat::ui::ContexteDessin& c, const plat::ui::Rect& clip) const;
+    // Cells draw no highlight of their own.
+    std::optional<plat::ui::Couleur> _highlightColorForCell() const { return std::nullopt; }
+    void _drawDropHighlightOnRow(plat::ui::ContexteDessin& c, long ligne) const;
+    void ajusteCellule(CelluleTable& cellule, const ColonneTable* colonne, long ligne) const;
+
+    bool ToucheEnfoncee(const plat::ui::EvenementClavier& e) override;
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+
+private:
+    DelegueDSelectionTable* delegue_ = nullptr;
+    std::optional<plat::ui::Couleur> maCouleurDragOver_;
+};

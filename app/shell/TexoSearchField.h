@@ -1,0 +1,58 @@
+#pragma once
+// The search field of the dictionaries window: its text goes through its
+// formatter when set by program, typed or pasted, and it takes drops of
+// plain text and of the application's word objects ("DMotPBoardType"),
+// which go to its target (or its window's delegate) unchanged.
+
+#include <memory>
+#include <string>
+
+#include "app/shell/TexoSearchFieldFormatter.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Glisser.h"
+#include "platform/ui/TexteAttribue.h"
+
+class InterfaceAnalexMotResultatObjC;
+
+// What a target answers to receive a dropped word object.
+class RecoitMotResultat {
+public:
+    virtual ~RecoitMotResultat() = default;
+    virtual void vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot) = 0;
+};
+
+class TexoSearchField : public plat::ui::Controle {
+public:
+    explicit TexoSearchField(plat::ui::Rect cadre = {});
+
+    void setFormatter(std::shared_ptr<TexoSearchFieldFormatter> f) { formatter_ = std::move(f); }
+    const std::shared_ptr<TexoSearchFieldFormatter>& formatter() const { return formatter_; }
+    // The target of the field (not owned); none: the window's delegate.
+    void setTarget(plat::ui::DelegueFenetre* cible) { cible_ = cible; }
+
+    const std::string& stringValue() const { return valeur_; }
+    void setStringValue(const std::string& s);
+    // Only the plain string: attributes are dropped.
+    void setAttributedStringValue(const plat::ui::TexteAttribue& t) { setStringValue(t.Texte()); }
+
+    // The field editor: typing or pasting replaces the selection, the caret
+    // after the new text, and the formatter checks the result.
+    void insereTexte(const std::string& texte);
+    PlageTexte selection() const { return selection_; }
+    void setSelection(PlageTexte p);
+
+    unsigned draggingEntered(const plat::ui::InfoGlisser& info) const;
+    // Always true.
+    bool performDragOperation(const plat::ui::InfoGlisser& info);
+
+    std::string ValeurArbre() const override { return valeur_; }
+
+private:
+    plat::ui::DelegueFenetre* Cible() const;
+
+    std::shared_ptr<TexoSearchFieldFormatter> formatter_;
+    plat::ui::DelegueFenetre* cible_ = nullptr;
+    std::string valeur_;
+    PlageTexte selection_{};
+};

@@ -1,0 +1,62 @@
+#pragma once
+// An outline view: a table whose rows are the visible items of a tree given
+// by a data source (an item is an opaque pointer; the root is null). An
+// expandable row has a disclosure triangle at its level's indentation; a
+// click on it expands or collapses the item.
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/ui/VueTable.h"
+
+namespace plat::ui {
+
+class VueArborescente : public VueTable {
+public:
+    using Item = const void*;
+    using NbEnfants = std::function<long(Item)>;
+    using Enfant = std::function<Item(Item, long)>;
+    using EstDeveloppable = std::function<bool(Item)>;
+    using TexteItem = std::function<std::string(Item, int colonne)>;
+
+    static constexpr double kIndentation = 16;
+
+    explicit VueArborescente(Rect cadre = {});
+
+    void MetsSourceArbre(NbEnfants nb, Enfant enfant, EstDeveloppable developpable, TexteItem texte);
+    // Reads the tree again from the source.
+    void RechargeArbre();
+
+    Item ItemDeLigne(long ligne) const;
+    int NiveauDeLigne(long ligne) const;
+    // The row of an item; -1 when it is not shown.
+    long LigneDItem(Item item) const;
+    bool EstDeveloppe(Item item) const { return developpes_.count(item) != 0; }
+    void Developpe(Item item);
+    void Replie(Item item);
+
+    // The rectangle of a row's disclosure triangle; empty when it has none.
+    virtual Rect RectCelluleDeveloppement(long ligne) const;
+    // The end of a drag of rows at a point with an operation; nothing here.
+    virtual void ImageGlisseeTerminee(Point fin, unsigned operation);
+
+    bool SourisEnfoncee(Point p) override;
+    void Dessine(ContexteDessin& c, const Rect& rect) override;
+
+private:
+    struct Ligne {
+        Item item;
+        int niveau;
+    };
+    void Ajoute(Item parent, int niveau, int profondeur);
+
+    NbEnfants nb_;
+    Enfant enfant_;
+    EstDeveloppable developpable_;
+    TexteItem texte_;
+    std::vector<Ligne> lignes_;
+    std::set<Item> developpes_;
+};
+
+}  // namespace plat::ui
