@@ -686,20 +686,21 @@ bool AppliElvorin::CorrecteurExiste(CtrlCorrecteur* ctrl)
 
 void AppliElvorin::ChoisisCorrecteurCourant()
 {
-    std::vector<CtrlCorrecteur*> candidats;
-    for (CtrlCorrecteur* c : Correcteurs())
-        if (c->FenetreEstVisible() && c->ATravailEnCours()) candidats.push_back(c);
-    CtrlCorrecteur* choix = nullptr;
-    for (CtrlCorrecteur* c : candidats)
-        if (c->FenetreEstPrincipale()) {
-            choix = c;
-            break;
-        }
-    if (choix == nullptr && !candidats.empty()) {
-        bool courantParmi = false;
-        for (CtrlCorrecteur* c : candidats) courantParmi = courantParmi || c == monCorrecteurCourant;
-        choix = courantParmi ? monCorrecteurCourant : candidats.back();
+    // One walk over the list (nothing in it changes the list): among the
+    // correctors whose window is visible and that have work, the first whose
+    // window is the main window, else the current one, else the last.
+    CtrlCorrecteur* principal = nullptr;
+    CtrlCorrecteur* dernier = nullptr;
+    bool courantParmi = false;
+    for (Cellule* cellule = mesCorrecteurs.Debut; cellule != nullptr && principal == nullptr;
+         cellule = cellule->suivant) {
+        auto* c = static_cast<CtrlCorrecteur*>(cellule->donnee);
+        if (!c->FenetreEstVisible() || !c->ATravailEnCours()) continue;
+        if (c->FenetreEstPrincipale()) principal = c;
+        courantParmi = courantParmi || c == monCorrecteurCourant;
+        dernier = c;
     }
+    CtrlCorrecteur* choix = principal != nullptr ? principal : (courantParmi ? monCorrecteurCourant : dernier);
     if (monCorrecteurCourant != nullptr && monCorrecteurCourant != choix) monCorrecteurCourant->ArreteAnalyse();
     MetsCorrecteurCourant(choix);
     if (choix != nullptr) LanceTravail(choix);
