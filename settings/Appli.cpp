@@ -29,6 +29,14 @@ void Appli::RafraichisGuides() {}
 
 void Appli::AppliqueReglagesInterface(bool, bool, bool) {}
 
+void Appli::EnleveCorrecteur(CtrlCorrecteur*) {}
+
+void Appli::LibereTexteur(int, IAgentTexteur*, bool) {}
+
+void Appli::OublieTexteur(IAgentTexteur*) {}
+
+void Appli::ChoisisCorrecteurCourant() {}
+
 Appli* Appli::DonneInstance()
 {
     return gAppli.load(std::memory_order_acquire);

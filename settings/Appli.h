@@ -1,11 +1,16 @@
 #pragma once
-// What the settings ask of the application object: whether correctors are
-// active, and the re-application of changed settings to the correctors and
-// the guides windows. The application installs its object at start; until
-// then (and in tools without windows) no corrector is active and the
-// requests do nothing.
+// What the lower layers ask of the application object: the settings, whether
+// correctors are active and the re-application of changed settings to the
+// correctors and the guides windows; the corrector controller, the removal
+// of a closing corrector, the release of its host agent, a host that went
+// and the choice of the corrector the workers serve. The application
+// shell installs its object at start; until then (and in tools without
+// windows) no corrector is active and the requests do nothing.
 
 #include <cstdint>
+
+class CtrlCorrecteur;
+class IAgentTexteur;
 
 class Appli {
 public:
@@ -25,6 +30,19 @@ public:
     // Re-applies the interface settings to the correctors and the guides:
     // whether the fonts, the highlight colours and the underline changed.
     virtual void AppliqueReglagesInterface(bool polices, bool couleurs, bool soulignement);
+
+    // A closing corrector leaves the application's list (it then deletes
+    // itself).
+    virtual void EnleveCorrecteur(CtrlCorrecteur* ctrl);
+    // The tool of kind `sorte` no longer uses the agent: its user bit goes;
+    // the application deletes an agent no tool uses any more (handing the
+    // focus back first when `rendsLaMain`). Nothing without an application:
+    // the caller then clears the bit itself.
+    virtual void LibereTexteur(int sorte, IAgentTexteur* agent, bool rendsLaMain);
+    // The agent's host document is gone.
+    virtual void OublieTexteur(IAgentTexteur* agent);
+    // Chooses again the corrector the analysis workers serve.
+    virtual void ChoisisCorrecteurCourant();
 
     // The application object, null until one is installed.
     static Appli* DonneInstance();

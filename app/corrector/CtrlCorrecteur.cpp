@@ -22,11 +22,12 @@
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/sys/Horloge.h"
+#include "settings/Appli.h"
 #include "settings/Prefs.h"
 
 IFenCorrecteur::~IFenCorrecteur() = default;
 IGestionnaireUndo::~IGestionnaireUndo() = default;
-IAgentTexteur::~IAgentTexteur() = default;
+IAgentTexteur::~IAgentTexteur() noexcept(false) = default;
 
 namespace {
 
@@ -38,7 +39,12 @@ const char* const kSuffixeTitre = " - Correcteur";
 }  // namespace
 
 CtrlCorrecteur::CtrlCorrecteur()
-    : monHorloge([] { return plat::DonneTicks(); }), monRetrait([](CtrlCorrecteur* ctrl) { delete ctrl; })
+    : monHorloge([] { return plat::DonneTicks(); }), monRetrait([](CtrlCorrecteur* ctrl) {
+          // The application object removes the corrector, which deletes
+          // itself.
+          if (Appli* appli = Appli::DonneInstance(); appli != nullptr) appli->EnleveCorrecteur(ctrl);
+          delete ctrl;
+      })
 {
     try {
         monTasRecherche = new Tas(1024, 1024);
@@ -353,8 +359,13 @@ bool CtrlCorrecteur::DetacheTexteur(bool resultat, IAgentTexteur* garde)
         // both links are cut.
         IAgentTexteur* agent = monTexteur;
         monTexteur = nullptr;
-        agent->EnleveModule(IAgentTexteur::kModuleCorrecteur);
         agent->OublieCorrecteur(this);
+        // The application releases it (and deletes it when no tool uses it
+        // any more); without one only the bit goes.
+        if (Appli* appli = Appli::DonneInstance(); appli != nullptr)
+            appli->LibereTexteur(IAgentTexteur::kModuleCorrecteur, agent, false);
+        else
+            agent->EnleveModule(IAgentTexteur::kModuleCorrecteur);
         resultat = false;
     }
     monHoteAccepteCorrection.store(false, std::memory_order_release);
@@ -644,3 +655,22 @@ void CtrlCorrecteur::OublieTooltipDe(const Affichage* affichage, std::int16_t je
     monTooltip->monAffichage = nullptr;
     monTooltip->Cache();
 }
+
+// ---- Reactivation and re-analysis
+
+bool CtrlCorrecteur::Reprends()
+{
+    // The reactivation's other steps (re-reading the host text, the host's
+    // selection, the choice of the served corrector) come with it.
+    if (jeTraiteUnLot || monTexteur == nullptr) return true;
+    if (monTexteur->Reprends(IAgentTexteur::kModuleCorrecteur)) return true;
+    if (Appli* appli = Appli::DonneInstance(); appli != nullptr)
+        appli->OublieTexteur(monTexteur);
+    else
+        OublieTexteur();
+    return false;
+}
+
+void CtrlCorrecteur::Reanalyse(bool, bool, bool, bool, std::int16_t) {}
+
+void CtrlCorrecteur::ReanalyseMots(Liste*, Liste*) {}

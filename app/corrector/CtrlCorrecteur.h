@@ -113,6 +113,18 @@ public:
     void VideAffichage();
     void VerifieFenetre();
 
+    // ---- Reactivation and re-analysis (the application calls them)
+
+    // The window came back: the agent resumes its link for the corrector;
+    // when the host document is gone the application forgets the agent.
+    // False then.
+    virtual bool Reprends();
+    // Re-analysis after a settings change (the third value is not used).
+    virtual void Reanalyse(bool relire, bool toutes, bool inutilise, bool option, std::int16_t mode);
+    // Re-analysis of the sentences concerned by personal-dictionary words
+    // added or removed: word numbers and C strings.
+    virtual void ReanalyseMots(Liste* mots, Liste* graphies);
+
     // ---- Results
 
     // Shows the sentences whose analysis is ready, in text order: without

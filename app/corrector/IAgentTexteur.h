@@ -7,6 +7,7 @@
 // Offsets in the host are UTF-16 units, which the agent's copy of the text
 // keeps one for one in the engine's 8-bit text.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -16,12 +17,17 @@ class Liste;
 class ListeD;
 class Tas;
 
+// Set while the application is not active (its host links are suspended):
+// an agent resumed meanwhile does not check its host.
+inline std::atomic<bool> gApplicationSuspendue{false};
+
 class IAgentTexteur {
 public:
     // Module kinds: the user bit of a tool is 1 << kind.
     static constexpr int kModuleCorrecteur = 1;
 
-    virtual ~IAgentTexteur();
+    // A host's agent may fail as it goes: the application swallows it.
+    virtual ~IAgentTexteur() noexcept(false);
 
     virtual void AjouteModule(int sorte) = 0;
     virtual void EnleveModule(int sorte) = 0;

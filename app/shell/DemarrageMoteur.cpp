@@ -74,8 +74,7 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         // limit replaces the current one by compare-and-swap, so a limit set
         // by hand meanwhile stays.
         const std::int32_t actuel = gTempsMaxParPhrase.load(std::memory_order_acquire);
-        if (actuel != kTempsMaxParPhraseFixe && Analyseur::DonneBudgetTravail() == 0)
-            CalibreTempsMaxParPhrase(static_cast<std::int32_t>(CalibreBudgetTemps(static_cast<std::uint32_t>(actuel))));
+        if (actuel != kTempsMaxParPhraseFixe && Analyseur::DonneBudgetTravail() == 0) CalibreVitesse();
     });
     return gLexiqueOuvert;
 }

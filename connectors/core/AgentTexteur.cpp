@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/DecoupeurPhrases.h"
@@ -16,7 +17,7 @@
 
 AgentTexteur::AgentTexteur(std::uint8_t sorte) : maSorte(sorte) {}
 
-AgentTexteur::~AgentTexteur()
+AgentTexteur::~AgentTexteur() noexcept(false)
 {
     PrevientCorrecteurHoteParti();
 }
@@ -215,7 +216,40 @@ void AgentTexteur::RetourneAuTexteur()
 
 bool AgentTexteur::Reprends(int /*sorte*/)
 {
+    if (gApplicationSuspendue.load(std::memory_order_acquire)) return true;
     if (DonneHote() == nullptr) return false;
     jeSuisSuspendu = false;
     return true;
+}
+
+void AgentTexteur::PrepareRequete(int sorte, int a, int b, int c)
+{
+    maSorteRequete = sorte;
+    mesValeursRequete[0] = a;
+    mesValeursRequete[1] = b;
+    mesValeursRequete[2] = c;
+}
+
+void AgentTexteur::InitPourOutils()
+{
+    TexoProtoTexteur* hote = estHorsService ? nullptr : DonneHote();
+    if (hote == nullptr) throw std::runtime_error("the host cannot serve the tools");
+    monMotSelectionne.clear();
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+    std::u16string texte;
+    try {
+        if (!hote->selectionStart(debut, fin) || fin <= debut) return;
+        // A selection of more than a word's length is no word.
+        if (fin - debut > 100 || !hote->textRangeFrom(debut, fin, texte)) return;
+    } catch (...) {
+        return;
+    }
+    const UniChaine u(texte.data(), static_cast<int>(texte.size()));
+    monMotSelectionne = u.PreteCString(UniChaine::kCodageUTF8);
+}
+
+void AgentTexteur::FermeCorrecteurVisible()
+{
+    if (monCorrecteur != nullptr && monCorrecteur->FenetreEstVisible()) monCorrecteur->FermeCorrecteur(true);
 }

@@ -18,7 +18,7 @@ public:
     // `sorte`: the host kind code (26 the application's own documents).
     explicit AgentTexteur(std::uint8_t sorte);
     // Cuts its own link to the corrector, then tells it that it goes.
-    ~AgentTexteur() override;
+    ~AgentTexteur() noexcept(false) override;
     AgentTexteur(const AgentTexteur&) = delete;
     AgentTexteur& operator=(const AgentTexteur&) = delete;
 
@@ -48,6 +48,26 @@ public:
     void EnregistreCorrection(bool enregistre) override { jEnregistreLaCorrection = enregistre; }
     void Suspends() override { jeSuisSuspendu = true; }
     bool Reprends(int sorte) override;
+
+    // ---- What the application object asks of an agent for a request
+
+    // Keeps the request's tool kind and values.
+    virtual void PrepareRequete(int sorte, int a, int b, int c);
+    // Prepares the host for a tool other than the corrector: the selected
+    // word is read. Throws when the host cannot serve.
+    virtual void InitPourOutils();
+    // The corrector checks the whole document rather than the selection.
+    virtual void MetsModeDocumentEntier(bool entier) { jeCorrigeToutLeDocument = entier; }
+    // The word the host had selected (read by InitPourOutils).
+    virtual std::string DonneMotSelectionne() const { return monMotSelectionne; }
+    // The host document's numeric identifier, 0 when it has none.
+    virtual long DonneIdentifiantNumerique() const { return monIdentifiantNumerique; }
+    // The name of the host's connection (browser and mail-client hosts).
+    virtual std::string DonneNomTexteur() const { return monNomConnexion; }
+    // The identifier of the mail message, empty when none.
+    virtual std::string DonneIdTexteur() const { return monIdCourriel; }
+    // Closes the attached corrector when its window is visible.
+    void FermeCorrecteurVisible();
 
     // The host document lives in this process.
     virtual bool EstDansApplication() const { return false; }
@@ -80,6 +100,14 @@ public:
     bool estHorsService = false;
     bool jEnregistreLaCorrection = false;
     bool jeSuisSuspendu = false;
+    // The last request: tool kind and values.
+    int maSorteRequete = 0;
+    int mesValeursRequete[3] = {0, 0, 0};
+    bool jeCorrigeToutLeDocument = false;
+    std::string monMotSelectionne;
+    long monIdentifiantNumerique = 0;
+    std::string monNomConnexion;
+    std::string monIdCourriel;
 
 protected:
     // Tells the attached corrector that the host went: both links cut.

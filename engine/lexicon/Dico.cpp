@@ -8,6 +8,7 @@
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/GenerateurVariantes.h"
+#include "engine/lexicon/TraceurTrie.h"
 #include "engine/lexicon/LectureBits.h"
 
 #include "base/io/DossiersApplication.h"
@@ -734,6 +735,8 @@ void Dico::MarcheMotif(int p, int etat, int longueur, int profondeur)
 void Dico::ChercheMotif(CAutomateDet& automate, const AutomateDeterministe& etats, bool lexique, bool usager)
 {
     if (monAnalex == nullptr) return;
+    // The walk's trace object is made on its first request.
+    DonneTraceurTrie()->Etape(0);
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     etat.nbCorrespondances = 0;
     etat.nbLecturesMotif = 0;
