@@ -111,8 +111,10 @@ uint64_t Analyseur::DonneBudgetTravail()
 uint8_t Analyseur::VerifieTemps()
 {
     if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
-    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0)
-        return monTravail >= etapes ? kAnalyseTempsEcoule : 0;
+    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0) {
+        const uint64_t noeuds = static_cast<uint64_t>(monNbNoeuds > 0 ? monNbNoeuds : 0);
+        return monTravail >= etapes || noeuds * kEtapesParNoeudFile >= etapes ? kAnalyseTempsEcoule : 0;
+    }
     // A negative limit (bad settings) reads as a very large one.
     const auto budget = static_cast<uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
     const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();

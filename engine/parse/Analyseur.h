@@ -117,8 +117,16 @@ public:
     // 3 when the stop flag (gArretAnalyse) is set, 2 when the sentence's
     // budget is spent, else 0. The budget is the CPU time limit
     // gTempsMaxParPhrase, or, when a work budget is set for the process,
-    // that many steps of work (the same answer on a loaded machine).
+    // that many steps of work (the same answer on a loaded machine) and
+    // that many nodes filed over kEtapesParNoeudFile.
     uint8_t VerifieTemps();
+    // Under a work budget, a sentence also stops once it has filed a node
+    // for every this many steps of the budget: a chart that large is
+    // exploding (under the check program's 2,000,000 steps, 62,500 nodes,
+    // twice what the heaviest sentences of real prose file, while a word
+    // repeated thirty times files them within 300,000 steps), and stopping
+    // it there spares it most of the time its steps would take.
+    static constexpr uint64_t kEtapesParNoeudFile = 32;
     // VerifieTemps at one call in 16 (0 at the others): the test of the
     // budget where the work is done, pair after pair, node after node.
     uint8_t VerifieTempsParIntervalles() { return (++monNbAppelsTemps & 15) == 0 ? VerifieTemps() : 0; }

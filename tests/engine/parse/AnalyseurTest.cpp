@@ -816,6 +816,29 @@ TEST_F(AnalyseurEssai, BudgetDeTravail)
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
 }
 
+// Under a work budget, a chart that files a node for fewer steps than
+// kEtapesParNoeudFile stops as well: with a budget of ten nodes' worth, the
+// tenth leaf filed spends it though few steps were counted.
+TEST_F(AnalyseurEssai, BudgetDeTravailBorneLesNoeudsFiles)
+{
+    Analyseur::MetsBudgetTravail(10 * Analyseur::kEtapesParNoeudFile);
+    Phrase(12);
+    for (int d = 0; d < 9; ++d) Feuille(45, d, d + 1);
+    EXPECT_LT(analyseur.DonneTravail(), 10 * Analyseur::kEtapesParNoeudFile);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    Feuille(45, 9, 10);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), 10);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    // A new sentence starts from no node; the clock budget knows no limit
+    // of nodes.
+    analyseur.TerminePhrase();
+    Phrase(12);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    for (int d = 0; d < 10; ++d) Feuille(45, d, d + 1);
+    Analyseur::MetsBudgetTravail(0);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+}
+
 // The repetition search counts its comparisons as work and stops once the
 // budget is spent: tokens with many readings no longer make it run for
 // seconds.
