@@ -358,12 +358,9 @@ bool LexieU::DonneEnregistrement(const Niveau12DeTRIE& niveau, const unsigned ch
     const int n = monAdresse;
     if (n < 3) return false;
     const unsigned char* enregistrement = niveau.DonneEntreeDicoUsager(n);
-    const unsigned char* entete = niveau.DonneEntreeDicoUsager(n - 2);
-    if (enregistrement == nullptr || entete == nullptr) return false;
-    const uint32_t bloc = (uint32_t{entete[0]} << 8) | entete[1];
     // The header must be there, and the whole block inside the heap.
-    if (bloc < kDebutElements) return false;
-    if (niveau.DonneEntreeDicoUsager(static_cast<int>(static_cast<uint32_t>(n) + bloc - 1)) == nullptr) return false;
+    uint32_t bloc = 0;
+    if (enregistrement == nullptr || !niveau.DonneLongueurEnregistrement(n, kDebutElements, &bloc)) return false;
     *octets = enregistrement;
     *taille = bloc;
     return true;

@@ -45,13 +45,21 @@ void Niveau12DeTRIE::MetsCategories(const uint16_t* categories)
 
 // ---- Records
 
+bool Niveau12DeTRIE::DonneLongueurEnregistrement(int n, uint32_t minimum, uint32_t* longueur) const
+{
+    if (mesEnregistrements == nullptr || n < 2 || static_cast<uint32_t>(n) >= maTailleEnregistrements) return false;
+    const unsigned char* entete = mesEnregistrements + n - 2;
+    const uint32_t taille = (uint32_t{entete[0]} << 8) | entete[1];
+    if (taille < minimum || uint64_t{static_cast<uint32_t>(n)} + taille > maTailleEnregistrements) return false;
+    if (longueur != nullptr) *longueur = taille;
+    return true;
+}
+
 bool Niveau12DeTRIE::PremierMot(int position, uint32_t* mot) const
 {
-    // A record holds at least its morphology word and its kind byte.
-    if (mesEnregistrements == nullptr || position <= 0 ||
-        static_cast<uint64_t>(position) + 5 > maTailleEnregistrements) {
-        return false;
-    }
+    // A record holds at least its morphology word and its kind byte, within
+    // its own length.
+    if (!DonneLongueurEnregistrement(position, 5, nullptr)) return false;
     const unsigned char* p = mesEnregistrements + position;
     *mot = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
     return true;

@@ -60,7 +60,8 @@ public:
     bool EstCoupureAdmise2(const char*, const char*, const char*) const override { return true; }
     // The category of the record at a byte offset: the low four bits of its
     // fifth byte through the category table; -1 when the record lies
-    // outside the records.
+    // outside the records or is shorter than its morphology word and kind
+    // byte.
     int LisCategorie(int* position, int* valeur, bool* drapeau) const override;
     // The record's first (big-endian 32-bit) word (0 when outside).
     uint32_t LisValeurCodee(int* position, int mode) const override;
@@ -124,6 +125,11 @@ public:
     // outside them (a string must also end inside its heap).
     const unsigned char* DonneEntreeDicoUsager(int n) const;
     const char* DonneChaineDicoUsager(int n) const;
+    // The length of record n (byte offset): the heap writes each block after
+    // its 2-byte big-endian size. False when that size is missing, shorter
+    // than `minimum` or runs past the heap: the record is malformed and none
+    // of its fields is read.
+    bool DonneLongueurEnregistrement(int n, uint32_t minimum, uint32_t* longueur) const;
 
 private:
     bool PremierMot(int position, uint32_t* mot) const;

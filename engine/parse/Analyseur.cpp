@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Tas.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -110,8 +111,10 @@ uint64_t Analyseur::DonneBudgetTravail()
 uint8_t Analyseur::VerifieTemps()
 {
     if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
-    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0)
-        return monTravail >= etapes ? kAnalyseTempsEcoule : 0;
+    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0) {
+        const uint64_t noeuds = static_cast<uint64_t>(monNbNoeuds > 0 ? monNbNoeuds : 0);
+        return monTravail >= etapes || noeuds * kEtapesParNoeudFile >= etapes ? kAnalyseTempsEcoule : 0;
+    }
     // A negative limit (bad settings) reads as a very large one.
     const auto budget = static_cast<uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
     const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
@@ -214,6 +217,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     monIndiceSeuil = 0;
     monNbNoeuds = 0;
     monNbNoeudsEllipse = 0;
+    MarqueSuitesSignes();
     mesFeuilles = NouvelleListe();
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesMotsAjoutes = NouvelleListe();
@@ -284,6 +288,45 @@ void Analyseur::VideIndexesTableau()
     sontJetonsExactsAJour = false;
 }
 
+void Analyseur::MarqueSuitesSignes()
+{
+    std::fill(std::begin(mesSuitesSignes), std::end(mesSuitesSignes), uint16_t{0});
+    if (maCellule == nullptr || maCellule->mesJetons == nullptr || maCellule->monTexteJetons == nullptr) return;
+    const int n = std::min<int>({monNbJetons, maCellule->monNbJetons, kNbPositions});
+    // The sign byte of a token, 0 when it is not a lone sign.
+    const auto signe = [this](int t) -> unsigned char {
+        const JetonPhrase& j = maCellule->mesJetons[t];
+        if (j.longueurCopie != 1 || j.debutCopie < 0 || j.debutCopie >= maCellule->maLongueurJetons) return 0;
+        const char c = maCellule->monTexteJetons[j.debutCopie];
+        const uint8_t classe = ClasseCar(c);
+        return classe > kClasseChiffre && classe < kClasseBlanc ? static_cast<unsigned char>(c) : 0;
+    };
+    uint16_t numero = 0;
+    for (int t = 0; t < n;) {
+        const unsigned char c = signe(t);
+        int fin = t + 1;
+        while (c != 0 && fin < n && signe(fin) == c) ++fin;
+        if (c != 0 && fin - t >= kLongueurSuiteSignes) {
+            ++numero;
+            std::fill(mesSuitesSignes + t, mesSuitesSignes + fin, numero);
+        }
+        t = fin;
+    }
+}
+
+bool Analyseur::EstPaireAdmiseDansSuite(const SArbre* gauche, const SArbre* droite) const
+{
+    const int debut = std::min(gauche->DonneDebut(), droite->DonneDebut());
+    const int fin = std::max(gauche->DonneFin(), droite->DonneFin());
+    if (debut < 0 || fin <= debut || fin > monNbJetons) return true;
+    const uint16_t suite = mesSuitesSignes[debut];
+    if (suite == 0 || mesSuitesSignes[fin - 1] != suite) return true;
+    // Inside the run: the chain from its first sign, and the next sign.
+    const bool debutDeSuite = debut == 0 || mesSuitesSignes[debut - 1] != suite;
+    return debutDeSuite && gauche->DonneDebut() == debut && droite->DonneNbFils() == 0 &&
+           droite->DonneDebut() == gauche->DonneFin() && droite->DonneFin() == fin && fin - droite->DonneDebut() == 1;
+}
+
 void Analyseur::Vide()
 {
     VideAnaphores(&mesAnaphores);
@@ -292,6 +335,7 @@ void Analyseur::Vide()
         mesDebuts[i] = nullptr;
         mesFins[i] = nullptr;
         mesNbTraites[i] = 0;
+        mesSuitesSignes[i] = 0;
         mesDerniersTraites[i] = nullptr;
         mesAttentesDebuts[i].derniers.clear();
         mesAttentesDebuts[i].aJour = true;

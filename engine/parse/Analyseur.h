@@ -117,8 +117,16 @@ public:
     // 3 when the stop flag (gArretAnalyse) is set, 2 when the sentence's
     // budget is spent, else 0. The budget is the CPU time limit
     // gTempsMaxParPhrase, or, when a work budget is set for the process,
-    // that many steps of work (the same answer on a loaded machine).
+    // that many steps of work (the same answer on a loaded machine) and
+    // that many nodes filed over kEtapesParNoeudFile.
     uint8_t VerifieTemps();
+    // Under a work budget, a sentence also stops once it has filed a node
+    // for every this many steps of the budget: a chart that large is
+    // exploding (under the check program's 2,000,000 steps, 62,500 nodes,
+    // twice what the heaviest sentences of real prose file, while a word
+    // repeated thirty times files them within 300,000 steps), and stopping
+    // it there spares it most of the time its steps would take.
+    static constexpr uint64_t kEtapesParNoeudFile = 32;
     // VerifieTemps at one call in 16 (0 at the others): the test of the
     // budget where the work is done, pair after pair, node after node.
     uint8_t VerifieTempsParIntervalles() { return (++monNbAppelsTemps & 15) == 0 ? VerifieTemps() : 0; }
@@ -240,6 +248,17 @@ public:
     Liste* DonneDebutsMotsAlternatives() const { return mesDebutsMotsAlternatives; }
 
     // ---- Pair step, filing and leaves ----
+    // A run of identical signs (commas, hyphens, semicolons, brackets…) of
+    // at least this many tokens is parsed as one chain: inside the run, a
+    // node is paired only with the leaf of the next sign, and only when it
+    // starts where the run starts. The signs of a run would otherwise
+    // combine in exponentially many ways, none saying more than another.
+    // Three stays below it: an ellipsis written with three points.
+    static constexpr int kLongueurSuiteSignes = 4;
+    // Whether the pair may be tried: always, unless both lie inside one run
+    // of identical signs and they are not the run's chain and its next
+    // sign.
+    bool EstPaireAdmiseDansSuite(const SArbre* gauche, const SArbre* droite) const;
     uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
     uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
     // 1: build the node the ordinary way; 0: refused or built specially.
@@ -359,6 +378,10 @@ private:
 
     void CreeListes();
     Liste* NouvelleListe();
+    // Numbers the runs of identical signs among the cell's tokens (each a
+    // single sign byte, neither letter, digit nor blank) into
+    // mesSuitesSignes.
+    void MarqueSuitesSignes();
     void MetsEtape(uint8_t etape) { monEtape = etape; }
     bool TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r);
     bool TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r);
@@ -439,6 +462,9 @@ private:
     Liste* mesDebuts[kNbPositions] = {};
     Liste* mesFins[kNbPositions] = {};
     uint16_t mesNbTraites[kNbPositions] = {};
+    // For each token, the number (from 1) of the run of identical signs it
+    // belongs to, 0 outside one.
+    uint16_t mesSuitesSignes[kNbPositions] = {};
     // The last processed cell of each start list (null: none yet).
     Cellule* mesDerniersTraites[kNbPositions] = {};
     IndexAttente mesAttentesDebuts[kNbPositions];

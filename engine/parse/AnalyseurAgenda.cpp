@@ -4,6 +4,7 @@
 // best cover of the sentence) when no complete one was found.
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -51,18 +52,31 @@ bool EstProposition(const Mot* m)
 
 // Whether a node holds a proposal over a token where the chart also holds
 // an exact reading: the dictionary's reading of the text comes before a
-// correction of it, in a cover as in a complete analysis.
-bool ContientPropositionEvincee(const SArbre* n, const std::vector<bool>& exacts)
-{
-    const Mot* m = n->DonneNoyau();
-    if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < exacts.size() &&
-        exacts[static_cast<std::size_t>(m->DonneDebut())])
-        return true;
-    const typFils* fils = n->DonneEntrees();
-    for (int i = 0; i < n->DonneNbFils(); ++i)
-        if (fils[i].monFils != nullptr && ContientPropositionEvincee(fils[i].monFils, exacts)) return true;
-    return false;
-}
+// correction of it, in a cover as in a complete analysis. The chart's nodes
+// share their children: each node is judged once and its answer kept for
+// the nodes built on it.
+class PropositionsEvincees {
+public:
+    explicit PropositionsEvincees(const std::vector<bool>& exacts) : mesExacts(exacts) {}
+    bool Contient(const SArbre* n)
+    {
+        if (const auto it = mesReponses.find(n); it != mesReponses.end()) return it->second;
+        bool contient = false;
+        const Mot* m = n->DonneNoyau();
+        if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
+            mesExacts[static_cast<std::size_t>(m->DonneDebut())])
+            contient = true;
+        const typFils* fils = n->DonneEntrees();
+        for (int i = 0; i < n->DonneNbFils() && !contient; ++i)
+            contient = fils[i].monFils != nullptr && Contient(fils[i].monFils);
+        mesReponses.emplace(n, contient);
+        return contient;
+    }
+
+private:
+    const std::vector<bool>& mesExacts;
+    std::unordered_map<const SArbre*, bool> mesReponses;
+};
 
 // The tokens in [f, t) where an exact reading starts (a leaf without
 // distance that is no proposal), indexed by token from 0.
@@ -243,7 +257,7 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // reading is refused, as in the cover: the text's word is never replaced
     // by a proposal the rules cannot tell from it.
     bool accepte = false;
-    if (!ContientPropositionEvincee(n, JetonsExactsPhrase()) &&
+    if (!PropositionsEvincees(JetonsExactsPhrase()).Contient(n) &&
         (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
@@ -341,9 +355,10 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         float score;
     };
     const std::vector<bool> exacts = JetonsExacts(mesDebuts, f, t);
+    PropositionsEvincees evincees(exacts);
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
-    const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !ContientPropositionEvincee(n, exacts); };
+    const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !evincees.Contient(n); };
     // 1-2. The best node of each start token, in decreasing score.
     std::vector<Candidat> candidats;
     for (int i = f; i < t; ++i) {
@@ -393,7 +408,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
                     if (premier == nullptr) premier = n;
                     if (!ValideArbreCouverture(n)) continue;
                     if (premierValide == nullptr) premierValide = n;
-                    if (!ContientPropositionEvincee(n, exacts)) pris = n;
+                    if (!evincees.Contient(n)) pris = n;
                 }
             }
             if (pris == nullptr) pris = premierValide != nullptr ? premierValide : premier;

@@ -101,6 +101,7 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
 {
     if (gauche == nullptr || droite == nullptr) return 0;
     CompteTravail();
+    if (!EstPaireAdmiseDansSuite(gauche, droite)) return 0;
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr) return 0;
     // The builders read the candidate of the current thread: this one's.

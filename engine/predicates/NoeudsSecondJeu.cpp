@@ -84,18 +84,26 @@ SArbre* ChercheNoeudSatisfaisantDepuis(SArbre* noeud, bool (*predicat)(SArbre*),
     if (mot == nullptr || a == nullptr) return nullptr;
     const int depart = noeud->DonneDebutNoyau();
     SArbre* proche = nullptr;
-    for (int t = 0; t <= mot->DonneDebut() && t < a->DonneNbJetons(); ++t) {
+    // The walk reads the start lists of the chart, which grow with it: a
+    // step of the analysis budget for every four nodes read, as for the
+    // analyser's own list searches.
+    uint32_t lus = 0;
+    SArbre* egal = nullptr;
+    for (int t = 0; t <= mot->DonneDebut() && t < a->DonneNbJetons() && egal == nullptr; ++t) {
         Liste* debuts = a->DonneDebuts(t);
         if (debuts == nullptr) continue;
-        for (Cellule* c = debuts->Debut; c != nullptr; c = c->suivant) {
+        for (Cellule* c = debuts->Debut; c != nullptr && egal == nullptr; c = c->suivant, ++lus) {
             auto* n = static_cast<SArbre*>(c->donnee);
             if (n == nullptr || n->DonneNoyau() != mot || !predicat(n)) continue;
             const int d = n->DonneDebutNoyau();
-            if (d == depart) return n;
-            if (d > depart && (proche == nullptr || d < proche->DonneDebutNoyau())) proche = n;
+            if (d == depart)
+                egal = n;
+            else if (d > depart && (proche == nullptr || d < proche->DonneDebutNoyau()))
+                proche = n;
         }
     }
-    return proche;
+    a->CompteTravail((lus + 3) / 4);
+    return egal != nullptr ? egal : proche;
 }
 
 bool EstNom45Semantique1711(Mot* mot, void* /*argument*/)

@@ -348,8 +348,11 @@ TEST(ConstructeurLectures, UnVerbePersonnelSeConjugueSurSonModele)
     ASSERT_NE(niveau, nullptr);
     // Two personal verbs filed under their stems (kind 7): "zorgl" (record
     // 8) of model index 3, "blurg" (record 24) of index 1 ("finir", 76,
-    // which has no paradigm here).
+    // which has no paradigm here). Each record follows its 2-byte size, as
+    // the store's heap writes it.
     std::vector<unsigned char> enregistrements(48, 0);
+    enregistrements[7] = 14;
+    enregistrements[23] = 16;
     enregistrements[8 + 3] = 3;
     enregistrements[8 + 4] = 7;
     enregistrements[24 + 3] = 1;
@@ -384,6 +387,14 @@ TEST(ConstructeurLectures, UnVerbePersonnelSeConjugueSurSonModele)
     // A form its model does not give, and a model without that form.
     EXPECT_TRUE(cherche("zorglez").empty());
     EXPECT_TRUE(cherche("blurge").empty());
+    // A record shorter than its morphology word and kind byte, or running
+    // past the heap, is malformed: no reading is made of it.
+    for (const unsigned char taille : {0, 4, 41}) {
+        enregistrements[7] = taille;
+        EXPECT_TRUE(cherche("zorgle").empty()) << int{taille};
+    }
+    enregistrements[7] = 5;
+    EXPECT_EQ(cherche("zorgle").size(), 1u);
     niveau->MetsTamponsUsager(TamponsDicoUsager{});
     l.dico.DonneConstructeur().MetsTablesParadigmes(nullptr);
 }

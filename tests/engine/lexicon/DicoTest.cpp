@@ -499,8 +499,11 @@ TEST(DicoRecherche, DictionnairePersonnel)
     Niveau12DeTRIE* niveau = l.dico.DonneNiveauUsager(-1);
     ASSERT_NE(niveau, nullptr);
     // Two personal words: "zorglub" (record 8, kind 3: category 1) and its
-    // prefix "zorg" (record 24, kind 4: category 45); records of 16 bytes.
+    // prefix "zorg" (record 24, kind 4: category 45); records of 14 and 16
+    // bytes, each after its 2-byte size as the store's heap writes it.
     std::vector<unsigned char> enregistrements(48, 0);
+    enregistrements[7] = 14;
+    enregistrements[23] = 16;
     enregistrements[8 + 4] = 3;
     enregistrements[24 + 4] = 4;
     TrieU trie;

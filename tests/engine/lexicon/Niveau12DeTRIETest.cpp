@@ -47,10 +47,13 @@ struct TrieEssai {
 
 TEST(Niveau12DeTRIE, CategorieEtValeurDUnEnregistrement)
 {
-    // Records of 16 bytes from offset 4: kind k in record k.
+    // Records of 14 bytes every 16 from offset 4, each after its 2-byte size
+    // as the store's heap writes it: kind k in record k.
     std::vector<unsigned char> enregistrements(4 + 16 * 16, 0);
     for (int k = 0; k < 16; ++k) {
         unsigned char* p = &enregistrements[static_cast<size_t>(4 + 16 * k)];
+        p[-2] = 0;
+        p[-1] = 14;
         p[0] = 0x12;
         p[1] = 0x34;
         p[2] = 0x56;
@@ -73,6 +76,29 @@ TEST(Niveau12DeTRIE, CategorieEtValeurDUnEnregistrement)
     for (int position : {0, -4, static_cast<int>(enregistrements.size()) - 4, 1 << 30}) {
         EXPECT_EQ(niveau.LisCategorie(&position, nullptr, nullptr), -1) << position;
         EXPECT_EQ(niveau.LisValeurCodee(&position, 3), 0u) << position;
+    }
+    // A record is read within its own length: one shorter than its
+    // morphology word and kind byte, or whose size runs past the heap, is
+    // malformed and none of its fields is read.
+    struct Cas {
+        int k;
+        uint16_t taille;
+        bool lu;
+    };
+    // Record 15 starts 16 bytes before the heap's end.
+    const Cas cas[] = {{3, 0, false},   {3, 4, false},       {3, 5, true},      {15, 16, true},
+                       {15, 17, false}, {15, 0xFFFF, false}, {0, 0x0101, false}};
+    for (const Cas& c : cas) {
+        unsigned char* p = &enregistrements[static_cast<size_t>(4 + 16 * c.k)];
+        p[-2] = static_cast<unsigned char>(c.taille >> 8);
+        p[-1] = static_cast<unsigned char>(c.taille);
+        int position = 4 + 16 * c.k;
+        EXPECT_EQ(niveau.LisCategorie(&position, nullptr, nullptr), c.lu ? attendues[c.k] : -1)
+            << c.k << " " << c.taille;
+        EXPECT_EQ(niveau.LisValeurCodee(&position, 3), c.lu ? 0x12345600u + static_cast<uint32_t>(c.k) : 0u)
+            << c.k << " " << c.taille;
+        p[-2] = 0;
+        p[-1] = 14;
     }
 
     // A table given replaces the built-in one; a table of zeros or null does not.

@@ -816,6 +816,29 @@ TEST_F(AnalyseurEssai, BudgetDeTravail)
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
 }
 
+// Under a work budget, a chart that files a node for fewer steps than
+// kEtapesParNoeudFile stops as well: with a budget of ten nodes' worth, the
+// tenth leaf filed spends it though few steps were counted.
+TEST_F(AnalyseurEssai, BudgetDeTravailBorneLesNoeudsFiles)
+{
+    Analyseur::MetsBudgetTravail(10 * Analyseur::kEtapesParNoeudFile);
+    Phrase(12);
+    for (int d = 0; d < 9; ++d) Feuille(45, d, d + 1);
+    EXPECT_LT(analyseur.DonneTravail(), 10 * Analyseur::kEtapesParNoeudFile);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    Feuille(45, 9, 10);
+    EXPECT_EQ(analyseur.DonneNbNoeuds(), 10);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    // A new sentence starts from no node; the clock budget knows no limit
+    // of nodes.
+    analyseur.TerminePhrase();
+    Phrase(12);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    for (int d = 0; d < 10; ++d) Feuille(45, d, d + 1);
+    Analyseur::MetsBudgetTravail(0);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+}
+
 // The repetition search counts its comparisons as work and stops once the
 // budget is spent: tokens with many readings no longer make it run for
 // seconds.
@@ -834,6 +857,74 @@ TEST_F(AnalyseurEssai, RechercheDeRepetitionsBornee)
     EXPECT_LE(analyseur.DonneTravail(), 3000u + 64u);
     EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
     Analyseur::MetsBudgetTravail(0);
+}
+
+// A run of four or more identical signs is parsed as one chain: inside it,
+// a node pairs only with the next sign's leaf, and only when it starts
+// where the run starts; pairs that reach outside the run, shorter runs and
+// runs of different signs are tried as before.
+TEST_F(AnalyseurEssai, SuiteDeSignesIdentiquesAnalyseeEnUneChaine)
+{
+    struct Cas {
+        const char* texte;
+        int gauche[2];  // the left node's span
+        int droite[2];  // the right one's
+        bool admise;
+    };
+    const Cas cas[] = {
+        // "a , , , , , b ." : the run spans tokens 1 to 5.
+        {"a ,,,,, b.", {1, 2}, {2, 3}, true},
+        {"a ,,,,, b.", {1, 3}, {3, 4}, true},
+        {"a ,,,,, b.", {1, 5}, {5, 6}, true},
+        {"a ,,,,, b.", {2, 3}, {3, 4}, false},
+        {"a ,,,,, b.", {1, 2}, {2, 4}, false},
+        {"a ,,,,, b.", {4, 5}, {5, 6}, false},
+        {"a ,,,,, b.", {0, 1}, {1, 2}, true},
+        {"a ,,,,, b.", {0, 3}, {3, 4}, true},
+        {"a ,,,,, b.", {5, 6}, {6, 7}, true},
+        {"a ,,,,, b.", {2, 4}, {4, 7}, true},
+        // Three points (an ellipsis) are no run; a run of hyphens, of
+        // semicolons or of opening brackets is one.
+        {"a ... b.", {2, 3}, {3, 4}, true},
+        {"a ---- b.", {2, 3}, {3, 4}, false},
+        {"a ;;;; b.", {2, 3}, {3, 4}, false},
+        {"a (((( b.", {2, 3}, {3, 4}, false},
+        {"a ,;,;,; b.", {2, 3}, {3, 4}, true},
+        {"a ,,,,;;;; b.", {4, 5}, {5, 6}, true},
+        {"a ,,,,;;;; b.", {5, 6}, {6, 7}, true},
+        {"a ,,,,;;;; b.", {6, 7}, {7, 8}, false},
+        // Letters repeated are words, not signs.
+        {"a x x x x b.", {2, 3}, {3, 4}, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " " + std::to_string(c.gauche[0]) + "-" + std::to_string(c.gauche[1]) +
+                     " " + std::to_string(c.droite[0]) + "-" + std::to_string(c.droite[1]));
+        CellulePhrase cellule(c.texte, 0, nullptr, 0, 0, false, nullptr);
+        cellule.DecoupeEnJetons();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, &cellule, IterListe(nullptr), cellule.monNbJetons));
+        SArbre* gauche = Feuille(184, c.gauche[0], c.gauche[1]);
+        SArbre* droite = Feuille(184, c.droite[0], c.droite[1]);
+        ASSERT_NE(gauche, nullptr);
+        ASSERT_NE(droite, nullptr);
+        EXPECT_EQ(analyseur.EstPaireAdmiseDansSuite(gauche, droite), c.admise);
+        analyseur.TerminePhrase();
+    }
+    // The pair step builds the chain from the run's first sign on, and
+    // nothing that starts further in.
+    CellulePhrase cellule("a ,,,,, b.", 0, nullptr, 0, 0, false, nullptr);
+    cellule.DecoupeEnJetons();
+    ASSERT_TRUE(analyseur.PreparePhrase(&controleur, &cellule, IterListe(nullptr), cellule.monNbJetons));
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 2, 3), Feuille(45, 3, 4)), 0);
+    EXPECT_EQ(CompteNoeuds(2), 0);
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 1);
+    SArbre* chaine = PremierNoeud(1);
+    ASSERT_NE(chaine, nullptr);
+    EXPECT_EQ(chaine->DonneFin(), 3);
+    EXPECT_TRUE(analyseur.EstPaireAdmiseDansSuite(chaine, Feuille(184, 3, 4)));
+    analyseur.TerminePhrase();
+    // Outside a cell (leaves given by hand), nothing is a run.
+    Phrase(4);
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 1);
 }
 
 // ---- Vetoes of the rule check ----
