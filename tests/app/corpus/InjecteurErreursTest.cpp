@@ -256,6 +256,8 @@ TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
     std::string sortie;
     std::string erreurs;
     ASSERT_EQ(Execute({"portee", "--petite-table", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    // The engine starts once a process: ctest runs each test in its own.
+    EXPECT_FALSE(BaseReglesDemarree());
     EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t4\n");
 }
 
