@@ -1205,6 +1205,26 @@ void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& c
     }
 }
 
+// A subject pronoun right before a verb of another person is its subject
+// all the same, and the verb takes the pronoun's person; a pronoun that is
+// the verb's object, or one farther from a word read as a verb, is left
+// alone.
+TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Sinon, vous devra pratiquer.", "devra", "Devrez s’accorde avec vous.", "devrez"},
+        {"Nous mange.", "mange", "Mangeons s’accorde en nombre avec Nous.", "mangeons"},
+        {"Vous trouvera ci-après quelques raccourcis.", "trouvera", "Trouverez s’accorde avec Vous.", "trouverez"},
+        {"Nous va regarder le mécanisme.", "va", "Allons s’accorde avec Nous.", "allons"},
+        {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée.", "", "", ""},
+        {"Il vous parle.", "", "", ""},
+        {"Vous vous trompez.", "", "", ""},
+        {"Vous devrez pratiquer.", "", "", ""},
+    });
+}
+
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
