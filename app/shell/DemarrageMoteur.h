@@ -17,12 +17,12 @@
 // sentences of 748 where the built-in table completes 5, with no more false
 // alarms there, but it leaves unflagged most noun–adjective errors (its
 // rules of the epithet after its noun have no categories yet, so none is
-// installed), a quarter of the determiner–noun errors and the subject
-// pronouns that disagree in person with their verb («vous peut»: the
-// parser's re-attachment pass is not built, and the subject condition
-// admits such a pair only there); on the check program's table of real
-// sentences it also raises alarms on correct French that the built-in table
-// leaves alone. It becomes the default once those are met.
+// installed), a quarter of the determiner–noun errors and a third of the
+// subject–verb ones (a subject pronoun before a verb and its infinitive,
+// «vous peut lire»: no bare infinitive attaches to the verb before it); on
+// the check program's table of real sentences it also raises alarms on
+// correct French that the built-in table leaves alone. It becomes the
+// default once those are met.
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the
