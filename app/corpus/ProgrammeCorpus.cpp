@@ -29,7 +29,7 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles] [--couvertures] FICHIER\n";
+           kNom + " portee [--base-regles | --petite-table] [--couvertures] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -179,7 +179,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     }
     std::uint64_t graine = 124;
     std::uint64_t parFamille = 400;
-    bool baseRegles = false;
+    bool baseRegles = kBaseReglesApplication;
     bool couvertures = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
@@ -190,8 +190,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         } else if (mode == "erreurs" && a == "--par-famille" && valeur && LisEntier(argv[i + 1], parFamille) &&
                    parFamille > 0 && parFamille <= 1000000) {
             ++i;
-        } else if (mode == "portee" && a == "--base-regles") {
-            baseRegles = true;
+        } else if (mode == "portee" && (a == "--base-regles" || a == "--petite-table")) {
+            baseRegles = a == "--base-regles";
         } else if (mode == "portee" && a == "--couvertures") {
             couvertures = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {

@@ -9,8 +9,10 @@
 //       (from 0), start and end of the error in characters of the erroneous
 //       sentence (end excluded), the erroneous text, the expected correction
 //       of that span, the erroneous sentence.
-//   elvorin-corpus portee [--base-regles] [--couvertures] FICHIER
-//       parses each sentence of the file (one a line) and writes one line a
+//   elvorin-corpus portee [--base-regles | --petite-table] [--couvertures] FICHIER
+//       parses each sentence of the file (one a line), with the rule base
+//       or the small built-in table (by default the application's,
+//       kBaseReglesApplication), and writes one line a
 //       sentence: its number, "complete" or "partielle" (or "aucune" without
 //       analysis), the number of pieces of the cover of a partial analysis
 //       (0 otherwise), with the check program's analysis budget; with

@@ -11,12 +11,18 @@
 
 // Whether the application parses with the rule base (the generated binary
 // rule table, its sentence passes and rule services) rather than the small
-// built-in table. Measured on the prose of the French Debian Reference
-// (scripts/corpus): the rule base attaches subjects, objects and attributes
-// through the verbs' cooccurrences and completes 12 sentences of 748 where
-// the built-in table completes 6, with no more false alarms, but one error
-// of determiner agreement the built-in table's cover happens to flag goes
-// unflagged; the check program installs it on request (--base-regles).
+// built-in table; the check program and the corpus program start with it
+// unless given --base-regles or --petite-table. Measured on the prose of the
+// French Debian Reference (scripts/corpus), the rule base completes 23
+// sentences of 748 where the built-in table completes 5, with no more false
+// alarms there, but it leaves unflagged most noun–adjective errors (its
+// rules of the epithet after its noun have no categories yet, so none is
+// installed), a quarter of the determiner–noun errors and a third of the
+// subject–verb ones (a subject pronoun before a verb and its infinitive,
+// «vous peut lire»: no bare infinitive attaches to the verb before it); on
+// the check program's table of real sentences it also raises alarms on
+// correct French that the built-in table leaves alone. It becomes the
+// default once those are met.
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the

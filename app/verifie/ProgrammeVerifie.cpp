@@ -30,6 +30,7 @@
 namespace {
 
 constexpr const char* kNom = "elvorin-verifie";
+constexpr const char* kUsageOptions = " [--tsv] [--base-regles | --petite-table] FICHIER";
 
 std::atomic<std::uint64_t> gBudgetTravailVerifie{0};
 std::atomic<bool> gProgression{false};
@@ -163,13 +164,22 @@ void MetsBudgetTravailVerifie(std::uint64_t etapes)
 
 std::string UsageVerifie()
 {
-    return std::string("usage : ") + kNom +
-           " [--tsv] [--base-regles] FICHIER\n"
-           "Vérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
+    // The table the program parses with unless told otherwise is the
+    // application's (kBaseReglesApplication); the option that names it is
+    // accepted and changes nothing.
+    const char* const options =
+        kBaseReglesApplication
+            ? "  --base-regles  sans effet (accepté) : la base de règles complète est l’analyse par défaut\n"
+              "  --petite-table analyse avec la petite table de règles intégrée, pour comparaison seulement\n"
+            : "  --base-regles  analyse avec la base de règles complète plutôt qu’avec la petite table\n"
+              "                 de règles intégrée\n"
+              "  --petite-table sans effet (accepté) : la petite table de règles intégrée est l’analyse\n"
+              "                 par défaut\n";
+    return std::string("usage : ") + kNom + kUsageOptions +
+           "\nVérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
            "\n"
-           "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n"
-           "  --base-regles  analyse avec la base de règles complète plutôt qu’avec la petite table\n"
-           "                 de règles intégrée\n"
+           "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n" +
+           options +
            "  -h, --help     affiche cette aide\n"
            "\n"
            "Codes de sortie :\n"
@@ -185,8 +195,7 @@ std::string UsageVerifie()
 int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
                    std::ostream& erreurs, std::istream* entree)
 {
-    const std::string usage =
-        std::string("usage : ") + kNom + " [--tsv] [--base-regles] FICHIER (" + kNom + " --help pour l’aide)\n";
+    const std::string usage = std::string("usage : ") + kNom + kUsageOptions + " (" + kNom + " --help pour l’aide)\n";
     bool tsv = false;
     bool baseRegles = kBaseReglesApplication;
     const char* fichier = nullptr;
@@ -199,8 +208,8 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         if (!finOptions && a == "--tsv") {
             tsv = true;
-        } else if (!finOptions && a == "--base-regles") {
-            baseRegles = true;
+        } else if (!finOptions && (a == "--base-regles" || a == "--petite-table")) {
+            baseRegles = a == "--base-regles";
         } else if (!finOptions && a == "--") {
             finOptions = true;
         } else if (!finOptions && a.size() > 1 && a[0] == '-') {

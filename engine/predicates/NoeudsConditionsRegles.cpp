@@ -271,9 +271,10 @@ bool EstPropositionIntroduiteAdmise(SArbre* /*noeud*/, SArbre* /*autre*/, bool /
     return false;
 }
 
-bool EstPronomSujet113Admis(SArbre* /*sujet*/, SArbre* /*verbe*/, bool /*option*/)
+bool EstPronomSujet113Admis(SArbre* sujet, SArbre* verbe, bool /*option*/)
 {
-    return false;
+    if (!AvecNoyau(sujet) || verbe == nullptr || sujet->EstCoordination()) return false;
+    return sujet->DonneNoyau()->DonneCategorie() == 113 && sujet->EstImmediatementAvant(verbe);
 }
 
 bool EstPropositionAdmiseEntreVirgules(SArbre* noeud)

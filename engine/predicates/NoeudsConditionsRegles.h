@@ -153,8 +153,11 @@ bool SujetLexie890_964_368Admis(SArbre* sujet, SArbre* verbe);
 // admitted.
 bool EstPropositionIntroduiteAdmise(SArbre* noeud, SArbre* autre, bool option);
 // The admission of a subject pronoun of category 113 before its verbal
-// node (with an option), by its readings, its place and its coordination:
-// those tests are not known yet, and no subject is admitted.
+// node (the option is not read): a single pronoun (no coordination) whose
+// head word is of that category, right before the verbal node (an object
+// pronoun or «ne» between them belongs to that node). The subject rules
+// then attach it whatever the verb's person, and the agreement rules put
+// the verb in the pronoun's person and report it («vous devra»).
 bool EstPronomSujet113Admis(SArbre* sujet, SArbre* verbe, bool option);
 // A clause standing between commas: true with the second mark 0x200000000;
 // otherwise the clause must pass the admission of introduced clauses (no

@@ -8,8 +8,9 @@ Takes the French prose sentences of the Debian Reference's HTML pages in
 DOSSIER_HTML (paragraph text only: a sentence holding code, a file name, a
 command or any other markup but links and emphasis is left out, and so is a
 sentence left in English), writes them one per paragraph to
-TRAVAIL/phrases.txt, and measures, with the small built-in rule table and
-with the rule base (--base-regles):
+TRAVAIL/phrases.txt, and measures, with the small built-in rule table
+(--petite-table) and with the rule base (--base-regles), each named
+whatever the check program's default:
   - false alarms on those correct sentences: detections per 1,000 words,
     the share of sentences with a detection, per message, the 20 most
     frequent (message, flagged word) pairs with an example each;
@@ -79,7 +80,7 @@ FAMILLES = (
 GRAINE = 124
 PAR_FAMILLE = 400
 
-TABLES = (("petite", []), ("base", ["--base-regles"]))
+TABLES = (("petite", ["--petite-table"]), ("base", ["--base-regles"]))
 
 # Sentences timed on one core, and the repetitions of the timing.
 PHRASES_VITESSE = 400
@@ -626,7 +627,7 @@ def main():
     for nom, _ in TABLES:
         e = figures["elvorin"][nom]
         print()
-        titre = "petite table de règles intégrée" if nom == "petite" else "base de règles (--base-regles)"
+        titre = "petite table de règles intégrée (--petite-table)" if nom == "petite" else "base de règles (--base-regles)"
         affiche_alertes(f"Elvorin, {titre}, phrases correctes", e["fausses_alertes"], nom == "petite")
         print(
             f"  analyses complètes : {e['analyses_completes']} ({e['part_analyses_completes']:.2f} %) ;"

@@ -64,7 +64,7 @@ inline int VerifieTexte(const uint8_t* donnees, size_t taille, bool baseRegles)
         const std::string chemin = fuzz::CheminTemporaire("texte.txt");
         fuzz::EcrisOctets(chemin, donnees + 1, longueur);
         std::vector<const char*> argv = {"elvorin-verifie", "--tsv"};
-        if (baseRegles) argv.push_back("--base-regles");
+        argv.push_back(baseRegles ? "--base-regles" : "--petite-table");
         argv.push_back(chemin.c_str());
         std::ostringstream sortie;
         std::ostringstream erreurs;

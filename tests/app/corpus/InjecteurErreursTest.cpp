@@ -249,13 +249,15 @@ TEST_F(ProgrammeCorpus, ErrorRecordsAreTheSameOnEveryRun)
 }
 
 // The parse's reach: a line a sentence, a complete analysis or the pieces
-// of its cover.
+// of its cover (with the small table, whatever the default).
 TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
 {
     const std::string f = Ecris("phrases.txt", "Le chat dort.\n\nLes paquets sont installés sur le disque.\n");
     std::string sortie;
     std::string erreurs;
-    ASSERT_EQ(Execute({"portee", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    ASSERT_EQ(Execute({"portee", "--petite-table", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    // The engine starts once a process: ctest runs each test in its own.
+    EXPECT_FALSE(BaseReglesDemarree());
     EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t4\n");
 }
 
@@ -266,7 +268,7 @@ TEST_F(ProgrammeCorpus, TheCoversPiecesAreDescribed)
     const std::string f = Ecris("phrases.txt", "Le chat dort.\n\nLes paquets sont installés sur le disque.\n");
     std::string sortie;
     std::string erreurs;
-    ASSERT_EQ(Execute({"portee", "--couvertures", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    ASSERT_EQ(Execute({"portee", "--petite-table", "--couvertures", f.c_str()}, sortie, erreurs), 0) << erreurs;
     std::istringstream lignes(sortie);
     std::string complete;
     std::string partielle;

@@ -103,8 +103,10 @@ TEST_F(ProgrammeVerifie, ErrorsAreReportedInFrenchWithTheirExitCode)
     const std::string absent = (monDossier / "absent.txt").string();
     const std::string dossier = monDossier.string();
     const Cas cas[] = {
-        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles] FICHIER"},
-        {{texte.c_str(), texte.c_str()}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles] FICHIER"},
+        {{}, kSortieUsage, "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER"},
+        {{texte.c_str(), texte.c_str()},
+         kSortieUsage,
+         "usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER"},
         {{"--rapide", texte.c_str()}, kSortieUsage, "option inconnue « --rapide »"},
         {{absent.c_str()}, kSortieEchec, "fichier introuvable"},
         {{dossier.c_str()}, kSortieEchec, "c’est un dossier"},
@@ -155,10 +157,26 @@ TEST_F(ProgrammeVerifie, HelpPrintsTheUsage)
         const Execution e = Execute({option}, DonneesVides());
         EXPECT_EQ(e.code, kSortieOk);
         EXPECT_TRUE(e.erreurs.empty());
-        for (const char* texte : {"usage : elvorin-verifie [--tsv] [--base-regles] FICHIER", "--tsv", "--base-regles",
-                                  "Codes de sortie", "ELVORIN_DATA"})
+        for (const char* texte : {"usage : elvorin-verifie [--tsv] [--base-regles | --petite-table] FICHIER", "--tsv",
+                                  "--petite-table", "--base-regles", "Codes de sortie", "ELVORIN_DATA"})
             EXPECT_NE(e.sortie.find(texte), std::string::npos) << option << " " << texte;
     }
+}
+
+// The help says which table is the default: its option is accepted and
+// changes nothing; the other one is the one that selects.
+TEST_F(ProgrammeVerifie, HelpSaysWhichTableIsTheDefault)
+{
+    const std::string aide = Execute({"--help"}, DonneesVides()).sortie;
+    const std::string defaut = kBaseReglesApplication ? "--base-regles" : "--petite-table";
+    const std::string autre = kBaseReglesApplication ? "--petite-table" : "--base-regles";
+    const auto ligne = [&](const std::string& option) {
+        const std::size_t debut = aide.find("  " + option);
+        return debut == std::string::npos ? std::string() : aide.substr(debut, aide.find('\n', debut) - debut);
+    };
+    EXPECT_NE(ligne(defaut).find("sans effet"), std::string::npos) << aide;
+    EXPECT_EQ(ligne(autre).find("sans effet"), std::string::npos) << aide;
+    EXPECT_NE(ligne(autre).find("analyse avec"), std::string::npos) << aide;
 }
 
 TEST(TexteMoteurEnUTF8, MacRomanBytesAndTheThinSpace)
@@ -802,11 +820,11 @@ TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
     };
     {
         const bool baseRegles = GetParam();
-        const char* option = baseRegles ? "--base-regles" : "";
+        const char* option = baseRegles ? "--base-regles" : "--petite-table";
         for (const Cas& c : cas) {
             const std::string f = Ecris("phrase.txt", c.texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
-            if (baseRegles) arguments.insert(arguments.begin(), option);
+            arguments.insert(arguments.begin(), option);
             const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
             std::string numeros;
             for (const auto& [n, mot] : NumerosEtMots(e.sortie, c.texte)) numeros += (numeros.empty() ? "" : " ") + n;
@@ -840,9 +858,10 @@ TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
         for (const char* phrase : phrases) {
             const std::string f = Ecris("phrase.txt", phrase);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
-            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            arguments.insert(arguments.begin(), baseRegles ? "--base-regles" : "--petite-table");
             const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
-            EXPECT_EQ(e.code, kSortieOk) << phrase << (baseRegles ? " --base-regles" : "") << "\n" << e.sortie;
+            EXPECT_EQ(e.code, kSortieOk) << phrase << (baseRegles ? " --base-regles" : " --petite-table") << "\n"
+                                         << e.sortie;
             EXPECT_EQ(e.sortie, "") << phrase;
         }
     }
@@ -995,11 +1014,11 @@ TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
     };
     {
         const bool baseRegles = GetParam();
-        const char* option = baseRegles ? " --base-regles" : "";
+        const char* option = baseRegles ? " --base-regles" : " --petite-table";
         const auto verifie = [&](const std::string& phrase) {
             const std::string f = Ecris("phrase.txt", phrase);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
-            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            arguments.insert(arguments.begin(), baseRegles ? "--base-regles" : "--petite-table");
             return Execute(arguments, travailleurs_essai::DonneesCompilees());
         };
         for (const Cas& c : signalees) {
@@ -1065,10 +1084,10 @@ TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
     {
         const bool baseRegles = GetParam();
         for (const Cas& c : cas) {
-            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
+            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : " --petite-table"));
             const std::string f = Ecris("phrase.txt", c.texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
-            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            arguments.insert(arguments.begin(), baseRegles ? "--base-regles" : "--petite-table");
             const Execution e = Execute(arguments, travailleurs_essai::DonneesCompilees());
             const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
             const auto numeros = NumerosEtMots(e.sortie, c.texte);
@@ -1131,11 +1150,11 @@ TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
         const auto verifie = [&](const char* texte) {
             const std::string f = Ecris("phrase.txt", texte);
             std::vector<const char*> arguments = {"--tsv", f.c_str()};
-            if (baseRegles) arguments.insert(arguments.begin(), "--base-regles");
+            arguments.insert(arguments.begin(), baseRegles ? "--base-regles" : "--petite-table");
             return Execute(arguments, travailleurs_essai::DonneesCompilees());
         };
         for (const Cas& c : signalees) {
-            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : ""));
+            SCOPED_TRACE(std::string(c.texte) + (baseRegles ? " --base-regles" : " --petite-table"));
             const Execution e = verifie(c.texte);
             EXPECT_EQ(e.code, kSortieDetections) << e.sortie;
             const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
@@ -1148,7 +1167,7 @@ TEST_P(ProgrammeVerifieTables, CommasAndForbiddenSequencesWithBothTables)
             EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
         }
         for (const char* texte : sansVirguleNiSuite) {
-            SCOPED_TRACE(std::string(texte) + (baseRegles ? " --base-regles" : ""));
+            SCOPED_TRACE(std::string(texte) + (baseRegles ? " --base-regles" : " --petite-table"));
             const Execution e = verifie(texte);
             for (const auto& [numeros, mot] : NumerosEtMots(e.sortie, texte)) {
                 std::istringstream l(numeros);
@@ -1184,6 +1203,26 @@ void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& c
         EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
         EXPECT_EQ(trouvees[0].proposition, c.proposition) << e.sortie;
     }
+}
+
+// A subject pronoun right before a verb of another person is its subject
+// all the same, and the verb takes the pronoun's person; a pronoun that is
+// the verb's object, or one farther from a word read as a verb, is left
+// alone.
+TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Sinon, vous devra pratiquer.", "devra", "Devrez s’accorde avec vous.", "devrez"},
+        {"Nous mange.", "mange", "Mangeons s’accorde en nombre avec Nous.", "mangeons"},
+        {"Vous trouvera ci-après quelques raccourcis.", "trouvera", "Trouverez s’accorde avec Vous.", "trouverez"},
+        {"Nous va regarder le mécanisme.", "va", "Allons s’accorde avec Nous.", "allons"},
+        {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée.", "", "", ""},
+        {"Il vous parle.", "", "", ""},
+        {"Vous vous trompez.", "", "", ""},
+        {"Vous devrez pratiquer.", "", "", ""},
+    });
 }
 
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)

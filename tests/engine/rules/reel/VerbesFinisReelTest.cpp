@@ -81,20 +81,28 @@ TEST_F(VerbesFinisReel, InfinitivesAndParticiplesOfARealSentence)
 
 TEST_F(VerbesFinisReel, SubjectPronounsAndTheirVerbs)
 {
-    // The subject pronoun at token 0 against the verb reading at token 1.
+    // The subject pronoun at token 0 against the verb reading at token
+    // `verbe`.
     const struct {
         const char* phrase;
+        int verbe;
         bool attendu;
     } cas[] = {
-        {"Il mange.", true},
-        {"Nous mangeons.", true},
-        {"Vous mangez.", true},
-        {"Nous mange.", false},  // a first person plural before a singular without it
+        {"Il mange.", 1, true},
+        {"Nous mangeons.", 1, true},
+        {"Vous mangez.", 1, true},
+        // A first person plural before a singular: the pronoun right before
+        // the verb is admitted all the same, and the agreement rules then
+        // put the verb in its person.
+        {"Nous mange.", 1, true},
+        // Not when a word stands between them that the verb's node does not
+        // hold yet.
+        {"Nous le mange.", 2, false},
     };
     for (const auto& c : cas) {
         Analyse(c.phrase);
         SArbre* sujet = Feuille(0, 113);
-        SArbre* verbe = Feuille(1, 151);
+        SArbre* verbe = Feuille(c.verbe, 151);
         ASSERT_NE(sujet, nullptr) << c.phrase;
         ASSERT_NE(verbe, nullptr) << c.phrase;
         CandidatArbre* candidat = Frais();
