@@ -213,9 +213,15 @@ TEST_F(CorrecteurHote, AThousandSentencesAreShownInSlicesOfFiveTicks)
         // The slice ends at the first reading of the clock past 5 ticks.
         EXPECT_LE(ticks - avant, CtrlCorrecteur::kTicksTranche + 2);
         plusLongue = std::max(plusLongue, c->monNbAffichages - montrees);
-        if (c->ATravailEnCours() &&
-            c->DonneRetard() != std::max(0, c->DonneNbPhrasesDistribuees() - c->DonneNbPhrasesAffichees()))
-            retardJuste = false;
+        // The workers hand out sentences meanwhile: the delay lies between
+        // the ones counted from the hand-outs read just before and just after.
+        if (c->ATravailEnCours()) {
+            const std::int32_t affichees = c->DonneNbPhrasesAffichees();
+            const std::int32_t avantRetard = std::max(0, c->DonneNbPhrasesDistribuees() - affichees);
+            const std::int32_t retard = c->DonneRetard();
+            const std::int32_t apresRetard = std::max(0, c->DonneNbPhrasesDistribuees() - affichees);
+            if (retard < avantRetard || retard > apresRetard) retardJuste = false;
+        }
     });
     ASSERT_TRUE(Attache());
     ASSERT_TRUE(AttendsFin());
