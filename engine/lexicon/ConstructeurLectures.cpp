@@ -389,8 +389,8 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
             for (int j = 0; j < 3; ++j) {
                 const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
                 if (cout == 0 || cout > kCoutTerminaisonMax) continue;
-                const auto lt = static_cast<int>(std::strlen(kTerminaisonsNominales[g]));
-                const auto lm = static_cast<int>(std::strlen(kMarquesPluriel[j]));
+                const int lt = LongueurTerminaisonNominale(g);
+                const int lm = j == 0 ? 0 : 1;
                 char* apres = forme + c.longueurChemin;
                 std::memcpy(apres, kTerminaisonsNominales[g], static_cast<std::size_t>(lt));
                 std::memcpy(apres + lt, kMarquesPluriel[j], static_cast<std::size_t>(lm));
@@ -426,6 +426,34 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
 
 // ---- verbs
 
+int16_t ConstructeurLectures::ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance)
+{
+    const TrieTerminaisons& trie = TrieTerminaisons::DonneInstance();
+    const char* debut = *curseur;
+    const std::ptrdiff_t n = debut != nullptr && fin >= debut ? fin - debut : -1;
+    if (n < 0 || n > static_cast<std::ptrdiff_t>(sizeof(CaseTerminaisonVerbale::tape)))
+        return trie.ChercheTerminaisonVerbale(curseur, fin, tolerance);
+    if (mesTerminaisonsVerbales.empty()) mesTerminaisonsVerbales.resize(kCasesTerminaisonsVerbales);
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (std::ptrdiff_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(debut[i])) * 0x100000001b3ull;
+    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
+    CaseTerminaisonVerbale& place =
+        mesTerminaisonsVerbales[static_cast<std::size_t>(h >> 32) & (kCasesTerminaisonsVerbales - 1)];
+    if (!place.pleine || place.longueur != n || std::memcmp(place.tape, debut, static_cast<std::size_t>(n)) != 0) {
+        int t = 0;
+        const char* c = debut;
+        place.classe = trie.ChercheTerminaisonVerbale(&c, fin, t);
+        place.pleine = true;
+        place.longueur = static_cast<uint8_t>(n);
+        std::memcpy(place.tape, debut, static_cast<std::size_t>(n));
+        place.tolerance = t;
+        place.lus = static_cast<int>(c - debut);
+    }
+    tolerance += place.tolerance;
+    *curseur = debut + place.lus;
+    return place.classe;
+}
+
 void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                    int positionVerbe, int positionRenvoi, int classeMotif)
 {
@@ -459,7 +487,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
         return;
     }
     int tolerance = 0;
-    const int classe = trie.ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
+    const int classe = ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
     if (classe > 0 && tolerance == 0 &&
         VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, 0, 0,
                       c.finTrie + (curseur - apresChemin)))

@@ -191,4 +191,19 @@ private:
     const Couts& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
     CoutsTerminaisons mesCoutsVerbaux;
     CoutsTerminaisons mesCoutsNominaux;
+    // The verb ending read, with tolerance, from the typed endings asked
+    // lately (the same few come back for every stem of a word): the class,
+    // the tolerance spent and the bytes read, by typed ending, in the slot
+    // of its hash.
+    struct CaseTerminaisonVerbale {
+        bool pleine = false;
+        uint8_t longueur = 0;
+        char tape[24] = {};
+        int16_t classe = 0;
+        int tolerance = 0;
+        int lus = 0;
+    };
+    static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
+    int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);
+    std::vector<CaseTerminaisonVerbale> mesTerminaisonsVerbales;
 };
