@@ -609,6 +609,14 @@ private:
     int32_t* mesFinsPaires = nullptr;
     uint8_t monModeInsertion = 0;
     bool estEnModeRecup = false;
+    // The tokens a recovery of the sentence has analysed again, by token:
+    // kRecupereAnalyse once analysed, kRecupereLectures when that analysis
+    // found readings. The readings stay on the token and its lexical
+    // neighbours are read the same way, so a later recovery over the token
+    // would only find them once more: it takes the answer instead.
+    static constexpr uint8_t kRecupereAnalyse = 1;
+    static constexpr uint8_t kRecupereLectures = 2;
+    std::vector<uint8_t> mesJetonsRecuperes;
     bool estAlimenteAnalyseur = false;
     bool mesDrapeauxForme[2] = {};
     bool estStructuresPretes = false;
