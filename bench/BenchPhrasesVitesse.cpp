@@ -10,7 +10,9 @@
 // at least 1, the project's goal 10). The process keeps to the first core it
 // may run on, its worker and Grammalecte with it. The small rule table by
 // default; the rule base with --base-regles (the engine starts once a
-// process, with one table).
+// process, with one table); another file of sentences, one a line, with
+// --phrases FICHIER (build/corpus/phrases-lignes.txt: the prose of
+// scripts/corpus).
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +40,7 @@ namespace {
 
 bool gBaseRegles = false;
 constexpr int kRepetitions = 3;
-constexpr const char* kFichier = ELVORIN_SOURCE_BANC "/../tests/data/phrases-vitesse.txt";
+std::string gFichier = ELVORIN_SOURCE_BANC "/../tests/data/phrases-vitesse.txt";
 
 struct PhrasesVitesse {
     std::vector<std::string> utf8;      // the sentences as written
@@ -47,14 +49,14 @@ struct PhrasesVitesse {
     std::string erreur;
     PhrasesVitesse()
     {
-        std::ifstream f(kFichier, std::ios::binary);
+        std::ifstream f(gFichier, std::ios::binary);
         for (std::string ligne; std::getline(f, ligne);)
             if (!ligne.empty()) {
                 utf8.push_back(ligne);
                 macRoman.push_back(phrases_reference::VersMacRoman(ligne));
             }
         if (utf8.empty()) {
-            erreur = std::string("no sentence in ") + kFichier;
+            erreur = "no sentence in " + gFichier;
             return;
         }
         Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
@@ -124,8 +126,7 @@ void BM_Grammalecte(benchmark::State& etat)
         etat.SkipWithError(p.erreur.c_str());
         return;
     }
-    const std::string commande =
-        "/usr/bin/python3 " ELVORIN_SOURCE_BANC "/pair_grammalecte.py " + std::string(kFichier);
+    const std::string commande = "/usr/bin/python3 " ELVORIN_SOURCE_BANC "/pair_grammalecte.py " + gFichier;
     double secondes = -1;
     for (auto _ : etat) {
         FILE* tube = ::popen(commande.c_str(), "r");
@@ -164,11 +165,16 @@ void GardeUnCoeur()
 
 int main(int argc, char** argv)
 {
-    // --base-regles is ours: the benchmark library sees the rest.
+    // --base-regles and --phrases FICHIER are ours: the benchmark library
+    // sees the rest.
     int n = 0;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--base-regles") == 0) {
             gBaseRegles = true;
+            continue;
+        }
+        if (i > 0 && std::strcmp(argv[i], "--phrases") == 0 && i + 1 < argc) {
+            gFichier = argv[++i];
             continue;
         }
         argv[n++] = argv[i];
