@@ -226,7 +226,8 @@ public:
     int AnalysePhrase(CellulePhrase* phrase);
     // Re-runs the word analysis and the checks on the tokens around a
     // position (recovery of the parse); 1 when a reading was fed to the
-    // analyser.
+    // analyser, or a token of the window read by an earlier recovery has
+    // readings (fed then).
     int RecupereAutour(int position);
     // Token record n of the sentence; throws the int 0 outside [0, count).
     JetonPhrase* DonneJeton(int n) const;

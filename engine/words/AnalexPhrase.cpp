@@ -149,13 +149,16 @@ int Analex::RecupereAutour(int position)
         while (fin - premier > 1 && saute(premier)) ++premier;
         while (fin - premier > 1 && saute(fin - 1)) --fin;
         bool propose = false;
+        // Readings of a token read before: the analyser has them, and is
+        // told so as when they were found.
+        bool relues = false;
         if (mesJetonsRecuperes.size() < static_cast<std::size_t>(n))
             mesJetonsRecuperes.resize(static_cast<std::size_t>(n), 0);
         for (int32_t t = premier; t < fin; ++t) {
             if (LongueurJeton(t) <= 0) continue;
             uint8_t& recupere = mesJetonsRecuperes[static_cast<std::size_t>(t)];
             if (recupere & kRecupereAnalyse) {
-                if (recupere & kRecupereLectures) propose = true;
+                if (recupere & kRecupereLectures) propose = relues = true;
                 continue;
             }
             if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
@@ -184,6 +187,7 @@ int Analex::RecupereAutour(int position)
             EcarteCorrectionsDeMotsCorrects();
             NormalisePoidsLectures();
             AlimenteAnalyseur();
+            if (relues) estAlimenteAnalyseur = true;
         }
     } catch (int) {
         RetablitToutesSauvegardes();
