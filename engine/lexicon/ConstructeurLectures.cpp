@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/bytes/CAutomateDet.h"
@@ -301,36 +302,60 @@ namespace {
 
 constexpr const char* kMarquesPluriel[3] = {"", "s", "x"};
 
-}  // namespace
-
-const std::vector<int8_t>& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape, int n,
-                                                            char avant, bool verbes)
+// The verb endings (the lexicon's table, read when a verb's ending is
+// corrected, hence loaded), and the noun endings by index and plural mark.
+const ListeTerminaisons& TerminaisonsVerbales()
 {
-    std::string cle(1, avant);
-    cle.append(tape, static_cast<std::size_t>(n));
-    if (auto it = cache.find(cle); it != cache.end()) return it->second;
-    if (cache.size() >= 4096) cache.clear();
-    std::vector<int8_t>& couts = cache[cle];
-    if (verbes) {
+    static const ListeTerminaisons liste = [] {
+        std::vector<std::string> noms;
         for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
             const char* nom = gTerminaisonsVerbales != nullptr ? gTerminaisonsVerbales[i] : "";
-            couts.push_back(static_cast<int8_t>(
-                CoutTerminaison(tape, n, nom, static_cast<int>(strnlen(nom, kTailleTerminaisonVerbale)), avant)));
+            noms.emplace_back(nom, strnlen(nom, kTailleTerminaisonVerbale));
         }
-        return couts;
-    }
-    char terminaison[16];
-    for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
-        for (const char* marque : kMarquesPluriel) {
-            const std::size_t lt = std::strlen(kTerminaisonsNominales[g]);
-            const std::size_t lm = std::strlen(marque);
-            std::memcpy(terminaison, kTerminaisonsNominales[g], lt);
-            std::memcpy(terminaison + lt, marque, lm);
-            couts.push_back(
-                static_cast<int8_t>(CoutTerminaison(tape, n, terminaison, static_cast<int>(lt + lm), avant)));
-        }
-    }
-    return couts;
+        return ListeTerminaisons(noms);
+    }();
+    return liste;
+}
+
+const ListeTerminaisons& TerminaisonsNominales()
+{
+    static const ListeTerminaisons liste = [] {
+        std::vector<std::string> noms;
+        for (int g = 0; g <= kNbTerminaisonsNominales; ++g)
+            for (const char* marque : kMarquesPluriel) noms.push_back(std::string(kTerminaisonsNominales[g]) + marque);
+        return ListeTerminaisons(noms);
+    }();
+    return liste;
+}
+
+}  // namespace
+
+const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape, int n,
+                                                                    char avant, bool verbes)
+{
+    static_assert(kNbTerminaisonsVerbales <= kMaxCouts && (kNbTerminaisonsNominales + 1) * 3 <= kMaxCouts);
+    // A typed ending longer than the endings compared is above the largest
+    // cost for all of them.
+    static const Couts hors = [] {
+        Couts c;
+        c.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
+        return c;
+    }();
+    if (n < 0 || n > kMaxTerminaison) return hors;
+    if (cache.empty()) cache.resize(kCasesCouts);
+    uint64_t h = 0xcbf29ce484222325ull ^ static_cast<unsigned char>(avant);
+    for (int i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(tape[i])) * 0x100000001b3ull;
+    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
+    CaseCouts& place = cache[static_cast<std::size_t>(h >> 32) & (kCasesCouts - 1)];
+    if (place.pleine && place.avant == avant && place.longueur == n &&
+        std::memcmp(place.tape, tape, static_cast<std::size_t>(n)) == 0)
+        return place.couts;
+    place.pleine = true;
+    place.avant = avant;
+    place.longueur = static_cast<uint8_t>(n);
+    std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
+    (verbes ? TerminaisonsVerbales() : TerminaisonsNominales()).Couts(tape, n, avant, place.couts.data());
+    return place.couts;
 }
 
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
@@ -357,15 +382,15 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     std::vector<Essai> essais;
     char forme[kTailleEssai];
     std::memcpy(forme, c.sortie, static_cast<std::size_t>(c.longueurChemin));
-    const std::vector<int8_t> couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
+    const Couts couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
         for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
             for (int j = 0; j < 3; ++j) {
                 const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
                 if (cout == 0 || cout > kCoutTerminaisonMax) continue;
-                const auto lt = static_cast<int>(std::strlen(kTerminaisonsNominales[g]));
-                const auto lm = static_cast<int>(std::strlen(kMarquesPluriel[j]));
+                const int lt = LongueurTerminaisonNominale(g);
+                const int lm = j == 0 ? 0 : 1;
                 char* apres = forme + c.longueurChemin;
                 std::memcpy(apres, kTerminaisonsNominales[g], static_cast<std::size_t>(lt));
                 std::memcpy(apres + lt, kMarquesPluriel[j], static_cast<std::size_t>(lm));
@@ -401,6 +426,34 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
 
 // ---- verbs
 
+int16_t ConstructeurLectures::ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance)
+{
+    const TrieTerminaisons& trie = TrieTerminaisons::DonneInstance();
+    const char* debut = *curseur;
+    const std::ptrdiff_t n = debut != nullptr && fin >= debut ? fin - debut : -1;
+    if (n < 0 || n > static_cast<std::ptrdiff_t>(sizeof(CaseTerminaisonVerbale::tape)))
+        return trie.ChercheTerminaisonVerbale(curseur, fin, tolerance);
+    if (mesTerminaisonsVerbales.empty()) mesTerminaisonsVerbales.resize(kCasesTerminaisonsVerbales);
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (std::ptrdiff_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(debut[i])) * 0x100000001b3ull;
+    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
+    CaseTerminaisonVerbale& place =
+        mesTerminaisonsVerbales[static_cast<std::size_t>(h >> 32) & (kCasesTerminaisonsVerbales - 1)];
+    if (!place.pleine || place.longueur != n || std::memcmp(place.tape, debut, static_cast<std::size_t>(n)) != 0) {
+        int t = 0;
+        const char* c = debut;
+        place.classe = trie.ChercheTerminaisonVerbale(&c, fin, t);
+        place.pleine = true;
+        place.longueur = static_cast<uint8_t>(n);
+        std::memcpy(place.tape, debut, static_cast<std::size_t>(n));
+        place.tolerance = t;
+        place.lus = static_cast<int>(c - debut);
+    }
+    tolerance += place.tolerance;
+    *curseur = debut + place.lus;
+    return place.classe;
+}
+
 void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                    int positionVerbe, int positionRenvoi, int classeMotif)
 {
@@ -434,7 +487,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
         return;
     }
     int tolerance = 0;
-    const int classe = trie.ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
+    const int classe = ChercheTerminaisonVerbale(&curseur, finSortie, tolerance);
     if (classe > 0 && tolerance == 0 &&
         VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, 0, 0,
                       c.finTrie + (curseur - apresChemin)))
@@ -448,7 +501,7 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     const int n = static_cast<int>(finMot - apresChemin);
     const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
     const char* fin = c.finTrie + n;
-    const std::vector<int8_t> couts = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
+    const Couts couts = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
     for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
         const int cout = couts[static_cast<std::size_t>(i)];
         const int classeNom = i + kPremiereClasseTerminaison;

@@ -10,9 +10,10 @@
 // Every refusal is silent. Every read of the payload is bounded by the trie's
 // data; an unreadable payload gives no reading.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/lexicon/DemandeLecture.h"
@@ -171,15 +172,38 @@ private:
     std::vector<EntreeCache> mesCaches[2];
     char monTampon[2 * 256] = {};  // the candidate text of a reading
     char mesGraphies[256] = {};    // a referring form's rebuilt spelling
-    // The costs of the endings for the last typed ending asked (many stems
-    // of one word end at the same place): the verb endings, and the noun
-    // endings by index and plural mark (none, s, x).
     // The costs of the endings for the typed endings asked lately (the
     // stems of one word end at a few places), by the stem's last byte and
     // the typed ending: the verb endings, and the noun endings by index and
-    // plural mark (none, s, x).
-    using CoutsTerminaisons = std::unordered_map<std::string, std::vector<int8_t>>;
-    const std::vector<int8_t>& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
+    // plural mark (none, s, x). A table of slots, each typed ending in the
+    // slot of its hash (a newer one takes its place), made at the first ask.
+    static constexpr int kMaxCouts = 118;
+    static constexpr std::size_t kCasesCouts = 4096;
+    struct CaseCouts {
+        bool pleine = false;
+        char avant = 0;
+        uint8_t longueur = 0;
+        char tape[16] = {};
+        std::array<int8_t, kMaxCouts> couts = {};
+    };
+    using CoutsTerminaisons = std::vector<CaseCouts>;
+    using Couts = std::array<int8_t, kMaxCouts>;
+    const Couts& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
     CoutsTerminaisons mesCoutsVerbaux;
     CoutsTerminaisons mesCoutsNominaux;
+    // The verb ending read, with tolerance, from the typed endings asked
+    // lately (the same few come back for every stem of a word): the class,
+    // the tolerance spent and the bytes read, by typed ending, in the slot
+    // of its hash.
+    struct CaseTerminaisonVerbale {
+        bool pleine = false;
+        uint8_t longueur = 0;
+        char tape[24] = {};
+        int16_t classe = 0;
+        int tolerance = 0;
+        int lus = 0;
+    };
+    static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
+    int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);
+    std::vector<CaseTerminaisonVerbale> mesTerminaisonsVerbales;
 };

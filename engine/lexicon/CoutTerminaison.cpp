@@ -62,25 +62,45 @@ uint32_t Groupes(const char* s, int n)
     return it != membres.end() && it->cle == cle ? it->groupes : 0;
 }
 
-bool MemeGroupe(const char* a, int na, const char* b, int nb)
-{
-    const uint32_t groupesA = Groupes(a, na);
-    return groupesA != 0 && (groupesA & Groupes(b, nb)) != 0;
-}
-
 // A final letter that French leaves silent.
 bool EstMuetteFinale(char c)
 {
     return c == 'e' || c == 's' || c == 't' || c == 'd' || c == 'x';
 }
 
-}  // namespace
-
-int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, char avant)
+// The groups of the tails of a text: groupes[k] for its bytes from k on.
+void GroupesDesQueues(const char* s, int n, uint32_t* groupes)
 {
-    constexpr int kMax = 16;
+    for (int k = 0; k <= n; ++k) groupes[k] = Groupes(s + k, n - k);
+}
+
+// Whether one edit at most (a byte replaced, added or dropped, two
+// neighbours swapped) makes the one text of the other, their lengths
+// differing by one at most: past their common beginning, the rest of the
+// one is the rest of the other after that edit.
+bool AUneEdition(const char* a, int n, const char* b, int m)
+{
+    int i = 0;
+    while (i < n && i < m && a[i] == b[i]) ++i;
+    const auto memes = [](const char* x, const char* y, int l) {
+        return l <= 0 || std::memcmp(x, y, static_cast<std::size_t>(l)) == 0;
+    };
+    if (n == m) {
+        if (i >= n) return true;
+        if (memes(a + i + 1, b + i + 1, n - i - 1)) return true;
+        return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && memes(a + i + 2, b + i + 2, n - i - 2);
+    }
+    if (n == m + 1) return memes(a + i + 1, b + i, m - i);
+    return memes(a + i, b + i + 1, n - i);
+}
+
+// The cost, the groups of the tails of both texts given (n + 1 and m + 1 of
+// them, both lengths within kMaxTerminaison).
+int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const char* terminaison, int m,
+                    const uint32_t* groupesTerminaison, char avant)
+{
+    constexpr int kMax = kMaxTerminaison;
     constexpr int kHors = kCoutTerminaisonMax + 1;
-    if (n < 0 || m < 0 || n > kMax || m > kMax) return kHors;
     if (n == m && std::memcmp(tape, terminaison, static_cast<std::size_t>(n)) == 0) return 0;
     // One edit changes the length by one byte at most; endings that sound
     // alike are short.
@@ -88,7 +108,7 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
     // Two endings that sound alike after a common beginning.
     int meilleur = kHors;
     for (int k = 0; k <= std::min(n, m); ++k) {
-        if (MemeGroupe(tape + k, n - k, terminaison + k, m - k)) {
+        if ((groupesTape[k] & groupesTerminaison[k]) != 0) {
             meilleur = 2;
             break;
         }
@@ -96,6 +116,8 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
     }
     // One edit changes the length by one byte at most.
     if (std::abs(n - m) > 1) return meilleur;
+    // Two texts more than one edit apart have no weighted distance below.
+    if (!AUneEdition(tape, n, terminaison, m)) return meilleur;
     // The weighted distance of one edit at most: d[i][j] reads the first i
     // typed bytes as the first j bytes of the ending, as its number of edits
     // times kEdit plus its cost (the fewest edits, then the cheapest).
@@ -150,4 +172,45 @@ int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, cha
     const int fin = d[n][m];
     if (fin < kTrop && fin % kEdit <= kCoutTerminaisonMax) meilleur = std::min(meilleur, fin % kEdit);
     return meilleur;
+}
+
+}  // namespace
+
+int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, char avant)
+{
+    if (n < 0 || m < 0 || n > kMaxTerminaison || m > kMaxTerminaison) return kCoutTerminaisonMax + 1;
+    uint32_t groupesTape[kMaxTerminaison + 1];
+    uint32_t groupesTerminaison[kMaxTerminaison + 1];
+    GroupesDesQueues(tape, n, groupesTape);
+    GroupesDesQueues(terminaison, m, groupesTerminaison);
+    return CoutAvecGroupes(tape, n, groupesTape, terminaison, m, groupesTerminaison, avant);
+}
+
+ListeTerminaisons::ListeTerminaisons(const std::vector<std::string>& terminaisons)
+{
+    mesTerminaisons.reserve(terminaisons.size());
+    for (const std::string& t : terminaisons) {
+        Terminaison e;
+        e.longueur = static_cast<int>(t.size());
+        if (e.longueur <= kMaxTerminaison) {
+            std::memcpy(e.texte, t.data(), t.size());
+            GroupesDesQueues(e.texte, e.longueur, e.groupes);
+        }
+        mesTerminaisons.push_back(e);
+    }
+}
+
+void ListeTerminaisons::Couts(const char* tape, int n, char avant, int8_t* couts) const
+{
+    constexpr int kHors = kCoutTerminaisonMax + 1;
+    if (n < 0 || n > kMaxTerminaison) {
+        std::fill(couts, couts + mesTerminaisons.size(), static_cast<int8_t>(kHors));
+        return;
+    }
+    uint32_t groupesTape[kMaxTerminaison + 1];
+    GroupesDesQueues(tape, n, groupesTape);
+    for (const Terminaison& e : mesTerminaisons)
+        *couts++ = static_cast<int8_t>(e.longueur > kMaxTerminaison ? kHors
+                                                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte,
+                                                                                      e.longueur, e.groupes, avant));
 }

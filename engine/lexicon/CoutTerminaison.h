@@ -9,10 +9,36 @@
 //
 // Texts are Mac Roman.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // The largest cost of an ending correction that is proposed: one letter.
 inline constexpr int kCoutTerminaisonMax = 4;
+
+// The longest texts compared: a longer one is above the largest cost.
+inline constexpr int kMaxTerminaison = 16;
 
 // The cost of reading `tape` (n bytes, after a stem that ends with `avant`,
 // 0 when none) as `terminaison` (m bytes); above kCoutTerminaisonMax the
 // answer is only known to be above it.
 int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, char avant);
+
+// A fixed list of endings, whose costs for one typed ending come at once
+// (the groups of sounds of the endings' tails are found when the list is
+// made, those of the typed ending once for the whole list).
+class ListeTerminaisons {
+public:
+    explicit ListeTerminaisons(const std::vector<std::string>& terminaisons);
+    int Taille() const { return static_cast<int>(mesTerminaisons.size()); }
+    // couts[i] = CoutTerminaison(tape, n, ending i, avant), for every ending.
+    void Couts(const char* tape, int n, char avant, int8_t* couts) const;
+
+private:
+    struct Terminaison {
+        char texte[kMaxTerminaison] = {};
+        int longueur = 0;
+        uint32_t groupes[kMaxTerminaison + 1] = {};
+    };
+    std::vector<Terminaison> mesTerminaisons;
+};

@@ -1,5 +1,7 @@
 #include "engine/lexicon/TrieTerminaisons.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -369,6 +371,17 @@ const char* const kTerminaisonsNominales[kNbTerminaisonsNominales + 1] = {
     "ète"_mr, "ur",   "ure", "use",    "resse", "he",   "le",   "ne", "te",  "ue",  "l",  "eur", "e",
 };
 
+int LongueurTerminaisonNominale(int g)
+{
+    static const std::array<uint8_t, kNbTerminaisonsNominales + 1> longueurs = [] {
+        std::array<uint8_t, kNbTerminaisonsNominales + 1> l{};
+        for (int i = 0; i <= kNbTerminaisonsNominales; ++i)
+            l[static_cast<std::size_t>(i)] = static_cast<uint8_t>(std::strlen(kTerminaisonsNominales[i]));
+        return l;
+    }();
+    return longueurs[static_cast<std::size_t>(g)];
+}
+
 namespace {
 
 // Readings of an ending index g under a model: 'M' masculine, 'F' feminine,
@@ -446,7 +459,8 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
     } else {
         for (int i = kNbTerminaisonsNominales; i >= 1; --i) {
             const char* t = kTerminaisonsNominales[i];
-            if (std::strlen(t) == longueurReste && std::memcmp(t, debut, longueurReste) == 0) {
+            if (static_cast<std::size_t>(LongueurTerminaisonNominale(i)) == longueurReste &&
+                std::memcmp(t, debut, longueurReste) == 0) {
                 g = i;
                 break;
             }

@@ -96,6 +96,8 @@ extern const char* const kNomsTerminaisonsNominales[];
 // Endings checked after a stem, indices 1 to 38 (0 is the empty ending).
 inline constexpr int kNbTerminaisonsNominales = 38;
 extern const char* const kTerminaisonsNominales[kNbTerminaisonsNominales + 1];
+// The length of kTerminaisonsNominales[g].
+int LongueurTerminaisonNominale(int g);
 
 // Flag of `drapeaux` that refuses the readings that need a plural mark.
 inline constexpr int kDrapeauSansMarque = 0x4000;

@@ -226,7 +226,8 @@ public:
     int AnalysePhrase(CellulePhrase* phrase);
     // Re-runs the word analysis and the checks on the tokens around a
     // position (recovery of the parse); 1 when a reading was fed to the
-    // analyser.
+    // analyser, or a token of the window read by an earlier recovery has
+    // readings (fed then).
     int RecupereAutour(int position);
     // Token record n of the sentence; throws the int 0 outside [0, count).
     JetonPhrase* DonneJeton(int n) const;
@@ -609,6 +610,14 @@ private:
     int32_t* mesFinsPaires = nullptr;
     uint8_t monModeInsertion = 0;
     bool estEnModeRecup = false;
+    // The tokens a recovery of the sentence has analysed again, by token:
+    // kRecupereAnalyse once analysed, kRecupereLectures when that analysis
+    // found readings. The readings stay on the token and its lexical
+    // neighbours are read the same way, so a later recovery over the token
+    // would only find them once more: it takes the answer instead.
+    static constexpr uint8_t kRecupereAnalyse = 1;
+    static constexpr uint8_t kRecupereLectures = 2;
+    std::vector<uint8_t> mesJetonsRecuperes;
     bool estAlimenteAnalyseur = false;
     bool mesDrapeauxForme[2] = {};
     bool estStructuresPretes = false;

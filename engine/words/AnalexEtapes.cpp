@@ -163,6 +163,7 @@ void Analex::MetsDrapeauxJeton(int32_t i, JetonAnalex bits, bool oui)
 void Analex::PrepareTables()
 {
     if (maCellule == nullptr) return;
+    mesJetonsRecuperes.clear();
     PrepareJetons();
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;

@@ -233,16 +233,33 @@ Liste* Analex::DonneLecturesForme(const char* forme, int longueur, Tas* tas)
 
 namespace {
 
-// The reading's form is the verb form given, whatever its case.
-bool MemeFormeVerbale(const Mot* m, const char* forme)
-{
-    const int32_t n = Longueur(forme);
-    if (n <= 0 || n >= kTailleForme) return true;
-    char minuscules[kTailleForme];
-    ::DonneCasse(forme, minuscules, n);
-    minuscules[n] = 0;
-    return m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), minuscules) == 0;
-}
+// Whether a reading's form is a verb form given, whatever its case: the
+// form in lower case is made once, at the first reading asked about.
+class FormeVerbaleMinuscule {
+public:
+    explicit FormeVerbaleMinuscule(const char* forme) : maForme(forme) {}
+    bool Meme(const Mot* m)
+    {
+        if (monEtat == kAFaire) {
+            const int32_t n = Longueur(maForme);
+            if (n <= 0 || n >= kTailleForme) {
+                monEtat = kToujours;
+            } else {
+                ::DonneCasse(maForme, mesMinuscules, n);
+                mesMinuscules[n] = 0;
+                monEtat = kFaite;
+            }
+        }
+        if (monEtat == kToujours) return true;
+        return m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), mesMinuscules) == 0;
+    }
+
+private:
+    enum Etat : uint8_t { kAFaire, kToujours, kFaite };
+    const char* maForme;
+    Etat monEtat = kAFaire;
+    char mesMinuscules[kTailleForme];
+};
 
 }  // namespace
 
@@ -255,6 +272,7 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         return 1;
     if (liste == nullptr) return 0;
     const bool verbe = candidat.categorie == 151;
+    FormeVerbaleMinuscule formeVerbale(candidat.forme);
     // The answer on a reading of the candidate's lexeme: 0 or 1 once decided,
     // -1 to look further.
     const auto decide = [&](Mot* m) -> int {
@@ -264,8 +282,7 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         if (verbe) {
             // Two corrections of one verb that make different forms
             // («rapportes», «rapportés») are two proposals.
-            if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !MemeFormeVerbale(m, candidat.forme))
-                return -1;
+            if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !formeVerbale.Meme(m)) return -1;
             // A verb form: same kind when the analysis flag 2 agrees.
             if (m->ADrapeauAnalyse2() == drapeau2) {
                 if (candidat.nbCorrections >= ecartLecture) return 1;

@@ -2,7 +2,8 @@
 // takes a sentence cell, builds the per-token tables, runs the dictionary
 // pass once per token, completes, orders and prunes the readings, runs the
 // local checks and feeds the syntactic analyser; and the recovery driver that
-// re-runs the word analysis and the checks on a small window of tokens.
+// re-runs the word analysis and the checks on a small window of tokens
+// (each token once a sentence).
 #include <new>
 
 #include "base/containers/Liste.h"
@@ -148,13 +149,27 @@ int Analex::RecupereAutour(int position)
         while (fin - premier > 1 && saute(premier)) ++premier;
         while (fin - premier > 1 && saute(fin - 1)) --fin;
         bool propose = false;
+        // Readings of a token read before: the analyser has them, and is
+        // told so as when they were found.
+        bool relues = false;
+        if (mesJetonsRecuperes.size() < static_cast<std::size_t>(n))
+            mesJetonsRecuperes.resize(static_cast<std::size_t>(n), 0);
         for (int32_t t = premier; t < fin; ++t) {
             if (LongueurJeton(t) <= 0) continue;
+            uint8_t& recupere = mesJetonsRecuperes[static_cast<std::size_t>(t)];
+            if (recupere & kRecupereAnalyse) {
+                if (recupere & kRecupereLectures) propose = relues = true;
+                continue;
+            }
             if (mesMotsTexte != nullptr) mesMotsTexte->Vide();
             monIndexTexte.Vide();
             monInfo.maPosJeton = t;
             AnalyseMotJeton(t, false);
-            if (mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr) propose = true;
+            recupere = kRecupereAnalyse;
+            if (mesMotsTexte != nullptr && mesMotsTexte->Debut != nullptr) {
+                propose = true;
+                recupere |= kRecupereLectures;
+            }
         }
         if (propose) {
             monPremierJeton = premier;
@@ -172,9 +187,12 @@ int Analex::RecupereAutour(int position)
             EcarteCorrectionsDeMotsCorrects();
             NormalisePoidsLectures();
             AlimenteAnalyseur();
+            if (relues) estAlimenteAnalyseur = true;
         }
     } catch (int) {
         RetablitToutesSauvegardes();
+        // What the recovery read is undone: the tokens are read again.
+        mesJetonsRecuperes.clear();
     }
     monPremierJeton = premierAvant;
     maFinJetons = finAvant;

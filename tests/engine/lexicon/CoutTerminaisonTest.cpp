@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 
@@ -74,6 +75,56 @@ TEST(CoutTerminaison, EndingsThatSoundAlikeByTheirGroups)
             EXPECT_GT(cout, kCoutTerminaisonMax) << c.tape << " / " << c.terminaison;
         else
             EXPECT_EQ(cout, c.cout) << c.tape << " / " << c.terminaison;
+    }
+}
+
+// A list of endings gives, for one typed ending, each ending's cost as asked
+// alone: exact, near (an accent, a letter, two swapped, a group), far, of
+// another length, empty, and past the longest texts compared.
+TEST(CoutTerminaison, AListGivesEachEndingsCostAsAskedAlone)
+{
+    const std::vector<std::string> terminaisons = {
+        "",
+        "e",
+        "es",
+        "ent",
+        "ait",
+        "aient",
+        "ons",
+        "ez",
+        "er",
+        "ère"_mr,
+        "ée"_mr,
+        "eur",
+        "euse",
+        "rions",
+        "issions",
+        std::string(16, 'a'),
+        std::string(17, 'a'),
+    };
+    const ListeTerminaisons liste(terminaisons);
+    ASSERT_EQ(liste.Taille(), static_cast<int>(terminaisons.size()));
+    const std::string tapes[] = {"",
+                                 "e",
+                                 "ent",
+                                 "ais",
+                                 "ére"_mr,
+                                 "rinos",
+                                 "isisons",
+                                 "eus",
+                                 "ees",
+                                 "aitt",
+                                 "zzz",
+                                 "eure",
+                                 std::string(16, 'a'),
+                                 std::string(17, 'a')};
+    for (const std::string& tape : tapes) {
+        for (const char avant : {'\0', 'r', 'e', 'a'}) {
+            std::vector<int8_t> couts(terminaisons.size(), -1);
+            liste.Couts(tape.data(), static_cast<int>(tape.size()), avant, couts.data());
+            for (std::size_t i = 0; i < terminaisons.size(); ++i)
+                EXPECT_EQ(couts[i], Cout(tape, terminaisons[i], avant)) << tape << " / " << terminaisons[i];
+        }
     }
 }
 

@@ -114,6 +114,47 @@ TEST_F(EtapesTest, RecoveryWithAProposalRunsTheChecksOverTheWidenedWindow)
     EXPECT_FALSE(analex.DonneInfo().estEnRecup);
 }
 
+// The readings filed at each token of the sentence.
+std::vector<int> LecturesParJeton(Analex& analex)
+{
+    std::vector<int> n;
+    for (int32_t t = 0; t < analex.DonneNbJetons(); ++t) {
+        int lectures = 0;
+        if (const Liste* l = analex.DonneMotsParDebut(t))
+            for (const Cellule* c = l->Debut; c != nullptr; c = c->suivant) ++lectures;
+        n.push_back(lectures);
+    }
+    return n;
+}
+
+// A recovery over tokens a recovery of the sentence already read looks them
+// up no more (it would only file their readings once more) but runs the
+// checks over its window as the first did, with the same answer; the tokens
+// of the next sentence are read afresh.
+TEST_F(EtapesTest, ARecoveryReadsEachTokenOfTheSentenceOnce)
+{
+    Prepare("le chat le chat le");
+    const int premiere = analex.RecupereAutour(2);
+    const std::vector<int> lues = LecturesParJeton(analex);
+    ASSERT_GT(lues[1], 0);
+    ASSERT_EQ(services.participes, 1);
+    services.verifies.clear();
+    EXPECT_EQ(analex.RecupereAutour(2), premiere);
+    EXPECT_EQ(LecturesParJeton(analex), lues);
+    EXPECT_EQ(services.participes, 2);
+    EXPECT_FALSE(services.verifies.empty());
+    // A window that overlaps the first reads only its new tokens.
+    Prepare("le chat le chat le chat le");
+    analex.RecupereAutour(2);
+    const std::vector<int> avant = LecturesParJeton(analex);
+    EXPECT_GT(avant[1], 0);
+    EXPECT_EQ(avant[5], 0);
+    analex.RecupereAutour(4);
+    const std::vector<int> apres = LecturesParJeton(analex);
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(apres[static_cast<std::size_t>(t)], avant[static_cast<std::size_t>(t)]) << t;
+    EXPECT_GT(apres[5], 0);
+}
+
 // A local check that reads a token past the end: the engine error ends the
 // sentence, whose readings stay filed.
 class ServicesHorsBornes : public essai_etapes::ServicesEnregistres {
