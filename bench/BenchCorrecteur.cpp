@@ -61,6 +61,19 @@ const std::string& TexteMacRoman(std::string& erreur)
     return texte;
 }
 
+// The text in UTF-8, as a host holds it; empty, the bench told why, when
+// the data miss.
+std::string TexteHote(benchmark::State& etat)
+{
+    std::string erreur;
+    const std::string& texte = TexteMacRoman(erreur);
+    if (!erreur.empty() || texte.empty()) {
+        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
+        return {};
+    }
+    return UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+}
+
 // One correction of the host's text shown in a recording window; the
 // corrector stays attached for the caller, who closes it.
 CtrlCorrecteur* Corrige(TexteurPlugin& agent)
@@ -80,13 +93,10 @@ CtrlCorrecteur* Corrige(TexteurPlugin& agent)
 
 void BM_CorrecteurContreCorrigeTexte(benchmark::State& etat)
 {
+    const std::string utf8 = TexteHote(etat);
+    if (utf8.empty()) return;
     std::string erreur;
     const std::string& texte = TexteMacRoman(erreur);
-    if (!erreur.empty() || texte.empty()) {
-        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-        return;
-    }
-    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
     TexteurMemoire hote(utf8);
     double correcteur = 0;
     double simple = 0;
@@ -126,13 +136,8 @@ BENCHMARK(BM_CorrecteurContreCorrigeTexte)->Iterations(6)->Unit(benchmark::kMill
 
 void BM_StylesSoulignesRangeesParPhrase(benchmark::State& etat)
 {
-    std::string erreur;
-    const std::string& texte = TexteMacRoman(erreur);
-    if (!erreur.empty() || texte.empty()) {
-        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-        return;
-    }
-    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    const std::string utf8 = TexteHote(etat);
+    if (utf8.empty()) return;
     TexteurMemoire hote(utf8);
     TexteurPlugin agent;
     agent.MetsIdentifiant(hote.DonneIdentifiant());
@@ -203,13 +208,8 @@ CtrlCorrecteur* CorrecteurSur200(benchmark::State& etat, TexteurPlugin& agent)
 
 void BM_CalculeCommandes(benchmark::State& etat)
 {
-    std::string erreur;
-    const std::string& texte = TexteMacRoman(erreur);
-    if (!erreur.empty() || texte.empty()) {
-        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-        return;
-    }
-    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    const std::string utf8 = TexteHote(etat);
+    if (utf8.empty()) return;
     TexteurMemoire hote(utf8);
     TexteurPlugin agent;
     agent.MetsIdentifiant(hote.DonneIdentifiant());
@@ -232,13 +232,8 @@ BENCHMARK(BM_CalculeCommandes)->Iterations(5000)->Unit(benchmark::kMicrosecond)-
 // underlines are all passed over (ignored).
 void BM_DetectionSuivanteSurCentPhrases(benchmark::State& etat)
 {
-    std::string erreur;
-    const std::string& texte = TexteMacRoman(erreur);
-    if (!erreur.empty() || texte.empty()) {
-        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-        return;
-    }
-    const std::string utf8 = UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
+    const std::string utf8 = TexteHote(etat);
+    if (utf8.empty()) return;
     TexteurMemoire hote(utf8);
     TexteurPlugin agent;
     agent.MetsIdentifiant(hote.DonneIdentifiant());

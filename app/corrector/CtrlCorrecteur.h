@@ -258,6 +258,8 @@ public:
     bool PlagePrecedente(IterListe* curseur, std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
     bool CitationSuivante(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
     bool CitationPrecedente(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin);
+    bool TrouvePlageVoisine(bool suivante, const Affichage& depart, std::int32_t* deplacement, std::int32_t* debut,
+                            std::int32_t* fin);
     Souligne* DernierSouligneAvant(IterListe* curseur);
     void SelectionneDansTexteur();
     bool ToucheGauche(bool commande, bool option, bool parMot, bool focusDansListe);

@@ -391,23 +391,7 @@ bool CtrlCorrecteur::TrouvePlageSuivante(std::int32_t* deplacement, std::int32_t
     std::int16_t jeton = 0;
     const Affichage* depart = DonneDepart(&jeton);
     if (depart == nullptr) return PremierePlage(deplacement, debut, fin);
-    std::int32_t n = 0;
-    std::int32_t d = maSelectionDebut;
-    std::int32_t f = maSelectionFin;
-    bool trouve = false;
-    if (EnSurlignage(kPrismeCitations)) {
-        trouve = CitationSuivante(&n, &d, &f);
-    } else if (depart->InspectionSuivante(d, f)) {
-        trouve = true;
-    } else {
-        IterListe c = *monCurseurAffichage;
-        trouve = PlageSuivante(&c, &n, &d, &f);
-    }
-    if (!trouve) return false;
-    if (deplacement != nullptr) *deplacement = n;
-    if (debut != nullptr) *debut = d;
-    if (fin != nullptr) *fin = f;
-    return true;
+    return TrouvePlageVoisine(true, *depart, deplacement, debut, fin);
 }
 
 bool CtrlCorrecteur::TrouvePlagePrecedente(std::int32_t* deplacement, std::int32_t* debut, std::int32_t* fin)
@@ -415,17 +399,26 @@ bool CtrlCorrecteur::TrouvePlagePrecedente(std::int32_t* deplacement, std::int32
     std::int16_t jeton = 0;
     const Affichage* depart = DonneDepart(&jeton);
     if (depart == nullptr) return false;
+    return TrouvePlageVoisine(false, *depart, deplacement, debut, fin);
+}
+
+// The next or previous range from the current one: a quotation under the
+// quotation prism, else the inspection range of the starting sentence, else
+// a highlighted range of the sentences that follow or precede.
+bool CtrlCorrecteur::TrouvePlageVoisine(bool suivante, const Affichage& depart, std::int32_t* deplacement,
+                                        std::int32_t* debut, std::int32_t* fin)
+{
     std::int32_t n = 0;
     std::int32_t d = maSelectionDebut;
     std::int32_t f = maSelectionFin;
     bool trouve = false;
     if (EnSurlignage(kPrismeCitations)) {
-        trouve = CitationPrecedente(&n, &d, &f);
-    } else if (depart->InspectionPrecedente(d, f)) {
+        trouve = suivante ? CitationSuivante(&n, &d, &f) : CitationPrecedente(&n, &d, &f);
+    } else if (suivante ? depart.InspectionSuivante(d, f) : depart.InspectionPrecedente(d, f)) {
         trouve = true;
     } else {
         IterListe c = *monCurseurAffichage;
-        trouve = PlagePrecedente(&c, &n, &d, &f);
+        trouve = suivante ? PlageSuivante(&c, &n, &d, &f) : PlagePrecedente(&c, &n, &d, &f);
     }
     if (!trouve) return false;
     if (deplacement != nullptr) *deplacement = n;
