@@ -8,8 +8,8 @@
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "engine/lexicon/GenerateurVariantes.h"
-#include "engine/lexicon/TraceurTrie.h"
 #include "engine/lexicon/LectureBits.h"
+#include "engine/lexicon/TraceurTrie.h"
 
 #include "base/io/DossiersApplication.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
