@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,54 @@ CtrlCorrecteur* Corrige(TexteurPlugin& agent)
     return ctrl;
 }
 
+// A corrector over the whole text in a host of this process; the host and
+// its agent live as long as this record.
+struct CorrecteurSurTexte {
+    std::optional<TexteurMemoire> hote;
+    TexteurPlugin agent;
+    CtrlCorrecteur* ctrl = nullptr;
+};
+
+// Opens the corrector once at least `minAffiches` sentences are shown;
+// false, the bench told why, when it cannot.
+bool OuvreCorrecteur(benchmark::State& etat, CorrecteurSurTexte& c, std::int32_t minAffiches = 0)
+{
+    const std::string utf8 = TexteHote(etat);
+    if (utf8.empty()) return false;
+    c.hote.emplace(utf8);
+    c.agent.MetsIdentifiant(c.hote->DonneIdentifiant());
+    c.ctrl = Corrige(c.agent);
+    if (c.ctrl == nullptr) {
+        etat.SkipWithError("attachment failed");
+        return false;
+    }
+    if (c.ctrl->monNbAffichages < minAffiches) {
+        etat.SkipWithError(("fewer than " + std::to_string(minAffiches) + " sentences shown").c_str());
+        c.ctrl->FermeCorrecteur(false);
+        c.ctrl = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// The position at the start of sentence 200, as a current detection.
+void PlaceSurPhrase200(CtrlCorrecteur* ctrl)
+{
+    ctrl->DeselectionneDetection();
+    ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
+    ctrl->jAiUneDetectionCourante = true;
+    ctrl->monJetonCourant = 0;
+}
+
+// The median and the 99th percentile of the durations, in microseconds.
+void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
+{
+    std::sort(durees.begin(), durees.end());
+    if (durees.empty()) return;
+    etat.counters["mediane_us"] = durees[durees.size() / 2];
+    etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
+}
+
 void BM_CorrecteurContreCorrigeTexte(benchmark::State& etat)
 {
     const std::string utf8 = TexteHote(etat);
@@ -136,16 +185,9 @@ BENCHMARK(BM_CorrecteurContreCorrigeTexte)->Iterations(6)->Unit(benchmark::kMill
 
 void BM_StylesSoulignesRangeesParPhrase(benchmark::State& etat)
 {
-    const std::string utf8 = TexteHote(etat);
-    if (utf8.empty()) return;
-    TexteurMemoire hote(utf8);
-    TexteurPlugin agent;
-    agent.MetsIdentifiant(hote.DonneIdentifiant());
-    CtrlCorrecteur* ctrl = Corrige(agent);
-    if (ctrl == nullptr) {
-        etat.SkipWithError("attachment failed");
-        return;
-    }
+    CorrecteurSurTexte correcteur;
+    if (!OuvreCorrecteur(etat, correcteur)) return;
+    CtrlCorrecteur* ctrl = correcteur.ctrl;
     std::vector<double> durees;
     for (auto _ : etat) {
         // A new window takes every shown sentence again.
@@ -162,42 +204,18 @@ void BM_StylesSoulignesRangeesParPhrase(benchmark::State& etat)
         }
     }
     ctrl->FermeCorrecteur(false);
-    std::sort(durees.begin(), durees.end());
-    if (!durees.empty()) {
-        etat.counters["mediane_us"] = durees[durees.size() / 2];
-        etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
-    }
+    NoteDurees(etat, durees);
     etat.counters["phrases"] = static_cast<double>(durees.size());
 }
 BENCHMARK(BM_StylesSoulignesRangeesParPhrase)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The median and the 99th percentile of the durations, in microseconds.
-void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
-{
-    std::sort(durees.begin(), durees.end());
-    if (durees.empty()) return;
-    etat.counters["mediane_us"] = durees[durees.size() / 2];
-    etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
-}
-
 // The corrector over the whole text, its current detection the first one of
 // sentence 200 (or after); null when it cannot be made.
-CtrlCorrecteur* CorrecteurSur200(benchmark::State& etat, TexteurPlugin& agent)
+CtrlCorrecteur* CorrecteurSur200(benchmark::State& etat, CorrecteurSurTexte& correcteur)
 {
-    CtrlCorrecteur* ctrl = Corrige(agent);
-    if (ctrl == nullptr) {
-        etat.SkipWithError("attachment failed");
-        return nullptr;
-    }
-    if (ctrl->monNbAffichages < 300) {
-        etat.SkipWithError("fewer than 300 sentences shown");
-        ctrl->FermeCorrecteur(false);
-        return nullptr;
-    }
-    ctrl->DeselectionneDetection();
-    ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
-    ctrl->jAiUneDetectionCourante = true;
-    ctrl->monJetonCourant = 0;
+    if (!OuvreCorrecteur(etat, correcteur, 300)) return nullptr;
+    CtrlCorrecteur* ctrl = correcteur.ctrl;
+    PlaceSurPhrase200(ctrl);
     std::int32_t deplacement = 0;
     std::int16_t jeton = 0;
     bool dePhrase = false;
@@ -208,12 +226,8 @@ CtrlCorrecteur* CorrecteurSur200(benchmark::State& etat, TexteurPlugin& agent)
 
 void BM_CalculeCommandes(benchmark::State& etat)
 {
-    const std::string utf8 = TexteHote(etat);
-    if (utf8.empty()) return;
-    TexteurMemoire hote(utf8);
-    TexteurPlugin agent;
-    agent.MetsIdentifiant(hote.DonneIdentifiant());
-    CtrlCorrecteur* ctrl = CorrecteurSur200(etat, agent);
+    CorrecteurSurTexte correcteur;
+    CtrlCorrecteur* ctrl = CorrecteurSur200(etat, correcteur);
     if (ctrl == nullptr) return;
     std::vector<double> durees;
     for (auto _ : etat) {
@@ -232,21 +246,9 @@ BENCHMARK(BM_CalculeCommandes)->Iterations(5000)->Unit(benchmark::kMicrosecond)-
 // underlines are all passed over (ignored).
 void BM_DetectionSuivanteSurCentPhrases(benchmark::State& etat)
 {
-    const std::string utf8 = TexteHote(etat);
-    if (utf8.empty()) return;
-    TexteurMemoire hote(utf8);
-    TexteurPlugin agent;
-    agent.MetsIdentifiant(hote.DonneIdentifiant());
-    CtrlCorrecteur* ctrl = Corrige(agent);
-    if (ctrl == nullptr) {
-        etat.SkipWithError("attachment failed");
-        return;
-    }
-    if (ctrl->monNbAffichages < 301) {
-        etat.SkipWithError("fewer than 301 sentences shown");
-        ctrl->FermeCorrecteur(false);
-        return;
-    }
+    CorrecteurSurTexte correcteur;
+    if (!OuvreCorrecteur(etat, correcteur, 301)) return;
+    CtrlCorrecteur* ctrl = correcteur.ctrl;
     // Sentences 200 to 300 keep no underline to visit.
     int i = 0;
     for (const Cellule* c = ctrl->mesAffichages->Debut; c != nullptr; c = c->suivant, ++i) {
@@ -255,10 +257,7 @@ void BM_DetectionSuivanteSurCentPhrases(benchmark::State& etat)
         static_cast<Affichage*>(c->donnee)->CollecteSoulignes(soulignes);
         for (Souligne* s : soulignes) s->MetsEtat(1);
     }
-    ctrl->DeselectionneDetection();
-    ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
-    ctrl->jAiUneDetectionCourante = true;
-    ctrl->monJetonCourant = 0;
+    PlaceSurPhrase200(ctrl);
     std::vector<double> durees;
     std::int32_t deplacement = 0;
     for (auto _ : etat) {
