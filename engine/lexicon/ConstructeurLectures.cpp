@@ -302,6 +302,17 @@ namespace {
 
 constexpr const char* kMarquesPluriel[3] = {"", "s", "x"};
 
+// The slot of a typed ending, after the byte `avant`, in a table of
+// `nbCases` slots (a power of two): FNV-1a over the byte, the ending and its
+// length.
+std::size_t CaseDeTape(const char* tape, std::size_t n, char avant, std::size_t nbCases)
+{
+    uint64_t h = 0xcbf29ce484222325ull ^ static_cast<unsigned char>(avant);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(tape[i])) * 0x100000001b3ull;
+    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
+    return static_cast<std::size_t>(h >> 32) & (nbCases - 1);
+}
+
 // The verb endings (the lexicon's table, read when a verb's ending is
 // corrected, hence loaded), and the noun endings by index and plural mark.
 const ListeTerminaisons& TerminaisonsVerbales()
@@ -343,10 +354,7 @@ const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTermina
     }();
     if (n < 0 || n > kMaxTerminaison) return hors;
     if (cache.empty()) cache.resize(kCasesCouts);
-    uint64_t h = 0xcbf29ce484222325ull ^ static_cast<unsigned char>(avant);
-    for (int i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(tape[i])) * 0x100000001b3ull;
-    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
-    CaseCouts& place = cache[static_cast<std::size_t>(h >> 32) & (kCasesCouts - 1)];
+    CaseCouts& place = cache[CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCouts)];
     if (place.pleine && place.avant == avant && place.longueur == n &&
         std::memcmp(place.tape, tape, static_cast<std::size_t>(n)) == 0)
         return place.couts;
@@ -434,11 +442,8 @@ int16_t ConstructeurLectures::ChercheTerminaisonVerbale(const char** curseur, co
     if (n < 0 || n > static_cast<std::ptrdiff_t>(sizeof(CaseTerminaisonVerbale::tape)))
         return trie.ChercheTerminaisonVerbale(curseur, fin, tolerance);
     if (mesTerminaisonsVerbales.empty()) mesTerminaisonsVerbales.resize(kCasesTerminaisonsVerbales);
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (std::ptrdiff_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(debut[i])) * 0x100000001b3ull;
-    h = (h ^ static_cast<uint64_t>(n)) * 0x100000001b3ull;
     CaseTerminaisonVerbale& place =
-        mesTerminaisonsVerbales[static_cast<std::size_t>(h >> 32) & (kCasesTerminaisonsVerbales - 1)];
+        mesTerminaisonsVerbales[CaseDeTape(debut, static_cast<std::size_t>(n), 0, kCasesTerminaisonsVerbales)];
     if (!place.pleine || place.longueur != n || std::memcmp(place.tape, debut, static_cast<std::size_t>(n)) != 0) {
         int t = 0;
         const char* c = debut;

@@ -651,17 +651,8 @@ namespace {
 TEST_F(CommandesCorrecteur, ASentenceWithoutAnalysisAnswersNeutrally)
 {
     Prepare("Le chat dort.");
-    auto* cellule = new CellulePhrase("Bonjour tout le monde.", 0, nullptr, 0, 0, false, ctrl);
-    ctrl->AjoutePhrase(cellule);
-    cellule->DecoupeEnJetons();
-    ctrl->PreparePhrase(cellule, true);
-    Affichage* a = CtrlCorr::DonneAffichage(cellule);
+    Affichage* a = AjoutePhraseSansAnalyse("Bonjour tout le monde.");
     ASSERT_NE(a, nullptr);
-    a->TermineAnalyse();
-    a->Finalise();
-    cellule->SignaleAnalyseFinie();
-    bool analysee = false;
-    cellule->PrendsAnalyseeBis(analysee);
     ASSERT_FALSE(a->EstAffichable());
     a->maPosition = 10;
     EXPECT_FALSE(a->ASouligne(0));

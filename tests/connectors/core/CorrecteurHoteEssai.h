@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/TravailleurAfficheur.h"
@@ -23,6 +24,7 @@
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "engine/words/ArretAnalyse.h"
+#include "engine/words/CellulePhrase.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 #include "tests/app/corrector/TravailleursEssai.h"
@@ -136,6 +138,24 @@ protected:
     {
         return plat::Boucle::Courante().TourneJusqua(
             [this] { return ctrl == nullptr || ctrl->DonneNbFinsAnalyse() > 0; }, max);
+    }
+
+    // A sentence added to the corrector whose analysis ends without any
+    // result; its display record.
+    Affichage* AjoutePhraseSansAnalyse(const char* texte)
+    {
+        auto* cellule = new CellulePhrase(texte, 0, nullptr, 0, 0, false, ctrl);
+        ctrl->AjoutePhrase(cellule);
+        cellule->DecoupeEnJetons();
+        ctrl->PreparePhrase(cellule, true);
+        Affichage* a = CtrlCorr::DonneAffichage(cellule);
+        if (a == nullptr) return nullptr;
+        a->TermineAnalyse();
+        a->Finalise();
+        cellule->SignaleAnalyseFinie();
+        bool analysee = false;
+        cellule->PrendsAnalyseeBis(analysee);
+        return a;
     }
 
     void Ferme()

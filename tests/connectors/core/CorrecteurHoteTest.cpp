@@ -414,17 +414,8 @@ TEST_F(CorrecteurHote, TheWindowFlagIsRestoredWhenAWindowCallFails)
 TEST_F(CorrecteurHote, ASentenceWithoutAnalysisIsOneRunOfStyleTwo)
 {
     Prepare("Le chat dort.");
-    auto* cellule = new CellulePhrase("Bonjour tout le monde.", 0, nullptr, 0, 0, false, ctrl);
-    ctrl->AjoutePhrase(cellule);
-    cellule->DecoupeEnJetons();
-    ctrl->PreparePhrase(cellule, true);
-    Affichage* a = CtrlCorr::DonneAffichage(cellule);
+    Affichage* a = AjoutePhraseSansAnalyse("Bonjour tout le monde.");
     ASSERT_NE(a, nullptr);
-    a->TermineAnalyse();
-    a->Finalise();
-    cellule->SignaleAnalyseFinie();
-    bool analysee = false;
-    cellule->PrendsAnalyseeBis(analysee);
     ASSERT_NE(a->mesEtats & Affichage::kSansAnalyse, 0);
     a->StyleTexte();
     EXPECT_EQ(etat->Compte("AjouteTexte"), 1);
