@@ -36,7 +36,11 @@ Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
 
 Affichage::~Affichage()
 {
-    if (monCorrecteur != nullptr) monCorrecteur->OublieTooltipDe(this, -1);
+    if (monCorrecteur != nullptr) {
+        // No undo step may outlive the sentence it changes.
+        monCorrecteur->PhraseDetruite(this);
+        monCorrecteur->OublieTooltipDe(this, -1);
+    }
     LibereFormeAffichee();
     delete monTasAnalyse;
     delete[] monTexte;

@@ -103,6 +103,15 @@ public:
     // The later cells of a cell whose host text changed by `decalage` keep
     // their host offsets.
     void DecalePhrases(CellulePhrase* cellule, std::int32_t decalage);
+    // ---- Shifts after a correction (CtrlCorrecteurCorrection.cpp)
+    // The shown sentences after `depuis` move by `delta` (maPosition; also
+    // maPositionOrig unless `deplacerSeparation`, which re-places the
+    // separator of `depuis` first); each re-places its separator.
+    void DecaleAffichages(std::int16_t delta, Affichage* depuis, bool deplacerSeparation);
+    // Every paired delimiter beyond `position` in the host moves by
+    // `delta`, and so does every partner offset beyond it (an unpaired
+    // partner, -1, stays).
+    void DecaleDelimiteurs(std::int16_t delta, std::int32_t position);
 
     // ---- Attachment, closing
 
@@ -300,6 +309,24 @@ public:
     // the detections selected: nothing until the undo of corrections, which
     // records and applies the steps, comes.
     virtual void AppliqueAction(bool suivant, bool identiques, std::uint32_t action);
+
+    // ---- Undo history of the shown sentences (CtrlCorrecteurUndo.cpp)
+    // Empties mesAffichagesAvecOperations and drops every operation of the
+    // window's undo manager.
+    void OublieOperations();
+    // A shown sentence is going: the history goes with it when one of its
+    // detections has an operation.
+    void PhraseDetruite(Affichage* affichage);
+    // The sentences whose detections have registered operations.
+    std::set<Affichage*> mesAffichagesAvecOperations;
+    // After an action (or a batch, or an undo step): the host told that
+    // editing ended after a batch, underlines and the list refreshed, the
+    // next detection when asked and the action went through, the tooltip
+    // and the commands again.
+    void ApresAction(bool reussi, bool depuisLot, bool suivant);
+    // ApresAction(true, false, false), after the window's undo or redo of
+    // one of the controller's operations.
+    void ApresUndoRedo();
 
     // ---- Window calls of the shown sentences (jeModifieLaFenetre held)
 

@@ -76,4 +76,8 @@ public:
     virtual void Suspends() = 0;
     // False when the host document is gone.
     virtual bool Reprends(int sorte) = 0;
+
+    // ---- Writing corrections into the host
+    // A series of corrections is over (the host may group its own undo).
+    virtual void TermineEdition() {}
 };

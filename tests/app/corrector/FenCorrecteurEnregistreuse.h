@@ -18,6 +18,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/EntreeFenCorrecteur.h"
+#include "app/corrector/GestionnaireUndoFenetre.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
 #include "app/corrector/SouligneCocoa.h"
@@ -67,6 +68,9 @@ struct EtatFenetre {
     std::vector<std::uint32_t> boutons;
     // The tooltip shows (the flags last given to it).
     int affichagesTooltip = 0;
+    // The window's undo manager (its operations reach the controller only
+    // once the window has one).
+    GestionnaireUndoFenetre undo;
 
     // The text in UTF-8.
     const std::string& Texte() const { return stockage.Texte(); }
@@ -196,11 +200,22 @@ public:
         : e(std::move(etat))
     {}
 
+    // The window's operations go with it.
+    ~FenCorrecteurEnregistreuse() override
+    {
+        e->undo.EnleveOperations();
+        e->undo.MetsControleur(nullptr);
+    }
+
     std::shared_ptr<EtatFenetre> DonneEtat() const { return e; }
 
     // ---- Input, handed to the controller as a back end does
 
-    void MetsControleur(CtrlCorrecteur* ctrl) { monCtrl = ctrl; }
+    void MetsControleur(CtrlCorrecteur* ctrl)
+    {
+        monCtrl = ctrl;
+        e->undo.MetsControleur(ctrl);
+    }
     // A click the controller does not handle is the text view's: a single
     // click leaves a caret at the offset (the end past it).
     bool Clic(std::int32_t position, std::int32_t nbClics = 1, sModificateurs m = {}, bool menu = false,
@@ -441,13 +456,32 @@ public:
     }
     IGestionnaireUndo* DonneGestionnaireUndo() override { return this; }
 
-    // ---- Undo manager: counts only
-    void CommenceGroupe(const UniChaine&) override { e->journal.push_back("CommenceGroupe"); }
-    void EnregistreOperation(OperationUndo*) override { e->journal.push_back("EnregistreOperation"); }
-    void TermineGroupe() override { e->journal.push_back("TermineGroupe"); }
-    bool PeutAnnuler() override { return false; }
-    bool PeutRetablir() override { return false; }
-    void EnleveOperations() override { e->journal.push_back("EnleveOperations"); }
+    // ---- Undo manager: the window's, each call also written in the journal
+    void CommenceGroupe(const UniChaine& titre) override
+    {
+        e->journal.push_back("CommenceGroupe");
+        e->undo.CommenceGroupe(titre);
+    }
+    void EnregistreOperation(OperationUndo* operation) override
+    {
+        e->journal.push_back("EnregistreOperation");
+        e->undo.EnregistreOperation(operation);
+    }
+    void TermineGroupe() override
+    {
+        e->journal.push_back("TermineGroupe");
+        e->undo.TermineGroupe();
+    }
+    bool PeutAnnuler() override { return e->undo.PeutAnnuler(); }
+    bool PeutRetablir() override { return e->undo.PeutRetablir(); }
+    void EnleveOperations() override
+    {
+        e->journal.push_back("EnleveOperations");
+        e->undo.EnleveOperations();
+    }
+    // The menu items Undo and Redo.
+    bool Annule() { return e->undo.Annule(); }
+    bool Retablit() { return e->undo.Retablit(); }
 
 private:
     CtrlCorrecteur* monCtrl = nullptr;
