@@ -294,12 +294,6 @@ void CtrlCorrecteur::TronqueEtRafraichis(std::int32_t n)
     maFenetre->MetsImpressionActive(true);
 }
 
-void CtrlCorrecteur::ValideEditionEnCours()
-{
-    // Edits typed in the window come with the direct editing of the text.
-    if (!jAiUneEditionEnCours) return;
-}
-
 void CtrlCorrecteur::Suspends()
 {
     ValideEditionEnCours();

@@ -1,0 +1,376 @@
+// Carrying the pending edit to the host, and reading the host text again:
+// the new sentences are aligned with the old ones, the cells whose text is
+// unchanged keep their analyses, the analysis restarts from the first change
+// and the display is rebuilt from there with the position put back.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/AlignementBloc.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/IAgentTexteur.h"
+#include "app/corrector/IFenCorrecteur.h"
+#include "app/corrector/TravailleurAfficheur.h"
+#include "base/containers/IterListe.h"
+#include "base/containers/ListeD.h"
+#include "base/containers/Tas.h"
+#include "base/text/UniChaine.h"
+#include "engine/words/CellulePhrase.h"
+#include "settings/Appli.h"
+
+namespace {
+
+// The pool of a new delimiter list.
+constexpr std::uint64_t kTasNouveauxDelimiteurs = 8192;
+
+// The re-reading's guard, held across the call.
+class GardeRelecture {
+public:
+    explicit GardeRelecture(bool& drapeau) : monDrapeau(drapeau) { drapeau = true; }
+    ~GardeRelecture() { monDrapeau = false; }
+    GardeRelecture(const GardeRelecture&) = delete;
+    GardeRelecture& operator=(const GardeRelecture&) = delete;
+
+private:
+    bool& monDrapeau;
+};
+
+std::vector<CellulePhrase*> Cellules(const ListeD* liste)
+{
+    std::vector<CellulePhrase*> v;
+    if (liste == nullptr) return v;
+    v.reserve(liste->Grandeur);
+    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        v.push_back(static_cast<CellulePhrase*>(c->donnee));
+    return v;
+}
+
+std::string TexteDe(const CellulePhrase* c)
+{
+    return c != nullptr && c->monTexte != nullptr ? std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur))
+                                                  : std::string();
+}
+
+bool EstSaut(unsigned char c)
+{
+    return (c >= 10 && c <= 14) || c == 17;
+}
+
+}  // namespace
+
+void CtrlCorrecteur::RedonneTravail()
+{
+    if (Appli* appli = Appli::DonneInstance(); appli != nullptr) {
+        appli->ChoisisCorrecteurCourant();
+        return;
+    }
+    if (DonneCtrlCourant() == this) LanceTravail(this);
+}
+
+void CtrlCorrecteur::ValideEditionEnCours()
+{
+    if (!jAiUneEditionEnCours || !monTexteEstModifiable || jeTraiteUnLot) return;
+    jAiUneEditionEnCours = false;
+    std::string texte;
+    texte.swap(monEditionTexte);
+    std::vector<Affichage*> affichages;
+    for (const Cellule* c = mesAffichages->Debut; c != nullptr; c = c->suivant)
+        affichages.push_back(static_cast<Affichage*>(c->donnee));
+    const auto n = static_cast<std::int32_t>(affichages.size());
+    if (n == 0 || monEditionCurseurDebut < 0 || monEditionCurseurFin >= n || monEditionCurseurFin < 0) return;
+    const Affichage* premier = affichages[static_cast<std::size_t>(monEditionCurseurDebut)];
+    const Affichage* dernier = affichages[static_cast<std::size_t>(monEditionCurseurFin)];
+    const std::int32_t debut = premier->DonnePositionHote(monEditionDebut);
+    const std::int32_t fin = monEditionFin >= dernier->maPositionOrig + dernier->maLongueur && dernier->maPhrase
+                                 ? dernier->maPhrase->monDebut + dernier->maPhrase->maLongueur
+                                 : dernier->DonnePositionHote(monEditionFin);
+    const std::int32_t finBloc =
+        dernier->maPhrase != nullptr ? dernier->maPhrase->monDebut + dernier->maPhrase->maLongueur : fin;
+    RemplaceDansHote(debut, fin, finBloc, texte.c_str(), static_cast<std::int32_t>(texte.size()));
+}
+
+void CtrlCorrecteur::RemplaceDansHote(std::int32_t debut, std::int32_t fin, std::int32_t /*finBloc*/, const char* texte,
+                                      std::int32_t longueur)
+{
+    if (!monTexteEstModifiable || jeTraiteUnLot || monTexteur == nullptr) return;
+    // The position becomes a free range.
+    jAiUneDetectionCourante = false;
+    monJetonCourant = -1;
+    if (maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->DonneSelection(maSelectionDebut, maSelectionFin);
+    }
+    if (fin < debut || !monTexteur->RemplacePlage(debut, fin, texte, longueur)) {
+        SignaleCorrectionImpossible(false);
+        RelisTexte(true, nullptr, false, false, false);
+        RedonneTravail();
+        return;
+    }
+    RelisTexte(false, nullptr, false, true, true);
+    RedonneTravail();
+}
+
+bool CtrlCorrecteur::PhraseInchangee(const Affichage* affichage, std::int32_t /*index*/)
+{
+    if (monTexteur == nullptr || affichage == nullptr || affichage->maPhrase == nullptr) return false;
+    const CellulePhrase* cellule = affichage->maPhrase;
+    const std::u16string copie =
+        monTexteur->DonneTexteCopie(cellule->monDebut, cellule->monDebut + cellule->maLongueur);
+    if (static_cast<std::int32_t>(copie.size()) != cellule->maLongueur) return false;
+    const UniChaine u(copie.data(), static_cast<int>(copie.size()));
+    const char* hote = u.PreteCStringPourAnalyseur();
+    if (hote == nullptr) return cellule->maLongueur == 0;
+    for (std::int32_t i = 0; i < cellule->maLongueur; ++i) {
+        const auto a = static_cast<unsigned char>(cellule->monTexte[i]);
+        const auto b = static_cast<unsigned char>(hote[i]);
+        if (b == 0) return false;
+        if (a != b && !(EstSaut(a) && EstSaut(b))) return false;
+    }
+    // The next sentence starts right after it.
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant) {
+        if (c->donnee != cellule) continue;
+        if (c->suivant == nullptr) return true;
+        const auto* suivante = static_cast<const CellulePhrase*>(c->suivant->donnee);
+        return suivante->monDebut == cellule->monDebut + cellule->maLongueur;
+    }
+    return true;
+}
+
+bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool parPlage, bool /*blocSeul*/,
+                                bool forceEncore)
+{
+    if (jeSuisEnRelecture) return false;
+    GardeRelecture garde(jeSuisEnRelecture);
+    sPositionsRelecture parDefaut;
+    if (positions == nullptr) positions = &parDefaut;
+    if (monTexteur == nullptr) return false;
+    if (!force && !forceEncore && !monTexteur->TexteModifieDepuisSynchro()) return false;
+
+    // 1. The old texts; a new delimiter list in a new pool.
+    const std::vector<CellulePhrase*> anciennes = Cellules(maListePhrases);
+    std::vector<std::string> textesAnciens;
+    std::vector<std::int32_t> debutsAnciens;
+    for (const CellulePhrase* c : anciennes) {
+        textesAnciens.push_back(TexteDe(c));
+        debutsAnciens.push_back(c->monDebut);
+    }
+    auto tas = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
+    Liste* delimiteurs = new (tas.get()) Liste(tas.get());
+    ListeD lues;
+    auto libereLues = [&lues] {
+        while (lues.Grandeur > 0) delete static_cast<CellulePhrase*>(lues.EnlevePremier());
+    };
+    // 2. The block: the agent reads the whole host text.
+    bool lu = false;
+    try {
+        lu = monTexteur->DecoupeBlocEnPhrases(this, &lues, delimiteurs, tas.get());
+    } catch (...) {
+        lu = false;
+    }
+    if (!lu) {
+        libereLues();
+        tas.reset();
+        Desactive();
+        return false;
+    }
+    const std::vector<CellulePhrase*> nouvelles = Cellules(&lues);
+    std::vector<std::string> textesNouveaux;
+    std::vector<std::int32_t> debutsNouveaux;
+    for (const CellulePhrase* c : nouvelles) {
+        textesNouveaux.push_back(TexteDe(c));
+        debutsNouveaux.push_back(c->monDebut);
+    }
+    // 3. The alignment. The block is the whole document, which the
+    // corrector analyses whole: the merge covers all of it.
+    AlignementBloc alignement(textesAnciens, debutsAnciens, textesNouveaux, debutsNouveaux);
+    const std::int16_t sorte = monTexteur->DonneSorteTexteur();
+    alignement.Aligne(sorte != 2 && sorte != 3, sorte != 3 && sorte != 4);
+    const auto nAnciens = static_cast<std::int32_t>(anciennes.size());
+    const auto nNouveaux = static_cast<std::int32_t>(nouvelles.size());
+
+    // The merge, planned: the old cell each new sentence reuses.
+    std::vector<std::int32_t> reprise(static_cast<std::size_t>(nNouveaux), -1);
+    std::vector<bool> aReanalyser(static_cast<std::size_t>(nNouveaux), false);
+    std::vector<bool> gardee(static_cast<std::size_t>(nAnciens), false);
+    std::int32_t premiereModif = -1;
+    auto note = [&premiereModif](std::int32_t j) {
+        if (premiereModif < 0 || j < premiereModif) premiereModif = j;
+    };
+    std::int32_t prochaine = 0;
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        const std::int32_t m = alignement.estFiable ? alignement.maCorrespondance[static_cast<std::size_t>(j)] : -1;
+        CellulePhrase* ancienne = m >= prochaine && m < nAnciens ? anciennes[static_cast<std::size_t>(m)] : nullptr;
+        if (ancienne == nullptr || !ancienne->EstAnalysee() || DonneAffichage(ancienne) == nullptr) {
+            note(j);
+            continue;
+        }
+        if (m > prochaine) note(j);
+        reprise[static_cast<std::size_t>(j)] = m;
+        gardee[static_cast<std::size_t>(m)] = true;
+        prochaine = m + 1;
+        const CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
+        if (lue->mesEspacesApres != ancienne->mesEspacesApres || lue->mesSautsApres != ancienne->mesSautsApres ||
+            lue->estSuiviAutre != ancienne->estSuiviAutre ||
+            lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
+            lue->estDebutDeLigne != ancienne->estDebutDeLigne) {
+            aReanalyser[static_cast<std::size_t>(j)] = true;
+            note(j);
+        }
+    }
+    if (prochaine < nAnciens) note(nNouveaux);
+
+    // Where the old current and last sentences go.
+    const std::int32_t courant = monNbAffichages > 0 ? monIndexAffichage : -1;
+    std::int32_t nouveauCourant = -1;
+    std::int32_t derniereCorrespondance = -1;
+    std::int32_t sonAncienne = -1;
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        const std::int32_t m = reprise[static_cast<std::size_t>(j)];
+        if (m < 0) continue;
+        if (m == courant) nouveauCourant = j;
+        if (m <= courant) {
+            derniereCorrespondance = j;
+            sonAncienne = m;
+        }
+    }
+    positions->introuvable = false;
+    if (courant >= 0 && nouveauCourant < 0 && nNouveaux > 0) {
+        const std::int32_t estime =
+            derniereCorrespondance >= 0 ? derniereCorrespondance + (courant - sonAncienne) : courant;
+        nouveauCourant =
+            alignement.ChercheSemblable(courant, std::clamp(estime, 0, nNouveaux - 1), 0, nNouveaux - 1, true);
+        if (nouveauCourant < 0) {
+            positions->introuvable = true;
+            nouveauCourant = std::clamp(estime, 0, nNouveaux - 1);
+        }
+    }
+    positions->indexCourant = nouveauCourant;
+    if (nouveauCourant >= 0 && courant >= 0 && courant < nAnciens)
+        positions->decalage = nouvelles[static_cast<std::size_t>(nouveauCourant)]->monDebut -
+                              anciennes[static_cast<std::size_t>(courant)]->monDebut;
+    positions->indexDernier = std::max(positions->indexDernier, nNouveaux - 1);
+
+    if (premiereModif < 0) {
+        // Nothing changed: the old cells take the offsets read.
+        for (std::int32_t j = 0; j < nNouveaux; ++j)
+            anciennes[static_cast<std::size_t>(reprise[static_cast<std::size_t>(j)])]->monDebut =
+                nouvelles[static_cast<std::size_t>(j)]->monDebut;
+        libereLues();
+        return false;
+    }
+
+    // The analysis stops before any cell changes.
+    std::int32_t arret = 0;
+    ArreteAPartirDe(arret, premiereModif);
+    jeRelisLeTexte = true;
+    TronqueAffichage(std::min(monNbAffichages, premiereModif), true);
+    jeRelisLeTexte = true;
+    jAiUneEditionEnCours = false;
+    monEditionTexte.clear();
+
+    // The new list of cells.
+    monMutex.Verrouille();
+    while (maListePhrases->Grandeur > 0) maListePhrases->EnlevePremier();
+    while (lues.Grandeur > 0) lues.EnlevePremier();
+    monMutex.Deverrouille();
+    for (std::int32_t i = 0; i < nAnciens; ++i)
+        if (!gardee[static_cast<std::size_t>(i)]) delete anciennes[static_cast<std::size_t>(i)];
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
+        const std::int32_t m = reprise[static_cast<std::size_t>(j)];
+        CellulePhrase* cellule = lue;
+        if (m >= 0) {
+            cellule = anciennes[static_cast<std::size_t>(m)];
+            cellule->monDebut = lue->monDebut;
+            const bool marques = cellule->AppliqueMarques(delimiteurs);
+            bool change = false;
+            cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
+            cellule->maSorteFinPrecedente = lue->maSorteFinPrecedente;
+            cellule->estDebutDeLigne = lue->estDebutDeLigne;
+            delete lue;
+            if (aReanalyser[static_cast<std::size_t>(j)] || marques) {
+                cellule->Reinitialise(true, delimiteurs);
+                if (j < premiereModif) premiereModif = j;
+            }
+        }
+        maListePhrases->AjouteFin(cellule);
+    }
+    // The new delimiters replace the old ones.
+    delete monTasDelimiteurs;
+    monTasDelimiteurs = tas.release();
+    mesDelimiteurs = delimiteurs;
+    monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
+    jeRelisLeTexte = false;
+    if (monNbAffichages > premiereModif) TronqueAffichage(premiereModif, true);
+    ReconstruisAffichage(premiereModif, *positions, parPlage);
+    // The text changed: what the undo history would undo is no longer there.
+    OublieOperations();
+    return true;
+}
+
+void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions,
+                                          bool /*parPlage*/)
+{
+    const std::int32_t ancienJeton = monJetonCourant;
+    const bool avaitDetection = jAiUneDetectionCourante;
+    if (monNbAffichages > premiere) TronqueAffichage(std::max(premiere, 0), true);
+    // The cells from the first change are shown again in order: those that
+    // kept their analysis at once, the others once analysed again.
+    std::int32_t i = 0;
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant, ++i) {
+        if (i < premiere) continue;
+        auto* cellule = static_cast<CellulePhrase*>(c->donnee);
+        Affichage* affichage = DonneAffichage(cellule);
+        if (affichage == nullptr || !cellule->EstAnalysee()) continue;
+        affichage->mesEtats &= static_cast<std::uint16_t>(
+            ~(Affichage::kAffichee | Affichage::kDebutParagraphe | Affichage::kAttributsEffaces));
+        cellule->MetsAnalyseeBis(2);
+    }
+    // The position by sentence.
+    const std::int32_t index = positions.indexCourant;
+    jAiUneDetectionCourante = false;
+    monJetonCourant = -1;
+    RecommenceDistribution();
+    if (monTexteur != nullptr && maListePhrases->Fin != nullptr) {
+        const auto* derniere = static_cast<const CellulePhrase*>(maListePhrases->Fin->donnee);
+        monTexteur->MetsFinZoneAnalysee(derniere->monDebut + derniere->maLongueur);
+    }
+    // The kept sentences before the change and after it are shown without
+    // waiting for the workers; the display stops at the first cell to
+    // analyse again and goes on as its result comes.
+    const bool selectionne = jeSelectionneLeTexte;
+    jeSelectionneLeTexte = true;
+    AfficheResultats(false, 0);
+    jeSelectionneLeTexte = selectionne;
+    if (index >= 0 && index < monNbAffichages) {
+        PlaceCurseurAffichage(index);
+        monIndexAffichage = index;
+        Affichage* a = DonneAffichageCourant();
+        std::int16_t jeton = -1;
+        bool surMarque = false;
+        if (a != nullptr && a->EstAffichable()) {
+            if (!positions.introuvable && avaitDetection && ancienJeton >= 0) {
+                jeton = std::min<std::int16_t>(ancienJeton, static_cast<std::int16_t>(a->monNbJetons - 1));
+                if (a->DonneSouligne(jeton, true, false) != nullptr)
+                    SelectionneDetection(jeton, false, false, true, false, false);
+            } else if (a->SouligneSuivant(jeton, surMarque, false)) {
+                SelectionneDetection(jeton, false, false, true, false, surMarque);
+            }
+        }
+    } else if (index >= 0) {
+        // The sentence is being analysed again: it becomes current once
+        // shown, with its first underline.
+        monIndexAffichage = std::max(0, monNbAffichages - 1);
+        PlaceCurseurAffichage(monIndexAffichage);
+    }
+    CalculeCommandes();
+    if (maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->RafraichisToi();
+    }
+    TravailleurAfficheur::Donne().Demande();
+}
