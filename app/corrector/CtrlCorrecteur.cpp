@@ -659,4 +659,3 @@ void CtrlCorrecteur::OublieTooltipDe(const Affichage* affichage, std::int16_t je
     monTooltip->monAffichage = nullptr;
     monTooltip->Cache();
 }
-

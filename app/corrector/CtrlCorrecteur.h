@@ -174,6 +174,9 @@ public:
     // pending edit.
     std::int32_t monEditionCurseurDebut = 0;
     std::int32_t monEditionCurseurFin = -1;
+    // The length the window's text gained by the edits since the host was
+    // last read (the sentences of the region do not count it).
+    std::int32_t monDecalageEdition = 0;
 
     // ---- Re-reading the host text (CtrlCorrecteurRelecture.cpp)
 
@@ -209,6 +212,15 @@ public:
     // The workers are given a corrector again after a stop: the
     // application's choice, else this corrector when it is the served one.
     void RedonneTravail();
+    // The position to put back once the sentence of that index is shown
+    // again (-1 none), with its token (-1: its first underline). True
+    // while one waits (the first detection is not chosen meanwhile).
+    bool RetablisPositionEnAttente(Affichage* affichage, std::int32_t index);
+    std::int32_t monIndexARetablir = -1;
+    std::int16_t monJetonARetablir = -1;
+    // The display cut after its first n sentences (TronqueAffichage,
+    // keeping), with what typed edits added to the window's text.
+    void CoupeAffichage(std::int32_t n);
     // The re-reading's guard.
     bool jeSuisEnRelecture = false;
 

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr unsigned char kEspaceInsecable = 0xCA;
+// The bytes after the pending text read to find a sentence end.
+constexpr std::int32_t kContexteFinPhrase = 32;
 
 bool EstSautDeLigne(unsigned char c)
 {
@@ -256,9 +258,13 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
     }
     // 9.
     if (jAiUneEditionEnCours) return true;
+    // The whole sentences of the region, so that a change in the host
+    // anywhere in them refuses an insertion as well.
     const CellulePhrase* derniere = dernier->maPhrase;
     const std::int32_t finCellule = derniere != nullptr ? derniere->monDebut + derniere->maLongueur : hoteFin;
-    return monTexteur->VerifieTexteInchange(hoteDebut, hoteFin, finCellule);
+    const std::int32_t debutCellule = premier->maPhrase != nullptr ? premier->maPhrase->monDebut : hoteDebut;
+    return monTexteur->VerifieTexteInchange(std::min(debutCellule, hoteDebut), std::max(finCellule, hoteFin),
+                                            finCellule);
 }
 
 void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
@@ -275,15 +281,21 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
                              : nullptr;
     const auto delta = static_cast<std::int16_t>(static_cast<std::int32_t>(texte.Vue().size()) - (fin - debut));
     if (dernier != nullptr) DecaleAffichages(delta, dernier, true);
-    // Does the pending text now span a sentence end?
+    monDecalageEdition += delta;
+    // Does the pending text now span a sentence end? Its last character
+    // must be a visible one, which a sentence can start with.
     if (monEditionTexte.empty() || monEditionCurseurDebut < 0 || monEditionCurseurDebut >= n) return;
+    if (EstDeClasseBlanc(static_cast<unsigned char>(monEditionTexte.back()))) return;
     const Affichage* premier = affichages[static_cast<std::size_t>(monEditionCurseurDebut)];
     std::string t = TexteAffiche(affichages, premier->maPositionOrig, monEditionDebut);
     const auto debutTexte = static_cast<std::int32_t>(t.size());
     t += monEditionTexte;
+    const auto dernierCaractere = static_cast<std::int32_t>(t.size()) - 1;
+    // What follows the region tells a sentence end from an abbreviation.
+    t += TexteAffiche(affichages, monEditionFin, monEditionFin + kContexteFinPhrase);
     Analex* analex = monInterfaceAnalex != nullptr ? monInterfaceAnalex->DonneAnalex() : nullptr;
     const auto longueur = static_cast<std::int32_t>(t.size());
-    const std::int32_t phrase = ChercheDebutPhrase(analex, longueur - 1, longueur, t.c_str());
+    const std::int32_t phrase = ChercheDebutPhrase(analex, dernierCaractere, longueur, t.c_str());
     if (phrase > debutTexte) ValideEditionEnCours();
 }
 

@@ -116,16 +116,20 @@ void CtrlCorrecteur::RemplaceDansHote(std::int32_t debut, std::int32_t fin, std:
 
 bool CtrlCorrecteur::PhraseInchangee(const Affichage* affichage, std::int32_t /*index*/)
 {
-    if (monTexteur == nullptr || affichage == nullptr || affichage->maPhrase == nullptr) return false;
+    if (monTexteur == nullptr || affichage == nullptr || affichage->maPhrase == nullptr ||
+        affichage->monTexte == nullptr)
+        return false;
+    // The shown text (its tokens, blanks and end) against the host's from
+    // the sentence's start.
     const CellulePhrase* cellule = affichage->maPhrase;
-    const std::u16string copie =
-        monTexteur->DonneTexteCopie(cellule->monDebut, cellule->monDebut + cellule->maLongueur);
-    if (static_cast<std::int32_t>(copie.size()) != cellule->maLongueur) return false;
+    const std::int32_t longueur = affichage->maLongueur;
+    const std::u16string copie = monTexteur->DonneTexteCopie(cellule->monDebut, cellule->monDebut + longueur);
+    if (static_cast<std::int32_t>(copie.size()) != longueur) return false;
     const UniChaine u(copie.data(), static_cast<int>(copie.size()));
     const char* hote = u.PreteCStringPourAnalyseur();
-    if (hote == nullptr) return cellule->maLongueur == 0;
-    for (std::int32_t i = 0; i < cellule->maLongueur; ++i) {
-        const auto a = static_cast<unsigned char>(cellule->monTexte[i]);
+    if (hote == nullptr) return longueur == 0;
+    for (std::int32_t i = 0; i < longueur; ++i) {
+        const auto a = static_cast<unsigned char>(affichage->monTexte[i]);
         const auto b = static_cast<unsigned char>(hote[i]);
         if (b == 0) return false;
         if (a != b && !(EstSaut(a) && EstSaut(b))) return false;
@@ -135,7 +139,7 @@ bool CtrlCorrecteur::PhraseInchangee(const Affichage* affichage, std::int32_t /*
         if (c->donnee != cellule) continue;
         if (c->suivant == nullptr) return true;
         const auto* suivante = static_cast<const CellulePhrase*>(c->suivant->donnee);
-        return suivante->monDebut == cellule->monDebut + cellule->maLongueur;
+        return suivante->monDebut == cellule->monDebut + longueur;
     }
     return true;
 }
@@ -267,7 +271,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     std::int32_t arret = 0;
     ArreteAPartirDe(arret, premiereModif);
     jeRelisLeTexte = true;
-    TronqueAffichage(std::min(monNbAffichages, premiereModif), true);
+    CoupeAffichage(std::min(monNbAffichages, premiereModif));
     jeRelisLeTexte = true;
     jAiUneEditionEnCours = false;
     monEditionTexte.clear();
@@ -305,10 +309,11 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     mesDelimiteurs = delimiteurs;
     monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
     jeRelisLeTexte = false;
-    if (monNbAffichages > premiereModif) TronqueAffichage(premiereModif, true);
+    if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif);
     ReconstruisAffichage(premiereModif, *positions, parPlage);
     // The text changed: what the undo history would undo is no longer there.
     OublieOperations();
+    RedonneTravail();
     return true;
 }
 
@@ -317,7 +322,7 @@ void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPosition
 {
     const std::int32_t ancienJeton = monJetonCourant;
     const bool avaitDetection = jAiUneDetectionCourante;
-    if (monNbAffichages > premiere) TronqueAffichage(std::max(premiere, 0), true);
+    if (monNbAffichages > premiere) CoupeAffichage(std::max(premiere, 0));
     // The cells from the first change are shown again in order: those that
     // kept their analysis at once, the others once analysed again.
     std::int32_t i = 0;
@@ -330,8 +335,9 @@ void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPosition
             ~(Affichage::kAffichee | Affichage::kDebutParagraphe | Affichage::kAttributsEffaces));
         cellule->MetsAnalyseeBis(2);
     }
-    // The position by sentence.
-    const std::int32_t index = positions.indexCourant;
+    // The position by sentence, put back once that sentence is shown.
+    monIndexARetablir = std::min(positions.indexCourant, monNbPhrases - 1);
+    monJetonARetablir = avaitDetection && !positions.introuvable ? ancienJeton : -1;
     jAiUneDetectionCourante = false;
     monJetonCourant = -1;
     RecommenceDistribution();
@@ -339,38 +345,59 @@ void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPosition
         const auto* derniere = static_cast<const CellulePhrase*>(maListePhrases->Fin->donnee);
         monTexteur->MetsFinZoneAnalysee(derniere->monDebut + derniere->maLongueur);
     }
-    // The kept sentences before the change and after it are shown without
-    // waiting for the workers; the display stops at the first cell to
-    // analyse again and goes on as its result comes.
-    const bool selectionne = jeSelectionneLeTexte;
-    jeSelectionneLeTexte = true;
+    // The sentences that kept their analyses are shown without waiting for
+    // the workers; the display stops at the first cell to analyse again and
+    // goes on as its result comes.
+    if (monIndexARetablir >= 0 && monIndexARetablir < monNbAffichages)
+        RetablisPositionEnAttente(nullptr, monIndexARetablir);
     AfficheResultats(false, 0);
-    jeSelectionneLeTexte = selectionne;
-    if (index >= 0 && index < monNbAffichages) {
-        PlaceCurseurAffichage(index);
-        monIndexAffichage = index;
-        Affichage* a = DonneAffichageCourant();
-        std::int16_t jeton = -1;
-        bool surMarque = false;
-        if (a != nullptr && a->EstAffichable()) {
-            if (!positions.introuvable && avaitDetection && ancienJeton >= 0) {
-                jeton = std::min<std::int16_t>(ancienJeton, static_cast<std::int16_t>(a->monNbJetons - 1));
-                if (a->DonneSouligne(jeton, true, false) != nullptr)
-                    SelectionneDetection(jeton, false, false, true, false, false);
-            } else if (a->SouligneSuivant(jeton, surMarque, false)) {
-                SelectionneDetection(jeton, false, false, true, false, surMarque);
-            }
-        }
-    } else if (index >= 0) {
-        // The sentence is being analysed again: it becomes current once
-        // shown, with its first underline.
-        monIndexAffichage = std::max(0, monNbAffichages - 1);
-        PlaceCurseurAffichage(monIndexAffichage);
-    }
     CalculeCommandes();
     if (maFenetre != nullptr) {
         GardeFenetre garde(*this);
         maFenetre->RafraichisToi();
     }
     TravailleurAfficheur::Donne().Demande();
+}
+
+bool CtrlCorrecteur::RetablisPositionEnAttente(Affichage* /*affichage*/, std::int32_t index)
+{
+    if (monIndexARetablir < 0) return false;
+    if (index < monIndexARetablir) return true;
+    const std::int16_t jeton = monJetonARetablir;
+    monIndexARetablir = -1;
+    monJetonARetablir = -1;
+    PlaceCurseurAffichage(index);
+    Affichage* a = DonneAffichageCourant();
+    if (a == nullptr) return true;
+    std::int16_t premier = -1;
+    bool surMarque = false;
+    if (!a->EstAffichable()) {
+        MontreSelection(a->maPosition, a->maPosition, true, false, a->maPosition, a->maPosition + a->maLongueur);
+    } else if (jeton >= 0) {
+        // The old token, within the sentence.
+        SelectionneDetection(std::min<std::int16_t>(jeton, static_cast<std::int16_t>(a->monNbJetons - 1)), false, false,
+                             true, false, false);
+    } else if (a->SouligneSuivant(premier, surMarque, false)) {
+        SelectionneDetection(premier, false, false, true, false, surMarque);
+    } else {
+        MontreSelection(a->maPosition, a->maPosition, true, false, a->maPosition, a->maPosition + a->maLongueur);
+    }
+    return true;
+}
+
+void CtrlCorrecteur::CoupeAffichage(std::int32_t n)
+{
+    // The region's last sentence did not grow with the text typed in it:
+    // when it is the last one shown, the window holds that much more.
+    const bool dernierEdite = monDecalageEdition != 0 && monEditionCurseurFin == monNbAffichages - 1;
+    const std::int32_t reste = dernierEdite ? monDecalageEdition : 0;
+    TronqueAffichage(n, true);
+    if (reste > 0 && maFenetre != nullptr) {
+        const Affichage* dernier =
+            mesAffichages->Fin != nullptr ? static_cast<const Affichage*>(mesAffichages->Fin->donnee) : nullptr;
+        const std::int32_t fin = dernier != nullptr ? dernier->maPosition + dernier->maLongueur : 0;
+        GardeFenetre garde(*this);
+        maFenetre->RemplaceTexte(fin, fin + reste, UniChaine());
+    }
+    monDecalageEdition = 0;
 }

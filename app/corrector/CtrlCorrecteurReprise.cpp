@@ -167,7 +167,7 @@ void CtrlCorrecteur::ReanalyseMots(Liste* mots, Liste* graphies)
     }
     // 4.
     if (premiere < 0) return;
-    TronqueAffichage(std::min(monNbAffichages, premiere), true);
+    CoupeAffichage(std::min(monNbAffichages, premiere));
     jeRelisLeTexte = true;
     for (CellulePhrase* cellule : concernees) cellule->Reinitialise(true, mesDelimiteurs);
     // 5.
@@ -216,7 +216,7 @@ void CtrlCorrecteur::Reanalyse(bool relire, bool toutes, bool /*inutilise*/, boo
             }
         }
         if (premiere >= 0) {
-            TronqueAffichage(std::min(monNbAffichages, premiere), true);
+            CoupeAffichage(std::min(monNbAffichages, premiere));
             jeRelisLeTexte = true;
             for (CellulePhrase* cellule : aReinitialiser) cellule->Reinitialise(true, mesDelimiteurs);
         }

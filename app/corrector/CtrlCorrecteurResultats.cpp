@@ -117,6 +117,7 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
         GardeFenetre garde(*this);
         maFenetre->AjouteDetectionsDansListe(SoulignesDe(affichage), true, nullptr);
     }
+    if (RetablisPositionEnAttente(affichage, monNbAffichages - 1)) return;
     if (!bloquant && !jAiUneDetectionCourante && !jeSelectionneLeTexte && maSelectionMultiple.size() < 2)
         ChoisisPremiereDetection(affichage, monNbAffichages - 1);
 }
