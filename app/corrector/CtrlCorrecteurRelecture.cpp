@@ -4,7 +4,9 @@
 // and the display is rebuilt from there with the position put back.
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
+#include "app/corrector/Souligne.h"
+#include "app/corrector/Tooltip.h"
 #include "app/corrector/TravailleurAfficheur.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
@@ -277,6 +281,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     monEditionTexte.clear();
 
     // The new list of cells.
+    std::vector<CellulePhrase*> aReinitialiser;
     monMutex.Verrouille();
     while (maListePhrases->Grandeur > 0) maListePhrases->EnlevePremier();
     while (lues.Grandeur > 0) lues.EnlevePremier();
@@ -297,7 +302,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
             cellule->estDebutDeLigne = lue->estDebutDeLigne;
             delete lue;
             if (aReanalyser[static_cast<std::size_t>(j)] || marques) {
-                cellule->Reinitialise(true, delimiteurs);
+                aReinitialiser.push_back(cellule);
                 if (j < premiereModif) premiereModif = j;
             }
         }
@@ -309,7 +314,10 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     mesDelimiteurs = delimiteurs;
     monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
     jeRelisLeTexte = false;
+    // A cell whose marks or break changed is analysed again, once its
+    // display is cut (resetting it deletes its display record).
     if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif);
+    for (CellulePhrase* cellule : aReinitialiser) cellule->Reinitialise(true, delimiteurs);
     ReconstruisAffichage(premiereModif, *positions, parPlage);
     // The text changed: what the undo history would undo is no longer there.
     OublieOperations();
@@ -391,6 +399,24 @@ void CtrlCorrecteur::CoupeAffichage(std::int32_t n)
     // when it is the last one shown, the window holds that much more.
     const bool dernierEdite = monDecalageEdition != 0 && monEditionCurseurFin == monNbAffichages - 1;
     const std::int32_t reste = dernierEdite ? monDecalageEdition : 0;
+    // Nothing keeps a record of the sentences that go.
+    std::set<const Affichage*> otes;
+    std::int32_t i = 0;
+    for (const Cellule* c = mesAffichages->Debut; c != nullptr; c = c->suivant, ++i)
+        if (i >= n) otes.insert(static_cast<const Affichage*>(c->donnee));
+    if (!otes.empty()) {
+        if (monTooltip != nullptr && otes.count(monTooltip->monAffichage) > 0)
+            OublieTooltipDe(monTooltip->monAffichage, -1);
+        for (auto it = mesCasIdentiques.begin(); it != mesCasIdentiques.end();) {
+            for (auto m = it->second.begin(); m != it->second.end();)
+                m = otes.count((*m)->DonneAffichage()) > 0 ? it->second.erase(m) : std::next(m);
+            it = it->second.empty() ? mesCasIdentiques.erase(it) : std::next(it);
+        }
+        if (otes.count(monAffichageSurligneDebut) > 0 || otes.count(monAffichageSurligneFin) > 0) {
+            monAffichageSurligneDebut = nullptr;
+            monAffichageSurligneFin = nullptr;
+        }
+    }
     TronqueAffichage(n, true);
     if (reste > 0 && maFenetre != nullptr) {
         const Affichage* dernier =
