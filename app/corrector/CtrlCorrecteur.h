@@ -164,6 +164,11 @@ public:
     void EtendRegionEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte, std::string* texteRegion,
                             std::int32_t* debutRegion, std::int32_t* finRegion, std::int32_t* curseurDebut,
                             std::int32_t* curseurFin, bool effacer, bool convertirRetours);
+    // EtendRegionEdition over the shown sentences in order.
+    void EtendRegion(const std::vector<Affichage*>& affichages, std::int32_t debut, std::int32_t fin,
+                     const UniChaine& texte, std::string* texteRegion, std::int32_t* debutRegion,
+                     std::int32_t* finRegion, std::int32_t* curseurDebut, std::int32_t* curseurFin, bool effacer,
+                     bool convertirRetours);
     // The spacing rule over the 8-bit text: at most three blanks in a row,
     // no space right after a line break, at most two line breaks in a row.
     static bool TexteEditionAcceptable(const std::string& texte);

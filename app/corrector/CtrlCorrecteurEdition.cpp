@@ -56,11 +56,17 @@ bool SuiviDeSection(const Affichage* a)
                             (a->maPhrase != nullptr && a->maPhrase->mesSautsApres == Affichage::kSautsSection));
 }
 
-// The shown text over [debut, fin) as the sentences hold it.
-std::string TexteAffiche(const std::vector<Affichage*>& affichages, std::int32_t debut, std::int32_t fin)
+// The shown text over [debut, fin) as the sentences hold it, looked for
+// from sentence `depuis` on.
+std::string TexteAffiche(const std::vector<Affichage*>& affichages, std::size_t depuis, std::int32_t debut,
+                         std::int32_t fin)
 {
     std::string t;
-    for (const Affichage* a : affichages) {
+    while (depuis > 0 && depuis - 1 < affichages.size() &&
+           affichages[depuis - 1]->maPositionOrig + affichages[depuis - 1]->maLongueur > debut)
+        --depuis;
+    for (std::size_t k = depuis; k < affichages.size(); ++k) {
+        const Affichage* a = affichages[k];
         if (a->monTexte == nullptr) continue;
         const std::int32_t p = a->maPositionOrig;
         const std::int32_t q = p + a->maLongueur;
@@ -109,6 +115,15 @@ void CtrlCorrecteur::EtendRegionEdition(std::int32_t debut, std::int32_t fin, co
                                         std::int32_t* curseurDebut, std::int32_t* curseurFin, bool effacer,
                                         bool convertirRetours)
 {
+    EtendRegion(Affichages(mesAffichages), debut, fin, texte, texteRegion, debutRegion, finRegion, curseurDebut,
+                curseurFin, effacer, convertirRetours);
+}
+
+void CtrlCorrecteur::EtendRegion(const std::vector<Affichage*>& affichages, std::int32_t debut, std::int32_t fin,
+                                 const UniChaine& texte, std::string* texteRegion, std::int32_t* debutRegion,
+                                 std::int32_t* finRegion, std::int32_t* curseurDebut, std::int32_t* curseurFin,
+                                 bool effacer, bool convertirRetours)
+{
     UniChaine copie(texte);
     if (convertirRetours && monTexteur != nullptr) {
         const UniChaine retour(monTexteur->DonneRetourDeCharriot().c_str(), UniChaine::kCodageMacRoman);
@@ -125,7 +140,6 @@ void CtrlCorrecteur::EtendRegionEdition(std::int32_t debut, std::int32_t fin, co
     }
     const char* octets = copie.PreteCStringPourAnalyseur();
     const std::string nouveau = octets != nullptr ? std::string(octets) : std::string();
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages);
     const auto n = static_cast<std::int32_t>(affichages.size());
     auto efface = [&](std::int32_t i) {
         if (effacer && i >= 0 && i < n) affichages[static_cast<std::size_t>(i)]->EffaceAttributsUneFois();
@@ -198,9 +212,9 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
     std::int32_t finRegion = monEditionFin;
     std::int32_t curseurDebut = monEditionCurseurDebut;
     std::int32_t curseurFin = monEditionCurseurFin;
-    EtendRegionEdition(debut, fin, texte, &texteRegion, &debutRegion, &finRegion, &curseurDebut, &curseurFin, false,
-                       false);
     const std::vector<Affichage*> affichages = Affichages(mesAffichages);
+    EtendRegion(affichages, debut, fin, texte, &texteRegion, &debutRegion, &finRegion, &curseurDebut, &curseurFin,
+                false, false);
     const auto n = static_cast<std::int32_t>(affichages.size());
     if (curseurDebut < 0 || curseurDebut >= n || curseurFin < 0 || curseurFin >= n || curseurFin < curseurDebut)
         return false;
@@ -227,8 +241,10 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
     const Affichage* fond = affichages.back();
     std::int32_t droite = std::min(finRegion + 3, fond->maPositionOrig + fond->maLongueur);
     if (SuiviDeSection(dernier)) droite = std::min(droite, dernier->maPositionOrig + dernier->maLongueur);
-    const std::string entourage = TexteAffiche(affichages, gauche, std::min(debutRegion, droite)) + texteRegion +
-                                  TexteAffiche(affichages, std::max(finRegion, gauche), droite);
+    const auto depuis = static_cast<std::size_t>(curseurDebut);
+    const std::string entourage =
+        TexteAffiche(affichages, depuis, gauche, std::min(debutRegion, droite)) + texteRegion +
+        TexteAffiche(affichages, static_cast<std::size_t>(curseurFin), std::max(finRegion, gauche), droite);
     if (!TexteEditionAcceptable(entourage)) return false;
     // 7. Nothing over the host's objects nor the cells' controls.
     if (monTexteur == nullptr) return false;
@@ -271,10 +287,10 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
 {
     if (!monTexteEstModifiable || jeTraiteUnLot) return;
     monEditionHeure = CentiemesDeSeconde();
-    EtendRegionEdition(debut, fin, texte, &monEditionTexte, &monEditionDebut, &monEditionFin, &monEditionCurseurDebut,
-                       &monEditionCurseurFin, true, true);
-    jAiUneEditionEnCours = true;
     const std::vector<Affichage*> affichages = Affichages(mesAffichages);
+    EtendRegion(affichages, debut, fin, texte, &monEditionTexte, &monEditionDebut, &monEditionFin,
+                &monEditionCurseurDebut, &monEditionCurseurFin, true, true);
+    jAiUneEditionEnCours = true;
     const auto n = static_cast<std::int32_t>(affichages.size());
     Affichage* dernier = monEditionCurseurFin >= 0 && monEditionCurseurFin < n
                              ? affichages[static_cast<std::size_t>(monEditionCurseurFin)]
@@ -287,12 +303,14 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
     if (monEditionTexte.empty() || monEditionCurseurDebut < 0 || monEditionCurseurDebut >= n) return;
     if (EstDeClasseBlanc(static_cast<unsigned char>(monEditionTexte.back()))) return;
     const Affichage* premier = affichages[static_cast<std::size_t>(monEditionCurseurDebut)];
-    std::string t = TexteAffiche(affichages, premier->maPositionOrig, monEditionDebut);
+    std::string t = TexteAffiche(affichages, static_cast<std::size_t>(monEditionCurseurDebut), premier->maPositionOrig,
+                                 monEditionDebut);
     const auto debutTexte = static_cast<std::int32_t>(t.size());
     t += monEditionTexte;
     const auto dernierCaractere = static_cast<std::int32_t>(t.size()) - 1;
     // What follows the region tells a sentence end from an abbreviation.
-    t += TexteAffiche(affichages, monEditionFin, monEditionFin + kContexteFinPhrase);
+    t += TexteAffiche(affichages, static_cast<std::size_t>(std::max(monEditionCurseurFin, 0)), monEditionFin,
+                      monEditionFin + kContexteFinPhrase);
     Analex* analex = monInterfaceAnalex != nullptr ? monInterfaceAnalex->DonneAnalex() : nullptr;
     const auto longueur = static_cast<std::int32_t>(t.size());
     const std::int32_t phrase = ChercheDebutPhrase(analex, dernierCaractere, longueur, t.c_str());
