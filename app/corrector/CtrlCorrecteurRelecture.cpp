@@ -14,6 +14,7 @@
 #include "app/corrector/AlignementBloc.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/GardeDrapeau.h"
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/Souligne.h"
@@ -30,18 +31,6 @@ namespace {
 
 // The pool of a new delimiter list.
 constexpr std::uint64_t kTasNouveauxDelimiteurs = 8192;
-
-// The re-reading's guard, held across the call.
-class GardeRelecture {
-public:
-    explicit GardeRelecture(bool& drapeau) : monDrapeau(drapeau) { drapeau = true; }
-    ~GardeRelecture() { monDrapeau = false; }
-    GardeRelecture(const GardeRelecture&) = delete;
-    GardeRelecture& operator=(const GardeRelecture&) = delete;
-
-private:
-    bool& monDrapeau;
-};
 
 std::vector<CellulePhrase*> Cellules(const ListeD* liste)
 {
@@ -152,7 +141,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
                                 bool forceEncore)
 {
     if (jeSuisEnRelecture) return false;
-    GardeRelecture garde(jeSuisEnRelecture);
+    GardeDrapeau garde(jeSuisEnRelecture);
     sPositionsRelecture parDefaut;
     if (positions == nullptr) positions = &parDefaut;
     if (monTexteur == nullptr) return false;

@@ -10,6 +10,7 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/GardeDrapeau.h"
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "base/bytes/ComparaisonsPliees.h"
@@ -19,18 +20,6 @@
 #include "settings/Appli.h"
 
 namespace {
-
-// The flag held for the duration of a re-analysis, cleared on every exit.
-class GardeDrapeau {
-public:
-    explicit GardeDrapeau(bool& drapeau) : monDrapeau(drapeau) { drapeau = true; }
-    ~GardeDrapeau() { monDrapeau = false; }
-    GardeDrapeau(const GardeDrapeau&) = delete;
-    GardeDrapeau& operator=(const GardeDrapeau&) = delete;
-
-private:
-    bool& monDrapeau;
-};
 
 std::string Plie(const char* texte, std::size_t longueur)
 {
