@@ -99,7 +99,14 @@ void CtrlCorrecteur::RemplaceDansHote(std::int32_t debut, std::int32_t fin, std:
     }
     if (fin < debut || !monTexteur->RemplacePlage(debut, fin, texte, longueur)) {
         SignaleCorrectionImpossible(false);
-        RelisTexte(true, nullptr, false, false, false);
+        const std::int32_t premiere = std::max(monEditionCurseurDebut, 0);
+        if (!RelisTexte(true, nullptr, false, false, false) && premiere < monNbAffichages) {
+            // The host kept its text: the window shows it again in place of
+            // the text typed.
+            sPositionsRelecture positions;
+            positions.indexCourant = monIndexAffichage;
+            ReconstruisAffichage(premiere, positions, false);
+        }
         RedonneTravail();
         return;
     }

@@ -466,4 +466,74 @@ TEST_F(EditionCorrecteur, EditsDuringTheAnalysisStopItFirst)
     EXPECT_NE(etat->Texte().find("Il xxxfait beau"), std::string::npos);
 }
 
+TEST_F(EditionCorrecteur, BringingTheWindowBackSelectsTheCurrentWordInTheHost)
+{
+    Montre(TexteExemple());
+    ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
+    hote->monDebutSelection = hote->maFinSelection = 0;
+    ctrl->FenetreDevientPrincipale();
+    // «10 pm», the current detection.
+    EXPECT_EQ(hote->monDebutSelection, 42);
+    EXPECT_EQ(hote->maFinSelection, 47);
+    EXPECT_TRUE(etat->alertesTranslucides.empty());
+    EXPECT_TRUE(etat->editable);
+}
+
+// A host that refuses every replacement.
+class HoteRefusant : public TexteurMemoire {
+public:
+    using TexteurMemoire::TexteurMemoire;
+    bool replaceTextRangeFrom(std::int32_t, std::int32_t, const char*) override { return false; }
+};
+
+TEST_F(EditionCorrecteur, AnEditTheHostRefusesIsNotWrittenAndTheTextIsReadAgain)
+{
+    Prepare(kDixPhrases);
+    hote = std::make_unique<HoteRefusant>(std::string(kDixPhrases));
+    agent->MetsIdentifiant(hote->DonneIdentifiant());
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    const std::u16string avant = hote->DonneTexte();
+    const std::int32_t p = Debut(1) + 3;
+    ASSERT_TRUE(fenetre->Tape(p, p, "x"));
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    ctrl->ValideEditionEnCours();
+    EXPECT_EQ(hote->DonneTexte(), avant);
+    ASSERT_FALSE(alertes.mesAlertes.empty());
+    EXPECT_EQ(alertes.mesAlertes.back().message, 128);
+    // The text read again shows the host's, without the letter.
+    plat::Boucle::Courante().TourneJusqua([&] { return ctrl->DonneNbFinsAnalyse() > fins || !ctrl->ATravailEnCours(); },
+                                          std::chrono::seconds(60));
+    ctrl->RelisTexte(true, nullptr, false, false, false);
+    plat::Boucle::Courante().TourneJusqua([&] { return !ctrl->ATravailEnCours(); }, std::chrono::seconds(60));
+    EXPECT_EQ(etat->Texte(), std::string(kDixPhrases));
+}
+
+// An agent whose host cannot be read again.
+class AgentIllisible : public TexteurPlugin {
+public:
+    bool DecoupeBlocEnPhrases(CtrlCorrecteur*, ListeD*, Liste*, Tas*) override { return false; }
+};
+
+TEST_F(EditionCorrecteur, AHostThatCannotBeReadAgainDeactivatesTheCorrector)
+{
+    Prepare(kDixPhrases);
+    auto illisible = std::make_unique<AgentIllisible>();
+    illisible->Initialise("Lettre");
+    illisible->MetsIdentifiant(hote->DonneIdentifiant());
+    agent = std::move(illisible);
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    const std::u16string avant = hote->DonneTexte();
+    EXPECT_FALSE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    EXPECT_EQ(ctrl->monNbAffichages, 0);
+    EXPECT_EQ(ctrl->DonneListePhrases()->Grandeur, 0);
+    EXPECT_FALSE(ctrl->jeSuisEnRelecture);
+    EXPECT_EQ(hote->DonneTexte(), avant);
+    // A second reading does not come back in while one runs.
+    ctrl->jeSuisEnRelecture = true;
+    EXPECT_FALSE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    ctrl->jeSuisEnRelecture = false;
+}
+
 }  // namespace
