@@ -164,6 +164,8 @@ public:
     void EtendRegionEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte, std::string* texteRegion,
                             std::int32_t* debutRegion, std::int32_t* finRegion, std::int32_t* curseurDebut,
                             std::int32_t* curseurFin, bool effacer, bool convertirRetours);
+    // The offset past which an edit ending at `fin` needs no sentence.
+    std::int32_t LimiteEdition(std::int32_t fin) const;
     // EtendRegionEdition over the shown sentences in order.
     void EtendRegion(const std::vector<Affichage*>& affichages, std::int32_t debut, std::int32_t fin,
                      const UniChaine& texte, std::string* texteRegion, std::int32_t* debutRegion,

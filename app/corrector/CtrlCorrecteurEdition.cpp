@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,17 @@ bool EstDeClasseBlanc(unsigned char c)
     return EstEspace(c) || c == '\t' || EstSautDeLigne(c);
 }
 
-std::vector<Affichage*> Affichages(const ListeD* liste)
+// The shown sentences in order, up to the first one that starts beyond
+// `limite` (all of them by default): an edit needs no sentence after it.
+std::vector<Affichage*> Affichages(const ListeD* liste, std::int32_t limite = INT32_MAX)
 {
     std::vector<Affichage*> v;
     if (liste == nullptr) return v;
-    v.reserve(liste->Grandeur);
-    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) v.push_back(static_cast<Affichage*>(c->donnee));
+    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        auto* a = static_cast<Affichage*>(c->donnee);
+        v.push_back(a);
+        if (std::min(a->maPosition, a->maPositionOrig) > limite) break;
+    }
     return v;
 }
 
@@ -86,6 +92,14 @@ std::uint32_t CentiemesDeSeconde()
 }
 
 }  // namespace
+
+std::int32_t CtrlCorrecteur::LimiteEdition(std::int32_t fin) const
+{
+    std::int32_t limite = fin;
+    if (jAiUneEditionEnCours)
+        limite = std::max({limite, monEditionFin, monEditionDebut + static_cast<std::int32_t>(monEditionTexte.size())});
+    return limite > INT32_MAX - kContexteFinPhrase ? INT32_MAX : limite + kContexteFinPhrase;
+}
 
 bool CtrlCorrecteur::TexteEditionAcceptable(const std::string& texte)
 {
@@ -212,7 +226,7 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
     std::int32_t finRegion = monEditionFin;
     std::int32_t curseurDebut = monEditionCurseurDebut;
     std::int32_t curseurFin = monEditionCurseurFin;
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages);
+    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin));
     EtendRegion(affichages, debut, fin, texte, &texteRegion, &debutRegion, &finRegion, &curseurDebut, &curseurFin,
                 false, false);
     const auto n = static_cast<std::int32_t>(affichages.size());
@@ -287,7 +301,7 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
 {
     if (!monTexteEstModifiable || jeTraiteUnLot) return;
     monEditionHeure = CentiemesDeSeconde();
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages);
+    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin));
     EtendRegion(affichages, debut, fin, texte, &monEditionTexte, &monEditionDebut, &monEditionFin,
                 &monEditionCurseurDebut, &monEditionCurseurFin, true, true);
     jAiUneEditionEnCours = true;
