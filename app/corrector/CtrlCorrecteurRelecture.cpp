@@ -208,7 +208,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     for (std::int32_t j = 0; j < nNouveaux; ++j) {
         const std::int32_t m = alignement.estFiable ? alignement.maCorrespondance[static_cast<std::size_t>(j)] : -1;
         CellulePhrase* ancienne = m >= prochaine && m < nAnciens ? anciennes[static_cast<std::size_t>(m)] : nullptr;
-        if (ancienne == nullptr || !ancienne->EstAnalysee() || DonneAffichage(ancienne) == nullptr) {
+        if (ancienne == nullptr) {
             note(j);
             continue;
         }

@@ -536,4 +536,33 @@ TEST_F(EditionCorrecteur, AHostThatCannotBeReadAgainDeactivatesTheCorrector)
     ctrl->jeSuisEnRelecture = false;
 }
 
+TEST_F(EditionCorrecteur, ASettingsChangeFromTheStartReadsAgainAndReanalysesEverything)
+{
+    Montre(kDixPhrases);
+    Marque(AffichagesDe(*ctrl));
+    const std::vector<CellulePhrase*> cellules = CellulesDe(*ctrl);
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    ctrl->Reanalyse(true, true, false, false, 3);
+    EXPECT_FALSE(ctrl->jeRelisLeTexte);
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    const std::vector<Affichage*> apres = AffichagesDe(*ctrl);
+    ASSERT_EQ(apres.size(), 10u);
+    for (const Affichage* a : apres) EXPECT_FALSE(EstMarque(a));
+    EXPECT_EQ(CellulesDe(*ctrl), cellules);
+    EXPECT_EQ(etat->Texte(), std::string(kDixPhrases));
+}
+
+TEST_F(EditionCorrecteur, ActivationWhileTheApplicationIsSuspendedChangesNothing)
+{
+    Montre(kDixPhrases);
+    hote.reset();
+    gApplicationSuspendue.store(true);
+    ctrl->FenetreDevientPrincipale();
+    gApplicationSuspendue.store(false);
+    EXPECT_TRUE(etat->alertesTranslucides.empty());
+    EXPECT_TRUE(ctrl->jAiUnDocument);
+    ctrl->FenetreDevientPrincipale();
+    EXPECT_EQ(etat->alertesTranslucides.size(), 1u);
+}
+
 }  // namespace
