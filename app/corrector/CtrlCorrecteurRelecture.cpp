@@ -154,14 +154,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     if (monTexteur == nullptr) return false;
     if (!force && !forceEncore && !monTexteur->TexteModifieDepuisSynchro()) return false;
 
-    // 1. The old texts; a new delimiter list in a new pool.
-    const std::vector<CellulePhrase*> anciennes = Cellules(maListePhrases);
-    std::vector<std::string> textesAnciens;
-    std::vector<std::int32_t> debutsAnciens;
-    for (const CellulePhrase* c : anciennes) {
-        textesAnciens.push_back(TexteDe(c));
-        debutsAnciens.push_back(c->monDebut);
-    }
+    // A new delimiter list in a new pool.
     auto tas = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
     Liste* delimiteurs = new (tas.get()) Liste(tas.get());
     ListeD lues;
@@ -180,6 +173,20 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
         tas.reset();
         Desactive();
         return false;
+    }
+    // 1. The old texts, once the workers stopped: they write some of the
+    // fields of the cells compared here.
+    const bool avaitTravail = ATravailEnCours();
+    if (avaitTravail) {
+        ArreteStatsRepetitions();
+        ArreteAnalyse();
+    }
+    const std::vector<CellulePhrase*> anciennes = Cellules(maListePhrases);
+    std::vector<std::string> textesAnciens;
+    std::vector<std::int32_t> debutsAnciens;
+    for (const CellulePhrase* c : anciennes) {
+        textesAnciens.push_back(TexteDe(c));
+        debutsAnciens.push_back(c->monDebut);
     }
     const std::vector<CellulePhrase*> nouvelles = Cellules(&lues);
     std::vector<std::string> textesNouveaux;
@@ -264,6 +271,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
             anciennes[static_cast<std::size_t>(reprise[static_cast<std::size_t>(j)])]->monDebut =
                 nouvelles[static_cast<std::size_t>(j)]->monDebut;
         libereLues();
+        if (avaitTravail) RedonneTravail();
         return false;
     }
 
