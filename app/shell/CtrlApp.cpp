@@ -757,7 +757,9 @@ void CtrlApp::InstalleEtLanceAgentElvorin()
             auto id = info.find("CFBundleIdentifier");
             if (id == info.end() || id->second != kIdentifiantAgent) return false;
             auto chemin = info.find("BundlePath");
-            return chemin == info.end() || AvecBarre(chemin->second) != agent;
+            // Only another installation's agent: one whose bundle is known
+            // and is not this one's.
+            return chemin != info.end() && AvecBarre(chemin->second) != agent;
         },
         [this](const plat::ProcessSerialNumber& psn) { monSysteme.tueProcessus(psn); });
     monSysteme.ouvreDocumentExterne(agent);

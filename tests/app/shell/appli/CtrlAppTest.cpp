@@ -439,6 +439,7 @@ TEST_F(CtrlAppTest, AnotherInstallationsAgentIsKilledAndThisOneLaunched)
     processus[101] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}, {"BundlePath", "/autre/AgentElvorin.app"}};
     processus[102] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}, {"BundlePath", agentPresent}};
     processus[103] = {{"CFBundleIdentifier", "com.exemple.Texte"}, {"BundlePath", "/autre/Texte.app"}};
+    processus[104] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}};
     CreeCtrl();
     ctrl->InstalleEtLanceAgentElvorin();
     EXPECT_EQ(journal, (std::vector<std::string>{"tue 101", "externe " + agentPresent}));
