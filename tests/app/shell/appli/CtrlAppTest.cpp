@@ -120,6 +120,8 @@ protected:
     }
     void TearDown() override
     {
+        // The module windows close as the fixture's own do.
+        if (ctrl != nullptr && ctrl->DonneAppli() != nullptr) ctrl->DonneAppli()->FermeTout(nullptr);
         ctrl.reset();
         if (horloge != nullptr) plat::ui::Minuteur::Installe(nullptr);
         horloge.reset();
