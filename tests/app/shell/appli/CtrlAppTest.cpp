@@ -536,6 +536,19 @@ TEST_F(ServicesTest, AFrontHostWithoutTxtrGivesTheSubToolsTab)
     EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot maison 2", 0), 0u) << dictionnaires->appels.back();
 }
 
+TEST_F(ServicesTest, WithThisApplicationInFrontTheInProcessConnectorGivesTheSubTool)
+{
+    TexoSystemServices::Instance().MetsProcessusDevant([] { return TexoSystemServices::ProcessusDevant{}; });
+    // Even a host that would answer is not asked.
+    Repond([](AppleEvent& r) { r.MetsParametre(CodeQuatreCar("txtr"), AEDesc::Texte(plat::typeChar, "Texte")); });
+    TexoSystemServices::Instance().MetsModuleCMPlugin([](plat::OSType) { return CodeQuatreCar("TAnt"); });
+    TexoSystemServices::Instance().Dictionnaires(plat::ui::PressePapiers::Services());
+    TexoSystemServices::Instance().MetsModuleCMPlugin(nullptr);
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot maison 3", 0), 0u) << dictionnaires->appels.back();
+    EXPECT_FALSE(ctrl->DemarrageProgramme());
+}
+
 TEST_F(ServicesTest, WithNothingQuestionableInFrontTheServicesUseThePasteboard)
 {
     // No answer to the question: the pasteboard's text.
