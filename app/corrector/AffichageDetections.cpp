@@ -12,12 +12,14 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "base/containers/Liste.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/ActivationDetections.h"
 #include "settings/PrefsEnMemoire.h"
+#include "settings/Profil.h"
 #include "settings/TableInfoDetections.h"
 
 namespace {
@@ -324,9 +326,21 @@ int Affichage::EtatJeton(std::int16_t jeton) const
     return sorte;
 }
 
-bool Affichage::AccepteParProfil(std::int16_t /*jeton*/) const
+bool Affichage::AccepteParProfil(std::int16_t jeton) const
 {
-    // No writing profile here.
+    // The writing profile's words not to signal, when the corrector has it.
+    const Profil* profil = monCorrecteur != nullptr ? CtrlCorrecteur::DonneProfilPartage() : nullptr;
+    if (profil == nullptr || profil->DonneMotsTus().empty()) return false;
+    const Affiche* item = DonneAffiche(monAnalyseCourante, jeton);
+    if (item == nullptr) return false;
+    auto tu = [profil](const sInfoMot& info) {
+        const auto magnitude = static_cast<std::int32_t>(info.mots[0] & 0x3FFFFF);
+        const std::int32_t n = (info.mots[0] & (1u << 22)) != 0 ? -magnitude : magnitude;
+        return n != 0 && profil->EstMotTu(n);
+    };
+    if (!item->EstFusionne()) return tu(item->monInfo);
+    for (std::int32_t m = 0; m < item->monNbMotsFusionnes; ++m)
+        if (tu(item->mesMots[m].monInfo)) return true;
     return false;
 }
 

@@ -760,5 +760,3 @@ void CtrlCorrecteur::IgnoreOuReactive(bool suivant)
     else if ((mesCommandesActives & kCmdReactiver) != 0)
         AppliqueAction(suivant, ActionSurTousLesCas(), kCmdReactiver);
 }
-
-void CtrlCorrecteur::AppliqueAction(bool /*suivant*/, bool /*identiques*/, std::uint32_t /*action*/) {}
