@@ -292,6 +292,10 @@ public:
     // The window selects the word (its absolute range, within the
     // sentence's).
     void SelectionneMot(std::int16_t jeton, bool defile, bool centre);
+    // Files the word's underline in its group of identical detections (out
+    // of its old one first): words of one choice with an underline of kind
+    // 3 or more whose messages all have a grouping mode.
+    void EnregistreCleDetection(std::int16_t jeton, bool rafraichit);
     // The actions chosen for the groups of identical detections, applied
     // to the words of a newly shown sentence: 8 corrects, 64 ignores.
     void AppliqueActionsGroupe();

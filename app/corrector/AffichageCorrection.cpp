@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
@@ -14,8 +15,11 @@
 #include "app/corrector/Souligne.h"
 #include "app/corrector/sDetectionMultiple.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/JetonPhrase.h"
+#include "engine/words/contexte/typMessageDetection.h"
+#include "settings/TableInfoDetections.h"
 
 namespace {
 
@@ -240,4 +244,74 @@ void Affichage::AppliqueActionsGroupe()
             choix->monSouligne->MetsEtat(1);
         }
     }
+}
+
+void Affichage::EnregistreCleDetection(std::int16_t jeton, bool rafraichit)
+{
+    if (monCorrecteur == nullptr || mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons) return;
+    sChoixMot* choix = mesChoixMots[jeton];
+    if (choix == nullptr || choix->maCleDetection == nullptr || choix->monSouligne == nullptr) return;
+    void*& groupe = *static_cast<void**>(choix->maCleDetection);
+    monCorrecteur->RetireCasIdentique(groupe, choix->monSouligne, rafraichit);
+    if (choix->monSouligne->DonneSorte() < 3 || choix->monNbChoix != 1) return;
+    const Liste* messages = choix->DonneDetections(choix->monChoixCourant);
+    if (messages == nullptr || messages->Grandeur == 0) return;
+    std::uint32_t mode = 0;
+    for (const Cellule* c = messages->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMessageDetection*>(c->donnee);
+        const std::uint16_t modeMessage = m != nullptr && m->monNoMessage < kNbTypesDetection
+                                              ? TableInfoDetections[m->monNoMessage].monModeGroupement
+                                              : 0;
+        // A message without a grouping mode: no group.
+        if (modeMessage == 0) return;
+        mode |= modeMessage;
+    }
+    sDetectionMultiple cle;
+    cle.leType = mode;
+    for (const Cellule* c = messages->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMessageDetection*>(c->donnee);
+        if ((mode & 0x100) != 0 && (m->monNoMessage == 314 || m->monNoMessage == 316)) continue;
+        cle.lesEnBref.insert(m->monNoMessage);
+    }
+    std::int32_t n = 0;
+    std::unique_ptr<char[]> original(DonneTexteOriginalMot(jeton, &n));
+    const std::string texteOriginal =
+        original != nullptr ? std::string(original.get(), static_cast<std::size_t>(n)) : "";
+    if ((mode & 0x02) != 0) {
+        const Affiche* item = DonneAffiche(monAnalyseCourante, jeton);
+        if (item == nullptr || item->EstFusionne()) return;
+        const auto magnitude = static_cast<std::int32_t>(item->monInfo.mots[0] & 0x3FFFFF);
+        cle.noMot = (item->monInfo.mots[0] & (1u << 22)) != 0 ? -magnitude : magnitude;
+    }
+    if ((mode & 0x04) != 0) cle.graphieOrig = texteOriginal;
+    if ((mode & 0x08) != 0) {
+        std::int32_t nc = 0;
+        std::unique_ptr<char[]> corrige(DonneTexteCorrigeMot(jeton, &nc));
+        if (corrige != nullptr) cle.graphieCorr.assign(corrige.get(), static_cast<std::size_t>(nc));
+    }
+    if ((mode & 0x10) != 0) {
+        if (texteOriginal.empty()) return;
+        const auto c = static_cast<unsigned char>(texteOriginal[0]);
+        std::int32_t signe = 0;
+        switch (c) {
+            case '"':
+            case '\'': signe = c; break;
+            case '(':
+            case ')': signe = '('; break;
+            case '[':
+            case ']': signe = '['; break;
+            case '{':
+            case '}': signe = '{'; break;
+            case 0xC7:
+            case 0xC8: signe = 0xC7; break;
+            case 0xD2:
+            case 0xD3: signe = 0xD2; break;
+            case 0xD4:
+            case 0xD5: signe = 0xD4; break;
+            default: return;
+        }
+        cle.noMot = signe;
+    }
+    auto it = monCorrecteur->AjouteCasIdentique(cle, choix->monSouligne, rafraichit);
+    groupe = const_cast<sDetectionMultiple*>(&it->first);
 }

@@ -407,18 +407,21 @@ bool Affichage::ChoixAffichable(const sChoixMot* choix, std::int16_t jeton, bool
     return true;
 }
 
-void Affichage::MetsAJourSoulignes(bool /*rafraichit*/)
+void Affichage::MetsAJourSoulignes(bool rafraichit)
 {
     if (!EstAffichable() || mesChoixMots == nullptr) return;
     for (std::int16_t t = 0; t < monNbJetons; ++t) {
         sChoixMot* choix = mesChoixMots[t];
         if (choix == nullptr) continue;
-        if (DebuteMot(t))
+        if (DebuteMot(t)) {
             MetsAJourSouligneMot(t);
-        else if (choix->monSouligne != nullptr)
+            if (monCorrecteur != nullptr) EnregistreCleDetection(t, rafraichit);
+        } else if (choix->monSouligne != nullptr) {
             choix->monSouligne->MetsSorte(0);
-        // The groups of identical detections belong to the corrector
-        // window.
+            if (monCorrecteur != nullptr && choix->maCleDetection != nullptr)
+                monCorrecteur->RetireCasIdentique(*static_cast<void**>(choix->maCleDetection), choix->monSouligne,
+                                                  rafraichit);
+        }
     }
     mesEtats |= kSoulignesCalcules;
 }

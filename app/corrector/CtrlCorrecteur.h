@@ -303,6 +303,15 @@ public:
     // The tooltip shows this underline: same sentence, same token, and both
     // or neither the mark of a partial analysis.
     bool EstDetectionDeBulle(const Souligne* souligne) const;
+    // The summary rows of the underline handed to the tooltip: "Analyse
+    // partielle" for a partial analysis, else the word's choices.
+    void DonneTextesBulle(Souligne* souligne);
+    // A click on a proposal of the tooltip (`choix`), with the click count
+    // and the two modifiers; a double click may correct.
+    void CliqueTooltip(Tooltip* tooltip, bool double_, std::int16_t choix, int nbClics, bool option, bool commande);
+    // The proposal chosen in the detections table: shown, chosen, and
+    // corrected unless `garde`.
+    void ChoixDansTable(Souligne* detection, std::int16_t choix, bool garde);
 
     // ---- Actions on detections
 
