@@ -85,7 +85,10 @@ bool Affichage::CorrigeMot(std::int16_t jeton, bool corrige, bool automatique)
     std::int32_t changeBlancsAvant = 0;
     std::string texte(nouveau.get(), static_cast<std::size_t>(nouvelle));
     std::int32_t longueurCorrection = N0;
-    if (blancsAvant && c != nullptr && (c->mesDrapeaux & sCorrectionMot::kColle) != 0 && f > 0) {
+    // A merged word holds its joins in its corrected text: the blanks before
+    // its first reading are the text's, whatever its last reading glues.
+    const bool fusionne = item != nullptr && item->EstFusionne();
+    if (blancsAvant && c != nullptr && !fusionne && (c->mesDrapeaux & sCorrectionMot::kColle) != 0 && f > 0) {
         const JetonPhrase& p = jetons[f - 1];
         std::int32_t ancien = 0;
         std::int32_t neuf = 0;

@@ -158,6 +158,9 @@ bool OperationUndoCorrecteur::Execute()
         // Every sentence is filtered again under the new list.
         jAiPasseParLeProfil = monAction == kReactiver;
         monCtrl->RefiltreTout();
+        // No longer signalled, whatever the filter made of its kind: its
+        // undo goes back through the list.
+        if (monAction == kNePlusSignaler) maDetection->MetsEtat(3);
     } else if (monAction == kReactiver) {
         jAiPasseParLeProfil = false;
     }

@@ -12,12 +12,18 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/OperationUndo.h"
+#include "app/corrector/OperationUndoCorrecteur.h"
 #include "app/corrector/Souligne.h"
+#include "app/corrector/SouligneCocoa.h"
+#include "app/corrector/TraitementMultiple.h"
 #include "app/corrector/sDetectionMultiple.h"
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "engine/words/typMarquePaire.h"
+#include "settings/Profil.h"
 #include "tests/app/corrector/PrefsInstallees.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 
 namespace {
@@ -337,6 +343,312 @@ TEST_F(CorrectionsCorrecteur, IdenticalCasesAreCorrectedAsOneGroup)
     EXPECT_EQ(SouligneA(11)->DonneEtat(), 0);
     EXPECT_EQ(SouligneA(p2)->DonneEtat(), 0);
     ctrl->mesCasIdentiques.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The operation of an action on a record made for the test.
+std::string TitreDe(CtrlCorrecteur* ctrl, Souligne* s, std::uint32_t action)
+{
+    OperationUndoCorrecteur op(ctrl, s, action, false, IterListe(ctrl->mesAffichages));
+    return op.DonneTitre().PreteCString(UniChaine::kCodageUTF8);
+}
+
+TEST_F(CorrectionsCorrecteur, TitlesShowThirtyBytesOfTheDetectedText)
+{
+    Montre("Il a 123456789012345678901234567890 et 1234567890123456789012345678901 euros.");
+    Affichage* a = Phrase(0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(Mot(5), std::make_pair(5, 35));
+    ASSERT_EQ(Mot(39), std::make_pair(39, 70));
+    SouligneCocoa trente(7, a, a->DonneJetonAPosition(5));
+    SouligneCocoa trenteEtUn(7, a, a->DonneJetonAPosition(39));
+    SouligneCocoa partielle(1, a, 0);
+    struct Cas {
+        Souligne* s;
+        std::uint32_t action;
+        std::string titre;
+    };
+    const std::vector<Cas> cas = {
+        {&trente, kIgnorer, "Ignorer « 123456789012345678901234567890 »"},
+        {&trenteEtUn, kCorriger, "Corriger « 12345678901234567890123456789… »"},
+        {&trente, kRetablir, "Rétablir « 123456789012345678901234567890 »"},
+        {&trente, CtrlCorrecteur::kCmdNePlusSignaler, "Ne plus signaler « 123456789012345678901234567890 »"},
+        {&trente, kReactiver, "Réactiver « 123456789012345678901234567890 »"},
+        {&trente, 2, "« 123456789012345678901234567890 »"},
+        {&partielle, kCorriger, "Corriger analyse partielle"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TitreDe(ctrl, c.s, c.action), c.titre);
+}
+
+TEST_F(CorrectionsCorrecteur, CorrectingAKindOfFourOrLessDoesNothingAndStillRegisters)
+{
+    Montre(TexteExemple());
+    Souligne* zib = SouligneA(75);
+    ASSERT_NE(zib, nullptr);
+    ASSERT_LE(zib->DonneSorte(), 4);
+    EXPECT_TRUE(ctrl->ExecuteAction(zib, kCorriger, false, *ctrl->monCurseurAffichage));
+    EXPECT_EQ(TexteHote(), TexteExemple());
+    EXPECT_EQ(etat->Compte("EnregistreOperation"), 1);
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(TexteHote(), TexteExemple());
+    // In a batch it is not eligible: skipped, nothing registered.
+    EXPECT_TRUE(ctrl->ExecuteAction(zib, kCorriger, true, *ctrl->monCurseurAffichage));
+    EXPECT_EQ(etat->Compte("EnregistreOperation"), 1);
+}
+
+TEST_F(CorrectionsCorrecteur, ForAKindSixCorrectingPutsTheOriginalBack)
+{
+    Montre(TexteExemple());
+    Souligne* u = SouligneA(57);
+    ASSERT_TRUE(ctrl->ExecuteAction(u, kCorriger, false, *ctrl->monCurseurAffichage));
+    EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
+    u->MetsSorte(6);
+    OperationUndoCorrecteur op(ctrl, u, kCorriger, false, *ctrl->monCurseurAffichage);
+    EXPECT_TRUE(op.Execute());
+    EXPECT_EQ(op.DonneAction(), kRetablir);
+    EXPECT_EQ(TexteHote(), TexteExemple());
+}
+
+TEST_F(CorrectionsCorrecteur, CorrectionsWithBlanksAfterAndJoins)
+{
+    Montre("Bonjour,toi. Il vient . Elle part.");
+    // The comma gets the blank after it: the word and its blanks replaced,
+    // every later token one further.
+    const auto vient = Mot(16);
+    Sur(7);
+    ctrl->AppliqueAction(false, false, kCorriger);
+    EXPECT_EQ(TexteHote(), "Bonjour, toi. Il vient . Elle part.");
+    EXPECT_EQ(TexteFenetre().substr(0, 14), "Bonjour, toi. ");
+    EXPECT_EQ(Mot(17), std::make_pair(vient.first + 1, vient.second + 1));
+    // The point joins the word before it: the host range shortened, the
+    // later offsets one back.
+    const auto elle = Mot(25);
+    Sur(17);
+    ctrl->AppliqueAction(false, false, kCorriger);
+    EXPECT_EQ(TexteHote(), "Bonjour, toi. Il vient. Elle part.");
+    EXPECT_EQ(Mot(24), std::make_pair(elle.first - 1, elle.second - 1));
+    // Both undone, in order.
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(TexteHote(), "Bonjour, toi. Il vient . Elle part.");
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(TexteHote(), "Bonjour,toi. Il vient . Elle part.");
+    EXPECT_EQ(TexteFenetre().substr(0, 13), "Bonjour,toi. ");
+    EXPECT_EQ(Mot(24), std::make_pair(elle.first - 1, elle.second - 1));
+}
+
+TEST_F(CorrectionsCorrecteur, ABatchRunsInSlicesAndStopsWhenCancelled)
+{
+    PrefsInstallees installees;
+    installees.prefs.detectionsMultiples = 1;
+    std::string texte;
+    for (int i = 0; i < 40; ++i) texte += "Il lit son 19ème carnet. ";
+    texte.pop_back();
+    Montre(texte);
+    // Each reading of the clock moves it 4 ticks on.
+    std::uint64_t ticks = 0;
+    ctrl->MetsHorloge([&ticks] { return ticks += 4; });
+    sDetectionMultiple cle;
+    cle.leType = 4;
+    cle.graphieOrig = "19\x8Fme";
+    std::vector<Souligne*> cas;
+    for (Cellule* c = ctrl->mesAffichages->Debut; c != nullptr; c = c->suivant) {
+        auto* a = static_cast<Affichage*>(c->donnee);
+        Souligne* s = SouligneA(a->maPosition + 11);
+        ASSERT_NE(s, nullptr);
+        ctrl->AjouteCasIdentique(cle, s, false);
+        cas.push_back(s);
+    }
+    ASSERT_EQ(cas.size(), 40u);
+    EXPECT_EQ(cas.front()->DonneNbDetectionsMultiples(), 40u);
+    Sur(11);
+    ctrl->CorrigeOuRetablit(false);
+    // The first slice stops past 90 ticks; the window runs the rest.
+    ASSERT_NE(etat->lot, nullptr);
+    EXPECT_TRUE(ctrl->jeTraiteUnLot);
+    const std::int32_t premiere = etat->lot->mesFaits;
+    EXPECT_GT(premiere, 10);
+    EXPECT_LT(premiere, 40);
+    ASSERT_FALSE(etat->progression.empty());
+    EXPECT_EQ(etat->progression.front(), premiere * 100 / 40);
+    // A later slice stops past 15 ticks.
+    ASSERT_TRUE(fenetre->TraiteDetections());
+    const std::int32_t seconde = etat->lot->mesFaits - premiere;
+    EXPECT_GT(seconde, 0);
+    EXPECT_LE(seconde, 5);
+    // Actions wait while it runs.
+    ctrl->AppliqueAction(false, false, kIgnorer);
+    EXPECT_EQ(etat->Compte("EnregistreOperation"), premiere + seconde);
+    // Cancelled: the next slice stops, what was done stays done.
+    ctrl->Annule();
+    EXPECT_FALSE(fenetre->TraiteDetections());
+    EXPECT_FALSE(ctrl->jeTraiteUnLot);
+    EXPECT_FALSE(ctrl->jAnnuleLeLot);
+    int corriges = 0;
+    for (Souligne* s : cas) corriges += s->DonneEtat() == 2 ? 1 : 0;
+    EXPECT_EQ(corriges, premiere + seconde);
+    EXPECT_EQ(SouligneA(11)->DonneEtat(), 2);
+    EXPECT_EQ(cas.back()->DonneEtat(), 0);
+    // Not recorded for the group, one undo group for the whole batch.
+    EXPECT_EQ(ctrl->mesCasIdentiques.begin()->first.action, 0u);
+    EXPECT_EQ(etat->undo.DonneGestionnaire().NbAnnulations(), 1u);
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(TexteHote(), texte);
+    ctrl->mesCasIdentiques.clear();
+}
+
+TEST_F(CorrectionsCorrecteur, ASelectionOfOneActsOnTheCurrentDetectionOfTwoAsABatch)
+{
+    Montre(TexteExemple());
+    Souligne* pm = SouligneA(42);
+    Souligne* u19 = SouligneA(57);
+    fenetre->SelectionneRangees({u19});
+    ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
+    ctrl->AppliqueAction(false, false, kCorriger);
+    EXPECT_EQ(etat->Compte("CommenceGroupe"), 0);
+    EXPECT_EQ(etat->undo.TitreAnnulation(), "Corriger « 19ème »");
+    ASSERT_TRUE(fenetre->Annule());
+    fenetre->SelectionneRangees({pm, SouligneA(57)});
+    ctrl->AppliqueAction(false, false, kCorriger);
+    EXPECT_EQ(etat->Compte("CommenceGroupe"), 1);
+    EXPECT_EQ(etat->undo.TitreAnnulation(), "Corriger plusieurs cas");
+    EXPECT_NE(TexteHote().find("vers 22 h avec son 19e carnet"), std::string::npos) << TexteHote();
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(TexteHote(), TexteExemple());
+}
+
+TEST_F(CorrectionsCorrecteur, IdenticalCaseCountsChoicesAndTheTitleMenu)
+{
+    Montre("Il lit son 19ème carnet. Elle lit son 19ème livre. On lit son 19ème cahier.");
+    sDetectionMultiple cle;
+    cle.leType = 4;
+    cle.graphieOrig = "19\x8Fme";
+    std::vector<Souligne*> cas;
+    const std::vector<std::int32_t> positions = {11, 38, 62};
+    for (int i = 0; i < 3; ++i) {
+        Souligne* s = SouligneA(positions[static_cast<std::size_t>(i)]);
+        ASSERT_NE(s, nullptr);
+        auto g = ctrl->AjouteCasIdentique(cle, s, false);
+        // The word's group cell, as the sentence files it.
+        auto* choix = Phrase(i)->mesChoixMots[s->DonneIndex()];
+        *static_cast<void**>(choix->maCleDetection) = const_cast<sDetectionMultiple*>(&g->first);
+        cas.push_back(s);
+    }
+    for (Souligne* s : cas) EXPECT_EQ(s->DonneNbDetectionsMultiples(), 3u);
+    std::vector<Souligne*> collectes;
+    ctrl->CollecteCas(ctrl->GroupeDe(cas[2]), collectes);
+    EXPECT_EQ(collectes, cas);
+    auto* choix = Phrase(1)->mesChoixMots[cas[1]->DonneIndex()];
+    ctrl->RetireCasIdentique(*static_cast<void**>(choix->maCleDetection), cas[1], false);
+    EXPECT_EQ(*static_cast<void**>(choix->maCleDetection), nullptr);
+    EXPECT_EQ(cas[0]->DonneNbDetectionsMultiples(), 2u);
+    EXPECT_EQ(cas[2]->DonneNbDetectionsMultiples(), 2u);
+
+    // Chosen twice: the identical cases, then everything.
+    const std::size_t predicats = static_cast<std::size_t>(etat->Compte("RecalculePredicat"));
+    ctrl->ChoisisCasIdentiques(cas[0]);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.graphieOrig, cle.graphieOrig);
+    EXPECT_TRUE(ctrl->EstAutreChoix(ctrl->DonnePrismeCourant()));
+    ctrl->ChoisisCasIdentiques(cas[0]);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.leType, 0u);
+    EXPECT_FALSE(ctrl->EstAutreChoix(ctrl->DonnePrismeCourant()));
+    EXPECT_EQ(static_cast<std::size_t>(etat->Compte("RecalculePredicat")), predicats + 2);
+    // A partial analysis has no group: it never changes the choice.
+    SouligneCocoa partielle(1, Phrase(0), 0);
+    ctrl->ChoisisCasIdentiques(&partielle);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.leType, 0u);
+    ctrl->ChoisisCasIdentiques(cas[0]);
+    ctrl->ChoisisCasIdentiques(&partielle);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.leType, 0u);
+    // The command words of the context menu.
+    Sur(11);
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdChoixCas, true, 0);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.leType, 4u);
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdOteChoixCas, true, 0);
+    EXPECT_EQ(ctrl->monChoixCasIdentiques.leType, 0u);
+
+    // The title menu under prism 74 with one selected detection.
+    ctrl->monCodePrisme = 74;
+    ctrl->mesStats.tabOccurPrisme[70] = 5;
+    ctrl->mesStats.tabOccurPrisme[72] = 4;
+    ctrl->mesStats.tabOccurPrisme[73] = 3;
+    ctrl->mesStats.tabOccurPrisme[74] = 2;
+    std::vector<CtrlCorrecteur::sTitreListe> items;
+    ctrl->RemplisTitresListe(items, {cas[0]});
+    std::vector<std::string> textes;
+    for (const auto& i : items) textes.push_back(i.texte.PreteCString(UniChaine::kCodageUTF8));
+    EXPECT_EQ(textes, (std::vector<std::string>{"Détections (5)", "  Erreurs (4)", "    Orthographe (3)",
+                                                "      Graphie (2)", "Cas identiques (2)"}));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].sorte, CtrlCorrecteur::sTitreListe::kToutes);
+    EXPECT_EQ(items[3].prisme, 74);
+    EXPECT_TRUE(items[3].choisi);
+    EXPECT_FALSE(items[4].choisi);
+    EXPECT_EQ(items[4].sorte, CtrlCorrecteur::sTitreListe::kCasIdentiques);
+    ctrl->monCodePrisme = 0;
+    ctrl->mesCasIdentiques.clear();
+    for (int i = 0; i < 3; ++i)
+        *static_cast<void**>(Phrase(i)->mesChoixMots[cas[i]->DonneIndex()]->maCleDetection) = nullptr;
+}
+
+TEST_F(CorrectionsCorrecteur, AGroupIgnoredIgnoresItsNewCases)
+{
+    Montre("Il lit son 19ème carnet.");
+    Affichage* a = Phrase(0);
+    Souligne* s = SouligneA(11);
+    sDetectionMultiple cle;
+    cle.leType = 4;
+    auto g = ctrl->AjouteCasIdentique(cle, s, false);
+    g->first.action = kIgnorer;
+    *static_cast<void**>(a->mesChoixMots[s->DonneIndex()]->maCleDetection) = const_cast<sDetectionMultiple*>(&g->first);
+    a->AppliqueActionsGroupe();
+    EXPECT_EQ(s->DonneEtat(), 1);
+    // A group corrected corrects them, without a selection.
+    s->MetsEtat(0);
+    g->first.action = kCorriger;
+    a->AppliqueActionsGroupe();
+    EXPECT_EQ(TexteHote(), "Il lit son 19e carnet.");
+    EXPECT_EQ(s->DonneEtat(), 2);
+    ctrl->mesCasIdentiques.clear();
+    *static_cast<void**>(a->mesChoixMots[s->DonneIndex()]->maCleDetection) = nullptr;
+}
+
+TEST_F(CorrectionsCorrecteur, NoLongerSignalledWordsGoThroughTheProfile)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    outils_fichiers::VariableTemporaire variable{"XDG_DATA_HOME", dossier.Chemin().c_str()};
+    Profil profil;
+    CtrlCorrecteur::MetsProfilPartage(&profil);
+    Montre(TexteExemple());
+    Souligne* u = SouligneA(57);
+    ASSERT_TRUE(ctrl->ExecuteAction(u, CtrlCorrecteur::kCmdNePlusSignaler, false, *ctrl->monCurseurAffichage));
+    const std::vector<std::int32_t> mots = profil.DonneMotsTus();
+    ASSERT_EQ(mots.size(), 1u);
+    EXPECT_NE(mots[0], 0);
+    // Its undo reactivates through the list.
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_TRUE(profil.DonneMotsTus().empty());
+    ASSERT_TRUE(fenetre->Retablit());
+    EXPECT_EQ(profil.DonneMotsTus(), mots);
+    // Reactivating a detection in state 3 takes its words off the list; the
+    // operation's next step (128) puts them back.
+    u = SouligneA(57);
+    u->MetsEtat(3);
+    OperationUndoCorrecteur op(ctrl, u, kReactiver, false, *ctrl->monCurseurAffichage);
+    EXPECT_TRUE(op.Execute());
+    EXPECT_TRUE(profil.DonneMotsTus().empty());
+    EXPECT_EQ(op.DonneAction(), CtrlCorrecteur::kCmdNePlusSignaler);
+    EXPECT_TRUE(op.Execute());
+    EXPECT_EQ(profil.DonneMotsTus(), mots);
+    EXPECT_EQ(op.DonneAction(), kReactiver);
+    // In a batch, 128 does nothing and 256 only reactivates.
+    OperationUndoCorrecteur lot(ctrl, u, CtrlCorrecteur::kCmdNePlusSignaler, true, *ctrl->monCurseurAffichage);
+    EXPECT_TRUE(lot.Execute());
+    EXPECT_EQ(profil.DonneMotsTus(), mots);
+    Ferme();
+    CtrlCorrecteur::MetsProfilPartage(nullptr);
 }
 
 }  // namespace
