@@ -330,7 +330,7 @@ public:
     // window's undo manager.
     void OublieOperations();
     // A shown sentence is going: the history goes with it when one of its
-    // detections has an operation.
+    // detections has an operation, and a running batch is cancelled.
     void PhraseDetruite(Affichage* affichage);
     // The sentences whose detections have registered operations.
     std::set<Affichage*> mesAffichagesAvecOperations;

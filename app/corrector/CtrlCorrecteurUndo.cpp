@@ -28,7 +28,11 @@ void CtrlCorrecteur::OublieOperations()
 
 void CtrlCorrecteur::PhraseDetruite(Affichage* affichage)
 {
-    if (affichage != nullptr && mesAffichagesAvecOperations.contains(affichage)) OublieOperations();
+    if (affichage == nullptr) return;
+    // A batch running over the shown sentences stops at its next slice
+    // rather than reach a detection of a sentence gone.
+    if (jeTraiteUnLot) jAnnuleLeLot = true;
+    if (mesAffichagesAvecOperations.contains(affichage)) OublieOperations();
 }
 
 void CtrlCorrecteur::ApresAction(bool reussi, bool depuisLot, bool suivant)

@@ -46,7 +46,7 @@ bool TraitementMultiple::TraiteTranche()
     const bool rafraichis = monCtrl->jePeuxRafraichirFenetre;
     monCtrl->jePeuxRafraichirFenetre = false;
     bool reste = false;
-    while (maPosition < mesDetections.size()) {
+    while (maPosition < mesDetections.size() && !monCtrl->jAnnuleLeLot) {
         Souligne* s = mesDetections[maPosition];
         if (s != nullptr) {
             // The detections are in text order: the cursor only moves on.

@@ -15,6 +15,7 @@
 #include "app/corrector/OperationUndoCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/SouligneCocoa.h"
+#include "app/corrector/TooltipTexte.h"
 #include "app/corrector/TraitementMultiple.h"
 #include "app/corrector/sDetectionMultiple.h"
 #include "base/containers/IterListe.h"
@@ -89,6 +90,11 @@ protected:
         ctrl->AllerADetection(index - ctrl->monIndexAffichage, a->DonneJetonAPosition(position), false);
         ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
         ctrl->CalculeCommandes();
+    }
+    void AttendsMot(std::int32_t debut, std::int32_t fin)
+    {
+        EXPECT_EQ(ctrl->maSelectionDebut, debut);
+        EXPECT_EQ(ctrl->maSelectionFin, fin);
     }
     std::string TexteHote() const
     {
@@ -649,6 +655,107 @@ TEST_F(CorrectionsCorrecteur, NoLongerSignalledWordsGoThroughTheProfile)
     EXPECT_EQ(profil.DonneMotsTus(), mots);
     Ferme();
     CtrlCorrecteur::MetsProfilPartage(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CorrectionsCorrecteur, TheTooltipsContentClicksAndProposals)
+{
+    Montre(TexteExemple());
+    Sur(57);
+    auto* tooltip = dynamic_cast<TooltipTexte*>(ctrl->monTooltip);
+    ASSERT_NE(tooltip, nullptr);
+    ctrl->AfficheTooltip(1, false, nullptr, true);
+    ASSERT_TRUE(ctrl->TooltipEstMontre());
+    ASSERT_FALSE(tooltip->DonneContenu().empty());
+    EXPECT_NE(tooltip->DonneContenu()[0].find("19e"), std::string::npos) << tooltip->DonneContenu()[0];
+    EXPECT_TRUE(ctrl->EstDetectionDeBulle(SouligneA(57)));
+    EXPECT_FALSE(ctrl->EstDetectionDeBulle(SouligneA(75)));
+    // One proposal: no other choice, no neighbour.
+    EXPECT_FALSE(ctrl->ChoisisCorrection(0, true));
+    EXPECT_FALSE(ctrl->ChoixVoisin(1));
+    EXPECT_FALSE(ctrl->ChoixVoisin(-1));
+    // Two single clicks on the proposal: the explanation, then collapsed.
+    ctrl->CliqueTooltip(tooltip, false, 0, 1, false, false);
+    EXPECT_EQ(tooltip->mesDrapeaux & 2, 2);
+    ctrl->CliqueTooltip(tooltip, false, 0, 1, false, false);
+    EXPECT_EQ(tooltip->mesDrapeaux & 2, 0);
+    EXPECT_TRUE(ctrl->TooltipEstMontre());
+    // With a modifier: the word's information.
+    ctrl->CliqueTooltip(tooltip, false, 0, 1, true, false);
+    EXPECT_EQ(tooltip->mesDrapeaux & 4, 4);
+    // A double click on a detection of kind 2 does not correct.
+    SouligneA(57)->MetsSorte(2);
+    ctrl->CliqueTooltip(tooltip, true, 0, 2, false, false);
+    EXPECT_EQ(TexteHote(), TexteExemple());
+    // Of kind 7 it does.
+    SouligneA(57)->MetsSorte(7);
+    ctrl->CalculeCommandes();
+    ctrl->AfficheTooltip(1, false, SouligneA(57), true);
+    ctrl->CliqueTooltip(tooltip, true, 0, 2, false, false);
+    EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
+    ASSERT_TRUE(fenetre->Annule());
+    // Chosen in the table: shown and corrected, unless kept.
+    ctrl->ChoixDansTable(SouligneA(42), 0, true);
+    AttendsMot(42, 47);
+    EXPECT_EQ(TexteHote(), TexteExemple());
+    ctrl->ChoixDansTable(SouligneA(42), 0, false);
+    EXPECT_NE(TexteHote().find("vers 22 h avec"), std::string::npos);
+    // The partial-analysis summary.
+    SouligneCocoa partielle(1, Phrase(0), 0);
+    ctrl->DonneTextesBulle(&partielle);
+    EXPECT_EQ(tooltip->DonneContenu(), std::vector<std::string>{"Analyse partielle"});
+}
+
+TEST_F(CorrectionsCorrecteur, ASentenceDestroyedHidesItsTooltipAndDropsTheHistory)
+{
+    Montre(TexteExemple());
+    Sur(57);
+    ctrl->AppliqueAction(false, false, kIgnorer);
+    ASSERT_TRUE(fenetre->PeutAnnuler());
+    auto* phrase = new Affichage(nullptr, ctrl);
+    phrase->monCorrecteur = ctrl;
+    ctrl->monTooltip->monAffichage = phrase;
+    ctrl->monTooltip->monNoDetection = 0;
+    ctrl->monTooltip->mesDrapeaux = 1;
+    ctrl->monTooltip->estMontre = true;
+    ctrl->mesAffichagesAvecOperations.insert(phrase);
+    delete phrase;
+    EXPECT_FALSE(ctrl->monTooltip->EstMontre());
+    EXPECT_EQ(ctrl->monTooltip->monAffichage, nullptr);
+    EXPECT_FALSE(fenetre->PeutAnnuler());
+    EXPECT_TRUE(ctrl->mesAffichagesAvecOperations.empty());
+}
+
+TEST_F(CorrectionsCorrecteur, ABatchStopsWhenItsSentencesGo)
+{
+    PrefsInstallees installees;
+    std::string texte;
+    for (int i = 0; i < 20; ++i) texte += "Il lit son 19ème carnet. ";
+    texte.pop_back();
+    Montre(texte);
+    std::uint64_t ticks = 0;
+    ctrl->MetsHorloge([&ticks] { return ticks += 10; });
+    std::vector<Souligne*> cas;
+    for (Cellule* c = ctrl->mesAffichages->Debut; c != nullptr; c = c->suivant)
+        cas.push_back(SouligneA(static_cast<Affichage*>(c->donnee)->maPosition + 11));
+    fenetre->SelectionneRangees(cas);
+    ctrl->AppliqueAction(false, false, kCorriger);
+    ASSERT_NE(etat->lot, nullptr);
+    const std::int32_t faits = etat->lot->mesFaits;
+    // A sentence going cancels the batch and drops the history.
+    auto* phrase = new Affichage(nullptr, ctrl);
+    phrase->monCorrecteur = ctrl;
+    ctrl->mesAffichagesAvecOperations.insert(phrase);
+    delete phrase;
+    EXPECT_FALSE(fenetre->PeutAnnuler());
+    EXPECT_FALSE(fenetre->TraiteDetections());
+    EXPECT_FALSE(ctrl->jeTraiteUnLot);
+    int corriges = 0;
+    for (Souligne* s : cas) corriges += s->DonneEtat() == 2 ? 1 : 0;
+    EXPECT_EQ(corriges, faits);
 }
 
 }  // namespace
