@@ -289,6 +289,9 @@ public:
                        std::int16_t dernier, const char* texte, std::int32_t nouvelle, std::int32_t ancienne,
                        bool avecBlancs, std::int32_t longueurCorrection, std::int32_t ancienneSansBlancs,
                        bool automatique, std::int32_t changeBlancsAvant);
+    // A correction changed the text of the sentence's cell in the host (the
+    // cell's modified flag, kept here beside the cell).
+    bool estCelluleModifiee = false;
     // The window selects the word (its absolute range, within the
     // sentence's).
     void SelectionneMot(std::int16_t jeton, bool defile, bool centre);

@@ -153,7 +153,7 @@ bool Affichage::RemplaceTexte(std::int32_t debutHote, std::int32_t finHote, std:
         return false;
     const std::int32_t d = nouvelle - ancienne;
     // The sentence never grows past what its offsets can hold.
-    if (maLongueur + d > kLongueurMaxTexte - kLongueurMaxTexte / 64) {
+    if (maLongueur + d > kLongueurMaxTexte) {
         monCorrecteur->SignaleCorrectionImpossible(automatique);
         return false;
     }
@@ -213,8 +213,8 @@ bool Affichage::RemplaceTexte(std::int32_t debutHote, std::int32_t finHote, std:
     // 6. The selection.
     if (!automatique) SelectionneMot(premier, true, false);
 
-    // 7. The cell was marked modified by the host's replacement.
-    maPhrase->estModifiee = true;
+    // 7. The cell's text in the host changed.
+    estCelluleModifiee = true;
 
     // 8. The delimiters after the word.
     monCorrecteur->DecaleDelimiteurs(static_cast<std::int16_t>(d), finDernierHote);

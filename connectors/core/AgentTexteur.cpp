@@ -193,7 +193,6 @@ bool AgentTexteur::RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premie
     for (std::int16_t t = static_cast<std::int16_t>(dernier + 1); t < cellule.monNbJetons; ++t)
         jetons[t].debut = static_cast<std::int16_t>(jetons[t].debut + decalage);
     cellule.maLongueur = static_cast<std::int16_t>(std::max<std::int32_t>(cellule.maLongueur + decalage, 0));
-    cellule.estModifiee = true;
     if (decalage != 0) {
         maFinCellules += decalage;
         maFinZone += decalage;

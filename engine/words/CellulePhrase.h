@@ -205,8 +205,6 @@ public:
     // searched; written and read by the worker that analyses the cell.
     std::vector<std::string> mesMentionsPieceJointe;
     bool mesMentionsCherchees = false;
-    // ---- A correction changed the cell's text in the host.
-    bool estModifiee = false;
 
 private:
     // Splits a contracted tail off the last of the nbJetons tokens, whose

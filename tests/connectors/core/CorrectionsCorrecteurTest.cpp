@@ -21,6 +21,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "engine/words/CellulePhrase.h"
 #include "engine/words/typMarquePaire.h"
 #include "settings/Profil.h"
 #include "tests/app/corrector/PrefsInstallees.h"
@@ -223,7 +224,7 @@ TEST_F(CorrectionsCorrecteur, CorrectingAWordChangesTheSentenceTheWindowAndTheHo
     EXPECT_EQ(SouligneA(57)->DonneEtat(), 2);
     EXPECT_EQ(Mot(71), std::make_pair(71, 83));
     // The sentence's cell knows its host text changed.
-    EXPECT_TRUE(Phrase(0)->maPhrase->estModifiee);
+    EXPECT_TRUE(Phrase(0)->estCelluleModifiee);
 }
 
 TEST_F(CorrectionsCorrecteur, ACorrectionOfAnotherLengthMovesEveryLaterOffset)
@@ -484,9 +485,11 @@ TEST_F(CorrectionsCorrecteur, ABatchRunsInSlicesAndStopsWhenCancelled)
     const std::int32_t seconde = etat->lot->mesFaits - premiere;
     EXPECT_GT(seconde, 0);
     EXPECT_LE(seconde, 5);
-    // Actions wait while it runs.
+    // Actions, undo and redo wait while it runs.
     ctrl->AppliqueAction(false, false, kIgnorer);
     EXPECT_EQ(etat->Compte("EnregistreOperation"), premiere + seconde);
+    EXPECT_FALSE(fenetre->Annule());
+    EXPECT_TRUE(ctrl->jeTraiteUnLot);
     // Cancelled: the next slice stops, what was done stays done.
     ctrl->Annule();
     EXPECT_FALSE(fenetre->TraiteDetections());
@@ -756,6 +759,41 @@ TEST_F(CorrectionsCorrecteur, ABatchStopsWhenItsSentencesGo)
     int corriges = 0;
     for (Souligne* s : cas) corriges += s->DonneEtat() == 2 ? 1 : 0;
     EXPECT_EQ(corriges, faits);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CorrectionsCorrecteur, ATextGrowsPastItsRoomAndNeverPastTheLongestSentence)
+{
+    Montre(TexteExemple());
+    Affichage* a = Phrase(0);
+    const std::int16_t t = a->DonneJetonAPosition(57);
+    std::int16_t l = t;
+    std::int16_t premier = t;
+    a->DonnePlageMot(t, premier, l);
+    ASSERT_EQ(premier, t);
+    const CellulePhrase& cellule = *a->maPhrase;
+    const std::int32_t debutHote = cellule.monDebut + cellule.mesJetons[t].debut;
+    const std::int32_t finHote = cellule.monDebut + cellule.DonneDecalageJeton(l, false);
+    const std::int32_t debut = a->mesDebutsJetons[t];
+    // Far more than the room left for corrections.
+    const std::string long_(400, 'x');
+    ASSERT_LT(a->DonneCapaciteTexte(), a->maLongueur + 400);
+    ASSERT_TRUE(a->RemplaceTexte(debutHote, finHote, debut, t, l, long_.data(), 400, 5, false, 400, 5, true, 0));
+    EXPECT_GE(a->DonneCapaciteTexte(), a->maLongueur);
+    EXPECT_NE(TexteHote().find("son " + long_ + " carnet de zibroulettes."), std::string::npos) << TexteHote();
+    EXPECT_NE(TexteFenetre().find("son " + long_ + " carnet de zibroulettes."), std::string::npos);
+    EXPECT_EQ(Mot(73 + 395), std::make_pair(73 + 395, 85 + 395));
+    // A sentence that would pass 32,767 bytes is refused: nothing changes.
+    const std::string enorme(40000, 'y');
+    const std::string avant = TexteHote();
+    EXPECT_FALSE(a->RemplaceTexte(debutHote, debutHote + 400, debut, t, l, enorme.data(), 40000, 400, false, 40000, 400,
+                                  true, 0));
+    ASSERT_EQ(alertes.mesAlertes.size(), 1u);
+    EXPECT_EQ(alertes.mesAlertes[0].message, 128);
+    EXPECT_EQ(TexteHote(), avant);
 }
 
 }  // namespace
