@@ -385,7 +385,8 @@ void VerifiePaireDeMots(const typCadreNoeud* lien, Mot* w, Mot* r, Mot* r2, uint
         w->SignaleDetectionListe1(5, 0, 96, &c, 273, 1, 0);
     }
     // 9.
-    if ((cw == 5 || cw == 6) && (l != 1 || w->EstMarqueA()) && l != 121) VerifieContraction(w, r);
+    if ((cw == 5 || cw == 6) && (l != 1 || w->EstMarqueA() || EstArticleAContracter(r)) && l != 121)
+        VerifieContraction(w, r);
     // 10.
     if (n != nullptr && ((w->ATrait(1228) && !(cw == 6 && EstLexie1137OuTrait1064AvecGouverneurUnite(r))) ||
                          w->ATrait(18) || w->ATrait(19) || w->EstLexie(lexie::jusques))) {

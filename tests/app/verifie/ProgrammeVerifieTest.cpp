@@ -1036,6 +1036,29 @@ TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
     }
 }
 
+// A preposition the partial cover leaves unattached still contracts with the
+// article after it: here the cover sets «« control »» in apposition to
+// «fichier» and «« smarthost »» to «système», and «de» stands alone.
+TEST_F(ProgrammeVerifie, AnUnattachedPrepositionContractsWithTheArticle)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* const phrases[] = {
+        "Le système Debian offre un ensemble cohérent de paquets binaires par l’intermédiaire de son mécanisme de "
+        "déclaration de dépendances binaires versionnées dans les champs de le fichier « control ».",
+        "Définir « Nom réseau ou adresse IP de le système « smarthost » » à « smtp.hostname.dom:587 ».",
+    };
+    for (const char* phrase : phrases) {
+        const std::string f = Ecris("phrase.txt", phrase);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, phrase);
+        const auto contraction = std::find_if(d.begin(), d.end(), [](const DetectionTable& x) {
+            return x.mot == "de" && x.message == "De le se contracte en du." && x.proposition == "du";
+        });
+        EXPECT_NE(contraction, d.end()) << phrase << "\n" << e.sortie;
+    }
+}
+
 }  // namespace
 
 // The blanks between words, with the small table and with the rule base,
