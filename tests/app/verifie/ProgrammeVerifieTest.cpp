@@ -1059,6 +1059,53 @@ TEST_F(ProgrammeVerifie, AnUnattachedPrepositionContractsWithTheArticle)
     }
 }
 
+// A determiner, a preposition or an object pronoun written twice in a row
+// is remarked on its second occurrence with both tables, whether or not the
+// cover links the repetition; the doublings French writes on purpose are
+// not.
+TEST_P(ProgrammeVerifieTables, AWordWrittenTwiceIsRemarkedWhereverTheCoverPutsIt)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    struct Cas {
+        const char* phrase;
+        const char* mot;
+    };
+    const Cas signalees[] = {
+        {"Elle lance le noyau du du système avec son système de fichiers racine en mémoire.", "du"},
+        {"Ne supposez donc pas que c’est le cas sur votre système avant avant de l’avoir vérifié vous-même.", "avant"},
+        {"Il existe quelques outils standard de traitement de de texte qui sont très souvent utilisés sur les "
+         "systèmes « UNIX-like ».",
+         "de"},
+    };
+    const char* const correctes[] = {
+        "Les partitions peuvent être redimensionnées en y concaténant des extensions ou en en tronquant les "
+        "extensions.",
+        "Il entre entre les murs.",
+        "Nous nous lavons.",
+        "Il faut le faire faire.",
+    };
+    const bool baseRegles = GetParam();
+    const char* option = baseRegles ? " --base-regles" : " --petite-table";
+    const auto verifie = [&](const std::string& phrase) {
+        const std::string f = Ecris("phrase.txt", phrase);
+        return Execute({baseRegles ? "--base-regles" : "--petite-table", "--tsv", f.c_str()},
+                       travailleurs_essai::DonneesCompilees());
+    };
+    for (const Cas& c : signalees) {
+        const Execution e = verifie(c.phrase);
+        const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, c.phrase);
+        const auto repetition = std::find_if(d.begin(), d.end(), [&](const DetectionTable& x) {
+            return x.mot == c.mot && x.message.rfind("Enlevez ce mot, qui répète un mot qui précède.", 0) == 0;
+        });
+        EXPECT_NE(repetition, d.end()) << c.phrase << option << "\n" << e.sortie;
+    }
+    for (const char* phrase : correctes) {
+        const Execution e = verifie(phrase);
+        EXPECT_EQ(e.sortie.find("\t505\t"), std::string::npos) << phrase << option << "\n" << e.sortie;
+    }
+}
+
 }  // namespace
 
 // The blanks between words, with the small table and with the rule base,
