@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2373;
+constexpr std::size_t kNbRegles = 2374;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -527,8 +527,8 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 // 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
 // one of category 4 before a node of class 633 (the preposition on the
 // left, the head on the right), 851 for a head of class 632 before a clause
-// 464, and the apposition 1722 for two nouns. Rules 1863 and 1726 are held
-// back.
+// 464, and the appositions 1722 for two nouns and 1726 for a noun before a
+// group 276. Rule 1863 is held back.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -548,6 +548,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
         {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
         {1722, 45, 45, 36, "ConditionApposition36"},
+        {1726, 45, 276, 36, "ConditionApposition36"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -558,7 +559,6 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
     EXPECT_EQ(Position(1863), nb);
-    EXPECT_EQ(Position(1726), nb);
 }
 
 }  // namespace
