@@ -245,10 +245,6 @@ public:
     _AccesWikipedia accesWikipedia;
     // Filter families of the corrector that the user selected.
     std::set<int> choixFiltres;
-    // ---- The corrector's free search: the typed form only (case and
-    // accents kept, no inflected forms), and searches of several words.
-    std::uint8_t rechercheFormeExacte = 0;
-    std::uint8_t rechercheMotsMultiples = 0;
     // What the last ChangeReglages changed. Line breaks: whether they end
     // sentences or are doubled in the corrector's text.
     bool monChangementRetourChariot = false;

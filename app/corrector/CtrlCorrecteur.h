@@ -302,10 +302,11 @@ public:
     // The forms of the free-search text (`texte`): they are looked for in
     // every sentence, then the settings-changed path.
     void EffectueRecherche(const UniChaine& texte);
-    // The forms of a search text: the text, then every inflected form of the
-    // lexicon's readings spelled like it (exactly, or without regard to case
-    // and accents), in the text's case pattern, longest first, no twice.
-    std::vector<std::string> DonneFormesRecherche(const UniChaine& texte, bool formeExacte);
+    // The forms of a search text: the text, then (with `flexions`) every
+    // inflected form of the lexicon's readings spelled like it (exactly, or
+    // without regard to case and accents), in the text's case pattern,
+    // longest first, none twice; none for a text of blanks.
+    std::vector<std::string> DonneFormesRecherche(const UniChaine& texte, bool formeExacte, bool flexions = true);
     void ChoisisModulateurTypo(bool valeur);
     void ChoisisModulateurAlertes(bool valeur);
     void ChoisisModulateurAmbig(bool valeur);

@@ -414,7 +414,7 @@ bool CtrlCorrecteur::LangueChoisie(std::uint8_t langue) const
 
 // ---- Free search
 
-std::vector<std::string> CtrlCorrecteur::DonneFormesRecherche(const UniChaine& texte, bool formeExacte)
+std::vector<std::string> CtrlCorrecteur::DonneFormesRecherche(const UniChaine& texte, bool formeExacte, bool flexions)
 {
     std::vector<std::string> formes;
     UniChaine nettoye = texte;
@@ -427,7 +427,7 @@ std::vector<std::string> CtrlCorrecteur::DonneFormesRecherche(const UniChaine& t
         if (!f.empty() && std::find(formes.begin(), formes.end(), f) == formes.end()) formes.push_back(f);
     };
     Analex* analex = monInterfaceAnalex != nullptr ? monInterfaceAnalex->DonneAnalex() : nullptr;
-    if (analex != nullptr && tape.find(' ') == std::string::npos) {
+    if (flexions && analex != nullptr && tape.find(' ') == std::string::npos) {
         const UniChaine plie = nettoye.DonneChaineMinusculiseSansAccents();
         const int motif = MotifCasse(nettoye);
         const std::string minuscule = nettoye.Minusculise().PreteCString(UniChaine::kCodageMacRoman);
@@ -440,24 +440,29 @@ std::vector<std::string> CtrlCorrecteur::DonneFormesRecherche(const UniChaine& t
                                                    false, false, 6, nullptr, nullptr, 0);
             for (const Cellule* c = lectures != nullptr ? lectures->Debut : nullptr; c != nullptr; c = c->suivant) {
                 auto* mot = static_cast<Mot*>(c->donnee);
-                if (mot == nullptr || mot->DonneForme() == nullptr) continue;
-                const UniChaine forme(mot->DonneForme(), UniChaine::kCodageMacRoman);
-                const bool pareille =
-                    formeExacte ? forme == nettoye : forme.DonneChaineMinusculiseSansAccents() == plie;
-                if (!pareille) continue;
+                if (mot == nullptr) continue;
+                // The reading is spelled like the text when one of its
+                // lexicon forms is: exactly, or without case and accents.
                 tampon[0] = 0;
                 const char* flechies = mot->DonneFormesFlechies(tampon.data(), kCapacite);
-                if (flechies == nullptr) continue;
+                if (flechies == nullptr || *flechies == 0) continue;
+                std::vector<UniChaine> pieces;
+                bool pareille = false;
                 for (const char* p = flechies; *p != 0;) {
                     const char* fin = std::strchr(p, ' ');
                     const std::size_t n = fin != nullptr ? static_cast<std::size_t>(fin - p) : std::strlen(p);
                     if (n > 0) {
-                        const UniChaine f(std::string(p, n).c_str(), UniChaine::kCodageMacRoman);
-                        ajoute(AppliqueCasse(f, motif).PreteCString(UniChaine::kCodageMacRoman));
+                        pieces.emplace_back(std::string(p, n).c_str(), UniChaine::kCodageMacRoman);
+                        const UniChaine& f = pieces.back();
+                        pareille =
+                            pareille || (formeExacte ? f == nettoye : f.DonneChaineMinusculiseSansAccents() == plie);
                     }
                     p += n;
                     while (*p == ' ') ++p;
                 }
+                if (!pareille) continue;
+                for (const UniChaine& f : pieces)
+                    ajoute(AppliqueCasse(f, motif).PreteCString(UniChaine::kCodageMacRoman));
             }
         }
     }
@@ -470,9 +475,12 @@ void CtrlCorrecteur::EffectueRecherche(const UniChaine& texte)
     monTexteRecherche = texte;
     mesFormesRecherche->Vide();
     monTasRecherche->Vide();
+    // The search settings: case and accents kept (the exact form), the
+    // inflected forms asked for.
     const Prefs* prefs = Prefs::DonneInstance();
-    const bool exacte = prefs != nullptr && prefs->rechercheFormeExacte != 0;
-    const std::vector<std::string> formes = DonneFormesRecherche(texte, exacte);
+    const bool exacte = prefs != nullptr && prefs->mesReglagesPrisme.respecterCasse != 0;
+    const bool flexions = prefs == nullptr || prefs->mesReglagesPrisme.flexions != 0;
+    const std::vector<std::string> formes = DonneFormesRecherche(texte, exacte, flexions);
     if (formes.empty()) monTexteRecherche = UniChaine();
     for (const std::string& f : formes) mesFormesRecherche->AjouteFin(monTasRecherche->CopieChaine(f.data(), f.size()));
     for (const Cellule* c = mesAffichages != nullptr ? mesAffichages->Debut : nullptr; c != nullptr; c = c->suivant)

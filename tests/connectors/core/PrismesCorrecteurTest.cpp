@@ -228,6 +228,18 @@ TEST_F(PrismesCorrecteur, RechercheLibreSurLExemple)
               (std::vector<std::string>{"Carnets", "Carnet"}));
     EXPECT_EQ(ctrl->DonneFormesRecherche(UniChaine("CARNET", UniChaine::kCodageUTF8), false),
               (std::vector<std::string>{"CARNETS", "CARNET"}));
+    // The exact form keeps only the readings spelled so (an accent more
+    // finds none); without inflections, the typed text alone.
+    EXPECT_EQ(ctrl->DonneFormesRecherche(UniChaine("Carnet", UniChaine::kCodageUTF8), true),
+              (std::vector<std::string>{"Carnets", "Carnet"}));
+    EXPECT_EQ(ctrl->DonneFormesRecherche(UniChaine("carnét", UniChaine::kCodageUTF8), true),
+              (std::vector<std::string>{"carn\x8Et"}));  // Mac Roman
+    EXPECT_EQ(ctrl->DonneFormesRecherche(UniChaine("carnet", UniChaine::kCodageUTF8), false, false),
+              (std::vector<std::string>{"carnet"}));
+    prefs.mesReglagesPrisme.flexions = 0;
+    ctrl->EffectueRecherche(UniChaine("carnet", UniChaine::kCodageUTF8));
+    EXPECT_EQ(ctrl->mesFormesRecherche->Grandeur, 1);
+    prefs.mesReglagesPrisme.flexions = 1;
     // A search of blanks has no form.
     EXPECT_TRUE(ctrl->DonneFormesRecherche(UniChaine("   ", UniChaine::kCodageUTF8), false).empty());
 
@@ -236,6 +248,22 @@ TEST_F(PrismesCorrecteur, RechercheLibreSurLExemple)
     ctrl->ChoisisPrisme(70, false, false, false);
     EXPECT_EQ(Plages("souligne"), soulignes);
     EXPECT_TRUE(Plages("souligne-prisme").empty());
+}
+
+TEST_F(PrismesCorrecteur, MotEnContexte)
+{
+    Montre(TexteExemple());
+    auto* a = static_cast<Affichage*>(ctrl->mesAffichages->Debut->donnee);
+    ASSERT_NE(a, nullptr);
+    const auto texte = [a](std::int16_t jeton) {
+        UniChaine t;
+        a->DonneContexteMot(t, jeton);
+        return std::string(t.PreteCString(UniChaine::kCodageUTF8));
+    };
+    EXPECT_EQ(texte(a->DonneJetonAPosition(63)), "19ème | carnet");
+    EXPECT_EQ(texte(a->DonneJetonAPosition(0)), "Hier");
+    EXPECT_EQ(texte(-1), "");
+    EXPECT_EQ(texte(a->monNbJetons), "");
 }
 
 TEST_F(PrismesCorrecteur, MotDeCommandeDuPrisme)
