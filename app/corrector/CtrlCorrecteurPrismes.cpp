@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,19 @@ void TriePlusLonguesDabord(std::vector<std::string>& formes)
     }
 }
 
+// The prism of each stable identifier, built once for the process.
+const std::map<std::uint16_t, std::uint16_t>& TableIdentifiants()
+{
+    static const std::map<std::uint16_t, std::uint16_t> table = [] {
+        std::map<std::uint16_t, std::uint16_t> t;
+        for (int n = 1; n < kNbPrismes; ++n)
+            if (TableInfoPrismes[n].idUnique != 0)
+                t.emplace(TableInfoPrismes[n].idUnique, static_cast<std::uint16_t>(n));
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 // ---- Favourites and codes
@@ -108,15 +122,9 @@ std::uint16_t CtrlCorrecteur::DonnePrisme(std::uint16_t code) const
 {
     if (!EstCodeFavori(code)) return code > kCodeFavoris ? 0 : code;
     const auto id = static_cast<std::uint16_t>(mesFavoris[code - kCodeFavoris].valeur);
-    if (maTableIdentifiants.empty()) {
-        // The map of stable identifiers is the table's: built on first use.
-        for (int n = 1; n < kNbPrismes; ++n)
-            if (TableInfoPrismes[n].idUnique != 0)
-                const_cast<CtrlCorrecteur*>(this)->maTableIdentifiants.emplace(TableInfoPrismes[n].idUnique,
-                                                                               static_cast<std::uint16_t>(n));
-    }
-    const auto i = maTableIdentifiants.find(id);
-    return i != maTableIdentifiants.end() ? i->second : 0;
+    const auto& table = maTableIdentifiants.empty() ? TableIdentifiants() : maTableIdentifiants;
+    const auto i = table.find(id);
+    return i != table.end() ? i->second : 0;
 }
 
 std::uint16_t CtrlCorrecteur::DonnePrismeCourant() const
@@ -434,10 +442,13 @@ std::vector<std::string> CtrlCorrecteur::DonneFormesRecherche(const UniChaine& t
         std::vector<std::string> graphies{tape};
         if (!formeExacte && minuscule != tape) graphies.push_back(minuscule);
         static constexpr int kCapacite = 8192;
+        Tas tasLectures(8192, 8192);
         std::vector<char> tampon(kCapacite);
         for (const std::string& g : graphies) {
+            // In a pool of the search's own: the requests' pool holds the
+            // readings of the cached dictionary results.
             Liste* lectures = analex->AnalyseForme(g.c_str(), static_cast<int>(g.size()), true, false, true, false,
-                                                   false, false, 6, nullptr, nullptr, 0);
+                                                   false, false, 6, &tasLectures, nullptr, 0);
             for (const Cellule* c = lectures != nullptr ? lectures->Debut : nullptr; c != nullptr; c = c->suivant) {
                 auto* mot = static_cast<Mot*>(c->donnee);
                 if (mot == nullptr) continue;
