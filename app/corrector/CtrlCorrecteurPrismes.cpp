@@ -594,8 +594,13 @@ void CtrlCorrecteur::AppliqueModulateurs(bool typoOuAlertes, bool ambiguites, bo
         auto* a = static_cast<Affichage*>(c->donnee);
         if (a == nullptr) continue;
         // The detections follow the typographic and alert settings, the
-        // choices the ambiguities, the sentence marks the partial analyses.
-        a->Rafraichit(typoOuAlertes, ambiguites, hiatus);
+        // choices the ambiguities, the sentence marks the partial analyses;
+        // drawn once for all sentences below.
+        if ((typoOuAlertes || ambiguites) && a->EstAffichable()) {
+            if (ambiguites) a->ActualiseChoix();
+            a->RecalculeDetections();
+        }
+        if (typoOuAlertes || ambiguites || hiatus) a->MetsAJourSoulignes(false);
     }
     ResouligneTout(nullptr, nullptr);
     SurligneRecherche();
