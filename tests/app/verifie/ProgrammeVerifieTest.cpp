@@ -1295,6 +1295,32 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
     });
 }
 
+// An adjective right after its noun that disagrees with it is its epithet
+// with the rule base too, and the agreement rules correct it; an epithet
+// that may qualify a noun before the «de» group, a noun without a
+// determiner of its own and a determiner that disagrees with its noun
+// leave the adjective alone (the pair the determiner makes is corrected).
+TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Le système Linux est une plateforme informatiques très performante pour un ordinateur.", "informatiques",
+         "Informatique et plateforme doivent être du même genre et du même nombre.", "informatique"},
+        {"Il a une voiture rouges.", "rouges", "Rouge et voiture doivent être du même genre et du même nombre.",
+         "rouge"},
+        {"Elle porte une robe blanc.", "blanc", "Blanche et robe doivent être du même genre et du même nombre.",
+         "blanche"},
+        {"Il faudrait s’abstenir de créer un liens physiques.", "liens",
+         "Lien et un doivent être du même genre et du même nombre.", "lien"},
+        {"Ils partagent des syntaxe commune.", "syntaxe",
+         "Syntaxes et des doivent être du même genre et du même nombre.", "syntaxes"},
+        {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
+        {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},
+        {"Une mise à niveau complète est prévue.", "", "", ""},
+    });
+}
+
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())

@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 797u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 797u);
+    EXPECT_EQ(conditions.size(), 798u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 798u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -393,7 +393,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 279u);
+    ASSERT_EQ(nb, 278u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -428,9 +428,21 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         return false;
     };
     for (int numero :
-         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931, 9, 10, 11, 16})
+         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1527, 1573, 1821, 1931, 9, 10, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
+    // The epithet record 1524 is installed, noun and adjective, through the
+    // condition that takes only a disagreeing epithet before AccepteEpithete.
+    EXPECT_FALSE(sansNumero(1524));
+    const std::size_t i1524 = Position(1524);
+    ASSERT_LT(i1524, taille);
+    EXPECT_EQ(Condition(i1524), "AccepteEpitheteEnDesaccord");
+    const RegleBinaire& r1524 = DonneReglesBinairesGenerees(&taille)[i1524];
+    EXPECT_EQ(r1524.fonction, 137);
+    EXPECT_EQ(r1524.teteAGauche, 1);
+    EXPECT_EQ(r1524.DonneCategorieTete(), 45);
+    EXPECT_EQ(r1524.DonneCategorieDependant(), 51);
+    EXPECT_EQ(r1524.DonneCategorieResultat(), RegleBinaire::kResultatCategorieTete);
     // The first and the last of them.
     EXPECT_EQ(sans[0].numero, 9);
     EXPECT_STREQ(sans[0].condition, "VerifieSuiteDePonctuation");
