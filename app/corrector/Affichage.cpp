@@ -37,8 +37,14 @@ Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
 Affichage::~Affichage()
 {
     if (monCorrecteur != nullptr) {
-        // No undo step may outlive the sentence it changes.
+        // No undo step may outlive the sentence it changes, no group its
+        // detections.
         monCorrecteur->PhraseDetruite(this);
+        if (mesChoixMots != nullptr && EstAffichable())
+            for (std::int16_t t = 0; t < monNbJetons; ++t)
+                if (sChoixMot* choix = mesChoixMots[t]; choix != nullptr && choix->maCleDetection != nullptr)
+                    monCorrecteur->RetireCasIdentique(*static_cast<void**>(choix->maCleDetection), choix->monSouligne,
+                                                      false);
         monCorrecteur->OublieTooltipDe(this, -1);
     }
     LibereFormeAffichee();

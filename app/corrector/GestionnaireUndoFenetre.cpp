@@ -34,6 +34,8 @@ void GestionnaireUndoFenetre::Enregistre(const std::shared_ptr<OperationUndo>& o
 
 bool GestionnaireUndoFenetre::Pas(bool annule)
 {
+    // A batch running keeps its group open: no step until it ends.
+    if (monCtrl != nullptr && monCtrl->jeTraiteUnLot) return false;
     if (monCtrl != nullptr) monCtrl->ValideEditionEnCours();
     monPasDuControleur = false;
     const bool fait = annule ? monGestionnaire.Annule() : monGestionnaire.Retablit();

@@ -7,7 +7,8 @@ namespace plat {
 
 void GestionnaireAnnulations::EnregistreAction(const void* cible, Action action)
 {
-    if (!action) return;
+    // Nothing of a step whose history was dropped while it ran is kept.
+    if (!action || jOublieLePas) return;
     if (monGroupeInverse != nullptr && monNiveau == 0) {
         monGroupeInverse->entrees.push_back(Entree{cible, std::move(action)});
         return;
@@ -95,6 +96,7 @@ bool GestionnaireAnnulations::Execute(std::vector<Groupe>& depuis, std::vector<G
         {
             g.monEtat = Etat::Normal;
             g.monGroupeInverse = nullptr;
+            g.jOublieLePas = false;
         }
     } retour{*this};
     for (auto it = groupe.entrees.rbegin(); it != groupe.entrees.rend(); ++it) {
@@ -127,6 +129,7 @@ void GestionnaireAnnulations::EnleveToutesActions()
         monGroupeInverse->entrees.clear();
         monGroupeInverse = nullptr;
     }
+    if (monEtat != Etat::Normal) jOublieLePas = true;
 }
 
 void GestionnaireAnnulations::EnleveActionsDe(const void* cible)

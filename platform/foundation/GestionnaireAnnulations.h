@@ -76,6 +76,8 @@ private:
     Etat monEtat = Etat::Normal;
     // The group being filled by an undo or a redo.
     Groupe* monGroupeInverse = nullptr;
+    // Every action was dropped during the undo or redo running.
+    bool jOublieLePas = false;
 };
 
 }  // namespace plat

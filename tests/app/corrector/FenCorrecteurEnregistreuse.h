@@ -23,6 +23,7 @@
 #include "app/corrector/IGestionnaireUndo.h"
 #include "app/corrector/SouligneCocoa.h"
 #include "app/corrector/TooltipTexte.h"
+#include "app/corrector/TraitementMultiple.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -73,6 +74,9 @@ struct EtatFenetre {
     // The window's undo manager (its operations reach the controller only
     // once the window has one).
     GestionnaireUndoFenetre undo;
+    // The batch running in slices, and the progress shown at each.
+    std::unique_ptr<TraitementMultiple> lot;
+    std::vector<int> progression;
 
     // The text in UTF-8.
     const std::string& Texte() const { return stockage.Texte(); }
@@ -207,6 +211,7 @@ public:
     {
         e->undo.EnleveOperations();
         e->undo.MetsControleur(nullptr);
+        e->lot.reset();
     }
 
     std::shared_ptr<EtatFenetre> DonneEtat() const { return e; }
@@ -359,7 +364,13 @@ public:
         Pose("style", debut, debut + longueur, std::to_string(style));
     }
     void ChangeDeModeDetections() override { e->journal.push_back("ChangeDeModeDetections"); }
-    void CommenceDetectionsMultiples() override { e->journal.push_back("CommenceDetectionsMultiples"); }
+    // The batch waits for the window's next turns (TraiteDetections).
+    void CommenceDetectionsMultiples(TraitementMultiple* lot) override
+    {
+        e->journal.push_back("CommenceDetectionsMultiples");
+        e->lot.reset(lot);
+        e->progression.push_back(lot->DonneProgression());
+    }
     Tooltip* PrendsTooltip() override { return new TooltipTexte; }
     void DonneSelection(std::int32_t& debut, std::int32_t& fin) override
     {
@@ -501,6 +512,20 @@ public:
     {
         e->journal.push_back("EnleveOperations");
         e->undo.EnleveOperations();
+    }
+    // One turn of the window's loop for the batch: a slice, the progress
+    // and the list refreshed; false once the batch ended.
+    bool TraiteDetections()
+    {
+        if (e->lot == nullptr) return false;
+        if (e->lot->TraiteTranche()) {
+            e->progression.push_back(e->lot->DonneProgression());
+            e->journal.push_back("RafraichisListeDetections");
+            return true;
+        }
+        e->lot->Termine();
+        e->lot.reset();
+        return false;
     }
     // The menu items Undo and Redo.
     bool Annule() { return e->undo.Annule(); }

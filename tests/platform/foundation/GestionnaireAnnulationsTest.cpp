@@ -126,6 +126,8 @@ TEST(GestionnaireAnnulations, UneActionQuiOublieToutPendantLAnnulation)
     g.EnregistreAction(nullptr, [&appels](GestionnaireAnnulations& m) {
         ++appels;
         m.EnleveToutesActions();
+        // What it registers after that is not kept either.
+        m.EnregistreAction(nullptr, [](GestionnaireAnnulations&) {});
     });
     g.TermineGroupe();
     ASSERT_TRUE(g.Annule());
@@ -133,6 +135,9 @@ TEST(GestionnaireAnnulations, UneActionQuiOublieToutPendantLAnnulation)
     EXPECT_EQ(appels, 1);
     EXPECT_FALSE(g.PeutAnnuler());
     EXPECT_FALSE(g.PeutRetablir());
+    // Registrations count again once the step is over.
+    g.EnregistreAction(nullptr, [](GestionnaireAnnulations&) {});
+    EXPECT_TRUE(g.PeutAnnuler());
 }
 
 TEST(GestionnaireAnnulations, EnleverLesActionsDUneCible)
