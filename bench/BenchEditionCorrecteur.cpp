@@ -3,8 +3,9 @@
 // keystroke inside a word of sentence 200, the edit accepted and recorded
 // (a letter typed, then removed); and, after one letter changed in
 // sentence 200 of the host, the re-reading's alignment, merge and rebuilt
-// display (the cells analysed again are counted). Counters "mediane_us" and
-// "p99_us".
+// display (the cells analysed again are counted), against its peer in the
+// same run, the host text read alone into new cells (the re-reading's first
+// step). Counters "mediane_us" and "p99_us".
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,9 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/TravailleurAfficheur.h"
+#include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "base/containers/Tas.h"
 #include "base/text/UniChaine.h"
 #include "bench/PhrasesMoteur.h"
 #include "connectors/core/TexteurMemoire.h"
@@ -201,6 +204,30 @@ void BM_RelisTexteUneLettre(benchmark::State& etat)
     NoteDurees(etat, durees);
 }
 BENCHMARK(BM_RelisTexteUneLettre)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peer of the re-reading: the host text read into new cells, freed.
+void BM_LectureHoteSeule(benchmark::State& etat)
+{
+    Correcteur c;
+    if (!c.Ouvre(etat)) return;
+    std::vector<double> durees;
+    for (auto _ : etat) {
+        const auto t0 = Horloge::now();
+        Tas tas(8192, 8192);
+        auto* delimiteurs = new (&tas) Liste(&tas);
+        ListeD lues;
+        const bool lu = c.agent.DecoupeBlocEnPhrases(c.ctrl, &lues, delimiteurs, &tas);
+        const auto nombre = lues.Grandeur;
+        while (lues.Grandeur > 0) delete static_cast<CellulePhrase*>(lues.EnlevePremier());
+        durees.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - t0).count());
+        if (!lu || nombre <= kPhrase) {
+            etat.SkipWithError("the host text was not read");
+            break;
+        }
+    }
+    NoteDurees(etat, durees);
+}
+BENCHMARK(BM_LectureHoteSeule)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

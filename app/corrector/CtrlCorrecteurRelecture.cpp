@@ -66,7 +66,14 @@ void CtrlCorrecteur::RedonneTravail()
 
 void CtrlCorrecteur::ValideEditionEnCours()
 {
-    if (!jAiUneEditionEnCours || !monTexteEstModifiable || jeTraiteUnLot) return;
+    if (!jAiUneEditionEnCours || jeTraiteUnLot) return;
+    if (!monTexteEstModifiable || monTexteur == nullptr) {
+        // The host went or became read-only: the edit can go nowhere, and
+        // a pending edit would hold the display back for good.
+        jAiUneEditionEnCours = false;
+        monEditionTexte.clear();
+        return;
+    }
     jAiUneEditionEnCours = false;
     std::string texte;
     texte.swap(monEditionTexte);

@@ -133,6 +133,7 @@ void CtrlCorrecteur::ReanalyseMots(Liste* mots, Liste* graphies)
     }
     // 2.
     GardeDrapeau garde(jeRelisLeTexte);
+    const bool avaitTravail = ATravailEnCours();
     ArreteAnalyse();
     // 3. The concerned sentences are found first; the display is cut
     // before the first of them, then they are reset.
@@ -154,8 +155,11 @@ void CtrlCorrecteur::ReanalyseMots(Liste* mots, Liste* graphies)
             derniere = i;
         }
     }
-    // 4.
-    if (premiere < 0) return;
+    // 4. Nothing concerned: an analysis under way goes on.
+    if (premiere < 0) {
+        if (avaitTravail) RedonneTravail();
+        return;
+    }
     CoupeAffichage(std::min(monNbAffichages, premiere));
     jeRelisLeTexte = true;
     for (CellulePhrase* cellule : concernees) cellule->Reinitialise(true, mesDelimiteurs);

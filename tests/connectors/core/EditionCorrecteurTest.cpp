@@ -17,10 +17,18 @@
 #include "app/corrector/OperationUndo.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "dictionaries/DicoUsagerDisque.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/words/Analex.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/typMarquePaire.h"
 #include "settings/Appli.h"
+#include "settings/Prefs.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
+#include "tests/dictionaries/EcrivainDicoPerso.h"
 
 namespace {
 
@@ -439,6 +447,165 @@ TEST_F(EditionCorrecteur, AChangedPersonalSpellingReanalysesItsSentencesOnly)
     EXPECT_TRUE(EstMarque(apres[0]));
     EXPECT_FALSE(EstMarque(apres[1]));
     EXPECT_TRUE(EstMarque(apres[2]));
+}
+
+// The workers' analysers as the program sets them up, their personal level
+// read from the store of the personal dictionary as well.
+void PrepareSansDicoUsager(Analyseur& analyseur)
+{
+    if (analyseur.DonneAnalex() != nullptr && Prefs::DonneInstance() != nullptr)
+        analyseur.DonneAnalex()->MetsSourceReglages(Prefs::DonneInstance());
+}
+void PrepareAvecDicoUsager(Analyseur& analyseur)
+{
+    PrepareSansDicoUsager(analyseur);
+    if (analyseur.DonneAnalex() == nullptr) return;
+    if (Niveau12DeTRIE* niveau = analyseur.DonneAnalex()->DonneDicoUsager(-1); niveau != nullptr)
+        DicoUsagerDisque::DonneInstance()->AjouteNiveau(niveau);
+}
+void RefaisTravailleurs(PreparationAnalyseur preparation)
+{
+    DetruitTravailleurs();
+    MetsPreparationAnalyseur(preparation);
+    CreeTravailleurs();
+    AgrandisTravailleurs(8);
+    AttendsFinTravail();
+}
+
+TEST_F(EditionCorrecteur, AWordAddedToThePersonalDictionaryLosesItsDetection)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    const std::string nom = "Dico perso v2";
+    // «zibroulettes», a noun of the personal dictionary.
+    ASSERT_TRUE(dico_perso_essai::EcrisDicoPerso(dossier.Chemin(), nom, {{"zibroulettes", 0, 4}}).ecrit);
+    DicoUsagerDisque* dico = DicoUsagerDisque::DonneInstance();
+    struct Remise {
+        DicoUsagerDisque* dico;
+        ~Remise()
+        {
+            dico->FermeDicoUsager();
+            RefaisTravailleurs(PrepareSansDicoUsager);
+        }
+    } remise{dico};
+    RefaisTravailleurs(PrepareAvecDicoUsager);
+    Montre(TexteExemple());
+    std::vector<fen_essai::Rangee> rangees = fen_essai::Rangees(*etat);
+    ASSERT_EQ(rangees.size(), 3u);
+    EXPECT_EQ(rangees[2].numeros, "316");
+    Marque(AffichagesDe(*ctrl));
+    // The word comes into the personal dictionary.
+    dico->OuvreDicoUsager(plat::URLFichier::DepuisChemin(dossier.Chemin()), nom.c_str());
+    ASSERT_TRUE(dico->EstOuvert());
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    Liste graphies;
+    graphies.AjouteFin(const_cast<char*>("zibroulettes"));
+    ctrl->ReanalyseMots(nullptr, &graphies);
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    const std::vector<Affichage*> apres = AffichagesDe(*ctrl);
+    ASSERT_EQ(apres.size(), 1u);
+    EXPECT_FALSE(EstMarque(apres[0]));
+    rangees = fen_essai::Rangees(*etat);
+    // The other two stay; «zibroulettes» is no longer unknown.
+    ASSERT_GE(rangees.size(), 2u);
+    EXPECT_EQ(rangees[0].numeros, "376");
+    EXPECT_EQ(rangees[1].numeros, "321");
+    for (const fen_essai::Rangee& r : rangees) EXPECT_EQ(r.numeros.find("316"), std::string::npos) << r.numeros;
+    EXPECT_EQ(etat->Texte().substr(0, TexteExemple().size()), TexteExemple());
+}
+
+TEST_F(EditionCorrecteur, ADeletionAcrossASectionBreakIsRefused)
+{
+    Montre(kDixPhrases);
+    const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+    // The second sentence ends a section.
+    affichages[1]->mesEtats |= Affichage::kSautDeSection;
+    const UniChaine rien;
+    // From the second sentence into the third: across the break.
+    EXPECT_FALSE(ctrl->AccepteEdition(Debut(1) + 3, Debut(2) + 4, rien));
+    EXPECT_FALSE(ctrl->AccepteEdition(Debut(0) + 3, Debut(2) + 4, rien));
+    // Within the second sentence, or from the first into the second.
+    EXPECT_TRUE(ctrl->AccepteEdition(Debut(1) + 3, Debut(1) + 5, rien));
+    EXPECT_TRUE(ctrl->AccepteEdition(Debut(0) + 3, Debut(1) + 4, rien));
+    affichages[1]->mesEtats &= static_cast<std::uint16_t>(~Affichage::kSautDeSection);
+    EXPECT_TRUE(ctrl->AccepteEdition(Debut(1) + 3, Debut(2) + 4, rien));
+}
+
+TEST_F(EditionCorrecteur, AShorterCorrectionMovesTheLaterDelimitersOnly)
+{
+    Montre(kDixPhrases);
+    Liste* delimiteurs = ctrl->DonneListeDelimiteurs();
+    ASSERT_NE(delimiteurs, nullptr);
+    struct Cas {
+        typMarquePaire marque;
+        std::int32_t position, partenaire;
+    } cas[] = {
+        {{nullptr, 40, 130}, 40, 127},    // before, its partner after
+        {{nullptr, 130, 40}, 127, 40},    // after, its partner before
+        {{nullptr, 100, 140}, 100, 137},  // at the offset itself
+        {{nullptr, 101, -1}, 98, -1},     // after, unpaired
+        {{nullptr, 60, -1}, 60, -1},      // before, unpaired
+    };
+    for (Cas& c : cas) delimiteurs->AjouteFin(&c.marque);
+    ctrl->DecaleDelimiteurs(-3, 100);
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.marque.maPosition, c.position);
+        EXPECT_EQ(c.marque.maPositionPartenaire, c.partenaire);
+    }
+    for (const Cas& c : cas) delimiteurs->Enleve(const_cast<typMarquePaire*>(&c.marque));
+}
+
+TEST_F(EditionCorrecteur, AnEditOverAnObjectMarkOfTheHostIsRefused)
+{
+    // Code 17 marks an object of the host as well; the window shows a
+    // blank over it.
+    Montre("Le chat dort sur le \x11 tapis. Il fait beau ce matin.");
+    const std::u16string avant = hote->DonneTexte();
+    EXPECT_FALSE(ctrl->AccepteEdition(Debut(0) + 20, Debut(0) + 21, UniChaine("x", UniChaine::kCodageUTF8)));
+    EXPECT_FALSE(ctrl->AccepteEdition(Debut(0) + 18, Debut(0) + 22, UniChaine("x", UniChaine::kCodageUTF8)));
+    EXPECT_FALSE(fenetre->Tape(Debut(0) + 20, Debut(0) + 21, "x"));
+    EXPECT_FALSE(ctrl->jAiUneEditionEnCours);
+    EXPECT_TRUE(ctrl->AccepteEdition(Debut(1) + 3, Debut(1) + 3, UniChaine("x", UniChaine::kCodageUTF8)));
+    EXPECT_EQ(hote->DonneTexte(), avant);
+}
+
+TEST_F(EditionCorrecteur, AHostThatGoesDuringAnEditIsNeverWritten)
+{
+    Montre(kDixPhrases);
+    const std::int32_t p = Debut(1) + 3;
+    ASSERT_TRUE(fenetre->Tape(p, p, "x"));
+    // The host document goes before the edit is carried to it.
+    hote.reset();
+    ctrl->ValideEditionEnCours();
+    // The corrector lost its agent: the text is read-only, and the edit,
+    // which can go nowhere, no longer holds back the display.
+    EXPECT_EQ(ctrl->DonneTexteur(), nullptr);
+    EXPECT_FALSE(ctrl->monTexteEstModifiable);
+    EXPECT_FALSE(ctrl->jAiUneEditionEnCours);
+    EXPECT_TRUE(ctrl->monEditionTexte.empty());
+    EXPECT_EQ(ctrl->monNbAffichages, 10);
+    EXPECT_TRUE(alertes.mesAlertes.empty());
+    // Nothing to read again.
+    EXPECT_FALSE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    EXPECT_FALSE(ctrl->jeSuisEnRelecture);
+    EXPECT_EQ(ctrl->monNbAffichages, 10);
+}
+
+TEST_F(EditionCorrecteur, ReanalysingWordsNoSentenceHoldsLetsTheAnalysisGoOn)
+{
+    std::string texte;
+    for (int i = 0; i < 30; ++i) texte += kDixPhrases + std::string(" ");
+    texte.pop_back();
+    Prepare(texte);
+    ASSERT_TRUE(Attache());
+    plat::Boucle::Courante().TourneJusqua([this] { return ctrl->monNbAffichages >= 2; }, std::chrono::seconds(60));
+    ASSERT_GE(ctrl->monNbAffichages, 2);
+    Liste graphies;
+    graphies.AjouteFin(const_cast<char*>("zorglub"));
+    ctrl->ReanalyseMots(nullptr, &graphies);
+    EXPECT_FALSE(ctrl->jeRelisLeTexte);
+    ASSERT_TRUE(AttendsFin());
+    EXPECT_EQ(ctrl->monNbAffichages, 300);
+    EXPECT_FALSE(gArretAnalyse.load());
 }
 
 TEST_F(EditionCorrecteur, EditsDuringTheAnalysisStopItFirst)
