@@ -136,5 +136,11 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
+    // Writes the 8-bit text (the analyser's blanks made the host's) over
+    // the host range, once the host text there is found unchanged; the
+    // converted text in `ecrit`. False, nothing written, otherwise.
+    bool EcrisDansHote(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
+                       std::u16string& ecrit);
+
     std::u16string maCopie;
 };

@@ -29,19 +29,8 @@ std::u16string AgentTexteur::DonneTexteCopie(std::int32_t debut, std::int32_t fi
 
 bool AgentTexteur::RemplacePlage(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur)
 {
-    TexoProtoTexteur* hote = DonneHote();
-    if (hote == nullptr || texte == nullptr || longueur < 0 || estEnLectureSeule) return false;
-    if (!VerifieTexteInchange(debut, fin, maFinCellules)) return false;
-    const UniChaine u(texte, UniChaine::kCodageMacRoman, longueur);
-    try {
-        if (!hote->replaceTextRangeFrom(debut, fin, u.PreteCString(UniChaine::kCodageUTF8))) {
-            EchecHote();
-            return false;
-        }
-    } catch (...) {
-        EchecHote();
-        return false;
-    }
+    if (DonneHote() == nullptr || texte == nullptr || longueur < 0 || estEnLectureSeule) return false;
+    std::u16string ecrit;
     // The corrector reads the host again right after: the copy follows then.
-    return true;
+    return EcrisDansHote(debut, fin, texte, longueur, ecrit);
 }

@@ -608,6 +608,52 @@ TEST_F(EditionCorrecteur, ReanalysingWordsNoSentenceHoldsLetsTheAnalysisGoOn)
     EXPECT_FALSE(gArretAnalyse.load());
 }
 
+TEST_F(EditionCorrecteur, AThinSpaceTypedGoesToTheHostAsItself)
+{
+    Montre(kDixPhrases);
+    // Between «ce» and «matin» of the second sentence, a thin space more.
+    const std::int32_t p = Debut(1) + 16;
+    ASSERT_TRUE(fenetre->Tape(p, p, "\u2009"));
+    EXPECT_EQ(ctrl->monEditionTexte, "\x05");
+    ctrl->ValideEditionEnCours();
+    const std::u16string texte = hote->DonneTexte();
+    EXPECT_NE(texte.find(u"ce \u2009matin"), std::u16string::npos);
+    EXPECT_EQ(texte.find(u'\u0005'), std::u16string::npos);
+}
+
+TEST_F(EditionCorrecteur, ASentenceIsUnchangedWhileTheHostHoldsItsText)
+{
+    Montre(kDixPhrases);
+    const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(ctrl->PhraseInchangee(affichages[static_cast<std::size_t>(i)], i)) << i;
+    EXPECT_FALSE(ctrl->PhraseInchangee(nullptr, 0));
+    // A letter of the third sentence that the host does not hold.
+    char& lettre = affichages[2]->monTexte[5];
+    const char avant = lettre;
+    lettre = 'P';
+    EXPECT_FALSE(ctrl->PhraseInchangee(affichages[2], 2));
+    EXPECT_TRUE(ctrl->PhraseInchangee(affichages[1], 1));
+    lettre = avant;
+    EXPECT_TRUE(ctrl->PhraseInchangee(affichages[2], 2));
+    // Nor any sentence once the corrector has no host.
+    ctrl->OublieTexteur();
+    EXPECT_FALSE(ctrl->PhraseInchangee(affichages[2], 2));
+}
+
+TEST_F(EditionCorrecteur, TheCellsAfterAReplacementMove)
+{
+    Montre(kDixPhrases);
+    const std::vector<CellulePhrase*> cellules = CellulesDe(*ctrl);
+    std::vector<std::int32_t> debuts;
+    for (const CellulePhrase* c : cellules) debuts.push_back(c->monDebut);
+    ctrl->DecalePhrases(cellules[3], -4);
+    for (std::size_t i = 0; i < cellules.size(); ++i)
+        EXPECT_EQ(cellules[i]->monDebut, debuts[i] - (i > 3 ? 4 : 0)) << i;
+    ctrl->DecalePhrases(cellules[3], 4);
+    ctrl->DecalePhrases(nullptr, 7);
+    for (std::size_t i = 0; i < cellules.size(); ++i) EXPECT_EQ(cellules[i]->monDebut, debuts[i]) << i;
+}
+
 TEST_F(EditionCorrecteur, EditsDuringTheAnalysisStopItFirst)
 {
     // A long text, edited and carried to the host while the workers
