@@ -48,6 +48,7 @@ std::vector<Affichage*> Affichages(const ListeD* liste, std::int32_t limite = IN
 {
     std::vector<Affichage*> v;
     if (liste == nullptr) return v;
+    v.reserve(static_cast<std::size_t>(liste->Grandeur));
     for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
         auto* a = static_cast<Affichage*>(c->donnee);
         v.push_back(a);
