@@ -97,7 +97,7 @@ protected:
             [this, avant] { return ctrl == nullptr || ctrl->DonneNbFinsAnalyse() > avant; }, std::chrono::seconds(120));
     }
     // The offset in the window of the start of a shown sentence.
-    std::int32_t Debut(int i) { return AffichagesDe(*ctrl)[static_cast<std::size_t>(i)]->maPosition; }
+    std::int32_t Debut(int i) { return Phrase(i)->maPosition; }
 };
 
 TEST(EditionTexte, TheSpacingRule)
