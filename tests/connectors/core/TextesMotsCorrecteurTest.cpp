@@ -281,4 +281,94 @@ TEST_F(TextesMotsCorrecteur, ClassesSousLePrismeChoisi)
     ctrl->ChoisisPrisme(70, false, false, false);
 }
 
+TEST_F(TextesMotsCorrecteur, ChoixDuPanneauDUnEspacement)
+{
+    Montre("Il est venu , et il est parti.");
+    std::int16_t nb = 0;
+    sChoixAffiche* t = nullptr;
+    UniChaine texte;
+    a->DonneChoixCorrection(Jeton(7), nb, t, texte);
+    std::unique_ptr<sChoixAffiche[]> garde(t);
+    ASSERT_EQ(nb, 1);
+    // The comma joins the word: the label is the check's proposal. The
+    // detection table gives no spacing kind to the detection, so the span
+    // stays the word's.
+    EXPECT_EQ(UTF8(texte), "venu");
+    EXPECT_EQ(UTF8(t[0].monLibelle), "venu,");
+    EXPECT_TRUE(t[0].mesClasses.EstVide());
+}
+
+// A choices record of two choices made by hand over a shown word, each with
+// its messages.
+struct DeuxChoix {
+    DeuxChoix(Souligne* souligne, std::vector<typMessageDetection*> premier)
+    {
+        for (typMessageDetection* m : premier) listes[0].AjouteFin(m);
+        choix.monSouligne = souligne;
+        choix.monNbChoix = 2;
+        choix.mesDetections = listes;
+        choix.mesNbErreurs = erreurs;
+        erreurs[0] = static_cast<std::int16_t>(premier.size());
+    }
+    Liste listes[2];
+    std::int16_t erreurs[2] = {0, 0};
+    sChoixMot choix;
+};
+
+typMessageDetection Erreur(std::uint16_t numero)
+{
+    typMessageDetection m{};
+    m.monTexte = const_cast<char*>("Erreur.\r");
+    m.monNoMessage = numero;
+    m.maGravite = 2;
+    return m;
+}
+
+TEST_F(TextesMotsCorrecteur, ChoixDuPanneauEtendusAuMotSuivant)
+{
+    Montre("Il vient \xC3\xA0 la gare.");
+    const std::int16_t mot = Jeton(9);
+    Souligne* souligne = nullptr;  // several choices are offered without one
+    sChoixMot* sien = a->mesChoixMots[mot];
+    const auto panneau = [&](sChoixMot* c, std::int16_t jeton, std::vector<std::string>& libelles,
+                             std::vector<int>& autres) {
+        a->mesChoixMots[jeton] = c;
+        std::int16_t nb = 0;
+        sChoixAffiche* t = nullptr;
+        UniChaine texte;
+        a->DonneChoixCorrection(jeton, nb, t, texte);
+        std::unique_ptr<sChoixAffiche[]> garde(t);
+        libelles.clear();
+        autres.clear();
+        for (int k = 0; k < nb; ++k) {
+            libelles.push_back(UTF8(t[k].monLibelle));
+            autres.push_back(t[k].estAutreMot);
+        }
+        return UTF8(texte);
+    };
+    std::vector<std::string> libelles;
+    std::vector<int> autres;
+    // A joining error (341) reaches the next word: the span and each label
+    // hold it too, and a span never replaces by another word.
+    typMessageDetection jonction = Erreur(341);
+    DeuxChoix j(souligne, {&jonction});
+    EXPECT_EQ(panneau(&j.choix, mot, libelles, autres), "à la");
+    EXPECT_EQ(libelles, (std::vector<std::string>{"à la", "à la"}));
+    EXPECT_EQ(autres, (std::vector<int>{0, 0}));
+    // Number 52 marks the alternatives as other words.
+    typMessageDetection autre = Erreur(52);
+    DeuxChoix b(souligne, {&autre});
+    EXPECT_EQ(panneau(&b.choix, mot, libelles, autres), "à");
+    EXPECT_EQ(libelles, (std::vector<std::string>{"à", "à"}));
+    EXPECT_EQ(autres, (std::vector<int>{1, 1}));
+    a->mesChoixMots[mot] = sien;
+    // The last word has no next word: its span stays.
+    const std::int16_t point = Jeton(18);
+    sChoixMot* sienPoint = a->mesChoixMots[point];
+    typMessageDetection finale = Erreur(343);
+    DeuxChoix f(souligne, {&finale});
+    EXPECT_EQ(panneau(&f.choix, point, libelles, autres), ".");
+    a->mesChoixMots[point] = sienPoint;
+}
+
 }  // namespace
