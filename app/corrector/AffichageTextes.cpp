@@ -61,6 +61,22 @@ void TextesDuChoix(const Affichage& affichage, const sChoixMot* choix, std::int1
     delete[] texte;
 }
 
+// The choices record of the word at a token and a new array of its
+// alternatives, every field empty (its count in nb); null, no array and 0 on
+// a sentence that is not displayable or a token without choices.
+const sChoixMot* NouvellesAlternatives(const Affichage& a, std::int16_t jeton, std::int16_t& nb,
+                                       sChoixAffiche*& tableau)
+{
+    nb = 0;
+    tableau = nullptr;
+    if (!a.EstAffichable() || a.mesChoixMots == nullptr || jeton < 0 || jeton >= a.monNbJetons) return nullptr;
+    const sChoixMot* choix = a.mesChoixMots[jeton];
+    if (choix == nullptr || choix->monNbChoix <= 0) return nullptr;
+    nb = choix->monNbChoix;
+    tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    return choix;
+}
+
 // The guide link kind of a message category: 2 the dictionaries, 1 a guide
 // article, 0 none.
 int SorteLien(std::uint16_t categorie)
@@ -198,13 +214,8 @@ void Affichage::EtiquetteChoix(const sChoixMot& choix, int k, const char* corrig
 
 void Affichage::DonneChoixMot(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau) const
 {
-    nb = 0;
-    tableau = nullptr;
-    if (!EstAffichable() || mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons) return;
-    const sChoixMot* choix = mesChoixMots[jeton];
-    if (choix == nullptr || choix->monNbChoix <= 0) return;
-    nb = choix->monNbChoix;
-    tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    const sChoixMot* choix = NouvellesAlternatives(*this, jeton, nb, tableau);
+    if (choix == nullptr) return;
     bool blancsDifferents = false;
     const bool offerts = ChoixAffichable(choix, jeton, &blancsDifferents) && !blancsDifferents;
     std::string corrige;
@@ -375,14 +386,9 @@ std::string TexteOriginal(const Affichage& a, std::int16_t analyse, std::int16_t
 void Affichage::DonneChoixCorrection(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau,
                                      UniChaine& texte) const
 {
-    nb = 0;
-    tableau = nullptr;
     texte = UniChaine();
-    if (!EstAffichable() || mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons) return;
-    const sChoixMot* choix = mesChoixMots[jeton];
-    if (choix == nullptr || choix->monNbChoix <= 0) return;
-    nb = choix->monNbChoix;
-    tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    const sChoixMot* choix = NouvellesAlternatives(*this, jeton, nb, tableau);
+    if (choix == nullptr) return;
     bool blancsDifferents = false;
     const bool offerts = ChoixAffichable(choix, jeton, &blancsDifferents);
     if (offerts) {
