@@ -87,7 +87,26 @@ std::u16string DTextView::TexteSelectionne() const
 
 bool DTextView::shouldChangeTextInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
 {
-    return monDelegue == nullptr || monDelegue->shouldChangeTextInRange(debut, longueur, texte);
+    if (monDelegue != nullptr && !monDelegue->shouldChangeTextInRange(debut, longueur, texte)) return false;
+    if (!monAvant) {
+        monAvant = monStockage->TexteAvecAttributs();
+        monDebutAvant = monDebut;
+        maLongueurAvant = maLongueur;
+    }
+    return true;
+}
+
+void DTextView::Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur)
+{
+    const plat::ui::TexteAttribue actuel = monStockage->TexteAvecAttributs();
+    const std::int32_t debutActuel = monDebut, longueurActuelle = maLongueur;
+    monStockage->Remplace(0, static_cast<long>(monStockage->Texte().size()), texte);
+    MetsSelection(debut, longueur);
+    monUndo.EnregistreAction(this, [this, actuel, debutActuel, longueurActuelle](plat::GestionnaireAnnulations&) {
+        Restaure(actuel, debutActuel, longueurActuelle);
+    });
+    ++monNbAnnonces;
+    if (monDelegue != nullptr) monDelegue->textDidChange();
 }
 
 void DTextView::replaceCharactersInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
@@ -100,6 +119,13 @@ void DTextView::replaceCharactersInRange(std::int32_t debut, std::int32_t longue
 
 void DTextView::didChangeText()
 {
+    if (monAvant) {
+        plat::ui::TexteAttribue avant = std::move(*monAvant);
+        monAvant.reset();
+        const std::int32_t debut = monDebutAvant, longueur = maLongueurAvant;
+        monUndo.EnregistreAction(
+            this, [this, avant, debut, longueur](plat::GestionnaireAnnulations&) { Restaure(avant, debut, longueur); });
+    }
     ++monNbAnnonces;
     if (monDelegue != nullptr) monDelegue->textDidChange();
 }

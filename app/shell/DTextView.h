@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/foundation/GestionnaireAnnulations.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/Vue.h"
@@ -73,8 +75,11 @@ public:
     // Replaces the characters of the range (clamped to the text) without
     // announcing the change.
     void replaceCharactersInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte);
-    // Announces a change: one undo step, the delegate told.
+    // Announces a change: one undo step (the text as it was at the first
+    // accepted change since the last announcement), the delegate told.
     void didChangeText();
+    // The undo manager of the text (the view's own).
+    plat::GestionnaireAnnulations& undoManager() { return monUndo; }
     // The changes announced so far.
     int NombreChangementsAnnonces() const { return monNbAnnonces; }
 
@@ -103,6 +108,8 @@ public:
 
 private:
     void Tape(const std::u16string& texte);
+    // Puts back a text and its selection, registering the way back.
+    void Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur);
 
     std::shared_ptr<plat::ui::StockageTexte> monStockage;
     std::int32_t monDebut = 0;
@@ -112,6 +119,10 @@ private:
     int monNbAnnonces = 0;
     bool estRiche = true;
     double monEchelle = 1.0;
+    plat::GestionnaireAnnulations monUndo;
+    // The text before the changes not yet announced.
+    std::optional<plat::ui::TexteAttribue> monAvant;
+    std::int32_t monDebutAvant = 0, maLongueurAvant = 0;
 };
 
 // UTF-16 positions over a UTF-8 text: the byte where the unit begins (the

@@ -132,17 +132,22 @@ TEST(TexoDocument, TroisRemplacementsSontUnSeulChangementAnnonce)
     EXPECT_EQ(d.doc.textView->NombreChangementsAnnonces(), 1);
     EXPECT_EQ(d.Texte(), U16("Le rat et là chien"));
     EXPECT_TRUE(d.doc.texteModifieDepuisSynchro()) << "the change sets the flag until synchroFinie";
+    ASSERT_TRUE(d.doc.textView->undoManager().Annule());
+    EXPECT_EQ(d.Texte(), U16("le chat et le chien")) << "one undo step for the batch";
+    EXPECT_FALSE(d.doc.textView->undoManager().PeutAnnuler());
+    ASSERT_TRUE(d.doc.textView->undoManager().Retablit());
+    EXPECT_EQ(d.Texte(), U16("Le rat et là chien"));
     d.doc.synchroFinie();
     EXPECT_FALSE(d.doc.texteModifieDepuisSynchro());
     d.doc.finaliseEdition();
-    EXPECT_EQ(d.doc.textView->NombreChangementsAnnonces(), 1) << "no batch, nothing announced";
+    EXPECT_EQ(d.doc.textView->NombreChangementsAnnonces(), 3) << "no batch, nothing announced";
 
     // A read between two replacements closes the batch early.
     EXPECT_TRUE(d.doc.replaceTextRangeFrom(0, 2, "Un"));
     EXPECT_EQ(d.doc.textLength(), 18);
     EXPECT_TRUE(d.doc.replaceTextRangeFrom(3, 6, "chat"));
     d.doc.finaliseEdition();
-    EXPECT_EQ(d.doc.textView->NombreChangementsAnnonces(), 3);
+    EXPECT_EQ(d.doc.textView->NombreChangementsAnnonces(), 5);
     EXPECT_EQ(d.Texte(), U16("Un chat et là chien"));
 }
 
