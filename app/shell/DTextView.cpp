@@ -40,9 +40,14 @@ int LongueurSequence(unsigned char octet)
 
 long OctetDeUnite(const std::string& utf8, std::int32_t unite)
 {
-    long octet = 0;
+    return OctetDeUnite(utf8, unite, 0, 0);
+}
+
+long OctetDeUnite(const std::string& utf8, std::int32_t unite, long depuisOctet, std::int32_t depuisUnite)
+{
+    long octet = depuisOctet;
     const long taille = static_cast<long>(utf8.size());
-    for (std::int32_t u = 0; u < unite && octet < taille;) {
+    for (std::int32_t u = depuisUnite; u < unite && octet < taille;) {
         const auto o = static_cast<unsigned char>(utf8[static_cast<size_t>(octet)]);
         u += UnitesDeSequence(o);
         octet += LongueurSequence(o);
@@ -52,11 +57,46 @@ long OctetDeUnite(const std::string& utf8, std::int32_t unite)
 
 DTextView::DTextView(plat::ui::Rect cadre)
     : plat::ui::Vue(cadre, "textview"), monStockage(std::make_shared<plat::ui::StockageTexte>())
-{}
+{
+    ObserveStockage();
+}
 
 void DTextView::MetsStockage(std::shared_ptr<plat::ui::StockageTexte> stockage)
 {
-    if (stockage) monStockage = std::move(stockage);
+    if (!stockage) return;
+    monStockage = std::move(stockage);
+    monRepere = std::make_shared<RepereUnite>();
+    ObserveStockage();
+}
+
+void DTextView::ObserveStockage()
+{
+    std::weak_ptr<RepereUnite> repere = monRepere;
+    monStockage->AjouteObservateur([repere](long debut, long, long) {
+        if (auto r = repere.lock(); r && debut < r->octet) *r = RepereUnite{};
+    });
+}
+
+long DTextView::Octet(std::int32_t unite)
+{
+    const std::string& utf8 = monStockage->Texte();
+    RepereUnite& r = *monRepere;
+    if (r.octet > static_cast<long>(utf8.size())) r = RepereUnite{};
+    if (unite >= r.unite) return OctetDeUnite(utf8, unite, r.octet, r.unite);
+    // Backwards from the mark when it is nearer than the start.
+    if (unite < r.unite - unite) return OctetDeUnite(utf8, unite);
+    long octet = r.octet;
+    std::int32_t u = r.unite;
+    while (u > unite && octet > 0) {
+        long debutSequence = octet - 1;
+        while (debutSequence > 0 &&
+               (static_cast<unsigned char>(utf8[static_cast<size_t>(debutSequence)]) & 0xC0) == 0x80)
+            --debutSequence;
+        u -= UnitesDeSequence(static_cast<unsigned char>(utf8[static_cast<size_t>(debutSequence)]));
+        octet = debutSequence;
+    }
+    // A unit inside a surrogate pair counts on from its sequence's start.
+    return u < unite ? OctetDeUnite(utf8, unite, octet, u) : octet;
 }
 
 std::u16string DTextView::Texte() const
@@ -112,9 +152,12 @@ void DTextView::Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debu
 void DTextView::replaceCharactersInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
 {
     const std::string& utf8 = monStockage->Texte();
-    const long de = OctetDeUnite(utf8, debut < 0 ? 0 : debut);
-    const long a = OctetDeUnite(utf8, (debut < 0 ? 0 : debut) + (longueur < 0 ? 0 : longueur));
+    const std::int32_t premier = debut < 0 ? 0 : debut;
+    const long de = Octet(premier);
+    const long a = OctetDeUnite(utf8, premier + (longueur < 0 ? 0 : longueur), de, premier);
     monStockage->Remplace(de, a - de, EnUtf8(texte));
+    // The start of the edit is still where it was.
+    if (de < static_cast<long>(monStockage->Texte().size())) *monRepere = RepereUnite{premier, de};
 }
 
 void DTextView::didChangeText()

@@ -120,6 +120,16 @@ private:
     bool estRiche = true;
     double monEchelle = 1.0;
     plat::GestionnaireAnnulations monUndo;
+    // A UTF-16 position known in bytes, to count from it rather than from
+    // the start; shared with the storage's observer, which moves it back
+    // when an edit comes before it.
+    struct RepereUnite {
+        std::int32_t unite = 0;
+        long octet = 0;
+    };
+    std::shared_ptr<RepereUnite> monRepere = std::make_shared<RepereUnite>();
+    void ObserveStockage();
+    long Octet(std::int32_t unite);
     // The text before the changes not yet announced.
     std::optional<plat::ui::TexteAttribue> monAvant;
     std::int32_t monDebutAvant = 0, maLongueurAvant = 0;
@@ -128,3 +138,5 @@ private:
 // UTF-16 positions over a UTF-8 text: the byte where the unit begins (the
 // text's size past the end).
 long OctetDeUnite(const std::string& utf8, std::int32_t unite);
+// The same counting on from a byte known to begin that unit.
+long OctetDeUnite(const std::string& utf8, std::int32_t unite, long depuisOctet, std::int32_t depuisUnite);

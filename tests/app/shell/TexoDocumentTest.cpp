@@ -352,3 +352,30 @@ TEST(DTextView, LesGuillemetsDependentDuCaracterePrecedent)
     vue.keyDown({"'", 0});
     EXPECT_EQ(vue.Texte(), u"\"'") << "smartQuotes off: straight quotes";
 }
+
+TEST(DTextView, LesPositionsUTF16SuiventLesRemplacementsDansLesDeuxSens)
+{
+    // Replacements forward, backward and at the same place over accents and
+    // a surrogate pair give the text a plain UTF-16 string would.
+    std::u16string modele = U16("aé😀b cœur, «19ème» ça");
+    DTextView vue;
+    vue.replaceCharactersInRange(0, 0, modele);
+    const struct {
+        std::int32_t debut, longueur;
+        const char* texte;
+    } pas[] = {{20, 2, "c"}, {1, 1, "e"},  {13, 5, "19e"}, {2, 2, "☺"},    {0, 0, "«"}, {14, 0, "x"},
+               {3, 1, ""},   {9, 4, "😀😀"}, {1, 3, "é"},    {17, 3, "fin"}, {2, 0, "ü"}, {8, 2, "€"}};
+    for (const auto& p : pas) {
+        const std::u16string t = U16(p.texte);
+        vue.replaceCharactersInRange(p.debut, p.longueur, t);
+        modele.replace(static_cast<size_t>(p.debut), static_cast<size_t>(p.longueur), t);
+        ASSERT_EQ(vue.Texte(), modele) << p.debut << "+" << p.longueur << " " << p.texte;
+        ASSERT_EQ(vue.Longueur(), static_cast<std::int32_t>(modele.size()));
+    }
+    // An edit of the storage itself before the mark.
+    vue.Stockage().Remplace(0, 0, "ab");
+    modele.insert(0, u"ab");
+    vue.replaceCharactersInRange(10, 1, u"Z");
+    modele.replace(10, 1, u"Z");
+    EXPECT_EQ(vue.Texte(), modele);
+}
