@@ -5,6 +5,7 @@
 
 #include "app/shell/DAlerte.h"
 #include "app/shell/DocExterneCocoa.h"
+#include "app/shell/TexteAttribueDeHTML.h"
 #include "app/shell/TextesBulles.h"
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/AgentTexteur.h"
@@ -142,6 +143,8 @@ void TexoDocDeTravail::prendsPasteboard(plat::ui::PressePapiers& pb)
         std::optional<plat::ui::TexteAttribue> texte;
         if (std::string(type) == PressePapiers::kTypeTexte)
             texte = plat::ui::TexteAttribue(*donnees);
+        else if (std::string(type) == PressePapiers::kTypeHTML)
+            texte = TexteAttribueDeHTML(*donnees, 0, 0);
         else if (std::string(type) == PressePapiers::kTypeRTF)
             texte = plat::ui::ConversionRTF::Lis(*donnees);
         if (!texte) {
