@@ -9,6 +9,7 @@
 
 #include "app/shell/ClientRechercheWeb.h"
 #include "app/shell/DAlerteTranslucide.h"
+#include "app/shell/DTextView.h"
 #include "app/shell/DVueTranslucide.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ControleurFondu.h"
@@ -253,4 +254,30 @@ TEST_F(DPanneauRechercheTest, LaVueWebChercheAvecLApostropheTypographique)
     EXPECT_EQ(web.Selection(), "l’Arbre");
     EXPECT_EQ(client.donneSelection().value_or(""), "l’Arbre");
     EXPECT_EQ(client.cherche("chêne", 1, false, true, 0), std::optional<bool>(false));
+}
+
+TEST_F(DPanneauRechercheTest, UneVueDeTexteGardeLePanneauDuTexteEtDitIntrouvable)
+{
+    DPanneauRecherche& panneauAppli = DPanneauRecherche::panneauRecherche();
+    ClientEssai client;
+    panneauAppli.initialisePourClient(&client);
+    panneauAppli.actionPanneauRecherche({DPanneauRecherche::kMontre});
+    DTextView vue;
+    vue.replaceCharactersInRange(0, 0, u"un mot, un autre mot");
+    vue.MetsSelection(3, 3);
+
+    // The text find panel finds the next one: the selection moves.
+    vue.actionPanneauRecherche(2, [](DTextView& v) { v.MetsSelection(17, 3); });
+    EXPECT_EQ(panneauAppli.DonneClient(), nullptr) << "the application's panel drops its client";
+    EXPECT_FALSE(panneauAppli.EstVisible());
+    EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr);
+
+    // Nothing further: the selection stays and "Introuvable" shows.
+    vue.actionPanneauRecherche(2, [](DTextView&) {});
+    EXPECT_EQ(TitreAlerte(), "Introuvable");
+    EXPECT_EQ(vue.DebutSelection(), 17);
+    EXPECT_EQ(vue.LongueurSelection(), 3);
+    DAlerteTranslucide::AnnuleAlerte();
+    vue.actionPanneauRecherche(1, [](DTextView&) {});
+    EXPECT_EQ(DAlerteTranslucide::AlerteAffichee(), nullptr) << "only find next and previous";
 }
