@@ -519,4 +519,11 @@ public:
     // hands it to the tooltip; nothing on a sentence that is not
     // displayable.
     void EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const;
+
+    // ---- The word in context (AffichageTextes.cpp)
+
+    // The original text of the word at a token (current analysis), after
+    // the previous word's as "previous | word" when there is one; empty on
+    // a sentence that is not displayable or a token outside it.
+    void DonneContexteMot(UniChaine& sortie, std::int16_t jeton) const;
 };

@@ -251,8 +251,82 @@ public:
     bool PlageAuCurseur(std::int32_t& debut, std::int32_t& fin);
     // Whether the filter is on with the effective prism `prisme`.
     bool EnSurlignage(std::uint16_t prisme) const;
-    // The effective current prism.
-    std::uint16_t DonnePrismeCourant() const { return monCodePrisme; }
+    // The effective current prism: the current code, a favourite code read
+    // through the favourites (CtrlCorrecteurPrismes.cpp).
+    std::uint16_t DonnePrismeCourant() const;
+
+    // ---- Prism filter, favourites, free search and quick settings
+    // (CtrlCorrecteurPrismes.cpp)
+
+    // The first favourite code: favourite i is the code 331 + i.
+    static constexpr std::uint16_t kCodeFavoris = 331;
+    // The free search, the recurrent words, the etymology.
+    static constexpr std::uint16_t kPrismeRechercheLibre = 330;
+    static constexpr std::uint16_t kPrismeMotsRecurrents = 209;
+    static constexpr std::uint16_t kPrismeEtymologie = 210;
+    // Codes above 330 that name a favourite of the list.
+    bool EstCodeFavori(std::uint16_t code) const;
+    // The prism of a code: a favourite's through the stable identifiers (0
+    // for one unknown there), 0 for a code above 331 that names no
+    // favourite, any other code itself.
+    std::uint16_t DonnePrisme(std::uint16_t code) const;
+    // The index of the favourite with this stable identifier, or -1.
+    int DonneIndexFavori(std::uint16_t idUnique) const;
+    // Inserts a favourite at a position (at the end when negative or beyond)
+    // and saves; false when it is already a favourite.
+    bool AjouteFavori(std::uint16_t idUnique, int position);
+    // Moves favourite `de` before index `vers` and saves; true.
+    bool DeplaceFavori(int de, int vers);
+    // Removes a favourite and saves; false when absent.
+    bool SupprimeFavori(std::uint16_t idUnique);
+    // Copies the favourites into the settings and writes them, with alert
+    // 24 when writing fails (the favourites stay in memory).
+    void SauveFavoris();
+    // Chooses a prism: the filter, the current code, the underlines or
+    // highlights, the window's mode, list and title.
+    void ChoisisPrisme(std::uint16_t prisme, bool deselectionne, bool commeFavori, bool rafraichisTout);
+    // The window's entry points.
+    void ChoisisPrismeDeFenetre(std::uint16_t prisme, bool commeFavori, bool drapeau1, bool drapeau2);
+    void PanneauPrismeMontre(std::uint16_t prisme, bool commeFavori);
+    void MontrePrisme(std::uint16_t prisme);
+    // Command word 0x2000000: the prism of `parametre`, its line selected.
+    void ChoisisPrismeDeCommande(std::uint32_t parametre);
+    void ChoisisPartTemps(int part);
+    void ChoisisPartCategories(int part);
+    void ChoisisMotsRecurrents(const std::vector<sNoMotCateg>& mots);
+    void ChoisisEtymologie(std::uint8_t origine, const std::vector<std::uint8_t>& langues);
+    void PrismeReglagesChanges(bool deselectionne, bool recommence);
+    // 0 the text not highlighted, 2 highlighted for the free search or the
+    // recurrent words, 1 for any other prism.
+    int DonneModeFiltre() const;
+    // The prism whose label and colour show the current one: 70 with the
+    // filter off, the only enabled child of a prism of flag 16, else itself.
+    std::uint16_t DonnePrismeAffiche(std::uint16_t prisme) const;
+    // The path of labels from level 1 down to the prism, " > " between
+    // (empty outside 1-331).
+    void DonneTitrePrisme(UniChaine& titre, std::uint16_t prisme) const;
+    void DonneTitreListe(UniChaine& titre) const;
+    bool EtymologieCorrespond(const diacro::InfoLangueIndex& langue) const;
+    bool LangueChoisie(std::uint8_t langue) const;
+    // The forms of the free-search text (`texte`): they are looked for in
+    // every sentence, then the settings-changed path.
+    void EffectueRecherche(const UniChaine& texte);
+    // The forms of a search text: the text, then (with `flexions`) every
+    // inflected form of the lexicon's readings spelled like it (exactly, or
+    // without regard to case and accents), in the text's case pattern,
+    // longest first, none twice; none for a text of blanks.
+    std::vector<std::string> DonneFormesRecherche(const UniChaine& texte, bool formeExacte, bool flexions = true);
+    void ChoisisModulateurTypo(bool valeur);
+    void ChoisisModulateurAlertes(bool valeur);
+    void ChoisisModulateurAmbig(bool valeur);
+    void ChoisisModulateurHiatus(bool valeur);
+    void ChoisisJeu(std::uint8_t jeu);
+    virtual void AppliqueModulateurs(bool typoOuAlertes, bool ambiguites, bool hiatus);
+    // The quoted passages of the sentence, highlighted when asked under
+    // the quotation prism.
+    void SouligneCitations(Affichage* affichage, bool surligne, bool tout);
+    // Highlights the free-search matches of every shown sentence.
+    void SurligneRecherche();
 
     // ---- Searches over the shown sentences (CtrlCorrecteurRecherche.cpp);
     // each gives the sentence move from the current sentence.
@@ -412,8 +486,9 @@ public:
     // The tooltip forgets the token of the sentence and hides when it shows
     // it.
     void OublieTooltipDe(const Affichage* affichage, std::int16_t jeton);
-    // Whether the inspection filter is on: off until the prism filter comes.
-    bool FiltreInspectionActif() const { return false; }
+    // Whether the inspection filter is on: the prism filter is on with an
+    // effective prism outside the correction prisms 69-163.
+    bool FiltreInspectionActif() const;
 
     // ---- Statistics of one sentence: none until the statistics come.
     virtual void CompteStatistiquesPhrase(Affichage* affichage, const IterListe& curseur, bool tout, sStats& stats);
