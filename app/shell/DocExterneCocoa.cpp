@@ -1,5 +1,7 @@
 #include "app/shell/DocExterneCocoa.h"
 
+#include <memory>
+
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/IDocDeTravail.h"
@@ -42,6 +44,16 @@ UniChaine TexteUnicode(const AEDesc& desc)
 void DocExterneCocoa::MetsLanceur(Lanceur lanceur)
 {
     LanceurInstalle() = std::move(lanceur);
+}
+
+LienCourriel* DocExterneCocoa::CreeLienCourriel(const plat::ProcessSerialNumber& client, const std::string& fenetre,
+                                                bool publique)
+{
+    auto lien = std::make_unique<DocExterneCocoa>(kProvenanceCourriel);
+    lien->InitialiseCible(client, fenetre);
+    lien->MetsSelectionPublique(publique);
+    // The link owns itself from here (it ends by Ferme).
+    return lien.release();
 }
 
 DocExterneCocoa::DocExterneCocoa(int provenance) : maProvenance(provenance)

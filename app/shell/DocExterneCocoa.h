@@ -58,6 +58,12 @@ public:
     using Lanceur = std::function<void(IDocDeTravail*)>;
     static void MetsLanceur(Lanceur lanceur);
 
+    // The request server's maker of links: a link of provenance 3 to the
+    // window of the client, with the client's own selection property when
+    // `publique`.
+    static LienCourriel* CreeLienCourriel(const plat::ProcessSerialNumber& client, const std::string& fenetre,
+                                          bool publique);
+
 private:
     // The selection as UTF-8 ('pusl' of the application or 'sele' of the
     // window); throws on failure.

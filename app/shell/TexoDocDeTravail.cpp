@@ -10,6 +10,7 @@
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/AgentTexteur.h"
 #include "platform/foundation/Paquet.h"
+#include "platform/ui/Alerte.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ConversionRTF.h"
 #include "platform/ui/PressePapiers.h"
@@ -78,14 +79,6 @@ TexoDocDeTravail* NouveauDocument(int provenance)
     if (doc->Fenetre() != nullptr) doc->Fenetre()->OrdonneDevant();
     documents.push_back(std::move(doc));
     return documents.back().get();
-}
-
-// The alert of copy and close, with its check box; whether it was ticked.
-bool AlerteCopieParDefaut(const std::string& message)
-{
-    MessageAlerteChaines(DDialogue::kNiveauInformation, UniChaine(message, UniChaine::kCodageUTF8), UniChaine(),
-                         DDialogue::kSorteOK);
-    return false;
 }
 
 }  // namespace
@@ -246,8 +239,27 @@ void TexoDocDeTravail::clicSurBoutonFermer()
     const std::string message = Localise(
         "Le texte a ete copie dans le Presse-papiers. Vous n'avez qu'a le coller dans votre document original.",
         "Le texte a été copié dans le Presse-papiers. Vous n’avez qu’à le coller dans votre document original.");
-    const bool coche = monAlerteCopie ? monAlerteCopie(message) : AlerteCopieParDefaut(message);
-    if (reglages != nullptr) reglages->nePlusAlerterCopierFermer = coche ? 1 : 0;
+    if (monAlerteCopie || Fenetre() == nullptr) {
+        FinAlerteCopie(monAlerteCopie && monAlerteCopie(message));
+        return;
+    }
+    // A sheet on the window with "OK" and the check box; its end closes.
+    monAlerteCopieFeuille = std::make_unique<plat::ui::Alerte>();
+    plat::ui::Alerte& alerte = *monAlerteCopieFeuille;
+    alerte.MetsStyle(plat::ui::StyleAlerte::Information);
+    alerte.MetsMessage(message);
+    alerte.AjouteBouton("OK");
+    plat::ui::Controle& caseNePlus = alerte.VueContenu().AjouteNouvelle<plat::ui::Controle>(
+        plat::ui::GenreControle::Case, plat::ui::Rect{20, 20, 200, 18});
+    caseNePlus.MetsIdentifiant(kIdCaseNePlusMontrer);
+    caseNePlus.MetsTitre(Localise("Ne plus montrer ce dialogue"));
+    alerte.CommenceFeuilleAlerte(
+        *Fenetre(), [this, &caseNePlus](long) { FinAlerteCopie(caseNePlus.Etat() == plat::ui::EtatControle::Allume); });
+}
+
+void TexoDocDeTravail::FinAlerteCopie(bool coche)
+{
+    if (Prefs* reglages = DonneReglages()) reglages->nePlusAlerterCopierFermer = coche ? 1 : 0;
     FermeDocument();
 }
 

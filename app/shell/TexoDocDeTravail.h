@@ -20,6 +20,7 @@ class DocExterneCocoa;
 class Prefs;
 
 namespace plat::ui {
+class Alerte;
 class Controle;
 class PressePapiers;
 }  // namespace plat::ui
@@ -75,9 +76,13 @@ public:
     // process's).
     void MetsReglages(Prefs* reglages) { mesReglages = reglages; }
     // The copy-and-close alert; answers whether "Ne plus montrer ce
-    // dialogue" was ticked. By default an alert with the check box.
+    // dialogue" was ticked. By default a sheet on the window with "OK" and
+    // the check box (kIdCaseNePlusMontrer), whose end closes the document.
     using AlerteCopie = std::function<bool(const std::string& message)>;
     void MetsAlerteCopie(AlerteCopie alerte) { monAlerteCopie = std::move(alerte); }
+    static constexpr const char* kIdCaseNePlusMontrer = "nePlusMontrer";
+    // The copy-and-close sheet while it is up (or after it ended); null.
+    plat::ui::Alerte* AlerteCopieFeuille() const { return monAlerteCopieFeuille.get(); }
 
     // The members, in order.
     plat::ui::Controle* monTexteProvenance = nullptr;
@@ -86,11 +91,15 @@ public:
 
 private:
     Prefs* DonneReglages() const;
+    // The end of the copy-and-close alert: the setting takes the box, the
+    // document closes.
+    void FinAlerteCopie(bool coche);
 
     int maProvenance = 0;
     DocExterneCocoa* monDocExterne = nullptr;
     Prefs* mesReglages = nullptr;
     AlerteCopie monAlerteCopie;
+    std::unique_ptr<plat::ui::Alerte> monAlerteCopieFeuille;
     bool monObserveChangements = false;
     bool estFerme = false;
     std::string monAideBouton;

@@ -7,16 +7,27 @@
 #include <sstream>
 
 #include "app/shell/AppliElvorin.h"
+#include "app/shell/BoutonsMenuBarreOutils.h"
+#include "app/shell/CopieMenu.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DGlissiere.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/FenModule.h"
 #include "app/shell/Pourcentages.h"
 #include "app/shell/TexoSliderZoom.h"
+#include "app/shell/TexoToolbarItem.h"
+#include "app/shell/TextesBulles.h"
+#include "app/shell/UtilitairesImpression.h"
 #include "base/text/UniChaine.h"
 #include "connectors/core/TableTexteursLocaux.h"
+#include "controls/FonctionsExportees.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/foundation/Paquet.h"
 #include "platform/sys/AttributsMac.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/ConversionRTF.h"
+#include "platform/ui/ElementBarreOutils.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
 
 namespace {
@@ -63,6 +74,44 @@ bool EstUtf8Valide(const std::string& octets)
     return true;
 }
 
+// One item of the document toolbar: its label (the localised French text)
+// and its tool tip (a help-text row).
+struct ElementDocument {
+    const char* identifiant;
+    std::string libelle;
+    std::string bulle;
+};
+
+// Looked up once for the process.
+const std::vector<ElementDocument>& ElementsDocument()
+{
+    static const std::vector<ElementDocument> elements = [] {
+        struct Source {
+            const char* identifiant;
+            const char* cle;
+            int ligneAide;
+        };
+        static constexpr Source sources[] = {
+            {TexoDocument::kIdCorrecteur, "Correcteur", 7}, {TexoDocument::kIdDictionnaires, "Dictionnaires", 2},
+            {TexoDocument::kIdGuides, "Guides", 49},        {TexoDocument::kIdZoom, "Zoom", 3},
+            {TexoDocument::kIdImprimer, "Imprimer", 0},
+        };
+        std::vector<ElementDocument> v;
+        for (const Source& s : sources)
+            v.push_back({s.identifiant, plat::Paquet::Principal().ChaineLocalisee(s.cle, s.cle),
+                         DonneTexteBulle(s.ligneAide).PreteCString(UniChaine::kCodageUTF8)});
+        return v;
+    }();
+    return elements;
+}
+
+const ElementDocument* ElementDocumentDIdentifiant(const std::string& identifiant)
+{
+    for (const ElementDocument& e : ElementsDocument())
+        if (identifiant == e.identifiant) return &e;
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TexoDocument::IdentifiantsParDefaut()
@@ -91,6 +140,15 @@ TexoDocument::TexoDocument(plat::PreferencesUtilisateur* prefs) : mesPrefs(prefs
 
 TexoDocument::~TexoDocument()
 {
+    // The palette may keep the views of the items after the document and
+    // its toolbar.
+    maBarre.reset();
+    if (sliderZoom) sliderZoom->SetAction({});
+    for (const auto& bouton : {monBoutonCorr, monBoutonDico, monBoutonGram}) {
+        if (!bouton) continue;
+        bouton->MetsAction({});
+        bouton->setToolbarItem(nullptr);
+    }
     if (estEnregistre) TableTexteursLocaux::Donne().Retire(this);
 }
 
@@ -104,7 +162,14 @@ void TexoDocument::windowControllerDidLoadNib()
     vue.MetsPreferences(mesPrefs);
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
 
-    // 1-2. The zoom slider at the stored position.
+    // 1. The three buttons of the tools, then the zoom slider at the
+    // stored position (2).
+    monBoutonCorr = BoutonMenuCorrecteur();
+    monBoutonDico = BoutonMenuDictionnaires();
+    monBoutonGram = CreeBoutonGuidesBarreOutils();
+    monBoutonCorr->MetsAction([this](plat::ui::Controle& b) { doCmdCorrecteur(&b); });
+    monBoutonDico->MetsAction([this](plat::ui::Controle& b) { doCmdDictionnaire(&b); });
+    monBoutonGram->MetsAction([this](plat::ui::Controle& b) { doCmdGuides(&b); });
     sliderZoom = TexoSliderZoom::Cree();
     textSizeMultiplier = 1.0f;
     if (sliderZoom) {
@@ -118,6 +183,18 @@ void TexoDocument::windowControllerDidLoadNib()
         sliderZoom->SetFloatValue(valeur);
         changerTaille();
     }
+    // 3. The toolbar with its default items; every item is always enabled.
+    maBarre = std::make_unique<plat::ui::BarreOutils>(kIdBarreOutils);
+    maBarre->MetsValidationDelegue([this](const plat::ui::ElementBarreOutils& e) { return validateToolbarItem(e); });
+    for (const std::string& id : IdentifiantsParDefaut()) {
+        if (auto element = toolbarItemForItemIdentifier(id, true)) {
+            maBarre->InsereElement(std::move(element));
+        } else {
+            // The platform's own separators and spaces.
+            maBarre->InsereElement(std::make_unique<plat::ui::ElementBarreOutils>(id));
+        }
+    }
+    maBarre->ValideElements();
     // 4. A text read before the window.
     if (monTextStorage)
         vue.MetsStockage(monTextStorage);
@@ -131,6 +208,43 @@ void TexoDocument::windowControllerDidLoadNib()
     estEnregistre = true;
     if (id.size() < kLongueurIdConnexion) id.append(kLongueurIdConnexion - id.size(), ' ');
     myConnID = id;
+}
+
+std::unique_ptr<plat::ui::ElementBarreOutils> TexoDocument::toolbarItemForItemIdentifier(const std::string& identifiant,
+                                                                                         bool pourInsertion)
+{
+    const ElementDocument* e = ElementDocumentDIdentifiant(identifiant);
+    if (e == nullptr) return nullptr;
+    auto valide = [this](const plat::ui::ElementBarreOutils& element) { return validateToolbarItem(element); };
+    auto item = [&](const FabriqueElementBarre& classe, plat::ui::ElementBarreOutils::Action action,
+                    SetterContenu setter, ContenuElement contenu, const std::string& imagePalette,
+                    std::unique_ptr<plat::ui::Menu> menu) {
+        return MakeToolbarItem(pourInsertion, classe, identifiant, e->libelle, e->libelle, e->bulle, valide,
+                               std::move(action), setter, contenu, imagePalette, std::move(menu));
+    };
+    // The three tools: a toolbar item of the application's showing the
+    // button, with the button's image in the palette and the button's menu.
+    auto outil = [&](const std::shared_ptr<DMenuBouton>& bouton,
+                     void (TexoDocument::*commande)(const plat::ui::ObjetUI*)) {
+        if (!bouton) return std::unique_ptr<plat::ui::ElementBarreOutils>();
+        std::unique_ptr<plat::ui::Menu> menu = bouton->MenuBouton() ? CopieMenu(*bouton->MenuBouton()) : nullptr;
+        return item(
+            ClasseElementBarre<TexoToolbarItem>(),
+            [this, commande](plat::ui::ElementBarreOutils& sender) { (this->*commande)(&sender); },
+            SetterContenu::MetsVue, ContenuElement{bouton, {}}, bouton->Image().nom, std::move(menu));
+    };
+    if (identifiant == kIdCorrecteur) return outil(monBoutonCorr, &TexoDocument::doCmdCorrecteur);
+    if (identifiant == kIdDictionnaires) return outil(monBoutonDico, &TexoDocument::doCmdDictionnaire);
+    if (identifiant == kIdGuides) return outil(monBoutonGram, &TexoDocument::doCmdGuides);
+    if (identifiant == kIdZoom) {
+        if (!sliderZoom || sliderZoom->View() == nullptr) return nullptr;
+        // The slider owns its view: the item keeps the slider.
+        std::shared_ptr<plat::ui::Vue> vue(sliderZoom, sliderZoom->View());
+        return item({}, {}, SetterContenu::MetsVue, ContenuElement{vue, {}}, {}, nullptr);
+    }
+    return item(
+        {}, [this](plat::ui::ElementBarreOutils&) { print(); }, SetterContenu::MetsNomImage,
+        ContenuElement{nullptr, "Imprimer"}, {}, nullptr);
 }
 
 void TexoDocument::close()
@@ -267,6 +381,51 @@ void TexoDocument::doCmdDictionnaire(int code)
     } else if (CtrlApp* app = CtrlApp::DonneInstance(); app != nullptr && app->DonneAppli() != nullptr) {
         app->DonneAppli()->ExecuteCommandeSurDocument(monControleur.get(), 2, code);
     }
+}
+
+void TexoDocument::doCmdCorrecteur(const plat::ui::ObjetUI* sender)
+{
+    doCmdCorrecteur(DonneCommandeDeMenu(sender));
+}
+
+void TexoDocument::doCmdDictionnaire(const plat::ui::ObjetUI* sender)
+{
+    doCmdDictionnaire(DonneCommandeDeMenu(sender));
+}
+
+void TexoDocument::doCmdGuides(const plat::ui::ObjetUI* sender)
+{
+    const int code = DonneCommandeDeMenu(sender);
+    const std::u16string selection = textView != nullptr ? textView->TexteSelectionne() : std::u16string();
+    const UniChaine texte(reinterpret_cast<const UniChar*>(selection.data()), static_cast<int>(selection.size()));
+    if (monLanceurGuides) {
+        monLanceurGuides(code, texte);
+    } else if (CtrlApp* app = CtrlApp::DonneInstance(); app != nullptr && app->DonneAppli() != nullptr) {
+        app->DonneAppli()->OuvreGuidesTexte(code, texte);
+    }
+}
+
+void TexoDocument::doCmdDicoPersonnel()
+{
+    const std::u16string selection = textView != nullptr ? textView->TexteSelectionne() : std::u16string();
+    const UniChaine texte(reinterpret_cast<const UniChar*>(selection.data()), static_cast<int>(selection.size()));
+    const std::string mot = texte.PreteCString(UniChaine::kCodageMacRoman);
+    if (monLanceurDicoPerso) {
+        monLanceurDicoPerso(mot);
+    } else if (CtrlApp* app = CtrlApp::DonneInstance(); app != nullptr && app->DonneAppli() != nullptr) {
+        app->DonneAppli()->AjouteMotAuDicoPerso(mot.c_str(), 0, 0, 0, 0, 4, 0);
+    }
+}
+
+void TexoDocument::print()
+{
+    printShowingPrintPanel(true);
+}
+
+void TexoDocument::printShowingPrintPanel(bool)
+{
+    if (textView == nullptr || !maFenetre) return;
+    UtilitairesImpression::imprimeLeTextView(*textView, *maFenetre);
 }
 
 void TexoDocument::changerTaille()

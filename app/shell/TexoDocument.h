@@ -19,14 +19,19 @@
 #include "connectors/core/TexoProtoTexteur.h"
 #include "platform/ui/Fenetre.h"
 
+class DMenuBouton;
 class TexoSliderZoom;
+class UniChaine;
 
 namespace plat {
 class PreferencesUtilisateur;
 }
 namespace plat::ui {
+class BarreOutils;
+class ElementBarreOutils;
+class ObjetUI;
 class PressePapiers;
-}
+}  // namespace plat::ui
 
 class TexoDocument : public TexoProtoTexteur, public DelegueTexte {
 public:
@@ -47,6 +52,18 @@ public:
     // corrector, 2 dictionaries) and the command code. By default the
     // application object's ExecuteCommandeSurDocument.
     using Lanceur = std::function<void(ITexoDocument*, int sorte, int code)>;
+    // The guides on a text (by default the application object's
+    // OuvreGuidesTexte) and a word for the personal dictionary, in Mac Roman
+    // (by default its AjouteMotAuDicoPerso).
+    using LanceurGuides = std::function<void(int code, const UniChaine& texte)>;
+    using LanceurDicoPerso = std::function<void(const std::string& motMacRoman)>;
+
+    // The toolbar items' identifiers.
+    static constexpr const char* kIdCorrecteur = "Corr";
+    static constexpr const char* kIdDictionnaires = "Dico";
+    static constexpr const char* kIdGuides = "Gram";
+    static constexpr const char* kIdZoom = "Zoom";
+    static constexpr const char* kIdImprimer = "Impr";
 
     explicit TexoDocument(plat::PreferencesUtilisateur* prefs = nullptr);
     ~TexoDocument() override;
@@ -67,6 +84,8 @@ public:
     const std::string& connID() const { return myConnID; }
     ITexoDocument* controleur() const { return monControleur.get(); }
     void MetsLanceur(Lanceur lanceur) { monLanceur = std::move(lanceur); }
+    void MetsLanceurGuides(LanceurGuides lanceur) { monLanceurGuides = std::move(lanceur); }
+    void MetsLanceurDicoPerso(LanceurDicoPerso lanceur) { monLanceurDicoPerso = std::move(lanceur); }
 
     // ---- Reading and writing
     // False with the user-cancelled error (code 3072) when the file cannot
@@ -95,10 +114,32 @@ public:
     // ---- Commands
     void doCmdCorrecteur(int code = 0);
     void doCmdDictionnaire(int code = 0);
+    // The same with the command code of the sender (a menu item's; 0 for
+    // any other sender).
+    void doCmdCorrecteur(const plat::ui::ObjetUI* sender);
+    void doCmdDictionnaire(const plat::ui::ObjetUI* sender);
+    // The guides on the selected text (empty when nothing is selected).
+    void doCmdGuides(const plat::ui::ObjetUI* sender = nullptr);
+    // The selected word, in Mac Roman, to the personal dictionary.
+    void doCmdDicoPersonnel();
+    // Prints the text view in its window (no print panel in the model).
+    void print();
+    void printShowingPrintPanel(bool panneau);
     void changerTaille();
     void gesteZoom(double magnification) override;
     TexoSliderZoom* SliderZoom() const { return sliderZoom.get(); }
     float TextSizeMultiplier() const { return textSizeMultiplier; }
+
+    // ---- The toolbar "toolbar.document" (made with the window)
+    plat::ui::BarreOutils* BarreOutilsFenetre() const { return maBarre.get(); }
+    // A new item of an identifier (null for an unknown one), for the
+    // toolbar or for its customisation palette.
+    std::unique_ptr<plat::ui::ElementBarreOutils> toolbarItemForItemIdentifier(const std::string& identifiant,
+                                                                               bool pourInsertion);
+    bool validateToolbarItem(const plat::ui::ElementBarreOutils&) const { return true; }
+    DMenuBouton* BoutonCorrecteur() const { return monBoutonCorr.get(); }
+    DMenuBouton* BoutonDictionnaires() const { return monBoutonDico.get(); }
+    DMenuBouton* BoutonGuides() const { return monBoutonGram.get(); }
 
     // ---- Text view delegate
     bool doCommandBySelector(const std::string& commande, const plat::ui::EvenementClavier& evenement) override;
@@ -131,13 +172,22 @@ private:
     std::shared_ptr<plat::ui::StockageTexte> monTextStorage;
     std::map<std::string, std::string> mesDocAttrs;
     bool texteModifieDepuisSynchro_ = false;
-    std::unique_ptr<TexoSliderZoom> sliderZoom;
+    std::shared_ptr<DMenuBouton> monBoutonCorr;
+    std::shared_ptr<DMenuBouton> monBoutonDico;
+    std::shared_ptr<DMenuBouton> monBoutonGram;
+    // Shared with the zoom item's view, which a customisation palette may
+    // keep after the document.
+    std::shared_ptr<TexoSliderZoom> sliderZoom;
     float textSizeMultiplier = 1.0f;
     bool enEdition = false;
+    // After the slider and the buttons, whose views its items show.
+    std::unique_ptr<plat::ui::BarreOutils> maBarre;
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
     plat::PreferencesUtilisateur* mesPrefs;
     Lanceur monLanceur;
+    LanceurGuides monLanceurGuides;
+    LanceurDicoPerso monLanceurDicoPerso;
     bool estEnregistre = false;
     bool estEdite = false;
     std::string monNom = "Sans titre";

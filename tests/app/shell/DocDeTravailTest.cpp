@@ -4,15 +4,21 @@
 // returns, a changed message asks first, one document per window).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/shell/Alertes.h"
 #include "app/shell/DocExterneCocoa.h"
 #include "app/shell/IDocDeTravail.h"
 #include "app/shell/TexoDocDeTravail.h"
+#include "app/shell/TexoDocumentController.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/UtilAE.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/Alerte.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/PressePapiers.h"
 #include "settings/PrefsEnMemoire.h"
@@ -172,6 +178,97 @@ TEST_F(DocDeTravailTest, FermerUnDocumentModifieDemandeLaLigne93)
     EXPECT_TRUE(reponse);
 }
 
+TEST_F(DocDeTravailTest, LaFeuilleDeCopierFermerACaseNePlusMontrerEtFermeASaFin)
+{
+    using plat::ui::Alerte;
+    using plat::ui::Controle;
+    // Ticks the box when asked to, then OK.
+    bool cocher = true;
+    std::vector<std::string> messages;
+    auto ancien = Alerte::MetsRepondeur([&](Alerte& a) {
+        messages.push_back(a.Message());
+        for (const auto& v : a.VueContenu().SousVues()) {
+            if (v->Identifiant() != TexoDocDeTravail::kIdCaseNePlusMontrer) continue;
+            auto* c = dynamic_cast<Controle*>(v.get());
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->Titre(), "Ne plus montrer ce dialogue");
+            EXPECT_EQ(c->Cadre(), (plat::ui::Rect{20, 20, 200, 18}));
+            if (cocher) c->Clique();
+        }
+        a.Boutons().front()->Clique();
+    });
+    TexoDocDeTravail* d = Ouvre(1, "Sans la case.");
+    cocher = false;
+    d->clicSurBoutonFermer();
+    EXPECT_FALSE(d->EstFerme()) << "the sheet ends on a later turn";
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return d->EstFerme(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(prefs->nePlusAlerterCopierFermer, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Presse-papiers"), std::string::npos);
+
+    TexoDocDeTravail* e = Ouvre(1, "Avec la case.");
+    cocher = true;
+    e->clicSurBoutonFermer();
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return e->EstFerme(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(prefs->nePlusAlerterCopierFermer, 1);
+    TexoDocDeTravail* f = Ouvre(1, "Sans alerte.");
+    f->clicSurBoutonFermer();
+    EXPECT_TRUE(f->EstFerme()) << "ticked once: closes at once";
+    EXPECT_EQ(messages.size(), 2u);
+    Alerte::MetsRepondeur(ancien);
+}
+
+TEST_F(DocDeTravailTest, LaRevueDesDocumentsLeveLeDrapeauJusquALaReponse)
+{
+    std::atomic<bool> drapeau{false};
+    TexoDocumentController::InstalleDrapeauRevue(&drapeau);
+    TexoDocumentController controleur;
+    std::function<void(bool)> finPlateforme;
+    controleur.MetsRevuePlateforme([&](const std::string& titre, bool annulable, const std::function<void(bool)>& fin) {
+        EXPECT_EQ(titre, "Quitter");
+        EXPECT_TRUE(annulable);
+        EXPECT_TRUE(drapeau.load()) << "raised while the documents are reviewed";
+        finPlateforme = fin;
+    });
+    std::vector<bool> reponses;
+    controleur.reviewUnsavedDocumentsWithAlertTitle("Quitter", true, [&](TexoDocumentController& c, bool tout) {
+        EXPECT_EQ(&c, &controleur);
+        EXPECT_FALSE(drapeau.load()) << "cleared before the caller's answer";
+        reponses.push_back(tout);
+    });
+    EXPECT_TRUE(TexoDocumentController::RevueEnCours()) << "a review ends later, with its sheets";
+    ASSERT_TRUE(finPlateforme);
+    finPlateforme(false);
+    EXPECT_FALSE(drapeau.load());
+    EXPECT_EQ(reponses, std::vector<bool>{false}) << "whatever the user chose, the flag falls";
+    TexoDocumentController::InstalleDrapeauRevue(nullptr);
+    EXPECT_FALSE(TexoDocumentController::RevueEnCours());
+}
+
+TEST_F(DocDeTravailTest, LaRevueParDefautDemandeAuxDocumentsModifiesSeulement)
+{
+    AlertesEssai alertes;
+    TexoDocDeTravail* intact = Ouvre(1, "Intact.");
+    TexoDocDeTravail* modifie = Ouvre(2, "Modifié.");
+    ASSERT_NE(modifie, nullptr);
+    modifie->textView->keyDown({"x", 0});
+    TexoDocumentController& controleur = TexoDocumentController::sharedDocumentController();
+    std::vector<bool> reponses;
+    auto rappel = [&](TexoDocumentController&, bool tout) { reponses.push_back(tout); };
+
+    alertes.reponses = {DDialogue::kBoutonAnnuler};
+    controleur.reviewUnsavedDocumentsWithAlertTitle("Quitter", true, rappel);
+    ASSERT_EQ(alertes.lignes.size(), 1u) << "only the edited document asks";
+    EXPECT_EQ(alertes.lignes[0].first, 93);
+    EXPECT_FALSE(modifie->EstFerme()) << "Annuler keeps it";
+    alertes.reponses = {DDialogue::kBoutonOK};
+    controleur.reviewUnsavedDocumentsWithAlertTitle("Quitter", true, rappel);
+    EXPECT_TRUE(modifie->EstFerme());
+    EXPECT_FALSE(intact->EstFerme()) << "an unedited document is not reviewed";
+    EXPECT_EQ(reponses, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(TexoDocumentController::RevueEnCours());
+}
+
 // ---- The link to a mail-client message
 
 namespace {
@@ -184,13 +281,8 @@ protected:
         client = std::make_unique<essai::HoteLance>(ELVORIN_CLIENT_COURRIEL);
         psn = plat::ProcessSerialNumber{0, static_cast<uint32_t>(client->Pid())};
         UtilAE::CreeAdresseClient(psn, cible);
-        DonneServeurRequetesExternes().MetsFabriqueLienCourriel(
-            [](const plat::ProcessSerialNumber& p, const std::string& fenetre, bool publique) {
-                auto* lien = new DocExterneCocoa(DocExterneCocoa::kProvenanceCourriel);
-                lien->InitialiseCible(p, fenetre);
-                lien->MetsSelectionPublique(publique);
-                return lien;
-            });
+        // The application's maker of links.
+        DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     }
     void TearDown() override
     {

@@ -13,13 +13,20 @@
 #include <memory>
 #include <sstream>
 
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/DTextView.h"
 #include "app/shell/TexoSliderZoom.h"
+#include "app/shell/TexoToolbarItem.h"
+#include "app/shell/TextesBulles.h"
 #include "base/text/UniChaine.h"
 #include "connectors/core/TableTexteursLocaux.h"
+#include "controls/FonctionsExportees.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/sys/AttributsMac.h"
+#include "platform/ui/BarreOutils.h"
+#include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/PressePapiers.h"
+#include "tests/app/shell/ImprimeurFactice.h"
 
 namespace {
 
@@ -378,4 +385,109 @@ TEST(DTextView, LesPositionsUTF16SuiventLesRemplacementsDansLesDeuxSens)
     vue.replaceCharactersInRange(10, 1, u"Z");
     modele.replace(10, 1, u"Z");
     EXPECT_EQ(vue.Texte(), modele);
+}
+
+TEST(TexoDocument, LaBarreDOutilsOffreSesCinqElementsDansLOrdreParDefaut)
+{
+    Document d("Un mot.");
+    const plat::ui::BarreOutils* barre = d.doc.BarreOutilsFenetre();
+    ASSERT_NE(barre, nullptr);
+    EXPECT_EQ(barre->Identifiant(), "toolbar.document");
+    std::vector<std::string> ids;
+    for (const auto& e : barre->Elements()) ids.push_back(e->Identifiant());
+    EXPECT_EQ(ids, (std::vector<std::string>{"Zoom", "Impr", "NSToolbarFlexibleSpaceItem", "Corr", "Dico", "Gram"}));
+    EXPECT_EQ(TexoDocument::IdentifiantsPermis().size(), 8u);
+
+    struct Cas {
+        const char* id;
+        const char* libelle;
+        int ligneAide;
+        bool bouton;
+    };
+    for (const Cas& c :
+         {Cas{"Corr", "Correcteur", 7, true}, Cas{"Dico", "Dictionnaires", 2, true}, Cas{"Gram", "Guides", 49, true},
+          Cas{"Zoom", "Zoom", 3, false}, Cas{"Impr", "Imprimer", 0, false}}) {
+        SCOPED_TRACE(c.id);
+        const plat::ui::ElementBarreOutils* e = barre->ElementDIdentifiant(c.id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Libelle(), c.libelle);
+        EXPECT_EQ(e->LibellePalette(), c.libelle);
+        EXPECT_EQ(e->Bulle(), DonneTexteBulle(c.ligneAide).PreteCString(UniChaine::kCodageUTF8));
+        EXPECT_FALSE(e->Bulle().empty());
+        EXPECT_EQ(dynamic_cast<const TexoToolbarItem*>(e) != nullptr, c.bouton);
+        EXPECT_TRUE(e->EstActif()) << "every item is always enabled";
+    }
+    EXPECT_EQ(barre->ElementDIdentifiant("Corr")->VueElement(), d.doc.BoutonCorrecteur());
+    EXPECT_EQ(barre->ElementDIdentifiant("Dico")->VueElement(), d.doc.BoutonDictionnaires());
+    EXPECT_EQ(barre->ElementDIdentifiant("Gram")->VueElement(), d.doc.BoutonGuides());
+    EXPECT_EQ(barre->ElementDIdentifiant("Zoom")->VueElement(), d.doc.SliderZoom()->View());
+    EXPECT_FALSE(barre->ElementDIdentifiant("Zoom")->AUneAction()) << "the slider acts, not the item";
+    EXPECT_EQ(barre->ElementDIdentifiant("Impr")->NomImage(), "Imprimer");
+    EXPECT_EQ(barre->ElementDIdentifiant("Impr")->VueElement(), nullptr);
+    EXPECT_EQ(d.doc.toolbarItemForItemIdentifier("Inconnu", true), nullptr);
+    EXPECT_EQ(d.doc.toolbarItemForItemIdentifier("NSToolbarSpaceItem", true), nullptr);
+    OublieToolbarDict();
+}
+
+TEST(TexoDocument, LesOutilsDeLaBarreLancentLeurCommandeSurLeDocument)
+{
+    Document d("Un mot choisi.");
+    std::vector<std::pair<int, std::string>> guides;
+    d.doc.MetsLanceurGuides([&](int code, const UniChaine& texte) {
+        guides.push_back({code, texte.PreteCString(UniChaine::kCodageUTF8)});
+    });
+    plat::ui::BarreOutils* barre = d.doc.BarreOutilsFenetre();
+    ASSERT_NE(barre, nullptr);
+    EXPECT_TRUE(barre->ElementDIdentifiant("Corr")->Choisis());
+    EXPECT_TRUE(barre->ElementDIdentifiant("Dico")->Choisis());
+    d.doc.BoutonCorrecteur()->Clique();
+    EXPECT_EQ(d.lancements, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {1, 0}}));
+
+    d.doc.textView->MetsSelection(3, 3);
+    EXPECT_TRUE(barre->ElementDIdentifiant("Gram")->Choisis());
+    d.doc.textView->MetsSelection(0, 0);
+    d.doc.BoutonGuides()->Clique();
+    EXPECT_EQ(guides, (std::vector<std::pair<int, std::string>>{{0, "mot"}, {0, ""}}))
+        << "the selected text, empty without a selection";
+
+    std::vector<std::string> mots;
+    d.doc.MetsLanceurDicoPerso([&](const std::string& mot) { mots.push_back(mot); });
+    d.doc.textView->replaceCharactersInRange(0, 14, u"été");
+    d.doc.textView->MetsSelection(0, 3);
+    d.doc.doCmdDicoPersonnel();
+    EXPECT_EQ(mots, std::vector<std::string>{"\x8Et\x8E"}) << "the word in Mac Roman";
+    OublieToolbarDict();
+}
+
+TEST(TexoDocument, ImprimerImprimeLaVueDeTexteDansSaFenetre)
+{
+    ImprimeurFactice imprimeur;
+    Document d("Le texte imprimé du document.");
+    ASSERT_TRUE(d.doc.BarreOutilsFenetre()->ElementDIdentifiant("Impr")->Choisis());
+    ASSERT_FALSE(imprimeur.pages.empty());
+    d.doc.close();
+    imprimeur.pages.clear();
+    d.doc.print();
+    EXPECT_TRUE(imprimeur.pages.empty()) << "a closed document prints nothing";
+    OublieToolbarDict();
+}
+
+TEST(TexoDocument, LaPaletteGardeLeCurseurDuZoomApresLeDocument)
+{
+    OublieToolbarDict();
+    plat::ui::Rect cadre;
+    {
+        Document d;
+        ASSERT_NE(d.doc.SliderZoom(), nullptr);
+        cadre = d.doc.SliderZoom()->View()->Cadre();
+    }
+    // The palette's copy of the zoom item shows a slider that outlives its
+    // document.
+    const plat::ui::ElementBarreOutils* copie = ElementDeToolbarDict("Zoom");
+    ASSERT_NE(copie, nullptr);
+    ASSERT_NE(copie->VueElement(), nullptr);
+    EXPECT_EQ(copie->VueElement()->Cadre(), cadre);
+    auto nouvelle = MakeToolbarItem(false, {}, "Zoom", "", "", "", {}, {}, SetterContenu::Aucun, {}, {}, nullptr);
+    EXPECT_EQ(nouvelle->VueElement(), copie->VueElement());
+    OublieToolbarDict();
 }
