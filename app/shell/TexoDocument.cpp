@@ -155,7 +155,8 @@ TexoDocument::~TexoDocument()
 void TexoDocument::windowControllerDidLoadNib()
 {
     maFenetre = std::make_unique<plat::ui::Fenetre>(plat::ui::Rect{0, 0, 600, 500}, "fenetre");
-    maFenetre->MetsTitre(kNomNib);
+    // The window shows the document's name.
+    maFenetre->MetsTitre(displayName());
     auto& vue = maFenetre->VueContenu().AjouteNouvelle<DTextView>(plat::ui::Rect{0, 0, 600, 460});
     textView = &vue;
     vue.MetsDelegue(this);
@@ -245,6 +246,12 @@ std::unique_ptr<plat::ui::ElementBarreOutils> TexoDocument::toolbarItemForItemId
     return item(
         {}, [this](plat::ui::ElementBarreOutils&) { print(); }, SetterContenu::MetsNomImage,
         ContenuElement{nullptr, "Imprimer"}, {}, nullptr);
+}
+
+void TexoDocument::MetsNomFichier(std::string nom)
+{
+    monNom = std::move(nom);
+    if (maFenetre) maFenetre->MetsTitre(displayName());
 }
 
 void TexoDocument::close()

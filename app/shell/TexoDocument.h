@@ -106,7 +106,8 @@ public:
     // The name shown for the document (the platform's: "Sans titre" until it
     // is given one).
     virtual std::string displayName() const { return monNom; }
-    void MetsNomFichier(std::string nom) { monNom = std::move(nom); }
+    // Names the document (and its window).
+    void MetsNomFichier(std::string nom);
     // Whether the text changed since it was read or saved.
     bool isDocumentEdited() const { return estEdite; }
     void MetsEdite(bool oui) { estEdite = oui; }

@@ -20,6 +20,7 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/DumpArbre.h"
 #include "platform/ui/PressePapiers.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/hotes/LanceHote.h"
@@ -106,6 +107,21 @@ TEST_F(DocDeTravailTest, LigneDeProvenanceEtNomAffiche)
     pp->MetsNomFichier("Sans titre 4");
     EXPECT_EQ(pp->displayName(), "Document de travail 4");
     EXPECT_EQ(pp->controleur()->DonneNomAffiche(), "Document de travail 4");
+}
+
+TEST_F(DocDeTravailTest, LArbreDeLaFenetreMontreLaProvenanceLeBoutonEtLeTexte)
+{
+    TexoDocDeTravail* d = Ouvre(2, "Un texte à corriger.");
+    ASSERT_NE(d, nullptr);
+    d->MetsNomFichier("Sans titre 3");
+    EXPECT_EQ(plat::ui::DumpArbre(*d->Fenetre()),
+              "fenetre id=\"\" titre=\"Document de travail 3\" valeur=\"visible\" actif 0,0,600,500\n"
+              "  vue id=\"\" titre=\"\" valeur=\"\" actif 0,0,600,500\n"
+              "    textview id=\"\" titre=\"DTextView\" valeur=\"Un texte à corriger.\" actif 0,0,600,460\n"
+              "    etiquette id=\"provenance\" titre=\"Texte provenant du menu Services\" valeur=\"\" actif "
+              "40,470,400,18\n"
+              "    bouton id=\"copierFermer\" titre=\"Copier et fermer\" valeur=\"\" actif 440,466,150,24\n"
+              "    etiquette(cachee) id=\"iconeTexteur\" titre=\"\" valeur=\"\" actif 10,470,18,18\n");
 }
 
 TEST_F(DocDeTravailTest, UnPressePapiersSansTexteLaisseLeDocumentVide)
