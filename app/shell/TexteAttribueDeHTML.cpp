@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/shell/RemplisTexteAttribueDeFlux.h"
+#include "base/text/UniChaine.h"
 
 namespace {
 
@@ -74,11 +75,13 @@ public:
     }
 
 private:
-    // White space runs become one space, as a browser shows them.
+    // White space runs become one space, as a browser shows them. Bytes
+    // that are not UTF-8 (the parser passes them on) are dropped.
     void Ecris(const char* contenu, const AttributsTexte& a)
     {
+        const std::string propre = UniChaine(contenu, UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageUTF8);
         std::string s;
-        for (const char* c = contenu; *c != 0; ++c) {
+        for (const char* c = propre.c_str(); *c != 0; ++c) {
             const bool blanc = *c == ' ' || *c == '\n' || *c == '\r' || *c == '\t';
             if (blanc) {
                 const bool apresBlanc = s.empty() ? DernierEstBlanc() : s.back() == ' ';

@@ -25,6 +25,7 @@
 #include "platform/sys/AttributsMac.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/ElementBarreOutils.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/ui/PressePapiers.h"
 #include "tests/app/shell/ImprimeurFactice.h"
 
@@ -174,8 +175,13 @@ TEST(TexoDocument, UnRemplacementRefuseNeChangeRien)
 TEST(TexoDocument, ApresLaFermetureChaqueOperationEchoue)
 {
     Document d("abc");
+    plat::ui::Fenetre autre(plat::ui::Rect{0, 0, 100, 100}, "fenetre");
+    autre.OrdonneDevant();
+    const std::vector<plat::ui::Fenetre*> ordre = plat::ui::Fenetre::FenetresVisibles();
     d.doc.texteurMeurt();
+    EXPECT_EQ(d.doc.controleur()->DonneTexteur(), nullptr);
     EXPECT_TRUE(d.doc.bringWindowToFront()) << "no agent: YES, nothing moves";
+    EXPECT_EQ(plat::ui::Fenetre::FenetresVisibles(), ordre);
     EXPECT_TRUE(d.doc.bringAppToFront());
     EXPECT_TRUE(d.doc.Fenetre()->EstCle());
     d.doc.Fenetre()->Ferme();

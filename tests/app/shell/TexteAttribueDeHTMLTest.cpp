@@ -46,5 +46,7 @@ TEST(TexteAttribueDeHTML, UnFragmentDonneSesStylesDansLaPetitePoliceSysteme)
 
     // Broken markup is read as far as it goes.
     EXPECT_EQ(TexteAttribueDeHTML("<b>ouvert <i>sans fin", 0, 0).Texte(), "ouvert sans fin");
+    // Bytes that are not UTF-8 are dropped: the text stays UTF-8.
+    EXPECT_EQ(TexteAttribueDeHTML("<p>a\xff\xfe <b>b</b> \xc3\xa9t\xc3\xa9</p>", 0, 0).Texte(), "a b été");
     EXPECT_EQ(TexteAttribueDeHTML("<<>>\x01", 0, 0).Longueur() >= 0, true);
 }
