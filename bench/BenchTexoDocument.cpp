@@ -1,13 +1,18 @@
 // The application's documents: 1,000 replacements in one editing batch
 // then its end (one change announced, one undo step), and opening the
 // example text as a plain-text document with its window. Goals are
-// absolute: ≤ 5 ms each.
+// absolute: ≤ 5 ms each. Their peers in the same run: the same
+// replacements straight on a text storage (UTF-8 byte offsets, nothing
+// announced), and reading the file's bytes and decoding them.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/shell/TexoDocument.h"
 #include "base/text/UniChaine.h"
+#include "platform/ui/StockageTexte.h"
 
 namespace {
 
@@ -37,6 +42,23 @@ void MilleRemplacementsEnUnLot(benchmark::State& etat)
 }
 BENCHMARK(MilleRemplacementsEnUnLot)->Unit(benchmark::kMillisecond);
 
+// The peer: the text storage alone, the sentences being ASCII but for «è»
+// (two bytes), so 26 bytes each.
+void MilleRemplacementsSurLeStockage(benchmark::State& etat)
+{
+    std::string texte;
+    for (int i = 0; i < 1000; ++i) texte += "Il lit son 19ème carnet. ";
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        plat::ui::StockageTexte stockage;
+        stockage.Remplace(0, 0, texte);
+        etat.ResumeTiming();
+        for (long i = 999; i >= 0; --i) stockage.Remplace(i * 26 + 11, 6, std::string("19e"));
+        benchmark::DoNotOptimize(stockage.Texte().size());
+    }
+}
+BENCHMARK(MilleRemplacementsSurLeStockage)->Unit(benchmark::kMillisecond);
+
 void OuvreLExemple(benchmark::State& etat)
 {
     for (auto _ : etat) {
@@ -48,6 +70,19 @@ void OuvreLExemple(benchmark::State& etat)
     }
 }
 BENCHMARK(OuvreLExemple)->Unit(benchmark::kMillisecond);
+
+// The peer: the file's bytes read and decoded.
+void LisLExempleBrut(benchmark::State& etat)
+{
+    for (auto _ : etat) {
+        std::ifstream fichier(Exemple(), std::ios::binary);
+        std::ostringstream flux;
+        flux << fichier.rdbuf();
+        const UniChaine texte(flux.str(), UniChaine::kCodageUTF8);
+        benchmark::DoNotOptimize(texte.Longueur());
+    }
+}
+BENCHMARK(LisLExempleBrut)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

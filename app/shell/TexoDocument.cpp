@@ -105,6 +105,13 @@ const std::vector<ElementDocument>& ElementsDocument()
     return elements;
 }
 
+// The image of a tool's button by name: the one it shows, else the one it
+// was made for.
+std::string ImagePalette(const DMenuBouton& bouton)
+{
+    return bouton.Image().nom.empty() ? bouton.Identifiant() : bouton.Image().nom;
+}
+
 const ElementDocument* ElementDocumentDIdentifiant(const std::string& identifiant)
 {
     for (const ElementDocument& e : ElementsDocument())
@@ -224,7 +231,9 @@ std::unique_ptr<plat::ui::ElementBarreOutils> TexoDocument::toolbarItemForItemId
                                std::move(action), setter, contenu, imagePalette, std::move(menu));
     };
     // The three tools: a toolbar item of the application's showing the
-    // button, with the button's image in the palette and the button's menu.
+    // button, with the button's image in the palette (named even when it
+    // is missing, so that no palette copy bound to this document is kept
+    // for the process) and the button's menu.
     auto outil = [&](const std::shared_ptr<DMenuBouton>& bouton,
                      void (TexoDocument::*commande)(const plat::ui::ObjetUI*)) {
         if (!bouton) return std::unique_ptr<plat::ui::ElementBarreOutils>();
@@ -232,7 +241,7 @@ std::unique_ptr<plat::ui::ElementBarreOutils> TexoDocument::toolbarItemForItemId
         return item(
             ClasseElementBarre<TexoToolbarItem>(),
             [this, commande](plat::ui::ElementBarreOutils& sender) { (this->*commande)(&sender); },
-            SetterContenu::MetsVue, ContenuElement{bouton, {}}, bouton->Image().nom, std::move(menu));
+            SetterContenu::MetsVue, ContenuElement{bouton, {}}, ImagePalette(*bouton), std::move(menu));
     };
     if (identifiant == kIdCorrecteur) return outil(monBoutonCorr, &TexoDocument::doCmdCorrecteur);
     if (identifiant == kIdDictionnaires) return outil(monBoutonDico, &TexoDocument::doCmdDictionnaire);

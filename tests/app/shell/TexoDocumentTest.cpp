@@ -430,6 +430,8 @@ TEST(TexoDocument, LaBarreDOutilsOffreSesCinqElementsDansLOrdreParDefaut)
     EXPECT_FALSE(barre->ElementDIdentifiant("Zoom")->AUneAction()) << "the slider acts, not the item";
     EXPECT_EQ(barre->ElementDIdentifiant("Impr")->NomImage(), "Imprimer");
     EXPECT_EQ(barre->ElementDIdentifiant("Impr")->VueElement(), nullptr);
+    for (const char* id : {"Corr", "Dico", "Gram"})
+        EXPECT_EQ(ElementDeToolbarDict(id), nullptr) << id << ": a palette image, so no copy kept for the process";
     EXPECT_EQ(d.doc.toolbarItemForItemIdentifier("Inconnu", true), nullptr);
     EXPECT_EQ(d.doc.toolbarItemForItemIdentifier("NSToolbarSpaceItem", true), nullptr);
     OublieToolbarDict();
