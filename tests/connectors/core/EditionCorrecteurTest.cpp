@@ -40,6 +40,15 @@ const char kDixPhrases[] =
     "Les enfants jouent dans le jardin. Elle lit un livre ancien. Le train arrive en retard. "
     "Il mange une pomme rouge. La maison est grande. Nous aimons la musique. Le soleil brille fort.";
 
+// The ten sentences thirty times: an analysis long enough to act during it.
+std::string TroisCentsPhrases()
+{
+    std::string texte;
+    for (int i = 0; i < 30; ++i) texte += kDixPhrases + std::string(" ");
+    texte.pop_back();
+    return texte;
+}
+
 std::string Utf8(const std::u16string& t)
 {
     return UniChaine(t.data(), static_cast<int>(t.size())).PreteCString(UniChaine::kCodageUTF8);
@@ -592,10 +601,7 @@ TEST_F(EditionCorrecteur, AHostThatGoesDuringAnEditIsNeverWritten)
 
 TEST_F(EditionCorrecteur, ReanalysingWordsNoSentenceHoldsLetsTheAnalysisGoOn)
 {
-    std::string texte;
-    for (int i = 0; i < 30; ++i) texte += kDixPhrases + std::string(" ");
-    texte.pop_back();
-    Prepare(texte);
+    Prepare(TroisCentsPhrases());
     ASSERT_TRUE(Attache());
     plat::Boucle::Courante().TourneJusqua([this] { return ctrl->monNbAffichages >= 2; }, std::chrono::seconds(60));
     ASSERT_GE(ctrl->monNbAffichages, 2);
@@ -658,10 +664,7 @@ TEST_F(EditionCorrecteur, EditsDuringTheAnalysisStopItFirst)
 {
     // A long text, edited and carried to the host while the workers
     // analyse it.
-    std::string texte;
-    for (int i = 0; i < 30; ++i) texte += kDixPhrases + std::string(" ");
-    texte.pop_back();
-    Prepare(texte);
+    Prepare(TroisCentsPhrases());
     ASSERT_TRUE(Attache());
     plat::Boucle::Courante().TourneJusqua([this] { return ctrl->monNbAffichages >= 2; }, std::chrono::seconds(60));
     ASSERT_GE(ctrl->monNbAffichages, 2);
