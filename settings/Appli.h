@@ -7,10 +7,16 @@
 // shell installs its object at start; until then (and in tools without
 // windows) no corrector is active and the requests do nothing.
 
+#include <atomic>
 #include <cstdint>
 
 class CtrlCorrecteur;
 class IAgentTexteur;
+
+// ---- Documents reviewed at quit
+// Set by the document controller while it reviews the unsaved documents at
+// quit: a corrector that finds its host document gone then says nothing.
+inline std::atomic<bool> RevueDocumentsEnCours{false};
 
 class Appli {
 public:

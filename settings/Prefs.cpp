@@ -28,7 +28,7 @@ std::atomic<Prefs*> gPrefs{nullptr};
 // Answers of the restart question.
 enum : std::uint16_t {
     kRepriseAnnulee = 1,
-    kReprisePhraseCourante = 2,
+    kReprisePhraseCourante = Prefs::kRepriseDepuisPhraseCourante,
     kRepriseDebut = 3,
 };
 

@@ -255,4 +255,7 @@ public:
     // Answer to the restart question: 1 cancel, 2 from the current sentence,
     // 3 from the start.
     std::uint16_t monChoixReprise = 0;
+    // The answer of monChoixReprise that restarts the analysis from the
+    // current sentence (the controller's re-analysis reads it).
+    static constexpr std::uint16_t kRepriseDepuisPhraseCourante = 2;
 };

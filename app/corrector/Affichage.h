@@ -275,6 +275,21 @@ public:
     // interface.
     bool FinitParPonctuation() const;
 
+    // ---- Lexeme numbers of the words (AffichageNumeros.cpp)
+    // Adds to the list (values cast from the signed numbers) the lexeme
+    // number of the reading of the word that begins at the token in every
+    // shown analysis, once each; `avecMessages` keeps only items with
+    // messages.
+    void CollecteNumerosMot(std::int16_t jeton, Liste* liste, bool avecMessages) const;
+    // The same for every token.
+    void CollecteNumeros(Liste* liste) const;
+    // A number of such a list, and the value that stands for it.
+    static std::int32_t NumeroDeValeur(const void* valeur)
+    {
+        return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(valeur));
+    }
+    static void* ValeurDeNumero(std::int32_t numero) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(numero)); }
+
     // ---- Corrections of the shown sentence (AffichageCorrection.cpp)
 
     // The longest text a shown sentence may hold.

@@ -501,6 +501,10 @@ void CtrlCorrecteur::FermeCorrecteur(bool enregistre)
 {
     if (jeFerme) return;
     jeFerme = true;
+    struct Fermeture {
+        Fermeture() { ourFermetureEnCours.store(true, std::memory_order_release); }
+        ~Fermeture() { ourFermetureEnCours.store(false, std::memory_order_release); }
+    } fermeture;
     if (monTexteur != nullptr) {
         try {
             monTexteur->EnregistreCorrection(enregistre);
@@ -655,22 +659,3 @@ void CtrlCorrecteur::OublieTooltipDe(const Affichage* affichage, std::int16_t je
     monTooltip->monAffichage = nullptr;
     monTooltip->Cache();
 }
-
-// ---- Reactivation and re-analysis
-
-bool CtrlCorrecteur::Reprends()
-{
-    // The reactivation's other steps (re-reading the host text, the host's
-    // selection, the choice of the served corrector) come with it.
-    if (jeTraiteUnLot || monTexteur == nullptr) return true;
-    if (monTexteur->Reprends(IAgentTexteur::kModuleCorrecteur)) return true;
-    if (Appli* appli = Appli::DonneInstance(); appli != nullptr)
-        appli->OublieTexteur(monTexteur);
-    else
-        OublieTexteur();
-    return false;
-}
-
-void CtrlCorrecteur::Reanalyse(bool, bool, bool, bool, std::int16_t) {}
-
-void CtrlCorrecteur::ReanalyseMots(Liste*, Liste*) {}

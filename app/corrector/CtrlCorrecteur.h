@@ -26,6 +26,7 @@
 #include "base/styled/Abonnay.h"
 #include "base/text/TableHache.h"
 #include "base/text/UniChaine.h"
+#include "settings/Prefs.h"
 
 class Affichage;
 class FenAnaDet;
@@ -133,6 +134,102 @@ public:
     // Re-analysis of the sentences concerned by personal-dictionary words
     // added or removed: word numbers and C strings.
     virtual void ReanalyseMots(Liste* mots, Liste* graphies);
+
+    // ---- Reactivation (CtrlCorrecteurReprise.cpp)
+
+    // The window became the main window: the pending edit goes to the host,
+    // then Reprends unless the application suspended its host links, a
+    // corrector is being closed, the host text is being attached or a batch
+    // runs.
+    void FenetreDevientPrincipale();
+    // The settings' answer "from the current sentence" to the question of
+    // where a re-analysis starts (settings/Prefs.h's monChoixReprise).
+    static constexpr std::int16_t kRepriseDepuisPhraseCourante = Prefs::kRepriseDepuisPhraseCourante;
+    // A corrector is being closed (set by FermeCorrecteur for its duration).
+    static inline std::atomic<bool> ourFermetureEnCours{false};
+
+    // ---- Direct editing of the shown text (CtrlCorrecteurEdition.cpp)
+
+    // Asked by the window before it replaces [debut, fin) of its text by
+    // `texte`: false refuses the edit, which the window then does not make.
+    bool AccepteEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte);
+    // Told by the window once it made the change: the edit joins the
+    // pending one, the later sentences move, and an edit that completes a
+    // sentence goes to the host at once.
+    void EnregistreEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte);
+    // The region that adding the edit to the pending one gives: its 8-bit
+    // text, its start and end in the shown text as it was before the edits,
+    // and the indices in mesAffichages of its first and last sentence. With
+    // an edit pending the outputs hold the pending region on entry.
+    void EtendRegionEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte, std::string* texteRegion,
+                            std::int32_t* debutRegion, std::int32_t* finRegion, std::int32_t* curseurDebut,
+                            std::int32_t* curseurFin, bool effacer, bool convertirRetours);
+    // The offset past which an edit ending at `fin` needs no sentence.
+    std::int32_t LimiteEdition(std::int32_t fin) const;
+    // EtendRegionEdition over the shown sentences in order.
+    void EtendRegion(const std::vector<Affichage*>& affichages, std::int32_t debut, std::int32_t fin,
+                     const UniChaine& texte, std::string* texteRegion, std::int32_t* debutRegion,
+                     std::int32_t* finRegion, std::int32_t* curseurDebut, std::int32_t* curseurFin, bool effacer,
+                     bool convertirRetours);
+    // The spacing rule over the 8-bit text: at most three blanks in a row,
+    // no space right after a line break, at most two line breaks in a row.
+    static bool TexteEditionAcceptable(const std::string& texte);
+    // Every shown sentence places its separator object again (the window's
+    // text width changed).
+    void ReplaceSeparations();
+    // The indices in mesAffichages of the first and the last sentence of the
+    // pending edit.
+    std::int32_t monEditionCurseurDebut = 0;
+    std::int32_t monEditionCurseurFin = -1;
+    // The length the window's text gained by the edits since the host was
+    // last read (the sentences of the region do not count it).
+    std::int32_t monDecalageEdition = 0;
+
+    // ---- Re-reading the host text (CtrlCorrecteurRelecture.cpp)
+
+    // Where the position goes back after a re-reading.
+    struct sPositionsRelecture {
+        // The new index of the old current sentence (-1 not known).
+        std::int32_t indexCourant = -1;
+        // The host offset delta of that sentence.
+        std::int32_t decalage = 0;
+        // The new index of the old last sentence to show again (-1 none).
+        std::int32_t indexDernier = -1;
+        // The old current sentence was not found again.
+        bool introuvable = false;
+    };
+    // The host agent replaces [debut, fin) of its text by the 8-bit text,
+    // then the text is read again; a range that changed under the corrector
+    // or that the host refuses is not replaced (the alert of a correction
+    // that cannot be made, then a re-reading).
+    void RemplaceDansHote(std::int32_t debut, std::int32_t fin, std::int32_t finBloc, const char* texte,
+                          std::int32_t longueur);
+    // Reads the host text again when forced or when the host tells it
+    // changed: the cells whose text is unchanged keep their analyses, the
+    // analysis restarts from the first change and the display is rebuilt
+    // from there with the position put back. True when something changed.
+    bool RelisTexte(bool force, sPositionsRelecture* positions, bool parPlage, bool blocSeul, bool forceEncore);
+    // The sentence's text is still the host's (the agent's copy) from its
+    // start, and the next sentence starts right after it.
+    bool PhraseInchangee(const Affichage* affichage, std::int32_t index);
+    // Rebuilds the display from sentence `premiere` (cells from there lose
+    // their display and are shown again in order), then puts the position
+    // back by the record.
+    void ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions, bool parPlage);
+    // The workers are given a corrector again after a stop: the
+    // application's choice, else this corrector when it is the served one.
+    void RedonneTravail();
+    // The position to put back once the sentence of that index is shown
+    // again (-1 none), with its token (-1: its first underline). True
+    // while one waits (the first detection is not chosen meanwhile).
+    bool RetablisPositionEnAttente(Affichage* affichage, std::int32_t index);
+    std::int32_t monIndexARetablir = -1;
+    std::int16_t monJetonARetablir = -1;
+    // The display cut after its first n sentences (TronqueAffichage,
+    // keeping), with what typed edits added to the window's text.
+    void CoupeAffichage(std::int32_t n);
+    // The re-reading's guard.
+    bool jeSuisEnRelecture = false;
 
     // ---- Results
 

@@ -119,6 +119,7 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
         GardeFenetre garde(*this);
         maFenetre->AjouteDetectionsDansListe(SoulignesDe(affichage), true, nullptr);
     }
+    if (RetablisPositionEnAttente(affichage, monNbAffichages - 1)) return;
     if (!bloquant && !jAiUneDetectionCourante && !jeSelectionneLeTexte && maSelectionMultiple.size() < 2)
         ChoisisPremiereDetection(affichage, monNbAffichages - 1);
 }
@@ -294,12 +295,6 @@ void CtrlCorrecteur::TronqueEtRafraichis(std::int32_t n)
     if (maFenetre == nullptr) return;
     GardeFenetre garde(*this);
     maFenetre->MetsImpressionActive(true);
-}
-
-void CtrlCorrecteur::ValideEditionEnCours()
-{
-    // Edits typed in the window come with the direct editing of the text.
-    if (!jAiUneEditionEnCours) return;
 }
 
 void CtrlCorrecteur::Suspends()

@@ -80,6 +80,37 @@ public:
     // ---- Writing corrections into the host
     // A series of corrections is over (the host may group its own undo).
     virtual void TermineEdition() {}
+
+    // ---- Reading the host text again and typed edits (neutral here)
+
+    // The host text changed since the agent last read it.
+    virtual bool TexteModifieDepuisSynchro() { return false; }
+    // Reads a block of the host text again, cut into new cells appended to
+    // `cellules` with its marks paired into `delimiteurs` (in `tas`); the
+    // agent's copy follows. False when the text cannot be read.
+    virtual bool DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas)
+    {
+        return DecoupeTexteEnPhrases(ctrl, cellules, delimiteurs, tas);
+    }
+    // The host takes line breaks in the text it is given.
+    virtual bool PermetsRetourDeCharriot() const { return true; }
+    // The host's line break, 8-bit.
+    virtual std::string DonneRetourDeCharriot() const { return "\r"; }
+    // The characters with which the host stands for objects in its text.
+    virtual std::u16string DonneCaracteresSpeciaux() const { return u"\u0007\u0011\uFFFC"; }
+    // The agent's copy of the host text over [debut, fin) (empty when out
+    // of it).
+    virtual std::u16string DonneTexteCopie(std::int32_t /*debut*/, std::int32_t /*fin*/) const { return {}; }
+    // Replaces the host text of [debut, fin) by the 8-bit text and keeps
+    // the copy in step; false when the host refused or changed there.
+    virtual bool RemplacePlage(std::int32_t /*debut*/, std::int32_t /*fin*/, const char* /*texte*/,
+                               std::int32_t /*longueur*/)
+    {
+        return false;
+    }
+    // The host document lives in this process.
+    virtual bool EstDansApplication() const { return false; }
+
     // Replaces the host range [debut, fin) of the cell's tokens premier to
     // dernier by the 8-bit text (`longueur` bytes; the word's own text ends
     // `finMot` bytes in, after the blanks before it moved by `blancsAvant`).

@@ -100,6 +100,11 @@ public:
     // Whether the window is the application's main window.
     virtual bool EstPrincipale() = 0;
 
+    // ---- Alerts over the window
+    // A translucent alert over the window: a title and a text (nothing by
+    // default).
+    virtual void AfficheAlerteTranslucide(const UniChaine& /*titre*/, const UniChaine& /*texte*/) {}
+
     // ---- Underline records
 
     // A new underline record in the pool: the kind's low four bits, the

@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "app/shell/TexoDocDeTravail.h"
+#include "settings/Appli.h"
 
 namespace {
 
-std::atomic<bool> gRevuePropre{false};
 std::atomic<std::atomic<bool>*> gDrapeauRevue{nullptr};
 
+// By default the process-wide flag that the correctors read.
 std::atomic<bool>& Drapeau()
 {
     std::atomic<bool>* installe = gDrapeauRevue.load(std::memory_order_acquire);
-    return installe != nullptr ? *installe : gRevuePropre;
+    return installe != nullptr ? *installe : RevueDocumentsEnCours;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // shows no alert about its closed document. The review's end clears the
 // flag before the caller's answer runs, whatever the user chose.
 //
-// The flag is the corrector's, given with InstalleDrapeauRevue; while none
-// is given the controller keeps its own (RevueEnCours).
+// The flag is the correctors' process-wide RevueDocumentsEnCours, unless
+// another is given with InstalleDrapeauRevue (RevueEnCours reads it).
 //
 // Main thread only.
 
@@ -28,7 +28,7 @@ public:
 
     static TexoDocumentController& sharedDocumentController();
 
-    // The flag raised during a review (null: the controller's own).
+    // The flag raised during a review (null: RevueDocumentsEnCours).
     static void InstalleDrapeauRevue(std::atomic<bool>* drapeau);
     static bool RevueEnCours();
 

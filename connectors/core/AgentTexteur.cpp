@@ -153,15 +153,11 @@ bool AgentTexteur::RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, 
     return RemplaceTexteHote(cellule, premier, dernier, debut, fin, texte, longueur, longueur, 0);
 }
 
-bool AgentTexteur::RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier,
-                                     std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
-                                     std::int32_t finMot, std::int32_t blancsAvant)
+bool AgentTexteur::EcrisDansHote(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
+                                 std::u16string& ecrit)
 {
     TexoProtoTexteur* hote = DonneHote();
-    if (hote == nullptr || texte == nullptr || longueur < 0 || estEnLectureSeule) return false;
-    if (cellule.mesJetons == nullptr || premier < 0 || dernier < premier || dernier >= cellule.monNbJetons)
-        return false;
-    if (!VerifieTexteInchange(debut, fin, maFinCellules)) return false;
+    if (hote == nullptr || !VerifieTexteInchange(debut, fin, maFinCellules)) return false;
     UniChaine u(texte, UniChaine::kCodageMacRoman, longueur);
     // The analyser's blanks as the host writes them.
     u.ConvertisEspacesAnalyseur();
@@ -174,7 +170,20 @@ bool AgentTexteur::RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premie
         EchecHote();
         return false;
     }
-    const std::u16string nouveau(u.Vue());
+    ecrit.assign(u.Vue());
+    return true;
+}
+
+bool AgentTexteur::RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier,
+                                     std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
+                                     std::int32_t finMot, std::int32_t blancsAvant)
+{
+    TexoProtoTexteur* hote = DonneHote();
+    if (hote == nullptr || texte == nullptr || longueur < 0 || estEnLectureSeule) return false;
+    if (cellule.mesJetons == nullptr || premier < 0 || dernier < premier || dernier >= cellule.monNbJetons)
+        return false;
+    std::u16string nouveau;
+    if (!EcrisDansHote(debut, fin, texte, longueur, nouveau)) return false;
     maCopie.replace(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut), nouveau);
     const auto decalage = static_cast<std::int32_t>(nouveau.size()) - (fin - debut);
     // The cell's host offsets: the word's first token after its new blanks

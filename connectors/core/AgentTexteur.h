@@ -55,6 +55,22 @@ public:
     void Suspends() override { jeSuisSuspendu = true; }
     bool Reprends(int sorte) override;
 
+    // ---- Reading the host text again and typed edits
+
+    bool TexteModifieDepuisSynchro() override;
+    // The whole host text is one block: the corrector reads the whole
+    // document.
+    bool DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) override
+    {
+        return DecoupeTexteEnPhrases(ctrl, cellules, delimiteurs, tas);
+    }
+    bool PermetsRetourDeCharriot() const override { return !estSansRetours; }
+    std::string DonneRetourDeCharriot() const override { return "\n"; }
+    std::u16string DonneTexteCopie(std::int32_t debut, std::int32_t fin) const override;
+    bool RemplacePlage(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur) override;
+    // The host takes no line break in what it is given.
+    bool estSansRetours = false;
+
     // ---- What the application object asks of an agent for a request
 
     // Keeps the request's tool kind and values.
@@ -120,5 +136,11 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
+    // Writes the 8-bit text (the analyser's blanks made the host's) over
+    // the host range, once the host text there is found unchanged; the
+    // converted text in `ecrit`. False, nothing written, otherwise.
+    bool EcrisDansHote(std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
+                       std::u16string& ecrit);
+
     std::u16string maCopie;
 };

@@ -48,6 +48,8 @@ struct EtatFenetre {
     std::vector<Souligne*> detections;
     Souligne* detectionChoisie = nullptr;
     bool editable = true;
+    // The translucent alerts shown: title|text.
+    std::vector<std::string> alertesTranslucides;
     bool impression = false;
     bool visible = true;
     bool cachee = false;
@@ -259,6 +261,27 @@ public:
     {
         if (monCtrl != nullptr) EntreeFenCorrecteur(*monCtrl).SelectionPlageChangee(debut, fin);
     }
+    // ---- Typing in the text view: the controller is asked before the
+    // change and told after it; false when it refused (the text is then
+    // unchanged).
+    bool Tape(std::int32_t debut, std::int32_t fin, const std::string& texteUtf8)
+    {
+        if (monCtrl == nullptr) return false;
+        const UniChaine texte(texteUtf8.c_str(), UniChaine::kCodageUTF8);
+        if (!monCtrl->AccepteEdition(debut, fin, texte)) return false;
+        Remplace(debut, fin, texte);
+        const auto n = static_cast<std::int32_t>(texte.Vue().size());
+        e->selectionDebut = e->selectionFin = debut + n;
+        monCtrl->EnregistreEdition(debut, fin, texte);
+        return true;
+    }
+    void AfficheAlerteTranslucide(const UniChaine& titre, const UniChaine& texte) override
+    {
+        e->journal.push_back("AfficheAlerteTranslucide");
+        e->alertesTranslucides.push_back(titre.PreteCString(UniChaine::kCodageUTF8) + std::string("|") +
+                                         texte.PreteCString(UniChaine::kCodageUTF8));
+    }
+
     // True when the double-click menu pops up.
     bool DoubleCliqueRangee() { return monCtrl != nullptr && EntreeFenCorrecteur(*monCtrl).DoubleClicListe(); }
 

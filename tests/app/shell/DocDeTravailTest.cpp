@@ -22,6 +22,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/PressePapiers.h"
+#include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/hotes/LanceHote.h"
 
@@ -258,6 +259,24 @@ TEST_F(DocDeTravailTest, LaRevueDesDocumentsLeveLeDrapeauJusquALaReponse)
     EXPECT_FALSE(drapeau.load());
     EXPECT_EQ(reponses, std::vector<bool>{false}) << "whatever the user chose, the flag falls";
     TexoDocumentController::InstalleDrapeauRevue(nullptr);
+    EXPECT_FALSE(TexoDocumentController::RevueEnCours());
+}
+
+TEST_F(DocDeTravailTest, LaRevueLeveParDefautLeDrapeauDesCorrecteurs)
+{
+    TexoDocumentController::InstalleDrapeauRevue(nullptr);
+    TexoDocumentController controleur;
+    std::function<void(bool)> finPlateforme;
+    controleur.MetsRevuePlateforme([&](const std::string&, bool, const std::function<void(bool)>& fin) {
+        EXPECT_TRUE(RevueDocumentsEnCours.load()) << "the correctors see the review";
+        finPlateforme = fin;
+    });
+    controleur.reviewUnsavedDocumentsWithAlertTitle(
+        "Quitter", true, [](TexoDocumentController&, bool) { EXPECT_FALSE(RevueDocumentsEnCours.load()); });
+    EXPECT_TRUE(TexoDocumentController::RevueEnCours());
+    ASSERT_TRUE(finPlateforme);
+    finPlateforme(true);
+    EXPECT_FALSE(RevueDocumentsEnCours.load());
     EXPECT_FALSE(TexoDocumentController::RevueEnCours());
 }
 

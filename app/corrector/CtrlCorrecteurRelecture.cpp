@@ -1,0 +1,440 @@
+// Carrying the pending edit to the host, and reading the host text again:
+// the new sentences are aligned with the old ones, the cells whose text is
+// unchanged keep their analyses, the analysis restarts from the first change
+// and the display is rebuilt from there with the position put back.
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/AlignementBloc.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/GardeDrapeau.h"
+#include "app/corrector/IAgentTexteur.h"
+#include "app/corrector/IFenCorrecteur.h"
+#include "app/corrector/Souligne.h"
+#include "app/corrector/Tooltip.h"
+#include "app/corrector/TravailleurAfficheur.h"
+#include "base/containers/IterListe.h"
+#include "base/containers/ListeD.h"
+#include "base/containers/Tas.h"
+#include "base/text/UniChaine.h"
+#include "engine/words/CellulePhrase.h"
+#include "settings/Appli.h"
+
+namespace {
+
+// The pool of a new delimiter list.
+constexpr std::uint64_t kTasNouveauxDelimiteurs = 8192;
+
+std::vector<CellulePhrase*> Cellules(const ListeD* liste)
+{
+    std::vector<CellulePhrase*> v;
+    if (liste == nullptr) return v;
+    v.reserve(liste->Grandeur);
+    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        v.push_back(static_cast<CellulePhrase*>(c->donnee));
+    return v;
+}
+
+std::string TexteDe(const CellulePhrase* c)
+{
+    return c != nullptr && c->monTexte != nullptr ? std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur))
+                                                  : std::string();
+}
+
+bool EstSaut(unsigned char c)
+{
+    return (c >= 10 && c <= 14) || c == 17;
+}
+
+}  // namespace
+
+void CtrlCorrecteur::RedonneTravail()
+{
+    if (Appli* appli = Appli::DonneInstance(); appli != nullptr) {
+        appli->ChoisisCorrecteurCourant();
+        return;
+    }
+    if (DonneCtrlCourant() == this) LanceTravail(this);
+}
+
+void CtrlCorrecteur::ValideEditionEnCours()
+{
+    if (!jAiUneEditionEnCours || jeTraiteUnLot) return;
+    if (!monTexteEstModifiable || monTexteur == nullptr) {
+        // The host went or became read-only: the edit can go nowhere, and
+        // a pending edit would hold the display back for good.
+        jAiUneEditionEnCours = false;
+        monEditionTexte.clear();
+        return;
+    }
+    jAiUneEditionEnCours = false;
+    std::string texte;
+    texte.swap(monEditionTexte);
+    std::vector<Affichage*> affichages;
+    for (const Cellule* c = mesAffichages->Debut; c != nullptr; c = c->suivant)
+        affichages.push_back(static_cast<Affichage*>(c->donnee));
+    const auto n = static_cast<std::int32_t>(affichages.size());
+    if (n == 0 || monEditionCurseurDebut < 0 || monEditionCurseurFin >= n || monEditionCurseurFin < 0) return;
+    const Affichage* premier = affichages[static_cast<std::size_t>(monEditionCurseurDebut)];
+    const Affichage* dernier = affichages[static_cast<std::size_t>(monEditionCurseurFin)];
+    const std::int32_t debut = premier->DonnePositionHote(monEditionDebut);
+    const std::int32_t fin = monEditionFin >= dernier->maPositionOrig + dernier->maLongueur && dernier->maPhrase
+                                 ? dernier->maPhrase->monDebut + dernier->maPhrase->maLongueur
+                                 : dernier->DonnePositionHote(monEditionFin);
+    const std::int32_t finBloc =
+        dernier->maPhrase != nullptr ? dernier->maPhrase->monDebut + dernier->maPhrase->maLongueur : fin;
+    RemplaceDansHote(debut, fin, finBloc, texte.c_str(), static_cast<std::int32_t>(texte.size()));
+}
+
+void CtrlCorrecteur::RemplaceDansHote(std::int32_t debut, std::int32_t fin, std::int32_t /*finBloc*/, const char* texte,
+                                      std::int32_t longueur)
+{
+    if (!monTexteEstModifiable || jeTraiteUnLot || monTexteur == nullptr) return;
+    // The position becomes a free range.
+    jAiUneDetectionCourante = false;
+    monJetonCourant = -1;
+    if (maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->DonneSelection(maSelectionDebut, maSelectionFin);
+    }
+    if (fin < debut || !monTexteur->RemplacePlage(debut, fin, texte, longueur)) {
+        SignaleCorrectionImpossible(false);
+        const std::int32_t premiere = std::max(monEditionCurseurDebut, 0);
+        if (!RelisTexte(true, nullptr, false, false, false) && premiere < monNbAffichages) {
+            // The host kept its text: the window shows it again in place of
+            // the text typed.
+            sPositionsRelecture positions;
+            positions.indexCourant = monIndexAffichage;
+            ReconstruisAffichage(premiere, positions, false);
+        }
+        RedonneTravail();
+        return;
+    }
+    RelisTexte(false, nullptr, false, true, true);
+    RedonneTravail();
+}
+
+bool CtrlCorrecteur::PhraseInchangee(const Affichage* affichage, std::int32_t /*index*/)
+{
+    if (monTexteur == nullptr || affichage == nullptr || affichage->maPhrase == nullptr ||
+        affichage->monTexte == nullptr)
+        return false;
+    // The shown text (its tokens, blanks and end) against the host's from
+    // the sentence's start.
+    const CellulePhrase* cellule = affichage->maPhrase;
+    const std::int32_t longueur = affichage->maLongueur;
+    const std::u16string copie = monTexteur->DonneTexteCopie(cellule->monDebut, cellule->monDebut + longueur);
+    if (static_cast<std::int32_t>(copie.size()) != longueur) return false;
+    const UniChaine u(copie.data(), static_cast<int>(copie.size()));
+    const char* hote = u.PreteCStringPourAnalyseur();
+    if (hote == nullptr) return longueur == 0;
+    for (std::int32_t i = 0; i < longueur; ++i) {
+        const auto a = static_cast<unsigned char>(affichage->monTexte[i]);
+        const auto b = static_cast<unsigned char>(hote[i]);
+        if (b == 0) return false;
+        if (a != b && !(EstSaut(a) && EstSaut(b))) return false;
+    }
+    // The next sentence starts right after it.
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant) {
+        if (c->donnee != cellule) continue;
+        if (c->suivant == nullptr) return true;
+        const auto* suivante = static_cast<const CellulePhrase*>(c->suivant->donnee);
+        return suivante->monDebut == cellule->monDebut + longueur;
+    }
+    return true;
+}
+
+bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool parPlage, bool /*blocSeul*/,
+                                bool forceEncore)
+{
+    if (jeSuisEnRelecture) return false;
+    GardeDrapeau garde(jeSuisEnRelecture);
+    sPositionsRelecture parDefaut;
+    if (positions == nullptr) positions = &parDefaut;
+    if (monTexteur == nullptr) return false;
+    if (!force && !forceEncore && !monTexteur->TexteModifieDepuisSynchro()) return false;
+
+    // A new delimiter list in a new pool.
+    auto tas = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
+    Liste* delimiteurs = new (tas.get()) Liste(tas.get());
+    ListeD lues;
+    auto libereLues = [&lues] {
+        while (lues.Grandeur > 0) delete static_cast<CellulePhrase*>(lues.EnlevePremier());
+    };
+    // 2. The block: the agent reads the whole host text.
+    bool lu = false;
+    try {
+        lu = monTexteur->DecoupeBlocEnPhrases(this, &lues, delimiteurs, tas.get());
+    } catch (...) {
+        lu = false;
+    }
+    if (!lu) {
+        libereLues();
+        tas.reset();
+        Desactive();
+        return false;
+    }
+    // 1. The old texts, once the workers stopped: they write some of the
+    // fields of the cells compared here.
+    const bool avaitTravail = ATravailEnCours();
+    if (avaitTravail) {
+        ArreteStatsRepetitions();
+        ArreteAnalyse();
+    }
+    const std::vector<CellulePhrase*> anciennes = Cellules(maListePhrases);
+    std::vector<std::string> textesAnciens;
+    std::vector<std::int32_t> debutsAnciens;
+    for (const CellulePhrase* c : anciennes) {
+        textesAnciens.push_back(TexteDe(c));
+        debutsAnciens.push_back(c->monDebut);
+    }
+    const std::vector<CellulePhrase*> nouvelles = Cellules(&lues);
+    std::vector<std::string> textesNouveaux;
+    std::vector<std::int32_t> debutsNouveaux;
+    for (const CellulePhrase* c : nouvelles) {
+        textesNouveaux.push_back(TexteDe(c));
+        debutsNouveaux.push_back(c->monDebut);
+    }
+    // 3. The alignment. The block is the whole document, which the
+    // corrector analyses whole: the merge covers all of it.
+    AlignementBloc alignement(textesAnciens, debutsAnciens, textesNouveaux, debutsNouveaux);
+    const std::int16_t sorte = monTexteur->DonneSorteTexteur();
+    alignement.Aligne(sorte != 2 && sorte != 3, sorte != 3 && sorte != 4);
+    const auto nAnciens = static_cast<std::int32_t>(anciennes.size());
+    const auto nNouveaux = static_cast<std::int32_t>(nouvelles.size());
+
+    // The merge, planned: the old cell each new sentence reuses.
+    std::vector<std::int32_t> reprise(static_cast<std::size_t>(nNouveaux), -1);
+    std::vector<bool> aReanalyser(static_cast<std::size_t>(nNouveaux), false);
+    std::vector<bool> gardee(static_cast<std::size_t>(nAnciens), false);
+    std::int32_t premiereModif = -1;
+    auto note = [&premiereModif](std::int32_t j) {
+        if (premiereModif < 0 || j < premiereModif) premiereModif = j;
+    };
+    std::int32_t prochaine = 0;
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        const std::int32_t m = alignement.estFiable ? alignement.maCorrespondance[static_cast<std::size_t>(j)] : -1;
+        CellulePhrase* ancienne = m >= prochaine && m < nAnciens ? anciennes[static_cast<std::size_t>(m)] : nullptr;
+        if (ancienne == nullptr) {
+            note(j);
+            continue;
+        }
+        if (m > prochaine) note(j);
+        reprise[static_cast<std::size_t>(j)] = m;
+        gardee[static_cast<std::size_t>(m)] = true;
+        prochaine = m + 1;
+        const CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
+        if (lue->mesEspacesApres != ancienne->mesEspacesApres || lue->mesSautsApres != ancienne->mesSautsApres ||
+            lue->estSuiviAutre != ancienne->estSuiviAutre ||
+            lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
+            lue->estDebutDeLigne != ancienne->estDebutDeLigne) {
+            aReanalyser[static_cast<std::size_t>(j)] = true;
+            note(j);
+        }
+    }
+    if (prochaine < nAnciens) note(nNouveaux);
+
+    // Where the old current and last sentences go.
+    const std::int32_t courant = monNbAffichages > 0 ? monIndexAffichage : -1;
+    std::int32_t nouveauCourant = -1;
+    std::int32_t derniereCorrespondance = -1;
+    std::int32_t sonAncienne = -1;
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        const std::int32_t m = reprise[static_cast<std::size_t>(j)];
+        if (m < 0) continue;
+        if (m == courant) nouveauCourant = j;
+        if (m <= courant) {
+            derniereCorrespondance = j;
+            sonAncienne = m;
+        }
+    }
+    positions->introuvable = false;
+    if (courant >= 0 && nouveauCourant < 0 && nNouveaux > 0) {
+        const std::int32_t estime =
+            derniereCorrespondance >= 0 ? derniereCorrespondance + (courant - sonAncienne) : courant;
+        nouveauCourant =
+            alignement.ChercheSemblable(courant, std::clamp(estime, 0, nNouveaux - 1), 0, nNouveaux - 1, true);
+        if (nouveauCourant < 0) {
+            positions->introuvable = true;
+            nouveauCourant = std::clamp(estime, 0, nNouveaux - 1);
+        }
+    }
+    positions->indexCourant = nouveauCourant;
+    if (nouveauCourant >= 0 && courant >= 0 && courant < nAnciens)
+        positions->decalage = nouvelles[static_cast<std::size_t>(nouveauCourant)]->monDebut -
+                              anciennes[static_cast<std::size_t>(courant)]->monDebut;
+    positions->indexDernier = std::max(positions->indexDernier, nNouveaux - 1);
+
+    if (premiereModif < 0) {
+        // Nothing changed: the old cells take the offsets read.
+        for (std::int32_t j = 0; j < nNouveaux; ++j)
+            anciennes[static_cast<std::size_t>(reprise[static_cast<std::size_t>(j)])]->monDebut =
+                nouvelles[static_cast<std::size_t>(j)]->monDebut;
+        libereLues();
+        if (avaitTravail) RedonneTravail();
+        return false;
+    }
+
+    // The analysis stops before any cell changes.
+    std::int32_t arret = 0;
+    ArreteAPartirDe(arret, premiereModif);
+    jeRelisLeTexte = true;
+    CoupeAffichage(std::min(monNbAffichages, premiereModif));
+    jeRelisLeTexte = true;
+    jAiUneEditionEnCours = false;
+    monEditionTexte.clear();
+
+    // The new list of cells.
+    std::vector<CellulePhrase*> aReinitialiser;
+    monMutex.Verrouille();
+    while (maListePhrases->Grandeur > 0) maListePhrases->EnlevePremier();
+    while (lues.Grandeur > 0) lues.EnlevePremier();
+    monMutex.Deverrouille();
+    for (std::int32_t i = 0; i < nAnciens; ++i)
+        if (!gardee[static_cast<std::size_t>(i)]) delete anciennes[static_cast<std::size_t>(i)];
+    for (std::int32_t j = 0; j < nNouveaux; ++j) {
+        CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
+        const std::int32_t m = reprise[static_cast<std::size_t>(j)];
+        CellulePhrase* cellule = lue;
+        if (m >= 0) {
+            cellule = anciennes[static_cast<std::size_t>(m)];
+            cellule->monDebut = lue->monDebut;
+            const bool marques = cellule->AppliqueMarques(delimiteurs);
+            bool change = false;
+            cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
+            cellule->maSorteFinPrecedente = lue->maSorteFinPrecedente;
+            cellule->estDebutDeLigne = lue->estDebutDeLigne;
+            delete lue;
+            if (aReanalyser[static_cast<std::size_t>(j)] || marques) {
+                aReinitialiser.push_back(cellule);
+                if (j < premiereModif) premiereModif = j;
+            }
+        }
+        maListePhrases->AjouteFin(cellule);
+    }
+    // The new delimiters replace the old ones.
+    delete monTasDelimiteurs;
+    monTasDelimiteurs = tas.release();
+    mesDelimiteurs = delimiteurs;
+    monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
+    jeRelisLeTexte = false;
+    // A cell whose marks or break changed is analysed again, once its
+    // display is cut (resetting it deletes its display record).
+    if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif);
+    for (CellulePhrase* cellule : aReinitialiser) cellule->Reinitialise(true, delimiteurs);
+    ReconstruisAffichage(premiereModif, *positions, parPlage);
+    // The text changed: what the undo history would undo is no longer there.
+    OublieOperations();
+    RedonneTravail();
+    return true;
+}
+
+void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPositionsRelecture& positions,
+                                          bool /*parPlage*/)
+{
+    const std::int32_t ancienJeton = monJetonCourant;
+    const bool avaitDetection = jAiUneDetectionCourante;
+    if (monNbAffichages > premiere) CoupeAffichage(std::max(premiere, 0));
+    // The cells from the first change are shown again in order: those that
+    // kept their analysis at once, the others once analysed again.
+    std::int32_t i = 0;
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr; c = c->suivant, ++i) {
+        if (i < premiere) continue;
+        auto* cellule = static_cast<CellulePhrase*>(c->donnee);
+        Affichage* affichage = DonneAffichage(cellule);
+        if (affichage == nullptr || !cellule->EstAnalysee()) continue;
+        affichage->mesEtats &= static_cast<std::uint16_t>(
+            ~(Affichage::kAffichee | Affichage::kDebutParagraphe | Affichage::kAttributsEffaces));
+        cellule->MetsAnalyseeBis(2);
+    }
+    // The position by sentence, put back once that sentence is shown.
+    monIndexARetablir = std::min(positions.indexCourant, monNbPhrases - 1);
+    monJetonARetablir = avaitDetection && !positions.introuvable ? ancienJeton : -1;
+    jAiUneDetectionCourante = false;
+    monJetonCourant = -1;
+    RecommenceDistribution();
+    if (monTexteur != nullptr && maListePhrases->Fin != nullptr) {
+        const auto* derniere = static_cast<const CellulePhrase*>(maListePhrases->Fin->donnee);
+        monTexteur->MetsFinZoneAnalysee(derniere->monDebut + derniere->maLongueur);
+    }
+    // The sentences that kept their analyses are shown without waiting for
+    // the workers; the display stops at the first cell to analyse again and
+    // goes on as its result comes.
+    if (monIndexARetablir >= 0 && monIndexARetablir < monNbAffichages)
+        RetablisPositionEnAttente(nullptr, monIndexARetablir);
+    AfficheResultats(false, 0);
+    CalculeCommandes();
+    if (maFenetre != nullptr) {
+        GardeFenetre garde(*this);
+        maFenetre->RafraichisToi();
+    }
+    TravailleurAfficheur::Donne().Demande();
+}
+
+bool CtrlCorrecteur::RetablisPositionEnAttente(Affichage* /*affichage*/, std::int32_t index)
+{
+    if (monIndexARetablir < 0) return false;
+    if (index < monIndexARetablir) return true;
+    const std::int16_t jeton = monJetonARetablir;
+    monIndexARetablir = -1;
+    monJetonARetablir = -1;
+    PlaceCurseurAffichage(index);
+    Affichage* a = DonneAffichageCourant();
+    if (a == nullptr) return true;
+    std::int16_t premier = -1;
+    bool surMarque = false;
+    if (!a->EstAffichable()) {
+        MontreSelection(a->maPosition, a->maPosition, true, false, a->maPosition, a->maPosition + a->maLongueur);
+    } else if (jeton >= 0) {
+        // The old token, within the sentence.
+        SelectionneDetection(std::min<std::int16_t>(jeton, static_cast<std::int16_t>(a->monNbJetons - 1)), false, false,
+                             true, false, false);
+    } else if (a->SouligneSuivant(premier, surMarque, false)) {
+        SelectionneDetection(premier, false, false, true, false, surMarque);
+    } else {
+        MontreSelection(a->maPosition, a->maPosition, true, false, a->maPosition, a->maPosition + a->maLongueur);
+    }
+    return true;
+}
+
+void CtrlCorrecteur::CoupeAffichage(std::int32_t n)
+{
+    // The region's last sentence did not grow with the text typed in it:
+    // when it is the last one shown, the window holds that much more.
+    const bool dernierEdite = monDecalageEdition != 0 && monEditionCurseurFin == monNbAffichages - 1;
+    const std::int32_t reste = dernierEdite ? monDecalageEdition : 0;
+    // Nothing keeps a record of the sentences that go.
+    std::set<const Affichage*> otes;
+    std::int32_t i = 0;
+    for (const Cellule* c = mesAffichages->Debut; c != nullptr; c = c->suivant, ++i)
+        if (i >= n) otes.insert(static_cast<const Affichage*>(c->donnee));
+    if (!otes.empty()) {
+        if (monTooltip != nullptr && otes.count(monTooltip->monAffichage) > 0)
+            OublieTooltipDe(monTooltip->monAffichage, -1);
+        for (auto it = mesCasIdentiques.begin(); it != mesCasIdentiques.end();) {
+            for (auto m = it->second.begin(); m != it->second.end();)
+                m = otes.count((*m)->DonneAffichage()) > 0 ? it->second.erase(m) : std::next(m);
+            it = it->second.empty() ? mesCasIdentiques.erase(it) : std::next(it);
+        }
+        if (otes.count(monAffichageSurligneDebut) > 0 || otes.count(monAffichageSurligneFin) > 0) {
+            monAffichageSurligneDebut = nullptr;
+            monAffichageSurligneFin = nullptr;
+        }
+    }
+    TronqueAffichage(n, true);
+    if (reste > 0 && maFenetre != nullptr) {
+        const Affichage* dernier =
+            mesAffichages->Fin != nullptr ? static_cast<const Affichage*>(mesAffichages->Fin->donnee) : nullptr;
+        const std::int32_t fin = dernier != nullptr ? dernier->maPosition + dernier->maLongueur : 0;
+        GardeFenetre garde(*this);
+        maFenetre->RemplaceTexte(fin, fin + reste, UniChaine());
+    }
+    monDecalageEdition = 0;
+}
