@@ -93,6 +93,10 @@ Niveau12DeTRIE* Dico::DonneNiveauUsager(int index) const
 namespace {
 
 constexpr int kMaxProfondeurMarche = 256;
+// The steps (nodes entered) of one word's guided walk: the words of French
+// prose and of manuals take at most about 150,000 (15 ms on one core), a
+// long garbage word could take many millions.
+constexpr long kMaxPasMarche = 400000;
 constexpr int kMaxChemin = 99;  // letters of a trie path kept in the output
 constexpr int kMaxCorrespondancesMotif = ConstructeurLectures::kMaxCorrespondances;
 
@@ -425,6 +429,9 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
+        // Past the walk's bound the generator still runs to its end, which
+        // puts the candidate back as it found it.
+        if (monNbPasMarche > monBornePasMarche) continue;
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
         } else {
@@ -490,6 +497,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                         int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
+    if (++monNbPasMarche > monBornePasMarche) return;
     EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
@@ -599,6 +607,23 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     if (!PrepareRecherche(debut, fin, etat)) return;
     BorneNoeuds();
     estTolerant = 0;
+    // The walk's bound: its own, or what the steps left allow; what it
+    // spent is taken from them, also when a lookup throws.
+    struct Depense {
+        Dico& dico;
+        EtatRechercheMots& etat;
+        long nbAvant;
+        long borneAvant;
+        ~Depense()
+        {
+            if (etat.pasMarcheRestants >= 0)
+                etat.pasMarcheRestants -= std::min(dico.monNbPasMarche, etat.pasMarcheRestants);
+            dico.monNbPasMarche = nbAvant;
+            dico.monBornePasMarche = borneAvant;
+        }
+    } depense{*this, etat, monNbPasMarche, monBornePasMarche};
+    monNbPasMarche = 0;
+    monBornePasMarche = etat.pasMarcheRestants >= 0 ? std::min(kMaxPasMarche, etat.pasMarcheRestants) : kMaxPasMarche;
     auto passe = [&] {
         monCandidat.Place(monTamponCandidat);
         monCandidat.Reinitialise(etat.anglais);

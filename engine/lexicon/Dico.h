@@ -185,6 +185,9 @@ private:
     int monNbNoeuds = 0;
     // The personal word followed by a guided walk of the personal level
     // (null during the lexicon's walks), its level and trie node.
+    // The steps of the guided walk under way and its bound.
+    long monNbPasMarche = 0;
+    long monBornePasMarche = 0;
     const unsigned char* monMotUsager = nullptr;
     int maLongueurMotUsager = 0;
     Niveau12DeTRIE* monNiveauUsager = nullptr;
