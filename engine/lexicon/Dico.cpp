@@ -100,7 +100,8 @@ constexpr long kMaxPasMarche = 400000;
 constexpr int kMaxChemin = 99;  // letters of a trie path kept in the output
 constexpr int kMaxCorrespondancesMotif = ConstructeurLectures::kMaxCorrespondances;
 
-bool LisBitsTrie(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
+// Read at every step of the walks: kept inline.
+[[gnu::always_inline]] inline bool LisBitsTrie(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
 {
     if (*p < 0 || int64_t{*p} + nb > int64_t{niveau.DonneTailleBits()}) return false;
     *v = LisBits(niveau.DonneDonnees(), p, nb);
