@@ -93,10 +93,12 @@ Niveau12DeTRIE* Dico::DonneNiveauUsager(int index) const
 namespace {
 
 constexpr int kMaxProfondeurMarche = 256;
-// The steps (nodes entered) of one word's guided walk: the words of French
-// prose and of manuals take at most about 150,000 (15 ms on one core), a
-// long garbage word could take many millions.
-constexpr long kMaxPasMarche = 400000;
+// The steps of one word's guided walk: a node entered is one, a candidate
+// whose readings are built kPasParCandidat. The words of French prose and
+// of manuals take at most about 200,000 (about 20 ms on one core); a long
+// garbage word could take many millions.
+constexpr long kMaxPasMarche = 600000;
+constexpr long kPasParCandidat = 8;
 constexpr int kMaxChemin = 99;  // letters of a trie path kept in the output
 constexpr int kMaxCorrespondancesMotif = ConstructeurLectures::kMaxCorrespondances;
 
@@ -479,6 +481,10 @@ bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& 
 
 void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 {
+    // A candidate's readings cost more than a node: they count as several
+    // steps.
+    monNbPasMarche += kPasParCandidat;
+    if (monNbPasMarche > monBornePasMarche) return;
     Correspondance k;
     int erreurs = 0;
     if (!PrepareTerminalGuide(tape, longueur, k, &erreurs)) return;
