@@ -5,7 +5,10 @@
 // shown sentence, its styled text, its underlines and its rows given to a
 // window again (counters "mediane_us" and "p99_us"); and, with the current
 // detection in sentence 200, the enabled commands worked out and the next
-// detection searched across 100 sentences without one to visit.
+// detection searched across 100 sentences without one to visit; and, over
+// the 400 shown sentences, the free search of a common word, the choice of
+// a prism with its full refresh, and the quick settings applied again
+// (counters "mediane_ms" and "p99_ms").
 
 #include <benchmark/benchmark.h>
 
@@ -273,6 +276,68 @@ void BM_DetectionSuivanteSurCentPhrases(benchmark::State& etat)
     NoteDurees(etat, durees);
 }
 BENCHMARK(BM_DetectionSuivanteSurCentPhrases)->Iterations(5000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The median and the 99th percentile of durations in milliseconds.
+void NoteDureesMs(benchmark::State& etat, std::vector<double>& durees)
+{
+    std::sort(durees.begin(), durees.end());
+    if (durees.empty()) return;
+    etat.counters["mediane_ms"] = durees[durees.size() / 2];
+    etat.counters["p99_ms"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
+}
+
+// One operation of the prism filter timed on the corrector of the 400
+// sentences, each run after `prepare`.
+template <typename Prepare, typename Operation>
+void MesurePrismes(benchmark::State& etat, Prepare prepare, Operation operation)
+{
+    CorrecteurSurTexte correcteur;
+    if (!OuvreCorrecteur(etat, correcteur, 400)) return;
+    CtrlCorrecteur* ctrl = correcteur.ctrl;
+    std::vector<double> durees;
+    for (auto _ : etat) {
+        prepare(ctrl);
+        const auto t = Horloge::now();
+        operation(ctrl);
+        durees.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t).count());
+    }
+    etat.counters["phrases"] = ctrl->monNbAffichages;
+    ctrl->FermeCorrecteur(false);
+    NoteDureesMs(etat, durees);
+}
+
+void BM_RechercheLibreMotCourant(benchmark::State& etat)
+{
+    std::int64_t formes = 0;
+    MesurePrismes(
+        etat,
+        [](CtrlCorrecteur* ctrl) { ctrl->ChoisisPrisme(CtrlCorrecteur::kPrismeRechercheLibre, false, false, false); },
+        [&formes](CtrlCorrecteur* ctrl) {
+            ctrl->EffectueRecherche(UniChaine("fichier", UniChaine::kCodageUTF8));
+            formes = ctrl->mesFormesRecherche->Grandeur;
+        });
+    etat.counters["formes"] = static_cast<double>(formes);
+}
+BENCHMARK(BM_RechercheLibreMotCourant)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ChoisisPrismeRafraichi(benchmark::State& etat)
+{
+    bool pair = false;
+    MesurePrismes(
+        etat, [](CtrlCorrecteur*) {},
+        [&pair](CtrlCorrecteur* ctrl) {
+            pair = !pair;
+            ctrl->ChoisisPrisme(pair ? 74 : 70, true, false, true);
+        });
+}
+BENCHMARK(BM_ChoisisPrismeRafraichi)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AppliqueModulateurs(benchmark::State& etat)
+{
+    MesurePrismes(
+        etat, [](CtrlCorrecteur*) {}, [](CtrlCorrecteur* ctrl) { ctrl->AppliqueModulateurs(true, true, true); });
+}
+BENCHMARK(BM_AppliqueModulateurs)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -36,7 +36,17 @@ Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
 
 Affichage::~Affichage()
 {
-    if (monCorrecteur != nullptr) monCorrecteur->OublieTooltipDe(this, -1);
+    if (monCorrecteur != nullptr) {
+        // No undo step may outlive the sentence it changes, no group its
+        // detections.
+        monCorrecteur->PhraseDetruite(this);
+        if (mesChoixMots != nullptr && EstAffichable())
+            for (std::int16_t t = 0; t < monNbJetons; ++t)
+                if (sChoixMot* choix = mesChoixMots[t]; choix != nullptr && choix->maCleDetection != nullptr)
+                    monCorrecteur->RetireCasIdentique(*static_cast<void**>(choix->maCleDetection), choix->monSouligne,
+                                                      false);
+        monCorrecteur->OublieTooltipDe(this, -1);
+    }
     LibereFormeAffichee();
     delete monTasAnalyse;
     delete[] monTexte;

@@ -270,6 +270,39 @@ public:
     // interface.
     bool FinitParPonctuation() const;
 
+    // ---- Corrections of the shown sentence (AffichageCorrection.cpp)
+
+    // The longest text a shown sentence may hold.
+    static constexpr std::int32_t kLongueurMaxTexte = 32767;
+    // Replaces the word at the token by its corrected text (`corrige`) or
+    // its original one, with its blanks as the correction asks, once the
+    // host agent found the host text unchanged; the window, the host, the
+    // later sentences and delimiters follow. False, nothing changed, when
+    // the host text changed, the host refused or the sentence would grow
+    // past kLongueurMaxTexte (the controller then shows the host's alert).
+    bool CorrigeMot(std::int16_t jeton, bool corrige, bool automatique);
+    // The replacement of [debut, debut + ancienne) of monTexte (host range
+    // [debutHote, finHote)) by the new text: the host first, then the
+    // text, the window, the token starts, the counts and underlines, the
+    // later sentences, the selection and the delimiters.
+    bool RemplaceTexte(std::int32_t debutHote, std::int32_t finHote, std::int32_t debut, std::int16_t premier,
+                       std::int16_t dernier, const char* texte, std::int32_t nouvelle, std::int32_t ancienne,
+                       bool avecBlancs, std::int32_t longueurCorrection, std::int32_t ancienneSansBlancs,
+                       bool automatique, std::int32_t changeBlancsAvant);
+    // A correction changed the text of the sentence's cell in the host (the
+    // cell's modified flag, kept here beside the cell).
+    bool estCelluleModifiee = false;
+    // The window selects the word (its absolute range, within the
+    // sentence's).
+    void SelectionneMot(std::int16_t jeton, bool defile, bool centre);
+    // Files the word's underline in its group of identical detections (out
+    // of its old one first): words of one choice with an underline of kind
+    // 3 or more whose messages all have a grouping mode.
+    void EnregistreCleDetection(std::int16_t jeton, bool rafraichit);
+    // The actions chosen for the groups of identical detections, applied
+    // to the words of a newly shown sentence: 8 corrects, 64 ignores.
+    void AppliqueActionsGroupe();
+
     // ---- Ranges of the inspection filter: none until the inspection
     // filter comes (the sentence answers false and leaves the range as it
     // is).
@@ -486,4 +519,11 @@ public:
     // hands it to the tooltip; nothing on a sentence that is not
     // displayable.
     void EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const;
+
+    // ---- The word in context (AffichageTextes.cpp)
+
+    // The original text of the word at a token (current analysis), after
+    // the previous word's as "previous | word" when there is one; empty on
+    // a sentence that is not displayable or a token outside it.
+    void DonneContexteMot(UniChaine& sortie, std::int16_t jeton) const;
 };

@@ -12,12 +12,14 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorr.h"
+#include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "base/containers/Liste.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/ActivationDetections.h"
 #include "settings/PrefsEnMemoire.h"
+#include "settings/Profil.h"
 #include "settings/TableInfoDetections.h"
 
 namespace {
@@ -324,9 +326,21 @@ int Affichage::EtatJeton(std::int16_t jeton) const
     return sorte;
 }
 
-bool Affichage::AccepteParProfil(std::int16_t /*jeton*/) const
+bool Affichage::AccepteParProfil(std::int16_t jeton) const
 {
-    // No writing profile here.
+    // The writing profile's words not to signal, when the corrector has it.
+    const Profil* profil = monCorrecteur != nullptr ? CtrlCorrecteur::DonneProfilPartage() : nullptr;
+    if (profil == nullptr || profil->DonneMotsTus().empty()) return false;
+    const Affiche* item = DonneAffiche(monAnalyseCourante, jeton);
+    if (item == nullptr) return false;
+    auto tu = [profil](const sInfoMot& info) {
+        const auto magnitude = static_cast<std::int32_t>(info.mots[0] & 0x3FFFFF);
+        const std::int32_t n = (info.mots[0] & (1u << 22)) != 0 ? -magnitude : magnitude;
+        return n != 0 && profil->EstMotTu(n);
+    };
+    if (!item->EstFusionne()) return tu(item->monInfo);
+    for (std::int32_t m = 0; m < item->monNbMotsFusionnes; ++m)
+        if (tu(item->mesMots[m].monInfo)) return true;
     return false;
 }
 
@@ -393,18 +407,21 @@ bool Affichage::ChoixAffichable(const sChoixMot* choix, std::int16_t jeton, bool
     return true;
 }
 
-void Affichage::MetsAJourSoulignes(bool /*rafraichit*/)
+void Affichage::MetsAJourSoulignes(bool rafraichit)
 {
     if (!EstAffichable() || mesChoixMots == nullptr) return;
     for (std::int16_t t = 0; t < monNbJetons; ++t) {
         sChoixMot* choix = mesChoixMots[t];
         if (choix == nullptr) continue;
-        if (DebuteMot(t))
+        if (DebuteMot(t)) {
             MetsAJourSouligneMot(t);
-        else if (choix->monSouligne != nullptr)
+            if (monCorrecteur != nullptr) EnregistreCleDetection(t, rafraichit);
+        } else if (choix->monSouligne != nullptr) {
             choix->monSouligne->MetsSorte(0);
-        // The groups of identical detections belong to the corrector
-        // window.
+            if (monCorrecteur != nullptr && choix->maCleDetection != nullptr)
+                monCorrecteur->RetireCasIdentique(*static_cast<void**>(choix->maCleDetection), choix->monSouligne,
+                                                  rafraichit);
+        }
     }
     mesEtats |= kSoulignesCalcules;
 }

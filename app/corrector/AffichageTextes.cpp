@@ -3,6 +3,7 @@
 // of its detections.
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/corrector/Affichage.h"
@@ -248,4 +249,26 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
         return;  // kinds 0 and 1 write nothing
     }
     tooltip->RemplisBulle(flux, choix->monChoixCourant);
+}
+
+void Affichage::DonneContexteMot(UniChaine& sortie, std::int16_t jeton) const
+{
+    sortie = UniChaine();
+    if (!EstAffichable() || jeton < 0 || jeton >= monNbJetons) return;
+    std::int16_t premier = jeton;
+    std::int16_t dernier = jeton;
+    DonnePlageMot(jeton, premier, dernier);
+    std::int32_t longueur = 0;
+    std::unique_ptr<char[]> mot(DonneTexteOriginalMot(premier, &longueur));
+    if (mot == nullptr) return;
+    std::int16_t precedent = premier;
+    if (MotPrecedent(precedent) && precedent >= 0 && precedent < premier) {
+        std::int32_t l = 0;
+        std::unique_ptr<char[]> avant(DonneTexteOriginalMot(precedent, &l));
+        if (avant != nullptr && l > 0) {
+            sortie = UniChaine(avant.get(), UniChaine::kCodageMacRoman, l);
+            sortie.AjouteFin(" | ", UniChaine::kCodageMacRoman);
+        }
+    }
+    sortie.AjouteFin(mot.get(), UniChaine::kCodageMacRoman, longueur);
 }

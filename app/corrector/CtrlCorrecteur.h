@@ -103,6 +103,15 @@ public:
     // The later cells of a cell whose host text changed by `decalage` keep
     // their host offsets.
     void DecalePhrases(CellulePhrase* cellule, std::int32_t decalage);
+    // ---- Shifts after a correction (CtrlCorrecteurCorrection.cpp)
+    // The shown sentences after `depuis` move by `delta` (maPosition; also
+    // maPositionOrig unless `deplacerSeparation`, which re-places the
+    // separator of `depuis` first); each re-places its separator.
+    void DecaleAffichages(std::int16_t delta, Affichage* depuis, bool deplacerSeparation);
+    // Every paired delimiter beyond `position` in the host moves by
+    // `delta`, and so does every partner offset beyond it (an unpaired
+    // partner, -1, stays).
+    void DecaleDelimiteurs(std::int16_t delta, std::int32_t position);
 
     // ---- Attachment, closing
 
@@ -242,8 +251,82 @@ public:
     bool PlageAuCurseur(std::int32_t& debut, std::int32_t& fin);
     // Whether the filter is on with the effective prism `prisme`.
     bool EnSurlignage(std::uint16_t prisme) const;
-    // The effective current prism.
-    std::uint16_t DonnePrismeCourant() const { return monCodePrisme; }
+    // The effective current prism: the current code, a favourite code read
+    // through the favourites (CtrlCorrecteurPrismes.cpp).
+    std::uint16_t DonnePrismeCourant() const;
+
+    // ---- Prism filter, favourites, free search and quick settings
+    // (CtrlCorrecteurPrismes.cpp)
+
+    // The first favourite code: favourite i is the code 331 + i.
+    static constexpr std::uint16_t kCodeFavoris = 331;
+    // The free search, the recurrent words, the etymology.
+    static constexpr std::uint16_t kPrismeRechercheLibre = 330;
+    static constexpr std::uint16_t kPrismeMotsRecurrents = 209;
+    static constexpr std::uint16_t kPrismeEtymologie = 210;
+    // Codes above 330 that name a favourite of the list.
+    bool EstCodeFavori(std::uint16_t code) const;
+    // The prism of a code: a favourite's through the stable identifiers (0
+    // for one unknown there), 0 for a code above 331 that names no
+    // favourite, any other code itself.
+    std::uint16_t DonnePrisme(std::uint16_t code) const;
+    // The index of the favourite with this stable identifier, or -1.
+    int DonneIndexFavori(std::uint16_t idUnique) const;
+    // Inserts a favourite at a position (at the end when negative or beyond)
+    // and saves; false when it is already a favourite.
+    bool AjouteFavori(std::uint16_t idUnique, int position);
+    // Moves favourite `de` before index `vers` and saves; true.
+    bool DeplaceFavori(int de, int vers);
+    // Removes a favourite and saves; false when absent.
+    bool SupprimeFavori(std::uint16_t idUnique);
+    // Copies the favourites into the settings and writes them, with alert
+    // 24 when writing fails (the favourites stay in memory).
+    void SauveFavoris();
+    // Chooses a prism: the filter, the current code, the underlines or
+    // highlights, the window's mode, list and title.
+    void ChoisisPrisme(std::uint16_t prisme, bool deselectionne, bool commeFavori, bool rafraichisTout);
+    // The window's entry points.
+    void ChoisisPrismeDeFenetre(std::uint16_t prisme, bool commeFavori, bool drapeau1, bool drapeau2);
+    void PanneauPrismeMontre(std::uint16_t prisme, bool commeFavori);
+    void MontrePrisme(std::uint16_t prisme);
+    // Command word 0x2000000: the prism of `parametre`, its line selected.
+    void ChoisisPrismeDeCommande(std::uint32_t parametre);
+    void ChoisisPartTemps(int part);
+    void ChoisisPartCategories(int part);
+    void ChoisisMotsRecurrents(const std::vector<sNoMotCateg>& mots);
+    void ChoisisEtymologie(std::uint8_t origine, const std::vector<std::uint8_t>& langues);
+    void PrismeReglagesChanges(bool deselectionne, bool recommence);
+    // 0 the text not highlighted, 2 highlighted for the free search or the
+    // recurrent words, 1 for any other prism.
+    int DonneModeFiltre() const;
+    // The prism whose label and colour show the current one: 70 with the
+    // filter off, the only enabled child of a prism of flag 16, else itself.
+    std::uint16_t DonnePrismeAffiche(std::uint16_t prisme) const;
+    // The path of labels from level 1 down to the prism, " > " between
+    // (empty outside 1-331).
+    void DonneTitrePrisme(UniChaine& titre, std::uint16_t prisme) const;
+    void DonneTitreListe(UniChaine& titre) const;
+    bool EtymologieCorrespond(const diacro::InfoLangueIndex& langue) const;
+    bool LangueChoisie(std::uint8_t langue) const;
+    // The forms of the free-search text (`texte`): they are looked for in
+    // every sentence, then the settings-changed path.
+    void EffectueRecherche(const UniChaine& texte);
+    // The forms of a search text: the text, then (with `flexions`) every
+    // inflected form of the lexicon's readings spelled like it (exactly, or
+    // without regard to case and accents), in the text's case pattern,
+    // longest first, none twice; none for a text of blanks.
+    std::vector<std::string> DonneFormesRecherche(const UniChaine& texte, bool formeExacte, bool flexions = true);
+    void ChoisisModulateurTypo(bool valeur);
+    void ChoisisModulateurAlertes(bool valeur);
+    void ChoisisModulateurAmbig(bool valeur);
+    void ChoisisModulateurHiatus(bool valeur);
+    void ChoisisJeu(std::uint8_t jeu);
+    virtual void AppliqueModulateurs(bool typoOuAlertes, bool ambiguites, bool hiatus);
+    // The quoted passages of the sentence, highlighted when asked under
+    // the quotation prism.
+    void SouligneCitations(Affichage* affichage, bool surligne, bool tout);
+    // Highlights the free-search matches of every shown sentence.
+    void SurligneRecherche();
 
     // ---- Searches over the shown sentences (CtrlCorrecteurRecherche.cpp);
     // each gives the sentence move from the current sentence.
@@ -289,6 +372,21 @@ public:
     bool ChoixVoisin(int direction);
     bool MontreDetection(Affichage* affichage, std::int16_t jeton, bool fenetre, bool dePhrase);
 
+    // ---- The tooltip and the choice of corrections
+    // (CtrlCorrecteurTooltip.cpp)
+    // The tooltip shows this underline: same sentence, same token, and both
+    // or neither the mark of a partial analysis.
+    bool EstDetectionDeBulle(const Souligne* souligne) const;
+    // The summary rows of the underline handed to the tooltip: "Analyse
+    // partielle" for a partial analysis, else the word's choices.
+    void DonneTextesBulle(Souligne* souligne);
+    // A click on a proposal of the tooltip (`choix`), with the click count
+    // and the two modifiers; a double click may correct.
+    void CliqueTooltip(Tooltip* tooltip, bool double_, std::int16_t choix, int nbClics, bool option, bool commande);
+    // The proposal chosen in the detections table: shown, chosen, and
+    // corrected unless `garde`.
+    void ChoixDansTable(Souligne* detection, std::int16_t choix, bool garde);
+
     // ---- Actions on detections
 
     // Corriger when enabled, else Rétablir when enabled; `suivant` goes on
@@ -300,6 +398,78 @@ public:
     // the detections selected: nothing until the undo of corrections, which
     // records and applies the steps, comes.
     virtual void AppliqueAction(bool suivant, bool identiques, std::uint32_t action);
+
+    // ---- Undo history of the shown sentences (CtrlCorrecteurUndo.cpp)
+    // Empties mesAffichagesAvecOperations and drops every operation of the
+    // window's undo manager.
+    void OublieOperations();
+    // A shown sentence is going: the history goes with it when one of its
+    // detections has an operation, and a running batch is cancelled.
+    void PhraseDetruite(Affichage* affichage);
+    // The sentences whose detections have registered operations.
+    std::set<Affichage*> mesAffichagesAvecOperations;
+    // After an action (or a batch, or an undo step): the host told that
+    // editing ended after a batch, underlines and the list refreshed, the
+    // next detection when asked and the action went through, the tooltip
+    // and the commands again.
+    void ApresAction(bool reussi, bool depuisLot, bool suivant);
+    // ApresAction(true, false, false), after the window's undo or redo of
+    // one of the controller's operations.
+    void ApresUndoRedo();
+    // One undoable action on a detection: in a batch, a detection the
+    // action does not apply to is skipped (true). The operation is made,
+    // executed and registered whatever its result, which is returned.
+    bool ExecuteAction(Souligne* detection, std::uint32_t action, bool dansLot, const IterListe& curseur);
+    // Whether a detection in a batch takes the action.
+    static bool EstEligible(const Souligne* detection, std::uint32_t action);
+    // A batch over the detections (in text order) as one undo group, in
+    // slices; `groupe` is the map's end for a batch without group.
+    using GroupeCas = std::map<sDetectionMultiple, std::set<Souligne*>>::iterator;
+    void LanceTraitementMultiple(GroupeCas groupe, const std::vector<Souligne*>& detections, bool suivant,
+                                 bool identiques, std::uint32_t action);
+    // The tick clock in force.
+    std::uint64_t DonneTicks() const { return monHorloge ? monHorloge() : 0; }
+    // Every shown sentence filtered again (after a change of the profile's
+    // list), and an open tooltip shown again.
+    void RefiltreTout();
+
+    // ---- Identical detections (CtrlCorrecteurCasIdentiques.cpp)
+    // An item of the menu of the detections list's title.
+    struct sTitreListe {
+        static constexpr std::uint32_t kToutes = 1u << 24;
+        static constexpr std::uint32_t kPrisme = 1u << 25;
+        static constexpr std::uint32_t kCasIdentiques = 1u << 26;
+        std::uint32_t sorte = 0;
+        std::uint16_t prisme = 0;
+        UniChaine texte;
+        bool choisi = false;
+    };
+    // Files the detection in the group of the key (made when new); every
+    // member gets the group's size as its count; with `notifie`, the
+    // tooltip shows again when it shows a member.
+    GroupeCas AjouteCasIdentique(const sDetectionMultiple& cle, Souligne* detection, bool notifie);
+    // Takes the detection out of its group (`groupe`, the group cell of its
+    // choices record: the key, null for none), which becomes null; an
+    // emptied group stays.
+    void RetireCasIdentique(void*& groupe, Souligne* detection, bool notifie);
+    // The group of a detection, the map's end for none.
+    GroupeCas GroupeDe(const Souligne* detection);
+    // The group whose key is at that address (a group cell's), the map's
+    // end for none.
+    GroupeCas GroupeParCle(const void* cle);
+    // The members of the group appended, sorted by the start of their
+    // sentence, then by index.
+    void CollecteCas(GroupeCas groupe, std::vector<Souligne*>& cas);
+    void CollecteCasCourants(std::vector<Souligne*>& cas);
+    // The identical cases of the detection shown in the list, or all the
+    // detections again (none, or its group already chosen).
+    void ChoisisCasIdentiques(Souligne* detection);
+    void CliqueSurNbCas(Souligne* detection);
+    void RemplisTitresListe(std::vector<sTitreListe>& items, const std::vector<Souligne*>& selection);
+    // The group items of the current detection's menu (none until the
+    // sentence's prisms give them).
+    void RemplisMenuGroupes(std::vector<sTitreListe>& items);
+    bool EstAutreChoix(std::uint16_t prisme) const;
 
     // ---- Window calls of the shown sentences (jeModifieLaFenetre held)
 
@@ -316,8 +486,9 @@ public:
     // The tooltip forgets the token of the sentence and hides when it shows
     // it.
     void OublieTooltipDe(const Affichage* affichage, std::int16_t jeton);
-    // Whether the inspection filter is on: off until the prism filter comes.
-    bool FiltreInspectionActif() const { return false; }
+    // Whether the inspection filter is on: the prism filter is on with an
+    // effective prism outside the correction prisms 69-163.
+    bool FiltreInspectionActif() const;
 
     // ---- Statistics of one sentence: none until the statistics come.
     virtual void CompteStatistiquesPhrase(Affichage* affichage, const IterListe& curseur, bool tout, sStats& stats);

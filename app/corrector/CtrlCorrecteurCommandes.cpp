@@ -222,12 +222,16 @@ void CtrlCorrecteur::ExecuteCommande(std::uint32_t commande, bool depuisMenu, st
         case kCmdRendsLaMain:
             if (monTexteur != nullptr) monTexteur->RendsLaMainAuTexteur(IAgentTexteur::kModuleCorrecteur);
             break;
+        case kCmdOteChoixCas: ChoisisCasIdentiques(nullptr); break;
+        case kCmdChoixCas:
+            if (jAiUneDetectionCourante)
+                ChoisisCasIdentiques(SouligneDe(DonneAffichageCourant(), monJetonCourant, maDetectionEstDePhrase));
+            break;
         // Adding to the personal dictionary (2048, 4096), the settings
         // (8192, 16384), the guide article (524288), the dictionaries
-        // (1048576), the guides (2097152), the detailed analysis (4194304),
-        // the identical cases (16777216, 67108864) and the choice of a prism
-        // (33554432, with `parametre`) reach the tools, the identical cases
-        // and the prism filter of the corrector as they come.
+        // (1048576), the guides (2097152) and the detailed analysis (4194304)
+        // reach the tools of the corrector as they come.
+        case kCmdChoisisPrisme: ChoisisPrismeDeCommande(parametre); break;
         default: static_cast<void>(parametre); break;
     }
 }

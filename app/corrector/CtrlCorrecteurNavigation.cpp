@@ -593,6 +593,7 @@ void CtrlCorrecteur::AfficheTooltip(std::uint16_t drapeaux, bool duTooltip, Soul
     monTooltip->mesDrapeaux = drapeaux;
     if (courant) maSorteTooltip = drapeaux;
     const bool contenu = (drapeaux & 1) != 0 && (dePhrase || SouligneDe(a, jeton, false) != nullptr);
+    if (contenu) DonneTextesBulle(SouligneDe(a, jeton, dePhrase));
     if ((drapeaux & 2) != 0) {
         a->EcrisInfobulle(monTooltip, jeton);
     } else if ((drapeaux & 4) == 0 && !contenu) {
@@ -604,12 +605,12 @@ void CtrlCorrecteur::AfficheTooltip(std::uint16_t drapeaux, bool duTooltip, Soul
     RafraichisTooltip(force);
 }
 
-void CtrlCorrecteur::RafraichisTooltip(bool /*force*/)
+void CtrlCorrecteur::RafraichisTooltip(bool force)
 {
     if (monTooltip != nullptr && monTooltip->mesDrapeaux == 0) monTooltip->Cache();
     if (maFenetre == nullptr) return;
     GardeFenetre garde(*this);
-    maFenetre->AfficheTooltipDetection(monTooltip != nullptr ? monTooltip->mesDrapeaux : 0);
+    maFenetre->AfficheTooltipDetection(monTooltip != nullptr ? monTooltip->Prepare(force) : 0);
     if (jePeuxRafraichirFenetre) maFenetre->RafraichisToi();
 }
 
@@ -652,8 +653,10 @@ bool CtrlCorrecteur::TouchesTooltip(bool commande, bool option, std::uint32_t to
         AfficheTooltip(remplace(4), true, nullptr, true);
         return true;
     }
-    // Scrolling the explanation belongs to the tooltip.
-    if (montre && (drapeaux & 2) != 0) return true;
+    if (montre && (drapeaux & 2) != 0) {
+        monTooltip->DefileTexte();
+        return true;
+    }
     if (montre && (drapeaux & 1) != 0) {
         AfficheTooltip(remplace(2), true, nullptr, true);
         return true;
@@ -690,6 +693,8 @@ bool CtrlCorrecteur::ChoisisCorrection(std::int16_t choix, bool rafraichis)
     std::int16_t analyse = 0;
     if (!a->ChoisitAnalysePourChoix(choix, monJetonCourant, analyse)) return false;
     ChangeAnalyse(analyse, true);
+    if (monTooltip != nullptr && a->mesChoixMots != nullptr && a->mesChoixMots[monJetonCourant] != nullptr)
+        monTooltip->MontreChoixCourant(a->mesChoixMots[monJetonCourant]->monChoixCourant);
     if (rafraichis && TooltipEstMontre() && (monTooltip->mesDrapeaux & (2 | 4 | 8)) != 0)
         AfficheTooltip(monTooltip->mesDrapeaux, true, nullptr, true);
     CalculeCommandes();
@@ -760,5 +765,3 @@ void CtrlCorrecteur::IgnoreOuReactive(bool suivant)
     else if ((mesCommandesActives & kCmdReactiver) != 0)
         AppliqueAction(suivant, ActionSurTousLesCas(), kCmdReactiver);
 }
-
-void CtrlCorrecteur::AppliqueAction(bool /*suivant*/, bool /*identiques*/, std::uint32_t /*action*/) {}

@@ -113,6 +113,8 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
     affichage->mesEtats |= Affichage::kAffichee;
     // The styled text, then its underlines.
     affichage->StyleTexte();
+    // The actions chosen for whole groups reach their new cases.
+    affichage->AppliqueActionsGroupe();
     if (maFenetre != nullptr) {
         GardeFenetre garde(*this);
         maFenetre->AjouteDetectionsDansListe(SoulignesDe(affichage), true, nullptr);

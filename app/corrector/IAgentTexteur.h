@@ -76,4 +76,21 @@ public:
     virtual void Suspends() = 0;
     // False when the host document is gone.
     virtual bool Reprends(int sorte) = 0;
+
+    // ---- Writing corrections into the host
+    // A series of corrections is over (the host may group its own undo).
+    virtual void TermineEdition() {}
+    // Replaces the host range [debut, fin) of the cell's tokens premier to
+    // dernier by the 8-bit text (`longueur` bytes; the word's own text ends
+    // `finMot` bytes in, after the blanks before it moved by `blancsAvant`).
+    // The cell's host offsets follow (token premier by `blancsAvant`, the
+    // word's end, the later tokens and cells by the change of length). False,
+    // nothing written, when the host text of the range changed or the host
+    // refused.
+    virtual bool RemplaceTexteHote(CellulePhrase& /*cellule*/, std::int16_t /*premier*/, std::int16_t /*dernier*/,
+                                   std::int32_t /*debut*/, std::int32_t /*fin*/, const char* /*texte*/,
+                                   std::int32_t /*longueur*/, std::int32_t /*finMot*/, std::int32_t /*blancsAvant*/)
+    {
+        return false;
+    }
 };

@@ -16,6 +16,7 @@
 
 class Affichage;
 class IGestionnaireUndo;
+class TraitementMultiple;
 class Souligne;
 class Tas;
 class Tooltip;
@@ -60,7 +61,10 @@ public:
     // Gives the range its style again.
     virtual void RafraichisTexte(std::int32_t debut, std::int32_t longueur, int style) = 0;
     virtual void ChangeDeModeDetections() = 0;
-    virtual void CommenceDetectionsMultiples() = 0;
+    // A batch goes on in slices: the window owns the record, shows the
+    // progress and runs TraiteTranche until it answers false, then Termine
+    // and deletes it.
+    virtual void CommenceDetectionsMultiples(TraitementMultiple* lot) = 0;
     // The window's tooltip object; the caller owns it from then on.
     virtual Tooltip* PrendsTooltip() = 0;
     virtual void DonneSelection(std::int32_t& debut, std::int32_t& fin) = 0;

@@ -14,6 +14,8 @@ public:
     // Registers the operation (its title as action name unless in a batch);
     // the manager owns it from then on.
     virtual void EnregistreOperation(OperationUndo* operation) = 0;
+    // A slot without use, kept for the order of the others.
+    virtual void Reserve() {}
     virtual void TermineGroupe() = 0;
     virtual bool PeutAnnuler() = 0;
     virtual bool PeutRetablir() = 0;

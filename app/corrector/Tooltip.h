@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
+#include "base/text/UniChaine.h"
+
 class Affichage;
 class oSTstream;
+struct sChoixAffiche;
 
 class Tooltip {
 public:
@@ -43,4 +46,26 @@ public:
     bool estMontre = false;
     virtual bool EstMontre() const { return estMontre; }
     virtual void Cache() { estMontre = false; }
+
+    // ---- What the controller asks of the window's tooltip
+    // Whether it shows the token of the sentence, as a partial-analysis
+    // mark or not.
+    bool Montre(const Affichage* affichage, std::int16_t jeton, bool discontinuite) const
+    {
+        return EstMontre() && monAffichage == affichage && monNoDetection == jeton && estDiscontinuite == discontinuite;
+    }
+    // Ready to be shown (laid out again with `rafraichis`): the value the
+    // window's display call takes.
+    virtual int Prepare(bool /*rafraichis*/) { return mesDrapeaux; }
+    // The summary rows of the detection: `nombre` records that the caller
+    // frees afterwards (the tooltip keeps what it needs).
+    virtual void MetsContenu(std::int16_t /*nombre*/, const sChoixAffiche* /*rows*/) {}
+    // Shows the word's current choice.
+    virtual void MontreChoixCourant(std::int16_t /*choix*/) {}
+    // Scrolls its text by a page.
+    virtual void DefileTexte() {}
+    // The word it shows (empty for none).
+    virtual UniChaine DonneMot() const { return UniChaine(); }
+    // A new content begins: the previous one is forgotten.
+    virtual void Commence() {}
 };

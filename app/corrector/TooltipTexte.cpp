@@ -1,5 +1,7 @@
 #include "app/corrector/TooltipTexte.h"
 
+#include "app/corrector/sChoixAffiche.h"
+
 #include "base/styled/oSTstream.h"
 #include "base/text/UniChaine.h"
 
@@ -38,4 +40,18 @@ std::string TooltipTexte::DonneTexteUTF8() const
     for (char& c : utf8)
         if (c == '\r') c = '\n';
     return utf8;
+}
+
+void TooltipTexte::MetsContenu(std::int16_t nombre, const sChoixAffiche* rows)
+{
+    monContenu.clear();
+    for (std::int16_t i = 0; rows != nullptr && i < nombre; ++i) {
+        const sChoixAffiche& r = rows[i];
+        std::string ligne = r.monLibelle.PreteCString(UniChaine::kCodageUTF8);
+        if (!r.mesClasses.EstVide()) {
+            if (!ligne.empty()) ligne += ' ';
+            ligne += r.mesClasses.PreteCString(UniChaine::kCodageUTF8);
+        }
+        monContenu.push_back(std::move(ligne));
+    }
 }

@@ -20,6 +20,17 @@ public:
     int AjouteIconeAnalysePartielle() override;
     int AjouteBoutonLien(std::uint16_t numero, int sorte) override;
     void RemplisBulle(oSTstream& flux, int choix) override;
+    void MetsContenu(std::int16_t nombre, const sChoixAffiche* rows) override;
+    void MontreChoixCourant(std::int16_t choix) override { monChoixCourant = choix; }
+    void DefileTexte() override { ++monNbDefilements; }
+    void Commence() override { Vide(); }
+    UniChaine DonneMot() const override { return monMot; }
+    void MetsMot(const UniChaine& mot) { monMot = mot; }
+    // The summary rows last given (their labels, UTF-8), the choice shown,
+    // the scrolls asked.
+    const std::vector<std::string>& DonneContenu() const { return monContenu; }
+    std::int16_t DonneChoixCourant() const { return monChoixCourant; }
+    int DonneNbDefilements() const { return monNbDefilements; }
 
     // Forgets the text, the links and the icons.
     void Vide();
@@ -40,4 +51,8 @@ private:
     int monNbIcones = 0;
     int monNbIconesPartielles = 0;
     int monChoix = -1;
+    std::vector<std::string> monContenu;
+    std::int16_t monChoixCourant = -1;
+    int monNbDefilements = 0;
+    UniChaine monMot;
 };

@@ -13,8 +13,9 @@ struct sDetectionMultiple {
     std::string graphieOrig;
     std::string graphieCorr;
     std::int32_t noMot = 0;
-    // 8 correct, 64 ignore, 0 none.
-    std::uint32_t action = 0;
+    // 8 correct, 64 ignore, 0 none; not part of the order, so that the
+    // group's entry of a map may record it.
+    mutable std::uint32_t action = 0;
 
     // By mode, then by what the mode groups on.
     bool operator<(const sDetectionMultiple& autre) const

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "app/shell/CopieMenu.h"
+#include "app/shell/CtrlApp.h"
 #include "app/shell/DMenuBouton.h"
-#include "app/shell/MenuOuvragesEnAttente.h"
 #include "controls/ImagesPaquets.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/Journal.h"
@@ -28,7 +28,8 @@ std::unique_ptr<DMenuBouton> CreeBoutonMenu(const std::string& nomImage, const s
     bouton->MetsImage(copie);
 
     const std::string titre = plat::Paquet::Principal().ChaineLocalisee(titreMenu, titreMenu);
-    if (plat::ui::Menu* ouvrages = MenuOuvrages()) {
+    CtrlApp* delegue = CtrlApp::DonneInstance();
+    if (plat::ui::Menu* ouvrages = delegue != nullptr ? delegue->MenuOuvrages() : nullptr) {
         for (const auto& element : ouvrages->Elements()) {
             if (element->Titre() != titre) continue;
             if (element->SousMenu() != nullptr) bouton->MetsMenu(CopieMenu(*element->SousMenu()));

@@ -147,13 +147,24 @@ std::string AgentTexteur::DonneTexteJetons(const CellulePhrase& cellule, std::in
 bool AgentTexteur::RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, const char* texte,
                                   std::int32_t longueur)
 {
-    TexoProtoTexteur* hote = DonneHote();
-    if (hote == nullptr || texte == nullptr || longueur < 0) return false;
     std::int32_t debut = 0;
     std::int32_t fin = 0;
     DonnePlageJetons(cellule, premier, dernier, debut, fin);
+    return RemplaceTexteHote(cellule, premier, dernier, debut, fin, texte, longueur, longueur, 0);
+}
+
+bool AgentTexteur::RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier,
+                                     std::int32_t debut, std::int32_t fin, const char* texte, std::int32_t longueur,
+                                     std::int32_t finMot, std::int32_t blancsAvant)
+{
+    TexoProtoTexteur* hote = DonneHote();
+    if (hote == nullptr || texte == nullptr || longueur < 0 || estEnLectureSeule) return false;
+    if (cellule.mesJetons == nullptr || premier < 0 || dernier < premier || dernier >= cellule.monNbJetons)
+        return false;
     if (!VerifieTexteInchange(debut, fin, maFinCellules)) return false;
-    const UniChaine u(texte, UniChaine::kCodageMacRoman, longueur);
+    UniChaine u(texte, UniChaine::kCodageMacRoman, longueur);
+    // The analyser's blanks as the host writes them.
+    u.ConvertisEspacesAnalyseur();
     try {
         if (!hote->replaceTextRangeFrom(debut, fin, u.PreteCString(UniChaine::kCodageUTF8))) {
             EchecHote();
@@ -166,12 +177,39 @@ bool AgentTexteur::RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, 
     const std::u16string nouveau(u.Vue());
     maCopie.replace(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut), nouveau);
     const auto decalage = static_cast<std::int32_t>(nouveau.size()) - (fin - debut);
+    // The cell's host offsets: the word's first token after its new blanks
+    // before, its last one ending with its new text, the later ones moved.
+    JetonPhrase* jetons = cellule.mesJetons;
+    const std::int32_t debutMot = jetons[premier].debut + blancsAvant;
+    const std::int32_t finNouvelle = (debut - cellule.monDebut) + std::clamp(finMot, 0, longueur);
+    jetons[premier].debut = static_cast<std::int16_t>(debutMot);
+    for (std::int16_t t = premier; t <= dernier; ++t) {
+        if (t > premier)
+            jetons[t].debut =
+                static_cast<std::int16_t>(std::clamp<std::int32_t>(jetons[t].debut, debutMot, finNouvelle));
+        if (t == dernier || jetons[t].debut + jetons[t].longueur > finNouvelle)
+            jetons[t].longueur = static_cast<std::int16_t>(std::max<std::int32_t>(finNouvelle - jetons[t].debut, 0));
+    }
+    for (std::int16_t t = static_cast<std::int16_t>(dernier + 1); t < cellule.monNbJetons; ++t)
+        jetons[t].debut = static_cast<std::int16_t>(jetons[t].debut + decalage);
+    cellule.maLongueur = static_cast<std::int16_t>(std::max<std::int32_t>(cellule.maLongueur + decalage, 0));
     if (decalage != 0) {
         maFinCellules += decalage;
         maFinZone += decalage;
         if (monCorrecteur != nullptr) monCorrecteur->DecalePhrases(&cellule, decalage);
     }
     return true;
+}
+
+void AgentTexteur::TermineEdition()
+{
+    if (TexoProtoTexteur* hote = DonneHote(); hote != nullptr) {
+        try {
+            hote->finaliseEdition();
+        } catch (...) {
+            EchecHote();
+        }
+    }
 }
 
 bool AgentTexteur::SelectionneDansCopie(std::int32_t debut, std::int32_t fin, std::int32_t /*finCellule*/)

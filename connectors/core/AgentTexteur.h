@@ -35,6 +35,12 @@ public:
     bool RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, const char* texte,
                         std::int32_t longueur) override;
     bool SelectionneDansCopie(std::int32_t debut, std::int32_t fin, std::int32_t finCellule) override;
+    // ---- Writing corrections into the host
+    bool RemplaceTexteHote(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, std::int32_t debut,
+                           std::int32_t fin, const char* texte, std::int32_t longueur, std::int32_t finMot,
+                           std::int32_t blancsAvant) override;
+    // Ends the recording of a series of corrections.
+    void TermineEdition() override;
     std::int16_t DonneSorteTexteur() const override { return 2; }
     bool AccepteCorrectionDetection() const override { return false; }
     bool EstVerificationCourriel() const override { return estVerificationCourriel; }

@@ -16,12 +16,12 @@
 struct InfoPrisme {
     const char* identifiant;
     const char* libelle;
-    const char* titre;  // long title; empty where none is given
+    const char* titre;  // long title; empty for entries 0 and 2 to 68
     uint16_t estSousPrisme;
     int16_t niveau;
-    uint16_t noAide;
+    uint16_t noAide;  // index of its text in DescriptionsPrismes, 0 for none
     uint16_t idUnique;
-    uint16_t noRegleGuide;
+    uint16_t noRegleGuide;  // guide article (136 to 934), else none (116)
     uint16_t drapeaux;
     uint16_t prismeAffiche;
     uint16_t prismeTemps;
@@ -36,6 +36,12 @@ constexpr uint16_t kPrismeChoixMultiple = 0x10;
 constexpr uint16_t kPrismeToutesFeminin = 0x40;
 
 constexpr int kNbPrismes = 332;
+
+// Guide articles name 136 to 934; any other value names none.
+constexpr uint16_t kPremierArticleGuidePrisme = 136;
+constexpr uint16_t kDernierArticleGuidePrisme = 934;
+// The guide article of a prism, 0 when it has none or outside 0-331.
+uint16_t DonneArticleGuidePrisme(int numero);
 
 extern const InfoPrisme TableInfoPrismes[kNbPrismes];
 

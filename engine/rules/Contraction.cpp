@@ -33,12 +33,16 @@ bool EstPronomDevantInfinitif(const Mot* r)
 
 }  // namespace
 
+bool EstArticleAContracter(const Mot* r)
+{
+    return r != nullptr && r->DonneCategorie() == 53 && (r->ATrait(1066) || r->ATrait(1067)) && !r->EstMarqueB() &&
+           (r->DonneNombre() == 2 || r->DonneGenre() == 1) && !EstPronomDevantInfinitif(r);
+}
+
 void VerifieContraction(Mot* w, Mot* r)
 {
     if (w == nullptr) return;
-    const bool article = r != nullptr && r->DonneCategorie() == 53 && (r->ATrait(1066) || r->ATrait(1067)) &&
-                         !r->EstMarqueB() && (r->DonneNombre() == 2 || r->DonneGenre() == 1) &&
-                         !EstPronomDevantInfinitif(r);
+    const bool article = EstArticleAContracter(r);
     if (article) {
         if (!w->EstMarqueA()) {
             const bool dit = r->ATrait(1067);

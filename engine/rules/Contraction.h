@@ -10,3 +10,8 @@
 class Mot;
 
 void VerifieContraction(Mot* w, Mot* r);
+// R is a definite article that contracts with a preposition before it (not
+// an object pronoun before an infinitive, not already taken by a
+// contraction): the word-pair pass asks the contraction of a preposition
+// the cover leaves unattached only then.
+bool EstArticleAContracter(const Mot* r);

@@ -2,7 +2,10 @@
 // (function 131): a deletion the user can apply in a forced pass, a remark
 // otherwise; a repetition inside a repetition is told by its outer link.
 
+#include "engine/rules/RepetitionMots.h"
+
 #include <cstdint>
+#include <cstring>
 
 #include "base/containers/Liste.h"
 #include "engine/diagnostics/SignaleValeurs.h"
@@ -48,7 +51,48 @@ bool DejaSignaleeParLAnalyseur(SArbre* d)
     return false;
 }
 
+// Reported by the number of the repeated word in one of the word's lists
+// (0: the analyser's, 1: the passes').
+bool PorteDetection(const Mot* mot, uint16_t numero)
+{
+    for (uint16_t indice : {0, 1}) {
+        const Liste* l = mot->DonneListe(indice);
+        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant)
+            if (static_cast<const typDetection*>(c->donnee)->monNoDetection == numero) return true;
+    }
+    return false;
+}
+
+// A determiner, a preposition or an object pronoun (word categories 53, 4,
+// 5, 6 and 148) in one of the word's readings, and no verb reading (categories 151, 205 and 206:
+// «il entre entre les murs»): the words French never writes twice in a
+// row, but «en en» (the preposition before the pronoun, «en en
+// tronquant»).
+bool PeutEtreDeterminantOuPreposition(const Mot* m)
+{
+    for (uint16_t c : {151, 205, 206})
+        if (m->DonneCategorie() == c || m->ExisteAutreLectureDeCategorie(c)) return false;
+    if (m->EstForme("en") || m->EstForme("En")) return false;
+    for (uint16_t c : {53, 4, 5, 6, 148})
+        if (m->DonneCategorie() == c || m->ExisteAutreLectureDeCategorie(c)) return true;
+    return false;
+}
+
 }  // namespace
+
+void VerifieMotRedoubleNonRattache(const typCadreNoeud* lien, Mot* w, Mot* r)
+{
+    if (lien == nullptr || w == nullptr || r == nullptr || lien->maFonction > 1) return;
+    const char* a = w->DonneForme();
+    const char* b = r->DonneForme();
+    if (a == nullptr || b == nullptr || std::strcmp(a, b) != 0) return;
+    if (!PeutEtreDeterminantOuPreposition(w) || !PeutEtreDeterminantOuPreposition(r)) return;
+    if (lien->monNoeud != nullptr && lien->monNoeud->DonneFilsDeFonction(fonction::doublon) != nullptr) return;
+    if (PorteDetection(r, kMotRepeteRemarque.numero) || PorteDetection(r, kMotsRepetes.numero)) return;
+    typContexte c;
+    ComposeMotRepeteRemarque(c);
+    SignaleAvecValeurs(r, kMotRepeteRemarque, c);
+}
 
 void VerifieRepetition(const typCadreNoeud* cadre, SArbre* g, SArbre* d, uint8_t octet)
 {

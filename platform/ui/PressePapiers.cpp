@@ -15,6 +15,22 @@ PressePapiers& PressePapiers::Recherche()
     return DeNom("find");
 }
 
+PressePapiers& PressePapiers::Services()
+{
+    return DeNom("services");
+}
+
+PressePapiers& PressePapiers::Glisser()
+{
+    return DeNom("drag");
+}
+
+void PressePapiers::MetsChaine(const std::string& texte)
+{
+    DeclareTypes({kTypeTexte});
+    MetsDonnees(kTypeTexte, texte);
+}
+
 PressePapiers& PressePapiers::DeNom(const std::string& nom)
 {
     static std::mutex mutex;

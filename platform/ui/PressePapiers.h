@@ -1,5 +1,6 @@
 #pragma once
-// Pasteboards of the process: the general one, the find pasteboard and
+// Pasteboards of the process: the general one, the find pasteboard, the
+// services pasteboard (what a service was given), the drag pasteboard and
 // pasteboards by name. Each holds data per type (bytes) and counts its
 // changes; declaring types empties it. Pasteboards live in the process only.
 
@@ -19,6 +20,8 @@ public:
 
     static PressePapiers& General();
     static PressePapiers& Recherche();
+    static PressePapiers& Services();
+    static PressePapiers& Glisser();
     // The pasteboard of a name (made on first use, never freed).
     static PressePapiers& DeNom(const std::string& nom);
 
@@ -36,6 +39,10 @@ public:
     std::vector<std::string> Types() const;
     long CompteChangements() const;
     void Vide() { DeclareTypes({}); }
+    // The plain text (the data of kTypeTexte), none when it has none; put
+    // alone, it replaces what the pasteboard held.
+    std::optional<std::string> Chaine() const { return Donnees(kTypeTexte); }
+    void MetsChaine(const std::string& texte);
 
 private:
     std::string nom_;

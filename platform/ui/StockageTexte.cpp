@@ -81,9 +81,13 @@ void StockageTexte::MetsAttributTemporaire(long debut, long longueur, const std:
 {
     if (debut < 0 || longueur <= 0) return;
     RetireAttributsTemporaires(cle, debut, longueur);
-    attributs_.push_back({debut, longueur, cle, valeur});
-    std::sort(attributs_.begin(), attributs_.end(),
-              [](const auto& a, const auto& b) { return a.debut != b.debut ? a.debut < b.debut : a.cle < b.cle; });
+    // The list stays in order of start, then key: the new one goes in its
+    // place (after the equal ones).
+    AttributTemporaire nouveau{debut, longueur, cle, valeur};
+    const auto place = std::upper_bound(
+        attributs_.begin(), attributs_.end(), nouveau,
+        [](const auto& a, const auto& b) { return a.debut != b.debut ? a.debut < b.debut : a.cle < b.cle; });
+    attributs_.insert(place, std::move(nouveau));
     Signale(EvenementPair{GenreEvenement::AttributTemporaire, cle, valeur, {}, debut, longueur});
 }
 

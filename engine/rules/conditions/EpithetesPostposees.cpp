@@ -38,6 +38,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/EpitheteApresNom.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -361,6 +362,18 @@ bool AccepteEpithete(SArbre* tete, SArbre* autre)
     if (!VerifieEpithetePostposee(tete, autre, false)) return false;
     AjouteIndicateurs(0x80);
     return true;
+}
+
+// Record 1524 installed (noun and adjective) while the complements
+// introduced by a preposition are not attached (their records have no
+// categories): the nearest noun would take an adjective that qualifies the
+// noun before it, and an agreeing epithet completes trees whose other
+// readings hide the errors a partial analysis shows. Only the plain case of
+// an epithet that disagrees with its noun, which the agreement rules
+// correct, then the epithet's own condition.
+bool AccepteEpitheteEnDesaccord(SArbre* tete, SArbre* autre)
+{
+    return EpitheteEnDesaccordAvantDeterminant(tete, autre) && AccepteEpithete(tete, autre);
 }
 
 bool AccepteEpithete512(SArbre* tete, SArbre* autre)

@@ -18,10 +18,12 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/EntreeFenCorrecteur.h"
+#include "app/corrector/GestionnaireUndoFenetre.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
 #include "app/corrector/SouligneCocoa.h"
 #include "app/corrector/TooltipTexte.h"
+#include "app/corrector/TraitementMultiple.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -67,6 +69,12 @@ struct EtatFenetre {
     std::vector<std::uint32_t> boutons;
     // The tooltip shows (the flags last given to it).
     int affichagesTooltip = 0;
+    // The window's undo manager (its operations reach the controller only
+    // once the window has one).
+    GestionnaireUndoFenetre undo;
+    // The batch running in slices, and the progress shown at each.
+    std::unique_ptr<TraitementMultiple> lot;
+    std::vector<int> progression;
 
     // The text in UTF-8.
     const std::string& Texte() const { return stockage.Texte(); }
@@ -196,11 +204,23 @@ public:
         : e(std::move(etat))
     {}
 
+    // The window's operations go with it.
+    ~FenCorrecteurEnregistreuse() override
+    {
+        e->undo.EnleveOperations();
+        e->undo.MetsControleur(nullptr);
+        e->lot.reset();
+    }
+
     std::shared_ptr<EtatFenetre> DonneEtat() const { return e; }
 
     // ---- Input, handed to the controller as a back end does
 
-    void MetsControleur(CtrlCorrecteur* ctrl) { monCtrl = ctrl; }
+    void MetsControleur(CtrlCorrecteur* ctrl)
+    {
+        monCtrl = ctrl;
+        e->undo.MetsControleur(ctrl);
+    }
     // A click the controller does not handle is the text view's: a single
     // click leaves a caret at the offset (the end past it).
     bool Clic(std::int32_t position, std::int32_t nbClics = 1, sModificateurs m = {}, bool menu = false,
@@ -321,7 +341,13 @@ public:
         Pose("style", debut, debut + longueur, std::to_string(style));
     }
     void ChangeDeModeDetections() override { e->journal.push_back("ChangeDeModeDetections"); }
-    void CommenceDetectionsMultiples() override { e->journal.push_back("CommenceDetectionsMultiples"); }
+    // The batch waits for the window's next turns (TraiteDetections).
+    void CommenceDetectionsMultiples(TraitementMultiple* lot) override
+    {
+        e->journal.push_back("CommenceDetectionsMultiples");
+        e->lot.reset(lot);
+        e->progression.push_back(lot->DonneProgression());
+    }
     Tooltip* PrendsTooltip() override { return new TooltipTexte; }
     void DonneSelection(std::int32_t& debut, std::int32_t& fin) override
     {
@@ -441,13 +467,46 @@ public:
     }
     IGestionnaireUndo* DonneGestionnaireUndo() override { return this; }
 
-    // ---- Undo manager: counts only
-    void CommenceGroupe(const UniChaine&) override { e->journal.push_back("CommenceGroupe"); }
-    void EnregistreOperation(OperationUndo*) override { e->journal.push_back("EnregistreOperation"); }
-    void TermineGroupe() override { e->journal.push_back("TermineGroupe"); }
-    bool PeutAnnuler() override { return false; }
-    bool PeutRetablir() override { return false; }
-    void EnleveOperations() override { e->journal.push_back("EnleveOperations"); }
+    // ---- Undo manager: the window's, each call also written in the journal
+    void CommenceGroupe(const UniChaine& titre) override
+    {
+        e->journal.push_back("CommenceGroupe");
+        e->undo.CommenceGroupe(titre);
+    }
+    void EnregistreOperation(OperationUndo* operation) override
+    {
+        e->journal.push_back("EnregistreOperation");
+        e->undo.EnregistreOperation(operation);
+    }
+    void TermineGroupe() override
+    {
+        e->journal.push_back("TermineGroupe");
+        e->undo.TermineGroupe();
+    }
+    bool PeutAnnuler() override { return e->undo.PeutAnnuler(); }
+    bool PeutRetablir() override { return e->undo.PeutRetablir(); }
+    void EnleveOperations() override
+    {
+        e->journal.push_back("EnleveOperations");
+        e->undo.EnleveOperations();
+    }
+    // One turn of the window's loop for the batch: a slice, the progress
+    // and the list refreshed; false once the batch ended.
+    bool TraiteDetections()
+    {
+        if (e->lot == nullptr) return false;
+        if (e->lot->TraiteTranche()) {
+            e->progression.push_back(e->lot->DonneProgression());
+            e->journal.push_back("RafraichisListeDetections");
+            return true;
+        }
+        e->lot->Termine();
+        e->lot.reset();
+        return false;
+    }
+    // The menu items Undo and Redo.
+    bool Annule() { return e->undo.Annule(); }
+    bool Retablit() { return e->undo.Retablit(); }
 
 private:
     CtrlCorrecteur* monCtrl = nullptr;

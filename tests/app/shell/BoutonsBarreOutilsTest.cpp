@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/shell/BoutonsMenuBarreOutils.h"
+#include "app/shell/CtrlApp.h"
 #include "app/shell/DAXIgnoredButton.h"
 #include "app/shell/DAXIgnoredButtonCell.h"
 #include "app/shell/DGlissiere.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/DToolbarBouton.h"
-#include "app/shell/MenuOuvragesEnAttente.h"
 #include "app/shell/SeparateurCocoa.h"
 #include "app/shell/TexoSeparateur.h"
 #include "app/shell/TexoSliderZoom.h"
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        MetsMenuOuvrages(nullptr);
+        CtrlApp::InstalleConstructeurMenus(nullptr);
         OublieToolbarDict();
         plat::ui::Minuteur::Installe(ancien_);
     }
@@ -337,7 +337,14 @@ TEST_F(BoutonsBarreOutilsTest, LesBoutonsDesOutilsCopientLeMenuDesOuvrages)
     sous->AjouteElement("Corriger la sélection");
     correcteur.MetsSousMenu(std::move(sous));
     ouvrages->AjouteElement("Dictionnaires");  // no submenu
-    MetsMenuOuvrages(ouvrages);
+    // The delegate's works menu.
+    CtrlApp::InstalleConstructeurMenus([ouvrages] {
+        MenusApplication m;
+        m.menuOuvrages = ouvrages;
+        return m;
+    });
+    auto delegue = std::make_unique<CtrlApp>();
+    delegue->AwakeFromNib();
 
     auto b = BoutonMenuCorrecteur();
     EXPECT_EQ(b->Cadre(), (Rect{0, 0, 32, 30}));
@@ -355,7 +362,7 @@ TEST_F(BoutonsBarreOutilsTest, LesBoutonsDesOutilsCopientLeMenuDesOuvrages)
     EXPECT_EQ(BoutonMenuDictionnaires()->MenuBouton(), nullptr);
     EXPECT_EQ(CreeBoutonGuidesBarreOutils()->MenuBouton(), nullptr);
     EXPECT_TRUE(BoutonMenuDictionnaires()->Image().EstVide());
-    MetsMenuOuvrages(nullptr);
+    delegue.reset();
     EXPECT_EQ(BoutonMenuCorrecteur()->MenuBouton(), nullptr);
 }
 

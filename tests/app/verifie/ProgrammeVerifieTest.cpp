@@ -1036,6 +1036,76 @@ TEST_P(ProgrammeVerifieTables, TheWordPairPassOnRealSentences)
     }
 }
 
+// A preposition the partial cover leaves unattached still contracts with the
+// article after it: here the cover sets «« control »» in apposition to
+// «fichier» and «« smarthost »» to «système», and «de» stands alone.
+TEST_F(ProgrammeVerifie, AnUnattachedPrepositionContractsWithTheArticle)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* const phrases[] = {
+        "Le système Debian offre un ensemble cohérent de paquets binaires par l’intermédiaire de son mécanisme de "
+        "déclaration de dépendances binaires versionnées dans les champs de le fichier « control ».",
+        "Définir « Nom réseau ou adresse IP de le système « smarthost » » à « smtp.hostname.dom:587 ».",
+    };
+    for (const char* phrase : phrases) {
+        const std::string f = Ecris("phrase.txt", phrase);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, phrase);
+        const auto contraction = std::find_if(d.begin(), d.end(), [](const DetectionTable& x) {
+            return x.mot == "de" && x.message == "De le se contracte en du." && x.proposition == "du";
+        });
+        EXPECT_NE(contraction, d.end()) << phrase << "\n" << e.sortie;
+    }
+}
+
+// A determiner, a preposition or an object pronoun written twice in a row
+// is remarked on its second occurrence with both tables, whether or not the
+// cover links the repetition; the doublings French writes on purpose are
+// not.
+TEST_P(ProgrammeVerifieTables, AWordWrittenTwiceIsRemarkedWhereverTheCoverPutsIt)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    struct Cas {
+        const char* phrase;
+        const char* mot;
+    };
+    const Cas signalees[] = {
+        {"Elle lance le noyau du du système avec son système de fichiers racine en mémoire.", "du"},
+        {"Ne supposez donc pas que c’est le cas sur votre système avant avant de l’avoir vérifié vous-même.", "avant"},
+        {"Il existe quelques outils standard de traitement de de texte qui sont très souvent utilisés sur les "
+         "systèmes « UNIX-like ».",
+         "de"},
+    };
+    const char* const correctes[] = {
+        "Les partitions peuvent être redimensionnées en y concaténant des extensions ou en en tronquant les "
+        "extensions.",
+        "Il entre entre les murs.",
+        "Nous nous lavons.",
+        "Il faut le faire faire.",
+    };
+    const bool baseRegles = GetParam();
+    const char* option = baseRegles ? " --base-regles" : " --petite-table";
+    const auto verifie = [&](const std::string& phrase) {
+        const std::string f = Ecris("phrase.txt", phrase);
+        return Execute({baseRegles ? "--base-regles" : "--petite-table", "--tsv", f.c_str()},
+                       travailleurs_essai::DonneesCompilees());
+    };
+    for (const Cas& c : signalees) {
+        const Execution e = verifie(c.phrase);
+        const std::vector<DetectionTable> d = DetectionsDuRapport(e.sortie, c.phrase);
+        const auto repetition = std::find_if(d.begin(), d.end(), [&](const DetectionTable& x) {
+            return x.mot == c.mot && x.message.rfind("Enlevez ce mot, qui répète un mot qui précède.", 0) == 0;
+        });
+        EXPECT_NE(repetition, d.end()) << c.phrase << option << "\n" << e.sortie;
+    }
+    for (const char* phrase : correctes) {
+        const Execution e = verifie(phrase);
+        EXPECT_EQ(e.sortie.find("\t505\t"), std::string::npos) << phrase << option << "\n" << e.sortie;
+    }
+}
+
 }  // namespace
 
 // The blanks between words, with the small table and with the rule base,
@@ -1222,6 +1292,32 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
         {"Il vous parle.", "", "", ""},
         {"Vous vous trompez.", "", "", ""},
         {"Vous devrez pratiquer.", "", "", ""},
+    });
+}
+
+// An adjective right after its noun that disagrees with it is its epithet
+// with the rule base too, and the agreement rules correct it; an epithet
+// that may qualify a noun before the «de» group, a noun without a
+// determiner of its own and a determiner that disagrees with its noun
+// leave the adjective alone (the pair the determiner makes is corrected).
+TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Le système Linux est une plateforme informatiques très performante pour un ordinateur.", "informatiques",
+         "Informatique et plateforme doivent être du même genre et du même nombre.", "informatique"},
+        {"Il a une voiture rouges.", "rouges", "Rouge et voiture doivent être du même genre et du même nombre.",
+         "rouge"},
+        {"Elle porte une robe blanc.", "blanc", "Blanche et robe doivent être du même genre et du même nombre.",
+         "blanche"},
+        {"Il faudrait s’abstenir de créer un liens physiques.", "liens",
+         "Lien et un doivent être du même genre et du même nombre.", "lien"},
+        {"Ils partagent des syntaxe commune.", "syntaxe",
+         "Syntaxes et des doivent être du même genre et du même nombre.", "syntaxes"},
+        {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
+        {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},
+        {"Une mise à niveau complète est prévue.", "", "", ""},
     });
 }
 

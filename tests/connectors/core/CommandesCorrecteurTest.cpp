@@ -457,6 +457,12 @@ TEST_F(CommandesCorrecteur, KeysMoveAndClickTheButtons)
     etat->boutons.clear();
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Tabulation));
     EXPECT_EQ(etat->boutons, std::vector<std::uint32_t>{kIgnorer});
+    // «19ème» ignored, the next detection current; undone.
+    EXPECT_EQ(SouligneA(57)->DonneEtat(), 1);
+    AttendsSelection(73, 85, __LINE__);
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_EQ(SouligneA(57)->DonneEtat(), 0);
+    Sur19eme();
     // Option-Tab clicks Réactiver only when it is enabled.
     etat->boutons.clear();
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Tabulation, sModificateurs{false, true, false}));
@@ -464,6 +470,10 @@ TEST_F(CommandesCorrecteur, KeysMoveAndClickTheButtons)
     // Return clicks Corriger.
     EXPECT_TRUE(fenetre->Touche(ToucheCorrecteur::Retour));
     EXPECT_EQ(etat->boutons, std::vector<std::uint32_t>{kCorriger});
+    // Corrected in the host; undone.
+    EXPECT_NE(hote->DonneTexte().find(u"son 19e carnet"), std::u16string::npos);
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_NE(hote->DonneTexte().find(u"son 19ème carnet"), std::u16string::npos);
     // "0" without Command is not handled, nor with Command while Ne plus
     // signaler is disabled.
     EXPECT_FALSE(fenetre->Touche(ToucheCorrecteur::Zero));
@@ -520,6 +530,11 @@ TEST_F(CommandesCorrecteur, TheMasksOfABatchAStateAndAFilter)
     // a correction the menu pops up.
     Masque();
     EXPECT_FALSE(fenetre->DoubleCliqueRangee());
+    // Corrected in the host; undone.
+    EXPECT_NE(hote->DonneTexte().find(u"son 19e carnet"), std::u16string::npos);
+    ASSERT_TRUE(fenetre->Annule());
+    EXPECT_NE(hote->DonneTexte().find(u"son 19ème carnet"), std::u16string::npos);
+    Sur19eme();
     ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
     Masque();
     EXPECT_TRUE(fenetre->DoubleCliqueRangee());

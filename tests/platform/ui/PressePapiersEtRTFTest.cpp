@@ -24,6 +24,26 @@ TEST(PressePapiersEtRTF, TypesEtDonnees)
     EXPECT_FALSE(pp.Donnees(PressePapiers::kTypeTexte));
 }
 
+TEST(PressePapiersEtRTF, LesPressePapiersNommesGardentLeurTexte)
+{
+    // The four named ones are distinct and stay the same.
+    std::vector<PressePapiers*> nommes{&PressePapiers::General(), &PressePapiers::Recherche(),
+                                       &PressePapiers::Services(), &PressePapiers::Glisser()};
+    for (std::size_t i = 0; i < nommes.size(); ++i)
+        for (std::size_t j = i + 1; j < nommes.size(); ++j) EXPECT_NE(nommes[i], nommes[j]);
+    EXPECT_EQ(&PressePapiers::Services(), &PressePapiers::DeNom("services"));
+    EXPECT_EQ(&PressePapiers::Glisser(), &PressePapiers::DeNom("drag"));
+    auto& pp = PressePapiers::DeNom("essai-chaine");
+    EXPECT_FALSE(pp.Chaine()) << "no text: none, not an empty one";
+    pp.DeclareTypes({PressePapiers::kTypeRTF});
+    pp.MetsDonnees(PressePapiers::kTypeRTF, "{\\rtf1}");
+    const long avant = pp.CompteChangements();
+    pp.MetsChaine("maison");
+    EXPECT_EQ(pp.Chaine(), "maison");
+    EXPECT_EQ(pp.Types(), (std::vector<std::string>{PressePapiers::kTypeTexte})) << "the text alone";
+    EXPECT_GT(pp.CompteChangements(), avant);
+}
+
 TEST(PressePapiersEtRTF, TexteAttribueAllerRetour)
 {
     AttributsTexte a;

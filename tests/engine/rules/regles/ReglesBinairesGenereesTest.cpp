@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2373;
+constexpr std::size_t kNbRegles = 2375;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 797u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 797u);
+    EXPECT_EQ(conditions.size(), 798u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 798u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -393,7 +393,7 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 279u);
+    ASSERT_EQ(nb, 278u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -428,9 +428,21 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         return false;
     };
     for (int numero :
-         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1524, 1573, 1821, 1931, 9, 10, 11, 16})
+         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1527, 1573, 1821, 1931, 9, 10, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
+    // The epithet record 1524 is installed, noun and adjective, through the
+    // condition that takes only a disagreeing epithet before AccepteEpithete.
+    EXPECT_FALSE(sansNumero(1524));
+    const std::size_t i1524 = Position(1524);
+    ASSERT_LT(i1524, taille);
+    EXPECT_EQ(Condition(i1524), "AccepteEpitheteEnDesaccord");
+    const RegleBinaire& r1524 = DonneReglesBinairesGenerees(&taille)[i1524];
+    EXPECT_EQ(r1524.fonction, 137);
+    EXPECT_EQ(r1524.teteAGauche, 1);
+    EXPECT_EQ(r1524.DonneCategorieTete(), 45);
+    EXPECT_EQ(r1524.DonneCategorieDependant(), 51);
+    EXPECT_EQ(r1524.DonneCategorieResultat(), RegleBinaire::kResultatCategorieTete);
     // The first and the last of them.
     EXPECT_EQ(sans[0].numero, 9);
     EXPECT_STREQ(sans[0].condition, "VerifieSuiteDePonctuation");
@@ -527,8 +539,8 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 // 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
 // one of category 4 before a node of class 633 (the preposition on the
 // left, the head on the right), 851 for a head of class 632 before a clause
-// 464, and the apposition 1722 for two nouns. Rules 1863 and 1726 are held
-// back.
+// 464, and the appositions 1722 for two nouns and 1726 for a noun before a
+// group 276. Rule 1863 is held back.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -548,6 +560,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
         {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
         {1722, 45, 45, 36, "ConditionApposition36"},
+        {1726, 45, 276, 36, "ConditionApposition36"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -558,7 +571,6 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
     EXPECT_EQ(Position(1863), nb);
-    EXPECT_EQ(Position(1726), nb);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// Shifts of the shown sentences and of the delimiters after a correction
+// changed the length of a sentence.
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "base/containers/Liste.h"
+#include "base/containers/ListeD.h"
+#include "engine/words/typMarquePaire.h"
+
+void CtrlCorrecteur::DecaleAffichages(std::int16_t delta, Affichage* depuis, bool deplacerSeparation)
+{
+    if (mesAffichages == nullptr) return;
+    Cellule* c = mesAffichages->Debut;
+    if (depuis != nullptr) {
+        while (c != nullptr && c->donnee != depuis) c = c->suivant;
+        if (c == nullptr) return;
+        // The separator of `depuis` follows the first later sentence.
+        if (deplacerSeparation) depuis->ActualiseSeparation(nullptr);
+        c = c->suivant;
+    }
+    for (; c != nullptr; c = c->suivant) {
+        auto* a = static_cast<Affichage*>(c->donnee);
+        if (a == nullptr) continue;
+        a->maPosition += delta;
+        if (!deplacerSeparation) a->maPositionOrig += delta;
+        a->ActualiseSeparation(nullptr);
+    }
+}
+
+void CtrlCorrecteur::DecaleDelimiteurs(std::int16_t delta, std::int32_t position)
+{
+    if (delta == 0 || mesDelimiteurs == nullptr) return;
+    for (Cellule* c = mesDelimiteurs->Debut; c != nullptr; c = c->suivant) {
+        auto* m = static_cast<typMarquePaire*>(c->donnee);
+        if (m == nullptr) continue;
+        if (m->maPosition > position) m->maPosition += delta;
+        if (m->maPositionPartenaire > position) m->maPositionPartenaire += delta;
+    }
+}

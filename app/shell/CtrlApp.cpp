@@ -1,0 +1,778 @@
+#include "app/shell/CtrlApp.h"
+
+#include <filesystem>
+#include <string_view>
+#include <thread>
+
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/shell/ActiveApplication.h"
+#include "app/shell/CalibreBudgetTemps.h"
+#include "app/shell/FenAProposDElvorin.h"
+#include "app/shell/FenModule.h"
+#include "app/shell/FenNouveautes.h"
+#include "app/shell/IEchangeDicoPerso.h"
+#include "app/shell/IPontDicoVisuel.h"
+#include "app/shell/ITexoDocument.h"
+#include "app/shell/RoutinesGeneralesMac.h"
+#include "app/shell/Splash.h"
+#include "app/shell/TexoSystemServices.h"
+#include "base/constants/ServiceALaClienteleMac.h"
+#include "base/io/DossierPreferences.h"
+#include "connectors/core/AgentTexteur.h"
+#include "connectors/core/ServeurRequetesExternes.h"
+#include "guides/ArticleGuideCommande.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+#include "platform/defaults/DomainePreferences.h"
+#include "platform/defaults/IdentifiantApplication.h"
+#include "platform/foundation/Paquet.h"
+#include "platform/sys/Dossiers.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
+#include "settings/PrefsMacCocoa.h"
+
+using plat::CodeQuatreCar;
+using plat::OSType;
+using plat::ui::ElementMenu;
+using plat::ui::Menu;
+
+namespace {
+
+CtrlApp* gCtrlApp = nullptr;
+
+CtrlApp::ConstructeurMenus& Constructeur()
+{
+    static auto* c = new CtrlApp::ConstructeurMenus();
+    return *c;
+}
+
+// The action name a menu item carries as its represented object.
+std::string ActionDe(const ElementMenu& e)
+{
+    if (const auto* nom = std::any_cast<std::string>(&e.ObjetRepresente())) return *nom;
+    return {};
+}
+
+ElementMenu& Ajoute(Menu& menu, const std::string& titre, const std::string& action, long tag = 0)
+{
+    ElementMenu& e = menu.AjouteElement(titre, tag);
+    e.MetsObjetRepresente(action);
+    return e;
+}
+
+bool EstSeparateur(const ElementMenu& e)
+{
+    return e.Titre() == "-";
+}
+
+MenusApplication MenusParDefaut()
+{
+    MenusApplication m;
+    m.menuApp = std::make_shared<Menu>("Elvorin");
+    Ajoute(*m.menuApp, "À propos d’Elvorin%", "doCmdAProposDElvorin:");
+    Ajoute(*m.menuApp, "Préférences…", "doCmdPreferences:");
+    Ajoute(*m.menuApp, "Réglages…", "cmdReglages:");
+    m.menuFichier = std::make_shared<Menu>("Fichier");
+    Ajoute(*m.menuFichier, "Mise en page…", "runPageLayout:");
+    Ajoute(*m.menuFichier, "Imprimer…", "print:");
+    Ajoute(*m.menuFichier, "Tout fermer", "toutFermer:");
+    Ajoute(*m.menuFichier, "Importer le dictionnaire personnel…", "doCmdImporterDicoPerso:");
+    Ajoute(*m.menuFichier, "Exporter le dictionnaire personnel…", "doCmdExporterDicoPerso:");
+    m.menuCorrecteur = std::make_shared<Menu>("Correcteur");
+    Ajoute(*m.menuCorrecteur, "Correcteur", "doCmdCorrecteur:");
+    Ajoute(*m.menuCorrecteur, "Copier", "doCmdCopie:");
+    m.menuOuvrages = std::make_shared<Menu>("Ouvrages");
+    ElementMenu& dicos = Ajoute(*m.menuOuvrages, "Dictionnaires", "doCmdDictionnaire:", 1);
+    auto sousDicos = std::make_unique<Menu>("Dictionnaires");
+    Ajoute(*sousDicos, "Définitions", "doCmdDictionnaire:", 1);
+    Ajoute(*sousDicos, "Synonymes", "doCmdDictionnaire:", 2);
+    Ajoute(*sousDicos, "Conjugaison", "doCmdDictionnaire:", 13);
+    dicos.MetsSousMenu(std::move(sousDicos));
+    Ajoute(*m.menuOuvrages, "Guides", "doCmdGuides:", 0);
+    Ajoute(*m.menuOuvrages, "Dictionnaire personnel", "doCmdDicoPersonnel:");
+    m.menuFenetre = std::make_shared<Menu>("Fenêtre");
+    Ajoute(*m.menuFenetre, "Correcteur", "doCmdCorrecteur:");
+    Ajoute(*m.menuFenetre, "Ouvrage précédant", "ouvragePrecedent:");
+    Ajoute(*m.menuFenetre, "Ouvrage suivant", "ouvrageSuivant:");
+    m.menuAide = std::make_shared<Menu>("Aide");
+    Ajoute(*m.menuAide, "Aide Elvorin%", "showHelp:", 0);
+    Ajoute(*m.menuAide, "Lisez-moi", "showHelp:", 702);
+    Ajoute(*m.menuAide, "Raccourcis", "showHelp:", 704);
+    Ajoute(*m.menuAide, "Nouveautés", "showHelp:", 709);
+    Ajoute(*m.menuAide, "Commentaires et suggestions", "showHelp:", 710);
+    Ajoute(*m.menuAide, "Soutien technique", "showHelp:", 711);
+    return m;
+}
+
+// Every item of a menu and its submenus.
+void PourChaqueElement(Menu* menu, const std::function<void(ElementMenu&)>& f)
+{
+    if (menu == nullptr) return;
+    for (const auto& e : menu->Elements()) {
+        f(*e);
+        PourChaqueElement(e->SousMenu(), f);
+    }
+}
+
+void RemplaceNomProduit(Menu* menu, const std::string& nom)
+{
+    PourChaqueElement(menu, [&nom](ElementMenu& e) {
+        std::string titre = e.Titre();
+        const auto p = titre.find("Elvorin%");
+        if (p == std::string::npos) return;
+        titre.replace(p, 8, nom);
+        e.MetsTitre(titre);
+    });
+}
+
+// Takes out the items of the action (and a separator just before each).
+void RetireAction(Menu* menu, const std::string& action)
+{
+    if (menu == nullptr) return;
+    for (std::size_t i = 0; i < menu->Elements().size();) {
+        if (ActionDe(*menu->Elements()[i]) != action) {
+            ++i;
+            continue;
+        }
+        menu->RetireElement(i);
+        if (i > 0 && EstSeparateur(*menu->Elements()[i - 1])) {
+            menu->RetireElement(i - 1);
+            --i;
+        }
+    }
+}
+
+std::string NomProduit()
+{
+    return plat::Paquet::Principal().ChaineInfo("CFBundleName").value_or("Elvorin");
+}
+
+std::string AvecBarre(std::string dossier)
+{
+    if (!dossier.empty() && dossier.back() == '/') dossier.pop_back();
+    return dossier;
+}
+
+}  // namespace
+
+// ---- Construction
+
+CtrlApp::CtrlApp(Systeme systeme, FabriquesAppli fabriques)
+    : monSysteme(std::move(systeme)), mesFabriques(std::move(fabriques))
+{
+    Systeme& s = monSysteme;
+    if (!s.parcoursProcessus) s.parcoursProcessus = ParcoursProcessus;
+    if (!s.tueProcessus) s.tueProcessus = TueProcessus;
+    if (!s.existe)
+        s.existe = [](const std::string& c) {
+            std::error_code ec;
+            return std::filesystem::exists(c, ec);
+        };
+    if (!s.ouvreDocumentExterne)
+        s.ouvreDocumentExterne = [](const std::string& c) { OuvreURL(("file://" + c).c_str()); };
+    if (!s.ouvreURL) s.ouvreURL = [](const std::string& u) { OuvreURL(u.c_str()); };
+    if (!s.ouvreDocumentInterne) s.ouvreDocumentInterne = FenNouveautes::MontreDocumentation;
+    if (!s.documentationVisible) s.documentationVisible = FenNouveautes::DocumentationEstVisible;
+    if (!s.fenetreModale)
+        s.fenetreModale = [] {
+            for (plat::ui::Fenetre* f : plat::ui::Fenetre::FenetresVisibles())
+                if (f->EstEnModal()) return true;
+            return false;
+        };
+    if (!s.fenetrePrincipale)
+        s.fenetrePrincipale = []() -> plat::ui::Fenetre* {
+            for (plat::ui::Fenetre* f : plat::ui::Fenetre::FenetresVisibles())
+                if (f->EstPrincipale()) return f;
+            return nullptr;
+        };
+    if (!s.peutCopier) s.peutCopier = [] { return false; };
+    if (!s.copie) s.copie = [] {};
+    if (!s.valideParFenetre) s.valideParFenetre = [](const std::string&) { return true; };
+    if (!s.imprime) s.imprime = [] {};
+    if (!s.applicationActive)
+        s.applicationActive = [] { return std::make_pair(std::string(kIdentifiantApplication), NomProduit()); };
+    if (!s.dossierPreferences) s.dossierPreferences = [] { return DonneCheminDossierPreferences(); };
+    if (!s.adresse)
+        s.adresse = [](int tag) -> std::string {
+            ServiceALaClienteleMac service;
+            if (tag == 710) return service.DonnePageCommentaires().PreteCString(UniChaine::kCodageUTF8);
+            if (tag == 711) return service.DonnePageSoutienTechnique().PreteCString(UniChaine::kCodageUTF8);
+            return {};
+        };
+    if (!s.active) s.active = [] { ::ActiveApplication(); };
+    gCtrlApp = this;
+}
+
+CtrlApp::~CtrlApp()
+{
+    // Every delayed message aimed at the delegate is cancelled.
+    *monVivant = false;
+    if (monIdDemarrage != 0) plat::ui::Minuteur::Installe().Annule(monIdDemarrage);
+    if (DonneServeurRequetesExternes().DonneServices() == this) {
+        DonneServeurRequetesExternes().MetsServices(nullptr);
+        for (const auto& [classe, id] : mesGestionnaires) plat::TableGestionnairesAE::Retire(classe, id);
+    }
+    if (TexoSystemServices::Instance().DonneDelegue() == this) TexoSystemServices::Instance().MetsDelegue(nullptr);
+    if (monAppli != nullptr) {
+        monAppli->Termine();
+        monAppli.reset();
+    }
+    if (gCtrlApp == this) gCtrlApp = nullptr;
+}
+
+CtrlApp* CtrlApp::DonneInstance()
+{
+    return gCtrlApp;
+}
+
+void CtrlApp::InstalleConstructeurMenus(ConstructeurMenus constructeur)
+{
+    Constructeur() = std::move(constructeur);
+}
+
+// ---- Folders
+
+std::string CtrlApp::DossierSupport()
+{
+    return AvecBarre(plat::DossierDonneesInstallees());
+}
+
+std::string CtrlApp::DossierDocumentation()
+{
+    return DossierSupport() + "/Documentation";
+}
+
+std::string CtrlApp::DossierInstallation()
+{
+    return DossierSupport() + "/Installation dans les logiciels";
+}
+
+std::string CtrlApp::CheminAgent()
+{
+    return AvecBarre(plat::Paquet::Principal().Dossier()) + "/SharedSupport/" + kNomAgent;
+}
+
+// ---- Launch
+
+void CtrlApp::Lance()
+{
+    AwakeFromNib();
+    ApplicationWillFinishLaunching();
+    ApplicationShouldOpenUntitledFile();
+    ApplicationDidFinishLaunching();
+}
+
+void CtrlApp::AwakeFromNib()
+{
+    mesMenus = Constructeur() ? Constructeur()() : MenusParDefaut();
+    // 1. The product's name in the application and Help menus.
+    const std::string nom = NomProduit();
+    RemplaceNomProduit(mesMenus.menuApp.get(), nom);
+    RemplaceNomProduit(mesMenus.menuAide.get(), nom);
+    // 2. No updater: its item goes, with the separator before it.
+    RetireAction(mesMenus.menuAide.get(), "checkForUpdates:");
+    // 3. The print panel holds the page setup: no page-layout item.
+    RetireAction(mesMenus.menuFichier.get(), "runPageLayout:");
+    // 5. The Window menu's moves between the works: Page Up and Page Down.
+    PourChaqueElement(mesMenus.menuFenetre.get(), [](ElementMenu& e) {
+        if (e.Titre() == "Ouvrage precedant" || e.Titre() == "Ouvrage précédant") e.MetsEquivalentClavier("\uF72C");
+        if (e.Titre() == "Ouvrage suivant") e.MetsEquivalentClavier("\uF72D");
+    });
+    // The items' actions.
+    for (Menu* menu : {mesMenus.menuApp.get(), mesMenus.menuFichier.get(), mesMenus.menuAide.get(),
+                       mesMenus.menuFenetre.get(), mesMenus.menuCorrecteur.get(), mesMenus.menuOuvrages.get()}) {
+        PourChaqueElement(menu, [this](ElementMenu& e) {
+            const std::string action = ActionDe(e);
+            if (action == "doCmdCorrecteur:")
+                e.MetsAction([this](ElementMenu&) { DoCmdCorrecteur(); });
+            else if (action == "doCmdDictionnaire:")
+                e.MetsAction([this](ElementMenu& m) { DoCmdDictionnaire(&m); });
+            else if (action == "doCmdGuides:")
+                e.MetsAction([this](ElementMenu& m) { DoCmdGuides(&m); });
+            else if (action == "doCmdDicoPersonnel:")
+                e.MetsAction([this](ElementMenu&) { DoCmdDicoPersonnel(); });
+            else if (action == "cmdReglages:" || action == "doCmdPreferences:")
+                e.MetsAction([this](ElementMenu&) { CmdReglages(); });
+            else if (action == "doCmdImporterDicoPerso:")
+                e.MetsAction([this](ElementMenu&) { DoCmdImporterDicoPerso(); });
+            else if (action == "doCmdExporterDicoPerso:")
+                e.MetsAction([this](ElementMenu&) { DoCmdExporterDicoPerso(); });
+            else if (action == "doCmdCopie:")
+                e.MetsAction([this](ElementMenu&) { DoCmdCopie(); });
+            else if (action == "print:")
+                e.MetsAction([this](ElementMenu&) { Print(); });
+            else if (action == "toutFermer:")
+                e.MetsAction([this](ElementMenu&) { ToutFermer(); });
+            else if (action == "showHelp:")
+                e.MetsAction([this](ElementMenu& m) { ShowHelp(m.Tag()); });
+            else if (action == "doCmdAProposDElvorin:")
+                e.MetsAction([this](ElementMenu&) { DoCmdAProposDElvorin(); });
+        });
+    }
+}
+
+void CtrlApp::ApplicationWillFinishLaunching()
+{
+    // 1. The application object (which stops the application on failure).
+    monAppli = std::make_unique<AppliElvorin>(mesFabriques);
+    mesReglagesExistaient = monAppli->DonnePrefs() != nullptr && monAppli->DonnePrefs()->ReglagesExistent();
+    DonneServeurRequetesExternes().MetsServices(this);
+    // 2. The system services.
+    TexoSystemServices::Instance().MetsDelegue(this);
+    // 3. The handlers, in their order.
+    using plat::TableGestionnairesAE;
+    const OSType texq = ServeurRequetesExternes::kClasse;
+    mesGestionnaires.clear();
+    auto installe = [this](OSType classe, OSType id, plat::TableGestionnairesAE::Gestionnaire g) {
+        TableGestionnairesAE::Installe(classe, id, std::move(g));
+        mesGestionnaires.emplace_back(classe, id);
+    };
+    auto externe = [this](const AppleEvent& e, AppleEvent& r) { return RepondsRequeteExterne(e, r); };
+    auto office = [this](const AppleEvent& e, AppleEvent& r) { return RepondsRequeteOffice(e, r); };
+    for (const char* id : {"Corr", "Dico", "Syno", "Conj", "Gram", "Modu"}) installe(texq, CodeQuatreCar(id), externe);
+    for (const char* id : {"RePP", "Lfpp", "erPP"}) installe(texq, CodeQuatreCar(id), office);
+    installe(CodeQuatreCar("ViTe"), CodeQuatreCar("ViDi"),
+             [this](const AppleEvent& e, AppleEvent& r) { return RepondsRequeteDicoPanorel(e, r); });
+    installe(CodeQuatreCar("WSrv"), CodeQuatreCar("Btch"),
+             [this](const AppleEvent& e, AppleEvent& r) { return RepondsRequeteWS(e, r); });
+    installe(texq, CodeQuatreCar("FeMC"), externe);
+    // 4. The default of the typographic quotation marks.
+    if (PrefsMacCocoa* prefs = monAppli->DonnePrefs())
+        prefs->DonnePreferences().EnregistreDefaut("smartQuotes", plat::ValeurPref::Chaine("yes"));
+}
+
+void CtrlApp::ApplicationDidFinishLaunching()
+{
+    if (monAppli == nullptr) return;
+    // 1. The splash while the engine loads; nothing it throws stops the
+    // launch.
+    try {
+        const int demarrage = monAppli->DonnePrefs() != nullptr ? monAppli->DonnePrefs()->demarrage : 0;
+        const bool sansOutil = demarrage == 5 || demarrage == 6;
+        if (monSysteme.splash) {
+            monSysteme.splash([this] { monAppli->ChargeMoteur(); });
+        } else {
+            Splash splash;
+            splash.Affiche();
+            const std::uint64_t debut = DonneTicks();
+            CalibreVitesse();
+            monAppli->ChargeMoteur();
+            const std::uint64_t ecoule = DonneTicks() - debut;
+            if (sansOutil && ecoule < 30)
+                std::this_thread::sleep_for(std::chrono::milliseconds((30 - ecoule) * 1000 / 60));
+            splash.Ferme(sansOutil);
+        }
+    } catch (...) {
+    }
+    // 2. The launch initialisation.
+    if (!monAppli->InitialiseApresLancement()) {
+        monAppli->TermineEtQuitte(0);
+        return;
+    }
+    // 4. The first run opens the start-up window and the what's-new
+    // document.
+    if (!mesReglagesExistaient) {
+        monAppli->OuvreFenetreDemarrage();
+        OuvreDocumentInterne(FenNouveautes::CheminNouveautes());
+    }
+    // 5. The agent application.
+    InstalleEtLanceAgentElvorin();
+}
+
+bool CtrlApp::ApplicationShouldOpenUntitledFile()
+{
+    if (mesReglagesExistaient && !mDemarrageInitialFait) {
+        mDemarrageInitialFait = true;
+        std::weak_ptr<bool> vivant = monVivant;
+        monIdDemarrage = plat::ui::Minuteur::Installe().Programme(kDelaiDemarrage, [this, vivant] {
+            if (vivant.expired() || !*vivant.lock()) return;
+            monIdDemarrage = 0;
+            ApplicationOpenUntitledFile();
+        });
+    }
+    return false;
+}
+
+bool CtrlApp::ApplicationOpenUntitledFile()
+{
+    if (!monSysteme.documentationVisible(FenNouveautes::CheminNouveautes())) {
+        mDemarrageInitialFait = false;
+        if (monAppli != nullptr) monAppli->OuvreFenetreDemarrage();
+    }
+    return true;
+}
+
+void CtrlApp::AnnuleDemarrage()
+{
+    if (monIdDemarrage == 0) return;
+    plat::ui::Minuteur::Installe().Annule(monIdDemarrage);
+    monIdDemarrage = 0;
+}
+
+void CtrlApp::Programme(std::function<void(CtrlApp&)> message)
+{
+    std::weak_ptr<bool> vivant = monVivant;
+    plat::ui::Minuteur::Installe().Programme(std::chrono::milliseconds(0), [this, vivant, message] {
+        if (vivant.expired() || !*vivant.lock()) return;
+        message(*this);
+    });
+}
+
+void CtrlApp::ApplicationWillBecomeActive()
+{
+    if (monAppli != nullptr) monAppli->FinSuspension();
+}
+
+void CtrlApp::ApplicationWillResignActive()
+{
+    if (monAppli != nullptr) monAppli->SuspendsTout();
+}
+
+void CtrlApp::ApplicationWillTerminate()
+{
+    if (monAppli == nullptr) return;
+    monAppli->FermeCorrecteurs();
+    if (PrefsMacCocoa* prefs = monAppli->DonnePrefs()) prefs->EcrisPrefs();
+}
+
+// ---- Events
+
+OSErr CtrlApp::RepondsRequeteExterne(const AppleEvent& evenement, AppleEvent&)
+{
+    AnnuleDemarrage();
+    ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
+    const OSType id = evenement.IdEvenement();
+    if (id == CodeQuatreCar("FeMC")) {
+        serveur.LisIdCourriel(id, evenement);
+        Programme([](CtrlApp& c) { c.SersRequeteCourrielleur(); });
+    } else {
+        serveur.LisRequete(id, evenement);
+        ProgrammeRequeteExterne();
+    }
+    return plat::noErr;
+}
+
+void CtrlApp::ProgrammeRequeteExterne()
+{
+    Programme([](CtrlApp& c) { c.SersRequeteExterne(); });
+}
+
+OSErr CtrlApp::RepondsRequeteOffice(const AppleEvent& evenement, AppleEvent&)
+{
+    AnnuleDemarrage();
+    DonneServeurRequetesExternes().GardeReponseComplement(evenement.IdEvenement(), evenement);
+    return plat::noErr;
+}
+
+OSErr CtrlApp::RepondsRequeteDicoPanorel(const AppleEvent& evenement, AppleEvent& reponse)
+{
+    AnnuleDemarrage();
+    const int32_t resultat = DonneServeurRequetesExternes().RequeteDicoVisuel(evenement);
+    reponse.MetsParametre(plat::keyDirectObject, AEDesc::Entier32(resultat));
+    return plat::noErr;
+}
+
+OSErr CtrlApp::RepondsRequeteWS(const AppleEvent& evenement, AppleEvent& reponse)
+{
+    AnnuleDemarrage();
+    AEDesc resultat;
+    DonneServeurRequetesExternes().PrepareVerificationLot(evenement, resultat);
+    reponse.MetsParametre(plat::keyDirectObject, resultat);
+    Programme([](CtrlApp& c) { c.SersRequeteWS(); });
+    return plat::noErr;
+}
+
+void CtrlApp::SersRequeteExterne()
+{
+    DonneServeurRequetesExternes().SersRequete();
+}
+
+void CtrlApp::SersRequeteCourrielleur()
+{
+    DonneServeurRequetesExternes().SersIdCourriel();
+}
+
+void CtrlApp::SersRequeteWS()
+{
+    DonneServeurRequetesExternes().SersVerificationLot();
+}
+
+// ---- The request server's services
+
+void CtrlApp::ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine& mot)
+{
+    if (monAppli != nullptr) {
+        monAppli->ExecuteCommande(agent, sorte, numero, 0, 0, false, mot);
+    } else {
+        delete agent;
+    }
+}
+
+AgentTexteur* CtrlApp::TrouveTexteur(int sorte, const char* nom, long identifiant, const char* connexion)
+{
+    return monAppli != nullptr ? monAppli->TrouveTexteur(sorte, nom, identifiant, connexion) : nullptr;
+}
+
+void CtrlApp::FermeCorrecteurDuCourriel(const UniChaine& idCourriel)
+{
+    if (monAppli != nullptr) monAppli->FermeCorrecteurDuCourriel(idCourriel);
+}
+
+void CtrlApp::ActiveApplication()
+{
+    monSysteme.active();
+}
+
+void CtrlApp::RequeteDicoVisuel(const std::string& texte)
+{
+    if (monAppli == nullptr) return;
+    monAppli->PreparePontPanorel();
+    if (auto* pont = dynamic_cast<IPontDicoVisuel*>(monAppli->DonnePontPanorel())) pont->RecoisRequete(texte);
+}
+
+// ---- Activation
+
+void CtrlApp::Active()
+{
+    monSysteme.active();
+    if (monAppli != nullptr) monAppli->FinSuspension();
+    AnnuleDemarrage();
+}
+
+// ---- Menu commands
+
+void CtrlApp::DoCmdCorrecteur()
+{
+    if (monAppli == nullptr) return;
+    if (CtrlCorrecteur* ctrl = monAppli->DonneDernierCorrecteur()) ctrl->AmeneAuPremierPlan();
+}
+
+void CtrlApp::DoCmdDictionnaire(const ElementMenu* sender)
+{
+    if (monAppli != nullptr) monAppli->OuvreDictionnaires(DonneCommandeDeMenu(sender), UniChaine(), nullptr, nullptr);
+}
+
+void CtrlApp::DoCmdGuides(const ElementMenu* sender)
+{
+    if (monAppli == nullptr) return;
+    const int guide = DonneCommandeDeMenu(sender);
+    monAppli->OuvreGuidesArticle(DonneArticleGuideDeCommande(static_cast<std::uint8_t>(guide)), 0, UniChaine());
+}
+
+void CtrlApp::DoCmdDicoPersonnel()
+{
+    if (monAppli != nullptr) monAppli->AjouteMotAuDicoPerso("", 0, 0, 0, 0, 4, 0);
+}
+
+void CtrlApp::CmdReglages()
+{
+    if (monAppli != nullptr) monAppli->PrepareMoteur(0);
+}
+
+int CtrlApp::AffichePreferences(int panneau)
+{
+    if (!mesFabriques.preferences) return 0;
+    return mesFabriques.preferences(panneau);
+}
+
+void CtrlApp::DoCmdImporterDicoPerso()
+{
+    if (monAppli == nullptr || !monAppli->PrepareAjoutDico()) return;
+    auto* echange = dynamic_cast<IEchangeDicoPerso*>(monAppli->DonneAjoutDico());
+    if (echange == nullptr) return;
+    std::string chemin;
+    if (!echange->ChoisisFichierImport(chemin)) return;
+    monAppli->AjouteMotAuDicoPerso("", 0, 0, 0, 0, 4, 0);
+    echange->Importe(chemin);
+}
+
+void CtrlApp::DoCmdExporterDicoPerso()
+{
+    if (monAppli == nullptr || !monAppli->PrepareAjoutDico()) return;
+    auto* echange = dynamic_cast<IEchangeDicoPerso*>(monAppli->DonneAjoutDico());
+    if (echange == nullptr) return;
+    std::string chemin;
+    int format = IEchangeDicoPerso::kFormatMac;
+    if (!echange->ChoisisFichierExport(chemin, format)) return;
+    monAppli->AjouteMotAuDicoPerso("", 0, 0, 0, 0, 4, 0);
+    if (format == IEchangeDicoPerso::kFormatToutesPlateformes) {
+        // The file for every platform beside the chosen one.
+        const std::filesystem::path p(chemin);
+        std::string autre = (p.parent_path() / p.stem()).string() + "_LinMacWin";
+        if (p.has_extension()) autre += p.extension().string();
+        echange->Exporte(autre, IEchangeDicoPerso::kFormatToutesPlateformes);
+    }
+    echange->Exporte(chemin, IEchangeDicoPerso::kFormatMac);
+}
+
+void CtrlApp::DoCmdCopie()
+{
+    if (monSysteme.peutCopier()) monSysteme.copie();
+}
+
+void CtrlApp::Print()
+{
+    if (monSysteme.fenetrePrincipale() != nullptr) monSysteme.imprime();
+}
+
+void CtrlApp::ToutFermer()
+{
+    if (monAppli != nullptr) monAppli->FermeTout(nullptr);
+}
+
+void CtrlApp::DoCmdAProposDElvorin()
+{
+    FenAProposDElvorin::DonneFenPartagee().ShowWindow();
+}
+
+void CtrlApp::ShowHelp(long tag)
+{
+    const std::string doc = DossierDocumentation() + "/";
+    switch (tag) {
+        case 0: OuvreDocumentExterne(doc + "Manuvel.pdf"); break;
+        case 702: OuvreDocumentInterne(doc + " Lisez-moi.html"); break;
+        case 703: OuvreDocumentExterne(doc + " Utilisation avec vos logiciels.pdf"); break;
+        case 704: OuvreDocumentInterne(doc + "Raccourcis.html"); break;
+        case 705: OuvreDocumentInterne(doc + "Questions et réponses.html"); break;
+        case 706: {
+            const std::string site = monSysteme.adresse(706);
+            if (!site.empty()) monSysteme.ouvreURL(site);
+            break;
+        }
+        case 707: OuvreDocumentInterne(doc + "Ouvrages complémentaires.html"); break;
+        case 709: OuvreDocumentInterne(FenNouveautes::CheminNouveautes()); break;
+        case 710:
+        case 711: {
+            if (monAppli == nullptr) break;
+            const char* cle = tag == 710 ? "DonneesCommentairesSuggestions" : "DonneesSoutienTechnique";
+            if (monAppli->ConfirmeEnvoiDonnees(UniChaine(cle, UniChaine::kCodageUTF8)) != 0x80000001u) break;
+            const std::string url = monSysteme.adresse(static_cast<int>(tag));
+            if (!url.empty()) monSysteme.ouvreURL(url);
+            break;
+        }
+        case 712: OuvreDocumentExterne(DossierInstallation()); break;
+        case 713: OuvreDocumentInterne(doc + "Licence d'Elvorin.html"); break;
+        case 714: OuvreDocumentExterne(DossierDocumentation()); break;
+        default: break;
+    }
+}
+
+void CtrlApp::OuvreDocumentInterne(const std::string& chemin)
+{
+    monSysteme.ouvreDocumentInterne(chemin);
+}
+
+void CtrlApp::OuvreDocumentExterne(const std::string& chemin)
+{
+    monSysteme.ouvreDocumentExterne(chemin);
+}
+
+// ---- Dock menu
+
+std::unique_ptr<Menu> CtrlApp::ApplicationDockMenu()
+{
+    auto menu = std::make_unique<Menu>();
+    menu->AjouteElement("Correcteur").MetsAction([this](ElementMenu&) { DockMenuCorrecteur(); });
+    menu->AjouteElement("Dictionnaires").MetsAction([this](ElementMenu&) { DockMenuDictionnaires(); });
+    menu->AjouteElement("Guides").MetsAction([this](ElementMenu&) { DockMenuGuides(); });
+    plat::DomainePreferences agent(kIdentifiantAgent, monSysteme.dossierPreferences());
+    agent.Synchronise();
+    const auto [identifiant, nom] = monSysteme.applicationActive();
+    if (identifiant.empty() || nom.empty()) return menu;
+    const std::string cle = std::string(kPrefixeVisibleDans) + identifiant;
+    const plat::ValeurPref* valeur = agent.Donne(cle);
+    if (valeur == nullptr || !valeur->EstNombre() || valeur->DonneEntier() != 0) return menu;
+    menu->AjouteElement("-");
+    ElementMenu& e = menu->AjouteElement("Afficher la barre Elvorin dans " + nom);
+    e.MetsObjetRepresente(identifiant);
+    e.MetsAction([this](ElementMenu& m) { DockMenuAfficherBarre(m); });
+    return menu;
+}
+
+void CtrlApp::DockMenuAfficherBarre(const ElementMenu& sender)
+{
+    const auto* identifiant = std::any_cast<std::string>(&sender.ObjetRepresente());
+    if (identifiant == nullptr) return;
+    plat::DomainePreferences agent(kIdentifiantAgent, monSysteme.dossierPreferences());
+    agent.Mets(std::string(kPrefixeVisibleDans) + *identifiant, plat::ValeurPref::Booleen(true));
+    agent.Synchronise();
+}
+
+std::string CtrlApp::ChaineDuPressePapiers(const std::string& nom) const
+{
+    return plat::ui::PressePapiers::DeNom(nom).Chaine().value_or(std::string());
+}
+
+void CtrlApp::OuvreDocDeTravailEtCorrige(const std::string& pressePapiers)
+{
+    if (monAppli == nullptr) return;
+    if (ITexoDocument* document = monAppli->OuvreDocumentAvecPressePapiers(pressePapiers))
+        monAppli->ExecuteCommandeSurDocument(document, FenModule::kCorrecteur, 0);
+}
+
+void CtrlApp::DockMenuCorrecteur()
+{
+    Active();
+    OuvreDocDeTravailEtCorrige(plat::ui::PressePapiers::General().Nom());
+}
+
+void CtrlApp::DockMenuDictionnaires()
+{
+    Active();
+    if (monAppli == nullptr) return;
+    const std::string mot = ChaineDuPressePapiers(plat::ui::PressePapiers::General().Nom());
+    monAppli->OuvreDictionnaires(1, UniChaine(mot.c_str(), UniChaine::kCodageUTF8), nullptr, nullptr);
+}
+
+void CtrlApp::DockMenuGuides()
+{
+    Active();
+    if (monAppli == nullptr) return;
+    const std::string texte = ChaineDuPressePapiers(plat::ui::PressePapiers::General().Nom());
+    monAppli->OuvreGuidesTexte(0, UniChaine(texte.c_str(), UniChaine::kCodageUTF8));
+}
+
+// ---- Validation
+
+bool CtrlApp::ValidateMenuItem(const std::string& action)
+{
+    if (monSysteme.fenetreModale()) return false;
+    if (monSysteme.fenetrePrincipale() != nullptr) {
+        if (action == kActionCorrecteur) return monAppli != nullptr && monAppli->UnCorrecteurEstVisible();
+        if (action == kActionCopie) return monSysteme.peutCopier();
+        return monSysteme.valideParFenetre(action);
+    }
+    return action != kActionImprime && action != kActionCopie && action != kActionCorrecteur;
+}
+
+// ---- The agent application
+
+void CtrlApp::InstalleEtLanceAgentElvorin()
+{
+    const std::string agent = CheminAgent();
+    if (!monSysteme.existe(agent)) return;
+    monSysteme.parcoursProcessus(
+        [&agent](const std::map<std::string, std::string>& info) {
+            auto id = info.find("CFBundleIdentifier");
+            if (id == info.end() || id->second != kIdentifiantAgent) return false;
+            auto chemin = info.find("BundlePath");
+            // Only another installation's agent: one whose bundle is known
+            // and is not this one's.
+            return chemin != info.end() && AvecBarre(chemin->second) != agent;
+        },
+        [this](const plat::ProcessSerialNumber& psn) { monSysteme.tueProcessus(psn); });
+    monSysteme.ouvreDocumentExterne(agent);
+}
+
+// ---- Word Services
+
+std::string CtrlApp::BatchMenuString() const
+{
+    return NomProduit();
+}
+
+std::string CtrlApp::Location() const
+{
+    return plat::Paquet::Principal().Dossier();
+}

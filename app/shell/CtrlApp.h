@@ -1,0 +1,214 @@
+#pragma once
+// The application's delegate: the launch sequence, every event that the
+// connectors and plug-ins send (each request is stored by its handler, which
+// returns at once, and served on the next turn of the run loop, after the
+// sender's reply has gone back), the menu commands that no window handles
+// (help, the Dock menu, the personal dictionary's import and export, copy,
+// print, preferences), the start-up window, activation and termination.
+//
+// No updater exists here: the Help menu has no update item and quitting
+// never asks. The Dock menu is a model that a back end may show as the
+// launcher's menu. What touches the system (processes, documents opened by
+// their applications, the documentation window, the windows on screen, the
+// active application) goes through the seams of Systeme, which tests fill.
+// Main thread only.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shell/AppliElvorin.h"
+#include "connectors/core/ServicesRequetes.h"
+#include "connectors/core/StAEDescriptor.h"
+#include "platform/sys/Processus.h"
+#include "platform/ui/Minuteur.h"
+
+class ServeurRequetesExternes;
+
+namespace plat::ui {
+class ElementMenu;
+class Fenetre;
+class Menu;
+}  // namespace plat::ui
+
+// The application's menus, which a registered builder makes in place of a
+// nib.
+struct MenusApplication {
+    std::shared_ptr<plat::ui::Menu> menuApp;
+    std::shared_ptr<plat::ui::Menu> menuFichier;
+    std::shared_ptr<plat::ui::Menu> menuAide;
+    std::shared_ptr<plat::ui::Menu> menuFenetre;
+    std::shared_ptr<plat::ui::Menu> menuCorrecteur;
+    std::shared_ptr<plat::ui::Menu> menuOuvrages;
+};
+
+class CtrlApp : public ServicesRequetes {
+public:
+    // The action names of the menu items (what validation asks about).
+    static constexpr const char* kActionCorrecteur = "doCmdCorrecteur:";
+    static constexpr const char* kActionCopie = "doCmdCopie:";
+    static constexpr const char* kActionImprime = "print:";
+    // The delay of the start-up window.
+    static constexpr std::chrono::milliseconds kDelaiDemarrage{200};
+    // The agent application carried in the shared-support folder, and the
+    // domain of its preferences.
+    static constexpr const char* kNomAgent = "AgentElvorin.app";
+    static constexpr const char* kIdentifiantAgent = "ca.quorel.AgentElvorin";
+    static constexpr const char* kPrefixeVisibleDans = "VisibleDans ";
+
+    // What touches the system; an empty seam takes the default.
+    struct Systeme {
+        // Every running process's information dictionary; the action gets
+        // those the test accepts (ParcoursProcessus).
+        std::function<void(const std::function<bool(const std::map<std::string, std::string>&)>&,
+                           const std::function<void(const plat::ProcessSerialNumber&)>&)>
+            parcoursProcessus;
+        std::function<int(const plat::ProcessSerialNumber&)> tueProcessus;
+        std::function<bool(const std::string& chemin)> existe;
+        // Opens a file or folder with its default application.
+        std::function<void(const std::string& chemin)> ouvreDocumentExterne;
+        // Opens an address in the browser.
+        std::function<void(const std::string& url)> ouvreURL;
+        // The documentation window: shows a document; whether it is on
+        // screen.
+        std::function<void(const std::string& chemin)> ouvreDocumentInterne;
+        std::function<bool(const std::string& chemin)> documentationVisible;
+        // Whether a modal window is up; the main window (null when none).
+        std::function<bool()> fenetreModale;
+        std::function<plat::ui::Fenetre*()> fenetrePrincipale;
+        // Whether the key window (or a responder of its chain) copies, and
+        // its copy; whether the main window's delegate enables an action
+        // (true when it does not say).
+        std::function<bool()> peutCopier;
+        std::function<void()> copie;
+        std::function<bool(const std::string& action)> valideParFenetre;
+        std::function<void()> imprime;
+        // The active application: its bundle identifier and name.
+        std::function<std::pair<std::string, std::string>()> applicationActive;
+        // The folder of the agent application's preferences domain.
+        std::function<std::string()> dossierPreferences;
+        // The addresses of the customer-service pages (710 comments, 711
+        // support) and of the product's web site.
+        std::function<std::string(int tag)> adresse;
+        // Brings this application to the front (ActiveApplication).
+        std::function<void()> active;
+        // The launch's splash around the engine's loading (by default the
+        // splash screen and the speed calibration).
+        std::function<void(const std::function<void()>& chargement)> splash;
+    };
+
+    explicit CtrlApp(Systeme systeme = {}, FabriquesAppli fabriques = FabriquesInstallees());
+    ~CtrlApp() override;
+    CtrlApp(const CtrlApp&) = delete;
+    CtrlApp& operator=(const CtrlApp&) = delete;
+
+    // The delegate, null when none.
+    static CtrlApp* DonneInstance();
+    // The builder of the menus (the default one builds the standard menus).
+    using ConstructeurMenus = std::function<MenusApplication()>;
+    static void InstalleConstructeurMenus(ConstructeurMenus constructeur);
+
+    // ---- Launch
+    // The whole launch: the menus, the two launch steps and the start-up
+    // window's request in between.
+    void Lance();
+    void AwakeFromNib();
+    void ApplicationWillFinishLaunching();
+    void ApplicationDidFinishLaunching();
+    bool ApplicationShouldOpenUntitledFile();
+    bool ApplicationOpenUntitledFile();
+    void ApplicationWillBecomeActive();
+    void ApplicationWillResignActive();
+    // Always terminates now (no updater).
+    bool ApplicationShouldTerminate() { return true; }
+    void ApplicationWillTerminate();
+    std::unique_ptr<plat::ui::Menu> ApplicationDockMenu();
+
+    // ---- Events
+    OSErr RepondsRequeteExterne(const AppleEvent& evenement, AppleEvent& reponse);
+    OSErr RepondsRequeteOffice(const AppleEvent& evenement, AppleEvent& reponse);
+    OSErr RepondsRequeteDicoPanorel(const AppleEvent& evenement, AppleEvent& reponse);
+    OSErr RepondsRequeteWS(const AppleEvent& evenement, AppleEvent& reponse);
+    void SersRequeteExterne();
+    void SersRequeteCourrielleur();
+    void SersRequeteWS();
+    // Serves the request the server holds on the next turn.
+    void ProgrammeRequeteExterne();
+
+    // ---- Menu commands
+    void DoCmdCorrecteur();
+    void DoCmdDictionnaire(const plat::ui::ElementMenu* sender);
+    void DoCmdGuides(const plat::ui::ElementMenu* sender);
+    void DoCmdDicoPersonnel();
+    void CmdReglages();
+    void DoCmdImporterDicoPerso();
+    void DoCmdExporterDicoPerso();
+    void DoCmdCopie();
+    void Print();
+    void ToutFermer();
+    void DoCmdAProposDElvorin();
+    void ShowHelp(long tag);
+    void DockMenuCorrecteur();
+    void DockMenuDictionnaires();
+    void DockMenuGuides();
+    void DockMenuAfficherBarre(const plat::ui::ElementMenu& sender);
+    bool ValidateMenuItem(const std::string& action);
+
+    // ---- Other messages
+    void Active();
+    // Runs the preferences window at the panel (negative: the one shown)
+    // and answers the session's result.
+    int AffichePreferences(int panneau);
+    void OuvreDocumentInterne(const std::string& chemin);
+    void OuvreDocumentExterne(const std::string& chemin);
+    void InstalleEtLanceAgentElvorin();
+    plat::ui::Menu* MenuOuvrages() const { return mesMenus.menuOuvrages.get(); }
+    const MenusApplication& Menus() const { return mesMenus; }
+
+    // ---- Word Services descriptions
+    std::string BatchMenuString() const;
+    std::string InteractiveMenuString() const { return {}; }
+    std::string Location() const;
+
+    // ---- The folders of the installation
+    static std::string DossierSupport();
+    static std::string DossierDocumentation();
+    static std::string DossierInstallation();
+    static std::string CheminAgent();
+
+    AppliElvorin* DonneAppli() const { return monAppli.get(); }
+    bool DemarrageInitialFait() const { return mDemarrageInitialFait; }
+    bool DemarrageProgramme() const { return monIdDemarrage != 0; }
+    const Systeme& DonneSysteme() const { return monSysteme; }
+    // The handlers registered at launch, in their order (class, ID).
+    const std::vector<std::pair<plat::OSType, plat::OSType>>& Gestionnaires() const { return mesGestionnaires; }
+
+    // ---- ServicesRequetes
+    void ExecuteCommande(AgentTexteur* agent, int sorte, int numero, const UniChaine& mot) override;
+    AgentTexteur* TrouveTexteur(int sorte, const char* nom, long identifiant, const char* connexion) override;
+    void FermeCorrecteurDuCourriel(const UniChaine& idCourriel) override;
+    void ActiveApplication() override;
+    void RequeteDicoVisuel(const std::string& texte) override;
+
+private:
+    void AnnuleDemarrage();
+    void Programme(std::function<void(CtrlApp&)> message);
+    void OuvreDocDeTravailEtCorrige(const std::string& pressePapiers);
+    std::string ChaineDuPressePapiers(const std::string& nom) const;
+
+    Systeme monSysteme;
+    FabriquesAppli mesFabriques;
+    std::unique_ptr<AppliElvorin> monAppli;
+    MenusApplication mesMenus;
+    bool mDemarrageInitialFait = false;
+    bool mesReglagesExistaient = false;
+    plat::ui::Minuteur::Id monIdDemarrage = 0;
+    std::vector<std::pair<plat::OSType, plat::OSType>> mesGestionnaires;
+    // The delayed messages aimed at the delegate, cancelled when it goes.
+    std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
+};

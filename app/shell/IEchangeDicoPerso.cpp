@@ -1,0 +1,3 @@
+#include "app/shell/IEchangeDicoPerso.h"
+
+IEchangeDicoPerso::~IEchangeDicoPerso() = default;

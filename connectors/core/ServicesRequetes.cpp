@@ -1,0 +1,3 @@
+#include "connectors/core/ServicesRequetes.h"
+
+ServicesRequetes::~ServicesRequetes() = default;

@@ -1,0 +1,571 @@
+// The application's delegate on the compiled lexicon with recording
+// windows: a request from a connector served after its reply went back, the
+// start-up window and its cancellation, the launch's handlers and defaults,
+// termination, the Dock menu, the personal dictionary's export and import,
+// menu validation, the agent application, the Help menu and the system
+// services.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "app/shell/CtrlApp.h"
+#include "app/shell/FenNouveautes.h"
+#include "app/shell/IEchangeDicoPerso.h"
+#include "app/shell/ITexoDocument.h"
+#include "app/shell/TexoSystemServices.h"
+#include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/core/UtilAE.h"
+#include "platform/appleevents/EnvoiAE.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+#include "platform/defaults/DomainePreferences.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/Alerte.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/PressePapiers.h"
+#include "tests/app/shell/appli/AppliEssai.h"
+#include "tests/platform/ui/HorlogeFactice.h"
+
+namespace appli_essai {
+namespace {
+
+using plat::CodeQuatreCar;
+
+std::string TexteExemple()
+{
+    std::ifstream f(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The personal dictionary's editor, recording the exchanges.
+class EchangeEssai : public IAjoutDico, public IEchangeDicoPerso {
+public:
+    explicit EchangeEssai(Journal& journal) : monJournal(journal) {}
+    void OuvreEditeur(const char* mot, int, int, int, int, int e, int, int) override
+    {
+        monJournal.push_back("OuvreEditeur " + std::string(mot) + " " + std::to_string(e));
+    }
+    bool ChoisisFichierImport(std::string& chemin) override
+    {
+        chemin = fichier;
+        return !fichier.empty();
+    }
+    void Importe(const std::string& chemin) override { monJournal.push_back("Importe " + chemin); }
+    bool ChoisisFichierExport(std::string& chemin, int& f) override
+    {
+        chemin = fichier;
+        f = format;
+        return !fichier.empty();
+    }
+    void Exporte(const std::string& chemin, int f) override
+    {
+        monJournal.push_back("Exporte " + chemin + " " + std::to_string(f));
+    }
+    Journal& monJournal;
+    std::string fichier;
+    int format = 0;
+};
+
+// The settings store noting when it is written.
+class PrefsEcrites : public PrefsEssai {
+public:
+    using PrefsEssai::PrefsEssai;
+    bool EcrisPrefs() override
+    {
+        const AppliElvorin* a = AppliElvorin::DonneInstance();
+        monJournal.push_back("EcrisPrefs, correctors " + std::to_string(a != nullptr ? a->DonneNbCorrecteurs() : -1));
+        return PrefsEssai::EcrisPrefs();
+    }
+};
+
+class CtrlAppTest : public AppliTest {
+protected:
+    void SetUp() override
+    {
+        AppliTest::SetUp();
+        fabriques.prefs = [this] { return new PrefsEcrites(journal, dossier); };
+        fabriques.ajoutDico = [this] {
+            echange = new EchangeEssai(journal);
+            return static_cast<IAjoutDico*>(echange);
+        };
+        fabriques.ouvreDocumentPressePapiers = [this](const std::string& nom) -> ITexoDocument* {
+            journal.push_back("document " + nom);
+            return nullptr;
+        };
+        systeme.splash = [](const std::function<void()>& chargement) { chargement(); };
+        systeme.existe = [this](const std::string& c) { return c == agentPresent; };
+        systeme.parcoursProcessus = [this](const auto& test, const auto& action) {
+            for (const auto& [pid, info] : processus)
+                if (test(info)) action(plat::ProcessSerialNumber{0, static_cast<std::uint32_t>(pid)});
+        };
+        systeme.tueProcessus = [this](const plat::ProcessSerialNumber& psn) {
+            journal.push_back("tue " + std::to_string(psn.lowLongOfPSN));
+            return 0;
+        };
+        systeme.ouvreDocumentExterne = [this](const std::string& c) { journal.push_back("externe " + c); };
+        systeme.ouvreDocumentInterne = [this](const std::string& c) { journal.push_back("interne " + c); };
+        systeme.ouvreURL = [this](const std::string& u) { journal.push_back("url " + u); };
+        systeme.documentationVisible = [this](const std::string&) { return nouveautesVisibles; };
+        systeme.fenetreModale = [this] { return modale; };
+        systeme.fenetrePrincipale = [this] { return principale; };
+        systeme.peutCopier = [this] { return copie; };
+        systeme.dossierPreferences = [this] { return dossier; };
+        systeme.applicationActive = [] {
+            return std::make_pair(std::string("com.exemple.Texte"), std::string("Texte"));
+        };
+        systeme.adresse = [](int tag) { return "http://exemple.org/" + std::to_string(tag); };
+    }
+    void TearDown() override
+    {
+        // The module windows close as the fixture's own do.
+        if (ctrl != nullptr && ctrl->DonneAppli() != nullptr) ctrl->DonneAppli()->FermeTout(nullptr);
+        ctrl.reset();
+        if (horloge != nullptr) plat::ui::Minuteur::Installe(nullptr);
+        horloge.reset();
+        AppliTest::TearDown();
+    }
+    void CreeCtrl() { ctrl = std::make_unique<CtrlApp>(systeme, fabriques); }
+    // Settings written as by an earlier launch.
+    void ReglagesSauves()
+    {
+        PrefsEssai prefs(journal, dossier);
+        prefs.MetsValeursParDefaut();
+        ASSERT_TRUE(prefs.EcrisPrefs());
+        journal.clear();
+    }
+    void HorlogeFactice()
+    {
+        horloge = std::make_shared<testui::MinuteurFactice>();
+        plat::ui::Minuteur::Installe(horloge);
+    }
+    // What the start-up window opened (any of its tools).
+    std::size_t OuverturesDemarrage() const
+    {
+        return dictionnaires->appels.size() + guides->appels.size() + static_cast<std::size_t>(nbNouveauxDocuments);
+    }
+    static AppleEvent Requete(const char* id, const TexteurMemoire& hote)
+    {
+        AEDesc cible;
+        UtilAE::CreeAdresseClient(plat::ProcessSerialNumber{0, plat::kCurrentProcess}, cible);
+        AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, CodeQuatreCar(id), cible);
+        e.MetsParametre(CodeQuatreCar("txtr"), AEDesc::Texte(plat::typeChar, hote.DonneIdentifiant()));
+        e.MetsParametre(CodeQuatreCar("titr"), AEDesc::Texte(plat::typeChar, "Lettre"));
+        e.MetsParametre(CodeQuatreCar("Vers"), AEDesc::Entier32(300));
+        e.MetsAttribut(plat::keyAddressAttr, cible);
+        return e;
+    }
+
+    CtrlApp::Systeme systeme;
+    std::unique_ptr<CtrlApp> ctrl;
+    std::shared_ptr<testui::MinuteurFactice> horloge;
+    EchangeEssai* echange = nullptr;
+    std::string agentPresent;
+    std::map<int, std::map<std::string, std::string>> processus;
+    bool nouveautesVisibles = false;
+    bool modale = false;
+    bool copie = false;
+    plat::ui::Fenetre* principale = nullptr;
+};
+
+// ---- A request from end to end
+
+TEST_F(CtrlAppTest, ACorrectionRequestIsServedAfterItsReplyAndASecondOneBringsTheCorrectorForward)
+{
+    ReglagesSauves();
+    CreeCtrl();
+    ctrl->Lance();
+    AppliElvorin* a = ctrl->DonneAppli();
+    ASSERT_NE(a, nullptr);
+    TexteurMemoire hote(TexteExemple());
+    AppleEvent reponse;
+    ASSERT_EQ(plat::EnvoiAE::Envoie(Requete("Corr", hote), &reponse, plat::kAEWaitReply | plat::kAENeverInteract,
+                                    plat::kAEDefaultTimeout),
+              plat::noErr);
+    // The reply went back empty before anything opened.
+    EXPECT_EQ(reponse.Parametre(plat::keyErrorNumber), nullptr);
+    EXPECT_EQ(reponse.Parametre(plat::keyDirectObject), nullptr);
+    EXPECT_EQ(a->DonneNbCorrecteurs(), 0);
+    EXPECT_FALSE(ctrl->DemarrageProgramme()) << "the request cancelled the start-up window";
+    // Next turns: the corrector opens on the host and lists its detections.
+    ASSERT_TRUE(
+        plat::Boucle::Courante().TourneJusqua([a] { return a->DonneNbCorrecteurs() == 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [this] { return EtatCorrecteur(0)->detections.size() >= 3 && Correcteur(0)->DonneNbFinsAnalyse() > 0; },
+        std::chrono::seconds(120)));
+    EXPECT_EQ(EtatCorrecteur(0)->detections.size(), 3u);
+    EXPECT_EQ(EtatCorrecteur(0)->Texte().substr(0, 10), TexteExemple().substr(0, 10));
+    EXPECT_EQ(OuverturesDemarrage(), 0u) << "only the corrector opened";
+    // The same host again: nothing is made, the corrector comes forward.
+    const int avant = EtatCorrecteur(0)->nbPremierPlan + ModuleCorrecteur(0)->nbMontre;
+    ASSERT_EQ(plat::EnvoiAE::Envoie(Requete("Corr", hote), &reponse, plat::kAEWaitReply | plat::kAENeverInteract,
+                                    plat::kAEDefaultTimeout),
+              plat::noErr);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [&] { return EtatCorrecteur(0)->nbPremierPlan + ModuleCorrecteur(0)->nbMontre > avant; },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(a->DonneNbCorrecteurs(), 1);
+    EXPECT_EQ(a->DonneNbTexteurs(), 1);
+}
+
+// ---- The start-up window
+
+TEST_F(CtrlAppTest, TheStartUpWindowOpensAFifthOfASecondAfterTheLaunch)
+{
+    ReglagesSauves();
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    EXPECT_TRUE(ctrl->DemarrageProgramme());
+    EXPECT_TRUE(ctrl->DemarrageInitialFait());
+    horloge->Avance(std::chrono::milliseconds(199));
+    EXPECT_EQ(OuverturesDemarrage(), 0u);
+    horloge->Avance(std::chrono::milliseconds(1));
+    EXPECT_EQ(OuverturesDemarrage(), 1u);
+    EXPECT_FALSE(ctrl->DemarrageInitialFait());
+    // No request and no reopening: nothing more.
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_EQ(OuverturesDemarrage(), 1u);
+}
+
+TEST_F(CtrlAppTest, ARequestWhileStartingCancelsTheStartUpWindow)
+{
+    ReglagesSauves();
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    TexteurMemoire hote(std::string("Le chat dort dans le jardin."));
+    AppleEvent reponse;
+    EXPECT_EQ(ctrl->RepondsRequeteExterne(Requete("Corr", hote), reponse), plat::noErr);
+    EXPECT_FALSE(ctrl->DemarrageProgramme());
+    EXPECT_EQ(ctrl->DonneAppli()->DonneNbCorrecteurs(), 0) << "served on a later turn";
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_EQ(ctrl->DonneAppli()->DonneNbCorrecteurs(), 1);
+    EXPECT_EQ(OuverturesDemarrage(), 0u) << "only the corrector opens";
+}
+
+TEST_F(CtrlAppTest, WhileTheWhatsNewDocumentIsOnScreenNoStartUpWindowOpens)
+{
+    ReglagesSauves();
+    HorlogeFactice();
+    nouveautesVisibles = true;
+    CreeCtrl();
+    ctrl->Lance();
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_EQ(OuverturesDemarrage(), 0u);
+    EXPECT_TRUE(ctrl->DemarrageInitialFait()) << "no later reopening schedules it again";
+    EXPECT_FALSE(ctrl->ApplicationShouldOpenUntitledFile());
+    EXPECT_FALSE(ctrl->DemarrageProgramme());
+}
+
+TEST_F(CtrlAppTest, TheFirstRunOpensTheStartUpWindowAndTheWhatsNewDocument)
+{
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    EXPECT_EQ(OuverturesDemarrage(), 1u);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "interne " + FenNouveautes::CheminNouveautes()), journal.end());
+    EXPECT_FALSE(ctrl->DemarrageProgramme()) << "the settings did not exist: nothing scheduled";
+}
+
+// ---- Launch and termination
+
+TEST_F(CtrlAppTest, TheLaunchRegistersTheHandlersInTheirOrderAndTheQuotesDefault)
+{
+    CreeCtrl();
+    ctrl->AwakeFromNib();
+    ctrl->ApplicationWillFinishLaunching();
+    std::vector<std::string> noms;
+    for (const auto& [classe, id] : ctrl->Gestionnaires())
+        noms.push_back(plat::TexteQuatreCar(classe) + "/" + plat::TexteQuatreCar(id));
+    EXPECT_EQ(noms,
+              (std::vector<std::string>{"TexQ/Corr", "TexQ/Dico", "TexQ/Syno", "TexQ/Conj", "TexQ/Gram", "TexQ/Modu",
+                                        "TexQ/RePP", "TexQ/Lfpp", "TexQ/erPP", "ViTe/ViDi", "WSrv/Btch", "TexQ/FeMC"}));
+    ASSERT_NE(ctrl->DonneAppli()->DonnePrefs(), nullptr);
+    EXPECT_EQ(ctrl->DonneAppli()->DonnePrefs()->DonnePreferences().DonneChaine("smartQuotes"), "yes");
+    EXPECT_EQ(TexoSystemServices::Instance().DonneDelegue(), ctrl.get());
+    // A batch check is answered 0 in the reply; the visual dictionary 1.
+    AppleEvent lot = AEDesc::Evenement(CodeQuatreCar("WSrv"), CodeQuatreCar("Btch"), AEDesc());
+    AppleEvent r = plat::TableGestionnairesAE::Distribue(lot);
+    ASSERT_NE(r.Parametre(plat::keyDirectObject), nullptr);
+    EXPECT_EQ(*r.Parametre(plat::keyDirectObject), AEDesc::Entier16(0));
+    AppleEvent visuel = AEDesc::Evenement(CodeQuatreCar("ViTe"), CodeQuatreCar("ViDi"), AEDesc());
+    r = plat::TableGestionnairesAE::Distribue(visuel);
+    ASSERT_NE(r.Parametre(plat::keyDirectObject), nullptr);
+    EXPECT_EQ(*r.Parametre(plat::keyDirectObject), AEDesc::Entier32(1));
+    // The delegate gone, its handlers go.
+    ctrl.reset();
+    r = plat::TableGestionnairesAE::Distribue(visuel);
+    ASSERT_NE(r.Parametre(plat::keyErrorNumber), nullptr);
+}
+
+TEST_F(CtrlAppTest, TerminationClosesTheCorrectorsThenWritesTheSettings)
+{
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    TexteurMemoire hote(std::string("Le chat dort dans le jardin."));
+    AppleEvent reponse;
+    ctrl->RepondsRequeteExterne(Requete("Corr", hote), reponse);
+    horloge->Avance(std::chrono::milliseconds(1));
+    ASSERT_EQ(ctrl->DonneAppli()->DonneNbCorrecteurs(), 1);
+    journal.clear();
+    EXPECT_TRUE(ctrl->ApplicationShouldTerminate());
+    ctrl->ApplicationWillTerminate();
+    EXPECT_TRUE(ModuleCorrecteur(0)->detruite);
+    EXPECT_EQ(journal, (std::vector<std::string>{"EcrisPrefs, correctors 0"}));
+}
+
+TEST_F(CtrlAppTest, TheMenusHaveNoUpdateItemAndNoPageLayout)
+{
+    CtrlApp::InstalleConstructeurMenus([] {
+        MenusApplication m;
+        m.menuAide = std::make_shared<plat::ui::Menu>("Aide");
+        m.menuAide->AjouteElement("Aide Elvorin%").MetsObjetRepresente(std::string("showHelp:"));
+        m.menuAide->AjouteElement("-");
+        m.menuAide->AjouteElement("Mises à jour…").MetsObjetRepresente(std::string("checkForUpdates:"));
+        m.menuFichier = std::make_shared<plat::ui::Menu>("Fichier");
+        m.menuFichier->AjouteElement("Mise en page…").MetsObjetRepresente(std::string("runPageLayout:"));
+        m.menuFichier->AjouteElement("Imprimer…").MetsObjetRepresente(std::string("print:"));
+        m.menuFenetre = std::make_shared<plat::ui::Menu>("Fenêtre");
+        m.menuFenetre->AjouteElement("Ouvrage précédant");
+        m.menuFenetre->AjouteElement("Ouvrage suivant");
+        return m;
+    });
+    CreeCtrl();
+    ctrl->AwakeFromNib();
+    CtrlApp::InstalleConstructeurMenus(nullptr);
+    const MenusApplication& m = ctrl->Menus();
+    ASSERT_EQ(m.menuAide->Elements().size(), 1u) << "the update item and its separator went";
+    EXPECT_EQ(m.menuAide->Elements()[0]->Titre().find('%'), std::string::npos);
+    ASSERT_EQ(m.menuFichier->Elements().size(), 1u);
+    EXPECT_EQ(m.menuFichier->Elements()[0]->Titre(), "Imprimer…");
+    EXPECT_EQ(m.menuFenetre->Elements()[0]->EquivalentClavier(), "\uF72C");
+    EXPECT_EQ(m.menuFenetre->Elements()[1]->EquivalentClavier(), "\uF72D");
+}
+
+// ---- Dock menu
+
+TEST_F(CtrlAppTest, TheDockMenuOffersTheHiddenBarAndChoosingItShowsIt)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    {
+        plat::DomainePreferences agent(CtrlApp::kIdentifiantAgent, dossier);
+        agent.Mets("VisibleDans com.exemple.Texte", plat::ValeurPref::Entier(0));
+        agent.Mets("VisibleDans com.exemple.Autre", plat::ValeurPref::Entier(0));
+        ASSERT_TRUE(agent.Synchronise());
+    }
+    auto menu = ctrl->ApplicationDockMenu();
+    ASSERT_EQ(menu->Elements().size(), 5u);
+    EXPECT_EQ(menu->Elements()[0]->Titre(), "Correcteur");
+    EXPECT_EQ(menu->Elements()[1]->Titre(), "Dictionnaires");
+    EXPECT_EQ(menu->Elements()[2]->Titre(), "Guides");
+    EXPECT_EQ(menu->Elements()[4]->Titre(), "Afficher la barre Elvorin dans Texte");
+    menu->Elements()[4]->Choisis();
+    plat::DomainePreferences relu(CtrlApp::kIdentifiantAgent, dossier);
+    ASSERT_NE(relu.Donne("VisibleDans com.exemple.Texte"), nullptr);
+    EXPECT_EQ(*relu.Donne("VisibleDans com.exemple.Texte"), plat::ValeurPref::Booleen(true));
+    // The bar shown: the plain menu.
+    EXPECT_EQ(ctrl->ApplicationDockMenu()->Elements().size(), 3u);
+    // Its dictionaries item takes the general pasteboard's word.
+    plat::ui::PressePapiers::General().MetsChaine("cheval");
+    ctrl->ApplicationDockMenu()->Elements()[1]->Choisis();
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot cheval 1", 0), 0u) << dictionnaires->appels.back();
+    plat::ui::PressePapiers::General().Vide();
+}
+
+// ---- Personal dictionary
+
+TEST_F(CtrlAppTest, ExportingForEveryPlatformWritesBothFiles)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    ASSERT_TRUE(ctrl->DonneAppli()->PrepareAjoutDico());
+    ASSERT_NE(echange, nullptr);
+    echange->fichier = "/tmp/dicos/Mots.txt";
+    echange->format = IEchangeDicoPerso::kFormatToutesPlateformes;
+    journal.clear();
+    ctrl->DoCmdExporterDicoPerso();
+    EXPECT_EQ(journal, (std::vector<std::string>{"OuvreEditeur  4", "Exporte /tmp/dicos/Mots_LinMacWin.txt 3",
+                                                 "Exporte /tmp/dicos/Mots.txt 0"}));
+    journal.clear();
+    echange->format = IEchangeDicoPerso::kFormatMac;
+    ctrl->DoCmdExporterDicoPerso();
+    EXPECT_EQ(journal, (std::vector<std::string>{"OuvreEditeur  4", "Exporte /tmp/dicos/Mots.txt 0"}));
+    journal.clear();
+    ctrl->DoCmdImporterDicoPerso();
+    EXPECT_EQ(journal, (std::vector<std::string>{"OuvreEditeur  4", "Importe /tmp/dicos/Mots.txt"}));
+    // Cancelled: nothing.
+    journal.clear();
+    echange->fichier.clear();
+    ctrl->DoCmdExporterDicoPerso();
+    ctrl->DoCmdImporterDicoPerso();
+    EXPECT_TRUE(journal.empty());
+}
+
+// ---- Validation
+
+TEST_F(CtrlAppTest, TheMenuItemsFollowTheModalAndMainWindows)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    const char* actions[] = {"doCmdCorrecteur:", "doCmdCopie:", "print:", "doCmdDictionnaire:", "showHelp:"};
+    modale = true;
+    for (const char* a : actions) EXPECT_FALSE(ctrl->ValidateMenuItem(a)) << a;
+    modale = false;
+    struct Cas {
+        const char* action;
+        bool sansPrincipale;
+    };
+    for (const Cas& c : {Cas{"doCmdCorrecteur:", false}, Cas{"doCmdCopie:", false}, Cas{"print:", false},
+                         Cas{"doCmdDictionnaire:", true}, Cas{"showHelp:", true}})
+        EXPECT_EQ(ctrl->ValidateMenuItem(c.action), c.sansPrincipale) << c.action;
+    plat::ui::Fenetre fenetre;
+    principale = &fenetre;
+    EXPECT_FALSE(ctrl->ValidateMenuItem("doCmdCorrecteur:")) << "no corrector visible";
+    EXPECT_FALSE(ctrl->ValidateMenuItem("doCmdCopie:"));
+    copie = true;
+    EXPECT_TRUE(ctrl->ValidateMenuItem("doCmdCopie:"));
+    EXPECT_TRUE(ctrl->ValidateMenuItem("print:"));
+}
+
+// ---- The agent application
+
+TEST_F(CtrlAppTest, AnotherInstallationsAgentIsKilledAndThisOneLaunched)
+{
+    agentPresent = CtrlApp::CheminAgent();
+    processus[101] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}, {"BundlePath", "/autre/AgentElvorin.app"}};
+    processus[102] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}, {"BundlePath", agentPresent}};
+    processus[103] = {{"CFBundleIdentifier", "com.exemple.Texte"}, {"BundlePath", "/autre/Texte.app"}};
+    processus[104] = {{"CFBundleIdentifier", CtrlApp::kIdentifiantAgent}};
+    CreeCtrl();
+    ctrl->InstalleEtLanceAgentElvorin();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tue 101", "externe " + agentPresent}));
+    // A missing agent bundle: nothing killed, nothing opened.
+    agentPresent.clear();
+    journal.clear();
+    ctrl->InstalleEtLanceAgentElvorin();
+    EXPECT_TRUE(journal.empty());
+}
+
+// ---- Help
+
+TEST_F(CtrlAppTest, TheHelpItemsOpenTheirDocumentsAndCustomerServiceAsksFirst)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    journal.clear();
+    const std::string doc = CtrlApp::DossierDocumentation() + "/";
+    ctrl->ShowHelp(702);
+    ctrl->ShowHelp(0);
+    ctrl->ShowHelp(714);
+    ctrl->ShowHelp(9999);
+    EXPECT_EQ(journal, (std::vector<std::string>{"interne " + doc + " Lisez-moi.html", "externe " + doc + "Manuvel.pdf",
+                                                 "externe " + CtrlApp::DossierDocumentation()}));
+    // 710: the consent dialogue first; "Annuler" opens nothing.
+    journal.clear();
+    int nbMontres = 0;
+    auto ancien = plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) {
+        ++nbMontres;
+        if (plat::ui::Controle* b = a.ControleDeTitre("Annuler")) b->Clique();
+    });
+    ctrl->ShowHelp(710);
+    plat::ui::Alerte::MetsRepondeur(ancien);
+    EXPECT_EQ(nbMontres, 1);
+    EXPECT_TRUE(journal.empty());
+}
+
+// ---- System services
+
+class ServicesTest : public CtrlAppTest {
+protected:
+    void SetUp() override
+    {
+        CtrlAppTest::SetUp();
+        HorlogeFactice();
+        CreeCtrl();
+        ctrl->Lance();
+        dictionnaires->appels.clear();
+        TexoSystemServices::Instance().MetsProcessusDevant([] {
+            return TexoSystemServices::ProcessusDevant{false, plat::ProcessSerialNumber{0, plat::kCurrentProcess}};
+        });
+        plat::ui::PressePapiers::Services().MetsChaine("maison");
+    }
+    void TearDown() override
+    {
+        plat::TableGestionnairesAE::Retire(CodeQuatreCar("TePa"), CodeQuatreCar("SSrv"));
+        TexoSystemServices::Instance().MetsProcessusDevant(nullptr);
+        plat::ui::PressePapiers::Services().Vide();
+        CtrlAppTest::TearDown();
+    }
+    // The front host's answer to the services question.
+    void Repond(std::function<void(AppleEvent&)> f)
+    {
+        plat::TableGestionnairesAE::Installe(CodeQuatreCar("TePa"), CodeQuatreCar("SSrv"),
+                                             [f](const AppleEvent&, AppleEvent& r) {
+                                                 f(r);
+                                                 return plat::noErr;
+                                             });
+    }
+};
+
+TEST_F(ServicesTest, AFrontHostServedInPlaceGetsAModuRequest)
+{
+    Repond([](AppleEvent& r) { r.MetsParametre(CodeQuatreCar("txtr"), AEDesc::Texte(plat::typeChar, "Texte")); });
+    journal.clear();
+    TexoSystemServices::Instance().Dictionnaires(plat::ui::PressePapiers::Services());
+    EXPECT_TRUE(dictionnaires->appels.empty()) << "served on the next turn";
+    EXPECT_EQ(DonneServeurRequetesExternes().DonneSorte(), 2);
+    horloge->Avance(std::chrono::milliseconds(1));
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot maison 0", 0), 0u) << dictionnaires->appels.back();
+    EXPECT_TRUE(journal.empty()) << "no working document";
+}
+
+TEST_F(ServicesTest, AFrontHostWithoutTxtrGivesTheSubToolsTab)
+{
+    Repond([](AppleEvent& r) {
+        r.MetsParametre(CodeQuatreCar("Ouvr"), AEDesc::Code(plat::typeEnumerated, CodeQuatreCar("TSyn")));
+    });
+    TexoSystemServices::Instance().Dictionnaires(plat::ui::PressePapiers::Services());
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot maison 2", 0), 0u) << dictionnaires->appels.back();
+}
+
+TEST_F(ServicesTest, WithThisApplicationInFrontTheInProcessConnectorGivesTheSubTool)
+{
+    TexoSystemServices::Instance().MetsProcessusDevant([] { return TexoSystemServices::ProcessusDevant{}; });
+    // Even a host that would answer is not asked.
+    Repond([](AppleEvent& r) { r.MetsParametre(CodeQuatreCar("txtr"), AEDesc::Texte(plat::typeChar, "Texte")); });
+    TexoSystemServices::Instance().MetsModuleCMPlugin([](plat::OSType) { return CodeQuatreCar("TAnt"); });
+    TexoSystemServices::Instance().Dictionnaires(plat::ui::PressePapiers::Services());
+    TexoSystemServices::Instance().MetsModuleCMPlugin(nullptr);
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_EQ(dictionnaires->appels.back().rfind("MontreMot maison 3", 0), 0u) << dictionnaires->appels.back();
+    EXPECT_FALSE(ctrl->DemarrageProgramme());
+}
+
+TEST_F(ServicesTest, WithNothingQuestionableInFrontTheServicesUseThePasteboard)
+{
+    // No answer to the question: the pasteboard's text.
+    TexoSystemServices::Instance().Guides(plat::ui::PressePapiers::Services());
+    ASSERT_FALSE(guides->appels.empty());
+    EXPECT_EQ(guides->appels.back(), "Recherche maison");
+    // An empty pasteboard gives an empty word: the saved one is shown.
+    plat::ui::PressePapiers::Services().Vide();
+    TexoSystemServices::Instance().Dictionnaires(plat::ui::PressePapiers::Services());
+    ASSERT_FALSE(dictionnaires->appels.empty());
+    EXPECT_NE(dictionnaires->appels.back().find(" 1 sauve"), std::string::npos) << dictionnaires->appels.back();
+    // The corrector service opens a working document on the pasteboard.
+    journal.clear();
+    TexoSystemServices::Instance().Correcteur(plat::ui::PressePapiers::Services());
+    EXPECT_EQ(journal, (std::vector<std::string>{"document services"}));
+    EXPECT_EQ(&TexoSystemServices::Instance(), &TexoSystemServices::Instance());
+}
+
+}  // namespace
+}  // namespace appli_essai
