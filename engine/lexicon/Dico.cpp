@@ -387,6 +387,7 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
         if (mesCasesNoeuds[k].debut == debut) {
             entrees.premiere = mesCasesNoeuds[k].entrees;
             entrees.derniere = entrees.premiere + mesCasesNoeuds[k].nombre;
+            entrees.plies = mesCasesNoeuds[k].plies;
             return true;
         }
     }
@@ -403,19 +404,24 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
     }
     if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
         if (!mesBlocsEntrees.empty()) ++monBlocCourant;
-        if (monBlocCourant >= mesBlocsEntrees.size())
+        if (monBlocCourant >= mesBlocsEntrees.size()) {
             mesBlocsEntrees.push_back(std::make_unique<EntreeTrie[]>(kEntreesParBloc));
+            mesBlocsPlies.push_back(std::make_unique<unsigned char[]>(kEntreesParBloc));
+        }
         monRempliBloc = 0;
     }
     EntreeTrie* place = mesBlocsEntrees[monBlocCourant].get() + monRempliBloc;
+    unsigned char* plies = mesBlocsPlies[monBlocCourant].get() + monRempliBloc;
     std::copy(lues, lues + n, place);
+    for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
     monRempliBloc += n;
     if (garde) {
-        mesCasesNoeuds[k] = NoeudDecode{debut, n, place};
+        mesCasesNoeuds[k] = NoeudDecode{debut, n, place, plies};
         ++monNbNoeuds;
     }
     entrees.premiere = place;
     entrees.derniere = place + n;
+    entrees.plies = plies;
     return true;
 }
 
@@ -557,7 +563,15 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
     EntreesNoeudTrie entrees;
     if (!EntreesNoeud(p, entrees)) return;
-    for (const EntreeTrie& e : entrees) {
+    // A letter of the piece that is no separator is followed only by the
+    // entries of the same folded letter: the others are passed over on
+    // their folded letters alone (unless the candidate inserts letters).
+    const bool uneLettre = *piece != 0 && *piece != ' ' && *piece != '-';
+    const unsigned char plie = InfoCar(static_cast<char>(*piece)).plie;
+    const int nbEntrees = static_cast<int>(entrees.derniere - entrees.premiere);
+    for (int i = 0; i < nbEntrees; ++i) {
+        if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) continue;
+        const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
             if (*piece != 0) continue;
             if (e.lien) {
