@@ -24,28 +24,16 @@
 #include "app/shell/DDialogue.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "app/shell/FenModule.h"
+#include "bench/FenCorrecteurBanc.h"
 #include "bench/PhrasesReference.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/runloop/Boucle.h"
 #include "settings/PrefsMacCocoa.h"
-#include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-
-// The recording corrector window with its module part.
-class FenCorrecteurBanc : public fen_essai::FenCorrecteurEnregistreuse, public FenModule {
-public:
-    explicit FenCorrecteurBanc(CtrlCorrecteur& ctrl) : FenModule(kCorrecteur), monCtrl(ctrl) {}
-    plat::ui::Fenetre* DonneFenetre() const override { return &DonneEtat()->fenetre; }
-    void Montre() override {}
-    void Ferme() override { monCtrl.FermeCorrecteur(false); }
-    bool EstPrincipale() override { return principale; }
-    bool principale = false;
-    CtrlCorrecteur& monCtrl;
-};
 
 struct Banc {
     std::string dossier;
@@ -70,14 +58,6 @@ struct Banc {
     }
     ~Banc() { std::filesystem::remove_all(dossier); }
 };
-
-std::string TexteExemple()
-{
-    std::ifstream f(std::string(ELVORIN_SOURCE_BANC) + "/../exemples/texte.txt", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
-}
 
 void BM_DemarrageEtPremierePhrase(benchmark::State& etat)
 {

@@ -22,8 +22,8 @@
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/runloop/Boucle.h"
-#include "platform/sys/Processeurs.h"
 #include "platform/sys/Horloge.h"
+#include "platform/sys/Processeurs.h"
 #include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 

@@ -20,6 +20,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
 #include "app/shell/FenModule.h"
+#include "bench/FenCorrecteurBanc.h"
 #include "bench/PhrasesReference.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/TexteurMemoire.h"
@@ -27,21 +28,10 @@
 #include "platform/appleevents/EnvoiAE.h"
 #include "platform/runloop/Boucle.h"
 #include "settings/PrefsMacCocoa.h"
-#include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-
-class FenCorrecteurBanc : public fen_essai::FenCorrecteurEnregistreuse, public FenModule {
-public:
-    explicit FenCorrecteurBanc(CtrlCorrecteur& ctrl) : FenModule(kCorrecteur), monCtrl(ctrl) {}
-    plat::ui::Fenetre* DonneFenetre() const override { return &DonneEtat()->fenetre; }
-    void Montre() override {}
-    void Ferme() override { monCtrl.FermeCorrecteur(false); }
-    bool EstPrincipale() override { return false; }
-    CtrlCorrecteur& monCtrl;
-};
 
 // Timers that drop what they are given: the requests are read, never
 // served, while the handler's return is measured.
@@ -79,14 +69,6 @@ struct Banc {
     }
     ~Banc() { std::filesystem::remove_all(dossier); }
 };
-
-std::string TexteExemple()
-{
-    std::ifstream f(std::string(ELVORIN_SOURCE_BANC) + "/../exemples/texte.txt", std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
-}
 
 AppleEvent Requete(const TexteurMemoire& hote)
 {

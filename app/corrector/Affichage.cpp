@@ -147,6 +147,13 @@ void Affichage::ReconstruitTexte()
     }
     mesDebutsJetons[n] = static_cast<std::int16_t>(longueur);
     maLongueur = static_cast<std::int16_t>(longueur);
+    CompteMotsEtCaracteres(longueur);
+    MarqueRecherche();
+    AjouteFinDePhrase();
+}
+
+void Affichage::CompteMotsEtCaracteres(std::int32_t longueur)
+{
     std::int32_t mots = 0;
     std::int32_t caracteres = 0;
     bool dansMot = false;
@@ -159,8 +166,6 @@ void Affichage::ReconstruitTexte()
     }
     monNbMots = static_cast<std::int16_t>(mots);
     monNbCaracteres = static_cast<std::uint16_t>(caracteres);
-    MarqueRecherche();
-    AjouteFinDePhrase();
 }
 
 void Affichage::AjouteFinDePhrase()

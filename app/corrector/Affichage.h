@@ -369,6 +369,9 @@ public:
     void AjouteEspaces(int n);
     // The matches of the corrector's search text; none without a corrector.
     void MarqueRecherche();
+    // Counts the words and the non-blank characters of the first `longueur`
+    // bytes of the text.
+    void CompteMotsEtCaracteres(std::int32_t longueur);
     // No kSansAnalyse, the cell analysed and its latest analysis taken up by
     // the display (result-ready byte 0).
     bool EstAffichable() const;

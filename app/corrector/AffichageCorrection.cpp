@@ -191,18 +191,7 @@ bool Affichage::RemplaceTexte(std::int32_t debutHote, std::int32_t finHote, std:
     RepositionneJetons(premier);
 
     // 4. Counts, search marks, underlines.
-    std::int32_t mots = 0;
-    std::int32_t caracteres = 0;
-    bool dansMot = false;
-    for (std::int32_t p = 0; p < mesDebutsJetons[monNbJetons]; ++p) {
-        const int classe = ClasseCar(monTexte[p]);
-        const bool lettre = classe < 7;
-        if (lettre && !dansMot) ++mots;
-        dansMot = lettre;
-        if (classe < kClasseBlanc) ++caracteres;
-    }
-    monNbMots = static_cast<std::int16_t>(mots);
-    monNbCaracteres = static_cast<std::uint16_t>(caracteres);
+    CompteMotsEtCaracteres(mesDebutsJetons[monNbJetons]);
     MarqueRecherche();
     if (mesChoixMots != nullptr) MetsAJourSouligneMot(premier);
     RedessineSoulignements();

@@ -78,21 +78,6 @@ protected:
         EXPECT_EQ(etat->selectionFin, fin) << "line " << ligne;
     }
 
-    // The shown sentence at an index.
-    Affichage* Phrase(int index) const
-    {
-        const Cellule* c = ctrl->mesAffichages->Debut;
-        for (int i = 0; c != nullptr && i < index; ++i) c = c->suivant;
-        return c != nullptr ? static_cast<Affichage*>(c->donnee) : nullptr;
-    }
-
-    // The word underline at an offset of the first sentence.
-    Souligne* SouligneA(std::int32_t position) const
-    {
-        Affichage* a = ctrl->TrouveAffichage(position);
-        return a != nullptr ? a->DonneSouligne(a->DonneJetonAPosition(position), true, false) : nullptr;
-    }
-
     // The mask recomputed with the tooltip hidden.
     std::uint32_t Masque()
     {

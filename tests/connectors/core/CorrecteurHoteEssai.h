@@ -158,6 +158,21 @@ protected:
         return a;
     }
 
+    // The shown sentence at an index.
+    Affichage* Phrase(int index) const
+    {
+        const Cellule* c = ctrl->mesAffichages->Debut;
+        for (int i = 0; c != nullptr && i < index; ++i) c = c->suivant;
+        return c != nullptr ? static_cast<Affichage*>(c->donnee) : nullptr;
+    }
+
+    // The word underline at an absolute offset.
+    Souligne* SouligneA(std::int32_t position) const
+    {
+        Affichage* a = ctrl->TrouveAffichage(position);
+        return a != nullptr ? a->DonneSouligne(a->DonneJetonAPosition(position), true, false) : nullptr;
+    }
+
     void Ferme()
     {
         if (ctrl != nullptr) ctrl->FermeCorrecteur(false);

@@ -60,18 +60,6 @@ protected:
         ASSERT_TRUE(Attache());
         ASSERT_TRUE(AttendsFin());
     }
-    Affichage* Phrase(int index) const
-    {
-        const Cellule* c = ctrl->mesAffichages->Debut;
-        for (int i = 0; c != nullptr && i < index; ++i) c = c->suivant;
-        return c != nullptr ? static_cast<Affichage*>(c->donnee) : nullptr;
-    }
-    // The word underline at an absolute offset.
-    Souligne* SouligneA(std::int32_t position) const
-    {
-        Affichage* a = ctrl->TrouveAffichage(position);
-        return a != nullptr ? a->DonneSouligne(a->DonneJetonAPosition(position), true, false) : nullptr;
-    }
     // The range of the word at an offset.
     std::pair<std::int32_t, std::int32_t> Mot(std::int32_t position) const
     {
