@@ -1,5 +1,8 @@
 #include "dictionaries/InterfaceAnalex.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/containers/Tas.h"
 #include "engine/words/Analex.h"
 
@@ -17,6 +20,35 @@ Analex* InterfaceAnalex::DonneAnalex()
         monAnalex = std::move(analex);
     }
     return monAnalex.get();
+}
+
+namespace {
+
+void CopieTexte(char* champ, const char* texte, int longueur)
+{
+    const int n =
+        texte == nullptr || longueur <= 0 ? 0 : std::min(longueur, InterfaceAnalexAbs::MotResultat::kTailleTexte - 1);
+    if (n > 0) std::memcpy(champ, texte, static_cast<std::size_t>(n));
+    champ[n] = '\0';
+}
+
+}  // namespace
+
+InterfaceAnalex::MotResultat* InterfaceAnalex::CreeMotResultatTexte(std::int32_t noMot, const char* texte, int longueur,
+                                                                    int categorie)
+{
+    auto* r = new MotResultat;
+    r->noMot = noMot;
+    r->noCateg = categorie;
+    CopieTexte(r->mot, texte, longueur);
+    if (noMot > 0 && noMot <= 999999) {
+        if (Analex* analex = DonneAnalex(); analex != nullptr) {
+            int n = 0;
+            const char* canon = analex->DonneDefinition(noMot, &n);
+            CopieTexte(r->fCanon, canon, n);
+        }
+    }
+    return r;
 }
 
 int InterfaceAnalex::DonneConjugaison(MotResultat&, int, int, int, int, ListeConjugaison&, int*, bool, bool, int)

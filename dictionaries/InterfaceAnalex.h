@@ -7,6 +7,7 @@
 // "no result" (DonneConjugaison kSansResultat with no row, no auxiliary,
 // empty texts and notes, false predicates).
 
+#include <cstdint>
 #include <memory>
 
 #include "dictionaries/InterfaceAnalexAbs.h"
@@ -29,6 +30,13 @@ public:
     // initialisation fails (no lexicon, or a damaged one): the failed
     // analyser is dropped and the next call tries again.
     Analex* DonneAnalex();
+
+    // A new result record (the caller deletes it) for a lexeme number, the
+    // text the reading has (Mac Roman, cut to the record's field) and its
+    // category; for a lexicon word (0 to 999999) its canonical form is the
+    // lexicon's text of the entry when the analyser can be made. Not tied to
+    // an engine reading (leMot null).
+    MotResultat* CreeMotResultatTexte(std::int32_t noMot, const char* texte, int longueur, int categorie);
 
     // Conjugation queries.
     int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,

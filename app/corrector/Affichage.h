@@ -11,14 +11,19 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/containers/Liste.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
 #include "engine/words/IResultatPhrase.h"
 #include "settings/Prefs.h"
 #include "settings/_Reglages.h"
 
 class Affiche;
+class Analex;
+class InterfaceAnalex;
+class oSTstream;
 class AfficheErr;
 class CellulePhrase;
 class ListeNoeudsFiltre;
@@ -529,4 +534,56 @@ public:
     // the previous word's as "previous | word" when there is one; empty on
     // a sentence that is not displayable or a token outside it.
     void DonneContexteMot(UniChaine& sortie, std::int16_t jeton) const;
+
+    // ---- The correction panel, the prism of a detection and the
+    // descriptions of words (AffichageTextes.cpp, AffichageDescriptions.cpp)
+
+    // The alternatives of the word at a token for the correction panel and,
+    // in `texte`, the original text of the span they replace: a spacing or
+    // joining error widens the span to the previous or the next word, and
+    // each label then holds the neighbour's text. None (null, 0, empty) on a
+    // sentence that is not displayable or a token without choices.
+    void DonneChoixCorrection(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau, UniChaine& texte) const;
+    // The prism a message of the word's choices falls under, by the guide
+    // entry of its category (its prism as an error and as an alert); 0 when
+    // the guides give none.
+    std::uint16_t PrismeDeDetection(const sChoixMot* choix, const typMessageDetection* message) const;
+    // Writes into the stream one line per word of the current analysis: its
+    // text, the original one when it was corrected, the description of its
+    // form and its sense; or the reason why there is none (false).
+    bool DecrisMots(oSTstream& flux) const;
+    // Writes into the tooltip the descriptions and senses of the readings
+    // of the word at a token (nothing on a sentence that is not
+    // displayable).
+    void EcrisSensMot(Tooltip* tooltip, std::int16_t jeton) const;
+    // One text of the word's readings with its (description, sense) pairs.
+    struct sSensMot {
+        std::string monTexte;
+        std::vector<std::pair<std::string, const void*>> mesPaires;
+    };
+    // The readings of the words inside the word at a token over the
+    // analyses of its current choice (all shown analyses without sets), one
+    // entry per distinct text in order of appearance, pairs without
+    // duplicates.
+    std::vector<sSensMot> CollecteSens(std::int16_t jeton) const;
+    // Writes the entries, "\r\r" between them, each headed by its text when
+    // there are several; inside an entry the pairs that share a description
+    // list their senses numbered under it, the pairs that share a sense list
+    // their descriptions above it, each other pair stands alone; a letter
+    // marks each of them when the entry has more than that group.
+    static void EcrisEntreesSens(oSTstream& flux, const std::vector<sSensMot>& entrees);
+    // The sense text of a reading's sense data; empty for none (null or 1).
+    static std::string TexteSens(const void* sens);
+    // A new dictionary result (the caller deletes it) for the reading whose
+    // tokens hold the absolute offset; null on a sentence that is not
+    // displayable, an offset outside it or without the interface.
+    InterfaceAnalexAbs::MotResultat* DonneMotResultat(std::int32_t position, InterfaceAnalex* interface) const;
+    // Appends to the list, for every reading of every word of the current
+    // analysis, the reading the analyser rebuilds from its lexeme number and
+    // category (made in the analyser's pool); readings it cannot rebuild are
+    // left out.
+    void CollecteMotsLexique(std::vector<Mot*>& liste, Analex* analex) const;
+    // The analyses of the word's current choice (its set), or every shown
+    // analysis when the word has no sets (AffichageMots.cpp).
+    std::vector<std::int16_t> DonneAnalysesDuChoix(const sChoixMot* choix, std::int16_t jeton) const;
 };

@@ -26,6 +26,37 @@
 
 namespace {
 
+// The packed summary of a reading: its lexeme number, its negation and state
+// bits, its category, its linked word and, when its lexeme allows it, its
+// morphology (gender and number of a nominal, mood, tense and persons of a
+// verb), laid out as the form description of the lexical stage reads it.
+sInfoMot ResumeLecture(const Mot& mot)
+{
+    sInfoMot info;
+    const std::int32_t noLexie = mot.DonneNoLexie();
+    const std::uint32_t magnitude = static_cast<std::uint32_t>(noLexie < 0 ? -noLexie : noLexie) & 0x3FFFFF;
+    info.mots[0] = magnitude | (noLexie < 0 ? 1u << 22 : 0u);
+    if (mot.AIndicateurs(128)) info.mots[0] |= 1u << 26;
+    const std::uint16_t categorie = mot.DonneCategorie();
+    std::uint32_t m = static_cast<std::uint32_t>(categorie & 0xFF) << 21;
+    if (mot.AEtatBit0()) m |= 1u << 0;
+    if (mot.AEtatBit2()) m |= 1u << 1;
+    if (mot.AEtatBit4()) m |= 1u << 2;
+    if (mot.DonneAttributLexieD() == 0) {
+        if (categorie >= 42 && categorie <= 150) {
+            m |= (static_cast<std::uint32_t>(mot.DonneGenreCourant()) & 3u) << 3;
+            m |= (static_cast<std::uint32_t>(mot.DonneNombreCourant()) & 3u) << 5;
+        } else if (categorie == 151 || categorie == 205 || categorie == 206) {
+            m |= (static_cast<std::uint32_t>(mot.DonneModesCourants()) & 0x7Fu) << 7;
+            m |= (static_cast<std::uint32_t>(mot.DonneTempsCourants()) & 0xFu) << 14;
+            m |= (static_cast<std::uint32_t>(mot.DonnePersonnesCourantes()) & 7u) << 18;
+        }
+    }
+    if (mot.DonneMotLie() != nullptr) m |= 1u << 30;
+    info.mots[1] = m;
+    return info;
+}
+
 // Indicators of a reading read by the recording.
 constexpr std::uint64_t kIndicateurFusion = 256;
 constexpr std::uint64_t kIndicateurGardeBlancs = 0x4000000;
@@ -307,10 +338,7 @@ void Affichage::TraiteMotAnalyse(Mot* mot, SArbre* noeud, bool complete, sAnalys
         item = new (tas) Affiche;
     }
     e->mesAffiches[t0] = item;
-    const std::int32_t noLexie = mot->DonneNoLexie();
-    const std::uint32_t magnitude = static_cast<std::uint32_t>(noLexie < 0 ? -noLexie : noLexie) & 0x3FFFFF;
-    item->monInfo.mots[0] = magnitude | (noLexie < 0 ? 1u << 22 : 0u);
-    item->monInfo.mots[1] = static_cast<std::uint32_t>(mot->DonneCategorie() & 0xFF) << 21;
+    item->monInfo = ResumeLecture(*mot);
     item->maDefinition = reinterpret_cast<const void*>(std::uintptr_t{1});
     // 5.
     const bool colle = monMotPrecedent != nullptr && mot->AIndicateurs(kIndicateurColle);

@@ -337,6 +337,30 @@ std::int16_t Affichage::DonneAnalyseDuChoix(const sChoixMot* choix, std::int16_t
     return static_cast<std::int16_t>(reinterpret_cast<std::intptr_t>(ensemble->Debut->donnee));
 }
 
+std::vector<std::int16_t> Affichage::DonneAnalysesDuChoix(const sChoixMot* choix, std::int16_t jeton) const
+{
+    std::vector<std::int16_t> analyses;
+    if (!EstAffichable()) return analyses;
+    const Liste* ensemble = choix != nullptr && mesChoixCourants != nullptr && jeton >= 0 && jeton < monNbJetons
+                                ? EnsembleDuChoix(mesChoixCourants[jeton], choix->monChoixCourant)
+                                : nullptr;
+    if (ensemble != nullptr && !EstSansValeur(ensemble) && ensemble->Debut != nullptr) {
+        for (const Cellule* c = ensemble->Debut; c != nullptr; c = c->suivant) {
+            const auto a = static_cast<std::int16_t>(reinterpret_cast<std::intptr_t>(c->donnee));
+            if (a >= 0 && a < monNbAnalyses) analyses.push_back(a);
+        }
+        return analyses;
+    }
+    std::int16_t visible = 0;
+    std::int16_t nombre = 0;
+    DonneAnalysesVisibles(visible, nombre);
+    for (std::int16_t n = 0; n < nombre; ++n) {
+        const std::int16_t a = DonneAnalyseVisible(n);
+        if (a >= 0 && a < monNbAnalyses) analyses.push_back(a);
+    }
+    return analyses;
+}
+
 void Affichage::DonneAnalysesVisibles(std::int16_t& visible, std::int16_t& nombre) const
 {
     const bool ambig =

@@ -2,21 +2,31 @@
 // the class summary and label of each of its alternatives, and the tooltip
 // of its detections.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/Affiche.h"
+#include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/sChoixAffiche.h"
+#include "app/corrector/sStats.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/styled/oSTstream.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/TableInfoDetections.h"
 
 namespace {
+
+// Word 2 of a reading's summary: the reading has a linked word.
+constexpr std::uint32_t kLectureAvecMotLie = 1u << 30;
 
 // The length of a message's text without its closing line break; 0 for no
 // text.
@@ -49,6 +59,22 @@ void TextesDuChoix(const Affichage& affichage, const sChoixMot* choix, std::int1
     texte = affichage.DonneTexteOriginal(analyse, jeton, &n, &O, nullptr, -1, nullptr);
     original.assign(texte != nullptr ? texte : "", texte != nullptr ? static_cast<std::size_t>(O) : 0);
     delete[] texte;
+}
+
+// The choices record of the word at a token and a new array of its
+// alternatives, every field empty (its count in nb); null, no array and 0 on
+// a sentence that is not displayable or a token without choices.
+const sChoixMot* NouvellesAlternatives(const Affichage& a, std::int16_t jeton, std::int16_t& nb,
+                                       sChoixAffiche*& tableau)
+{
+    nb = 0;
+    tableau = nullptr;
+    if (!a.EstAffichable() || a.mesChoixMots == nullptr || jeton < 0 || jeton >= a.monNbJetons) return nullptr;
+    const sChoixMot* choix = a.mesChoixMots[jeton];
+    if (choix == nullptr || choix->monNbChoix <= 0) return nullptr;
+    nb = choix->monNbChoix;
+    tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    return choix;
 }
 
 // The guide link kind of a message category: 2 the dictionaries, 1 a guide
@@ -86,22 +112,35 @@ const char* Affichage::DonneNomClasse(const typMessageDetection* m)
     return nom == nullptr ? "" : nom;
 }
 
-UniChaine Affichage::ResumeMessages(const sChoixMot* choix, int c, bool marqueAlertes, int* nombre, bool* douteux)
+namespace {
+
+// The messages of choice c that a class summary names: a message equal to
+// the one before it left out; each with its position in the list.
+std::vector<std::pair<const typMessageDetection*, int>> MessagesResumes(const sChoixMot* choix, int c)
 {
-    UniChaine classes;
-    if (nombre != nullptr) *nombre = 0;
+    std::vector<std::pair<const typMessageDetection*, int>> retenus;
     const Liste* liste = choix != nullptr ? choix->DonneDetections(c) : nullptr;
-    const int nbErreurs = liste != nullptr && choix->mesNbErreurs != nullptr ? choix->mesNbErreurs[c] : 0;
-    bool premiere = true;
     const typMessageDetection* precedent = nullptr;
     int i = 0;
     for (const Cellule* cel = liste != nullptr ? liste->Debut : nullptr; cel != nullptr; cel = cel->suivant, ++i) {
         const typMessageDetection* m = Message(cel);
         if (m == nullptr) continue;
-        const bool egal = precedent != nullptr && MessagesEgaux(m, precedent);
+        const bool egal = precedent != nullptr && Affichage::MessagesEgaux(m, precedent);
         precedent = m;
-        if (egal) continue;
-        if (douteux != nullptr && EstErreurDouteuse(m)) *douteux = true;
+        if (!egal) retenus.emplace_back(m, i);
+    }
+    return retenus;
+}
+
+// The summary of the messages in the order given.
+UniChaine ClassesDe(const std::vector<std::pair<const typMessageDetection*, int>>& messages, int nbErreurs,
+                    bool marqueAlertes, int* nombre, bool* douteux)
+{
+    UniChaine classes;
+    if (nombre != nullptr) *nombre = 0;
+    bool premiere = true;
+    for (const auto& [m, i] : messages) {
+        if (douteux != nullptr && Affichage::EstErreurDouteuse(m)) *douteux = true;
         if (!premiere) classes.AjouteFin(" + ", UniChaine::kCodageMacRoman);
         premiere = false;
         if (nombre != nullptr) ++*nombre;
@@ -109,10 +148,24 @@ UniChaine Affichage::ResumeMessages(const sChoixMot* choix, int c, bool marqueAl
         if (n > 0)
             classes.AjouteFin(m->monTexte, UniChaine::kCodageMacRoman, n);
         else
-            classes.AjouteFin(DonneNomClasse(m), UniChaine::kCodageMacRoman);
+            classes.AjouteFin(Affichage::DonneNomClasse(m), UniChaine::kCodageMacRoman);
         if (marqueAlertes && i >= nbErreurs) classes.AjouteFin("?", UniChaine::kCodageMacRoman);
     }
     return classes;
+}
+
+int NbErreurs(const sChoixMot* choix, int c)
+{
+    return choix != nullptr && choix->DonneDetections(c) != nullptr && choix->mesNbErreurs != nullptr
+               ? choix->mesNbErreurs[c]
+               : 0;
+}
+
+}  // namespace
+
+UniChaine Affichage::ResumeMessages(const sChoixMot* choix, int c, bool marqueAlertes, int* nombre, bool* douteux)
+{
+    return ClassesDe(MessagesResumes(choix, c), NbErreurs(choix, c), marqueAlertes, nombre, douteux);
 }
 
 void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, int c) const
@@ -121,11 +174,18 @@ void Affichage::ResumeClasses(const sChoixMot* choix, sChoixAffiche* tableau, in
     sChoixAffiche& alternative = tableau[c];
     // The underline's identifier is the corrector window's; none here.
     alternative.monIdSouligne = 0;
-    // The corrector window would put first the classes under its selected
-    // prism; without one the list order stands.
+    auto messages = MessagesResumes(choix, c);
+    // Under a selected detection prism, the classes that fall under it come
+    // first, each part in list order.
+    const std::uint16_t selection = monCorrecteur != nullptr ? monCorrecteur->DonnePrismeCourant() : 0;
+    if (selection >= 72 && selection <= 162)
+        std::stable_partition(messages.begin(), messages.end(), [&](const auto& m) {
+            const std::uint16_t p = PrismeDeDetection(choix, m.first);
+            return p != 0 && EstSousPrisme(p, selection);
+        });
     int nombre = 0;
     bool douteux = false;
-    alternative.mesClasses = ResumeMessages(choix, c, true, &nombre, &douteux);
+    alternative.mesClasses = ClassesDe(messages, NbErreurs(choix, c), true, &nombre, &douteux);
     if (douteux) alternative.estDouteux = 1;
     if (nombre == 0) alternative.mesClasses = UniChaine("(correct)", UniChaine::kCodageMacRoman);
 }
@@ -154,13 +214,8 @@ void Affichage::EtiquetteChoix(const sChoixMot& choix, int k, const char* corrig
 
 void Affichage::DonneChoixMot(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau) const
 {
-    nb = 0;
-    tableau = nullptr;
-    if (!EstAffichable() || mesChoixMots == nullptr || jeton < 0 || jeton >= monNbJetons) return;
-    const sChoixMot* choix = mesChoixMots[jeton];
-    if (choix == nullptr || choix->monNbChoix <= 0) return;
-    nb = choix->monNbChoix;
-    tableau = new sChoixAffiche[static_cast<std::size_t>(nb)]();
+    const sChoixMot* choix = NouvellesAlternatives(*this, jeton, nb, tableau);
+    if (choix == nullptr) return;
     bool blancsDifferents = false;
     const bool offerts = ChoixAffichable(choix, jeton, &blancsDifferents) && !blancsDifferents;
     std::string corrige;
@@ -271,4 +326,154 @@ void Affichage::DonneContexteMot(UniChaine& sortie, std::int16_t jeton) const
         }
     }
     sortie.AjouteFin(mot.get(), UniChaine::kCodageMacRoman, longueur);
+}
+
+// ---- The prism of a detection
+
+std::uint16_t Affichage::PrismeDeDetection(const sChoixMot* choix, const typMessageDetection* message) const
+{
+    if (message == nullptr) return 0;
+    std::uint16_t erreur = 0;
+    std::uint16_t alerte = 0;
+    if (ServicesGuides* guides = DonneServicesGuides(); guides != nullptr)
+        guides->DonnePrismesPourRegle(message->maCategorie, erreur, alerte);
+    const bool estErreur = message->maGravite == 2;
+    const int sorte = choix != nullptr && choix->monSouligne != nullptr ? choix->monSouligne->DonneSorte() : 0;
+    if (estErreur && sorte > 3) return erreur;
+    const auto detection = [](std::uint16_t p) { return p >= 72 && p <= 162; };
+    if (!detection(alerte) && estErreur && detection(erreur)) {
+        // An error shown as an alert is classed with the alerts of its
+        // family.
+        switch (DonnePrismeParent(erreur)) {
+            case 73: return 132;
+            case 98: return 152;
+            case 114: return 158;
+            case 184: return 140;
+            default: break;
+        }
+    }
+    return alerte;
+}
+
+// ---- The correction panel
+
+namespace {
+
+bool EstMessageSans104A116(const Liste* liste)
+{
+    for (const Cellule* cel = liste != nullptr ? liste->Debut : nullptr; cel != nullptr; cel = cel->suivant) {
+        const typMessageDetection* m = Message(cel);
+        if (m == nullptr) continue;
+        const int n = m->monNoMessage;
+        if (n == 104 || n == 108 || n == 115 || n == 116) return false;
+    }
+    return true;
+}
+
+// The original text of the word at a token in an analysis: with its blanks,
+// or without its last ones.
+std::string TexteOriginal(const Affichage& a, std::int16_t analyse, std::int16_t jeton, bool avecBlancs)
+{
+    std::int32_t n = 0;
+    std::int32_t sans = 0;
+    std::unique_ptr<char[]> t(a.DonneTexteOriginal(analyse, jeton, &n, &sans, nullptr, -1, nullptr));
+    if (t == nullptr) return std::string();
+    return std::string(t.get(), static_cast<std::size_t>(avecBlancs ? n : sans));
+}
+
+}  // namespace
+
+void Affichage::DonneChoixCorrection(std::int16_t jeton, std::int16_t& nb, sChoixAffiche*& tableau,
+                                     UniChaine& texte) const
+{
+    texte = UniChaine();
+    const sChoixMot* choix = NouvellesAlternatives(*this, jeton, nb, tableau);
+    if (choix == nullptr) return;
+    bool blancsDifferents = false;
+    const bool offerts = ChoixAffichable(choix, jeton, &blancsDifferents);
+    if (offerts) {
+        // 1. The span: a spacing or joining error reaches the neighbour.
+        bool versAvant = false;
+        bool versApres = false;
+        bool autreMot = false;
+        for (int k = 0; k < nb; ++k) {
+            const Liste* liste = choix->DonneDetections(k);
+            for (const Cellule* cel = liste != nullptr ? liste->Debut : nullptr; cel != nullptr; cel = cel->suivant) {
+                const typMessageDetection* m = Message(cel);
+                if (m == nullptr || m->maGravite != 2) continue;
+                const int n = m->monNoMessage;
+                if (n == 341 || n == 343 || n == 344) {
+                    versApres = true;
+                } else if (const int sorte = ::DonneSorteDetection(n); sorte == 3 || sorte == 4) {
+                    const Affiche* item =
+                        DonneAffiche(DonneAnalyseDuChoix(choix, static_cast<std::int16_t>(k), jeton), jeton);
+                    const sCorrectionMot* c = item != nullptr ? item->DonneCorrection() : nullptr;
+                    if (c != nullptr && (c->mesDrapeaux & sCorrectionMot::kColle) != 0)
+                        versAvant = true;
+                    else
+                        versApres = true;
+                }
+                if (n == 52) autreMot = true;
+            }
+        }
+        std::int16_t premier = jeton;
+        std::int16_t dernier = jeton;
+        DonnePlageMot(jeton, premier, dernier);
+        std::int16_t precedent = premier;
+        versAvant = versAvant && MotPrecedent(precedent) && precedent >= 0 && precedent < premier;
+        std::int16_t suivant = dernier;
+        versApres = versApres && MotSuivant(suivant, false) && suivant < monNbJetons;
+        std::int16_t debutPlage = versAvant ? precedent : premier;
+        std::int16_t finPlage = dernier;
+        if (versApres) {
+            std::int16_t p = suivant;
+            DonnePlageMot(suivant, p, finPlage);
+        }
+        std::int32_t longueur = 0;
+        std::unique_ptr<char[]> original(DonneTexteJetons(debutPlage, finPlage, &longueur, nullptr, -1, nullptr));
+        if (original != nullptr) texte = UniChaine(original.get(), UniChaine::kCodageMacRoman, longueur);
+
+        // 2. The labels of the span, choice by choice.
+        if (!blancsDifferents && choix->monChoixApplique != -2) {
+            for (int k = 0; k < nb; ++k) {
+                const auto analyse = DonneAnalyseDuChoix(choix, static_cast<std::int16_t>(k), jeton);
+                std::string libelle;
+                if (versAvant) libelle = TexteOriginal(*this, analyse, precedent, true);
+                std::int32_t n = 0;
+                std::int32_t L = 0;
+                std::unique_ptr<char[]> corrige(DonneTexteCorrige(analyse, jeton, &n, &L, nullptr, -1, nullptr));
+                if (corrige != nullptr) libelle.append(corrige.get(), static_cast<std::size_t>(versApres ? n : L));
+                if (versApres) libelle += TexteOriginal(*this, analyse, suivant, false);
+                sChoixAffiche& alternative = tableau[k];
+                alternative.monLibelle =
+                    UniChaine(libelle.data(), UniChaine::kCodageMacRoman, static_cast<int>(libelle.size()));
+                alternative.monLibelle.ConvertisEspacesAnalyseur();
+                if (nb > 1) alternative.estCourant = k == choix->monChoixCourant ? 1 : 0;
+                bool estAutre = false;
+                if (!versAvant && !versApres) {
+                    if (autreMot) {
+                        estAutre = true;
+                    } else {
+                        const Affiche* item = DonneAffiche(analyse, premier);
+                        const sInfoMot* info = nullptr;
+                        if (item != nullptr)
+                            info = item->EstFusionne()
+                                       ? (item->monNbMotsFusionnes > 0 ? &item->mesMots[0].monInfo : nullptr)
+                                       : &item->monInfo;
+                        estAutre = info != nullptr && (info->mots[1] & kLectureAvecMotLie) != 0 &&
+                                   EstMessageSans104A116(choix->DonneDetections(k));
+                    }
+                }
+                alternative.estAutreMot = estAutre ? 1 : 0;
+            }
+            return;
+        }
+    }
+    // 3. No labels: the word's text and the summary of its first choice.
+    if (!offerts) {
+        std::int32_t longueur = 0;
+        std::unique_ptr<char[]> mot(DonneTexteOriginalMot(jeton, &longueur));
+        if (mot != nullptr) texte = UniChaine(mot.get(), UniChaine::kCodageMacRoman, longueur);
+    }
+    ResumeClasses(choix, tableau, 0);
 }

@@ -596,7 +596,11 @@ void CtrlCorrecteur::AfficheTooltip(std::uint16_t drapeaux, bool duTooltip, Soul
     if (contenu) DonneTextesBulle(SouligneDe(a, jeton, dePhrase));
     if ((drapeaux & 2) != 0) {
         a->EcrisInfobulle(monTooltip, jeton);
-    } else if ((drapeaux & 4) == 0 && !contenu) {
+    } else if ((drapeaux & 4) != 0) {
+        // The information on the word: the descriptions and senses of its
+        // readings.
+        a->EcrisSensMot(monTooltip, jeton);
+    } else if (!contenu) {
         if (monTooltip->mesDrapeaux == 0 && !monTooltip->EstMontre()) return;
         monTooltip->mesDrapeaux = 0;
         force = true;

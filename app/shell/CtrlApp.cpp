@@ -7,6 +7,7 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/shell/ActiveApplication.h"
 #include "app/shell/CalibreBudgetTemps.h"
+#include "app/shell/DocExterneCocoa.h"
 #include "app/shell/FenAProposDElvorin.h"
 #include "app/shell/FenModule.h"
 #include "app/shell/FenNouveautes.h"
@@ -211,6 +212,7 @@ CtrlApp::~CtrlApp()
     if (monIdDemarrage != 0) plat::ui::Minuteur::Installe().Annule(monIdDemarrage);
     if (DonneServeurRequetesExternes().DonneServices() == this) {
         DonneServeurRequetesExternes().MetsServices(nullptr);
+        DonneServeurRequetesExternes().MetsFabriqueLienCourriel(nullptr);
         for (const auto& [classe, id] : mesGestionnaires) plat::TableGestionnairesAE::Retire(classe, id);
     }
     if (TexoSystemServices::Instance().DonneDelegue() == this) TexoSystemServices::Instance().MetsDelegue(nullptr);
@@ -318,6 +320,8 @@ void CtrlApp::ApplicationWillFinishLaunching()
     monAppli = std::make_unique<AppliElvorin>(mesFabriques);
     mesReglagesExistaient = monAppli->DonnePrefs() != nullptr && monAppli->DonnePrefs()->ReglagesExistent();
     DonneServeurRequetesExternes().MetsServices(this);
+    // The links to a mail client's message window are the application's.
+    DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.
     TexoSystemServices::Instance().MetsDelegue(this);
     // 3. The handlers, in their order.

@@ -1,5 +1,6 @@
 #include "connectors/core/ServeurRequetesExternes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -210,4 +211,50 @@ ServeurRequetesExternes& DonneServeurRequetesExternes()
 {
     static auto* serveur = new ServeurRequetesExternes();
     return *serveur;
+}
+
+// ---- Links to mail-client messages
+
+LienCourriel::~LienCourriel() = default;
+
+void ServeurRequetesExternes::AjouteDocExterne(LienCourriel* lien)
+{
+    if (lien != nullptr && std::find(mesLiens.begin(), mesLiens.end(), lien) == mesLiens.end())
+        mesLiens.push_back(lien);
+}
+
+void ServeurRequetesExternes::EnleveDocExterne(LienCourriel* lien)
+{
+    std::erase(mesLiens, lien);
+}
+
+LienCourriel* ServeurRequetesExternes::TrouveDocExterne(const std::string& fenetre) const
+{
+    for (LienCourriel* lien : mesLiens)
+        if (lien->DonneNomFenetre() == fenetre) return lien;
+    return nullptr;
+}
+
+bool ServeurRequetesExternes::RequeteCourriel(const ProcessSerialNumber& client, const std::string& fenetre,
+                                              bool publique)
+{
+    try {
+        if (LienCourriel* lien = TrouveDocExterne(fenetre)) {
+            lien->OuvreDocDeTravail();
+            return true;
+        }
+        if (!maFabriqueLien) return false;
+        LienCourriel* lien = maFabriqueLien(client, fenetre, publique);
+        if (lien == nullptr) return false;
+        try {
+            lien->OuvreDocDeTravail();
+        } catch (...) {
+            // A link that could not read its message goes at once.
+            delete lien;
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
 }

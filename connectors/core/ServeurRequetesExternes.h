@@ -19,12 +19,22 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/StAEDescriptor.h"
 #include "platform/sys/Processus.h"
 
 class ServicesRequetes;
+
+// A link to a mail-client message window (the application makes it): its
+// window name and the opening of its working document.
+class LienCourriel {
+public:
+    virtual ~LienCourriel();
+    virtual const std::string& DonneNomFenetre() const = 0;
+    virtual void OuvreDocDeTravail() = 0;
+};
 
 class ServeurRequetesExternes {
 public:
@@ -80,6 +90,23 @@ public:
     // Hands the direct parameter's text to the bridge; answers 1.
     int32_t RequeteDicoVisuel(const AppleEvent& evenement);
 
+    // ---- Links to mail-client messages
+    // Makes a link for the process, the window name and the public-selection
+    // flag (registered with AjouteDocExterne by the link itself); null when
+    // none can be made.
+    using FabriqueLienCourriel =
+        std::function<LienCourriel*(const plat::ProcessSerialNumber&, const std::string& fenetre, bool publique)>;
+    void MetsFabriqueLienCourriel(FabriqueLienCourriel f) { maFabriqueLien = std::move(f); }
+    void AjouteDocExterne(LienCourriel* lien);
+    void EnleveDocExterne(LienCourriel* lien);
+    // The link of that window name; null.
+    LienCourriel* TrouveDocExterne(const std::string& fenetre) const;
+    // A mail client asks for the corrector on a message window: the link of
+    // that window opens its working document (once), else a new link is
+    // made and opens it. Errors are caught; false when nothing opened.
+    bool RequeteCourriel(const plat::ProcessSerialNumber& client, const std::string& fenetre, bool publique);
+    const std::vector<LienCourriel*>& DonneDocsExternes() const { return mesLiens; }
+
     // ---- What was read last
     int DonneSorte() const { return maSorte; }
     int DonneNumero() const { return monNumero; }
@@ -113,6 +140,9 @@ private:
     bool reponseComplementErreur = false;
     bool aVerificationLot = false;
     AppleEvent maVerificationLot;
+    // Links to mail-client messages.
+    FabriqueLienCourriel maFabriqueLien;
+    std::vector<LienCourriel*> mesLiens;
 };
 
 // The server, made on first call (main thread).

@@ -18,6 +18,13 @@ bool TableTexteursLocaux::EstLocal(const std::string& identifiant)
     return identifiant.rfind(kPrefixe, 0) == 0;
 }
 
+// The documents pad their identifier with spaces to a fixed width.
+std::string TableTexteursLocaux::SansEspacesFinaux(const std::string& identifiant)
+{
+    const size_t fin = identifiant.find_last_not_of(' ');
+    return fin == std::string::npos ? std::string() : identifiant.substr(0, fin + 1);
+}
+
 std::string TableTexteursLocaux::Enregistre(TexoProtoTexteur* hote)
 {
     char adresse[32];
@@ -57,7 +64,7 @@ void TableTexteursLocaux::Retire(TexoProtoTexteur* hote)
 TexoProtoTexteur* TableTexteursLocaux::Cherche(const std::string& identifiant) const
 {
     std::lock_guard<std::mutex> verrou(monVerrou);
-    const auto it = mesHotes.find(identifiant);
+    const auto it = mesHotes.find(SansEspacesFinaux(identifiant));
     return it != mesHotes.end() ? it->second : nullptr;
 }
 
@@ -65,7 +72,7 @@ std::uint64_t TableTexteursLocaux::AjouteVeilleur(const std::string& identifiant
 {
     std::lock_guard<std::mutex> verrou(monVerrou);
     const std::uint64_t numero = monProchainNumero++;
-    mesVeilleurs[numero] = Surveillance{identifiant, std::move(veilleur)};
+    mesVeilleurs[numero] = Surveillance{SansEspacesFinaux(identifiant), std::move(veilleur)};
     return numero;
 }
 

@@ -36,6 +36,8 @@ public:
     void RetireVeilleur(std::uint64_t numero);
     // Whether the identifier is one of this process's.
     static bool EstLocal(const std::string& identifiant);
+    // The identifier without the spaces that pad it.
+    static std::string SansEspacesFinaux(const std::string& identifiant);
 
 private:
     TableTexteursLocaux() = default;

@@ -34,6 +34,15 @@ public:
     virtual ~ServicesGuides() = default;
     // The number of the guide article that explains a rule.
     virtual int DonneIndexGuidePourRegle(int regle) = 0;
+    // The prisms of the corrector under which a detection of that rule (its
+    // category) is classed, as an error and as an alert; false, both 0,
+    // when the guides give none.
+    virtual bool DonnePrismesPourRegle(int regle, uint16_t& erreur, uint16_t& alerte)
+    {
+        static_cast<void>(regle);
+        erreur = alerte = 0;
+        return false;
+    }
 };
 
 // The process-wide services (null: none). Installing is atomic; the object

@@ -31,4 +31,23 @@ TEST(GuidesRegles, InstalledForTheEngine)
     EXPECT_EQ(DonneServicesGuides(), nullptr);
 }
 
+TEST(GuidesRegles, PrismesOfAnEntry)
+{
+    GuidesRegles guides({5, 6, 7}, {{74, 150}, {0, 0}});
+    std::uint16_t erreur = 1;
+    std::uint16_t alerte = 1;
+    EXPECT_TRUE(guides.DonnePrismesPourRegle(5, erreur, alerte));
+    EXPECT_EQ(erreur, 74);
+    EXPECT_EQ(alerte, 150);
+    EXPECT_FALSE(guides.DonnePrismesPourRegle(6, erreur, alerte));  // neither
+    EXPECT_EQ(erreur, 0);
+    EXPECT_FALSE(guides.DonnePrismesPourRegle(7, erreur, alerte));  // past the prisms
+    EXPECT_FALSE(guides.DonnePrismesPourRegle(8, erreur, alerte));  // no entry
+    GuidesRegles sansPrismes({5});
+    erreur = alerte = 9;
+    EXPECT_FALSE(sansPrismes.DonnePrismesPourRegle(5, erreur, alerte));
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(alerte, 0);
+}
+
 }  // namespace

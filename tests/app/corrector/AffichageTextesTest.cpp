@@ -15,8 +15,11 @@
 #include "app/corrector/TooltipTexte.h"
 #include "app/corrector/sChoixAffiche.h"
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/styled/oSTstream.h"
+#include "engine/lexicon/ServicesArticles.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "guides/GuidesRegles.h"
 #include "tests/app/corrector/ChoixEssai.h"
 #include "tests/app/corrector/ControleurEssai.h"
 
@@ -311,6 +314,147 @@ TEST_F(AffichageTextes, InfobulleDeLaMarqueDePhrase)
     ASSERT_EQ(tt.DonneLiens().size(), 1u);
     EXPECT_EQ(tt.DonneLiens()[0].numero, 579);
     EXPECT_EQ(tt.DonneLiens()[0].sorte, 1);
+}
+
+// The text of a styled stream in UTF-8, every line break as '\n'.
+std::string TexteFlux(oSTstream& flux)
+{
+    UniChaine u(std::string(flux.DonneOctets(), static_cast<std::size_t>(flux.DonneLongueurTexte())),
+                UniChaine::kCodageMacRoman);
+    std::string t = UTF8(u);
+    for (char& c : t)
+        if (c == '\r') c = '\n';
+    return t;
+}
+
+TEST(AffichageTextesSens, EntreesEtPaires)
+{
+    const char* s1 = "premier sens";
+    const char* s2 = "second sens";
+    const char* s3 = "autre sens";
+    using Paires = std::vector<std::pair<std::string, const void*>>;
+    struct Cas {
+        std::vector<Affichage::sSensMot> entrees;
+        const char* texte;
+    } cas[] = {
+        {{{"chat", Paires{{"n. m.", nullptr}}}}, "n. m."},
+        // Two readings with one description and two senses: one line, the
+        // senses numbered, no letter.
+        {{{"avocat", Paires{{"n. m.", s1}, {"n. m.", s2}}}}, "n. m.\n\tƒ1: premier sens\n\tƒ2: second sens"},
+        // A pair without sense keeps its number.
+        {{{"x", Paires{{"D", s1}, {"D", nullptr}, {"D", s3}}}}, "D\n\tƒ1: premier sens\n\tƒ3: autre sens"},
+        {{{"a", Paires{{"D1", nullptr}, {"D2", nullptr}}}}, "a) D1\n\nb) D2"},
+        {{{"a", Paires{{"D1", s1}, {"D2", s2}}}}, "a) D1\n\tƒ: premier sens\n\nb) D2\n\tƒ: second sens"},
+        // Pairs that share their sense: the descriptions, then the sense.
+        {{{"a", Paires{{"D1", s1}, {"D2", s1}}}}, "a) D1\nb) D2\n\t\tƒ: premier sens"},
+        // The letter goes on after every pair of such a group.
+        {{{"a", Paires{{"D1", s1}, {"D2", s1}, {"D3", nullptr}}}}, "a) D1\nb) D2\n\t\tƒ: premier sens\n\nc) D3"},
+        // A group sharing a description takes one letter.
+        {{{"a", Paires{{"D1", s1}, {"D1", s2}, {"D2", nullptr}}}},
+         "a) D1\n\tƒ1: premier sens\n\tƒ2: second sens\n\nb) D2"},
+        // Several entries: each headed by its text.
+        {{{"le", Paires{{"art.", nullptr}}}, {"la", Paires{{"n. m.", s1}}}},
+         "le\nart.\n\nla\nn. m.\n\tƒ: premier sens"},
+        {{}, ""},
+    };
+    for (const Cas& c : cas) {
+        oSTstream flux(0);
+        Affichage::EcrisEntreesSens(flux, c.entrees);
+        EXPECT_EQ(TexteFlux(flux), c.texte);
+    }
+    EXPECT_EQ(Affichage::TexteSens(nullptr), "");
+    EXPECT_EQ(Affichage::TexteSens(reinterpret_cast<const void*>(std::uintptr_t{1})), "");
+    EXPECT_EQ(Affichage::TexteSens(s1), "premier sens");
+}
+
+// The guides' entries of three rule codes with their prisms, installed for
+// one test.
+struct GuidesInstalles {
+    GuidesInstalles()
+        : guides({300, 301, 302, 303, 304, 305}, {{74, 150}, {74, 0}, {99, 0}, {115, 0}, {91, 0}, {74, 137}})
+    {
+        InstalleGuidesRegles(&guides);
+    }
+    ~GuidesInstalles() { InstalleGuidesRegles(nullptr); }
+    GuidesRegles guides;
+};
+
+TEST_F(AffichageTextes, PrismeDUneDetection)
+{
+    struct Cas {
+        std::uint16_t categorie;
+        std::uint16_t gravite;
+        int sorte;  // of the word's underline
+        std::uint16_t prisme;
+    } cas[] = {
+        {300, 2, 7, 74},   // an error of an underlined error: its error prism
+        {300, 0, 7, 150},  // an alert: its alert prism
+        {300, 2, 3, 150},  // an error shown as an alert: the alert prism
+        {301, 2, 3, 132},  // no alert prism: the alerts of the spelling family
+        {302, 2, 3, 152},  // of the syntax family
+        {303, 2, 3, 158},  // of the writing family
+        {304, 2, 3, 0},    // another family: no alert prism
+        {301, 0, 3, 0},    // an alert without alert prism
+        {305, 2, 3, 137},  // an alert prism in range stays
+        {999, 2, 7, 0},    // no entry
+    };
+    GuidesInstalles installes;
+    for (const Cas& c : cas) {
+        MessageEssai m("Texte.\r", 300, c.gravite, 0, c.categorie);
+        ChoixEssai choix(a, 1, c.sorte, {{&m}}, {1});
+        EXPECT_EQ(a->PrismeDeDetection(&choix.choix, &m.m), c.prisme) << c.categorie << " " << c.sorte;
+    }
+    MessageEssai m("Texte.\r", 300, 2, 0, 300);
+    EXPECT_EQ(a->PrismeDeDetection(nullptr, &m.m), 150);  // no underline: not an error's
+    EXPECT_EQ(a->PrismeDeDetection(nullptr, nullptr), 0);
+    InstalleGuidesRegles(nullptr);
+    ChoixEssai choix(a, 1, 7, {{&m}}, {1});
+    EXPECT_EQ(a->PrismeDeDetection(&choix.choix, &m.m), 0);  // no guides
+}
+
+TEST_F(AffichageTextes, ChoixDuPanneauSansLibelle)
+{
+    // No correction offered: the word's text and the summary of its first
+    // choice, no label.
+    MessageEssai alerte("Style lourd.\r", 301, 0);
+    ChoixEssai c(a, 2, 3, {{&alerte}}, {0});
+    choix[2] = &c.choix;
+    std::int16_t nb = -1;
+    sChoixAffiche* t = nullptr;
+    UniChaine texte;
+    a->DonneChoixCorrection(2, nb, t, texte);
+    ASSERT_EQ(nb, 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(UTF8(texte), "a");
+    EXPECT_TRUE(t[0].monLibelle.EstVide());
+    EXPECT_EQ(UTF8(t[0].mesClasses), "Style lourd.?");
+    delete[] t;
+
+    // Several choices: a label per choice, the span the word alone.
+    MessageEssai erreur("Accord fautif.\r", 300, 2);
+    ChoixEssai deux(a, 2, 7, {{&erreur}, {}}, {1, 0});
+    deux.choix.monChoixCourant = 1;
+    choix[2] = &deux.choix;
+    a->DonneChoixCorrection(2, nb, t, texte);
+    ASSERT_EQ(nb, 2);
+    EXPECT_EQ(UTF8(texte), "a");
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(UTF8(t[k].monLibelle), "a");
+        EXPECT_EQ(t[k].estCourant, k == 1 ? 1 : 0);
+        EXPECT_TRUE(t[k].mesClasses.EstVide());
+    }
+    delete[] t;
+
+    // Bad input: nothing.
+    for (std::int16_t jeton : {std::int16_t{0}, std::int16_t{-1}, a->monNbJetons}) {
+        a->DonneChoixCorrection(jeton, nb, t, texte);
+        EXPECT_EQ(nb, 0);
+        EXPECT_EQ(t, nullptr);
+        EXPECT_TRUE(texte.EstVide());
+    }
+    a->mesEtats |= Affichage::kSansAnalyse;
+    a->DonneChoixCorrection(2, nb, t, texte);
+    EXPECT_EQ(t, nullptr);
 }
 
 }  // namespace

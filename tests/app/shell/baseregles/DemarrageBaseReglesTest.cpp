@@ -71,7 +71,9 @@ TEST(DemarrageBaseRegles, ConcurrentStartUpsInstallTheRuleBaseOnce)
     EXPECT_EQ(ouverts.load(), lexique ? 8 : 0);
     EXPECT_TRUE(BaseReglesDemarree());
     VerifieBaseInstallee();
-    if (dejaDemarree) EXPECT_EQ(DonneListesReglesParPaire(), indexAvant);
+    if (dejaDemarree) {
+        EXPECT_EQ(DonneListesReglesParPaire(), indexAvant);
+    }
     // A second start-up, even one asking for the built-in table, does
     // nothing: the analysers keep the table their index was built from.
     const IndexReglesParPaire* index = DonneListesReglesParPaire();

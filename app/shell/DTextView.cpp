@@ -1,0 +1,250 @@
+#include "app/shell/DTextView.h"
+
+#include "app/shell/DAlerteTranslucide.h"
+#include "app/shell/DPanneauRecherche.h"
+#include "base/text/UniCaractere.h"
+#include "base/text/UniChaine.h"
+#include "platform/defaults/PreferencesUtilisateur.h"
+
+DelegueTexte::~DelegueTexte() = default;
+
+namespace {
+
+std::u16string EnUnites(const std::string& utf8)
+{
+    return std::u16string(UniChaine(utf8, UniChaine::kCodageUTF8).Vue());
+}
+
+std::string EnUtf8(const std::u16string& unites)
+{
+    if (unites.empty()) return {};
+    return UniChaine(unites.data(), static_cast<int>(unites.size())).PreteCString(UniChaine::kCodageUTF8);
+}
+
+// The UTF-16 units of the UTF-8 sequence that begins with this byte.
+int UnitesDeSequence(unsigned char octet)
+{
+    return octet >= 0xF0 ? 2 : 1;
+}
+
+int LongueurSequence(unsigned char octet)
+{
+    if (octet < 0x80) return 1;
+    if (octet >= 0xF0) return 4;
+    if (octet >= 0xE0) return 3;
+    if (octet >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
+long OctetDeUnite(const std::string& utf8, std::int32_t unite)
+{
+    return OctetDeUnite(utf8, unite, 0, 0);
+}
+
+long OctetDeUnite(const std::string& utf8, std::int32_t unite, long depuisOctet, std::int32_t depuisUnite)
+{
+    long octet = depuisOctet;
+    const long taille = static_cast<long>(utf8.size());
+    for (std::int32_t u = depuisUnite; u < unite && octet < taille;) {
+        const auto o = static_cast<unsigned char>(utf8[static_cast<size_t>(octet)]);
+        u += UnitesDeSequence(o);
+        octet += LongueurSequence(o);
+    }
+    return octet < taille ? octet : taille;
+}
+
+DTextView::DTextView(plat::ui::Rect cadre)
+    : plat::ui::Vue(cadre, "textview"), monStockage(std::make_shared<plat::ui::StockageTexte>())
+{
+    ObserveStockage();
+}
+
+void DTextView::MetsStockage(std::shared_ptr<plat::ui::StockageTexte> stockage)
+{
+    if (!stockage) return;
+    monStockage = std::move(stockage);
+    monRepere = std::make_shared<RepereUnite>();
+    ObserveStockage();
+}
+
+void DTextView::ObserveStockage()
+{
+    std::weak_ptr<RepereUnite> repere = monRepere;
+    monStockage->AjouteObservateur([repere](long debut, long, long) {
+        if (auto r = repere.lock(); r && debut < r->octet) *r = RepereUnite{};
+    });
+}
+
+long DTextView::Octet(std::int32_t unite)
+{
+    const std::string& utf8 = monStockage->Texte();
+    RepereUnite& r = *monRepere;
+    if (r.octet > static_cast<long>(utf8.size())) r = RepereUnite{};
+    if (unite >= r.unite) return OctetDeUnite(utf8, unite, r.octet, r.unite);
+    // Backwards from the mark when it is nearer than the start.
+    if (unite < r.unite - unite) return OctetDeUnite(utf8, unite);
+    long octet = r.octet;
+    std::int32_t u = r.unite;
+    while (u > unite && octet > 0) {
+        long debutSequence = octet - 1;
+        while (debutSequence > 0 &&
+               (static_cast<unsigned char>(utf8[static_cast<size_t>(debutSequence)]) & 0xC0) == 0x80)
+            --debutSequence;
+        u -= UnitesDeSequence(static_cast<unsigned char>(utf8[static_cast<size_t>(debutSequence)]));
+        octet = debutSequence;
+    }
+    // A unit inside a surrogate pair counts on from its sequence's start.
+    return u < unite ? OctetDeUnite(utf8, unite, octet, u) : octet;
+}
+
+std::u16string DTextView::Texte() const
+{
+    return EnUnites(monStockage->Texte());
+}
+
+std::int32_t DTextView::Longueur() const
+{
+    std::int32_t n = 0;
+    for (unsigned char o : monStockage->Texte())
+        if ((o & 0xC0) != 0x80) n += UnitesDeSequence(o);
+    return n;
+}
+
+void DTextView::MetsSelection(std::int32_t debut, std::int32_t longueur)
+{
+    monDebut = debut;
+    maLongueur = longueur;
+}
+
+std::u16string DTextView::TexteSelectionne() const
+{
+    const std::u16string texte = Texte();
+    if (monDebut < 0 || maLongueur <= 0 || static_cast<size_t>(monDebut) >= texte.size()) return {};
+    return texte.substr(static_cast<size_t>(monDebut), static_cast<size_t>(maLongueur));
+}
+
+bool DTextView::shouldChangeTextInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
+{
+    if (monDelegue != nullptr && !monDelegue->shouldChangeTextInRange(debut, longueur, texte)) return false;
+    if (!monAvant) {
+        monAvant = monStockage->TexteAvecAttributs();
+        monDebutAvant = monDebut;
+        maLongueurAvant = maLongueur;
+    }
+    return true;
+}
+
+void DTextView::Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur)
+{
+    const plat::ui::TexteAttribue actuel = monStockage->TexteAvecAttributs();
+    const std::int32_t debutActuel = monDebut, longueurActuelle = maLongueur;
+    monStockage->Remplace(0, static_cast<long>(monStockage->Texte().size()), texte);
+    MetsSelection(debut, longueur);
+    monUndo.EnregistreAction(this, [this, actuel, debutActuel, longueurActuelle](plat::GestionnaireAnnulations&) {
+        Restaure(actuel, debutActuel, longueurActuelle);
+    });
+    ++monNbAnnonces;
+    if (monDelegue != nullptr) monDelegue->textDidChange();
+}
+
+void DTextView::replaceCharactersInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
+{
+    const std::string& utf8 = monStockage->Texte();
+    const std::int32_t premier = debut < 0 ? 0 : debut;
+    const long de = Octet(premier);
+    const long a = OctetDeUnite(utf8, premier + (longueur < 0 ? 0 : longueur), de, premier);
+    monStockage->Remplace(de, a - de, EnUtf8(texte));
+    // The start of the edit is still where it was.
+    if (de < static_cast<long>(monStockage->Texte().size())) *monRepere = RepereUnite{premier, de};
+}
+
+void DTextView::didChangeText()
+{
+    if (monAvant) {
+        plat::ui::TexteAttribue avant = std::move(*monAvant);
+        monAvant.reset();
+        const std::int32_t debut = monDebutAvant, longueur = maLongueurAvant;
+        monUndo.EnregistreAction(
+            this, [this, avant, debut, longueur](plat::GestionnaireAnnulations&) { Restaure(avant, debut, longueur); });
+    }
+    ++monNbAnnonces;
+    if (monDelegue != nullptr) monDelegue->textDidChange();
+}
+
+char16_t DTextView::GuillemetPour(char16_t tape, bool debutTexte, char16_t precedent)
+{
+    const bool doubles = tape == u'"';
+    const char16_t ouvrant = doubles ? u'\u00ab' : u'\u2018';
+    const char16_t fermant = doubles ? u'\u00bb' : u'\u2019';
+    if (debutTexte) return ouvrant;
+    switch (precedent) {
+        case u'(':
+        case u'<':
+        case u'[':
+        case u'{':
+        case u'\u00ab':
+        case u'\u3008':
+        case u'\u300a':
+        case 0: return ouvrant;
+        default: break;
+    }
+    if ((precedent == u'\u2018' && doubles) || (precedent == u'\u201c' && !doubles)) return ouvrant;
+    return UniCaractere::EstBlanc(precedent) || precedent == u'\t' ? ouvrant : fermant;
+}
+
+void DTextView::Tape(const std::u16string& texte)
+{
+    std::int32_t debut = monDebut < 0 ? 0 : monDebut;
+    std::int32_t longueur = maLongueur < 0 ? 0 : maLongueur;
+    const std::int32_t n = Longueur();
+    if (debut > n) debut = n;
+    if (debut + longueur > n) longueur = n - debut;
+    if (!shouldChangeTextInRange(debut, longueur, texte)) return;
+    replaceCharactersInRange(debut, longueur, texte);
+    MetsSelection(debut + static_cast<std::int32_t>(texte.size()), 0);
+    didChangeText();
+}
+
+void DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
+{
+    std::u16string caracteres = EnUnites(evenement.caracteres);
+    if (caracteres.empty()) return;
+    const char16_t premier = caracteres[0];
+    if (premier == u'"' || premier == u'\'') {
+        const bool actives = mesPrefs == nullptr || mesPrefs->DonneBooleen("smartQuotes").value_or(true);
+        if (actives && (evenement.modificateurs & plat::ui::kModControle) == 0) {
+            const std::u16string texte = Texte();
+            const bool debutTexte = monDebut <= 0;
+            const char16_t precedent = debutTexte || static_cast<size_t>(monDebut) > texte.size()
+                                           ? 0
+                                           : texte[static_cast<size_t>(monDebut) - 1];
+            caracteres = std::u16string(1, GuillemetPour(premier, debutTexte, precedent));
+        }
+        Tape(caracteres);
+        return;
+    }
+    if (premier == u'\r' || premier == u'\n' || premier == u'\x03') {
+        if (monDelegue != nullptr && monDelegue->doCommandBySelector("insertNewline:", evenement)) return;
+        Tape(u"\n");
+        return;
+    }
+    Tape(caracteres);
+}
+
+void DTextView::magnifyWithEvent(double magnification)
+{
+    if (monDelegue != nullptr) monDelegue->gesteZoom(magnification);
+}
+
+void DTextView::actionPanneauRecherche(long tag, const std::function<void(DTextView&)>& rechercheTexte)
+{
+    DPanneauRecherche& panneau = DPanneauRecherche::panneauRecherche();
+    panneau.initialisePourClient(nullptr);
+    panneau.Ferme();
+    const std::int32_t debut = monDebut, longueur = maLongueur;
+    if (rechercheTexte) rechercheTexte(*this);
+    if ((tag == 2 || tag == 3) && debut == monDebut && longueur == maLongueur)
+        DAlerteTranslucide::AlerteAvecTitre("Introuvable", "", "", static_cast<plat::ui::Vue*>(this), true);
+}

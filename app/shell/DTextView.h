@@ -1,0 +1,142 @@
+#pragma once
+// The text view of the application's documents and the base of the
+// corrector's text view: a text storage, a selection counted in UTF-16
+// units, a delegate asked before a change and told after it, French
+// typographic quotes typed from the previous character, the pinch gesture
+// forwarded as a zoom, and the find commands with "Introuvable" when nothing
+// more is found.
+//
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/GestionnaireAnnulations.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/StockageTexte.h"
+#include "platform/ui/Vue.h"
+
+namespace plat {
+class PreferencesUtilisateur;
+}
+
+// What the text view asks of its delegate (the document).
+class DelegueTexte {
+public:
+    virtual ~DelegueTexte();
+    // Whether the range (UTF-16 units) may become the text.
+    virtual bool shouldChangeTextInRange(std::int32_t /*debut*/, std::int32_t /*longueur*/,
+                                         const std::u16string& /*texte*/)
+    {
+        return true;
+    }
+    virtual void textDidChange() {}
+    // A command of the key bindings ("insertNewline:"...) with the key event
+    // that made it; true when the delegate handled it.
+    virtual bool doCommandBySelector(const std::string& /*commande*/, const plat::ui::EvenementClavier& /*evenement*/)
+    {
+        return false;
+    }
+    // The pinch gesture's magnification.
+    virtual void gesteZoom(double /*magnification*/) {}
+};
+
+class DTextView : public plat::ui::Vue {
+public:
+    // The Enter character (the numeric keypad's Enter key).
+    static constexpr char kCaractereEntree = '\x03';
+
+    explicit DTextView(plat::ui::Rect cadre = {});
+
+    plat::ui::StockageTexte& Stockage() { return *monStockage; }
+    // The text view uses another storage (a text read before the view
+    // existed).
+    void MetsStockage(std::shared_ptr<plat::ui::StockageTexte> stockage);
+    std::shared_ptr<plat::ui::StockageTexte> PartageStockage() const { return monStockage; }
+
+    // The text in UTF-16 units and its length.
+    std::u16string Texte() const;
+    std::int32_t Longueur() const;
+    // The selection (UTF-16 units), never clamped here.
+    std::int32_t DebutSelection() const { return monDebut; }
+    std::int32_t LongueurSelection() const { return maLongueur; }
+    void MetsSelection(std::int32_t debut, std::int32_t longueur);
+    std::u16string TexteSelectionne() const;
+
+    DelegueTexte* Delegue() const { return monDelegue; }
+    void MetsDelegue(DelegueTexte* delegue) { monDelegue = delegue; }
+    // The preferences read at each key ("smartQuotes"); null: quotes on.
+    void MetsPreferences(const plat::PreferencesUtilisateur* prefs) { mesPrefs = prefs; }
+
+    // Asks the delegate; false when it refuses.
+    bool shouldChangeTextInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte);
+    // Replaces the characters of the range (clamped to the text) without
+    // announcing the change.
+    void replaceCharactersInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte);
+    // Announces a change: one undo step (the text as it was at the first
+    // accepted change since the last announcement), the delegate told.
+    void didChangeText();
+    // The undo manager of the text (the view's own).
+    plat::GestionnaireAnnulations& undoManager() { return monUndo; }
+    // The changes announced so far.
+    int NombreChangementsAnnonces() const { return monNbAnnonces; }
+
+    // A key: smart quotes, Return and Enter as "insertNewline:" (offered to
+    // the delegate first), other characters typed over the selection.
+    void keyDown(const plat::ui::EvenementClavier& evenement);
+    void magnifyWithEvent(double magnification);
+    // The find commands of the menus (tags 2 and 3: next and previous); the
+    // search itself is the platform's text find panel, given as a function
+    // of the view. "Introuvable" when the selection did not move.
+    void actionPanneauRecherche(long tag, const std::function<void(DTextView&)>& rechercheTexte);
+
+    bool EstRiche() const { return estRiche; }
+    void MetsRiche(bool oui) { estRiche = oui; }
+    bool UtiliseRegle() const { return estRiche; }
+    // The scale of the view's unit square.
+    double Echelle() const { return monEchelle; }
+    void MultiplieEchelle(double facteur) { monEchelle *= facteur; }
+
+    // The quote that a straight quote typed after `precedent` becomes (0 at
+    // the start of the text).
+    static char16_t GuillemetPour(char16_t tape, bool debutTexte, char16_t precedent);
+
+    std::string TitreArbre() const override { return "DTextView"; }
+    std::string ValeurArbre() const override { return monStockage->Texte(); }
+
+private:
+    void Tape(const std::u16string& texte);
+    // Puts back a text and its selection, registering the way back.
+    void Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur);
+
+    std::shared_ptr<plat::ui::StockageTexte> monStockage;
+    std::int32_t monDebut = 0;
+    std::int32_t maLongueur = 0;
+    DelegueTexte* monDelegue = nullptr;
+    const plat::PreferencesUtilisateur* mesPrefs = nullptr;
+    int monNbAnnonces = 0;
+    bool estRiche = true;
+    double monEchelle = 1.0;
+    plat::GestionnaireAnnulations monUndo;
+    // A UTF-16 position known in bytes, to count from it rather than from
+    // the start; shared with the storage's observer, which moves it back
+    // when an edit comes before it.
+    struct RepereUnite {
+        std::int32_t unite = 0;
+        long octet = 0;
+    };
+    std::shared_ptr<RepereUnite> monRepere = std::make_shared<RepereUnite>();
+    void ObserveStockage();
+    long Octet(std::int32_t unite);
+    // The text before the changes not yet announced.
+    std::optional<plat::ui::TexteAttribue> monAvant;
+    std::int32_t monDebutAvant = 0, maLongueurAvant = 0;
+};
+
+// UTF-16 positions over a UTF-8 text: the byte where the unit begins (the
+// text's size past the end).
+long OctetDeUnite(const std::string& utf8, std::int32_t unite);
+// The same counting on from a byte known to begin that unit.
+long OctetDeUnite(const std::string& utf8, std::int32_t unite, long depuisOctet, std::int32_t depuisUnite);
