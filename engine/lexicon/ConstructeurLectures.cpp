@@ -459,6 +459,35 @@ int16_t ConstructeurLectures::ChercheTerminaisonVerbale(const char** curseur, co
     return place.classe;
 }
 
+bool ConstructeurLectures::TraitsModele(const TablesParadigmes& tables, int modele, int classe, int ensemble,
+                                        uint8_t& modes, uint8_t& temps, uint8_t& personnes, uint8_t& genre,
+                                        uint8_t& nombre, uint8_t& nombreParticipe)
+{
+    if (mesTraitsModele.empty()) mesTraitsModele.resize(kCasesTraitsModele);
+    const uint64_t cle = (static_cast<uint64_t>(static_cast<uint32_t>(modele)) << 32) ^
+                         (static_cast<uint64_t>(static_cast<uint32_t>(classe)) << 16) ^
+                         static_cast<uint64_t>(static_cast<uint32_t>(ensemble));
+    CaseTraitsModele& place =
+        mesTraitsModele[static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> 40) & (kCasesTraitsModele - 1)];
+    if (place.version != tables.DonneVersion() || place.modele != modele || place.classe != classe ||
+        place.ensemble != ensemble) {
+        const uint8_t* filtre = ensemble != 0 ? tables.DonneEnsemble(ensemble) : nullptr;
+        uint8_t* t = place.traits;
+        place.trouve = DonneTraitsModele(tables, modele, classe, filtre, t[0], t[1], t[2], t[3], t[4], t[5]);
+        place.version = tables.DonneVersion();
+        place.modele = modele;
+        place.classe = classe;
+        place.ensemble = ensemble;
+    }
+    modes = place.traits[0];
+    temps = place.traits[1];
+    personnes = place.traits[2];
+    genre = place.traits[3];
+    nombre = place.traits[4];
+    nombreParticipe = place.traits[5];
+    return place.trouve;
+}
+
 void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                    int positionVerbe, int positionRenvoi, int classeMotif)
 {
@@ -574,10 +603,9 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     // 3. The conjugation check.
     const TablesParadigmes* tables = mesParadigmes != nullptr ? mesParadigmes : TablesParadigmes::DonneInstance();
     if (tables == nullptr) return false;
-    const uint8_t* filtre = ensemble != 0 ? tables->DonneEnsemble(ensemble) : nullptr;
     uint8_t modes = 0, temps = 0, personnes = 0, genre = 0, nombre = 0, nombreParticipe = 0;
     bool trouve =
-        DonneTraitsModele(*tables, modele, classe, filtre, modes, temps, personnes, genre, nombre, nombreParticipe);
+        TraitsModele(*tables, modele, classe, ensemble, modes, temps, personnes, genre, nombre, nombreParticipe);
     // The model makes the ending itself (not one of the fallbacks below).
     const bool direct = trouve;
     int variantes = 0;
@@ -597,7 +625,7 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     // 5. and 6. Second checks.
     if (!trouve && sorte == 1 && (drapeaux & 0x18)) return false;
     if (!trouve && !motif && c.guide && fin == c.finTrie + (finSortie - apresChemin)) {
-        if (DonneTraitsModele(*tables, modele, 16, filtre, modes, temps, personnes, genre, nombre, nombreParticipe)) {
+        if (TraitsModele(*tables, modele, 16, ensemble, modes, temps, personnes, genre, nombre, nombreParticipe)) {
             trouve = true;
             classe = 16;
             // The typed ending read as «e», at what that costs.
@@ -607,8 +635,8 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
         }
     }
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
-        if (DonneTraitsModele(*tables, modele, classe + 11, filtre, modes, temps, personnes, genre, nombre,
-                              nombreParticipe)) {
+        if (TraitsModele(*tables, modele, classe + 11, ensemble, modes, temps, personnes, genre, nombre,
+                         nombreParticipe)) {
             trouve = true;
             // The form is the one the model makes («entrerez» for
             // «entrrez»): a correction, or in a sentence an ill-formed form.

@@ -203,6 +203,22 @@ private:
         int tolerance = 0;
         int lus = 0;
     };
+    // The features a conjugation model gives an ending class under a
+    // filter set (DonneTraitsModele), for the models, classes and sets
+    // asked lately, in the slot of their hash; kept under the tables'
+    // version.
+    struct CaseTraitsModele {
+        uint64_t version = 0;
+        int modele = 0;
+        int classe = 0;
+        int ensemble = 0;
+        bool trouve = false;
+        uint8_t traits[6] = {};
+    };
+    static constexpr std::size_t kCasesTraitsModele = 2048;
+    bool TraitsModele(const TablesParadigmes& tables, int modele, int classe, int ensemble, uint8_t& modes,
+                      uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre, uint8_t& nombreParticipe);
+    std::vector<CaseTraitsModele> mesTraitsModele;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
     int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);
     std::vector<CaseTerminaisonVerbale> mesTerminaisonsVerbales;

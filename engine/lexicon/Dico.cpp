@@ -93,10 +93,17 @@ Niveau12DeTRIE* Dico::DonneNiveauUsager(int index) const
 namespace {
 
 constexpr int kMaxProfondeurMarche = 256;
+// The steps of one word's guided walk: a node entered is one, a candidate
+// whose readings are built kPasParCandidat. The words of French prose and
+// of manuals take at most about 200,000 (about 20 ms on one core); a long
+// garbage word could take many millions.
+constexpr long kMaxPasMarche = 600000;
+constexpr long kPasParCandidat = 8;
 constexpr int kMaxChemin = 99;  // letters of a trie path kept in the output
 constexpr int kMaxCorrespondancesMotif = ConstructeurLectures::kMaxCorrespondances;
 
-bool LisBitsTrie(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
+// Read at every step of the walks: kept inline.
+[[gnu::always_inline]] inline bool LisBitsTrie(const NiveauDeTRIE& niveau, int* p, int nb, uint32_t* v)
 {
     if (*p < 0 || int64_t{*p} + nb > int64_t{niveau.DonneTailleBits()}) return false;
     *v = LisBits(niveau.DonneDonnees(), p, nb);
@@ -380,6 +387,7 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
         if (mesCasesNoeuds[k].debut == debut) {
             entrees.premiere = mesCasesNoeuds[k].entrees;
             entrees.derniere = entrees.premiere + mesCasesNoeuds[k].nombre;
+            entrees.plies = mesCasesNoeuds[k].plies;
             return true;
         }
     }
@@ -396,19 +404,24 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
     }
     if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
         if (!mesBlocsEntrees.empty()) ++monBlocCourant;
-        if (monBlocCourant >= mesBlocsEntrees.size())
+        if (monBlocCourant >= mesBlocsEntrees.size()) {
             mesBlocsEntrees.push_back(std::make_unique<EntreeTrie[]>(kEntreesParBloc));
+            mesBlocsPlies.push_back(std::make_unique<unsigned char[]>(kEntreesParBloc));
+        }
         monRempliBloc = 0;
     }
     EntreeTrie* place = mesBlocsEntrees[monBlocCourant].get() + monRempliBloc;
+    unsigned char* plies = mesBlocsPlies[monBlocCourant].get() + monRempliBloc;
     std::copy(lues, lues + n, place);
+    for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
     monRempliBloc += n;
     if (garde) {
-        mesCasesNoeuds[k] = NoeudDecode{debut, n, place};
+        mesCasesNoeuds[k] = NoeudDecode{debut, n, place, plies};
         ++monNbNoeuds;
     }
     entrees.premiere = place;
     entrees.derniere = place + n;
+    entrees.plies = plies;
     return true;
 }
 
@@ -425,6 +438,9 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
+        // Past the walk's bound the generator still runs to its end, which
+        // puts the candidate back as it found it.
+        if (monNbPasMarche > monBornePasMarche) continue;
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
         } else {
@@ -471,6 +487,10 @@ bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& 
 
 void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 {
+    // A candidate's readings cost more than a node: they count as several
+    // steps.
+    monNbPasMarche += kPasParCandidat;
+    if (monNbPasMarche > monBornePasMarche) return;
     Correspondance k;
     int erreurs = 0;
     if (!PrepareTerminalGuide(tape, longueur, k, &erreurs)) return;
@@ -490,6 +510,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                         int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
+    if (++monNbPasMarche > monBornePasMarche) return;
     EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
@@ -542,7 +563,15 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
     EntreesNoeudTrie entrees;
     if (!EntreesNoeud(p, entrees)) return;
-    for (const EntreeTrie& e : entrees) {
+    // A letter of the piece that is no separator is followed only by the
+    // entries of the same folded letter: the others are passed over on
+    // their folded letters alone (unless the candidate inserts letters).
+    const bool uneLettre = *piece != 0 && *piece != ' ' && *piece != '-';
+    const unsigned char plie = InfoCar(static_cast<char>(*piece)).plie;
+    const int nbEntrees = static_cast<int>(entrees.derniere - entrees.premiere);
+    for (int i = 0; i < nbEntrees; ++i) {
+        if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) continue;
+        const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
             if (*piece != 0) continue;
             if (e.lien) {
@@ -599,6 +628,23 @@ void Dico::AnalyseForme(const char* debut, const char* fin, int niveauUsager)
     if (!PrepareRecherche(debut, fin, etat)) return;
     BorneNoeuds();
     estTolerant = 0;
+    // The walk's bound: its own, or what the steps left allow; what it
+    // spent is taken from them, also when a lookup throws.
+    struct Depense {
+        Dico& dico;
+        EtatRechercheMots& etat;
+        long nbAvant;
+        long borneAvant;
+        ~Depense()
+        {
+            if (etat.pasMarcheRestants >= 0)
+                etat.pasMarcheRestants -= std::min(dico.monNbPasMarche, etat.pasMarcheRestants);
+            dico.monNbPasMarche = nbAvant;
+            dico.monBornePasMarche = borneAvant;
+        }
+    } depense{*this, etat, monNbPasMarche, monBornePasMarche};
+    monNbPasMarche = 0;
+    monBornePasMarche = etat.pasMarcheRestants >= 0 ? std::min(kMaxPasMarche, etat.pasMarcheRestants) : kMaxPasMarche;
     auto passe = [&] {
         monCandidat.Place(monTamponCandidat);
         monCandidat.Reinitialise(etat.anglais);

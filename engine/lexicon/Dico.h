@@ -105,6 +105,9 @@ private:
     struct EntreesNoeudTrie {
         const EntreeTrie* premiere = nullptr;
         const EntreeTrie* derniere = nullptr;
+        // Beside each entry, its letter folded (InfoCar's plie; 0 for the
+        // terminal entries): a walk looking for one letter reads these.
+        const unsigned char* plies = nullptr;
         const EntreeTrie* begin() const { return premiere; }
         const EntreeTrie* end() const { return derniere; }
     };
@@ -175,16 +178,21 @@ private:
         int debut = -1;
         int nombre = 0;
         const EntreeTrie* entrees = nullptr;
+        const unsigned char* plies = nullptr;
     };
     static constexpr int kCasesNoeuds = 1 << 16;
     static constexpr int kEntreesParBloc = 8192;
     std::vector<NoeudDecode> mesCasesNoeuds;
     std::vector<std::unique_ptr<EntreeTrie[]>> mesBlocsEntrees;
+    std::vector<std::unique_ptr<unsigned char[]>> mesBlocsPlies;  // the folded letters, entry by entry
     std::size_t monBlocCourant = 0;
     int monRempliBloc = 0;
     int monNbNoeuds = 0;
     // The personal word followed by a guided walk of the personal level
     // (null during the lexicon's walks), its level and trie node.
+    // The steps of the guided walk under way and its bound.
+    long monNbPasMarche = 0;
+    long monBornePasMarche = 0;
     const unsigned char* monMotUsager = nullptr;
     int maLongueurMotUsager = 0;
     Niveau12DeTRIE* monNiveauUsager = nullptr;

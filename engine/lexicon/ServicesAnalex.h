@@ -45,6 +45,9 @@ struct EtatRechercheMots {
     int plusPetitNbErreurs = INT_MAX;
     int compteurRecuperation = 0;
     bool espaceSaute = false;  // the reading being built skipped a space
+    // The steps the guided spelling walks may still take (-1: only each
+    // walk's own bound); a walk spends its steps from it.
+    long pasMarcheRestants = -1;
 };
 
 class ServicesAnalex {

@@ -55,14 +55,22 @@ int TablesParadigmes::AjouteEnsemble(std::initializer_list<int> codes)
     return AjouteEnsemble(octets);
 }
 
+uint64_t TablesParadigmes::NouvelleVersion()
+{
+    static std::atomic<uint64_t> derniere{0};
+    return derniere.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 int TablesParadigmes::AjouteEnsemble(const uint8_t (&octets)[kTailleEnsembleFormes])
 {
+    maVersion = NouvelleVersion();
     mesEnsembles.insert(mesEnsembles.end(), octets, octets + kTailleEnsembleFormes);
     return static_cast<int>(mesEnsembles.size() / kTailleEnsembleFormes);
 }
 
 uint16_t TablesParadigmes::AjouteListe(const std::vector<Paire>& paires)
 {
+    maVersion = NouvelleVersion();
     if (paires.empty()) return kAucuneListe;
     const auto decalage = static_cast<uint16_t>(mesPaires.size());
     for (std::size_t i = 0; i < paires.size(); ++i) {

@@ -58,6 +58,10 @@ public:
     const uint8_t* DonnePaires(int modele) const;
     // The pair list of shared list 1 to 4 (null when absent).
     const uint8_t* DonneListePartagee(int numero) const;
+    // A number of these tables' content, never given to other tables in the
+    // process and changed by every building call: answers kept under it
+    // stay true while it stays the same.
+    uint64_t DonneVersion() const { return maVersion; }
 
     // Process-wide tables: null until some are published. Publishing is
     // meant for start-up; the published tables live until the process ends.
@@ -70,6 +74,7 @@ public:
 private:
     static constexpr uint16_t kAucuneListe = 0xFFFF;
     uint16_t AjouteListe(const std::vector<Paire>& paires);
+    static uint64_t NouvelleVersion();
     const uint8_t* Liste(uint16_t decalage) const
     {
         return decalage == kAucuneListe || decalage >= mesPaires.size() ? nullptr : mesPaires.data() + decalage;
@@ -79,6 +84,7 @@ private:
     std::vector<uint16_t> mesModeles;   // offset of each model's list
     uint16_t mesPartagees[4] = {kAucuneListe, kAucuneListe, kAucuneListe, kAucuneListe};
     std::vector<uint8_t> mesPaires;
+    uint64_t maVersion = NouvelleVersion();
 };
 
 // The ending class of a form code in a conjugation model. `ensemble`, when

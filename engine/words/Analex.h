@@ -618,6 +618,13 @@ private:
     static constexpr uint8_t kRecupereAnalyse = 1;
     static constexpr uint8_t kRecupereLectures = 2;
     std::vector<uint8_t> mesJetonsRecuperes;
+    // The steps the guided spelling walks of the sentence's tokens (first
+    // pass and recoveries) may still take: a sentence of garbage words
+    // stops walking there, and its tokens keep what was found. The
+    // sentences of French prose and of manuals take at most about
+    // 1,600,000 (about 0.15 s on one core).
+    static constexpr long kPasMarchePhrase = 4000000;
+    long monPasMarchePhrase = kPasMarchePhrase;
     bool estAlimenteAnalyseur = false;
     bool mesDrapeauxForme[2] = {};
     bool estStructuresPretes = false;

@@ -402,9 +402,20 @@ Mot* Analex::AnalyseMotJeton(int32_t jeton, bool secondEssai)
                     jetons = anciensJetons;
                 }
             } garde{estFormeCourte, mesJetonsRestants, estFormeCourte, mesJetonsRestants};
+            // The walk spends the sentence's steps (kept back when it throws).
+            EtatRechercheMots& etat = DonneEtatRecherche();
+            struct PasPhrase {
+                EtatRechercheMots& etat;
+                long& pas;
+                ~PasPhrase()
+                {
+                    pas = etat.pasMarcheRestants;
+                    etat.pasMarcheRestants = -1;
+                }
+            } pasPhrase{etat, monPasMarchePhrase};
+            etat.pasMarcheRestants = monPasMarchePhrase;
             estFormeCourte = court;
             mesJetonsRestants = jeton + 1 < monNbJetons && LongueurJeton(jeton + 1) <= 0 ? 2 : 1;
-            EtatRechercheMots& etat = DonneEtatRecherche();
             etat.debutTexte = monInfo.maChaineDebut;
             etat.etat = monInfo.monEtat;
             etat.finRequise = nullptr;

@@ -164,6 +164,7 @@ void Analex::PrepareTables()
 {
     if (maCellule == nullptr) return;
     mesJetonsRecuperes.clear();
+    monPasMarchePhrase = kPasMarchePhrase;
     PrepareJetons();
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;

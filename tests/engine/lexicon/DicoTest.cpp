@@ -493,6 +493,38 @@ TEST(DicoRecherche, MarcheGuidee)
     EXPECT_TRUE(l.Analyse("mais\xFFon").empty());
 }
 
+TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)
+{
+    LexiqueMots l;
+    // Without steps left, the walk enters no node and finds nothing, not
+    // even the typed word.
+    l.analex.Etat().pasMarcheRestants = 0;
+    EXPECT_TRUE(l.Analyse("maison").empty());
+    EXPECT_TRUE(l.Analyse("cafe").empty());
+    EXPECT_EQ(l.analex.Etat().pasMarcheRestants, 0);
+    // With enough steps the walk finds what it finds unbounded, and what
+    // it spent is taken from them.
+    l.analex.Etat().pasMarcheRestants = -1;
+    ASSERT_FALSE(l.Analyse("cafe").empty());
+    const int libre = l.MoinsDErreurs(l.cles[2]);
+    EXPECT_EQ(l.analex.Etat().pasMarcheRestants, -1);
+    const std::size_t lectures = l.analex.mesLectures.size();
+    constexpr long kPas = 1000000;
+    l.analex.Etat().pasMarcheRestants = kPas;
+    l.Analyse("cafe");
+    EXPECT_EQ(l.analex.mesLectures.size(), lectures);
+    EXPECT_EQ(l.MoinsDErreurs(l.cles[2]), libre);
+    const long depense = kPas - l.analex.Etat().pasMarcheRestants;
+    EXPECT_GT(depense, 0);
+    // One step short of what the walk needs: it stops before its end and
+    // spends exactly what was left.
+    l.analex.Etat().pasMarcheRestants = depense - 1;
+    l.Analyse("cafe");
+    EXPECT_EQ(l.analex.Etat().pasMarcheRestants, 0);
+    EXPECT_LE(l.analex.mesLectures.size(), lectures);
+    l.analex.Etat().pasMarcheRestants = -1;
+}
+
 TEST(DicoRecherche, DictionnairePersonnel)
 {
     LexiqueMots l;
