@@ -43,6 +43,7 @@ CtrlCorrecteur::CtrlCorrecteur()
           // The application object removes the corrector, which deletes
           // itself.
           if (Appli* appli = Appli::DonneInstance(); appli != nullptr) appli->EnleveCorrecteur(ctrl);
+          ctrl->LibereTravailleurs();
           delete ctrl;
       })
 {
@@ -76,7 +77,7 @@ CtrlCorrecteur::CtrlCorrecteur()
     }
 }
 
-CtrlCorrecteur::~CtrlCorrecteur()
+void CtrlCorrecteur::LibereTravailleurs()
 {
     // No worker may touch the controller any more: it is no longer served
     // and every worker is idle before anything goes.
@@ -87,6 +88,12 @@ CtrlCorrecteur::~CtrlCorrecteur()
         RelanceTravailleurs();
     }
     AttendsTravailleursHorsDe(this);
+}
+
+CtrlCorrecteur::~CtrlCorrecteur()
+{
+    // Again for whoever deleted the corrector without it.
+    LibereTravailleurs();
     // The agent forgets the corrector as the corrector forgets the agent.
     if (monTexteur != nullptr) {
         IAgentTexteur* agent = monTexteur;

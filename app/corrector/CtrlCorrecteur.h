@@ -54,6 +54,11 @@ public:
 
     CtrlCorrecteur();
     ~CtrlCorrecteur() override;
+    // Takes the analysis workers off this corrector and waits until none is
+    // in it. Whoever deletes a corrector calls it first: once a destructor
+    // runs, a worker still in the corrector would call its virtual
+    // functions on a half-destroyed object.
+    void LibereTravailleurs();
 
     // ---- Overrides
 

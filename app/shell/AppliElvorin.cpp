@@ -654,6 +654,7 @@ CtrlCorrecteur* AppliElvorin::CreeCorrecteur()
         if (fenetre == nullptr) throw std::runtime_error("no corrector window");
     } catch (...) {
         mesCorrecteurs.Enleve(ctrl);
+        ctrl->LibereTravailleurs();
         delete ctrl;
         MessageAlerte(TypesDialogue::kNiveauInformation, 43, 46);
         return nullptr;
