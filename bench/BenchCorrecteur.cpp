@@ -28,6 +28,7 @@
 #include "app/corrector/TravailleurAfficheur.h"
 #include "base/containers/ListeD.h"
 #include "base/text/UniChaine.h"
+#include "bench/CorrecteurBanc.h"
 #include "bench/PhrasesMoteur.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
@@ -37,63 +38,9 @@
 
 namespace {
 
+using namespace correcteur_banc;
+
 using Horloge = std::chrono::steady_clock;
-
-constexpr int kTravailleurs = 8;
-
-// The 400 sentences as one text, in Mac Roman; empty when the data miss.
-const std::string& TexteMacRoman(std::string& erreur)
-{
-    static std::string texte;
-    static std::string erreurBanc;
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        const phrases_moteur::Phrases& phrases = phrases_moteur::DonnePhrases();
-        if (!phrases.erreur.empty()) {
-            erreurBanc = phrases.erreur;
-            return;
-        }
-        for (const std::string& p : phrases.phrases) texte += p + " ";
-        plat::MetsNbProcesseursEssai(kTravailleurs);
-        CreeTravailleurs();
-        TravailleurAfficheur::InstalleAppele([] {
-            if (auto* c = dynamic_cast<CtrlCorrecteur*>(DonneCtrlCourant()); c != nullptr)
-                c->AfficheResultats(false, 0);
-        });
-    });
-    erreur = erreurBanc;
-    return texte;
-}
-
-// The text in UTF-8, as a host holds it; empty, the bench told why, when
-// the data miss.
-std::string TexteHote(benchmark::State& etat)
-{
-    std::string erreur;
-    const std::string& texte = TexteMacRoman(erreur);
-    if (!erreur.empty() || texte.empty()) {
-        etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-        return {};
-    }
-    return UniChaine(texte, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
-}
-
-// One correction of the host's text shown in a recording window; the
-// corrector stays attached for the caller, who closes it.
-CtrlCorrecteur* Corrige(TexteurPlugin& agent)
-{
-    auto* ctrl = new CtrlCorrecteur;
-    ctrl->MetsFenetre(new fen_essai::FenCorrecteurEnregistreuse);
-    ctrl->MetsRetrait([](CtrlCorrecteur* c) {
-        if (DonneCtrlCourant() == c) LanceTravail(nullptr);
-        delete c;
-    });
-    MetsCtrlCourant(ctrl);
-    if (!ctrl->AttacheTexteur(&agent)) return nullptr;
-    LanceTravail(ctrl);
-    plat::Boucle::Courante().TourneJusqua([ctrl] { return ctrl->DonneNbFinsAnalyse() > 0; }, std::chrono::minutes(5));
-    return ctrl;
-}
 
 // A corrector over the whole text in a host of this process; the host and
 // its agent live as long as this record.
@@ -132,15 +79,6 @@ void PlaceSurPhrase200(CtrlCorrecteur* ctrl)
     ctrl->DeplaceCourant(200 - ctrl->monIndexAffichage);
     ctrl->jAiUneDetectionCourante = true;
     ctrl->monJetonCourant = 0;
-}
-
-// The median and the 99th percentile of the durations, in microseconds.
-void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
-{
-    std::sort(durees.begin(), durees.end());
-    if (durees.empty()) return;
-    etat.counters["mediane_us"] = durees[durees.size() / 2];
-    etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
 }
 
 void BM_CorrecteurContreCorrigeTexte(benchmark::State& etat)

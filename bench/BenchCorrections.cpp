@@ -18,6 +18,7 @@
 #include "app/corrector/Souligne.h"
 #include "app/corrector/TravailleurAfficheur.h"
 #include "base/containers/ListeD.h"
+#include "bench/CorrecteurBanc.h"
 #include "bench/PhrasesMoteur.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
@@ -40,11 +41,7 @@ void BM_LotDeCorrectionsIdentiques(benchmark::State& etat)
         etat.SkipWithError(phrases.erreur.c_str());
         return;
     }
-    plat::MetsNbProcesseursEssai(8);
-    CreeTravailleurs();
-    TravailleurAfficheur::InstalleAppele([] {
-        if (auto* c = dynamic_cast<CtrlCorrecteur*>(DonneCtrlCourant()); c != nullptr) c->AfficheResultats(false, 0);
-    });
+    correcteur_banc::PrepareTravailleurs();
     PrefsInstallees installees;
     installees.prefs.detectionsMultiples = 1;
     std::string texte;
@@ -54,22 +51,13 @@ void BM_LotDeCorrectionsIdentiques(benchmark::State& etat)
     TexteurPlugin agent;
     agent.Initialise("Lot");
     agent.MetsIdentifiant(hote.DonneIdentifiant());
-    auto* ctrl = new CtrlCorrecteur;
     auto* fenetre = new fen_essai::FenCorrecteurEnregistreuse;
-    fenetre->MetsControleur(ctrl);
     auto e = fenetre->DonneEtat();
-    ctrl->MetsFenetre(fenetre);
-    ctrl->MetsRetrait([](CtrlCorrecteur* c) {
-        if (DonneCtrlCourant() == c) LanceTravail(nullptr);
-        delete c;
-    });
-    MetsCtrlCourant(ctrl);
-    if (!ctrl->AttacheTexteur(&agent)) {
+    CtrlCorrecteur* ctrl = correcteur_banc::Corrige(agent, fenetre);
+    if (ctrl == nullptr) {
         etat.SkipWithError("attachment failed");
         return;
     }
-    LanceTravail(ctrl);
-    plat::Boucle::Courante().TourneJusqua([ctrl] { return ctrl->DonneNbFinsAnalyse() > 0; }, std::chrono::minutes(5));
     // One group of the 1,000 cases.
     sDetectionMultiple cle;
     cle.leType = 4;

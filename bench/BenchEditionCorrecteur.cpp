@@ -25,6 +25,7 @@
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
 #include "base/text/UniChaine.h"
+#include "bench/CorrecteurBanc.h"
 #include "bench/PhrasesMoteur.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
@@ -35,36 +36,11 @@
 
 namespace {
 
+using namespace correcteur_banc;
+
 using Horloge = std::chrono::steady_clock;
 
-constexpr int kTravailleurs = 8;
 constexpr std::int32_t kPhrase = 200;
-
-// The host text in UTF-8, empty when the data miss; the workers made once.
-std::string TexteHote(std::string& erreur)
-{
-    static std::string texte;
-    static std::string erreurBanc;
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        const phrases_moteur::Phrases& phrases = phrases_moteur::DonnePhrases();
-        if (!phrases.erreur.empty()) {
-            erreurBanc = phrases.erreur;
-            return;
-        }
-        std::string macRoman;
-        for (const std::string& p : phrases.phrases) macRoman += p + " ";
-        texte = UniChaine(macRoman, UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8);
-        plat::MetsNbProcesseursEssai(kTravailleurs);
-        CreeTravailleurs();
-        TravailleurAfficheur::InstalleAppele([] {
-            if (auto* c = dynamic_cast<CtrlCorrecteur*>(DonneCtrlCourant()); c != nullptr)
-                c->AfficheResultats(false, 0);
-        });
-    });
-    erreur = erreurBanc;
-    return texte;
-}
 
 bool AttendsFin(CtrlCorrecteur* ctrl, int avant)
 {
@@ -81,30 +57,17 @@ struct Correcteur {
 
     bool Ouvre(benchmark::State& etat)
     {
-        std::string erreur;
-        const std::string utf8 = TexteHote(erreur);
-        if (utf8.empty()) {
-            etat.SkipWithError(erreur.empty() ? "Debian Reference absente" : erreur.c_str());
-            return false;
-        }
+        const std::string utf8 = TexteHote(etat);
+        if (utf8.empty()) return false;
         hote.emplace(utf8);
         agent.MetsIdentifiant(hote->DonneIdentifiant());
-        ctrl = new CtrlCorrecteur;
         fenetre = new fen_essai::FenCorrecteurEnregistreuse;
-        fenetre->MetsControleur(ctrl);
-        ctrl->MetsFenetre(fenetre);
-        ctrl->MetsRetrait([](CtrlCorrecteur* c) {
-            if (DonneCtrlCourant() == c) LanceTravail(nullptr);
-            delete c;
-        });
-        MetsCtrlCourant(ctrl);
-        if (!ctrl->AttacheTexteur(&agent)) {
-            ctrl = nullptr;
+        ctrl = Corrige(agent, fenetre);
+        if (ctrl == nullptr) {
             etat.SkipWithError("attachment failed");
             return false;
         }
-        LanceTravail(ctrl);
-        if (!AttendsFin(ctrl, 0) || ctrl->monNbAffichages <= kPhrase) {
+        if (ctrl->DonneNbFinsAnalyse() == 0 || ctrl->monNbAffichages <= kPhrase) {
             etat.SkipWithError("the text was not shown");
             return false;
         }
@@ -121,14 +84,6 @@ struct Correcteur {
         return c != nullptr ? static_cast<Affichage*>(c->donnee) : nullptr;
     }
 };
-
-void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
-{
-    std::sort(durees.begin(), durees.end());
-    if (durees.empty()) return;
-    etat.counters["mediane_us"] = durees[durees.size() / 2];
-    etat.counters["p99_us"] = durees[std::min(durees.size() - 1, durees.size() * 99 / 100)];
-}
 
 // The offset of the second letter of the sentence's first word of at least
 // three letters.
