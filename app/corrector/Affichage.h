@@ -288,7 +288,10 @@ public:
     {
         return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(valeur));
     }
-    static void* ValeurDeNumero(std::int32_t numero) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(numero)); }
+    static void* ValeurDeNumero(std::int32_t numero)
+    {
+        return reinterpret_cast<void*>(static_cast<std::intptr_t>(numero));
+    }
 
     // ---- Corrections of the shown sentence (AffichageCorrection.cpp)
 
