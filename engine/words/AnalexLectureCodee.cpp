@@ -59,30 +59,6 @@ bool EstApostropheCodee(unsigned char c)
     return c == 39 || c == 96 || c == 171 || c == 212 || c == 213;
 }
 
-// The lemma of a form that has none of its own: the one its ending
-// suggests, else the form itself.
-std::string LemmeDeLaForme(const std::string& texte)
-{
-    const auto longueur = static_cast<int32_t>(texte.size());
-    std::string plie(texte);
-    for (char& c : plie) c = DonneMinusculeEtCasse(c);
-    LemmeDevine candidats[kNbReglesTerminaisons];
-    int nb = 0;
-    if (longueur < kTailleTexteLemme && DevineLemme(plie.data(), longueur, candidats, nb, true, false) && nb > 0) {
-        std::string lemme = DonneLemmeDevine(plie.data(), longueur, candidats[0]);
-        if (!lemme.empty()) return lemme;
-    }
-    return texte;
-}
-
-void MetsLemmeDeLaForme(Mot* mot, const std::string& texte, Tas* pool)
-{
-    mot->MetsFormeLexie(pool->CopieChaine(texte.data(), texte.size()), static_cast<int32_t>(texte.size()));
-    const std::string lemme = LemmeDeLaForme(texte);
-    if (lemme != texte)
-        mot->MetsFormeLexie(pool->CopieChaine(lemme.data(), lemme.size()), static_cast<int32_t>(lemme.size()));
-}
-
 // The placeholder entries of the lexicon (their lemmas begin with "zz")
 // stand for words it does not know: their lemma is never shown.
 bool EstLemmeReserve(const char* lemme)
@@ -134,7 +110,18 @@ const char* Analex::DecritLectureCodee(const char* forme, const uint8_t* fiche, 
             const char* t = pool->CopieChaine(texte.data(), texte.size());
             copie->MetsFormes(t, t, longueur);
             copie->MetsFormesInitiales(t, t, longueur);
-            MetsLemmeDeLaForme(copie, texte, pool);
+            copie->MetsFormeLexie(t, longueur);
+            std::string plie(texte);
+            for (char& c : plie) c = DonneMinusculeEtCasse(c);
+            LemmeDevine candidats[kNbReglesTerminaisons];
+            int nb = 0;
+            if (longueur < kTailleTexteLemme && DevineLemme(plie.data(), longueur, candidats, nb, true, false) &&
+                nb > 0) {
+                const std::string lemme = DonneLemmeDevine(plie.data(), longueur, candidats[0]);
+                if (!lemme.empty())
+                    copie->MetsFormeLexie(pool->CopieChaine(lemme.data(), lemme.size()),
+                                          static_cast<int32_t>(lemme.size()));
+            }
             ReporteNoLexie(copie);
             mot = copie;
         }
