@@ -68,6 +68,8 @@ struct PhrasesMontrees {
         c->SignaleAnalyseFinie();
         c->MetsAnalyseeBis(0);
         a->AfficheApresAnalyse(false);
+        // A paragraph begins after a sentence followed by a line break.
+        if (debutParagraphe && !affichages.empty()) affichages.back()->mesEtats |= Affichage::kSuiviSaut;
         if (debutParagraphe || ctrl.mesAffichages->Grandeur == 0) a->mesEtats |= Affichage::kDebutParagraphe;
         a->mesEtats |= Affichage::kAffichee;
         a->maPosition = position;
@@ -88,11 +90,17 @@ struct PhrasesMontrees {
         return it;
     }
 
+    // Unless the corrector's own destructor is to stop the thread, the
+    // thread stops and the list empties first.
     ~PhrasesMontrees()
     {
-        ctrl.ArreteStatsRepetitions();
-        ctrl.mesAffichages->Vide();
+        if (!arreteParLeDestructeur) {
+            ctrl.ArreteStatsRepetitions();
+            ctrl.mesAffichages->Vide();
+        }
     }
+
+    bool arreteParLeDestructeur = false;
 
     CtrlCorrecteur ctrl;
     std::vector<Affichage*> affichages;
