@@ -605,6 +605,10 @@ public:
     // The statistics of the sentence just appended to the shown ones join
     // the text's.
     void AjouteStatistiquesAffichage(Affichage* affichage);
+    // With the filter on the repetitions and a current detection, the
+    // repetitions of the current word are underlined in their style and
+    // widen the pending redraw range.
+    void SouligneRepetitionsCourant();
     // Stops the running repetition thread, then starts a new one.
     void LanceStatsRepetitions();
     // On the main thread, once the thread has walked every sentence.

@@ -12,6 +12,7 @@
 #include "app/corrector/FilStatsRepetitions.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/ReceveurStatsRepetitions.h"
+#include "app/corrector/sRepetitionsMot.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "dictionaries/EtymologieMots.h"
@@ -199,6 +200,29 @@ void CtrlCorrecteur::RecalculeStatistiques(bool relance)
         mesStats.tabOccurPrisme[kPrismeRepetitions] = 0;
         for (std::int32_t i = 0; i < repetitions; ++i) CompteDetection(mesStats, kPrismeRepetitions);
     }
+}
+
+void CtrlCorrecteur::SouligneRepetitionsCourant()
+{
+    if (!EnSurlignage(kPrismeRepetitions) || !jAiUneDetectionCourante || monCurseurAffichage == nullptr) return;
+    Affichage* a = DonneAffichageCourant();
+    if (a == nullptr) return;
+    sRepetitionsMot mot;
+    mot.monJeton = monJetonCourant;
+    a->ChercheRepetitions(Affichage::kModeCompte, *monCurseurAffichage, nullptr, nullptr, &mot);
+    for (const sRepetitionsMot::sOccurrence& o : mot.mesOccurrences) {
+        Affichage* sa = o.monAffichage;
+        if (sa == nullptr) continue;
+        if (monAffichageSurligneDebut == nullptr || sa->maPosition < monAffichageSurligneDebut->maPosition)
+            monAffichageSurligneDebut = sa;
+        if (monAffichageSurligneFin == nullptr || sa->maPosition > monAffichageSurligneFin->maPosition)
+            monAffichageSurligneFin = sa;
+        sa->AjoutePlageJetons(Affichage::kModeMontre, o.monPremierJeton, o.monDernierJeton, nullptr, nullptr,
+                              kPrismeRepetitions, true);
+    }
+    if (maFenetre == nullptr) return;
+    GardeFenetre garde(*this);
+    maFenetre->RafraichisListeDetections();
 }
 
 // ---- The status line

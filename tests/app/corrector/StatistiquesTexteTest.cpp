@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "dictionaries/EtymologieMots.h"
 #include "platform/runloop/Boucle.h"
 #include "settings/Appli.h"
+#include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 #include "tests/app/corrector/PhrasesMontrees.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 
@@ -360,6 +362,48 @@ TEST(FilStatsRepetitions, RecalculsPendantLeComptage)
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return !p.ctrl.StatsRepetitionsEnCours(); }, 10s));
     // Each sentence's "chat" repeats its neighbours'.
     EXPECT_EQ(p.ctrl.mesStats.tabOccurPrisme[172], 20);
+}
+
+// A window that notes the ranges underlined in a prism's style.
+struct FenSoulignements : fen_essai::FenCorrecteurEnregistreuse {
+    struct Plage {
+        std::int32_t debut, fin;
+        std::uint32_t prisme;
+        bool operator==(const Plage&) const = default;
+    };
+    explicit FenSoulignements(std::vector<Plage>& p) : plages(p) {}
+    void SouligneDetections(std::int32_t debut, std::int32_t fin, std::uint32_t couleur, bool) override
+    {
+        plages.push_back(Plage{debut, fin, couleur});
+    }
+    std::vector<Plage>& plages;
+};
+
+TEST(FilStatsRepetitions, RepetitionsDuMotCourantSoulignees)
+{
+    PrefsInstallees installees;
+    PhrasesMontrees p;
+    DeuxPhrasesRepetees(p);
+    std::vector<FenSoulignements::Plage> plages;
+    p.ctrl.MetsFenetre(new FenSoulignements(plages));
+    p.ctrl.monFiltreEstActif = true;
+    p.ctrl.monCodePrisme = 172;
+    p.ctrl.jAiUneDetectionCourante = true;
+    p.ctrl.monJetonCourant = 1;
+    p.ctrl.monIndexAffichage = 1;
+    *p.ctrl.monCurseurAffichage = p.Curseur(1);
+    p.ctrl.ActualiseSoulignementCourant();
+    // "chat" of the first sentence, in the repetition style.
+    const Affichage* premiere = p.affichages[0];
+    const std::int32_t debut = premiere->maPosition + premiere->mesDebutsJetons[1];
+    ASSERT_EQ(plages.size(), 1u);
+    EXPECT_EQ(plages[0], (FenSoulignements::Plage{debut, debut + 4, 172}));
+    EXPECT_EQ(p.ctrl.monAffichageSurligneDebut, premiere);
+    // Under another prism nothing is searched.
+    plages.clear();
+    p.ctrl.monCodePrisme = 173;
+    p.ctrl.ActualiseSoulignementCourant();
+    EXPECT_TRUE(std::none_of(plages.begin(), plages.end(), [](const auto& x) { return x.prisme == 172; }));
 }
 
 // ---- The performance level
