@@ -187,8 +187,7 @@ struct RechercheRepetition {
             if (!familles || !FamillesMots::Donne().PartagentMembre(numero, n)) return false;
             parFamille = true;
         }
-        const bool memeTrois =
-            l.info.AIndicateur(sInfoMot::kSeuilTrois) == cherche.AIndicateur(sInfoMot::kSeuilTrois);
+        const bool memeTrois = l.info.AIndicateur(sInfoMot::kSeuilTrois) == cherche.AIndicateur(sInfoMot::kSeuilTrois);
         const bool memeDeux = l.info.AIndicateur(sInfoMot::kSeuilDeux) == cherche.AIndicateur(sInfoMot::kSeuilDeux);
         if (!memeTrois && !memeDeux) return false;
         if (apresParagraphe && l.info.AIndicateur(sInfoMot::kParagrapheSeul)) return false;
@@ -313,8 +312,8 @@ void Affichage::CompteMot(int mode, std::uint16_t selection, Souligne* souligne,
         if (mode == kModeCompte || mode == kModePrismes) {
             AjouteAvecAncetres(ensemble, p);
             if (mode == kModeCompte) {
-                std::set<std::uint16_t>& cible = !erreur       ? alertes
-                                                 : etat == 2     ? corrigees
+                std::set<std::uint16_t>& cible = !erreur               ? alertes
+                                                 : etat == 2           ? corrigees
                                                  : EstTypographique(m) ? mineures
                                                                        : majeures;
                 AjouteAvecAncetres(cible, p);
@@ -332,18 +331,15 @@ void Affichage::CompteMot(int mode, std::uint16_t selection, Souligne* souligne,
             CompteDansTable(stats->tabErreursCorrigees, kPrismeErreurs, kDernierPrismeErreur, p,
                             "des erreurs corrigées");
         for (const std::uint16_t p : mineures)
-            CompteDansTable(stats->tabErreursMineures, kPrismeErreurs, kDernierPrismeErreur, p,
-                            "des erreurs mineures");
+            CompteDansTable(stats->tabErreursMineures, kPrismeErreurs, kDernierPrismeErreur, p, "des erreurs mineures");
         for (const std::uint16_t p : majeures)
-            CompteDansTable(stats->tabErreursMajeures, kPrismeErreurs, kDernierPrismeErreur, p,
-                            "des erreurs majeures");
+            CompteDansTable(stats->tabErreursMajeures, kPrismeErreurs, kDernierPrismeErreur, p, "des erreurs majeures");
     }
     if (mode == kModeMontre && nbMessages > 1) souligne->MarqueModifie();
 }
 
 void Affichage::CompteMarque(int mode, std::uint16_t selection, Souligne* souligne, std::vector<std::int32_t>* plages,
-                             std::vector<std::uint16_t>* prismesPlages, std::set<std::uint16_t>* prismes,
-                             sStats* stats)
+                             std::vector<std::uint16_t>* prismesPlages, std::set<std::uint16_t>* prismes, sStats* stats)
 {
     if (souligne == nullptr) return;
     const int etat = souligne->DonneEtat();
@@ -552,8 +548,7 @@ void Affichage::InspectePhrase(int mode, const IterListe& curseur, std::vector<s
             if (!PrismeEstRetenu(s, mode, prisme) || PlageSurtoutMarquee(plage)) continue;
             const auto premier = static_cast<std::int16_t>(plage & 0x1FF);
             const auto apres = static_cast<std::int16_t>((plage >> 9) & 0x1FF);
-            AjoutePlageJetons(mode, premier, static_cast<std::int16_t>(apres - 1), plages, prismesPlages, prisme,
-                              true);
+            AjoutePlageJetons(mode, premier, static_cast<std::int16_t>(apres - 1), plages, prismesPlages, prisme, true);
         }
     }
 }
@@ -716,7 +711,8 @@ void Affichage::ChercheRepetitions(int mode, const IterListe& curseur, std::vect
     // The neighbours before (going away from the sentence) and after.
     std::vector<Affichage*> avant;
     std::vector<Affichage*> apres;
-    const auto voisines = [&](const IterListe& depuis, bool versLAvant, bool franchir, std::vector<Affichage*>& sortie) {
+    const auto voisines = [&](const IterListe& depuis, bool versLAvant, bool franchir,
+                              std::vector<Affichage*>& sortie) {
         sortie.clear();
         if (monCtrl == nullptr) return;
         Liste liste;

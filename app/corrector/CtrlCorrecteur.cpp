@@ -7,10 +7,10 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
-#include "app/corrector/ReceveurStatsRepetitions.h"
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
+#include "app/corrector/ReceveurStatsRepetitions.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/TravailleurAfficheur.h"

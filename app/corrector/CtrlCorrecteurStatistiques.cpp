@@ -373,8 +373,8 @@ void CtrlCorrecteur::DonneMotsRecurrents(std::vector<sStatsPanneaux::sLigneMot>&
             const std::string texte = graphie.PreteCString(UniChaine::kCodageMacRoman);
             InterfaceAnalexAbs::MotResultat* nouveau = nullptr;
             if (monInterfaceAnalex != nullptr) {
-                nouveau = monInterfaceAnalex->CreeMotResultatTexte(
-                    cle.noMot, texte.c_str(), static_cast<int>(texte.size()), cle.noSecond);
+                nouveau = monInterfaceAnalex->CreeMotResultatTexte(cle.noMot, texte.c_str(),
+                                                                   static_cast<int>(texte.size()), cle.noSecond);
             } else {
                 nouveau = new InterfaceAnalexAbs::MotResultat;
                 nouveau->noMot = cle.noMot;

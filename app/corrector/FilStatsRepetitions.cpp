@@ -8,8 +8,7 @@
 
 FilStatsRepetitions::FilStatsRepetitions(CtrlCorrecteur* ctrl, ReceveurStatsRepetitions* receveur)
     : bdx::DFil(kSorte), monCtrl(ctrl), monReceveur(receveur)
-{
-}
+{}
 
 void FilStatsRepetitions::Execute()
 {

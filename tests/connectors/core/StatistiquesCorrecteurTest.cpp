@@ -34,12 +34,12 @@ TEST_F(StatistiquesCorrecteur, LExempleCompteSesTroisErreurs)
     ASSERT_TRUE(Attache());
     ASSERT_TRUE(AttendsFin());
     // The status line as the window shows it.
-    EXPECT_EQ(etat->statuts, (std::vector<std::string>{"1" + kNbsp + "phrase", "17" + kNbsp + "mots",
-                                                       "3" + kNbsp + "erreurs", "0" + kNbsp + "alerte",
-                                                       "0" + kNbsp + "ambigüité"}));
+    EXPECT_EQ(etat->statuts,
+              (std::vector<std::string>{"1" + kNbsp + "phrase", "17" + kNbsp + "mots", "3" + kNbsp + "erreurs",
+                                        "0" + kNbsp + "alerte", "0" + kNbsp + "ambigüité"}));
     // The repetitions are counted on their thread once the text is shown.
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return !ctrl->StatsRepetitionsEnCours(); },
-                                                       std::chrono::seconds(30)));
+                                                      std::chrono::seconds(30)));
     EXPECT_GE(ctrl->mesStats.tabOccurPrisme[172], 0);
 
     sStatsPanneaux::sTailles t;
