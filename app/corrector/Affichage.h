@@ -389,6 +389,7 @@ public:
     std::int32_t CompteInspectionsAvant(std::int32_t debut, std::int32_t fin, const IterListe& curseur);
     bool InspectionSuivante(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
     bool InspectionPrecedente(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
+    bool InspectionVoisine(bool suivante, std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
     // The same on the controller's list (this sentence's cursor found
     // there); false without a corrector.
     bool InspectionSuivante(std::int32_t& debut, std::int32_t& fin) const;

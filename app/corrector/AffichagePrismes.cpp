@@ -633,42 +633,31 @@ std::int32_t Affichage::CompteInspectionsAvant(std::int32_t debut, std::int32_t 
 
 bool Affichage::InspectionSuivante(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur)
 {
-    std::vector<std::int32_t> plages;
-    DonnePlagesPrisme(kModeCollecte, curseur, plages);
-    bool trouve = false;
-    std::int32_t bd = 0;
-    std::int32_t bf = 0;
-    for (const std::int32_t p : plages) {
-        const std::int32_t d = maPosition + DebutPlage(p);
-        const std::int32_t f = maPosition + FinPlage(p);
-        const bool apres = d > debut || (d == debut && f > fin);
-        if (!apres) continue;
-        if (!trouve || d < bd || (d == bd && f < bf)) {
-            bd = d;
-            bf = f;
-            trouve = true;
-        }
-    }
-    if (trouve) {
-        debut = bd;
-        fin = bf;
-    }
-    return trouve;
+    return InspectionVoisine(true, debut, fin, curseur);
 }
 
 bool Affichage::InspectionPrecedente(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur)
 {
+    return InspectionVoisine(false, debut, fin, curseur);
+}
+
+bool Affichage::InspectionVoisine(bool suivante, std::int32_t& debut, std::int32_t& fin, const IterListe& curseur)
+{
     std::vector<std::int32_t> plages;
     DonnePlagesPrisme(kModeCollecte, curseur, plages);
+    // After the range: the smallest by start, then end; before it, the
+    // largest.
+    const auto avant = [](std::int32_t d1, std::int32_t f1, std::int32_t d2, std::int32_t f2) {
+        return d1 < d2 || (d1 == d2 && f1 < f2);
+    };
     bool trouve = false;
     std::int32_t bd = 0;
     std::int32_t bf = 0;
     for (const std::int32_t p : plages) {
         const std::int32_t d = maPosition + DebutPlage(p);
         const std::int32_t f = maPosition + FinPlage(p);
-        const bool avant = d < debut || (d == debut && f < fin);
-        if (!avant) continue;
-        if (!trouve || d > bd || (d == bd && f > bf)) {
+        if (suivante ? !avant(debut, fin, d, f) : !avant(d, f, debut, fin)) continue;
+        if (!trouve || (suivante ? avant(d, f, bd, bf) : avant(bd, bf, d, f))) {
             bd = d;
             bf = f;
             trouve = true;

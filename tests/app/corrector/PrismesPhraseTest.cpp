@@ -329,6 +329,53 @@ TEST(PrismesRepetitions, CompteRepetitions)
     EXPECT_EQ(s.tabOccurPrisme[171], 2);  // P_Style, its parent
 }
 
+// ---- The ranges of the selected prism and the steps between them
+
+TEST(PrismesPlages, PasDUnePlageALAutre)
+{
+    PrefsInstallees installees;
+    PhrasesMontrees p;
+    Affichage* a = p.Ajoute("chat et chat.", [](std::vector<sInfoMot>& l) { l = ChatEtChat(0); });
+    ASSERT_NE(a, nullptr);
+    const IterListe ici = p.Curseur(0);
+    std::vector<std::int32_t> plages;
+    // The filter off: no range.
+    a->DonnePlagesPrisme(Affichage::kModeCollecte, ici, plages);
+    EXPECT_TRUE(plages.empty());
+    p.ctrl.monFiltreEstActif = true;
+    p.ctrl.monCodePrisme = 172;
+    a->DonnePlagesPrisme(Affichage::kModeCollecte, ici, plages);
+    ASSERT_EQ(plages.size(), 2u);
+    const std::int32_t d0 = a->maPosition + a->mesDebutsJetons[0];
+    const std::int32_t d2 = a->maPosition + a->mesDebutsJetons[2];
+    std::int32_t d = -1;
+    std::int32_t f = -1;
+    ASSERT_TRUE(a->InspectionSuivante(d, f, ici));
+    EXPECT_EQ(d, d0);
+    EXPECT_EQ(f, d0 + 4);
+    ASSERT_TRUE(a->InspectionSuivante(d, f));  // through the corrector's list
+    EXPECT_EQ(d, d2);
+    EXPECT_FALSE(a->InspectionSuivante(d, f, ici));
+    EXPECT_EQ(d, d2);  // left as it was
+    ASSERT_TRUE(a->InspectionPrecedente(d, f, ici));
+    EXPECT_EQ(d, d0);
+    EXPECT_FALSE(a->InspectionPrecedente(d, f));
+    std::int32_t td = 0;
+    std::int32_t tf = 0;
+    ASSERT_TRUE(a->ChercheInspectionContenant(d2 + 1, d2 + 2, ici, td, tf));
+    EXPECT_EQ(td, d2);
+    EXPECT_EQ(tf, d2 + 4);
+    EXPECT_FALSE(a->ChercheInspectionContenant(d0 + 4, d0 + 5, ici, td, tf));  // "et"
+    EXPECT_EQ(a->CompteInspectionsAvant(d2, d2 + 4, ici), 2);
+    EXPECT_EQ(a->CompteInspectionsAvant(d2, d2 + 3, ici), 1);
+    EXPECT_EQ(a->CompteInspectionsAvant(d0, d0 + 4, ici), 1);
+    // A heading prism gives nothing of its own.
+    p.ctrl.monCodePrisme = 171;
+    plages.clear();
+    a->DonnePlagesPrisme(Affichage::kModeCollecte, ici, plages);
+    EXPECT_TRUE(plages.empty());
+}
+
 // ---- Word frequencies
 
 TEST(PrismesMots, FrequencesDesMots)
