@@ -144,21 +144,12 @@ bool SujetIncertain(SArbre* p, SArbre* l)
             (determinant->DonneGenre() == 3 || determinant->DonneNoyau()->DonneGenreInitial() == 3))
             return true;
     }
-    SArbre* groupe = l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l;
-    // A bare «de» as its determiner with no adjective after it («les noms
-    // possibles de « sections » de l’archive sont indiqués»): a complement
-    // the cover cut from its noun; «de nombreux paquets» keeps its adjective.
-    const auto adjectif = [](Mot* m, void*) { return m != nullptr && m->DonneCategorie() == 51; };
-    const auto preposition = [](Mot* m, void*) { return m != nullptr && m->EstLexie(lexie::de); };
-    if (SArbre* d = FilsGauche(groupe, 110);
-        AvecNoyau(d) && (d->DonneNoyau()->EstLexie(lexie::de) || d->AAutreLectureMemeEtendue(preposition, nullptr)) &&
-        d->ChercheMotSuivant(adjectif, nullptr) == nullptr)
-        return true;
     // A preposition, or a noun whose complement the subject would be.
     const auto introduit = [](Mot* m, void*) {
         const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;
         return (c >= 4 && c <= 15 && c != 10) || c == 45 || c == 68;
     };
+    SArbre* groupe = l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l;
     return groupe->ChercheMotPrecedent(introduit, nullptr) != nullptr;
 }
 

@@ -374,11 +374,8 @@ void VerifieElisionManquante(const typCadreNoeud* lien, SArbre* noeud, Mot* w, M
         return;
     const uint16_t cw = w->DonneCategorie();
     typContexte c;
-    // 1. A quotation that opens on a capital is a title or a label the
-    // quotes name as such («le contenu de « Autres destinations »»), which
-    // keeps «de» whole: nothing is remarked.
+    // 1.
     if (cw == 6 && MotGuillemetOuvrant(r)) {
-        if (n->FormeCommenceParMajuscule()) return;
         c.AjouteTexte(
             "L’absence d’élision est correcte si les guillemets, à droite, introduisent  ici un sens rapporté ou un autonyme. Dans les autres contextes, "_mr);
         c.AjouteMot(w, 129);

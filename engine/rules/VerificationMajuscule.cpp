@@ -234,29 +234,6 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
     Signale(n, CasseDemandee::minuscule, kTypeCasse, 2, 347, categorie, t);
 }
 
-// A head whose determiner has a capital that counts opens a title, whose
-// words keep their capitals («lisez Le Livre de l’Administrateur Debian»).
-bool OuvreUnTitre(SArbre* tete)
-{
-    return AvecNoyau(tete) && AMajusculeQuiCompte(FilsGauche(tete, 110));
-}
-
-// A noun right after a conjunction that follows a closing quote starts
-// another item of the text (a cross-reference, a title) that the cover
-// joined to the quotation's last noun («« … de commandes » et Section 1.6»).
-bool SuitUneCitationFermee(SArbre* n)
-{
-    const auto conjonction = [](Mot* m, void*) {
-        const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;
-        return c == 155 || c == 156 || c == 157 || (c >= 163 && c <= 168);
-    };
-    const auto fermant = [](Mot* m, void*) {
-        return m != nullptr && m->DonneCategorie() == 176 && !m->EstSigneOuvrant();
-    };
-    const Mot* et = n->DonneNoyau()->ChercheMotPrecedent(conjonction, nullptr);
-    return et != nullptr && et->ChercheMotPrecedent(fermant, nullptr) != nullptr;
-}
-
 // Step 7: nouns.
 void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool passe)
 {
@@ -362,7 +339,6 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
         return MarqueCasseExaminee(n);
     if (PeutEtreNomPropre(n) || !MajusculeInhabituelle(n, p, f)) return;
     if (Reglages().tolererMajusculesInhabituelles != 0) return;
-    if (OuvreUnTitre(p) || SuitUneCitationFermee(n)) return MarqueCasseExaminee(n);
     typContexte t;
     if (AMajusculeQuiCompte(p)) {
         t.AjouteTexte("La majuscule ici semble être de trop."_mr);

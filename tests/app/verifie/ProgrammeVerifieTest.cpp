@@ -1345,40 +1345,6 @@ TEST_F(ProgrammeVerifie, ThePreferenceComparisonWithTheRuleBase)
     });
 }
 
-// With the rule base «de» before a noun group is the preposition that
-// introduces it (rule 1863); the final passes leave alone what that reading
-// would make them remark on correct text: a quotation opening on a capital
-// after «de» (a title or a label, «de « Autres destinations »»), the
-// capitals of a title whose determiner has one («Le Livre de
-// l’Administrateur»), a capital right after a conjunction that follows a
-// closing quote (another item the cover joined to the quotation), and a
-// participle after «être» whose subject would be a group of bare «de» («de
-// « sections » de l’archive»). The same remarks stay where they hold.
-TEST_F(ProgrammeVerifie, WhatThePrepositionDeLeavesAloneWithTheRuleBase)
-{
-    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
-        << "lexique compilé absent";
-    VerifieAvecBaseRegles({
-        {"Supprimer le contenu de «\u00A0Autres destinations dont le courriel doit être accepté\u00A0».", "", "", ""},
-        {"Supprimer le contenu de «\u00A0autres destinations\u00A0».", "de",
-         "L’absence d’élision est correcte si les guillemets, à droite, introduisent  ici un sens rapporté ou un "
-         "autonyme. Dans les autres contextes, de devrait s’élider (d’) devant autres.?",
-         "-"},
-        {"Pour un guide spécifique de Debian moderne sur les infrastructures réseaux, lisez Le Livre de "
-         "l'Administrateur Debian - Infrastructure réseau.",
-         "", "", ""},
-        {"Il lit le livre de l'Administrateur.", "Administrateur", "Vérifiez la pertinence de la majuscule ici.?", "-"},
-        {"Consultez Section\u00A01.5, «\u00A0La commande simple de l’interpréteur de commandes\u00A0» et "
-         "Section\u00A01.6, «\u00A0Traitement des données textuelles à la UNIX\u00A0».",
-         "", "", ""},
-        {"Tous les noms possibles de «\u00A0sections\u00A0» de l’archive sont indiqués dans l’archive sous "
-         "«\u00A0Composants\u00A0».",
-         "", "", ""},
-        {"Les sections de l’archive sont indiqué.", "indiqué",
-         "Indiquées, participe passé employé avec «être», s’accorde avec son sujet, Les sections.", "indiquées"},
-    });
-}
-
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())

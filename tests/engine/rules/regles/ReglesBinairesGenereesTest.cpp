@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2376;
+constexpr std::size_t kNbRegles = 2375;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -536,11 +536,11 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 }
 
 // The apposition, preposition and correlative records: the pair index finds
-// 1863 for a preposition of category 6 before a node of class 633, 1871
-// for one before a pronoun 132 and 1906 for one of category 4 before a node
-// of class 633 (the preposition on the left, the head on the right), 851
-// for a head of class 632 before a clause 464, and the appositions 1722 for
-// two nouns and 1726 for a noun before a group 276.
+// 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
+// one of category 4 before a node of class 633 (the preposition on the
+// left, the head on the right), 851 for a head of class 632 before a clause
+// 464, and the appositions 1722 for two nouns and 1726 for a noun before a
+// group 276. Rule 1863 is held back.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -556,7 +556,6 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         const char* condition;
     };
     const Cas cas[] = {
-        {1863, 6, MembreDe(633), 227, "ConditionIntroducteur227"},
         {1871, 6, 132, 227, "ConditionIntroducteur227"},
         {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
         {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
@@ -571,6 +570,7 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_TRUE(SerieContient(index, k.gauche, k.droite, i)) << k.numero;
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
+    EXPECT_EQ(Position(1863), nb);
 }
 
 }  // namespace
