@@ -1,13 +1,11 @@
 #include "controls/QCCollectionView.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <mutex>
 
+#include "controls/DateFrancaise.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/InfoImpression.h"
@@ -36,14 +34,7 @@ std::string DateDuJour()
                               : static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                         std::chrono::system_clock::now().time_since_epoch())
                                                         .count());
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale("fr")));
-    if (!format) return {};
-    icu::UnicodeString texte;
-    format->format(static_cast<UDate>(ms), texte);
-    std::string utf8;
-    texte.toUTF8String(utf8);
-    return utf8;
+    return DateLongueFrancaise(ms);
 }
 
 }  // namespace
