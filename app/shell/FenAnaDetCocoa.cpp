@@ -9,6 +9,7 @@
 #include "app/shell/PrintPaperView.h"
 #include "app/shell/TableViewImpression.h"
 #include "app/shell/TexteAttribueDeHTML.h"
+#include "app/shell/TextesBulles.h"
 #include "app/shell/UtilitairesImpression.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/ui/Controle.h"
@@ -158,7 +159,17 @@ void FenAnaDetCocoa::AwakeFromNib()
     monTableView->setDataSource(this);
     monTableView->setDelegate(this);
     fenetre_->MetsPeutFermer([this] { return windowShouldClose(); });
+    // The help tags, from the help-text table.
+    const std::pair<const char*, int> lignes[] = {{"imprimer", 0},    {"suivant", 82}, {"precedent", 83},
+                                                  {"nbAnalyses", 84}, {"stats", 85},   {"noAnalyse", 86}};
+    for (const auto& [nom, ligne] : lignes) bulles_[nom] = DonneTexteBulle(ligne).PreteCString(UniChaine::kCodageUTF8);
     setEtatDeLImpression(false);
+}
+
+std::string FenAnaDetCocoa::bulle(const std::string& controle) const
+{
+    auto it = bulles_.find(controle);
+    return it == bulles_.end() ? std::string{} : it->second;
 }
 
 void FenAnaDetCocoa::AnnuleAttente()

@@ -6,6 +6,7 @@
 // tree, with a closing page that lays the printed tables one under the
 // other.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ public:
     // Row 0 the current tree, row 1 all trees.
     plat::ui::Controle& optionImpression(int rangee) const { return *monOptionImpression[rangee == 1 ? 1 : 0]; }
     void choisisOptionImpression(int rangee);
+    // The help tag of a control of the window ("imprimer", "suivant",
+    // "precedent", "nbAnalyses", "stats", "noAnalyse"; empty for another).
+    std::string bulle(const std::string& controle) const;
     // The printable tables of the pages under way.
     const std::vector<std::unique_ptr<TableViewImpression>>& analysesImprimees() const { return analysesImprimees_; }
 
@@ -125,6 +129,7 @@ private:
     plat::Boucle::IdMinuterie attente_ = 0;
     std::int16_t nbDAnalyses_ = 0;
     bool impressionEstActive_ = false;
+    std::map<std::string, std::string> bulles_;
 
     std::unique_ptr<plat::ui::Fenetre> fenetre_;
     std::unique_ptr<plat::ui::Fenetre> monPanneauOptionImpression;

@@ -12,6 +12,7 @@
 #include "app/corrector/ControleurAnaDet.h"
 #include "app/corrector/FenAnaDet.h"
 #include "app/shell/FenAnaDetCocoa.h"
+#include "app/shell/TextesBulles.h"
 #include "base/styled/oSTstream.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Controle.h"
@@ -107,6 +108,14 @@ TEST_F(FenAnaDetTest, LaFenetreEstMontreeDevantALaCreationEtSansControleurAvantA
     EXPECT_EQ(c->fenetre().Propriete("frameAutosaveName"), "AnalyseDetaillee");
     EXPECT_FALSE(c->impressionEstActive());
     EXPECT_FALSE(c->boutonImprimer().EstActif());
+    // The help tags are the rows of the help-text table.
+    const std::pair<const char*, int> lignes[] = {{"imprimer", 0},    {"suivant", 82}, {"precedent", 83},
+                                                  {"nbAnalyses", 84}, {"stats", 85},   {"noAnalyse", 86}};
+    for (const auto& [nom, ligne] : lignes) {
+        EXPECT_EQ(c->bulle(nom), DonneTexteBulle(ligne).PreteCString(UniChaine::kCodageUTF8)) << nom;
+        EXPECT_FALSE(c->bulle(nom).empty()) << nom;
+    }
+    EXPECT_EQ(c->bulle("autre"), "");
 }
 
 TEST_F(FenAnaDetTest, UneRangeeParBlocUnTourDeBoucleEnRetard)
