@@ -136,8 +136,6 @@ public:
     // The clock of the printed date (milliseconds since 1970; null: now);
     // returns the previous one.
     static std::function<double()> MetsHorloge(std::function<double()> horloge);
-    // The copy of the view being printed (null when not printing).
-    QCCollectionView* copieImprimee() const { return maCopieImprimee.get(); }
 
     std::string ValeurArbre() const override;
 
@@ -156,7 +154,4 @@ private:
     std::unique_ptr<BassinCirculaire<ElementVue>> mesVues;
     Observateur monObservateur;
     bool enImpression_ = false;
-    // The copy printed by print() and its scroll view.
-    std::unique_ptr<plat::ui::Vue> maCopieDefilement;
-    std::unique_ptr<QCCollectionView> maCopieImprimee;
 };
