@@ -4,7 +4,8 @@
 // pronoun before a singular second-person verb that may be a noun, a
 // verbal subject set aside that may be a noun agreeing with its object
 // pronoun, a singular subject ending on a coordination before a plural
-// verb, and a verb that may also be the lexeme 555 or 642.
+// verb, a verb that may also be the lexeme 555 or 642, and a coordination
+// of verbs joined by a comma with an object of class 633.
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,13 @@ protected:
     };
     // The link of `s` under `v` (the root, weight 128) weighed with `v` as
     // its verbal node too.
-    Reponse Pondere(SArbre* v, SArbre* s, bool passe)
+    Reponse Pondere(SArbre* v, SArbre* s, bool passe, bool marque = false)
     {
         v->MetsPoids(128);
         const typCadreNoeud haut{nullptr, v, 0, 0};
-        const typCadreNoeud lien{&haut, s, 270, 0};
+        const typCadreNoeud lien{&haut, s, 270, static_cast<uint16_t>(marque ? 0x100 : 0)};
         Reponse r;
-        PondereLienSujet(&lien, s, v, v, false, static_cast<uint8_t>(v->DonneNombre()), r.rejete, r.ignore, r.penalite,
+        PondereLienSujet(&lien, s, v, v, marque, static_cast<uint8_t>(v->DonneNombre()), r.rejete, r.ignore, r.penalite,
                          false, passe);
         r.poids = v->DonnePoids();
         return r;
@@ -233,6 +234,56 @@ TEST_F(PonderationLienSujetLectures, AVerbThatMayBeLexeme555Or642)
         const std::vector<MotPhrase*> m = Phrase(l);
         const Reponse r = Pondere(Noeud(m[1]), Noeud(m[0]), c.passe);
         EXPECT_EQ(r.rejete, c.rejete);
+        EXPECT_EQ(r.poids, c.poids);
+    }
+}
+
+// «Pierre lave, rince les draps» on a marked link: verbs of trait 1272
+// joined by a comma (a coordination of kind 1) with a plural object of
+// class 633 right after the head word. The analysis weighs 50 % and the
+// link is left alone when the object has trait 1187, 60 % otherwise; the
+// coordinator «et», or a link without its mark, weighs nothing.
+TEST_F(PonderationLienSujetLectures, ACommaCoordinationOfVerbsWithAnObjectOfClass633)
+{
+    struct Cas {
+        const char* quoi;
+        bool trait1187;
+        uint16_t coordonnant;
+        bool marque;
+        bool ignore;
+        int poids;
+    };
+    const Cas cas[] = {
+        {"object of trait 1187", true, 184, true, true, 64},
+        {"object without the trait", false, 184, true, false, 76},
+        {"coordinator et", false, 157, true, false, 128},
+        {"link without its mark", false, 184, false, false, 128},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        LectureEcrite lave = Verbe(1, "lave", 2);
+        lave.traits = {T(1272)};
+        LectureEcrite rince = Verbe(3, "rince", 2);
+        rince.traits = {T(1272)};
+        const std::vector<MotPhrase*> m = Phrase({
+            {.debut = 0, .categorie = 45, .forme = "Pierre", .genre = 1, .nombre = 1, .personnes = 4},
+            lave,
+            {.debut = 2, .categorie = c.coordonnant, .forme = ","},
+            rince,
+            {.debut = 4,
+             .categorie = 45,
+             .forme = "draps",
+             .traits = c.trait1187 ? std::vector<TraitLexie>{T(1187)} : std::vector<TraitLexie>{},
+             .genre = 1,
+             .nombre = 2},
+        });
+        Coordonnant* verbes = Coordination({Noeud(m[1]), Noeud(m[3])}, {Noeud(m[2])});
+        // The object after the last conjunct, as the analyser attaches it.
+        auto* v = new (&tas)
+            Coordonnant(verbes, Noeud(m[4], 511), 74, 2, false, false, false, false, verbes->DonneNbCoordonnes(), &tas);
+        const Reponse r = Pondere(v, Noeud(m[0]), true, c.marque);
+        EXPECT_FALSE(r.rejete);
+        EXPECT_EQ(r.ignore, c.ignore);
         EXPECT_EQ(r.poids, c.poids);
     }
 }
