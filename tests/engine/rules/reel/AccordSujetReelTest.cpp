@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,8 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -25,6 +28,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 
 namespace {
 
@@ -282,6 +286,40 @@ TEST_F(AccordSujetReel, APluralImpersonalReadingIsDropped)
     Applique(v, s, false);
     EXPECT_EQ(v->DonnePoids(), 0);
     EXPECT_TRUE(Numeros(v).empty());
+}
+
+// A coordinated subject before a singular verb on a partial analysis, the
+// verb's node spanning its subject: the query 487 is raised where the
+// coordination opens a clause after a comma, never at the start of the
+// sentence.
+TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
+{
+    struct Cas {
+        const char* phrase;
+        bool requete;
+    };
+    for (const Cas& k : {Cas{"Chat et souris mange.", false}, Cas{"Hier, chat et souris mange.", true}}) {
+        SCOPED_TRACE(k.phrase);
+        Analyse(k.phrase);
+        SArbre* v = Verbe("mange");
+        SArbre* chat = Feuille("chat", 45);
+        SArbre* et = Feuille("et", 157);
+        SArbre* souris = Feuille("souris", 45);
+        ASSERT_TRUE(v != nullptr && chat != nullptr && et != nullptr && souris != nullptr);
+        Coordonnant* s = noeuds_essai::Coordination(tas, chat, et, souris);
+        CandidatArbre* candidat = DonneCandidatCourant();
+        candidat->Reinitialise();
+        candidat->categorie = v->DonneCategorie();
+        SArbre* vs = new (&tas) SArbre(v, s, 270, 0, false, false, false, false, &tas);
+        candidat->Reinitialise();
+        vs->MetsPoids(128);
+        const typCadreNoeud racine{nullptr, vs, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        VerifieAccordSujet(&lien, vs, s, 0);
+        const std::vector<int> numeros = Numeros(vs);
+        const bool requete = std::find(numeros.begin(), numeros.end(), 487) != numeros.end();
+        EXPECT_EQ(requete, k.requete) << Liste_(Messages(vs));
+    }
 }
 
 // The penalty counter stops at its largest value.
