@@ -288,18 +288,20 @@ TEST_F(AccordSujetReel, APluralImpersonalReadingIsDropped)
     EXPECT_TRUE(Numeros(v).empty());
 }
 
-// A coordinated subject before a singular verb on a partial analysis, the
-// verb's node spanning its subject: the query 487 is raised where the
+// A coordinated subject before a singular verb, the verb's node spanning
+// its subject: on a partial analysis the query 487 is raised where the
 // coordination opens a clause after a comma, never at the start of the
-// sentence.
+// sentence; on a complete analysis (the pass flag set) never.
 TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
 {
     struct Cas {
         const char* phrase;
+        bool passe;
         bool requete;
     };
-    for (const Cas& k : {Cas{"Chat et souris mange.", false}, Cas{"Hier, chat et souris mange.", true}}) {
-        SCOPED_TRACE(k.phrase);
+    for (const Cas& k : {Cas{"Chat et souris mange.", false, false}, Cas{"Hier, chat et souris mange.", false, true},
+                         Cas{"Hier, chat et souris mange.", true, false}}) {
+        SCOPED_TRACE(std::string(k.phrase) + (k.passe ? " (pass flag)" : ""));
         Analyse(k.phrase);
         SArbre* v = Verbe("mange");
         SArbre* chat = Feuille("chat", 45);
@@ -315,7 +317,7 @@ TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
         vs->MetsPoids(128);
         const typCadreNoeud racine{nullptr, vs, 0, 0};
         const typCadreNoeud lien{&racine, s, 270, 0};
-        VerifieAccordSujet(&lien, vs, s, 0);
+        VerifieAccordSujet(&lien, vs, s, k.passe ? 1 : 0);
         const std::vector<int> numeros = Numeros(vs);
         const bool requete = std::find(numeros.begin(), numeros.end(), 487) != numeros.end();
         EXPECT_EQ(requete, k.requete) << Liste_(Messages(vs));
