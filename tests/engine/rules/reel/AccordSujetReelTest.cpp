@@ -324,6 +324,64 @@ TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
     }
 }
 
+// A plural third-person subject before a plural verb of the first person:
+// with the quiet switch the pair is left as it is; without it the verb
+// takes the third person and carries the disagreement. Before a plural
+// verb of the first person in the future the report is of type 42, which
+// raises 43 (of type 57); before a singular one, of type 57 (65); both
+// verbs end plural, third person.
+TEST_F(AccordSujetReel, AThirdPersonSubjectAndAVerbOfAnotherPerson)
+{
+    for (bool discret : {true, false}) {
+        SCOPED_TRACE(discret ? "quiet" : "not quiet");
+        Analyse("Les chats mangeons.");
+        SArbre* v = Verbe("mangeons");
+        SArbre* s = Groupe("les", "chats");
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Avec(v, s, 270, 1);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        bool manque = false;
+        int16_t p = 0;
+        AccordeVerbeSujetTroisiemePersonne(s, v, v, manque, &lien, p, discret);
+        EXPECT_FALSE(manque);
+        if (discret) {
+            EXPECT_TRUE(Numeros(v).empty()) << Liste_(Messages(v));
+            EXPECT_EQ(v->DonnePersonnes(), 1);
+        } else {
+            EXPECT_FALSE(Numeros(v).empty());
+            EXPECT_EQ(v->DonnePersonnes(), 4);
+        }
+    }
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        int numero;
+    } futurs[] = {
+        {"Les chats mangerons.", "mangerons", 43},
+        {"Les chats mangerai.", "mangerai", 65},
+    };
+    for (const auto& c : futurs) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* s = Groupe("les", "chats");
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Avec(v, s, 270, 1);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        bool manque = false;
+        int16_t p = 0;
+        AccordeVerbeSujetTroisiemePersonne(s, v, v, manque, &lien, p, false);
+        EXPECT_EQ(Numeros(v), std::vector<int>{c.numero}) << Liste_(Messages(v));
+        const auto m = Messages(v);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].type, 57);
+        EXPECT_EQ(v->DonnePersonnes(), 4);
+        EXPECT_EQ(v->DonneNombre(), 2);
+    }
+}
+
 // The penalty counter stops at its largest value.
 TEST(PenaliteLienSujet, SaturatesInsteadOfWrapping)
 {
