@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/containers/Tas.h"
+#include "base/text/Contrat.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
@@ -152,6 +153,7 @@ SArbre* Coordonnant::DonneNoeudDesFils()
 
 Coordonnant::Coordonnant(SArbre* x, SArbre* c, Tas* tas)
 {
+    ELVORIN_CONTRAT(x != nullptr && c != nullptr && tas != nullptr);
     monPoids = 128;
     AlloueCoordonnes(1, tas);
     mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * 2));

@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <cstring>
+#include <type_traits>
 
 #include "base/containers/Liste.h"
+#include "base/text/Contrat.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/SCoocs.h"
@@ -17,6 +19,10 @@
 #include "engine/parse/typLien.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+
+// The child entries are copied by blocks (memcpy) between nodes.
+static_assert(std::is_trivially_copyable_v<typFils>, "child entries are copied by blocks");
+static_assert(sizeof(void*) != 8 || sizeof(typFils) == 16, "a child entry is 16 bytes");
 
 namespace {
 
@@ -140,6 +146,7 @@ bool EstFonctionIgnorable(uint16_t f)
 
 SArbre::SArbre(Mot* mot, Tas* tas) : monNoyau(mot)
 {
+    ELVORIN_CONTRAT(mot != nullptr);
     const uint16_t categorie = mot->DonneCategorie();
     maCategorieAnterieure = categorie;
     monPaquet = categorie & 0x3FFu;
@@ -169,6 +176,7 @@ SArbre::SArbre(const SArbre& s, Tas* tas)
       monNbFils(s.monNbFils),
       mesIndicateursNoeud(s.mesIndicateursNoeud)
 {
+    ELVORIN_CONTRAT(s.monNbFils == 0 || tas != nullptr);
     if (s.monNbFils != 0) {
         mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * s.monNbFils));
         std::memcpy(mesFils, s.mesFils, sizeof(typFils) * s.monNbFils);
@@ -177,6 +185,9 @@ SArbre::SArbre(const SArbre& s, Tas* tas)
 
 SArbre::SArbre(SArbre* h, SArbre* d, uint16_t f, uint8_t sorte, bool a, bool b, bool c, bool dd, Tas* tas)
 {
+    ELVORIN_CONTRAT(h != nullptr && d != nullptr && tas != nullptr);
+    ELVORIN_CONTRAT(h->monNbFils < 255);
+    ELVORIN_CONTRAT(sorte <= 3);
     CandidatArbre* cand = DonneCandidatCourant();
     // 1. Side of the dependant.
     bool gauche;
