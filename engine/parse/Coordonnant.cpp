@@ -12,6 +12,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -1523,7 +1524,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
         const typFils& x = mesFils[e];
         if (x.maFonction == kCoordonnant) break;
         if (x.A(typFils::kIgnorable)) continue;
-        if (x.maFonction == 47) return true;
+        if (x.maFonction == fonction::auxiliaire) return true;
         if (!CodeDansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
     }
     if (EstFocalise()) return SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes);

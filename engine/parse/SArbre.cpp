@@ -19,6 +19,8 @@
 #include "engine/parse/typLien.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The child entries are copied by blocks (memcpy) between nodes.
 static_assert(std::is_trivially_copyable_v<typFils>, "child entries are copied by blocks");
@@ -1045,7 +1047,7 @@ uint8_t SArbre::DonneGenreOctet(bool /*sansFocus*/)
 // its auxiliary's number.
 uint16_t SArbre::DonneNombre()
 {
-    if (monNoyau->EstLexie(506) || monNoyau->EstLexie(356)) return monNoyau->DonneNombreOctet();
+    if (monNoyau->EstLexie(lexie::cent) || monNoyau->EstLexie(lexie::vingt)) return monNoyau->DonneNombreOctet();
     if (EstFormeComposee())
         if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonneNombre();
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
@@ -1068,7 +1070,7 @@ uint16_t SArbre::DonneModes()
     const uint16_t m = DonneModesVerbe();
     if ((mesMarques & 0x20) && (monNoyau->DonneCategorie() != 205 || EstFormeComposee())) return 8;
     if ((m & (8 | 16)) == 0) return m;
-    if (ADrapeauCoocs(1) && DonneFilsDeFonction(270) != nullptr) return m & ~uint16_t{8 | 16};
+    if (ADrapeauCoocs(1) && DonneFilsDeFonction(fonction::sujet) != nullptr) return m & ~uint16_t{8 | 16};
     if (mesMarques & 0x40) return m & ~uint16_t{8};
     return m;
 }
@@ -1113,7 +1115,7 @@ SArbre* SArbre::DonneAuxiliaire()
     int n;
     const typFils* f = Entrees(&n);
     for (int i = 0, fin = FinGauches(f, n); i < fin; ++i)
-        if (f[i].maFonction == 47) return f[i].monFils;
+        if (f[i].maFonction == fonction::auxiliaire) return f[i].monFils;
     return nullptr;
 }
 
@@ -1959,7 +1961,7 @@ bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
     int n;
     const typFils* f = Entrees(&n);
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
-        if (f[i].maFonction == 47) break;
+        if (f[i].maFonction == fonction::auxiliaire) break;
         if (f[i].A(typFils::kIgnorable)) continue;
         if (!CodeDansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
     }
@@ -2438,7 +2440,8 @@ bool SArbre::AdmetNoyauSeul()
     const typFils* f = Entrees(&n);
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
         if (f[i].maFonction == 231) return false;
-        if (f[i].maFonction == 51 && f[i].monFils->DonneDebut() == 0 && f[i].monFils->DonneFin() == DonneDebutNoyau())
+        if (f[i].maFonction == fonction::incise && f[i].monFils->DonneDebut() == 0 &&
+            f[i].monFils->DonneFin() == DonneDebutNoyau())
             return false;
     }
     return AdmetNoyauSeulMot(monNoyau);
