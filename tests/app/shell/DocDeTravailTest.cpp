@@ -137,6 +137,14 @@ TEST_F(DocDeTravailTest, UnPressePapiersSansTexteLaisseLeDocumentVide)
     pb.MetsDonnees(plat::ui::PressePapiers::kTypeRTF, "pas du RTF");
     IDocDeTravail* j = OuvreDocDeTravailAvecPressePapiers(1, pb);
     EXPECT_EQ(j->DonneLongueurTexte(), 0) << "unreadable data: empty, and a log line";
+    // A flat package, which is not read, leaves the string beside it to
+    // serve.
+    pb.DeclareTypes({"com.apple.flat-rtfd", plat::ui::PressePapiers::kTypeTexte});
+    pb.MetsDonnees("com.apple.flat-rtfd", "rtfd\0\0\0");
+    pb.MetsDonnees(plat::ui::PressePapiers::kTypeTexte, "Le texte.");
+    IDocDeTravail* k = OuvreDocDeTravailAvecPressePapiers(1, pb);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->DonneLongueurTexte(), 9);
 }
 
 TEST_F(DocDeTravailTest, CopierFermerUnDocumentVideDeclareLeRTFSansDonnees)
