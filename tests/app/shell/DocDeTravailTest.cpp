@@ -413,6 +413,27 @@ TEST_F(LienCourrielTest, UneSelectionEstLueSeuleEtSeuleRemplacee)
     EXPECT_TRUE(DonneServeurRequetesExternes().DonneDocsExternes().empty()) << "the link is gone";
 }
 
+TEST_F(LienCourrielTest, LaDemandeDuClientArriveParSonEvenement)
+{
+    Etat("Bonjour, voici le 19ème carnet.", 9, 22);
+    // The client's event, as its handler gets it: the sender is the client.
+    AppleEvent e =
+        AEDesc::Evenement(ServeurRequetesExternes::kClasse, ServeurRequetesExternes::kIdRequeteCourriel, cible);
+    e.MetsAttribut(plat::keyAddressAttr, cible);
+    e.MetsParametre(C("fene"), AEDesc::Texte(plat::typeUTF8Text, "Nouveau message"));
+    ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
+    serveur.LisRequeteCourriel(ServeurRequetesExternes::kIdRequeteCourriel, e);
+    ASSERT_TRUE(serveur.SersRequeteCourriel());
+    ASSERT_EQ(lances.size(), 1u);
+    TexoDocDeTravail* d = Document(lances.back());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->textView->Texte(), U16("voici le 19ème carnet.")) << "read from the sender's window";
+    // The same event again opens no second document.
+    serveur.LisRequeteCourriel(ServeurRequetesExternes::kIdRequeteCourriel, e);
+    ASSERT_TRUE(serveur.SersRequeteCourriel());
+    EXPECT_EQ(DocumentsDeTravailOuverts().size(), 1u);
+}
+
 TEST_F(LienCourrielTest, SansSelectionLeContenuEntierEstLuEtRemplace)
 {
     Etat("Le 19ème carnet.", 3, 0);
