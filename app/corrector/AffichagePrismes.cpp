@@ -22,6 +22,7 @@
 #include "dictionaries/FamillesMots.h"
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/PrismeCategorie.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "platform/sys/Journal.h"
 #include "settings/Prefs.h"
@@ -505,9 +506,13 @@ void Affichage::InspectePhrase(int mode, const IterListe& curseur, std::vector<s
             DonnePlageMot(t, premier, dernier, analyse);
             if (dernier < t) dernier = t;
             const Affiche* item = DonneAffiche(analyse, t);
-            if (item != nullptr && monCorrecteur != nullptr &&
-                (s == kPrismeMotsChoisis || s == kPrismeLanguesChoisies)) {
+            if (item != nullptr) {
                 const auto lecture = [&](const sInfoMot& info, std::int16_t d, std::int16_t f) {
+                    // The category's view, when it counts.
+                    const std::uint16_t prismeCategorie = DonnePrismeCategorie(info.DonneCategorie());
+                    if (prismeCategorie != 0 && PrismeEstRetenu(s, mode, prismeCategorie))
+                        AjoutePlageJetons(mode, d, f, plages, prismesPlages, prismeCategorie, true);
+                    if (monCorrecteur == nullptr || (s != kPrismeMotsChoisis && s != kPrismeLanguesChoisies)) return;
                     const std::int32_t numero = info.DonneNumero();
                     const int classe = info.DonneClasse();
                     if (s == kPrismeMotsChoisis) {
