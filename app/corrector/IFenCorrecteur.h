@@ -15,6 +15,7 @@
 #include "base/text/UniChaine.h"
 
 class Affichage;
+class FenAnaDet;
 class IGestionnaireUndo;
 class TraitementMultiple;
 class Souligne;
@@ -115,4 +116,13 @@ public:
     virtual void DessineSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
     // The window's undo manager, null for none.
     virtual IGestionnaireUndo* DonneGestionnaireUndo() = 0;
+
+    // ---- The tools
+    // The text of [debut, fin) of the window's text and its length (empty
+    // and 0 by default).
+    virtual void DonneTexte(std::int32_t /*debut*/, std::int32_t /*fin*/, UniChaine& texte) { texte = UniChaine(); }
+    virtual std::int32_t DonneLongueurTexte() { return 0; }
+    // A new detailed-analysis window for this window (owned by the caller;
+    // null when it cannot be made).
+    virtual FenAnaDet* CreeFenAnaDet() { return nullptr; }
 };

@@ -1,0 +1,3 @@
+#include "app/corrector/FenAnaDet.h"
+
+FenAnaDet::~FenAnaDet() = default;
