@@ -272,10 +272,9 @@ void Affichage::EffaceAttributsUneFois()
     EffaceAttributsSoulignement();
 }
 
-void Affichage::ActualiseSeparation(ReceveurTrace* /*receveur*/)
+void Affichage::PlaceSeparation(ReceveurTrace* /*receveur*/)
 {
     // The separator object is made by the corrector window.
-    if ((mesEtats & kSautDeSection) == 0 || monCorrecteur == nullptr) return;
 }
 
 bool Affichage::ContientDetection(const std::int32_t* /*codes*/, int /*nbCodes*/) const

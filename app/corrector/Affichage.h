@@ -410,8 +410,12 @@ public:
     // EffaceAttributsSoulignement.
     void EffaceAttributsUneFois();
     // Places or refreshes the separator object of a sentence followed by a
-    // section break.
-    void ActualiseSeparation(ReceveurTrace* receveur);
+    // section break (every later sentence is asked after an edit: the test
+    // is inline).
+    void ActualiseSeparation(ReceveurTrace* receveur)
+    {
+        if ((mesEtats & kSautDeSection) != 0 && monCorrecteur != nullptr) PlaceSeparation(receveur);
+    }
 
     // ---- Underlines and styles in the corrector window
     // (AffichageSoulignements.cpp; nothing without a corrector controller)
@@ -489,6 +493,8 @@ public:
 
 private:
     struct Interne;
+    // The separator of a sentence followed by a section break.
+    void PlaceSeparation(ReceveurTrace* receveur);
     std::vector<sAnalyseEnregistree*> DonneEnregistrements() const;
     std::uint64_t CompacteAffiches(Interne& interne);
     std::uint64_t ConstruitChoix(Interne& interne);

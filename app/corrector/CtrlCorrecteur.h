@@ -118,6 +118,10 @@ public:
     // maPositionOrig unless `deplacerSeparation`, which re-places the
     // separator of `depuis` first); each re-places its separator.
     void DecaleAffichages(std::int16_t delta, Affichage* depuis, bool deplacerSeparation);
+    // The same from the list cell of `depuis` (a caller that walked to it).
+    void DecaleAffichagesDepuisCellule(std::int16_t delta, Cellule* cellule, bool deplacerSeparation);
+    // The sentences from cell `c` on move by `delta`.
+    void DecaleSuivants(std::int16_t delta, Cellule* c, bool deplacerSeparation);
     // Every paired delimiter beyond `position` in the host moves by
     // `delta`, and so does every partner offset beyond it (an unpaired
     // partner, -1, stays).

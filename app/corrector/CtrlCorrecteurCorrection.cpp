@@ -11,13 +11,25 @@ void CtrlCorrecteur::DecaleAffichages(std::int16_t delta, Affichage* depuis, boo
 {
     if (mesAffichages == nullptr) return;
     Cellule* c = mesAffichages->Debut;
-    if (depuis != nullptr) {
-        while (c != nullptr && c->donnee != depuis) c = c->suivant;
-        if (c == nullptr) return;
-        // The separator of `depuis` follows the first later sentence.
-        if (deplacerSeparation) depuis->ActualiseSeparation(nullptr);
-        c = c->suivant;
+    if (depuis == nullptr) {
+        DecaleSuivants(delta, c, deplacerSeparation);
+        return;
     }
+    while (c != nullptr && c->donnee != depuis) c = c->suivant;
+    if (c != nullptr) DecaleAffichagesDepuisCellule(delta, c, deplacerSeparation);
+}
+
+void CtrlCorrecteur::DecaleAffichagesDepuisCellule(std::int16_t delta, Cellule* cellule, bool deplacerSeparation)
+{
+    if (cellule == nullptr) return;
+    // The separator of the sentence follows the first later one.
+    if (deplacerSeparation && cellule->donnee != nullptr)
+        static_cast<Affichage*>(cellule->donnee)->ActualiseSeparation(nullptr);
+    DecaleSuivants(delta, cellule->suivant, deplacerSeparation);
+}
+
+void CtrlCorrecteur::DecaleSuivants(std::int16_t delta, Cellule* c, bool deplacerSeparation)
+{
     for (; c != nullptr; c = c->suivant) {
         auto* a = static_cast<Affichage*>(c->donnee);
         if (a == nullptr) continue;

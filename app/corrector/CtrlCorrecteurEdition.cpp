@@ -44,17 +44,29 @@ bool EstDeClasseBlanc(unsigned char c)
 
 // The shown sentences in order, up to the first one that starts beyond
 // `limite` (all of them by default): an edit needs no sentence after it.
-std::vector<Affichage*> Affichages(const ListeD* liste, std::int32_t limite = INT32_MAX)
+// `derniere`, when given, receives the cell of the last one.
+std::vector<Affichage*> Affichages(const ListeD* liste, std::int32_t limite = INT32_MAX, Cellule** derniere = nullptr)
 {
     std::vector<Affichage*> v;
-    if (liste == nullptr) return v;
-    v.reserve(static_cast<std::size_t>(liste->Grandeur));
-    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        auto* a = static_cast<Affichage*>(c->donnee);
-        v.push_back(a);
-        if (std::min(a->maPosition, a->maPositionOrig) > limite) break;
+    Cellule* fin = nullptr;
+    if (liste != nullptr) {
+        v.reserve(static_cast<std::size_t>(liste->Grandeur));
+        for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+            auto* a = static_cast<Affichage*>(c->donnee);
+            v.push_back(a);
+            fin = c;
+            if (std::min(a->maPosition, a->maPositionOrig) > limite) break;
+        }
     }
+    if (derniere != nullptr) *derniere = fin;
     return v;
+}
+
+// The cell `recul` cells before `cellule` in a doubly linked list, or null.
+Cellule* CelluleAvant(Cellule* cellule, std::int32_t recul)
+{
+    for (; cellule != nullptr && recul > 0; --recul) cellule = static_cast<CelluleD*>(cellule)->precedent;
+    return cellule;
 }
 
 bool SuiviDeSection(const Affichage* a)
@@ -302,16 +314,17 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
 {
     if (!monTexteEstModifiable || jeTraiteUnLot) return;
     monEditionHeure = CentiemesDeSeconde();
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin));
+    Cellule* fond = nullptr;
+    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin), &fond);
     EtendRegion(affichages, debut, fin, texte, &monEditionTexte, &monEditionDebut, &monEditionFin,
                 &monEditionCurseurDebut, &monEditionCurseurFin, true, true);
     jAiUneEditionEnCours = true;
     const auto n = static_cast<std::int32_t>(affichages.size());
-    Affichage* dernier = monEditionCurseurFin >= 0 && monEditionCurseurFin < n
-                             ? affichages[static_cast<std::size_t>(monEditionCurseurFin)]
-                             : nullptr;
     const auto delta = static_cast<std::int16_t>(static_cast<std::int32_t>(texte.Vue().size()) - (fin - debut));
-    if (dernier != nullptr) DecaleAffichages(delta, dernier, true);
+    // The sentences after the region's last one shift, from its cell: a
+    // few steps back from where the walk stopped.
+    if (monEditionCurseurFin >= 0 && monEditionCurseurFin < n)
+        DecaleAffichagesDepuisCellule(delta, CelluleAvant(fond, n - 1 - monEditionCurseurFin), true);
     monDecalageEdition += delta;
     // Does the pending text now span a sentence end? Its last character
     // must be a visible one, which a sentence can start with.

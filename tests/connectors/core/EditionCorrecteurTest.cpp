@@ -143,6 +143,28 @@ TEST_F(EditionCorrecteur, ALetterTypedInAWordIsPendingAndANextOneExtendsIt)
     EXPECT_EQ(hote->DonneTexte(), avant);
 }
 
+TEST_F(EditionCorrecteur, ALetterPendingInTheThirdSentenceMovesOnlyTheLaterOnes)
+{
+    Montre(kDixPhrases);
+    ASSERT_EQ(ctrl->monNbAffichages, 10);
+    std::vector<std::int32_t> positions;
+    std::vector<std::int32_t> origines;
+    for (int i = 0; i < 10; ++i) {
+        positions.push_back(Phrase(i)->maPosition);
+        origines.push_back(Phrase(i)->maPositionOrig);
+    }
+    const std::int32_t p = Debut(2) + 12;
+    ASSERT_TRUE(fenetre->Tape(p, p, "s"));
+    ASSERT_TRUE(ctrl->jAiUneEditionEnCours);
+    EXPECT_EQ(ctrl->monEditionCurseurFin, 2);
+    // The window's offsets of the later sentences move; the offsets of the
+    // text before the edit, which the pending region is counted in, stay.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Phrase(i)->maPosition, positions[static_cast<std::size_t>(i)] + (i > 2 ? 1 : 0)) << i;
+        EXPECT_EQ(Phrase(i)->maPositionOrig, origines[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 TEST_F(EditionCorrecteur, EditsRefusedByTheirBlanksControlsOrTheHost)
 {
     Montre(kDixPhrases);
