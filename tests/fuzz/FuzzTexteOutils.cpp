@@ -3,6 +3,7 @@
 // as UTF-16 units. The ranges found stay inside the text and the bounds.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "connectors/text/TexteOutils.h"
 #include "tests/fuzz/Harnais.h"
@@ -35,4 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         FUZZ_VERIFIE(TexteOutils::EstLettreOuChiffre(texte[static_cast<size_t>(fin - 1)]));
     }
     return 0;
+}
+
+std::vector<fuzz::Octets> fuzz::GrainesFuzz()
+{
+    std::vector<Octets> graines;
+    for (const std::u16string& texte : {std::u16string(u"mon carnet d\u2019\u00E9t\u00E9, arc-en-ciel."),
+                                        std::u16string(u" \u00AB-'\u00BB "), std::u16string()}) {
+        Octets g{3, 0, 0, 40};
+        for (const char16_t c : texte) {
+            g.push_back(static_cast<uint8_t>(c & 0xFF));
+            g.push_back(static_cast<uint8_t>(c >> 8));
+        }
+        graines.push_back(std::move(g));
+    }
+    return graines;
 }
