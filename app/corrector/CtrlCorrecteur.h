@@ -34,6 +34,7 @@ class Affichage;
 class FenAnaDet;
 class FilStatsRepetitions;
 class IAgentTexteur;
+class IAppliCorrecteur;
 class IFenCorrecteur;
 class InterfaceAnalex;
 class IterListe;
@@ -641,6 +642,9 @@ public:
     void OuvreDictionnaires(std::uint8_t dictionnaire);
     // The settings window at the panel of the current prism or detection.
     void OuvreReglages();
+    // The host agent, when there is one, prepared for the tools: false, the
+    // failed command told, when it cannot serve them.
+    bool PrepareTexteurPourOutils(IAppliCorrecteur& appli);
     // A link of the tooltip: 133, 134, 135 a dictionary, 136-934 an article.
     void CliqueLienTooltip(std::uint16_t lien);
     void MontreAnalyseDetaillee();

@@ -156,14 +156,7 @@ void CtrlCorrecteur::OuvreDictionnairesSurBulle()
     if (mot.EstVide()) return;
     IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance();
     if (appli == nullptr) return;
-    if (monTexteur != nullptr) {
-        try {
-            monTexteur->InitPourOutils();
-        } catch (...) {
-            appli->AfficheCommandeEchouee();
-            return;
-        }
-    }
+    if (!PrepareTexteurPourOutils(*appli)) return;
     appli->OuvreDictionnairesSurMot(1, mot, monTexteur, nullptr, -1, 0);
 }
 

@@ -187,15 +187,20 @@ void CtrlCorrecteur::OuvreDictionnaires(std::uint8_t dictionnaire)
         resultat = r;
         if (prisme == kPrismeEtymologie && dictionnaire == 0) dictionnaire = 9;
     }
-    if (monTexteur != nullptr) {
-        try {
-            monTexteur->InitPourOutils();
-        } catch (...) {
-            appli->AfficheCommandeEchouee();
-            return;
-        }
-    }
+    if (!PrepareTexteurPourOutils(*appli)) return;
     appli->OuvreDictionnairesSurMot(dictionnaire, texte, monTexteur, resultat, 0, 0);
+}
+
+bool CtrlCorrecteur::PrepareTexteurPourOutils(IAppliCorrecteur& appli)
+{
+    if (monTexteur == nullptr) return true;
+    try {
+        monTexteur->InitPourOutils();
+    } catch (...) {
+        appli.AfficheCommandeEchouee();
+        return false;
+    }
+    return true;
 }
 
 void CtrlCorrecteur::OuvreReglages()

@@ -105,7 +105,9 @@ public:
         t = texte;
         return !texte.EstVide();
     }
+    UniChaine DonneMot() const override { return mot; }
     UniChaine texte;
+    UniChaine mot;
 };
 
 // The guides' services with article titles.
@@ -297,10 +299,13 @@ TEST_F(OutilsCorrecteur, TheTooltipsOwnTextIsUsedAndCutAt1023)
     Curseur(65);
     ctrl->DonneTexteOutils(texte, nullptr);
     EXPECT_EQ(U8(texte), "carnet");
-    // With a text of its own, double-clicking it opens the dictionaries on
-    // its word; without a word nothing.
+    // Double-clicking it opens the dictionaries on its word; without a word
+    // nothing.
     ctrl->OuvreDictionnairesSurBulle();
     EXPECT_TRUE(appli.appels.empty());
+    bulle->mot = UniChaine("carnet", UniChaine::kCodageUTF8);
+    ctrl->OuvreDictionnairesSurBulle();
+    EXPECT_EQ(appli.appels, (std::vector<std::string>{"dictionnaires 1 carnet agent -1 0"}));
 }
 
 // ---- Settings
