@@ -10,10 +10,14 @@
 // the record has no lock of its own.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/sStats.h"
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
 #include "engine/words/IResultatPhrase.h"
@@ -37,6 +41,7 @@ class Souligne;
 class Tas;
 class Tooltip;
 struct sChoixAffiche;
+struct sRepetitionsMot;
 struct typLien;
 struct typMessageDetection;
 
@@ -326,11 +331,75 @@ public:
     // to the words of a newly shown sentence: 8 corrects, 64 ignores.
     void AppliqueActionsGroupe();
 
-    // ---- Ranges of the inspection filter: none until the inspection
-    // filter comes (the sentence answers false and leaves the range as it
-    // is).
+    // ---- Prisms of the sentence (AffichagePrismes.cpp)
+
+    // Modes of a prism pass: counting into the statistics, collecting the
+    // ranges of the selected prism, collecting and showing them, collecting
+    // the prisms of one underline.
+    static constexpr int kModeCompte = 0;
+    static constexpr int kModeCollecte = 1;
+    static constexpr int kModeMontre = 2;
+    static constexpr int kModePrismes = 3;
+    // Whether prism p counts under the selected prism s in that mode.
+    static bool PrismeEstRetenu(std::uint16_t s, int mode, std::uint16_t p);
+    // Counts (mode 0) or collects the detections of one word's underline;
+    // `prismes` gathers the prisms met (modes 0 and 3).
+    void CompteMot(int mode, std::uint16_t selection, Souligne* souligne, std::vector<std::int32_t>* plages,
+                   std::vector<std::uint16_t>* prismesPlages, std::set<std::uint16_t>* prismes, sStats* stats);
+    // The same for a sentence mark (prism 162).
+    void CompteMarque(int mode, std::uint16_t selection, Souligne* souligne, std::vector<std::int32_t>* plages,
+                      std::vector<std::uint16_t>* prismesPlages, std::set<std::uint16_t>* prismes, sStats* stats);
+    // The prisms under which the underline is classed.
+    void CollectePrismes(Souligne* souligne, std::set<std::uint16_t>& prismes);
+    // The filter entries of a detection, in increasing prism order.
+    void DonneFiltresPrismes(Souligne* souligne, std::vector<CtrlCorrecteur::sTitreListe>& entrees);
+    // Records the range [debut, fin) of monTexte (packed start << 16 | end)
+    // with its prism; mode 2 hands a new range to the controller.
+    void AjoutePlage(int mode, std::int32_t debut, std::int32_t fin, std::vector<std::int32_t>* plages,
+                     std::vector<std::uint16_t>* prismesPlages, std::uint16_t prisme, bool montre);
+    // The range of tokens premier to dernier, trailing blanks excluded.
+    void AjoutePlageJetons(int mode, std::int16_t premier, std::int16_t dernier, std::vector<std::int32_t>* plages,
+                           std::vector<std::uint16_t>* prismesPlages, std::uint16_t prisme, bool montre);
+    // The range of the word at a token.
+    void AjoutePlageMot(int mode, std::int16_t jeton, std::vector<std::int32_t>* plages,
+                        std::vector<std::uint16_t>* prismesPlages, std::uint16_t prisme, bool montre);
+    // Whether a packed analysis range (first token, token after the last,
+    // prism) is mostly made of tokens inside quotations, for a prism whose
+    // setting leaves quotations out.
+    bool PlageSurtoutMarquee(std::uint32_t plage) const;
+    // The pass over the whole sentence; `curseur` stands on this sentence in
+    // the controller's list.
+    void InspectePhrase(int mode, const IterListe& curseur, std::vector<std::int32_t>* plages,
+                        std::vector<std::uint16_t>* prismesPlages, sStats* stats, bool avecRepetitions);
+    // Counts the inspection prisms of the sentence (173 and 330 only with
+    // `tout`).
+    void CompteInspections(sStats& stats, const IterListe& curseur, bool tout, bool avecRepetitions);
+    // All the statistics of the sentence, its sizes with `avecTailles`.
+    void CompteStatistiquesPhrase(sStats& stats, const IterListe& curseur, bool avecTailles);
+    // The word and etymology frequencies of the sentence.
+    void CompteMotsPourStats(bdx::TableHache<sNoMotCateg, unsigned int>& mots,
+                             bdx::TableHache<diacro::InfoLangueIndex, unsigned int>& etymo) const;
+    // The ranges of the controller's current prism (mode 1 or 2).
+    void DonnePlagesPrisme(int mode, const IterListe& curseur, std::vector<std::int32_t>& plages);
+    // Over the ranges of the current prism, absolute offsets: the first
+    // that overlaps [debut, fin); the number before [debut, fin); the next
+    // and the previous one.
+    bool ChercheInspectionContenant(std::int32_t debut, std::int32_t fin, const IterListe& curseur,
+                                    std::int32_t& debutTrouve, std::int32_t& finTrouve);
+    std::int32_t CompteInspectionsAvant(std::int32_t debut, std::int32_t fin, const IterListe& curseur);
+    bool InspectionSuivante(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
+    bool InspectionPrecedente(std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
+    bool InspectionVoisine(bool suivante, std::int32_t& debut, std::int32_t& fin, const IterListe& curseur);
+    // The same on the controller's list (this sentence's cursor found
+    // there); false without a corrector.
     bool InspectionSuivante(std::int32_t& debut, std::int32_t& fin) const;
     bool InspectionPrecedente(std::int32_t& debut, std::int32_t& fin) const;
+    // The repetition ranges of the sentence (prism 172) or, with `mot`, the
+    // repetitions of the word at mot->monJeton.
+    void ChercheRepetitions(int mode, const IterListe& curseur, std::vector<std::int32_t>* plages,
+                            std::vector<std::uint16_t>* prismesPlages, sRepetitionsMot* mot);
+    // Sets monNbRepetitions and counts prism 172 that many times.
+    void CompteRepetitions(sStats& stats, const IterListe& curseur);
 
     // ---- Detections and underlines of the words (AffichageDetections.cpp)
 

@@ -26,6 +26,23 @@
 
 namespace {
 
+// The word class the statistics give a category: 5 comparative adverbs, 1
+// proper nouns, 2 nouns, 3 adjectives, 4 verbs, else 0.
+int ClasseStatistique(std::uint16_t categorie)
+{
+    switch (categorie) {
+        case 35:
+        case 36: return 5;
+        case 68: return 1;
+        case 45: return 2;
+        case 51:
+        case 208: return 3;
+        case 151:
+        case 205: return 4;
+        default: return 0;
+    }
+}
+
 // The packed summary of a reading: its lexeme number, its negation and state
 // bits, its category, its linked word and, when its lexeme allows it, its
 // morphology (gender and number of a nominal, mood, tense and persons of a
@@ -54,6 +71,11 @@ sInfoMot ResumeLecture(const Mot& mot)
     }
     if (mot.DonneMotLie() != nullptr) m |= 1u << 30;
     info.mots[1] = m;
+    std::uint32_t r = 0;
+    for (int i = 0; i < 7; ++i)
+        if (mot.AIndicateurs(sInfoMot::kIndicateursRepetitions[i])) r |= 1u << i;
+    r |= static_cast<std::uint32_t>(ClasseStatistique(categorie)) << sInfoMot::kDecalageClasse;
+    info.mots[2] = r;
     return info;
 }
 

@@ -774,13 +774,3 @@ bool Affichage::FinitParPonctuation() const
                          : nullptr;
     return EstFinDePhrase(analex, monTexte, monTexte + fin - 1, monTexte + fin, monTexte, 0);
 }
-
-bool Affichage::InspectionSuivante(std::int32_t& /*debut*/, std::int32_t& /*fin*/) const
-{
-    return false;
-}
-
-bool Affichage::InspectionPrecedente(std::int32_t& /*debut*/, std::int32_t& /*fin*/) const
-{
-    return false;
-}

@@ -11,7 +11,30 @@ class Liste;
 
 // Packed summary of a reading: three 32-bit words.
 struct sInfoMot {
+    // Word 2: the reading's indicators that the repetitions read (bits 0-6,
+    // in the order of kIndicateursRepetitions), then its word class for the
+    // statistics (bits 8-10).
+    static constexpr std::uint64_t kIndicateursRepetitions[7] = {1024, 2048, 4096, 8192, 0x4000, 0x8000, 0x40000000};
+    static constexpr std::uint32_t kRepeteApres = 1u << 0;
+    static constexpr std::uint32_t kRepeteAvant = 1u << 1;
+    static constexpr std::uint32_t kPhraseSeule = 1u << 2;
+    static constexpr std::uint32_t kParagrapheSeul = 1u << 3;
+    static constexpr std::uint32_t kSeuilTrois = 1u << 4;
+    static constexpr std::uint32_t kMemeMarque = 1u << 5;
+    static constexpr std::uint32_t kSeuilDeux = 1u << 6;
+    static constexpr int kDecalageClasse = 8;
+
     std::uint32_t mots[3] = {0, 0, 0};
+
+    // The signed word number of word 0.
+    std::int32_t DonneNumero() const
+    {
+        const auto magnitude = static_cast<std::int32_t>(mots[0] & 0x3FFFFF);
+        return (mots[0] & (1u << 22)) != 0 ? -magnitude : magnitude;
+    }
+    int DonneCategorie() const { return static_cast<int>((mots[1] >> 21) & 0xFF); }
+    int DonneClasse() const { return static_cast<int>((mots[2] >> kDecalageClasse) & 0x7); }
+    bool AIndicateur(std::uint32_t bit) const { return (mots[2] & bit) != 0; }
 };
 
 // One reading covered by a merged item.

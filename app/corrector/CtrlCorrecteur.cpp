@@ -11,6 +11,7 @@
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
+#include "app/corrector/ReceveurStatsRepetitions.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/TravailleurAfficheur.h"
@@ -95,6 +96,10 @@ CtrlCorrecteur::~CtrlCorrecteur()
 {
     // Again for whoever deleted the corrector without it.
     LibereTravailleurs();
+    // No repetition thread outlives the corrector, nor its receiver.
+    ArreteStatsRepetitions();
+    delete monReceveurStats;
+    monReceveurStats = nullptr;
     // The agent forgets the corrector as the corrector forgets the agent.
     if (monTexteur != nullptr) {
         IAgentTexteur* agent = monTexteur;
@@ -244,24 +249,10 @@ void CtrlCorrecteur::SignaleEtRecupere(int message, std::int32_t code, bool avec
     }
 }
 
-void CtrlCorrecteur::FinAnalyse(bool drapeau)
-{
-    if (drapeau) ++monNbFinsAnalyse;
-    if (maFenetre == nullptr) return;
-    GardeFenetre garde(*this);
-    maFenetre->MetsImpressionActive(true);
-    if (jePeuxRafraichirFenetre) maFenetre->RafraichisToi();
-}
-
 void CtrlCorrecteur::RecommenceDistribution()
 {
     RecommenceAffichage();
     CtrlCorr::RecommenceDistribution();
-}
-
-void CtrlCorrecteur::AjouteDifferenceStatistiques(const sStats& avant, const sStats& apres, bool drapeau)
-{
-    CtrlCorr::AjouteDifferenceStatistiques(avant, apres, drapeau);
 }
 
 void CtrlCorrecteur::PreparePhrase(CellulePhrase* cellule, bool analysable)
@@ -275,12 +266,6 @@ void CtrlCorrecteur::RecoisNotification(int code, long valeur)
     if (code != kNotificationReglagesFenetre || maFenetre == nullptr) return;
     GardeFenetre garde(*this);
     maFenetre->MetsChoixReglages(static_cast<std::uint16_t>(valeur));
-}
-
-void CtrlCorrecteur::CompteStatistiquesPhrase(Affichage* /*affichage*/, const IterListe& /*curseur*/, bool /*tout*/,
-                                              sStats& stats)
-{
-    stats.Vide();
 }
 
 // ---- Window and host
@@ -415,12 +400,6 @@ void CtrlCorrecteur::SignaleCorrectionImpossible(bool plusieurs)
     if (monTexteur != nullptr) monTexteur->DonneMessageCorrectionImpossible(plusieurs, message, detail);
     GardeFenetre garde(*this);
     MessageAlerte(TypesDialogue::kNiveauAvertissement, message, detail);
-}
-
-void CtrlCorrecteur::ArreteStatsRepetitions()
-{
-    // No repetition thread runs until the repetition statistics come.
-    monFilStats = nullptr;
 }
 
 void CtrlCorrecteur::EnregistreFavoris()
@@ -566,6 +545,7 @@ void CtrlCorrecteur::RemetAZero()
 
 void CtrlCorrecteur::VideAffichage()
 {
+    ArreteStatsRepetitions();
     jAiUneDetectionCourante = false;
     maDetectionEstDePhrase = false;
     jAiAgiSurDetection = false;

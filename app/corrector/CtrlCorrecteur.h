@@ -10,6 +10,7 @@
 // PreparePhrase, ApresAnalysePhrase), which touch only the agent's flag, the
 // window's underline factory and the display worker.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "app/corrector/sDetectionMultiple.h"
 #include "app/corrector/sLignePrisme.h"
 #include "app/corrector/sPrismeFavori.h"
+#include "app/corrector/sStatsPanneaux.h"
 #include "base/styled/Abonnay.h"
 #include "base/text/TableHache.h"
 #include "base/text/UniChaine.h"
@@ -601,8 +603,55 @@ public:
     // effective prism outside the correction prisms 69-163.
     bool FiltreInspectionActif() const;
 
-    // ---- Statistics of one sentence: none until the statistics come.
+    // ---- Statistics of the text and the repetition thread
+    // (CtrlCorrecteurStatistiques.cpp)
+
+    // The statistics of one shown sentence (its sizes with `tout`) into an
+    // emptied record. On the main thread a running repetition thread is
+    // stopped first (the sentence is about to change) and started again by
+    // the next AjouteDifferenceStatistiques.
     virtual void CompteStatistiquesPhrase(Affichage* affichage, const IterListe& curseur, bool tout, sStats& stats);
+    // The statistics of the sentence just appended to the shown ones join
+    // the text's.
+    void AjouteStatistiquesAffichage(Affichage* affichage);
+    // With the filter on the repetitions and a current detection, the
+    // repetitions of the current word are underlined in their style and
+    // widen the pending redraw range.
+    void SouligneRepetitionsCourant();
+    // Stops the running repetition thread, then starts a new one.
+    void LanceStatsRepetitions();
+    // On the main thread, once the thread has walked every sentence.
+    void RecoisStatsRepetitions();
+    // Every statistic counted again over the shown sentences; the
+    // repetitions counted again by a new thread with `relance`, else kept.
+    void RecalculeStatistiques(bool relance);
+    // The five texts of the status line: sentences, words, errors, alerts,
+    // ambiguities (all empty without a sentence).
+    void DonneStatsLocales(std::array<UniChaine, 5>& textes) const;
+    // The status line shown, the window's refresh flag taking `rafraichis`
+    // for the call.
+    void AfficheStatistiques(bool rafraichis);
+    void RafraichisStatistiques();
+    // The records of the statistics panels.
+    void DonneStatsTailles(sStatsPanneaux::sTailles& tailles) const;
+    void DonneStatsPerformances(sStatsPanneaux::sPerformances& performances) const;
+    void DonneRepartitionPrincipale(std::uint16_t prisme, std::vector<sStatsPanneaux::sLigneRepartition>& lignes) const;
+    void DonneRepartitionSecondaire(std::uint16_t prisme, std::vector<sStatsPanneaux::sLigneRepartition>& lignes) const;
+    void DonneMotsRecurrents(std::vector<sStatsPanneaux::sLigneMot>& lignes);
+    void DonneStatsEtymologie(sStatsPanneaux::sEtymologie& etymologie, std::uint8_t origine);
+    // A click on the performance level (1 to 5): the dictionaries open on
+    // the level's word. Any other level does nothing.
+    void OuvreNiveau(std::int16_t niveau);
+    // The word of a level, empty outside 1 to 5.
+    static const char* DonneMotNiveau(std::int16_t niveau);
+    // Whether a repetition thread is running (made and not yet received).
+    bool StatsRepetitionsEnCours() const { return monFilStats != nullptr; }
+    // Called by the thread before each sentence with its index (tests).
+    using AvantPhraseStats = std::function<void(std::int32_t)>;
+    void MetsAvantPhraseStats(AvantPhraseStats avant) { monAvantPhraseStats = std::move(avant); }
+    const AvantPhraseStats& DonneAvantPhraseStats() const { return monAvantPhraseStats; }
+    // The refresh nesting counter of every corrector (main thread only).
+    static inline int ourNiveauRafraichissement = 0;
 
     // ---- Installed services
 
@@ -847,6 +896,10 @@ private:
     Retrait monRetrait;
     std::int32_t monNbFinsAnalyse = 0;
     bool jeFerme = false;
+    AvantPhraseStats monAvantPhraseStats;
+    // A running repetition thread was stopped for a change of a shown
+    // sentence: the next difference of statistics starts it again.
+    bool jeDoisRelancerStats = false;
 };
 
 // The scope guard of every window call: jeModifieLaFenetre set for the

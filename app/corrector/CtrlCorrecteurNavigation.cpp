@@ -229,8 +229,7 @@ void CtrlCorrecteur::ActualiseSoulignementCourant()
         ResouligneTout(monAffichageSurligneDebut,
                        monAffichageSurligneFin != nullptr ? monAffichageSurligneFin : monAffichageSurligneDebut);
     if (jeSelectionneLeTexte) return;
-    // The repetitions of the current word under prism 172 are searched by
-    // the prisms of a sentence once they come.
+    SouligneRepetitionsCourant();
     const Prefs* prefs = Prefs::DonneInstance();
     if (prefs == nullptr || prefs->detectionsMultiples == 0 || FiltreInspectionActif() || !jAiUneDetectionCourante)
         return;

@@ -99,6 +99,8 @@ void CtrlCorrecteur::AfficheResultat(CellulePhrase* cellule, bool bloquant)
 
 void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
 {
+    // The repetition thread walks the list without a lock.
+    ArreteStatsRepetitions();
     const Affichage* precedent = DernierAffichage();
     if (precedent == nullptr || (precedent->mesEtats & Affichage::kSuiviSaut) != 0)
         affichage->mesEtats |= Affichage::kDebutParagraphe;
@@ -115,6 +117,7 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
     affichage->StyleTexte();
     // The actions chosen for whole groups reach their new cases.
     affichage->AppliqueActionsGroupe();
+    AjouteStatistiquesAffichage(affichage);
     if (maFenetre != nullptr) {
         GardeFenetre garde(*this);
         maFenetre->AjouteDetectionsDansListe(SoulignesDe(affichage), true, nullptr);
@@ -241,6 +244,7 @@ void CtrlCorrecteur::Annule()
 void CtrlCorrecteur::TronqueAffichage(std::int32_t n, bool garde)
 {
     if (monNbAffichages < n) return;
+    ArreteStatsRepetitions();
     maSelectionMultiple.clear();
     const bool rafraichis = jePeuxRafraichirFenetre;
     jePeuxRafraichirFenetre = false;

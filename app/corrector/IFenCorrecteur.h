@@ -9,6 +9,7 @@
 // The window also makes the underline records of the detections (in the
 // pool the controller gives, kTailleSouligne bytes each) and draws them.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,9 @@ public:
     virtual void AffichePrismeRepartition() = 0;
     virtual void DonneRectLigne(sRectLigne& rect, std::int32_t position) = 0;
     virtual void EnleveSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
-    virtual void AfficheStatsLocales(const UniChaine& texte) = 0;
+    // The five texts of the status line: sentences, words, errors, alerts,
+    // ambiguities.
+    virtual void AfficheStatsLocales(const std::array<UniChaine, 5>& textes) = 0;
     virtual void AfficheTitre(const UniChaine& titre) = 0;
     // Adds the rows of the records: at the end, or after the row of
     // `precedente` (first when null).

@@ -154,6 +154,7 @@ public:
     void EnleveCorrecteur(CtrlCorrecteur* ctrl) override;
     bool CorrecteurExiste(CtrlCorrecteur* ctrl);
     void ChoisisCorrecteurCourant() override;
+    void OuvreDictionnairesSurMot(const UniChaine& mot, int dictionnaire) override;
     CtrlCorrecteur* DonneDernierCorrecteur();
     void FermeCorrecteurs();
     bool UnCorrecteurEstVisible();

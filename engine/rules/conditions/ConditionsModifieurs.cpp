@@ -175,6 +175,24 @@ uint8_t DrapeauxAdverbes()
     return a != nullptr ? a->DonneDrapeauLocal() : 0;
 }
 
+bool MotEstVerbeFiniLu(const Mot* mot)
+{
+    return mot->EstVerbeFini();
+}
+
+// After a verb that took its «que» (561), a term of comparison that a
+// finite verb follows, or whose last word past its core may be one, is the
+// subject of a relative clause the cover could not build («le vin que mon
+// père achète»), not a term of comparison.
+bool TermeSuiviDUnVerbe(SArbre* terme)
+{
+    if (lectures_noeud::Apres<&MotEstVerbeFiniLu>(terme)) return true;
+    SArbre* dernier = terme->DonneDernierNoeud();
+    if (dernier == nullptr || dernier->DonneNoyau() == nullptr || dernier->DonneNoyau() == terme->DonneNoyau())
+        return false;
+    return MotEstVerbeFiniLu(dernier->DonneNoyau()) || lectures_noeud::AutreEtendue<&MotEstVerbeFiniLu>(dernier);
+}
+
 bool MotEstDeterminantNumeralOuPreposition(const Mot* mot)
 {
     return MotEstDeterminant(mot) || MotEstPreposition6SansValeur529(mot) || MotEstNumeralCardinalOuNombre71(mot);
@@ -275,6 +293,12 @@ bool Cond238Correlative581(SArbre* tete, SArbre* dependant)
     const uint16_t categorie = dependant->DonneCategorie();
     if (categorie == 469 && dependant->AMarque(0x800000)) return false;
     if (categorie == 151 && dependant->DonneModes() != 16) return false;
+    // After a verb that took its «que» (561), a participle or an auxiliary
+    // alone is no term of the comparison but the rest of a clause the cover
+    // split («les livres que vous avez écrits»), as a finite verb is.
+    if (tete->DonneCategorie() == 561 &&
+        (outils_noeud::Parmi(categorie, {205, 206, 207, 208}) || TermeSuiviDUnVerbe(dependant)))
+        return false;
     SArbre* p = tete->DonneFilsDroitDeFonction(fonction::correlatifComparatif);
     if (p != nullptr && p->DonneCategorie() == 288 && !NoyauEstLexie447DetermineTrait1066(dependant, 2)) return false;
     if (categorie == 21) {

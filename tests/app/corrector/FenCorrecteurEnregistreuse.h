@@ -8,6 +8,7 @@
 // controller owns and deletes.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -61,6 +62,8 @@ struct EtatFenetre {
     std::int32_t selectionDebut = 0;
     std::int32_t selectionFin = 0;
     std::string statut;
+    // The five texts of the status line as last shown.
+    std::vector<std::string> statuts;
     // Every call, by name, in order.
     std::vector<std::string> journal;
     // An exception thrown by the next AjouteTexte (a window that fails).
@@ -324,9 +327,15 @@ public:
         e->journal.push_back("EnleveSoulignement");
         Retire("souligne", debut, fin);
     }
-    void AfficheStatsLocales(const UniChaine& texte) override
+    void AfficheStatsLocales(const std::array<UniChaine, 5>& textes) override
     {
-        e->statut = texte.PreteCString(UniChaine::kCodageUTF8);
+        e->statut.clear();
+        e->statuts.clear();
+        for (const UniChaine& t : textes) {
+            e->statuts.push_back(t.PreteCString(UniChaine::kCodageUTF8));
+            if (!e->statut.empty()) e->statut += " | ";
+            e->statut += e->statuts.back();
+        }
     }
     void AfficheTitre(const UniChaine& titre) override
     {

@@ -1321,6 +1321,30 @@ TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
     });
 }
 
+// «préférer» calls a comparison: with the rule base its «que» and the
+// compared group hang on the verb (functions 242 and 238) and the rule of
+// the comparison remarks «que» after «préférer»; a relative clause after
+// the object («que vous avez écrits», «que mon père achète»), which the
+// rule base does not attach to its noun, is no term of a comparison.
+TEST_F(ProgrammeVerifie, ThePreferenceComparisonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* message =
+        "L’emploi du verbe préférer dans cette construction comparative est fautif. C’est l’expression aimer mieux "
+        "qu’il faut plutôt utiliser. Il est également correct de remplacer le que par un à (ex.: «je préfère le vin "
+        "à la bière»).";
+    VerifieAvecBaseRegles({
+        {"Je préfère le vin que la bière.", "préfère", message, "-"},
+        {"Il préférait la mer que la montagne.", "préférait", message, "-"},
+        {"Je préfère le vin à la bière.", "", "", ""},
+        {"Je préfère que tu viennes.", "", "", ""},
+        {"Nous préférons les livres que vous avez écrits.", "", "", ""},
+        {"Je préfère le vin que mon père achète.", "", "", ""},
+        {"Ils préfèrent le modèle que Paul utilise.", "", "", ""},
+    });
+}
+
 TEST_F(ProgrammeVerifie, CompoundFormsWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())

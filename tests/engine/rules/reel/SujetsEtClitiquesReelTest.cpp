@@ -126,3 +126,29 @@ TEST_F(AttachementsCoocReel, TheSubjectsThroughTheCooccurrenceRules)
 }
 
 }  // namespace
+
+namespace {
+
+// «préférer» calls a comparison: once its object is taken through its
+// record (cooccurrence flag 2), «que» hangs on the verb (function 242,
+// node 561) and the compared group on that (238, the verb's category
+// again; with the final point, the check program's complete analysis,
+// ThePreferenceComparisonWithTheRuleBase). A group that a
+// finite verb follows, or a participle, is the start or the rest of a
+// relative clause, not a compared term.
+TEST_F(AttachementsCoocReel, PreferTakesItsQueAndTheComparedGroup)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const char* phrase = "Je préfère le vin que la bière."_mr;
+    EXPECT_TRUE(UnNoeudContient(phrase, "0-5 préfère/561(Je:270 vin/511(le:110):74 que:242) 128"_mr)) << Tous(phrase);
+    EXPECT_TRUE(
+        UnNoeudContient(phrase, "0-7 préfère/151(Je:270 vin/511(le:110):74 que:242 bière/511(la:110):238) 128"_mr))
+        << Tous(phrase);
+    for (const char* relative :
+         {"Je préfère le vin que mon père achète."_mr, "Nous préférons les livres que vous avez écrits."_mr}) {
+        for (const std::string& n : Noeuds(relative, true))
+            EXPECT_EQ(n.find(":238"), std::string::npos) << relative << "\n" << n;
+    }
+}
+
+}  // namespace
