@@ -140,9 +140,10 @@ void BM_RelisTexteUneLettre(benchmark::State& etat)
         const std::int32_t p = cellule->monDebut + (DansUnMot(a) - a->maPosition);
         const std::u16string lettre = c.hote->DonneTexte()[static_cast<std::size_t>(p)] == u'a' ? u"e" : u"a";
         c.hote->Remplace(p, p + 1, lettre);
-        // Records are told apart by a mark (a new one has none).
+        // A record made again has a later creation number.
+        std::uint64_t dernier = 0;
         for (const Cellule* k = c.ctrl->mesAffichages->Debut; k != nullptr; k = k->suivant)
-            static_cast<Affichage*>(k->donnee)->monNbRepetitions = -7;
+            dernier = std::max(dernier, static_cast<const Affichage*>(k->donnee)->DonneNumeroCreation());
         const int fins = c.ctrl->DonneNbFinsAnalyse();
         const auto t0 = Horloge::now();
         c.ctrl->RelisTexte(false, nullptr, false, false, false);
@@ -151,7 +152,7 @@ void BM_RelisTexteUneLettre(benchmark::State& etat)
         AttendsFin(c.ctrl, fins);
         int n = 0;
         for (const Cellule* k = c.ctrl->mesAffichages->Debut; k != nullptr; k = k->suivant)
-            n += static_cast<const Affichage*>(k->donnee)->monNbRepetitions == -7 ? 0 : 1;
+            n += static_cast<const Affichage*>(k->donnee)->DonneNumeroCreation() > dernier ? 1 : 0;
         reanalysees += n;
         etat.ResumeTiming();
     }

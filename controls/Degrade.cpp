@@ -1,6 +1,10 @@
 #include "controls/Degrade.h"
 
+#include <map>
+#include <mutex>
+
 #include "controls/Gradient.h"
+#include "platform/ui/NombreSVG.h"
 
 namespace {
 
@@ -24,4 +28,22 @@ std::unique_ptr<plat::ui::ImageDessinee> greyGradientImageWithSize(plat::ui::Tai
     }
     contexte.Restaure();
     return image;
+}
+
+std::string NomDegradeGris(plat::ui::Taille taille, int type)
+{
+    if (!(taille.largeur > 0) || !(taille.hauteur > 0)) return {};
+    const int genre = type == 2 || type == 3 ? type : 1;
+    const std::string nom = "degrade-gris-" + std::to_string(genre) + "-" + plat::ui::NombreSVG(taille.largeur) + "x" +
+                            plat::ui::NombreSVG(taille.hauteur);
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<plat::ui::ImageDessinee>>* const images =
+        new std::map<std::string, std::unique_ptr<plat::ui::ImageDessinee>>();
+    std::lock_guard<std::mutex> verrou(mutex);
+    auto& image = (*images)[nom];
+    if (!image) {
+        image = greyGradientImageWithSize(taille, genre);
+        image->MetsNom(nom);
+    }
+    return nom;
 }

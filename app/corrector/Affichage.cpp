@@ -1,6 +1,7 @@
 #include "app/corrector/Affichage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,7 +33,11 @@ char Affichage::BlancDeSorte(int sorte)
 
 Affichage::Affichage(CellulePhrase* phrase, CtrlCorr* ctrl)
     : monCtrl(ctrl), maPhrase(phrase), monNbJetons(phrase != nullptr ? phrase->monNbJetons : 0)
-{}
+{
+    // Records are made on the workers' threads.
+    static std::atomic<std::uint64_t> creations{0};
+    monNumeroCreation = creations.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Affichage::~Affichage()
 {

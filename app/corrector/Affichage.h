@@ -559,6 +559,10 @@ public:
 
     // Bytes of room of monTexte.
     std::int32_t DonneCapaciteTexte() const { return maCapaciteTexte; }
+    // The rank of the record among all the records the process made: a
+    // record made again for a sentence has another one even at the address
+    // of the old one.
+    std::uint64_t DonneNumeroCreation() const { return monNumeroCreation; }
 
 private:
     struct Interne;
@@ -582,6 +586,7 @@ private:
     Mot* monMotPrecedent = nullptr;
     std::int32_t maCapaciteTexte = 0;
     std::int32_t maCapaciteDebuts = 0;
+    std::uint64_t monNumeroCreation = 0;
 
 public:
     // ---- Texts of words and detections (AffichageTextes.cpp)

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/corrector/ControleurAnaDet.h"
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/sDetectionMultiple.h"
 #include "app/corrector/sLignePrisme.h"
@@ -50,7 +51,7 @@ class oSTstream;
 struct sBloc;
 struct sRectLigne;
 
-class CtrlCorrecteur : public CtrlCorr, public Abonnay {
+class CtrlCorrecteur : public CtrlCorr, public Abonnay, public ControleurAnaDet {
 public:
     // The settings notification of a changed setting of the window.
     static constexpr int kNotificationReglagesFenetre = 200;
@@ -699,10 +700,13 @@ public:
     void MontreAnalyseDetaillee();
     void PositionneAnalyseDetaillee();
     // The previous or next analysis button: the visible analysis n.
-    void AnalyseVoisine(std::int16_t n);
+    void AnalyseVoisine(std::int16_t n) override;
     // A click on row `ligne` of the detailed analysis.
-    void CliqueLigneAnalyse(std::int32_t ligne);
-    void ImprimeArbres(bool toutes);
+    void CliqueLigneAnalyse(long ligne) override;
+    void ImprimeArbres(bool toutes) override;
+    void DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb) override;
+    // A command of the detailed-analysis window, as from the keyboard.
+    void ExecuteCommande(std::uint32_t commande) override { ExecuteCommande(commande, false, 0); }
     // The command words of the tools (2048, 4096, 8192, 16384, 524288,
     // 1048576, 2097152, 4194304); false for another word.
     bool ExecuteCommandeOutil(std::uint32_t commande, bool depuisMenu);
@@ -713,7 +717,7 @@ public:
     void AfficheAnalyseDetaillee(bool imprimer);
     void AfficheStatsPhrase(bool imprimer);
     void EcrisTabulations(oSTstream* flux, bool premiere);
-    void FermeAnalyseDetaillee();
+    void FermeAnalyseDetaillee() override;
     UniChaine DonneTitreArticle() const;
     void OuvreArticleGuide();
     // A link of the details panel: true when it names a rule's article.
@@ -826,6 +830,9 @@ public:
     std::int16_t maSorteTexteur = 0;
     IFenCorrecteur* maFenetre = nullptr;
     FenAnaDet* maFenAnaDet = nullptr;
+    // The title of the last printed analysis (its sentence, then its rank
+    // when there are several), in Mac Roman.
+    std::string monTitreImpression;
     InterfaceAnalex* monInterfaceAnalex = nullptr;
     Tas* monTasBlocs = nullptr;
     bool jeRelisUnBloc = false;

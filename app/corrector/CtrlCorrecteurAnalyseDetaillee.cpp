@@ -81,6 +81,7 @@ void CtrlCorrecteur::AfficheAnalyseDetaillee(bool imprimer)
                                       : std::string();
         titre.Ecris(texte.c_str());
         if (nombre > 1) titre.Ecris("\r( Analyse ").Ecris(rang).Ecris(" de ").Ecris(nombre).Ecris(" )");
+        monTitreImpression.assign(titre.DonneOctets(), static_cast<std::size_t>(titre.DonneLongueurTexte()));
         maFenAnaDet->MetsTitreImpression(titre);
     }
     maFenAnaDet->ImprimeArbreCourant();
@@ -101,7 +102,20 @@ void CtrlCorrecteur::AfficheStatsPhrase(bool imprimer)
         alertes = Compte(stats.nbAlertes, "alerte");
         ambiguites = Compte(stats.nbAmbig, "ambigüité");
     }
-    maFenAnaDet->AfficheStatistiques(mots, erreurs, alertes, ambiguites, imprimer);
+    maFenAnaDet->AfficheStatistiques(mots.PreteCString(UniChaine::kCodageMacRoman),
+                                     erreurs.PreteCString(UniChaine::kCodageMacRoman),
+                                     alertes.PreteCString(UniChaine::kCodageMacRoman),
+                                     ambiguites.PreteCString(UniChaine::kCodageMacRoman), imprimer);
+}
+
+void CtrlCorrecteur::DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb)
+{
+    no = 0;
+    nb = 0;
+    const Affichage* a = DonneAffichageCourant();
+    if (a == nullptr) return;
+    a->DonneAnalysesVisibles(no, nb);
+    if (nb > 0) ++no;
 }
 
 void CtrlCorrecteur::EcrisTabulations(oSTstream* flux, bool premiere)

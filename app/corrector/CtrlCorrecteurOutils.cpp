@@ -261,7 +261,7 @@ void CtrlCorrecteur::MontreAnalyseDetaillee()
         if (maFenetre == nullptr) return;
         {
             GardeFenetre garde(*this);
-            maFenAnaDet = maFenetre->CreeFenAnaDet();
+            maFenAnaDet = maFenetre->CreeFenAnaDet().release();
         }
         if (maFenAnaDet == nullptr) return;
         maFenAnaDet->AssocieControleur(this);
@@ -306,7 +306,7 @@ void CtrlCorrecteur::AnalyseVoisine(std::int16_t n)
         SelectionneDetection(monJetonCourant, false, false, true, false, maDetectionEstDePhrase);
 }
 
-void CtrlCorrecteur::CliqueLigneAnalyse(std::int32_t ligne)
+void CtrlCorrecteur::CliqueLigneAnalyse(long ligne)
 {
     if (monNbAffichages <= 0 || monAnalyseDetailleeEstVide) return;
     const Affichage* a = DonneAffichageCourant();

@@ -309,8 +309,7 @@ void CtrlCorrecteur::ChoisisEtymologie(std::uint8_t origine, const std::vector<s
 void CtrlCorrecteur::PrismeReglagesChanges(bool deselectionne, bool recommence)
 {
     ValideEditionEnCours();
-    // The statistics are counted again with the statistics of the window.
-    static_cast<void>(recommence);
+    RecalculeStatistiques(recommence);
     ChoisisPrisme(DonnePrismeCourant(), deselectionne, false, true);
 }
 

@@ -1,41 +1,43 @@
 #pragma once
-// The detailed-analysis window of a corrector as its controller drives it:
-// the analysis text of the current sentence, its four counts, the rank of
-// the analysis shown, the rows of the current word, printing. The window
-// made by the corrector window implements it; what it shows and how it
-// prints are its own.
-
+// The detailed-analysis window as the corrector holds it: each operation
+// goes to one operation of its window controller (owned; deleting the
+// FenAnaDet closes the window).
 #include <cstdint>
+#include <memory>
 
-#include "base/text/UniChaine.h"
-
-class CtrlCorrecteur;
+class ControleurAnaDet;
+class FenetreAnaDet;
 class oSTstream;
 
 class FenAnaDet {
 public:
-    FenAnaDet() = default;
+    // Shows the window in front, with no controller yet. A null window
+    // makes an object whose operations do nothing.
+    explicit FenAnaDet(std::unique_ptr<FenetreAnaDet> fenetre);
     virtual ~FenAnaDet();
     FenAnaDet(const FenAnaDet&) = delete;
     FenAnaDet& operator=(const FenAnaDet&) = delete;
 
-    // The controller its clicks and keys go back to.
-    virtual void AssocieControleur(CtrlCorrecteur* ctrl) = 0;
-    // The analysis text (styled, Mac Roman); for printing when `imprimer`.
-    virtual void AfficheResultats(oSTstream& flux, bool imprimer) = 0;
-    // The counts of words, errors, alerts and ambiguities, as texts.
-    virtual void AfficheStatistiques(const UniChaine& mots, const UniChaine& erreurs, const UniChaine& alertes,
-                                     const UniChaine& ambiguites, bool imprimer) = 0;
-    // The rank (1-based, 0 for none) and the count of the analyses shown.
-    virtual void AfficheNoEtNbDAnalyses(std::int16_t rang, std::int16_t nombre) = 0;
-    virtual void SelectionneRangees(std::int32_t premiere, std::int32_t nombre) = 0;
-    virtual void EnleveSelection() = 0;
-    virtual void Montre() = 0;
-    virtual void Cache() = 0;
-    virtual bool EstVisible() = 0;
-    virtual void ActiveImpression() = 0;
-    virtual void DesactiveImpression() = 0;
-    virtual void ImprimeArbreCourant() = 0;
-    // The title of the printed sentence.
-    virtual void MetsTitreImpression(oSTstream& flux) = 0;
+    void AssocieControleur(ControleurAnaDet* ctrl);
+    // The stream's text as HTML, to show (or to print).
+    void AfficheResultats(oSTstream& flux, bool impression);
+    // Mac Roman texts; nothing while printing.
+    void AfficheStatistiques(const char* mots, const char* erreurs, const char* alertes, const char* ambiguites,
+                             bool impression);
+    void AfficheNoEtNbDAnalyses(std::int16_t no, std::int16_t nb);
+    void SelectionneRangees(long premiere, long nb);
+    void EnleveSelection();
+    void Montre();
+    void Cache();
+    bool EstVisible() const;
+    void ActiveImpression();
+    void DesactiveImpression();
+    void ImprimeArbreCourant();
+    // The printed sentence's title is not used by the printed pages.
+    void MetsTitreImpression(oSTstream&) {}
+
+    FenetreAnaDet* Fenetre() const { return maFenetre.get(); }
+
+private:
+    std::unique_ptr<FenetreAnaDet> maFenetre;
 };

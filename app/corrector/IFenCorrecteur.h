@@ -11,12 +11,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "app/corrector/FenAnaDet.h"
 #include "base/text/UniChaine.h"
 
 class Affichage;
-class FenAnaDet;
 class IGestionnaireUndo;
 class TraitementMultiple;
 class Souligne;
@@ -125,7 +126,7 @@ public:
     // and 0 by default).
     virtual void DonneTexte(std::int32_t /*debut*/, std::int32_t /*fin*/, UniChaine& texte) { texte = UniChaine(); }
     virtual std::int32_t DonneLongueurTexte() { return 0; }
-    // A new detailed-analysis window for this window (owned by the caller;
-    // null when it cannot be made).
-    virtual FenAnaDet* CreeFenAnaDet() { return nullptr; }
+    // A new detailed-analysis window for this window, shown in front (null
+    // when it cannot be made).
+    virtual std::unique_ptr<FenAnaDet> CreeFenAnaDet() { return nullptr; }
 };

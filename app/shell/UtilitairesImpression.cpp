@@ -1,15 +1,12 @@
 #include "app/shell/UtilitairesImpression.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <chrono>
 #include <utility>
 
 #include "app/shell/ImpressionView.h"
 #include "app/shell/InformationsPaquet.h"
 #include "controls/ChangementsAttributs.h"
+#include "controls/DateFrancaise.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/ui/DessinTexteAttribue.h"
 #include "platform/ui/Fenetre.h"
@@ -311,14 +308,7 @@ std::string UtilitairesImpression::dateDImpression()
                           : static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                     std::chrono::system_clock::now().time_since_epoch())
                                                     .count());
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale("fr")));
-    if (!format) return {};
-    icu::UnicodeString texte;
-    format->format(static_cast<UDate>(ms), texte);
-    std::string utf8;
-    texte.toUTF8String(utf8);
-    return utf8;
+    return DateLongueFrancaise(ms);
 }
 
 std::function<double()> UtilitairesImpression::MetsHorloge(std::function<double()> horloge)

@@ -224,6 +224,8 @@ void ConstructeurLectures::Invariable(Candidat& k, const Correspondance& c)
     ServicesAnalex* analex = Analex();
     EtatRechercheMots* etat = Etat();
     if (analex == nullptr || etat == nullptr) return;
+    // Both readings make the candidate's corrections.
+    if (analex->RefuseCorrectionsDes(k.categorie, k.compte, k.noLexie)) return;
     const char* fin = c.finTrie;
     Lexie* lexie = nullptr;
     Mot* lecture = Enregistre(k, c, fin, 0, false, nullptr, &lexie);
@@ -257,6 +259,10 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
     if (analex == nullptr || etat == nullptr) return;
     if (k.mot & 0x1000) return;
     if ((k.mot & 0x8000) && etat->etat != 1) return;
+    // Every reading made below has the candidate's corrections or more; a
+    // form checked at the word's end is asked for whatever the filter says.
+    const bool verifieFin = (k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2;
+    if (!verifieFin && analex->RefuseCorrectionsDes(k.categorie, k.compte, k.noLexie)) return;
     // The ending after the stem, in the output.
     const char* debut = c.sortie;
     const char* apresChemin = c.sortie + c.longueurChemin;
@@ -290,7 +296,7 @@ void ConstructeurLectures::Flechie(Candidat& k, const Correspondance& c, int /*t
     const char* fin = c.finTrie + (curseur - apresChemin);
     if (!EstCoupe(c, fin)) return;
     const uint8_t classe = static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3));
-    if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) {
+    if (verifieFin) {
         DemandeVerificationFin(k, c, fin, classe);
         return;
     }
@@ -493,6 +499,9 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
 {
     if (Analex() == nullptr || Etat() == nullptr) return;
     const bool motif = classeMotif >= 0;
+    // Every reading of the verb makes the candidate's corrections or more (a
+    // pattern search counts its matches before the filter).
+    if (!motif && Analex()->RefuseCorrectionsDes(k.categorie, k.compte, k.noLexie)) return;
     // 1. The ending class.
     const char* apresChemin = c.sortie + c.longueurChemin;
     const char* finSortie = c.sortie + c.longueurSortie;

@@ -77,6 +77,14 @@ public:
         if (existante != nullptr) *existante = nullptr;
         return true;
     }
+    // Whether FiltreLecture refuses every candidate of that category and
+    // lexeme that makes `corrections` corrections or more (a correction the
+    // token already has closer): the builder then reads no further data for
+    // it. The answer may only say so when it holds for every larger count.
+    virtual bool RefuseCorrectionsDes(uint16_t /*categorie*/, int32_t /*corrections*/, int32_t /*noLexie*/)
+    {
+        return false;
+    }
     // The token index of a matched span; negative refuses the candidate.
     virtual int DonneNoJeton(const char* /*debut*/, const char* /*fin*/) { return 0; }
     // Whether the analyser refuses a category at a position.

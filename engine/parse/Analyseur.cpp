@@ -9,6 +9,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/DrapeauxFonction.h"
@@ -68,7 +69,7 @@ Analyseur* DonneAnalyseurCourant()
     if (fil != nullptr && fil->DonneIdentifiant() == FilAnalyseur::kIdentifiant) {
         // Another thread kind could carry the same tag: only a real worker
         // hands out its analyser.
-        if (auto* travailleur = dynamic_cast<FilAnalyseur*>(fil); travailleur != nullptr) {
+        if (auto* travailleur = TranstypageParClasse<FilAnalyseur>(fil); travailleur != nullptr) {
             if (Analyseur* a = travailleur->DonneAnalyseur(); a != nullptr) return a;
         }
     }

@@ -18,6 +18,7 @@
 #include "engine/rules/DesaccordSujetVerbe.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
@@ -29,15 +30,16 @@
 // category (Mot::AAutreLectureDeCategorie) is
 // Mot::ExisteAutreLectureDeCategorie.
 //
-// Not asked yet, for want of their tests: the second indicator byte's bit 4
-// of a subject placed after its verb (every such subject is taken as
-// lacking it, so an inverted subject is always left alone with the pass
-// flag clear), the acceptance of a left child of function 129, and, for the
-// third person, an adjective of trait 1000 or 1005 before the verb, a pair
-// of nouns separated by a comma, a coordination before its subject with a
-// determiner of agreeing gender, the discordant determiner after the verb,
-// the coordination of kind 4 with equivalent determiners, and the
-// complements of class 633 after a verb of traits 1272-1279 or 2057.
+// The verb test 271 (Mot::ABit271) is Mot::EstVerbeLexieA, as in
+// EstTempsVerbalDistinctif; NoyauALectureFinissantAvec is
+// SArbre::AAutreLectureAvecMotMemeEtendue.
+//
+// Not asked, for want of their data or tests: the second indicator byte's
+// bit 4 of a subject placed after its verb (the reading model has no such
+// byte: every such subject is taken as lacking it, so an inverted subject is
+// always left alone with the pass flag clear), and the acceptance of a left
+// child of function 129, whose test for the categories other than 463 is
+// not given (such a child is taken as acceptable: nothing is rejected).
 
 namespace {
 
@@ -98,6 +100,16 @@ bool EstGroupeComplementDeNom(SArbre* s, SArbre* determinant)
 bool FinitOu(SArbre* a, SArbre* b)
 {
     return a != nullptr && b != nullptr && a->DonneFin() == b->DonneDebutNoyau();
+}
+
+// The node's last right child that is a coordination, searched down the
+// last right children.
+SArbre* ChercheCoordinationDroite(SArbre* n)
+{
+    for (SArbre* f = n != nullptr ? n->DonneDernierFilsDroit(nullptr) : nullptr; f != nullptr;
+         f = f->DonneDernierFilsDroit(nullptr))
+        if (f->EstCoordination()) return f;
+    return nullptr;
 }
 
 }  // namespace
@@ -258,6 +270,28 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     } else if (v->DonneCategorie() == 455 && o != t) {
         IgnoreOuDix(passe, ignore, penalite);
     }
+    // 3. An adjective of trait 1000 or 1005 right before a verb that may be
+    // a noun.
+    if (EstAdjectif1000Ou1005AvantVerbe(s, v)) {
+        if (!passe) {
+            rejete = true;
+            return;
+        }
+        AjoutePenalite(penalite, 10);
+    }
+    // 4. The verb and its object as two nouns separated by a comma.
+    if (EstCoordinationVirguleNoms(v, v->DonneFilsDroitDeFonction(fonction::objetDirect))) {
+        if (!passe) {
+            rejete = true;
+            return;
+        }
+        Pese(lien, 50);
+    }
+    // 5. A coordination before its subject that may be a noun with an
+    // agreeing pronoun.
+    if (v->EstCoordination() && SArbre::Precede(v, s) && s->DonneCategorie() == 511 &&
+        EstNomAvecDeterminantDeGenreAccorde(v))
+        IgnoreOuDix(passe, ignore, penalite);
     // 6. «un» before a verb that may be a noun of the subject's gender.
     if (EstLectureIgnoree(tete) && NoyauEstLexie1137OuValeurUn(s) && FinitOu(s, v)) {
         const uint16_t g = s->DonneGenre();
@@ -290,6 +324,23 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
                 AjoutePenalite(penalite, 10);
             else
                 ignore = true;
+        }
+    }
+    // 8. A subject and verb right after each other that read better as an
+    // adjective and a noun of the other number.
+    if (EstLectureIgnoree(tete) && FinitOu(s, v)) {
+        const auto autre = [](SArbre* n, bool (*test)(const Mot*)) {
+            return n->AAutreLectureMemeEtendue(
+                [](Mot* m, void* t) { return reinterpret_cast<bool (*)(const Mot*)>(t)(m); },
+                reinterpret_cast<void*>(test));
+        };
+        const bool plurielSingulier = s->DonneNombre() == 2 && v->DonneNombre() == 1 &&
+                                      autre(s, &MotAdjectivalEtMarquePluriel) && autre(v, &MotEstNomPlurielNonMarque);
+        const bool singulierPluriel = s->DonneNombre() == 1 && v->DonneNombre() == 2 &&
+                                      autre(s, &MotAdjectivalEtPluriel) && autre(v, &MotEstNomSingulierNonMarque);
+        if (plurielSingulier || singulierPluriel) {
+            rejete = true;
+            return;
         }
     }
     // 9. A plural noun before a singular verb that may be an adjective.
@@ -325,6 +376,32 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             Pese(lien, 0);
         }
     }
+    // 11.3 A singular verb of the second person after a plural object
+    // pronoun, the verb being also a noun: «les» and a noun rather than a
+    // verb, unless a subject pronoun stands right before the object.
+    if (vp == 2 && t == 1 && tete != nullptr && tete->EstVerbeLexieA()) {
+        SArbre* d = v->DonneFilsGaucheDeFonction(fonction::objetDirect);
+        if (d != nullptr && d->DonneNombre() == 2 && CategorieMot(d) == 148 && FinitOu(d, v) &&
+            v->AAutreLectureMemeEtendue([](Mot* m, void*) { return MotEstNom45HorsTraits1223a1227EtLexie926(m); },
+                                        nullptr)) {
+            SArbre* g = v->DonneFilsGaucheDeFonction(fonction::sujet);
+            if (g == nullptr || g->DonneFin() != d->DonneDebut() || CategorieMot(g) != 113) {
+                Pese(lien, 90);
+                ignore = true;
+            }
+        }
+    }
+    // 11.4 A verbal subject after an object pronoun, read from a set-aside
+    // reading that may be a noun agreeing with that pronoun.
+    if (s->EstVerbe() && sujet != nullptr && sujet->ANiveau1A4()) {
+        SArbre* c = s->DonneFilsGaucheDeFonction(fonction::objetDirect);
+        if (c != nullptr && CategorieMot(c) == 148 &&
+            s->AAutreLectureAvecMotMemeEtendue(
+                [](Mot* m, Mot* reference, void*) { return MotEstNomAccordeAvec(m, reference); }, c)) {
+            rejete = true;
+            return;
+        }
+    }
     // 11.5
     if ((o & t) == 0) {
         if (CategorieMot(s) == 71 &&
@@ -332,12 +409,46 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             rejete = true;
             return;
         }
+        // A singular subject whose last right child is a coordination
+        // before a plural verb: the verb may agree with the coordination.
+        if (o == 1 && t == 2 && !s->EstCoordination() && SArbre::Precede(s, v) &&
+            ChercheCoordinationDroite(s) != nullptr)
+            AjoutePenalite(penalite, 20);
         if (sujet != nullptr && sujet->DonneCategorie() == 113 && s->DonneGenre() == 1 && s->DonneNombre() == 2 &&
             tete != nullptr && tete->ATrait(2082) &&
             v->ChercheMotPrecedent([](Mot* m, void*) { return MotEstCategorie108TroisiemePersonne(m); }, nullptr) !=
                 nullptr) {
             rejete = true;
             return;
+        }
+    }
+    // 11.6
+    if (EstDeterminantDiscordantApresVerbe(n, s)) {
+        rejete = true;
+        return;
+    }
+    // 11.7 A plural verb after a coordination of kind 4 whose last conjunct
+    // has the subject's determiner.
+    if ((o & t) == 0 && (t & 2) != 0) {
+        for (int i = 1; SArbre* g = v->DonneFilsGaucheDeRang(i); ++i) {
+            if (EstCoordinationSorte4ADeterminantsEquivalents(g, s)) {
+                rejete = true;
+                break;
+            }
+        }
+    }
+    // 11.8 A coordination of kind 1 of verbs of traits 1272-1279 or 2057
+    // with an object of class 633 right after the head word.
+    if (lienMarque && NoyauATraitParmi1272_1277_1278_1279_2057(v)) {
+        SArbre* k = v->DonneFilsDroitDeFonction(fonction::objetDirect);
+        if (k != nullptr && EstCategorieDeClasse(k->DonneCategorie(), 633) && k->DonneDebut() == v->DonneFinNoyau() &&
+            (v->DonneNombre() & k->DonneNombreOctet()) != 0 && v->EstCoordination() && v->EstCoordinationDeSorte1()) {
+            if (NoyauASens1645Ou10191OuTrait1187(k)) {
+                Pese(lien, 50);
+                ignore = true;
+            } else {
+                Pese(lien, 60);
+            }
         }
     }
 }

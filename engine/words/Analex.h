@@ -511,6 +511,7 @@ public:
     Mot* DonneMot(const char* forme, int longueur, int32_t noLexie, int critere) override;
     // The readings the lexicon makes: filtered, built, superseded.
     bool FiltreLecture(const DemandeLecture& demande, Mot** existante) override;
+    bool RefuseCorrectionsDes(uint16_t categorie, int32_t corrections, int32_t noLexie) override;
     void MarqueJumelle(Mot* existante) override;
     int DonneNoJeton(const char* debut, const char* fin) override;
     Mot* FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteLecture sorte, int noJeton,

@@ -187,6 +187,14 @@ bool Analex::FiltreLecture(const DemandeLecture& demande, Mot** existante)
     return true;
 }
 
+bool Analex::RefuseCorrectionsDes(uint16_t categorie, int32_t corrections, int32_t noLexie)
+{
+    // The filter above with the count as its fewest: a correction refused
+    // because a reading of its category is closer is refused at any greater
+    // count as well.
+    return corrections > 0 && EstCorrectionSuperflue(categorie, corrections, noLexie, nullptr);
+}
+
 void Analex::MarqueJumelle(Mot* existante)
 {
     // The new reading supersedes the one the filter reported.

@@ -13,6 +13,7 @@
 #include "base/containers/HachageJenkins.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "base/text/TamponMemoire.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/ServicesAnalexLexie.h"
@@ -197,22 +198,8 @@ ServicesAnalexMot* DonneServicesAnalexMot(const Lexie* lexie)
     if (lexie == nullptr) return nullptr;
     ServicesAnalexLexie* analex = lexie->DonneAnalex();
     if (analex == nullptr) return nullptr;
-    // The sideways cast costs more than the rest of a copy: for one dynamic
-    // class its answer is always at the same offset from the object (or
-    // null), so the thread keeps the last class met with that offset.
-    struct Dernier {
-        const std::type_info* classe = nullptr;
-        bool trouve = false;
-        std::ptrdiff_t decalage = 0;
-    };
-    thread_local Dernier dernier;
-    const std::type_info* classe = &typeid(*analex);
-    char* base = reinterpret_cast<char*>(analex);
-    if (classe != dernier.classe) {
-        ServicesAnalexMot* services = dynamic_cast<ServicesAnalexMot*>(analex);
-        dernier = {classe, services != nullptr, services != nullptr ? reinterpret_cast<char*>(services) - base : 0};
-    }
-    return dernier.trouve ? reinterpret_cast<ServicesAnalexMot*>(base + dernier.decalage) : nullptr;
+    // The sideways cast costs more than the rest of a copy.
+    return TranstypageParClasse<ServicesAnalexMot>(analex);
 }
 
 Mot::~Mot() = default;

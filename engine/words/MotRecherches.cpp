@@ -2,6 +2,7 @@
 // the analyser that made the reading, with the reading's own span. A reading
 // without an analyser (built outside an analysis) finds nothing.
 
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 Analex* AnalexDe(const Mot* mot)
 {
-    return dynamic_cast<Analex*>(mot->DonneAnalex());
+    return TranstypageParClasse<Analex>(mot->DonneAnalex());
 }
 
 }  // namespace

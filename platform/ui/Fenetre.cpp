@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "platform/foundation/CentreNotifications.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/NombreSVG.h"
@@ -52,6 +53,7 @@ Fenetre::Fenetre(Rect cadre, std::string role)
 
 Fenetre::~Fenetre()
 {
+    plat::CentreNotifications::ParDefaut().Poste(kNotificationFenetreDetruite, this);
     EnleveDeLEcran();
     for (Fenetre* e : enfants_) e->parent_ = nullptr;
     if (parent_ != nullptr) parent_->RetireEnfant(*this);
@@ -70,6 +72,7 @@ void Fenetre::MetsCadre(const Rect& r)
 {
     if (r == cadre_) return;
     double dx = r.x - cadre_.x, dy = r.y - cadre_.y;
+    const bool redimensionnee = r.largeur != cadre_.largeur || r.hauteur != cadre_.hauteur;
     cadre_ = r;
     contenu_->MetsCadre(Rect{0, 0, r.largeur, r.hauteur});
     SignaleProprieteCalculee("cadre", [&] { return TexteRect(r); });
@@ -77,6 +80,7 @@ void Fenetre::MetsCadre(const Rect& r)
         Rect c = e->cadre_;
         e->MetsCadre(Rect{c.x + dx, c.y + dy, c.largeur, c.hauteur});
     }
+    if (redimensionnee) plat::CentreNotifications::ParDefaut().Poste(kNotificationRedimensionnee, this);
 }
 
 void Fenetre::MetsNiveau(int niveau)
@@ -185,17 +189,29 @@ void Fenetre::DemandeFermeture()
 
 void Fenetre::DevientSeule(bool Fenetre::*drapeau, const char* cle)
 {
-    std::lock_guard verrou(gMutexEcran);
-    for (Fenetre* f : Ecran()) {
-        if (f != this && f->*drapeau) {
-            f->*drapeau = false;
-            f->SignalePropriete(cle, "0");
+    // The notifications go out once the screen is unlocked: an observer may
+    // look at the windows.
+    std::vector<Fenetre*> quittent;
+    bool devient = false;
+    {
+        std::lock_guard verrou(gMutexEcran);
+        for (Fenetre* f : Ecran()) {
+            if (f != this && f->*drapeau) {
+                f->*drapeau = false;
+                f->SignalePropriete(cle, "0");
+                quittent.push_back(f);
+            }
+        }
+        if (!(this->*drapeau)) {
+            this->*drapeau = true;
+            SignalePropriete(cle, "1");
+            devient = true;
         }
     }
-    if (!(this->*drapeau)) {
-        this->*drapeau = true;
-        SignalePropriete(cle, "1");
-    }
+    const bool estCle = drapeau == &Fenetre::cle_;
+    auto& centre = plat::CentreNotifications::ParDefaut();
+    for (Fenetre* f : quittent) centre.Poste(estCle ? kNotificationQuitteCle : kNotificationQuittePrincipale, f);
+    if (devient) centre.Poste(estCle ? kNotificationDevientCle : kNotificationDevientPrincipale, this);
 }
 
 void Fenetre::DevientCle()
@@ -341,8 +357,17 @@ Controle* Fenetre::ControleDeTitre(const std::string& titre)
     return trouve;
 }
 
+void Fenetre::MetsMotifFond(std::string nomImage)
+{
+    motifFond_ = std::move(nomImage);
+    SignalePropriete("motifFond", motifFond_);
+}
+
 void Fenetre::Dessine(ContexteDessin& c)
 {
+    if (!motifFond_.empty() && largeurMotifFond_ > 0)
+        for (double x = 0; x < cadre_.largeur; x += largeurMotifFond_)
+            c.DessineImage(motifFond_, Rect{x, 0, largeurMotifFond_, cadre_.hauteur});
     contenu_->DessineTout(c);
 }
 

@@ -36,6 +36,14 @@ enum NiveauFenetre : int {
 
 class Fenetre : public ObjetUI {
 public:
+    // Posted to the default notification centre with the window as object:
+    // a change of size, of key or main state, and the window's destruction.
+    static constexpr const char* kNotificationRedimensionnee = "NSWindowDidResizeNotification";
+    static constexpr const char* kNotificationDevientCle = "NSWindowDidBecomeKeyNotification";
+    static constexpr const char* kNotificationQuitteCle = "NSWindowDidResignKeyNotification";
+    static constexpr const char* kNotificationDevientPrincipale = "NSWindowDidBecomeMainNotification";
+    static constexpr const char* kNotificationQuittePrincipale = "NSWindowDidResignMainNotification";
+    static constexpr const char* kNotificationFenetreDetruite = "FenetreDetruite";
     explicit Fenetre(Rect cadre = {0, 0, 400, 300}, std::string role = "fenetre");
     ~Fenetre() override;
 
@@ -118,7 +126,12 @@ public:
     Controle* ControleDeTag(long tag);
     Controle* ControleDeTitre(const std::string& titre);
 
-    // Draws the content view into the context.
+    // The background: an image by name repeated across the window every
+    // `largeur` points, under the content (empty: none).
+    void MetsMotifFond(std::string nomImage);
+    void MetsLargeurMotifFond(double largeur) { largeurMotifFond_ = largeur; }
+    const std::string& MotifFond() const { return motifFond_; }
+    // Draws the background pattern and the content view into the context.
     void Dessine(ContexteDessin& c);
 
     // The windows on screen, front first (the screen's own list).
@@ -160,6 +173,8 @@ private:
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
     DelegueFenetre* delegue_ = nullptr;
+    std::string motifFond_;
+    double largeurMotifFond_ = 4;
 };
 
 }  // namespace plat::ui

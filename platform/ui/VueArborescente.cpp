@@ -79,7 +79,8 @@ Rect VueArborescente::RectCelluleDeveloppement(long ligne) const
 {
     Item item = ItemDeLigne(ligne);
     if (ligne < 0 || ligne >= NombreLignes() || !developpable_ || !developpable_(item)) return {};
-    return Rect{NiveauDeLigne(ligne) * kIndentation, ligne * HauteurLigne(), kIndentation, HauteurLigne()};
+    const Rect r = RectDeLigne(ligne);
+    return Rect{NiveauDeLigne(ligne) * kIndentation, r.y, kIndentation, r.hauteur};
 }
 
 void VueArborescente::ImageGlisseeTerminee(Point, unsigned) {}

@@ -33,8 +33,8 @@ public:
     // The row of an item; -1 when it is not shown.
     long LigneDItem(Item item) const;
     bool EstDeveloppe(Item item) const { return developpes_.count(item) != 0; }
-    void Developpe(Item item);
-    void Replie(Item item);
+    virtual void Developpe(Item item);
+    virtual void Replie(Item item);
 
     // The rectangle of a row's disclosure triangle; empty when it has none.
     virtual Rect RectCelluleDeveloppement(long ligne) const;

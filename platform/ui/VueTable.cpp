@@ -17,6 +17,7 @@ void VueTable::Recharge()
     nbLignes_ = nb_ ? std::max(0L, nb_()) : 0;
     std::erase_if(choisies_, [&](long l) { return l >= nbLignes_; });
     if (!choisies_.count(derniere_)) derniere_ = choisies_.empty() ? -1 : *choisies_.rbegin();
+    debutsValides_ = false;
     Signale(EvenementPair{GenreEvenement::RechargementTable});
 }
 
@@ -45,14 +46,39 @@ void VueTable::DeselectionneTout()
     if (quandSelection_) quandSelection_();
 }
 
+const std::vector<double>& VueTable::Debuts() const
+{
+    if (!debutsValides_) {
+        debuts_.assign(1, 0.0);
+        for (long l = 0; l < nbLignes_; ++l) debuts_.push_back(debuts_.back() + std::max(0.0, hauteurDeLigne_(l)));
+        debutsValides_ = true;
+    }
+    return debuts_;
+}
+
 Rect VueTable::RectDeLigne(long ligne) const
 {
-    return Rect{Limites().x, ligne * hauteurLigne_, Limites().largeur, hauteurLigne_};
+    if (!hauteurDeLigne_) return Rect{Limites().x, ligne * hauteurLigne_, Limites().largeur, hauteurLigne_};
+    const auto& d = Debuts();
+    if (ligne >= 0 && ligne < nbLignes_)
+        return Rect{Limites().x, d[static_cast<size_t>(ligne)], Limites().largeur,
+                    d[static_cast<size_t>(ligne) + 1] - d[static_cast<size_t>(ligne)]};
+    // Outside the rows: rows of the fixed height before the first or after
+    // the last.
+    const double y = ligne < 0 ? ligne * hauteurLigne_ : d.back() + (ligne - nbLignes_) * hauteurLigne_;
+    return Rect{Limites().x, y, Limites().largeur, hauteurLigne_};
 }
 
 long VueTable::LigneEnPoint(Point p) const
 {
-    if (hauteurLigne_ <= 0 || p.y < 0) return -1;
+    if (p.y < 0) return -1;
+    if (hauteurDeLigne_) {
+        const auto& d = Debuts();
+        const auto it = std::upper_bound(d.begin(), d.end(), p.y);
+        const long ligne = static_cast<long>(it - d.begin()) - 1;
+        return ligne < nbLignes_ ? ligne : -1;
+    }
+    if (hauteurLigne_ <= 0) return -1;
     long ligne = static_cast<long>(p.y / hauteurLigne_);
     return ligne < nbLignes_ ? ligne : -1;
 }
@@ -78,7 +104,8 @@ void VueTable::Dessine(ContexteDessin& c, const Rect& rect)
 {
     Police p;
     for (long l = 0; l < nbLignes_; ++l) {
-        Rect r{rect.x, rect.y + l * hauteurLigne_, rect.largeur, hauteurLigne_};
+        const Rect rl = RectDeLigne(l);
+        Rect r{rect.x, rect.y + rl.y, rect.largeur, rl.hauteur};
         if (choisies_.count(l)) c.Remplis(Chemin::Rectangle(r), Couleur{0.2, 0.4, 0.8, 1});
         c.DessineTexte(TexteCellule(l, 0), r, p, choisies_.count(l) ? Couleur::Blanc() : Couleur::Noir());
     }

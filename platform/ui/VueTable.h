@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Vue.h"
@@ -24,7 +25,20 @@ public:
     long NombreLignes() const { return nbLignes_; }
     std::string TexteCellule(long ligne, int colonne) const;
     double HauteurLigne() const { return hauteurLigne_; }
-    void MetsHauteurLigne(double h) { hauteurLigne_ = h; }
+    void MetsHauteurLigne(double h)
+    {
+        hauteurLigne_ = h;
+        debutsValides_ = false;
+    }
+    // Rows of their own heights: the function answers a row's height (null:
+    // every row has the fixed height). The heights are asked again after
+    // NoteHauteursLignesChangees and after a reload.
+    void MetsHauteurDeLigne(std::function<double(long ligne)> f)
+    {
+        hauteurDeLigne_ = std::move(f);
+        debutsValides_ = false;
+    }
+    void NoteHauteursLignesChangees() { debutsValides_ = false; }
 
     // Selects a row (alone, or added with `etendre`); out of range: nothing.
     void SelectionneLigne(long ligne, bool etendre = false);
@@ -54,6 +68,12 @@ private:
     std::set<long> choisies_;
     long derniere_ = -1;
     std::function<void()> quandSelection_;
+    std::function<double(long)> hauteurDeLigne_;
+    // The top of each row and the bottom of the last (rows of their own
+    // heights), computed when asked.
+    const std::vector<double>& Debuts() const;
+    mutable std::vector<double> debuts_;
+    mutable bool debutsValides_ = false;
 };
 
 }  // namespace plat::ui

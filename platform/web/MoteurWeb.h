@@ -3,8 +3,11 @@
 // page's title, links and text. The headless engine (MoteurWebSansTete) is
 // the one of tests and of programs without a toolkit.
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/ui/Geometrie.h"
 
 namespace plat::web {
 
@@ -13,6 +16,27 @@ struct Lien {
     std::string href;   // as written in the page
     std::string cible;  // its target ("_blank" asks for a new window)
     std::string texte;
+};
+
+// A node of the page: its name in lower case ("img", "span", "#text"...)
+// and its attributes.
+struct NoeudDOM {
+    std::string nom;
+    std::map<std::string, std::string> attributs;
+    std::string Attribut(const std::string& cle) const
+    {
+        auto it = attributs.find(cle);
+        return it == attributs.end() ? std::string{} : it->second;
+    }
+};
+
+// The selected range of the page: its text, and where it starts (the node
+// and the offset in it, with the length of that node's text).
+struct PlageDOM {
+    std::string texte;
+    NoeudDOM debut;
+    long decalage = 0;
+    long longueurTexteDebut = 0;
 };
 
 class MoteurWeb {
@@ -27,6 +51,13 @@ public:
     virtual std::string Texte() const = 0;
     // Evaluates a script; its answer, empty when nothing answers it.
     virtual std::string EvalueScript(const std::string& script) = 0;
+    // The node under a point of the page and its ancestors, innermost first
+    // (none for an engine without layout).
+    virtual std::vector<NoeudDOM> NoeudsEnPoint(plat::ui::Point) const { return {}; }
+    // A click at a point with its count: two select the word there.
+    virtual void Clique(plat::ui::Point, int) {}
+    // The selected range (empty without selection).
+    virtual PlageDOM SelectionDOM() const { return {}; }
 };
 
 }  // namespace plat::web

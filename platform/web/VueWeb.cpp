@@ -126,6 +126,14 @@ void VueWeb::Imprime(plat::ui::ContexteDessin& c) const
                    plat::ui::Couleur::Noir());
 }
 
+DeleguePolitiqueWeb::~DeleguePolitiqueWeb() = default;
+
+void VueWeb::SourisCliquee(plat::ui::Point p, int nbClics)
+{
+    moteur_->Clique(p, nbClics);
+    selection_ = moteur_->SelectionDOM().texte;
+}
+
 void VueWeb::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect&)
 {
     Imprime(c);

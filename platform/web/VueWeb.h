@@ -18,6 +18,16 @@ namespace plat::web {
 
 enum class EvenementChargement { Commence, Termine, Echoue };
 
+class VueWeb;
+
+// The policy delegate's editing commands ("moveLeft:", "moveRight:"...):
+// true when it took the command.
+class DeleguePolitiqueWeb {
+public:
+    virtual ~DeleguePolitiqueWeb();
+    virtual bool webViewDoCommandBySelector(VueWeb& vue, const std::string& selecteur) = 0;
+};
+
 class VueWeb : public plat::ui::Vue {
 public:
     // Answers whether a navigation to the URL may go on in this view.
@@ -38,6 +48,17 @@ public:
     std::string EvalueScript(const std::string& script) { return moteur_->EvalueScript(script); }
 
     void MetsPolitiqueNavigation(PolitiqueNavigation p) { politique_ = std::move(p); }
+    // The policy delegate (not owned; null: none).
+    void MetsDeleguePolitique(DeleguePolitiqueWeb* d) { deleguePolitique_ = d; }
+    DeleguePolitiqueWeb* DeleguePolitique() const { return deleguePolitique_; }
+    // A click at a point of the view with its count: the engine handles it
+    // and the view's selection becomes the engine's.
+    void SourisCliquee(plat::ui::Point p, int nbClics);
+    bool SourisEnfoncee(plat::ui::Point p) override
+    {
+        SourisCliquee(p, 1);
+        return true;
+    }
     void MetsPolitiqueNouvelleFenetre(PolitiqueNouvelleFenetre p) { nouvelleFenetre_ = std::move(p); }
     void MetsEcouteur(Ecouteur e) { ecouteur_ = std::move(e); }
     void EnregistreSchema(const std::string& schema, GestionnaireSchema g) { schemas_[schema] = std::move(g); }
@@ -68,6 +89,7 @@ public:
     std::string ValeurArbre() const override { return url_; }
 
 private:
+    DeleguePolitiqueWeb* deleguePolitique_ = nullptr;
     void Charge(const std::string& url, bool dansHistorique);
     std::string Resous(const std::string& href) const;
 

@@ -4,11 +4,12 @@
 
 #include "base/bytes/TableCarsMacRoman.h"
 
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/words/Mot.h"
 
 const Analex* AnalexDe(const Mot* mot)
 {
-    return mot != nullptr ? dynamic_cast<const Analex*>(mot->DonneAnalex()) : nullptr;
+    return mot != nullptr ? TranstypageParClasse<const Analex>(mot->DonneAnalex()) : nullptr;
 }
 
 Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute)

@@ -1,9 +1,9 @@
 #pragma once
-// A recording detailed-analysis window for the tests: what the controller
-// gives it (the analysis text, the four counts, the rank and count of the
-// analyses, the rows selected, printing) on the window model, with a tree
-// dump. Its state lives in a shared record that outlives the window, which
-// the controller owns and deletes.
+// A recording detailed-analysis window for the tests: what the corrector's
+// FenAnaDet forwards to it (the analysis as HTML, the four counts, the rank
+// and count of the analyses, the rows selected, printing) on the window
+// model, with a tree dump. Its state lives in a shared record that outlives
+// the window, which the controller owns and deletes.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/corrector/ControleurAnaDet.h"
 #include "app/corrector/FenAnaDet.h"
+#include "app/corrector/FenetreAnaDet.h"
 #include "base/styled/oSTstream.h"
 #include "base/text/UniChaine.h"
 #include "platform/ui/Fenetre.h"
@@ -20,12 +22,11 @@ namespace fen_essai {
 
 struct EtatAnaDet {
     plat::ui::Fenetre fenetre{{0, 0, 500, 400}, "analyse-detaillee"};
-    CtrlCorrecteur* ctrl = nullptr;
+    ControleurAnaDet* ctrl = nullptr;
     bool visible = false;
     bool impression = false;
-    // The analysis text and the printed title, in UTF-8.
+    // The analysis as the window receives it (HTML, UTF-8).
     std::string analyse;
-    std::string titreImpression;
     std::vector<std::string> statistiques;
     std::int16_t rang = -1;
     std::int16_t nombre = -1;
@@ -55,76 +56,81 @@ inline std::string DumpArbre(const EtatAnaDet& e)
     return o.str();
 }
 
-class FenAnaDetEnregistreuse : public FenAnaDet {
+// The window side under the corrector's FenAnaDet: every operation the
+// FenAnaDet forwards lands in the shared record.
+class FenetreAnaDetEnregistreuse : public FenetreAnaDet {
 public:
-    explicit FenAnaDetEnregistreuse(std::shared_ptr<EtatAnaDet> etat) : e(std::move(etat))
+    explicit FenetreAnaDetEnregistreuse(std::shared_ptr<EtatAnaDet> etat) : e(std::move(etat))
     {
         e->fenetre.MetsTitre("Analyse détaillée");
     }
 
-    void AssocieControleur(CtrlCorrecteur* ctrl) override
+    void setCtrlCorr(ControleurAnaDet* ctrl) override
     {
-        e->journal.push_back("AssocieControleur");
+        e->journal.push_back(ctrl ? "AssocieControleur" : "SansControleur");
         e->ctrl = ctrl;
     }
-    void AfficheResultats(oSTstream& flux, bool imprimer) override
+    ControleurAnaDet* ctrlCorr() const override { return e->ctrl; }
+    void afficheResultatsImpression(const std::string& html, bool impression) override
     {
-        e->journal.push_back(imprimer ? "AfficheResultats imprimer" : "AfficheResultats");
-        e->analyse = TexteDe(flux);
+        e->journal.push_back(impression ? "AfficheResultats imprimer" : "AfficheResultats");
+        e->analyse = html;
     }
-    void AfficheStatistiques(const UniChaine& mots, const UniChaine& erreurs, const UniChaine& alertes,
-                             const UniChaine& ambiguites, bool imprimer) override
-    {
-        e->journal.push_back("AfficheStatistiques");
-        if (imprimer) return;
-        e->statistiques = {mots.PreteCString(UniChaine::kCodageUTF8), erreurs.PreteCString(UniChaine::kCodageUTF8),
-                           alertes.PreteCString(UniChaine::kCodageUTF8),
-                           ambiguites.PreteCString(UniChaine::kCodageUTF8)};
-    }
-    void AfficheNoEtNbDAnalyses(std::int16_t rang, std::int16_t nombre) override
+    void afficheNoEtNbDAnalyses(std::int16_t no, std::int16_t nb) override
     {
         e->journal.push_back("AfficheNoEtNbDAnalyses");
-        e->rang = rang;
-        e->nombre = nombre;
+        e->rang = no;
+        e->nombre = nb;
     }
-    void SelectionneRangees(std::int32_t premiere, std::int32_t nombre) override
+    void afficheNbMotNbErreursNbAlertesNbAmbiguites(const std::string& mots, const std::string& erreurs,
+                                                    const std::string& alertes, const std::string& ambiguites) override
+    {
+        e->journal.push_back("AfficheStatistiques");
+        e->statistiques = {mots, erreurs, alertes, ambiguites};
+    }
+    void selectionneRangeesNb(long premiere, long nb) override
     {
         e->journal.push_back("SelectionneRangees");
-        e->premiereRangee = premiere;
-        e->nbRangees = nombre;
+        e->premiereRangee = static_cast<std::int32_t>(premiere);
+        e->nbRangees = static_cast<std::int32_t>(nb);
     }
-    void EnleveSelection() override
+    void enleveSelection() override
     {
         e->journal.push_back("EnleveSelection");
         e->premiereRangee = -1;
         e->nbRangees = 0;
     }
-    void Montre() override
+    void montre() override
     {
         e->journal.push_back("Montre");
         e->visible = true;
     }
-    void Cache() override
+    void cache() override
     {
         e->journal.push_back("Cache");
         e->visible = false;
     }
-    bool EstVisible() override { return e->visible; }
-    void ActiveImpression() override { e->impression = true; }
-    void DesactiveImpression() override { e->impression = false; }
-    void ImprimeArbreCourant() override
+    bool estVisible() const override { return e->visible; }
+    void setEtatDeLImpression(bool actif) override { e->impression = actif; }
+    void printArbreCourant() override
     {
         e->journal.push_back("ImprimeArbreCourant");
         ++e->nbImpressions;
     }
-    void MetsTitreImpression(oSTstream& flux) override
+    void ferme() override
     {
-        e->journal.push_back("MetsTitreImpression");
-        e->titreImpression = TexteDe(flux);
+        e->journal.push_back("Ferme");
+        e->visible = false;
     }
 
 private:
     std::shared_ptr<EtatAnaDet> e;
 };
+
+// The corrector's FenAnaDet over a recording window.
+inline std::unique_ptr<FenAnaDet> CreeFenAnaDetEnregistreuse(std::shared_ptr<EtatAnaDet> etat)
+{
+    return std::make_unique<FenAnaDet>(std::make_unique<FenetreAnaDetEnregistreuse>(std::move(etat)));
+}
 
 }  // namespace fen_essai

@@ -421,11 +421,11 @@ public:
                    UniChaine::kCodageUTF8);
     }
     std::int32_t DonneLongueurTexte() override { return static_cast<std::int32_t>(e->octets.size()); }
-    FenAnaDet* CreeFenAnaDet() override
+    std::unique_ptr<FenAnaDet> CreeFenAnaDet() override
     {
         e->journal.push_back("CreeFenAnaDet");
         e->anaDet = std::make_shared<EtatAnaDet>();
-        return new FenAnaDetEnregistreuse(e->anaDet);
+        return CreeFenAnaDetEnregistreuse(e->anaDet);
     }
     void ActiveTexte() override
     {

@@ -286,6 +286,27 @@ TEST(StatistiquesTexte, ReglagesChangesSansRelancerGardentRepetitionsEtCitations
     EXPECT_EQ(s.tabOccurPrisme[204], 2);
 }
 
+TEST(StatistiquesTexte, UnChangementDeReglagesRecompteLesStatistiques)
+{
+    PrefsInstallees installees;
+    PhrasesMontrees p;
+    p.Ajoute("chat et chat.", [](std::vector<sInfoMot>& l) {
+        l[0] = Lecture(7, 45, 2, kDeuxSens);
+        l[2] = Lecture(7, 45, 2, kDeuxSens);
+    });
+    sStats& s = p.ctrl.mesStats;
+    s.tabOccurPrisme[172] = 0;
+    for (int i = 0; i < 4; ++i) CompteDetection(s, 172);
+    // Without a restart the repetition count is kept.
+    p.ctrl.PrismeReglagesChanges(false, false);
+    EXPECT_EQ(s.tabOccurPrisme[172], 4);
+    EXPECT_FALSE(p.ctrl.StatsRepetitionsEnCours());
+    // With one, the thread counts the text's 2 again.
+    p.ctrl.PrismeReglagesChanges(false, true);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return !p.ctrl.StatsRepetitionsEnCours(); }, 10s));
+    EXPECT_EQ(s.tabOccurPrisme[172], 2);
+}
+
 // ---- The repetition thread
 
 // Two sentences where a noun of threshold 1 is repeated.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,16 +63,21 @@ std::vector<Affichage*> AffichagesDe(const CtrlCorrecteur& ctrl)
     return v;
 }
 
-// Display records are told apart by a mark of the test (a new record has
-// none), not by their addresses, which the heap may give again.
-constexpr std::int32_t kMarque = -7;
+// Display records are told apart by their creation numbers (a new record
+// has another one), not by their addresses, which the heap may give again,
+// nor by a field of theirs, which the corrector's threads may write.
+std::set<std::uint64_t>& Marques()
+{
+    static std::set<std::uint64_t> marques;
+    return marques;
+}
 void Marque(const std::vector<Affichage*>& affichages)
 {
-    for (Affichage* a : affichages) a->monNbRepetitions = kMarque;
+    for (const Affichage* a : affichages) Marques().insert(a->DonneNumeroCreation());
 }
 bool EstMarque(const Affichage* a)
 {
-    return a->monNbRepetitions == kMarque;
+    return Marques().contains(a->DonneNumeroCreation());
 }
 
 std::vector<CellulePhrase*> CellulesDe(const CtrlCorrecteur& ctrl)

@@ -380,7 +380,7 @@ TEST_F(OutilsCorrecteur, DetailedAnalysisWithoutSentence)
     EXPECT_TRUE(ctrl->monAnalyseDetailleeEstVide);
     EXPECT_EQ(fen_essai::DumpArbre(e),
               "fenetre \"Analyse détaillée\"\n"
-              "  analyse \"\rAucune phrase analysée.\r\"\n"
+              "  analyse \"Aucune phrase analysée.\"\n"
               "  statistiques \"\" \"\" \"\" \"\"\n"
               "  analyses 0/0\n"
               "  selection -1+0\n"
@@ -398,7 +398,7 @@ TEST_F(OutilsCorrecteur, DetailedAnalysisWithoutSentence)
     ctrl->CliqueLigneAnalyse(0);
     ctrl->ImprimeArbres(true);
     EXPECT_EQ(e.nbImpressions, 1);
-    EXPECT_EQ(e.titreImpression, "");
+    EXPECT_EQ(ctrl->monTitreImpression, "");
 }
 
 TEST_F(OutilsCorrecteur, SentenceCountsTakeAnSOnlyAboveOne)
@@ -448,11 +448,53 @@ TEST_F(OutilsCorrecteur, DetailedAnalysisOfTheSample)
     // Printed with one analysis: the sentence's text alone as the title.
     ctrl->ImprimeArbres(false);
     EXPECT_EQ(e.nbImpressions, 1);
-    EXPECT_EQ(e.titreImpression.find("( Analyse"), std::string::npos);
-    EXPECT_EQ(e.titreImpression.rfind("Hier soir", 0), 0u);
+    EXPECT_EQ(ctrl->monTitreImpression.find("( Analyse"), std::string::npos);
+    EXPECT_EQ(ctrl->monTitreImpression.rfind("Hier soir", 0), 0u);
     // Closing the corrector hides it.
     Ferme();
     EXPECT_FALSE(e.visible);
+}
+
+TEST_F(OutilsCorrecteur, TheDetailedAnalysisWindowCallsTheCorrectorBack)
+{
+    Montre(TexteExemple());
+    fenetre->Clic(59);  // «19ème»
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdAnalyseDetaillee, false, 0);
+    ASSERT_NE(etat->anaDet, nullptr);
+    const EtatAnaDet& e = *etat->anaDet;
+    ASSERT_NE(e.ctrl, nullptr);
+    // The rank and count the window asks for are those it was shown.
+    std::int16_t no = -1;
+    std::int16_t nb = -1;
+    e.ctrl->DonneNoEtNbAnalyses(no, nb);
+    EXPECT_EQ(no, e.rang);
+    EXPECT_EQ(nb, e.nombre);
+    EXPECT_EQ(no, 1);
+    // A click on the first row makes «Hier» current.
+    e.ctrl->CliqueLigneAnalyse(0);
+    EXPECT_EQ(ctrl->monJetonCourant, 0);
+    // Printing from the window prints the current tree.
+    e.ctrl->ImprimeArbres(false);
+    EXPECT_EQ(e.nbImpressions, 1);
+    // The close box hides the window; the command shows it again.
+    e.ctrl->FermeAnalyseDetaillee();
+    EXPECT_FALSE(e.visible);
+    EXPECT_FALSE(ctrl->jAfficheAnalyseDetaillee);
+    ctrl->MontreAnalyseDetaillee();
+    EXPECT_TRUE(e.visible);
+    EXPECT_TRUE(ctrl->jAfficheAnalyseDetaillee);
+}
+
+TEST_F(OutilsCorrecteur, TheCorrectorAnswersNoAnalysesWithoutASentence)
+{
+    Prepare("Un mot.");
+    ctrl->MontreAnalyseDetaillee();
+    ASSERT_NE(etat->anaDet, nullptr);
+    std::int16_t no = -1;
+    std::int16_t nb = -1;
+    etat->anaDet->ctrl->DonneNoEtNbAnalyses(no, nb);
+    EXPECT_EQ(no, 0);
+    EXPECT_EQ(nb, 0);
 }
 
 TEST_F(OutilsCorrecteur, TitleOfTheGuideArticleAndRuleLinks)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -400,3 +401,99 @@ TEST(ConstructeurLectures, UnVerbePersonnelSeConjugueSurSonModele)
 }
 
 }  // namespace
+
+// An analyser whose filter refuses the corrections of one category from a
+// count on, and says so ahead when asked (or not), counting what its filter
+// is asked.
+class AnalexCorrectionsRefusees : public AnalexLectures {
+public:
+    bool FiltreLecture(const DemandeLecture& d, Mot** existante) override
+    {
+        if (existante != nullptr) *existante = nullptr;
+        ++mesDemandes;
+        if (Refuse(d.categorie, d.nbCorrections)) {
+            ++mesRefus;
+            return false;
+        }
+        return true;
+    }
+    bool RefuseCorrectionsDes(uint16_t categorie, int32_t corrections, int32_t) override
+    {
+        return estAnnonce && Refuse(categorie, corrections);
+    }
+    bool Refuse(int categorie, int corrections) const
+    {
+        return categorie == maCategorie && corrections > 0 && corrections >= monSeuil;
+    }
+    int maCategorie = 0;
+    int monSeuil = 1;
+    bool estAnnonce = false;
+    int mesDemandes = 0;
+    int mesRefus = 0;
+};
+
+TEST(ConstructeurLectures, UneCorrectionRefuseeDAvanceDonneLesMemesLectures)
+{
+    TablesParadigmes t;
+    const int indicatif = t.AjouteEnsemble({0});
+    t.DefinisModele(31, {{16, static_cast<uint8_t>(indicatif)}});
+    EcrivainLexique e = Ecrivain();
+    e.AjouteLexeme("chat", Nom());
+    e.AjouteLexeme("parl", Verbe(31));
+    e.AjouteLexeme("km", Invariable(1));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    InstalleLexique(e);
+    AnalexCorrectionsRefusees analex;
+    Dico dico{&analex};
+    analex.monDico = &dico;
+    dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(dico.EstOuvert());
+    dico.DonneConstructeur().MetsTablesParadigmes(&t);
+    const auto analyse = [&](const std::string& forme) {
+        analex.Vide();
+        analex.mesDemandes = analex.mesRefus = 0;
+        dico.AnalyseForme(forme.data(), forme.data() + forme.size(), -1);
+        std::vector<std::string> v;
+        for (const auto& x : analex.mesLectures)
+            v.push_back(x.forme + "/" + std::to_string(x.categorie) + "/" + std::to_string(x.corrections));
+        return v;
+    };
+    struct Cas {
+        const char* forme;
+        int categorie;  // whose corrections are refused
+        int seuil;
+    };
+    const Cas cas[] = {
+        {"chta", 45, 1}, {"chats", 45, 1}, {"chatz", 45, 2}, {"parlw", 151, 1}, {"parel", 151, 2},
+        {"pml", 1, 1},   {"kmm", 1, 1},    {"chta", 151, 1}, {"parlw", 45, 1},  {"chat", 45, 1},
+    };
+    bool moins = false;
+    for (const Cas& k : cas) {
+        analex.maCategorie = k.categorie;
+        analex.monSeuil = k.seuil;
+        analex.estAnnonce = false;
+        const std::vector<std::string> sans = analyse(k.forme);
+        const int demandesSans = analex.mesDemandes;
+        const int refusSans = analex.mesRefus;
+        analex.estAnnonce = true;
+        const std::vector<std::string> avec = analyse(k.forme);
+        // The same readings in the same order; the filter is asked no more,
+        // and refuses no more.
+        EXPECT_EQ(avec, sans) << k.forme;
+        EXPECT_LE(analex.mesDemandes, demandesSans) << k.forme;
+        EXPECT_LE(analex.mesRefus, refusSans) << k.forme;
+        moins |= analex.mesDemandes < demandesSans;
+    }
+    // Some entry was left without reading its data.
+    EXPECT_TRUE(moins);
+    // The refusal holds: no reading of the refused category past the count.
+    analex.maCategorie = 151;
+    const std::vector<std::string> chat = analyse("chta");
+    EXPECT_NE(std::find(chat.begin(), chat.end(), "chat/45/3"), chat.end()) << testing::PrintToString(chat);
+    analex.maCategorie = 45;
+    analex.monSeuil = 1;
+    for (const std::string& x : analyse("chta")) EXPECT_EQ(x.find("/45/"), std::string::npos) << x;
+    dico.DonneConstructeur().MetsTablesParadigmes(nullptr);
+    LibereDonneesLexique();
+}

@@ -275,6 +275,57 @@ TEST_F(AccordAdjectifNom, OneSingularDeterminerOverCoordinatedNouns)
     }
 }
 
+// Singular ordinals coordinated before a plural noun («les premier et
+// second étages»). The final walk visits a coordination once per conjunct
+// with the focus on it, so the coordination then has that conjunct's
+// number, exactly 1: the gravity-0 note 29 with its "occupe le … rang"
+// wording when the writer's skill is 0 or 1, nothing at 2. Not focused,
+// the coordination of two conjuncts is plural and the note is not raised;
+// with conjuncts that are not ordinals the note says "est".
+TEST_F(AccordAdjectifNom, CoordinatedSingularOrdinals)
+{
+    struct Cas {
+        const char* quoi;
+        uint8_t habilete;
+        bool focalise;
+        uint16_t categorie;
+        bool note;
+    } cas[] = {
+        {"skill 0, focused", 0, true, 73, true},    {"skill 1, focused", 1, true, 73, true},
+        {"skill 2, focused", 2, true, 73, false},   {"skill 1, not focused", 1, false, 73, false},
+        {"skill 1, adjectives", 1, true, 51, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        reglages.auteur.habilete = k.habilete;
+        SArbre* premier = A({.categorie = k.categorie, .debut = 1, .genre = 3, .nombre = 1, .forme = "premier"});
+        SArbre* second = A({.categorie = k.categorie, .debut = 3, .genre = 3, .nombre = 1, .forme = "second"});
+        Coordonnant* ordinaux = noeuds_essai::Coordination(tas, premier, F(16, 2), second);
+        SArbre* etages = A({.categorie = 45, .debut = 4, .genre = 1, .nombre = 2, .forme = "étages"});
+        Cadres c = Sous(etages, ordinaux, 137);
+        c.lien.monPrecedent = &c.haut;
+        if (k.focalise) ordinaux->Focalise(0);
+        bool n = false;
+        bool g = false;
+        VerifieAccordAdjectifNom(ordinaux, etages, &c.lien, true, n, g);
+        const typDetection* d = Premiere(ordinaux);
+        if (k.focalise) ordinaux->Relache();
+        if (!k.note) {
+            EXPECT_TRUE(d == nullptr || d->monNoDetection != 29);
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->monNoDetection, 29);
+        EXPECT_EQ(d->maGravite, 0);
+        const std::string message = d->monMessage;
+        EXPECT_NE(message.find("un seul qui "), std::string::npos) << message;
+        if (k.categorie == 73)
+            EXPECT_NE(message.find("occupe le "), std::string::npos) << message;
+        else
+            EXPECT_NE(message.find(" qui est "), std::string::npos) << message;
+    }
+}
+
 // A plural determiner of fixed number before a singular noun of fixed
 // number: 31 (type 4) on the determiner, nothing changed.
 TEST_F(AccordAdjectifNom, FixedPluralDeterminerBeforeFixedSingularNoun)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,8 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -25,6 +28,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/diagnostics/reel/DiagnosticsReelEssai.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 
 namespace {
 
@@ -282,6 +286,125 @@ TEST_F(AccordSujetReel, APluralImpersonalReadingIsDropped)
     Applique(v, s, false);
     EXPECT_EQ(v->DonnePoids(), 0);
     EXPECT_TRUE(Numeros(v).empty());
+}
+
+// A coordinated subject before a singular verb, the verb's node spanning
+// its subject: on a partial analysis the query 487 is raised where the
+// coordination opens a clause after a comma, never at the start of the
+// sentence; on a complete analysis (the pass flag set) never.
+TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
+{
+    struct Cas {
+        const char* phrase;
+        bool passe;
+        bool requete;
+    };
+    for (const Cas& k : {Cas{"Chat et souris mange.", false, false}, Cas{"Hier, chat et souris mange.", false, true},
+                         Cas{"Hier, chat et souris mange.", true, false}}) {
+        SCOPED_TRACE(std::string(k.phrase) + (k.passe ? " (pass flag)" : ""));
+        Analyse(k.phrase);
+        SArbre* v = Verbe("mange");
+        SArbre* chat = Feuille("chat", 45);
+        SArbre* et = Feuille("et", 157);
+        SArbre* souris = Feuille("souris", 45);
+        ASSERT_TRUE(v != nullptr && chat != nullptr && et != nullptr && souris != nullptr);
+        Coordonnant* s = noeuds_essai::Coordination(tas, chat, et, souris);
+        CandidatArbre* candidat = DonneCandidatCourant();
+        candidat->Reinitialise();
+        candidat->categorie = v->DonneCategorie();
+        SArbre* vs = new (&tas) SArbre(v, s, 270, 0, false, false, false, false, &tas);
+        candidat->Reinitialise();
+        vs->MetsPoids(128);
+        const typCadreNoeud racine{nullptr, vs, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        VerifieAccordSujet(&lien, vs, s, k.passe ? 1 : 0);
+        const std::vector<int> numeros = Numeros(vs);
+        const bool requete = std::find(numeros.begin(), numeros.end(), 487) != numeros.end();
+        EXPECT_EQ(requete, k.requete) << Liste_(Messages(vs));
+    }
+}
+
+// A plural third-person subject before a plural verb of the first person:
+// with the quiet switch the pair is left as it is; without it the verb
+// takes the third person and carries the disagreement. Before a plural
+// verb of the first person in the future the report is of type 42, which
+// raises 43 (of type 57); before a singular one, of type 57 (65); both
+// verbs end plural, third person.
+TEST_F(AccordSujetReel, AThirdPersonSubjectAndAVerbOfAnotherPerson)
+{
+    for (bool discret : {true, false}) {
+        SCOPED_TRACE(discret ? "quiet" : "not quiet");
+        Analyse("Les chats mangeons.");
+        SArbre* v = Verbe("mangeons");
+        SArbre* s = Groupe("les", "chats");
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Avec(v, s, 270, 1);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        bool manque = false;
+        int16_t p = 0;
+        AccordeVerbeSujetTroisiemePersonne(s, v, v, manque, &lien, p, discret);
+        EXPECT_FALSE(manque);
+        if (discret) {
+            EXPECT_TRUE(Numeros(v).empty()) << Liste_(Messages(v));
+            EXPECT_EQ(v->DonnePersonnes(), 1);
+        } else {
+            EXPECT_FALSE(Numeros(v).empty());
+            EXPECT_EQ(v->DonnePersonnes(), 4);
+        }
+    }
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        int numero;
+    } futurs[] = {
+        {"Les chats mangerons.", "mangerons", 43},
+        {"Les chats mangerai.", "mangerai", 65},
+    };
+    for (const auto& c : futurs) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* s = Groupe("les", "chats");
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Avec(v, s, 270, 1);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, s, 270, 0};
+        bool manque = false;
+        int16_t p = 0;
+        AccordeVerbeSujetTroisiemePersonne(s, v, v, manque, &lien, p, false);
+        EXPECT_EQ(Numeros(v), std::vector<int>{c.numero}) << Liste_(Messages(v));
+        const auto m = Messages(v);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].type, 57);
+        EXPECT_EQ(v->DonnePersonnes(), 4);
+        EXPECT_EQ(v->DonneNombre(), 2);
+    }
+}
+
+// «vous» before a singular verb in the conditional present: the report is
+// of type 42 (43 raised), and the verb is put in the second person plural
+// of the indicative future (the conditional becomes a future).
+TEST_F(AccordSujetReel, VousWithAConditionalThatShouldBeAFuture)
+{
+    Analyse("Vous mangerait demain.");
+    Mot* m = Lecture("mangerait", 151);
+    SArbre* s = Feuille("vous", 113);
+    ASSERT_TRUE(m != nullptr && s != nullptr);
+    SArbre* v = new (&tas) SArbre(m, &tas);
+    ASSERT_EQ(v->DonneModes(), 4);
+    ASSERT_EQ(v->DonneTemps(), 1);
+    Avec(v, s, 270, 1);
+    const typCadreNoeud racine{nullptr, v, 0, 0};
+    const typCadreNoeud lien{&racine, s, 270, 0};
+    bool manque = false;
+    AccordeVerbeSujetDeuxiemePersonne(s, &lien, s, v, manque);
+    EXPECT_FALSE(manque);
+    EXPECT_EQ(Numeros(v), std::vector<int>{43}) << Liste_(Messages(v));
+    EXPECT_EQ(v->DonnePersonnes(), 2);
+    EXPECT_EQ(v->DonneNombre(), 2);
+    EXPECT_EQ(v->DonneModes(), 1);
+    EXPECT_EQ(v->DonneTemps(), 4);
 }
 
 // The penalty counter stops at its largest value.

@@ -1,0 +1,6 @@
+#include "controls/QCHauteurLigneAutoTableView.h"
+
+void QCHauteurLigneAutoTableView::reloadData()
+{
+    RechargeAvecProxy([this] { Recharge(); });
+}
