@@ -313,6 +313,12 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
 void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
 {
     if (!monTexteEstModifiable || jeTraiteUnLot) return;
+    // The edit changes the shown sentences, which the repetition count
+    // reads: it is counted again once the edit has been analysed.
+    if (StatsRepetitionsEnCours()) {
+        ArreteStatsRepetitions();
+        jeDoisRelancerStats = true;
+    }
     monEditionHeure = CentiemesDeSeconde();
     Cellule* fond = nullptr;
     const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin), &fond);

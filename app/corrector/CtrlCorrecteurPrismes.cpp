@@ -588,6 +588,9 @@ void CtrlCorrecteur::AppliqueModulateurs(bool typoOuAlertes, bool ambiguites, bo
     ValideEditionEnCours();
     const Affichage* courant = jAiUneDetectionCourante ? DonneAffichageCourant() : nullptr;
     const std::int16_t analyseAvant = courant != nullptr ? courant->monAnalyseCourante : -1;
+    // The statistics are emptied and counted again: the repetition count
+    // must not run meanwhile, and runs again after.
+    ArreteStatsRepetitions();
     VideStatistiques(false);
     for (const Cellule* c = mesAffichages != nullptr ? mesAffichages->Debut : nullptr; c != nullptr; c = c->suivant) {
         auto* a = static_cast<Affichage*>(c->donnee);
@@ -613,6 +616,7 @@ void CtrlCorrecteur::AppliqueModulateurs(bool typoOuAlertes, bool ambiguites, bo
         if (TooltipEstMontre()) RafraichisTooltip(false);
         CalculeCommandes();
     }
+    LanceStatsRepetitions();
 }
 
 // ---- Quoted passages

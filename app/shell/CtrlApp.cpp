@@ -16,6 +16,7 @@
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/RoutinesGeneralesMac.h"
 #include "app/shell/Splash.h"
+#include "app/shell/TexoDocumentController.h"
 #include "app/shell/TexoSystemServices.h"
 #include "base/constants/ServiceALaClienteleMac.h"
 #include "base/io/DossierPreferences.h"
@@ -341,6 +342,7 @@ void CtrlApp::ApplicationWillFinishLaunching()
     installe(CodeQuatreCar("WSrv"), CodeQuatreCar("Btch"),
              [this](const AppleEvent& e, AppleEvent& r) { return RepondsRequeteWS(e, r); });
     installe(texq, CodeQuatreCar("FeMC"), externe);
+    installe(texq, ServeurRequetesExternes::kIdRequeteCourriel, externe);
     // 4. The default of the typographic quotation marks.
     if (PrefsMacCocoa* prefs = monAppli->DonnePrefs())
         prefs->DonnePreferences().EnregistreDefaut("smartQuotes", plat::ValeurPref::Chaine("yes"));
@@ -433,8 +435,27 @@ void CtrlApp::ApplicationWillResignActive()
     if (monAppli != nullptr) monAppli->SuspendsTout();
 }
 
+void CtrlApp::Terminate(std::function<void()> quitte)
+{
+    if (maRevueDeFin || estTermine) return;
+    maRevueDeFin = true;
+    std::weak_ptr<bool> vivant = monVivant;
+    // The review may end later than this call (sheets): its answer finds
+    // the delegate only while it lives.
+    TexoDocumentController::sharedDocumentController().reviewUnsavedDocumentsWithAlertTitle(
+        "Quitter", true, [this, vivant, quitte = std::move(quitte)](TexoDocumentController&, bool toutRevu) {
+            if (vivant.expired() || !*vivant.lock()) return;
+            maRevueDeFin = false;
+            if (!toutRevu || !ApplicationShouldTerminate()) return;
+            ApplicationWillTerminate();
+            if (quitte) quitte();
+        });
+}
+
 void CtrlApp::ApplicationWillTerminate()
 {
+    if (estTermine) return;
+    estTermine = true;
     if (monAppli == nullptr) return;
     monAppli->FermeCorrecteurs();
     if (PrefsMacCocoa* prefs = monAppli->DonnePrefs()) prefs->EcrisPrefs();
@@ -450,6 +471,9 @@ OSErr CtrlApp::RepondsRequeteExterne(const AppleEvent& evenement, AppleEvent&)
     if (id == CodeQuatreCar("FeMC")) {
         serveur.LisIdCourriel(id, evenement);
         Programme([](CtrlApp& c) { c.SersRequeteCourrielleur(); });
+    } else if (id == ServeurRequetesExternes::kIdRequeteCourriel) {
+        serveur.LisRequeteCourriel(id, evenement);
+        Programme([](CtrlApp& c) { c.SersRequeteDocExterne(); });
     } else {
         serveur.LisRequete(id, evenement);
         ProgrammeRequeteExterne();
@@ -495,6 +519,11 @@ void CtrlApp::SersRequeteExterne()
 void CtrlApp::SersRequeteCourrielleur()
 {
     DonneServeurRequetesExternes().SersIdCourriel();
+}
+
+void CtrlApp::SersRequeteDocExterne()
+{
+    DonneServeurRequetesExternes().SersRequeteCourriel();
 }
 
 void CtrlApp::SersRequeteWS()

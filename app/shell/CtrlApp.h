@@ -6,12 +6,12 @@
 // (help, the Dock menu, the personal dictionary's import and export, copy,
 // print, preferences), the start-up window, activation and termination.
 //
-// No updater exists here: the Help menu has no update item and quitting
-// never asks. The Dock menu is a model that a back end may show as the
-// launcher's menu. What touches the system (processes, documents opened by
-// their applications, the documentation window, the windows on screen, the
-// active application) goes through the seams of Systeme, which tests fill.
-// Main thread only.
+// No updater exists here: the Help menu has no update item. Quitting
+// (Terminate) first reviews the unsaved documents through the document
+// controller, so an edited document asks and may keep the application. The Dock menu is a model that a back end may
+// show as the launcher's menu. What touches the system (processes, documents opened by their applications, the
+// documentation window, the windows on screen, the active application) goes through the seams of Systeme, which tests
+// fill. Main thread only.
 
 #include <chrono>
 #include <cstdint>
@@ -124,9 +124,20 @@ public:
     bool ApplicationOpenUntitledFile();
     void ApplicationWillBecomeActive();
     void ApplicationWillResignActive();
+    // The application's terminate: the document controller reviews the
+    // unsaved documents ("Quitter", cancellable; the correctors meanwhile
+    // say nothing of their closed documents); when every one was reviewed,
+    // ApplicationShouldTerminate and ApplicationWillTerminate, then `quitte`
+    // (the program stops its loop there). A document kept open ends the
+    // attempt: the application runs on. A request while a review is under
+    // way is ignored.
+    void Terminate(std::function<void()> quitte = {});
+    bool RevueDeFinEnCours() const { return maRevueDeFin; }
     // Always terminates now (no updater).
     bool ApplicationShouldTerminate() { return true; }
+    // Once: the correctors closed and the settings written.
     void ApplicationWillTerminate();
+    bool EstTermine() const { return estTermine; }
     std::unique_ptr<plat::ui::Menu> ApplicationDockMenu();
 
     // ---- Events
@@ -136,6 +147,8 @@ public:
     OSErr RepondsRequeteWS(const AppleEvent& evenement, AppleEvent& reponse);
     void SersRequeteExterne();
     void SersRequeteCourrielleur();
+    // A mail client's request for the corrector on a message window.
+    void SersRequeteDocExterne();
     void SersRequeteWS();
     // Serves the request the server holds on the next turn.
     void ProgrammeRequeteExterne();
@@ -207,6 +220,8 @@ private:
     MenusApplication mesMenus;
     bool mDemarrageInitialFait = false;
     bool mesReglagesExistaient = false;
+    bool maRevueDeFin = false;
+    bool estTermine = false;
     plat::ui::Minuteur::Id monIdDemarrage = 0;
     std::vector<std::pair<plat::OSType, plat::OSType>> mesGestionnaires;
     // The delayed messages aimed at the delegate, cancelled when it goes.

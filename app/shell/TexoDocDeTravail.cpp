@@ -133,6 +133,12 @@ void TexoDocDeTravail::prendsPasteboard(plat::ui::PressePapiers& pb)
          {PressePapiers::kTypeHTML, PressePapiers::kTypeRTF, kTypeRTFDPressePapiers, PressePapiers::kTypeTexte}) {
         const std::optional<std::string> donnees = pb.Donnees(type);
         if (!donnees) continue;
+        // The flat form of a package is not read here: the string that a
+        // pasteboard gives with it serves instead of an empty document.
+        if (std::string(type) == kTypeRTFDPressePapiers) {
+            std::clog << "TexoDocDeTravail: the pasteboard's flat RTFD is not read; the next type serves\n";
+            continue;
+        }
         std::optional<plat::ui::TexteAttribue> texte;
         if (std::string(type) == PressePapiers::kTypeTexte)
             texte = plat::ui::TexteAttribue(*donnees);

@@ -46,7 +46,8 @@ public:
     void setDocExterne(DocExterneCocoa* lien) { monDocExterne = lien; }
     DocExterneCocoa* DocExterne() const { return monDocExterne; }
 
-    // The first of HTML, RTF, RTFD and string; nothing for none.
+    // The first of HTML, RTF, RTFD and string (a flat RTFD, which is not
+    // read, passes to the next); nothing for none.
     void prendsPasteboard(plat::ui::PressePapiers& pb);
     void metsTexte(const UniChaine& texte);
     UniChaine donneTexte() const;

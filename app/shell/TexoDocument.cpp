@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "platform/ui/ConversionRTF.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PaquetRTFD.h"
 #include "platform/ui/PressePapiers.h"
 
 namespace {
@@ -278,6 +280,16 @@ bool TexoDocument::readFromURL(const std::string& chemin, const std::string& typ
         return false;
     };
     if (chemin.empty()) return echec();
+    std::error_code erreurDossier;
+    if (typeCorrespondAuType(type, kTypeRTFD) || std::filesystem::is_directory(chemin, erreurDossier)) {
+        // A package: its text and the attachments it names.
+        std::optional<plat::ui::TexteAttribue> lu = plat::ui::PaquetRTFD::Lis(chemin);
+        if (!lu) return echec();
+        if (!monTextStorage) monTextStorage = std::make_shared<plat::ui::StockageTexte>();
+        monTextStorage->Remplace(0, static_cast<long>(monTextStorage->Texte().size()), *lu);
+        mesDocAttrs = {{"DocumentType", kTypeRTFD}};
+        return true;
+    }
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) return echec();
     std::ostringstream flux;
@@ -347,6 +359,15 @@ std::optional<std::string> TexoDocument::dataRepresentationOfType(const std::str
 
 bool TexoDocument::writeToURL(const std::string& chemin, const std::string& type) const
 {
+    if (typeCorrespondAuType(type, kTypeRTFD)) {
+        // A package (fileWrapperRepresentationOfType): the folder, replaced
+        // whole once written.
+        const plat::ui::TexteAttribue vide;
+        if (!plat::ui::PaquetRTFD::Ecris(monTextStorage ? monTextStorage->TexteAvecAttributs() : vide, chemin))
+            return false;
+        plat::MetsTypeCreateur(chemin, 0, plat::CodeQuatreCar(kCreateur));
+        return true;
+    }
     const std::optional<std::string> donnees = dataRepresentationOfType(type);
     if (!donnees) return false;
     {
@@ -363,7 +384,8 @@ std::vector<std::string> TexoDocument::writableTypesForSaveOperation(bool enregi
 {
     std::vector<std::string> types{kTypeRTF, kTypeRTFD, kTypeTexte};
     if (!enregistrerSous) return types;
-    // The text model holds no attachment: RTFD is never offered by Save As.
+    // A text with attachments is saved only where they are kept.
+    if (monTextStorage && monTextStorage->TexteAvecAttributs().ContientPiecesJointes()) return {kTypeRTFD};
     std::erase(types, std::string(kTypeRTFD));
     return types;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A document of the application: one window with a text view (`DTextView`)
-// and a zoom slider, read from and written to RTF or plain text, and
+// and a zoom slider, read from and written to RTF, RTFD (a package folder:
+// the text and its attached files) or plain text, and
 // reached by the corrector through the text-host protocol served in this
 // process under its connection identifier ("!!local!!-" and the object's
 // address, padded with spaces to 56 characters).
@@ -96,8 +97,8 @@ public:
     bool readFromPasteboard(plat::ui::PressePapiers& pb);
     // The bytes of the document in that type; none for another type.
     std::optional<std::string> dataRepresentationOfType(const std::string& type) const;
-    // Writes the file (the creator code in its attributes); false on
-    // failure.
+    // Writes the file, or the package folder for RTFD (the creator code in
+    // its attributes); false on failure.
     bool writeToURL(const std::string& chemin, const std::string& type) const;
     std::vector<std::string> writableTypesForSaveOperation(bool enregistrerSous) const;
     static bool typeCorrespondAuType(const std::string& type, const std::string& autre);

@@ -22,6 +22,8 @@ constexpr OSType kHote = CodeQuatreCar("txtr");
 constexpr OSType kMot = CodeQuatreCar("mot ");
 constexpr OSType kOuvrage = CodeQuatreCar("Ouvr");
 constexpr OSType kIdCourriel = CodeQuatreCar("idCo");
+constexpr OSType kFenetreCourriel = CodeQuatreCar("fene");
+constexpr OSType kSelectionPublique = CodeQuatreCar("pusl");
 
 // A text parameter cut to `taille` bytes; empty when missing or unreadable.
 std::string LisTexte(const AppleEvent& evenement, OSType motCle, std::size_t taille)
@@ -149,6 +151,44 @@ void ServeurRequetesExternes::SersIdCourriel()
         mesServices->FermeCorrecteurDuCourriel(UniChaine(monIdCourriel.c_str(), UniChaine::kCodageMacRoman));
     } catch (...) {
     }
+}
+
+void ServeurRequetesExternes::LisRequeteCourriel(OSType id, const AppleEvent& evenement)
+{
+    if (id != kIdRequeteCourriel) return;
+    aRequeteCourriel = false;
+    monClientCourriel = ProcessSerialNumber{0, 0};
+    maFenetreCourriel.clear();
+    maSelectionPublique = false;
+    try {
+        // Without the sender there is no client to read the message from.
+        ProcessSerialNumber client{0, 0};
+        try {
+            UtilAE::DonneAdresseExpediteur(evenement, client);
+        } catch (...) {
+            return;
+        }
+        maFenetreCourriel = LisTexte(evenement, kFenetreCourriel, kTailleMaxFenetreCourriel);
+        if (maFenetreCourriel.empty()) return;
+        monClientCourriel = client;
+        if (const AEDesc* p = evenement.Parametre(kSelectionPublique)) {
+            try {
+                maSelectionPublique = UtilAE::LisBooleenDesc(*p);
+            } catch (...) {
+                maSelectionPublique = false;
+            }
+        }
+        aRequeteCourriel = true;
+    } catch (...) {
+        aRequeteCourriel = false;
+    }
+}
+
+bool ServeurRequetesExternes::SersRequeteCourriel()
+{
+    if (!aRequeteCourriel) return false;
+    aRequeteCourriel = false;
+    return RequeteCourriel(monClientCourriel, maFenetreCourriel, maSelectionPublique);
 }
 
 void ServeurRequetesExternes::GardeReponseComplement(OSType id, const AppleEvent& evenement)

@@ -11,10 +11,16 @@
 // or any text longer than 50 characters), reached through a TexteurPlugin
 // (kind 26). Requests of other hosts open their tool without an agent.
 //
+// A mail client asks for the corrector on a message window with 'OuMC':
+// the window's name in 'fene' and, in 'pusl' (boolean, false when absent),
+// whether the client's public selection stands for the window's; the
+// client is the event's sender.
+//
 // Readers never throw to the sender: an event without sender address, with
-// texts too long (cut: 'txtr' 255 bytes, 'mot ' 100, 'idCo' 1023, the
-// visual dictionary's text 2048) or with parameters that do not read is
-// read as far as it goes. Main thread only.
+// texts too long (cut: 'txtr' 255 bytes, 'mot ' 100, 'idCo' 1023, 'fene'
+// 255, the visual dictionary's text 2048) or with parameters that do not
+// read is read as far as it goes; a mail-client request without sender or
+// window name is not served. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +49,9 @@ public:
     static constexpr std::size_t kTailleMaxMot = 100;
     static constexpr std::size_t kTailleMaxIdCourriel = 1023;
     static constexpr std::size_t kTailleMaxDicoVisuel = 2048;
+    static constexpr std::size_t kTailleMaxFenetreCourriel = 255;
+    // The mail client's request for the corrector on a message window.
+    static constexpr plat::OSType kIdRequeteCourriel = plat::CodeQuatreCar("OuMC");
     // The host family of the application's own documents.
     static constexpr plat::OSType kFamilleTexteCocoa = plat::CodeQuatreCar("ttxt");
 
@@ -101,6 +110,16 @@ public:
     void EnleveDocExterne(LienCourriel* lien);
     // The link of that window name; null.
     LienCourriel* TrouveDocExterne(const std::string& fenetre) const;
+    // Reads a mail client's request ('OuMC' only): the sender, the window
+    // name and the public-selection flag.
+    void LisRequeteCourriel(plat::OSType id, const AppleEvent& evenement);
+    // Serves the request read last (once) through RequeteCourriel; false
+    // when nothing opened.
+    bool SersRequeteCourriel();
+    bool ARequeteCourriel() const { return aRequeteCourriel; }
+    const std::string& DonneFenetreCourriel() const { return maFenetreCourriel; }
+    bool DonneSelectionPublique() const { return maSelectionPublique; }
+    const plat::ProcessSerialNumber& DonneClientCourriel() const { return monClientCourriel; }
     // A mail client asks for the corrector on a message window: the link of
     // that window opens its working document (once), else a new link is
     // made and opens it. Errors are caught; false when nothing opened.
@@ -143,6 +162,10 @@ private:
     // Links to mail-client messages.
     FabriqueLienCourriel maFabriqueLien;
     std::vector<LienCourriel*> mesLiens;
+    bool aRequeteCourriel = false;
+    plat::ProcessSerialNumber monClientCourriel{0, 0};
+    std::string maFenetreCourriel;
+    bool maSelectionPublique = false;
 };
 
 // The server, made on first call (main thread).

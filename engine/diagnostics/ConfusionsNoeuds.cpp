@@ -201,7 +201,7 @@ void VerifieTotEnDeuxMots(const typLien* lien)
     const uint16_t f = lien->maFonction;
     const typLien* parent = lien->monLienParent;
     SArbre* p = parent != nullptr ? parent->monNoeud : nullptr;
-    if (f == 79 || (p != nullptr && parent->maFonction == 79)) return;
+    if (f == 79 || (p != nullptr && parent->maFonction == fonction::anteriorite)) return;
     if (plus && f == 215 && AvecNoyau(p) && p->EstVerbe()) return;
     typContexte contexte;
     if (aussi) {

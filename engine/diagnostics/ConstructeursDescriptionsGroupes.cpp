@@ -5,6 +5,7 @@
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations of the node under their names here:
@@ -59,9 +60,9 @@ bool EstPonctuation1233(Mot* mot, void* /*argument*/)
 bool EstJourDuMois(SArbre* g, const typLien* lien)
 {
     if (g == nullptr || lien == nullptr || !ATraitSemantique(g, 1711)) return false;
-    if (lien->maFonction == 110) return true;
+    if (lien->maFonction == fonction::determinant) return true;
     SArbre* d = FilsGauche(g, 110);
-    if (lien->maFonction != 197 || d == nullptr) return false;
+    if (lien->maFonction != fonction::quantifieur || d == nullptr) return false;
     if (ATrait(d, 1066) || EstLexie(d, 510)) return true;
     return ATrait(d, 1068) && d->DonneNombre() == 1;
 }

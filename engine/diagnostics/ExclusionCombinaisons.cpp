@@ -101,8 +101,8 @@ bool EstExcluSousParent(const typLien* lien, SArbre* n, const Mot* h, SArbre* p)
 {
     const uint16_t f = lien->maFonction;
     const typLien* haut = lien->monLienParent;
-    if (Parmi(f, {43, 178, 191, 193, 194, 268}) || haut->maFonction == 268 ||
-        (haut->monLienParent != nullptr && haut->monLienParent->maFonction == 268))
+    if (Parmi(f, {43, 178, 191, 193, 194, 268}) || haut->maFonction == fonction::complementDeTemps ||
+        (haut->monLienParent != nullptr && haut->monLienParent->maFonction == fonction::complementDeTemps))
         return true;
     if (h->EstLexie(lexie::fois) && ((f == 23 && SArbre::Precede(n, p)) || f == 182 ||
                                      EstLexie(FilsGauche(n, 110), 510) || EstCategorie(FilsGauche(n, 138), 73)))

@@ -205,7 +205,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
     if (h->ATraitSemantique(1711)) {
         SArbre* q = FilsGauche(n, 197);
         bool force = false;
-        if (lien->maFonction == 270 && d != nullptr && q != nullptr &&
+        if (lien->maFonction == fonction::sujet && d != nullptr && q != nullptr &&
             DonneServicesReglesPhrase().DeterminantCardinalPluriel(d, q, force) && force)
             ecrire.Nombre(2);
         return;

@@ -238,7 +238,7 @@ uint16_t DonneNoMessage(Mot* mot, const typLien* lien, uint16_t numero, uint8_t 
         if (fils == nullptr) fils = parent->DonneFilsGaucheDeFonction(121);
         if (fils != nullptr && fils->DonneNoyau() != nullptr)
             w = fils->DonneNoyau();
-        else if (fils == nullptr && mot->EstLexie(lexie::de) && lien->maFonction == 115 &&
+        else if (fils == nullptr && mot->EstLexie(lexie::de) && lien->maFonction == fonction::determinantPartitif &&
                  parent->DonneNoyau() != nullptr)
             w = parent->DonneNoyau();
     }

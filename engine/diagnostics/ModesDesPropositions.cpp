@@ -10,6 +10,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -286,7 +287,7 @@ void VerifieModeRequisParIntroducteur(const typLien* lien, SArbre* proposition, 
             bool negatif = false, interrogatif = false;
             const typLien* parent = lien != nullptr ? lien->monLienParent : nullptr;
             if (k != nullptr && k->DonneCategorie() == 469 && parent != nullptr && lien->maFonction == 84 &&
-                parent->maFonction == 45 && parent->monLienParent != nullptr) {
+                parent->maFonction == fonction::attributDuSujet && parent->monLienParent != nullptr) {
                 const typLien* lg = parent->monLienParent;
                 bool imperatif = false;
                 LitMarquesSubordonnee(lg->monNoeud, lg, negatif, interrogatif, imperatif);

@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesForces.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -112,7 +113,7 @@ void SignaleDeQuoiPopulaire(SArbre* noeud, bool drapeau)
 
 void SignaleTelQueParticipe(const typLien* lien)
 {
-    if (lien == nullptr || lien->maFonction != 278) return;
+    if (lien == nullptr || lien->maFonction != fonction::complementDeConformite) return;
     SArbre* n = N(lien);
     SArbre* p = FilsDroit(n, 277);
     if (!AvecNoyau(p)) return;
@@ -166,7 +167,7 @@ void SignaleLaFauteA(const typLien* lien)
     SArbre* n = N(lien);
     SArbre* p = G(lien);
     if (!EstLexie(n, lexie::faute) || !EstLexie(p, lexie::etre) || p->DonneNombre() != 1) return;
-    if (!DeCategorie(Fils(p, 270), {122}) || lien->maFonction != 45) return;
+    if (!DeCategorie(Fils(p, 270), {122}) || lien->maFonction != fonction::attributDuSujet) return;
     SArbre* d = FilsGauche(n, 110);
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || !DeCategorie(Fils(n, 85), {391})) return;
     Remarque(n, kLaFauteA, [](typContexte& c) { ComposeLaFauteA(c); });

@@ -9,6 +9,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/text/Contrat.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/IControleurAnalyse.h"
@@ -131,6 +132,9 @@ uint8_t Analyseur::Analyse()
             Cellule* c = mesDerniersTraites[monCurseur] != nullptr ? mesDerniersTraites[monCurseur]->suivant : l->Debut;
             if (c == nullptr) continue;
             SArbre* p = Noeud(c);
+            // A start list holds the nodes that start at its token: the
+            // left partners are read at that index.
+            ELVORIN_CONTRAT(p->DonneDebut() == monCurseur);
             if (p->DonnePoids() < monSeuil) continue;
             MarqueTraite(monCurseur, c);
             if (p->DonnePoids() < monPoidsMin) continue;

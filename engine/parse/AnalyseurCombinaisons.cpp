@@ -18,6 +18,7 @@
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 using combi2::CombiAnalyse;
 using combi2::MotCombi;
@@ -577,7 +578,8 @@ bool Analyseur::SpanCompatibleCombinaisons(int a, int b, const CombiAnalyse* p, 
             if (!EtenduesEnConflit(a, b, r.debut2, r.fin2) || EstBrute(r)) continue;
             const uint16_t d = DrapeauxDe(r);
             if ((d & kCombiCompareSecond) != 0 && n != nullptr && n->DonneFilsDroitDeFonction(206) != nullptr) continue;
-            if ((d & kCombiActive13) != 0 && n != nullptr && n->DonneFilsGaucheDeFonction(267) != nullptr) continue;
+            if ((d & kCombiActive13) != 0 && n != nullptr && n->DonneFilsGaucheDeFonction(fonction::agent) != nullptr)
+                continue;
             if ((d & kCombiPredicatMot) != 0 && p != nullptr && p->score > 0 && p->debut2 == r.debut2 &&
                 p->fin2 == r.fin2)
                 continue;

@@ -21,6 +21,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ uint8_t Analyseur::CompleteCoordinations()
             SArbre* f = c->DonnePremierCoordonne();
             if (f == nullptr) continue;
             if (c->DonneNbCoordonnes() > 1 && !c->DernierCoordonneAMarques(kMarqueCopie)) continue;
-            SArbre* sujet = f->DonneFilsGaucheDeFonction(270);
+            SArbre* sujet = f->DonneFilsGaucheDeFonction(fonction::sujet);
             if ((sujet == nullptr || VerifieSujetCoordination(f, sujet)) && (f->DonneModes() & (8 | 16)) == 0) continue;
             if (f->UnFilsSatisfait(EstSimple)) continue;
             if (c->EstCoordinationDeSorte1() && f->UnFilsDroitSatisfait(NonAdmisEllipse)) continue;
@@ -315,9 +316,9 @@ Liste* Analyseur::AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* v
     SArbre* modele = e.monFils;
     SArbre* x = a.alignes[static_cast<std::size_t>(i)];
     if (x != nullptr) {
-        if (e.maFonction == 47) {
+        if (e.maFonction == fonction::auxiliaire) {
             requise = 45;
-        } else if (e.maFonction == 270 && (x->DonneCategorie() == 109 || x->DonneCategorie() == 112)) {
+        } else if (e.maFonction == fonction::sujet && (x->DonneCategorie() == 109 || x->DonneCategorie() == 112)) {
             // An implicit pronoun is the subject; the aligned node follows it.
             SArbre* pronom = CreeSujetImplicite(x->DonneFin(), x->DonneFin(), Noeud(partiels->Debut));
             if (pronom == nullptr) return nullptr;
@@ -343,7 +344,7 @@ Liste* Analyseur::AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* v
     // was aligned, the subject is an implicit pronoun after it.
     int precedent = i - 1;
     while (precedent >= 0 && a.fils[precedent].A(kIgnorable)) --precedent;
-    SArbre* x235 = e.maFonction == 270 && precedent >= 0 && a.fils[precedent].maFonction == 235
+    SArbre* x235 = e.maFonction == fonction::sujet && precedent >= 0 && a.fils[precedent].maFonction == 235
                        ? a.alignes[static_cast<std::size_t>(precedent)]
                        : nullptr;
     if (x235 != nullptr) {
@@ -351,7 +352,7 @@ Liste* Analyseur::AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* v
         if (noeud == nullptr) return nullptr;
     } else if (e.maFonction == 187 && drapeau) {
         return partiels;
-    } else if (e.maFonction == 47 && modele != auxiliaire && modele->DonneNoyau() != nullptr) {
+    } else if (e.maFonction == fonction::auxiliaire && modele != auxiliaire && modele->DonneNoyau() != nullptr) {
         Mot* m = modele->DonneNoyau();
         noeud = CreeCopieMot(verbe->DonneDebut(), verbe->DonneDebut(), m->DonneNoLexie(), m->DonneCategorie(), m);
         if (noeud == nullptr) return nullptr;
@@ -495,7 +496,7 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     bool admis = false;
     if (h->ADrapeauCoocs(1) && d->ASorteCoocs(1) &&
         ((d->EstVerbe() && (d->DonneModes() & (16 | 32 | 64)) == 0) || (participeH && d->EstParticipePasseSeul()))) {
-        SArbre* sujet = f->DonneFilsGaucheDeFonction(270);
+        SArbre* sujet = f->DonneFilsGaucheDeFonction(fonction::sujet);
         admis = sujet != nullptr && !VerifieSujetCoordination(f, sujet);
     }
     if (!admis)

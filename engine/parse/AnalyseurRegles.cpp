@@ -18,6 +18,7 @@
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool UnConjoint(SArbre* c, Predicat p)
 {
     const typFils* e = c->DonneEntrees();
     for (int i = 0; i < c->DonneNbFils(); ++i)
-        if (e[i].maFonction == 2 && e[i].monFils != nullptr && p(e[i].monFils)) return true;
+        if (e[i].maFonction == fonction::conjoint && e[i].monFils != nullptr && p(e[i].monFils)) return true;
     return false;
 }
 
@@ -61,7 +62,7 @@ int NbConjoints(SArbre* c)
     int n = 0;
     const typFils* e = c->DonneEntrees();
     for (int i = 0; i < c->DonneNbFils(); ++i)
-        if (e[i].maFonction == 2) ++n;
+        if (e[i].maFonction == fonction::conjoint) ++n;
     return n;
 }
 

@@ -17,6 +17,8 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/CombinaisonsMot.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using combi2::CombiAnalyse;
 
@@ -150,7 +152,7 @@ const char* DonneTexteLiaison(uint16_t* relation, SArbre* noeud, uint16_t catego
     if (tete != nullptr) {
         AjouteMot(tampon, &n, tete->DonneForme() != nullptr ? tete->DonneForme() : "");
         const TestsCombinaisons& t = DonneTestsCombinaisons();
-        SArbre* fils = prep->DonneFilsDeFonction(156);
+        SArbre* fils = prep->DonneFilsDeFonction(fonction::partieDeLocution);
         if (fils != nullptr && fils->DonneNoyau() != nullptr && t.noeudExclu != nullptr && t.noeudExclu(prep)) {
             const int avant = n;
             if (!FinitParApostrophe(tampon, n) && !Ajoute(tampon, &n, " ")) n = avant;
@@ -191,7 +193,7 @@ bool AccordeAvecDeterminant(SArbre* noeud, Mot* lecture)
 {
     if (noeud == nullptr || lecture == nullptr || noeud->DonneNoyau() == nullptr) return true;
     if (noeud->DonneNoyau()->DonneCategorie() != 45) return true;
-    SArbre* det = noeud->DonneFilsDeFonction(110);
+    SArbre* det = noeud->DonneFilsDeFonction(fonction::determinant);
     if (det != nullptr && (det->DonneGenre() & lecture->DonneGenre()) == 0) return false;
     SArbre* f138 = noeud->DonneFilsDeFonction(138);
     return f138 == nullptr || (f138->DonneGenre() & lecture->DonneGenre()) != 0;
@@ -203,15 +205,15 @@ bool DoitEvaluerCombinaison(uint16_t fonction, SArbre* gouverneur, SArbre* fils)
     if (t.noeudsActifs != nullptr && t.noeudsActifs(gouverneur, fils)) return true;
     if (fonction == 134 || combi2::FonctionSoumiseAuxCombinaisons(fonction)) return true;
     Mot* m = fils != nullptr ? fils->DonneNoyau() : nullptr;
-    return fonction == 41 && m != nullptr && (m->EstLexie(410) || m->EstLexie(407));
+    return fonction == 41 && m != nullptr && (m->EstLexie(410) || m->EstLexie(lexie::an));
 }
 
 bool EstRecordCombinaisonActif(const CombiAnalyse& a, SArbre* noeud, SArbre* autre, uint16_t fonction)
 {
     const uint16_t d = DrapeauxDe(a);
     Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    if ((d & kCombiCoordination) != 0 && tete != nullptr && tete->EstLexie(185) &&
-        noeud->DonneFilsDeFonction(45) != nullptr)
+    if ((d & kCombiCoordination) != 0 && tete != nullptr && tete->EstLexie(lexie::etre) &&
+        noeud->DonneFilsDeFonction(fonction::attributDuSujet) != nullptr)
         return true;
     const TestsCombinaisons& t = DonneTestsCombinaisons();
     if ((d & kCombiActive9) != 0 && t.noeudsActifs != nullptr && t.noeudsActifs(noeud, autre)) return true;
@@ -348,9 +350,9 @@ void EvalueCombinaisonPaire(typContextePaire& c, bool* arret, typResultatCombina
     const bool exclue = ExclutDeCombinaison(c.premier, c.parcoursPaire, code) ||
                         ExclutDeCombinaison(c.second, false, code) || NoeudExcluDeCombinaison(c.gouverneur) ||
                         NoeudExcluDeCombinaison(c.dependant) ||
-                        (code == 270 && !c.parcoursPaire && teteGouv != nullptr && teteGouv->EstLexie(110)) ||
+                        (code == 270 && !c.parcoursPaire && teteGouv != nullptr && teteGouv->EstLexie(lexie::avoir)) ||
                         (t.noeudExclu != nullptr && c.gouverneur != nullptr && t.noeudExclu(c.gouverneur)) ||
-                        (code == 271 && teteGouv != nullptr && teteGouv->EstLexie(191));
+                        (code == 271 && teteGouv != nullptr && teteGouv->EstLexie(lexie::falloir));
     if (exclue) {
         FileCandidatBrut(c, resultat);
         *arret = true;
@@ -647,8 +649,8 @@ void EvalueMembre(const typCadreNoeud* cadre, ValeurArbre valeur, int /*zero*/, 
     const uint8_t v = EvalueCombinaisonsNoeud(&m, p->fonction, membre, p->noeudB, resultat);
     if (v != 0) p->verdict = v;
     // A subject member with an adjective as attribute: that pair as well.
-    if (cadre->maFonction == 270) {
-        SArbre* attribut = membre->DonneFilsDeFonction(45);
+    if (cadre->maFonction == fonction::sujet) {
+        SArbre* attribut = membre->DonneFilsDeFonction(fonction::attributDuSujet);
         if (attribut != nullptr && attribut->DonneNoyau() != nullptr && membre->DonneNoyau() != nullptr &&
             attribut->DonneNoyau()->DonneCategorie() == 51) {
             typContextePaire c = ContextePaire(membre, attribut, 45, false, 0);
@@ -727,7 +729,7 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
     Mot* td = dep->DonneNoyau();
     if (tg == nullptr || td == nullptr) return 1;
     // 3. Skips.
-    if (tg->DonneCategorieAffichage() == 151 && tg->EstLexie(110)) {
+    if (tg->DonneCategorieAffichage() == 151 && tg->EstLexie(lexie::avoir)) {
         const uint16_t cd = td->DonneCategorieAffichage();
         if (cd == 35 || cd == 131 || cd == 132 || cd == 133 || EstMotTrop(td)) return 1;
     }
@@ -801,7 +803,7 @@ uint8_t EvalueCombinaisonsNoeud(const typCadreNoeud* cadre, uint16_t F, SArbre* 
     } else if (s == nullptr && a == 74 && dep->EstVerbe() && (dep->DonneModes() & 16) != 0 &&
                dep->DonneCategorie() != 425) {
         // An infinitive object: the verb's subject is the infinitive's.
-        SArbre* sujet = gov->DonneFilsDeFonction(270);
+        SArbre* sujet = gov->DonneFilsDeFonction(fonction::sujet);
         if (sujet != nullptr && sujet != dep) {
             typContextePaire c = paire(dep, sujet, 270);
             avecSecond(c);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/containers/Tas.h"
+#include "base/text/Contrat.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
@@ -11,6 +12,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -152,6 +154,7 @@ SArbre* Coordonnant::DonneNoeudDesFils()
 
 Coordonnant::Coordonnant(SArbre* x, SArbre* c, Tas* tas)
 {
+    ELVORIN_CONTRAT(x != nullptr && c != nullptr && tas != nullptr);
     monPoids = 128;
     AlloueCoordonnes(1, tas);
     mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * 2));
@@ -1521,7 +1524,7 @@ bool Coordonnant::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* co
         const typFils& x = mesFils[e];
         if (x.maFonction == kCoordonnant) break;
         if (x.A(typFils::kIgnorable)) continue;
-        if (x.maFonction == 47) return true;
+        if (x.maFonction == fonction::auxiliaire) return true;
         if (!CodeDansListe(x.monFils->DonneCategorie(), nombre, codes)) return false;
     }
     if (EstFocalise()) return SArbre::CategoriesFilsGauchesVerbeParmiV(nombre, codes);

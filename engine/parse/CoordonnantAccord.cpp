@@ -9,6 +9,7 @@
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ uint8_t Coordonnant::CalculeNombre()
     };
     SArbre* determinant = nullptr;
     for (int e = 0; e < monNbFils && determinant == nullptr; ++e)
-        if (mesFils[e].maFonction == 110) determinant = mesFils[e].monFils;
+        if (mesFils[e].maFonction == fonction::determinant) determinant = mesFils[e].monFils;
     if (determinant == nullptr) determinant = DonneFilsGaucheCommun(110);
     if (determinant != nullptr) {
         const uint8_t n = determinant->DonneNombreOctet();
@@ -374,7 +375,7 @@ uint16_t Coordonnant::DonnePersonnes()
     if (EstVerbe()) {
         SArbre* auxiliaire = nullptr;
         for (int e = 0; e < monNbFils && auxiliaire == nullptr; ++e)
-            if (mesFils[e].maFonction == 47) auxiliaire = mesFils[e].monFils;
+            if (mesFils[e].maFonction == fonction::auxiliaire) auxiliaire = mesFils[e].monFils;
         if (auxiliaire == nullptr) auxiliaire = DonneFilsGaucheCommun(47);
         if (auxiliaire != nullptr) return auxiliaire->DonnePersonnes();
     }

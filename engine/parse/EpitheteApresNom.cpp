@@ -6,6 +6,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ bool EpitheteAdmiseApresNom(SArbre* nom, SArbre* adjectif)
     const bool coordination = dynamic_cast<Coordonnant*>(nom) != nullptr;
     if (SAccordent(nom, adjectif, coordination)) return true;
     if (coordination || !nom->ADeterminant()) return false;
-    SArbre* determinant = nom->DonneFilsDeFonction(110);
+    SArbre* determinant = nom->DonneFilsDeFonction(fonction::determinant);
     return determinant != nullptr && DesaccordACorriger(nom, adjectif, determinant->DonneNoyau());
 }
 

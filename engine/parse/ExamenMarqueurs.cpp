@@ -12,6 +12,8 @@
 #include "engine/parse/TestsExamen.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using namespace examen;
 
@@ -23,7 +25,9 @@ bool SansVerbePrincipal(SArbre* p)
     Mot* w = p->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
     if (c == 1 || c == 44 || w->EstLexie(818)) return false;
-    if (p->ChercheDescendantDeFonction(135) != nullptr || p->ChercheDescendantDeFonction(166) != nullptr) return false;
+    if (p->ChercheDescendantDeFonction(fonction::marqueDeListe) != nullptr ||
+        p->ChercheDescendantDeFonction(166) != nullptr)
+        return false;
     SArbre* porteur = p->DonneNoeudDesFils();
     const typFils* f = porteur->DonneEntrees();
     const int nb = porteur->DonneNbFils();
@@ -36,7 +40,7 @@ bool SansVerbePrincipal(SArbre* p)
     if (p->DonneFilsDeFonction(189) != nullptr) return false;
     for (uint16_t g : {5, 199, 75, 210, 292})
         if (p->DonneFilsDroitDeFonction(g) != nullptr) return false;
-    if (p->DonneFilsGaucheDeFonction(240) != nullptr) return false;
+    if (p->DonneFilsGaucheDeFonction(fonction::quartier) != nullptr) return false;
     SArbre* g138 = p->DonneFilsGaucheDeFonction(138);
     return !(g138 != nullptr && TesteExamen(TestExamen::FilsGauche138Verbal, g138));
 }
@@ -53,22 +57,22 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     if (n->AIndicateurs(512) || n->AFilsParCooccurrence()) return;
     if (w->ATrait(1366) && !(c == 35 && w->ATrait(1022))) return;
     if (w->ATrait(346) || w->ATraitSemantique(1641) || w->ATrait337A339Ou345()) return;
-    if (n->DonneCategorie() == 223 || n->DonneFilsDeFonction(131) != nullptr) return;
+    if (n->DonneCategorie() == 223 || n->DonneFilsDeFonction(fonction::doublon) != nullptr) return;
     // 2.
     switch (c) {
         case 36:
-            if (w->EstLexie(277) || w->EstLexie(234)) return;
+            if (w->EstLexie(lexie::plus) || w->EstLexie(lexie::moins)) return;
             break;
         case 37:
-            if (w->EstLexie(1105) || w->EstLexie(326)) return;
+            if (w->EstLexie(lexie::tant) || w->EstLexie(lexie::siAdverbe)) return;
             break;
         case 45: {
             if (w->ATraitSemantique(1674) || w->ATraitSemantique(1717) || w->ATraitSemantique(1641) ||
                 w->ATraitSemantique(1703))
                 return;
-            if (w->ATrait(1336) || w->EstLexie(974) || w->EstLexie(975) || w->EstLexie(407)) return;
+            if (w->ATrait(1336) || w->EstLexie(974) || w->EstLexie(975) || w->EstLexie(lexie::an)) return;
             if (w->EstLexie(410) && n->DonneFilsDroitDeFonction(41) != nullptr) return;
-            if (n->DonneFilsGaucheDeFonction(184) != nullptr) return;
+            if (n->DonneFilsGaucheDeFonction(fonction::montant) != nullptr) return;
             if (f == 36 && w->AEtatBit4Octet()) return;
             SArbre* d36 = n->DonneFilsDroitDeFonction(36);
             if (d36 != nullptr && d36->DonneNoyau()->AEtatBit4Octet()) return;
@@ -84,13 +88,13 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
         case 151:
         case 205:
         case 208:
-            if (w->EstLexie(154) || w->EstLexie(285)) return;
+            if (w->EstLexie(lexie::devoir) || w->EstLexie(lexie::pouvoir)) return;
             break;
         default: break;
     }
     // 3.
     w->MetsIndicateurs(1024, true);
-    SArbre* j = n->DonneFilsGaucheDeFonction(110);
+    SArbre* j = n->DonneFilsGaucheDeFonction(fonction::determinant);
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     SArbre* intro = n->DonneIntroducteur();
     if (n->DonneFilsGaucheDeFonction(113) != nullptr || (j != nullptr && j->DonneNoyau()->ATrait(1067)) ||
@@ -141,8 +145,8 @@ uint16_t CodeTempsSimple(SArbre* n, int t, int m, SArbre** periphrase)
     if (m & 1) {
         SArbre* f93 = n->DonneFilsDeFonction(93);
         uint16_t code = 0;
-        if (w->EstLexie(104) && f93 != nullptr) code = 321;
-        if (w->EstLexie(354) && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
+        if (w->EstLexie(lexie::aller) && f93 != nullptr) code = 321;
+        if (w->EstLexie(lexie::venir) && f93 != nullptr && f93->DonneCategorie() == 424) code = 323;
         if (code != 0 && (t == 1 || t == 2)) {
             *periphrase = f93;
             return t == 1 ? static_cast<uint16_t>(code - 1) : code;
@@ -206,8 +210,9 @@ bool MarqueVerbeEtPhrase(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste*
         s.Ajoute(p->DonneDebut(), fin, TesteExamen(TestExamen::SansVerbeFort, n, cadre, p) ? 3 : 2);
     }
     // 187: a dull verb.
-    if (n->EstVerbe() && (w->EstLexie(110) || w->EstLexie(185) || w->EstLexie(189)) && n->DonneCategorie() != 283 &&
-        !EstPropositionImpersonnelle(cadre) && !TesteExamen(TestExamen::ExceptionVerbeTerne, n, cadre)) {
+    if (n->EstVerbe() && (w->EstLexie(lexie::avoir) || w->EstLexie(lexie::etre) || w->EstLexie(lexie::faire)) &&
+        n->DonneCategorie() != 283 && !EstPropositionImpersonnelle(cadre) &&
+        !TesteExamen(TestExamen::ExceptionVerbeTerne, n, cadre)) {
         s.Mot(w, 187);
         return true;
     }
@@ -265,7 +270,7 @@ bool MarqueCharnieres(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* li
             choisi = true;
         }
         if (choisi) {
-            if (SArbre* d156 = n->DonneFilsDroitDeFonction(156))
+            if (SArbre* d156 = n->DonneFilsDroitDeFonction(fonction::partieDeLocution))
                 s.Ajoute(w->DonneDebut(), d156->DonneFin(), 203);
             else if (SArbre* g23 = n->DonneFilsGaucheDeFonction(23))
                 s.Ajoute(g23->DonneDebut(), w->DonneFin(), 203);
@@ -274,7 +279,7 @@ bool MarqueCharnieres(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* li
         }
     }
     if (n->DonneCategorie() == 283 || n->DonneCategorieAnterieure() == 283) {
-        SArbre* g130 = n->DonneFilsGaucheDeFonction(130);
+        SArbre* g130 = n->DonneFilsGaucheDeFonction(fonction::discoursRapporte);
         s.Ajoute(g130 != nullptr ? g130->DonneFin() : n->DonneDebut(), FinContenu(n), 205);
     }
     return s.fait;
@@ -392,7 +397,7 @@ bool MarqueGroupes(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste
                 break;
             case 36:
                 b = 232;
-                if (w->EstLexie(108) && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
+                if (w->EstLexie(lexie::aussi) && f != 18 && !(p != nullptr && AMarqueBit(p, 17))) b = 235;
                 break;
             case 5:
             case 6: b = 261; break;
@@ -440,8 +445,8 @@ bool MarqueTempsComposes(SArbre* n, const typCadreNoeud* /*cadre*/, Tas* tas, Li
     if (c == 205 || c == 208) s.Mot(w, 316);
     if (!n->EstVerbe() || w->ATrait(1280) || w->ADrapeauMorpho0()) return s.fait;
     const int t = n->DonneTemps();
-    SArbre* aux = n->DonneFilsGaucheDeFonction(47);
-    if (aux == nullptr) aux = n->DonneFilsDeFonction(47);
+    SArbre* aux = n->DonneFilsGaucheDeFonction(fonction::auxiliaire);
+    if (aux == nullptr) aux = n->DonneFilsDeFonction(fonction::auxiliaire);
     // A compound form reads its mood on the auxiliary (the participle has
     // none of the finite moods).
     const int m = aux != nullptr ? aux->DonneModes() : n->DonneModes();
@@ -449,7 +454,7 @@ bool MarqueTempsComposes(SArbre* n, const typCadreNoeud* /*cadre*/, Tas* tas, Li
         const uint16_t code = CodeTempsCompose(t, m);
         if (code != 0) {
             s.Ajoute(aux->DonneDebut(), w->DonneFin(), code);
-        } else if (n->DonneFilsDeFonction(48) == nullptr && AMarqueBit(n, 1)) {
+        } else if (n->DonneFilsDeFonction(fonction::auxiliaireDuParticipe) == nullptr && AMarqueBit(n, 1)) {
             // A passive form ("est mangé") has the simple tense of its
             // auxiliary, on the auxiliary.
             SArbre* periphrase = nullptr;
@@ -474,13 +479,13 @@ bool MarqueGenre(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* liste)
     Mot* w = n->DonneNoyau();
     const uint16_t c = w->DonneCategorie();
     if (c < 42 || c > 150) return false;
-    if (w->ATrait337A339Ou345() || w->ATrait(346) || w->EstLexie(117)) return false;
-    if (cadre->maFonction == 270 && TesteExamen(TestExamen::SujetSansGenre, n, cadre)) return false;
+    if (w->ATrait337A339Ou345() || w->ATrait(346) || w->EstLexie(lexie::cePronom)) return false;
+    if (cadre->maFonction == fonction::sujet && TesteExamen(TestExamen::SujetSansGenre, n, cadre)) return false;
     // Numeral groups (class 583: cardinal numbers and digits) and determiners.
     if (EstCategorieDeClasse(n->DonneCategorie(), 583) || n->DonneCategorie() == 53) return false;
     if (Parmi(c, {48, 49, 74, 75, 84, 85, 87, 89, 90, 91, 92, 100, 108, 110, 119, 122, 126, 128, 131, 145}))
         return false;
-    if (c == 73 && !w->EstLexie(984)) return false;
+    if (c == 73 && !w->EstLexie(lexie::premier)) return false;
     if ((c == 109 || c == 112) && n->DonnePersonnes() != 4) return false;
     if ((c == 148 || c == 149) && n->DonneNombre() != 1) return false;
     if (c == 68 && (w->ATrait(1212) || cadre->maFonction == 194 ||

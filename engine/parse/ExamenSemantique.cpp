@@ -17,6 +17,8 @@
 #include "engine/parse/TestsExamen.h"
 #include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 using namespace examen;
@@ -61,7 +63,7 @@ Etendue EtendueSelonMode(const typCadreNoeud* cadre, int mode)
     SArbre* n = cadre->monNoeud;
     Mot* w = n->DonneNoyau();
     SArbre* p = Parent(cadre);
-    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     const Etendue mot{w->DonneDebut(), w->DonneFin(), false};
     switch (mode) {
         case 1: {
@@ -97,7 +99,7 @@ Etendue EtendueSelonMode(const typCadreNoeud* cadre, int mode)
                 return mode == 8 ? Etendue{n->DonneDebut(), p->DonneFinNoyau(), false} : Restreinte(p, 9);
             return mot;
         case 9: {
-            SArbre* a = n->DonneFilsDeFonction(45);
+            SArbre* a = n->DonneFilsDeFonction(fonction::attributDuSujet);
             SArbre* b = n->DonneFilsDeFonction(24);
             if (a != nullptr && b != nullptr) return {b->DonneDebut(), a->DonneFinNoyau(), false};
             return Restreinte(n, 9);
@@ -202,7 +204,7 @@ Evaluation EvalueFort(const typCadreNoeud* cadre)
     if (c == 36) return e;
     if (n->DonneCategorie() == 32 && f != 245) return e;
     if (c == 51 && TesteExamen(TestExamen::FortAdjectif, n, cadre) && n->DonneNombre() == 1) return e;
-    if (w->EstLexie(507) && f != 45) return e;
+    if (w->EstLexie(lexie::certainAdjectif) && f != 45) return e;
     if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
     if (w->FormeCommenceParMajuscule() && !TesteExamen(TestExamen::FortMajuscule, n, cadre)) return e;
     auto gaucheLexie = [&](uint16_t fonction, uint16_t lexie) {
@@ -218,10 +220,10 @@ Evaluation EvalueFort(const typCadreNoeud* cadre)
         (n->DonneFilsDroitDeFonction(82) != nullptr || (p != nullptr && p->DonneNoyau()->ATraitSemantique(1703))))
         return e;
     if (c == 151) {
-        SArbre* d74 = n->DonneFilsDroitDeFonction(74);
+        SArbre* d74 = n->DonneFilsDroitDeFonction(fonction::objetDirect);
         if (d74 != nullptr && d74->DonneNoyau()->ATraitSemantique(1544)) return e;
     }
-    const bool d156 = n->DonneFilsDroitDeFonction(156) != nullptr;
+    const bool d156 = n->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr;
     if (c == 53 || w->ATrait(1080)) {
         if (!n->EstCoordination() || d156) e.mode = 6;
     } else if (d156) {
@@ -256,7 +258,8 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
     const bool fortGroupe = EstGroupeQuantifieFort(cadre, &valeur);
     if (!fortGroupe) {
         SArbre* g182 = n->DonneFilsGaucheDeFonction(182);
-        if (g182 != nullptr && (g182->DonneNoyau()->EstLexie(346) || g182->DonneNoyau()->EstLexie(1133))) return e;
+        if (g182 != nullptr && (g182->DonneNoyau()->EstLexie(lexie::tres) || g182->DonneNoyau()->EstLexie(1133)))
+            return e;
         if (n->EstVerbe() && !VerbeAdmetDegre(n)) return e;
         if (c == 51 && w->ATrait(2532)) {
             SArbre* d84 = n->DonneFilsDroitDeFonction(84);
@@ -268,9 +271,10 @@ Evaluation EvalueFaible(const typCadreNoeud* cadre)
         }
         if (f == 215 && n->DonneFilsDroitDeFonction(213) != nullptr) return e;
     }
-    if (n->DonneFilsDroitDeFonction(156) != nullptr || ((f == 18 || f == 60) && n->EstCoordinationDeSorte8()))
+    if (n->DonneFilsDroitDeFonction(fonction::partieDeLocution) != nullptr ||
+        ((f == 18 || f == 60) && n->EstCoordinationDeSorte8()))
         e.mode = 6;
-    else if (c == 134 || w->EstLexie(447))
+    else if (c == 134 || w->EstLexie(lexie::autreNom))
         e.mode = 7;
     e.tient = ConditionsTraitRemplies(cadre, 2392, &e.renverse, &e.poids);
     if (fortGroupe) e.tient = false;
@@ -291,7 +295,8 @@ int ModePolarite(const typCadreNoeud* cadre)
     if (EstNegatif(n)) return 0;
     if (EstCategorieDeClasse(n->DonneCategorie(), 632)) {
         SArbre* g23 = n->DonneFilsGaucheDeFonction(23);
-        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || g23->DonneNoyau()->EstLexie(874))) return 7;
+        if (g23 != nullptr && (g23->DonneNoyau()->DonneCategorie() == 21 || g23->DonneNoyau()->EstLexie(lexie::non)))
+            return 7;
     }
     if (p != nullptr && !w->ATrait(2389) && !w->ATrait(2390)) {
         SArbre* d24 = p->DonneFilsDroitDeFonction(24);
@@ -356,7 +361,7 @@ bool TestsQuand(const typCadreNoeud* cadre, SortiePragmatique& s)
     if (EstNoeudTemps(n, cadre)) {
         s.Noeud(n, 10);
         if (SArbre* f172 = n->DonneFilsDeFonction(172)) s.Noeud(f172, 17);
-        SArbre* det = n->DonneFilsGaucheDeFonction(110);
+        SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
         if (det != nullptr && det->DonneNoyau()->ATrait(1068)) s.Ajoute(det->DonneDebut(), FinContenu(n), 12);
         return true;
     }
@@ -444,13 +449,13 @@ bool TestsOu(const typCadreNoeud* cadre, SortiePragmatique& s)
 // the plural number mask.
 bool DeterminantPluriel53(SArbre* n)
 {
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     return det != nullptr && det->DonneNoyau()->DonneCategorie() == 53 && det->DonneNombre() == 2;
 }
 
 bool EstQuantiteLexie638(SArbre* n)
 {
-    if (!n->DonneNoyau()->EstLexie(638)) return false;
+    if (!n->DonneNoyau()->EstLexie(lexie::ensemble)) return false;
     return DeterminantATrait1066HorsCategorieArbre255(n) || TesteExamen(TestExamen::QuantiteMot, n) ||
            n->BordGaucheSatisfait(EstDeterminant1066);
 }
@@ -461,7 +466,7 @@ bool DeterminantATrait1066HorsCategorieArbre255(SArbre* n)
 {
     // A predicate of the library too, handed nodes that may be absent.
     if (n == nullptr) return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     return det != nullptr && det->DonneNoyau()->ATrait(1066) && det->DonneCategorie() != 255;
 }
 
@@ -533,7 +538,8 @@ bool VerbeAdmetDegre(SArbre* n)
         bool sansEtendue = false;
         bool cooc = false;
         bool parCooccurrence = false;
-        SArbre* x = n->DonneFilsDroitDeFonctionEtMarques(74, &marque, &sansEtendue, &cooc, &parCooccurrence);
+        SArbre* x =
+            n->DonneFilsDroitDeFonctionEtMarques(fonction::objetDirect, &marque, &sansEtendue, &cooc, &parCooccurrence);
         if (x == nullptr) x = n->DonneFilsDroitDeFonction(93);
         if (x == nullptr) return true;
         if (Parmi(x->DonneCategorie(), {343, 420, 421, 424, 425, 428, 462, 464, 469}) ||
@@ -541,21 +547,22 @@ bool VerbeAdmetDegre(SArbre* n)
             return true;
         SArbre* g77 = n->DonneFilsGaucheDeFonction(77);
         if (w->EstLexie(592) && AMarqueBit(n, 2) && g77 != nullptr && g77->DonneCategorie() == 108) return true;
-        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && !w->EstLexie(131)) return true;
-        return x->DonneCategorie() == 511 && !w->EstLexie(131) && !w->EstLexie(592);
+        if (x->DonneNoyau()->DonneCategorie() == 45 && marque && !w->EstLexie(lexie::compter)) return true;
+        return x->DonneCategorie() == 511 && !w->EstLexie(lexie::compter) && !w->EstLexie(592);
     }
-    if (w->EstLexie(320)) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
+    if (w->EstLexie(lexie::savoir)) return AMarqueBit(n, 8) && n->DonneFilsDroitDeFonction(245) == nullptr;
     return true;
 }
 
 bool EstLexie984Qualifiee(const typCadreNoeud* cadre)
 {
     SArbre* n = cadre->monNoeud;
-    if (!n->DonneNoyau()->EstLexie(984) || n->DonneGenre() != 2) return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    if (!n->DonneNoyau()->EstLexie(lexie::premier) || n->DonneGenre() != 2) return false;
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     SArbre* g138 = n->DonneFilsGaucheDeFonction(138);
     return (n->DonneCategorie() == 405 && cadre->maFonction == 85) || (det != nullptr && det->DonneNombre() == 1) ||
-           (g138 != nullptr && g138->DonneNoyau()->EstLexie(716)) || n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
+           (g138 != nullptr && g138->DonneNoyau()->EstLexie(lexie::grand)) ||
+           n->DonneFilsDroitDeFonctionMarque(137) != nullptr;
 }
 
 bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
@@ -575,10 +582,11 @@ bool EstGroupeQuantifieFort(const typCadreNoeud* cadre, int* valeur)
     SArbre* q = GrandParent(cadre);
     if (p == nullptr) return false;
     auto determinant1066Ou1072 = [](SArbre* x) {
-        SArbre* d = x != nullptr ? x->DonneFilsGaucheDeFonction(110) : nullptr;
+        SArbre* d = x != nullptr ? x->DonneFilsGaucheDeFonction(fonction::determinant) : nullptr;
         return d != nullptr && (d->DonneNoyau()->ATrait(1066) || d->DonneNoyau()->ATrait(1072));
     };
-    if ((w->EstLexie(277) || w->EstLexie(234) || TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
+    if ((w->EstLexie(lexie::plus) || w->EstLexie(lexie::moins) ||
+         TesteExamen(TestExamen::GroupeQuantifieFort, n, cadre)) &&
         p->DonneNoyau()->DonneCategorie() == 51 && determinant1066Ou1072(q)) {
         *valeur = 7;
         return true;
@@ -599,22 +607,26 @@ int ModeFortAdditionnel(const typCadreNoeud* cadre, int modeEvaluateur)
 {
     SArbre* n = cadre->monNoeud;
     Mot* w = n->DonneNoyau();
-    const bool complete = n->DonneFilsDroitDeFonction(63) != nullptr || n->DonneFilsDroitDeFonction(80) != nullptr;
-    if (complete && n->ChercheMotSuivant([](Mot* m, void*) { return m->EstLexie(87); }, nullptr) == nullptr) return 11;
-    if (w->EstLexie(339) && n->ADrapeauCoocs(1)) {
+    const bool complete = n->DonneFilsDroitDeFonction(fonction::complementDeConcession) != nullptr ||
+                          n->DonneFilsDroitDeFonction(80) != nullptr;
+    if (complete &&
+        n->ChercheMotSuivant([](Mot* m, void*) { return m->EstLexie(lexie::crochetOuvrant); }, nullptr) == nullptr)
+        return 11;
+    if (w->EstLexie(lexie::tenir) && n->ADrapeauCoocs(1)) {
         bool admis = false;
         if (SArbre* d46 = n->DonneFilsDroitDeFonction(46))
-            admis = d46->DonneCategorie() == 364 || (d46->IntroducteurEstLexie(284) && d46->DonneCategorie() != 437);
+            admis = d46->DonneCategorie() == 364 ||
+                    (d46->IntroducteurEstLexie(lexie::pour) && d46->DonneCategorie() != 437);
         else if (SArbre* d57 = n->DonneFilsDroitDeFonction(57))
-            admis = d57->IntroducteurEstLexie(284) && d57->DonneCategorie() != 436;
+            admis = d57->IntroducteurEstLexie(lexie::pour) && d57->DonneCategorie() != 436;
         if (admis) return 12;
     }
     if (w->EstLexie(931)) return 5;
     if (w->EstLexie(806) && cadre->maFonction == 137) return modeEvaluateur;
     if (w->ATrait(1419) || w->ExisteAutreLectureDeCategorie(76)) {
-        if (n->DonneFilsGaucheDeFonction(197) != nullptr) return -1;
+        if (n->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr) return -1;
         SArbre* g223 = n->DonneFilsGaucheDeFonction(223);
-        if (DeterminantPluriel53(n) || (g223 != nullptr && g223->DonneNoyau()->EstLexie(263)) ||
+        if (DeterminantPluriel53(n) || (g223 != nullptr && g223->DonneNoyau()->EstLexie(lexie::par)) ||
             n->DonneFilsGaucheDeFonction(227) != nullptr)
             return 6;
         return -1;
@@ -645,12 +657,15 @@ int ModeFaibleAdditionnel(const typCadreNoeud* cadre, int modeDefaut)
     }
     if (w->EstLexie(480)) {
         SArbre* d85 = n->DonneFilsDroitDeFonction(85);
-        if (d85 != nullptr && d85->DonneNoyau()->EstLexie(338)) return 5;
+        if (d85 != nullptr && d85->DonneNoyau()->EstLexie(lexie::temps)) return 5;
     }
     if (f == 18 && n->EstCoordinationDeSorte8()) return 5;
-    if (w->EstLexie(507) && f == 138 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 45) return modeDefaut;
-    SArbre* d45 = n->DonneFilsDroitDeFonction(45);
-    if (d45 != nullptr && d45->DonneNoyau()->EstLexie(507) && n->DonneFilsDroitDeFonction(24) != nullptr) return 9;
+    if (w->EstLexie(lexie::certainAdjectif) && f == 138 && p != nullptr && p->DonneNoyau()->DonneCategorie() == 45)
+        return modeDefaut;
+    SArbre* d45 = n->DonneFilsDroitDeFonction(fonction::attributDuSujet);
+    if (d45 != nullptr && d45->DonneNoyau()->EstLexie(lexie::certainAdjectif) &&
+        n->DonneFilsDroitDeFonction(24) != nullptr)
+        return 9;
     ServicesReglesArbre* regles = DonneServicesReglesArbre();
     // A quantity group whose third flag is set.
     if (regles != nullptr && regles->Teste(TestArbre::AnalyseGroupeDeQuantite, n, nullptr, 2)) return 5;
@@ -699,8 +714,8 @@ bool MarqueContenuSemantique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Li
     // 3. Polarity.
     const bool codePositif = (ep.tient && !negation) || (en.tient && negation) || EstLexie984Qualifiee(cadre);
     const bool codeNegatif =
-        (en.tient && !negation) || (ep.tient && negation) || (w->EstLexie(339) && AMarqueBit(n, 8) && [&] {
-            SArbre* d74 = n->DonneFilsDroitDeFonction(74);
+        (en.tient && !negation) || (ep.tient && negation) || (w->EstLexie(lexie::tenir) && AMarqueBit(n, 8) && [&] {
+            SArbre* d74 = n->DonneFilsDroitDeFonction(fonction::objetDirect);
             return d74 != nullptr && (d74->DonneNoyau()->EstLexie(128) || d74->DonneNoyau()->EstLexie(535));
         }());
     if (codePositif) {
@@ -773,10 +788,10 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
     // 3.
     Mot* w = n->DonneNoyau();
     if (TesteExamen(TestExamen::ExpressionTemporelle2, x, cadre) ||
-        (f == 270 && x->DonneNoyau()->EstLexie(984) && !x->DonneNoyau()->ATrait337A339Ou345()) ||
+        (f == 270 && x->DonneNoyau()->EstLexie(lexie::premier) && !x->DonneNoyau()->ATrait337A339Ou345()) ||
         (p != nullptr && p->DonneCategorie() == 386))
         return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     const auto l = [w](uint16_t code) { return w->EstLexie(code); };
     const bool essaie =
         !l(338) &&
@@ -792,7 +807,7 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
             return true;
         if (f == 268 && w->DonneCategorie() != 126) return true;
         if ((l(1053) || TesteExamen(TestExamen::ExpressionTemporelleCas, n, cadre)) &&
-            (n->DonneFilsGaucheDeFonction(197) != nullptr || det != nullptr))
+            (n->DonneFilsGaucheDeFonction(fonction::quantifieur) != nullptr || det != nullptr))
             return true;
         SArbre* d137 = n->DonneFilsDroitDeFonction(137);
         if (d137 != nullptr && TesteExamen(TestExamen::ExpressionTemporelleFils137, d137, nullptr, n)) return true;
@@ -800,7 +815,7 @@ bool EstExpressionTemporelle(const typCadreNoeud* cadre, SArbre* x, bool* drapea
     // 4.
     Mot* wx = x->DonneNoyau();
     if (wx->DonneCategorie() == 35 && wx->ATrait(1363) && TesteExamen(TestExamen::AdverbeTemporel, x, cadre) &&
-        !(cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == 79)) {
+        !(cadre->monPrecedent != nullptr && cadre->monPrecedent->maFonction == fonction::anteriorite)) {
         if (wx->ATrait(973)) *drapeau = true;
         return true;
     }
@@ -835,7 +850,7 @@ bool QuantiteNomFaible(const typCadreNoeud* cadre, Mot* w)
         TesteExamen(TestExamen::QuantiteExclue, d137, nullptr, n))
         return false;
     if (w->EstLexie(480) && d85 != nullptr && !d85->DonneNoyau()->ATraitSemantique(1862)) return false;
-    if (cadre->maFonction == 74 && p != nullptr &&
+    if (cadre->maFonction == fonction::objetDirect && p != nullptr &&
         p->UnFilsSatisfait([](SArbre* x) { return x->DonneNoyau()->DonneCategorie() == 146; }))
         return true;
     const bool motFaible = w->ATraitSemantique(10191) || w->ATraitSemantique(1544) || w->ATraitSemantique(1545) ||
@@ -845,9 +860,9 @@ bool QuantiteNomFaible(const typCadreNoeud* cadre, Mot* w)
         return true;
     const bool noeud = TesteExamen(TestExamen::QuantiteNom, n, cadre);
     if (lexieQuantite) {
-        SArbre* detP = p != nullptr ? p->DonneFilsGaucheDeFonction(110) : nullptr;
+        SArbre* detP = p != nullptr ? p->DonneFilsGaucheDeFonction(fonction::determinant) : nullptr;
         return (detP != nullptr && detP->DonneNoyau()->ATrait(1080)) || n->DonneFilsGaucheDeFonction(138) != nullptr ||
-               n->DonneFilsGaucheDeFonction(45) != nullptr || noeud;
+               n->DonneFilsGaucheDeFonction(fonction::attributDuSujet) != nullptr || noeud;
     }
     return noeud;
 }
@@ -917,11 +932,12 @@ bool MarqueQuantite(const typCadreNoeud* cadre, Mot* w, Tas* tas, Liste* liste, 
         code = 9, mode = 7;
     } else if (w->ATrait(2392)) {
         // 3. A weak word.
-        if (cw == 45 && !EstQuantiteLexie638(n) && (!w->EstLexie(638) || !n->IntroducteurEstDeCategorie(6))) {
+        if (cw == 45 && !EstQuantiteLexie638(n) &&
+            (!w->EstLexie(lexie::ensemble) || !n->IntroducteurEstDeCategorie(6))) {
             if (QuantiteNomFaible(cadre, w)) code = 9, mode = 4;
         } else {
-            if (w->EstLexie(121) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
-                (w->EstLexie(307) && n->DonneNombre() == 1))
+            if (w->EstLexie(lexie::certainPronom) || TesteExamen(TestExamen::QuantiteFaibleExclue, n, cadre) ||
+                (w->EstLexie(lexie::quelqueDeterminant) && n->DonneNombre() == 1))
                 return false;
             // A plural determiner with a number reading of the parent (the
             // word's own number reading or trait 1419 took step 2).
@@ -1033,8 +1049,8 @@ bool MarquePragmatique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* l
         }
     }
     // 3.1
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
-    const bool six = n->DonneFilsDeFonction(184) != nullptr ||
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
+    const bool six = n->DonneFilsDeFonction(fonction::montant) != nullptr ||
                      (w->ATraitSemantique(1717) && det != nullptr && det->DonneNoyau()->DonneCategorie() == 76) ||
                      (w->DonneCategorie() == 76 && ([&] {
                           SArbre* f106 = n->DonneFilsDeFonction(106);
@@ -1048,7 +1064,8 @@ bool MarquePragmatique(SArbre* n, const typCadreNoeud* cadre, Tas* tas, Liste* l
     }
     // 3.2
     if (TesteExamen(TestExamen::Quantite7, n, cadre) &&
-        (n->DonneFilsDeFonction(197) != nullptr || (det != nullptr && det->DonneNoyau()->DonneCategorie() == 71) ||
+        (n->DonneFilsDeFonction(fonction::quantifieur) != nullptr ||
+         (det != nullptr && det->DonneNoyau()->DonneCategorie() == 71) ||
          n->ChercheMotPrecedent([](Mot* m, void*) { return m->DonneCategorie() == 21; }, nullptr) != nullptr)) {
         s.Noeud(n, 7);
         return true;

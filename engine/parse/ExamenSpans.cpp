@@ -14,6 +14,7 @@
 #include "engine/parse/TestsExamen.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "settings/_Reglages.h"
 
 using namespace examen;
@@ -244,7 +245,7 @@ bool EstPropositionImpersonnelle(const typCadreNoeud* cadre)
     if (!n->EstVerbe()) return false;
     SArbre* p = Parent(cadre);
     const bool bit4 = AMarqueBit(n, 4) && !(p != nullptr && AMarqueBit(p, 4));
-    SArbre* sujet = n->DonneFilsDeFonction(270);
+    SArbre* sujet = n->DonneFilsDeFonction(fonction::sujet);
     if (!bit4 && !(sujet != nullptr && TesteExamen(TestExamen::SujetImpersonnel, sujet, nullptr, n))) return false;
     return !n->DonneNoyau()->ATrait(2656) && !TesteExamen(TestExamen::ImpersonnelExclu, n, cadre);
 }
@@ -312,7 +313,7 @@ bool EstConnecteurLogique(const typCadreNoeud* cadre, uint16_t categorie, bool* 
     const bool place =
         (cn == 437 && f == 57) || (cn == 391 && (f == 58 || f == 53)) || (cn == 407 && (f == 64 || f == 55));
     if (!place) return false;
-    SArbre* det = n->DonneFilsGaucheDeFonction(110);
+    SArbre* det = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (cw == 120 || cw == 119 || (cw == 109 && n->DonnePersonnes() == 4) ||
         (det != nullptr && det->DonneNoyau()->ATrait(1068))) {
         if (drapeau != nullptr) *drapeau = true;

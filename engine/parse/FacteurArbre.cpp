@@ -11,6 +11,8 @@
 #include "engine/words/Analex.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 using combi2::CombiAnalyse;
 
@@ -192,7 +194,7 @@ bool EstAdjectifQualifiant(Mot* m, void* /*argument*/)
 // Known lexeme 185 at full weight, without a level.
 bool EstLexie185Pleine(Mot* m, void* /*argument*/)
 {
-    return m != nullptr && m->EstLexie(185) && !m->ANiveau1A5() && m->DonnePoids() == 128;
+    return m != nullptr && m->EstLexie(lexie::etre) && !m->ANiveau1A5() && m->DonnePoids() == 128;
 }
 
 bool EstVerbeActif(Mot* m, void* /*argument*/)
@@ -206,7 +208,7 @@ bool EstVerbeActif(Mot* m, void* /*argument*/)
 // determiner is a cardinal number).
 bool DeterminantDiffere(SArbre* conjoint, SArbre* determinant)
 {
-    SArbre* d = conjoint != nullptr ? conjoint->DonneFilsDeFonction(110) : nullptr;
+    SArbre* d = conjoint != nullptr ? conjoint->DonneFilsDeFonction(fonction::determinant) : nullptr;
     if (d == nullptr || determinant == nullptr) return d != determinant;
     Mot* a = d->DonneNoyau();
     Mot* b = determinant->DonneNoyau();
@@ -261,7 +263,8 @@ float FacteurNominal(const typContextePaire& c, CombiAnalyse& r, uint16_t F, SAr
                 SArbre* s = noeud->DonneFilsDeFonctionEtMarques(85, &marque, &sansEtendue);
                 SArbre* introducteur = s != nullptr && !marque ? s->DonneIntroducteur() : nullptr;
                 Mot* ti = introducteur != nullptr ? introducteur->DonneNoyau() : nullptr;
-                if (ti != nullptr && ti->DonneCategorie() != 5 && ti->DonneCategorie() != 6 && !ti->EstLexie(166))
+                if (ti != nullptr && ti->DonneCategorie() != 5 && ti->DonneCategorie() != 6 &&
+                    !ti->EstLexie(lexie::enPreposition))
                     f *= 0.2f;
             }
         }
@@ -299,7 +302,8 @@ float FacteurNominal(const typContextePaire& c, CombiAnalyse& r, uint16_t F, SAr
             SArbre* voisin = F == 137 ? coordination->DonneDernierCoordonne() : coordination->DonnePremierCoordonne();
             if (voisin != nullptr && CombinaisonForteAvec(r, voisin->DonneNoyau())) return 0.0f;
         }
-        if (coordination->UnCoordonneSatisfaitAvec(DeterminantDiffere, b->DonneFilsDeFonction(110))) return 0.0f;
+        if (coordination->UnCoordonneSatisfaitAvec(DeterminantDiffere, b->DonneFilsDeFonction(fonction::determinant)))
+            return 0.0f;
         return f;
     }
     // 5. Agreement with what the node imposes.
@@ -439,7 +443,8 @@ bool EstCategorie4SansMarques(Mot* m, void* /*argument*/)
 // Category 35, or known lexeme 269 or 278, but not known lexeme 346.
 bool EstSuiteDePronom(Mot* m, void* /*argument*/)
 {
-    return (m->DonneCategorie() == 35 || m->EstLexie(269) || m->EstLexie(278)) && !m->EstLexie(346);
+    return (m->DonneCategorie() == 35 || m->EstLexie(lexie::pas) || m->EstLexie(lexie::plusNegation)) &&
+           !m->EstLexie(lexie::tres);
 }
 
 bool EstLectureRelation84(Mot* m, void* categorie)
@@ -453,7 +458,8 @@ bool EstLectureRelation84(Mot* m, void* categorie)
 bool EstCategorie100OuNom1711(Mot* m, void* /*argument*/)
 {
     if (m->DonneCategorie() == 100) return true;
-    return m->DonneCategorie() == 45 && m->ATraitSemantique(1711) && (!m->EstLexie(794) || m->DonneNombre() != 2);
+    return m->DonneCategorie() == 45 && m->ATraitSemantique(1711) &&
+           (!m->EstLexie(lexie::mai) || m->DonneNombre() != 2);
 }
 
 bool EstAdjectifAvantNom(Mot* m, void* /*argument*/)
@@ -467,7 +473,7 @@ bool EstAdjectifAvantNom(Mot* m, void* /*argument*/)
 bool EstVerbeAuxiliaireAmbigu(SArbre* n)
 {
     Mot* h = n != nullptr ? n->DonneNoyau() : nullptr;
-    return h != nullptr && h->DonneCategorie() == 151 && h->EstLexie(110) && !n->EstFormeComposee() &&
+    return h != nullptr && h->DonneCategorie() == 151 && h->EstLexie(lexie::avoir) && !n->EstFormeComposee() &&
            h->ExisteAutreLectureDeCategorie(206);
 }
 
@@ -616,7 +622,7 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
         if (F == 74 && A != nullptr && B != nullptr) {
             // A plural determiner of trait 1064 before an object of a verb
             // that calls for it.
-            SArbre* d = A->DonneFilsGaucheDeFonction(110);
+            SArbre* d = A->DonneFilsGaucheDeFonction(fonction::determinant);
             if (d != nullptr && d->DonneNombre() == 2 && d->DonneNoyau() != nullptr && d->DonneNoyau()->ATrait(1064) &&
                 B->EstVerbe() && (B->DonneModes() & 8) == 0 && B->ACooccurrence(2537, 4, 0, false, false))
                 f = 0.7f;
@@ -624,8 +630,8 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
         // 1. An object whose determiner has a left child of function 115,
         // after a noun.
         if (nominal && A != nullptr && r.fin2 <= A->DonneDebut()) {
-            SArbre* d = A->DonneFilsDeFonction(110);
-            if (d != nullptr && d->DonneFilsGaucheDeFonction(115) != nullptr &&
+            SArbre* d = A->DonneFilsDeFonction(fonction::determinant);
+            if (d != nullptr && d->DonneFilsGaucheDeFonction(fonction::determinantPartitif) != nullptr &&
                 A->ChercheMotPrecedent(EstNom, nullptr) != nullptr)
                 return 0.0f;
         }
@@ -724,9 +730,9 @@ float FacteurArbre(const typContextePaire& c, CombiAnalyse& r, const typResultat
         return 0.0f;
     // The determiner-less dependant of known lexeme 519 right after its
     // complement of known lexeme 446 counts only in a full-weight analysis.
-    if (td != nullptr && td->EstLexie(519) && PoidsAnalyseur() < 128 && !dep->ADeterminant()) {
+    if (td != nullptr && td->EstLexie(lexie::chose) && PoidsAnalyseur() < 128 && !dep->ADeterminant()) {
         SArbre* g = dep->DonneFilsGaucheDeFonction(138);
-        if (g != nullptr && g->DonneNoyau() != nullptr && g->DonneNoyau()->EstLexie(446) &&
+        if (g != nullptr && g->DonneNoyau() != nullptr && g->DonneNoyau()->EstLexie(lexie::autreAdjectif) &&
             g->EstImmediatementAvant(dep))
             return 0.0f;
     }

@@ -1,5 +1,7 @@
 #include "engine/parse/IndexNoeudsParCle.h"
 
+#include "base/text/Contrat.h"
+
 namespace {
 
 std::size_t Melange(uint64_t cle)
@@ -38,6 +40,7 @@ void IndexNoeudsParCle::Agrandis()
 
 void IndexNoeudsParCle::Ajoute(uint64_t cle, SArbre* noeud)
 {
+    ELVORIN_CONTRAT(noeud != nullptr);
     // At most half the slots in use.
     if ((monNbCles + 1) * 2 > mesCases.size()) Agrandis();
     const auto entree = static_cast<int32_t>(mesEntrees.size());

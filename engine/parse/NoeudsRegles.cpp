@@ -5,6 +5,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool EstCoordinationGenreMixte(SArbre* noeud)
     uint16_t commun = 3;
     const typFils* f = c->DonneEntrees();
     for (int i = 0; i < c->DonneNbFils(); ++i)
-        if (f[i].maFonction == 2 && f[i].monFils != nullptr) commun &= f[i].monFils->DonneGenre();
+        if (f[i].maFonction == fonction::conjoint && f[i].monFils != nullptr) commun &= f[i].monFils->DonneGenre();
     return commun == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void MetsCategorieCandidat(uint16_t categorie)
 bool AjouteMarquesSecondaires(uint64_t marques, SArbre* noeud)
 {
     if ((marques & 0x2000) != 0 && noeud != nullptr) {
-        SArbre* sujet = noeud->DonneFilsDeFonction(270);
+        SArbre* sujet = noeud->DonneFilsDeFonction(fonction::sujet);
         if (sujet != nullptr && (SArbre::Precede(sujet, noeud) || !EstCategorieDeClasse(sujet->DonneCategorie(), 633)))
             return false;
     }

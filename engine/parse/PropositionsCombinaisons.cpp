@@ -13,6 +13,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using combi2::CombiAnalyse;
@@ -62,9 +63,10 @@ Diagnostic DiagnosticProposition(uint16_t t)
 Diagnostic DiagnosticUsage(uint16_t t, Mot* tete)
 {
     if (t >= 81 && t <= 93) {
-        const int32_t c = ((tete->EstLexie(116) || tete->EstLexie(332)) && tete->DonneNombre() == 2) ? 207
-                          : (tete->EstLexie(1016) || tete->EstLexie(1017))                           ? 251
-                                                                                                     : 200;
+        const int32_t c =
+            ((tete->EstLexie(lexie::ceDeterminant) || tete->EstLexie(lexie::son)) && tete->DonneNombre() == 2) ? 207
+            : (tete->EstLexie(1016) || tete->EstLexie(1017))                                                   ? 251
+                                                                                                               : 200;
         return {41, static_cast<uint16_t>(ATraitsUsage(tete) ? 106 : 107), c};
     }
     if (t >= 94) return {59, static_cast<uint16_t>(ATraitsUsage(tete) ? 109 : 110), 303};

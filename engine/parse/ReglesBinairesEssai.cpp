@@ -7,6 +7,7 @@
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool PronomSujetNonInverse(SArbre* /*tete*/, const RegleBinaire* /*regle*/, SArb
 bool AuxiliaireAvantParticipe(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
 {
     const Mot* auxiliaire = dependant->DonneNoyau();
-    return auxiliaire != nullptr && (auxiliaire->EstLexie(185) || auxiliaire->EstLexie(110)) &&
+    return auxiliaire != nullptr && (auxiliaire->EstLexie(lexie::etre) || auxiliaire->EstLexie(lexie::avoir)) &&
            dependant->DonneNbFils() == 0 && dependant->DonneFin() == tete->DonneDebut();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -38,19 +39,20 @@ bool EstVerbalInfinitif(SArbre* noeud)
 
 bool EstCategorieArbre206EtLexie185(SArbre* noeud)
 {
-    return noeud != nullptr && noeud->DonneCategorie() == 206 && Noyau(noeud) != nullptr && Noyau(noeud)->EstLexie(185);
+    return noeud != nullptr && noeud->DonneCategorie() == 206 && Noyau(noeud) != nullptr &&
+           Noyau(noeud)->EstLexie(lexie::etre);
 }
 
 bool NoyauEstLexie110Ou185(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
-    return m != nullptr && (m->EstLexie(110) || m->EstLexie(185));
+    return m != nullptr && (m->EstLexie(lexie::avoir) || m->EstLexie(lexie::etre));
 }
 
 bool NoyauEstLexie506Ou356(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
-    return m != nullptr && (m->EstLexie(506) || m->EstLexie(356));
+    return m != nullptr && (m->EstLexie(lexie::cent) || m->EstLexie(lexie::vingt));
 }
 
 bool EstParticipeFemininOuPluriel(SArbre* noeud)
@@ -66,7 +68,7 @@ bool EstParticipeFemininOuPluriel(SArbre* noeud)
 bool NoyauEstLexie185EtCode8SansCooc256(SArbre* noeud, uint16_t code)
 {
     const Mot* m = Noyau(noeud);
-    return m != nullptr && m->EstLexie(185) && code == 8 && !noeud->ADrapeauCoocs(256);
+    return m != nullptr && m->EstLexie(lexie::etre) && code == 8 && !noeud->ADrapeauCoocs(256);
 }
 
 bool MotEstVerbeIndicatifOuSubjonctif(const Mot* mot)

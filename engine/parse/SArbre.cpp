@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <cstring>
+#include <type_traits>
 
 #include "base/containers/Liste.h"
+#include "base/text/Contrat.h"
 #include "engine/lexicon/Lexie.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/SCoocs.h"
@@ -17,6 +19,12 @@
 #include "engine/parse/typLien.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
+
+// The child entries are copied by blocks (memcpy) between nodes.
+static_assert(std::is_trivially_copyable_v<typFils>, "child entries are copied by blocks");
+static_assert(sizeof(void*) != 8 || sizeof(typFils) == 16, "a child entry is 16 bytes");
 
 namespace {
 
@@ -140,6 +148,7 @@ bool EstFonctionIgnorable(uint16_t f)
 
 SArbre::SArbre(Mot* mot, Tas* tas) : monNoyau(mot)
 {
+    ELVORIN_CONTRAT(mot != nullptr);
     const uint16_t categorie = mot->DonneCategorie();
     maCategorieAnterieure = categorie;
     monPaquet = categorie & 0x3FFu;
@@ -169,6 +178,7 @@ SArbre::SArbre(const SArbre& s, Tas* tas)
       monNbFils(s.monNbFils),
       mesIndicateursNoeud(s.mesIndicateursNoeud)
 {
+    ELVORIN_CONTRAT(s.monNbFils == 0 || tas != nullptr);
     if (s.monNbFils != 0) {
         mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * s.monNbFils));
         std::memcpy(mesFils, s.mesFils, sizeof(typFils) * s.monNbFils);
@@ -177,6 +187,9 @@ SArbre::SArbre(const SArbre& s, Tas* tas)
 
 SArbre::SArbre(SArbre* h, SArbre* d, uint16_t f, uint8_t sorte, bool a, bool b, bool c, bool dd, Tas* tas)
 {
+    ELVORIN_CONTRAT(h != nullptr && d != nullptr && tas != nullptr);
+    ELVORIN_CONTRAT(h->monNbFils < 255);
+    ELVORIN_CONTRAT(sorte <= 3);
     CandidatArbre* cand = DonneCandidatCourant();
     // 1. Side of the dependant.
     bool gauche;
@@ -1034,7 +1047,7 @@ uint8_t SArbre::DonneGenreOctet(bool /*sansFocus*/)
 // its auxiliary's number.
 uint16_t SArbre::DonneNombre()
 {
-    if (monNoyau->EstLexie(506) || monNoyau->EstLexie(356)) return monNoyau->DonneNombreOctet();
+    if (monNoyau->EstLexie(lexie::cent) || monNoyau->EstLexie(lexie::vingt)) return monNoyau->DonneNombreOctet();
     if (EstFormeComposee())
         if (SArbre* aux = DonneAuxiliaire()) return aux->monNoyau->DonneNombre();
     if ((mesMarques & kMarqueCategorie276) && !monNoyau->PorteNombre()) return 0;
@@ -1057,7 +1070,7 @@ uint16_t SArbre::DonneModes()
     const uint16_t m = DonneModesVerbe();
     if ((mesMarques & 0x20) && (monNoyau->DonneCategorie() != 205 || EstFormeComposee())) return 8;
     if ((m & (8 | 16)) == 0) return m;
-    if (ADrapeauCoocs(1) && DonneFilsDeFonction(270) != nullptr) return m & ~uint16_t{8 | 16};
+    if (ADrapeauCoocs(1) && DonneFilsDeFonction(fonction::sujet) != nullptr) return m & ~uint16_t{8 | 16};
     if (mesMarques & 0x40) return m & ~uint16_t{8};
     return m;
 }
@@ -1102,7 +1115,7 @@ SArbre* SArbre::DonneAuxiliaire()
     int n;
     const typFils* f = Entrees(&n);
     for (int i = 0, fin = FinGauches(f, n); i < fin; ++i)
-        if (f[i].maFonction == 47) return f[i].monFils;
+        if (f[i].maFonction == fonction::auxiliaire) return f[i].monFils;
     return nullptr;
 }
 
@@ -1948,7 +1961,7 @@ bool SArbre::CategoriesFilsGauchesVerbeParmiV(int nombre, const int32_t* codes)
     int n;
     const typFils* f = Entrees(&n);
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
-        if (f[i].maFonction == 47) break;
+        if (f[i].maFonction == fonction::auxiliaire) break;
         if (f[i].A(typFils::kIgnorable)) continue;
         if (!CodeDansListe(f[i].monFils->DonneCategorie(), nombre, codes)) return false;
     }
@@ -2427,7 +2440,8 @@ bool SArbre::AdmetNoyauSeul()
     const typFils* f = Entrees(&n);
     for (int i = 0; i < n && f[i].A(typFils::kGauche); ++i) {
         if (f[i].maFonction == 231) return false;
-        if (f[i].maFonction == 51 && f[i].monFils->DonneDebut() == 0 && f[i].monFils->DonneFin() == DonneDebutNoyau())
+        if (f[i].maFonction == fonction::incise && f[i].monFils->DonneDebut() == 0 &&
+            f[i].monFils->DonneFin() == DonneDebutNoyau())
             return false;
     }
     return AdmetNoyauSeulMot(monNoyau);

@@ -11,6 +11,7 @@
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -159,7 +160,9 @@ bool ValideCombinaisonsFils(SArbre* noeud, SArbre* autre, ValeurArbre valeur)
     const typFils* f = porteur->DonneEntrees();
     const typCadreNoeud racine{nullptr, noeud, 0, 0};
     for (int i = 0; i < n; ++i) {
-        if (f[i].A(typFils::kSansEtendue) || f[i].maFonction == 2 || f[i].maFonction == 3) continue;
+        if (f[i].A(typFils::kSansEtendue) || f[i].maFonction == fonction::conjoint ||
+            f[i].maFonction == fonction::coordonnant)
+            continue;
         if (valeur == 0 && f[i].monFils != autre) continue;
         const typCadreNoeud c{&racine, f[i].monFils, f[i].maFonction, f[i].mesDrapeaux};
         if (!VerifieDepuisCadre(&c)) return false;

@@ -9,6 +9,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 namespace {
@@ -48,17 +49,17 @@ bool SArbre::EstCardinalEnLettres()
     const uint16_t c = monNoyau->DonneCategorie();
     // A number in digits (71) counts only with bit 1 of its agreement byte
     // (Mot::AEtatBit1, the agreement mark 1 that the passes set).
-    return c != 70 && (c != 71 || monNoyau->AEtatBit1()) && !monNoyau->EstLexie(1137);
+    return c != 70 && (c != 71 || monNoyau->AEtatBit1()) && !monNoyau->EstLexie(lexie::unNombre);
 }
 
 bool SArbre::EstCardinalEnLettresPluriel()
 {
-    return EstCardinalEnLettres() && !monNoyau->EstLexie(1137) && DonneValeurCardinal() != 1;
+    return EstCardinalEnLettres() && !monNoyau->EstLexie(lexie::unNombre) && DonneValeurCardinal() != 1;
 }
 
 bool SArbre::EstCardinalPluriel()
 {
-    return EstCardinal() && !monNoyau->EstLexie(1137) && DonneValeurCardinal() != 1;
+    return EstCardinal() && !monNoyau->EstLexie(lexie::unNombre) && DonneValeurCardinal() != 1;
 }
 
 int64_t SArbre::DonneValeurCardinal()

@@ -8,6 +8,7 @@
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool SArbre::AMajusculeSignificative(bool selecteur)
 {
     if (DonneCategorie() == 68 && !monNoyau->ATrait(1297)) return false;
     if (DonneFilsGaucheDeFonction(231) != nullptr) return false;
-    SArbre* parentheses = DonneFilsGaucheDeFonction(51);
+    SArbre* parentheses = DonneFilsGaucheDeFonction(fonction::incise);
     if (parentheses != nullptr && parentheses->DonneDebut() == 0 && parentheses->DonneFin() == DonneDebutNoyau())
         return false;
     return monNoyau->AMajusculeSignificative(selecteur);
@@ -99,10 +100,12 @@ uint16_t SArbre::DonneModesVerbe()
 uint16_t SArbre::DonneTemps()
 {
     if (monNoyau == nullptr) return 0;
-    SArbre* aux = DonneFilsDeFonction(47);
+    SArbre* aux = DonneFilsDeFonction(fonction::auxiliaire);
     if (aux == nullptr) return monNoyau->DonneTemps();
     const uint16_t t = aux->DonneTemps();
-    if (DonneFilsDeFonction(49) == nullptr && DonneFilsDeFonction(48) == nullptr && (mesMarques & 0x2) != 0) return t;
+    if (DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire) == nullptr &&
+        DonneFilsDeFonction(fonction::auxiliaireDuParticipe) == nullptr && (mesMarques & 0x2) != 0)
+        return t;
     switch (t) {
         case 1: return 16;
         case 2: return 32;

@@ -10,6 +10,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 SArbre* DonneComplementCondition(const typCadreNoeud* /*cadre*/)
 {
@@ -41,7 +42,7 @@ const TestsEllipse& DonneTestsEllipse()
 bool EstMotFinEllipse(SArbre* noeud)
 {
     const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
-    return mot != nullptr && (mot->EstLexie(108) || mot->EstLexie(874) || mot->EstLexie(876));
+    return mot != nullptr && (mot->EstLexie(lexie::aussi) || mot->EstLexie(lexie::non) || mot->EstLexie(876));
 }
 
 bool FilsDroitAdmisEllipse(SArbre* fils)
@@ -113,7 +114,7 @@ bool EstCoordonneSingulier(SArbre* noeud)
     if (noeud == nullptr) return false;
     if (EstCategorieDeClasse(noeud->DonneCategorie(), 583) && noeud->DonneValeurCardinal() <= 1) return true;
     const Mot* mot = noeud->DonneNoyau();
-    return mot != nullptr && mot->EstLexie(348) && noeud->DonneNombre() == 1;
+    return mot != nullptr && mot->EstLexie(lexie::unDeterminant) && noeud->DonneNombre() == 1;
 }
 
 void RecenseAnaphoresNoeud(const typCadreNoeud* cadre, Liste* liste, void* cellule)

@@ -31,7 +31,7 @@ bool EstLexie696DeterminantsSeuls(SArbre* b)
     if (b->DonneNoyau() == nullptr || !b->DonneNoyau()->EstLexie(lexie::fois)) return false;
     const typFils* fils = b->DonneEntrees();
     for (int i = 0; i < b->DonneNbFils(); ++i)
-        if (fils[i].maFonction != 110) return false;
+        if (fils[i].maFonction != fonction::determinant) return false;
     return true;
 }
 

@@ -28,7 +28,7 @@ bool VirguleDeCoordination(SArbre* noeud, bool debut, uint16_t jeton)
     const typFils* fils = porteur->DonneEntrees();
     for (int i = 0; fils != nullptr && i < porteur->DonneNbFils(); ++i) {
         SArbre* f = fils[i].monFils;
-        if (fils[i].maFonction != 3 || !EstCategorie(f, 184)) continue;
+        if (fils[i].maFonction != fonction::coordonnant || !EstCategorie(f, 184)) continue;
         if ((debut ? f->DonneDebut() : f->DonneFin()) == jeton) return true;
     }
     return false;

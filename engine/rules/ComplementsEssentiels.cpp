@@ -413,6 +413,6 @@ bool MotEstNom45Trait1279(const Mot* mot)
 bool SousLienDeFonction51(const typCadreNoeud* f)
 {
     for (const typCadreNoeud* c = f; c != nullptr && c->maFonction != 0; c = c->monPrecedent)
-        if (c->maFonction == 51) return true;
+        if (c->maFonction == fonction::incise) return true;
     return false;
 }

@@ -172,7 +172,7 @@ void VerifieAlertes(SArbre* n, const typLien* lien, SArbre* p, bool x)
     if (w->EstLexie(391)) {
         if (n->DonneFilsDeFonction(35) != nullptr) return;
         if (p != nullptr &&
-            ((lien->maFonction == 74 && outils_noeud::EstLexie(p, lexie::vouloir)) ||
+            ((lien->maFonction == fonction::objetDirect && outils_noeud::EstLexie(p, lexie::vouloir)) ||
              (n->DonneCategorie() == 424 && lien->maFonction == 78 && outils_noeud::EstLexie(p, lexie::prier))))
             return;
     }

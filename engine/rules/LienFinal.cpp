@@ -355,7 +355,7 @@ bool FixeModeVerbe(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     if (Noyau(n) == nullptr) return true;
-    if (!(n->EstVerbe() || n->DonneCategorie() == 206) || f->maFonction == 47) return true;
+    if (!(n->EstVerbe() || n->DonneCategorie() == 206) || f->maFonction == fonction::auxiliaire) return true;
     const uint16_t b = n->DonneModesVerbe();
     SArbre* v = n->DonneNoeudVerbal();
     if (v == nullptr) v = n;
@@ -380,7 +380,7 @@ bool VerifieAdjectifTraits981a986(const typCadreNoeud* f)
     }
     if (!NoyauEstAdjectif51ATrait981_983_984_985_986(n) || EstMotIsoleRacine(f)) return true;
     SArbre* k = Parent(f);
-    if ((f->maFonction != 45 && f->maFonction != 46) || k == nullptr) return false;
+    if ((f->maFonction != fonction::attributDuSujet && f->maFonction != 46) || k == nullptr) return false;
     if (k->DonneFilsDroitSatisfaisantCode(&RappelFilsAttributFinal) != nullptr) return true;
     SArbre* s = DonneSujetDuVerbe(f->monPrecedent);
     return s != nullptr && EstVerbalInfinitifOuCategorieArbre456_464_469_494(s);
@@ -560,7 +560,7 @@ bool VerifieAntecedentRelatif(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     SArbre* k = Parent(f);
-    if (f->maFonction != 74 || k == nullptr || !EstLexie1093AuPresent1reSingulier(k)) return true;
+    if (f->maFonction != fonction::objetDirect || k == nullptr || !EstLexie1093AuPresent1reSingulier(k)) return true;
     if (Noyau(n) == nullptr || !EstCategoriePronomRelatif(Noyau(n)->DonneCategorie())) return true;
     const CheminParcours chemin(f);
     SArbre* antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
@@ -581,7 +581,7 @@ bool PondereLexie926(const typCadreNoeud* f)
 bool VerifieLexie696(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
-    if (f->maFonction == 268 || !EstLexie(n, lexie::fois)) return true;
+    if (f->maFonction == fonction::complementDeTemps || !EstLexie(n, lexie::fois)) return true;
     SArbre* d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     if (d == nullptr) return true;
     const auto categorie206 = [](Mot* m, void*) { return m->EstCategorie(206); };

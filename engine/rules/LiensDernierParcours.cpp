@@ -137,7 +137,7 @@ void VerifieAccordAvecOu(const typLien* lien)
     }
     SArbre* g = lien->monLienParent->DonneParent();
     if (n->DonneNombre() == p->DonneNombre() && n->DonneGenre() != p->DonneGenre() &&
-        lien->monLienParent->maFonction == 110 && AvecNoyau(g) && !g->EstGenreVariable()) {
+        lien->monLienParent->maFonction == fonction::determinant && AvecNoyau(g) && !g->EstGenreVariable()) {
         typContexte contexte;
         ComposeGenresIncompatiblesOu(contexte, g, g->DonneGenre() == 2 ? "féminin, et "_mr : "masculin, et ", n);
         SignaleAvecValeurs(n, kGenresIncompatiblesOu, contexte);

@@ -86,7 +86,7 @@ bool EstNomPropre407DeLieu(SArbre* n)
 
 bool EstComplementDeLexie920SousFonction74(const typLien* lien)
 {
-    return lien->maFonction == 74 && lien->monLienParent != nullptr &&
+    return lien->maFonction == fonction::objetDirect && lien->monLienParent != nullptr &&
            EstLexie(lien->monLienParent->monNoeud, lexie::parler);
 }
 

@@ -93,7 +93,8 @@ bool VerifieSujetVerbe(const typCadreNoeud* f, SArbre* n)
         AbaisseRacine(f, 60);
         return true;
     }
-    return f->maFonction == 270 && f->monPrecedent != nullptr && EstSujetAdmis(n, f->monPrecedent->monNoeud);
+    return f->maFonction == fonction::sujet && f->monPrecedent != nullptr &&
+           EstSujetAdmis(n, f->monPrecedent->monNoeud);
 }
 
 bool VerifieMarque4(const typCadreNoeud* f)

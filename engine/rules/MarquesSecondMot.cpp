@@ -45,7 +45,7 @@ bool VerifieMarqueSecondaire2(const typCadreNoeud* f)
     SArbre* p = f->monPrecedent != nullptr ? f->monPrecedent->monNoeud : nullptr;
     if (p == nullptr) return false;
     const Mot* pw = p->DonneNoyau();
-    if ((f->maFonction == 74 || f->maFonction == 76) && pw != nullptr && pw->ATrait(2672))
+    if ((f->maFonction == fonction::objetDirect || f->maFonction == 76) && pw != nullptr && pw->ATrait(2672))
         return p->UnFilsSatisfait(NoyauEstPronomPersonnel146);
     return false;
 }
@@ -185,7 +185,7 @@ bool RefuseMarqueSecondaire25(const typCadreNoeud*)
 
 bool VerifieMarqueSecondaire28(const typCadreNoeud* f)
 {
-    return f->maFonction == 270;
+    return f->maFonction == fonction::sujet;
 }
 
 bool VerifieMarqueSecondaire29(const typCadreNoeud* f)

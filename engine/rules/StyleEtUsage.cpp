@@ -23,6 +23,7 @@
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -154,7 +155,7 @@ void VerifieComplementDirect(const typCadreNoeud* lien, SArbre* gouverneur, SArb
     }
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     if (ATraitSemantique(dependant, 1668) && parent != nullptr && EstLexie(parent->monNoeud, lexie::parler) &&
-        lien->maFonction == 74 && !dependant->ADeterminant()) {
+        lien->maFonction == fonction::objetDirect && !dependant->ADeterminant()) {
         if ((dependant->DonneNombre() & 2) == 0) return;
         AccordeEnNombre(dependant, 1, false);
         ComposeUsageNomDeLangueSingulier(c, Designe(dependant));

@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations under their names here: AppliquePourcentagePoidsDernierNoeud
@@ -70,7 +71,7 @@ bool EstLexie830Ou831OuCompatible407(SArbre* a, SArbre* b)
 
 bool EstFonction74DeLexie920(const typLien* lien)
 {
-    return lien != nullptr && lien->maFonction == 74 && EstLexie(lien->DonneParent(), lexie::parler);
+    return lien != nullptr && lien->maFonction == fonction::objetDirect && EstLexie(lien->DonneParent(), lexie::parler);
 }
 
 bool AccordAttributEstAVerifier(SArbre* a, SArbre* b)

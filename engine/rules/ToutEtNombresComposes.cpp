@@ -19,6 +19,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -81,7 +82,9 @@ void VerifieToutAdverbe(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t
 void VerifieToutPredeterminant(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(g, d) || !AccordAttributEstAVerifier(g, d)) return;
-    if (lien != nullptr && lien->monPrecedent != nullptr && lien->monPrecedent->maFonction == 283) return;
+    if (lien != nullptr && lien->monPrecedent != nullptr &&
+        lien->monPrecedent->maFonction == fonction::insistanceSurLeSujet)
+        return;
     SArbre* determinant = FilsGauche(g, 110);
     if (ATrait(g, 1113) && AvecNoyau(determinant) && determinant->DonneNombre() == 1)
         DonneServicesReglesPhrase().SignalePleonasme(g, d, 2, true, false);

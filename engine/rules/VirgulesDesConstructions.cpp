@@ -26,6 +26,7 @@
 #include "engine/rules/donnees/TextesVirgules.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -85,7 +86,8 @@ void VerifieVirguleDevantAttribut(const typCadreNoeud* lien, SArbre* g, SArbre* 
 {
     if (!AvecNoyau(g)) return;
     const typCadreNoeud* lg = lien != nullptr ? lien->monPrecedent : nullptr;
-    if (lg != nullptr && (lg->maFonction == 45 || lg->maFonction == 46) && g->DonneCategorie() != 353) {
+    if (lg != nullptr && (lg->maFonction == fonction::attributDuSujet || lg->maFonction == 46) &&
+        g->DonneCategorie() != 353) {
         if (AMarque(g, kAttributApresPause)) {
             AppliquePourcentagePoidsDernierNoeud(nullptr, lien, 60);
             return;

@@ -130,7 +130,22 @@ std::string EcrivainRTF::Ecris(const TexteRTF& t)
         if (a.exposant > 0) controles += "\\super";
         if (a.exposant < 0) controles += "\\sub";
         std::string texte;
-        EcrisTexte(texte, t.texte, p.debut, longueur);
+        if (!a.pieceJointe.empty()) {
+            // Each character of the run stands for the file: its mark, then
+            // the attachment character.
+            std::string nom;
+            const std::string propre = Nettoie(a.pieceJointe, false);
+            EcrisTexte(nom, propre, 0, static_cast<long>(propre.size()));
+            const std::string morceau = t.texte.substr(static_cast<size_t>(p.debut), static_cast<size_t>(longueur));
+            for (size_t i = 0; i < morceau.size();) {
+                (void)Suivant(morceau, i);
+                texte += "{{\\NeXTGraphic " + nom + " \\width0 \\height0}";
+                EcrisU(texte, 0xFFFC);
+                texte += "}";
+            }
+        } else {
+            EcrisTexte(texte, t.texte, p.debut, longueur);
+        }
         if (!a.lien.empty()) {
             std::string lien;
             const std::string propre = Nettoie(a.lien, true);

@@ -35,13 +35,20 @@ void AjouteUtf8(std::string& s, char32_t c)
     s.append(reinterpret_cast<const char*>(octets), static_cast<size_t>(n));
 }
 
-enum class Destination { Texte, Ignoree, TablePolices, TableCouleurs, InstructionChamp };
+enum class Destination { Texte, Ignoree, TablePolices, TableCouleurs, InstructionChamp, NomPieceJointe };
+
+constexpr size_t kTailleMaxNomPieceJointe = 1024;
 
 struct Cadre {
     AttributsRTF attributs;
     Destination destination = Destination::Texte;
     int sautUnicode = 1;  // \ucN: the fallback characters after \uN
     int champ = -1;       // the field this group belongs to
+    // In a \NeXTGraphic group: its file name, complete once a control
+    // word follows it. In a text group: the attachment that the next
+    // character stands for.
+    std::string pieceJointe;
+    bool nomClos = false;
 };
 
 struct Champ {
@@ -63,6 +70,10 @@ private:
     void Octet(unsigned char c) { Caractere(DepuisCp1252(c)); }
     void Vide();
     void FermeGroupe();
+    // A character of the text with these attributes.
+    void Emets(const AttributsRTF& attributs, char32_t c);
+    // The attachment a text group waits to place, placed now.
+    void EmetsPieceJointe(Cadre& cadre);
     // Skips the fallback characters that follow \uN.
     void SauteRemplacement(int n);
     Cadre& Courant() { return pile_.back(); }
@@ -100,6 +111,7 @@ std::optional<TexteRTF> Lecteur::Lis()
                 trop_ = true;
                 break;
             }
+            if (!pile_.empty()) EmetsPieceJointe(pile_.back());
             pile_.push_back(pile_.empty() ? Cadre{} : pile_.back());
             debutGroupe_ = true;
             etoile_ = false;
@@ -144,6 +156,18 @@ void Lecteur::FermeGroupe()
 {
     Cadre ferme = std::move(pile_.back());
     pile_.pop_back();
+    if (ferme.destination == Destination::NomPieceJointe) {
+        // The name ends before the first control word; the character after
+        // the group stands for the file.
+        std::string nom = ferme.pieceJointe;
+        while (!nom.empty() && (nom.back() == ' ' || nom.back() == '\t')) nom.pop_back();
+        const size_t debut = nom.find_first_not_of(" \t");
+        nom = debut == std::string::npos ? std::string() : nom.substr(debut);
+        if (!pile_.empty() && pile_.back().destination == Destination::Texte && !nom.empty())
+            pile_.back().pieceJointe = std::move(nom);
+        return;
+    }
+    if (ferme.destination == Destination::Texte) EmetsPieceJointe(ferme);
     if (ferme.destination == Destination::InstructionChamp && ferme.champ >= 0 &&
         (pile_.empty() || pile_.back().destination != Destination::InstructionChamp)) {
         // HYPERLINK "url": the link of the field's result.
@@ -171,6 +195,24 @@ void Lecteur::Vide()
 {
     sortie_.Ajoute(tampon_, attributsTampon_);
     tampon_.clear();
+}
+
+void Lecteur::Emets(const AttributsRTF& attributs, char32_t c)
+{
+    if (!(attributs == attributsTampon_)) {
+        Vide();
+        attributsTampon_ = attributs;
+    }
+    AjouteUtf8(tampon_, c);
+}
+
+void Lecteur::EmetsPieceJointe(Cadre& cadre)
+{
+    if (cadre.pieceJointe.empty() || cadre.destination != Destination::Texte) return;
+    AttributsRTF a = cadre.attributs;
+    a.pieceJointe = std::move(cadre.pieceJointe);
+    cadre.pieceJointe.clear();
+    Emets(a, 0xFFFC);
 }
 
 void Lecteur::Caractere(char32_t c)
@@ -208,13 +250,19 @@ void Lecteur::Caractere(char32_t c)
             if (cadre.champ >= 0 && champs_[static_cast<size_t>(cadre.champ)].instruction.size() < 4096)
                 AjouteUtf8(champs_[static_cast<size_t>(cadre.champ)].instruction, c);
             return;
+        case Destination::NomPieceJointe:
+            if (!cadre.nomClos && cadre.pieceJointe.size() < kTailleMaxNomPieceJointe) AjouteUtf8(cadre.pieceJointe, c);
+            return;
         case Destination::Texte: break;
     }
-    if (!(cadre.attributs == attributsTampon_)) {
-        Vide();
-        attributsTampon_ = cadre.attributs;
+    if (!cadre.pieceJointe.empty()) {
+        // The character after an attachment's group is its placeholder;
+        // a break that comes first goes after the attachment.
+        const bool remplacant = c != U'\n' && c != U'\t' && c != 0x2028;
+        EmetsPieceJointe(cadre);
+        if (remplacant) return;
     }
-    AjouteUtf8(tampon_, c);
+    Emets(cadre.attributs, c);
 }
 
 void Lecteur::SauteRemplacement(int n)
@@ -323,6 +371,17 @@ void Lecteur::MotDeControle()
         return;
     }
     // Destinations.
+    if (mot == "NeXTGraphic" && cadre.destination != Destination::Ignoree) {
+        cadre.destination = Destination::NomPieceJointe;
+        cadre.pieceJointe.clear();
+        cadre.nomClos = false;
+        return;
+    }
+    if (cadre.destination == Destination::NomPieceJointe && mot != "u" && mot != "uc") {
+        // \width, \height...: the name is complete (\uN is a letter of it).
+        cadre.nomClos = true;
+        return;
+    }
     if (mot == "fonttbl") {
         cadre.destination = Destination::TablePolices;
         return;

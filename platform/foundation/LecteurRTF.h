@@ -3,7 +3,10 @@
 // italic, underlines, foreground and background colours, superscript and
 // subscript, paragraph alignment, paragraph and line breaks, tabs, the
 // code-page escapes \'hh (Windows-1252), Unicode escapes \uN with their
-// \ucN fallbacks, and hyperlink fields. Other destinations are skipped.
+// \ucN fallbacks, hyperlink fields, and the attachment marks of a package's
+// text ({{\NeXTGraphic name \width..}C}: the character C after the group
+// becomes U+FFFC naming the file; a group without such a character still
+// places it). Other destinations are skipped.
 // Groups may nest 256 deep; numbers are bounded; \binN data is skipped.
 
 #include <optional>

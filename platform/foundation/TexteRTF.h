@@ -1,8 +1,9 @@
 #pragma once
 // A styled text as RTF holds it: UTF-8 text and runs of character and
 // paragraph attributes (font family and size, bold, italic, underline,
-// colours, superscript and subscript, alignment, link). Indexes and lengths
-// are in bytes; the runs cover the text in order.
+// colours, superscript and subscript, alignment, link) and the attachment
+// marks of a package's text. Indexes and lengths are in bytes; the runs cover
+// the text in order.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace plat {
+
+// The character that stands for an attachment in the text (U+FFFC), in UTF-8.
+inline constexpr const char* kCaracterePieceJointe = "\xEF\xBF\xBC";
 
 struct CouleurRTF {
     uint8_t rouge = 0, vert = 0, bleu = 0;
@@ -32,6 +36,9 @@ struct AttributsRTF {
     int exposant = 0;  // > 0 raised, < 0 lowered
     AlignementRTF alignement = AlignementRTF::Naturel;
     std::string lien;
+    // The file name of an attachment (each character of the run is the
+    // attachment character U+FFFC and stands for that file); empty: none.
+    std::string pieceJointe;
     bool operator==(const AttributsRTF&) const = default;
 };
 

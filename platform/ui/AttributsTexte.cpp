@@ -57,6 +57,17 @@ bool Copie(T& vers, const T& de)
 
 }  // namespace
 
+const std::string& PieceJointe::Octets() const
+{
+    static const std::string vide;
+    return octets ? *octets : vide;
+}
+
+bool PieceJointe::operator==(const PieceJointe& autre) const
+{
+    return nom == autre.nom && (octets == autre.octets || Octets() == autre.Octets());
+}
+
 bool AttributsTexte::Prends(const AttributsTexte& de, unsigned cles)
 {
     bool change = false;
@@ -69,6 +80,7 @@ bool AttributsTexte::Prends(const AttributsTexte& de, unsigned cles)
     if (cles & AttributAlignement) change |= Copie(alignement, de.alignement);
     if (cles & AttributCoupure) change |= Copie(coupure, de.coupure);
     if (cles & AttributLien) change |= Copie(lien, de.lien);
+    if (cles & AttributPieceJointe) change |= Copie(pieceJointe, de.pieceJointe);
     return change;
 }
 
@@ -84,6 +96,7 @@ unsigned AttributsTexte::Differences(const AttributsTexte& autre) const
     if (alignement != autre.alignement) cles |= AttributAlignement;
     if (coupure != autre.coupure) cles |= AttributCoupure;
     if (lien != autre.lien) cles |= AttributLien;
+    if (pieceJointe != autre.pieceJointe) cles |= AttributPieceJointe;
     return cles;
 }
 
@@ -117,6 +130,8 @@ std::string AttributsTexte::Decris(unsigned cles) const
     if (cles & AttributAlignement) ajoute("alignement", NomAlignement(alignement));
     if (cles & AttributCoupure) ajoute("coupure", NomCoupure(coupure));
     if (cles & AttributLien) ajoute("lien", lien);
+    if (cles & AttributPieceJointe)
+        ajoute("piece", pieceJointe ? pieceJointe->nom + "," + std::to_string(pieceJointe->Octets().size()) : "");
     return s;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The attributes of one run of an attributed text: font (name, size,
 // traits), foreground and background colours, underline style, superscript
-// level, shadow, paragraph alignment, line-break mode and link. An absent
+// level, shadow, paragraph alignment, line-break mode, link and attached
+// file (the attachment character U+FFFC standing for it). An absent
 // font or colour is the drawing's default (the system font, black, no
 // background). The enumerations keep the codes callers pass as numbers.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,21 @@ enum class ModeCoupure {
     TronqueMilieu = 5
 };
 
+// A file attached to the text (a file wrapper): its name and its bytes,
+// shared by the copies of the attributes. Two attachments are equal when
+// their names and bytes are.
+struct PieceJointe {
+    std::string nom;
+    std::shared_ptr<const std::string> octets;
+
+    PieceJointe() = default;
+    PieceJointe(std::string n, std::string o)
+        : nom(std::move(n)), octets(std::make_shared<const std::string>(std::move(o)))
+    {}
+    const std::string& Octets() const;
+    bool operator==(const PieceJointe& autre) const;
+};
+
 // The attributes by key, as a mask: the ones an edit changes.
 enum CleAttribut : unsigned {
     AttributPolice = 1u << 0,
@@ -35,7 +52,8 @@ enum CleAttribut : unsigned {
     AttributAlignement = 1u << 6,
     AttributCoupure = 1u << 7,
     AttributLien = 1u << 8,
-    TousLesAttributs = (1u << 9) - 1,
+    AttributPieceJointe = 1u << 9,
+    TousLesAttributs = (1u << 10) - 1,
 };
 
 struct AttributsTexte {
@@ -48,6 +66,7 @@ struct AttributsTexte {
     AlignementParagraphe alignement = AlignementParagraphe::Naturel;
     ModeCoupure coupure = ModeCoupure::MotsEntiers;
     std::string lien;  // a URL; empty: no link
+    std::optional<PieceJointe> pieceJointe;
 
     bool operator==(const AttributsTexte&) const = default;
 

@@ -65,19 +65,28 @@ plat::AttributsRTF AttributsRTF(const AttributsTexte& t)
 
 }  // namespace
 
-TexteAttribue ConversionRTF::DepuisRTF(const plat::TexteRTF& rtf)
+TexteAttribue ConversionRTF::DepuisRTF(const plat::TexteRTF& rtf, const FichierJoint& fichier)
 {
     TexteAttribue t(rtf.texte);
-    for (const auto& p : rtf.plages) t.MetsAttributs(p.debut, p.longueur, Attributs(p.attributs));
+    for (const auto& p : rtf.plages) {
+        AttributsTexte a = Attributs(p.attributs);
+        if (!p.attributs.pieceJointe.empty() && fichier) {
+            if (std::optional<std::string> octets = fichier(p.attributs.pieceJointe))
+                a.pieceJointe = PieceJointe(p.attributs.pieceJointe, std::move(*octets));
+        }
+        t.MetsAttributs(p.debut, p.longueur, a);
+    }
     return t;
 }
 
-plat::TexteRTF ConversionRTF::VersRTF(const TexteAttribue& texte)
+plat::TexteRTF ConversionRTF::VersRTF(const TexteAttribue& texte, const NomPieceJointe& nom)
 {
     plat::TexteRTF r;
-    for (const auto& p : texte.Plages())
-        r.Ajoute(texte.Texte().substr(static_cast<size_t>(p.debut), static_cast<size_t>(p.longueur)),
-                 AttributsRTF(p.Attributs()));
+    for (const auto& p : texte.Plages()) {
+        plat::AttributsRTF a = AttributsRTF(p.Attributs());
+        if (p.Attributs().pieceJointe && nom) a.pieceJointe = nom(*p.Attributs().pieceJointe);
+        r.Ajoute(texte.Texte().substr(static_cast<size_t>(p.debut), static_cast<size_t>(p.longueur)), a);
+    }
     return r;
 }
 

@@ -191,4 +191,11 @@ bool TexteAttribue::operator==(const TexteAttribue& autre) const
                       });
 }
 
+bool TexteAttribue::ContientPiecesJointes() const
+{
+    for (const PlageAttributs& p : plages_)
+        if (p.Attributs().pieceJointe) return true;
+    return false;
+}
+
 }  // namespace plat::ui

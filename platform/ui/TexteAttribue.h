@@ -56,6 +56,8 @@ public:
     // no copy of the attributes.
     void Ajoute(std::string_view texte, const std::shared_ptr<const AttributsTexte>& attributs);
     TexteAttribue SousTexte(long debut, long longueur) const;
+    // Whether a run carries an attached file.
+    bool ContientPiecesJointes() const;
 
     // Clamps a range to the text and widens it to whole characters.
     void Borne(long& debut, long& longueur) const;

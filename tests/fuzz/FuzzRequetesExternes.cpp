@@ -2,7 +2,9 @@
 // arrive at its event port: whatever event they make, the request server
 // reads it without throwing, keeps its texts within their bounds, and
 // serves it through the application's side without an agent for a host it
-// does not accept.
+// does not accept; a mail client's request makes a link only for a window
+// name within its bound.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,15 @@ public:
     }
 };
 
+// A link to a message window, kept by the harness.
+class LienFuzz : public LienCourriel {
+public:
+    explicit LienFuzz(std::string nom) : fenetre(std::move(nom)) {}
+    const std::string& DonneNomFenetre() const override { return fenetre; }
+    void OuvreDocDeTravail() override {}
+    std::string fenetre;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
@@ -44,6 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         FUZZ_VERIFIE(serveur.DonneSorte() >= 0 && serveur.DonneSorte() <= 3);
         serveur.SersRequete();
     }
+    std::vector<std::unique_ptr<LienFuzz>> liens;
+    serveur.MetsFabriqueLienCourriel([&liens](const plat::ProcessSerialNumber&, const std::string& fenetre, bool) {
+        FUZZ_VERIFIE(!fenetre.empty() && fenetre.size() <= ServeurRequetesExternes::kTailleMaxFenetreCourriel);
+        liens.push_back(std::make_unique<LienFuzz>(fenetre));
+        return liens.back().get();
+    });
+    serveur.LisRequeteCourriel(ServeurRequetesExternes::kIdRequeteCourriel, evenement);
+    FUZZ_VERIFIE(serveur.DonneFenetreCourriel().size() <= ServeurRequetesExternes::kTailleMaxFenetreCourriel);
+    FUZZ_VERIFIE(serveur.SersRequeteCourriel() == (liens.size() == 1));
+    FUZZ_VERIFIE(!serveur.SersRequeteCourriel());
+    serveur.MetsFabriqueLienCourriel(nullptr);
     serveur.LisIdCourriel(CodeQuatreCar("FeMC"), evenement);
     FUZZ_VERIFIE(serveur.DonneIdCourriel().size() <= ServeurRequetesExternes::kTailleMaxIdCourriel);
     serveur.SersIdCourriel();
@@ -70,7 +92,15 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     modu.MetsParametre(CodeQuatreCar("mot "), DescripteurAE::Texte(typeUTF8Text, "été"));
     DescripteurAE femc = DescripteurAE::Evenement(CodeQuatreCar("TexQ"), CodeQuatreCar("FeMC"), adresse);
     femc.MetsParametre(CodeQuatreCar("idCo"), DescripteurAE::Texte(typeChar, "<id@exemple>"));
+    DescripteurAE oumc = DescripteurAE::Evenement(CodeQuatreCar("TexQ"), CodeQuatreCar("OuMC"), adresse);
+    oumc.MetsAttribut(keyAddressAttr, adresse);
+    oumc.MetsParametre(CodeQuatreCar("fene"), DescripteurAE::Texte(typeUTF8Text, "Re: réunion"));
+    oumc.MetsParametre(CodeQuatreCar("pusl"), DescripteurAE::Booleen(true));
+    DescripteurAE oumcLong = DescripteurAE::Evenement(CodeQuatreCar("TexQ"), CodeQuatreCar("OuMC"), adresse);
+    oumcLong.MetsAttribut(keyAddressAttr, adresse);
+    oumcLong.MetsParametre(CodeQuatreCar("fene"), DescripteurAE::Texte(typeChar, std::string(300, 'f')));
+    oumcLong.MetsParametre(CodeQuatreCar("pusl"), DescripteurAE::Texte(typeChar, "oui"));
     std::vector<Octets> graines;
-    for (const DescripteurAE& d : {corr, modu, femc}) graines.push_back(AplatissementAE::Aplatis(d));
+    for (const DescripteurAE& d : {corr, modu, femc, oumc, oumcLong}) graines.push_back(AplatissementAE::Aplatis(d));
     return graines;
 }

@@ -1,7 +1,9 @@
 // The program elvorin: the alert table, the event port through which the
 // connectors reach it, the delegate's launch, then the application loop
 // with the installed back end (the headless recording one when none) until
-// the application quits or the process is asked to end (SIGINT, SIGTERM).
+// the application quits. A request to end the process (SIGINT, SIGTERM) is
+// the application's quit: the unsaved documents are reviewed first, and a
+// document kept open keeps the program running.
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -21,21 +23,27 @@ int main()
     sigaddset(&fin, SIGINT);
     sigaddset(&fin, SIGTERM);
     sigprocmask(SIG_BLOCK, &fin, nullptr);
-    const int fdFin = signalfd(-1, &fin, SFD_CLOEXEC);
+    const int fdFin = signalfd(-1, &fin, SFD_CLOEXEC | SFD_NONBLOCK);
     plat::Boucle& boucle = plat::Boucle::Principale();
     plat::Boucle::IdSource source = 0;
-    if (fdFin >= 0) source = boucle.AjouteSourceFd(fdFin, POLLIN, [&boucle](int, short) { boucle.Arrete(); });
     plat::PortEvenementsAE::Ouvre(boucle);
     {
         CtrlApp application;
+        if (fdFin >= 0) {
+            source = boucle.AjouteSourceFd(fdFin, POLLIN, [&boucle, &application, fdFin](int, short) {
+                signalfd_siginfo info;
+                while (read(fdFin, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+                }
+                application.Terminate([&boucle] { boucle.Arrete(); });
+            });
+        }
         application.Lance();
         boucle.Tourne();
-        if (application.ApplicationShouldTerminate()) application.ApplicationWillTerminate();
+        if (!application.EstTermine() && application.ApplicationShouldTerminate())
+            application.ApplicationWillTerminate();
+        if (fdFin >= 0) boucle.RetireSourceFd(source);
     }
     plat::PortEvenementsAE::Ferme();
-    if (fdFin >= 0) {
-        boucle.RetireSourceFd(source);
-        close(fdFin);
-    }
+    if (fdFin >= 0) close(fdFin);
     return 0;
 }

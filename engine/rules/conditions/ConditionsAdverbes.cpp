@@ -563,7 +563,7 @@ bool TousFilsDeFonction110(SArbre* n)
 {
     const typFils* f = n->DonneEntrees();
     for (int i = 0; i < n->DonneNbFils(); ++i)
-        if (!f[i].A(typFils::kIgnorable) && f[i].maFonction != 110) return false;
+        if (!f[i].A(typFils::kIgnorable) && f[i].maFonction != fonction::determinant) return false;
     return true;
 }
 

@@ -118,7 +118,8 @@ std::atomic<uint8_t>& ReglageObjetDirectLexie266()
 
 bool LienVersLexie285Ou767(const typCadreNoeud* f)
 {
-    if (f == nullptr || (f->maFonction != 74 && f->maFonction != 76) || f->monPrecedent == nullptr) return false;
+    if (f == nullptr || (f->maFonction != fonction::objetDirect && f->maFonction != 76) || f->monPrecedent == nullptr)
+        return false;
     SArbre* p = f->monPrecedent->monNoeud;
     if (p == nullptr || !(EstDeLexie(p, 285) || EstDeLexie(p, 767))) return false;
     return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
@@ -305,7 +306,7 @@ bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
         return false;
     if (n->DonneModes() == 32 && w->ExisteAutreLectureDeCategorie(35)) return false;
     if (f != nullptr) {
-        if (f->maFonction == 270 && n->DonneModes() == 16) return false;
+        if (f->maFonction == fonction::sujet && n->DonneModes() == 16) return false;
         SArbre* p = f->monPrecedent != nullptr ? f->monPrecedent->monNoeud : nullptr;
         const typCadreNoeud* gp = f->monPrecedent != nullptr ? f->monPrecedent->monPrecedent : nullptr;
         SArbre* e = n->DonneFilsDroitDeFonction(129);

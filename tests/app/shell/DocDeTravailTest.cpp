@@ -137,6 +137,14 @@ TEST_F(DocDeTravailTest, UnPressePapiersSansTexteLaisseLeDocumentVide)
     pb.MetsDonnees(plat::ui::PressePapiers::kTypeRTF, "pas du RTF");
     IDocDeTravail* j = OuvreDocDeTravailAvecPressePapiers(1, pb);
     EXPECT_EQ(j->DonneLongueurTexte(), 0) << "unreadable data: empty, and a log line";
+    // A flat package, which is not read, leaves the string beside it to
+    // serve.
+    pb.DeclareTypes({"com.apple.flat-rtfd", plat::ui::PressePapiers::kTypeTexte});
+    pb.MetsDonnees("com.apple.flat-rtfd", "rtfd\0\0\0");
+    pb.MetsDonnees(plat::ui::PressePapiers::kTypeTexte, "Le texte.");
+    IDocDeTravail* k = OuvreDocDeTravailAvecPressePapiers(1, pb);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->DonneLongueurTexte(), 9);
 }
 
 TEST_F(DocDeTravailTest, CopierFermerUnDocumentVideDeclareLeRTFSansDonnees)
@@ -403,6 +411,27 @@ TEST_F(LienCourrielTest, UneSelectionEstLueSeuleEtSeuleRemplacee)
     EXPECT_EQ(lu.nbSlct, 1);
     EXPECT_TRUE(d->EstFerme());
     EXPECT_TRUE(DonneServeurRequetesExternes().DonneDocsExternes().empty()) << "the link is gone";
+}
+
+TEST_F(LienCourrielTest, LaDemandeDuClientArriveParSonEvenement)
+{
+    Etat("Bonjour, voici le 19ème carnet.", 9, 22);
+    // The client's event, as its handler gets it: the sender is the client.
+    AppleEvent e =
+        AEDesc::Evenement(ServeurRequetesExternes::kClasse, ServeurRequetesExternes::kIdRequeteCourriel, cible);
+    e.MetsAttribut(plat::keyAddressAttr, cible);
+    e.MetsParametre(C("fene"), AEDesc::Texte(plat::typeUTF8Text, "Nouveau message"));
+    ServeurRequetesExternes& serveur = DonneServeurRequetesExternes();
+    serveur.LisRequeteCourriel(ServeurRequetesExternes::kIdRequeteCourriel, e);
+    ASSERT_TRUE(serveur.SersRequeteCourriel());
+    ASSERT_EQ(lances.size(), 1u);
+    TexoDocDeTravail* d = Document(lances.back());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->textView->Texte(), U16("voici le 19ème carnet.")) << "read from the sender's window";
+    // The same event again opens no second document.
+    serveur.LisRequeteCourriel(ServeurRequetesExternes::kIdRequeteCourriel, e);
+    ASSERT_TRUE(serveur.SersRequeteCourriel());
+    EXPECT_EQ(DocumentsDeTravailOuverts().size(), 1u);
 }
 
 TEST_F(LienCourrielTest, SansSelectionLeContenuEntierEstLuEtRemplace)

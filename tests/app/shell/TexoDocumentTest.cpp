@@ -309,6 +309,47 @@ TEST(TexoDocument, EnregistrerSousNOffrePasLeRTFDSansPieceJointe)
     EXPECT_EQ(TexoDocument::IdentifiantsParDefaut().front(), "Zoom");
 }
 
+TEST(TexoDocument, EnregistrerSousDUnTexteAvecImageNOffreQueLeRTFD)
+{
+    DossierTemporaire dossier;
+    Document d("Voici : .");
+    plat::ui::AttributsTexte image;
+    image.pieceJointe = plat::ui::PieceJointe("photo.png", std::string("\x89PNG\0\1", 6));
+    d.doc.textView->Stockage().Remplace(8, 0, plat::ui::TexteAttribue("\xEF\xBF\xBC", image));
+    EXPECT_EQ(d.doc.writableTypesForSaveOperation(true), std::vector<std::string>{TexoDocument::kTypeRTFD});
+    EXPECT_EQ(d.doc.writableTypesForSaveOperation(false).size(), 3u) << "other saves keep every type";
+
+    // The package: the text and the image, with the creator; read back as
+    // a rich document that still offers only RTFD.
+    const std::string paquet = dossier.chemin + "/Voici.rtfd";
+    ASSERT_TRUE(d.doc.writeToURL(paquet, TexoDocument::kTypeRTFD));
+    EXPECT_EQ(Lis(paquet + "/photo.png"), std::string("\x89PNG\0\1", 6));
+    plat::OSType type = 0, createur = 0;
+    if (plat::DonneTypeCreateur(paquet, &type, &createur)) {
+        EXPECT_EQ(createur, plat::CodeQuatreCar("TeQX"));
+    }
+    TexoDocument relu;
+    int erreur = 0;
+    ASSERT_TRUE(relu.readFromURL(paquet, TexoDocument::kTypeRTFD, &erreur));
+    EXPECT_EQ(relu.AttributsDocument().at("DocumentType"), TexoDocument::kTypeRTFD);
+    relu.windowControllerDidLoadNib();
+    EXPECT_TRUE(relu.textView->EstRiche());
+    EXPECT_EQ(relu.textView->Texte(), d.Texte());
+    EXPECT_EQ(relu.writableTypesForSaveOperation(true), std::vector<std::string>{TexoDocument::kTypeRTFD});
+    // A folder is read as a package whatever type it is given; a package
+    // without its text is the user-cancelled error.
+    TexoDocument parDossier;
+    EXPECT_TRUE(parDossier.readFromURL(paquet, TexoDocument::kTypeRTF, nullptr));
+    TexoDocument vide;
+    EXPECT_FALSE(vide.readFromURL(dossier.chemin, TexoDocument::kTypeRTFD, &erreur));
+    EXPECT_EQ(erreur, 3072);
+
+    // Without the image, RTFD is no longer offered.
+    d.doc.textView->replaceCharactersInRange(8, 1, u"");
+    const std::vector<std::string> sous = d.doc.writableTypesForSaveOperation(true);
+    EXPECT_EQ(std::count(sous.begin(), sous.end(), TexoDocument::kTypeRTFD), 0);
+}
+
 TEST(TexoDocument, LePressePapiersDonneLeRTFAvantLeTexte)
 {
     auto& pb = plat::ui::PressePapiers::DeNom("essai.document");

@@ -15,6 +15,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/AlignementBloc.h"
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilStatsRepetitions.h"
 #include "app/corrector/OperationUndo.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
@@ -103,6 +104,10 @@ protected:
         Prepare(texte);
         ASSERT_TRUE(Attache());
         ASSERT_TRUE(AttendsFin());
+        // The tests change the shown sentences by hand: not while the
+        // repetitions are counted.
+        ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([this] { return !ctrl->StatsRepetitionsEnCours(); },
+                                                          std::chrono::seconds(60)));
     }
     // The main loop runs until the corrector has finished one more
     // analysis.
@@ -169,6 +174,25 @@ TEST_F(EditionCorrecteur, ALetterPendingInTheThirdSentenceMovesOnlyTheLaterOnes)
         EXPECT_EQ(Phrase(i)->maPosition, positions[static_cast<std::size_t>(i)] + (i > 2 ? 1 : 0)) << i;
         EXPECT_EQ(Phrase(i)->maPositionOrig, origines[static_cast<std::size_t>(i)]) << i;
     }
+}
+
+TEST_F(EditionCorrecteur, ATypedLetterStopsTheRepetitionCountFirst)
+{
+    Montre(kDixPhrases);
+    // A count held in its first sentence until asked to stop (5 s at most).
+    std::atomic<bool> entre{false};
+    ctrl->MetsAvantPhraseStats([this, &entre](std::int32_t) {
+        entre.store(true);
+        for (int k = 0; k < 5000 && !ctrl->monFilStats->EstArrete(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ctrl->LanceStatsRepetitions();
+    while (!entre.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::int32_t p = Debut(2) + 12;
+    ASSERT_TRUE(fenetre->Tape(p, p, "s"));
+    // The thread is gone before the sentences changed.
+    EXPECT_FALSE(ctrl->StatsRepetitionsEnCours());
+    ctrl->MetsAvantPhraseStats(nullptr);
 }
 
 TEST_F(EditionCorrecteur, EditsRefusedByTheirBlanksControlsOrTheHost)

@@ -245,6 +245,98 @@ TEST_F(ServeurRequetesTest, AMailIdentifierClosesItsCorrectorWhenNotEmpty)
     EXPECT_EQ(services.journal, (std::vector<std::string>{"Ferme <abc@quorel>"}));
 }
 
+namespace {
+
+// A link that notes its openings and leaves the server when it goes.
+class LienEssai : public LienCourriel {
+public:
+    LienEssai(ServeurRequetesExternes& s, std::string nom) : serveur(s), fenetre(std::move(nom))
+    {
+        serveur.AjouteDocExterne(this);
+    }
+    ~LienEssai() override { serveur.EnleveDocExterne(this); }
+    const std::string& DonneNomFenetre() const override { return fenetre; }
+    void OuvreDocDeTravail() override { ++ouvertures; }
+    ServeurRequetesExternes& serveur;
+    std::string fenetre;
+    int ouvertures = 0;
+};
+
+}  // namespace
+
+TEST_F(ServeurRequetesTest, AMailClientRequestIsReadFromItsEventAndServedOnce)
+{
+    struct Fabrique {
+        plat::ProcessSerialNumber client{0, 0};
+        std::string fenetre;
+        bool publique = false;
+        int appels = 0;
+    } vu;
+    std::vector<std::unique_ptr<LienEssai>> liens;
+    serveur.MetsFabriqueLienCourriel([&](const plat::ProcessSerialNumber& c, const std::string& f, bool p) {
+        vu = {c, f, p, vu.appels + 1};
+        liens.push_back(std::make_unique<LienEssai>(serveur, f));
+        return liens.back().get();
+    });
+    AEDesc adresse;
+    UtilAE::CreeAdresseClient(ProcessSerialNumber{0, 77}, adresse);
+    AppleEvent e = AEDesc::Evenement(ServeurRequetesExternes::kClasse, CodeQuatreCar("OuMC"), adresse);
+    e.MetsAttribut(plat::keyAddressAttr, adresse);
+    MetsTexte(e, "fene", "Nouveau message");
+    e.MetsParametre(CodeQuatreCar("pusl"), AEDesc::Booleen(true));
+    serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), e);
+    ASSERT_TRUE(serveur.ARequeteCourriel());
+    EXPECT_EQ(serveur.DonneFenetreCourriel(), "Nouveau message");
+    EXPECT_TRUE(serveur.DonneSelectionPublique());
+    EXPECT_EQ(serveur.DonneClientCourriel().lowLongOfPSN, 77u);
+    EXPECT_TRUE(serveur.SersRequeteCourriel());
+    EXPECT_EQ(vu.appels, 1);
+    EXPECT_EQ(vu.client.lowLongOfPSN, 77u);
+    EXPECT_EQ(vu.fenetre, "Nouveau message");
+    EXPECT_TRUE(vu.publique);
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(liens[0]->ouvertures, 1);
+    EXPECT_FALSE(serveur.SersRequeteCourriel()) << "served once";
+
+    // The same window again: its link opens again, no second link. Without
+    // 'pusl' the window's own selection serves.
+    e.RetireParametre(CodeQuatreCar("pusl"));
+    serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), e);
+    EXPECT_FALSE(serveur.DonneSelectionPublique());
+    EXPECT_TRUE(serveur.SersRequeteCourriel());
+    EXPECT_EQ(vu.appels, 1);
+    EXPECT_EQ(liens[0]->ouvertures, 2);
+
+    // Bad input: another ID reads nothing; a name too long is cut to the
+    // link's bound; a flag that does not read is false; no sender or no
+    // window name is not served.
+    serveur.LisRequeteCourriel(CodeQuatreCar("Corr"), e);
+    EXPECT_FALSE(serveur.ARequeteCourriel());
+    AppleEvent long_ = e;
+    MetsTexte(long_, "fene", std::string(600, 'f'));
+    long_.MetsParametre(CodeQuatreCar("pusl"), AEDesc::Texte(plat::typeChar, "oui"));
+    EXPECT_NO_THROW(serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), long_));
+    EXPECT_EQ(serveur.DonneFenetreCourriel().size(), ServeurRequetesExternes::kTailleMaxFenetreCourriel);
+    EXPECT_FALSE(serveur.DonneSelectionPublique());
+    AppleEvent sansAdresse = e;
+    sansAdresse.Attributs().clear();
+    serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), sansAdresse);
+    EXPECT_FALSE(serveur.ARequeteCourriel());
+    EXPECT_FALSE(serveur.SersRequeteCourriel());
+    AppleEvent sansFenetre = e;
+    sansFenetre.RetireParametre(CodeQuatreCar("fene"));
+    serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), sansFenetre);
+    EXPECT_FALSE(serveur.ARequeteCourriel());
+    AppleEvent illisible = e;
+    illisible.MetsParametre(CodeQuatreCar("fene"), AEDesc::Liste());
+    EXPECT_NO_THROW(serveur.LisRequeteCourriel(CodeQuatreCar("OuMC"), illisible));
+    EXPECT_FALSE(serveur.ARequeteCourriel());
+    EXPECT_EQ(vu.appels, 1) << "nothing more was made";
+    serveur.MetsFabriqueLienCourriel(nullptr);
+    liens.clear();
+    EXPECT_TRUE(serveur.DonneDocsExternes().empty());
+}
+
 TEST_F(ServeurRequetesTest, TheAddInAnswersAreKeptAndErPPIsAnError)
 {
     AppleEvent r = Evenement("RePP");

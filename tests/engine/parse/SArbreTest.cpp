@@ -8,6 +8,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/text/Contrat.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/SCoocs.h"
@@ -89,6 +90,29 @@ TEST_F(ArbreEssai, FeuilleReprendLeMot)
     EXPECT_EQ(f->DonneCoocs(), nullptr);
     SArbre* sansTas = new (&tas) SArbre(m, nullptr);
     EXPECT_EQ(sansTas->DonneCoocs(), nullptr);
+}
+
+// The builders' contracts: a head takes entries up to 255 in every build;
+// where contracts are checked, a 256th entry, a leaf without its word and a
+// kind of attachment past 3 stop the program at the builder.
+using ArbreEssaiDeathTest = ArbreEssai;
+
+TEST_F(ArbreEssaiDeathTest, TheBuildersContractsHoldUpToTheirLimitsAndStopTheProgramPastThem)
+{
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* tete = Feuille(45, 0, 1);
+    for (int i = 0; i < 254; ++i) tete = Combine(tete, Feuille(137, 1, 2), 137, 1);
+    ASSERT_EQ(tete->DonneNbFils(), 254);
+    SArbre* pleine = Combine(tete, Feuille(137, 1, 2), 137, 1);
+    EXPECT_EQ(pleine->DonneNbFils(), 255);
+    EXPECT_EQ(pleine->DonneFin(), 1);
+    if constexpr (bdx::kContratsVerifies) {
+        EXPECT_DEATH(Combine(pleine, Feuille(137, 1, 2), 137, 1), "contract broken: h->monNbFils < 255");
+        EXPECT_DEATH(new (&tas) SArbre(nullptr, &tas), "contract broken: mot != nullptr");
+        EXPECT_DEATH(Combine(tete, Feuille(137, 1, 2), 137, 4), "contract broken: sorte <= 3");
+        EXPECT_DEATH(Combine(tete, nullptr, 137), "contract broken: h != nullptr && d != nullptr");
+    }
 }
 
 TEST_F(ArbreEssai, ChampsPaquetsGardentLeursLargeurs)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/foundation/EcrivainRTF.h"
 #include "platform/foundation/LecteurRTF.h"
@@ -107,6 +108,52 @@ TEST(RTF, EntreesMalFormees)
               "a");
     // \uc0: no fallback to skip.
     EXPECT_EQ(LecteurRTF::Lis("{\\rtf1\\uc0\\u233 x}")->texte, "\xc3\xa9x");
+}
+
+// The attachment marks of a package's text: the character after the mark's
+// group stands for the file, whatever it is; a mark without one still
+// places the attachment; a break first goes after it.
+TEST(RTF, LesMarquesDePieceJointeDonnentLeCaractereDuFichier)
+{
+    const std::string fffc = kCaracterePieceJointe;
+    const struct {
+        const char* rtf;
+        std::string texte;
+        std::vector<std::string> noms;  // per attachment character, in order
+    } cas[] = {
+        {"{\\rtf1\\ansi a{{\\NeXTGraphic image.tiff \\width2880 \\height1440\n}\\'ac}b}",
+         "a" + fffc + "b",
+         {"image.tiff"}},
+        {"{\\rtf1 {{\\NeXTGraphic Pasted Graphic.png \\width20}\\uc0\\u65532 }}", fffc, {"Pasted Graphic.png"}},
+        {"{\\rtf1 {{\\NeXTGraphic caf\\u233?.png \\width20}}x}", fffc + "x", {"caf\xc3\xa9.png"}},
+        {"{\\rtf1 {{\\NeXTGraphic a.png}\\par}z}", fffc + "\nz", {"a.png"}},
+        {"{\\rtf1 {\\NeXTGraphic a.png}b}", fffc, {"a.png"}},
+        {"{\\rtf1 {{\\NeXTGraphic \\width20}\\'ac}}", "\xc2\xac", {}},
+        {"{\\rtf1 {\\*\\shp{{\\NeXTGraphic x.png}\\'ac}}y}", "y", {}},
+    };
+    for (const auto& c : cas) {
+        auto t = LecteurRTF::Lis(c.rtf);
+        ASSERT_TRUE(t) << c.rtf;
+        EXPECT_EQ(t->texte, c.texte) << c.rtf;
+        std::vector<std::string> noms;
+        for (const auto& p : t->plages)
+            if (!p.attributs.pieceJointe.empty()) noms.push_back(p.attributs.pieceJointe);
+        EXPECT_EQ(noms, c.noms) << c.rtf;
+        // The writer's marks read back to the same text and names.
+        auto relu = LecteurRTF::Lis(EcrivainRTF::Ecris(*t));
+        ASSERT_TRUE(relu) << c.rtf;
+        EXPECT_EQ(*relu, *t) << EcrivainRTF::Ecris(*t);
+    }
+    // A name holding what RTF escapes is written without it.
+    TexteRTF t;
+    AttributsRTF a;
+    a.pieceJointe = "a{b}\\c;d.png";
+    t.Ajoute(fffc + fffc, a);
+    auto relu = LecteurRTF::Lis(EcrivainRTF::Ecris(t));
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->texte, fffc + fffc);
+    ASSERT_EQ(relu->plages.size(), 1u) << "each character of the run is one mark of the same file";
+    EXPECT_EQ(relu->plages[0].attributs.pieceJointe, "abcd.png");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <fstream>
 #include <map>
 
+#include "app/shell/Alertes.h"
 #include "app/shell/CtrlApp.h"
+#include "app/shell/DTextView.h"
 #include "app/shell/FenNouveautes.h"
 #include "app/shell/IEchangeDicoPerso.h"
 #include "app/shell/ITexoDocument.h"
+#include "app/shell/TexoDocDeTravail.h"
 #include "app/shell/TexoSystemServices.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/UtilAE.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
+#include "settings/Appli.h"
 #include "tests/app/shell/appli/AppliEssai.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
@@ -280,9 +284,9 @@ TEST_F(CtrlAppTest, TheLaunchRegistersTheHandlersInTheirOrderAndTheQuotesDefault
     std::vector<std::string> noms;
     for (const auto& [classe, id] : ctrl->Gestionnaires())
         noms.push_back(plat::TexteQuatreCar(classe) + "/" + plat::TexteQuatreCar(id));
-    EXPECT_EQ(noms,
-              (std::vector<std::string>{"TexQ/Corr", "TexQ/Dico", "TexQ/Syno", "TexQ/Conj", "TexQ/Gram", "TexQ/Modu",
-                                        "TexQ/RePP", "TexQ/Lfpp", "TexQ/erPP", "ViTe/ViDi", "WSrv/Btch", "TexQ/FeMC"}));
+    EXPECT_EQ(noms, (std::vector<std::string>{"TexQ/Corr", "TexQ/Dico", "TexQ/Syno", "TexQ/Conj", "TexQ/Gram",
+                                              "TexQ/Modu", "TexQ/RePP", "TexQ/Lfpp", "TexQ/erPP", "ViTe/ViDi",
+                                              "WSrv/Btch", "TexQ/FeMC", "TexQ/OuMC"}));
     ASSERT_NE(ctrl->DonneAppli()->DonnePrefs(), nullptr);
     EXPECT_EQ(ctrl->DonneAppli()->DonnePrefs()->DonnePreferences().DonneChaine("smartQuotes"), "yes");
     EXPECT_EQ(TexoSystemServices::Instance().DonneDelegue(), ctrl.get());
@@ -316,6 +320,90 @@ TEST_F(CtrlAppTest, TerminationClosesTheCorrectorsThenWritesTheSettings)
     ctrl->ApplicationWillTerminate();
     EXPECT_TRUE(ModuleCorrecteur(0)->detruite);
     EXPECT_EQ(journal, (std::vector<std::string>{"EcrisPrefs, correctors 0"}));
+}
+
+TEST_F(CtrlAppTest, QuittingReviewsTheEditedDocumentsAndAnnulerKeepsTheApplicationRunning)
+{
+    HorlogeFactice();
+    CreeCtrl();
+    ctrl->Lance();
+    auto hote = std::make_unique<TexteurMemoire>(std::string("Le chat dort dans le jardin."));
+    AppleEvent reponse;
+    ctrl->RepondsRequeteExterne(Requete("Corr", *hote), reponse);
+    horloge->Avance(std::chrono::milliseconds(1));
+    ASSERT_EQ(ctrl->DonneAppli()->DonneNbCorrecteurs(), 1);
+    // An edited working document.
+    auto& pb = plat::ui::PressePapiers::DeNom("essai.quitter");
+    pb.DeclareTypes({plat::ui::PressePapiers::kTypeTexte});
+    pb.MetsDonnees(plat::ui::PressePapiers::kTypeTexte, "Un texte.");
+    ASSERT_NE(OuvreDocDeTravailAvecPressePapiers(1, pb), nullptr);
+    TexoDocDeTravail* doc = DocumentsDeTravailOuverts().back();
+    doc->textView->keyDown({"x", 0});
+    ASSERT_TRUE(doc->isDocumentEdited());
+
+    // The headless alert model answers the review's question.
+    std::vector<int> lignes;
+    std::vector<bool> drapeaux;
+    DDialogue::typBoutonDlg reponseAlerte = DDialogue::kBoutonAnnuler;
+    std::function<void()> pendant;
+    RepondeurAlerte ancien = MetsRepondeurAlerte([&](const DemandeAlerte& d) {
+        lignes.push_back(d.noMessage);
+        drapeaux.push_back(RevueDocumentsEnCours.load());
+        if (pendant) pendant();
+        return reponseAlerte;
+    });
+    int quittes = 0;
+    ctrl->Terminate([&quittes] { ++quittes; });
+    EXPECT_EQ(lignes, std::vector<int>{93}) << "the edited document asks";
+    EXPECT_EQ(drapeaux, std::vector<bool>{true}) << "the correctors see the review while it asks";
+    EXPECT_EQ(quittes, 0) << "Annuler keeps the application running";
+    EXPECT_FALSE(doc->EstFerme());
+    EXPECT_FALSE(ctrl->EstTermine());
+    EXPECT_FALSE(ctrl->RevueDeFinEnCours());
+    EXPECT_FALSE(RevueDocumentsEnCours.load());
+    EXPECT_EQ(ctrl->DonneAppli()->DonneNbCorrecteurs(), 1) << "nothing closed";
+    EXPECT_FALSE(ModuleCorrecteur(0)->detruite);
+
+    // OK: while the review asks, the corrector's host document goes and its
+    // window comes forward; it says nothing of the closed document, and
+    // the application goes.
+    reponseAlerte = DDialogue::kBoutonOK;
+    pendant = [&] {
+        hote.reset();
+        Correcteur(0)->FenetreDevientPrincipale();
+    };
+    ctrl->Terminate([&quittes] { ++quittes; });
+    EXPECT_EQ(lignes.size(), 2u);
+    EXPECT_TRUE(EtatCorrecteur(0)->alertesTranslucides.empty()) << "no «Document original fermé»";
+    EXPECT_TRUE(doc->EstFerme());
+    EXPECT_EQ(quittes, 1);
+    EXPECT_TRUE(ctrl->EstTermine());
+    EXPECT_TRUE(ModuleCorrecteur(0)->detruite) << "the correctors closed at the end";
+    EXPECT_FALSE(RevueDocumentsEnCours.load());
+    ctrl->Terminate([&quittes] { ++quittes; });
+    EXPECT_EQ(quittes, 1) << "once";
+    MetsRepondeurAlerte(ancien);
+}
+
+TEST_F(CtrlAppTest, QuittingWithoutEditedDocumentsAsksNothing)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    std::vector<int> lignes;
+    RepondeurAlerte ancien = MetsRepondeurAlerte([&](const DemandeAlerte& d) {
+        lignes.push_back(d.noMessage);
+        return DDialogue::kBoutonAnnuler;
+    });
+    journal.clear();
+    int quittes = 0;
+    ctrl->Terminate([&quittes] { ++quittes; });
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_EQ(quittes, 1);
+    EXPECT_TRUE(ctrl->EstTermine());
+    EXPECT_EQ(journal, (std::vector<std::string>{"EcrisPrefs, correctors 0"}));
+    ctrl->ApplicationWillTerminate();
+    EXPECT_EQ(journal.size(), 1u) << "the settings are written once";
+    MetsRepondeurAlerte(ancien);
 }
 
 TEST_F(CtrlAppTest, TheMenusHaveNoUpdateItemAndNoPageLayout)
