@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "base/containers/Tas.h"
 #include "engine/words/Analex.h"
@@ -107,4 +108,22 @@ bool InterfaceAnalex::EstVerbeATrait2671(MotResultat&)
 bool InterfaceAnalex::EstVerbeSansTrait2671Ni2026Ni2025(MotResultat&)
 {
     return false;
+}
+
+UniChaine InterfaceAnalex::NormaliseRecherche(const UniChaine& texte)
+{
+    const std::u16string_view v = texte.Vue();
+    std::u16string sortie;
+    sortie.reserve(v.size());
+    bool blanc = false;
+    for (char16_t c : v) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0 || c == 0x202F) {
+            blanc = !sortie.empty();
+            continue;
+        }
+        if (blanc) sortie.push_back(u' ');
+        blanc = false;
+        sortie.push_back(c == 0x2019 ? u'\'' : c);
+    }
+    return UniChaine(sortie.data(), static_cast<int>(sortie.size()));
 }

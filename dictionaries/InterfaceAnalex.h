@@ -38,6 +38,12 @@ public:
     // an engine reading (leMot null).
     MotResultat* CreeMotResultatTexte(std::int32_t noMot, const char* texte, int longueur, int categorie);
 
+    // The form of a typed search text that is compared with words: the
+    // typographic apostrophe made straight, blanks (spaces, tabs, line
+    // breaks, no-break spaces) at both ends dropped and runs of them inside
+    // made one space.
+    static UniChaine NormaliseRecherche(const UniChaine& texte);
+
     // Conjugation queries.
     int DonneConjugaison(MotResultat& resultat, int auxiliaire, int mode, int temps, int options,
                          ListeConjugaison& lignes, int* nbFormes, bool pronominal, bool optionEtre,

@@ -125,6 +125,16 @@ public:
     void AjouteAbonne(Abonnay* abonne) { Abonne(abonne); }
     void EnleveAbonne(Abonnay* abonne) { Desabonne(abonne); }
     void AviseAbonnes(int code, long donnee) { Notifie(static_cast<unsigned int>(code), donnee); }
+    // A setting chosen in a settings menu of the corrector window: its
+    // number, its value and two values more (the corrector gives 0 and 0).
+    // The subscribers are told (code 200) with the value.
+    virtual void ChangeReglage(std::uint16_t numero, long valeur, long a, long b)
+    {
+        static_cast<void>(numero);
+        static_cast<void>(a);
+        static_cast<void>(b);
+        AviseAbonnes(200, valeur);
+    }
 
     // ---- Operations of the derived classes
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/FenAnaDet.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/IAgentTexteur.h"
 #include "app/corrector/IFenCorrecteur.h"
@@ -131,6 +132,8 @@ CtrlCorrecteur::~CtrlCorrecteur()
     monInterfaceAnalex = nullptr;
     delete monTooltip;
     monTooltip = nullptr;
+    delete maFenAnaDet;
+    maFenAnaDet = nullptr;
     delete maFenetre;
     maFenetre = nullptr;
     if (Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) prefs->EnleveAbonne(this);
@@ -504,6 +507,7 @@ void CtrlCorrecteur::FermeCorrecteur(bool enregistre)
     }
     Desactive();
     DetacheTexteur(true, nullptr);
+    if (maFenAnaDet != nullptr) maFenAnaDet->Cache();
     jAfficheAnalyseDetaillee = false;
     Retrait retrait = monRetrait;
     if (retrait) retrait(this);
@@ -531,6 +535,10 @@ void CtrlCorrecteur::RemetAZero()
         maFenetre->VideEditeur();
         maFenetre->OteDetectionsDansListe(nullptr);
         maFenetre->EnleveSoulignements(0, INT32_MAX);
+    }
+    if (jAfficheAnalyseDetaillee && maFenAnaDet != nullptr) {
+        AfficheAnalyseDetaillee(false);
+        maFenAnaDet->EnleveSelection();
     }
     CalculeCommandes();
 }

@@ -21,19 +21,23 @@
 #include <thread>
 #include <vector>
 
+#include "app/corrector/ControleurAnaDet.h"
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/sDetectionMultiple.h"
+#include "app/corrector/sLignePrisme.h"
 #include "app/corrector/sPrismeFavori.h"
 #include "app/corrector/sStatsPanneaux.h"
 #include "base/styled/Abonnay.h"
 #include "base/text/TableHache.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
 #include "settings/Prefs.h"
 
 class Affichage;
 class FenAnaDet;
 class FilStatsRepetitions;
 class IAgentTexteur;
+class IAppliCorrecteur;
 class IFenCorrecteur;
 class InterfaceAnalex;
 class IterListe;
@@ -43,9 +47,11 @@ class ReceveurStatsRepetitions;
 class Souligne;
 class Tas;
 class Tooltip;
+class oSTstream;
+struct sBloc;
 struct sRectLigne;
 
-class CtrlCorrecteur : public CtrlCorr, public Abonnay {
+class CtrlCorrecteur : public CtrlCorr, public Abonnay, public ControleurAnaDet {
 public:
     // The settings notification of a changed setting of the window.
     static constexpr int kNotificationReglagesFenetre = 200;
@@ -667,6 +673,105 @@ public:
     std::int32_t DonneNbFinsAnalyse() const { return monNbFinsAnalyse; }
     std::int32_t DonneNbPhrasesAffichees() const { return monNbPhrasesAffichees; }
 
+    // ---- The tools on the text (CtrlCorrecteurOutils.cpp)
+
+    // The longest text the tools are given, in bytes.
+    static constexpr std::int32_t kLongueurTexteOutils = 1023;
+    // The context taken on each side of the caret for its word.
+    static constexpr std::int32_t kContexteMotCurseur = 100;
+    // The text the tools open on: the tooltip's own, the selected detection,
+    // or in free-range mode the word around the caret or the trimmed
+    // selection (then selected). With `resultat`, the result record of the
+    // word (owned by the caller; null when none can be made).
+    void DonneTexteOutils(UniChaine& texte, InterfaceAnalexAbs::MotResultat** resultat);
+    // The guides at the article of a command (2 to 12), of the current prism
+    // or detection, or on the text for the tools.
+    void OuvreGuides(std::uint8_t commande);
+    // The dictionaries (0: the default one) on the chosen word or language of
+    // the prism panel, or on the text for the tools.
+    void OuvreDictionnaires(std::uint8_t dictionnaire);
+    // The settings window at the panel of the current prism or detection.
+    void OuvreReglages();
+    // The host agent, when there is one, prepared for the tools: false, the
+    // failed command told, when it cannot serve them.
+    bool PrepareTexteurPourOutils(IAppliCorrecteur& appli);
+    // A link of the tooltip: 133, 134, 135 a dictionary, 136-934 an article.
+    void CliqueLienTooltip(std::uint16_t lien);
+    void MontreAnalyseDetaillee();
+    void PositionneAnalyseDetaillee();
+    // The previous or next analysis button: the visible analysis n.
+    void AnalyseVoisine(std::int16_t n) override;
+    // A click on row `ligne` of the detailed analysis.
+    void CliqueLigneAnalyse(long ligne) override;
+    void ImprimeArbres(bool toutes) override;
+    void DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb) override;
+    // A command of the detailed-analysis window, as from the keyboard.
+    void ExecuteCommande(std::uint32_t commande) override { ExecuteCommande(commande, false, 0); }
+    // The command words of the tools (2048, 4096, 8192, 16384, 524288,
+    // 1048576, 2097152, 4194304); false for another word.
+    bool ExecuteCommandeOutil(std::uint32_t commande, bool depuisMenu);
+
+    // ---- The detailed analysis, the guide article and the personal
+    // dictionary (CtrlCorrecteurAnalyseDetaillee.cpp)
+
+    void AfficheAnalyseDetaillee(bool imprimer);
+    void AfficheStatsPhrase(bool imprimer);
+    void EcrisTabulations(oSTstream* flux, bool premiere);
+    void FermeAnalyseDetaillee() override;
+    UniChaine DonneTitreArticle() const;
+    void OuvreArticleGuide();
+    // A link of the details panel: true when it names a rule's article.
+    bool SuisLienRegle(const UniChaine& lien);
+    void OuvreDictionnairesSurBulle();
+    void AjouteAuDicoPerso(bool depuisMenu);
+    // The rows of the word at the token in the detailed analysis.
+    std::int32_t DonneNbRangeesMot(const Affichage* affichage, std::int16_t jeton) const;
+
+    // ---- Services to the window (CtrlCorrecteurServices.cpp)
+
+    // The commands a menu of that kind shows; `actives` those enabled.
+    std::uint32_t DonneCommandesMenu(std::uint8_t sorte, std::uint32_t* actives) const;
+    // The next row of the prism tree after `ligne`'s prism; false past the
+    // end.
+    bool PrismeSuivantArbre(sLignePrisme* ligne);
+    const char* DonneNomPrisme(std::uint16_t prisme) const;
+    UniChaine DonneDescriptionPrisme(std::uint16_t prisme) const;
+    std::uint16_t DonnePrismeParIdentifiant(std::uint16_t identifiant) const;
+    std::uint32_t DonneOccurrencesPrisme(std::uint16_t prisme) const;
+    std::uint16_t DonnePrismeTitre(std::uint16_t prisme) const { return DonnePrismeAffiche(prisme); }
+    const std::vector<sPrismeFavori>& DonneFavoris() const { return mesFavoris; }
+    static std::uint32_t DonneIdentifiantFavori(const sPrismeFavori* favori);
+    void ChangeReglage(std::uint16_t numero, long valeur);
+    bool EstMotChoisi(const sNoMotCateg* mot) const;
+    void MetsTexteRecherche(const UniChaine& texte);
+    void ActualiseTousSoulignements();
+    // One row of a statistics panel.
+    struct sLigneStats {
+        std::uint32_t occurrences = 0;
+        UniChaine texte;
+        std::uint16_t prisme = 0;
+    };
+    struct sLignesStats {
+        std::vector<sLigneStats> lignes;
+        std::uint32_t total = 0;
+        std::int32_t nombre = 0;
+    };
+    void AjouteLigneStats(std::uint32_t occurrences, sLignesStats& lignes, bool compter, std::uint16_t prisme,
+                          const char* singulier, const char* pluriel) const;
+    // The rows of the tenses panel and of the categories panel (the last
+    // seven counted only with `tout`).
+    void DonneLignesTemps(sLignesStats& lignes) const;
+    void DonneLignesCategories(sLignesStats& lignes, bool tout) const;
+    static void DonnePlusLongueSuite(const std::vector<std::int32_t>& table, std::int32_t* debut, std::int32_t* fin,
+                                     std::int32_t* longueur, std::int32_t* nombre);
+    // Reads the next block of host text (direction `sens`) into cells, with
+    // their marks paired into `delimiteurs` (in `tas`, both needed): a block
+    // record in monTasBlocs, put first in `blocs` for -1, else last. False,
+    // nothing kept, when no cell is read.
+    bool LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, std::int16_t sens, bool drapeau, Liste* delimiteurs,
+                 Tas* tas);
+    void DoubleClicDetection(std::int32_t debut, std::int32_t fin);
+
     // ---- Fields, in the order of the record
 
     ListeD* mesAffichages = nullptr;
@@ -725,6 +830,9 @@ public:
     std::int16_t maSorteTexteur = 0;
     IFenCorrecteur* maFenetre = nullptr;
     FenAnaDet* maFenAnaDet = nullptr;
+    // The title of the last printed analysis (its sentence, then its rank
+    // when there are several), in Mac Roman.
+    std::string monTitreImpression;
     InterfaceAnalex* monInterfaceAnalex = nullptr;
     Tas* monTasBlocs = nullptr;
     bool jeRelisUnBloc = false;

@@ -227,12 +227,10 @@ void CtrlCorrecteur::ExecuteCommande(std::uint32_t commande, bool depuisMenu, st
             if (jAiUneDetectionCourante)
                 ChoisisCasIdentiques(SouligneDe(DonneAffichageCourant(), monJetonCourant, maDetectionEstDePhrase));
             break;
-        // Adding to the personal dictionary (2048, 4096), the settings
-        // (8192, 16384), the guide article (524288), the dictionaries
-        // (1048576), the guides (2097152) and the detailed analysis (4194304)
-        // reach the tools of the corrector as they come.
         case kCmdChoisisPrisme: ChoisisPrismeDeCommande(parametre); break;
-        default: static_cast<void>(parametre); break;
+        // Adding to the personal dictionary, the settings, the guide
+        // article, the dictionaries, the guides and the detailed analysis.
+        default: ExecuteCommandeOutil(commande, depuisMenu); break;
     }
 }
 

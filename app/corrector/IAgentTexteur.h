@@ -80,6 +80,9 @@ public:
     // ---- Writing corrections into the host
     // A series of corrections is over (the host may group its own undo).
     virtual void TermineEdition() {}
+    // Prepares the host for a dictionaries or guides command. May throw: the
+    // command then fails (nothing by default).
+    virtual void InitPourOutils() {}
 
     // ---- Reading the host text again and typed edits (neutral here)
 

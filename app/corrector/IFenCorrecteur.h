@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "app/corrector/FenAnaDet.h"
 #include "base/text/UniChaine.h"
 
 class Affichage;
@@ -118,4 +120,13 @@ public:
     virtual void DessineSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
     // The window's undo manager, null for none.
     virtual IGestionnaireUndo* DonneGestionnaireUndo() = 0;
+
+    // ---- The tools
+    // The text of [debut, fin) of the window's text and its length (empty
+    // and 0 by default).
+    virtual void DonneTexte(std::int32_t /*debut*/, std::int32_t /*fin*/, UniChaine& texte) { texte = UniChaine(); }
+    virtual std::int32_t DonneLongueurTexte() { return 0; }
+    // A new detailed-analysis window for this window, shown in front (null
+    // when it cannot be made).
+    virtual std::unique_ptr<FenAnaDet> CreeFenAnaDet() { return nullptr; }
 };

@@ -68,4 +68,18 @@ public:
     virtual UniChaine DonneMot() const { return UniChaine(); }
     // A new content begins: the previous one is forgotten.
     virtual void Commence() {}
+
+    // ---- What the tools ask of it
+    // Kept open after a click on one of its links (cleared by the link).
+    bool resteOuvert = false;
+    // The text of its own that the tools open on, in the explanation and
+    // information modes: false when it gives none.
+    virtual bool DonneTexteOutils(UniChaine& /*texte*/) const { return false; }
+    // The tabs that indent the first and the other lines of the detailed
+    // analysis.
+    virtual void DonneTabulations(std::int16_t& premiere, std::int16_t& autres) const
+    {
+        premiere = 1;
+        autres = 2;
+    }
 };

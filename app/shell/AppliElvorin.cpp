@@ -301,6 +301,12 @@ void AppliElvorin::AjouteMotAuDicoPerso(const char* mot, int a, int b, int c, in
     monAjoutDico->OuvreEditeur(mot != nullptr ? mot : "", a, b, c, d, e, f, 50);
 }
 
+void AppliElvorin::ImporteDansDicoPerso(const std::string& texte)
+{
+    if (texte.empty() || !PrepareAjoutDico()) return;
+    monAjoutDico->ImporteTexte(texte);
+}
+
 bool AppliElvorin::PreparePontPanorel()
 {
     if (monPontPanorel == nullptr && mesFabriques.pontPanorel) {
@@ -374,6 +380,16 @@ void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTex
     const int tab = onglet == -1 ? 0 : onglet;
     fenetre->MontreMot(leMot, etat, tab, true, b);
     fenetre->Montre();
+}
+
+void AppliElvorin::OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
+                                            const InterfaceAnalexAbs::MotResultat* resultat, int a, int b)
+{
+    UniChaine leMot = mot;
+    if (leMot.EstVide() && resultat != nullptr)
+        leMot = UniChaine(resultat->mot, UniChaine::kCodageMacRoman,
+                          static_cast<int>(strnlen(resultat->mot, sizeof resultat->mot)));
+    OuvreDictionnaires(dictionnaire, leMot, dynamic_cast<AgentTexteur*>(agent), nullptr, a, b);
 }
 
 void AppliElvorin::RetablisEtatDictionnaires(EtatAbstrait* etat)

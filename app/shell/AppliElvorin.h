@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/corrector/IAgentTexteur.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/shell/FabriquesAppli.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
@@ -39,7 +40,7 @@ namespace plat::ui {
 class ObjetUI;
 }  // namespace plat::ui
 
-class AppliElvorin : public Appli {
+class AppliElvorin : public Appli, public IAppliCorrecteur {
 public:
     // Command kinds of ExecuteCommande besides the module kinds.
     static constexpr int kAjoutDicoPerso = 5;
@@ -92,11 +93,13 @@ public:
     bool PrepareProfil();
     // The engine, the profile, then the preferences window at the panel;
     // when the user confirmed, the settings are applied and written.
-    void PrepareMoteur(int panneau);
+    void PrepareMoteur(int panneau) override;
     // The personal-dictionary editor's logic and window, made once; false
     // (alert 43/51) when they cannot be.
     bool PrepareAjoutDico();
-    void AjouteMotAuDicoPerso(const char* mot, int a, int b, int c, int d, int e, int f);
+    void AjouteMotAuDicoPerso(const char* mot, int a, int b, int c, int d, int e, int f) override;
+    // The editor, made when needed, imports the text.
+    void ImporteDansDicoPerso(const std::string& texte) override;
     // The visual-dictionary bridge, made once. True.
     bool PreparePontPanorel();
 
@@ -114,8 +117,12 @@ public:
     void OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat, int a = 0,
                             int b = 0);
     void RetablisEtatDictionnaires(EtatAbstrait* etat);
-    void OuvreGuidesArticle(int article, int inutilise, const UniChaine& surlignage);
-    void OuvreGuidesTexte(int guide, const UniChaine& texte);
+    // The corrector's request: the agent's own kind; without a word, the
+    // record's written form.
+    void OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur* agent,
+                                  const InterfaceAnalexAbs::MotResultat* resultat, int a, int b) override;
+    void OuvreGuidesArticle(int article, int inutilise, const UniChaine& surlignage) override;
+    void OuvreGuidesTexte(int guide, const UniChaine& texte) override;
     void RafraichisFenModules();
     // Closes every module window whose kind is neither `sorte` nor 1.
     void FermeFenModulesAutres(int sorte);
@@ -133,7 +140,7 @@ public:
     void ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b, int c, bool direct, const UniChaine& mot);
     void OuvreFenetreDemarrage();
     // The translucent alert "La commande a échoué." over the screen.
-    void AfficheCommandeEchouee();
+    void AfficheCommandeEchouee() override;
     // The consent dialogue before a customer-service page; the button chosen
     // (0x80000001 for "Continuer"), remembered under the key.
     unsigned int ConfirmeEnvoiDonnees(const UniChaine& cle);

@@ -31,6 +31,10 @@ public:
     // Shows the personal-dictionary window, with the word (Mac Roman)
     // prepared for adding when it is not empty.
     virtual void OuvreEditeur(const char* mot, int a, int b, int c, int d, int e, int f, int g) = 0;
+    // Imports a text of lines of a word, a tab, a category label and a
+    // carriage return (Mac Roman) into the editor's list (nothing by
+    // default).
+    virtual void ImporteTexte(const std::string& /*texte*/) {}
 };
 
 struct FabriquesAppli {

@@ -77,7 +77,7 @@ public:
     virtual void PrepareRequete(int sorte, int a, int b, int c);
     // Prepares the host for a tool other than the corrector: the selected
     // word is read. Throws when the host cannot serve.
-    virtual void InitPourOutils();
+    void InitPourOutils() override;
     // The corrector checks the whole document rather than the selection.
     virtual void MetsModeDocumentEntier(bool entier) { jeCorrigeToutLeDocument = entier; }
     // The word the host had selected (read by InitPourOutils).

@@ -43,6 +43,13 @@ public:
         erreur = alerte = 0;
         return false;
     }
+    // The title of the guide article of a rule (UTF-8), empty when the
+    // guides give none.
+    virtual std::string DonneTitreArticlePourRegle(int regle)
+    {
+        static_cast<void>(regle);
+        return {};
+    }
 };
 
 // The process-wide services (null: none). Installing is atomic; the object

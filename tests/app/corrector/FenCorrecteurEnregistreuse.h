@@ -30,6 +30,7 @@
 #include "engine/words/contexte/typMessageDetection.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/StockageTexte.h"
+#include "tests/app/corrector/FenAnaDetEnregistreuse.h"
 
 namespace fen_essai {
 
@@ -70,6 +71,10 @@ struct EtatFenetre {
     // The focus is in the list of detections (the text view has it
     // otherwise).
     bool focusDansListe = false;
+    // The focus is in the prism panel.
+    bool focusDansPrismes = false;
+    // The detailed-analysis window made for the controller (its state).
+    std::shared_ptr<EtatAnaDet> anaDet;
     // The buttons clicked for the controller (SimuleClicSurBouton).
     std::vector<std::uint32_t> boutons;
     // The tooltip shows (the flags last given to it).
@@ -407,7 +412,21 @@ public:
     }
     bool EstVisible() override { return e->visible; }
     void MetsTitrePrisme(const UniChaine& /*titre*/) override { e->journal.push_back("MetsTitrePrisme"); }
-    bool FocusEstDansPanneauPrisme() override { return false; }
+    bool FocusEstDansPanneauPrisme() override { return e->focusDansPrismes; }
+    void DonneTexte(std::int32_t debut, std::int32_t fin, UniChaine& texte) override
+    {
+        const long d = e->Octet(debut);
+        const long f = e->Octet(fin);
+        texte.Mets(e->Texte().substr(static_cast<std::size_t>(d), static_cast<std::size_t>(std::max(f - d, 0L))),
+                   UniChaine::kCodageUTF8);
+    }
+    std::int32_t DonneLongueurTexte() override { return static_cast<std::int32_t>(e->octets.size()); }
+    std::unique_ptr<FenAnaDet> CreeFenAnaDet() override
+    {
+        e->journal.push_back("CreeFenAnaDet");
+        e->anaDet = std::make_shared<EtatAnaDet>();
+        return CreeFenAnaDetEnregistreuse(e->anaDet);
+    }
     void ActiveTexte() override
     {
         e->journal.push_back("ActiveTexte");

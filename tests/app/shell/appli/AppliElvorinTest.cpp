@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/DVueTranslucide.h"
 #include "app/shell/ITexoDocument.h"
@@ -348,6 +350,29 @@ TEST_F(AppliTest, TheMenusAskForTheNumberOfTheirTag)
     appli->OuvreDictionnaires(DonneCommandeDeMenu(&item), UniChaine("mot", UniChaine::kCodageUTF8), nullptr, nullptr);
     ASSERT_EQ(dictionnaires->appels.size(), 1u);
     EXPECT_EQ(dictionnaires->appels[0], "MontreMot mot 1 sauve");
+}
+
+TEST_F(AppliTest, TheCorrectorsToolsReachTheWindowsThroughTheApplication)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    IAppliCorrecteur* outils = IAppliCorrecteur::DonneInstance();
+    ASSERT_EQ(outils, static_cast<IAppliCorrecteur*>(appli.get()));
+    // Without a word the record's written form; with a word, the word.
+    InterfaceAnalexAbs::MotResultat resultat;
+    std::strcpy(resultat.mot, "carnet");
+    outils->OuvreDictionnairesSurMot(1, UniChaine(), nullptr, &resultat, 0, 0);
+    outils->OuvreDictionnairesSurMot(4, UniChaine("chat", UniChaine::kCodageUTF8), nullptr, &resultat, 0, 0);
+    ASSERT_EQ(dictionnaires->appels.size(), 2u);
+    EXPECT_EQ(dictionnaires->appels[0], "MontreMot carnet 1 sauve");
+    EXPECT_EQ(dictionnaires->appels[1], "MontreMot chat 4 sauve");
+    // The import text goes to the editor, made for it; an empty one makes
+    // nothing.
+    outils->ImporteDansDicoPerso("");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("ImporteTexte ")), 0);
+    outils->ImporteDansDicoPerso("zibroulettes\tn.\r");
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "ImporteTexte zibroulettes\tn.\r");
 }
 
 TEST_F(AppliTest, ACommandBeforeTheLaunchInitialisationIsIgnored)

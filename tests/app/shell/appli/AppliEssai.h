@@ -149,6 +149,7 @@ public:
                              std::to_string(c) + std::to_string(d) + std::to_string(e) + std::to_string(f) + " " +
                              std::to_string(g));
     }
+    void ImporteTexte(const std::string& texte) override { monJournal.push_back("ImporteTexte " + texte); }
     Journal& monJournal;
     std::string monNom;
 };
