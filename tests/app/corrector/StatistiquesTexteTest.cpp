@@ -263,10 +263,10 @@ TEST(StatistiquesTexte, EtymologieSurUneTableDEssai)
     EXPECT_TRUE(EtymologieMots::Donne().DonneLangues(12).empty());
 }
 
-TEST(StatistiquesTexte, ReglagesChangesSansRelancerGardentRepetitionsEtCitations)
+// One sentence where a noun of threshold 1 is repeated, with 4 repetitions
+// counted beforehand.
+void ChatEtChat(PhrasesMontrees& p)
 {
-    PrefsInstallees installees;
-    PhrasesMontrees p;
     p.Ajoute("chat et chat.", [](std::vector<sInfoMot>& l) {
         l[0] = Lecture(7, 45, 2, kDeuxSens);
         l[2] = Lecture(7, 45, 2, kDeuxSens);
@@ -274,6 +274,14 @@ TEST(StatistiquesTexte, ReglagesChangesSansRelancerGardentRepetitionsEtCitations
     sStats& s = p.ctrl.mesStats;
     s.tabOccurPrisme[172] = 0;
     for (int i = 0; i < 4; ++i) CompteDetection(s, 172);
+}
+
+TEST(StatistiquesTexte, ReglagesChangesSansRelancerGardentRepetitionsEtCitations)
+{
+    PrefsInstallees installees;
+    PhrasesMontrees p;
+    ChatEtChat(p);
+    sStats& s = p.ctrl.mesStats;
     for (int i = 0; i < 2; ++i) CompteDetection(s, 204);
     p.ctrl.RecalculeStatistiques(false);
     EXPECT_EQ(s.tabOccurPrisme[172], 4);
@@ -290,13 +298,8 @@ TEST(StatistiquesTexte, UnChangementDeReglagesRecompteLesStatistiques)
 {
     PrefsInstallees installees;
     PhrasesMontrees p;
-    p.Ajoute("chat et chat.", [](std::vector<sInfoMot>& l) {
-        l[0] = Lecture(7, 45, 2, kDeuxSens);
-        l[2] = Lecture(7, 45, 2, kDeuxSens);
-    });
+    ChatEtChat(p);
     sStats& s = p.ctrl.mesStats;
-    s.tabOccurPrisme[172] = 0;
-    for (int i = 0; i < 4; ++i) CompteDetection(s, 172);
     // Without a restart the repetition count is kept.
     p.ctrl.PrismeReglagesChanges(false, false);
     EXPECT_EQ(s.tabOccurPrisme[172], 4);
