@@ -37,8 +37,6 @@ void Appli::OublieTexteur(IAgentTexteur*) {}
 
 void Appli::ChoisisCorrecteurCourant() {}
 
-void Appli::OuvreDictionnairesSurMot(const UniChaine& /*mot*/, int /*dictionnaire*/) {}
-
 Appli* Appli::DonneInstance()
 {
     return gAppli.load(std::memory_order_acquire);

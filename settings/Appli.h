@@ -50,9 +50,6 @@ public:
     virtual void OublieTexteur(IAgentTexteur* agent);
     // Chooses again the corrector the analysis workers serve.
     virtual void ChoisisCorrecteurCourant();
-    // The dictionaries window opens on a word in one of its dictionaries
-    // (1 the definitions). Nothing in the base.
-    virtual void OuvreDictionnairesSurMot(const UniChaine& mot, int dictionnaire);
 
     // The application object, null until one is installed.
     static Appli* DonneInstance();

@@ -10,6 +10,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilStatsRepetitions.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/ReceveurStatsRepetitions.h"
 #include "app/corrector/sRepetitionsMot.h"
@@ -427,5 +428,7 @@ void CtrlCorrecteur::OuvreNiveau(std::int16_t niveau)
 {
     const char* mot = DonneMotNiveau(niveau);
     if (*mot == '\0') return;
-    if (Appli* appli = Appli::DonneInstance(); appli != nullptr) appli->OuvreDictionnairesSurMot(Texte(mot), 1);
+    IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance();
+    if (appli == nullptr || !PrepareTexteurPourOutils(*appli)) return;
+    appli->OuvreDictionnairesSurMot(1, Texte(mot), monTexteur, nullptr, 0, 0);
 }

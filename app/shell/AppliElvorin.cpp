@@ -358,11 +358,6 @@ void AppliElvorin::EnregistreFenModule(FenModule* fenetre)
         it = it->second == fenetre ? mesFenCorrecteurs.erase(it) : it + 1;
 }
 
-void AppliElvorin::OuvreDictionnairesSurMot(const UniChaine& mot, int dictionnaire)
-{
-    OuvreDictionnaires(dictionnaire, mot, nullptr, nullptr);
-}
-
 void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTexteur* agent, EtatAbstrait* etat,
                                       int /*a*/, int b)
 {

@@ -154,7 +154,6 @@ public:
     void EnleveCorrecteur(CtrlCorrecteur* ctrl) override;
     bool CorrecteurExiste(CtrlCorrecteur* ctrl);
     void ChoisisCorrecteurCourant() override;
-    void OuvreDictionnairesSurMot(const UniChaine& mot, int dictionnaire) override;
     CtrlCorrecteur* DonneDernierCorrecteur();
     void FermeCorrecteurs();
     bool UnCorrecteurEstVisible();

@@ -15,6 +15,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilStatsRepetitions.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/sStats.h"
 #include "base/containers/ListeD.h"
 #include "dictionaries/EtymologieMots.h"
@@ -448,12 +449,19 @@ TEST(FilStatsRepetitions, RepetitionsDuMotCourantSoulignees)
 
 // ---- The performance level
 
-struct AppliDictionnaires : Appli {
-    void OuvreDictionnairesSurMot(const UniChaine& mot, int dictionnaire) override
+struct AppliDictionnaires : Appli, IAppliCorrecteur {
+    void OuvreGuidesArticle(int, int, const UniChaine&) override {}
+    void OuvreGuidesTexte(int, const UniChaine&) override {}
+    void OuvreDictionnairesSurMot(int dictionnaire, const UniChaine& mot, IAgentTexteur*,
+                                  const InterfaceAnalexAbs::MotResultat*, int, int) override
     {
         mots.push_back(UTF8(mot));
         dictionnaires.push_back(dictionnaire);
     }
+    void AjouteMotAuDicoPerso(const char*, int, int, int, int, int, int) override {}
+    void ImporteDansDicoPerso(const std::string&) override {}
+    void PrepareMoteur(int) override {}
+    void AfficheCommandeEchouee() override {}
     std::vector<std::string> mots;
     std::vector<int> dictionnaires;
 };
