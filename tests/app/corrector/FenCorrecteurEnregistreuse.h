@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -75,6 +76,9 @@ struct EtatFenetre {
     bool focusDansPrismes = false;
     // The detailed-analysis window made for the controller (its state).
     std::shared_ptr<EtatAnaDet> anaDet;
+    // When set, the detailed-analysis window the corrector asks for (the
+    // application's own, in tests that link it); the recording one otherwise.
+    std::function<std::unique_ptr<FenAnaDet>()> fabriqueAnaDet;
     // The buttons clicked for the controller (SimuleClicSurBouton).
     std::vector<std::uint32_t> boutons;
     // The tooltip shows (the flags last given to it).
@@ -424,6 +428,7 @@ public:
     std::unique_ptr<FenAnaDet> CreeFenAnaDet() override
     {
         e->journal.push_back("CreeFenAnaDet");
+        if (e->fabriqueAnaDet) return e->fabriqueAnaDet();
         e->anaDet = std::make_shared<EtatAnaDet>();
         return CreeFenAnaDetEnregistreuse(e->anaDet);
     }

@@ -15,12 +15,14 @@
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FenAnaDet.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/PorteeStats.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/TravailleurAfficheur.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "app/shell/FenAnaDetCocoa.h"
 #include "app/shell/InformationsPaquet.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
@@ -30,6 +32,8 @@
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/Fenetre.h"
 #include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 #include "tests/app/corrector/TravailleursEssai.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
@@ -97,6 +101,38 @@ TEST_F(CorrecteurHote, TheExampleTextShowsItsThreeDetections)
     EXPECT_FALSE(ctrl->jeModifieLaFenetre);
     EXPECT_EQ(fen_essai::DumpArbre(*etat),
               Fichier(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/connectors/core/CorrecteurTexte.arbre"));
+}
+
+TEST_F(CorrecteurHote, TheApplicationsDetailedAnalysisWindowShowsTheSample)
+{
+    Prepare(TexteExemple());
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    FenAnaDetCocoa* cocoa = nullptr;
+    etat->fabriqueAnaDet = [&cocoa] {
+        auto f = std::make_unique<FenAnaDetCocoa>();
+        cocoa = f.get();
+        return std::make_unique<FenAnaDet>(std::move(f));
+    };
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdAnalyseDetaillee, false, 0);
+    ASSERT_NE(cocoa, nullptr);
+    // The rows come one turn of the loop later, one per block of the
+    // analysis.
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return cocoa->tableView().NombreLignes() > 0; },
+                                                      std::chrono::seconds(10)));
+    EXPECT_GT(cocoa->tableView().NombreLignes(), 1);
+    EXPECT_EQ(cocoa->tableView().TexteCellule(0, 0).rfind("Hier", 0), 0u) << cocoa->tableView().TexteCellule(0, 0);
+    // One analysis: both buttons off, the singular.
+    EXPECT_EQ(cocoa->noAnalyse().Titre(), "1");
+    EXPECT_EQ(cocoa->nbAnalyses().Titre(), "1 analyse");
+    EXPECT_FALSE(cocoa->boutonPrecedent().EstActif());
+    EXPECT_FALSE(cocoa->boutonSuivant().EstActif());
+    EXPECT_EQ(cocoa->texteStatsLocales().Titre(), "17 mots, 3 erreurs, 0 alerte, 0 ambigüité");
+    // The close box hides it; the corrector's command shows it again.
+    cocoa->fenetre().DemandeFermeture();
+    EXPECT_FALSE(cocoa->fenetre().EstVisible());
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdAnalyseDetaillee, false, 0);
+    EXPECT_TRUE(cocoa->fenetre().EstVisible());
 }
 
 TEST_F(CorrecteurHote, TitlesFollowTheDocumentAndTheMailCheck)
