@@ -707,6 +707,11 @@ public:
     void DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb) override;
     // A command of the detailed-analysis window, as from the keyboard.
     void ExecuteCommande(std::uint32_t commande) override { ExecuteCommande(commande, false, 0); }
+    // Its dictionaries item: the dictionaries command with the item's code
+    // (a code outside 0-255 opens nothing).
+    void CommandeDictionnaires(int code) override;
+    // Its guides item with a code: the guides at that code's article.
+    void OuvreGuidesArticle(int article) override;
     // The command words of the tools (2048, 4096, 8192, 16384, 524288,
     // 1048576, 2097152, 4194304); false for another word.
     bool ExecuteCommandeOutil(std::uint32_t commande, bool depuisMenu);

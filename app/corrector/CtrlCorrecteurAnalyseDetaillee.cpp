@@ -108,6 +108,18 @@ void CtrlCorrecteur::AfficheStatsPhrase(bool imprimer)
                                      ambiguites.PreteCString(UniChaine::kCodageMacRoman), imprimer);
 }
 
+void CtrlCorrecteur::CommandeDictionnaires(int code)
+{
+    if (code < 0 || code > 255) return;
+    OuvreDictionnaires(static_cast<std::uint8_t>(code));
+}
+
+void CtrlCorrecteur::OuvreGuidesArticle(int article)
+{
+    if (IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance(); appli != nullptr)
+        appli->OuvreGuidesArticle(article, -1, UniChaine());
+}
+
 void CtrlCorrecteur::DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb)
 {
     no = 0;

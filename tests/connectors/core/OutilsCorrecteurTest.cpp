@@ -485,6 +485,27 @@ TEST_F(OutilsCorrecteur, TheDetailedAnalysisWindowCallsTheCorrectorBack)
     EXPECT_TRUE(ctrl->jAfficheAnalyseDetaillee);
 }
 
+TEST_F(OutilsCorrecteur, TheDetailedAnalysisWindowsGuidesAndDictionariesItems)
+{
+    AppliOutils appli;
+    Appli::MetsInstance(&appli);
+    Montre(TexteExemple());
+    fenetre->Clic(59);  // «19ème»
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdAnalyseDetaillee, false, 0);
+    ASSERT_NE(etat->anaDet, nullptr);
+    ControleurAnaDet* c = etat->anaDet->ctrl;
+    ASSERT_NE(c, nullptr);
+    // A guides item with a code opens its article; a dictionaries item opens
+    // the dictionaries on the word, in the item's dictionary.
+    c->OuvreGuidesArticle(140);
+    c->CommandeDictionnaires(4);
+    c->CommandeDictionnaires(-1);
+    Appli::MetsInstance(nullptr);
+    ASSERT_EQ(appli.appels.size(), 2u);
+    EXPECT_EQ(appli.appels[0], "guides article 140 -1");
+    EXPECT_EQ(appli.appels[1].rfind("dictionnaires 4 19ème", 0), 0u) << appli.appels[1];
+}
+
 TEST_F(OutilsCorrecteur, TheCorrectorAnswersNoAnalysesWithoutASentence)
 {
     Prepare("Un mot.");
