@@ -621,6 +621,10 @@ public:
     void SouligneRepetitionsCourant();
     // Stops the running repetition thread, then starts a new one.
     void LanceStatsRepetitions();
+    // Shown sentences are about to change on the main thread: a running
+    // repetition thread is stopped, and started again by the next
+    // statistics difference.
+    void SuspendsStatsRepetitions();
     // On the main thread, once the thread has walked every sentence.
     void RecoisStatsRepetitions();
     // Every statistic counted again over the shown sentences; the

@@ -315,10 +315,7 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
     if (!monTexteEstModifiable || jeTraiteUnLot) return;
     // The edit changes the shown sentences, which the repetition count
     // reads: it is counted again once the edit has been analysed.
-    if (StatsRepetitionsEnCours()) {
-        ArreteStatsRepetitions();
-        jeDoisRelancerStats = true;
-    }
+    SuspendsStatsRepetitions();
     monEditionHeure = CentiemesDeSeconde();
     Cellule* fond = nullptr;
     const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin), &fond);

@@ -97,10 +97,7 @@ void CtrlCorrecteur::CompteStatistiquesPhrase(Affichage* affichage, const IterLi
     if (affichage == nullptr) return;
     // The sentence is about to change: the thread must not read it
     // meanwhile.
-    if (monFilStats != nullptr && std::this_thread::get_id() == monFilPrincipal) {
-        ArreteStatsRepetitions();
-        jeDoisRelancerStats = true;
-    }
+    SuspendsStatsRepetitions();
     affichage->CompteStatistiquesPhrase(stats, curseur, tout);
 }
 
@@ -148,6 +145,13 @@ void CtrlCorrecteur::ArreteStatsRepetitions()
     monFilStats->AttendsFin();
     delete monFilStats;
     monFilStats = nullptr;
+}
+
+void CtrlCorrecteur::SuspendsStatsRepetitions()
+{
+    if (monFilStats == nullptr || std::this_thread::get_id() != monFilPrincipal) return;
+    ArreteStatsRepetitions();
+    jeDoisRelancerStats = true;
 }
 
 void CtrlCorrecteur::LanceStatsRepetitions()
