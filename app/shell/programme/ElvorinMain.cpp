@@ -1,5 +1,5 @@
-// The program elvorin: the alert table, the event port through which the
-// connectors reach it, the delegate's launch, then the application loop
+// The program elvorin: the alert table, the maker of corrector windows,
+// the event port through which the connectors reach it, the delegate's launch, then the application loop
 // with the installed back end (the headless recording one when none) until
 // the application quits. A request to end the process (SIGINT, SIGTERM) is
 // the application's quit: the unsaved documents are reviewed first, and a
@@ -9,6 +9,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include "app/corrector/window/FenCorrecteur.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
 #include "platform/appleevents/PortEvenementsAE.h"
@@ -17,6 +18,8 @@
 int main()
 {
     DDialogue::InstalleTableAlertes();
+    // The corrector windows the application makes.
+    FenCorrecteur::Installe();
     // The end is asked through a descriptor the loop watches.
     sigset_t fin;
     sigemptyset(&fin);
