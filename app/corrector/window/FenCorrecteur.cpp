@@ -134,15 +134,20 @@ void FenCorrecteur::EnleveSoulignement(Souligne* souligne, std::int32_t debut, s
 {
     if (!DansLeTexte(debut, fin)) return;
     FenCorrecteurCocoa& c = *monControleurCocoa;
-    c.RetireAttributTemporaire(debut, fin, FenCorrecteurCocoa::kAttributObjetSouligne);
-    c.RetireAttributTemporaire(debut, fin, FenCorrecteurCocoa::kAttributSoulignement);
-    c.RetireAttributTemporaire(debut, fin, FenCorrecteurCocoa::kAttributCouleurSoulignement);
-    c.RetireAttributTemporaire(debut, fin, FenCorrecteurCocoa::kAttributStyleSouligne);
+    // The four attributes of an underline go; a kind other than 0 sets its
+    // own again (each over the range replaces the old one of its key).
+    std::vector<std::pair<std::string, std::string>> attributs;
     if (souligne != nullptr && souligne->DonneSorte() != 0) {
         souligne->MetsEfface(false);
-        for (const auto& [cle, valeur] :
-             FenCorrecteurCocoa::donneAttributsSouligne(static_cast<const SouligneCocoa*>(souligne)))
-            c.MetsAttributTemporaire(debut, fin, cle.c_str(), valeur);
+        attributs = FenCorrecteurCocoa::donneAttributsSouligne(static_cast<const SouligneCocoa*>(souligne));
+    }
+    for (const char* cle : {FenCorrecteurCocoa::kAttributObjetSouligne, FenCorrecteurCocoa::kAttributSoulignement,
+                            FenCorrecteurCocoa::kAttributCouleurSoulignement, FenCorrecteurCocoa::kAttributStyleSouligne}) {
+        const auto it = std::find_if(attributs.begin(), attributs.end(), [cle](const auto& a) { return a.first == cle; });
+        if (it == attributs.end())
+            c.RetireAttributTemporaire(debut, fin, cle);
+        else
+            c.MetsAttributTemporaire(debut, fin, cle, it->second);
     }
     c.invalidateCursorRects();
 }
