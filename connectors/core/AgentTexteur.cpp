@@ -192,7 +192,7 @@ bool AgentTexteur::InitPourCorrecteur()
 
 void AgentTexteur::InitPourOutils()
 {
-    if (estHorsService) throw std::runtime_error("the host cannot serve the tools");
+    if (estHorsService || DocEstMort()) throw std::runtime_error("the host cannot serve the tools");
 }
 
 void AgentTexteur::EnregistreCorrection()
@@ -949,13 +949,16 @@ bool AgentTexteur::VerifieTexteInchange(std::int32_t debut, std::int32_t fin, st
         // 1.
         VersHote(debut, fin);
         // 2.
+        // A copy that does not stand for the host: the range widened, and
+        // none of the host's objects or controls in it.
         if (!maCopieFaitFoi) {
             UniChaine rien;
             LisTexteIntervalle(debut, fin, finPhrase, rien);
-        }
-        for (std::int32_t i = debut; i < fin; ++i) {
-            const char16_t c = maCopieTexte[static_cast<std::size_t>(i)];
-            if ((c < 32 && c != 29 && c != u'\t' && c != u'\r' && c != u'\n') || c == 17) return false;
+            for (std::int32_t i = std::max(debut, 0); i < fin && i < static_cast<std::int32_t>(maCopieTexte.size());
+                 ++i) {
+                const char16_t c = maCopieTexte[static_cast<std::size_t>(i)];
+                if ((c < 32 && c != 29 && c != u'\t' && c != u'\r' && c != u'\n') || c == 17) return false;
+            }
         }
         // 3.
         std::int32_t d = debut;

@@ -59,7 +59,7 @@ public:
     // 4. Prepares the host for correcting; false when it cannot serve.
     bool InitPourCorrecteur() override;
     // 5. Prepares the host for a dictionary or guide command; throws when
-    // the agent is out of service.
+    // the agent is out of service or its document is gone.
     void InitPourOutils() override;
     // 6. A mail message: its identifier and text recorded with the agent
     // application as corrected.
