@@ -318,7 +318,7 @@ TEST_F(FenetreCorrecteur, TheMarkCharacterOfAnErasedMarkBecomesASpace)
     EXPECT_EQ(TexteUtf8(), "abc  \xc3\x8a");
 }
 
-TEST_F(FenetreCorrecteur, ATextViewWithoutTextLeavesTheOutputsAsTheyAre)
+TEST_F(FenetreCorrecteur, AnEmptyTextViewGivesAnEmptyTextAndSelection)
 {
     UniChaine sortie("garde", UniChaine::kCodageUTF8);
     fen->DonneTexte(0, 0, sortie);
