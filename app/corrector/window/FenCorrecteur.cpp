@@ -141,9 +141,11 @@ void FenCorrecteur::EnleveSoulignement(Souligne* souligne, std::int32_t debut, s
         souligne->MetsEfface(false);
         attributs = FenCorrecteurCocoa::donneAttributsSouligne(static_cast<const SouligneCocoa*>(souligne));
     }
-    for (const char* cle : {FenCorrecteurCocoa::kAttributObjetSouligne, FenCorrecteurCocoa::kAttributSoulignement,
-                            FenCorrecteurCocoa::kAttributCouleurSoulignement, FenCorrecteurCocoa::kAttributStyleSouligne}) {
-        const auto it = std::find_if(attributs.begin(), attributs.end(), [cle](const auto& a) { return a.first == cle; });
+    for (const char* cle :
+         {FenCorrecteurCocoa::kAttributObjetSouligne, FenCorrecteurCocoa::kAttributSoulignement,
+          FenCorrecteurCocoa::kAttributCouleurSoulignement, FenCorrecteurCocoa::kAttributStyleSouligne}) {
+        const auto it =
+            std::find_if(attributs.begin(), attributs.end(), [cle](const auto& a) { return a.first == cle; });
         if (it == attributs.end())
             c.RetireAttributTemporaire(debut, fin, cle);
         else
