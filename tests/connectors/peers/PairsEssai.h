@@ -28,19 +28,24 @@ using Duree = std::chrono::steady_clock::duration;
 
 class HorlogeTranches final : public plat::PiloteModal {
 public:
-    void Programme(Duree delai, std::function<void()> t) { mesTaches.emplace(maintenant + delai, std::move(t)); }
+    // `t` at `delai` of fake time from now; `envoie`: it sends a message
+    // to this process.
+    void Programme(Duree delai, std::function<void()> t, bool envoie = true)
+    {
+        mesTaches.emplace(maintenant + delai, Tache{std::move(t), envoie});
+    }
     // Moves the fake time on by `d`, firing what falls due; whether
-    // something fired.
+    // something that sends fired.
     bool Avance(Duree d)
     {
         const Duree fin = maintenant + d;
         bool tire = false;
         while (!mesTaches.empty() && mesTaches.begin()->first <= fin) {
             maintenant = mesTaches.begin()->first;
-            auto t = std::move(mesTaches.begin()->second);
+            Tache t = std::move(mesTaches.begin()->second);
             mesTaches.erase(mesTaches.begin());
-            t();
-            tire = true;
+            t.travail();
+            tire = tire || t.envoie;
         }
         maintenant = fin;
         return tire;
@@ -65,7 +70,11 @@ public:
     int tranches = 0;
 
 private:
-    std::multimap<Duree, std::function<void()>> mesTaches;
+    struct Tache {
+        std::function<void()> travail;
+        bool envoie;
+    };
+    std::multimap<Duree, Tache> mesTaches;
 };
 
 // The fake peer of PairFactice.h in this process: its late answers go to
