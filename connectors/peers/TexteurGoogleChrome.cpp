@@ -147,6 +147,12 @@ void TexteurGoogleChrome::EnregistreCorrection()
     if (monImpl != nullptr) Protege([&] { monImpl->RompsLienCorrecteur(); });
 }
 
+void TexteurGoogleChrome::EnregistreCorrection(bool enregistre)
+{
+    AgentTexteur::EnregistreCorrection(enregistre);
+    EnregistreCorrection();
+}
+
 void TexteurGoogleChrome::ReprendsPourCorrecteur()
 {
     if (monImpl == nullptr) return;

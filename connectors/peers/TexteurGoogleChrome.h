@@ -42,6 +42,9 @@ public:
     bool InitPourCorrecteur() override;
     void InitPourOutils() override;
     void EnregistreCorrection() override;
+    // The corrector closes: the mail message it corrected is recorded and
+    // the peer's link to it cut (EnregistreCorrection above).
+    void EnregistreCorrection(bool enregistre) override;
     void ReprendsPourCorrecteur() override;
     void ReprendsPourOutils() override;
     void SynchronisePositions() override;
