@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesuresAllerRetour.h"
 #include "connectors/peers/AnnuairePairs.h"
 #include "connectors/peers/ClientTexoProtoTexteurOo.h"
 #include "connectors/peers/ImplTexteurGoogleChrome.h"
@@ -27,6 +28,10 @@
 using Horloge = std::chrono::steady_clock;
 
 namespace {
+
+using mesures::Compteurs;
+using mesures::Microsecondes;
+using mesures::Quantile;
 
 const char* const kNom = "banc-navigateur";
 
@@ -40,30 +45,6 @@ essai::HoteLance& Pair()
 {
     static essai::HoteLance pair(CheminPair(), {"--nom", kNom});
     return pair;
-}
-
-double Quantile(std::vector<double> v, double q)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
-
-template <typename F>
-double Microsecondes(F&& f)
-{
-    auto debut = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::micro>(Horloge::now() - debut).count();
-}
-
-void Compteurs(benchmark::State& state, const std::vector<double>& nous, const std::vector<double>& pair)
-{
-    double mediane = Quantile(nous, 0.5), medianePair = Quantile(pair, 0.5);
-    state.counters["median_us"] = mediane;
-    state.counters["p99_us"] = Quantile(nous, 0.99);
-    state.counters["pair_median_us"] = medianePair;
-    state.counters["ratio"] = medianePair > 0 ? mediane / medianePair : 0;
 }
 
 // The bare call of `selecteur`, on a connection of its own.

@@ -3,7 +3,7 @@
 #include <utility>
 
 ImplTexteurGoogleChrome::ImplTexteurGoogleChrome(std::string identifiant, std::string nomPair)
-    : InterfaceTexteur(std::move(identifiant)), monCanal(std::move(nomPair))
+    : InterfaceTexteur(std::move(identifiant)), ImplPairCommun(std::move(nomPair))
 {}
 
 ImplTexteurGoogleChrome::~ImplTexteurGoogleChrome() = default;

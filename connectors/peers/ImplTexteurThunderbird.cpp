@@ -9,7 +9,7 @@ ImplTexteurThunderbird::ImplTexteurThunderbird(std::string idDocument)
 {}
 
 ImplTexteurThunderbird::ImplTexteurThunderbird(std::string idDocument, std::string nomPair)
-    : InterfaceTexteur(std::move(idDocument)), monCanal(std::move(nomPair))
+    : InterfaceTexteur(std::move(idDocument)), ImplPairCommun(std::move(nomPair))
 {}
 
 ImplTexteurThunderbird::~ImplTexteurThunderbird() = default;

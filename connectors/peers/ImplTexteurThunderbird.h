@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "connectors/peers/CanalPair.h"
+#include "connectors/peers/ImplPairCommun.h"
 #include "connectors/peers/InterfaceAgentCourrielleur.h"
 
-class ImplTexteurThunderbird : public InterfaceAgentCourrielleur {
+class ImplTexteurThunderbird : public ImplPairCommun<InterfaceAgentCourrielleur> {
 public:
     static constexpr const char* kNomPair = "ElvorinThunderbird";
 
@@ -23,39 +23,11 @@ public:
     ImplTexteurThunderbird(std::string idDocument, std::string nomPair);
     ~ImplTexteurThunderbird() override;
 
-    bool EstPairExterne() const override { return true; }
-    bool EstDansProcessus() const override { return false; }
-    bool EstScriptable() const override { return false; }
-    bool GardeStyles() const override { return false; }
-    bool LitParBlocs() const override { return true; }
-    bool CorrigeEnPlace() const override { return true; }
-    bool RepondPlusTard() const override { return true; }
-
     void CorrigeDansTexteur(std::int32_t debut, std::int32_t fin, const UniChaine& texte, bool sansSelection) override;
-    bool DocEstMort() override { return monCanal.DocEstMort(); }
     UniChaine DonneBloc(std::int32_t debut, std::int32_t fin) override;
-    UniChaine DonneTexteSelectionnay() override { return monCanal.DonneTexteSelectionnay(); }
-    std::int32_t DonneDebutSelDsTexte() override { return monCanal.DonneDebutSelDsTexte(); }
-    std::int32_t DonneFinDoc() override { return monCanal.DonneFinDoc(); }
-    std::int32_t DonneFinSelDsTexte() override { return monCanal.DonneFinSelDsTexte(); }
     // Never known: the message is one box.
     std::int32_t DonnePosFinBoite(std::int32_t /*pos*/) override { return -1; }
-    UniChaine DonneRetourDeCharriot() override { return monCanal.DonneRetourDeCharriot(); }
-    UniChaine DonneTitreDoc() override { return monCanal.DonneTitreDoc(); }
-    void InitPour(int mode) override { monCanal.InitPour(mode); }
-    bool InitialiseTexteur() override { return monCanal.InitialiseTexteur(); }
-    bool EstValide() override { return monCanal.EstValide(); }
-    bool PermetsRetourDeCharriot() override { return false; }
-    bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& texte) override
-    {
-        return monCanal.PeutCorriger(debut, fin, texte);
-    }
-    void Reprends(int /*mode*/) override { monCanal.Reprends(); }
     void RemplaceMot(const UniChaine& texte) override;
-    void RetourneAuTexteur() override { monCanal.RetourneAuTexteur(); }
-    void RompsLienCorrecteur() override { monCanal.RompsLienCorrecteur(); }
-    void Detache() override {}
-    void SelectionneApresRemplace(std::int32_t n) override { monCanal.SelectionneApresRemplace(n); }
     void SelectionneIntervalle(std::int32_t debut, std::int32_t fin) override;
     void Suspends() override { monSynchronise = false; }
     void SynchronisePositions() override;
@@ -63,13 +35,11 @@ public:
     UniChaine DonneTexteDuCourriel() override;
 
     const UniChaine& DonneCopie() const { return maCopieCourriel; }
-    const CanalPair& DonneCanal() const { return monCanal; }
 
 private:
     // Replaces [debut, fin) of the copy when the copy holds it.
     void RemplaceDansCopie(std::int32_t debut, std::int32_t fin, const UniChaine& texte);
 
-    CanalPair monCanal;
     bool monSynchronise = false;
     UniChaine maCopieCourriel;
     std::int32_t monDebutSel = 0;
