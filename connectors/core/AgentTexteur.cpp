@@ -192,7 +192,7 @@ bool AgentTexteur::InitPourCorrecteur()
 
 void AgentTexteur::InitPourOutils()
 {
-    if (estHorsService) throw std::runtime_error("the host cannot serve the tools");
+    if (estHorsService || DocEstMort()) throw std::runtime_error("the host cannot serve the tools");
 }
 
 void AgentTexteur::EnregistreCorrection()
@@ -478,8 +478,8 @@ std::int32_t AgentTexteur::DebutPhraseAvant(std::int32_t depuis, std::int32_t po
 {
     if (pos <= depuis) return -1;
     int longueur = 0;
-    const std::u16string morceau = maCopieTexte.substr(static_cast<std::size_t>(depuis),
-                                                       static_cast<std::size_t>(pos - depuis));
+    const std::u16string morceau =
+        maCopieTexte.substr(static_cast<std::size_t>(depuis), static_cast<std::size_t>(pos - depuis));
     std::unique_ptr<char[]> octets = VersAnalyseur(morceau, longueur);
     if (octets == nullptr) return -1;
     Analex* analex = AnalexDe(monCorrecteur);
@@ -626,8 +626,7 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
         int longueur = 0;
         std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
         if (octets != nullptr && longueur > 0 && maFinZone > monDebutZone) {
-            AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone,
-                                monDebutZone);
+            AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone, monDebutZone);
             DecoupeFenetre(ctrl, monDebutZone, maFinZone, locale);
         }
     } catch (...) {
@@ -901,8 +900,7 @@ bool AgentTexteur::EtendIntervalle(std::int32_t debut, std::int32_t fin, std::in
     return d != debut || f != fin;
 }
 
-void AgentTexteur::LisTexteIntervalle(std::int32_t& debut, std::int32_t& fin, std::int32_t& finPhrase,
-                                      UniChaine& texte)
+void AgentTexteur::LisTexteIntervalle(std::int32_t& debut, std::int32_t& fin, std::int32_t& finPhrase, UniChaine& texte)
 {
     if (debut != fin) return;
     const std::int32_t p = debut;
@@ -943,19 +941,21 @@ UniChaine AgentTexteur::LisTexte(std::int32_t& debut, std::int32_t& fin, std::in
 bool AgentTexteur::VerifieTexteInchange(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase)
 {
     try {
-        if (debut < 0 || fin < debut || fin > maFinDocument ||
-            static_cast<std::size_t>(fin) > maCopieTexte.size())
+        if (debut < 0 || fin < debut || fin > maFinDocument || static_cast<std::size_t>(fin) > maCopieTexte.size())
             return false;
         // 1.
         VersHote(debut, fin);
         // 2.
+        // A copy that does not stand for the host: the range widened, and
+        // none of the host's objects or controls in it.
         if (!maCopieFaitFoi) {
             UniChaine rien;
             LisTexteIntervalle(debut, fin, finPhrase, rien);
-        }
-        for (std::int32_t i = debut; i < fin; ++i) {
-            const char16_t c = maCopieTexte[static_cast<std::size_t>(i)];
-            if ((c < 32 && c != 29 && c != u'\t' && c != u'\r' && c != u'\n') || c == 17) return false;
+            for (std::int32_t i = std::max(debut, 0); i < fin && i < static_cast<std::int32_t>(maCopieTexte.size());
+                 ++i) {
+                const char16_t c = maCopieTexte[static_cast<std::size_t>(i)];
+                if ((c < 32 && c != 29 && c != u'\t' && c != u'\r' && c != u'\n') || c == 17) return false;
+            }
         }
         // 3.
         std::int32_t d = debut;
@@ -995,9 +995,9 @@ void AgentTexteur::MetsAJourCopieTexte(std::int32_t debut, std::int32_t fin, std
     maCopieTexte.replace(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut), texte.Vue());
 }
 
-bool AgentTexteur::CorrigePhrase(CellulePhrase* cellule, std::int32_t debut, std::int32_t fin,
-                                 std::int16_t dernierMot, const char* texte, std::int32_t longueur,
-                                 std::int32_t finMot, bool sansSelection, std::int32_t retrait)
+bool AgentTexteur::CorrigePhrase(CellulePhrase* cellule, std::int32_t debut, std::int32_t fin, std::int16_t dernierMot,
+                                 const char* texte, std::int32_t longueur, std::int32_t finMot, bool sansSelection,
+                                 std::int32_t retrait)
 {
     if (texte == nullptr || longueur < 0) return false;
     // 2. The new text, the analyser's blanks made the host's.
@@ -1010,8 +1010,7 @@ bool AgentTexteur::CorrigePhrase(CellulePhrase* cellule, std::int32_t debut, std
         cellule != nullptr ? cellule->monDebut + cellule->maLongueur : std::max(fin, maFinCellules);
     if (cellule != nullptr && cellule->mesJetons != nullptr && dernierMot >= 0 && dernierMot < cellule->monNbJetons) {
         JetonPhrase& jeton = cellule->mesJetons[dernierMot];
-        const std::int32_t mesure =
-            finMot >= 0 ? (finMot - (jeton.debut + jeton.longueur)) + delta : delta;
+        const std::int32_t mesure = finMot >= 0 ? (finMot - (jeton.debut + jeton.longueur)) + delta : delta;
         jeton.longueur = static_cast<std::int16_t>(std::max<std::int32_t>(0, jeton.longueur + mesure - retrait));
     }
     // 3.
@@ -1132,8 +1131,8 @@ std::string AgentTexteur::DonneTexteJetons(const CellulePhrase& cellule, std::in
     return u.PreteCString(UniChaine::kCodageMacRoman);
 }
 
-bool AgentTexteur::RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier,
-                                  const char* texte, std::int32_t longueur)
+bool AgentTexteur::RemplaceJetons(CellulePhrase& cellule, std::int16_t premier, std::int16_t dernier, const char* texte,
+                                  std::int32_t longueur)
 {
     std::int32_t debut = 0;
     std::int32_t fin = 0;

@@ -59,7 +59,7 @@ public:
     // 4. Prepares the host for correcting; false when it cannot serve.
     bool InitPourCorrecteur() override;
     // 5. Prepares the host for a dictionary or guide command; throws when
-    // the agent is out of service.
+    // the agent is out of service or its document is gone.
     void InitPourOutils() override;
     // 6. A mail message: its identifier and text recorded with the agent
     // application as corrected.
@@ -115,8 +115,8 @@ public:
     virtual bool CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase,
                                     std::int32_t delta, const UniChaine& texte, bool sansSelection);
     // 25. The copy's [debut, fin) replaced by the text.
-    virtual void MetsAJourCopieTexte(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase,
-                                     std::int32_t delta, const UniChaine& texte);
+    virtual void MetsAJourCopieTexte(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase, std::int32_t delta,
+                                     const UniChaine& texte);
     // 26. The family code read by the controller.
     std::int16_t DonneSorteTexteur() const override { return 2; }
     // 27. Host: the document is gone.
@@ -141,8 +141,7 @@ public:
                                  std::int32_t& debutEtendu, std::int32_t& finEtendu, std::int32_t longueurMax);
     // 33. Widens an empty range to the character around it, put in front
     // of `texte`; another range is left as it is.
-    virtual void LisTexteIntervalle(std::int32_t& debut, std::int32_t& fin, std::int32_t& finPhrase,
-                                    UniChaine& texte);
+    virtual void LisTexteIntervalle(std::int32_t& debut, std::int32_t& fin, std::int32_t& finPhrase, UniChaine& texte);
     // 34. The host text of [debut, fin) for the tools; base: empty.
     virtual void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte);
     // 35. Before a command runs on this host and before a resumption: the

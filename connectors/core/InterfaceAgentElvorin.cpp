@@ -59,9 +59,7 @@ UniChaine InterfaceAgentElvorin::DonneTexteDerniereCorrection(const UniChaine& /
     return UniChaine();
 }
 
-void InterfaceAgentElvorin::EnregistreCorrectionDuTexteur(const UniChaine& /*idTexteur*/, const UniChaine& /*texte*/)
-{
-}
+void InterfaceAgentElvorin::EnregistreCorrectionDuTexteur(const UniChaine& /*idTexteur*/, const UniChaine& /*texte*/) {}
 
 void InterfaceAgentElvorin::EnregistreCourrielTraitee(const UniChaine& /*idMessage*/) {}
 
@@ -74,8 +72,7 @@ void InterfaceAgentElvorin::FermeModuleDuCourriel(const UniChaine& /*idMessage*/
 
 void InterfaceAgentElvorin::LanceOuvrageElvorin(const UniChaine& /*outil*/, std::int32_t /*version*/,
                                                 const UniChaine& /*titre*/, const UniChaine& /*texteur*/)
-{
-}
+{}
 
 void MetsFabriqueInterfaceAgent(FabriqueInterfaceAgent fabrique)
 {

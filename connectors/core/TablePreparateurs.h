@@ -43,6 +43,9 @@ struct ContexteRequete {
     std::string titre;
     // The host process.
     plat::ProcessSerialNumber psn{};
+    // The text the host had selected, when the server read it (the mail
+    // program's tools); empty otherwise.
+    std::string texte;
     // The event itself (valid while the event is handled only).
     const AppleEvent* evenement = nullptr;
 };
@@ -58,9 +61,10 @@ struct EntreePreparateur {
     // The version rule: true when the request is accepted. Empty: accepted
     // when the agent application accepted it.
     std::function<bool(const ContexteRequete&)> regleVersion;
-    // The key of the agent lookup (the document name); false when no agent
-    // can be prepared (the host has no document: the family shows its own
-    // alert). Empty: the request's 'titr'.
+    // The key of the agent lookup (the document name); false when the host
+    // has no document: no agent, and for the corrector the server shows
+    // "Vous devez appeler Elvorin à partir d’un document " `nomAffiche` ".".
+    // Empty: the request's 'titr'.
     std::function<bool(const ContexteRequete&, std::string& cle)> cle;
     // A new agent for the request, given its host process and key (the
     // family's MetsProcessus); null when none can be built.
