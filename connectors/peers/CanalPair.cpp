@@ -6,6 +6,7 @@
 #include "connectors/peers/ClientTexoProtoTexteurOo.h"
 #include "connectors/peers/InterfaceAgentTexteur.h"
 #include "connectors/peers/ReponsePair.h"
+#include "platform/sys/Journal.h"
 
 using Oo = ClientTexoProtoTexteurOo;
 
@@ -18,6 +19,9 @@ CanalPair::CanalPair(std::string nomPair) : monNomPair(std::move(nomPair))
 bool CanalPair::Synchronise()
 {
     if (!monEstValide) return false;
+    // Asked from inside another wait: nothing can be sent, which says
+    // nothing of the peer; the link stays as it is.
+    if (SynchronisationImpossible()) return false;
     ClientPair::InitialiseCommunication(monNomPair, monIdentCommunication);
     auto r = ReponsePair::Donne().AttendsReponse(
         kTranchesLongues,
@@ -29,6 +33,13 @@ bool CanalPair::Synchronise()
         monNomPair);
     if (!r) monEstValide = false;
     return r.has_value();
+}
+
+bool CanalPair::SynchronisationImpossible() const
+{
+    if (!ReponsePair::Donne().AttenteEnCours()) return false;
+    plat::JournalF("pairs", "%s : synchronisation demandée pendant une attente, remise", monNomPair.c_str());
+    return true;
 }
 
 bool CanalPair::DocEstMort()

@@ -28,7 +28,12 @@ public:
 
     // initialiseCommunication:, synchronisePositions, then the long wait;
     // without an answer the link becomes invalid. Whether it answered.
+    // Asked while another wait runs, nothing is sent and the link is left
+    // as it is (false).
     bool Synchronise();
+    // Another wait runs: a synchronisation cannot be asked now (a log
+    // line).
+    bool SynchronisationImpossible() const;
     bool DocEstMort();
     // The block [debut, fin) asked of the peer; empty for a range that is
     // not one.

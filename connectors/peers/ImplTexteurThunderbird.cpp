@@ -54,6 +54,9 @@ void ImplTexteurThunderbird::SelectionneIntervalle(std::int32_t debut, std::int3
 void ImplTexteurThunderbird::SynchronisePositions()
 {
     if (monSynchronise) return;
+    // Inside another wait the message cannot be read: the copy is kept and
+    // read at the next synchronisation.
+    if (monCanal.EstValide() && monCanal.SynchronisationImpossible()) return;
     maCopieCourriel = UniChaine();
     monDebutSel = monFinSel = 0;
     if (monCanal.EstValide() && monCanal.Synchronise()) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "connectors/peers/ImplTexteurGoogleChrome.h"
+#include "connectors/peers/ImplTexteurThunderbird.h"
 #include "platform/ipc/ConnexionIPC.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "tests/connectors/peers/PairsEssai.h"
@@ -145,6 +146,36 @@ TEST_F(ReponsePairTest, UneAttenteDansUneAttenteRepondSonDefautSansRienEnvoyer)
     EXPECT_EQ(pair.Compte("donnePosFinBoite:"), 0);
     EXPECT_EQ(horloge->tranches, 4);
     EXPECT_FALSE(ReponsePair::Donne().AttenteEnCours());
+}
+
+TEST_F(ReponsePairTest, UneSynchronisationDansUneAttenteLaisseLeLienValide)
+{
+    PairLocal pair(horloge.get());
+    pair.pair.texte = u"abcdef";
+    ImplTexteurGoogleChrome impl("", pair.Nom());
+    PairLocal message(horloge.get());
+    message.pair.texte = u"Bonjour";
+    ImplTexteurThunderbird courriel("m", message.Nom());
+    courriel.SynchronisePositions();
+    courriel.Suspends();
+    pair.pair.delaiMs = 1000;
+    horloge->Programme(
+        500ms,
+        [&] {
+            impl.SynchronisePositions();
+            courriel.SynchronisePositions();
+        },
+        false);
+    EXPECT_TRUE(impl.PeutCorriger(0, 3, U(u"abc")));
+    EXPECT_TRUE(impl.EstValide());
+    EXPECT_TRUE(courriel.EstValide());
+    EXPECT_EQ(S(courriel.DonneCopie()), u"Bonjour");
+    EXPECT_EQ(pair.Compte("synchronisePositions"), 0);
+    EXPECT_EQ(message.Compte("synchronisePositions"), 1);
+    // Outside a wait the message is read again.
+    message.pair.texte = u"Bonsoir";
+    courriel.SynchronisePositions();
+    EXPECT_EQ(S(courriel.DonneCopie()), u"Bonsoir");
 }
 
 TEST_F(ReponsePairTest, LesMinuteriesEtLesAutresRequetesSontServiesPendantUneAttente)
