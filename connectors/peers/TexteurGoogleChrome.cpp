@@ -218,7 +218,7 @@ void TexteurGoogleChrome::TermineEdition()
 
 bool TexteurGoogleChrome::PermetsRetourDeCharriot() const
 {
-    if (monImpl == nullptr) return false;
+    if (monImpl == nullptr) return AgentTexteur::PermetsRetourDeCharriot();
     return Protege([&] { return monImpl->PermetsRetourDeCharriot(); }, false);
 }
 

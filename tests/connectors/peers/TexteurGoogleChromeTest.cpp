@@ -153,7 +153,8 @@ TEST(TexteurGoogleChrome, UnAutreCodeNAPasDeLien)
         EXPECT_TRUE(agent.DocEstMort()) << int(code);
         EXPECT_EQ(agent.TailleBlocDeTexte(), 32768) << int(code);
         EXPECT_EQ(agent.DonneRetourDeCharriot(), "\r") << int(code);
-        EXPECT_FALSE(agent.PermetsRetourDeCharriot());
+        // The base agent's answer.
+        EXPECT_TRUE(agent.PermetsRetourDeCharriot());
         EXPECT_FALSE(agent.PeutCorriger(0, 1, U(u"a")));
         EXPECT_TRUE(agent.DonneTitre().empty());
         EXPECT_FALSE(agent.OuvreLien(UniChaine(), false));
