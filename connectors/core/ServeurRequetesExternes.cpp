@@ -359,14 +359,12 @@ void ServeurRequetesExternes::AfficheAlerteRefus()
 
 void ServeurRequetesExternes::AfficheAlerteApplication()
 {
-    {
-        AlerteTextes(TypesDialogue::kNiveauCritique,
-                     "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
-                     "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
-                     "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
-                     "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
-                     "");
-    }
+    AlerteTextes(TypesDialogue::kNiveauCritique,
+                 "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
+                 "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
+                 "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
+                 "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
+                 "");
 }
 
 void ServeurRequetesExternes::SersRequeteExterne()
