@@ -358,13 +358,18 @@ void ServeurRequetesExternes::AfficheAlerteRefus()
         AlerteTextes(TD::kNiveauCritique, "Le correcteur n’a pas reçu de texte.",
                      "Veuillez sélectionner le texte à corriger, puis réessayer.");
     } else {
-        AlerteTextes(TD::kNiveauCritique,
-                     "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
-                     "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
-                     "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
-                     "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
-                     "");
+        AfficheAlerteApplication();
     }
+}
+
+void ServeurRequetesExternes::AfficheAlerteApplication()
+{
+    AlerteTextes(TypesDialogue::kNiveauCritique,
+                 "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
+                 "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
+                 "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
+                 "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
+                 "");
 }
 
 void ServeurRequetesExternes::SersRequeteExterne()
@@ -425,7 +430,7 @@ void ServeurRequetesExternes::SersRequeteExterne()
                 }
                 OublieTexteurNeuf();
             } else if (openOffice && monNomHote == "OpenOfficeAppPasSupportay") {
-                if (sorte == 1) AfficheAlerteRefus();
+                if (sorte == 1) AfficheAlerteApplication();
                 OublieTexteurNeuf();
             } else {
                 AgentTexteur* agent = monTexteur;
@@ -438,7 +443,10 @@ void ServeurRequetesExternes::SersRequeteExterne()
                         monTexteurEstNeuf = agent != nullptr;
                     }
                 }
-                if (avecAgent) {
+                if (avecAgent && monTexteur == nullptr && sorte == 1) {
+                    // No agent prepared (the host had no document): no
+                    // corrector.
+                } else if (avecAgent) {
                     Execute(monTexteur);
                 } else {
                     OublieTexteurNeuf();
