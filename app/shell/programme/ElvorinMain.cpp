@@ -1,7 +1,8 @@
 // The program elvorin: the alert table, the maker of corrector windows,
-// the event port through which the connectors reach it, the delegate's launch, then the application loop
-// with the installed back end (the headless recording one when none) until
-// the application quits. A request to end the process (SIGINT, SIGTERM) is
+// the agents of the browsers and the mail client, the event port through
+// which the connectors reach it, the delegate's launch, then the application
+// loop with the installed back end (the headless recording one when none)
+// until the application quits. A request to end the process (SIGINT, SIGTERM) is
 // the application's quit: the unsaved documents are reviewed first, and a
 // document kept open keeps the program running.
 
@@ -12,6 +13,7 @@
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
+#include "connectors/peers/TexteurGoogleChrome.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 
@@ -20,6 +22,9 @@ int main()
     DDialogue::InstalleTableAlertes();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
+    // The browsers' and the mail client's agents, built when their requests
+    // are served.
+    EnregistrePreparateursPairs();
     // The end is asked through a descriptor the loop watches.
     sigset_t fin;
     sigemptyset(&fin);
