@@ -181,7 +181,9 @@ TEST_F(PreparateursRequetes, AHostNameOfMoreThanFiftyCharactersIsAConnectionIden
         Texte(e, "txtr", std::string(static_cast<std::size_t>(longueur), 'c'));
         serveur.AnalyseRequeteExterne(CodeQuatreCar("Dico"), e);
         EXPECT_EQ(serveur.DonneFamille() == ServeurRequetesExternes::kFamilleTexteCocoa, cocoa) << longueur;
-        if (!cocoa) EXPECT_EQ(serveur.DonneFamille(), signatureExpediteur);
+        if (!cocoa) {
+            EXPECT_EQ(serveur.DonneFamille(), signatureExpediteur);
+        }
     }
     // The other host names of the table.
     const struct {
