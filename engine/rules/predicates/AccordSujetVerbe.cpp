@@ -10,6 +10,7 @@
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/FormesMemeEcriture.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -501,7 +502,7 @@ bool VerifieAccordAvecPronomSujet(SArbre* verbe, SArbre* pronom, bool applique)
     return false;
 }
 
-bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre)
+bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre, bool lectureAccordee)
 {
     const Mot* m = Noyau(noeud);
     const Mot* o = Noyau(autre);
@@ -514,8 +515,17 @@ bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre)
     if (EstNomSemantique1703AvecQuantifieur(noeud, autre)) return false;
     // A number of 0 is unknown and meets any.
     if (nombre == 0 || nombreAutre == 0 || (nombre & nombreAutre) != 0) return false;
+    if (!lectureAccordee)
+        return noeud->AAutreLectureAvecMemeEtendue(
+            [](Mot* lecture, Mot* mot, void*) { return MotNominalDeMemeForme(lecture, mot); }, nullptr);
+    uint16_t n = nombreAutre;
     return noeud->AAutreLectureAvecMemeEtendue(
-        [](Mot* lecture, Mot* mot, void*) { return MotDeMemeFormeCompatible(lecture, mot); }, nullptr);
+        [](Mot* lecture, Mot* mot, void* a) {
+            const uint16_t nombreLecture = lecture->DonneNombre();
+            return MotNominalDeMemeForme(lecture, mot) &&
+                   (nombreLecture == 0 || (nombreLecture & *static_cast<uint16_t*>(a)) != 0);
+        },
+        &n);
 }
 
 bool EstLexie366Ou1168(SArbre* noeud)
