@@ -709,6 +709,10 @@ public:
     void CliqueLigneAnalyse(long ligne) override;
     void ImprimeArbres(bool toutes) override;
     void DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb) override;
+    // The detailed analysis's own down and up arrows: the vertical arrows
+    // in word mode, the focus never in the detections list.
+    void DeplacementSuivant(bool commande, bool option) override { FlecheBas(commande, option, true, false); }
+    void DeplacementPrecedent(bool commande, bool option) override { FlecheHaut(commande, option, true, false); }
     // A command of the detailed-analysis window, as from the keyboard.
     void ExecuteCommande(std::uint32_t commande) override { ExecuteCommande(commande, false, 0); }
     // Its dictionaries item: the dictionaries command with the item's code
