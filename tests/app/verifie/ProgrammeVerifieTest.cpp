@@ -1295,6 +1295,24 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
     });
 }
 
+// A subject pronoun that opens the sentence before a present whose own
+// forms refuse its person or number («peut», «est», «a») is its subject all
+// the same; farther in the sentence the pronoun before such a verb is left
+// to be its object («Il vous a dit», «Lorsque vous a été remis le colis»).
+TEST_F(ProgrammeVerifie, SentenceOpeningPronounsBeforeAPresentOfAnotherPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Vous peut ensuite déplacer votre curseur.", "peut", "Pouvez s’accorde avec Vous.", "pouvez"},
+        {"Vous est finalement responsable de votre système.", "est", "Êtes s’accorde avec Vous.", "êtes"},
+        {"Vous avez maintenant une certaine idée du système.", "", "", ""},
+        {"Il vous a dit la vérité.", "", "", ""},
+        {"Cela vous a plu.", "", "", ""},
+        {"Lorsque vous a été remis le colis, il était abîmé.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
