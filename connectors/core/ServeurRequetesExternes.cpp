@@ -322,15 +322,20 @@ AgentTexteur* ServeurRequetesExternes::PrepareTexteurDiffere(const EntreePrepara
                                                              const ContexteRequete& contexte)
 {
     if (!entree.fabrique) return nullptr;
-    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(contexte) : entree.code;
-    std::unique_ptr<AgentTexteur> neuf(entree.fabrique(contexte, std::string()));
+    // The host name as the request gave it (step 3 empties the buffer of a
+    // name it does not know): the mail client's agent is built with it and
+    // known by it.
+    ContexteRequete demande = contexte;
+    demande.nomHote = monNomHote;
+    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(demande) : entree.code;
+    std::unique_ptr<AgentTexteur> neuf(entree.fabrique(demande, std::string()));
     auto* lien = dynamic_cast<LienNavigateur*>(neuf.get());
     if (lien == nullptr) return nullptr;
     const std::string titre = lien->DonneTitre();
     // The mail client is known by its host name, a browser by its title.
     AgentTexteur* connu = nullptr;
     if (code == 29)
-        connu = mesServices->TrouveTexteur(code, nullptr, 0, contexte.nomHote.c_str());
+        connu = mesServices->TrouveTexteur(code, nullptr, 0, demande.nomHote.c_str());
     else if (!titre.empty())
         connu = mesServices->TrouveTexteur(code, titre.c_str(), 0, nullptr);
     if (connu != nullptr) return connu;
@@ -353,13 +358,18 @@ void ServeurRequetesExternes::AfficheAlerteRefus()
         AlerteTextes(TD::kNiveauCritique, "Le correcteur n’a pas reçu de texte.",
                      "Veuillez sélectionner le texte à corriger, puis réessayer.");
     } else {
-        AlerteTextes(TD::kNiveauCritique,
-                     "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
-                     "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
-                     "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
-                     "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
-                     "");
+        AfficheAlerteApplication();
     }
+}
+
+void ServeurRequetesExternes::AfficheAlerteApplication()
+{
+    AlerteTextes(TypesDialogue::kNiveauCritique,
+                 "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
+                 "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
+                 "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
+                 "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
+                 "");
 }
 
 void ServeurRequetesExternes::SersRequeteExterne()
@@ -420,7 +430,7 @@ void ServeurRequetesExternes::SersRequeteExterne()
                 }
                 OublieTexteurNeuf();
             } else if (openOffice && monNomHote == "OpenOfficeAppPasSupportay") {
-                if (sorte == 1) AfficheAlerteRefus();
+                if (sorte == 1) AfficheAlerteApplication();
                 OublieTexteurNeuf();
             } else {
                 AgentTexteur* agent = monTexteur;
@@ -433,7 +443,10 @@ void ServeurRequetesExternes::SersRequeteExterne()
                         monTexteurEstNeuf = agent != nullptr;
                     }
                 }
-                if (avecAgent) {
+                if (avecAgent && monTexteur == nullptr && sorte == 1) {
+                    // No agent prepared (the host had no document): no
+                    // corrector.
+                } else if (avecAgent) {
                     Execute(monTexteur);
                 } else {
                     OublieTexteurNeuf();
