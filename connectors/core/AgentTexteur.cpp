@@ -800,9 +800,6 @@ const char* AgentTexteur::DonneMotSelectionne()
             while (c > 0 && EstSeparateur(t[c - 1])) --c;
         a = c;
         b = c;
-        if (b < n && EstApostrophe(t[b]) && b > 0 && EstMotOuTrait(t[b - 1])) {
-            // On the apostrophe itself: the word before it.
-        }
         while (a > 0 && EstMotOuTrait(t[a - 1])) --a;
         while (b < n && EstMotOuTrait(t[b])) ++b;
         // An apostrophe after the word.

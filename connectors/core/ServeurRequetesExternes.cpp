@@ -181,7 +181,11 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
         }
         monTitre = LisTexte(evenement, CodeQuatreCar("titr"), kTailleMaxHote);
         // 3. The host name.
-        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote);
+        // Read one byte further: a connection identifier longer than its
+        // bound is refused rather than cut into another one.
+        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote + 1);
+        const bool tropLong = monNomHote.size() > kTailleMaxHote;
+        if (tropLong) monNomHote.resize(kTailleMaxHote);
         std::string& tampon = monNomHoteLu;
         tampon = monNomHote;
         if (!tampon.empty()) {
@@ -195,6 +199,7 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
                 std::any_of(std::begin(kOpenOffice), std::end(kOpenOffice), [&](const char* n) { return tampon == n; });
             if (tampon.size() > 50 || tampon.rfind(TableTexteursLocaux::kPrefixe, 0) == 0) {
                 maSignatureTexteur = kFamilleTexteCocoa;
+                if (tropLong) tampon.clear();
             } else if (tampon == "MSWX") {
                 maSignatureTexteur = CodeQuatreCar("MSWD");
             } else if (openOffice) {

@@ -105,6 +105,56 @@ float ScoreCouverture(SArbre* n)
            static_cast<float>(n->DonneFin() - n->DonneDebut());
 }
 
+// Fills the gaps that the accepted nodes of a cover (in token order) leave
+// in [f, t): every node of two tokens or more that lies inside a gap and
+// passes `valide` is a candidate, in decreasing cover score (between equal
+// scores the later start token first, and in a start list the later node
+// first, as the best node of a token is chosen); a candidate overlapping
+// none accepted is accepted.
+template <typename Valide>
+void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& acceptes, int f, int t, Valide& valide)
+{
+    struct Candidat {
+        SArbre* noeud;
+        float score;
+    };
+    std::vector<SArbre*> ajoutes;
+    int debutLacune = f;
+    for (std::size_t k = 0; k <= acceptes.size(); ++k) {
+        const int finLacune = k < acceptes.size() ? acceptes[k]->DonneDebut() : t;
+        if (finLacune - debutLacune >= 2) {
+            std::vector<Candidat> candidats;
+            for (int i = finLacune - 1; i >= debutLacune; --i) {
+                if (debuts[i] == nullptr) continue;
+                std::vector<Candidat> jeton;
+                for (Cellule* c = debuts[i]->Debut; c != nullptr; c = c->suivant) {
+                    SArbre* n = Noeud(c);
+                    if (n->DonneFin() > finLacune || n->DonneFin() - n->DonneDebut() < 2 || !valide(n)) continue;
+                    jeton.push_back({n, ScoreCouverture(n)});
+                }
+                candidats.insert(candidats.end(), jeton.rbegin(), jeton.rend());
+            }
+            std::stable_sort(candidats.begin(), candidats.end(),
+                             [](const Candidat& a, const Candidat& b) { return a.score > b.score; });
+            std::vector<bool> occupes(static_cast<std::size_t>(finLacune - debutLacune), false);
+            for (const Candidat& c : candidats) {
+                const int d = c.noeud->DonneDebut() - debutLacune;
+                const int e = c.noeud->DonneFin() - debutLacune;
+                bool chevauche = false;
+                for (int j = d; j < e && !chevauche; ++j) chevauche = occupes[static_cast<std::size_t>(j)];
+                if (chevauche) continue;
+                for (int j = d; j < e; ++j) occupes[static_cast<std::size_t>(j)] = true;
+                ajoutes.push_back(c.noeud);
+            }
+        }
+        if (k < acceptes.size()) debutLacune = acceptes[k]->DonneFin();
+    }
+    if (ajoutes.empty()) return;
+    acceptes.insert(acceptes.end(), ajoutes.begin(), ajoutes.end());
+    std::sort(acceptes.begin(), acceptes.end(),
+              [](const SArbre* a, const SArbre* b) { return a->DonneDebut() < b->DonneDebut(); });
+}
+
 }  // namespace
 
 const std::vector<bool>& Analyseur::JetonsExactsPhrase()
@@ -394,6 +444,12 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         while (it != acceptes.end() && (*it)->DonneDebut() < c.noeud->DonneDebut()) ++it;
         acceptes.insert(it, c.noeud);
     }
+    // 3b. A gap that the accepted nodes leave between them: the best node of
+    // each of its start tokens overlapped an accepted one, while a shorter
+    // node of the chart may still fit inside. The nodes of two tokens or more
+    // that lie inside the gap are tried in decreasing score, as above; a
+    // token still uncovered takes its word in step 4.
+    RemplisLacunesCouverture(mesDebuts, acceptes, f, t, valide);
     // 4. The chain from f to t.
     SArbre* chaine = nullptr;
     std::size_t k = 0;

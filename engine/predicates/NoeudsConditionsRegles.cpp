@@ -206,14 +206,21 @@ bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre)
     return EstCategorie(noeud->DonneFilsGaucheDeFonction(fonction::objetDirect), 108) && Contigus(noeud, autre);
 }
 
-bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant)
+bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant, bool lectureAccordee)
 {
     if (!AvecNoyau(nom) || determinant == nullptr) return false;
     if (Noyau(nom)->MotAssocieATrait105A112Ou58() || EstNomSemantique1703AvecQuantifieur(nom, determinant))
         return false;
     if (Accordent(nom->DonneGenre(), determinant->DonneGenre())) return false;
+    if (!lectureAccordee)
+        return nom->AAutreLectureAvecMemeEtendue(
+            [](Mot* lecture, Mot* mot, void*) { return MotNominalDeMemeForme(lecture, mot); }, nullptr);
+    uint16_t genre = determinant->DonneGenre();
     return nom->AAutreLectureAvecMemeEtendue(
-        [](Mot* lecture, Mot* mot, void*) { return MotsDeMemeFormeCompatibles(lecture, mot, 0, 0, 1, 1); }, nullptr);
+        [](Mot* lecture, Mot* mot, void* g) {
+            return MotNominalDeMemeForme(lecture, mot) && Accordent(lecture->DonneGenre(), *static_cast<uint16_t*>(g));
+        },
+        &genre);
 }
 
 bool AccordeAvecSujetOuImperatif(SArbre* verbe, SArbre* autre)

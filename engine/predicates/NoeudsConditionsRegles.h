@@ -129,12 +129,12 @@ bool AdmetLexie447DetermineSingulier(SArbre* noeud, bool pondere);
 // function 74 whose head word is of category 108.
 bool EstLexie277Ou278DevantDeterminant110(SArbre* noeud, SArbre* autre);
 // The noun and a determiner whose genders do not meet (no shared bit; an
-// unknown gender meets any), and another reading over the noun's span
-// written as the noun (MotsDeMemeFormeCompatibles): the determiner is then
+// unknown gender meets any), and another noun or adjective reading over the
+// noun's span written as the noun (MotNominalDeMemeForme): the determiner is then
 // refused rather than left to the agreement rules. False for a noun whose
 // source word has one of the traits 105-112 or 58, and when
 // EstNomSemantique1703AvecQuantifieur holds.
-bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant);
+bool GenreIncompatibleSansExceptions(SArbre* nom, SArbre* determinant, bool lectureAccordee = false);
 // The verb's subject (the verb itself when its mood has bit 8, imperative),
 // else its child of function 270, shares a person bit and a number bit with
 // the other node; false without one.

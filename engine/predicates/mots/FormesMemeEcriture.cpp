@@ -13,6 +13,12 @@ bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int /*a*/, int
     return forme != nullptr && autreForme != nullptr && std::strcmp(forme, autreForme) == 0;
 }
 
+bool MotNominalDeMemeForme(const Mot* lecture, const Mot* mot)
+{
+    return MotsDeMemeFormeCompatibles(lecture, mot, 0, 0, 1, 1) &&
+           (lecture->EstCategorie(45, false) || lecture->EstCategorie(51, false));
+}
+
 bool MotAutreLectureMemeChaine(const Mot* mot, const Mot* autre)
 {
     if (!MotEstAdjectifTrait1005Ou1000(mot) || autre == nullptr) return false;

@@ -9,6 +9,13 @@ class Mot;
 // arguments are those the agreement tests pass (0, 0, 1, 1); they change
 // nothing here.
 bool MotsDeMemeFormeCompatibles(const Mot* mot, const Mot* autre, int a, int b, int c, int d);
+// The other reading that the agreement tests of a noun group weigh against
+// a disagreeing reading: written the same way (MotsDeMemeFormeCompatibles)
+// and itself a noun or an adjective (categories 45, 51), so that it could
+// head the same group and take the determiner or the epithet in its place.
+// A verb or any other reading of the same form cannot: deferring to it
+// would only lose the group, and the agreement rules with it.
+bool MotNominalDeMemeForme(const Mot* lecture, const Mot* mot);
 // Another reading that the searches compare with the word: the candidate
 // passes MotEstAdjectifTrait1005Ou1000, both readings are or are not of a
 // degree from 1 to 5 (Mot::EstEnumere530), and their lexeme strings

@@ -302,9 +302,15 @@ bool RefuseDeterminantNom(SArbre* h, SArbre* d)
     const bool lexie469 = !EstLexie469Singulier(h) || PondereSiClasse632NonFeminin(h, d);
     const bool trait2141 = !mot->EstCategorie(45, false) || !mot->ATrait(2141) || (genreD & 2) != 0;
     SArbre* r137 = h->DonneFilsDroitDeFonction(137);
+    // A determiner read as written is refused for a noun it disagrees with
+    // only when another noun or adjective reading of the same form agrees
+    // with it: that reading carries the group, and without one the group is
+    // kept for the agreement rules to flag. A determiner that is itself a
+    // spelling proposal is refused before any other such reading.
+    const bool determinantExact = det->DonneEcart() == 0;
     const bool genre = (AutreLecture<&MotEstLexie652>(h) && r137 != nullptr && h->EstFilsMarque(r137)) ||
-                       !GenreIncompatibleSansExceptions(h, d);
-    const bool nombre = !NombresIncompatiblesSansExceptions(h, d);
+                       !GenreIncompatibleSansExceptions(h, d, determinantExact);
+    const bool nombre = !NombresIncompatiblesSansExceptions(h, d, determinantExact);
     if (!(lexie447 && adjectif993 && lexie134 && lexie469 && trait2141 && genre && nombre)) return true;
     // 15.
     SArbre* e = h->DonneFilsGaucheDeFonction(138);

@@ -10,6 +10,7 @@
 #include "engine/predicates/NoeudsConditionsRegles.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/FormesMemeEcriture.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -214,35 +215,47 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
         l1167 = !l882 && complement->DonneNoyau()->EstLexie(lexie::vousTonique);
     }
     if (v.nombre == 2 && ((v.personnes == 1 && l882) || (v.personnes == 2 && l1167))) return true;
-    // 13. By the verb's lexeme.
-    if (motVerbe->EstLexie(lexie::avoir)) {
-        if (v.modes == 1 && v.temps == 1) {
-            if ((v.personnes & 1) != 0 && v.nombre == 1) return SujetSingulierPossible(sujet);
-            if (v.nombre == 2) {
-                if (v.personnes != 2) return false;
-                if (!(sn == 1 && sp == 1)) {
-                    if (sp != 4) return false;
-                    if (sujet->DonneCategorie() != 113) PondereCandidat(50, true);
+    const auto selonLexie = [&]() -> bool {
+        // 13. By the verb's lexeme.
+        if (motVerbe->EstLexie(lexie::avoir)) {
+            if (v.modes == 1 && v.temps == 1) {
+                if ((v.personnes & 1) != 0 && v.nombre == 1) return SujetSingulierPossible(sujet);
+                if (v.nombre == 2) {
+                    if (v.personnes != 2) return false;
+                    if (!(sn == 1 && sp == 1)) {
+                        if (sp != 4) return false;
+                        if (sujet->DonneCategorie() != 113) PondereCandidat(50, true);
+                    }
+                    return cote->DonneFilsGaucheSatisfaisant(&NoyauEstLexie365) != nullptr;
                 }
-                return cote->DonneFilsGaucheSatisfaisant(&NoyauEstLexie365) != nullptr;
+                if (v.nombre != 1 || v.personnes == 1) return false;
+                if ((sp & 4) != 0) return true;
+                if (sp == 2) return sn == 1;
+                if (!(sn == 1 && sp == 1)) return false;
+                if (cote->DonneNoyau()->ANiveau1A4()) return false;
+                return PronomSujet113AdmisHorsRattachement(sujet, verbe);
             }
-            if (v.nombre != 1 || v.personnes == 1) return false;
-            if ((sp & 4) != 0) return true;
-            if (sp == 2) return sn == 1;
-            if (!(sn == 1 && sp == 1)) return false;
-            if (cote->DonneNoyau()->ANiveau1A4()) return false;
-            return PronomSujet113AdmisHorsRattachement(sujet, verbe);
+        } else if (motVerbe->EstLexie(lexie::etre) && v.modes == 1) {
+            if (v.temps == 1) {
+                if (v.nombre != 1 || v.personnes == 1) return false;
+                return (sp & 4) != 0 || (sp == 2 && sn == 1);
+            }
+            if (v.temps == 16 && v.nombre == 2 && v.personnes == 1) return !motSujet->EstLexie365_1167_366();
+        } else if (motVerbe->EstLexie(lexie::aller)) {
+            if (!PersonneAuPresentAdmise(verbe, sujet, v, sp, sn)) return false;
         }
-    } else if (motVerbe->EstLexie(lexie::etre) && v.modes == 1) {
-        if (v.temps == 1) {
-            if (v.nombre != 1 || v.personnes == 1) return false;
-            return (sp & 4) != 0 || (sp == 2 && sn == 1);
-        }
-        if (v.temps == 16 && v.nombre == 2 && v.personnes == 1) return !motSujet->EstLexie365_1167_366();
-    } else if (motVerbe->EstLexie(lexie::aller)) {
-        if (!PersonneAuPresentAdmise(verbe, sujet, v, sp, sn)) return false;
-    }
-    return AccordSelonFormes(verbe, sujet, v, sp, sn, l1167);
+        return AccordSelonFormes(verbe, sujet, v, sp, sn, l1167);
+    };
+    if (selonLexie()) return true;
+    // A subject pronoun that opens the sentence right before a verb of the
+    // present that refuses its person or number by the verb's own forms
+    // («Vous peut», «Vous est», «Nous reconnaît») is its subject all the
+    // same, as before a verb of another tense: the agreement rules put the
+    // verb in the pronoun's person and report it. Farther in the sentence
+    // such a pronoun may be the object of a verb whose subject stands before
+    // it («Qui vous a dit cela ?») or after it, and stays refused.
+    return v.modes == 1 && v.temps == 1 && sujet->DonneDebut() == 0 &&
+           PronomSujet113AdmisHorsRattachement(sujet, verbe);
 }
 
 bool VerifieAccordPersonnesNombres(SArbre* verbe, SArbre* sujet, uint8_t personnesSujet, uint8_t nombreSujet,
@@ -501,7 +514,7 @@ bool VerifieAccordAvecPronomSujet(SArbre* verbe, SArbre* pronom, bool applique)
     return false;
 }
 
-bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre)
+bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre, bool lectureAccordee)
 {
     const Mot* m = Noyau(noeud);
     const Mot* o = Noyau(autre);
@@ -514,8 +527,17 @@ bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre)
     if (EstNomSemantique1703AvecQuantifieur(noeud, autre)) return false;
     // A number of 0 is unknown and meets any.
     if (nombre == 0 || nombreAutre == 0 || (nombre & nombreAutre) != 0) return false;
+    if (!lectureAccordee)
+        return noeud->AAutreLectureAvecMemeEtendue(
+            [](Mot* lecture, Mot* mot, void*) { return MotNominalDeMemeForme(lecture, mot); }, nullptr);
+    uint16_t n = nombreAutre;
     return noeud->AAutreLectureAvecMemeEtendue(
-        [](Mot* lecture, Mot* mot, void*) { return MotDeMemeFormeCompatible(lecture, mot); }, nullptr);
+        [](Mot* lecture, Mot* mot, void* a) {
+            const uint16_t nombreLecture = lecture->DonneNombre();
+            return MotNominalDeMemeForme(lecture, mot) &&
+                   (nombreLecture == 0 || (nombreLecture & *static_cast<uint16_t*>(a)) != 0);
+        },
+        &n);
 }
 
 bool EstLexie366Ou1168(SArbre* noeud)

@@ -116,12 +116,12 @@ bool AccordPersonnesAvecPronom(SArbre* verbe, SArbre* pronom, bool applique);
 // met, then by persons and numbers (T's number against P's written one).
 bool VerifieAccordAvecPronomSujet(SArbre* verbe, SArbre* pronom, bool applique);
 // The numbers of N and O share no bit (an unknown number meets any) and
-// another reading over N's span is written as N's head word
-// (MotDeMemeFormeCompatible): O is then refused rather than left to the
+// another reading over N's span is a noun or adjective written as N's head
+// word (MotNominalDeMemeForme): O is then refused rather than left to the
 // agreement rules. False for a head word whose source word has one of the
 // traits 105-112 or 58, for O of lexeme 432 or 890 singular with N plural
 // of fixed number, and for EstNomSemantique1703AvecQuantifieur.
-bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre);
+bool NombresIncompatiblesSansExceptions(SArbre* noeud, SArbre* autre, bool lectureAccordee = false);
 // Known lexeme 366 or 1168.
 bool EstLexie366Ou1168(SArbre* noeud);
 // When O is of known lexeme 874 or of word category 21 and N carries the

@@ -1295,6 +1295,24 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
     });
 }
 
+// A subject pronoun that opens the sentence before a present whose own
+// forms refuse its person or number («peut», «est», «a») is its subject all
+// the same; farther in the sentence the pronoun before such a verb is left
+// to be its object («Il vous a dit», «Lorsque vous a été remis le colis»).
+TEST_F(ProgrammeVerifie, SentenceOpeningPronounsBeforeAPresentOfAnotherPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Vous peut ensuite déplacer votre curseur.", "peut", "Pouvez s’accorde avec Vous.", "pouvez"},
+        {"Vous est finalement responsable de votre système.", "est", "Êtes s’accorde avec Vous.", "êtes"},
+        {"Vous avez maintenant une certaine idée du système.", "", "", ""},
+        {"Il vous a dit la vérité.", "", "", ""},
+        {"Cela vous a plu.", "", "", ""},
+        {"Lorsque vous a été remis le colis, il était abîmé.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
@@ -1318,6 +1336,39 @@ TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
         {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
         {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},
         {"Une mise à niveau complète est prévue.", "", "", ""},
+    });
+}
+
+// A determiner that disagrees with its noun makes its group with the rule
+// base too when the noun's other reading of the same form is a verb
+// («paramètres», «données») or an adjective that does not agree either
+// («menu»): the agreement rules correct the pair. A group the cover used to
+// lose beside a longer piece («les meilleure manière», «ce commande», «la
+// mises à jour») is kept in the gap that piece leaves. An epithet after a
+// «de» group and a determiner that is itself a spelling proposal («TeX»
+// read as «Tes» before «complet») still leave the words alone.
+TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Certaines commandes prennent un paramètres.", "paramètres",
+         "Paramètre et un doivent être du même genre et du même nombre.", "paramètre"},
+        {"Écrire une données directement dans ces fichiers est parfois utile.", "données",
+         "Donnée et une doivent être du même genre et du même nombre.", "donnée"},
+        {"Consultez les menu du programme.", "menu", "Menus et les doivent être du même genre et du même nombre.",
+         "menus"},
+        {"C’est les meilleure manière d’apprendre.", "meilleure",
+         "Meilleures et les doivent être du même genre et du même nombre.", "meilleures"},
+        {"Utilisez ce commande avec précaution.", "ce", "Cette et commande doivent être du même genre.", "cette"},
+        {"Cela accélérera la mises à jour des métadonnées de l’archive.", "mises",
+         "Mise et la doivent être du même genre et du même nombre.", "mise"},
+        {"Il existe une conversion automatiques des nombres en chaîne de caractères.", "automatiques",
+         "Automatique et conversion doivent être du même genre et du même nombre.", "automatique"},
+        {"Certaines commandes prennent un paramètre.", "", "", ""},
+        {"Vous pouvez consulter les menus du programme.", "", "", ""},
+        {"Pour apprendre ces commandes, veuillez lire les pages de manuel correspondantes.", "", "", ""},
+        {"La distribution logicielle TeX Live offre un système TeX complet.", "", "", ""},
     });
 }
 

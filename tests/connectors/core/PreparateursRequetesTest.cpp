@@ -181,7 +181,9 @@ TEST_F(PreparateursRequetes, AHostNameOfMoreThanFiftyCharactersIsAConnectionIden
         Texte(e, "txtr", std::string(static_cast<std::size_t>(longueur), 'c'));
         serveur.AnalyseRequeteExterne(CodeQuatreCar("Dico"), e);
         EXPECT_EQ(serveur.DonneFamille() == ServeurRequetesExternes::kFamilleTexteCocoa, cocoa) << longueur;
-        if (!cocoa) EXPECT_EQ(serveur.DonneFamille(), signatureExpediteur);
+        if (!cocoa) {
+            EXPECT_EQ(serveur.DonneFamille(), signatureExpediteur);
+        }
     }
     // The other host names of the table.
     const struct {
@@ -200,6 +202,19 @@ TEST_F(PreparateursRequetes, AHostNameOfMoreThanFiftyCharactersIsAConnectionIden
         serveur.AnalyseRequeteExterne(CodeQuatreCar("Dico"), e);
         EXPECT_EQ(serveur.DonneFamille(), CodeQuatreCar(n.signature)) << n.nom;
     }
+    // A connection identifier past its bound is refused, not cut into
+    // another one.
+    for (const std::size_t longueur : {255u, 256u, 400u}) {
+        AppleEvent e = Evenement("Corr");
+        Texte(e, "txtr", "!!local!!-" + std::string(longueur - 10, '9'));
+        Version(e, 300);
+        serveur.AnalyseRequeteExterne(CodeQuatreCar("Corr"), e);
+        EXPECT_EQ(serveur.DonneFamille(), ServeurRequetesExternes::kFamilleTexteCocoa);
+        EXPECT_EQ(serveur.DonneNomHote().size(), 255u);
+        EXPECT_EQ(serveur.DonneTexteurPrepare() != nullptr, longueur == 255) << longueur;
+        serveur.SersRequeteExterne();
+    }
+    EXPECT_EQ(services.agents.size(), 1u);
     // NeoOffice keeps its own signature.
     signatureExpediteur = CodeQuatreCar("NO%F");
     AppleEvent e = Evenement("Dico");

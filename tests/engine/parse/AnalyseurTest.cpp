@@ -765,6 +765,39 @@ TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaConfusion)
         {{adjectif, true}, {point, true}, {participe, false}, {seule, true}, {verbe, true}, {preposition, false}});
 }
 
+// The best node of each start token may overlap a node accepted before it
+// while a shorter node of the chart still fits in the gap that is left: the
+// gap takes that node, not the words of its tokens one by one.
+TEST_F(AnalyseurEssai, CouvertureRemplitUneLacuneAvecLeMeilleurNoeudQuiYTient)
+{
+    Phrase(5);
+    SArbre* mots[5];
+    for (int i = 0; i < 4; ++i) mots[i] = Feuille(45, i, i + 1);
+    mots[4] = Feuille(180, 4, 5);
+    const auto noeud = [&](int debut, int fin, uint8_t poids) {
+        SArbre* n = mots[debut];
+        for (int i = debut + 1; i < fin; ++i) n = n->AttacheAvecFonction(mots[i], 110, analyseur.DonneTas());
+        n->MetsPoids(poids);
+        analyseur.InsereDansDebuts(n);
+        return n;
+    };
+    // Three nodes of three tokens at the same score: the one of the latest
+    // token is taken first, the two others overlap it.
+    noeud(0, 3, 128);
+    noeud(1, 4, 128);
+    SArbre* fin = noeud(2, 5, 128);
+    // Tokens 0 and 1 are left: a lighter node over both fits there.
+    SArbre* debut = noeud(0, 2, 100);
+    SArbre* c = analyseur.ConstruisCouverture(0, 5);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->DonneDebut(), 0);
+    EXPECT_EQ(c->DonneFin(), 5);
+    ASSERT_EQ(c->DonneNbFils(), 2);
+    EXPECT_EQ(c->DonneNoyau(), debut->DonneNoyau());
+    EXPECT_TRUE(AFils(c, mots[1], 110));
+    EXPECT_TRUE(AFils(c, fin, 1));
+}
+
 }  // namespace
 
 namespace {

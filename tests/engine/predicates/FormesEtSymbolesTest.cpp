@@ -44,4 +44,25 @@ TEST_F(FormesEtSymboles, ReadingsWrittenTheSameWay)
     EXPECT_FALSE(MotsDeMemeFormeCompatibles(nullptr, nom, 0, 0, 1, 1));
 }
 
+// The other reading that the agreement tests of a noun group weigh: written
+// the same way and itself a noun or an adjective.
+TEST_F(FormesEtSymboles, ANounOrAdjectiveReadingWrittenTheSameWay)
+{
+    Mot* nom = Lecture(45, {}, {}, 7, "voyage");
+    struct Cas {
+        uint16_t categorie;
+        const char* forme;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {45, "voyage", true},   {51, "voyage", true},   {151, "voyage", false},
+        {208, "voyage", false}, {45, "voyages", false}, {51, "Voyage", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(MotNominalDeMemeForme(Lecture(c.categorie, {}, {}, 8, c.forme), nom), c.attendu)
+            << c.categorie << " " << c.forme;
+    EXPECT_FALSE(MotNominalDeMemeForme(nullptr, nom));
+    EXPECT_FALSE(MotNominalDeMemeForme(nom, nullptr));
+}
+
 }  // namespace

@@ -55,27 +55,42 @@ TEST_F(VoisinsConditionsRegles, WordRowsOverTheNeighbouringReadings)
     EXPECT_FALSE(MotEstConjonctionEnDebut(p[1]));
 }
 
-// A determiner whose gender the noun refuses is refused when another reading
-// of the noun is written the same way, and left to the agreement rules
-// otherwise.
+// A determiner whose gender the noun refuses is refused when another noun or
+// adjective reading of the noun is written the same way, and left to the
+// agreement rules otherwise: a verb written the same way cannot take the
+// determiner in the noun's place. Asked for a reading that agrees, only an
+// other reading whose gender meets the determiner's refuses it.
 TEST_F(VoisinsConditionsRegles, GenderRefusedWhenAnotherReadingIsWrittenTheSameWay)
 {
     auto p = Phrase({{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
                      {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 1},
-                     {.debut = 1, .categorie = 151, .forme = "voyage"}});
+                     {.debut = 1, .categorie = 51, .forme = "voyage", .genre = 1}});
     SArbre* det = new (&tas) SArbre(p[0], &tas);
     SArbre* nom = new (&tas) SArbre(p[1], &tas);
     EXPECT_TRUE(GenreIncompatibleSansExceptions(nom, det));
+    EXPECT_FALSE(GenreIncompatibleSansExceptions(nom, det, true)) << "the other reading is masculine too";
 
     p = Phrase({{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
                 {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 1},
-                {.debut = 1, .categorie = 151, .forme = "voyages"}});
+                {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 2}});
+    EXPECT_TRUE(GenreIncompatibleSansExceptions(new (&tas) SArbre(p[1], &tas), new (&tas) SArbre(p[0], &tas), true))
+        << "a feminine noun written the same way";
+
+    p = Phrase({{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
+                {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 1},
+                {.debut = 1, .categorie = 151, .forme = "voyage"}});
+    EXPECT_FALSE(GenreIncompatibleSansExceptions(new (&tas) SArbre(p[1], &tas), new (&tas) SArbre(p[0], &tas)))
+        << "the other reading is a verb";
+
+    p = Phrase({{.debut = 0, .categorie = 53, .forme = "la", .genre = 2},
+                {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 1},
+                {.debut = 1, .categorie = 45, .forme = "voyages"}});
     EXPECT_FALSE(GenreIncompatibleSansExceptions(new (&tas) SArbre(p[1], &tas), new (&tas) SArbre(p[0], &tas)))
         << "the other reading written otherwise";
 
     p = Phrase({{.debut = 0, .categorie = 53, .forme = "le", .genre = 1},
                 {.debut = 1, .categorie = 45, .forme = "voyage", .genre = 1},
-                {.debut = 1, .categorie = 151, .forme = "voyage"}});
+                {.debut = 1, .categorie = 45, .forme = "voyage"}});
     EXPECT_FALSE(GenreIncompatibleSansExceptions(new (&tas) SArbre(p[1], &tas), new (&tas) SArbre(p[0], &tas)))
         << "the genders meet";
 

@@ -46,6 +46,34 @@ TEST_F(AccordSujetVerbeLectures, NumbersThatDoNotMeetWithAnotherReadingWrittenAl
     SArbre* pluriel = Feuille(p[2]);
     EXPECT_TRUE(NombresIncompatiblesSansExceptions(pluriel, Feuille(p[3])));
     EXPECT_FALSE(NombresIncompatiblesSansExceptions(pluriel, Feuille(p[4])));
+    // Asked for a reading that agrees: the plural reading of «souris» meets
+    // «les», the singular one meets «la».
+    EXPECT_TRUE(NombresIncompatiblesSansExceptions(singulier, Feuille(p[0]), true));
+    EXPECT_TRUE(NombresIncompatiblesSansExceptions(pluriel, Feuille(p[3]), true));
+    // «les menu»: the adjective written the same way is singular too, so
+    // it cannot carry «les» either.
+    const auto q = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "les", .nombre = 2},
+        {.debut = 1, .categorie = 45, .forme = "menu", .nombre = 1},
+        {.debut = 1, .categorie = 51, .forme = "menu", .nombre = 1},
+    });
+    SArbre* menu = Feuille(q[1]);
+    EXPECT_TRUE(NombresIncompatiblesSansExceptions(menu, Feuille(q[0])));
+    EXPECT_FALSE(NombresIncompatiblesSansExceptions(menu, Feuille(q[0]), true));
+}
+
+TEST_F(AccordSujetVerbeLectures, NumbersThatDoNotMeetWithAVerbWrittenAlike)
+{
+    // «un paramètres»: the other reading is the verb «paramètres», which
+    // cannot take the determiner; the group is left to the agreement rules.
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 53, .forme = "un", .nombre = 1},
+        {.debut = 1, .categorie = 45, .forme = "param\x8Ftres", .nombre = 2},
+        {.debut = 1, .categorie = 151, .forme = "param\x8Ftres", .nombre = 1, .personnes = 2},
+    });
+    SArbre* nom = Feuille(p[1]);
+    EXPECT_FALSE(NombresIncompatiblesSansExceptions(nom, Feuille(p[0])));
+    EXPECT_FALSE(NombresIncompatiblesSansExceptions(nom, Feuille(p[0]), true));
 }
 
 TEST_F(AccordSujetVerbeLectures, AnInvertedCoordinationAfterACommaAndAVerbOfSaying)
