@@ -555,7 +555,8 @@ void AppliElvorin::ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b,
             if (agent->DonneUtilisateurs() == 0) DetruisTexteur(agent);
             return;
         }
-        leMot = Utf8(agent->DonneMotSelectionne().c_str());
+        agent->DonneMotSelectionne();
+        leMot = Utf8(agent->DonneDernierMot().c_str());
     } else {
         leMot = mot;
         agent = DonneTexteurActif();
@@ -789,7 +790,7 @@ AgentTexteur* AppliElvorin::TrouveTexteur(int sorte, const char* nom, long ident
     const bool avecConnexion = connexion != nullptr && *connexion != 0;
     const bool avecNom = nom != nullptr && *nom != 0;
     for (AgentTexteur* agent : Texteurs()) {
-        if (agent->maSorte != sorte) continue;
+        if (agent->monCodeTexteur != sorte) continue;
         if (sorte == TexteurPlugin::kSorte && avecConnexion) {
             auto* plugin = dynamic_cast<TexteurPlugin*>(agent);
             if (plugin != nullptr && plugin->DonneIdentifiant() == connexion) return agent;

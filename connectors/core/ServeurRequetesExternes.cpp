@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "base/text/ServiceAlertes.h"
 #include "connectors/core/AgentTexteur.h"
+#include "connectors/core/FenetresCourrielleur.h"
+#include "connectors/core/LienNavigateur.h"
 #include "connectors/core/OutilsDemande.h"
 #include "connectors/core/ServicesRequetes.h"
+#include "connectors/core/TablePreparateurs.h"
 #include "connectors/core/TableTexteursLocaux.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "connectors/core/UtilAE.h"
@@ -47,108 +52,421 @@ OSType LisCode(const AppleEvent& evenement, OSType motCle)
 
 }  // namespace
 
-void ServeurRequetesExternes::LisRequete(OSType id, const AppleEvent& evenement)
+namespace {
+
+constexpr OSType kTePa = CodeQuatreCar("TePa");
+
+bool EstRelais(OSType signature)
 {
-    try {
-        aRequete = true;
-        maSorte = 0;
-        monNumero = 0;
-        monNomHote.clear();
-        monTitre.clear();
-        monMot = UniChaine();
-        maFamille = 0;
-        maRequeteAcceptee = false;
-        // 1. The command.
-        if (id == CodeQuatreCar("Corr")) {
-            maSorte = 1;
-        } else if (id == CodeQuatreCar("Dico")) {
-            maSorte = 2;
-            monNumero = 1;
-        } else if (id == CodeQuatreCar("Syno")) {
-            maSorte = 2;
-            monNumero = 2;
-        } else if (id == CodeQuatreCar("Conj")) {
-            maSorte = 2;
-            monNumero = 13;
-        } else if (id == CodeQuatreCar("Gram")) {
-            maSorte = 3;
-            monNumero = 3;
-        } else if (id == CodeQuatreCar("Modu")) {
-            // An unknown sub-tool keeps number 0 (the saved tab, the guides'
-            // start).
-            DecodeOutilDemande(LisCode(evenement, plat::keyDirectObject), LisCode(evenement, kOuvrage), maSorte,
-                               monNumero);
-        } else {
-            return;
+    return signature == kTePa || signature == CodeQuatreCar("TeQX") || signature == CodeQuatreCar("ToyS") ||
+           signature == CodeQuatreCar("aplt") || signature == CodeQuatreCar("sevs");
+}
+
+bool Contient(const std::string& texte, const char* motif)
+{
+    return texte.find(motif) != std::string::npos;
+}
+
+UniChaine Utf8(const char* texte)
+{
+    return UniChaine(texte, UniChaine::kCodageUTF8);
+}
+
+void AlerteTextes(TypesDialogue::typNiveauDlg niveau, const char* message, const char* explication,
+                  TypesDialogue::typSorteDlg sorte = TypesDialogue::kSorteOK)
+{
+    MessageAlerteChaines(niveau, Utf8(message), Utf8(explication), sorte);
+}
+
+}  // namespace
+
+ServeurRequetesExternes::~ServeurRequetesExternes()
+{
+    // Each closing takes the document out of the list; a closing that
+    // leaves it there ends the walk.
+    while (!mesDocsExternes.empty()) {
+        const std::size_t avant = mesDocsExternes.size();
+        LienCourriel* lien = mesDocsExternes.front();
+        try {
+            lien->FermeDocument();
+        } catch (...) {
         }
-        // 2. The sender (this process when it has no address).
+        if (mesDocsExternes.size() == avant && !mesDocsExternes.empty() && mesDocsExternes.front() == lien) break;
+    }
+    OublieTexteurNeuf();
+    delete monTexteurWS;
+    monTexteurWS = nullptr;
+}
+
+void ServeurRequetesExternes::OublieTexteurNeuf()
+{
+    if (monTexteurEstNeuf) delete monTexteur;
+    monTexteur = nullptr;
+    monTexteurEstNeuf = false;
+}
+
+ContexteRequete ServeurRequetesExternes::DonneContexte(const AppleEvent* evenement) const
+{
+    ContexteRequete c;
+    c.signature = maSignatureTexteur;
+    c.signatureExpediteur = maSignature;
+    c.sorte = maSorteCommande;
+    c.sousCommande = maSousCommande;
+    c.version = maVersion;
+    c.accepteeParAgent = maRequeteAcceptee;
+    c.nomHote = monNomHoteLu;
+    c.titre = monTitre;
+    c.psn = monPSNTexteur;
+    c.evenement = evenement;
+    return c;
+}
+
+void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent& evenement)
+{
+    // The request before, not served yet, is replaced.
+    OublieTexteurNeuf();
+    aRequete = true;
+    try {
+        // 1. The command.
+        monNomHote.clear();
+        monNomHoteLu.clear();
+        monTitre.clear();
+        monMotLu = UniChaine();
+        maVersion = -1;
+        int sorte = 0;
+        int variante = 0;
+        if (id == CodeQuatreCar("Corr")) {
+            sorte = 1;
+        } else if (id == CodeQuatreCar("Dico")) {
+            sorte = 2;
+            variante = 1;
+        } else if (id == CodeQuatreCar("Syno")) {
+            sorte = 2;
+            variante = 2;
+        } else if (id == CodeQuatreCar("Conj")) {
+            sorte = 2;
+            variante = 13;
+        } else if (id == CodeQuatreCar("Gram")) {
+            sorte = 3;
+            variante = 3;
+        } else if (id == CodeQuatreCar("Modu")) {
+            // An unknown sub-tool keeps variant 0; an unknown module kind 0.
+            DecodeOutilDemande(LisCode(evenement, plat::keyDirectObject), LisCode(evenement, kOuvrage), sorte,
+                               variante);
+        }
+        maSorteCommande = static_cast<std::uint8_t>(sorte);
+        maSousCommande = static_cast<std::uint32_t>(variante);
+        // 2.
+        maRequeteAcceptee = false;
+        monTexteurReconnu = false;
+        maSignatureTexteur = kSignatureInconnue;
+        maSignature = kSignatureInconnue;
         try {
             UtilAE::DonneAdresseExpediteur(evenement, monExpediteur);
         } catch (...) {
             monExpediteur = ProcessSerialNumber{0, plat::kCurrentProcess};
         }
-        maSignature = 0;
         try {
             maSignature = maSignatureDe ? maSignatureDe(monExpediteur) : DonneSignatureProcessus(monExpediteur);
         } catch (...) {
+            maSignature = kSignatureInconnue;
         }
-        // 3. The host and its family.
-        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote);
+        if (maSignature == 0) maSignature = kSignatureInconnue;
+        maSignatureTexteur = maSignature;
+        if (sorte == 0) return;
+        try {
+            maVersion = UtilAE::LisVersionRequete(evenement);
+        } catch (...) {
+            maVersion = -1;
+        }
         monTitre = LisTexte(evenement, CodeQuatreCar("titr"), kTailleMaxHote);
-        if (monNomHote.size() > 50 || monNomHote.rfind(TableTexteursLocaux::kPrefixe, 0) == 0) {
-            maFamille = kFamilleTexteCocoa;
-            const long version = UtilAE::LisVersionRequete(evenement);
-            maRequeteAcceptee = (maSorte == 1 && monNumero == 1) || (version >= 300 && version < 400);
-        } else {
-            monNomHote.clear();
+        // 3. The host name.
+        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote);
+        std::string& tampon = monNomHoteLu;
+        tampon = monNomHote;
+        if (!tampon.empty()) {
+            static const char* const kOpenOffice[] = {"OpenOfficeWriter",
+                                                      "OpenOfficeCalc",
+                                                      "OpenOfficeImpress",
+                                                      "OpenOfficeDraw",
+                                                      "OpenOfficePaquetIncompatible",
+                                                      "OpenOfficeAppPasSupportay"};
+            const bool openOffice =
+                std::any_of(std::begin(kOpenOffice), std::end(kOpenOffice), [&](const char* n) { return tampon == n; });
+            if (tampon.size() > 50 || tampon.rfind(TableTexteursLocaux::kPrefixe, 0) == 0) {
+                maSignatureTexteur = kFamilleTexteCocoa;
+            } else if (tampon == "MSWX") {
+                maSignatureTexteur = CodeQuatreCar("MSWD");
+            } else if (openOffice) {
+                if (maSignature != CodeQuatreCar("NO%F")) maSignatureTexteur = CodeQuatreCar("OOo2");
+            } else if (Contient(tampon, "ElvorinThunderbird")) {
+                maSignatureTexteur = CodeQuatreCar("MOZM");
+            } else if (Contient(tampon, "ElvorinFirefox")) {
+                maSignatureTexteur = CodeQuatreCar("MOZB");
+            } else if (Contient(tampon, "ElvorinGoogleChrome")) {
+                maSignatureTexteur = CodeQuatreCar("rimZ");
+            } else {
+                tampon.clear();
+            }
         }
         // 4. The word of the dictionaries and the guides.
-        if (maSorte == 2 || maSorte == 3) {
+        monMot[0] = 0;
+        if (sorte == 2 || sorte == 3) {
             const std::string mot = LisTexte(evenement, kMot, kTailleMaxMot);
-            monMot = UniChaine(mot.c_str(), UniChaine::kCodageMacRoman);
+            std::memcpy(monMot, mot.data(), std::min(mot.size(), kTailleMaxMot));
+            monMot[std::min(mot.size(), kTailleMaxMot)] = 0;
+            monMotLu = UniChaine(monMot, UniChaine::kCodageMacRoman);
         }
+        // 5. Through the agent application.
+        if (maSignatureTexteur == kTePa || maSignatureTexteur == kSignatureInconnue) {
+            maSignatureTexteur = kTePa;
+            maRequeteAcceptee = maVersion == 100 || (maVersion >= 200 && maVersion < 300);
+        }
+        // 6, 7. A relay names the real host.
+        monPSNTexteur = monExpediteur;
+        if (EstRelais(maSignatureTexteur)) {
+            try {
+                ProcessSerialNumber hote{0, 0};
+                UtilAE::LisTexteur(evenement, hote);
+                monPSNTexteur = hote;
+                const OSType signature = maSignatureDe ? maSignatureDe(hote) : DonneSignatureProcessus(hote);
+                maSignatureTexteur = signature != 0 ? signature : kSignatureInconnue;
+            } catch (...) {
+                maSignatureTexteur = kSignatureInconnue;
+            }
+        }
+        // 8. The host preparer.
+        PrepareTexteur(DonneContexte(&evenement));
     } catch (...) {
         // Whatever was read stays; the sender gets its reply.
     }
 }
 
-void ServeurRequetesExternes::SersRequete()
+void ServeurRequetesExternes::PrepareTexteur(const ContexteRequete& contexte)
 {
-    if (!aRequete) return;
-    aRequete = false;
-    if (mesServices == nullptr || maSorte == 0) return;
-    try {
-        AgentTexteur* agent = nullptr;
-        if (maFamille == kFamilleTexteCocoa && maRequeteAcceptee) {
-            agent = mesServices->TrouveTexteur(TexteurPlugin::kSorte, nullptr, 0, monNomHote.c_str());
-            if (agent == nullptr) {
-                auto* plugin = new TexteurPlugin(TexteurPlugin::kNomPlugin);
-                plugin->Initialise(monTitre.c_str());
-                plugin->MetsIdentifiant(monNomHote);
-                agent = plugin;
-            }
+    if (contexte.signature == kFamilleTexteCocoa) {
+        PrepareTexteurCocoa(contexte);
+        return;
+    }
+    EntreePreparateur entree;
+    if (!TrouvePreparateur(contexte.signature, entree)) return;
+    monTexteurReconnu = true;
+    maRequeteAcceptee = entree.regleVersion ? entree.regleVersion(contexte) : contexte.accepteeParAgent;
+    if (entree.differe) {
+        // The browser families open their link when the request is served.
+        maVersionTexte = UniChaine(static_cast<int>(contexte.version));
+        return;
+    }
+    if (!maRequeteAcceptee || !entree.fabrique) return;
+    std::string cle = contexte.titre;
+    if (entree.cle && !entree.cle(contexte, cle)) {
+        // The host has no document.
+        if (contexte.sorte == 1) {
+            const std::string message = "Vous devez appeler Elvorin à partir d’un document " + entree.nomAffiche + ".";
+            AlerteTextes(TypesDialogue::kNiveauAvertissement, message.c_str(), "");
         }
-        mesServices->ActiveApplication();
-        mesServices->ExecuteCommande(agent, maSorte, monNumero, monMot);
-    } catch (...) {
-        // A failed command leaves the server ready for the next request.
+        return;
+    }
+    TrouveOuFabrique(entree, contexte, cle);
+}
+
+void ServeurRequetesExternes::TrouveOuFabrique(const EntreePreparateur& entree, const ContexteRequete& contexte,
+                                               const std::string& cle)
+{
+    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(contexte) : entree.code;
+    AgentTexteur* agent = nullptr;
+    if (mesServices != nullptr)
+        agent = mesServices->TrouveTexteur(code, cle.c_str(), 0,
+                                           contexte.nomHote.empty() ? nullptr : contexte.nomHote.c_str());
+    if (agent != nullptr) {
+        monTexteur = agent;
+        monTexteurEstNeuf = false;
+        return;
+    }
+    monTexteur = entree.fabrique(contexte, cle);
+    monTexteurEstNeuf = monTexteur != nullptr;
+}
+
+void ServeurRequetesExternes::PrepareTexteurCocoa(const ContexteRequete& contexte)
+{
+    monTexteurReconnu = true;
+    maRequeteAcceptee =
+        (contexte.sorte == 1 && contexte.sousCommande == 1) || (contexte.version >= 300 && contexte.version < 400);
+    if (!maRequeteAcceptee || contexte.nomHote.empty()) return;
+    AgentTexteur* agent = mesServices != nullptr
+                              ? mesServices->TrouveTexteur(TexteurPlugin::kSorte, nullptr, 0, contexte.nomHote.c_str())
+                              : nullptr;
+    if (agent != nullptr) {
+        monTexteur = agent;
+        monTexteurEstNeuf = false;
+        return;
+    }
+    auto* plugin = new TexteurPlugin(TexteurPlugin::kNomPlugin);
+    plugin->monPSN = ProcessSerialNumber{0, 0};
+    plugin->Initialise(contexte.titre.c_str());
+    plugin->MetsIdentifiant(contexte.nomHote);
+    monTexteur = plugin;
+    monTexteurEstNeuf = true;
+}
+
+void ServeurRequetesExternes::Execute(AgentTexteur* agent)
+{
+    if (agent == monTexteur) {
+        monTexteur = nullptr;
+        monTexteurEstNeuf = false;
+    }
+    mesServices->ExecuteCommande(agent, maSorteCommande, static_cast<int>(maSousCommande), monMotLu);
+}
+
+AgentTexteur* ServeurRequetesExternes::PrepareTexteurDiffere(const EntreePreparateur& entree,
+                                                             const ContexteRequete& contexte)
+{
+    if (!entree.fabrique) return nullptr;
+    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(contexte) : entree.code;
+    std::unique_ptr<AgentTexteur> neuf(entree.fabrique(contexte, std::string()));
+    auto* lien = dynamic_cast<LienNavigateur*>(neuf.get());
+    if (lien == nullptr) return nullptr;
+    const std::string titre = lien->DonneTitre();
+    // The mail client is known by its host name, a browser by its title.
+    AgentTexteur* connu = nullptr;
+    if (code == 29)
+        connu = mesServices->TrouveTexteur(code, nullptr, 0, contexte.nomHote.c_str());
+    else if (!titre.empty())
+        connu = mesServices->TrouveTexteur(code, titre.c_str(), 0, nullptr);
+    if (connu != nullptr) return connu;
+    if (!lien->OuvreLien(maVersionTexte, contexte.sorte != 1)) return nullptr;
+    lien->MetsInfosRequete(contexte.psn, titre, monNomHote);
+    return neuf.release();
+}
+
+void ServeurRequetesExternes::AfficheAlerteRefus()
+{
+    using TD = TypesDialogue;
+    if (monTexteurReconnu) {
+        if (maSignatureTexteur == CodeQuatreCar("MOZB") || maSignatureTexteur == CodeQuatreCar("MOZM"))
+            MessageAlerte(TD::kNiveauAvertissement, 172, 173);
+        else if (maSignatureTexteur == CodeQuatreCar("PPT3") || maSignatureTexteur == CodeQuatreCar("XCEL"))
+            MessageAlerte(TD::kNiveauCritique, 118, 119);
+        else
+            MessageAlerte(TD::kNiveauCritique, 114, 115);
+    } else if (monNomHote == "AgentElvorin") {
+        AlerteTextes(TD::kNiveauCritique, "Le correcteur n’a pas reçu de texte.",
+                     "Veuillez sélectionner le texte à corriger, puis réessayer.");
+    } else {
+        AlerteTextes(TD::kNiveauCritique,
+                     "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
+                     "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
+                     "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
+                     "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
+                     "");
     }
 }
 
-void ServeurRequetesExternes::LisIdCourriel(OSType id, const AppleEvent& evenement)
+void ServeurRequetesExternes::SersRequeteExterne()
+{
+    if (!aRequete) return;
+    aRequete = false;
+    try {
+        if (mesServices == nullptr || maSorteCommande == 0) {
+            OublieTexteurNeuf();
+            maSorteCommande = 0;
+            maSousCommande = 0;
+            return;
+        }
+        // 1.
+        mesServices->ActiveApplication();
+        gApplicationSuspendue.store(false, std::memory_order_release);
+        const ContexteRequete contexte = DonneContexte(nullptr);
+        const int sorte = maSorteCommande;
+        EntreePreparateur entree;
+        const bool aEntree = TrouvePreparateur(maSignatureTexteur, entree);
+        if (maRequeteAcceptee && maSignatureTexteur == CodeQuatreCar("OPIM") && monTexteur == nullptr) {
+            // 2. The mail program: its message window.
+            if (sorte == 1) {
+                std::string nom;
+                bool selection = false;
+                if (TrouveMessageACorriger(monPSNTexteur, nom, selection))
+                    RequeteCourriel(monPSNTexteur, nom, selection);
+            } else {
+                std::string nom;
+                UniChaine texte;
+                if (TrouveFenetreEtSelection(monPSNTexteur, nom, texte) && aEntree && entree.fabrique) {
+                    ContexteRequete c = contexte;
+                    c.titre = nom;
+                    c.texte = texte.PreteCString(UniChaine::kCodageUTF8);
+                    TrouveOuFabrique(entree, c, nom);
+                }
+                Execute(monTexteur);
+            }
+        } else if (aEntree && entree.differe && maRequeteAcceptee) {
+            // 3, 4. The browsers and the mail client: their agent now.
+            AgentTexteur* agent = PrepareTexteurDiffere(entree, contexte);
+            Execute(agent);
+        } else if ((monTexteur == nullptr || maSignatureTexteur == CodeQuatreCar("TeQX")) &&
+                   (sorte == 2 || sorte == 3)) {
+            // 5. Without an agent: the request's word.
+            OublieTexteurNeuf();
+            Execute(nullptr);
+        } else if (maRequeteAcceptee && monTexteurReconnu) {
+            // 6.
+            const bool openOffice =
+                maSignatureTexteur == CodeQuatreCar("OOo2") || maSignatureTexteur == CodeQuatreCar("NO%F");
+            if (openOffice && monNomHote == "OpenOfficePaquetIncompatible") {
+                if (sorte == 1) {
+                    const char* nom = maSignatureTexteur == CodeQuatreCar("NO%F") ? "NeoOffice." : "OpenOffice.org.";
+                    const std::string message = std::string("Il y a une incompatibilité de version avec ") + nom;
+                    const std::string detail = std::string("Veuillez réinstaller Elvorin dans ") + nom;
+                    AlerteTextes(TypesDialogue::kNiveauCritique, message.c_str(), detail.c_str());
+                }
+                OublieTexteurNeuf();
+            } else if (openOffice && monNomHote == "OpenOfficeAppPasSupportay") {
+                if (sorte == 1) AfficheAlerteRefus();
+                OublieTexteurNeuf();
+            } else {
+                AgentTexteur* agent = monTexteur;
+                bool avecAgent = true;
+                if (aEntree && entree.avantCommande && agent != nullptr) {
+                    avecAgent = entree.avantCommande(agent, contexte);
+                    if (agent != monTexteur) {
+                        // The family replaced the agent (and deleted the old one).
+                        monTexteur = agent;
+                        monTexteurEstNeuf = agent != nullptr;
+                    }
+                }
+                if (avecAgent) {
+                    Execute(monTexteur);
+                } else {
+                    OublieTexteurNeuf();
+                    Execute(nullptr);
+                }
+            }
+        } else if (!maRequeteAcceptee && !(sorte == 1 && maSousCommande == 1)) {
+            // 7.
+            OublieTexteurNeuf();
+            AfficheAlerteRefus();
+        }
+    } catch (...) {
+        // 8. Nothing reaches the run loop.
+    }
+    OublieTexteurNeuf();
+    maSorteCommande = 0;
+    maSousCommande = 0;
+}
+
+void ServeurRequetesExternes::AnalyseRequeteCourrielleur(OSType id, const AppleEvent& evenement)
 {
     if (id != CodeQuatreCar("FeMC")) return;
     aIdCourriel = true;
-    monIdCourriel = LisTexte(evenement, kIdCourriel, kTailleMaxIdCourriel);
+    monIdentCourriel = LisTexte(evenement, kIdCourriel, kTailleMaxIdCourriel);
 }
 
-void ServeurRequetesExternes::SersIdCourriel()
+void ServeurRequetesExternes::SersRequeteCourrielleur()
 {
     if (!aIdCourriel) return;
     aIdCourriel = false;
-    if (monIdCourriel.empty() || mesServices == nullptr) return;
+    if (monIdentCourriel.empty() || mesServices == nullptr) return;
     try {
-        mesServices->FermeCorrecteurDuCourriel(UniChaine(monIdCourriel.c_str(), UniChaine::kCodageMacRoman));
+        mesServices->FermeCorrecteurDuCourriel(UniChaine(monIdentCourriel.c_str(), UniChaine::kCodageMacRoman));
     } catch (...) {
     }
 }
@@ -191,51 +509,114 @@ bool ServeurRequetesExternes::SersRequeteCourriel()
     return RequeteCourriel(monClientCourriel, maFenetreCourriel, maSelectionPublique);
 }
 
-void ServeurRequetesExternes::GardeReponseComplement(OSType id, const AppleEvent& evenement)
+void ServeurRequetesExternes::RecoisRequeteOffice(OSType id, const AppleEvent& evenement)
 {
-    maReponseComplement = evenement;
-    aReponseComplement = true;
+    maRequeteOffice = evenement;
     reponseComplementErreur = id == CodeQuatreCar("erPP");
+    maReponseOffice = &maRequeteOffice;
 }
 
 void ServeurRequetesExternes::OublieReponseComplement()
 {
-    maReponseComplement = AppleEvent();
-    aReponseComplement = false;
+    maRequeteOffice = AppleEvent();
+    maReponseOffice = nullptr;
     reponseComplementErreur = false;
 }
 
-void ServeurRequetesExternes::PrepareVerificationLot(const AppleEvent& evenement, AEDesc& reponse)
+std::uint8_t ServeurRequetesExternes::CodeTexteurWS(OSType signature, std::uint32_t version)
+{
+    if (signature == CodeQuatreCar("BLTO")) return 15;
+    if (signature == CodeQuatreCar("CSOm")) return 7;
+    if (signature == CodeQuatreCar("Cmlt")) return 14;
+    if (signature == CodeQuatreCar("MiKe")) return 5;
+    if (signature == CodeQuatreCar("NISI")) return 6;
+    if (signature == CodeQuatreCar("R*ch")) return 11;
+    if (signature == CodeQuatreCar("TBB6")) return 12;
+    if (signature == CodeQuatreCar("BOBO")) {
+        const std::uint32_t majeure = (version >> 24) & 0xFF;
+        const std::uint32_t seconde = (version >> 16) & 0xFF;
+        if (version == 0 || majeure < 5) return 3;
+        if (majeure != 5) return 13;
+        if (seconde > 2) return 10;
+        if (seconde == 2) return 9;
+        return 4;
+    }
+    return 3;
+}
+
+void ServeurRequetesExternes::AnalyseRequeteWS(const AppleEvent& evenement, AEDesc& reponse)
 {
     reponse = AEDesc::Entier16(0);
-    aVerificationLot = false;
-    ProcessSerialNumber psn{0, plat::kCurrentProcess};
+    maRequeteWSAcceptee = false;
+    delete monTexteurWS;
+    monTexteurWS = nullptr;
     try {
-        UtilAE::DonneAdresseExpediteur(evenement, psn);
+        ProcessSerialNumber psn{0, plat::kCurrentProcess};
+        try {
+            UtilAE::DonneAdresseExpediteur(evenement, psn);
+        } catch (...) {
+        }
+        OSType signature = kSignatureInconnue;
+        try {
+            signature = maSignatureDe ? maSignatureDe(psn) : DonneSignatureProcessus(psn);
+        } catch (...) {
+        }
+        static constexpr OSType kRefuses[] = {CodeQuatreCar("!Rch"), CodeQuatreCar("BLTO"), CodeQuatreCar("Cmlt"),
+                                              CodeQuatreCar("R*ch"), CodeQuatreCar("TBB6")};
+        for (OSType refuse : kRefuses) {
+            if (signature == refuse) {
+                // These hosts are served through 'TexQ'.
+                MessageAlerte(TypesDialogue::kNiveauAvertissement, 151, 152);
+                return;
+            }
+        }
+        if (!maFabriqueWS) return;
+        std::uint32_t version = 0;
+        if (signature == CodeQuatreCar("BOBO")) {
+            try {
+                AEDesc cible;
+                UtilAE::CreeAdresseClient(psn, cible);
+                version = UtilAE::DonneVersionApplication(cible);
+            } catch (...) {
+                version = 0;
+            }
+        }
+        maSorteWS = 0;
+        maVarianteWS = 0;
+        monTexteurWS = maFabriqueWS(evenement, CodeTexteurWS(signature, version), maSorteWS, maVarianteWS);
+        maRequeteWSAcceptee = monTexteurWS != nullptr;
     } catch (...) {
+        maRequeteWSAcceptee = false;
     }
-    const OSType signature = maSignatureDe ? maSignatureDe(psn) : DonneSignatureProcessus(psn);
-    static constexpr OSType kRefuses[] = {CodeQuatreCar("!Rch"), CodeQuatreCar("BLTO"), CodeQuatreCar("Cmlt"),
-                                          CodeQuatreCar("R*ch"), CodeQuatreCar("TBB6")};
-    for (OSType refuse : kRefuses) {
-        if (signature == refuse) {
-            MessageAlerte(TypesDialogue::kNiveauAvertissement, 151, 152);
+}
+
+void ServeurRequetesExternes::SersRequeteWS()
+{
+    if (!maRequeteWSAcceptee) return;
+    maRequeteWSAcceptee = false;
+    AgentTexteur* agent = monTexteurWS;
+    monTexteurWS = nullptr;
+    try {
+        if (mesServices == nullptr || agent == nullptr || maSorteWS == 0) {
+            delete agent;
             return;
         }
+        const int sorte = maSorteWS;
+        if (sorte == 1) {
+            // A known agent of the same host document serving a corrector.
+            AgentTexteur* connu =
+                mesServices->TrouveTexteur(agent->monCodeTexteur, agent->monNomDocument.c_str(), 0, nullptr);
+            if (connu != nullptr && connu != agent && connu->DonneCorrecteur() != nullptr) {
+                delete agent;
+                agent = connu;
+            }
+        }
+        mesServices->ExecuteCommande(agent, sorte, 0, UniChaine());
+    } catch (...) {
     }
-    maVerificationLot = evenement;
-    aVerificationLot = true;
 }
 
-void ServeurRequetesExternes::SersVerificationLot()
-{
-    // The Word Services agent that runs the check is not built yet: the
-    // prepared request is dropped.
-    aVerificationLot = false;
-    maVerificationLot = AppleEvent();
-}
-
-int32_t ServeurRequetesExternes::RequeteDicoVisuel(const AppleEvent& evenement)
+int32_t ServeurRequetesExternes::SersRequetePanorel(const AppleEvent& evenement)
 {
     const std::string texte = LisTexte(evenement, plat::keyDirectObject, kTailleMaxDicoVisuel);
     if (mesServices != nullptr) {
@@ -259,18 +640,18 @@ LienCourriel::~LienCourriel() = default;
 
 void ServeurRequetesExternes::AjouteDocExterne(LienCourriel* lien)
 {
-    if (lien != nullptr && std::find(mesLiens.begin(), mesLiens.end(), lien) == mesLiens.end())
-        mesLiens.push_back(lien);
+    if (lien != nullptr && std::find(mesDocsExternes.begin(), mesDocsExternes.end(), lien) == mesDocsExternes.end())
+        mesDocsExternes.push_back(lien);
 }
 
 void ServeurRequetesExternes::EnleveDocExterne(LienCourriel* lien)
 {
-    std::erase(mesLiens, lien);
+    std::erase(mesDocsExternes, lien);
 }
 
 LienCourriel* ServeurRequetesExternes::TrouveDocExterne(const std::string& fenetre) const
 {
-    for (LienCourriel* lien : mesLiens)
+    for (LienCourriel* lien : mesDocsExternes)
         if (lien->DonneNomFenetre() == fenetre) return lien;
     return nullptr;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The server of the requests that connectors send as events of class
-// 'TexQ': a request is read when its event arrives (the handler returns at
-// once) and served on a later turn of the run loop, so that the sender's
-// reply is never held while a tool opens. It also keeps the answers of the
-// presentation program's add-in, prepares the batch checks of the Word
-// Services protocol and passes on the visual dictionary's requests.
+// The server of the requests that connectors, plug-ins and the agent
+// application send as events of class 'TexQ': a request is analysed while
+// its event is handled (the host identified, its protocol version checked,
+// its host agent found or built through the host preparers of
+// TablePreparateurs.h) and served on a later turn of the run loop, so that
+// the sender gets its reply, which carries nothing, before any window
+// opens. Refused versions, unknown hosts and failures show up only as the
+// alerts of the deferred step. It also keeps the answers of the office
+// add-ins, serves the Word Services batch checks, passes on the visual
+// dictionary's requests and keeps the mail-program documents.
 //
-// This first form knows one host family: the documents of this
-// application, whose 'txtr' is their connection identifier ("!!local!!-"
-// or any text longer than 50 characters), reached through a TexteurPlugin
-// (kind 26). Requests of other hosts open their tool without an agent.
+// Built in: the documents of this application, whose 'txtr' is their
+// connection identifier ("!!local!!-" or any text longer than 50
+// characters), reached through a TexteurPlugin (kind 26). Other hosts are
+// the families' registered preparers.
 //
 // A mail client asks for the corrector on a message window with 'OuMC':
 // the window's name in 'fene' and, in 'pusl' (boolean, false when absent),
@@ -17,10 +21,11 @@
 // client is the event's sender.
 //
 // Readers never throw to the sender: an event without sender address, with
-// texts too long (cut: 'txtr' 255 bytes, 'mot ' 100, 'idCo' 1023, 'fene'
-// 255, the visual dictionary's text 2048) or with parameters that do not
-// read is read as far as it goes; a mail-client request without sender or
-// window name is not served. Main thread only.
+// texts too long (cut: 'txtr' and 'titr' 255 bytes, 'mot ' 100, 'idCo'
+// 1023, 'fene' 255, the visual dictionary's text 2048) or with parameters
+// that do not read is read as far as it goes (empty texts, version -1,
+// signature '????'). A second request before the deferred step replaces the
+// first, whose unused agent is deleted. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +36,10 @@
 #include "connectors/core/StAEDescriptor.h"
 #include "platform/sys/Processus.h"
 
+class AgentTexteur;
 class ServicesRequetes;
+struct EntreePreparateur;
+struct ContexteRequete;
 
 // A link to a mail-client message window (the application makes it): its
 // window name and the opening of its working document.
@@ -40,6 +48,8 @@ public:
     virtual ~LienCourriel();
     virtual const std::string& DonneNomFenetre() const = 0;
     virtual void OuvreDocDeTravail() = 0;
+    // Closes the document (it leaves the server's list); base: deletes it.
+    virtual void FermeDocument() { delete this; }
 };
 
 class ServeurRequetesExternes {
@@ -54,8 +64,13 @@ public:
     static constexpr plat::OSType kIdRequeteCourriel = plat::CodeQuatreCar("OuMC");
     // The host family of the application's own documents.
     static constexpr plat::OSType kFamilleTexteCocoa = plat::CodeQuatreCar("ttxt");
+    // The agent application, and an unknown sender.
+    static constexpr plat::OSType kSignatureAgent = plat::CodeQuatreCar("TePa");
+    static constexpr plat::OSType kSignatureInconnue = plat::CodeQuatreCar("????");
 
     ServeurRequetesExternes() = default;
+    // Closes every mail-program document still known.
+    ~ServeurRequetesExternes();
     ServeurRequetesExternes(const ServeurRequetesExternes&) = delete;
     ServeurRequetesExternes& operator=(const ServeurRequetesExternes&) = delete;
 
@@ -66,40 +81,57 @@ public:
     using SignatureDe = std::function<plat::OSType(const plat::ProcessSerialNumber&)>;
     void MetsSignatureDe(SignatureDe f) { maSignatureDe = std::move(f); }
 
-    // ---- Requests of the connectors
-    // Reads the request of the event (Corr, Dico, Syno, Conj, Gram, Modu).
-    // An unknown ID leaves kind 0: serving it does nothing.
-    void LisRequete(plat::OSType id, const AppleEvent& evenement);
-    // Serves the request read last (once): finds or builds the host agent,
-    // brings the application forward and hands the command over.
-    void SersRequete();
+    // ---- Requests of the connectors ('TexQ')
+    // First step (while the event is handled): the command, the host, the
+    // version, the agent (Corr, Dico, Syno, Conj, Gram, Modu). An unknown
+    // ID leaves kind 0: serving it does nothing.
+    void AnalyseRequeteExterne(plat::OSType id, const AppleEvent& evenement);
+    // Deferred step: carries out the command read last (once), with its
+    // alerts; exceptions are swallowed; the kind and variant go back to 0.
+    void SersRequeteExterne();
+    // The same two steps under their first names.
+    void LisRequete(plat::OSType id, const AppleEvent& evenement) { AnalyseRequeteExterne(id, evenement); }
+    void SersRequete() { SersRequeteExterne(); }
 
-    // ---- The mail plug-in's request to close a corrector
-    void LisIdCourriel(plat::OSType id, const AppleEvent& evenement);
-    void SersIdCourriel();
+    // ---- 'FeMC': a mail message is being closed
+    void AnalyseRequeteCourrielleur(plat::OSType id, const AppleEvent& evenement);
+    void SersRequeteCourrielleur();
+    void LisIdCourriel(plat::OSType id, const AppleEvent& evenement) { AnalyseRequeteCourrielleur(id, evenement); }
+    void SersIdCourriel() { SersRequeteCourrielleur(); }
 
-    // ---- The presentation program's add-in
-    // Keeps a copy of the answer (RePP, Lfpp, erPP; erPP marks an error).
-    void GardeReponseComplement(plat::OSType id, const AppleEvent& evenement);
-    bool AReponseComplement() const { return aReponseComplement; }
+    // ---- The office add-ins' answers (RePP, Lfpp, erPP; erPP an error)
+    void RecoisRequeteOffice(plat::OSType id, const AppleEvent& evenement);
+    void GardeReponseComplement(plat::OSType id, const AppleEvent& evenement) { RecoisRequeteOffice(id, evenement); }
+    bool AReponseComplement() const { return maReponseOffice != nullptr; }
     bool ReponseComplementEstErreur() const { return reponseComplementErreur; }
-    const AppleEvent& DonneReponseComplement() const { return maReponseComplement; }
+    const AppleEvent& DonneReponseComplement() const { return maRequeteOffice; }
     void OublieReponseComplement();
 
-    // ---- Word Services batch checks
+    // ---- Word Services
     // Hosts known not to work ('!Rch', 'BLTO', 'Cmlt', 'R*ch', 'TBB6') get
-    // the warning 151/152 and nothing is prepared; the reply is the short
-    // integer 0.
-    void PrepareVerificationLot(const AppleEvent& evenement, AEDesc& reponse);
+    // the warning 151/152 and nothing is prepared; others get their agent
+    // from the factory (none: nothing). The reply is the short integer 0.
+    void AnalyseRequeteWS(const AppleEvent& evenement, AEDesc& reponse);
     // Runs the check prepared (once).
-    void SersVerificationLot();
-    bool AVerificationLot() const { return aVerificationLot; }
+    void SersRequeteWS();
+    void PrepareVerificationLot(const AppleEvent& evenement, AEDesc& reponse) { AnalyseRequeteWS(evenement, reponse); }
+    void SersVerificationLot() { SersRequeteWS(); }
+    bool AVerificationLot() const { return maRequeteWSAcceptee; }
+    // The Word Services host code of a signature (version: the packed
+    // version record, for 'BOBO').
+    static std::uint8_t CodeTexteurWS(plat::OSType signature, std::uint32_t version);
+    // The Word Services agent of an event: the agent (null when it refused
+    // the event), its command kind (0: none) and variant.
+    using FabriqueTexteurWS =
+        std::function<AgentTexteur*(const AppleEvent& evenement, std::uint8_t code, int& sorte, int& variante)>;
+    void MetsFabriqueTexteurWS(FabriqueTexteurWS f) { maFabriqueWS = std::move(f); }
 
     // ---- The visual dictionary
     // Hands the direct parameter's text to the bridge; answers 1.
-    int32_t RequeteDicoVisuel(const AppleEvent& evenement);
+    int32_t SersRequetePanorel(const AppleEvent& evenement);
+    int32_t RequeteDicoVisuel(const AppleEvent& evenement) { return SersRequetePanorel(evenement); }
 
-    // ---- Links to mail-client messages
+    // ---- Mail-program documents
     // Makes a link for the process, the window name and the public-selection
     // flag (registered with AjouteDocExterne by the link itself); null when
     // none can be made.
@@ -124,44 +156,83 @@ public:
     // that window opens its working document (once), else a new link is
     // made and opens it. Errors are caught; false when nothing opened.
     bool RequeteCourriel(const plat::ProcessSerialNumber& client, const std::string& fenetre, bool publique);
-    const std::vector<LienCourriel*>& DonneDocsExternes() const { return mesLiens; }
+    const std::vector<LienCourriel*>& DonneDocsExternes() const { return mesDocsExternes; }
 
     // ---- What was read last
-    int DonneSorte() const { return maSorte; }
-    int DonneNumero() const { return monNumero; }
+    int DonneSorte() const { return maSorteCommande; }
+    int DonneNumero() const { return static_cast<int>(maSousCommande); }
     const std::string& DonneNomHote() const { return monNomHote; }
     const std::string& DonneTitre() const { return monTitre; }
-    const UniChaine& DonneMot() const { return monMot; }
-    const std::string& DonneIdCourriel() const { return monIdCourriel; }
-    plat::OSType DonneFamille() const { return maFamille; }
+    const UniChaine& DonneMot() const { return monMotLu; }
+    const std::string& DonneIdCourriel() const { return monIdentCourriel; }
+    // The host's signature as identified.
+    plat::OSType DonneFamille() const { return maSignatureTexteur; }
     plat::OSType DonneSignatureExpediteur() const { return maSignature; }
     const plat::ProcessSerialNumber& DonneExpediteur() const { return monExpediteur; }
+    const plat::ProcessSerialNumber& DonneProcessusTexteur() const { return monPSNTexteur; }
+    long DonneVersion() const { return maVersion; }
     bool RequeteAcceptee() const { return maRequeteAcceptee; }
+    bool TexteurReconnu() const { return monTexteurReconnu; }
     bool ARequete() const { return aRequete; }
+    // The agent prepared for the request, null when none.
+    AgentTexteur* DonneTexteurPrepare() const { return monTexteur; }
+    const UniChaine& DonneVersionTexte() const { return maVersionTexte; }
+
+    // ---- Fields, in order
+    bool maRequeteWSAcceptee = false;
+    std::string monIdentCourriel;
+    AgentTexteur* monTexteurWS = nullptr;
+    AgentTexteur* monTexteur = nullptr;
+    LienCourriel* monDocExterne = nullptr;
+    std::uint8_t maSorteCommande = 0;
+    std::uint32_t maSousCommande = 0;
+    plat::OSType maSignatureTexteur = 0;
+    bool maRequeteAcceptee = false;
+    bool monTexteurReconnu = false;
+    plat::ProcessSerialNumber monPSNTexteur{0, 0};
+    AppleEvent maRequeteOffice;
+    const AppleEvent* maReponseOffice = nullptr;
+    std::vector<LienCourriel*> mesDocsExternes;
+    char monMot[101] = {0};
+    std::string monNomHote;
+    UniChaine maVersionTexte;
 
 private:
+    // Step 8: the host preparer of the signature.
+    void PrepareTexteur(const ContexteRequete& contexte);
+    // The built-in preparer of the application's documents ('ttxt').
+    void PrepareTexteurCocoa(const ContexteRequete& contexte);
+    // The agent of an entry for the request: an existing one of that kind
+    // and key, else a new one.
+    void TrouveOuFabrique(const EntreePreparateur& entree, const ContexteRequete& contexte, const std::string& cle);
+    // Deletes the agent prepared when it is new and was not handed over.
+    void OublieTexteurNeuf();
+    // Steps 3 and 4 of the deferred step: an agent built now.
+    AgentTexteur* PrepareTexteurDiffere(const EntreePreparateur& entree, const ContexteRequete& contexte);
+    // The alerts of step 7.
+    void AfficheAlerteRefus();
+    // Hands the command to the application (the agent is then its own).
+    void Execute(AgentTexteur* agent);
+    ContexteRequete DonneContexte(const AppleEvent* evenement) const;
+
     ServicesRequetes* mesServices = nullptr;
     SignatureDe maSignatureDe;
+    FabriqueTexteurWS maFabriqueWS;
     bool aRequete = false;
-    int maSorte = 0;
-    int monNumero = 0;
-    std::string monNomHote;
+    bool monTexteurEstNeuf = false;
     std::string monTitre;
-    UniChaine monMot;
-    plat::OSType maFamille = 0;
+    std::string monNomHoteLu;
+    UniChaine monMotLu;
     plat::OSType maSignature = 0;
     plat::ProcessSerialNumber monExpediteur{0, 2};
-    bool maRequeteAcceptee = false;
-    std::string monIdCourriel;
+    long maVersion = -1;
     bool aIdCourriel = false;
-    AppleEvent maReponseComplement;
-    bool aReponseComplement = false;
     bool reponseComplementErreur = false;
-    bool aVerificationLot = false;
-    AppleEvent maVerificationLot;
+    // The Word Services request: its kind and variant.
+    int maSorteWS = 0;
+    int maVarianteWS = 0;
     // Links to mail-client messages.
     FabriqueLienCourriel maFabriqueLien;
-    std::vector<LienCourriel*> mesLiens;
     bool aRequeteCourriel = false;
     plat::ProcessSerialNumber monClientCourriel{0, 0};
     std::string maFenetreCourriel;

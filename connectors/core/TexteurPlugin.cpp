@@ -1,5 +1,7 @@
 #include "connectors/core/TexteurPlugin.h"
 
+#include <stdexcept>
+
 #include "connectors/core/TableTexteursLocaux.h"
 #include "connectors/core/TexoProtoTexteur.h"
 
@@ -20,7 +22,7 @@ TexteurPlugin::~TexteurPlugin()
 
 void TexteurPlugin::Initialise(const char* nomDocument)
 {
-    monNomDocument = nomDocument != nullptr ? nomDocument : "";
+    MetsNomDocument(nomDocument != nullptr ? nomDocument : "");
 }
 
 void TexteurPlugin::MetsIdentifiant(const std::string& identifiant)
@@ -60,4 +62,20 @@ void TexteurPlugin::EchecHote()
 {
     OublieVeille();
     monHote = nullptr;
+}
+
+void TexteurPlugin::InitPourOutils()
+{
+    AgentTexteur::InitPourOutils();
+    if (DonneHote() == nullptr) throw std::runtime_error("the host cannot serve the tools");
+    // The word around the host's selection.
+    SynchronisePositions();
+    DonneMotSelectionne();
+}
+
+std::int32_t TexteurPlugin::DonnePosFinBoite(std::int32_t position)
+{
+    TexoProtoTexteur* hote = DonneHote();
+    const std::int32_t fin = hote != nullptr ? hote->posFinBoite(position) : -1;
+    return fin >= 0 ? fin : maFinDocument;
 }

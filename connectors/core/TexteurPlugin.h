@@ -27,6 +27,10 @@ public:
     const std::string& DonneNomPlugin() const { return monNomPlugin; }
 
     bool EstDansApplication() const override { return true; }
+    // Throws when the host cannot be reached.
+    void InitPourOutils() override;
+    // The host's text box end; maFinDocument when it tells none.
+    std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool AccepteCorrectionDetection() const override { return true; }
     TexoProtoTexteur* DonneHote() override;
     // The entry of the identifier is forgotten: looked up again next time.

@@ -495,6 +495,11 @@ OSErr UtilAE::EnvoieSurFil(const AppleEvent& evenement, AppleEvent& reponse, lon
 
 // ---- Ready-made requests
 
+void UtilAE::DonneDonnees(const AEDesc& cible, const AEDesc& objet, AEDesc& sortie, DescType type)
+{
+    Getd(cible, objet, sortie, type);
+}
+
 void UtilAE::DonnePropriete(const AEDesc& cible, const AEDesc& objet, AEDesc& sortie, OSType propriete, DescType type)
 {
     Getd(cible, Propriete(propriete, objet), sortie, type);

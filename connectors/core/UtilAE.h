@@ -105,6 +105,8 @@ public:
     static OSErr EnvoieSurFil(const AppleEvent& evenement, AppleEvent& reponse, long delai);
 
     // ---- Ready-made requests (cible: an address; objet: a specifier)
+    // The object's data itself, coerced to the type.
+    static void DonneDonnees(const AEDesc& cible, const AEDesc& objet, AEDesc& sortie, DescType type);
     static void DonnePropriete(const AEDesc& cible, const AEDesc& objet, AEDesc& sortie, plat::OSType propriete,
                                DescType type);
     static bool DonneProprieteOuFaux(const AEDesc& cible, const AEDesc& objet, AEDesc& sortie, DescType type);

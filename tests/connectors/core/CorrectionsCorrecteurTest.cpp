@@ -780,7 +780,8 @@ TEST_F(CorrectionsCorrecteur, ATextGrowsPastItsRoomAndNeverPastTheLongestSentenc
     EXPECT_FALSE(a->RemplaceTexte(debutHote, debutHote + 400, debut, t, l, enorme.data(), 40000, 400, false, 40000, 400,
                                   true, 0));
     ASSERT_EQ(alertes.mesAlertes.size(), 1u);
-    EXPECT_EQ(alertes.mesAlertes[0].message, 128);
+    // One correction of a series: the agent's pair for several.
+    EXPECT_EQ(alertes.mesAlertes[0].message, 132);
     EXPECT_EQ(TexteHote(), avant);
 }
 

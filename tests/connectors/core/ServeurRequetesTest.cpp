@@ -198,11 +198,14 @@ TEST_F(ServeurRequetesTest, AHostOfAnUnacceptedVersionGetsNoAgent)
         serveur.SersRequete();
         EXPECT_EQ(services.dernier, nullptr) << version;
     }
-    // A host name of another family is not kept.
+    // The word processor's host name names its signature; without its
+    // family registered, no agent.
     AppleEvent e = Evenement("Dico");
     MetsTexte(e, "txtr", "MSWX");
     serveur.LisRequete(CodeQuatreCar("Dico"), e);
-    EXPECT_TRUE(serveur.DonneNomHote().empty());
+    EXPECT_EQ(serveur.DonneFamille(), CodeQuatreCar("MSWD"));
+    EXPECT_EQ(serveur.DonneNomHote(), "MSWX");
+    EXPECT_EQ(serveur.DonneTexteurPrepare(), nullptr);
 }
 
 TEST_F(ServeurRequetesTest, BadInputIsCutOrLeftEmptyAndNeverThrows)
@@ -368,6 +371,14 @@ TEST_F(ServeurRequetesTest, ABatchCheckFromAHostKnownNotToWorkIsRefused)
     ServiceAlertes* avant = InstalleServiceAlertes(&enregistreur);
     OSType signature = 0;
     serveur.MetsSignatureDe([&signature](const ProcessSerialNumber&) { return signature; });
+    // A recording Word Services family: its agent asks for the dictionaries.
+    std::vector<int> codes;
+    serveur.MetsFabriqueTexteurWS([&codes](const AppleEvent&, std::uint8_t code, int& sorte, int& variante) {
+        codes.push_back(code);
+        sorte = 2;
+        variante = 0;
+        return static_cast<AgentTexteur*>(new TexteurPlugin());
+    });
     for (const char* refuse : {"!Rch", "BLTO", "Cmlt", "R*ch", "TBB6"}) {
         signature = CodeQuatreCar(refuse);
         AEDesc reponse;
@@ -385,8 +396,13 @@ TEST_F(ServeurRequetesTest, ABatchCheckFromAHostKnownNotToWorkIsRefused)
     EXPECT_EQ(reponse, AEDesc::Entier16(0));
     EXPECT_TRUE(serveur.AVerificationLot());
     EXPECT_EQ(alertes.size(), 5u);
+    EXPECT_EQ(codes, std::vector<int>{3}) << "the refused hosts build no agent; another signature has code 3";
     serveur.SersVerificationLot();
     EXPECT_FALSE(serveur.AVerificationLot());
+    ASSERT_FALSE(services.journal.empty());
+    EXPECT_EQ(services.journal.back(), "Commande 2 0  agent");
+    serveur.SersVerificationLot();
+    EXPECT_EQ(services.journal.size(), 1u) << "served once";
     InstalleServiceAlertes(avant);
 }
 

@@ -78,7 +78,7 @@ TEST(TexteurPlugin, ReachesALocalHostAndLosesItWhenItGoes)
 {
     auto* hote = new TexteurMemoire(std::string("Le chat dort."));
     TexteurPlugin agent;
-    EXPECT_EQ(agent.maSorte, 26);
+    EXPECT_EQ(agent.monCodeTexteur, 26);
     EXPECT_EQ(agent.DonneNomPlugin(), "RelaisCocoa.plugin");
     agent.Initialise("Lettre");
     EXPECT_EQ(agent.DonneNomDocument(), "Lettre");

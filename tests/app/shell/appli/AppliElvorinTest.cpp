@@ -60,7 +60,7 @@ public:
     {
         monNom = nom;
         monIdentifiantNumerique = identifiant;
-        monNomConnexion = connexion;
+        monNomTexteur = connexion;
         monIdCourriel = courriel;
     }
     TexoProtoTexteur* DonneHote() override { return nullptr; }
@@ -406,7 +406,7 @@ TEST_F(AppliTest, TheDirectFormOpensTheDictionariesAtOnce)
     EXPECT_EQ(dictionnaires->appels[0], "MontreMot mot 2 sauve");
     EXPECT_EQ(appli->DonneFenModule(FenModule::kDictionnaires)->DonneTexteur(), agent);
     EXPECT_EQ(agent->DonneUtilisateurs(), 1u << 2);
-    EXPECT_EQ(agent->DonneMotSelectionne(), "participe") << "the host was prepared for the tools";
+    EXPECT_EQ(agent->DonneDernierMot(), "participe") << "the host was prepared for the tools";
     // A host that cannot serve: the failed command, nothing more.
     auto* sansHote = new AgentSansHote;
     appli->ExecuteCommande(sansHote, FenModule::kDictionnaires, 1, 0, 0, true, UniChaine());
@@ -578,7 +578,7 @@ TEST_F(AppliTest, ADocumentOfTheApplicationGetsOnePlugInAgent)
     EXPECT_EQ(plugin->DonneIdentifiant(), document.DonneIdConnexion());
     EXPECT_EQ(plugin->DonneNomPlugin(), "RelaisCocoa.plugin");
     EXPECT_EQ(plugin->DonneNomDocument(), "Sans titre");
-    EXPECT_TRUE(plugin->jeCorrigeToutLeDocument) << "code 1: the whole document";
+    EXPECT_TRUE(plugin->monModeDocumentEntier) << "code 1: the whole document";
     ASSERT_EQ(appli->DonneNbCorrecteurs(), 1);
     ASSERT_NE(appli->DonneFenetreCorrecteurDuDocument(&document), nullptr);
     // The second command finds the same agent.

@@ -1,0 +1,42 @@
+#pragma once
+// The client of the agent application as the host text agents see it: the
+// records of corrected mail messages and host documents, the mail checks,
+// the installation state and the opening of a tool on a text. Each agent
+// makes its own through the factory the application installs
+// (MetsFabriqueInterfaceAgent); until one is installed, or when it builds
+// none, the agent gets a client that answers what an unreachable agent
+// application answers: nothing happens, empty texts, false, 0.
+
+#include <cstdint>
+#include <functional>
+
+#include "base/text/UniChaine.h"
+
+class InterfaceAgentElvorin {
+public:
+    virtual ~InterfaceAgentElvorin();
+    // The mail text analysis: on entry `complete` asks for a complete
+    // analysis, on return it tells whether an intervention is needed.
+    virtual bool AnalyseTexte(const UniChaine& texte, UniChaine& mention, bool& complete);
+    virtual bool ContientLangueTraitee(const UniChaine& texte);
+    virtual bool CorrectionAutomatiqueEstActivee();
+    virtual void DesenregistreCorrectionDuTexteur(const UniChaine& idTexteur);
+    virtual bool DetectionPiecesManquantesEstActivee();
+    virtual bool DonneSiCourrielEstTraitee(const UniChaine& idMessage);
+    virtual bool DonneSiCorrectionAEteDemandee(const UniChaine& idTexteur);
+    virtual bool DonneSiEnleveTexteRepris();
+    virtual UniChaine DonneTexteDerniereCorrection(const UniChaine& idTexteur);
+    virtual void EnregistreCorrectionDuTexteur(const UniChaine& idTexteur, const UniChaine& texte);
+    virtual void EnregistreCourrielTraitee(const UniChaine& idMessage);
+    virtual std::uint8_t DonneEtatInstallationElvorin();
+    virtual void FermeModuleDuCourriel(const UniChaine& idMessage) const;
+    virtual void LanceOuvrageElvorin(const UniChaine& outil, std::int32_t version, const UniChaine& titre,
+                                     const UniChaine& texteur);
+    virtual bool EstValide() const { return true; }
+};
+
+// The factory of the agents' clients (empty: the default client).
+using FabriqueInterfaceAgent = std::function<InterfaceAgentElvorin*()>;
+void MetsFabriqueInterfaceAgent(FabriqueInterfaceAgent fabrique);
+// A new client: the factory's, else the default one. Never null.
+InterfaceAgentElvorin* CreeInterfaceAgent();

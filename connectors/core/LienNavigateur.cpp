@@ -1,0 +1,3 @@
+#include "connectors/core/LienNavigateur.h"
+
+LienNavigateur::~LienNavigateur() = default;
