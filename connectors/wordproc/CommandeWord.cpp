@@ -93,8 +93,8 @@ int16_t EnvoieCommandeWord(int16_t commande, int16_t dialogue, int nombre, const
         AEDesc record = AEDesc::Enregistrement();
         int16_t sorte = resultat != nullptr ? resultat->sorteResultat : kResultatAucun;
         record.MetsParametre(kCleGenre, AEDesc::Entier16(sorte));
-        record.MetsParametre(kCleTaille,
-                             AEDesc::Entier16(static_cast<int16_t>(resultat != nullptr ? resultat->taille : 0)));
+        // The size as a 32-bit number: a buffer may hold more than 32767 bytes.
+        record.MetsParametre(kCleTaille, AEDesc::Entier32(resultat != nullptr ? resultat->taille : 0));
         ae.AjouteParametre(kParamResultat, record);
         if (!attendre) {
             ae.Envoie(1);

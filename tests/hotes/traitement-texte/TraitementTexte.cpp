@@ -25,7 +25,8 @@
 // adds a mark at 'posi'; 'tabl' sets the count of tables; 'vari' sets a
 // variable ('pnam', 'valu'); 'fenn' sets the window name the command
 // -32709 answers; 'vers' sets the version text; 'occu' makes the next n
-// command calls answer busy (5000); 'long' makes the next n text reads
+// command calls (of number 'CMDN' when given) answer busy (5000); 'nrar'
+// leaves the result record out of the next reply; 'long' makes the next n text reads
 // answer 5025; 'chfa' makes the field lists fail; 'insr' inserts a text
 // at 'posi' (the host text moves); 'text' answers document 1's whole text;
 // 'lect' answers a document variable; 'cpte' how many events of class
@@ -87,6 +88,8 @@ long gVue2385 = 1;
 bool gVue3490 = false, gVue3492 = false;
 long gMiseAJour = 1;
 int gOccupe = 0, gTropLong = 0;
+int gNumeroOccupe = 0;  // 0: every command is busy
+bool gSansResultat = false;
 bool gChampsEnEchec = false;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
@@ -577,7 +580,7 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
         if (i >= a.size()) throw errAENoSuchObject;
         return a[i];
     };
-    if (gOccupe > 0) {
+    if (gOccupe > 0 && (gNumeroOccupe == 0 || gNumeroOccupe == numero)) {
         --gOccupe;
         code = 5000;
     } else {
@@ -632,6 +635,11 @@ OSErr CommandeAppelee(const DescripteurAE& e, DescripteurAE& r)
         resultat.MetsParametre(C("size"), DescripteurAE::Entier32(static_cast<int32_t>(chaine.size())));
         if (code == 0 && static_cast<long>(chaine.size()) + 1 > taille) code = 5025;
     }
+    if (gSansResultat) {
+        gSansResultat = false;
+        r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
+        return noErr;
+    }
     r.MetsParametre(C("RARG"), resultat);
     r.MetsParametre(C("ARGS"), e.Parametre(C("ARGS")) != nullptr ? *e.Parametre(C("ARGS")) : DescripteurAE::Liste());
     r.MetsParametre(keyErrorNumber, DescripteurAE::Entier16(code));
@@ -676,6 +684,9 @@ OSErr Essai(OSType id, const DescripteurAE& e, DescripteurAE& r)
         gVersion = Roman(Texte(Champ_(e, C("valu"))));
     } else if (id == C("occu")) {
         gOccupe = static_cast<int>(Param(e, "nomb"));
+        gNumeroOccupe = static_cast<int16_t>(Param(e, "CMDN"));
+    } else if (id == C("nrar")) {
+        gSansResultat = true;
     } else if (id == C("long")) {
         gTropLong = static_cast<int>(Param(e, "nomb"));
     } else if (id == C("chfa")) {
@@ -836,7 +847,7 @@ int main()
         {"WCMI", "CAPI"}, {"sWRD", "1874"}, {"sWRD", "wClf"}, {"sWRD", "wGhr"}, {"sWRD", "wGft"}};
     for (const auto& [classe, id] : evenements) TableGestionnairesAE::Installe(C(classe), C(id), Traite);
     for (const char* id : {"docu", "chmp", "marq", "tabl", "vari", "lect", "fenn", "vers", "occu", "long", "chfa",
-                           "insr", "text", "cpte", "cptc", "sele", "vue "})
+                           "insr", "text", "nrar", "cpte", "cptc", "sele", "vue "})
         TableGestionnairesAE::Installe(C("Test"), C(id), Traite);
     if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
         std::fprintf(stderr, "traitement-texte: port d'événements impossible\n");
