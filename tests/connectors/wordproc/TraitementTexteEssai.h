@@ -17,15 +17,15 @@ constexpr plat::OSType C(const char* t)
     return plat::CodeQuatreCar(t);
 }
 
-class TraitementTexte : public ::testing::Test {
-protected:
-    void SetUp() override
+// Starts the fake and sends it its test events.
+class PiloteTraitementTexte {
+public:
+    void Demarre()
     {
         monHote = std::make_unique<HoteLance>(ELVORIN_TRAITEMENT_TEXTE);
         UtilAE::CreeAdresseClient(ProcessSerialNumber{0, static_cast<uint32_t>(monHote->Pid())}, maCible);
         UtilAE::sDelaiMaxAE = 400;
     }
-    void TearDown() override { UtilAE::sDelaiMaxAE = 400; }
 
     AEDesc Essai(const char* id, std::initializer_list<std::pair<const char*, AEDesc>> parametres = {})
     {
@@ -72,6 +72,12 @@ protected:
 
     std::unique_ptr<HoteLance> monHote;
     AEDesc maCible;
+};
+
+class TraitementTexte : public ::testing::Test, public PiloteTraitementTexte {
+protected:
+    void SetUp() override { Demarre(); }
+    void TearDown() override { UtilAE::sDelaiMaxAE = 400; }
 };
 
 }  // namespace essai
