@@ -151,6 +151,19 @@ void TexteurWord::ExtraisSelection(char* chaine)
     monDebutSelection = ExtraisNombreFinal(chaine);
 }
 
+void TexteurWord::ExtraisPositionsEtDrapeaux(char* chaine)
+{
+    monDebutZoneTexte = ExtraisNombreFinal(chaine);
+    monZoneTexte = ExtraisNombreFinal(chaine) != 0;
+    monIndicateurB = ExtraisNombreFinal(chaine) != 0;
+    monIndicateurDelta = ExtraisNombreFinal(chaine) != 0;
+    monIndicateurA = ExtraisNombreFinal(chaine) != 0;
+    monTexteNonEditable = ExtraisNombreFinal(chaine) != 0;
+    monSansDefilement = ExtraisNombreFinal(chaine) != 0;
+    maFinDocument = ExtraisNombreFinal(chaine);
+    ExtraisSelection(chaine);
+}
+
 void TexteurWord::ExtraisVersionModele(char* chaine, std::string& sortie)
 {
     sortie.clear();
@@ -204,18 +217,8 @@ int TexteurWord::LisRequete()
 bool TexteurWord::InitPourCorrecteur()
 {
     LisRequete();
-    const char outil = gRequete[0];
-    (void)outil;
     monIndicateurCorrecteur = ExtraisNombreFinal(gRequete) != 0;
-    monDebutZoneTexte = ExtraisNombreFinal(gRequete);
-    monZoneTexte = ExtraisNombreFinal(gRequete) != 0;
-    monIndicateurB = ExtraisNombreFinal(gRequete) != 0;
-    monIndicateurDelta = ExtraisNombreFinal(gRequete) != 0;
-    monIndicateurA = ExtraisNombreFinal(gRequete) != 0;
-    monTexteNonEditable = ExtraisNombreFinal(gRequete) != 0;
-    monSansDefilement = ExtraisNombreFinal(gRequete) != 0;
-    maFinDocument = ExtraisNombreFinal(gRequete);
-    ExtraisSelection(gRequete);
+    ExtraisPositionsEtDrapeaux(gRequete);
     if (maVersionWord > 7 && monZoneTexte) VideNomZoneTexte();
     monCorrecteurInitialise = true;
     monReglage2385 = monObjetW254.LisEnumere(pVue2385);
@@ -255,15 +258,7 @@ void TexteurWord::SynchronisePositions()
     gSynchro[0] = 0;
     if (LisVariable("VarElvorinSynchro", gSynchro, kTailleSynchro) != 0 || gSynchro[0] == 0) return;
     MetsVariable("VarElvorinSynchro", "");
-    monDebutZoneTexte = ExtraisNombreFinal(gSynchro);
-    monZoneTexte = ExtraisNombreFinal(gSynchro) != 0;
-    monIndicateurB = ExtraisNombreFinal(gSynchro) != 0;
-    monIndicateurDelta = ExtraisNombreFinal(gSynchro) != 0;
-    monIndicateurA = ExtraisNombreFinal(gSynchro) != 0;
-    monTexteNonEditable = ExtraisNombreFinal(gSynchro) != 0;
-    monSansDefilement = ExtraisNombreFinal(gSynchro) != 0;
-    maFinDocument = ExtraisNombreFinal(gSynchro);
-    ExtraisSelection(gSynchro);
+    ExtraisPositionsEtDrapeaux(gSynchro);
 }
 
 // ---- Reading

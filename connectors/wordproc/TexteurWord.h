@@ -76,6 +76,11 @@ public:
     static std::int32_t LisNombreFinal(const char* chaine, std::int32_t longueur, std::int32_t& pos);
     static std::int32_t ExtraisNombreFinal(char* chaine);
     void ExtraisSelection(char* chaine);
+    // From the right: the text zone's start and flag, the flags B, delta
+    // and A, not editable, no scrolling, the document's end, then the
+    // selection (what a synchronisation gives, and a corrector request
+    // after its own flag).
+    void ExtraisPositionsEtDrapeaux(char* chaine);
     static void ExtraisVersionModele(char* chaine, std::string& sortie);
     static std::int32_t EnleveMarquesCellule(char* chaine);
 

@@ -11,7 +11,18 @@
 namespace {
 
 using namespace word;
-using Modele = essai::TraitementTexte;
+class Modele : public essai::TraitementTexte {
+protected:
+    // Document 1 of the fake, holding `texte`.
+    ObjetWord Ouvre(const std::u16string& texte)
+    {
+        Document(u"Rapport", texte);
+        ApplicationWord app(&maCible);
+        ObjetWord doc;
+        app.DonneElement(cDocument, 1, doc);
+        return doc;
+    }
+};
 
 std::u16string Vue(const UniChaine& t)
 {
@@ -149,9 +160,8 @@ TEST_F(Modele, ApresUnEchecDeLaListeDesChampsLeDelaiRevientA400)
     EXPECT_EQ(OperationsWord::CompteListe(liste), 0);
 }
 
-TEST(PlageWord, LeTexteDUneCopieDOrigine4EstCoupeASaSousPlage)
+TEST(PlageWord, UnePlageNulleDonneUneSousPlageNulle)
 {
-    // Over a range whose text reads abcdefg: a copy with the offsets 2 and 5.
     PlageWord plage;
     plage.monOrigine = 4;
     plage.monDebut = 10;
@@ -160,15 +170,13 @@ TEST(PlageWord, LeTexteDUneCopieDOrigine4EstCoupeASaSousPlage)
     plage.maFinSousPlage = 7;
     PlageWord sous;
     plage.DonneSousPlage(12, 15, sous, 1);
-    EXPECT_TRUE(sous.EstNul());  // a null range gives a null sub-range
+    EXPECT_TRUE(sous.EstNul());
+    EXPECT_EQ(sous.monOrigine, 4);
 }
 
 TEST_F(Modele, LeTexteDUneCopieDOrigine4AvecSesDecalages)
 {
-    Document(u"Rapport", u"xyzabcdefg");
-    ApplicationWord app(&maCible);
-    ObjetWord doc;
-    app.DonneElement(cDocument, 1, doc);
+    ObjetWord doc = Ouvre(u"xyzabcdefg");
     PlageWord plage;
     doc.CreeIntervalle(plage, 3, 10);
     ASSERT_FALSE(plage.EstNul());
@@ -190,10 +198,7 @@ TEST_F(Modele, LeTexteDUneCopieDOrigine4AvecSesDecalages)
 
 TEST_F(Modele, DeplacerLaFinALaFinCouranteNEnvoieRien)
 {
-    Document(u"Rapport", u"abcdefghij");
-    ApplicationWord app(&maCible);
-    ObjetWord doc;
-    app.DonneElement(cDocument, 1, doc);
+    ObjetWord doc = Ouvre(u"abcdefghij");
     PlageWord plage;
     doc.CreeIntervalle(plage, 2, 6);
     plage.LisBornes();
@@ -213,10 +218,7 @@ TEST_F(Modele, DeplacerLaFinALaFinCouranteNEnvoieRien)
 
 TEST_F(Modele, LaCreationGardeeAFinAvantDebutNEnvoieRien)
 {
-    Document(u"Rapport", u"abcdefghij");
-    ApplicationWord app(&maCible);
-    ObjetWord doc;
-    app.DonneElement(cDocument, 1, doc);
+    ObjetWord doc = Ouvre(u"abcdefghij");
     PlageWord plage;
     doc.CreeIntervalleVerifie(10, 5, 2, plage);
     EXPECT_TRUE(plage.EstNul());
@@ -234,10 +236,7 @@ TEST_F(Modele, LaCreationGardeeAFinAvantDebutNEnvoieRien)
 
 TEST_F(Modele, LaSousPlageParLaSelection)
 {
-    Document(u"Rapport", u"abcdefghij");
-    ApplicationWord app(&maCible);
-    ObjetWord doc;
-    app.DonneElement(cDocument, 1, doc);
+    ObjetWord doc = Ouvre(u"abcdefghij");
     PlageWord plage;
     doc.DonnePlagePropriete(pPlageTexte, plage);
     PlageWord sous;
@@ -308,10 +307,7 @@ TEST_F(Modele, LeLienAdresseLeProcessus)
 
 TEST_F(Modele, LaPlageEstLisible)
 {
-    Document(u"Rapport", u"abcdefghij");
-    ApplicationWord app(&maCible);
-    ObjetWord doc;
-    app.DonneElement(cDocument, 1, doc);
+    ObjetWord doc = Ouvre(u"abcdefghij");
     PlageWord plage;
     doc.DonnePlagePropriete(pPlageTexte, plage);
     EXPECT_TRUE(EstPlageLisible(plage));

@@ -2,13 +2,27 @@
 // alone, then over the fake word processor.
 #include "connectors/wordproc/TexteurWordCommun.h"
 
+#include <memory>
+
 #include "tests/connectors/wordproc/TexteurWordEssai.h"
 #include "tests/connectors/wordproc/TraitementTexteEssai.h"
 
 namespace {
 
 using essai::TexteurWordEssai;
-using Cartes = essai::TraitementTexte;
+class Cartes : public essai::TraitementTexte {
+protected:
+    // An agent over the fake holding `texte`, its maps built.
+    std::unique_ptr<TexteurWordEssai> Monte(const std::u16string& texte, const std::u16string& masque)
+    {
+        Document(u"Carnet", texte, masque);
+        auto t = std::make_unique<TexteurWordEssai>(&maCible);
+        t->ZonePrincipale();
+        int32_t d = 0, f = 0;
+        t->ReconstruisCorrespondances(d, f);
+        return t;
+    }
+};
 
 UniChaine U(const std::u16string& t)
 {
@@ -204,11 +218,8 @@ TEST_F(Cartes, ReconstruireLesCartesLaisseDeCoteLeTexteMasque)
 
 TEST_F(Cartes, UnRemplacementDeMemeEcartDecaleLesSegmentsSuivants)
 {
-    Document(u"Carnet", u"un ABC deux DE trois", u"   hhhh     hhh      ");
-    TexteurWordEssai t(&maCible);
-    t.ZonePrincipale();
-    int32_t d = 0, f = 0;
-    t.ReconstruisCorrespondances(d, f);
+    auto agent = Monte(u"un ABC deux DE trois", u"   hhhh     hhh      ");
+    TexteurWordEssai& t = *agent;
     ASSERT_EQ(t.Copie(), u"un deux trois");
     ASSERT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{4, 2}, {3, 11}}));
     int32_t ecartHote = 0;
@@ -220,11 +231,8 @@ TEST_F(Cartes, UnRemplacementDeMemeEcartDecaleLesSegmentsSuivants)
 
 TEST_F(Cartes, UnRemplacementDontLHoteChangeAutrementRecaleLesSegments)
 {
-    Document(u"Carnet", u"un ABC deux trois", u"   hhhh          ");
-    TexteurWordEssai t(&maCible);
-    t.ZonePrincipale();
-    int32_t d = 0, f = 0;
-    t.ReconstruisCorrespondances(d, f);
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
     int32_t ecartHote = 0;
     // The copy thinks the text grows by 2; the host grows by 1.
     t.RemplaceDansZone(&t.maListe.front(), 3, 7, 2, U(u"deux"), "quatr", ecartHote);
@@ -234,11 +242,8 @@ TEST_F(Cartes, UnRemplacementDontLHoteChangeAutrementRecaleLesSegments)
 
 TEST_F(Cartes, UneLectureIntrouvableLaisseLesSegments)
 {
-    Document(u"Carnet", u"un ABC deux trois", u"   hhhh          ");
-    TexteurWordEssai t(&maCible);
-    t.ZonePrincipale();
-    int32_t d = 0, f = 0;
-    t.ReconstruisCorrespondances(d, f);
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
     const ListeSegments avant = t.mesSegmentsPrincipal;
     EXPECT_FALSE(t.ResynchroniseParTexte(&t.maListe.front(), 3, 7, u"rien de commun", U(u"deux")));
     EXPECT_EQ(t.mesSegmentsPrincipal, avant);
@@ -249,11 +254,8 @@ TEST_F(Cartes, UneLectureIntrouvableLaisseLesSegments)
 
 TEST_F(Cartes, ApresUnDeplacementDuTexteLaCarteSeRecaleParLeTexte)
 {
-    Document(u"Carnet", u"Le chat noir dort bien", u"        hhhhh         ");
-    TexteurWordEssai t(&maCible);
-    t.ZonePrincipale();
-    int32_t d = 0, f = 0;
-    t.ReconstruisCorrespondances(d, f);
+    auto agent = Monte(u"Le chat noir dort bien", u"        hhhhh         ");
+    TexteurWordEssai& t = *agent;
     ASSERT_EQ(t.Copie(), u"Le chat dort bien");
     // The host text moves: three characters the copy does not know.
     Essai("insr", {{"posi", Nombre(0)}, {"text", Texte(u"XYZ")}});
@@ -267,11 +269,8 @@ TEST_F(Cartes, ApresUnDeplacementDuTexteLaCarteSeRecaleParLeTexte)
 
 TEST_F(Cartes, VerifierAutourDUneCorrection)
 {
-    Document(u"Carnet", u"un ABC deux trois", u"   hhhh          ");
-    TexteurWordEssai t(&maCible);
-    t.ZonePrincipale();
-    int32_t d = 0, f = 0;
-    t.ReconstruisCorrespondances(d, f);
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
     EXPECT_TRUE(t.VerifieAutourDe(t.Copie(), &t.maListe.front(), 8, 13, 8, 13, 13));
     EXPECT_EQ(Selection(), (std::pair<long, long>{12, 17}));
 }
