@@ -1,6 +1,7 @@
 #include "connectors/wordproc/TexteurWord.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -38,6 +39,13 @@ std::string Roman(const UniChaine& t)
 {
     const char* c = t.PreteCString(UniChaine::kCodageMacRoman);
     return c != nullptr ? std::string(c) : std::string();
+}
+
+// The leading decimal number of a text, held within 32 bits.
+std::int32_t Entier(const char* texte)
+{
+    const long long v = std::strtoll(texte, nullptr, 10);
+    return static_cast<std::int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
 }
 
 std::function<AgentTexteur*(const ProcessSerialNumber&, const std::string&)>& FabriqueCtrl()
@@ -127,14 +135,15 @@ std::int32_t TexteurWord::LisNombreFinal(const char* chaine, std::int32_t longue
     std::int32_t i = longueur - 1;
     while (i >= 0 && chaine[i] != ' ') --i;
     pos = i;
-    std::int32_t valeur = 0;
+    // A number too long for 32 bits stops growing at the largest one.
+    std::int64_t valeur = 0;
     bool negatif = false;
     for (std::int32_t j = i + 1; j < longueur; ++j) {
         const char c = chaine[j];
         if (c == '-') negatif = true;
-        if (c >= '0' && c <= '9') valeur = valeur * 10 + (c - '0');
+        if (c >= '0' && c <= '9') valeur = std::min<std::int64_t>(valeur * 10 + (c - '0'), INT32_MAX);
     }
-    return negatif ? -valeur : valeur;
+    return static_cast<std::int32_t>(negatif ? -valeur : valeur);
 }
 
 std::int32_t TexteurWord::ExtraisNombreFinal(char* chaine)
@@ -182,7 +191,7 @@ std::int32_t TexteurWord::ExtraisVersionWord()
     std::int32_t i = n - 1;
     while (i >= 0 && chaine[i] != ' ') --i;
     if (n - i - 1 > 4) return 0;
-    std::int32_t v = std::atoi(chaine + i + 1);
+    const std::int32_t v = Entier(chaine + i + 1);
     chaine[i >= 0 ? i : 0] = 0;
     return v;
 }
@@ -479,7 +488,7 @@ std::int32_t TexteurWord::DonneVersionWord() const
         UtilAE::DonnePropriete(monAdresseWord, AEDesc(), r, pVersion, plat::typeChar);
         std::string v;
         UtilAE::LisChaineDesc(r, v, "msng");
-        return std::atoi(v.c_str());
+        return Entier(v.c_str());
     } catch (...) {
         return 0;
     }

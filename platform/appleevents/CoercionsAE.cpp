@@ -79,7 +79,7 @@ bool CoercionsAE::TexteUtf16(const DescripteurAE& de, std::u16string& texte)
         case typeUnicodeText: {
             if (o.size() % 2 != 0) return false;
             texte.resize(o.size() / 2);
-            std::memcpy(texte.data(), o.data(), o.size());
+            if (!o.empty()) std::memcpy(texte.data(), o.data(), o.size());
             return true;
         }
         case typeUTF16ExternalRepresentation: {
@@ -130,7 +130,7 @@ bool CoercionsAE::DescDeTexte(const std::u16string& texte, OSType type, Descript
         }
         case typeUnicodeText:
             o.resize(texte.size() * 2);
-            std::memcpy(o.data(), texte.data(), o.size());
+            if (!o.empty()) std::memcpy(o.data(), texte.data(), o.size());
             break;
         case typeUTF16ExternalRepresentation:
             o = {0xFE, 0xFF};
