@@ -115,6 +115,7 @@ CtrlCorrecteur::~CtrlCorrecteur()
     // The cells, with the sentences shown, go while the corrector is whole:
     // their records tell it that they go.
     mesAffichages->Vide();
+    NoteAffichagesChanges();
     CtrlCorr::EnlevePhrases();
     delete mesFormesRecherche;
     mesFormesRecherche = nullptr;
@@ -165,6 +166,7 @@ void CtrlCorrecteur::EnlevePhrases()
     ArreteStatsRepetitions();
     // The shown sentences belong to the cells that go.
     mesAffichages->Vide();
+    NoteAffichagesChanges();
     *monCurseurAffichage = IterListe(mesAffichages);
     monNbAffichages = 0;
     monIndexAffichage = 0;
@@ -566,6 +568,7 @@ void CtrlCorrecteur::VideAffichage()
     jeSelectionneLeTexte = false;
     jAiUneEditionEnCours = false;
     mesAffichages->Vide();
+    NoteAffichagesChanges();
     *monCurseurAffichage = IterListe(mesAffichages);
     VideStatistiques(true);
     if (maFenetre == nullptr) return;

@@ -198,6 +198,21 @@ public:
     // pending edit.
     std::int32_t monEditionCurseurDebut = 0;
     std::int32_t monEditionCurseurFin = -1;
+    // The walk of the shown sentences up to an accepted edit, which the
+    // recording of that edit takes up while the list and the sentences'
+    // positions have not changed since (every change of either counts in
+    // monNoAffichages).
+    struct ParcoursEdition {
+        std::vector<Affichage*> affichages;
+        Cellule* fond = nullptr;
+        std::int32_t limite = 0;
+        std::uint64_t noAffichages = 0;
+        bool pret = false;
+    };
+    ParcoursEdition monParcoursEdition;
+    std::uint64_t monNoAffichages = 0;
+    // The list of shown sentences or their positions changed.
+    void NoteAffichagesChanges() { ++monNoAffichages; }
     // The length the window's text gained by the edits since the host was
     // last read (the sentences of the region do not count it).
     std::int32_t monDecalageEdition = 0;
@@ -709,6 +724,10 @@ public:
     void CliqueLigneAnalyse(long ligne) override;
     void ImprimeArbres(bool toutes) override;
     void DonneNoEtNbAnalyses(std::int16_t& no, std::int16_t& nb) override;
+    // The detailed analysis's own down and up arrows: the vertical arrows
+    // in word mode, the focus never in the detections list.
+    void DeplacementSuivant(bool commande, bool option) override { FlecheBas(commande, option, true, false); }
+    void DeplacementPrecedent(bool commande, bool option) override { FlecheHaut(commande, option, true, false); }
     // A command of the detailed-analysis window, as from the keyboard.
     void ExecuteCommande(std::uint32_t commande) override { ExecuteCommande(commande, false, 0); }
     // Its dictionaries item: the dictionaries command with the item's code

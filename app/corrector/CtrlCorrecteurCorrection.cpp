@@ -30,6 +30,7 @@ void CtrlCorrecteur::DecaleAffichagesDepuisCellule(std::int16_t delta, Cellule* 
 
 void CtrlCorrecteur::DecaleSuivants(std::int16_t delta, Cellule* c, bool deplacerSeparation)
 {
+    NoteAffichagesChanges();
     for (; c != nullptr; c = c->suivant) {
         auto* a = static_cast<Affichage*>(c->donnee);
         if (a == nullptr) continue;

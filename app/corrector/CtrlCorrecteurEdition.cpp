@@ -223,6 +223,7 @@ void CtrlCorrecteur::EtendRegion(const std::vector<Affichage*>& affichages, std:
 bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
 {
     // 1.
+    monParcoursEdition.pret = false;
     if (!monTexteEstModifiable || jeTraiteUnLot) return false;
     if (monNbAffichages == 0) return true;
     if (debut < 0 || fin < debut) return false;
@@ -239,7 +240,9 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
     std::int32_t finRegion = monEditionFin;
     std::int32_t curseurDebut = monEditionCurseurDebut;
     std::int32_t curseurFin = monEditionCurseurFin;
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin));
+    const std::int32_t limite = LimiteEdition(fin);
+    Cellule* fondParcours = nullptr;
+    std::vector<Affichage*> affichages = Affichages(mesAffichages, limite, &fondParcours);
     EtendRegion(affichages, debut, fin, texte, &texteRegion, &debutRegion, &finRegion, &curseurDebut, &curseurFin,
                 false, false);
     const auto n = static_cast<std::int32_t>(affichages.size());
@@ -300,14 +303,24 @@ bool CtrlCorrecteur::AccepteEdition(std::int32_t debut, std::int32_t fin, const 
             if ((c >= 10 && c <= 14) || c == 17 || c == 0x2028 || c == 0x2029) return false;
     }
     // 9.
-    if (jAiUneEditionEnCours) return true;
-    // The whole sentences of the region, so that a change in the host
-    // anywhere in them refuses an insertion as well.
-    const CellulePhrase* derniere = dernier->maPhrase;
-    const std::int32_t finCellule = derniere != nullptr ? derniere->monDebut + derniere->maLongueur : hoteFin;
-    const std::int32_t debutCellule = premier->maPhrase != nullptr ? premier->maPhrase->monDebut : hoteDebut;
-    return monTexteur->VerifieTexteInchange(std::min(debutCellule, hoteDebut), std::max(finCellule, hoteFin),
-                                            finCellule);
+    bool accepte = true;
+    if (!jAiUneEditionEnCours) {
+        // The whole sentences of the region, so that a change in the host
+        // anywhere in them refuses an insertion as well.
+        const CellulePhrase* derniere = dernier->maPhrase;
+        const std::int32_t finCellule = derniere != nullptr ? derniere->monDebut + derniere->maLongueur : hoteFin;
+        const std::int32_t debutCellule = premier->maPhrase != nullptr ? premier->maPhrase->monDebut : hoteDebut;
+        accepte = monTexteur->VerifieTexteInchange(std::min(debutCellule, hoteDebut), std::max(finCellule, hoteFin),
+                                                   finCellule);
+    }
+    if (accepte) {
+        monParcoursEdition.affichages = std::move(affichages);
+        monParcoursEdition.fond = fondParcours;
+        monParcoursEdition.limite = limite;
+        monParcoursEdition.noAffichages = monNoAffichages;
+        monParcoursEdition.pret = true;
+    }
+    return accepte;
 }
 
 void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
@@ -318,7 +331,18 @@ void CtrlCorrecteur::EnregistreEdition(std::int32_t debut, std::int32_t fin, con
     SuspendsStatsRepetitions();
     monEditionHeure = CentiemesDeSeconde();
     Cellule* fond = nullptr;
-    const std::vector<Affichage*> affichages = Affichages(mesAffichages, LimiteEdition(fin), &fond);
+    const std::int32_t limite = LimiteEdition(fin);
+    std::vector<Affichage*> affichages;
+    // The acceptance of this edit walked the same sentences, unless the list
+    // or their positions changed since.
+    if (monParcoursEdition.pret && monParcoursEdition.noAffichages == monNoAffichages &&
+        monParcoursEdition.limite == limite) {
+        affichages = std::move(monParcoursEdition.affichages);
+        fond = monParcoursEdition.fond;
+    } else {
+        affichages = Affichages(mesAffichages, limite, &fond);
+    }
+    monParcoursEdition.pret = false;
     EtendRegion(affichages, debut, fin, texte, &monEditionTexte, &monEditionDebut, &monEditionFin,
                 &monEditionCurseurDebut, &monEditionCurseurFin, true, true);
     jAiUneEditionEnCours = true;

@@ -105,6 +105,7 @@ void CtrlCorrecteur::AjouteAffichage(Affichage* affichage, bool bloquant)
     if (precedent == nullptr || (precedent->mesEtats & Affichage::kSuiviSaut) != 0)
         affichage->mesEtats |= Affichage::kDebutParagraphe;
     mesAffichages->AjouteFin(affichage);
+    NoteAffichagesChanges();
     ++monNbAffichages;
     if (monNbAffichages == 1) {
         monIndexAffichage = 0;
@@ -273,6 +274,7 @@ void CtrlCorrecteur::TronqueAffichage(std::int32_t n, bool garde)
         }
         while (monNbAffichages > n) {
             mesAffichages->EnleveDernier();
+            NoteAffichagesChanges();
             --monNbAffichages;
         }
         jeRelisLeTexte = false;

@@ -100,6 +100,8 @@ AppliElvorin::AppliElvorin() : AppliElvorin(FabriquesInstallees()) {}
 AppliElvorin::AppliElvorin(FabriquesAppli fabriques) : mesFabriques(std::move(fabriques))
 {
     Construis();
+    // An agent handing the focus back to its host suspends everything here.
+    AgentTexteur::MetsSuspensionGenerale([this] { SuspendsTout(); });
 }
 
 void AppliElvorin::Construis()
@@ -148,6 +150,7 @@ void AppliElvorin::Construis()
 
 AppliElvorin::~AppliElvorin()
 {
+    AgentTexteur::MetsSuspensionGenerale(nullptr);
     mesCorrecteurs.Vide();
     mesTexteurs.Vide();
     mesFenModules.Vide();

@@ -598,16 +598,13 @@ void AgentTexteur::ReduisFinZone(std::int32_t pos)
         monModeZone = kZoneJusquAFin;
 }
 
-void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, std::int32_t debut, std::int32_t fin, Liste& cellules)
+void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
+                                  Liste& cellules)
 {
-    int longueur = 0;
-    std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
-    if (octets == nullptr || longueur <= 0) return;
-    fin = std::min(fin, longueur);
     DecoupeurPhrases decoupeur(ctrl);
     std::int32_t position = std::max(debut, 0);
     CellulePhrase* precedente = nullptr;
-    decoupeur.DecoupeSuite(AnalexDe(ctrl), octets.get(), fin, position, precedente, 0, cellules);
+    decoupeur.DecoupeSuite(AnalexDe(ctrl), octets, fin, position, precedente, 0, cellules);
 }
 
 bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas)
@@ -627,7 +624,7 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
         std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
         if (octets != nullptr && longueur > 0 && maFinZone > monDebutZone) {
             AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone, monDebutZone);
-            DecoupeFenetre(ctrl, monDebutZone, maFinZone, locale);
+            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), locale);
         }
     } catch (...) {
         while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
@@ -803,9 +800,6 @@ const char* AgentTexteur::DonneMotSelectionne()
             while (c > 0 && EstSeparateur(t[c - 1])) --c;
         a = c;
         b = c;
-        if (b < n && EstApostrophe(t[b]) && b > 0 && EstMotOuTrait(t[b - 1])) {
-            // On the apostrophe itself: the word before it.
-        }
         while (a > 0 && EstMotOuTrait(t[a - 1])) --a;
         while (b < n && EstMotOuTrait(t[b])) ++b;
         // An apostrophe after the word.

@@ -335,9 +335,9 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
-    // Cuts the copy's [debut, fin) into cells or records: `ajoute` gets
-    // each sentence (text, start, codes).
-    void DecoupeFenetre(CtrlCorrecteur* ctrl, std::int32_t debut, std::int32_t fin, Liste& cellules);
+    // Cuts [debut, fin) of the copy's analyser text into cells.
+    void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
+                        Liste& cellules);
     // The start of the sentence holding pos - 1, read from the copy's
     // [depuis, pos); -1 when none.
     std::int32_t DebutPhraseAvant(std::int32_t depuis, std::int32_t pos);

@@ -1,3 +1,3 @@
 #include "connectors/core/LienNavigateur.h"
 
-LienNavigateur::~LienNavigateur() = default;
+LienNavigateur::~LienNavigateur() noexcept(false) = default;

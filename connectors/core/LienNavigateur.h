@@ -12,7 +12,8 @@
 
 class LienNavigateur {
 public:
-    virtual ~LienNavigateur();
+    // Like the agents it goes with, it may fail as it goes.
+    virtual ~LienNavigateur() noexcept(false);
     // The title of the host's page or message; empty when unknown.
     virtual std::string DonneTitre() = 0;
     // Opens the link for the protocol version (decimal text); `pourOutils`

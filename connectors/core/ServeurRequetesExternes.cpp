@@ -181,7 +181,11 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
         }
         monTitre = LisTexte(evenement, CodeQuatreCar("titr"), kTailleMaxHote);
         // 3. The host name.
-        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote);
+        // Read one byte further: a connection identifier longer than its
+        // bound is refused rather than cut into another one.
+        monNomHote = LisTexte(evenement, kHote, kTailleMaxHote + 1);
+        const bool tropLong = monNomHote.size() > kTailleMaxHote;
+        if (tropLong) monNomHote.resize(kTailleMaxHote);
         std::string& tampon = monNomHoteLu;
         tampon = monNomHote;
         if (!tampon.empty()) {
@@ -195,6 +199,7 @@ void ServeurRequetesExternes::AnalyseRequeteExterne(OSType id, const AppleEvent&
                 std::any_of(std::begin(kOpenOffice), std::end(kOpenOffice), [&](const char* n) { return tampon == n; });
             if (tampon.size() > 50 || tampon.rfind(TableTexteursLocaux::kPrefixe, 0) == 0) {
                 maSignatureTexteur = kFamilleTexteCocoa;
+                if (tropLong) tampon.clear();
             } else if (tampon == "MSWX") {
                 maSignatureTexteur = CodeQuatreCar("MSWD");
             } else if (openOffice) {
@@ -353,13 +358,18 @@ void ServeurRequetesExternes::AfficheAlerteRefus()
         AlerteTextes(TD::kNiveauCritique, "Le correcteur n’a pas reçu de texte.",
                      "Veuillez sélectionner le texte à corriger, puis réessayer.");
     } else {
-        AlerteTextes(TD::kNiveauCritique,
-                     "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
-                     "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
-                     "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
-                     "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
-                     "");
+        AfficheAlerteApplication();
     }
+}
+
+void ServeurRequetesExternes::AfficheAlerteApplication()
+{
+    AlerteTextes(TypesDialogue::kNiveauCritique,
+                 "Elvorin ne peut lancer le correcteur, car il n'y a pas d'application active ou l'application "
+                 "active n'est pas supportée.\n\nVeuillez vous assurer d'utiliser la version la plus récente "
+                 "d'Elvorin (menu Aide > Recherche de mise à jour), et que l'intégration dans votre logiciel "
+                 "est correctement effectuée (menu Aide > Utilisation avec vos logiciels).",
+                 "");
 }
 
 void ServeurRequetesExternes::SersRequeteExterne()
@@ -420,7 +430,7 @@ void ServeurRequetesExternes::SersRequeteExterne()
                 }
                 OublieTexteurNeuf();
             } else if (openOffice && monNomHote == "OpenOfficeAppPasSupportay") {
-                if (sorte == 1) AfficheAlerteRefus();
+                if (sorte == 1) AfficheAlerteApplication();
                 OublieTexteurNeuf();
             } else {
                 AgentTexteur* agent = monTexteur;
@@ -433,7 +443,10 @@ void ServeurRequetesExternes::SersRequeteExterne()
                         monTexteurEstNeuf = agent != nullptr;
                     }
                 }
-                if (avecAgent) {
+                if (avecAgent && monTexteur == nullptr && sorte == 1) {
+                    // No agent prepared (the host had no document): no
+                    // corrector.
+                } else if (avecAgent) {
                     Execute(monTexteur);
                 } else {
                     OublieTexteurNeuf();

@@ -211,6 +211,8 @@ private:
     AgentTexteur* PrepareTexteurDiffere(const EntreePreparateur& entree, const ContexteRequete& contexte);
     // The alerts of step 7.
     void AfficheAlerteRefus();
+    // The alert of a host that is not active or not supported.
+    void AfficheAlerteApplication();
     // Hands the command to the application (the agent is then its own).
     void Execute(AgentTexteur* agent);
     ContexteRequete DonneContexte(const AppleEvent* evenement) const;

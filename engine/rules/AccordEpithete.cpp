@@ -33,6 +33,8 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_accord_adjectif::Pondere;
@@ -56,7 +58,7 @@ bool FilsGauchesDeCouleur(SArbre* n)
         if (!fils[i].A(typFils::kGauche)) continue;
         if (fils[i].maFonction == 227)
             couleur = true;
-        else if (fils[i].maFonction != 110)
+        else if (fils[i].maFonction != fonction::determinant)
             return false;
     }
     return couleur;
@@ -99,7 +101,8 @@ void VerifieEmploiSelonPlace(SArbre* n, SArbre* a)
     typContexte c;
     if (!SArbre::Precede(n, a)) {
         SArbre* t = FilsGauche(n, 110);
-        if (EstLexie(a, 729) && (EstLexie(n, 831) || EstLexie(n, 602) || EstCategorie(n, 68)) && ATrait(t, 1066) &&
+        if (EstLexie(a, lexie::honorable) &&
+            (EstLexie(n, lexie::ministre) || EstLexie(n, 602) || EstCategorie(n, 68)) && ATrait(t, 1066) &&
             Contigus(t, a)) {
             ComposeHonorableCalque(c);
             Signale(a, kHonorableCalque, c);
@@ -110,7 +113,7 @@ void VerifieEmploiSelonPlace(SArbre* n, SArbre* a)
         ComposeEpitheteApresNomSoutenue(c, a->DonneNoeudDesFils());
         Signale(a, kEpitheteApresNomSoutenue, c);
     }
-    if (EstLexie(a, 821) && EstCategorie(n, 68) && ATraitSemantique(n, 1524)) {
+    if (EstLexie(a, lexie::metropolitain) && EstCategorie(n, 68) && ATraitSemantique(n, 1524)) {
         typContexte m;
         ComposeMetropolitainNomDeVille(m, a->DonneNoeudDesFils());
         Signale(a, kMetropolitainNomDeVille, m);
@@ -121,7 +124,7 @@ void VerifieEmploiSelonPlace(SArbre* n, SArbre* a)
         ComposePoleAccentCirconflexe(m);
         Signale(n, kPoleAccentCirconflexe, m);
     }
-    if (EstLexie(n, 494) && EstLexie(a, 733)) {
+    if (EstLexie(n, lexie::catastrophe) && EstLexie(a, lexie::humanitaire)) {
         typContexte m;
         ComposeHumanitaireAvecNom(m, a->DonneNoeudDesFils(), n->DonneNoeudDesFils());
         Signale(a, kHumanitaireAvecNom, m);

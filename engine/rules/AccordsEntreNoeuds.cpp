@@ -20,6 +20,7 @@
 #include "engine/rules/donnees/TextesAccords.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 namespace {
@@ -324,9 +325,9 @@ void VerifieAccordReciproque(SArbre* pronom, SArbre* noeud, const typCadreNoeud*
     bool change = false;
     VerifieGenresCompatibles(r, a, false, change);
     if (change) {
-        const char* complement = lien->maFonction == 255   ? "d’objet direct"_mr
-                                 : lien->maFonction == 256 ? "d’objet indirect"_mr
-                                                           : "";
+        const char* complement = lien->maFonction == fonction::repriseObjetDirect     ? "d’objet direct"_mr
+                                 : lien->maFonction == fonction::repriseObjetIndirect ? "d’objet indirect"_mr
+                                                                                      : "";
         typContexte contexte;
         if (a == pronom)
             ComposeReciproqueAvecPronom(contexte, r->DonneNoeudDesFils(), complement, a->DonneNoeudDesFils());

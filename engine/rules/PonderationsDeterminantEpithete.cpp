@@ -13,6 +13,7 @@
 #include "engine/rules/AccordAdjectifEnAttente.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 
 using outils_accord_adjectif::Pondere;
 using outils_noeud::ATrait;
@@ -32,12 +33,12 @@ bool EstNomMasculin(Mot* mot, void* /*argument*/)
 
 bool EstLexie467A469(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && (mot->EstLexie(467) || mot->EstLexie(468) || mot->EstLexie(469));
+    return mot != nullptr && (mot->EstLexie(467) || mot->EstLexie(lexie::bien) || mot->EstLexie(469));
 }
 
 bool EstLexie166(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && mot->EstLexie(166);
+    return mot != nullptr && mot->EstLexie(lexie::enPreposition);
 }
 
 // An adverb reading of trait 374 whose form the lexical stage has not marked
@@ -105,7 +106,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
     if (!AvecNoyau(g) || !AvecNoyau(d)) return;
     Mot* md = d->DonneNoyau();
     // 1. «demi»-like words after «à», «au», «aux».
-    if (!passe && md->EstLexie(336) && !md->ANiveau1A4() && cadre != nullptr && AvecNoyau(cadre->monNoeud)) {
+    if (!passe && md->EstLexie(lexie::sur) && !md->ANiveau1A4() && cadre != nullptr && AvecNoyau(cadre->monNoeud)) {
         SArbre* m = cadre->monNoeud;
         const bool mMasculinSingulier = m->DonneGenre() == 1 && m->DonneNombre() == 1;
         const bool gMasculinSingulier = g->DonneGenre() == 1 && g->DonneNombre() == 1;
@@ -123,7 +124,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
             rejette = true;
     }
     // 3.
-    if (md->EstLexie(1097) || (md->EstLexie(336) && md->ANiveau1A4())) {
+    if (md->EstLexie(lexie::surAdjectif) || (md->EstLexie(lexie::sur) && md->ANiveau1A4())) {
         const uint16_t marques =
             cadre != nullptr && cadre->monPrecedent != nullptr ? cadre->monPrecedent->mesDrapeaux : 0;
         if ((!passe || (marques & (0x02 | 0x20)) == 0) &&
@@ -137,7 +138,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
     const bool nombresCommuns = (g->DonneNombre() & d->DonneNombre()) != 0;
     if (genresCommuns && nombresCommuns) return;
     // 6.
-    if (EstLexie(g, 696) && (!NoyauEstLexie150_452_981_996_1092(d) || (d->DonneGenre() & 2) == 0)) {
+    if (EstLexie(g, lexie::fois) && (!NoyauEstLexie150_452_981_996_1092(d) || (d->DonneGenre() & 2) == 0)) {
         SArbre* det = FilsGauche(g, 110);
         if (AvecNoyau(det) && (NoyauEstLexie307Ou961OuCategorieDeClasse583(det) || ATrait(det, 1064))) {
             if (passe && (genresCommuns || nombresCommuns) && g->DonnePoids() > 64)
@@ -154,7 +155,8 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
     // 8.
     if (!genresCommuns && d->AAutreLectureMemeEtendue(&Rappel<MotEstNomATrait218>, nullptr)) {
         SArbre* intro = g->DonneIntroducteur();
-        if ((EstLexie(intro, 166) && Contigus(intro, d)) || d->ChercheMotPrecedent(&EstLexie166, nullptr) != nullptr)
+        if ((EstLexie(intro, lexie::enPreposition) && Contigus(intro, d)) ||
+            d->ChercheMotPrecedent(&EstLexie166, nullptr) != nullptr)
             rejette = true;
     }
     // 9.

@@ -25,8 +25,7 @@ class AgentEssai : public AgentTexteur {
 public:
     explicit AgentEssai(std::u16string texte, std::int32_t debutAnalyse = 0)
         : AgentTexteur(99), monTexte(std::move(texte)), monDebutAnalyse(debutAnalyse)
-    {
-    }
+    {}
     void SynchronisePositions() override
     {
         ++mesSynchros;
@@ -416,7 +415,7 @@ TEST(AgentTexteur, TheVersionTestTakesAHundredFromItsReference)
         const char* version;
         const char* reference;
         bool compatible;
-    } cas[] = {{"1400", "1400", true}, {"1499", "1400", true}, {"1500", "1400", false},
+    } cas[] = {{"1400", "1400", true},  {"1499", "1400", true}, {"1500", "1400", false},
                {"1399", "1400", false}, {"14.2", "14", true},   {"abc", "1", false}};
     for (const auto& c : cas)
         EXPECT_EQ(AgentTexteur::EstVersionCompatible(c.version, c.reference), c.compatible) << c.version;

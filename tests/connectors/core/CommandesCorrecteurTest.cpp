@@ -644,6 +644,21 @@ TEST_F(CommandesCorrecteur, TheUpAndDownArrowsGoToTheTooltipsProposals)
     AttendsSelection(63, 69, __LINE__);
 }
 
+TEST_F(CommandesCorrecteur, TheDetailedAnalysisArrowsStepWordByWord)
+{
+    Montre(TexteExemple());
+    Sur19eme();
+    // The detailed-analysis window holds the corrector through its
+    // controller interface; its down and up arrows step over words, also
+    // while the tooltip is shown.
+    ControleurAnaDet& anaDet = *ctrl;
+    ctrl->AfficheTooltip(1, false, nullptr, true);
+    anaDet.DeplacementSuivant(false, false);
+    AttendsSelection(63, 69, __LINE__);
+    anaDet.DeplacementPrecedent(false, false);
+    AttendsSelection(57, 62, __LINE__);
+}
+
 }  // namespace
 
 namespace {

@@ -176,6 +176,33 @@ TEST_F(EditionCorrecteur, ALetterPendingInTheThirdSentenceMovesOnlyTheLaterOnes)
     }
 }
 
+TEST_F(EditionCorrecteur, TheRecordingWalksAgainWhenTheSentencesChangedAfterTheAcceptance)
+{
+    // The recording of an edit takes up the walk its acceptance made, unless
+    // the shown sentences changed in between: here the last two go, and the
+    // edit, accepted in the last one, is recorded against the eight left.
+    Montre(kDixPhrases);
+    ASSERT_EQ(ctrl->monNbAffichages, 10);
+    const std::int32_t p = Debut(9) + 3;
+    const UniChaine s("s", UniChaine::kCodageUTF8);
+    ASSERT_TRUE(ctrl->AccepteEdition(p, p, s));
+    ctrl->TronqueAffichage(8, true);
+    ASSERT_EQ(ctrl->monNbAffichages, 8);
+    ctrl->EnregistreEdition(p, p, s);
+    EXPECT_EQ(ctrl->monEditionCurseurFin, 7);
+    EXPECT_EQ(ctrl->monEditionCurseurDebut, 7);
+    // Without a change in between, the walk taken up gives the same region
+    // as a walk of its own.
+    const std::int32_t q = Debut(2) + 12;
+    ctrl->jAiUneEditionEnCours = false;
+    ASSERT_TRUE(ctrl->AccepteEdition(q, q, s));
+    ctrl->EnregistreEdition(q, q, s);
+    EXPECT_EQ(ctrl->monEditionCurseurDebut, 2);
+    EXPECT_EQ(ctrl->monEditionCurseurFin, 2);
+    EXPECT_EQ(Phrase(3)->maPosition, Debut(2) + Phrase(2)->maLongueur + 1);
+    ctrl->jAiUneEditionEnCours = false;
+}
+
 TEST_F(EditionCorrecteur, ATypedLetterStopsTheRepetitionCountFirst)
 {
     Montre(kDixPhrases);

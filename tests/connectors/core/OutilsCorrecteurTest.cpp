@@ -455,6 +455,39 @@ TEST_F(OutilsCorrecteur, DetailedAnalysisOfTheSample)
     EXPECT_FALSE(e.visible);
 }
 
+TEST_F(OutilsCorrecteur, ThePrintedTitleGivesTheRankOfSeveralAnalyses)
+{
+    // The engine reports one analysis of the sample; the record is made to
+    // hold three of the same analysis, the second one current, the way a
+    // sentence with several kept analyses is shown.
+    Montre(TexteExemple());
+    fenetre->Clic(59);  // «19ème»
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdAnalyseDetaillee, false, 0);
+    ASSERT_NE(etat->anaDet, nullptr);
+    Affichage* a = ctrl->DonneAffichageCourant();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->monNbAnalyses, 1);
+    std::vector<sAnalyseAffichee> trois(3, a->mesAnalysesAffichees[0]);
+    for (sAnalyseAffichee& analyse : trois) analyse.estRetenue = 1;
+    sAnalyseAffichee* const propres = a->mesAnalysesAffichees;
+    a->mesAnalysesAffichees = trois.data();
+    a->monNbAnalyses = 3;
+    a->monAnalyseCourante = 1;
+    ctrl->ImprimeArbres(false);
+    const std::size_t fin = ctrl->monTitreImpression.find('\r');
+    ASSERT_NE(fin, std::string::npos);
+    EXPECT_EQ(ctrl->monTitreImpression.substr(fin), "\r( Analyse 2 de 3 )");
+    EXPECT_EQ(ctrl->monTitreImpression.rfind("Hier soir", 0), 0u);
+    std::int16_t no = 0;
+    std::int16_t nb = 0;
+    ctrl->DonneNoEtNbAnalyses(no, nb);
+    EXPECT_EQ(no, 2);
+    EXPECT_EQ(nb, 3);
+    a->monAnalyseCourante = 0;
+    a->monNbAnalyses = 1;
+    a->mesAnalysesAffichees = propres;
+}
+
 TEST_F(OutilsCorrecteur, TheDetailedAnalysisWindowCallsTheCorrectorBack)
 {
     Montre(TexteExemple());

@@ -1,0 +1,151 @@
+// The host text agent on the real engine, over the example text and a
+// paragraph of ten sentences in the in-memory host with a corrector
+// attached: the zone and its cells in each mode, the selected word and the
+// host's selection, a correction written back with the zone, the end of the
+// document and the later cells following, and the check of a changed host.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/corrector/CtrlCorrecteur.h"
+#include "base/containers/Liste.h"
+#include "base/containers/ListeD.h"
+#include "base/containers/Tas.h"
+#include "connectors/core/TexteurMemoire.h"
+#include "connectors/core/TexteurPlugin.h"
+#include "engine/words/CellulePhrase.h"
+#include "tests/connectors/core/CorrecteurHoteEssai.h"
+
+namespace {
+
+using hote_essai::CorrecteurHote;
+using hote_essai::TexteExemple;
+
+// Cells cut by the agent outside the corrector's own list.
+struct CellulesLibres {
+    ~CellulesLibres()
+    {
+        while (cellules.Grandeur > 0) delete static_cast<CellulePhrase*>(cellules.EnlevePremier());
+    }
+    CellulePhrase* A(int i) const
+    {
+        const Cellule* c = cellules.Debut;
+        for (int k = 0; c != nullptr && k < i; ++k) c = c->suivant;
+        return c != nullptr ? static_cast<CellulePhrase*>(c->donnee) : nullptr;
+    }
+    ListeD cellules;
+    Liste marques;
+    Tas tas{1 << 16, 1 << 16};
+};
+
+std::string Texte(const CellulePhrase* c)
+{
+    return std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur));
+}
+
+using AgentTexteurMoteur = CorrecteurHote;
+
+TEST_F(AgentTexteurMoteur, TheSampleIsOneCellAndItsWordsAreFoundAndCorrected)
+{
+    const std::string exemple = TexteExemple();
+    Prepare(exemple);
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    // Whole-document mode: one cell at 0 holding the sentence.
+    agent->MetsModeDocumentEntier(true);
+    CellulesLibres libres;
+    ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &libres.cellules, &libres.marques, &libres.tas));
+    ASSERT_EQ(libres.cellules.Grandeur, 1);
+    EXPECT_EQ(libres.A(0)->monDebut, 0);
+    EXPECT_EQ(UniChaine(Texte(libres.A(0)).c_str(), UniChaine::kCodageMacRoman).PreteCString(UniChaine::kCodageUTF8),
+              exemple);
+    EXPECT_EQ(agent->monModeZone, AgentTexteur::kZoneToutLeTexte);
+    // The caret in «carnet», nothing selected.
+    hote->monDebutSelection = hote->maFinSelection = 65;
+    agent->SynchronisePositions();
+    EXPECT_STREQ(agent->DonneMotSelectionne(), "carnet");
+    EXPECT_EQ(hote->monDebutSelection, 63);
+    EXPECT_EQ(hote->maFinSelection, 69);
+    // «19ème» becomes «19e».
+    const std::int32_t finDocument = agent->maFinDocument;
+    const std::int32_t finZone = agent->maFinZone;
+    const std::string remplacement = UniChaine("19e", UniChaine::kCodageUTF8).PreteCString(UniChaine::kCodageMacRoman);
+    ASSERT_TRUE(agent->CorrigePhrase(libres.A(0), 57, 62, -1, remplacement.c_str(),
+                                     static_cast<std::int32_t>(remplacement.size()), -1, true, 0));
+    EXPECT_EQ(std::u16string(hote->DonneTexte().substr(53, 14)), u"son 19e carnet");
+    EXPECT_EQ(agent->maFinDocument, finDocument - 2);
+    EXPECT_EQ(agent->maFinZone, finZone - 2);
+    EXPECT_EQ(agent->DonneTexteCopie(53, 63), u"son 19e ca");
+    // The host changed at 57: the range can no longer be written.
+    EXPECT_TRUE(agent->VerifieTexteInchange(57, 60, agent->maFinDocument));
+    hote->Remplace(57, 58, u"2");
+    EXPECT_FALSE(agent->VerifieTexteInchange(57, 60, agent->maFinDocument));
+}
+
+TEST_F(AgentTexteurMoteur, TheCaretInTheSixthSentenceOfAParagraphStartsTheZoneThere)
+{
+    std::string texte;
+    std::vector<std::int32_t> debuts;
+    for (int i = 0; i < 10; ++i) {
+        debuts.push_back(static_cast<std::int32_t>(texte.size()));
+        texte += "Le chat numero " + std::to_string(i) + " dort dans le jardin. ";
+    }
+    texte.pop_back();
+    Prepare(texte);
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    agent->MetsModeDocumentEntier(false);
+    agent->monModeZone = AgentTexteur::kZoneAChoisir;
+    hote->monDebutSelection = hote->maFinSelection = debuts[5] + 4;
+    CellulesLibres libres;
+    ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &libres.cellules, &libres.marques, &libres.tas));
+    EXPECT_EQ(agent->monModeZone, AgentTexteur::kZoneJusquALaFin);
+    EXPECT_EQ(agent->monDebutZone, debuts[5]);
+    EXPECT_EQ(agent->maFinZone, static_cast<std::int32_t>(texte.size()));
+    ASSERT_EQ(libres.cellules.Grandeur, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(libres.A(i)->monDebut, debuts[5 + i]);
+    // A selection: that selection only.
+    agent->monModeZone = AgentTexteur::kZoneAChoisir;
+    hote->monDebutSelection = debuts[2];
+    hote->maFinSelection = debuts[4];
+    CellulesLibres selection;
+    ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &selection.cellules, &selection.marques, &selection.tas));
+    EXPECT_EQ(agent->monModeZone, AgentTexteur::kZoneSelection);
+    EXPECT_EQ(agent->monDebutZone, debuts[2]);
+    EXPECT_EQ(agent->maFinZone, debuts[4]);
+    EXPECT_EQ(selection.cellules.Grandeur, 2);
+    // The zone then narrowed: mode 3 stays, a zone to the end becomes one
+    // to a given end.
+    agent->monModeZone = AgentTexteur::kZoneToutLeTexte;
+    agent->ReduisFinZone(agent->maFinZone - 1);
+    EXPECT_EQ(agent->monModeZone, AgentTexteur::kZoneJusquAFin);
+}
+
+TEST_F(AgentTexteurMoteur, AShorterCorrectionMovesTheLaterCellsBack)
+{
+    Prepare("Le chat dort dans le jardin. Il fait beau ce matin. Les enfants jouent.");
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    ASSERT_NE(ctrl->maListePhrases, nullptr);
+    ASSERT_GE(ctrl->maListePhrases->Grandeur, 3);
+    auto* premiere = static_cast<CellulePhrase*>(ctrl->maListePhrases->Debut->donnee);
+    auto* deuxieme = static_cast<CellulePhrase*>(ctrl->maListePhrases->Debut->suivant->donnee);
+    auto* troisieme = static_cast<CellulePhrase*>(ctrl->maListePhrases->Debut->suivant->suivant->donnee);
+    const std::int32_t d2 = deuxieme->monDebut;
+    const std::int32_t d3 = troisieme->monDebut;
+    const std::int32_t finDocument = agent->maFinDocument;
+    const std::int32_t finZone = agent->maFinZone;
+    // «jardin» (21-27) shortened by 3.
+    ASSERT_TRUE(agent->CorrigePhrase(premiere, 21, 27, -1, "jar", 3, -1, true, 0));
+    EXPECT_EQ(agent->maFinDocument, finDocument - 3);
+    EXPECT_EQ(agent->maFinZone, finZone - 3);
+    EXPECT_EQ(deuxieme->monDebut, d2 - 3);
+    EXPECT_EQ(troisieme->monDebut, d3 - 3);
+    EXPECT_EQ(std::u16string(hote->DonneTexte().substr(0, 25)), u"Le chat dort dans le jar.");
+    // Outside the document: nothing.
+    EXPECT_FALSE(agent->CorrigePhrase(premiere, -1, 2, -1, "x", 1, -1, true, 0));
+    EXPECT_FALSE(agent->CorrigePhrase(premiere, 2, agent->maFinDocument + 1, -1, "x", 1, -1, true, 0));
+}
+
+}  // namespace

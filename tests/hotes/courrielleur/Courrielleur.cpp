@@ -1,0 +1,196 @@
+// A fake scriptable mail program, for the tests of the request server's
+// mail-program windows (the mail client of the link tests has one window
+// only; this one has any list of them).
+//
+// Its windows, from the front, each of a class ('cDfW' a message being
+// written, 'cDnW' a new message, 'cInW' an incoming one, 'cwin' a plain
+// window, 'wind' another window), floating or not, with a name and a
+// message in HTML or not; and the application's selected text ('pusl').
+// It answers core getd of every window ('cwin', form all: a list of
+// specifiers by index), of a window's 'pcls', 'isfl', 'pnam', of its
+// message's 'pHtm' (property 'pMsg'), and of the application's 'pusl'
+// (Unicode text).
+//
+// Its test event (class 'Test') 'etat' sets the windows: 'clas' a list of
+// class codes, 'flot' a list of booleans, 'noms' a list of names, 'html' a
+// list of booleans, 'pusl' the selected text (UTF-8; absent: none) and
+// 'errs' (boolean) a selection that cannot be read.
+//
+// It opens its event port, writes "pret" and a line feed on its standard
+// output, and serves events until killed.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/appleevents/CoercionsAE.h"
+#include "platform/appleevents/DescripteurAE.h"
+#include "platform/appleevents/DesignateursAE.h"
+#include "platform/appleevents/PortEvenementsAE.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+#include "platform/runloop/Boucle.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr OSErr errAENoSuchObject = -1728;
+constexpr OSType C(const char* t)
+{
+    return CodeQuatreCar(t);
+}
+
+struct Fenetre {
+    OSType classe = 0;
+    bool flottante = false;
+    std::string nom;
+    bool html = false;
+};
+std::vector<Fenetre> gFenetres;
+std::string gSelection;
+bool gASelection = false;
+bool gSelectionIllisible = false;
+
+OSType Code(const DescripteurAE& d)
+{
+    return CodeDesDonnees(d.Donnees());
+}
+
+const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
+{
+    const DescripteurAE* d = spec.Parametre(cle);
+    if (d == nullptr) throw errAENoSuchObject;
+    return *d;
+}
+
+long Entier(const DescripteurAE& d)
+{
+    DescripteurAE l;
+    if (CoercionsAE::Coerce(d, typeSInt32, l) != noErr) throw errAENoSuchObject;
+    const auto& o = l.Donnees();
+    return static_cast<int32_t>((uint32_t{o[0]} << 24) | (uint32_t{o[1]} << 16) | (uint32_t{o[2]} << 8) | o[3]);
+}
+
+bool Booleen(const DescripteurAE& d)
+{
+    return !d.Donnees().empty() && d.Donnees()[0] != 0;
+}
+
+std::string Utf8(const DescripteurAE& d)
+{
+    DescripteurAE c;
+    if (CoercionsAE::Coerce(d, typeUTF8Text, c) != noErr) throw errAENoSuchObject;
+    return std::string(c.Donnees().begin(), c.Donnees().end());
+}
+
+DescripteurAE UniTexte(const std::string& utf8)
+{
+    DescripteurAE d;
+    if (CoercionsAE::Coerce(DescripteurAE::Texte(typeUTF8Text, utf8), typeUnicodeText, d) != noErr)
+        d = DescripteurAE::Texte(typeUTF8Text, utf8);
+    return d;
+}
+
+// The window a specifier designates (by index from 1); -1 when none.
+long IndexFenetre(const DescripteurAE& spec)
+{
+    if (spec.Type() != typeObjectSpecifier || Code(Champ(spec, keyAEDesiredClass)) != C("cwin"))
+        throw errAENoSuchObject;
+    if (Code(Champ(spec, keyAEKeyForm)) != formAbsolutePosition) throw errAENoSuchObject;
+    const long i = Entier(Champ(spec, keyAEKeyData));
+    if (i < 1 || i > static_cast<long>(gFenetres.size())) throw errAENoSuchObject;
+    return i;
+}
+
+OSErr Getd(const DescripteurAE& spec, DescripteurAE& r)
+{
+    if (spec.Type() != typeObjectSpecifier) throw errAENoSuchObject;
+    const OSType forme = Code(Champ(spec, keyAEKeyForm));
+    const DescripteurAE& conteneur = Champ(spec, keyAEContainer);
+    if (forme == formAbsolutePosition && Code(Champ(spec, keyAEDesiredClass)) == C("cwin") &&
+        Champ(spec, keyAEKeyData).Type() == typeAbsoluteOrdinal) {
+        // Every window.
+        DescripteurAE liste = DescripteurAE::Liste();
+        for (std::size_t i = 0; i < gFenetres.size(); ++i)
+            liste.MetsItem(0, DesignateursAE::CreeSpecObjet(C("cwin"), DescripteurAE(), formAbsolutePosition,
+                                                            DescripteurAE::Entier32(static_cast<int32_t>(i + 1))));
+        r.MetsParametre(keyDirectObject, liste);
+        return noErr;
+    }
+    if (forme != formPropertyID) throw errAENoSuchObject;
+    const OSType propriete = Code(Champ(spec, keyAEKeyData));
+    if (conteneur.Type() == typeNull) {
+        if (propriete != C("pusl") || gSelectionIllisible) throw errAENoSuchObject;
+        r.MetsParametre(keyDirectObject, UniTexte(gASelection ? gSelection : std::string()));
+        return noErr;
+    }
+    // The message of a window.
+    if (conteneur.Type() == typeObjectSpecifier && Code(Champ(conteneur, keyAEKeyForm)) == formPropertyID) {
+        if (Code(Champ(conteneur, keyAEKeyData)) != C("pMsg") || propriete != C("pHtm")) throw errAENoSuchObject;
+        const long i = IndexFenetre(Champ(conteneur, keyAEContainer));
+        r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(gFenetres[i - 1].html));
+        return noErr;
+    }
+    const Fenetre& f = gFenetres[IndexFenetre(conteneur) - 1];
+    if (propriete == C("pcls"))
+        r.MetsParametre(keyDirectObject, DescripteurAE::Code(typeType, f.classe));
+    else if (propriete == C("isfl"))
+        r.MetsParametre(keyDirectObject, DescripteurAE::Booleen(f.flottante));
+    else if (propriete == C("pnam"))
+        r.MetsParametre(keyDirectObject, UniTexte(f.nom));
+    else
+        throw errAENoSuchObject;
+    return noErr;
+}
+
+OSErr Traite(const DescripteurAE& e, DescripteurAE& r)
+{
+    const OSType classe = e.ClasseEvenement(), id = e.IdEvenement();
+    if (classe == C("Test") && id == C("etat")) {
+        gFenetres.clear();
+        if (const DescripteurAE* l = e.Parametre(C("clas"))) {
+            for (const auto& [cle, c] : l->Elements()) gFenetres.push_back(Fenetre{Code(c), false, "", false});
+        }
+        auto chaque = [&e](const char* cle, auto&& f) {
+            if (const DescripteurAE* l = e.Parametre(C(cle))) {
+                std::size_t i = 0;
+                for (const auto& [cle, d] : l->Elements())
+                    if (i < gFenetres.size()) f(gFenetres[i++], d);
+            }
+        };
+        chaque("flot", [](Fenetre& f, const DescripteurAE& d) { f.flottante = Booleen(d); });
+        chaque("html", [](Fenetre& f, const DescripteurAE& d) { f.html = Booleen(d); });
+        chaque("noms", [](Fenetre& f, const DescripteurAE& d) { f.nom = Utf8(d); });
+        gASelection = e.Parametre(C("pusl")) != nullptr;
+        gSelection = gASelection ? Utf8(*e.Parametre(C("pusl"))) : std::string();
+        gSelectionIllisible = e.Parametre(C("errs")) != nullptr && Booleen(*e.Parametre(C("errs")));
+        return noErr;
+    }
+    if (classe == C("core") && id == C("getd")) return Getd(Champ(e, keyDirectObject), r);
+    return errAEEventNotHandled;
+}
+
+OSErr TraiteSur(const DescripteurAE& e, DescripteurAE& r)
+{
+    try {
+        return Traite(e, r);
+    } catch (OSErr erreur) {
+        return erreur;
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    TableGestionnairesAE::Installe(C("core"), C("getd"), TraiteSur);
+    TableGestionnairesAE::Installe(C("Test"), C("etat"), TraiteSur);
+    if (!PortEvenementsAE::Ouvre(Boucle::Principale())) {
+        std::fprintf(stderr, "courrielleur: port d'événements impossible\n");
+        return 1;
+    }
+    std::printf("pret\n");
+    std::fflush(stdout);
+    Boucle::Courante().Tourne();
+    return 0;
+}
