@@ -96,9 +96,10 @@ public:
     static void AjouteSegment(ListeSegments& liste, SegmentMasque segment, int32_t limite);
     static int32_t AugmenteMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte, ListeSegments& pieces);
     static int32_t DiminueMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte, ListeSegments& pieces);
-    // Moves n hidden characters (n above 0: into the start of [debutHote,
-    // finHote), taken from the list after it; else out of the interval);
-    // true when something moved.
+    // Shifts the hidden length at debutHote: n above 0 adds n hidden
+    // characters there (cut at the limit); otherwise takes -n (every one
+    // when `essai`) off the segments of [debutHote, finHote), the last
+    // first. True when the list changed.
     static bool DecaleMasque(int32_t debutHote, int32_t finHote, int32_t n, bool essai, ListeSegments& liste,
                              int32_t limite);
     bool DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t fin, int32_t n, bool essai, int32_t& deplace);
