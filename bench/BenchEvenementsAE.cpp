@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/MesuresAllerRetour.h"
 #include "connectors/core/UtilAE.h"
 #include "platform/appleevents/AplatissementAE.h"
 #include "platform/ipc/ConnexionIPC.h"
@@ -35,6 +36,10 @@ using namespace plat;
 using Horloge = std::chrono::steady_clock;
 
 namespace {
+
+using mesures::Compteurs;
+using mesures::Microsecondes;
+using mesures::Quantile;
 
 std::string CheminHote()
 {
@@ -91,30 +96,6 @@ private:
     pid_t monPid = 0;
     int monFd = -1;
 };
-
-double Quantile(std::vector<double> v, double q)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
-
-template <typename F>
-double Microsecondes(F&& f)
-{
-    auto debut = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::micro>(Horloge::now() - debut).count();
-}
-
-void Compteurs(benchmark::State& state, const std::vector<double>& nous, const std::vector<double>& pair)
-{
-    double mediane = Quantile(nous, 0.5), medianePair = Quantile(pair, 0.5);
-    state.counters["median_us"] = mediane;
-    state.counters["p99_us"] = Quantile(nous, 0.99);
-    state.counters["pair_median_us"] = medianePair;
-    state.counters["ratio"] = medianePair > 0 ? mediane / medianePair : 0;
-}
 
 void BM_AppelTypeEntreProcessus(benchmark::State& state)
 {

@@ -327,15 +327,20 @@ AgentTexteur* ServeurRequetesExternes::PrepareTexteurDiffere(const EntreePrepara
                                                              const ContexteRequete& contexte)
 {
     if (!entree.fabrique) return nullptr;
-    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(contexte) : entree.code;
-    std::unique_ptr<AgentTexteur> neuf(entree.fabrique(contexte, std::string()));
+    // The host name as the request gave it (step 3 empties the buffer of a
+    // name it does not know): the mail client's agent is built with it and
+    // known by it.
+    ContexteRequete demande = contexte;
+    demande.nomHote = monNomHote;
+    const std::uint8_t code = entree.codeSelon ? entree.codeSelon(demande) : entree.code;
+    std::unique_ptr<AgentTexteur> neuf(entree.fabrique(demande, std::string()));
     auto* lien = dynamic_cast<LienNavigateur*>(neuf.get());
     if (lien == nullptr) return nullptr;
     const std::string titre = lien->DonneTitre();
     // The mail client is known by its host name, a browser by its title.
     AgentTexteur* connu = nullptr;
     if (code == 29)
-        connu = mesServices->TrouveTexteur(code, nullptr, 0, contexte.nomHote.c_str());
+        connu = mesServices->TrouveTexteur(code, nullptr, 0, demande.nomHote.c_str());
     else if (!titre.empty())
         connu = mesServices->TrouveTexteur(code, titre.c_str(), 0, nullptr);
     if (connu != nullptr) return connu;

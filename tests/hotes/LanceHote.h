@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -34,12 +35,12 @@ inline const std::string& PrepareDossierServices()
     return dossier;
 }
 
-// A fake host running in another process: started by the constructor,
-// which returns once it said it is ready (its event port open), killed by
-// the destructor.
+// A fake host running in another process, with `arguments` after its
+// name: started by the constructor, which returns once it said it is ready
+// (its event port open), killed by the destructor.
 class HoteLance {
 public:
-    explicit HoteLance(const std::string& programme)
+    explicit HoteLance(const std::string& programme, const std::vector<std::string>& arguments = {})
     {
         PrepareDossierServices();
         int tube[2];
@@ -48,8 +49,10 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        char* argv[] = {const_cast<char*>(programme.c_str()), nullptr};
-        int r = posix_spawn(&monPid, programme.c_str(), &actions, nullptr, argv, environ);
+        std::vector<char*> argv{const_cast<char*>(programme.c_str())};
+        for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        int r = posix_spawn(&monPid, programme.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(tube[1]);
         if (r != 0) {

@@ -11,12 +11,16 @@
 
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
+#include "connectors/peers/TexteurGoogleChrome.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
 
 int main()
 {
     DDialogue::InstalleTableAlertes();
+    // The browsers' and the mail client's agents, built when their requests
+    // are served.
+    EnregistrePreparateursPairs();
     // The end is asked through a descriptor the loop watches.
     sigset_t fin;
     sigemptyset(&fin);

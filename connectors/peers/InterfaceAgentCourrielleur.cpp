@@ -1,0 +1,3 @@
+#include "connectors/peers/InterfaceAgentCourrielleur.h"
+
+InterfaceAgentCourrielleur::~InterfaceAgentCourrielleur() = default;

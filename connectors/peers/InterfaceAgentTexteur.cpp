@@ -1,0 +1,3 @@
+#include "connectors/peers/InterfaceAgentTexteur.h"
+
+InterfaceAgentTexteur::~InterfaceAgentTexteur() = default;
