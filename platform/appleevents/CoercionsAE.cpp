@@ -79,6 +79,7 @@ bool CoercionsAE::TexteUtf16(const DescripteurAE& de, std::u16string& texte)
         case typeUnicodeText: {
             if (o.size() % 2 != 0) return false;
             texte.resize(o.size() / 2);
+            // An empty text copies nothing (its buffers may be null).
             if (!o.empty()) std::memcpy(texte.data(), o.data(), o.size());
             return true;
         }
@@ -130,6 +131,7 @@ bool CoercionsAE::DescDeTexte(const std::u16string& texte, OSType type, Descript
         }
         case typeUnicodeText:
             o.resize(texte.size() * 2);
+            // An empty text copies nothing (its buffers may be null).
             if (!o.empty()) std::memcpy(o.data(), texte.data(), o.size());
             break;
         case typeUTF16ExternalRepresentation:
