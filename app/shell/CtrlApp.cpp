@@ -22,6 +22,7 @@
 #include "base/io/DossierPreferences.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/wordproc/TexteurWord.h"
 #include "guides/ArticleGuideCommande.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/defaults/DomainePreferences.h"
@@ -321,6 +322,8 @@ void CtrlApp::ApplicationWillFinishLaunching()
     monAppli = std::make_unique<AppliElvorin>(mesFabriques);
     mesReglagesExistaient = monAppli->DonnePrefs() != nullptr && monAppli->DonnePrefs()->ReglagesExistent();
     DonneServeurRequetesExternes().MetsServices(this);
+    // The host families' preparers.
+    EnregistreFamilleWord();
     // The links to a mail client's message window are the application's.
     DonneServeurRequetesExternes().MetsFabriqueLienCourriel(DocExterneCocoa::CreeLienCourriel);
     // 2. The system services.

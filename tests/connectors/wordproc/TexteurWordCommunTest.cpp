@@ -1,0 +1,278 @@
+// The position maps of the later word-processor agent: the segment lists
+// alone, then over the fake word processor.
+#include "connectors/wordproc/TexteurWordCommun.h"
+
+#include <memory>
+
+#include "tests/connectors/wordproc/TexteurWordEssai.h"
+#include "tests/connectors/wordproc/TraitementTexteEssai.h"
+
+namespace {
+
+using essai::TexteurWordEssai;
+class Cartes : public essai::TraitementTexte {
+protected:
+    // An agent over the fake holding `texte`, its maps built.
+    std::unique_ptr<TexteurWordEssai> Monte(const std::u16string& texte, const std::u16string& masque)
+    {
+        Document(u"Carnet", texte, masque);
+        auto t = std::make_unique<TexteurWordEssai>(&maCible);
+        t->ZonePrincipale();
+        int32_t d = 0, f = 0;
+        t->ReconstruisCorrespondances(d, f);
+        return t;
+    }
+};
+
+UniChaine U(const std::u16string& t)
+{
+    return UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()));
+}
+
+// Without a host: the lists and the maps alone.
+class CartesSeules : public ::testing::Test {
+protected:
+    CartesSeules() : monTexteur(nullptr)
+    {
+        ZoneWord z;
+        z.type = 1;
+        z.debut = 0;
+        z.fin = 100;
+        z.longueur = 100;
+        monTexteur.maListe.push_back(z);
+        maZone = &monTexteur.maListe.front();
+    }
+    TexteurWordEssai monTexteur;
+    ZoneWord* maZone;
+};
+
+TEST_F(CartesSeules, UnSegmentMasqueDecaleLaCopieEtLHote)
+{
+    monTexteur.mesSegmentsPrincipal = {{3, 10}};
+    int32_t debut = 12, fin = 12;
+    monTexteur.CopieVersHote(maZone, nullptr, debut, fin);
+    EXPECT_EQ(debut, 15);
+    EXPECT_EQ(fin, 15);
+    monTexteur.HoteVersCopie(maZone, nullptr, debut, fin);
+    EXPECT_EQ(debut, 12);
+    EXPECT_EQ(fin, 12);
+    // Before the segment nothing moves; a host position inside it maps to
+    // the segment's copy position.
+    struct Cas {
+        int32_t hote, copie;
+    };
+    for (Cas c : {Cas{0, 0}, Cas{9, 9}, Cas{10, 10}, Cas{11, 10}, Cas{13, 10}, Cas{20, 17}}) {
+        int32_t d = c.hote, f = c.hote;
+        monTexteur.HoteVersCopie(maZone, nullptr, d, f);
+        EXPECT_EQ(d, c.copie) << c.hote;
+    }
+    // The end of a range ending where the segment starts stays before it,
+    // unless inclusive.
+    debut = 5;
+    fin = 10;
+    monTexteur.CopieVersHote(maZone, nullptr, debut, fin);
+    EXPECT_EQ(fin, 10);
+    debut = 5;
+    fin = 10;
+    monTexteur.CopieVersHote(maZone, nullptr, debut, fin, true);
+    EXPECT_EQ(fin, 13);
+}
+
+TEST_F(CartesSeules, LeRecouvrementDUnSegmentAvecUnIntervalle)
+{
+    struct Cas {
+        SegmentMasque segment;
+        int32_t a, b, attendu;
+    };
+    const Cas cas[] = {
+        {{5, 8}, 10, 20, 3},  {{20, 5}, 10, 20, 0}, {{4, 12}, 10, 20, 4}, {{6, 17}, 10, 20, 3},
+        {{3, 21}, 10, 20, 0}, {{2, 3}, 10, 20, 0},  {{3, 10}, -1, -1, 3},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(monTexteur.RecouvrementSegment(maZone, c.segment, c.a, c.b), c.attendu)
+            << c.segment.longueur << "," << c.segment.position;
+    }
+}
+
+TEST_F(CartesSeules, LesListesRestentTrieesEtFusionnees)
+{
+    ListeSegments l = {{3, 12}, {2, 10}};
+    TexteurWordCommun::FusionneSegments(l);
+    EXPECT_EQ(l, (ListeSegments{{5, 10}}));
+    ListeSegments m;
+    TexteurWordCommun::AjouteSegment(m, {2, 10}, 100);
+    TexteurWordCommun::AjouteSegment(m, {3, 12}, 100);
+    EXPECT_EQ(m, (ListeSegments{{5, 10}}));
+    TexteurWordCommun::AjouteSegment(m, {1, 40}, 100);
+    TexteurWordCommun::AjouteSegment(m, {1, 2}, 100);
+    EXPECT_EQ(m, (ListeSegments{{1, 2}, {5, 10}, {1, 40}}));
+    // At or past the limit: nothing; across it: cut back before it.
+    TexteurWordCommun::AjouteSegment(m, {4, 100}, 100);
+    EXPECT_EQ(TexteurWordCommun::Total(m), 7);
+    TexteurWordCommun::AjouteSegment(m, {4, 98}, 100);
+    EXPECT_EQ(m.back(), (SegmentMasque{4, 96}));
+    ListeSegments e = {{2, -1}, {3, 4}};
+    TexteurWordCommun::EnleveSegments(e, -1);
+    EXPECT_EQ(e, (ListeSegments{{3, 4}}));
+}
+
+TEST_F(CartesSeules, DiminuerEtAugmenterLeMasque)
+{
+    // A segment across the start is cut there, its part past the end kept.
+    ListeSegments l = {{10, 5}};
+    ListeSegments pieces;
+    EXPECT_EQ(TexteurWordCommun::DiminueMasque(l, 8, 11, TexteurWordCommun::kSansLimite, pieces), 3);
+    EXPECT_EQ(l, (ListeSegments{{3, 5}, {4, 11}}));
+    EXPECT_EQ(pieces, (ListeSegments{{3, 8}}));
+    // A segment inside loses its characters up to the end, or goes.
+    l = {{2, 20}, {5, 30}};
+    pieces.clear();
+    EXPECT_EQ(TexteurWordCommun::DiminueMasque(l, 18, 32, TexteurWordCommun::kSansLimite, pieces), 4);
+    EXPECT_EQ(l, (ListeSegments{{3, 32}}));
+    // Limited by a count.
+    l = {{5, 10}};
+    pieces.clear();
+    EXPECT_EQ(TexteurWordCommun::DiminueMasque(l, 10, 15, 2, pieces), 2);
+    EXPECT_EQ(l, (ListeSegments{{3, 12}}));
+    // Increasing fills the visible runs first first.
+    l = {{2, 12}};
+    pieces.clear();
+    EXPECT_EQ(TexteurWordCommun::AugmenteMasque(l, 10, 20, 5, pieces), 5);
+    EXPECT_EQ(l, (ListeSegments{{7, 10}}));
+}
+
+TEST_F(CartesSeules, MarquerLesDifferencesDeDeuxLectures)
+{
+    EXPECT_EQ(TexteurWordCommun::MarqueDifferences(u"abd", u"abcd", u'#'), u"ab#d");
+    EXPECT_EQ(TexteurWordCommun::MarqueDifferences(u"cd", u"abcd", u'#'), u"##cd");
+    EXPECT_EQ(TexteurWordCommun::MarqueDifferences(u"", u"ab", u'#'), u"##");
+    ListeSegments s;
+    int32_t total = 0;
+    TexteurWordCommun::AjouteSegmentsMarques(s, 100,
+                                             u"a\x1d\x1d"
+                                             u"b\x1d",
+                                             total);
+    EXPECT_EQ(s, (ListeSegments{{2, 101}, {1, 104}}));
+    EXPECT_EQ(total, 3);
+}
+
+TEST_F(CartesSeules, LesMarquesDesDeuxLecturesSontAppariees)
+{
+    // Marks of the second reading at 3 and 9; of the first at 2 and 6.
+    monTexteur.ApparieMarques(
+        u"ab\x05"
+        u"cde\x05"
+        u"f",
+        u"abc\x05"
+        u"defgh\x05"
+        u"ij");
+    ASSERT_EQ(monTexteur.mesMarques.size(), 2u);
+    EXPECT_EQ(monTexteur.mesMarques[1], (std::pair<int32_t, int32_t>{2, 3}));
+    EXPECT_EQ(monTexteur.mesMarques[2], (std::pair<int32_t, int32_t>{6, 9}));
+    // Too close to the previous paired mark: no pair.
+    monTexteur.mesMarques.clear();
+    monTexteur.ApparieMarques(
+        u"a\x05"
+        u"bcdef\x05",
+        u"\x05"
+        u"a\x05"
+        u"bcdefg\x05");
+    EXPECT_EQ(monTexteur.mesMarques[1], (std::pair<int32_t, int32_t>{-1, 0}));
+    EXPECT_EQ(monTexteur.mesMarques[2], (std::pair<int32_t, int32_t>{1, 2}));
+}
+
+TEST_F(Cartes, LeTexteMasqueDeDeuxLectures)
+{
+    Document(u"Carnet", u"abcd", u"  h ");
+    TexteurWordEssai t(&maCible);
+    PlageWord plage;
+    t.monDocument.CreeIntervalle(plage, 0, 4);
+    ListeSegments segments;
+    int32_t total = 0;
+    EXPECT_TRUE(t.DetecteTexteMasque(plage, segments, total));
+    EXPECT_EQ(segments, (ListeSegments{{1, 2}}));
+    EXPECT_EQ(total, 1);
+    // The view settings came back as they were, 1026 to 1.
+    AEDesc vue = Essai("vue ");
+    EXPECT_EQ(UtilAE::LisEntierDesc(*vue.Parametre(essai::C("2385"))), 1);
+    EXPECT_FALSE(UtilAE::LisBooleenDesc(*vue.Parametre(essai::C("3492"))));
+    EXPECT_EQ(UtilAE::LisEntierDesc(*vue.Parametre(essai::C("1414"))), 0);
+    EXPECT_EQ(UtilAE::LisEntierDesc(*vue.Parametre(essai::C("1026"))), 1);
+}
+
+TEST_F(Cartes, ReconstruireLesCartesLaisseDeCoteLeTexteMasque)
+{
+    Document(u"Carnet", u"Le mot cach\u00e9 ici.", u"       hhhhhh    ");
+    TexteurWordEssai t(&maCible);
+    t.ZonePrincipale();
+    int32_t debut = 13, fin = 16;  // "ici" in the host text
+    t.ReconstruisCorrespondances(debut, fin);
+    EXPECT_EQ(t.Copie(), u"Le mot ici.");
+    // The two readings align the hidden run on its first blank.
+    EXPECT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{6, 6}}));
+    EXPECT_EQ(debut, 7);
+    EXPECT_EQ(fin, 10);
+    EXPECT_EQ(t.maListe.front().longueur, 11);
+    EXPECT_EQ(t.mesVuesPreparees, 2);
+}
+
+TEST_F(Cartes, UnRemplacementDeMemeEcartDecaleLesSegmentsSuivants)
+{
+    auto agent = Monte(u"un ABC deux DE trois", u"   hhhh     hhh      ");
+    TexteurWordEssai& t = *agent;
+    ASSERT_EQ(t.Copie(), u"un deux trois");
+    ASSERT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{4, 2}, {3, 11}}));
+    int32_t ecartHote = 0;
+    t.RemplaceDansZone(&t.maListe.front(), 3, 7, -1, U(u"deux"), "dix", ecartHote);
+    EXPECT_EQ(ecartHote, -1);
+    EXPECT_EQ(TexteHote(), u"un ABC dix DE trois");
+    EXPECT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{4, 2}, {3, 10}}));
+}
+
+TEST_F(Cartes, UnRemplacementDontLHoteChangeAutrementRecaleLesSegments)
+{
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
+    int32_t ecartHote = 0;
+    // The copy thinks the text grows by 2; the host grows by 1.
+    t.RemplaceDansZone(&t.maListe.front(), 3, 7, 2, U(u"deux"), "quatr", ecartHote);
+    EXPECT_EQ(ecartHote, 1);
+    EXPECT_EQ(TexteurWordCommun::Total(t.mesSegmentsPrincipal), 4);
+}
+
+TEST_F(Cartes, UneLectureIntrouvableLaisseLesSegments)
+{
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
+    const ListeSegments avant = t.mesSegmentsPrincipal;
+    EXPECT_FALSE(t.ResynchroniseParTexte(&t.maListe.front(), 3, 7, u"rien de commun", U(u"deux")));
+    EXPECT_EQ(t.mesSegmentsPrincipal, avant);
+    PlageWord plage;
+    EXPECT_FALSE(t.VerifieEtResynchronise(&t.maListe.front(), 3, 7, u"rien de commun", U(u"zzzz"), plage));
+    EXPECT_EQ(t.mesSegmentsPrincipal, avant);
+}
+
+TEST_F(Cartes, ApresUnDeplacementDuTexteLaCarteSeRecaleParLeTexte)
+{
+    auto agent = Monte(u"Le chat noir dort bien", u"        hhhhh         ");
+    TexteurWordEssai& t = *agent;
+    ASSERT_EQ(t.Copie(), u"Le chat dort bien");
+    // The host text moves: three characters the copy does not know.
+    Essai("insr", {{"posi", Nombre(0)}, {"text", Texte(u"XYZ")}});
+    ZoneWord& zone = t.maListe.front();
+    zone.fin += 3;
+    ASSERT_TRUE(t.SelectionneDansZone(&zone, 13, 17, U(u"bien")));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{21, 25}));
+    t.RemplaceMot("mal");
+    EXPECT_EQ(TexteHote(), u"XYZLe chat noir dort mal");
+}
+
+TEST_F(Cartes, VerifierAutourDUneCorrection)
+{
+    auto agent = Monte(u"un ABC deux trois", u"   hhhh          ");
+    TexteurWordEssai& t = *agent;
+    EXPECT_TRUE(t.VerifieAutourDe(t.Copie(), &t.maListe.front(), 8, 13, 8, 13, 13));
+    EXPECT_EQ(Selection(), (std::pair<long, long>{12, 17}));
+}
+
+}  // namespace
