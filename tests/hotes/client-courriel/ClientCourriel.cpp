@@ -25,12 +25,23 @@
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/hotes/LectureDescripteurs.h"
 
 using namespace plat;
 
 namespace {
 
 constexpr OSErr errAENoSuchObject = -1728;
+
+using hote_factice::Code;
+using hote_factice::Entier;
+using hote_factice::Texte;
+
+const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
+{
+    return hote_factice::Champ(spec, cle, errAENoSuchObject);
+}
+
 constexpr OSErr errAEEventFailed = -10000;
 constexpr OSType C(const char* t)
 {
@@ -44,36 +55,6 @@ std::u16string gPublique;
 bool gErreurs = false;
 int gNbSetd = 0, gNbSlct = 0;
 OSType gDerniere = 0;
-
-OSType Code(const DescripteurAE& d)
-{
-    return CodeDesDonnees(d.Donnees());
-}
-
-const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
-{
-    const DescripteurAE* d = spec.Parametre(cle);
-    if (d == nullptr) throw errAENoSuchObject;
-    return *d;
-}
-
-long Entier(const DescripteurAE& d)
-{
-    DescripteurAE l;
-    if (CoercionsAE::Coerce(d, typeSInt32, l) != noErr) throw errAECoercionFail;
-    const auto& o = l.Donnees();
-    return static_cast<int32_t>((uint32_t{o[0]} << 24) | (uint32_t{o[1]} << 16) | (uint32_t{o[2]} << 8) | o[3]);
-}
-
-std::u16string Texte(const DescripteurAE& d)
-{
-    std::u16string t;
-    for (OSType type : {typeUnicodeText, typeUTF8Text, typeChar}) {
-        DescripteurAE c;
-        if (CoercionsAE::Coerce(d, type, c) == noErr && CoercionsAE::TexteUtf16(c, t)) return t;
-    }
-    throw errAECoercionFail;
-}
 
 DescripteurAE Desc(const std::u16string& t, OSType type)
 {

@@ -29,12 +29,27 @@
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/hotes/LectureDescripteurs.h"
 
 using namespace plat;
 
 namespace {
 
 constexpr OSErr errAENoSuchObject = -1728;
+
+using hote_factice::Code;
+using hote_factice::Texte;
+
+long Entier(const DescripteurAE& d)
+{
+    return hote_factice::Entier(d, errAENoSuchObject);
+}
+
+const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
+{
+    return hote_factice::Champ(spec, cle, errAENoSuchObject);
+}
+
 constexpr OSType C(const char* t)
 {
     return CodeQuatreCar(t);
@@ -50,26 +65,6 @@ std::vector<Fenetre> gFenetres;
 std::string gSelection;
 bool gASelection = false;
 bool gSelectionIllisible = false;
-
-OSType Code(const DescripteurAE& d)
-{
-    return CodeDesDonnees(d.Donnees());
-}
-
-const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
-{
-    const DescripteurAE* d = spec.Parametre(cle);
-    if (d == nullptr) throw errAENoSuchObject;
-    return *d;
-}
-
-long Entier(const DescripteurAE& d)
-{
-    DescripteurAE l;
-    if (CoercionsAE::Coerce(d, typeSInt32, l) != noErr) throw errAENoSuchObject;
-    const auto& o = l.Donnees();
-    return static_cast<int32_t>((uint32_t{o[0]} << 24) | (uint32_t{o[1]} << 16) | (uint32_t{o[2]} << 8) | o[3]);
-}
 
 bool Booleen(const DescripteurAE& d)
 {

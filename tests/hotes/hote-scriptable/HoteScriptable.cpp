@@ -40,12 +40,23 @@
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/hotes/LectureDescripteurs.h"
 
 using namespace plat;
 
 namespace {
 
 constexpr OSErr errAENoSuchObject = -1728;
+
+using hote_factice::Code;
+using hote_factice::Entier;
+using hote_factice::Texte;
+
+const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
+{
+    return hote_factice::Champ(spec, cle, errAENoSuchObject);
+}
+
 constexpr OSType C(const char* t)
 {
     return CodeQuatreCar(t);
@@ -73,41 +84,11 @@ struct Objet {
     std::vector<Objet> parent;  // of a Propriete: 0 or 1 element
 };
 
-OSType Code(const DescripteurAE& d)
-{
-    return CodeDesDonnees(d.Donnees());
-}
-
-long Entier(const DescripteurAE& d)
-{
-    DescripteurAE l;
-    if (CoercionsAE::Coerce(d, typeSInt32, l) != noErr) throw errAECoercionFail;
-    const auto& o = l.Donnees();
-    return static_cast<int32_t>((uint32_t{o[0]} << 24) | (uint32_t{o[1]} << 16) | (uint32_t{o[2]} << 8) | o[3]);
-}
-
-std::u16string Texte(const DescripteurAE& d)
-{
-    std::u16string t;
-    for (OSType type : {typeUnicodeText, typeUTF8Text, typeChar, typeUTF16ExternalRepresentation}) {
-        DescripteurAE c;
-        if (CoercionsAE::Coerce(d, type, c) == noErr && CoercionsAE::TexteUtf16(c, t)) return t;
-    }
-    throw errAECoercionFail;
-}
-
 std::string Utf8(const std::u16string& t)
 {
     DescripteurAE d;
     CoercionsAE::DescDeTexte(t, typeUTF8Text, d);
     return std::string(d.Donnees().begin(), d.Donnees().end());
-}
-
-const DescripteurAE& Champ(const DescripteurAE& spec, OSType cle)
-{
-    const DescripteurAE* d = spec.Parametre(cle);
-    if (d == nullptr) throw errAENoSuchObject;
-    return *d;
 }
 
 Objet Resous(const DescripteurAE& spec, const Objet* courant = nullptr);

@@ -52,12 +52,18 @@
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/appleevents/TableGestionnairesAE.h"
 #include "platform/runloop/Boucle.h"
+#include "tests/hotes/LectureDescripteurs.h"
 
 using namespace plat;
 
 namespace {
 
 constexpr OSErr errAENoSuchObject = -1728;
+
+using hote_factice::Code;
+using hote_factice::Entier;
+using hote_factice::Texte;
+
 constexpr OSType C(const char* t)
 {
     return CodeQuatreCar(t);
@@ -93,29 +99,6 @@ bool gSansResultat = false;
 bool gChampsEnEchec = false;
 std::map<std::pair<OSType, OSType>, int> gComptes;
 std::map<int, int> gCommandes;
-
-OSType Code(const DescripteurAE& d)
-{
-    return CodeDesDonnees(d.Donnees());
-}
-
-long Entier(const DescripteurAE& d)
-{
-    DescripteurAE l;
-    if (CoercionsAE::Coerce(d, typeSInt32, l) != noErr) throw errAECoercionFail;
-    const auto& o = l.Donnees();
-    return static_cast<int32_t>((uint32_t{o[0]} << 24) | (uint32_t{o[1]} << 16) | (uint32_t{o[2]} << 8) | o[3]);
-}
-
-std::u16string Texte(const DescripteurAE& d)
-{
-    std::u16string t;
-    for (OSType type : {typeUnicodeText, typeUTF8Text, typeChar}) {
-        DescripteurAE c;
-        if (CoercionsAE::Coerce(d, type, c) == noErr && CoercionsAE::TexteUtf16(c, t)) return t;
-    }
-    throw errAECoercionFail;
-}
 
 // Mac OS Roman bytes of a text (what it cannot hold becomes '?').
 std::string Roman(const std::u16string& t)
