@@ -212,6 +212,25 @@ TEST_F(AppliTest, AMissingCorrectorWindowIsAFailedCreation)
     EXPECT_EQ(appli->DonneNbTexteurs(), 0);
 }
 
+// The corrector window throws 0 when its window controller cannot be made:
+// the same failed creation.
+TEST_F(AppliTest, ACorrectorWindowThatThrowsZeroIsAFailedCreation)
+{
+    fabriques.fenCorrecteur = [](CtrlCorrecteur&) -> FenModule* { throw 0; };
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    Hote a(kTexte);
+    TexteurPlugin* agent = a.NouvelAgent();
+    Commande(agent, FenModule::kCorrecteur);
+    EXPECT_EQ(appli->DonneNbCorrecteurs(), 0);
+    ASSERT_EQ(alertes->mesAlertes.size(), 1u);
+    EXPECT_EQ(alertes->mesAlertes[0].niveau, 4);
+    EXPECT_EQ(alertes->mesAlertes[0].noMessage, 43);
+    EXPECT_EQ(alertes->mesAlertes[0].noExplication, 46);
+    EXPECT_FALSE(appli->TexteurExiste(agent)) << "the request's agent, used by no tool, went";
+    EXPECT_EQ(appli->DonneNbTexteurs(), 0);
+}
+
 // ---- Dictionaries and guides
 
 TEST_F(AppliTest, TheDictionariesWindowTakesTheAgentOfEachRequest)
