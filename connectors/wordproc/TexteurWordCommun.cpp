@@ -570,34 +570,76 @@ bool TexteurWordCommun::ResynchroniseParLongueur(ZoneWord* zone, int32_t debut, 
                                                  const UniChaine& texteAttendu)
 {
     ListeSegments* liste = DonneSegments(zone);
-    if (liste == nullptr) return false;
+    if (liste == nullptr || zone == nullptr) return false;
     std::u16string attendu = Chaine(texteAttendu);
     attendu.erase(std::remove(attendu.begin(), attendu.end(), kCarCoupe), attendu.end());
-    int inchange = 0;
-    int32_t precedent0 = -1, precedent1 = -1;
-    for (int passe = 0; passe < 75 && inchange < 5; ++passe) {
-        int32_t h0 = debut, h1 = fin;
+    const int32_t voulu = static_cast<int32_t>(attendu.size());
+    const int32_t finZone = DonneFinZone(zone);
+    auto bornes = [&](int32_t& h0, int32_t& h1) {
+        h0 = debut;
+        h1 = fin;
         CopieVersHote(zone, nullptr, h0, h1);
-        if (h0 == precedent0 && h1 == precedent1)
-            ++inchange;
-        else
-            inchange = 0;
-        precedent0 = h0;
-        precedent1 = h1;
-        const std::u16string lecture = Chaine(LisHote(zone, h0, h1));
-        const int32_t ecart = static_cast<int32_t>(attendu.size()) - static_cast<int32_t>(lecture.size());
-        if (ecart == 0) return true;
-        if (ecart > 0) {
-            // Short: hidden characters the map lacks where the texts part.
-            size_t p = 0;
-            while (p < lecture.size() && lecture[p] == attendu[p]) ++p;
-            AjouteSegment(*liste, {ecart, h0 + static_cast<int32_t>(p)}, DonneFinZone(zone));
-            Trie(*liste);
-        } else if (RetireDepuisFin(*liste, h0, h1, -ecart) == 0) {
-            return false;
+    };
+    auto longueur = [&](int32_t h0, int32_t h1) { return static_cast<int32_t>(LisHote(zone, h0, h1).Vue().size()); };
+    int32_t h0 = 0, h1 = 0;
+    bornes(h0, h1);
+    int32_t ecart = longueur(h0, h1) - voulu;
+    if (ecart == 0) return true;
+    bool dernier = false;
+    int inchange = 0;
+    if (ecart > 0) {
+        // Too long: the host end at which the reading has the expected
+        // length, by halves; then hidden characters move past it one at a
+        // time until the mapped end reaches it.
+        int32_t bas = std::min(h0 + voulu, h1), haut = h1;
+        while (bas < haut) {
+            const int32_t milieu = bas + (haut - bas) / 2;
+            if (longueur(h0, milieu) < voulu)
+                bas = milieu + 1;
+            else
+                haut = milieu;
         }
+        const int32_t cible = bas;
+        while (h1 > cible && inchange < 5) {
+            const int32_t a0 = h0, a1 = h1;
+            dernier = DecaleMasque(h0, cible, 1, false, *liste, finZone);
+            if (!dernier) return false;
+            bornes(h0, h1);
+            inchange = h0 == a0 && h1 == a1 ? inchange + 1 : 0;
+        }
+        return dernier;
     }
-    return false;
+    // Too short: hidden length moves into the range one character at a time
+    // while probing; a move that makes the difference change sign is undone
+    // and the following ones move the whole difference.
+    bool sonde = true;
+    for (int passe = 0; passe < 75 && ecart < 0 && inchange < 5; ++passe) {
+        const ListeSegments copieListe = *liste;
+        const int32_t a0 = h0, a1 = h1;
+        const int32_t pas = sonde ? 1 : -ecart;
+        const std::u16string lecture = Chaine(LisHote(zone, h0, h1));
+        size_t p = 0;
+        while (p < lecture.size() && p < attendu.size() && lecture[p] == attendu[p]) ++p;
+        // The hidden pieces nearest past the range come to where the
+        // reading and the expected text part.
+        const int32_t avant = Total(*liste);
+        ListeSegments pieces;
+        const int32_t pris = DiminueMasque(*liste, h1, finZone, pas, pieces);
+        if (pris > 0) AjouteSegment(*liste, {pris, h0 + static_cast<int32_t>(p)}, finZone);
+        dernier = pris > 0 && Total(*liste) == avant;
+        if (!dernier) return false;
+        bornes(h0, h1);
+        const int32_t nouveau = longueur(h0, h1) - voulu;
+        if (nouveau > 0 && sonde) {
+            *liste = copieListe;
+            bornes(h0, h1);
+            sonde = false;
+            continue;
+        }
+        inchange = h0 == a0 && h1 == a1 ? inchange + 1 : 0;
+        ecart = nouveau;
+    }
+    return dernier && ecart >= 0;
 }
 
 // ---- Segment lists
@@ -685,15 +727,21 @@ int32_t TexteurWordCommun::DiminueMasque(ListeSegments& liste, int32_t a, int32_
 }
 
 bool TexteurWordCommun::DecaleMasque(int32_t debutHote, int32_t finHote, int32_t n, bool essai, ListeSegments& liste,
-                                     int32_t limite)
+                                     int32_t limite, int32_t* deplaceSortie)
 {
-    if (n > 0) {
-        const int32_t avant = Total(liste);
-        AjouteSegment(liste, {n, debutHote}, limite);
-        return Total(liste) != avant;
-    }
-    if (n == 0 && !essai) return false;
-    return RetireDepuisFin(liste, debutHote, finHote, essai ? kSansLimite : -n) > 0;
+    if (deplaceSortie != nullptr) *deplaceSortie = 0;
+    // The hidden pieces of the interval are taken off, position order first,
+    // and put back as one segment: one past the interval's end when the
+    // shift is positive, at its start otherwise.
+    const int32_t avant = Total(liste);
+    const int32_t compte = essai ? kSansLimite : (n > 0 ? n : -n);
+    if (compte <= 0) return false;
+    ListeSegments pieces;
+    const int32_t deplace = DiminueMasque(liste, debutHote, finHote, compte, pieces);
+    if (deplace <= 0) return false;
+    AjouteSegment(liste, {deplace, n > 0 ? finHote + 1 : debutHote}, limite);
+    if (deplaceSortie != nullptr) *deplaceSortie = deplace;
+    return Total(liste) == avant;
 }
 
 bool TexteurWordCommun::DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t fin, int32_t n, bool essai,
@@ -704,10 +752,7 @@ bool TexteurWordCommun::DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t 
     if (liste == nullptr) return false;
     int32_t h0 = debut, h1 = fin;
     CopieVersHote(zone, nullptr, h0, h1);
-    const int32_t avant = Total(*liste);
-    bool ok = DecaleMasque(h0, h1, n, essai, *liste, DonneFinZone(zone));
-    deplace = Total(*liste) - avant;
-    return ok;
+    return DecaleMasque(h0, h1, n, essai, *liste, DonneFinZone(zone), &deplace);
 }
 
 void TexteurWordCommun::EnleveSegments(ListeSegments& liste, int32_t position)
