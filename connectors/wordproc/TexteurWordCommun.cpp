@@ -42,6 +42,7 @@ int Signe(int32_t n)
 int32_t RetireDepuisFin(ListeSegments& liste, int32_t a, int32_t b, int32_t n)
 {
     int32_t retire = 0;
+    ListeSegments restes;
     for (auto it = liste.rbegin(); it != liste.rend() && retire < n; ++it) {
         int32_t fin = std::min(it->position + it->longueur, b);
         int32_t debut = std::max(it->position, a);
@@ -53,11 +54,13 @@ int32_t RetireDepuisFin(ListeSegments& liste, int32_t a, int32_t b, int32_t n)
             // Cut out of the middle: the part after it stays hidden.
             SegmentMasque apres{it->position + it->longueur - fin, fin};
             it->longueur = fin - pris - it->position;
-            liste.push_back(apres);
+            restes.push_back(apres);
         }
         if (it->longueur <= 0) it->position = -1;
         retire += pris;
     }
+    // Added once the walk is over: adding during it would move the list.
+    for (const SegmentMasque& s : restes) liste.push_back(s);
     TexteurWordCommun::EnleveSegments(liste, -1);
     Trie(liste);
     TexteurWordCommun::FusionneSegments(liste);
@@ -505,6 +508,57 @@ bool TexteurWordCommun::VerifieEtResynchronise(ZoneWord* zone, int32_t debut, in
     return reponse;
 }
 
+std::u16string TexteurWordCommun::LectureCoupee(const ZoneWord* zone, int32_t debutHote, int32_t finHote)
+{
+    std::u16string coupee;
+    try {
+        PlageWord plage;
+        DonnePlageZone(zone, debutHote - zone->DebutHote(), finHote - zone->DebutHote(), plage, false);
+        if (plage.EstNul()) return coupee;
+        int32_t coupe = INT32_MAX, sept = 0;
+        if (plage.CompteElements(cMarque) > 0) {
+            ObjetWord marque;
+            plage.DonneElement(cMarque, 1, marque);
+            PlageWord reference;
+            marque.DonnePlagePropriete(pPlageReference, reference);
+            const int32_t p = reference.DonneDebut();
+            if (p >= debutHote && p < coupe) {
+                coupe = p;
+                sept = 1;
+            }
+        }
+        StAEDescriptor liste;
+        if (plage.DonneTousChamps(liste)) {
+            const long n = OperationsWord::CompteListe(liste);
+            for (long i = 1; i <= n; ++i) {
+                ObjetWord champ;
+                OperationsWord::DonneNieme(liste, i, champ);
+                champ.MetsCible(plage.DonneCible());
+                const int32_t type = champ.LisEnumere(pTypeChamp);
+                int32_t debutCode = -1, finCode = -1, debutResultat = -1, finResultat = -1;
+                if (ContientChamps(champ, plage)) {
+                    DonneBornesChampImbrique(champ, plage, debutHote, 1, debutCode, finCode, debutResultat,
+                                             finResultat);
+                } else {
+                    DonneBornesChamp(champ, plage, debutHote, 1, type, debutCode, finCode, debutResultat, finResultat);
+                }
+                if (debutCode < debutHote || debutCode >= coupe) continue;
+                coupe = debutCode;
+                // What the field shows inside the range; nothing for a field
+                // of type 88.
+                sept =
+                    type == 88 ? 0 : std::max(0, std::min(finResultat, finHote) - std::max(debutResultat, debutHote));
+            }
+        }
+        if (coupe == INT32_MAX) return coupee;
+        coupee = Chaine(LisHote(zone, debutHote, coupe));
+        coupee.append(static_cast<size_t>(sept), kCarCoupe);
+    } catch (...) {
+        coupee.clear();
+    }
+    return coupee;
+}
+
 bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int32_t fin, const std::u16string& copie,
                                               const UniChaine& texteAttendu)
 {
@@ -514,8 +568,9 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
     std::u16string attendu = Chaine(texteAttendu);
     if (size_t sept = attendu.find(kCarCoupe); sept != std::u16string::npos) attendu.resize(sept);
     const int32_t finZone = DonneFinZone(zone);
-    // The reading at the mapped range, widened while it is short.
-    auto lis = [&](std::u16string& lecture) {
+    // The reading at the mapped range, widened while it is short, and the
+    // same cut before the range's first mark or field (empty without one).
+    auto lis = [&](std::u16string& lecture, std::u16string& coupee) {
         int32_t h0 = debut, h1 = fin;
         CopieVersHote(zone, nullptr, h0, h1);
         int32_t f = h1;
@@ -524,18 +579,27 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
             f = std::min(finZone, h1 + 7 * i);
             lecture = Chaine(LisHote(zone, h0, f));
         }
-        if (lecture.empty()) lecture = Chaine(LisHote(zone, h0, finZone));
+        if (lecture.empty()) {
+            f = finZone;
+            lecture = Chaine(LisHote(zone, h0, f));
+        }
+        coupee = lecture.empty() ? std::u16string() : LectureCoupee(zone, h0, f);
         return h0;
     };
-    auto distance = [&](const std::u16string& lecture, int32_t& ecart) {
-        int32_t index = 0;
-        return TrouveOccurrenceProche(zone, copie, lecture, debut, index, ecart);
+    // The distance to the nearest occurrence of either reading.
+    auto distance = [&](const std::u16string& lecture, const std::u16string& coupee, int32_t& ecart) {
+        int32_t index = 0, e1 = 0, e2 = 0;
+        const bool entiere = TrouveOccurrenceProche(zone, copie, lecture, debut, index, e1);
+        const bool partielle = !coupee.empty() && TrouveOccurrenceProche(zone, copie, coupee, debut, index, e2);
+        if (!entiere && !partielle) return false;
+        ecart = !partielle || (entiere && std::abs(e1) <= std::abs(e2)) ? e1 : e2;
+        return true;
     };
-    std::u16string lecture;
-    int32_t h0 = lis(lecture);
+    std::u16string lecture, coupee;
+    int32_t h0 = lis(lecture, coupee);
     if (lecture.empty()) return false;
     int32_t ecart = 0;
-    if (!distance(lecture, ecart)) return false;
+    if (!distance(lecture, coupee, ecart)) return false;
     bool sonde = true;
     for (int passe = 0; passe < 75 && ecart != 0; ++passe) {
         const ListeSegments copieListe = *liste;
@@ -545,10 +609,12 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
         } else if (RetireDepuisFin(*liste, zone->DebutHote(), h0, -pas) == 0) {
             break;
         }
-        h0 = lis(lecture);
+        h0 = lis(lecture, coupee);
         int32_t nouveau = 0;
-        if (lecture.empty() || !distance(lecture, nouveau)) break;
-        if (Signe(nouveau) == -Signe(ecart) && nouveau != 0) {
+        if (lecture.empty() || !distance(lecture, coupee, nouveau)) break;
+        // Outside probing, landing on 0 straight after a positive shift
+        // counts as a failure as well.
+        if ((Signe(nouveau) == -Signe(ecart) && nouveau != 0) || (!sonde && nouveau == 0 && ecart > 0)) {
             if (!sonde) {
                 *liste = sauve;
                 return false;
@@ -559,7 +625,8 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
         }
         ecart = nouveau;
     }
-    lis(lecture);
+    std::u16string fin2;
+    lis(lecture, fin2);
     const bool debutOk = !lecture.empty() && (attendu.compare(0, lecture.size(), lecture) == 0 ||
                                               lecture.compare(0, attendu.size(), attendu) == 0);
     if (!debutOk) *liste = sauve;

@@ -128,4 +128,8 @@ public:
 protected:
     // Reads [debutHote, finHote) of a zone through the map's range, filtered.
     UniChaine LisHote(const ZoneWord* zone, int32_t debutHote, int32_t finHote);
+    // The reading of [debutHote, finHote) up to the range's first mark or
+    // field, the cut marked by characters 7 (one for a mark, what a field
+    // shows in the range); empty when the range holds neither.
+    std::u16string LectureCoupee(const ZoneWord* zone, int32_t debutHote, int32_t finHote);
 };

@@ -350,4 +350,37 @@ TEST_F(Cartes, LaLongueurLueRecaleLaFinParDesMorceauxDeplaces)
     }
 }
 
+TEST_F(Cartes, LaLectureSeCoupeAvantLaPremiereMarqueOuLePremierChamp)
+{
+    // The map has two hidden characters too many before «deux» (copy
+    // [3, 7)); what follows in the host is a field or a mark the copy shows
+    // otherwise, so only the reading cut before it is found in the copy.
+    struct Cas {
+        const char* nom;
+        std::u16string texte, masque;
+        int32_t champ, typeChamp, marque;
+        std::u16string copie;
+    };
+    const Cas cas[] = {
+        {"champ", u"un ABC deux 12 fin", u"   hhhh           ", 12, 5, -1, u"un deux \x07\x07 fin"},
+        {"champ de type 88", u"un ABC deux 12 fin", u"   hhhh           ", 12, 88, -1, u"un deux fin"},
+        {"marque", u"un ABC deux XY fin", u"   hhhh           ", -1, 0, 12, u"un deux \x07XY fin"},
+    };
+    for (const Cas& c : cas) {
+        auto agent = Monte(c.texte, c.masque);
+        TexteurWordEssai& t = *agent;
+        if (c.champ >= 0) {
+            Essai("chmp", {{"debu", Nombre(c.champ)},
+                           {"fin ", Nombre(c.champ + 2)},
+                           {"resd", Nombre(c.champ)},
+                           {"resf", Nombre(c.champ + 2)},
+                           {"type", Nombre(c.typeChamp)}});
+        }
+        if (c.marque >= 0) Essai("marq", {{"posi", Nombre(c.marque)}});
+        t.mesSegmentsPrincipal = {{6, 3}};
+        EXPECT_TRUE(t.ResynchroniseParTexte(&t.maListe.front(), 3, 7, c.copie, U(u"deux"))) << c.nom;
+        EXPECT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{4, 3}})) << c.nom;
+    }
+}
+
 }  // namespace
