@@ -42,6 +42,7 @@ int Signe(int32_t n)
 int32_t RetireDepuisFin(ListeSegments& liste, int32_t a, int32_t b, int32_t n)
 {
     int32_t retire = 0;
+    ListeSegments restes;
     for (auto it = liste.rbegin(); it != liste.rend() && retire < n; ++it) {
         int32_t fin = std::min(it->position + it->longueur, b);
         int32_t debut = std::max(it->position, a);
@@ -53,11 +54,13 @@ int32_t RetireDepuisFin(ListeSegments& liste, int32_t a, int32_t b, int32_t n)
             // Cut out of the middle: the part after it stays hidden.
             SegmentMasque apres{it->position + it->longueur - fin, fin};
             it->longueur = fin - pris - it->position;
-            liste.push_back(apres);
+            restes.push_back(apres);
         }
         if (it->longueur <= 0) it->position = -1;
         retire += pris;
     }
+    // Added once the walk is over: adding during it would move the list.
+    for (const SegmentMasque& s : restes) liste.push_back(s);
     TexteurWordCommun::EnleveSegments(liste, -1);
     Trie(liste);
     TexteurWordCommun::FusionneSegments(liste);
@@ -505,6 +508,57 @@ bool TexteurWordCommun::VerifieEtResynchronise(ZoneWord* zone, int32_t debut, in
     return reponse;
 }
 
+std::u16string TexteurWordCommun::LectureCoupee(const ZoneWord* zone, int32_t debutHote, int32_t finHote)
+{
+    std::u16string coupee;
+    try {
+        PlageWord plage;
+        DonnePlageZone(zone, debutHote - zone->DebutHote(), finHote - zone->DebutHote(), plage, false);
+        if (plage.EstNul()) return coupee;
+        int32_t coupe = INT32_MAX, sept = 0;
+        if (plage.CompteElements(cMarque) > 0) {
+            ObjetWord marque;
+            plage.DonneElement(cMarque, 1, marque);
+            PlageWord reference;
+            marque.DonnePlagePropriete(pPlageReference, reference);
+            const int32_t p = reference.DonneDebut();
+            if (p >= debutHote && p < coupe) {
+                coupe = p;
+                sept = 1;
+            }
+        }
+        StAEDescriptor liste;
+        if (plage.DonneTousChamps(liste)) {
+            const long n = OperationsWord::CompteListe(liste);
+            for (long i = 1; i <= n; ++i) {
+                ObjetWord champ;
+                OperationsWord::DonneNieme(liste, i, champ);
+                champ.MetsCible(plage.DonneCible());
+                const int32_t type = champ.LisEnumere(pTypeChamp);
+                int32_t debutCode = -1, finCode = -1, debutResultat = -1, finResultat = -1;
+                if (ContientChamps(champ, plage)) {
+                    DonneBornesChampImbrique(champ, plage, debutHote, 1, debutCode, finCode, debutResultat,
+                                             finResultat);
+                } else {
+                    DonneBornesChamp(champ, plage, debutHote, 1, type, debutCode, finCode, debutResultat, finResultat);
+                }
+                if (debutCode < debutHote || debutCode >= coupe) continue;
+                coupe = debutCode;
+                // What the field shows inside the range; nothing for a field
+                // of type 88.
+                sept =
+                    type == 88 ? 0 : std::max(0, std::min(finResultat, finHote) - std::max(debutResultat, debutHote));
+            }
+        }
+        if (coupe == INT32_MAX) return coupee;
+        coupee = Chaine(LisHote(zone, debutHote, coupe));
+        coupee.append(static_cast<size_t>(sept), kCarCoupe);
+    } catch (...) {
+        coupee.clear();
+    }
+    return coupee;
+}
+
 bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int32_t fin, const std::u16string& copie,
                                               const UniChaine& texteAttendu)
 {
@@ -514,8 +568,9 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
     std::u16string attendu = Chaine(texteAttendu);
     if (size_t sept = attendu.find(kCarCoupe); sept != std::u16string::npos) attendu.resize(sept);
     const int32_t finZone = DonneFinZone(zone);
-    // The reading at the mapped range, widened while it is short.
-    auto lis = [&](std::u16string& lecture) {
+    // The reading at the mapped range, widened while it is short, and the
+    // same cut before the range's first mark or field (empty without one).
+    auto lis = [&](std::u16string& lecture, std::u16string& coupee) {
         int32_t h0 = debut, h1 = fin;
         CopieVersHote(zone, nullptr, h0, h1);
         int32_t f = h1;
@@ -524,18 +579,27 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
             f = std::min(finZone, h1 + 7 * i);
             lecture = Chaine(LisHote(zone, h0, f));
         }
-        if (lecture.empty()) lecture = Chaine(LisHote(zone, h0, finZone));
+        if (lecture.empty()) {
+            f = finZone;
+            lecture = Chaine(LisHote(zone, h0, f));
+        }
+        coupee = lecture.empty() ? std::u16string() : LectureCoupee(zone, h0, f);
         return h0;
     };
-    auto distance = [&](const std::u16string& lecture, int32_t& ecart) {
-        int32_t index = 0;
-        return TrouveOccurrenceProche(zone, copie, lecture, debut, index, ecart);
+    // The distance to the nearest occurrence of either reading.
+    auto distance = [&](const std::u16string& lecture, const std::u16string& coupee, int32_t& ecart) {
+        int32_t index = 0, e1 = 0, e2 = 0;
+        const bool entiere = TrouveOccurrenceProche(zone, copie, lecture, debut, index, e1);
+        const bool partielle = !coupee.empty() && TrouveOccurrenceProche(zone, copie, coupee, debut, index, e2);
+        if (!entiere && !partielle) return false;
+        ecart = !partielle || (entiere && std::abs(e1) <= std::abs(e2)) ? e1 : e2;
+        return true;
     };
-    std::u16string lecture;
-    int32_t h0 = lis(lecture);
+    std::u16string lecture, coupee;
+    int32_t h0 = lis(lecture, coupee);
     if (lecture.empty()) return false;
     int32_t ecart = 0;
-    if (!distance(lecture, ecart)) return false;
+    if (!distance(lecture, coupee, ecart)) return false;
     bool sonde = true;
     for (int passe = 0; passe < 75 && ecart != 0; ++passe) {
         const ListeSegments copieListe = *liste;
@@ -545,10 +609,12 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
         } else if (RetireDepuisFin(*liste, zone->DebutHote(), h0, -pas) == 0) {
             break;
         }
-        h0 = lis(lecture);
+        h0 = lis(lecture, coupee);
         int32_t nouveau = 0;
-        if (lecture.empty() || !distance(lecture, nouveau)) break;
-        if (Signe(nouveau) == -Signe(ecart) && nouveau != 0) {
+        if (lecture.empty() || !distance(lecture, coupee, nouveau)) break;
+        // Outside probing, landing on 0 straight after a positive shift
+        // counts as a failure as well.
+        if ((Signe(nouveau) == -Signe(ecart) && nouveau != 0) || (!sonde && nouveau == 0 && ecart > 0)) {
             if (!sonde) {
                 *liste = sauve;
                 return false;
@@ -559,7 +625,8 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
         }
         ecart = nouveau;
     }
-    lis(lecture);
+    std::u16string fin2;
+    lis(lecture, fin2);
     const bool debutOk = !lecture.empty() && (attendu.compare(0, lecture.size(), lecture) == 0 ||
                                               lecture.compare(0, attendu.size(), attendu) == 0);
     if (!debutOk) *liste = sauve;
@@ -570,34 +637,76 @@ bool TexteurWordCommun::ResynchroniseParLongueur(ZoneWord* zone, int32_t debut, 
                                                  const UniChaine& texteAttendu)
 {
     ListeSegments* liste = DonneSegments(zone);
-    if (liste == nullptr) return false;
+    if (liste == nullptr || zone == nullptr) return false;
     std::u16string attendu = Chaine(texteAttendu);
     attendu.erase(std::remove(attendu.begin(), attendu.end(), kCarCoupe), attendu.end());
-    int inchange = 0;
-    int32_t precedent0 = -1, precedent1 = -1;
-    for (int passe = 0; passe < 75 && inchange < 5; ++passe) {
-        int32_t h0 = debut, h1 = fin;
+    const int32_t voulu = static_cast<int32_t>(attendu.size());
+    const int32_t finZone = DonneFinZone(zone);
+    auto bornes = [&](int32_t& h0, int32_t& h1) {
+        h0 = debut;
+        h1 = fin;
         CopieVersHote(zone, nullptr, h0, h1);
-        if (h0 == precedent0 && h1 == precedent1)
-            ++inchange;
-        else
-            inchange = 0;
-        precedent0 = h0;
-        precedent1 = h1;
-        const std::u16string lecture = Chaine(LisHote(zone, h0, h1));
-        const int32_t ecart = static_cast<int32_t>(attendu.size()) - static_cast<int32_t>(lecture.size());
-        if (ecart == 0) return true;
-        if (ecart > 0) {
-            // Short: hidden characters the map lacks where the texts part.
-            size_t p = 0;
-            while (p < lecture.size() && lecture[p] == attendu[p]) ++p;
-            AjouteSegment(*liste, {ecart, h0 + static_cast<int32_t>(p)}, DonneFinZone(zone));
-            Trie(*liste);
-        } else if (RetireDepuisFin(*liste, h0, h1, -ecart) == 0) {
-            return false;
+    };
+    auto longueur = [&](int32_t h0, int32_t h1) { return static_cast<int32_t>(LisHote(zone, h0, h1).Vue().size()); };
+    int32_t h0 = 0, h1 = 0;
+    bornes(h0, h1);
+    int32_t ecart = longueur(h0, h1) - voulu;
+    if (ecart == 0) return true;
+    bool dernier = false;
+    int inchange = 0;
+    if (ecart > 0) {
+        // Too long: the host end at which the reading has the expected
+        // length, by halves; then hidden characters move past it one at a
+        // time until the mapped end reaches it.
+        int32_t bas = std::min(h0 + voulu, h1), haut = h1;
+        while (bas < haut) {
+            const int32_t milieu = bas + (haut - bas) / 2;
+            if (longueur(h0, milieu) < voulu)
+                bas = milieu + 1;
+            else
+                haut = milieu;
         }
+        const int32_t cible = bas;
+        while (h1 > cible && inchange < 5) {
+            const int32_t a0 = h0, a1 = h1;
+            dernier = DecaleMasque(h0, cible, 1, false, *liste, finZone);
+            if (!dernier) return false;
+            bornes(h0, h1);
+            inchange = h0 == a0 && h1 == a1 ? inchange + 1 : 0;
+        }
+        return dernier;
     }
-    return false;
+    // Too short: hidden length moves into the range one character at a time
+    // while probing; a move that makes the difference change sign is undone
+    // and the following ones move the whole difference.
+    bool sonde = true;
+    for (int passe = 0; passe < 75 && ecart < 0 && inchange < 5; ++passe) {
+        const ListeSegments copieListe = *liste;
+        const int32_t a0 = h0, a1 = h1;
+        const int32_t pas = sonde ? 1 : -ecart;
+        const std::u16string lecture = Chaine(LisHote(zone, h0, h1));
+        size_t p = 0;
+        while (p < lecture.size() && p < attendu.size() && lecture[p] == attendu[p]) ++p;
+        // The hidden pieces nearest past the range come to where the
+        // reading and the expected text part.
+        const int32_t avant = Total(*liste);
+        ListeSegments pieces;
+        const int32_t pris = DiminueMasque(*liste, h1, finZone, pas, pieces);
+        if (pris > 0) AjouteSegment(*liste, {pris, h0 + static_cast<int32_t>(p)}, finZone);
+        dernier = pris > 0 && Total(*liste) == avant;
+        if (!dernier) return false;
+        bornes(h0, h1);
+        const int32_t nouveau = longueur(h0, h1) - voulu;
+        if (nouveau > 0 && sonde) {
+            *liste = copieListe;
+            bornes(h0, h1);
+            sonde = false;
+            continue;
+        }
+        inchange = h0 == a0 && h1 == a1 ? inchange + 1 : 0;
+        ecart = nouveau;
+    }
+    return dernier && ecart >= 0;
 }
 
 // ---- Segment lists
@@ -685,15 +794,21 @@ int32_t TexteurWordCommun::DiminueMasque(ListeSegments& liste, int32_t a, int32_
 }
 
 bool TexteurWordCommun::DecaleMasque(int32_t debutHote, int32_t finHote, int32_t n, bool essai, ListeSegments& liste,
-                                     int32_t limite)
+                                     int32_t limite, int32_t* deplaceSortie)
 {
-    if (n > 0) {
-        const int32_t avant = Total(liste);
-        AjouteSegment(liste, {n, debutHote}, limite);
-        return Total(liste) != avant;
-    }
-    if (n == 0 && !essai) return false;
-    return RetireDepuisFin(liste, debutHote, finHote, essai ? kSansLimite : -n) > 0;
+    if (deplaceSortie != nullptr) *deplaceSortie = 0;
+    // The hidden pieces of the interval are taken off, position order first,
+    // and put back as one segment: one past the interval's end when the
+    // shift is positive, at its start otherwise.
+    const int32_t avant = Total(liste);
+    const int32_t compte = essai ? kSansLimite : (n > 0 ? n : -n);
+    if (compte <= 0) return false;
+    ListeSegments pieces;
+    const int32_t deplace = DiminueMasque(liste, debutHote, finHote, compte, pieces);
+    if (deplace <= 0) return false;
+    AjouteSegment(liste, {deplace, n > 0 ? finHote + 1 : debutHote}, limite);
+    if (deplaceSortie != nullptr) *deplaceSortie = deplace;
+    return Total(liste) == avant;
 }
 
 bool TexteurWordCommun::DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t fin, int32_t n, bool essai,
@@ -704,10 +819,7 @@ bool TexteurWordCommun::DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t 
     if (liste == nullptr) return false;
     int32_t h0 = debut, h1 = fin;
     CopieVersHote(zone, nullptr, h0, h1);
-    const int32_t avant = Total(*liste);
-    bool ok = DecaleMasque(h0, h1, n, essai, *liste, DonneFinZone(zone));
-    deplace = Total(*liste) - avant;
-    return ok;
+    return DecaleMasque(h0, h1, n, essai, *liste, DonneFinZone(zone), &deplace);
 }
 
 void TexteurWordCommun::EnleveSegments(ListeSegments& liste, int32_t position)

@@ -96,12 +96,12 @@ public:
     static void AjouteSegment(ListeSegments& liste, SegmentMasque segment, int32_t limite);
     static int32_t AugmenteMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte, ListeSegments& pieces);
     static int32_t DiminueMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte, ListeSegments& pieces);
-    // Shifts the hidden length at debutHote: n above 0 adds n hidden
-    // characters there (cut at the limit); otherwise takes -n (every one
-    // when `essai`) off the segments of [debutHote, finHote), the last
-    // first. True when the list changed.
+    // Moves the hidden pieces of [debutHote, finHote] (at most |n|, every
+    // one when `essai`), first first, into one segment one past finHote
+    // when n is above 0, at debutHote otherwise. True when something moved
+    // and the list's total is the same.
     static bool DecaleMasque(int32_t debutHote, int32_t finHote, int32_t n, bool essai, ListeSegments& liste,
-                             int32_t limite);
+                             int32_t limite, int32_t* deplace = nullptr);
     bool DecaleMasqueVers(ZoneWord* zone, int32_t debut, int32_t fin, int32_t n, bool essai, int32_t& deplace);
     static void EnleveSegments(ListeSegments& liste, int32_t position);
     static void FusionneSegments(ListeSegments& liste);
@@ -128,4 +128,8 @@ public:
 protected:
     // Reads [debutHote, finHote) of a zone through the map's range, filtered.
     UniChaine LisHote(const ZoneWord* zone, int32_t debutHote, int32_t finHote);
+    // The reading of [debutHote, finHote) up to the range's first mark or
+    // field, the cut marked by characters 7 (one for a mark, what a field
+    // shows in the range); empty when the range holds neither.
+    std::u16string LectureCoupee(const ZoneWord* zone, int32_t debutHote, int32_t finHote);
 };

@@ -24,6 +24,11 @@ protected:
     }
 };
 
+std::string Chaine8(const std::u16string& t)
+{
+    return std::string(t.begin(), t.end());
+}
+
 UniChaine U(const std::u16string& t)
 {
     return UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()));
@@ -139,6 +144,43 @@ TEST_F(CartesSeules, DiminuerEtAugmenterLeMasque)
     pieces.clear();
     EXPECT_EQ(TexteurWordCommun::AugmenteMasque(l, 10, 20, 5, pieces), 5);
     EXPECT_EQ(l, (ListeSegments{{7, 10}}));
+}
+
+TEST_F(CartesSeules, DecalerLeMasqueDeplaceLesMorceauxMasques)
+{
+    // Pieces taken off the interval, first first, come back as one segment
+    // one past its end (positive shift) or at its start; the total stays.
+    struct Cas {
+        ListeSegments avant;
+        int32_t a, b, n;
+        bool essai;
+        bool reponse;
+        int32_t deplace;
+        ListeSegments apres;
+    };
+    const Cas cas[] = {
+        {{{3, 10}}, 8, 20, 2, false, true, 2, {{1, 12}, {2, 21}}},
+        {{{3, 10}}, 8, 20, -2, false, true, 2, {{2, 8}, {1, 12}}},
+        {{{2, 5}, {3, 10}}, 4, 20, 0, true, true, 5, {{5, 4}}},
+        {{{6, 2}}, 5, 20, 2, false, true, 2, {{3, 2}, {1, 7}, {2, 21}}},
+        {{{3, 10}}, 8, 98, 3, false, true, 3, {{3, 97}}},
+        {{{3, 30}}, 0, 20, 2, false, false, 0, {{3, 30}}},
+        {{{3, 10}}, 8, 20, 0, false, false, 0, {{3, 10}}},
+    };
+    for (const Cas& c : cas) {
+        ListeSegments l = c.avant;
+        int32_t deplace = -1;
+        EXPECT_EQ(TexteurWordCommun::DecaleMasque(c.a, c.b, c.n, c.essai, l, 100, &deplace), c.reponse)
+            << c.a << ' ' << c.b << ' ' << c.n;
+        EXPECT_EQ(deplace, c.deplace) << c.a << ' ' << c.b << ' ' << c.n;
+        EXPECT_EQ(l, c.apres) << c.a << ' ' << c.b << ' ' << c.n;
+    }
+    // Through the map: copy positions first mapped to the host.
+    monTexteur.mesSegmentsPrincipal = {{2, 4}, {3, 30}};
+    int32_t deplace = 0;
+    EXPECT_TRUE(monTexteur.DecaleMasqueVers(maZone, 2, 20, 2, false, deplace));
+    EXPECT_EQ(deplace, 2);
+    EXPECT_EQ(monTexteur.mesSegmentsPrincipal, (ListeSegments{{2, 23}, {3, 30}}));
 }
 
 TEST_F(CartesSeules, MarquerLesDifferencesDeDeuxLectures)
@@ -273,6 +315,72 @@ TEST_F(Cartes, VerifierAutourDUneCorrection)
     TexteurWordEssai& t = *agent;
     EXPECT_TRUE(t.VerifieAutourDe(t.Copie(), &t.maListe.front(), 8, 13, 8, 13, 13));
     EXPECT_EQ(Selection(), (std::pair<long, long>{12, 17}));
+}
+
+TEST_F(Cartes, LaLongueurLueRecaleLaFinParDesMorceauxDeplaces)
+{
+    // «deux» at copy [3, 7); the maps of each case are wrong by pieces that
+    // sit on the wrong side of the range's end.
+    struct Cas {
+        std::u16string texte, masque;
+        ListeSegments fausse;
+        std::u16string attendu;
+        bool reponse;
+        ListeSegments apres;
+    };
+    const Cas cas[] = {
+        // Too long: two hidden characters too many inside; they move past
+        // the end found by halves, one at a time.
+        {u"un ABC deux trois fin", u"   hhhh              ", {{4, 3}, {2, 8}}, u"deux", true, {{4, 3}, {2, 12}}},
+        // Too short: the hidden character past the end comes where the
+        // reading and the text part.
+        {u"un ABC deQux trois", u"   hhhh  h        ", {{4, 3}, {1, 14}}, u"deux", true, {{4, 3}, {1, 10}}},
+        // Too long with nothing hidden to move: no answer, nothing moved.
+        {u"un ABC deux trois", u"   hhhh          ", {{4, 3}}, u"deu", false, {{4, 3}}},
+        // Already right.
+        {u"un ABC deux trois", u"   hhhh          ", {{4, 3}}, u"deux", true, {{4, 3}}},
+    };
+    for (const Cas& c : cas) {
+        auto agent = Monte(c.texte, c.masque);
+        TexteurWordEssai& t = *agent;
+        t.mesSegmentsPrincipal = c.fausse;
+        EXPECT_EQ(t.ResynchroniseParLongueur(&t.maListe.front(), 3, 7, U(c.attendu)), c.reponse) << Chaine8(c.texte);
+        EXPECT_EQ(t.mesSegmentsPrincipal, c.apres) << Chaine8(c.texte);
+        EXPECT_EQ(TexteurWordCommun::Total(t.mesSegmentsPrincipal), TexteurWordCommun::Total(c.fausse));
+    }
+}
+
+TEST_F(Cartes, LaLectureSeCoupeAvantLaPremiereMarqueOuLePremierChamp)
+{
+    // The map has two hidden characters too many before «deux» (copy
+    // [3, 7)); what follows in the host is a field or a mark the copy shows
+    // otherwise, so only the reading cut before it is found in the copy.
+    struct Cas {
+        const char* nom;
+        std::u16string texte, masque;
+        int32_t champ, typeChamp, marque;
+        std::u16string copie;
+    };
+    const Cas cas[] = {
+        {"champ", u"un ABC deux 12 fin", u"   hhhh           ", 12, 5, -1, u"un deux \x07\x07 fin"},
+        {"champ de type 88", u"un ABC deux 12 fin", u"   hhhh           ", 12, 88, -1, u"un deux fin"},
+        {"marque", u"un ABC deux XY fin", u"   hhhh           ", -1, 0, 12, u"un deux \x07XY fin"},
+    };
+    for (const Cas& c : cas) {
+        auto agent = Monte(c.texte, c.masque);
+        TexteurWordEssai& t = *agent;
+        if (c.champ >= 0) {
+            Essai("chmp", {{"debu", Nombre(c.champ)},
+                           {"fin ", Nombre(c.champ + 2)},
+                           {"resd", Nombre(c.champ)},
+                           {"resf", Nombre(c.champ + 2)},
+                           {"type", Nombre(c.typeChamp)}});
+        }
+        if (c.marque >= 0) Essai("marq", {{"posi", Nombre(c.marque)}});
+        t.mesSegmentsPrincipal = {{6, 3}};
+        EXPECT_TRUE(t.ResynchroniseParTexte(&t.maListe.front(), 3, 7, c.copie, U(u"deux"))) << c.nom;
+        EXPECT_EQ(t.mesSegmentsPrincipal, (ListeSegments{{4, 3}})) << c.nom;
+    }
 }
 
 }  // namespace

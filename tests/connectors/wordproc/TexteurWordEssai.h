@@ -65,10 +65,17 @@ public:
         monDocument.DonnePlagePropriete(word::pPlageTexte, tout);
         return tout.DonneLongueur();
     }
-    void DonneBornesChamp(const ObjetWord&, const PlageWord&, int32_t, int, int32_t, int32_t& a, int32_t& b, int32_t& c,
-                          int32_t& d) override
+    // The code and result ranges the fake gives the field.
+    void DonneBornesChamp(const ObjetWord& champ, const PlageWord&, int32_t, int, int32_t, int32_t& a, int32_t& b,
+                          int32_t& c, int32_t& d) override
     {
-        a = b = c = d = 0;
+        PlageWord code, resultat;
+        champ.DonnePlagePropriete(word::pPlageCodeChamp, code);
+        champ.DonnePlagePropriete(word::pPlageResultatChamp, resultat);
+        a = code.DonneDebut();
+        b = code.DonneFin();
+        c = resultat.DonneDebut();
+        d = resultat.DonneFin();
     }
     void DonneBornesChampImbrique(const ObjetWord&, const PlageWord&, int32_t, int, int32_t& a, int32_t& b, int32_t& c,
                                   int32_t& d) override
