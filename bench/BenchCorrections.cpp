@@ -99,7 +99,7 @@ void BM_LotDeCorrectionsIdentiques(benchmark::State& etat)
             etat.SkipWithError("the undo did not restore the text");
             break;
         }
-        e->undo.EnleveOperations();
+        e->undo.VideHistorique();
     }
     const auto n = static_cast<double>(etat.iterations());
     etat.counters["corrections_s"] = lot > 0 ? kCas * n / lot : 0;

@@ -83,6 +83,12 @@ public:
     void RempliVueAvecDonnees(ValeursPreferences& vue) const;
     // With cheminCle, only the values of that key path.
     void RempliDonneesAvecVue(const ValeursPreferences& vue, const std::string* cheminCle = nullptr);
+    // Every setting of the key path takes its value from the window's values
+    // (a window that observes one setting); nothing is reported.
+    void MetsAJourReglageDeControleur(const ValeursPreferences& vue, const std::string& cheminCle)
+    {
+        RempliDonneesAvecVue(vue, &cheminCle);
+    }
     // The window's corrector settings into dest (at the places the members
     // occupy in mesReglages); dest keeps what the values do not hold.
     void ReglagesSelonVue(const ValeursPreferences& vue, _Reglages& dest) const;

@@ -60,7 +60,7 @@ CtrlCorrecteur::CtrlCorrecteur()
         monInterfaceAnalex = new InterfaceAnalex;
         // The display worker is bound to the thread that makes the first
         // corrector: the main thread.
-        TravailleurAfficheur::Donne();
+        TravailleurAfficheur::Cree();
     } catch (...) {
         delete monInterfaceAnalex;
         delete monCurseurAffichage;
@@ -150,7 +150,7 @@ bool CtrlCorrecteur::AccepteCorrectionDetection()
 void CtrlCorrecteur::ApresAnalysePhrase(CellulePhrase* cellule)
 {
     if (cellule == nullptr || jeTraiteUnLot) return;
-    TravailleurAfficheur::Donne().Demande();
+    TravailleurAfficheur::Signale();
 }
 
 Souligne* CtrlCorrecteur::CreeSouligne(int sorte, Affichage* affichage, Tas* tas, std::uint16_t jeton)
@@ -211,7 +211,7 @@ void CtrlCorrecteur::NoteEchec(int message, std::int32_t code, bool avecCode)
         std::lock_guard<std::mutex> verrou(monVerrouEchec);
         if (!monEchec.enAttente) monEchec = Echec{true, message, code, avecCode};
     }
-    TravailleurAfficheur::Donne().Demande();
+    TravailleurAfficheur::Signale();
 }
 
 bool CtrlCorrecteur::TraiteEchecEnAttente()
@@ -628,7 +628,7 @@ void CtrlCorrecteur::EnleveMarqueFenetre(Souligne* souligne, std::int32_t positi
 {
     if (maFenetre == nullptr) return;
     GardeFenetre garde(*this);
-    maFenetre->EnleveSoulignementCaractere(souligne, position);
+    maFenetre->ResouligneCaractere(souligne, position);
     if (souligne != nullptr) souligne->MetsEfface(true);
 }
 

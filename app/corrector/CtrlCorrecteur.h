@@ -45,6 +45,7 @@ class Profil;
 class ListeD;
 class ReceveurStatsRepetitions;
 class Souligne;
+class TraitementMultiple;
 class Tas;
 class Tooltip;
 class oSTstream;
@@ -164,6 +165,41 @@ public:
     static constexpr std::int16_t kRepriseDepuisPhraseCourante = Prefs::kRepriseDepuisPhraseCourante;
     // A corrector is being closed (set by FermeCorrecteur for its duration).
     static inline std::atomic<bool> ourFermetureEnCours{false};
+
+    // ---- The names the window calls (each one the operation named beside)
+
+    // Applies a pending user edit (ValideEditionEnCours).
+    void TermineEditionEnCours() { ValideEditionEnCours(); }
+    // Whether the edit may be made (AccepteEdition); the edit once made
+    // (EnregistreEdition).
+    bool AccepteModification(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
+    {
+        return AccepteEdition(debut, fin, texte);
+    }
+    void AppliqueModification(std::int32_t debut, std::int32_t fin, const UniChaine& texte)
+    {
+        EnregistreEdition(debut, fin, texte);
+    }
+    // The window became main (FenetreDevientPrincipale).
+    void FenetreActivee() { FenetreDevientPrincipale(); }
+    // The window hands itself to its controller (MetsFenetre).
+    void AttacheFenetre(IFenCorrecteur* fenetre) { MetsFenetre(fenetre); }
+    // The display worker's step (AfficheResultats).
+    void AffichePhrasesAnalysees(bool bloquant, std::int32_t n) { AfficheResultats(bloquant, n); }
+    // The enabled commands worked out again and given to the window
+    // (ActualiseCommandes).
+    void MetsAJourCommandesActives() { ActualiseCommandes(); }
+    // One slice of a batch, true while detections remain; its end.
+    bool TraiteLotDetections(TraitementMultiple* lot);
+    void TermineLotDetections(TraitementMultiple* lot);
+    // The width of the shown text changed: the underlines and highlights
+    // are laid again over the new lines.
+    void LargeurAChange();
+    // Whether the corrector may be closed now: not while a batch runs or a
+    // corrector is being closed.
+    bool PeutEtreFerme() const;
+    // The highlights of every sentence drawn again.
+    void RedessineSurlignes() { ResouligneTout(nullptr, nullptr); }
 
     // ---- Direct editing of the shown text (CtrlCorrecteurEdition.cpp)
 

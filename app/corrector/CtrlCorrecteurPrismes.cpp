@@ -211,7 +211,7 @@ void CtrlCorrecteur::ChoisisPrisme(std::uint16_t prisme, bool deselectionne, boo
     const int mode = DonneModeFiltre();
     if (mode != modeAvant && maFenetre != nullptr) {
         GardeFenetre garde(*this);
-        maFenetre->ChangeDeModeDetections();
+        maFenetre->ChangeDeModeDetections(static_cast<std::uint8_t>(mode));
     }
     ResouligneTout(nullptr, nullptr);
     SurligneRecherche();

@@ -375,7 +375,7 @@ void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPosition
         GardeFenetre garde(*this);
         maFenetre->RafraichisToi();
     }
-    TravailleurAfficheur::Donne().Demande();
+    TravailleurAfficheur::Signale();
 }
 
 bool CtrlCorrecteur::RetablisPositionEnAttente(Affichage* /*affichage*/, std::int32_t index)

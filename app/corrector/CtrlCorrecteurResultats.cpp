@@ -49,7 +49,7 @@ void CtrlCorrecteur::AfficheResultats(bool bloquant, std::int32_t n)
     CalculeCommandes();
     AjusteRetard();
     if (maPhraseAAfficher != nullptr) {
-        TravailleurAfficheur::Donne().Demande();
+        TravailleurAfficheur::Signale();
         return;
     }
     // Every cell is shown: the cursor stays past the last one, so that the

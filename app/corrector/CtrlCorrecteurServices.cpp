@@ -10,6 +10,7 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/IAgentTexteur.h"
+#include "app/corrector/TraitementMultiple.h"
 #include "app/corrector/sBloc.h"
 #include "app/corrector/sStats.h"
 #include "base/containers/Liste.h"
@@ -276,3 +277,26 @@ bool CtrlCorrecteur::LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, s
 }
 
 void CtrlCorrecteur::DoubleClicDetection(std::int32_t /*debut*/, std::int32_t /*fin*/) {}
+
+// ---- The window's steps
+
+bool CtrlCorrecteur::TraiteLotDetections(TraitementMultiple* lot)
+{
+    return lot != nullptr && lot->TraiteTranche();
+}
+
+void CtrlCorrecteur::TermineLotDetections(TraitementMultiple* lot)
+{
+    if (lot != nullptr) lot->Termine();
+}
+
+void CtrlCorrecteur::LargeurAChange()
+{
+    if (maFenetre == nullptr) return;
+    ResouligneTout(nullptr, nullptr);
+}
+
+bool CtrlCorrecteur::PeutEtreFerme() const
+{
+    return !jeTraiteUnLot && !ourFermetureEnCours.load();
+}

@@ -23,7 +23,7 @@ void CtrlCorrecteur::OublieOperations()
 {
     mesAffichagesAvecOperations.clear();
     if (maFenetre == nullptr) return;
-    if (IGestionnaireUndo* undo = maFenetre->DonneGestionnaireUndo(); undo != nullptr) undo->EnleveOperations();
+    if (IGestionnaireUndo* undo = maFenetre->DonneGestionnaireUndo(); undo != nullptr) undo->VideHistorique();
 }
 
 void CtrlCorrecteur::PhraseDetruite(Affichage* affichage)

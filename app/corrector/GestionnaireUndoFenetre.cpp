@@ -3,7 +3,7 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/OperationUndo.h"
 
-void GestionnaireUndoFenetre::CommenceGroupe(const UniChaine& titre)
+void GestionnaireUndoFenetre::DebuteGroupe(const UniChaine& titre)
 {
     monGestionnaire.CommenceGroupe();
     monGestionnaire.MetsNomAction(titre.PreteCString(UniChaine::kCodageUTF8));

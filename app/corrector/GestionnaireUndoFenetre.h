@@ -20,12 +20,12 @@ public:
 
     void MetsControleur(CtrlCorrecteur* ctrl) { monCtrl = ctrl; }
 
-    void CommenceGroupe(const UniChaine& titre) override;
+    void DebuteGroupe(const UniChaine& titre) override;
     void EnregistreOperation(OperationUndo* operation) override;
     void TermineGroupe() override;
     bool PeutAnnuler() override { return monGestionnaire.PeutAnnuler(); }
     bool PeutRetablir() override { return monGestionnaire.PeutRetablir(); }
-    void EnleveOperations() override { monGestionnaire.EnleveToutesActions(); }
+    void VideHistorique() override { monGestionnaire.EnleveToutesActions(); }
 
     // The menu items Undo and Redo; false when there was nothing to do.
     bool Annule();

@@ -44,7 +44,7 @@ public:
     // Appends a sentence's text in a style (1 to 3).
     virtual void AjouteTexte(const UniChaine& texte, int style) = 0;
     // Removes the underline over [position, position + 1).
-    virtual void EnleveSoulignementCaractere(Souligne* souligne, std::int32_t position) = 0;
+    virtual void ResouligneCaractere(Souligne* souligne, std::int32_t position) = 0;
     virtual void AffichePrismeRepartition() = 0;
     virtual void DonneRectLigne(sRectLigne& rect, std::int32_t position) = 0;
     virtual void EnleveSoulignement(Souligne* souligne, std::int32_t debut, std::int32_t fin) = 0;
@@ -65,7 +65,9 @@ public:
     virtual void CentreSelectionDansListe() = 0;
     // Gives the range its style again.
     virtual void RafraichisTexte(std::int32_t debut, std::int32_t longueur, int style) = 0;
-    virtual void ChangeDeModeDetections() = 0;
+    // The list shown under the text: 0 corrections, 1 a prism's detections, 2
+    // the same with their context.
+    virtual void ChangeDeModeDetections(std::uint8_t mode) = 0;
     // A batch goes on in slices: the window owns the record, shows the
     // progress and runs TraiteTranche until it answers false, then Termine
     // and deletes it.

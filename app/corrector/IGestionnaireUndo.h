@@ -10,7 +10,7 @@ class IGestionnaireUndo {
 public:
     virtual ~IGestionnaireUndo();
 
-    virtual void CommenceGroupe(const UniChaine& titre) = 0;
+    virtual void DebuteGroupe(const UniChaine& titre) = 0;
     // Registers the operation (its title as action name unless in a batch);
     // the manager owns it from then on.
     virtual void EnregistreOperation(OperationUndo* operation) = 0;
@@ -20,5 +20,5 @@ public:
     virtual bool PeutAnnuler() = 0;
     virtual bool PeutRetablir() = 0;
     // Drops every registered operation.
-    virtual void EnleveOperations() = 0;
+    virtual void VideHistorique() = 0;
 };

@@ -37,7 +37,7 @@ TraitementMultiple::TraitementMultiple(CtrlCorrecteur* ctrl, CtrlCorrecteur::Gro
     monCtrl->jAnnuleLeLot = false;
     if (IFenCorrecteur* f = monCtrl->DonneFenetre(); f != nullptr)
         if (IGestionnaireUndo* undo = f->DonneGestionnaireUndo(); undo != nullptr)
-            undo->CommenceGroupe(UniChaine(Titre(action, identiques), UniChaine::kCodageUTF8));
+            undo->DebuteGroupe(UniChaine(Titre(action, identiques), UniChaine::kCodageUTF8));
 }
 
 bool TraitementMultiple::TraiteTranche()
@@ -87,5 +87,5 @@ void TraitementMultiple::Termine()
         monGroupe->first.action = monAction;
     if (IFenCorrecteur* f = monCtrl->DonneFenetre(); f != nullptr)
         if (IGestionnaireUndo* undo = f->DonneGestionnaireUndo(); undo != nullptr) undo->TermineGroupe();
-    if (jAiCede) TravailleurAfficheur::Donne().Demande();
+    if (jAiCede) TravailleurAfficheur::Signale();
 }

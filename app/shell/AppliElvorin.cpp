@@ -651,7 +651,7 @@ void AppliElvorin::LanceCorrecteur(AgentTexteur* agent)
 CtrlCorrecteur* AppliElvorin::CreeCorrecteur()
 {
     CreeTravailleurs();
-    TravailleurAfficheur::Donne();
+    TravailleurAfficheur::Cree();
     TravailleurAfficheur::InstalleAppele([] {
         if (AppliElvorin* appli = AppliElvorin::DonneInstance(); appli != nullptr) appli->AfficheResultatsCourants();
     });

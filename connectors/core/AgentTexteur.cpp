@@ -8,6 +8,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/DecoupeurPhrases.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
@@ -47,35 +48,11 @@ bool EstApostrophe(char16_t c)
     return c == u'\'' || c == u'`' || c == 0xB4 || c == 0x2018 || c == 0x2019;
 }
 
-// Word separators (the apostrophes are not).
+// Word separators (the apostrophes are not): the controls and the
+// separators of Unicode text but the low single quote.
 bool EstSeparateur(char16_t c)
 {
-    switch (c) {
-        case u'\t':
-        case u' ':
-        case u'!':
-        case u'"':
-        case u'(':
-        case u')':
-        case u',':
-        case u'.':
-        case u':':
-        case u';':
-        case u'?':
-        case u'[':
-        case u']':
-        case u'{':
-        case u'}':
-        case 0xAB:    // «
-        case 0xBB:    // »
-        case 0x2026:  // …
-        case 0xA0:    // the analyser's non-breaking space
-        case 0x201C:  // “
-        case 0x201D:  // ”
-        case 0x201E:  // „
-            return true;
-        default: return c < 32;
-    }
+    return c < 32 || (c != 0x201A && EstSeparateurUni(c));
 }
 
 bool EstMotOuTrait(char16_t c)

@@ -52,6 +52,7 @@ void StockageTexte::Edite(long debut, long longueur, const TexteAttribue* attrib
         gardes.push_back(a);
     }
     attributs_ = std::move(gardes);
+    if (attributs_.empty()) longueurMax_ = 0;
     Signale(EvenementPair{GenreEvenement::EditionTexte, {}, texte, {}, debut, longueur});
     for (const auto& o : observateurs_) o(debut, longueur, nouvelle);
 }
@@ -80,9 +81,27 @@ void StockageTexte::SignaleAttributs(const char* cle, long debut, long longueur,
 void StockageTexte::MetsAttributTemporaire(long debut, long longueur, const std::string& cle, const std::string& valeur)
 {
     if (debut < 0 || longueur <= 0) return;
+    // The same key over exactly the same range, alone there: its value
+    // changes in place.
+    auto parDebut = [](const AttributTemporaire& a, long d) { return a.debut < d; };
+    const auto premier = std::lower_bound(attributs_.begin(), attributs_.end(), debut - longueurMax_, parDebut);
+    const auto dernier = std::lower_bound(premier, attributs_.end(), debut + longueur, parDebut);
+    auto meme = attributs_.end();
+    int nb = 0;
+    for (auto it = premier; it != dernier; ++it) {
+        if (it->cle != cle || it->debut + it->longueur <= debut) continue;
+        ++nb;
+        if (it->debut == debut && it->longueur == longueur) meme = it;
+    }
+    if (nb == 1 && meme != attributs_.end()) {
+        meme->valeur = valeur;
+        Signale(EvenementPair{GenreEvenement::AttributTemporaire, cle, valeur, {}, debut, longueur});
+        return;
+    }
     RetireAttributsTemporaires(cle, debut, longueur);
     // The list stays in order of start, then key: the new one goes in its
     // place (after the equal ones).
+    longueurMax_ = std::max(longueurMax_, longueur);
     AttributTemporaire nouveau{debut, longueur, cle, valeur};
     const auto place = std::upper_bound(
         attributs_.begin(), attributs_.end(), nouveau,
@@ -94,9 +113,17 @@ void StockageTexte::MetsAttributTemporaire(long debut, long longueur, const std:
 void StockageTexte::RetireAttributsTemporaires(const std::string& cle, long debut, long longueur)
 {
     auto avant = attributs_.size();
-    std::erase_if(attributs_, [&](const AttributTemporaire& a) {
+    // Sorted by start and never longer than the longest set: only the
+    // attributes starting from `debut - longueurMax_` to the range's end can
+    // meet it.
+    auto parDebut = [](const AttributTemporaire& a, long d) { return a.debut < d; };
+    const auto premier = std::lower_bound(attributs_.begin(), attributs_.end(), debut - longueurMax_, parDebut);
+    const auto dernier = std::lower_bound(premier, attributs_.end(), debut + longueur, parDebut);
+    const auto fin = std::remove_if(premier, dernier, [&](const AttributTemporaire& a) {
         return a.cle == cle && a.debut < debut + longueur && a.debut + a.longueur > debut;
     });
+    attributs_.erase(fin, dernier);
+    if (attributs_.empty()) longueurMax_ = 0;
     if (attributs_.size() != avant) {
         Signale(EvenementPair{GenreEvenement::AttributTemporaire, cle, {}, {}, debut, longueur});
     }

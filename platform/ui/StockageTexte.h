@@ -63,6 +63,8 @@ private:
 
     TexteAttribue texte_;
     std::vector<AttributTemporaire> attributs_;
+    // The longest temporary attribute set since the list was last empty.
+    long longueurMax_ = 0;
     std::vector<Observateur> observateurs_;
 };
 

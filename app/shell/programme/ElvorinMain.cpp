@@ -1,7 +1,8 @@
-// The program elvorin: the alert table, the event port through which the
-// connectors reach it, the delegate's launch, then the application loop
-// with the installed back end (the headless recording one when none) until
-// the application quits. A request to end the process (SIGINT, SIGTERM) is
+// The program elvorin: the alert table, the maker of corrector windows,
+// the agents of the browsers and the mail client, the event port through
+// which the connectors reach it, the delegate's launch, then the application
+// loop with the installed back end (the headless recording one when none)
+// until the application quits. A request to end the process (SIGINT, SIGTERM) is
 // the application's quit: the unsaved documents are reviewed first, and a
 // document kept open keeps the program running.
 
@@ -9,6 +10,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include "app/corrector/window/FenCorrecteur.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
@@ -18,6 +20,8 @@
 int main()
 {
     DDialogue::InstalleTableAlertes();
+    // The corrector windows the application makes.
+    FenCorrecteur::Installe();
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();

@@ -23,9 +23,9 @@
 #include "app/corrector/GestionnaireUndoFenetre.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/IGestionnaireUndo.h"
-#include "app/corrector/SouligneCocoa.h"
 #include "app/corrector/TooltipTexte.h"
 #include "app/corrector/TraitementMultiple.h"
+#include "app/corrector/window/SouligneCocoa.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -221,7 +221,7 @@ public:
     // The window's operations go with it.
     ~FenCorrecteurEnregistreuse() override
     {
-        e->undo.EnleveOperations();
+        e->undo.VideHistorique();
         e->undo.MetsControleur(nullptr);
         e->lot.reset();
     }
@@ -316,9 +316,9 @@ public:
         e->NoteOctets(debut);
         e->stockage.MetsAttributTemporaire(debut, static_cast<long>(utf8.size()), "style", std::to_string(style));
     }
-    void EnleveSoulignementCaractere(Souligne* souligne, std::int32_t position) override
+    void ResouligneCaractere(Souligne* souligne, std::int32_t position) override
     {
-        e->journal.push_back("EnleveSoulignementCaractere");
+        e->journal.push_back("ResouligneCaractere");
         EnleveSoulignement(souligne, position, position + 1);
     }
     void AffichePrismeRepartition() override { e->journal.push_back("AffichePrismeRepartition"); }
@@ -381,7 +381,7 @@ public:
         Retire("style", debut, debut + longueur);
         Pose("style", debut, debut + longueur, std::to_string(style));
     }
-    void ChangeDeModeDetections() override { e->journal.push_back("ChangeDeModeDetections"); }
+    void ChangeDeModeDetections(std::uint8_t) override { e->journal.push_back("ChangeDeModeDetections"); }
     // The batch waits for the window's next turns (TraiteDetections).
     void CommenceDetectionsMultiples(TraitementMultiple* lot) override
     {
@@ -524,10 +524,10 @@ public:
     IGestionnaireUndo* DonneGestionnaireUndo() override { return this; }
 
     // ---- Undo manager: the window's, each call also written in the journal
-    void CommenceGroupe(const UniChaine& titre) override
+    void DebuteGroupe(const UniChaine& titre) override
     {
-        e->journal.push_back("CommenceGroupe");
-        e->undo.CommenceGroupe(titre);
+        e->journal.push_back("DebuteGroupe");
+        e->undo.DebuteGroupe(titre);
     }
     void EnregistreOperation(OperationUndo* operation) override
     {
@@ -541,10 +541,10 @@ public:
     }
     bool PeutAnnuler() override { return e->undo.PeutAnnuler(); }
     bool PeutRetablir() override { return e->undo.PeutRetablir(); }
-    void EnleveOperations() override
+    void VideHistorique() override
     {
-        e->journal.push_back("EnleveOperations");
-        e->undo.EnleveOperations();
+        e->journal.push_back("VideHistorique");
+        e->undo.VideHistorique();
     }
     // One turn of the window's loop for the batch: a slice, the progress
     // and the list refreshed; false once the batch ended.

@@ -14,10 +14,10 @@
 #include "app/corrector/OperationUndo.h"
 #include "app/corrector/OperationUndoCorrecteur.h"
 #include "app/corrector/Souligne.h"
-#include "app/corrector/SouligneCocoa.h"
 #include "app/corrector/TooltipTexte.h"
 #include "app/corrector/TraitementMultiple.h"
 #include "app/corrector/sDetectionMultiple.h"
+#include "app/corrector/window/SouligneCocoa.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
@@ -327,7 +327,7 @@ TEST_F(CorrectionsCorrecteur, IdenticalCasesAreCorrectedAsOneGroup)
     Sur(11);
     ctrl->CorrigeOuRetablit(false);
     EXPECT_EQ(TexteHote(), "Il lit son 19e carnet. Elle lit son 19e livre.");
-    EXPECT_EQ(etat->Compte("CommenceGroupe"), 1);
+    EXPECT_EQ(etat->Compte("DebuteGroupe"), 1);
     EXPECT_EQ(etat->Compte("TermineGroupe"), 1);
     EXPECT_EQ(etat->undo.DonneGestionnaire().NbAnnulations(), 1u);
     EXPECT_EQ(etat->undo.TitreAnnulation(), "Corriger cas identiques");
@@ -504,12 +504,12 @@ TEST_F(CorrectionsCorrecteur, ASelectionOfOneActsOnTheCurrentDetectionOfTwoAsABa
     fenetre->SelectionneRangees({u19});
     ASSERT_TRUE(ctrl->jAiUneDetectionCourante);
     ctrl->AppliqueAction(false, false, kCorriger);
-    EXPECT_EQ(etat->Compte("CommenceGroupe"), 0);
+    EXPECT_EQ(etat->Compte("DebuteGroupe"), 0);
     EXPECT_EQ(etat->undo.TitreAnnulation(), "Corriger « 19ème »");
     ASSERT_TRUE(fenetre->Annule());
     fenetre->SelectionneRangees({pm, SouligneA(57)});
     ctrl->AppliqueAction(false, false, kCorriger);
-    EXPECT_EQ(etat->Compte("CommenceGroupe"), 1);
+    EXPECT_EQ(etat->Compte("DebuteGroupe"), 1);
     EXPECT_EQ(etat->undo.TitreAnnulation(), "Corriger plusieurs cas");
     EXPECT_NE(TexteHote().find("vers 22 h avec son 19e carnet"), std::string::npos) << TexteHote();
     ASSERT_TRUE(fenetre->Annule());

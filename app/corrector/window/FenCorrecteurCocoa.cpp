@@ -1,0 +1,839 @@
+#include "app/corrector/window/FenCorrecteurCocoa.h"
+
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <cmath>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/IFenCorrecteur.h"
+#include "app/corrector/OperationUndo.h"
+#include "app/corrector/TraitementMultiple.h"
+#include "app/corrector/window/CorrectionDetectionsView.h"
+#include "app/corrector/window/IndicateurProgres.h"
+#include "app/corrector/window/InterfaceCorrecteur.h"
+#include "app/corrector/window/OperationUndoObjC.h"
+#include "app/corrector/window/PrismeDetectionsView.h"
+#include "app/corrector/window/SouligneCocoa.h"
+#include "app/corrector/window/TooltipCocoa.h"
+#include "controls/FonctionsExportees.h"
+#include "controls/QCNibHelper.h"
+#include "platform/foundation/CentreNotifications.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/NombreSVG.h"
+#include "platform/ui/RegistreInterfaces.h"
+#include "platform/ui/VueDefilement.h"
+#include "platform/ui/VueTable.h"
+#include "settings/FenPreferences.h"
+#include "settings/Prefs.h"
+#include "settings/PrefsMacCocoa.h"
+
+namespace {
+
+using plat::ui::Couleur;
+using plat::ui::Rect;
+
+// Shared by the corrector windows (main thread).
+int gNbFenetresOuvertes = 0;
+plat::ui::Point gPointCascade{0, 0};
+
+Couleur Qd(std::uint16_t r, std::uint16_t v, std::uint16_t b)
+{
+    return QDtoNSColor(CouleurQD16{r, v, b});
+}
+
+const Couleur kGrisClair = Qd(0xCCCC, 0xCCCC, 0xCCCC);
+const Couleur kGris = Qd(0xBBBB, 0xBBBB, 0xBBBB);
+const Couleur kGrisFonce = Qd(0x4444, 0x4444, 0x4444);
+const Couleur kNoir = Qd(0, 0, 0);
+const Couleur kOrange = Qd(0xFFFF, 0x8888, 0);
+const Couleur kRouge = Qd(0xDEDE, 0, 0);
+const Couleur kBleu = Qd(0x3333, 0x3333, 0xFFFF);
+const Couleur kVert = Qd(0x2A2A, 0xBFBF, 0x5555);
+
+auto Delai(double secondes)
+{
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(secondes));
+}
+
+Rect Union(const std::vector<Rect>& rects)
+{
+    if (rects.empty()) return {};
+    double x0 = rects[0].x, y0 = rects[0].y, x1 = rects[0].x + rects[0].largeur, y1 = rects[0].y + rects[0].hauteur;
+    for (const Rect& r : rects) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.largeur);
+        y1 = std::max(y1, r.y + r.hauteur);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Contient(const Rect& dehors, const Rect& r)
+{
+    return r.x >= dehors.x && r.y >= dehors.y && r.x + r.largeur <= dehors.x + dehors.largeur &&
+           r.y + r.hauteur <= dehors.y + dehors.hauteur;
+}
+
+}  // namespace
+
+// ---- Creation and release
+
+std::unique_ptr<FenCorrecteurCocoa> FenCorrecteurCocoa::initWithControleur(CtrlCorrecteur* ctrl)
+{
+    interface_correcteur::Enregistre();
+    std::unique_ptr<plat::ui::Fenetre> fenetre = plat::ui::RegistreInterfaces::Charge(interface_correcteur::kNom);
+    if (fenetre == nullptr) return nullptr;
+    return std::unique_ptr<FenCorrecteurCocoa>(new FenCorrecteurCocoa(ctrl, std::move(fenetre)));
+}
+
+FenCorrecteurCocoa::FenCorrecteurCocoa(CtrlCorrecteur* ctrl, std::unique_ptr<plat::ui::Fenetre> fenetre)
+    : monCtrlCorr(ctrl), maFenetre(std::move(fenetre))
+{
+    // The shared preferences window's values, when the window exists.
+    try {
+        if (FenPreferences* prefs = FenPreferences::donneFenPartageeSiExiste(); prefs != nullptr)
+            monCtrlPrefs = &prefs->valeursUsagers();
+    } catch (...) {
+        monCtrlPrefs = nullptr;
+    }
+}
+
+FenCorrecteurCocoa::~FenCorrecteurCocoa()
+{
+    *monVivant = false;
+    annuleNotifications();
+    if (maFenetre != nullptr) {
+        maFenetre->MetsDelegue(nullptr);
+        maFenetre->MetsPeutFermer(nullptr);
+        maFenetre->MetsQuandFerme(nullptr);
+    }
+    if (textView_ != nullptr) {
+        textView_->MetsDelegue(nullptr);
+        textView_->undoManager().EnleveActionsDe(this);
+    }
+    monLot.reset();
+}
+
+plat::ui::Fenetre* FenCorrecteurCocoa::window()
+{
+    if (!estChargee) {
+        estChargee = true;
+        awakeFromNib();
+        windowDidLoad();
+    }
+    return maFenetre.get();
+}
+
+void FenCorrecteurCocoa::awakeFromNib()
+{
+    maPosDefilement = -1;
+    monModeListeDetections = 0;
+    plat::ui::Vue& racine = maFenetre->VueContenu();
+    auto trouve = [&](const char* id) { return interface_correcteur::Trouve(racine, id); };
+    maSplitView = trouve("maSplitView");
+    prismeSplit = trouve("prismeSplit");
+    corrSplit = trouve("corrSplit");
+    dragView = trouve("dragView");
+    dragViewCentre = trouve("dragViewCentre");
+    monArbrePrisme = trouve("monArbrePrisme");
+    titrePrismeView = trouve("titrePrismeView");
+    titreArbrePrismeView = trouve("titreArbrePrismeView");
+    textView_ = dynamic_cast<DTextView*>(trouve("textView"));
+    monConteneurDePanneauxGlissants = trouve("monConteneurDePanneauxGlissants");
+    monPanneauArborescence = trouve("monPanneauArborescence");
+    monPanneauDetails = trouve("monPanneauDetails");
+    monPanneauListe = trouve("monPanneauListe");
+    fleches = trouve("fleches");
+    monBoutonAnaDet = dynamic_cast<plat::ui::Controle*>(trouve("monBoutonAnaDet"));
+    monTexteStats = dynamic_cast<plat::ui::Controle*>(trouve("monTexteStats"));
+    monProgresCorrAuto = dynamic_cast<IndicateurProgres*>(trouve("monProgresCorrAuto"));
+    monDefilement = textView_ != nullptr ? plat::ui::VueDefilement::Englobante(*textView_) : nullptr;
+
+    // The three lists, each from its own file; a list that cannot be loaded
+    // is missing and gets no rows.
+    interface_correcteur::Enregistre();
+    auto charge = [this](const char* nom, std::unique_ptr<QCNibHelper>& nib, auto* type) -> decltype(type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        nib = QCNibHelper::initAvecNomNib(nom, nullptr, std::any(this), QCNibHelper::ClasseVue::De<T>(nom));
+        if (nib == nullptr || monPanneauListe == nullptr) return nullptr;
+        std::unique_ptr<plat::ui::Vue> vue = nib->DetacheVuePrincipale();
+        auto* liste = dynamic_cast<T*>(vue.get());
+        if (liste == nullptr) return nullptr;
+        liste->setFenCorrecteur(this);
+        liste->setCtrlCorrecteur(monCtrlCorr);
+        const Rect& b = monPanneauListe->Limites();
+        liste->MetsCadre(Rect{b.x, b.y - 1, b.largeur, b.hauteur + 2});
+        monPanneauListe->AjouteSousVue(std::move(vue));
+        return liste;
+    };
+    correctionDetectionsView_ = charge(interface_correcteur::kListeCorrections, nibCorrectionDetections,
+                                       static_cast<CorrectionDetectionsView*>(nullptr));
+    prismeDetectionsView =
+        charge(interface_correcteur::kListePrisme, nibPrismeDetections, static_cast<PrismeDetectionsView*>(nullptr));
+    prismeDetectionsContexteView = charge(interface_correcteur::kListePrismeContexte, nibPrismeDetectionsContexte,
+                                          static_cast<PrismeDetectionsView*>(nullptr));
+    if (prismeDetectionsView != nullptr) prismeDetectionsView->MetsCachee(true);
+    if (prismeDetectionsContexteView != nullptr) prismeDetectionsContexteView->MetsCachee(true);
+
+    monTitre = maFenetre->Titre();
+    maFenetre->MetsDelegue(this);
+    maFenetre->MetsPeutFermer([this] { return windowShouldClose(); });
+    maFenetre->MetsQuandFerme([this] { windowWillClose(); });
+    mesObservations.push_back(static_cast<int>(plat::CentreNotifications::ParDefaut().AjouteObservateur(
+        plat::ui::Fenetre::kNotificationDevientPrincipale, maFenetre.get(),
+        [this](const plat::Notification&) { windowDidBecomeMain(); })));
+    mesObservations.push_back(static_cast<int>(plat::CentreNotifications::ParDefaut().AjouteObservateur(
+        plat::ui::Fenetre::kNotificationRedimensionnee, maFenetre.get(),
+        [this](const plat::Notification&) { windowDidResize(); })));
+
+    // The text: our delegate, the corrector font (number 3 of the
+    // settings), an inset of 4 and lines 1.2 high.
+    if (textView_ != nullptr) {
+        textView_->MetsDelegue(this);
+        textView_->MetsRiche(true);
+        ObserveStockage();
+        maFenetre->MetsPropriete("texte.marge", "4");
+        maFenetre->MetsPropriete("texte.interligne", "1.2");
+        if (Prefs* prefs = Prefs::DonneInstance(); prefs != nullptr) {
+            maFenetre->MetsPropriete("texte.police", prefs->DonneNomPolice(3).PreteCString(UniChaine::kCodageUTF8));
+            maFenetre->MetsPropriete("texte.taille", std::to_string(prefs->DonneTaillePolice(3)));
+        }
+    }
+    if (monProgresCorrAuto != nullptr && monProgresCorrAuto->SuperVue() != nullptr)
+        monProgresCorrAuto->SuperVue()->MetsCachee(true);
+}
+
+void FenCorrecteurCocoa::windowDidLoad()
+{
+    // Each new window opens at the shared cascade point, which moves on.
+    const Rect& c = maFenetre->Cadre();
+    maFenetre->MetsCadre(Rect{gPointCascade.x + 20, gPointCascade.y + 20, c.largeur, c.hauteur});
+    gPointCascade = plat::ui::Point{gPointCascade.x + 20, gPointCascade.y + 20};
+    ++gNbFenetresOuvertes;
+    estOuverte = true;
+    videEditeur();
+}
+
+void FenCorrecteurCocoa::ObserveStockage()
+{
+    std::weak_ptr<bool> vivant = monVivant;
+    textView_->Stockage().AjouteObservateur([this, vivant](long debut, long avant, long apres) {
+        if (vivant.expired() || !*vivant.lock()) return;
+        maHauteurAJour = false;
+        if (!mesOctetsAJour) return;
+        const std::string& t = textView_->Stockage().Texte();
+        // An append adds its units' bytes; any other edit rebuilds them.
+        const long ancienneTaille = static_cast<long>(t.size()) - (apres - avant);
+        if (avant == 0 && debut == ancienneTaille) {
+            for (long i = debut; i < static_cast<long>(t.size()); ++i) {
+                const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+                if ((c & 0xC0) == 0x80) continue;
+                mesOctets.push_back(i);
+                if ((c & 0xF8) == 0xF0) mesOctets.push_back(i);
+            }
+        } else if (avant != apres) {
+            mesOctetsAJour = false;
+        }
+    });
+}
+
+void FenCorrecteurCocoa::close()
+{
+    annuleNotifications();
+    if (maFenetre != nullptr && maFenetre->EstVisible()) {
+        maFenetre->MetsPeutFermer(nullptr);
+        maFenetre->Ferme();
+    }
+    // A window never shown closes too.
+    windowWillClose();
+}
+
+void FenCorrecteurCocoa::bindControle(plat::ui::Controle* controle, const std::string& cle, bool observe)
+{
+    if (monCtrlPrefs == nullptr) return;
+    if (controle != nullptr)
+        if (const plat::ValeurPref* v = monCtrlPrefs->Donne(cle); v != nullptr)
+            controle->MetsValeur(static_cast<double>(monCtrlPrefs->DonneEntier(cle)));
+    std::weak_ptr<bool> vivant = monVivant;
+    mesObservations.push_back(
+        -monCtrlPrefs->Observe(cle, [this, vivant, controle, observe](const std::string& k, const plat::ValeurPref&) {
+            if (vivant.expired() || !*vivant.lock()) return;
+            if (controle != nullptr) controle->MetsValeur(static_cast<double>(monCtrlPrefs->DonneEntier(k)));
+            if (observe) observeValueForKeyPath(k);
+        }));
+    if (observe) mesClesPrefsObservees.push_back(cle);
+}
+
+void FenCorrecteurCocoa::observeValueForKeyPath(const std::string& cle)
+{
+    if (monCtrlPrefs == nullptr) return;
+    if (auto* prefs = dynamic_cast<PrefsMacCocoa*>(Prefs::DonneInstance()); prefs != nullptr)
+        prefs->MetsAJourReglageDeControleur(*monCtrlPrefs, cle);
+}
+
+void FenCorrecteurCocoa::annuleNotifications()
+{
+    plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
+    for (plat::ui::Minuteur::Id* id : {&monMinuteurEdition, &monMinuteurLot, &monMinuteurFermeture}) {
+        if (*id != 0) minuteur.Annule(*id);
+        *id = 0;
+    }
+    for (int id : mesObservations) {
+        if (id > 0)
+            plat::CentreNotifications::ParDefaut().RetireObservateur(
+                static_cast<plat::CentreNotifications::IdObservateur>(id));
+        else if (monCtrlPrefs != nullptr)
+            monCtrlPrefs->ArreteObservation(-id);
+    }
+    mesObservations.clear();
+}
+
+// ---- Accessors
+
+PrismeDetectionsView* FenCorrecteurCocoa::prismeDetections() const
+{
+    return monModeListeDetections == 2 ? prismeDetectionsContexteView : prismeDetectionsView;
+}
+
+DetectionsView* FenCorrecteurCocoa::detectionsView() const
+{
+    switch (monModeListeDetections) {
+        case 0: return correctionDetectionsView_;
+        case 1: return prismeDetectionsView;
+        case 2: return prismeDetectionsContexteView;
+        default: return nullptr;
+    }
+}
+
+bool FenCorrecteurCocoa::affichageAuto() const
+{
+    return maFenetre->Propriete("affichageAuto") != "0";
+}
+
+void FenCorrecteurCocoa::setAffichageAuto(bool oui)
+{
+    maFenetre->MetsPropriete("affichageAuto", oui ? "1" : "0");
+}
+
+bool FenCorrecteurCocoa::ControleurAffiche() const
+{
+    return monCtrlCorr != nullptr && monCtrlCorr->DonneFenetre() != nullptr && monCtrlCorr->jePeuxRafraichirFenetre;
+}
+
+// ---- Operations called through FenCorrecteur
+
+void FenCorrecteurCocoa::setActifs(std::uint32_t actifs)
+{
+    if (actifs == mesActifs) return;
+    mesActifs = actifs;
+    ++monNbRevalidations;
+}
+
+void FenCorrecteurCocoa::setImpressionActive(bool oui)
+{
+    monImpressionActive = oui;
+    maFenetre->MetsPropriete("barreOutils.personnalisable", oui ? "1" : "0");
+    ++monNbRevalidations;
+}
+
+void FenCorrecteurCocoa::changeDeModeDetections(int mode)
+{
+    monModeListeDetections = mode;
+    if (correctionDetectionsView_ != nullptr) correctionDetectionsView_->MetsCachee(mode != 0);
+    if (prismeDetectionsView != nullptr) prismeDetectionsView->MetsCachee(mode != 1);
+    if (prismeDetectionsContexteView != nullptr) prismeDetectionsContexteView->MetsCachee(mode != 2);
+}
+
+void FenCorrecteurCocoa::videEditeur()
+{
+    if (textView_ != nullptr) {
+        textView_->Stockage().Remplace(0, static_cast<long>(textView_->Stockage().Texte().size()), std::string());
+        textView_->MetsSelection(0, 0);
+        mesOctetsAJour = false;
+    }
+    setActifs(0);
+}
+
+void FenCorrecteurCocoa::prendsPosDefilement()
+{
+    maPosDefilement = monDefilement != nullptr ? monDefilement->Position().y : 0;
+}
+
+void FenCorrecteurCocoa::afficheTitre(const std::string& titre)
+{
+    maFenetre->MetsTitre(titre);
+}
+
+void FenCorrecteurCocoa::metsTitrePrisme(const std::string& titre)
+{
+    monEnteteTitrePrisme = titre;
+    if (titrePrismeView != nullptr) titrePrismeView->MetsBesoinAffichage();
+}
+
+void FenCorrecteurCocoa::afficheStatsLocales(const std::string& texte)
+{
+    if (monTexteStats != nullptr) monTexteStats->MetsTitre(texte);
+}
+
+void FenCorrecteurCocoa::rafraichirAffichage()
+{
+    if (monPanneauDetailsAffichay && monPanneauDetails != nullptr) monPanneauDetails->MetsBesoinAffichage();
+}
+
+void FenCorrecteurCocoa::appendText(const std::u16string& texte, const Couleur& couleur)
+{
+    if (textView_ == nullptr) return;
+    const std::int32_t debut = longueur();
+    textView_->replaceCharactersInRange(debut, 0, texte);
+    MetsCouleurTexte(debut, debut + static_cast<std::int32_t>(texte.size()), couleur);
+    texteAttendRafraichissement = true;
+}
+
+void FenCorrecteurCocoa::rafraichisTexte(bool force)
+{
+    if (textView_ == nullptr) return;
+    if (texteAttendRafraichissement || force) {
+        texteAttendRafraichissement = true;
+        if (monCtrlCorr == nullptr || monCtrlCorr->jePeuxRafraichirFenetre) {
+            textView_->didChangeText();
+            texteAttendRafraichissement = false;
+        }
+    }
+}
+
+void FenCorrecteurCocoa::rafraichisToi()
+{
+    if ((monCtrlCorr != nullptr && !monCtrlCorr->jePeuxRafraichirFenetre) || estEnAttenteEdition()) return;
+    rafraichisTexte(false);
+    if (maPosDefilement >= 0 && monDefilement != nullptr) {
+        AjusteHauteurTexte();
+        const plat::ui::Vue* document = monDefilement->VueDocument();
+        const double hauteurDocument = document != nullptr ? document->Cadre().hauteur : 0;
+        const double yMax = std::max(0.0, hauteurDocument - monDefilement->TailleClip().hauteur);
+        monDefilement->DefileVers(plat::ui::Point{0, std::min(yMax, maPosDefilement)});
+        maPosDefilement = -1;
+    }
+    setAffichageAuto(true);
+}
+
+void FenCorrecteurCocoa::scrolleJusqua(std::int32_t debut, std::int32_t longueurRange, bool auMilieu)
+{
+    AjusteHauteurTexte();
+    if (longueurRange == 0) {
+        longueurRange = 1;
+        if (debut == longueur()) --debut;
+    }
+    Rect r = rectPourRange(debut, longueurRange);
+    r.y -= 2;
+    r.hauteur += 4;
+    const Rect visible = rectVisible();
+    if (Contient(visible, r)) return;
+    if (auMilieu) {
+        const double marge = 0.4 * visible.hauteur - r.hauteur;
+        r.y -= marge;
+        r.hauteur += 2 * marge;
+    }
+    if (monDefilement != nullptr) monDefilement->RendVisible(r);
+}
+
+void FenCorrecteurCocoa::AfficheProgression(TraitementMultiple* lot)
+{
+    if (monProgresCorrAuto != nullptr) {
+        monProgresCorrAuto->MetsValeur(
+            lot != nullptr && lot->monTotal > 0 ? static_cast<double>(lot->mesFaits) * 100.0 / lot->monTotal : 0.0);
+        monProgresCorrAuto->Affiche();
+    }
+    if (monModeListeDetections == 0 && correctionDetectionsView_ != nullptr)
+        correctionDetectionsView_->rafraichisTable();
+}
+
+void FenCorrecteurCocoa::commenceDetectionsMultiples(TraitementMultiple* lot)
+{
+    monLot.reset(lot);
+    if (monTexteStats != nullptr) monTexteStats->MetsCachee(true);
+    if (monProgresCorrAuto != nullptr && monProgresCorrAuto->SuperVue() != nullptr)
+        monProgresCorrAuto->SuperVue()->MetsCachee(false);
+    AfficheProgression(lot);
+    if (monMinuteurLot != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurLot);
+    monMinuteurLot = plat::ui::Minuteur::Installe().Programme(Delai(0), [this] { traiteDetections(); });
+}
+
+void FenCorrecteurCocoa::traiteDetections()
+{
+    monMinuteurLot = 0;
+    if (monLot == nullptr) return;
+    if (monCtrlCorr != nullptr && monCtrlCorr->TraiteLotDetections(monLot.get())) {
+        AfficheProgression(monLot.get());
+        monMinuteurLot = plat::ui::Minuteur::Installe().Programme(Delai(0), [this] { traiteDetections(); });
+        return;
+    }
+    FinDuLot();
+}
+
+void FenCorrecteurCocoa::FinDuLot()
+{
+    std::unique_ptr<TraitementMultiple> lot = std::move(monLot);
+    if (monCtrlCorr != nullptr) monCtrlCorr->TermineLotDetections(lot.get());
+    lot.reset();
+    if (monProgresCorrAuto != nullptr && monProgresCorrAuto->SuperVue() != nullptr)
+        monProgresCorrAuto->SuperVue()->MetsCachee(true);
+    if (monTexteStats != nullptr) monTexteStats->MetsCachee(false);
+}
+
+// ---- The text
+
+std::int32_t FenCorrecteurCocoa::longueur() const
+{
+    if (textView_ == nullptr) return 0;
+    Octet(0);
+    return static_cast<std::int32_t>(mesOctets.size());
+}
+
+long FenCorrecteurCocoa::Octet(std::int32_t unite) const
+{
+    if (textView_ == nullptr) return 0;
+    const std::string& t = textView_->Stockage().Texte();
+    if (!mesOctetsAJour) {
+        mesOctets.clear();
+        for (long i = 0; i < static_cast<long>(t.size()); ++i) {
+            const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+            if ((c & 0xC0) == 0x80) continue;
+            mesOctets.push_back(i);
+            // A character beyond the basic plane takes two units.
+            if ((c & 0xF8) == 0xF0) mesOctets.push_back(i);
+        }
+        mesOctetsAJour = true;
+    }
+    if (unite <= 0) return 0;
+    if (static_cast<std::size_t>(unite) >= mesOctets.size()) return static_cast<long>(t.size());
+    return mesOctets[static_cast<std::size_t>(unite)];
+}
+
+std::u16string FenCorrecteurCocoa::sousTexte(std::int32_t debut, std::int32_t fin) const
+{
+    if (textView_ == nullptr || fin <= debut) return {};
+    const long d = Octet(debut);
+    const long f = Octet(fin);
+    const UniChaine u(
+        textView_->Stockage().Texte().substr(static_cast<std::size_t>(d), static_cast<std::size_t>(f - d)),
+        UniChaine::kCodageUTF8);
+    return std::u16string(u.Vue());
+}
+
+std::vector<Rect> FenCorrecteurCocoa::rectArrayForCharacterRange(std::int32_t debut, std::int32_t longueurRange) const
+{
+    if (textView_ == nullptr) return {};
+    const long d = Octet(debut);
+    const long f = Octet(debut + longueurRange);
+    const plat::ui::Police police{};
+    const auto rects = plat::ui::GeometrieTexte::Installee().RectanglesGlyphes(
+        textView_->Stockage().Texte(), police, textView_->Cadre().largeur - 8, d, f - d);
+    // The rectangles of a line joined: one a line.
+    std::vector<Rect> lignes;
+    for (const Rect& r : rects) {
+        if (!lignes.empty() && lignes.back().y == r.y)
+            lignes.back().largeur = r.x + r.largeur - lignes.back().x;
+        else
+            lignes.push_back(Rect{r.x + 4, r.y + 4, r.largeur, r.hauteur});
+    }
+    return lignes;
+}
+
+Rect FenCorrecteurCocoa::rectPourRange(std::int32_t debut, std::int32_t longueurRange) const
+{
+    return Union(rectArrayForCharacterRange(debut, longueurRange));
+}
+
+void FenCorrecteurCocoa::AjusteHauteurTexte() const
+{
+    if (maHauteurAJour || textView_ == nullptr) return;
+    maHauteurAJour = true;
+    const double largeur = textView_->Cadre().largeur;
+    const plat::ui::Taille t = plat::ui::GeometrieTexte::Installee().TailleTexte(textView_->Stockage().Texte(),
+                                                                                 plat::ui::Police{}, largeur - 8);
+    const double clip = monDefilement != nullptr ? monDefilement->TailleClip().hauteur : 0;
+    const Rect& c = textView_->Cadre();
+    textView_->MetsCadre(Rect{c.x, c.y, c.largeur, std::max(clip, t.hauteur + 8)});
+}
+
+Rect FenCorrecteurCocoa::rectVisible() const
+{
+    AjusteHauteurTexte();
+    return monDefilement != nullptr ? monDefilement->RectVisible() : Rect{};
+}
+
+void FenCorrecteurCocoa::MetsAttributTemporaire(std::int32_t debut, std::int32_t fin, const char* cle,
+                                                const std::string& valeur)
+{
+    if (textView_ == nullptr || fin <= debut) return;
+    const long d = Octet(debut);
+    textView_->Stockage().MetsAttributTemporaire(d, Octet(fin) - d, cle, valeur);
+}
+
+void FenCorrecteurCocoa::RetireAttributTemporaire(std::int32_t debut, std::int32_t fin, const char* cle)
+{
+    if (textView_ == nullptr || fin <= debut) return;
+    const long d = Octet(debut);
+    textView_->Stockage().RetireAttributsTemporaires(cle, d, Octet(fin) - d);
+}
+
+void FenCorrecteurCocoa::RetireAttributsTemporaires(std::int32_t debut, std::int32_t fin)
+{
+    if (textView_ == nullptr || fin <= debut) return;
+    for (const char* cle : {kAttributObjetSouligne, kAttributSoulignement, kAttributCouleurSoulignement,
+                            kAttributStyleSouligne, kAttributFond})
+        RetireAttributTemporaire(debut, fin, cle);
+}
+
+void FenCorrecteurCocoa::MetsCouleurTexte(std::int32_t debut, std::int32_t fin, const Couleur& couleur)
+{
+    if (textView_ == nullptr || fin <= debut) return;
+    plat::ui::AttributsTexte a;
+    a.premierPlan = couleur;
+    const long d = Octet(debut);
+    textView_->Stockage().AjouteAttributs(d, Octet(fin) - d, a, plat::ui::AttributPremierPlan);
+}
+
+std::optional<Couleur> FenCorrecteurCocoa::CouleurTexteA(std::int32_t position) const
+{
+    if (textView_ == nullptr || position < 0 || position >= longueur()) return std::nullopt;
+    return textView_->Stockage().AttributsA(Octet(position)).Attributs().premierPlan;
+}
+
+std::string FenCorrecteurCocoa::Ecris(const Couleur& c)
+{
+    auto composante = [](double v) { return std::to_string(static_cast<long>(std::lround(v * 65535.0))); };
+    return composante(c.rouge) + "," + composante(c.vert) + "," + composante(c.bleu) + "," +
+           plat::ui::NombreSVG(c.alpha);
+}
+
+std::vector<std::pair<std::string, std::string>> FenCorrecteurCocoa::donneAttributsSouligne(
+    const SouligneCocoa* souligne)
+{
+    std::vector<std::pair<std::string, std::string>> attributs;
+    if (souligne == nullptr) return attributs;
+    const int k = souligne->DonneSorte();
+    const int s = souligne->DonneEtat();
+    const bool g = souligne->DonneAccent();
+    const bool ignore = (s & 1) != 0;
+    const Prefs* prefs = Prefs::DonneInstance();
+    const Couleur corrige = prefs != nullptr && prefs->couleurSoulignes == 1 ? kBleu : kVert;
+    int style = 2;
+    Couleur couleur = kRouge;
+    int special = 0;
+    if (k == 1) {
+        style = 1;
+        couleur = g ? kGrisClair : (ignore ? kGris : kOrange);
+        special = 2;
+    } else if (ignore) {
+        style = 0x101;
+        couleur = g ? kGrisFonce : kNoir;
+    } else if (k == 3) {
+        style = 1;
+        couleur = g ? kGris : kOrange;
+    } else if (k == 2) {
+        style = 1;
+        couleur = g ? kGris : kOrange;
+        special = 1;
+    } else if (k == 4) {
+        style = 0x102;
+        couleur = g ? kGrisClair : kRouge;
+    } else if (k == 5) {
+        couleur = g ? kGrisClair : (s == 2 ? corrige : kOrange);
+    } else {
+        couleur = g ? kGrisClair : (s == 2 ? corrige : kRouge);
+    }
+    // A sentence being rebuilt or changed since its analysis: half drawn.
+    const Affichage* a = souligne->DonneAffichage();
+    const bool aJour = a != nullptr && a->EstAffichable() && (a->mesEtats & Affichage::kAffichee) != 0;
+    if (!g && !aJour) couleur = couleur.AvecAlpha(0.5);
+    char pointeur[32];
+    std::snprintf(pointeur, sizeof pointeur, "%p", static_cast<const void*>(souligne));
+    attributs.emplace_back(kAttributObjetSouligne, pointeur);
+    attributs.emplace_back(kAttributSoulignement, std::to_string(style));
+    attributs.emplace_back(kAttributCouleurSoulignement, Ecris(couleur));
+    if (special != 0) attributs.emplace_back(kAttributStyleSouligne, std::to_string(special));
+    return attributs;
+}
+
+std::optional<Couleur> FenCorrecteurCocoa::couleurParPrisme(std::uint16_t prisme)
+{
+    struct Entree {
+        std::uint16_t prisme;
+        int r, v, b;
+    };
+    static const Entree kTable[] = {{180, 115, 169, 255}, {181, 66, 75, 255},  {182, 255, 64, 64},
+                                    {183, 64, 160, 64},   {325, 35, 123, 162}, {326, 195, 50, 175},
+                                    {328, 100, 148, 66},  {329, 220, 166, 39}};
+    for (const Entree& e : kTable)
+        if (e.prisme == prisme) return Couleur{e.r / 255.0, e.v / 255.0, e.b / 255.0, 1};
+    return std::nullopt;
+}
+
+// ---- Undo bridge
+
+void FenCorrecteurCocoa::registerUndo(const std::shared_ptr<OperationUndoObjC>& operation)
+{
+    if (textView_ == nullptr || operation == nullptr) return;
+    std::weak_ptr<bool> vivant = monVivant;
+    undoManager().EnregistreAction(this, [this, vivant, operation](plat::GestionnaireAnnulations&) {
+        if (vivant.expired() || !*vivant.lock()) return;
+        executeUndoRedo(operation);
+    });
+}
+
+void FenCorrecteurCocoa::executeUndoRedo(const std::shared_ptr<OperationUndoObjC>& operation)
+{
+    undoRedoParCtrlCorr = true;
+    if (OperationUndo* op = operation->pointerValue(); op != nullptr) op->Execute();
+    registerUndo(operation);
+}
+
+void FenCorrecteurCocoa::avantUndoRedo()
+{
+    if (monCtrlCorr != nullptr) monCtrlCorr->TermineEditionEnCours();
+}
+
+void FenCorrecteurCocoa::apresUndoRedo()
+{
+    if (monCtrlCorr != nullptr) {
+        if (undoRedoParCtrlCorr)
+            monCtrlCorr->ApresUndoRedo();
+        else
+            monCtrlCorr->TermineEditionEnCours();
+    }
+    undoRedoParCtrlCorr = false;
+}
+
+bool FenCorrecteurCocoa::annule()
+{
+    // A batch keeps its group open until it ends.
+    if (textView_ == nullptr || (monCtrlCorr != nullptr && monCtrlCorr->jeTraiteUnLot)) return false;
+    avantUndoRedo();
+    undoRedoParCtrlCorr = false;
+    const bool fait = undoManager().Annule();
+    if (fait) apresUndoRedo();
+    undoRedoParCtrlCorr = false;
+    return fait;
+}
+
+bool FenCorrecteurCocoa::retablit()
+{
+    if (textView_ == nullptr || (monCtrlCorr != nullptr && monCtrlCorr->jeTraiteUnLot)) return false;
+    avantUndoRedo();
+    undoRedoParCtrlCorr = false;
+    const bool fait = undoManager().Retablit();
+    if (fait) apresUndoRedo();
+    undoRedoParCtrlCorr = false;
+    return fait;
+}
+
+// ---- Text view delegate
+
+bool FenCorrecteurCocoa::shouldChangeTextInRange(std::int32_t debut, std::int32_t longueurRange,
+                                                 const std::u16string& texte)
+{
+    if (remplacementParControleur) return true;
+    // A character typed and replaced by another before the change was told
+    // is still an insertion there.
+    if (monTexteEdition.has_value() && monTexteEdition->size() == 1 && maLongueurEdition == 0 && longueurRange == 1 &&
+        debut == monDebutEdition && texte.size() == 1)
+        longueurRange = 0;
+    const UniChaine remplacement(reinterpret_cast<const UniChar*>(texte.data()), static_cast<int>(texte.size()));
+    if (monCtrlCorr == nullptr || !monCtrlCorr->AccepteModification(debut, debut + longueurRange, remplacement)) {
+        ++monNbBips;
+        return false;
+    }
+    monDebutEdition = debut;
+    maLongueurEdition = longueurRange;
+    monTexteEdition = texte;
+    return true;
+}
+
+void FenCorrecteurCocoa::textDidChange()
+{
+    if (remplacementParControleur || !monTexteEdition.has_value()) return;
+    const std::u16string texte = std::move(*monTexteEdition);
+    monTexteEdition.reset();
+    if (monCtrlCorr != nullptr)
+        monCtrlCorr->AppliqueModification(
+            monDebutEdition, monDebutEdition + maLongueurEdition,
+            UniChaine(reinterpret_cast<const UniChar*>(texte.data()), static_cast<int>(texte.size())));
+    ProgrammeEdition();
+}
+
+void FenCorrecteurCocoa::ProgrammeEdition()
+{
+    plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
+    if (monMinuteurEdition != 0) minuteur.Annule(monMinuteurEdition);
+    monMinuteurEdition = minuteur.Programme(Delai(kDelaiEdition), [this] {
+        monMinuteurEdition = 0;
+        editionCallbackTimer();
+    });
+}
+
+void FenCorrecteurCocoa::editionCallbackTimer()
+{
+    ++monNbTraitementsEdition;
+    if (monCtrlCorr != nullptr) monCtrlCorr->TermineEditionEnCours();
+}
+
+// ---- Window delegate
+
+bool FenCorrecteurCocoa::windowShouldClose()
+{
+    annuleNotifications();
+    // The controller deletes this window when it closes: on the next turn,
+    // once the window's own close is over.
+    CtrlCorrecteur* ctrl = monCtrlCorr;
+    std::weak_ptr<bool> vivant = monVivant;
+    monMinuteurFermeture = plat::ui::Minuteur::Installe().Programme(Delai(0), [this, ctrl, vivant] {
+        if (vivant.expired() || !*vivant.lock()) return;
+        monMinuteurFermeture = 0;
+        if (ctrl != nullptr) ctrl->FermeCorrecteur(true);
+    });
+    return true;
+}
+
+void FenCorrecteurCocoa::windowWillClose()
+{
+    if (!estOuverte) return;
+    estOuverte = false;
+    if (gNbFenetresOuvertes == 1) gPointCascade = plat::ui::Point{0, 0};
+    if (gNbFenetresOuvertes > 0) --gNbFenetresOuvertes;
+}
+
+void FenCorrecteurCocoa::windowDidBecomeMain()
+{
+    if (monCtrlCorr != nullptr && monCtrlCorr->DonneFenetre() != nullptr) monCtrlCorr->FenetreActivee();
+}
+
+void FenCorrecteurCocoa::texteABouge()
+{
+    if (ControleurAffiche()) monCtrlCorr->DonneFenetre()->AfficheTooltipDetection(false);
+}
+
+void FenCorrecteurCocoa::largeurAChange()
+{
+    if (!ControleurAffiche()) return;
+    monCtrlCorr->DonneFenetre()->AfficheTooltipDetection(false);
+    monCtrlCorr->LargeurAChange();
+}
+
+void FenCorrecteurCocoa::afficheLesSurlignes()
+{
+    if (monCtrlCorr != nullptr) monCtrlCorr->RedessineSurlignes();
+}
+
+int FenCorrecteurCocoa::NbFenetresOuvertes()
+{
+    return gNbFenetresOuvertes;
+}
+
+plat::ui::Point FenCorrecteurCocoa::PointCascade()
+{
+    return gPointCascade;
+}

@@ -1,0 +1,269 @@
+#pragma once
+// The window controller of a corrector window: it loads the interface file
+// "Correcteur", owns the window's views (model objects), and is the
+// delegate of its window and its text view. The corrector window
+// (FenCorrecteur) forwards the controller's requests to it; it hands the
+// user's edits, undo and redo, the batch slices and the window's events
+// back to the controller (CtrlCorrecteur).
+//
+// Delayed work (the re-analysis 5/3 s after the last edit, the batch
+// slices) goes through the window model's timers, cancelled when the
+// window closes or hides. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/DTextView.h"
+#include "platform/ui/Couleur.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Minuteur.h"
+
+class CtrlCorrecteur;
+class CorrectionDetectionsView;
+class DetectionsView;
+class IndicateurProgres;
+class OperationUndoObjC;
+class PrismeDetectionsView;
+class QCNibHelper;
+class SouligneCocoa;
+class TooltipCocoa;
+class TraitementMultiple;
+class ValeursPreferences;
+
+namespace plat::ui {
+class Controle;
+class VueDefilement;
+}  // namespace plat::ui
+
+class FenCorrecteurCocoa : public DelegueTexte, public plat::ui::DelegueFenetre {
+public:
+    // Keys of the temporary attributes of the text's underlines and
+    // highlights.
+    static constexpr const char* kAttributObjetSouligne = "QuorelObjetSouligne";
+    static constexpr const char* kAttributStyleSouligne = "QuorelStyleSouligne";
+    static constexpr const char* kAttributSoulignement = "soulignement";
+    static constexpr const char* kAttributCouleurSoulignement = "couleurSoulignement";
+    static constexpr const char* kAttributFond = "couleurFond";
+    // Seconds between the last edit and its re-analysis.
+    static constexpr double kDelaiEdition = 1.6666666666666667;
+
+    // A window controller of the controller; null when the interface file
+    // cannot be loaded. The window is built by the first `window`.
+    static std::unique_ptr<FenCorrecteurCocoa> initWithControleur(CtrlCorrecteur* ctrl);
+    ~FenCorrecteurCocoa() override;
+    FenCorrecteurCocoa(const FenCorrecteurCocoa&) = delete;
+    FenCorrecteurCocoa& operator=(const FenCorrecteurCocoa&) = delete;
+
+    // The window, loaded and set up on the first call.
+    plat::ui::Fenetre* window();
+    // Closes the window (hidden, its delayed work cancelled).
+    void close();
+
+    // ---- Accessors
+    CtrlCorrecteur* controleur() const { return monCtrlCorr; }
+    ValeursPreferences* ctrlPrefs() const { return monCtrlPrefs; }
+    DTextView* textView() const { return textView_; }
+    CorrectionDetectionsView* correctionDetectionsView() const { return correctionDetectionsView_; }
+    // The prism list of the mode (the one with context in mode 2).
+    PrismeDetectionsView* prismeDetections() const;
+    // The list of the mode; null for a mode outside 0-2.
+    DetectionsView* detectionsView() const;
+    void prendsControleur(CtrlCorrecteur* ctrl) { monCtrlCorr = ctrl; }
+    void prendsTooltip(TooltipCocoa* tooltip) { monTooltip = tooltip; }
+    TooltipCocoa* tooltipObjet() const { return monTooltip; }
+    std::uint32_t actifs() const { return mesActifs; }
+    std::uint16_t choixReglages() const { return mesChoixReglages; }
+    bool impressionActive() const { return monImpressionActive; }
+    bool correcteurDisponible() const { return true; }
+    bool etatImpressionCourant() const { return etatImpression; }
+    void setEtatImpression(bool oui) { etatImpression = oui; }
+    int modeListe() const { return monModeListeDetections; }
+    plat::ui::Controle* texteStats() const { return monTexteStats; }
+    IndicateurProgres* progresCorrAuto() const { return monProgresCorrAuto; }
+    // The times the toolbar's visible items were validated again.
+    int nbRevalidations() const { return monNbRevalidations; }
+    // The system beeps (a refused edit).
+    int nbBips() const { return monNbBips; }
+    bool affichageAuto() const;
+    void setAffichageAuto(bool oui);
+    double posDefilement() const { return maPosDefilement; }
+    bool texteAttendRafraichissementCourant() const { return texteAttendRafraichissement; }
+
+    // ---- Settings bindings
+    // The control's value follows the key of the window's values; with
+    // `observe` a change of the key is also written to the settings.
+    void bindControle(plat::ui::Controle* controle, const std::string& cle, bool observe);
+    // The settings of an observed key changed in the window's values.
+    void observeValueForKeyPath(const std::string& cle);
+    const std::vector<std::string>& clesPrefsObservees() const { return mesClesPrefsObservees; }
+    // Stops every delayed work and observation of the window.
+    void annuleNotifications();
+
+    // ---- Operations called through FenCorrecteur
+    void setActifs(std::uint32_t actifs);
+    void setChoixReglages(std::uint16_t choix) { mesChoixReglages = choix; }
+    void setImpressionActive(bool oui);
+    void changeDeModeDetections(int mode);
+    void videEditeur();
+    void prendsPosDefilement();
+    void afficheTitre(const std::string& titre);
+    void metsTitrePrisme(const std::string& titre);
+    // The header of the prism title's column.
+    const std::string& enteteTitrePrisme() const { return monEnteteTitrePrisme; }
+    void afficheStatsLocales(const std::string& texte);
+    void rafraichirAffichage();
+    void appendText(const std::u16string& texte, const plat::ui::Couleur& couleur);
+    void rafraichisTexte(bool force);
+    void rafraichisToi();
+    void scrolleJusqua(std::int32_t debut, std::int32_t longueur, bool auMilieu);
+    void commenceDetectionsMultiples(TraitementMultiple* lot);
+    void traiteDetections();
+    void setRemplacementParControleur(bool oui) { remplacementParControleur = oui; }
+    bool estEnAttenteEdition() const { return monTexteEdition.has_value(); }
+    // The range of the pending edit.
+    std::int32_t debutEdition() const { return monDebutEdition; }
+    std::int32_t longueurEdition() const { return maLongueurEdition; }
+
+    // ---- The text: UTF-16 positions, their bytes, temporary attributes
+    std::int32_t longueur() const;
+    std::u16string sousTexte(std::int32_t debut, std::int32_t fin) const;
+    // The bytes of a UTF-16 position of the text.
+    long Octet(std::int32_t unite) const;
+    // The rectangle of a range (text view coordinates).
+    plat::ui::Rect rectPourRange(std::int32_t debut, std::int32_t longueur) const;
+    std::vector<plat::ui::Rect> rectArrayForCharacterRange(std::int32_t debut, std::int32_t longueur) const;
+    // The visible part of the text view.
+    plat::ui::Rect rectVisible() const;
+    plat::ui::VueDefilement* defilement() const { return monDefilement; }
+    void MetsAttributTemporaire(std::int32_t debut, std::int32_t fin, const char* cle, const std::string& valeur);
+    void RetireAttributTemporaire(std::int32_t debut, std::int32_t fin, const char* cle);
+    // Every temporary attribute over the range.
+    void RetireAttributsTemporaires(std::int32_t debut, std::int32_t fin);
+    void invalidateCursorRects() { ++monNbInvalidations; }
+    int nbInvalidations() const { return monNbInvalidations; }
+    // The text colour over a range.
+    void MetsCouleurTexte(std::int32_t debut, std::int32_t fin, const plat::ui::Couleur& couleur);
+    std::optional<plat::ui::Couleur> CouleurTexteA(std::int32_t position) const;
+
+    // The attributes of a record's underline, key and value.
+    static std::vector<std::pair<std::string, std::string>> donneAttributsSouligne(const SouligneCocoa* souligne);
+    // The fixed colours of some prisms.
+    static std::optional<plat::ui::Couleur> couleurParPrisme(std::uint16_t prisme);
+    // A colour as the attributes write it: its 16-bit components and alpha.
+    static std::string Ecris(const plat::ui::Couleur& couleur);
+
+    // ---- Undo bridge (the text view's undo manager)
+    plat::GestionnaireAnnulations& undoManager() { return textView_->undoManager(); }
+    void registerUndo(const std::shared_ptr<OperationUndoObjC>& operation);
+    void executeUndoRedo(const std::shared_ptr<OperationUndoObjC>& operation);
+    void avantUndoRedo();
+    void apresUndoRedo();
+    // The menu items Undo and Redo; false when nothing was done.
+    bool annule();
+    bool retablit();
+
+    // ---- Text view delegate
+    bool shouldChangeTextInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte) override;
+    void textDidChange() override;
+    void editionCallbackTimer();
+    // The pending edits the timer handed to the controller.
+    int nbTraitementsEdition() const { return monNbTraitementsEdition; }
+
+    // ---- Window delegate
+    bool windowShouldClose();
+    void windowWillClose();
+    void windowDidResize() { texteABouge(); }
+    void windowDidBecomeKey() {}
+    void windowDidBecomeMain();
+    void texteABouge();
+    void largeurAChange();
+    void afficheLesSurlignes();
+    bool windowShouldPopUpDocumentPathMenu() const { return false; }
+
+    // Open corrector windows, and the point where the next one goes.
+    static int NbFenetresOuvertes();
+    static plat::ui::Point PointCascade();
+
+private:
+    explicit FenCorrecteurCocoa(CtrlCorrecteur* ctrl, std::unique_ptr<plat::ui::Fenetre> fenetre);
+    void awakeFromNib();
+    void windowDidLoad();
+    void AfficheProgression(TraitementMultiple* lot);
+    void FinDuLot();
+    void ObserveStockage();
+    void ProgrammeEdition();
+    // The controller's window and its live display are there.
+    bool ControleurAffiche() const;
+
+    // ---- Views, in the interface file's order (owned by the window)
+    plat::ui::Vue* maSplitView = nullptr;
+    plat::ui::Vue* prismeSplit = nullptr;
+    plat::ui::Vue* corrSplit = nullptr;
+    plat::ui::Vue* dragView = nullptr;
+    plat::ui::Vue* dragViewCentre = nullptr;
+    plat::ui::Vue* monArbrePrisme = nullptr;
+    plat::ui::Vue* titrePrismeView = nullptr;
+    plat::ui::Vue* titreArbrePrismeView = nullptr;
+    DTextView* textView_ = nullptr;
+    plat::ui::Vue* monConteneurDePanneauxGlissants = nullptr;
+    plat::ui::Vue* monPanneauArborescence = nullptr;
+    plat::ui::Vue* monPanneauDetails = nullptr;
+    plat::ui::Vue* monPanneauListe = nullptr;
+    plat::ui::Vue* fleches = nullptr;
+    plat::ui::Controle* monBoutonAnaDet = nullptr;
+    plat::ui::Controle* monTexteStats = nullptr;
+    IndicateurProgres* monProgresCorrAuto = nullptr;
+    std::string monTitre;
+    std::string monEnteteTitrePrisme;
+    ValeursPreferences* monCtrlPrefs = nullptr;
+    std::vector<std::string> mesClesPrefsObservees;
+    std::vector<int> mesObservations;
+    TooltipCocoa* monTooltip = nullptr;
+    CtrlCorrecteur* monCtrlCorr = nullptr;
+    std::uint32_t mesActifs = 0;
+    std::uint16_t mesChoixReglages = 0;
+    bool monImpressionActive = false;
+    bool etatImpression = false;
+    bool monPanneauDetailsAffichay = false;
+    std::unique_ptr<QCNibHelper> nibCorrectionDetections;
+    std::unique_ptr<QCNibHelper> nibPrismeDetections;
+    std::unique_ptr<QCNibHelper> nibPrismeDetectionsContexte;
+    CorrectionDetectionsView* correctionDetectionsView_ = nullptr;
+    PrismeDetectionsView* prismeDetectionsView = nullptr;
+    PrismeDetectionsView* prismeDetectionsContexteView = nullptr;
+    int monModeListeDetections = 0;
+    std::int32_t monDebutEdition = 0;
+    std::int32_t maLongueurEdition = 0;
+    std::optional<std::u16string> monTexteEdition;
+    bool remplacementParControleur = false;
+    bool undoRedoParCtrlCorr = false;
+    bool texteAttendRafraichissement = false;
+    double maPosDefilement = -1;
+
+    std::unique_ptr<plat::ui::Fenetre> maFenetre;
+    bool estChargee = false;
+    plat::ui::VueDefilement* monDefilement = nullptr;
+    // The delayed messages aimed at this controller.
+    plat::ui::Minuteur::Id monMinuteurEdition = 0;
+    plat::ui::Minuteur::Id monMinuteurLot = 0;
+    plat::ui::Minuteur::Id monMinuteurFermeture = 0;
+    std::unique_ptr<TraitementMultiple> monLot;
+    int monNbRevalidations = 0;
+    int monNbBips = 0;
+    int monNbTraitementsEdition = 0;
+    // The text view's height follows its text (computed when read).
+    mutable bool maHauteurAJour = false;
+    void AjusteHauteurTexte() const;
+    int monNbInvalidations = 0;
+    bool estOuverte = false;
+    // The UTF-16 units' bytes of the text, rebuilt after an edit other than
+    // an append.
+    mutable std::vector<long> mesOctets;
+    mutable bool mesOctetsAJour = false;
+    // The text view's own colour runs are kept by the storage; the
+    // observer is told of the edits.
+    std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
+};

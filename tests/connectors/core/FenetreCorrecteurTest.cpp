@@ -1,0 +1,257 @@
+// The application's corrector window on the real engine, over the example
+// text in the in-memory host: the underlines as temporary attributes of its
+// text view, the list of corrections, the navigation, a correction with its
+// undo and redo through the window's undo manager, the window's tree, an
+// edit typed in the text, and the window closed while the text is analysed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
+#include "app/corrector/Souligne.h"
+#include "app/corrector/window/CorrectionDetectionsView.h"
+#include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/shell/FabriquesAppli.h"
+#include "app/shell/InformationsPaquet.h"
+#include "base/containers/ListeD.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/Minuteur.h"
+#include "tests/connectors/core/CorrecteurHoteEssai.h"
+#include "tests/platform/ui/HorlogeFactice.h"
+
+namespace {
+
+using hote_essai::CorrecteurHote;
+using hote_essai::Fichier;
+using hote_essai::TexteExemple;
+using K = FenCorrecteurCocoa;
+
+struct Attribut {
+    std::int32_t debut;
+    std::int32_t fin;
+    std::string valeur;
+};
+
+class FenetreCorrecteurReelle : public CorrecteurHote {
+protected:
+    void SetUp() override
+    {
+        CorrecteurHote::SetUp();
+        ancienMinuteur = plat::ui::Minuteur::Installe(horloge);
+    }
+    void TearDown() override
+    {
+        CorrecteurHote::TearDown();
+        plat::ui::Minuteur::Installe(ancienMinuteur);
+    }
+
+    // The corrector and the application's window over the text; not
+    // attached.
+    void Ouvre(const std::string& texte)
+    {
+        hote = std::make_unique<TexteurMemoire>(texte);
+        agent = std::make_unique<TexteurPlugin>();
+        agent->Initialise("Lettre");
+        agent->MetsIdentifiant(hote->DonneIdentifiant());
+        ctrl = new CtrlCorrecteur;
+        ctrl->MetsNomApplication(DonneNomCourtApplication());
+        ctrl->MetsRetrait([this](CtrlCorrecteur* c) {
+            if (DonneCtrlCourant() == c) LanceTravail(nullptr);
+            if (c == ctrl) ctrl = nullptr;
+            delete c;
+        });
+        fen = new FenCorrecteur(ctrl);
+        cocoa = fen->DonneControleurCocoa();
+        fen->AmeneAuPremierPlan();
+    }
+    void Montre(const std::string& texte)
+    {
+        Ouvre(texte);
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+    }
+
+    std::string TexteVue() const { return cocoa->textView()->Stockage().Texte(); }
+    // The characters [debut, debut + n) of the view's text, in UTF-8.
+    std::string Caracteres(std::int32_t debut, std::int32_t n) const
+    {
+        UniChaine t;
+        fen->DonneTexte(debut, debut + n, t);
+        return t.PreteCString(UniChaine::kCodageUTF8);
+    }
+    std::string TexteHote() const
+    {
+        return UniChaine(hote->DonneTexte().data(), static_cast<int>(hote->DonneTexte().size()))
+            .PreteCString(UniChaine::kCodageUTF8);
+    }
+    std::vector<Attribut> Attributs(const char* cle) const
+    {
+        const std::string& t = TexteVue();
+        auto unites = [&t](long octets) {
+            std::int32_t n = 0;
+            for (long i = 0; i < octets && i < static_cast<long>(t.size()); ++i)
+                if ((static_cast<unsigned char>(t[static_cast<std::size_t>(i)]) & 0xC0) != 0x80) ++n;
+            return n;
+        };
+        std::vector<Attribut> v;
+        for (const plat::ui::AttributTemporaire& a : cocoa->textView()->Stockage().AttributsTemporaires())
+            if (a.cle == cle) v.push_back(Attribut{unites(a.debut), unites(a.debut + a.longueur), a.valeur});
+        return v;
+    }
+    // The value of the key's attribute over exactly [debut, fin); "" none.
+    std::string Sur(const char* cle, std::int32_t debut, std::int32_t fin) const
+    {
+        for (const Attribut& a : Attributs(cle))
+            if (a.debut == debut && a.fin == fin) return a.valeur;
+        return {};
+    }
+    std::pair<std::int32_t, std::int32_t> Selection()
+    {
+        std::int32_t d = -1, f = -1;
+        fen->DonneSelection(d, f);
+        return {d, f};
+    }
+
+    std::shared_ptr<testui::MinuteurFactice> horloge = std::make_shared<testui::MinuteurFactice>();
+    std::shared_ptr<plat::ui::Minuteur> ancienMinuteur;
+    // Owned by the corrector.
+    FenCorrecteur* fen = nullptr;
+    FenCorrecteurCocoa* cocoa = nullptr;
+};
+
+const std::string kRouge = "57054,0,0,1";
+const std::string kVert = "10794,49087,21845,1";
+
+TEST_F(FenetreCorrecteurReelle, TheTextViewHoldsTheSentenceAndItsThreeUnderlines)
+{
+    const std::string texte = TexteExemple();
+    Montre(texte);
+    EXPECT_EQ(TexteVue().substr(0, texte.size()), texte);
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 42, 47), "2");
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 57, 62), "2");
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 73, 85), "258");
+    for (auto [d, f] : {std::pair{42, 47}, std::pair{57, 62}, std::pair{73, 85}}) {
+        EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, d, f), kRouge) << d;
+        EXPECT_FALSE(Sur(K::kAttributObjetSouligne, d, f).empty()) << d;
+    }
+    // Nothing over «Paul».
+    for (const plat::ui::AttributTemporaire& a : cocoa->textView()->Stockage().AttributsTemporaires())
+        EXPECT_FALSE(a.debut < 15 && a.debut + a.longueur > 11) << a.cle;
+    // The list of corrections: three rows in text order.
+    const std::vector<Souligne*> rangees = cocoa->correctionDetectionsView()->RangeesVisibles();
+    ASSERT_EQ(rangees.size(), 3u);
+    const std::int32_t debuts[] = {42, 57, 73};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::int32_t d = 0, f = 0;
+        rangees[i]->DonneAffichage()->DonneDebutFinMot(rangees[i]->DonneIndex(), d, f, false);
+        EXPECT_EQ(d, debuts[i]);
+    }
+}
+
+TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindow)
+{
+    Montre(TexteExemple());
+    // From no position.
+    ctrl->DeselectionneDetection();
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    EXPECT_EQ(Selection(), std::make_pair(42, 47));
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    EXPECT_EQ(Selection(), std::make_pair(57, 62));
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    EXPECT_EQ(Selection(), std::make_pair(73, 85));
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdPrecedent, false, 0);
+    EXPECT_EQ(Selection(), std::make_pair(57, 62));
+
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
+    EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos) << TexteVue();
+    EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos) << TexteHote();
+    EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 71, 83), "258");
+
+    ASSERT_TRUE(cocoa->annule());
+    EXPECT_NE(TexteVue().find("son 19ème carnet"), std::string::npos) << TexteVue();
+    EXPECT_NE(TexteHote().find("son 19ème carnet"), std::string::npos) << TexteHote();
+    EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 62), kRouge);
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 73, 85), "258");
+
+    ASSERT_TRUE(cocoa->retablit());
+    EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos);
+    EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
+    EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+}
+
+TEST_F(FenetreCorrecteurReelle, TheTreeOfTheOpenedWindowIsTheExpectedOne)
+{
+    Montre(TexteExemple());
+    const std::string attendu =
+        Fichier(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/connectors/core/FenetreCorrecteur.arbre");
+    EXPECT_EQ(plat::ui::DumpArbre(*cocoa->window()), attendu);
+}
+
+TEST_F(FenetreCorrecteurReelle, ALetterTypedAfterAWordIsAppliedAndReanalysedOnce)
+{
+    Montre(TexteExemple());
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    DTextView* t = cocoa->textView();
+    ASSERT_EQ(Caracteres(63, 6), "carnet");
+    t->MetsSelection(69, 0);
+    t->keyDown(plat::ui::EvenementClavier{"x"});
+    EXPECT_EQ(Caracteres(63, 7), "carnetx");
+    // Asked and applied as an insertion at 69.
+    EXPECT_EQ(cocoa->debutEdition(), 69);
+    EXPECT_EQ(cocoa->longueurEdition(), 0);
+    EXPECT_FALSE(cocoa->estEnAttenteEdition());
+    EXPECT_EQ(cocoa->nbBips(), 0);
+    horloge->Avance(std::chrono::milliseconds(1700));
+    EXPECT_EQ(cocoa->nbTraitementsEdition(), 1);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [this, fins] { return ctrl == nullptr || ctrl->DonneNbFinsAnalyse() > fins; }, std::chrono::seconds(60)));
+    EXPECT_EQ(ctrl->DonneNbFinsAnalyse(), fins + 1);
+    EXPECT_NE(TexteHote().find("carnetx"), std::string::npos) << TexteHote();
+    horloge->Avance(std::chrono::seconds(5));
+    EXPECT_EQ(cocoa->nbTraitementsEdition(), 1);
+
+    // A character the corrector refuses: a beep, the text unchanged.
+    const std::string avant = TexteVue();
+    t->MetsSelection(10, 0);
+    t->keyDown(plat::ui::EvenementClavier{"\x01"});
+    EXPECT_EQ(cocoa->nbBips(), 1);
+    EXPECT_EQ(TexteVue(), avant);
+}
+
+TEST_F(FenetreCorrecteurReelle, ClosingTheWindowDuringTheAnalysisLeavesNothingBehind)
+{
+    std::string texte;
+    for (int i = 0; i < 300; ++i) texte += "Le chat numéro " + std::to_string(i) + " dort dans le jardin. ";
+    Ouvre(texte);
+    ASSERT_TRUE(Attache());
+    plat::Boucle::Courante().TourneJusqua([this] { return ctrl->monNbAffichages > 3; }, std::chrono::seconds(60));
+    ASSERT_NE(ctrl, nullptr);
+    cocoa->window()->DemandeFermeture();
+    horloge->Avance(std::chrono::milliseconds(1));
+    EXPECT_EQ(ctrl, nullptr);
+    EXPECT_EQ(FenCorrecteurCocoa::NbFenetresOuvertes(), 0);
+    AttendsFinTravail();
+    // The display worker finds no corrector.
+    plat::Boucle::Courante().TourneJusqua([] { return false; }, std::chrono::milliseconds(50));
+}
+
+TEST_F(FenetreCorrecteurReelle, TheApplicationsMakerGivesTheControllerThisWindow)
+{
+    FenCorrecteur::Installe();
+    auto* c = new CtrlCorrecteur;
+    FenModule* module = FabriquesInstallees().fenCorrecteur(*c);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(dynamic_cast<IFenCorrecteur*>(module), c->DonneFenetre());
+    EXPECT_EQ(module->DonneSorte(), FenModule::kCorrecteur);
+    delete c;
+    FabriquesInstallees().fenCorrecteur = nullptr;
+}
+
+}  // namespace
