@@ -235,11 +235,21 @@ bool CtrlCorrecteur::LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, s
     auto libere = [&cellules] {
         while (cellules.Grandeur > 0) delete static_cast<CellulePhrase*>(cellules.EnlevePremier());
     };
-    bool lu = false;
+    // The block in its direction when the agent reads blocks, else the
+    // text again as a whole.
+    std::int32_t parBloc = -1;
     try {
-        lu = agent->DecoupeBlocEnPhrases(this, &cellules, delimiteurs, tas);
+        parBloc = agent->LisBlocEnCellules(this, sens, &cellules, delimiteurs, tas, monTasBlocs);
     } catch (...) {
-        lu = false;
+        parBloc = 0;
+    }
+    bool lu = parBloc > 0;
+    if (parBloc < 0) {
+        try {
+            lu = agent->DecoupeBlocEnPhrases(this, &cellules, delimiteurs, tas);
+        } catch (...) {
+            lu = false;
+        }
     }
     std::int32_t n = 0;
     for (const Cellule* c = cellules.Debut; c != nullptr; c = c->suivant) ++n;

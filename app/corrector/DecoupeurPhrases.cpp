@@ -48,6 +48,26 @@ DecoupeurPhrases::Coupe DecoupeurPhrases::CoupePhrase(Analex* analex, const char
 void DecoupeurPhrases::AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& c,
                                    CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres)
 {
+    if (monTampon.size() != static_cast<std::size_t>(kTamponPhrase)) monTampon.assign(kTamponPhrase, 0);
+    AjouteCopie(monTampon.data(), texte, base, position, c, precedente, liste, apres);
+}
+
+void DecoupeurPhrases::AjoutePhrase(const char* phrase, std::int32_t longueur, std::int32_t debut,
+                                    std::int16_t espacesApres, std::int16_t sautsApres, bool suiviAutre,
+                                    CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres)
+{
+    if (phrase == nullptr || longueur < 1) return;
+    Coupe c;
+    c.longueur = longueur;
+    c.espacesApres = espacesApres;
+    c.sautsApres = sautsApres;
+    c.finAutre = suiviAutre ? 1 : 0;
+    AjouteCopie(phrase, phrase, debut, longueur, c, precedente, liste, apres);
+}
+
+void DecoupeurPhrases::AjouteCopie(const char* phrase, const char* texte, std::int32_t base, std::int32_t position,
+                                   const Coupe& c, CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres)
+{
     const auto ajoute = [&](const char* octets, std::int32_t longueur, std::int32_t debut, std::int16_t espaces,
                             std::int16_t sauts, bool finAutre) {
         auto* cellule =
@@ -58,8 +78,8 @@ void DecoupeurPhrases::AjouteCoupe(const char* texte, std::int32_t base, std::in
     };
     const std::int32_t longueur = c.longueur;
     const std::int32_t debut = c.debut;
-    if (LongueurMorceauPhrase(monTampon.data(), longueur) == longueur && longueur < kLongueurPhraseMax) {
-        ajoute(monTampon.data(), longueur, debut, c.espacesApres, c.sautsApres, c.finAutre != 0);
+    if (LongueurMorceauPhrase(phrase, longueur) == longueur && longueur < kLongueurPhraseMax) {
+        ajoute(phrase, longueur, debut, c.espacesApres, c.sautsApres, c.finAutre != 0);
         return;
     }
     // Too long for the analyser (or for a cell): the whole sentence in

@@ -36,12 +36,19 @@ public:
 
     // Cuts the sentence of texte[0, n) at `position` (in/out: after it).
     Coupe CoupePhrase(Analex* analex, const char* texte, std::int32_t n, std::int32_t& position);
+    // The copy of the last sentence cut (its Coupe::longueur bytes).
+    const char* DonneCopie() const { return monTampon.data(); }
     // The cells of a sentence cut (several for a sentence too long for the
     // analyser), appended to `liste` and chained after `precedente` (in/out);
     // `position` is where the cut stopped; `base` the offset of texte[0] in
     // the whole text.
     void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& coupe,
                      CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres = {});
+    // The same for a sentence already cut and copied elsewhere: its
+    // `longueur` bytes at `phrase`, starting at `debut` in the whole text.
+    void AjoutePhrase(const char* phrase, std::int32_t longueur, std::int32_t debut, std::int16_t espacesApres,
+                      std::int16_t sautsApres, bool suiviAutre, CellulePhrase*& precedente, Liste& liste,
+                      const ApresCellule& apres = {});
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
     // at most `nombre` of them (no limit when 0), chained after `precedente`
     // (in/out: the last cell made).
@@ -55,6 +62,10 @@ public:
     std::vector<std::int32_t> mesPhrasesCoupees;
 
 private:
+    // The cells of the sentence copied at `phrase`, cut from texte[0, ..).
+    void AjouteCopie(const char* phrase, const char* texte, std::int32_t base, std::int32_t position,
+                     const Coupe& coupe, CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres);
+
     ICtrlCellules* monCtrl;
     std::vector<char> monTampon;
 };

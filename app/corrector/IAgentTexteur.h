@@ -95,6 +95,18 @@ public:
     {
         return DecoupeTexteEnPhrases(ctrl, cellules, delimiteurs, tas);
     }
+    // Reads one more block of the host text in direction `sens` (-1 the
+    // block before what was read, +1 the one after, 0 the first one), cut
+    // into new cells appended in text order to `cellules`; the block's marks
+    // go into `delimiteurs` (in `tas`), its sentence records into
+    // `tasBlocs`. The count of cells (0 when nothing more comes); -1 when
+    // the agent reads no block on its own, as here: the caller then reads
+    // the text again as a whole.
+    virtual std::int32_t LisBlocEnCellules(CtrlCorrecteur* /*ctrl*/, std::int16_t /*sens*/, ListeD* /*cellules*/,
+                                           Liste* /*delimiteurs*/, Tas* /*tas*/, Tas* /*tasBlocs*/)
+    {
+        return -1;
+    }
     // The host takes line breaks in the text it is given.
     virtual bool PermetsRetourDeCharriot() const { return true; }
     // The host's line break, 8-bit.

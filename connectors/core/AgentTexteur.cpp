@@ -628,6 +628,42 @@ bool AgentTexteur::DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, 
     return DecoupeTexteEnPhrases(ctrl, cellules, delimiteurs, tas);
 }
 
+std::int32_t AgentTexteur::LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t sens, ListeD* cellules,
+                                             Liste* delimiteurs, Tas* tas, Tas* tasBlocs)
+{
+    if (ctrl == nullptr || cellules == nullptr || tasBlocs == nullptr || DocEstMort()) return 0;
+    if (sens == 0) {
+        try {
+            SynchronisePositions();
+        } catch (...) {
+            EchecHote();
+            return 0;
+        }
+    }
+    PhraseBloc** phrases = nullptr;
+    const std::int32_t n = DecoupeBlocEnPhrases(tasBlocs, &phrases, sens, delimiteurs, tas, false);
+    if (n <= 0 || phrases == nullptr) return 0;
+    DecoupeurPhrases decoupeur(ctrl);
+    CellulePhrase* precedente = nullptr;
+    Liste locale;
+    try {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const PhraseBloc* p = phrases[i];
+            decoupeur.AjoutePhrase(p->texte, static_cast<std::int32_t>(std::strlen(p->texte)), p->debut,
+                                   p->espacesApres, p->sautsApres, p->suiviAutre != 0, precedente, locale);
+        }
+    } catch (...) {
+        while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
+        return 0;
+    }
+    std::int32_t faites = 0;
+    while (locale.Grandeur > 0) {
+        cellules->AjouteFin(locale.EnlevePremier());
+        ++faites;
+    }
+    return faites;
+}
+
 std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases, int sens, Liste* marques,
                                                 Tas* tasMarques, bool zoneConnue)
 {
@@ -701,25 +737,22 @@ std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases,
         }
         std::vector<PhraseBloc*> faites;
         Analex* analex = AnalexDe(monCorrecteur);
+        DecoupeurPhrases decoupeur(nullptr);
         std::int32_t suivante = debut;
         while (suivante < fin) {
-            std::int32_t debutPhrase = 0;
-            std::int16_t espaces = 0;
-            std::int16_t sauts = 0;
-            std::uint8_t autre = 0;
             const std::int32_t avant = suivante;
-            const std::int32_t n = DonnePhraseSuivante(analex, octets.get(), fin, suivante, gTampon, kTailleTampon,
-                                                       debutPhrase, espaces, sauts, autre);
+            const DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets.get(), fin, suivante);
             if (suivante <= avant) break;
-            if (n <= 0) continue;
+            if (c.longueur <= 0) continue;
             auto* p = static_cast<PhraseBloc*>(tas->Alloue(sizeof(PhraseBloc)));
             new (p) PhraseBloc;
-            p->texte = static_cast<char*>(tas->Alloue(static_cast<std::size_t>(n) + 1));
-            std::memcpy(p->texte, gTampon, static_cast<std::size_t>(n));
-            p->texte[n] = 0;
-            p->debut = debutPhrase;
-            p->codeDebut = 0;
-            p->codeFin = static_cast<std::int16_t>(sauts > 0 && suivante < maFinDocument ? 999 : espaces);
+            p->texte = static_cast<char*>(tas->Alloue(static_cast<std::size_t>(c.longueur) + 1));
+            std::memcpy(p->texte, decoupeur.DonneCopie(), static_cast<std::size_t>(c.longueur));
+            p->texte[c.longueur] = 0;
+            p->debut = c.debut;
+            p->espacesApres = c.espacesApres;
+            p->sautsApres = c.sautsApres;
+            p->suiviAutre = c.finAutre;
             faites.push_back(p);
         }
         if (faites.empty()) return 0;

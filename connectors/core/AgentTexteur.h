@@ -81,6 +81,11 @@ public:
     virtual std::int32_t DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases, int sens, Liste* marques,
                                               Tas* tasMarques, bool zoneConnue);
     bool DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) override;
+    // The block of DecoupeBlocEnPhrases (records in `tasBlocs`) made into
+    // cells of `ctrl`'s text, cut as DecoupeTexteEnPhrases cuts them; the
+    // first block reads the host's positions first. 0 on any failure.
+    std::int32_t LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t sens, ListeD* cellules, Liste* delimiteurs,
+                                   Tas* tas, Tas* tasBlocs) override;
     // 12. A block just read, in the internal form.
     virtual void FiltreTexte(UniChaine& /*texte*/) {}
     // 13. A replacement, in the host's form, just before it is written.

@@ -1,16 +1,16 @@
 #pragma once
 // A sentence record of a block of host text (AgentTexteur::
 // DecoupeBlocEnPhrases), made in the caller's pool: its zero-terminated
-// 8-bit text, its start in the host text, the start and end codes the
-// sentence finder gave (999: the sentence ends a paragraph before the end
-// of the document) and a flag.
+// 8-bit text, its start in the host text, and what the sentence finder
+// measured after it: its blanks, its line ends and whether something other
+// than text follows it (what a sentence cell is made of).
 
 #include <cstdint>
 
 struct PhraseBloc {
     char* texte = nullptr;
     std::int32_t debut = 0;
-    std::int16_t codeDebut = 0;
-    std::int16_t codeFin = 0;
-    std::uint8_t drapeau = 0;
+    std::int16_t espacesApres = 0;
+    std::int16_t sautsApres = 0;
+    std::uint8_t suiviAutre = 0;
 };

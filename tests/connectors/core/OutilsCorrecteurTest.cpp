@@ -22,8 +22,11 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "connectors/core/AgentTexteur.h"
+#include "connectors/core/TexteurPlugin.h"
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/parse/TableInfoPrismes.h"
+#include "engine/words/CellulePhrase.h"
 #include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
@@ -745,16 +748,209 @@ TEST_F(OutilsCorrecteur, ReadingABlockOfHostText)
     Liste* delimiteurs = new (&tas) Liste(&tas);
     // Without the delimiters' list, nothing.
     EXPECT_FALSE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 1, false, nullptr, &tas));
-    ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 1, false, delimiteurs, &tas));
+    // The first block holds the whole short text; nothing comes after it.
+    ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
     ASSERT_NE(bloc, nullptr);
     EXPECT_EQ(bloc->nbCellules, 1);
     EXPECT_EQ(bloc->premier, -1);
+    EXPECT_EQ(bloc->dernier, -1);
     EXPECT_EQ(bloc->correspondances[0], -1);
     EXPECT_EQ(blocs.Debut->donnee, bloc);
     for (std::int32_t i = 0; i < bloc->nbCellules; ++i) delete bloc->cellules[i];
+    EXPECT_FALSE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 1, false, delimiteurs, &tas));
+    EXPECT_EQ(bloc, nullptr);
+    EXPECT_EQ(blocs.Grandeur, 1);
     // Without an agent, nothing.
     EXPECT_FALSE(ctrl->LisBloc(nullptr, &blocs, &bloc, -1, false, delimiteurs, &tas));
     EXPECT_EQ(bloc, nullptr);
+}
+
+// Numbered sentences of a long text, and where each starts.
+struct TexteNumerote {
+    std::string texte;
+    std::vector<std::string> phrases;
+    std::vector<std::int32_t> debuts;
+    explicit TexteNumerote(int nombre)
+    {
+        for (int i = 0; i < nombre; ++i) {
+            if (i > 0) texte += ' ';
+            phrases.push_back("Le merle " + std::to_string(i) + " siffle.");
+            debuts.push_back(static_cast<std::int32_t>(texte.size()));
+            texte += phrases.back();
+        }
+    }
+    // The index of the sentence starting at `debut`, -1 when none does.
+    int Index(std::int32_t debut) const
+    {
+        const auto it = std::find(debuts.begin(), debuts.end(), debut);
+        return it == debuts.end() ? -1 : static_cast<int>(it - debuts.begin());
+    }
+};
+
+// The indices of a block's cells, each checked against the sentence it
+// starts: -1 for a cell that is no sentence of the text.
+std::vector<int> IndicesDuBloc(const TexteNumerote& t, const sBloc* bloc)
+{
+    std::vector<int> indices;
+    for (std::int32_t i = 0; i < bloc->nbCellules; ++i) {
+        const CellulePhrase* c = bloc->cellules[i];
+        const int k = t.Index(c->monDebut);
+        const std::string texte(c->monTexte, static_cast<std::size_t>(c->maLongueur));
+        indices.push_back(k >= 0 && texte == t.phrases[static_cast<std::size_t>(k)] ? k : -1);
+        EXPECT_EQ(bloc->correspondances[i], -1);
+    }
+    return indices;
+}
+
+// The indices first, first + 1, ..., last.
+std::vector<int> Suite(int premier, int dernier)
+{
+    std::vector<int> v;
+    for (int i = premier; i <= dernier; ++i) v.push_back(i);
+    return v;
+}
+
+TEST_F(OutilsCorrecteur, BlocksReadBackwardAndForwardGiveTheSentencesInOrder)
+{
+    const TexteNumerote t(600);
+    Prepare(t.texte);
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    const auto fin = static_cast<std::int32_t>(t.texte.size());
+    ASSERT_GT(fin, 3 * 4096);
+    struct Cas {
+        int premiere, derniere;  // the sentences of the zone
+    };
+    const Cas cas[] = {{300, 305}, {10, 12}, {590, 599}, {0, 0}, {200, 260}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.premiere);
+        agent->monModeZone = AgentTexteur::kZoneSelection;
+        agent->monDebutZone = t.debuts[static_cast<std::size_t>(c.premiere)];
+        agent->maFinZone = t.debuts[static_cast<std::size_t>(c.derniere)] +
+                           static_cast<std::int32_t>(t.phrases[static_cast<std::size_t>(c.derniere)].size());
+        Liste blocs;
+        sBloc* bloc = nullptr;
+        Tas tas(4096, 4096);
+        Liste* delimiteurs = new (&tas) Liste(&tas);
+        std::vector<sBloc*> lus;
+        // The first block: whole sentences around the zone, in order.
+        ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
+        lus.push_back(bloc);
+        const std::vector<int> premier = IndicesDuBloc(t, bloc);
+        ASSERT_FALSE(premier.empty());
+        EXPECT_EQ(premier, Suite(premier.front(), premier.back()));
+        EXPECT_LE(premier.front(), c.premiere);
+        EXPECT_GE(premier.back(), c.derniere);
+        // Backward: each block ends where the one after it begins, and it
+        // goes first in the list.
+        int debut = premier.front();
+        while (ctrl->LisBloc(agent.get(), &blocs, &bloc, -1, false, delimiteurs, &tas)) {
+            lus.push_back(bloc);
+            EXPECT_EQ(blocs.Debut->donnee, bloc);
+            const std::vector<int> avant = IndicesDuBloc(t, bloc);
+            ASSERT_FALSE(avant.empty());
+            EXPECT_EQ(avant, Suite(avant.front(), debut - 1));
+            debut = avant.front();
+        }
+        EXPECT_EQ(debut, 0) << "backward blocks reach the start of the text";
+        // Forward: each block begins where the one before it ends, last in
+        // the list.
+        int derniere = premier.back();
+        while (ctrl->LisBloc(agent.get(), &blocs, &bloc, 1, false, delimiteurs, &tas)) {
+            lus.push_back(bloc);
+            EXPECT_EQ(blocs.Fin->donnee, bloc);
+            const std::vector<int> apres = IndicesDuBloc(t, bloc);
+            ASSERT_FALSE(apres.empty());
+            EXPECT_EQ(apres, Suite(derniere + 1, apres.back()));
+            derniere = apres.back();
+        }
+        EXPECT_EQ(derniere, 599) << "forward blocks reach the end of the text";
+        if (c.premiere == 300) {
+            EXPECT_GE(lus.size(), 4u) << "blocks are read a few at a time";
+        }
+        // The list in text order: the sentences once each, all of them.
+        std::vector<int> toutes;
+        for (const Cellule* e = blocs.Debut; e != nullptr; e = e->suivant) {
+            const std::vector<int> v = IndicesDuBloc(t, static_cast<const sBloc*>(e->donnee));
+            toutes.insert(toutes.end(), v.begin(), v.end());
+        }
+        EXPECT_EQ(toutes, Suite(0, 599));
+        for (sBloc* b : lus)
+            for (std::int32_t i = 0; i < b->nbCellules; ++i) delete b->cellules[i];
+    }
+}
+
+// An agent that reads no block on its own.
+class TexteurSansBlocs : public TexteurPlugin {
+public:
+    std::int32_t LisBlocEnCellules(CtrlCorrecteur*, std::int16_t, ListeD*, Liste*, Tas*, Tas*) override { return -1; }
+};
+
+TEST_F(OutilsCorrecteur, AnAgentWithoutABlockReaderGivesTheWholeTextWhateverTheDirection)
+{
+    const TexteNumerote t(40);
+    Prepare(t.texte);
+    agent = std::make_unique<TexteurSansBlocs>();
+    agent->Initialise("Lettre");
+    agent->MetsIdentifiant(hote->DonneIdentifiant());
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    for (const std::int16_t sens : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{1}}) {
+        SCOPED_TRACE(sens);
+        Liste blocs;
+        sBloc* bloc = nullptr;
+        Tas tas(4096, 4096);
+        Liste* delimiteurs = new (&tas) Liste(&tas);
+        ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, sens, false, delimiteurs, &tas));
+        EXPECT_EQ(IndicesDuBloc(t, bloc), Suite(0, 39));
+        for (std::int32_t i = 0; i < bloc->nbCellules; ++i) delete bloc->cellules[i];
+    }
+}
+
+TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
+{
+    const std::string textes[] = {
+        "Un merle chante.  Il siffle.\rLe jardin dort.\r\rFin du jardin",
+        "Premier paragraphe.\r\r\rSecond paragraphe ici.   ",
+        "Une seule phrase sans point",
+        "Des blancs\tpuis une tabulation. Et la suite.\r",
+    };
+    for (const std::string& texte : textes) {
+        SCOPED_TRACE(texte);
+        TearDown();
+        SetUp();
+        Prepare(texte);
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+        ListeD entieres;
+        Tas tasEntier(4096, 4096);
+        Liste* marquesEntieres = new (&tasEntier) Liste(&tasEntier);
+        ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &entieres, marquesEntieres, &tasEntier));
+        std::vector<const CellulePhrase*> attendues;
+        for (const Cellule* e = entieres.Debut; e != nullptr; e = e->suivant)
+            attendues.push_back(static_cast<const CellulePhrase*>(e->donnee));
+        ASSERT_FALSE(attendues.empty());
+        agent->monModeZone = AgentTexteur::kZoneToutLeTexte;
+        Liste blocs;
+        sBloc* bloc = nullptr;
+        Tas tas(4096, 4096);
+        Liste* delimiteurs = new (&tas) Liste(&tas);
+        ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
+        ASSERT_EQ(bloc->nbCellules, static_cast<std::int32_t>(attendues.size()));
+        for (std::int32_t i = 0; i < bloc->nbCellules; ++i) {
+            const CellulePhrase* a = attendues[static_cast<std::size_t>(i)];
+            const CellulePhrase* c = bloc->cellules[i];
+            EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
+                      std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
+            EXPECT_EQ(c->monDebut, a->monDebut);
+            EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
+            EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
+            EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
+        }
+        EXPECT_EQ(delimiteurs->Grandeur, marquesEntieres->Grandeur);
+        for (std::int32_t i = 0; i < bloc->nbCellules; ++i) delete bloc->cellules[i];
+        while (entieres.Grandeur > 0) delete static_cast<CellulePhrase*>(entieres.EnlevePremier());
+    }
 }
 
 }  // namespace
