@@ -630,8 +630,29 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
     lis(lecture, fin2);
     const bool debutOk = !lecture.empty() && (attendu.compare(0, lecture.size(), lecture) == 0 ||
                                               lecture.compare(0, attendu.size(), attendu) == 0);
-    if (!debutOk) *liste = sauve;
-    return debutOk;
+    if (!debutOk) {
+        *liste = sauve;
+        return false;
+    }
+    if (attendu.size() == 1) {
+        // One character expected: the first host end at which the reading
+        // is not empty, by halves, puts the character; what lies before it
+        // from the mapped start is hidden.
+        int32_t d = debut, f = fin;
+        CopieVersHote(zone, nullptr, d, f);
+        int32_t bas = d + 1, haut = finZone;
+        if (bas <= haut && !LisHote(zone, d, haut).Vue().empty()) {
+            while (bas < haut) {
+                const int32_t milieu = bas + (haut - bas) / 2;
+                if (LisHote(zone, d, milieu).Vue().empty())
+                    bas = milieu + 1;
+                else
+                    haut = milieu;
+            }
+            if (bas - 1 > d) AjouteSegment(*liste, {bas - 1 - d, d}, finZone);
+        }
+    }
+    return true;
 }
 
 bool TexteurWordCommun::ResynchroniseParLongueur(ZoneWord* zone, int32_t debut, int32_t fin,

@@ -323,6 +323,34 @@ TEST_F(Cartes, UneLectureIntrouvableLaisseLesSegments)
     EXPECT_EQ(t.mesSegmentsPrincipal, avant);
 }
 
+TEST_F(Cartes, UnSeulCaractereAttenduSeRecaleParMoities)
+{
+    // The list misses a hidden run right at the mapped start: the reading
+    // still matches, and the halving finds where the one character is.
+    struct Cas {
+        const char16_t* texte;
+        const char16_t* masque;
+        int32_t debut;
+        const char16_t* attendu;
+        ListeSegments apres;
+    };
+    const Cas cas[] = {
+        {u"ab XYZc de", u"   hhh    ", 3, u"c", {{3, 3}}},
+        {u"ab Xc de", u"   h    ", 3, u"c", {{1, 3}}},
+        // The map is right: nothing to add.
+        {u"ab c de", u"       ", 3, u"c", {}},
+    };
+    for (const Cas& c : cas) {
+        auto agent = Monte(c.texte, c.masque);
+        TexteurWordEssai& t = *agent;
+        const std::u16string copie = t.Copie();
+        t.mesSegmentsPrincipal.clear();
+        EXPECT_TRUE(t.ResynchroniseParTexte(&t.maListe.front(), c.debut, c.debut + 1, copie, U(c.attendu)))
+            << static_cast<int>(c.apres.size());
+        EXPECT_EQ(t.mesSegmentsPrincipal, c.apres);
+    }
+}
+
 TEST_F(Cartes, ApresUnDeplacementDuTexteLaCarteSeRecaleParLeTexte)
 {
     auto agent = Monte(u"Le chat noir dort bien", u"        hhhhh         ");
