@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "base/containers/Tas.h"
 #include "base/text/UniCaractere.h"
@@ -629,8 +630,29 @@ bool TexteurWordCommun::ResynchroniseParTexte(ZoneWord* zone, int32_t debut, int
     lis(lecture, fin2);
     const bool debutOk = !lecture.empty() && (attendu.compare(0, lecture.size(), lecture) == 0 ||
                                               lecture.compare(0, attendu.size(), attendu) == 0);
-    if (!debutOk) *liste = sauve;
-    return debutOk;
+    if (!debutOk) {
+        *liste = sauve;
+        return false;
+    }
+    if (attendu.size() == 1) {
+        // One character expected: the first host end at which the reading
+        // is not empty, by halves, puts the character; what lies before it
+        // from the mapped start is hidden.
+        int32_t d = debut, f = fin;
+        CopieVersHote(zone, nullptr, d, f);
+        int32_t bas = d + 1, haut = finZone;
+        if (bas <= haut && !LisHote(zone, d, haut).Vue().empty()) {
+            while (bas < haut) {
+                const int32_t milieu = bas + (haut - bas) / 2;
+                if (LisHote(zone, d, milieu).Vue().empty())
+                    bas = milieu + 1;
+                else
+                    haut = milieu;
+            }
+            if (bas - 1 > d) AjouteSegment(*liste, {bas - 1 - d, d}, finZone);
+        }
+    }
+    return true;
 }
 
 bool TexteurWordCommun::ResynchroniseParLongueur(ZoneWord* zone, int32_t debut, int32_t fin,
@@ -742,23 +764,11 @@ void TexteurWordCommun::AjouteSegment(ListeSegments& liste, SegmentMasque s, int
 int32_t TexteurWordCommun::AugmenteMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte,
                                           ListeSegments& pieces)
 {
-    Trie(liste);
-    int32_t ajoute = 0;
-    int32_t p = a;
-    // The visible runs of [a, b) become hidden, first first, up to compte.
-    for (size_t i = 0; i <= liste.size() && p < b && ajoute < compte; ++i) {
-        int32_t finTrou = i < liste.size() ? std::min(b, liste[i].position) : b;
-        if (finTrou > p) {
-            int32_t n = std::min(finTrou - p, compte - ajoute);
-            pieces.push_back({n, p});
-            ajoute += n;
-        }
-        if (i < liste.size()) p = std::max(p, liste[i].position + liste[i].longueur);
-    }
-    for (const SegmentMasque& s : pieces) liste.push_back(s);
-    Trie(liste);
-    FusionneSegments(liste);
-    return ajoute;
+    // The hidden pieces over [a, b], its end included, are taken off segment
+    // by segment in position order, up to compte, for the caller to put back
+    // past the interval.
+    const int32_t finIncluse = b < std::numeric_limits<int32_t>::max() ? b + 1 : b;
+    return DiminueMasque(liste, a, finIncluse, compte, pieces);
 }
 
 int32_t TexteurWordCommun::DiminueMasque(ListeSegments& liste, int32_t a, int32_t b, int32_t compte,
@@ -804,7 +814,8 @@ bool TexteurWordCommun::DecaleMasque(int32_t debutHote, int32_t finHote, int32_t
     const int32_t compte = essai ? kSansLimite : (n > 0 ? n : -n);
     if (compte <= 0) return false;
     ListeSegments pieces;
-    const int32_t deplace = DiminueMasque(liste, debutHote, finHote, compte, pieces);
+    const int32_t deplace = n > 0 ? AugmenteMasque(liste, debutHote, finHote, compte, pieces)
+                                  : DiminueMasque(liste, debutHote, finHote, compte, pieces);
     if (deplace <= 0) return false;
     AjouteSegment(liste, {deplace, n > 0 ? finHote + 1 : debutHote}, limite);
     if (deplaceSortie != nullptr) *deplaceSortie = deplace;

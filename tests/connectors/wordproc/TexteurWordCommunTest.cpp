@@ -139,11 +139,36 @@ TEST_F(CartesSeules, DiminuerEtAugmenterLeMasque)
     pieces.clear();
     EXPECT_EQ(TexteurWordCommun::DiminueMasque(l, 10, 15, 2, pieces), 2);
     EXPECT_EQ(l, (ListeSegments{{3, 12}}));
-    // Increasing fills the visible runs first first.
+    // The increase takes off the hidden pieces over the interval, its end
+    // included, in position order and up to the count; the caller puts
+    // them back past the interval.
     l = {{2, 12}};
     pieces.clear();
-    EXPECT_EQ(TexteurWordCommun::AugmenteMasque(l, 10, 20, 5, pieces), 5);
-    EXPECT_EQ(l, (ListeSegments{{7, 10}}));
+    EXPECT_EQ(TexteurWordCommun::AugmenteMasque(l, 10, 20, 5, pieces), 2);
+    EXPECT_EQ(l, (ListeSegments{}));
+    EXPECT_EQ(pieces, (ListeSegments{{2, 12}}));
+    struct CasAugmente {
+        ListeSegments avant;
+        int32_t a, b, compte, pris;
+        ListeSegments apres, pieces;
+    };
+    const CasAugmente casAugmente[] = {
+        // A segment that starts at the interval's end is over it.
+        {{{3, 20}}, 10, 20, TexteurWordCommun::kSansLimite, 1, {{2, 21}}, {{1, 20}}},
+        // Beyond the end: nothing.
+        {{{3, 21}}, 10, 20, TexteurWordCommun::kSansLimite, 0, {{3, 21}}, {}},
+        // Two segments, limited by the count, first first.
+        {{{2, 11}, {4, 15}}, 10, 20, 3, 3, {{3, 16}}, {{2, 11}, {1, 15}}},
+        // Across the start: cut at a.
+        {{{6, 6}}, 10, 20, TexteurWordCommun::kSansLimite, 2, {{4, 6}}, {{2, 10}}},
+    };
+    for (const CasAugmente& c : casAugmente) {
+        l = c.avant;
+        pieces.clear();
+        EXPECT_EQ(TexteurWordCommun::AugmenteMasque(l, c.a, c.b, c.compte, pieces), c.pris) << c.a << " " << c.b;
+        EXPECT_EQ(l, c.apres);
+        EXPECT_EQ(pieces, c.pieces);
+    }
 }
 
 TEST_F(CartesSeules, DecalerLeMasqueDeplaceLesMorceauxMasques)
@@ -166,6 +191,10 @@ TEST_F(CartesSeules, DecalerLeMasqueDeplaceLesMorceauxMasques)
         {{{3, 10}}, 8, 98, 3, false, true, 3, {{3, 97}}},
         {{{3, 30}}, 0, 20, 2, false, false, 0, {{3, 30}}},
         {{{3, 10}}, 8, 20, 0, false, false, 0, {{3, 10}}},
+        // A segment starting at the end: over the interval for an increase,
+        // outside it for a decrease.
+        {{{2, 20}}, 8, 20, 1, false, true, 1, {{2, 21}}},
+        {{{2, 20}}, 8, 20, -1, false, false, 0, {{2, 20}}},
     };
     for (const Cas& c : cas) {
         ListeSegments l = c.avant;
@@ -292,6 +321,34 @@ TEST_F(Cartes, UneLectureIntrouvableLaisseLesSegments)
     PlageWord plage;
     EXPECT_FALSE(t.VerifieEtResynchronise(&t.maListe.front(), 3, 7, u"rien de commun", U(u"zzzz"), plage));
     EXPECT_EQ(t.mesSegmentsPrincipal, avant);
+}
+
+TEST_F(Cartes, UnSeulCaractereAttenduSeRecaleParMoities)
+{
+    // The list misses a hidden run right at the mapped start: the reading
+    // still matches, and the halving finds where the one character is.
+    struct Cas {
+        const char16_t* texte;
+        const char16_t* masque;
+        int32_t debut;
+        const char16_t* attendu;
+        ListeSegments apres;
+    };
+    const Cas cas[] = {
+        {u"ab XYZc de", u"   hhh    ", 3, u"c", {{3, 3}}},
+        {u"ab Xc de", u"   h    ", 3, u"c", {{1, 3}}},
+        // The map is right: nothing to add.
+        {u"ab c de", u"       ", 3, u"c", {}},
+    };
+    for (const Cas& c : cas) {
+        auto agent = Monte(c.texte, c.masque);
+        TexteurWordEssai& t = *agent;
+        const std::u16string copie = t.Copie();
+        t.mesSegmentsPrincipal.clear();
+        EXPECT_TRUE(t.ResynchroniseParTexte(&t.maListe.front(), c.debut, c.debut + 1, copie, U(c.attendu)))
+            << static_cast<int>(c.apres.size());
+        EXPECT_EQ(t.mesSegmentsPrincipal, c.apres);
+    }
 }
 
 TEST_F(Cartes, ApresUnDeplacementDuTexteLaCarteSeRecaleParLeTexte)
