@@ -1018,22 +1018,12 @@ bool AgentTexteur::CorrigePhrase(CellulePhrase* cellule, std::int32_t debut, std
         jeton.longueur = static_cast<std::int16_t>(std::max<std::int32_t>(0, jeton.longueur + mesure - retrait));
     }
     // 3.
-    std::int32_t d = debut;
-    std::int32_t f = fin;
-    VersHote(d, f);
-    UniChaine pourHote(nouveau);
-    ApresLectureTexte(pourHote);
-    if (!CorrigeDansTexteur(d, f, finCellule, delta, pourHote, sansSelection)) return false;
-    MetsAJourCopieTexte(debut, fin, finCellule, delta, nouveau);
+    if (!EcritDansHote(debut, fin, finCellule, delta, nouveau, sansSelection)) return false;
     if (cellule != nullptr)
         cellule->maLongueur = static_cast<std::int16_t>(std::max<std::int32_t>(cellule->maLongueur + delta, 0));
     // 4.
-    if (delta != 0) {
-        maFinZone += delta;
-        maFinDocument += delta;
-        maFinCellules += delta;
-        if (cellule != nullptr && monCorrecteur != nullptr) monCorrecteur->DecalePhrases(cellule, delta);
-    }
+    DecaleFins(delta);
+    if (delta != 0 && cellule != nullptr && monCorrecteur != nullptr) monCorrecteur->DecalePhrases(cellule, delta);
     // 5.
     if (!sansSelection) {
         try {
@@ -1044,6 +1034,26 @@ bool AgentTexteur::CorrigePhrase(CellulePhrase* cellule, std::int32_t debut, std
         }
     }
     return true;
+}
+
+bool AgentTexteur::EcritDansHote(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase, std::int32_t delta,
+                                 const UniChaine& nouveau, bool sansSelection)
+{
+    std::int32_t d = debut;
+    std::int32_t f = fin;
+    VersHote(d, f);
+    UniChaine pourHote(nouveau);
+    ApresLectureTexte(pourHote);
+    if (!CorrigeDansTexteur(d, f, finPhrase, delta, pourHote, sansSelection)) return false;
+    MetsAJourCopieTexte(debut, fin, finPhrase, delta, nouveau);
+    return true;
+}
+
+void AgentTexteur::DecaleFins(std::int32_t delta)
+{
+    maFinZone += delta;
+    maFinDocument += delta;
+    maFinCellules += delta;
 }
 
 bool AgentTexteur::CorrigeIntervalle(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase, const char* octets,
@@ -1057,18 +1067,8 @@ bool AgentTexteur::CorrigeIntervalle(std::int32_t debut, std::int32_t fin, std::
     nouveau.ConvertisEspacesAnalyseur();
     const std::int32_t delta = DonneDelta(nouveau.Longueur(), debut, fin);
     if (debut < 0 || fin > maFinDocument || fin < debut) return false;
-    std::int32_t d = debut;
-    std::int32_t f = fin;
-    VersHote(d, f);
-    UniChaine pourHote(nouveau);
-    ApresLectureTexte(pourHote);
-    if (!CorrigeDansTexteur(d, f, finPhrase, delta, pourHote, true)) return false;
-    MetsAJourCopieTexte(debut, fin, finPhrase, delta, nouveau);
-    if (delta != 0) {
-        maFinZone += delta;
-        maFinDocument += delta;
-        maFinCellules += delta;
-    }
+    if (!EcritDansHote(debut, fin, finPhrase, delta, nouveau, true)) return false;
+    DecaleFins(delta);
     FinaliseEdition();
     return true;
 }

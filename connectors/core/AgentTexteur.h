@@ -351,4 +351,10 @@ private:
     std::int32_t LisJusqua(std::int32_t de, std::int32_t jusqua);
     // Host range of a copy range (one for one here).
     void VersHote(std::int32_t& debut, std::int32_t& fin) const;
+    // A replacement of copy range [debut, fin) written to the host, then to
+    // the copy; false when the host refused it.
+    bool EcritDansHote(std::int32_t debut, std::int32_t fin, std::int32_t finPhrase, std::int32_t delta,
+                       const UniChaine& nouveau, bool sansSelection);
+    // The zone's, the document's and the cells' ends moved by a replacement.
+    void DecaleFins(std::int32_t delta);
 };
