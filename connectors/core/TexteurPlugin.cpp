@@ -178,6 +178,13 @@ bool TexteurPlugin::ChargePlugin()
     return monTable != nullptr;
 }
 
+void TexteurPlugin::UtiliseTable(const TableRelaisCocoa* table, void* instance)
+{
+    monTable = nullptr;
+    monInterface = plat::InterfaceTenue(instance, nullptr);
+    if (table != nullptr && instance != nullptr) monTable = table;
+}
+
 void TexteurPlugin::DonneTexteIntervalle(std::int32_t debut, std::int32_t fin, UniChaine& texte, bool exclure)
 {
     // 1.

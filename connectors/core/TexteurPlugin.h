@@ -45,6 +45,10 @@ public:
     void DonneTexteIntervalle(std::int32_t debut, std::int32_t fin, UniChaine& texte, bool exclure);
     // Loads the plug-in and takes its table; false when any step fails.
     bool ChargePlugin();
+    // The caller's table and instance (one reference, released with the
+    // agent) in place of the plug-in's: the agent calls it as it calls the
+    // plug-in's (tests drive the agent so).
+    void UtiliseTable(const TableRelaisCocoa* table, void* instance);
 
     // The document's display name (MetsProcessus with no process).
     void Initialise(const char* nomDocument);
