@@ -240,6 +240,12 @@ bool TexteurPlugin::InitPourCorrecteur()
     return AgentTexteur::InitPourCorrecteur();
 }
 
+void TexteurPlugin::EnregistreCorrection(bool enregistre)
+{
+    AgentTexteur::EnregistreCorrection(enregistre);
+    AgentTexteur::EnregistreCorrection();
+}
+
 void TexteurPlugin::InitPourOutils()
 {
     if (monTable == nullptr) ChargePlugin();

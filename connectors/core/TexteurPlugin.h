@@ -62,6 +62,9 @@ public:
 
     bool InitPourCorrecteur() override;
     void InitPourOutils() override;
+    // The corrector closes: a mail message's text is recorded with the
+    // agent application.
+    void EnregistreCorrection(bool enregistre) override;
     void SynchronisePositions() override;
     void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
@@ -70,7 +73,9 @@ public:
     bool CorrigeDansTexteur(std::int32_t debutHote, std::int32_t finHote, std::int32_t finPhrase, std::int32_t delta,
                             const UniChaine& texte, bool sansSelection) override;
     bool DocEstMort() override;
-    std::string DonneIdTexteur() const override { return monIdentifiant; }
+    // The identifier of the text with the agent application: the
+    // connection identifier, unless a mail message's own was given.
+    std::string DonneIdTexteur() const override { return monIdCourriel.empty() ? monIdentifiant : monIdCourriel; }
     UniChaine DonneTexteDuCourriel() override;
     void DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
     bool AccepteCorrectionDetection() const override { return !monEstCourriel; }
