@@ -381,11 +381,12 @@ protected:
         std::filesystem::remove_all(monDossier);
     }
     // A plug-in folder over the built relay's shared object.
-    void Plugin(const std::string& nom, const std::string& fonction, bool avecInfo = true)
+    void Plugin(const std::string& nom, const std::string& fonction, bool avecInfo = true,
+                const std::string& objet = ELVORIN_RELAIS_COCOA)
     {
         const std::string contenu = monDossier + "/PlugIns/" + nom + "/Contents";
         std::filesystem::create_directories(contenu + "/MacOS");
-        std::filesystem::create_symlink(ELVORIN_RELAIS_COCOA, contenu + "/MacOS/Relais");
+        std::filesystem::create_symlink(objet, contenu + "/MacOS/Relais");
         if (!avecInfo) return;
         std::ofstream(contenu + "/Info.plist")
             << "<plist><dict><key>CFBundleExecutable</key><string>Relais</string>"
@@ -409,12 +410,16 @@ TEST_F(ChargementPlugin, ThePlugInOfTheApplicationsFolderLoadsAndReachesAHostOfT
     EXPECT_EQ(agent.maFinDocument, 13);
 }
 
-TEST_F(ChargementPlugin, AFolderWithoutInformationOrAMissingFactoryFailsTheLoadAndTheLinkIsLost)
+TEST_F(ChargementPlugin, AFolderWithoutInformationAMissingFactoryOrAShortTableFailsTheLoadAndTheLinkIsLost)
 {
     Plugin("SansInfo.plugin", "", false);
     Plugin("SansFabrique.plugin", "FabriqueAbsente");
+    // A table with entries missing, and one that gives no interface.
+    Plugin("Court.plugin", "FabriqueCourte", true, ELVORIN_PLUGIN_COURT);
+    Plugin("SansInterface.plugin", "FabriqueSansInterface", true, ELVORIN_PLUGIN_COURT);
     TexteurMemoire hote(std::string("Un texte ici."));
-    for (const char* nom : {"SansInfo.plugin", "SansFabrique.plugin", "Absent.plugin", "../PlugIns/SansInfo.plugin"}) {
+    for (const char* nom : {"SansInfo.plugin", "SansFabrique.plugin", "Court.plugin", "SansInterface.plugin",
+                            "Absent.plugin", "../PlugIns/SansInfo.plugin"}) {
         TexteurPlugin agent(nom);
         agent.MetsIdentConnexion(hote.DonneIdentifiant().c_str());
         EXPECT_FALSE(agent.ChargePlugin()) << nom;
