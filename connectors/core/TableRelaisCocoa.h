@@ -26,8 +26,9 @@ struct TableRelaisCocoa {
     // The length in UTF-16 units; negative on failure.
     std::int32_t (*textLength)(void* moi, const char* id);
     bool (*selectionStart)(void* moi, const char* id, std::int32_t* debut, std::int32_t* fin);
-    // The UTF-8 text of [debut, fin), cut to taille - 1 bytes and
-    // NUL-terminated in the tampon; *besoin: its full length plus one.
+    // The UTF-8 text of [debut, fin), cut to taille - 1 bytes (before a
+    // character, never inside one) and NUL-terminated in the tampon;
+    // *besoin: its full length plus one.
     bool (*textRangeFrom)(void* moi, const char* id, std::int32_t debut, std::int32_t fin, std::int32_t taille,
                           std::int32_t* besoin, char* tampon);
     bool (*selectTextRangeFrom)(void* moi, const char* id, std::int32_t debut, std::int32_t fin);

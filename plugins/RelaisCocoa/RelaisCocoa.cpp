@@ -196,7 +196,9 @@ bool TextRangeFrom(void* moi, const char* id, std::int32_t debut, std::int32_t f
         }
         *besoin = static_cast<std::int32_t>(utf8.size() + 1);
         if (tampon != nullptr && taille > 0) {
-            const std::size_t n = std::min(utf8.size(), static_cast<std::size_t>(taille) - 1);
+            std::size_t n = std::min(utf8.size(), static_cast<std::size_t>(taille) - 1);
+            // Cut before a character, never inside one.
+            while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
             std::memcpy(tampon, utf8.data(), n);
             tampon[n] = '\0';
         }
