@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,21 +87,39 @@ void Arrete(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The serving child and an agent on its text; `pret` false (the bench
+// skipped) when either could not be had.
+struct ServeurEtAgent {
+    explicit ServeurEtAgent(benchmark::State& etat) : pid(LanceServeur())
+    {
+        if (pid < 0) {
+            etat.SkipWithError("the serving process did not start");
+            return;
+        }
+        agent.MetsIdentConnexion(kNom.c_str());
+        if (!agent.InitPourCorrecteur()) {
+            etat.SkipWithError("the plug-in cannot reach the server");
+            return;
+        }
+        direct = plat::ConnexionIPC::Connecte(kNom);
+        pret = direct != nullptr;
+        if (!pret) etat.SkipWithError("the server cannot be reached");
+    }
+    ~ServeurEtAgent()
+    {
+        if (pid > 0) Arrete(pid);
+    }
+    pid_t pid;
+    TexteurPlugin agent;
+    std::unique_ptr<plat::ConnexionIPC> direct;
+    bool pret = false;
+};
+
 void BM_Lecture32700CaracteresHorsProcessus(benchmark::State& etat)
 {
-    const pid_t pid = LanceServeur();
-    if (pid < 0) {
-        etat.SkipWithError("the serving process did not start");
-        return;
-    }
-    TexteurPlugin agent;
-    agent.MetsIdentConnexion(kNom.c_str());
-    if (!agent.InitPourCorrecteur()) {
-        etat.SkipWithError("the plug-in cannot reach the server");
-        Arrete(pid);
-        return;
-    }
-    auto direct = plat::ConnexionIPC::Connecte(kNom);
+    ServeurEtAgent s(etat);
+    if (!s.pret) return;
+    TexteurPlugin& agent = s.agent;
     std::vector<double> parPlugin, parAppel;
     std::size_t lus = 0;
     for (auto _ : etat) {
@@ -112,10 +131,9 @@ void BM_Lecture32700CaracteresHorsProcessus(benchmark::State& etat)
         std::vector<ValeurIPC> a{ValeurIPC::Entier32(0), ValeurIPC::Entier32(32700)};
         ValeurIPC r;
         debut = Horloge::now();
-        direct->Appelle(relais::kTextRangeFrom, a, &r);
+        s.direct->Appelle(relais::kTextRangeFrom, a, &r);
         parAppel.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - debut).count());
     }
-    Arrete(pid);
     if (lus != 32700 || agent.ConnexionPerdue()) etat.SkipWithError("the text was not read whole");
     etat.counters["mediane_ms"] = Mediane(parPlugin);
     etat.counters["appel_direct_ms"] = Mediane(parAppel);
@@ -125,21 +143,10 @@ BENCHMARK(BM_Lecture32700CaracteresHorsProcessus)->Iterations(300)->Unit(benchma
 
 void BM_LongueurHorsProcessus(benchmark::State& etat)
 {
-    const pid_t pid = LanceServeur();
-    if (pid < 0) {
-        etat.SkipWithError("the serving process did not start");
-        return;
-    }
-    TexteurPlugin agent;
-    agent.MetsIdentConnexion(kNom.c_str());
-    if (!agent.ChargePlugin()) {
-        etat.SkipWithError("the plug-in did not load");
-        Arrete(pid);
-        return;
-    }
-    const auto* table = agent.monInterface.DonneTable<TableRelaisCocoa>();
-    void* moi = agent.monInterface.Donne();
-    auto direct = plat::ConnexionIPC::Connecte(kNom);
+    ServeurEtAgent s(etat);
+    if (!s.pret) return;
+    const auto* table = s.agent.monInterface.DonneTable<TableRelaisCocoa>();
+    void* moi = s.agent.monInterface.Donne();
     std::vector<double> parPlugin, parAppel;
     bool juste = true;
     for (auto _ : etat) {
@@ -149,10 +156,9 @@ void BM_LongueurHorsProcessus(benchmark::State& etat)
         std::vector<ValeurIPC> a;
         ValeurIPC r;
         debut = Horloge::now();
-        direct->Appelle(relais::kTextLength, a, &r);
+        s.direct->Appelle(relais::kTextLength, a, &r);
         parAppel.push_back(std::chrono::duration<double, std::micro>(Horloge::now() - debut).count());
     }
-    Arrete(pid);
     if (!juste) etat.SkipWithError("wrong length");
     etat.counters["mediane_us"] = Mediane(parPlugin);
     etat.counters["appel_direct_us"] = Mediane(parAppel);

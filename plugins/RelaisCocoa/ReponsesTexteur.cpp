@@ -1,5 +1,9 @@
 #include "plugins/RelaisCocoa/ReponsesTexteur.h"
 
+#include <unicode/ustring.h>
+
+#include <climits>
+
 #include "connectors/core/TableRelaisCocoa.h"
 
 namespace relais {
@@ -38,52 +42,19 @@ bool LisTexte(StatutIPC statut, const ValeurIPC& resultat, std::string& utf8)
 
 bool VersUtf8(const std::u16string& texte, std::string& utf8)
 {
-    std::string s;
-    // Each unit gives at most three bytes.
-    if (texte.size() >= static_cast<std::size_t>(kTailleMaxTexte) / 3) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < texte.size(); ++i) {
-            const char16_t c = texte[i];
-            if (c < 0x80)
-                n += 1;
-            else if (c < 0x800)
-                n += 2;
-            else if (c >= 0xD800 && c < 0xDC00 && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
-                     texte[i + 1] < 0xE000) {
-                n += 4;
-                ++i;
-            } else
-                n += 3;
-        }
-        if (n >= static_cast<std::size_t>(kTailleMaxTexte)) return false;
-        s.reserve(n);
-    } else {
-        s.reserve(texte.size() * 3);
-    }
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        char32_t c = texte[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 && texte[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (texte[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            s.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    if (texte.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    const auto* source = reinterpret_cast<const UChar*>(texte.data());
+    const auto n = static_cast<std::int32_t>(texte.size());
+    // The size first, a lone surrogate counted as U+FFFD.
+    UErrorCode erreur = U_ZERO_ERROR;
+    std::int32_t taille = 0;
+    u_strToUTF8WithSub(nullptr, 0, &taille, source, n, 0xFFFD, nullptr, &erreur);
+    if (erreur != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(erreur)) return false;
+    if (taille < 0 || taille >= kTailleMaxTexte) return false;
+    std::string s(static_cast<std::size_t>(taille), '\0');
+    erreur = U_ZERO_ERROR;
+    u_strToUTF8WithSub(s.data(), taille, &taille, source, n, 0xFFFD, nullptr, &erreur);
+    if (U_FAILURE(erreur) && erreur != U_STRING_NOT_TERMINATED_WARNING) return false;
     utf8 = std::move(s);
     return true;
 }
