@@ -190,10 +190,8 @@ void TexteurPlugin::DonneTexteIntervalle(std::int32_t debut, std::int32_t fin, U
     // 1.
     texte = UniChaine();
     if (!PeutAppeler()) return;
-    if (fin < debut) {
-        maConnexionPerdue = true;
-        return;
-    }
+    // A range that ends before its start holds nothing.
+    if (fin < debut) return;
     // 2.
     const std::int64_t voulu = 2 * (static_cast<std::int64_t>(fin) - debut + 1) + 64;
     if (voulu > relais::kTailleMaxTexte) {
