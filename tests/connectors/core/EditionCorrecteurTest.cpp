@@ -804,10 +804,11 @@ TEST_F(EditionCorrecteur, AnEditTheHostRefusesIsNotWrittenAndTheTextIsReadAgain)
     EXPECT_EQ(etat->Texte(), std::string(kDixPhrases));
 }
 
-// An agent whose host cannot be read again.
+// An agent whose host cannot be read again, as a whole or by blocks.
 class AgentIllisible : public TexteurPlugin {
 public:
     bool DecoupeBlocEnPhrases(CtrlCorrecteur*, ListeD*, Liste*, Tas*) override { return false; }
+    std::int32_t LisBlocEnCellules(CtrlCorrecteur*, std::int16_t, ListeD*, Liste*, Tas*, Tas*) override { return 0; }
 };
 
 TEST_F(EditionCorrecteur, AHostThatCannotBeReadAgainDeactivatesTheCorrector)
