@@ -197,11 +197,19 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     // The block records go back to the pool of blocks once read.
     const RenduTas renduBlocs(monTasBlocs);
     Liste blocs;
+    // A block's cells join those read, before or after them; a block's
+    // first cell was cut without the sentence before it, which is now
+    // known.
     auto prends = [&lues](const sBloc* bloc, std::int16_t sens) {
         if (sens < 0) {
+            auto* suivante = lues.Debut != nullptr ? static_cast<CellulePhrase*>(lues.Debut->donnee) : nullptr;
             for (std::int32_t i = bloc->nbCellules - 1; i >= 0; --i) lues.AjouteDebut(bloc->cellules[i]);
+            if (suivante != nullptr) suivante->NoteFinPhrasePrecedente(bloc->cellules[bloc->nbCellules - 1]);
         } else {
+            const auto* precedente =
+                lues.Fin != nullptr ? static_cast<const CellulePhrase*>(lues.Fin->donnee) : nullptr;
             for (std::int32_t i = 0; i < bloc->nbCellules; ++i) lues.AjouteFin(bloc->cellules[i]);
+            if (precedente != nullptr) bloc->cellules[0]->NoteFinPhrasePrecedente(precedente);
         }
     };
     // 2. The first block, around the analysed zone. An agent that reads no
@@ -324,6 +332,13 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     }
     const auto nAnciens = static_cast<std::int32_t>(anciennes.size());
     const auto nNouveaux = static_cast<std::int32_t>(nouvelles.size());
+    // The zone is cut as the whole-zone reading cuts it: its first sentence
+    // follows none; the end of a zone that stops before the end of the text
+    // was read up to the zone's end only, so the blanks after its last
+    // sentence are its old ones.
+    nouvelles.front()->NoteFinPhrasePrecedente(nullptr);
+    const bool finBornee = !finPrise;
+    auto finGardee = [&](std::int32_t j) { return finBornee && j == nNouveaux - 1; };
 
     // The merge, planned: the old cell each new sentence reuses.
     std::vector<std::int32_t> reprise(static_cast<std::size_t>(nNouveaux), -1);
@@ -346,9 +361,10 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
         gardee[static_cast<std::size_t>(m)] = true;
         prochaine = m + 1;
         const CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
-        if (lue->mesEspacesApres != ancienne->mesEspacesApres || lue->mesSautsApres != ancienne->mesSautsApres ||
-            lue->estSuiviAutre != ancienne->estSuiviAutre ||
-            lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
+        const bool finChangee = !finGardee(j) && (lue->mesEspacesApres != ancienne->mesEspacesApres ||
+                                                  lue->mesSautsApres != ancienne->mesSautsApres ||
+                                                  lue->estSuiviAutre != ancienne->estSuiviAutre);
+        if (finChangee || lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
             lue->estDebutDeLigne != ancienne->estDebutDeLigne) {
             aReanalyser[static_cast<std::size_t>(j)] = true;
             note(j);
@@ -427,7 +443,8 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
             cellule->monDebut = lue->monDebut;
             const bool marques = cellule->AppliqueMarques(delimiteurs);
             bool change = false;
-            cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
+            if (!finGardee(j))
+                cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
             cellule->maSorteFinPrecedente = lue->maSorteFinPrecedente;
             cellule->estDebutDeLigne = lue->estDebutDeLigne;
             delete lue;

@@ -576,12 +576,32 @@ void AgentTexteur::ReduisFinZone(std::int32_t pos)
 }
 
 void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
-                                  Liste& cellules)
+                                  Liste& cellules, std::int32_t limite)
 {
     DecoupeurPhrases decoupeur(ctrl);
     std::int32_t position = std::max(debut, 0);
     CellulePhrase* precedente = nullptr;
-    decoupeur.DecoupeSuite(AnalexDe(ctrl), octets, fin, position, precedente, 0, cellules);
+    Analex* analex = AnalexDe(ctrl);
+    if (limite <= fin) {
+        decoupeur.DecoupeSuite(analex, octets, fin, position, precedente, 0, cellules);
+        return;
+    }
+    // The text read past the window tells how its last sentence ends and
+    // what follows it, as a reading of the whole text would; no sentence
+    // starting there is cut, nor one running past the window.
+    while (position < fin) {
+        std::int32_t suivante = position;
+        DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets, limite, suivante);
+        if (c.longueur > 0 && c.debut >= fin) break;
+        if (c.longueur > 0 && c.debut + c.longueur > fin) {
+            suivante = position;
+            c = decoupeur.CoupePhrase(analex, octets, fin, suivante);
+        }
+        if (suivante <= position) break;
+        position = suivante;
+        if (c.longueur < 1) continue;
+        decoupeur.AjouteCoupe(octets, 0, position, c, precedente, cellules);
+    }
 }
 
 bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas)
@@ -646,15 +666,16 @@ std::int32_t AgentTexteur::LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t 
     std::unique_ptr<char[]> octets;
     std::int32_t debut = 0;
     std::int32_t fin = 0;
+    std::int32_t finLue = 0;
     try {
-        if (!LisFenetreBloc(sens, delimiteurs, tas, false, octets, debut, fin)) return 0;
+        if (!LisFenetreBloc(sens, delimiteurs, tas, false, octets, debut, fin, &finLue)) return 0;
     } catch (...) {
         return 0;
     }
-    // The window cut as the whole zone is.
+    // The window cut as the whole zone is, seeing the text read after it.
     Liste locale;
     try {
-        DecoupeFenetre(ctrl, octets.get(), debut, fin, locale);
+        DecoupeFenetre(ctrl, octets.get(), debut, fin, locale, finLue);
     } catch (...) {
         while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
         return 0;
@@ -668,9 +689,11 @@ std::int32_t AgentTexteur::LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t 
 }
 
 bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, bool zoneConnue,
-                                  std::unique_ptr<char[]>& octets, std::int32_t& debut, std::int32_t& fin)
+                                  std::unique_ptr<char[]>& octets, std::int32_t& debut, std::int32_t& fin,
+                                  std::int32_t* finLue)
 {
     octets.reset();
+    std::int32_t lu = 0;
     const std::int32_t analyse = std::clamp(DonneDebutAnalyse(), 0, std::max(maFinDocument, 0));
     debut = 0;
     fin = 0;
@@ -699,8 +722,11 @@ bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, boo
             lectureDebut = debut;
         }
         if (fin <= debut) return false;
-        const std::int32_t lu = LisJusqua(lectureDebut, fin);
+        const std::int32_t finAvant = maPosMaxLue;
+        lu = LisJusqua(lectureDebut, fin);
         fin = std::min(fin, lu);
+        // A previous block ends where the text read before begins.
+        if (sens < 0) lu = std::max(lu, finAvant);
         if (sens <= 0 && debut != analyse) {
             const std::int32_t h = DebutPhraseAvant(lectureDebut, debut);
             if (h >= 0) debut = lectureDebut + h;
@@ -724,6 +750,7 @@ bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, boo
     if (octets == nullptr) return false;
     fin = std::min(fin, longueur);
     if (fin <= debut) return false;
+    if (finLue != nullptr) *finLue = std::clamp(lu, fin, longueur);
     // The block's marks: before the list's for a previous block.
     if (marques != nullptr && tasMarques != nullptr) {
         Liste locales;

@@ -344,18 +344,20 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
-    // Cuts [debut, fin) of the copy's analyser text into cells.
-    void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
-                        Liste& cellules);
+    // Cuts [debut, fin) of the copy's analyser text into cells; the text
+    // up to `limite` (read, past fin) may tell how the last one ends.
+    void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin, Liste& cellules,
+                        std::int32_t limite = 0);
     // The start of the sentence holding pos - 1, read from the copy's
     // [depuis, pos); -1 when none.
     std::int32_t DebutPhraseAvant(std::int32_t depuis, std::int32_t pos);
     // The window of a block in direction `sens` read into the copy (the
     // zone itself with `zoneConnue`), the copy in 8 bits and the window's
     // marks paired into `marques` (in `tasMarques`, when both are given).
-    // False when the window is empty. May throw (the host's errors).
+    // False when the window is empty. `*finLue` (when given): the end of
+    // the text read from the window on. May throw (the host's errors).
     bool LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, bool zoneConnue, std::unique_ptr<char[]>& octets,
-                        std::int32_t& debut, std::int32_t& fin);
+                        std::int32_t& debut, std::int32_t& fin, std::int32_t* finLue = nullptr);
     // Reads blocks from `de` until `jusqua` or nothing more comes; the end
     // of what was read.
     std::int32_t LisJusqua(std::int32_t de, std::int32_t jusqua);
