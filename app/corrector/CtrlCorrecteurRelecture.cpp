@@ -45,9 +45,12 @@ public:
     {
         if (monTas != nullptr) maMarque.Pose(*monTas);
     }
-    ~RenduTas()
+    ~RenduTas() { Rends(); }
+    // Rolled back now, and not again.
+    void Rends()
     {
         if (monTas != nullptr) monTas->RetourneAMarque(maMarque);
+        monTas = nullptr;
     }
     RenduTas(const RenduTas&) = delete;
     RenduTas& operator=(const RenduTas&) = delete;
@@ -195,7 +198,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
         while (lues.Grandeur > 0) delete static_cast<CellulePhrase*>(lues.EnlevePremier());
     };
     // The block records go back to the pool of blocks once read.
-    const RenduTas renduBlocs(monTasBlocs);
+    RenduTas renduBlocs(monTasBlocs);
     Liste blocs;
     // A block's cells join those read, before or after them; a block's
     // first cell was cut without the sentence before it, which is now
@@ -217,6 +220,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     sBloc* bloc = nullptr;
     bool texteEntier = false;
     if (!LisBloc(monTexteur, &blocs, &bloc, 0, false, delimiteurs, tas.get(), &texteEntier)) {
+        renduBlocs.Rends();
         tas.reset();
         Desactive();
         return false;
@@ -270,8 +274,8 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     aligne();
     // 4. Blocks before the first one until the old zone's start is found,
     // after it until its end is, each aligned as it comes, for a while at
-    // most.
-    if (!blocSeul && !texteEntier) {
+    // most (without old sentences there is nothing to find).
+    if (!blocSeul && !texteEntier && !anciennes.empty()) {
         const auto limite = std::chrono::steady_clock::now() + kDureeRelecture;
         bool avant = true;
         bool apres = true;
