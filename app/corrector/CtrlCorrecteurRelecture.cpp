@@ -334,6 +334,19 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
                 lues.AjouteFin(lus[static_cast<std::size_t>(j)]);
         }
     }
+    // The marks of the blocks were paired block by block, over the text
+    // read around the zone too: the zone's own are paired again over the
+    // zone alone, as its whole reading pairs them.
+    if (!texteEntier) {
+        auto tasZone = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
+        Liste* marquesZone = new (tasZone.get()) Liste(tasZone.get());
+        const CellulePhrase* derniere = nouvelles.back();
+        if (monTexteur->AppaireMarquesZone(marquesZone, tasZone.get(), nouvelles.front()->monDebut,
+                                           derniere->monDebut + derniere->maLongueur)) {
+            tas = std::move(tasZone);
+            delimiteurs = marquesZone;
+        }
+    }
     const auto nAnciens = static_cast<std::int32_t>(anciennes.size());
     const auto nNouveaux = static_cast<std::int32_t>(nouvelles.size());
     // The zone is cut as the whole-zone reading cuts it: its first sentence

@@ -112,6 +112,13 @@ public:
     // analysis, 2 from a sentence to the end of the text, 3 a range of it,
     // 4 from the start of the analysis to a sentence; 0 unknown (here).
     virtual std::uint8_t DonneModeZone() const { return 0; }
+    // Pairs the segment marks of the copy's [debut, fin) into `delimiteurs`
+    // (in `tas`), as a reading of that zone pairs them; false when the
+    // agent cannot (as here).
+    virtual bool AppaireMarquesZone(Liste* /*delimiteurs*/, Tas* /*tas*/, std::int32_t /*debut*/, std::int32_t /*fin*/)
+    {
+        return false;
+    }
     // After a reading again: the zone follows the controller's cells
     // (`cellules`) and the host is in step with the agent (nothing here).
     virtual void DefinisZoneSelonPhrases(ListeD* /*cellules*/) {}

@@ -806,6 +806,16 @@ std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases,
     }
 }
 
+bool AgentTexteur::AppaireMarquesZone(Liste* delimiteurs, Tas* tas, std::int32_t debut, std::int32_t fin)
+{
+    if (delimiteurs == nullptr || tas == nullptr || debut < 0 || fin < debut) return false;
+    int longueur = 0;
+    std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
+    if (fin > longueur || (octets == nullptr && fin > debut)) return false;
+    if (fin > debut) AppaireMarquesTexte(delimiteurs, tas, octets.get() + debut, fin - debut, debut);
+    return true;
+}
+
 void AgentTexteur::DefinisZoneSelonPhrases(ListeD* cellules)
 {
     monDebutZone = DonneDebutAnalyse();

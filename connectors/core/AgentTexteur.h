@@ -236,6 +236,9 @@ public:
     // the first cell's start in modes 2 and 3, to the last one's end in
     // modes 3 and 4; the cells end where the last one does.
     void DefinisZoneSelonPhrases(ListeD* cellules) override;
+    // The marks of the copy's [debut, fin), as DecoupeTexteEnPhrases pairs
+    // those of its zone. False when the range is not in the copy.
+    bool AppaireMarquesZone(Liste* delimiteurs, Tas* tas, std::int32_t debut, std::int32_t fin) override;
     // The copy's text [a, b); empty when not a range of it.
     UniChaine DonneSousChaineCopie(std::int32_t a, std::int32_t b) const;
     // The copy's text of the range when it stands for the host text, else

@@ -883,10 +883,14 @@ protected:
         compteur->MetsIdentifiant(hote->DonneIdentifiant());
         compteur->sansBlocs = sansBlocs;
         agent = std::move(compteur);
+        // Host offsets count UTF-16 units.
+        auto unites = [](const std::string& utf8) {
+            return static_cast<std::int32_t>(UniChaine(utf8.c_str(), UniChaine::kCodageUTF8).Vue().size());
+        };
         const std::string avant = Joins(std::vector<std::string>(phrases.begin(), phrases.begin() + premiere));
-        const auto debut = static_cast<std::int32_t>(avant.size() + (premiere > 0 ? 1 : 0));
-        const auto fin = static_cast<std::int32_t>(
-            Joins(std::vector<std::string>(phrases.begin(), phrases.begin() + derniere + 1)).size());
+        const std::int32_t debut = unites(avant) + (premiere > 0 ? 1 : 0);
+        const std::int32_t fin =
+            unites(Joins(std::vector<std::string>(phrases.begin(), phrases.begin() + derniere + 1)));
         ASSERT_TRUE(hote->selectTextRangeFrom(debut, fin));
         ASSERT_TRUE(Attache());
         ASSERT_TRUE(AttendsFin());
@@ -969,6 +973,47 @@ TEST_F(RelectureParBlocs, AZoneInsideALongTextIsFoundAgainThroughBlocksBeforeOrA
         EXPECT_FALSE(ctrl->RelisTexte(false, nullptr, false, false, false));
         EXPECT_EQ(Compteur().lus[1], 0);
     }
+}
+
+// The positions and partners of the corrector's marks.
+std::vector<std::pair<std::int32_t, std::int32_t>> MarquesDe(const CtrlCorrecteur& ctrl)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (const Cellule* c = ctrl.mesDelimiteurs->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMarquePaire*>(c->donnee);
+        v.emplace_back(m->maPosition, m->maPositionPartenaire);
+    }
+    return v;
+}
+
+TEST_F(RelectureParBlocs, TheMarksOfAZoneArePairedWithinItAsWhenItWasFirstRead)
+{
+    // A quotation opened before the zone and closed inside it, another
+    // opened inside it and closed after it.
+    std::vector<std::string> phrases = Merles(40);
+    phrases[17] = "Il chante \u00ab fort.";
+    phrases[21] = "Le merle vingt et un \u00bb siffle.";
+    phrases[27] = "Le merle \u00ab vingt-sept siffle.";
+    phrases[33] = "Le merle \u00bb trente-trois siffle.";
+    MontreZone(phrases, 20, 30);
+    ASSERT_EQ(ctrl->monNbAffichages, 11);
+    const auto marques = MarquesDe(*ctrl);
+    ASSERT_FALSE(marques.empty());
+    Marques().clear();
+    Marque(AffichagesDe(*ctrl));
+    // A sentence of the zone changes, its length kept.
+    std::vector<std::string> nouvelles = phrases;
+    nouvelles[24].replace(nouvelles[24].find("vieux"), 5, "grand");
+    ChangeHote(Joins(nouvelles));
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    EXPECT_TRUE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    // The marks read around the zone do not pair with the zone's: the
+    // sentences that hold a mark keep their analyses.
+    EXPECT_EQ(MarquesDe(*ctrl), marques);
+    const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+    ASSERT_EQ(affichages.size(), 11u);
+    for (std::size_t i = 0; i < affichages.size(); ++i) EXPECT_EQ(EstMarque(affichages[i]), i != 4) << i;
 }
 
 TEST_F(RelectureParBlocs, ASingleBlockReadingReadsTheFirstBlockOnly)
