@@ -336,8 +336,10 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     }
     // The marks of the blocks were paired block by block, over the text
     // read around the zone too: the zone's own are paired again over the
-    // zone alone, as its whole reading pairs them.
-    if (!texteEntier) {
+    // zone alone, as its whole reading pairs them (unless the zone is all
+    // of a single block).
+    const bool zoneEstLeBloc = blocs.Grandeur == 1 && debutZone == 0 && finZone == nLus - 1;
+    if (!texteEntier && !zoneEstLeBloc) {
         auto tasZone = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
         Liste* marquesZone = new (tasZone.get()) Liste(tasZone.get());
         const CellulePhrase* derniere = nouvelles.back();
