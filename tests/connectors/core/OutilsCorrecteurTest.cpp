@@ -881,6 +881,27 @@ TEST_F(OutilsCorrecteur, BlocksReadBackwardAndForwardGiveTheSentencesInOrder)
     }
 }
 
+// The cells of a list, in order.
+std::vector<const CellulePhrase*> CellulesDe(const ListeD& liste)
+{
+    std::vector<const CellulePhrase*> v;
+    for (const Cellule* e = liste.Debut; e != nullptr; e = e->suivant)
+        v.push_back(static_cast<const CellulePhrase*>(e->donnee));
+    return v;
+}
+
+// A cell read by blocks against the same one of the whole reading: its
+// text, offset and what follows it.
+void AttendsMemeCellule(const CellulePhrase* c, const CellulePhrase* a)
+{
+    EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
+              std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
+    EXPECT_EQ(c->monDebut, a->monDebut);
+    EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
+    EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
+    EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
+}
+
 TEST_F(OutilsCorrecteur, BlocksReadAroundAZoneJoinIntoTheCellsOfTheWholeText)
 {
     // Sentences apart by one to three blanks, line ends and empty lines.
@@ -898,9 +919,7 @@ TEST_F(OutilsCorrecteur, BlocksReadAroundAZoneJoinIntoTheCellsOfTheWholeText)
     Tas tasEntier(4096, 4096);
     Liste* marquesEntieres = new (&tasEntier) Liste(&tasEntier);
     ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &entieres, marquesEntieres, &tasEntier));
-    std::vector<const CellulePhrase*> attendues;
-    for (const Cellule* e = entieres.Debut; e != nullptr; e = e->suivant)
-        attendues.push_back(static_cast<const CellulePhrase*>(e->donnee));
+    const std::vector<const CellulePhrase*> attendues = CellulesDe(entieres);
     ASSERT_EQ(attendues.size(), 500u);
     // A zone in the middle, then every block before and after it.
     agent->monModeZone = AgentTexteur::kZoneSelection;
@@ -925,14 +944,7 @@ TEST_F(OutilsCorrecteur, BlocksReadAroundAZoneJoinIntoTheCellsOfTheWholeText)
     ASSERT_EQ(lues.size(), attendues.size());
     for (std::size_t i = 0; i < lues.size(); ++i) {
         SCOPED_TRACE(i);
-        const CellulePhrase* a = attendues[i];
-        const CellulePhrase* c = lues[i];
-        EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
-                  std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
-        EXPECT_EQ(c->monDebut, a->monDebut);
-        EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
-        EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
-        EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
+        AttendsMemeCellule(lues[i], attendues[i]);
     }
     for (const CellulePhrase* c : lues) delete c;
     while (entieres.Grandeur > 0) delete static_cast<CellulePhrase*>(entieres.EnlevePremier());
@@ -1004,9 +1016,7 @@ TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
         Tas tasEntier(4096, 4096);
         Liste* marquesEntieres = new (&tasEntier) Liste(&tasEntier);
         ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &entieres, marquesEntieres, &tasEntier));
-        std::vector<const CellulePhrase*> attendues;
-        for (const Cellule* e = entieres.Debut; e != nullptr; e = e->suivant)
-            attendues.push_back(static_cast<const CellulePhrase*>(e->donnee));
+        const std::vector<const CellulePhrase*> attendues = CellulesDe(entieres);
         ASSERT_FALSE(attendues.empty());
         agent->monModeZone = AgentTexteur::kZoneToutLeTexte;
         Liste blocs;
@@ -1015,16 +1025,8 @@ TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
         Liste* delimiteurs = new (&tas) Liste(&tas);
         ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
         ASSERT_EQ(bloc->nbCellules, static_cast<std::int32_t>(attendues.size()));
-        for (std::int32_t i = 0; i < bloc->nbCellules; ++i) {
-            const CellulePhrase* a = attendues[static_cast<std::size_t>(i)];
-            const CellulePhrase* c = bloc->cellules[i];
-            EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
-                      std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
-            EXPECT_EQ(c->monDebut, a->monDebut);
-            EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
-            EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
-            EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
-        }
+        for (std::int32_t i = 0; i < bloc->nbCellules; ++i)
+            AttendsMemeCellule(bloc->cellules[i], attendues[static_cast<std::size_t>(i)]);
         // The same marks, paired the same way.
         ASSERT_EQ(delimiteurs->Grandeur, marquesEntieres->Grandeur);
         for (const Cellule *m = delimiteurs->Debut, *e = marquesEntieres->Debut; m != nullptr && e != nullptr;
