@@ -137,6 +137,8 @@ public:
     void vide();
     float textSizeMultiplier() const { return monMultiplicateur; }
     void setTextSizeMultiplier(float m);
+    // The multiplier as stored (the interface file's value), unchecked.
+    void MetsMultiplicateurStocke(float m) { monMultiplicateur = m; }
 
     // ---- Clickable elements
     void creeRegionsSoulignes();
