@@ -26,6 +26,7 @@
 #include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueTable.h"
 #include "settings/PrefsEnMemoire.h"
+#include "tests/app/corrector/window/TraitsSoulignes.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
@@ -129,24 +130,7 @@ protected:
     }
     // The point over the character (first line).
     static Point SurCaractere(int i) { return Point{4 + i * 6.5 + 3, 4 + 8}; }
-    // The strokes drawn, each with the clip before it.
-    struct Trait {
-        Rect decoupe;
-        const ElementAffichage* trace;
-    };
-    static std::vector<Trait> Traits(const ContexteDessin& c)
-    {
-        std::vector<Trait> v;
-        Rect decoupe{};
-        for (const ElementAffichage& e : c.Liste()) {
-            if (e.genre == ElementAffichage::Decoupe) {
-                const auto& s = e.chemin.Segments();
-                decoupe = Rect{s[0].x, s[0].y, s[1].x - s[0].x, s[2].y - s[1].y};
-            }
-            if (e.genre == ElementAffichage::Trace) v.push_back(Trait{decoupe, &e});
-        }
-        return v;
-    }
+    static std::vector<traits_soulignes::Trait> Traits(const ContexteDessin& c) { return traits_soulignes::Traits(c); }
 
     std::shared_ptr<testui::MinuteurFactice> horloge = std::make_shared<testui::MinuteurFactice>();
     std::shared_ptr<plat::ui::Minuteur> ancienMinuteur;
