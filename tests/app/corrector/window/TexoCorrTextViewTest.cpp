@@ -739,3 +739,26 @@ TEST_F(VueCorrecteur, PrintingTheTextKeepsItsUnderlines)
     const auto& a = vue->Stockage().AttributsTemporaires();
     EXPECT_EQ(&K::layoutManagerShouldUseTemporaryAttributes(a, false), &a);
 }
+
+TEST_F(VueCorrecteur, AClickPastTheTextsEndIsAtItsLength)
+{
+    Texte("un mot");
+    EXPECT_EQ(vue->characterIndexForPoint(Point{150, 12}), 6);
+    EXPECT_EQ(vue->characterIndexForPoint(Point{10, 180}), 6);
+    EXPECT_EQ(vue->characterIndexForPoint(SurCaractere(3)), 3);
+}
+
+TEST_F(VueCorrecteur, APrintedPageGetsItsHeaderAboveAndItsFooterBelowTheMargins)
+{
+    ContexteDessin c;
+    vue->drawPageBorderWithSize(c, plat::ui::Taille{595, 842}, "Lettre", 50, 40, 30, 20);
+    // Text runs in the header's band and in the footer's.
+    bool entete = false, pied = false;
+    for (const ElementAffichage& e : c.Liste()) {
+        if (e.genre != ElementAffichage::Texte && e.genre != ElementAffichage::Image) continue;
+        if (e.rect.y >= 30 - 1 && e.rect.y < 50) entete = entete || e.texte.find("Lettre") != std::string::npos;
+        if (e.rect.y >= 842 - 40 - 1) pied = true;
+    }
+    EXPECT_TRUE(entete);
+    EXPECT_TRUE(pied);
+}
