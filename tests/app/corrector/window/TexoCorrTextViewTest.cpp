@@ -632,9 +632,11 @@ TEST(TooltipLignes, TheRowsShowInThePanelAtThePointAndHide)
 {
     plat::ui::Fenetre parent(Rect{100, 50, 400, 300});
     parent.OrdonneDevant();
-    TexoTooltip texo(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    auto partage =
+        std::make_shared<TexoTooltip>(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    TexoTooltip& texo = *partage;
     TooltipCocoa tt;
-    tt.MetsTexoTooltip(&texo);
+    tt.MetsTexoTooltip(partage);
     const TooltipCocoa::Item items[] = {{"19ème", "Ce numéral est mal abrégé.", 2, 0, false, false, 0},
                                         {"19e", "", 3, 0, true, false, 0}};
     tt.MetsItems(2, items);
@@ -656,6 +658,33 @@ TEST(TooltipLignes, TheRowsShowInThePanelAtThePointAndHide)
     EXPECT_FALSE(tt.EstVisible());
     EXPECT_FALSE(texo.mouseInWindow(Point{130, 90}));
     EXPECT_EQ(texo.window().Parent(), nullptr);
+}
+
+TEST(TooltipLignes, EitherSideMayGoFirst)
+{
+    plat::ui::Fenetre parent(Rect{100, 50, 400, 300});
+    auto texo = std::make_shared<TexoTooltip>(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    const TooltipCocoa::Item items[] = {{"a", "", 0, 0, false, false, 0}, {"b", "", 0, 0, true, false, 0}};
+    {
+        TooltipCocoa tt;
+        tt.MetsTexoTooltip(texo);
+        tt.MetsItems(2, items);
+        tt.mesDrapeaux = 1;
+        tt.Montre(Point{0, 0});
+        EXPECT_EQ(texo->matriceGraphie().NombreLignes(), 2);
+    }
+    // The tooltip gone: the panel reads no rows of it.
+    EXPECT_EQ(texo->tooltipCocoa(), nullptr);
+    texo->matriceGraphie().Recharge();
+    EXPECT_EQ(texo->matriceGraphie().NombreLignes(), 0);
+    // The panel gone: the tooltip shows nowhere.
+    TooltipCocoa tt;
+    tt.MetsTexoTooltip(texo);
+    texo.reset();
+    tt.mesDrapeaux = 1;
+    tt.Montre(Point{0, 0});
+    tt.Cache();
+    EXPECT_FALSE(tt.EstVisible());
 }
 
 }  // namespace
