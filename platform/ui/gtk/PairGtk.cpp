@@ -1,0 +1,191 @@
+#include "platform/ui/gtk/PairGtk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/gtk/DessinCairo.h"
+
+namespace plat::ui::gtk {
+
+namespace {
+
+// Set while a window draws: what the model's drawing changes needs no
+// other frame.
+bool gEnDessin = false;
+
+std::vector<PairGtk*>& Vivantes()
+{
+    static std::vector<PairGtk*> toutes;
+    return toutes;
+}
+
+// The model's name of a key: a function key's name, else its character.
+std::string NomTouche(guint touche)
+{
+    switch (touche) {
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter: return "Return";
+        case GDK_KEY_Escape: return "Escape";
+        case GDK_KEY_Up: return kToucheHaut;
+        case GDK_KEY_Down: return kToucheBas;
+        case GDK_KEY_Left: return kToucheGauche;
+        case GDK_KEY_Right: return kToucheDroite;
+        case GDK_KEY_Home: return kToucheDebut;
+        case GDK_KEY_End: return kToucheFin;
+        case GDK_KEY_Tab: return "Tab";
+        case GDK_KEY_BackSpace: return "BackSpace";
+        case GDK_KEY_Delete: return "Delete";
+        default: break;
+    }
+    const gunichar c = gdk_keyval_to_unicode(touche);
+    if (c == 0) return {};
+    char utf8[8] = {};
+    const int n = g_unichar_to_utf8(c, utf8);
+    return std::string(utf8, static_cast<size_t>(n));
+}
+
+}  // namespace
+
+PairGtk::PairGtk()
+{
+    Vivantes().push_back(this);
+}
+
+PairGtk::~PairGtk()
+{
+    auto& v = Vivantes();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    if (fenetre_) {
+        g_signal_handlers_disconnect_by_data(fenetre_.get(), this);
+        if (zone_ != nullptr) gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), nullptr, nullptr, nullptr);
+        gtk_window_destroy(fenetre_.get());
+    }
+}
+
+PairGtk* PairGtk::De(const Fenetre& fenetre)
+{
+    return dynamic_cast<PairGtk*>(fenetre.PairCourant());
+}
+
+void PairGtk::RedessineToutes()
+{
+    for (PairGtk* p : Vivantes()) p->Redessine();
+}
+
+void PairGtk::Redessine()
+{
+    if (zone_ != nullptr && !gEnDessin) gtk_widget_queue_draw(zone_);
+}
+
+void PairGtk::Cree()
+{
+    fenetre_ = RefG<GtkWindow>::Partage(GTK_WINDOW(gtk_window_new()));
+    // The drawing area is the window's only child: the model lays out its
+    // views itself and the area replays what they draw.
+    zone_ = gtk_drawing_area_new();
+    gtk_widget_set_focusable(zone_, TRUE);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), &PairGtk::Dessine, this, nullptr);
+    GtkGesture* clic = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), 0);
+    g_signal_connect(clic, "pressed", G_CALLBACK(&PairGtk::Enfonce), this);
+    g_signal_connect(clic, "released", G_CALLBACK(&PairGtk::Relache), this);
+    gtk_widget_add_controller(zone_, GTK_EVENT_CONTROLLER(clic));
+    GtkEventController* clavier = gtk_event_controller_key_new();
+    g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), this);
+    gtk_widget_add_controller(GTK_WIDGET(fenetre_.get()), clavier);
+    gtk_window_set_child(fenetre_.get(), zone_);
+    g_signal_connect(fenetre_.get(), "close-request", G_CALLBACK(&PairGtk::DemandeFermeture), this);
+    gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
+    gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
+                                static_cast<int>(modele_->Cadre().hauteur));
+    gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   modele_->Titre().c_str(), -1);
+}
+
+void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
+{
+    if (modele_ == nullptr) {
+        // The object is the window being made or changed: its peer is given
+        // the object it mirrors, whose input operations it calls.
+        modele_ = const_cast<Fenetre*>(dynamic_cast<const Fenetre*>(&objet));
+        if (modele_ == nullptr) {
+            // A view, a control, a text...: what it shows changed.
+            RedessineToutes();
+            return;
+        }
+    }
+    if (e.genre != GenreEvenement::Propriete) {
+        Redessine();
+        return;
+    }
+    if (e.cle == "visible") {
+        if (e.valeur == "1") {
+            if (!fenetre_) Cree();
+            gtk_window_present(fenetre_.get());
+        } else if (fenetre_) {
+            gtk_widget_set_visible(GTK_WIDGET(fenetre_.get()), FALSE);
+        }
+    } else if (!fenetre_) {
+        return;
+    } else if (e.cle == "titre") {
+        gtk_window_set_title(fenetre_.get(), e.valeur.c_str());
+        gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, e.valeur.c_str(), -1);
+    } else if (e.cle == "cadre") {
+        gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
+                                    static_cast<int>(modele_->Cadre().hauteur));
+    } else if (e.cle == "alpha") {
+        gtk_widget_set_opacity(GTK_WIDGET(fenetre_.get()), modele_->Alpha());
+    }
+    Redessine();
+}
+
+void PairGtk::Dessine(GtkDrawingArea*, cairo_t* cr, int, int, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ == nullptr) return;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    ContexteDessin c;
+    gEnDessin = true;
+    p->modele_->Dessine(c);
+    gEnDessin = false;
+    RejoueSurCairo(cr, c);
+}
+
+void PairGtk::Enfonce(GtkGestureClick*, int, double x, double y, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->zone_ != nullptr) gtk_widget_grab_focus(p->zone_);
+    if (p->modele_ != nullptr) p->modele_->SourisEnfoncee(Point{x, y});
+}
+
+void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ != nullptr) p->modele_->SourisRelachee(Point{x, y});
+    p->Redessine();
+}
+
+gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, GdkModifierType, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    const std::string nom = NomTouche(touche);
+    if (p->modele_ == nullptr || nom.empty()) return FALSE;
+    const bool pris = p->modele_->Touche(nom);
+    p->Redessine();
+    return pris ? TRUE : FALSE;
+}
+
+gboolean PairGtk::DemandeFermeture(GtkWindow*, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    // The model decides: when it closes, its "visible" change hides the
+    // toolkit's window.
+    if (p->modele_ != nullptr) p->modele_->DemandeFermeture();
+    return TRUE;
+}
+
+}  // namespace plat::ui::gtk
