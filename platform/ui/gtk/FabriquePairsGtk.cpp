@@ -1,6 +1,9 @@
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
 
 #include "platform/runloop/Boucle.h"
 #include "platform/runloop/PiloteModal.h"
@@ -56,6 +59,33 @@ void* FenetreGtkDe(const Fenetre& fenetre)
 {
     PairGtk* p = PairGtk::De(fenetre);
     return p != nullptr ? p->FenetreGtk() : nullptr;
+}
+
+bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y)
+{
+    PairGtk* pair = PairGtk::De(fenetre);
+    if (pair == nullptr || pair->FenetreGtk() == nullptr || pair->Zone() == nullptr) return false;
+    GtkWidget* f = GTK_WIDGET(pair->FenetreGtk());
+    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(p.x), static_cast<float>(p.y)), surFenetre;
+    if (!gtk_widget_compute_point(pair->Zone(), f, &dans, &surFenetre)) return false;
+    double dx = 0, dy = 0;
+    gtk_native_get_surface_transform(GTK_NATIVE(f), &dx, &dy);
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(f));
+#ifdef GDK_WINDOWING_X11
+    if (surface != nullptr && GDK_IS_X11_SURFACE(surface)) {
+        Display* d = gdk_x11_display_get_xdisplay(gdk_surface_get_display(surface));
+        ::Window enfant;
+        int rx = 0, ry = 0;
+        XTranslateCoordinates(d, gdk_x11_surface_get_xid(surface), DefaultRootWindow(d),
+                              static_cast<int>(surFenetre.x + dx), static_cast<int>(surFenetre.y + dy), &rx, &ry,
+                              &enfant);
+        x = rx;
+        y = ry;
+        return true;
+    }
+#endif
+    (void)surface;
+    return false;
 }
 
 bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin)

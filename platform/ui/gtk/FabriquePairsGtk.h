@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/Geometrie.h"
 
 namespace plat::ui {
 class Fenetre;
@@ -36,6 +37,10 @@ public:
 // The toolkit's window of a model window (null when it has none, as when it
 // was made before the back end or was never shown). A `GtkWindow*`.
 void* FenetreGtkDe(const Fenetre& fenetre);
+
+// The point of the screen (the X server's root window, in pixels) where a
+// point of a shown window's content lies; false without toolkit window.
+bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y);
 
 // Writes the picture of a shown window as the toolkit draws it, to a PNG
 // file; false when the window has no toolkit window or the file cannot be

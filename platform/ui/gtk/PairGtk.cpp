@@ -101,8 +101,7 @@ void PairGtk::Cree()
     gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
     gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
                                 static_cast<int>(modele_->Cadre().hauteur));
-    gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL,
-                                   modele_->Titre().c_str(), -1);
+    gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, modele_->Titre().c_str(), -1);
 }
 
 void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)

@@ -27,6 +27,8 @@ public:
     void Change(const ObjetUI& objet, const EvenementPair& evenement) override;
 
     GtkWindow* FenetreGtk() const { return fenetre_.get(); }
+    // The drawing area of the window's content (null before it is made).
+    GtkWidget* Zone() const { return zone_; }
     // Asks the toolkit to draw the content again.
     void Redessine();
 

@@ -96,8 +96,8 @@ Boucle& SourceBoucle::BoucleServie() const
 bool PiloteModalGLib::TourneJusqua(Boucle& boucle, const std::function<bool()>& condition, Horloge::duration max)
 {
     const auto debut = Horloge::now();
-    const auto limite = max >= Horloge::duration(std::chrono::hours(24 * 365)) ? Horloge::time_point::max()
-                                                                               : debut + max;
+    const auto limite =
+        max >= Horloge::duration(std::chrono::hours(24 * 365)) ? Horloge::time_point::max() : debut + max;
     for (;;) {
         if (condition()) return true;
         if (boucle.PrendsArret() || Horloge::now() >= limite) return condition();
@@ -106,7 +106,8 @@ bool PiloteModalGLib::TourneJusqua(Boucle& boucle, const std::function<bool()>& 
         if (limite != Horloge::time_point::max()) {
             const auto reste = std::chrono::ceil<std::chrono::milliseconds>(limite - Horloge::now()).count();
             reveil = g_timeout_source_new(static_cast<guint>(reste < 0 ? 0 : reste));
-            g_source_set_callback(reveil, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            g_source_set_callback(
+                reveil, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
             g_source_attach(reveil, nullptr);
         }
         g_main_context_iteration(nullptr, TRUE);
