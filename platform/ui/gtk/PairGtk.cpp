@@ -6,6 +6,7 @@
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Vue.h"
 #include "platform/ui/gtk/DessinCairo.h"
 
 namespace plat::ui::gtk {
@@ -15,6 +16,17 @@ namespace {
 // Set while a window draws: what the model's drawing changes needs no
 // other frame.
 bool gEnDessin = false;
+
+struct Natif {
+    const Vue* vue;
+    RefG<GtkWidget> widget;
+};
+
+std::vector<Natif>& Natifs()
+{
+    static std::vector<Natif> tous;
+    return tous;
+}
 
 std::vector<PairGtk*>& Vivantes()
 {
@@ -59,6 +71,10 @@ PairGtk::~PairGtk()
     auto& v = Vivantes();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     if (fenetre_) {
+        // The native widgets stay their views'.
+        for (Natif& n : Natifs())
+            if (gtk_widget_get_parent(n.widget.get()) == overlay_)
+                gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), n.widget.get());
         g_signal_handlers_disconnect_by_data(fenetre_.get(), this);
         if (zone_ != nullptr) gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), nullptr, nullptr, nullptr);
         gtk_window_destroy(fenetre_.get());
@@ -72,7 +88,56 @@ PairGtk* PairGtk::De(const Fenetre& fenetre)
 
 void PairGtk::RedessineToutes()
 {
-    for (PairGtk* p : Vivantes()) p->Redessine();
+    for (PairGtk* p : Vivantes()) {
+        p->PlaceNatifs();
+        p->Redessine();
+    }
+}
+
+void PairGtk::EnregistreWidgetNatif(const Vue& vue, GtkWidget* widget)
+{
+    RetireWidgetNatif(vue);
+    Natifs().push_back(Natif{&vue, RefG<GtkWidget>::Prends(GTK_WIDGET(g_object_ref_sink(widget)))});
+    RedessineToutes();
+}
+
+void PairGtk::RetireWidgetNatif(const Vue& vue)
+{
+    auto& n = Natifs();
+    for (auto it = n.begin(); it != n.end(); ++it) {
+        if (it->vue != &vue) continue;
+        GtkWidget* w = it->widget.get();
+        if (GtkWidget* parent = gtk_widget_get_parent(w); parent != nullptr && GTK_IS_OVERLAY(parent))
+            gtk_overlay_remove_overlay(GTK_OVERLAY(parent), w);
+        n.erase(it);
+        return;
+    }
+}
+
+void PairGtk::PlaceNatifs()
+{
+    if (overlay_ == nullptr || modele_ == nullptr) return;
+    for (Natif& n : Natifs()) {
+        GtkWidget* w = n.widget.get();
+        const bool ici = n.vue->FenetreDeVue() == modele_;
+        GtkWidget* parent = gtk_widget_get_parent(w);
+        if (!ici) {
+            if (parent == overlay_) gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), w);
+            continue;
+        }
+        if (parent == nullptr) {
+            gtk_widget_set_halign(w, GTK_ALIGN_START);
+            gtk_widget_set_valign(w, GTK_ALIGN_START);
+            gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), w);
+        }
+        bool cachee = false;
+        for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
+        const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        gtk_widget_set_margin_start(w, static_cast<int>(r.x));
+        gtk_widget_set_margin_top(w, static_cast<int>(r.y));
+        gtk_widget_set_size_request(w, static_cast<int>(r.largeur), static_cast<int>(r.hauteur));
+        gtk_widget_set_visible(w, !cachee);
+    }
 }
 
 void PairGtk::Redessine()
@@ -96,7 +161,9 @@ void PairGtk::Cree()
     GtkEventController* clavier = gtk_event_controller_key_new();
     g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), this);
     gtk_widget_add_controller(GTK_WIDGET(fenetre_.get()), clavier);
-    gtk_window_set_child(fenetre_.get(), zone_);
+    overlay_ = gtk_overlay_new();
+    gtk_overlay_set_child(GTK_OVERLAY(overlay_), zone_);
+    gtk_window_set_child(fenetre_.get(), overlay_);
     g_signal_connect(fenetre_.get(), "close-request", G_CALLBACK(&PairGtk::DemandeFermeture), this);
     gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
     gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
@@ -123,6 +190,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
     if (e.cle == "visible") {
         if (e.valeur == "1") {
             if (!fenetre_) Cree();
+            PlaceNatifs();
             gtk_window_present(fenetre_.get());
         } else if (fenetre_) {
             gtk_widget_set_visible(GTK_WIDGET(fenetre_.get()), FALSE);

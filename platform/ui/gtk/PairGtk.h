@@ -16,7 +16,8 @@
 
 namespace plat::ui {
 class Fenetre;
-}
+class Vue;
+}  // namespace plat::ui
 
 namespace plat::ui::gtk {
 
@@ -36,8 +37,17 @@ public:
     static void RedessineToutes();
     static PairGtk* De(const Fenetre& fenetre);
 
+    // A toolkit widget that shows a model view itself (a web view): placed
+    // in its window's content at the view's frame, above the drawing, while
+    // the view is in a window shown by the back end. Not owned here; the
+    // widget is taken back out when withdrawn.
+    static void EnregistreWidgetNatif(const Vue& vue, GtkWidget* widget);
+    static void RetireWidgetNatif(const Vue& vue);
+
 private:
     void Cree();
+    // Places the native widgets of the views of this window.
+    void PlaceNatifs();
     static void Dessine(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
     static void Enfonce(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
     static void Relache(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
@@ -47,7 +57,8 @@ private:
 
     Fenetre* modele_ = nullptr;
     RefG<GtkWindow> fenetre_;
-    GtkWidget* zone_ = nullptr;  // owned by the window
+    GtkWidget* zone_ = nullptr;     // owned by the window
+    GtkWidget* overlay_ = nullptr;  // the window's child, over the area
 };
 
 }  // namespace plat::ui::gtk
