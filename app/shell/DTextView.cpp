@@ -1,10 +1,13 @@
 #include "app/shell/DTextView.h"
 
+#include <algorithm>
+
 #include "app/shell/DAlerteTranslucide.h"
 #include "app/shell/DPanneauRecherche.h"
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/GeometrieTexte.h"
 
 DelegueTexte::~DelegueTexte() = default;
 
@@ -194,17 +197,78 @@ char16_t DTextView::GuillemetPour(char16_t tape, bool debutTexte, char16_t prece
     return UniCaractere::EstBlanc(precedent) || precedent == u'\t' ? ouvrant : fermant;
 }
 
-void DTextView::Tape(const std::u16string& texte)
+bool DTextView::Tape(const std::u16string& texte)
 {
     std::int32_t debut = monDebut < 0 ? 0 : monDebut;
     std::int32_t longueur = maLongueur < 0 ? 0 : maLongueur;
     const std::int32_t n = Longueur();
     if (debut > n) debut = n;
     if (debut + longueur > n) longueur = n - debut;
-    if (!shouldChangeTextInRange(debut, longueur, texte)) return;
+    if (!shouldChangeTextInRange(debut, longueur, texte)) return false;
     replaceCharactersInRange(debut, longueur, texte);
     MetsSelection(debut + static_cast<std::int32_t>(texte.size()), 0);
     didChangeText();
+    return true;
+}
+
+bool DTextView::TapeTexte(const std::string& utf8)
+{
+    if (utf8.empty()) return true;
+    return Tape(EnUnites(utf8));
+}
+
+namespace {
+
+// The UTF-16 units of a byte range's start.
+std::int32_t UnitesAvant(const std::string& utf8, long octet)
+{
+    std::int32_t n = 0;
+    const long fin = std::min<long>(octet, static_cast<long>(utf8.size()));
+    for (long i = 0; i < fin; ++i) {
+        const auto o = static_cast<unsigned char>(utf8[static_cast<size_t>(i)]);
+        if ((o & 0xC0) != 0x80) n += UnitesDeSequence(o);
+    }
+    return n;
+}
+
+}  // namespace
+
+long DTextView::DebutSelectionOctets() const
+{
+    return OctetDeUnite(monStockage->Texte(), monDebut < 0 ? 0 : monDebut);
+}
+
+long DTextView::LongueurSelectionOctets() const
+{
+    const std::string& utf8 = monStockage->Texte();
+    const std::int32_t debut = monDebut < 0 ? 0 : monDebut;
+    const long de = OctetDeUnite(utf8, debut);
+    return OctetDeUnite(utf8, debut + (maLongueur < 0 ? 0 : maLongueur), de, debut) - de;
+}
+
+void DTextView::MetsSelectionOctets(long debut, long longueur)
+{
+    const std::string& utf8 = monStockage->Texte();
+    const std::int32_t d = UnitesAvant(utf8, std::max(0L, debut));
+    MetsSelection(d, UnitesAvant(utf8, std::max(0L, debut) + std::max(0L, longueur)) - d);
+}
+
+std::vector<plat::ui::FragmentLigne> DTextView::Lignes() const
+{
+    return plat::ui::GeometrieTexte::Installee().FragmentsLignes(monStockage->Texte(), maPolice,
+                                                                 LargeurConteneur(Limites()));
+}
+
+void DTextView::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect)
+{
+    const std::string& texte = monStockage->Texte();
+    for (const plat::ui::FragmentLigne& l : Lignes()) {
+        const plat::ui::Rect r{l.rect.x + maMarge.largeur, l.rect.y + maMarge.hauteur, l.rect.largeur, l.rect.hauteur};
+        if (l.longueur <= 0 || r.y + r.hauteur <= rect.y || r.y >= rect.y + rect.hauteur) continue;
+        const auto& premier = monStockage->AttributsA(l.debut).Attributs();
+        c.DessineTexte(texte.substr(static_cast<size_t>(l.debut), static_cast<size_t>(l.longueur)), r, maPolice,
+                       premier.premierPlan.value_or(plat::ui::Couleur::Noir()));
+    }
 }
 
 void DTextView::keyDown(const plat::ui::EvenementClavier& evenement)

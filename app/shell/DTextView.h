@@ -12,11 +12,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/GestionnaireAnnulations.h"
 #include "platform/ui/EvenementClavier.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/Vue.h"
+#include "platform/ui/VueTexte.h"
 
 namespace plat {
 class PreferencesUtilisateur;
@@ -43,7 +46,7 @@ public:
     virtual void gesteZoom(double /*magnification*/) {}
 };
 
-class DTextView : public plat::ui::Vue {
+class DTextView : public plat::ui::Vue, public plat::ui::VueTexte {
 public:
     // The Enter character (the numeric keypad's Enter key).
     static constexpr char kCaractereEntree = '\x03';
@@ -62,7 +65,7 @@ public:
     // The selection (UTF-16 units), never clamped here.
     std::int32_t DebutSelection() const { return monDebut; }
     std::int32_t LongueurSelection() const { return maLongueur; }
-    void MetsSelection(std::int32_t debut, std::int32_t longueur);
+    virtual void MetsSelection(std::int32_t debut, std::int32_t longueur);
     std::u16string TexteSelectionne() const;
 
     DelegueTexte* Delegue() const { return monDelegue; }
@@ -103,11 +106,41 @@ public:
     // the start of the text).
     static char16_t GuillemetPour(char16_t tape, bool debutTexte, char16_t precedent);
 
+    // The font of the text and the text container's inset (the text is laid
+    // out at the frame's width less twice the inset's width).
+    const plat::ui::Police& Police() const { return maPolice; }
+    void MetsPolice(const plat::ui::Police& police) { maPolice = police; }
+    plat::ui::Taille Marge() const { return maMarge; }
+    void MetsMarge(plat::ui::Taille marge) { maMarge = marge; }
+    // The lines of the text as laid out (text-container coordinates).
+    std::vector<plat::ui::FragmentLigne> Lignes() const;
+
+    // Draws the text, one text run a line at the inset, in the colour of
+    // the line's first character (black by default).
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+
+    // ---- As a text view of the model (bytes of the storage)
+    plat::ui::VueTexte* CommeVueTexte() override { return this; }
+    plat::ui::StockageTexte& StockageVue() override { return *monStockage; }
+    plat::ui::Police PoliceTexte() const override { return maPolice; }
+    plat::ui::Taille MargeTexte() const override { return maMarge; }
+    long DebutSelectionOctets() const override;
+    long LongueurSelectionOctets() const override;
+    void MetsSelectionOctets(long debut, long longueur) override;
+    bool TapeTexte(const std::string& utf8) override;
+    bool ToucheTexte(const plat::ui::EvenementClavier& e) override
+    {
+        keyDown(e);
+        return true;
+    }
+    bool SourisTexte(const plat::ui::EvenementSouris&) override { return false; }
+
     std::string TitreArbre() const override { return "DTextView"; }
     std::string ValeurArbre() const override { return monStockage->Texte(); }
 
 private:
-    void Tape(const std::u16string& texte);
+    // Types over the selection; false when the delegate refused.
+    bool Tape(const std::u16string& texte);
     // Puts back a text and its selection, registering the way back.
     void Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur);
 
@@ -119,6 +152,8 @@ private:
     int monNbAnnonces = 0;
     bool estRiche = true;
     double monEchelle = 1.0;
+    plat::ui::Police maPolice{};
+    plat::ui::Taille maMarge{};
     plat::GestionnaireAnnulations monUndo;
     // A UTF-16 position known in bytes, to count from it rather than from
     // the start; shared with the storage's observer, which moves it back

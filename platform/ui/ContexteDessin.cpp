@@ -50,6 +50,7 @@ std::string CheminSVG(const Chemin& chemin)
             case SegmentChemin::Deplace: d += "M" + N(s.x) + " " + N(s.y); break;
             case SegmentChemin::Ligne: d += "L" + N(s.x) + " " + N(s.y); break;
             case SegmentChemin::Ferme: d += "Z"; break;
+            case SegmentChemin::Quadratique: d += "Q" + N(s.cx) + " " + N(s.cy) + " " + N(s.x) + " " + N(s.y); break;
             case SegmentChemin::Arc: {
                 double a0 = s.angleDebut * kPi / 180, a1 = s.angleFin * kPi / 180;
                 double x0 = s.x + s.rayon * std::cos(a0), y0 = s.y + s.rayon * std::sin(a0);
@@ -98,6 +99,15 @@ Chemin& Chemin::ArcHoraire(Point c, double rayon, double a0, double a1)
 {
     if (a1 > a0) a1 -= std::ceil((a1 - a0) / 360) * 360;
     return Arc(c, rayon, a0, a1);
+}
+
+Chemin& Chemin::CourbeVers(Point controle, Point fin)
+{
+    SegmentChemin s{SegmentChemin::Quadratique, fin.x, fin.y};
+    s.cx = controle.x;
+    s.cy = controle.y;
+    segments_.push_back(s);
+    return *this;
 }
 
 Chemin& Chemin::Ferme()

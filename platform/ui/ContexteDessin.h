@@ -14,14 +14,15 @@ namespace plat::ui {
 
 // One segment of a path.
 struct SegmentChemin {
-    enum Genre { Deplace, Ligne, Arc, Ferme };
+    enum Genre { Deplace, Ligne, Arc, Ferme, Quadratique };
     SegmentChemin(Genre g, double px = 0, double py = 0, double r = 0, double a0 = 0, double a1 = 0)
         : genre(g), x(px), y(py), rayon(r), angleDebut(a0), angleFin(a1)
     {}
     Genre genre;
-    double x = 0, y = 0;                  // end point (Deplace, Ligne) or centre (Arc)
+    double x = 0, y = 0;                  // end point (Deplace, Ligne, Quadratique) or centre (Arc)
     double rayon = 0;                     // Arc
     double angleDebut = 0, angleFin = 0;  // Arc, in degrees
+    double cx = 0, cy = 0;                // Quadratique: the control point
 };
 
 class Chemin {
@@ -31,6 +32,8 @@ public:
     // An arc of centre c from angle a0 to a1 (degrees): counter-clockwise
     // when a1 > a0, clockwise when a1 < a0.
     Chemin& Arc(Point c, double rayon, double a0, double a1);
+    // A quadratic Bézier curve from the current point to `fin`.
+    Chemin& CourbeVers(Point controle, Point fin);
     // A clockwise arc from a0 to a1 (a1 is taken down by whole turns until
     // it is at most a0: 0 to 270 clockwise is recorded as 0 to -90).
     Chemin& ArcHoraire(Point c, double rayon, double a0, double a1);

@@ -56,6 +56,7 @@ Chemin TransformationAffine::Applique(const Chemin& chemin) const
             case SegmentChemin::Deplace: sortie.DeplaceVers(p); break;
             case SegmentChemin::Ligne: sortie.LigneVers(p); break;
             case SegmentChemin::Ferme: sortie.Ferme(); break;
+            case SegmentChemin::Quadratique: sortie.CourbeVers(Applique(Point{s.cx, s.cy}), p); break;
             case SegmentChemin::Arc: {
                 double a0 = miroir ? -s.angleDebut : s.angleDebut, a1 = miroir ? -s.angleFin : s.angleFin;
                 sortie.Arc(p, s.rayon * echelle, a0 + rotation, a1 + rotation);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/NombreSVG.h"
+#include "platform/ui/VueTexte.h"
 
 namespace plat::ui {
 
@@ -13,6 +14,8 @@ std::string TexteRect(const Rect& r)
 }
 
 }  // namespace
+
+VueTexte::~VueTexte() = default;
 
 Vue::Vue(Rect cadre, std::string role)
     : ObjetUI(std::move(role)), cadre_(cadre), limites_{0, 0, cadre.largeur, cadre.hauteur}
@@ -120,6 +123,7 @@ void Vue::DessineTout(ContexteDessin& c)
 {
     if (cachee_) return;
     Dessine(c, limites_);
+    DessineSurcouche(c, limites_);
     for (const auto& v : sousVues_) {
         if (v->cachee_) continue;
         c.Sauve();
@@ -131,6 +135,8 @@ void Vue::DessineTout(ContexteDessin& c)
 }
 
 void Vue::Dessine(ContexteDessin&, const Rect&) {}
+
+void Vue::DessineSurcouche(ContexteDessin&, const Rect&) {}
 
 bool Vue::SourisEnfoncee(Point)
 {

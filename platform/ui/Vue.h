@@ -15,6 +15,7 @@
 namespace plat::ui {
 
 class Fenetre;
+class VueTexte;
 
 class Vue : public ObjetUI {
 public:
@@ -65,6 +66,13 @@ public:
     // translated to its frame).
     void DessineTout(ContexteDessin& c);
     virtual void Dessine(ContexteDessin& c, const Rect& rect);
+    // Drawn over the view's own drawing, in the same coordinates (the
+    // bounds): a text view's underlines, which a back end also draws over
+    // the toolkit's rendering of the text. Nothing by default.
+    virtual void DessineSurcouche(ContexteDessin& c, const Rect& rect);
+    // The view as a text view (its storage, selection and input); null for
+    // any other view.
+    virtual VueTexte* CommeVueTexte() { return nullptr; }
 
     // Mouse input at a point of this view's bounds; answers whether the view
     // took it.

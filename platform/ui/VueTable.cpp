@@ -37,6 +37,13 @@ void VueTable::SelectionneLigne(long ligne, bool etendre)
     if (quandSelection_) quandSelection_();
 }
 
+void VueTable::CliqueLigne(long ligne, int nbClics, unsigned modificateurs)
+{
+    if (ligne < 0 || ligne >= nbLignes_) return;
+    SelectionneLigne(ligne);
+    if (quandClic_) quandClic_(ligne, nbClics, modificateurs);
+}
+
 void VueTable::DeselectionneTout()
 {
     if (choisies_.empty()) return;

@@ -51,6 +51,12 @@ public:
     // The row under a point of the bounds; -1 when none.
     long LigneEnPoint(Point p) const;
     void MetsQuandSelection(std::function<void()> f) { quandSelection_ = std::move(f); }
+    // A click on a row with its count and modifiers (ModificateurClavier),
+    // as a toolkit or a test gives it: the row is selected, then the click's
+    // action runs (nothing outside the rows).
+    using ActionClic = std::function<void(long ligne, int nbClics, unsigned modificateurs)>;
+    void MetsQuandClic(ActionClic f) { quandClic_ = std::move(f); }
+    void CliqueLigne(long ligne, int nbClics, unsigned modificateurs = 0);
 
     // The arrows move the selection by one row, clamped to the rows (with
     // Shift they add the row to the selection); other keys go no further.
@@ -68,6 +74,7 @@ private:
     std::set<long> choisies_;
     long derniere_ = -1;
     std::function<void()> quandSelection_;
+    ActionClic quandClic_;
     std::function<double(long)> hauteurDeLigne_;
     // The top of each row and the bottom of the last (rows of their own
     // heights), computed when asked.

@@ -5,6 +5,7 @@
 #include "app/corrector/window/CorrectionDetectionsView.h"
 #include "app/corrector/window/IndicateurProgres.h"
 #include "app/corrector/window/PrismeDetectionsView.h"
+#include "app/corrector/window/TexoCorrTextView.h"
 #include "app/shell/DTextView.h"
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "platform/ui/Controle.h"
@@ -53,7 +54,7 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Nomme<Vue>(corr, "dragViewCentre", Rect{0, 330, 579, 20}, "bande");
     Nomme<plat::ui::VueTable>(corr, "titrePrismeView", Rect{0, 330, 579, 20});
     auto& defilement = Nomme<plat::ui::VueDefilement>(corr, "defilementTexte", Rect{0, 0, 579, 330});
-    auto texte = std::make_unique<DTextView>(Rect{0, 0, 579, 330});
+    auto texte = std::make_unique<TexoCorrTextView>(Rect{0, 0, 579, 330});
     texte->MetsIdentifiant("textView");
     defilement.MetsVueDocument(std::move(texte));
 
