@@ -22,6 +22,14 @@ void TraceChemin(cairo_t* cr, const Chemin& chemin)
             case SegmentChemin::Deplace: cairo_move_to(cr, s.x, s.y); break;
             case SegmentChemin::Ligne: cairo_line_to(cr, s.x, s.y); break;
             case SegmentChemin::Ferme: cairo_close_path(cr); break;
+            case SegmentChemin::Quadratique: {
+                // Raised to the cubic cairo draws, from the current point.
+                double x0 = s.x, y0 = s.y;
+                if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x0, &y0);
+                cairo_curve_to(cr, x0 + 2.0 / 3 * (s.cx - x0), y0 + 2.0 / 3 * (s.cy - y0), s.x + 2.0 / 3 * (s.cx - s.x),
+                               s.y + 2.0 / 3 * (s.cy - s.y), s.x, s.y);
+                break;
+            }
             case SegmentChemin::Arc: {
                 const double a0 = s.angleDebut * std::numbers::pi / 180;
                 const double a1 = s.angleFin * std::numbers::pi / 180;
