@@ -8,15 +8,16 @@
 #include "platform/runloop/Boucle.h"
 #include "platform/runloop/PiloteModal.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RefG.h"
 #include "platform/ui/gtk/SourceBoucle.h"
 
 namespace plat::ui::gtk {
 
-std::unique_ptr<Pair> FabriquePairsGtk::CreePair(const ObjetUI&)
+std::unique_ptr<Pair> FabriquePairsGtk::CreePair(const ObjetUI& objet)
 {
-    return std::make_unique<PairGtk>();
+    return std::make_unique<PairGtk>(&objet);
 }
 
 bool FabriquePairsGtk::Installe(std::string& cause)
@@ -43,6 +44,12 @@ bool FabriquePairsGtk::Installe(std::string& cause)
                                          static_cast<double>(r.width), static_cast<double>(r.height)});
             g_object_unref(ecran);
         }
+    }
+    // The model's text laid out as the toolkit's text views lay it out.
+    {
+        auto modele = RefG<GtkWidget>::Prends(gtk_text_view_new());
+        auto contexte = RefG<PangoContext>::Prends(gtk_widget_create_pango_context(modele.get()));
+        GeometrieTexte::Installe(std::make_shared<GeometriePango>(contexte.get()));
     }
     source = new SourceBoucle(Boucle::Principale());
     PiloteModal::Installe(std::make_shared<PiloteModalGLib>());

@@ -8,6 +8,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Vue.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/VueTexteGtk.h"
 
 namespace plat::ui::gtk {
 
@@ -61,7 +62,7 @@ std::string NomTouche(guint touche)
 
 }  // namespace
 
-PairGtk::PairGtk()
+PairGtk::PairGtk(const ObjetUI* objet) : objet_(objet)
 {
     Vivantes().push_back(this);
 }
@@ -70,6 +71,7 @@ PairGtk::~PairGtk()
 {
     auto& v = Vivantes();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    VueTexteGtk::Oublie(objet_);
     if (fenetre_) {
         // The native widgets stay their views'.
         for (Natif& n : Natifs())
@@ -116,7 +118,14 @@ void PairGtk::RetireWidgetNatif(const Vue& vue)
 
 void PairGtk::PlaceNatifs()
 {
-    if (overlay_ == nullptr || modele_ == nullptr) return;
+    static bool enCours = false;
+    if (overlay_ == nullptr || modele_ == nullptr || enCours) return;
+    struct Garde {
+        Garde() { enCours = true; }
+        ~Garde() { enCours = false; }
+    } garde;
+    // The text views of the window get their toolkit view.
+    VueTexteGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
@@ -179,6 +188,9 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
         modele_ = const_cast<Fenetre*>(dynamic_cast<const Fenetre*>(&objet));
         if (modele_ == nullptr) {
             // A view, a control, a text...: what it shows changed.
+            const bool texte = e.genre == GenreEvenement::EditionTexte || e.genre == GenreEvenement::EditionAttributs ||
+                               e.genre == GenreEvenement::AttributTemporaire;
+            VueTexteGtk::SynchroniseBientot(texte);
             RedessineToutes();
             return;
         }

@@ -23,7 +23,7 @@ namespace plat::ui::gtk {
 
 class PairGtk final : public Pair {
 public:
-    PairGtk();
+    explicit PairGtk(const ObjetUI* objet);
     ~PairGtk() override;
     void Change(const ObjetUI& objet, const EvenementPair& evenement) override;
 
@@ -55,6 +55,7 @@ private:
                                    gpointer moi);
     static gboolean DemandeFermeture(GtkWindow* f, gpointer moi);
 
+    const ObjetUI* objet_;
     Fenetre* modele_ = nullptr;
     RefG<GtkWindow> fenetre_;
     GtkWidget* zone_ = nullptr;     // owned by the window
