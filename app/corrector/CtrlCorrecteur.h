@@ -369,6 +369,32 @@ public:
     bool CliqueDansTexte(std::int32_t position, std::int32_t nbClics, bool option, bool commande, bool majuscule,
                          bool menuContextuel, bool* dejaCourant);
     bool ToucheRetour(bool option);
+
+    // The names the corrector's text view and window controller call, over
+    // the operations of this section and of the tooltip's: a click in the
+    // text (`dejaCourant` set when it fell on the current detection and
+    // nothing was done), the window's selection read again, the hover of an
+    // underline, the row clicks of the tooltip (`graphie`: the spellings'
+    // column), the tooltip hidden.
+    bool TraiteClic(std::int32_t position, std::int32_t nbClics, bool option, bool commande, bool majuscule,
+                    bool menuContextuel, bool* dejaCourant)
+    {
+        return CliqueDansTexte(position, nbClics, option, commande, majuscule, menuContextuel, dejaCourant);
+    }
+    void MetsAJourSelection() { SelectionTexteChangee(); }
+    void AfficheTooltipSouligne(Souligne* souligne) { SourisSurSouligne(souligne); }
+    bool EstTooltipDuSouligne(const Souligne* souligne) const { return EstDetectionDeBulle(souligne); }
+    void ClicDansTooltip(Tooltip* tooltip, bool graphie, std::int16_t ligne, int nbClics, bool option, bool majuscule)
+    {
+        CliqueTooltip(tooltip, graphie, ligne, nbClics, option, majuscule);
+    }
+    // The cancel command: during a batch it only asks the batch to stop at
+    // its next slice; otherwise the pending edit is applied and the
+    // analysis in progress stopped. Always true.
+    bool Interromps();
+    // Whether the current position was placed by the user's own selection
+    // in the text rather than by a move to a detection.
+    bool SelectionParUtilisateur() const { return jeSelectionneLeTexte; }
     bool ToucheTabulation(bool option, std::uint32_t touche, std::uint32_t modificateurs);
     bool ToucheZero(bool commande, bool option, std::uint32_t touche, std::uint32_t modificateurs);
     bool FlecheHaut(bool commande, bool option, bool parMot, bool focusDansListe);

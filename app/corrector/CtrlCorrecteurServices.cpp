@@ -285,6 +285,17 @@ bool CtrlCorrecteur::TraiteLotDetections(TraitementMultiple* lot)
     return lot != nullptr && lot->TraiteTranche();
 }
 
+bool CtrlCorrecteur::Interromps()
+{
+    if (jeTraiteUnLot) {
+        jAnnuleLeLot = true;
+        return true;
+    }
+    TermineEditionEnCours();
+    ArreteCorrection();
+    return true;
+}
+
 void CtrlCorrecteur::TermineLotDetections(TraitementMultiple* lot)
 {
     if (lot != nullptr) lot->Termine();

@@ -54,6 +54,7 @@ public:
     explicit DTextView(plat::ui::Rect cadre = {});
 
     plat::ui::StockageTexte& Stockage() { return *monStockage; }
+    const plat::ui::StockageTexte& Stockage() const { return *monStockage; }
     // The text view uses another storage (a text read before the view
     // existed).
     void MetsStockage(std::shared_ptr<plat::ui::StockageTexte> stockage);
@@ -113,7 +114,7 @@ public:
     plat::ui::Taille Marge() const { return maMarge; }
     void MetsMarge(plat::ui::Taille marge) { maMarge = marge; }
     // The lines of the text as laid out (text-container coordinates).
-    std::vector<plat::ui::FragmentLigne> Lignes() const;
+    virtual std::vector<plat::ui::FragmentLigne> Lignes() const;
 
     // Draws the text, one text run a line at the inset, in the colour of
     // the line's first character (black by default).

@@ -56,6 +56,12 @@ std::shared_ptr<const GeometrieTexte> GeometrieTexte::Installe(std::shared_ptr<c
 std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s, const Police& police,
                                                            double largeur) const
 {
+    return FragmentsLignes(s, police, largeur, CoupureLigne{});
+}
+
+std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s, const Police& police, double largeur,
+                                                           const CoupureLigne& peutCouperAvant) const
+{
     std::vector<FragmentLigne> lignes;
     const double c = LargeurCaractere(police), h = HauteurLigne(police);
     const long n = static_cast<long>(s.size());
@@ -67,7 +73,8 @@ std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s,
         long fin = debut;
         long dernierEspace = -1;
         while (fin < n && s[static_cast<size_t>(fin)] != '\n') {
-            if (s[static_cast<size_t>(fin)] == ' ') dernierEspace = fin;
+            if (s[static_cast<size_t>(fin)] == ' ' && (!peutCouperAvant || peutCouperAvant(fin + 1)))
+                dernierEspace = fin;
             long suivant = fin + 1;
             while (suivant < n && EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(suivant)]))) ++suivant;
             if (largeur > 0 && Caracteres(s, debut, suivant) * c > largeur && fin > debut) {
@@ -87,9 +94,16 @@ std::vector<FragmentLigne> MetriquesFixes::FragmentsLignes(const std::string& s,
 std::vector<Rect> MetriquesFixes::RectanglesGlyphes(const std::string& s, const Police& police, double largeur,
                                                     long debut, long longueur) const
 {
+    return RectanglesGlyphes(s, police, largeur, debut, longueur, CoupureLigne{});
+}
+
+std::vector<Rect> MetriquesFixes::RectanglesGlyphes(const std::string& s, const Police& police, double largeur,
+                                                    long debut, long longueur,
+                                                    const CoupureLigne& peutCouperAvant) const
+{
     std::vector<Rect> r;
     const double c = LargeurCaractere(police);
-    for (const auto& l : FragmentsLignes(s, police, largeur)) {
+    for (const auto& l : FragmentsLignes(s, police, largeur, peutCouperAvant)) {
         for (long i = l.debut; i < l.debut + l.longueur; ++i) {
             if (EstSuite(static_cast<unsigned char>(s[static_cast<size_t>(i)]))) continue;
             if (i >= debut && i < debut + longueur) {

@@ -4,6 +4,7 @@
 // size of a text. The installed geometry is fixed metrics unless a back end
 // installs its own (tests keep the fixed one).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +26,31 @@ class GeometrieTexte {
 public:
     virtual ~GeometrieTexte();
     virtual double HauteurLigne(const Police& police) const = 0;
+    // The distance from a line's top to its baseline (the font's size by
+    // default: a line's descent is the rest of its height).
+    virtual double LigneDeBase(const Police& police) const { return police.taille; }
     // The lines of the text at a width (0: one line per paragraph).
     virtual std::vector<FragmentLigne> FragmentsLignes(const std::string& utf8, const Police& police,
                                                        double largeur) const = 0;
     // The rectangle of each character of a byte range.
     virtual std::vector<Rect> RectanglesGlyphes(const std::string& utf8, const Police& police, double largeur,
                                                 long debut, long longueur) const = 0;
+    // The same where a line may break before a byte only when the function
+    // agrees (a line that cannot break earlier breaks there all the same).
+    // A geometry that cannot ask lays the text out as without it.
+    using CoupureLigne = std::function<bool(long octet)>;
+    virtual std::vector<FragmentLigne> FragmentsLignes(const std::string& utf8, const Police& police, double largeur,
+                                                       const CoupureLigne& peutCouperAvant) const
+    {
+        (void)peutCouperAvant;
+        return FragmentsLignes(utf8, police, largeur);
+    }
+    virtual std::vector<Rect> RectanglesGlyphes(const std::string& utf8, const Police& police, double largeur,
+                                                long debut, long longueur, const CoupureLigne& peutCouperAvant) const
+    {
+        (void)peutCouperAvant;
+        return RectanglesGlyphes(utf8, police, largeur, debut, longueur);
+    }
     // The byte index of the character under a point (the text's length past
     // its end).
     virtual long IndexEnPoint(const std::string& utf8, const Police& police, double largeur, Point p) const = 0;
@@ -52,6 +72,10 @@ public:
                                                double largeur) const override;
     std::vector<Rect> RectanglesGlyphes(const std::string& utf8, const Police& police, double largeur, long debut,
                                         long longueur) const override;
+    std::vector<FragmentLigne> FragmentsLignes(const std::string& utf8, const Police& police, double largeur,
+                                               const CoupureLigne& peutCouperAvant) const override;
+    std::vector<Rect> RectanglesGlyphes(const std::string& utf8, const Police& police, double largeur, long debut,
+                                        long longueur, const CoupureLigne& peutCouperAvant) const override;
     long IndexEnPoint(const std::string& utf8, const Police& police, double largeur, Point p) const override;
     double LargeurCaractere(const Police& police) const { return police.taille * (police.gras ? 0.55 : 0.5); }
 };

@@ -16,6 +16,7 @@
 #include "app/corrector/window/OperationUndoObjC.h"
 #include "app/corrector/window/PrismeDetectionsView.h"
 #include "app/corrector/window/SouligneCocoa.h"
+#include "app/corrector/window/TexoTooltip.h"
 #include "app/corrector/window/TooltipCocoa.h"
 #include "controls/FonctionsExportees.h"
 #include "controls/QCNibHelper.h"
@@ -112,8 +113,10 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
     }
     if (textView_ != nullptr) {
         textView_->MetsDelegue(nullptr);
+        textView_->MetsDelegueCorr(nullptr);
         textView_->undoManager().EnleveActionsDe(this);
     }
+    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(nullptr);
     monLot.reset();
 }
 
@@ -141,7 +144,7 @@ void FenCorrecteurCocoa::awakeFromNib()
     monArbrePrisme = trouve("monArbrePrisme");
     titrePrismeView = trouve("titrePrismeView");
     titreArbrePrismeView = trouve("titreArbrePrismeView");
-    textView_ = dynamic_cast<DTextView*>(trouve("textView"));
+    textView_ = dynamic_cast<TexoCorrTextView*>(trouve("textView"));
     monConteneurDePanneauxGlissants = trouve("monConteneurDePanneauxGlissants");
     monPanneauArborescence = trouve("monPanneauArborescence");
     monPanneauDetails = trouve("monPanneauDetails");
@@ -193,6 +196,8 @@ void FenCorrecteurCocoa::awakeFromNib()
     // settings), an inset of 4 and lines 1.2 high.
     if (textView_ != nullptr) {
         textView_->MetsDelegue(this);
+        textView_->MetsDelegueCorr(this);
+        textView_->MetsMarge(plat::ui::Taille{4, 4});
         textView_->MetsRiche(true);
         ObserveStockage();
         maFenetre->MetsPropriete("texte.marge", "4");
@@ -204,6 +209,8 @@ void FenCorrecteurCocoa::awakeFromNib()
     }
     if (monProgresCorrAuto != nullptr && monProgresCorrAuto->SuperVue() != nullptr)
         monProgresCorrAuto->SuperVue()->MetsCachee(true);
+    monTexoTooltip = std::make_unique<TexoTooltip>(maFenetre.get(), textView_, [this] { return monCtrlCorr; });
+    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip.get());
 }
 
 void FenCorrecteurCocoa::windowDidLoad()
@@ -277,7 +284,8 @@ void FenCorrecteurCocoa::observeValueForKeyPath(const std::string& cle)
 void FenCorrecteurCocoa::annuleNotifications()
 {
     plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
-    for (plat::ui::Minuteur::Id* id : {&monMinuteurEdition, &monMinuteurLot, &monMinuteurFermeture}) {
+    for (plat::ui::Minuteur::Id* id :
+         {&monMinuteurEdition, &monMinuteurLot, &monMinuteurFermeture, &monMinuteurSurvol, &monMinuteurCacheTooltip}) {
         if (*id != 0) minuteur.Annule(*id);
         *id = 0;
     }
@@ -528,16 +536,12 @@ std::vector<Rect> FenCorrecteurCocoa::rectArrayForCharacterRange(std::int32_t de
     if (textView_ == nullptr) return {};
     const long d = Octet(debut);
     const long f = Octet(debut + longueurRange);
-    const plat::ui::Police police{};
-    const auto rects = plat::ui::GeometrieTexte::Installee().RectanglesGlyphes(
-        textView_->Stockage().Texte(), police, textView_->Cadre().largeur - 8, d, f - d);
-    // The rectangles of a line joined: one a line.
-    std::vector<Rect> lignes;
-    for (const Rect& r : rects) {
-        if (!lignes.empty() && lignes.back().y == r.y)
-            lignes.back().largeur = r.x + r.largeur - lignes.back().x;
-        else
-            lignes.push_back(Rect{r.x + 4, r.y + 4, r.largeur, r.hauteur});
+    // One rectangle a line, in the view (the text container's inset added).
+    std::vector<Rect> lignes = textView_->RectanglesLignes(d, f - d);
+    const plat::ui::Taille marge = textView_->Marge();
+    for (Rect& r : lignes) {
+        r.x += marge.largeur;
+        r.y += marge.hauteur;
     }
     return lignes;
 }
@@ -552,11 +556,12 @@ void FenCorrecteurCocoa::AjusteHauteurTexte() const
     if (maHauteurAJour || textView_ == nullptr) return;
     maHauteurAJour = true;
     const double largeur = textView_->Cadre().largeur;
-    const plat::ui::Taille t = plat::ui::GeometrieTexte::Installee().TailleTexte(textView_->Stockage().Texte(),
-                                                                                 plat::ui::Police{}, largeur - 8);
+    const plat::ui::Taille marge = textView_->Marge();
+    const plat::ui::Taille t = plat::ui::GeometrieTexte::Installee().TailleTexte(
+        textView_->Stockage().Texte(), textView_->Police(), largeur - 2 * marge.largeur);
     const double clip = monDefilement != nullptr ? monDefilement->TailleClip().hauteur : 0;
     const Rect& c = textView_->Cadre();
-    textView_->MetsCadre(Rect{c.x, c.y, c.largeur, std::max(clip, t.hauteur + 8)});
+    textView_->MetsCadre(Rect{c.x, c.y, c.largeur, std::max(clip, t.hauteur + 2 * marge.hauteur)});
 }
 
 Rect FenCorrecteurCocoa::rectVisible() const
@@ -836,4 +841,144 @@ int FenCorrecteurCocoa::NbFenetresOuvertes()
 plat::ui::Point FenCorrecteurCocoa::PointCascade()
 {
     return gPointCascade;
+}
+
+// ---- The text view's delegate and its tracking rectangles
+
+void FenCorrecteurCocoa::prendsTooltip(TooltipCocoa* tooltip)
+{
+    if (monTooltip != nullptr && monTooltip != tooltip) monTooltip->MetsTexoTooltip(nullptr);
+    monTooltip = tooltip;
+    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip.get());
+}
+
+bool FenCorrecteurCocoa::clicDansFenCorr(const plat::ui::EvenementSouris& e, bool* traiteApresDelai, bool pourMenuC)
+{
+    if (traiteApresDelai != nullptr) *traiteApresDelai = false;
+    if (monCtrlCorr == nullptr || textView_ == nullptr) return false;
+    const std::int32_t index = textView_->characterIndexForPoint(e.point);
+    return monCtrlCorr->TraiteClic(index, e.nbClics, e.AvecOption(), (e.modificateurs & plat::ui::kModCommande) != 0,
+                                   e.AvecMajuscule(), pourMenuC, traiteApresDelai);
+}
+
+bool FenCorrecteurCocoa::selectionToucheRect(const Rect& r)
+{
+    if (textView_ == nullptr) return false;
+    const std::int32_t debut = textView_->DebutSelection(), n = textView_->LongueurSelection();
+    if (debut == 0 && n == 0) return false;
+    std::vector<Rect> rects = rectArrayForCharacterRange(debut, n);
+    if (n == 0) {
+        // The insertion point: at the left of the character there, or at
+        // the right of the last one.
+        rects.clear();
+        std::vector<Rect> c = rectArrayForCharacterRange(debut, 1);
+        if (!c.empty()) {
+            rects.push_back(Rect{c[0].x, c[0].y, 0, c[0].hauteur});
+        } else if (debut > 0 && !(c = rectArrayForCharacterRange(debut - 1, 1)).empty()) {
+            rects.push_back(Rect{c[0].x + c[0].largeur, c[0].y, 0, c[0].hauteur});
+        }
+    }
+    for (Rect s : rects) {
+        if (s.largeur == 0) {
+            s.largeur = 2;
+            s.x -= 1;
+        }
+        const bool touche =
+            s.x < r.x + r.largeur && r.x < s.x + s.largeur && s.y < r.y + r.hauteur && r.y < s.y + s.hauteur;
+        if (touche) return true;
+    }
+    return false;
+}
+
+bool FenCorrecteurCocoa::tooltipVisible(Rect& cadreEcran, std::int32_t& debut, std::int32_t& fin)
+{
+    if (monTexoTooltip == nullptr || !monTexoTooltip->isVisible()) return false;
+    cadreEcran = monTexoTooltip->window().Cadre();
+    const TooltipCocoa* tt = monTexoTooltip->tooltipCocoa() != nullptr ? monTexoTooltip->tooltipCocoa() : monTooltip;
+    if (tt == nullptr) return false;
+    debut = tt->monDebut;
+    fin = tt->maFin;
+    return true;
+}
+
+void FenCorrecteurCocoa::layoutManagerDidCompleteLayoutForTextContainer(bool)
+{
+    if (textView_ != nullptr && textView_->layoutManager().largeurAChange()) largeurAChange();
+}
+
+std::optional<double> FenCorrecteurCocoa::DelaiTooltip()
+{
+    const Prefs* prefs = Prefs::DonneInstance();
+    switch (prefs != nullptr ? prefs->delaiTooltip : 2) {
+        case 2: return 0.2;
+        case 3: return 0.5;
+        case 4: return std::nullopt;
+        default: return 0.0;
+    }
+}
+
+bool FenCorrecteurCocoa::sourisDansTooltip() const
+{
+    if (monTexoTooltip == nullptr || textView_ == nullptr || !textView_->positionSouris().has_value()) return false;
+    const plat::ui::Point p = *textView_->positionSouris();
+    const Rect dansFenetre = textView_->VersFenetre(Rect{p.x, p.y, 0, 0});
+    const Rect& fenetre = maFenetre->Cadre();
+    return monTexoTooltip->mouseInWindow(plat::ui::Point{fenetre.x + dansFenetre.x, fenetre.y + dansFenetre.y});
+}
+
+void FenCorrecteurCocoa::mouseEntered(const EvenementSuivi& e)
+{
+    if (maFenetre == nullptr || !maFenetre->EstPrincipale()) return;
+    plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
+    if (monMinuteurCacheTooltip != 0) minuteur.Annule(monMinuteurCacheTooltip);
+    monMinuteurCacheTooltip = 0;
+    monSouligneCourant = e.donnee;
+    const std::optional<double> delai = DelaiTooltip();
+    if (monTooltip != nullptr && !monTooltip->estSurvole && delai.has_value()) {
+        if ((monCtrlCorr != nullptr && monCtrlCorr->EstTooltipDuSouligne(e.donnee)) || sourisDansTooltip())
+            monTooltip->estSurvole = true;
+    }
+    plat::ui::EvenementSouris souris;
+    souris.genre = plat::ui::EvenementSouris::Deplacee;
+    souris.point = e.point;
+    if (monSouligneCourant == nullptr || textView_ == nullptr || textView_->sourisDansZonePont(souris) ||
+        !delai.has_value())
+        return;
+    if (monMinuteurSurvol != 0) minuteur.Annule(monMinuteurSurvol);
+    Souligne* souligne = monSouligneCourant;
+    std::weak_ptr<bool> vivant = monVivant;
+    monMinuteurSurvol = minuteur.Programme(Delai(*delai), [this, vivant, souligne] {
+        if (vivant.expired() || !*vivant.lock()) return;
+        monMinuteurSurvol = 0;
+        sourisSurSouligne(souligne);
+    });
+}
+
+void FenCorrecteurCocoa::mouseExited(const EvenementSuivi& e)
+{
+    if (e.donnee != nullptr && e.donnee != monSouligneCourant) return;
+    if (monTooltip != nullptr && monTooltip->estSurvole) {
+        plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
+        if (monMinuteurCacheTooltip != 0) minuteur.Annule(monMinuteurCacheTooltip);
+        std::weak_ptr<bool> vivant = monVivant;
+        monMinuteurCacheTooltip = minuteur.Programme(Delai(kDelaiCacheTooltip), [this, vivant] {
+            if (vivant.expired() || !*vivant.lock()) return;
+            monMinuteurCacheTooltip = 0;
+            cacheTooltip();
+        });
+    }
+    monSouligneCourant = nullptr;
+}
+
+void FenCorrecteurCocoa::sourisSurSouligne(Souligne* souligne)
+{
+    if (souligne == nullptr || textView_ == nullptr) return;
+    if (textView_->sourisDansZoneSouligne(souligne) && monCtrlCorr != nullptr)
+        monCtrlCorr->AfficheTooltipSouligne(souligne);
+}
+
+void FenCorrecteurCocoa::cacheTooltip()
+{
+    if (sourisDansTooltip()) return;
+    if (monCtrlCorr != nullptr) monCtrlCorr->CacheTooltip();
 }

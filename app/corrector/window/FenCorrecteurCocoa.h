@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/corrector/window/TexoCorrTextView.h"
 #include "app/shell/DTextView.h"
 #include "platform/ui/Couleur.h"
 #include "platform/ui/Fenetre.h"
@@ -29,6 +30,7 @@ class OperationUndoObjC;
 class PrismeDetectionsView;
 class QCNibHelper;
 class SouligneCocoa;
+class TexoTooltip;
 class TooltipCocoa;
 class TraitementMultiple;
 class ValeursPreferences;
@@ -38,7 +40,10 @@ class Controle;
 class VueDefilement;
 }  // namespace plat::ui
 
-class FenCorrecteurCocoa : public DelegueTexte, public plat::ui::DelegueFenetre {
+class FenCorrecteurCocoa : public DelegueTexte,
+                           public plat::ui::DelegueFenetre,
+                           public DelegueCorrTextView,
+                           public ProprietaireSuivi {
 public:
     // Keys of the temporary attributes of the text's underlines and
     // highlights.
@@ -65,14 +70,15 @@ public:
     // ---- Accessors
     CtrlCorrecteur* controleur() const { return monCtrlCorr; }
     ValeursPreferences* ctrlPrefs() const { return monCtrlPrefs; }
-    DTextView* textView() const { return textView_; }
+    TexoCorrTextView* textView() const { return textView_; }
     CorrectionDetectionsView* correctionDetectionsView() const { return correctionDetectionsView_; }
     // The prism list of the mode (the one with context in mode 2).
     PrismeDetectionsView* prismeDetections() const;
     // The list of the mode; null for a mode outside 0-2.
     DetectionsView* detectionsView() const;
     void prendsControleur(CtrlCorrecteur* ctrl) { monCtrlCorr = ctrl; }
-    void prendsTooltip(TooltipCocoa* tooltip) { monTooltip = tooltip; }
+    // The controller's tooltip, shown through this window's panel.
+    void prendsTooltip(TooltipCocoa* tooltip);
     TooltipCocoa* tooltipObjet() const { return monTooltip; }
     std::uint32_t actifs() const { return mesActifs; }
     std::uint16_t choixReglages() const { return mesChoixReglages; }
@@ -134,7 +140,11 @@ public:
     long Octet(std::int32_t unite) const;
     // The rectangle of a range (text view coordinates).
     plat::ui::Rect rectPourRange(std::int32_t debut, std::int32_t longueur) const;
-    std::vector<plat::ui::Rect> rectArrayForCharacterRange(std::int32_t debut, std::int32_t longueur) const;
+    std::vector<plat::ui::Rect> rectArrayForCharacterRange(std::int32_t debut, std::int32_t longueur) const override;
+    plat::ui::Rect boundingRectForCharacterRange(std::int32_t debut, std::int32_t longueur) const
+    {
+        return rectPourRange(debut, longueur);
+    }
     // The visible part of the text view.
     plat::ui::Rect rectVisible() const;
     plat::ui::VueDefilement* defilement() const { return monDefilement; }
@@ -142,7 +152,13 @@ public:
     void RetireAttributTemporaire(std::int32_t debut, std::int32_t fin, const char* cle);
     // Every temporary attribute over the range.
     void RetireAttributsTemporaires(std::int32_t debut, std::int32_t fin);
-    void invalidateCursorRects() { ++monNbInvalidations; }
+    // The window's invalidation of the text view's cursor rectangles: they
+    // are rebuilt on the next turn of the loop.
+    void invalidateCursorRects() override
+    {
+        ++monNbInvalidations;
+        if (textView_ != nullptr) textView_->invalideRectsCurseur();
+    }
     int nbInvalidations() const { return monNbInvalidations; }
     // The text colour over a range.
     void MetsCouleurTexte(std::int32_t debut, std::int32_t fin, const plat::ui::Couleur& couleur);
@@ -171,6 +187,46 @@ public:
     void editionCallbackTimer();
     // The pending edits the timer handed to the controller.
     int nbTraitementsEdition() const { return monNbTraitementsEdition; }
+
+    // ---- The text view's delegate and the owner of its tracking rectangles
+    // A click in the text: the controller handles it at the character
+    // under the event (the text's length past its end).
+    bool clicDansFenCorr(const plat::ui::EvenementSouris& e, bool* traiteApresDelai, bool pourMenuC) override;
+    CtrlCorrecteur* controleurCorrection() const override { return monCtrlCorr; }
+    // Whether the selection's rectangles (an insertion point 2 wide) meet
+    // the rectangle; never for the selection at 0 of length 0.
+    bool selectionToucheRect(const plat::ui::Rect& r) override;
+    ProprietaireSuivi* proprietaireSuivi() override { return this; }
+    bool tooltipVisible(plat::ui::Rect& cadreEcran, std::int32_t& debut, std::int32_t& fin) override;
+    void layoutManagerDidCompleteLayoutForTextContainer(bool aLaFin) override;
+    // The temporary attributes drawn, on screen and printed alike.
+    static const std::vector<plat::ui::AttributTemporaire>& layoutManagerShouldUseTemporaryAttributes(
+        const std::vector<plat::ui::AttributTemporaire>& attributs, bool /*versEcran*/)
+    {
+        return attributs;
+    }
+    // The selection the text view proposes, unchanged.
+    static TexoCorrTextView::Plage textViewWillChangeSelection(TexoCorrTextView::Plage /*ancienne*/,
+                                                               TexoCorrTextView::Plage nouvelle)
+    {
+        return nouvelle;
+    }
+    // Entering and leaving an underline's element or the bridge zone.
+    void mouseEntered(const EvenementSuivi& e) override;
+    void mouseExited(const EvenementSuivi& e) override;
+    void sourisSurSouligne(Souligne* souligne);
+    void cacheTooltip();
+    // The underline under the pointer; null.
+    Souligne* souligneCourant() const { return monSouligneCourant; }
+    // The seconds before a hovered underline shows its tooltip (the setting
+    // "delaiTooltip": 2 0.2 s, 3 0.5 s, 4 never, other at once); none for
+    // never.
+    static std::optional<double> DelaiTooltip();
+    static constexpr double kDelaiCacheTooltip = 1.0 / 6.0;
+    // The window side of the tooltip (its panel and rows).
+    TexoTooltip* texoTooltip() const { return monTexoTooltip.get(); }
+    // The pointer in the tooltip's panel.
+    bool sourisDansTooltip() const;
 
     // ---- Window delegate
     bool windowShouldClose();
@@ -207,7 +263,7 @@ private:
     plat::ui::Vue* monArbrePrisme = nullptr;
     plat::ui::Vue* titrePrismeView = nullptr;
     plat::ui::Vue* titreArbrePrismeView = nullptr;
-    DTextView* textView_ = nullptr;
+    TexoCorrTextView* textView_ = nullptr;
     plat::ui::Vue* monConteneurDePanneauxGlissants = nullptr;
     plat::ui::Vue* monPanneauArborescence = nullptr;
     plat::ui::Vue* monPanneauDetails = nullptr;
@@ -250,6 +306,10 @@ private:
     plat::ui::Minuteur::Id monMinuteurEdition = 0;
     plat::ui::Minuteur::Id monMinuteurLot = 0;
     plat::ui::Minuteur::Id monMinuteurFermeture = 0;
+    plat::ui::Minuteur::Id monMinuteurSurvol = 0;
+    plat::ui::Minuteur::Id monMinuteurCacheTooltip = 0;
+    Souligne* monSouligneCourant = nullptr;
+    std::unique_ptr<TexoTooltip> monTexoTooltip;
     std::unique_ptr<TraitementMultiple> monLot;
     int monNbRevalidations = 0;
     int monNbBips = 0;
