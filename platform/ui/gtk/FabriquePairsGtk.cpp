@@ -71,21 +71,22 @@ void* FenetreGtkDe(const Fenetre& fenetre)
 bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y)
 {
     PairGtk* pair = PairGtk::De(fenetre);
-    if (pair == nullptr || pair->FenetreGtk() == nullptr || pair->Zone() == nullptr) return false;
-    GtkWidget* f = GTK_WIDGET(pair->FenetreGtk());
-    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(p.x), static_cast<float>(p.y)), surFenetre;
-    if (!gtk_widget_compute_point(pair->Zone(), f, &dans, &surFenetre)) return false;
+    if (pair == nullptr || pair->Zone() == nullptr || !gtk_widget_get_mapped(pair->Zone())) return false;
+    // The window's own surface, or its popover's.
+    GtkNative* natif = gtk_widget_get_native(pair->Zone());
+    if (natif == nullptr) return false;
+    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(p.x), static_cast<float>(p.y)), surNatif;
+    if (!gtk_widget_compute_point(pair->Zone(), GTK_WIDGET(natif), &dans, &surNatif)) return false;
     double dx = 0, dy = 0;
-    gtk_native_get_surface_transform(GTK_NATIVE(f), &dx, &dy);
-    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(f));
+    gtk_native_get_surface_transform(natif, &dx, &dy);
+    GdkSurface* surface = gtk_native_get_surface(natif);
 #ifdef GDK_WINDOWING_X11
     if (surface != nullptr && GDK_IS_X11_SURFACE(surface)) {
         Display* d = gdk_x11_display_get_xdisplay(gdk_surface_get_display(surface));
         ::Window enfant;
         int rx = 0, ry = 0;
         XTranslateCoordinates(d, gdk_x11_surface_get_xid(surface), DefaultRootWindow(d),
-                              static_cast<int>(surFenetre.x + dx), static_cast<int>(surFenetre.y + dy), &rx, &ry,
-                              &enfant);
+                              static_cast<int>(surNatif.x + dx), static_cast<int>(surNatif.y + dy), &rx, &ry, &enfant);
         x = rx;
         y = ry;
         return true;

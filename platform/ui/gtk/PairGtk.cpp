@@ -1,12 +1,20 @@
 #include "platform/ui/gtk/PairGtk.h"
 
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
+
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "platform/foundation/GestionnaireAnnulations.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Vue.h"
+#include "platform/ui/VueTable.h"
+#include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 
@@ -33,6 +41,20 @@ std::vector<PairGtk*>& Vivantes()
 {
     static std::vector<PairGtk*> toutes;
     return toutes;
+}
+
+// Gives the keyboard back to a window once a popover of it closed: on X11
+// without a window manager the focus would stay with the popover's gone
+// surface.
+void RendsFocus(GtkWindow* f)
+{
+    gtk_window_present(f);
+#ifdef GDK_WINDOWING_X11
+    GdkSurface* s = gtk_native_get_surface(GTK_NATIVE(f));
+    if (s != nullptr && GDK_IS_X11_SURFACE(s) && gtk_widget_get_mapped(GTK_WIDGET(f)))
+        XSetInputFocus(gdk_x11_display_get_xdisplay(gdk_surface_get_display(s)), gdk_x11_surface_get_xid(s),
+                       RevertToParent, CurrentTime);
+#endif
 }
 
 // The model's name of a key: a function key's name, else its character.
@@ -72,6 +94,7 @@ PairGtk::~PairGtk()
     auto& v = Vivantes();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     VueTexteGtk::Oublie(objet_);
+    if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
         // The native widgets stay their views'.
         for (Natif& n : Natifs())
@@ -154,11 +177,8 @@ void PairGtk::Redessine()
     if (zone_ != nullptr && !gEnDessin) gtk_widget_queue_draw(zone_);
 }
 
-void PairGtk::Cree()
+void PairGtk::CreeZone()
 {
-    fenetre_ = RefG<GtkWindow>::Partage(GTK_WINDOW(gtk_window_new()));
-    // The drawing area is the window's only child: the model lays out its
-    // views itself and the area replays what they draw.
     zone_ = gtk_drawing_area_new();
     gtk_widget_set_focusable(zone_, TRUE);
     gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), &PairGtk::Dessine, this, nullptr);
@@ -166,7 +186,72 @@ void PairGtk::Cree()
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), 0);
     g_signal_connect(clic, "pressed", G_CALLBACK(&PairGtk::Enfonce), this);
     g_signal_connect(clic, "released", G_CALLBACK(&PairGtk::Relache), this);
+    // Before a popover's own handling of its clicks.
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
     gtk_widget_add_controller(zone_, GTK_EVENT_CONTROLLER(clic));
+}
+
+void PairGtk::MontreBulle(bool visible)
+{
+    Fenetre* parent = modele_->Parent();
+    PairGtk* p = parent != nullptr ? De(*parent) : nullptr;
+    if (!visible || p == nullptr || p->overlay_ == nullptr) {
+        if (popover_ != nullptr) {
+            cacheeParLeModele_ = true;
+            gtk_popover_popdown(GTK_POPOVER(popover_));
+            cacheeParLeModele_ = false;
+        }
+        return;
+    }
+    if (popover_ != nullptr && gtk_widget_get_parent(popover_) != p->overlay_) {
+        gtk_widget_unparent(popover_);
+        popover_ = nullptr;
+        zone_ = nullptr;
+    }
+    if (popover_ == nullptr) {
+        // The rows of a tooltip window in a popover of its parent, at the
+        // model's point; the model hides it.
+        popover_ = gtk_popover_new();
+        // Autohidden, as the toolkit gives a popover its input only then: a
+        // click outside it closes it, which the model is told as its own
+        // hiding of the tooltip.
+        gtk_popover_set_autohide(GTK_POPOVER(popover_), TRUE);
+        g_signal_connect(popover_, "closed", G_CALLBACK(+[](GtkPopover*, gpointer moi) {
+                             auto* p = static_cast<PairGtk*>(moi);
+                             if (!p->cacheeParLeModele_ && p->modele_ != nullptr && p->modele_->EstVisible())
+                                 p->modele_->Cache();
+                             // The keys go back to the parent window.
+                             if (Fenetre* parent = p->modele_ != nullptr ? p->modele_->Parent() : nullptr)
+                                 if (PairGtk* pp = De(*parent); pp != nullptr && pp->fenetre_)
+                                     RendsFocus(pp->fenetre_.get());
+                         }),
+                         this);
+        gtk_popover_set_has_arrow(GTK_POPOVER(popover_), FALSE);
+        gtk_popover_set_position(GTK_POPOVER(popover_), GTK_POS_BOTTOM);
+        CreeZone();
+        // Its keys are its parent window's (the popover keeps the keyboard
+        // while it shows).
+        GtkEventController* clavier = gtk_event_controller_key_new();
+        g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), p);
+        gtk_widget_add_controller(popover_, clavier);
+        gtk_popover_set_child(GTK_POPOVER(popover_), zone_);
+        gtk_widget_set_parent(popover_, p->overlay_);
+    }
+    const Rect& c = modele_->Cadre();
+    const Rect& pc = parent->Cadre();
+    gtk_widget_set_size_request(zone_, static_cast<int>(c.largeur), static_cast<int>(c.hauteur));
+    const GdkRectangle vise{static_cast<int>(c.x - pc.x + c.largeur / 2), static_cast<int>(c.y - pc.y), 1, 1};
+    gtk_popover_set_pointing_to(GTK_POPOVER(popover_), &vise);
+    gtk_popover_popup(GTK_POPOVER(popover_));
+    Redessine();
+}
+
+void PairGtk::Cree()
+{
+    fenetre_ = RefG<GtkWindow>::Partage(GTK_WINDOW(gtk_window_new()));
+    // The drawing area is the window's only child: the model lays out its
+    // views itself and the area replays what they draw.
+    CreeZone();
     GtkEventController* clavier = gtk_event_controller_key_new();
     g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), this);
     gtk_widget_add_controller(GTK_WIDGET(fenetre_.get()), clavier);
@@ -197,6 +282,14 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
     }
     if (e.genre != GenreEvenement::Propriete) {
         Redessine();
+        return;
+    }
+    if (e.cle == "visible" && modele_->Role() == "tooltip") {
+        MontreBulle(e.valeur == "1");
+        return;
+    }
+    if (e.cle == "cadre" && popover_ != nullptr) {
+        MontreBulle(modele_->EstVisible());
         return;
     }
     if (e.cle == "visible") {
@@ -234,11 +327,27 @@ void PairGtk::Dessine(GtkDrawingArea*, cairo_t* cr, int, int, gpointer moi)
     RejoueSurCairo(cr, c);
 }
 
-void PairGtk::Enfonce(GtkGestureClick*, int, double x, double y, gpointer moi)
+void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi)
 {
     auto* p = static_cast<PairGtk*>(moi);
     if (p->zone_ != nullptr) gtk_widget_grab_focus(p->zone_);
-    if (p->modele_ != nullptr) p->modele_->SourisEnfoncee(Point{x, y});
+    if (p->modele_ == nullptr) return;
+    // A row of a table takes the click with its count.
+    if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
+        const Rect o = table->VersFenetre(table->Limites());
+        const long ligne = table->LigneEnPoint(Point{x - o.x + table->Limites().x, y - o.y + table->Limites().y});
+        if (ligne >= 0) {
+            unsigned mods = 0;
+            const GdkModifierType m = gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g));
+            if (m & GDK_SHIFT_MASK) mods |= kModMajuscule;
+            if (m & GDK_CONTROL_MASK) mods |= kModCommande;
+            if (m & GDK_ALT_MASK) mods |= kModOption;
+            table->CliqueLigne(ligne, n, mods);
+            p->Redessine();
+            return;
+        }
+    }
+    p->modele_->SourisEnfoncee(Point{x, y});
 }
 
 void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
@@ -248,11 +357,32 @@ void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
     p->Redessine();
 }
 
-gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, GdkModifierType, gpointer moi)
+gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, GdkModifierType mods, gpointer moi)
 {
     auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ == nullptr) return FALSE;
+    // Control-Z and Shift-Control-Z wherever the focus is: the undo manager
+    // of the window's text view (its first responder first).
+    if ((mods & GDK_CONTROL_MASK) != 0 && (mods & GDK_ALT_MASK) == 0 && gdk_keyval_to_lower(touche) == GDK_KEY_z) {
+        VueTexte* t = nullptr;
+        if (Vue* r = p->modele_->PremierRepondeur()) t = r->CommeVueTexte();
+        std::function<VueTexte*(Vue&)> cherche = [&](Vue& v) -> VueTexte* {
+            if (VueTexte* x = v.CommeVueTexte()) return x;
+            for (const auto& s : v.SousVues())
+                if (VueTexte* x = cherche(*s)) return x;
+            return nullptr;
+        };
+        if (t == nullptr) t = cherche(p->modele_->VueContenu());
+        if (plat::GestionnaireAnnulations* g = t != nullptr ? t->AnnulationsTexte() : nullptr) {
+            if (!((mods & GDK_SHIFT_MASK) != 0 ? g->Retablit() : g->Annule()))
+                gtk_widget_error_bell(GTK_WIDGET(p->fenetre_.get()));
+            VueTexteGtk::SynchroniseBientot(true);
+            p->Redessine();
+            return TRUE;
+        }
+    }
     const std::string nom = NomTouche(touche);
-    if (p->modele_ == nullptr || nom.empty()) return FALSE;
+    if (nom.empty()) return FALSE;
     const bool pris = p->modele_->Touche(nom);
     p->Redessine();
     return pris ? TRUE : FALSE;

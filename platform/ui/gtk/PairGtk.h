@@ -46,6 +46,10 @@ public:
 
 private:
     void Cree();
+    // The drawing area of the content, with its clicks.
+    void CreeZone();
+    // A tooltip window shown or hidden as a popover of its parent's.
+    void MontreBulle(bool visible);
     // Places the native widgets of the views of this window.
     void PlaceNatifs();
     static void Dessine(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
@@ -60,6 +64,8 @@ private:
     RefG<GtkWindow> fenetre_;
     GtkWidget* zone_ = nullptr;     // owned by the window
     GtkWidget* overlay_ = nullptr;  // the window's child, over the area
+    bool cacheeParLeModele_ = false;
+    GtkWidget* popover_ = nullptr;  // a tooltip's, parented to its parent's overlay
 };
 
 }  // namespace plat::ui::gtk

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/foundation/GestionnaireAnnulations.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/EvenementSouris.h"
@@ -470,7 +471,16 @@ gboolean VueTexteGtk::Touche(GtkEventControllerKey*, guint touche, guint, GdkMod
         char utf8[8] = {};
         nom.assign(utf8, static_cast<size_t>(g_unichar_to_utf8(c, utf8)));
     }
-    const bool pris = moi->texte_.ToucheTexte(EvenementClavier{nom, m});
+    bool pris = moi->texte_.ToucheTexte(EvenementClavier{nom, m});
+    // Control-Z and Shift-Control-Z the model leaves: its undo manager's
+    // Undo and Redo.
+    if (!pris && nom == "z" && (m & kModCommande) != 0 && (m & kModOption) == 0) {
+        if (plat::GestionnaireAnnulations* g = moi->texte_.AnnulationsTexte()) {
+            pris = true;
+            if (!((m & kModMajuscule) != 0 ? g->Retablit() : g->Annule()))
+                gtk_widget_error_bell(GTK_WIDGET(moi->Widget()));
+        }
+    }
     SynchroniseBientot(true);
     return pris ? TRUE : FALSE;
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/StockageTexte.h"
+#include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -120,7 +122,6 @@ std::vector<Rect> RectanglesMot(plat::ui::Vue& vue, const std::string& mot)
     return r;
 }
 
-
 // The folder of the test's pictures and dumps, and the settings' folders
 // of the program in it.
 std::string Prepare(bool vide)
@@ -187,22 +188,31 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
     ASSERT_NE(vue, nullptr);
     ASSERT_NE(plat::ui::gtk::VueTexteGtk::De(*vue), nullptr) << "the text view is a toolkit text view";
-    const std::string png = dossier + "/corrector.png";
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, png));
-    GError* e = nullptr;
-    GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &e);
-    ASSERT_NE(t, nullptr);
-    const int l = gdk_texture_get_width(t), h = gdk_texture_get_height(t);
-    std::vector<guchar> px(static_cast<size_t>(l) * h * 4);
-    gdk_texture_download(t, px.data(), static_cast<gsize>(l) * 4);
-    g_object_unref(t);
+    int l = 0, h = 0;
+    std::vector<guchar> px;
+    // The window's picture at a step, and its tree dump beside it.
+    auto image = [&](const std::string& nom) {
+        const std::string png = dossier + "/" + nom + ".png";
+        std::ofstream(dossier + "/" + nom + ".arbre.txt") << plat::ui::DumpArbre(f);
+        if (!plat::ui::gtk::CaptureFenetrePNG(f, png)) return false;
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &e);
+        if (t == nullptr) return false;
+        l = gdk_texture_get_width(t);
+        h = gdk_texture_get_height(t);
+        px.assign(static_cast<size_t>(l) * h * 4, 0);
+        gdk_texture_download(t, px.data(), static_cast<gsize>(l) * 4);
+        g_object_unref(t);
+        return true;
+    };
+    ASSERT_TRUE(image("corrector"));
     // The content's offset in the picture.
     GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
     graphene_point_t o = GRAPHENE_POINT_INIT(0, 0), dans;
     ASSERT_TRUE(gtk_widget_compute_point(gtk_window_get_child(GTK_WINDOW(w)), w, &o, &dans));
     const auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
-    // The red (0xDE, 0, 0) pixels just under a word's rectangles.
-    auto rouges = [&](const std::string& mot) {
+    // The pixels of a colour just under a word's rectangles.
+    auto couleur = [&](const std::string& mot, int rr, int vv, int bb) {
         int n = 0;
         for (const Rect& r : RectanglesMot(*vue, mot)) {
             const int x = static_cast<int>(dans.x + r.x + r.largeur / 2 + tv->DecalageX());
@@ -210,11 +220,74 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
                  y < dans.y + r.y + r.hauteur + 6 + tv->DecalageY(); ++y) {
                 if (x < 0 || y < 0 || x >= l || y >= h) continue;
                 const guchar* q = &px[(static_cast<size_t>(y) * l + x) * 4];
-                if (q[2] > 180 && q[1] < 60 && q[0] < 60) ++n;
+                if (std::abs(q[2] - rr) < 40 && std::abs(q[1] - vv) < 40 && std::abs(q[0] - bb) < 40) ++n;
             }
         }
         return n;
     };
+    auto rouges = [&](const std::string& mot) { return couleur(mot, 0xDE, 0, 0); };
+    auto verts = [&](const std::string& mot) { return couleur(mot, 0x2A, 0xBF, 0x55); };
     for (const char* mot : {"zibroulettes", "19\u00e8me", "10 pm"}) EXPECT_GT(rouges(mot), 0) << mot;
     EXPECT_EQ(rouges("Paul"), 0);
+
+    // A click on «19ème» shows the tooltip's rows in a popover.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    auto centre = [&](const std::string& mot) {
+        const Rect r = RectanglesMot(*vue, mot).at(0);
+        return plat::ui::Point{r.x + r.largeur / 2 + tv->DecalageX(), r.y + r.hauteur / 2 + tv->DecalageY()};
+    };
+    ASSERT_TRUE(x.Clique(f, centre("19\u00e8me")));
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+            if (w->Role() == "tooltip") bulle = w;
+        int bx = 0, by = 0;
+        return bulle != nullptr && plat::ui::gtk::PointEcran(*bulle, {0, 0}, bx, by);
+    })) << "the tooltip shown as a popover";
+    essai_ecran::Laisse(200ms);
+    auto table = [&](const char* id) -> plat::ui::VueTable* {
+        std::function<plat::ui::VueTable*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::VueTable* {
+            if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
+            for (const auto& s : v.SousVues())
+                if (auto* t = cherche(*s)) return t;
+            return nullptr;
+        };
+        return cherche(bulle->VueContenu());
+    };
+    plat::ui::VueTable* messages = table("maMatriceMessage");
+    plat::ui::VueTable* graphies = table("maMatriceGraphie");
+    ASSERT_NE(messages, nullptr);
+    ASSERT_NE(graphies, nullptr);
+    bool message = false;
+    for (long i = 0; i < messages->NombreLignes(); ++i)
+        message = message || messages->TexteCellule(i, 0).find("Ce numéral est mal abrégé.") != std::string::npos;
+    EXPECT_TRUE(message);
+    ASSERT_TRUE(image("popover"));
+
+    // A double click on «19e» in it corrects the text; its underline turns
+    // green.
+    long ligne = -1;
+    for (long i = 0; i < graphies->NombreLignes() && ligne < 0; ++i)
+        if (graphies->TexteCellule(i, 0).find("19e") != std::string::npos) ligne = i;
+    ASSERT_GE(ligne, 0);
+    const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
+    ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
+    plat::ui::VueTexte& modele = *vue->CommeVueTexte();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19e carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(image("corrige"));
+    EXPECT_GT(verts("19e"), 0);
+    EXPECT_EQ(rouges("19e"), 0);
+
+    // Control-Z puts «19ème» back, underlined in red.
+    x.Touche(XK_z, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19\u00e8me carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(image("annule"));
+    EXPECT_GT(rouges("19\u00e8me"), 0);
 }
