@@ -45,12 +45,9 @@ bool FabriquePairsGtk::Installe(std::string& cause)
             g_object_unref(ecran);
         }
     }
-    // The model's text laid out as the toolkit's text views lay it out.
-    {
-        auto modele = RefG<GtkWidget>::Prends(gtk_text_view_new());
-        auto contexte = RefG<PangoContext>::Prends(gtk_widget_create_pango_context(modele.get()));
-        GeometrieTexte::Installe(std::make_shared<GeometriePango>(contexte.get()));
-    }
+    // The model's text laid out by Pango, as the toolkit's text views lay
+    // it out (and as a headless run may lay it out too).
+    GeometrieTexte::Installe(GeometriePango::SansAffichage());
     source = new SourceBoucle(Boucle::Principale());
     PiloteModal::Installe(std::make_shared<PiloteModalGLib>());
     FabriquePairs::Installe(std::make_shared<FabriquePairsGtk>());

@@ -1,5 +1,7 @@
 #include "platform/ui/gtk/GeometriePango.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 
 namespace plat::ui::gtk {
@@ -14,6 +16,13 @@ double Points(int unites)
 }  // namespace
 
 GeometriePango::GeometriePango(PangoContext* contexte) : contexte_(RefG<PangoContext>::Partage(contexte)) {}
+
+std::shared_ptr<GeometriePango> GeometriePango::SansAffichage()
+{
+    auto contexte = RefG<PangoContext>::Prends(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    pango_cairo_context_set_resolution(contexte.get(), 96);
+    return std::make_shared<GeometriePango>(contexte.get());
+}
 
 PangoFontDescription* GeometriePango::DescriptionPolice(const Police& police)
 {

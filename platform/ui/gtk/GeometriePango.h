@@ -8,6 +8,8 @@
 
 #include <pango/pango.h>
 
+#include <memory>
+
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/gtk/RefG.h"
 
@@ -17,6 +19,10 @@ class GeometriePango final : public GeometrieTexte {
 public:
     // Lays out with the context's font options and resolution.
     explicit GeometriePango(PangoContext* contexte);
+    // Lays out with the desktop's fonts at 96 dots per inch, the toolkit's
+    // default, without a display: what a headless run installs to lay text
+    // out as the screen does.
+    static std::shared_ptr<GeometriePango> SansAffichage();
 
     double HauteurLigne(const Police& police) const override;
     std::vector<FragmentLigne> FragmentsLignes(const std::string& utf8, const Police& police,

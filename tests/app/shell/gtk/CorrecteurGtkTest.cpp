@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -122,6 +124,26 @@ std::vector<Rect> RectanglesMot(plat::ui::Vue& vue, const std::string& mot)
     return r;
 }
 
+// A table of a window by its identifier.
+plat::ui::VueTable* TableDe(plat::ui::Fenetre& f, const std::string& id)
+{
+    std::function<plat::ui::VueTable*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::VueTable* {
+        if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
+        for (const auto& s : v.SousVues())
+            if (auto* t = cherche(*s)) return t;
+        return nullptr;
+    };
+    return cherche(f.VueContenu());
+}
+
+// The first row of a table's first column holding a text; -1.
+long LigneAvec(const plat::ui::VueTable& t, const std::string& texte)
+{
+    for (long i = 0; i < t.NombreLignes(); ++i)
+        if (t.TexteCellule(i, 0).find(texte) != std::string::npos) return i;
+    return -1;
+}
+
 // The folder of the test's pictures and dumps, and the settings' folders
 // of the program in it.
 std::string Prepare(bool vide)
@@ -147,9 +169,53 @@ std::string Exemple()
 TEST(CorrecteurGtk, DISABLED_MoitieSansTete)
 {
     const std::string dossier = Prepare(false);
+    // The text laid out as on screen, so that what depends on the text's
+    // size (the tooltip's frame) is the same.
+    plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
     Programme p(Exemple());
-    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
-    std::ofstream(dossier + "/arbre-sans-tete.txt") << plat::ui::DumpArbre(*p.Fenetre());
+    plat::Boucle& boucle = plat::Boucle::Courante();
+    ASSERT_TRUE(boucle.TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    auto dump = [&](const std::string& nom) {
+        std::ofstream(dossier + "/" + nom + ".sans-tete.arbre.txt") << plat::ui::DumpArbre(f);
+    };
+    dump("corrector");
+    // The same input as on screen, through the model's operations.
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    plat::ui::VueTexte& t = *vue->CommeVueTexte();
+    const Rect r = RectanglesMot(*vue, "19\u00e8me").at(0);
+    const Rect o = vue->VersFenetre(vue->Limites());
+    plat::ui::EvenementSouris e;
+    // The point the screen's click gives: a whole pixel.
+    e.point = plat::ui::Point{std::floor(r.x + r.largeur / 2) - o.x + vue->Limites().x,
+                              std::floor(r.y + r.hauteur / 2) - o.y + vue->Limites().y};
+    t.SourisTexte(e);
+    e.genre = plat::ui::EvenementSouris::Relachee;
+    t.SourisTexte(e);
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(boucle.TourneJusqua(
+        [&] {
+            for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+                if (w->Role() == "tooltip") bulle = w;
+            return bulle != nullptr;
+        },
+        std::chrono::seconds(5)));
+    dump("popover");
+    plat::ui::VueTable* graphies = TableDe(*bulle, "maMatriceGraphie");
+    ASSERT_NE(graphies, nullptr);
+    const long ligne = LigneAvec(*graphies, "19e");
+    ASSERT_GE(ligne, 0);
+    graphies->CliqueLigne(ligne, 1);
+    graphies->CliqueLigne(ligne, 2);
+    ASSERT_TRUE(boucle.TourneJusqua([&] { return t.StockageVue().Texte().find("son 19e carnet") != std::string::npos; },
+                                    std::chrono::seconds(5)));
+    boucle.TournePendant(std::chrono::milliseconds(300));
+    dump("corrige");
+    ASSERT_NE(t.AnnulationsTexte(), nullptr);
+    ASSERT_TRUE(t.AnnulationsTexte()->Annule());
+    boucle.TournePendant(std::chrono::milliseconds(300));
+    dump("annule");
 }
 
 TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSansTete)
@@ -160,7 +226,7 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
 
     // The headless run first, in a process of its own that never starts
     // the toolkit: this program again, running only the headless half.
-    const std::string dumpSansTete = dossier + "/arbre-sans-tete.txt";
+    const std::string dumpSansTete = dossier + "/corrector.sans-tete.arbre.txt";
     std::filesystem::remove(dumpSansTete);
     {
         std::string filtre = "--gtest_filter=CorrecteurGtk.DISABLED_MoitieSansTete";
@@ -246,17 +312,8 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
         return bulle != nullptr && plat::ui::gtk::PointEcran(*bulle, {0, 0}, bx, by);
     })) << "the tooltip shown as a popover";
     essai_ecran::Laisse(200ms);
-    auto table = [&](const char* id) -> plat::ui::VueTable* {
-        std::function<plat::ui::VueTable*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::VueTable* {
-            if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
-            for (const auto& s : v.SousVues())
-                if (auto* t = cherche(*s)) return t;
-            return nullptr;
-        };
-        return cherche(bulle->VueContenu());
-    };
-    plat::ui::VueTable* messages = table("maMatriceMessage");
-    plat::ui::VueTable* graphies = table("maMatriceGraphie");
+    plat::ui::VueTable* messages = TableDe(*bulle, "maMatriceMessage");
+    plat::ui::VueTable* graphies = TableDe(*bulle, "maMatriceGraphie");
     ASSERT_NE(messages, nullptr);
     ASSERT_NE(graphies, nullptr);
     bool message = false;
@@ -267,9 +324,7 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
 
     // A double click on «19e» in it corrects the text; its underline turns
     // green.
-    long ligne = -1;
-    for (long i = 0; i < graphies->NombreLignes() && ligne < 0; ++i)
-        if (graphies->TexteCellule(i, 0).find("19e") != std::string::npos) ligne = i;
+    const long ligne = LigneAvec(*graphies, "19e");
     ASSERT_GE(ligne, 0);
     const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
     ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
@@ -290,4 +345,9 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     essai_ecran::Laisse(300ms);
     ASSERT_TRUE(image("annule"));
     EXPECT_GT(rouges("19\u00e8me"), 0);
+
+    // At each step the tree dump of the screen is the headless run's.
+    for (const char* etape : {"corrector", "popover", "corrige", "annule"})
+        EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
+            << etape;
 }
