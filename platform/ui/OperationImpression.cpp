@@ -40,10 +40,12 @@ private:
     OperationImpression* precedente_;
 };
 
-// The view's drawing of a rectangle, then its subviews whole.
+// The view's drawing of a rectangle and its overlay, then its subviews
+// whole.
 void DessineVue(Vue& v, ContexteDessin& c, const Rect& rect)
 {
     v.Dessine(c, rect);
+    v.DessineSurcouche(c, rect);
     for (const auto& sv : v.SousVues()) {
         if (sv->EstCachee()) continue;
         c.Sauve();

@@ -116,7 +116,8 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
         textView_->MetsDelegueCorr(nullptr);
         textView_->undoManager().EnleveActionsDe(this);
     }
-    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(nullptr);
+    // The tooltip may be gone already (the controller frees it first): it
+    // is not touched; it sees the panel go through its weak reference.
     monLot.reset();
 }
 
@@ -209,8 +210,8 @@ void FenCorrecteurCocoa::awakeFromNib()
     }
     if (monProgresCorrAuto != nullptr && monProgresCorrAuto->SuperVue() != nullptr)
         monProgresCorrAuto->SuperVue()->MetsCachee(true);
-    monTexoTooltip = std::make_unique<TexoTooltip>(maFenetre.get(), textView_, [this] { return monCtrlCorr; });
-    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip.get());
+    monTexoTooltip = std::make_shared<TexoTooltip>(maFenetre.get(), textView_, [this] { return monCtrlCorr; });
+    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip);
 }
 
 void FenCorrecteurCocoa::windowDidLoad()
@@ -847,9 +848,9 @@ plat::ui::Point FenCorrecteurCocoa::PointCascade()
 
 void FenCorrecteurCocoa::prendsTooltip(TooltipCocoa* tooltip)
 {
-    if (monTooltip != nullptr && monTooltip != tooltip) monTooltip->MetsTexoTooltip(nullptr);
+    // The previous tooltip is not touched: the controller may have freed it.
     monTooltip = tooltip;
-    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip.get());
+    if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip);
 }
 
 bool FenCorrecteurCocoa::clicDansFenCorr(const plat::ui::EvenementSouris& e, bool* traiteApresDelai, bool pourMenuC)

@@ -225,6 +225,7 @@ public:
     static constexpr double kDelaiCacheTooltip = 1.0 / 6.0;
     // The window side of the tooltip (its panel and rows).
     TexoTooltip* texoTooltip() const { return monTexoTooltip.get(); }
+    std::shared_ptr<TexoTooltip> partageTexoTooltip() const { return monTexoTooltip; }
     // The pointer in the tooltip's panel.
     bool sourisDansTooltip() const;
 
@@ -309,7 +310,7 @@ private:
     plat::ui::Minuteur::Id monMinuteurSurvol = 0;
     plat::ui::Minuteur::Id monMinuteurCacheTooltip = 0;
     Souligne* monSouligneCourant = nullptr;
-    std::unique_ptr<TexoTooltip> monTexoTooltip;
+    std::shared_ptr<TexoTooltip> monTexoTooltip;
     std::unique_ptr<TraitementMultiple> monLot;
     int monNbRevalidations = 0;
     int monNbBips = 0;

@@ -393,7 +393,10 @@ void TexoCorrTextView::invalideRectsCurseur()
 long TexoCorrTextView::addTrackingRect(const Rect& r, ProprietaireSuivi* proprietaire, Souligne* donnee,
                                        bool supposeDedans)
 {
-    mesRectsSuivi.push_back(RectSuivi{++monProchainTag, r, proprietaire, donnee, supposeDedans});
+    // Unless told inside, the rectangle starts where the pointer is: its
+    // first event is leaving when the pointer is in it, else entering.
+    const bool dedans = supposeDedans || (maPositionSouris.has_value() && r.Contient(*maPositionSouris));
+    mesRectsSuivi.push_back(RectSuivi{++monProchainTag, r, proprietaire, donnee, dedans});
     return monProchainTag;
 }
 

@@ -63,6 +63,15 @@ void TexoTooltip::setNbItems(int n, TooltipCocoa* tooltip, int c)
     maMatriceMessage->Recharge();
 }
 
+void TexoTooltip::oublieTooltip(const TooltipCocoa* tooltip)
+{
+    if (monTT != tooltip) return;
+    monTT = nullptr;
+    monNbLignes = 0;
+    maMatriceGraphie->Recharge();
+    maMatriceMessage->Recharge();
+}
+
 void TexoTooltip::afficheItem(const sDonneesTT&, int)
 {
     // The cells read their row's record from the tooltip.

@@ -39,6 +39,8 @@ public:
     plat::ui::VueTable& matriceGraphie() { return *maMatriceGraphie; }
     plat::ui::VueTable& matriceMessage() { return *maMatriceMessage; }
     TooltipCocoa* tooltipCocoa() const { return monTT; }
+    // The tooltip is going: its rows are no longer read.
+    void oublieTooltip(const TooltipCocoa* tooltip);
 
     // The rows: n of them for the tooltip, the triangle's row c.
     void setNbItems(int n, TooltipCocoa* tooltip, int c);

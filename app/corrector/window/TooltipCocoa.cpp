@@ -3,7 +3,17 @@
 #include "app/corrector/sChoixAffiche.h"
 #include "app/corrector/window/TexoTooltip.h"
 
-TooltipCocoa::~TooltipCocoa() = default;
+TooltipCocoa::~TooltipCocoa()
+{
+    // The panel no longer reads this tooltip's rows.
+    if (auto texo = monTexoTooltip.lock()) texo->oublieTooltip(this);
+}
+
+void TooltipCocoa::MetsTexoTooltip(std::weak_ptr<TexoTooltip> texo)
+{
+    if (auto ancien = monTexoTooltip.lock(); ancien != nullptr && ancien != texo.lock()) ancien->oublieTooltip(this);
+    monTexoTooltip = std::move(texo);
+}
 
 int TooltipCocoa::MetsItems(int n, const Item* items)
 {
@@ -47,19 +57,21 @@ void TooltipCocoa::MetsCrochet(int ligne)
 
 void TooltipCocoa::Rafraichis()
 {
-    if (mesDrapeaux == 0 || monTexoTooltip == nullptr) return;
+    const auto texo = monTexoTooltip.lock();
+    if (mesDrapeaux == 0 || texo == nullptr) return;
     if ((mesDrapeaux & 1) != 0) {
-        monTexoTooltip->setNbItems(monNbItems, this, monNbItems == 1 ? 0 : monIndexCoche);
-        for (int i = 0; i < monNbItems; ++i) monTexoTooltip->afficheItem(*mesItems[static_cast<std::size_t>(i)], i);
+        texo->setNbItems(monNbItems, this, monNbItems == 1 ? 0 : monIndexCoche);
+        for (int i = 0; i < monNbItems; ++i) texo->afficheItem(*mesItems[static_cast<std::size_t>(i)], i);
     } else {
-        monTexoTooltip->setNbItems(0, this, -1);
+        texo->setNbItems(0, this, -1);
     }
-    monTexoTooltip->sizeToFit();
+    texo->sizeToFit();
 }
 
 bool TooltipCocoa::EstVisible() const
 {
-    return monTexoTooltip != nullptr && monTexoTooltip->isVisible();
+    const auto texo = monTexoTooltip.lock();
+    return texo != nullptr && texo->isVisible();
 }
 
 void TooltipCocoa::MetsContenu(std::int16_t nombre, const sChoixAffiche* rows)
@@ -86,14 +98,14 @@ void TooltipCocoa::Montre(plat::ui::Point point)
     monPoint = point;
     estMontre = true;
     ++monNbAffichages;
-    if (monTexoTooltip != nullptr) {
+    if (const auto texo = monTexoTooltip.lock()) {
         Rafraichis();
-        monTexoTooltip->showAtPoint(point);
+        texo->showAtPoint(point);
     }
 }
 
 void TooltipCocoa::Cache()
 {
     TooltipTexte::Cache();
-    if (monTexoTooltip != nullptr) monTexoTooltip->hide();
+    if (const auto texo = monTexoTooltip.lock()) texo->hide();
 }

@@ -44,8 +44,9 @@ public:
     TooltipCocoa() = default;
     ~TooltipCocoa() override;
 
-    void MetsTexoTooltip(TexoTooltip* texo) { monTexoTooltip = texo; }
-    TexoTooltip* DonneTexoTooltip() const { return monTexoTooltip; }
+    // The window side (not owned: it may go first, or this tooltip may).
+    void MetsTexoTooltip(std::weak_ptr<TexoTooltip> texo);
+    std::shared_ptr<TexoTooltip> DonneTexoTooltip() const { return monTexoTooltip.lock(); }
 
     // Sets the rows; answers their count.
     int MetsItems(int n, const Item* items);
@@ -77,7 +78,7 @@ private:
     std::vector<std::unique_ptr<sDonneesTT>> mesItems;
     std::int16_t monIndexCoche = -1;
     std::int16_t monNbItems = 0;
-    TexoTooltip* monTexoTooltip = nullptr;
+    std::weak_ptr<TexoTooltip> monTexoTooltip;
     plat::ui::Point monPoint{};
     int monNbAffichages = 0;
 };

@@ -20,9 +20,13 @@
 #include "app/corrector/window/TexoTypesetter.h"
 #include "app/corrector/window/TooltipCocoa.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/InfoImpression.h"
+#include "platform/ui/OperationImpression.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueDefilement.h"
 #include "platform/ui/VueTable.h"
+#include "settings/PrefsEnMemoire.h"
+#include "tests/app/corrector/window/TraitsSoulignes.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
@@ -126,24 +130,7 @@ protected:
     }
     // The point over the character (first line).
     static Point SurCaractere(int i) { return Point{4 + i * 6.5 + 3, 4 + 8}; }
-    // The strokes drawn, each with the clip before it.
-    struct Trait {
-        Rect decoupe;
-        const ElementAffichage* trace;
-    };
-    static std::vector<Trait> Traits(const ContexteDessin& c)
-    {
-        std::vector<Trait> v;
-        Rect decoupe{};
-        for (const ElementAffichage& e : c.Liste()) {
-            if (e.genre == ElementAffichage::Decoupe) {
-                const auto& s = e.chemin.Segments();
-                decoupe = Rect{s[0].x, s[0].y, s[1].x - s[0].x, s[2].y - s[1].y};
-            }
-            if (e.genre == ElementAffichage::Trace) v.push_back(Trait{decoupe, &e});
-        }
-        return v;
-    }
+    static std::vector<traits_soulignes::Trait> Traits(const ContexteDessin& c) { return traits_soulignes::Traits(c); }
 
     std::shared_ptr<testui::MinuteurFactice> horloge = std::make_shared<testui::MinuteurFactice>();
     std::shared_ptr<plat::ui::Minuteur> ancienMinuteur;
@@ -645,9 +632,11 @@ TEST(TooltipLignes, TheRowsShowInThePanelAtThePointAndHide)
 {
     plat::ui::Fenetre parent(Rect{100, 50, 400, 300});
     parent.OrdonneDevant();
-    TexoTooltip texo(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    auto partage =
+        std::make_shared<TexoTooltip>(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    TexoTooltip& texo = *partage;
     TooltipCocoa tt;
-    tt.MetsTexoTooltip(&texo);
+    tt.MetsTexoTooltip(partage);
     const TooltipCocoa::Item items[] = {{"19ème", "Ce numéral est mal abrégé.", 2, 0, false, false, 0},
                                         {"19e", "", 3, 0, true, false, 0}};
     tt.MetsItems(2, items);
@@ -671,4 +660,134 @@ TEST(TooltipLignes, TheRowsShowInThePanelAtThePointAndHide)
     EXPECT_EQ(texo.window().Parent(), nullptr);
 }
 
+TEST(TooltipLignes, EitherSideMayGoFirst)
+{
+    plat::ui::Fenetre parent(Rect{100, 50, 400, 300});
+    auto texo = std::make_shared<TexoTooltip>(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+    const TooltipCocoa::Item items[] = {{"a", "", 0, 0, false, false, 0}, {"b", "", 0, 0, true, false, 0}};
+    {
+        TooltipCocoa tt;
+        tt.MetsTexoTooltip(texo);
+        tt.MetsItems(2, items);
+        tt.mesDrapeaux = 1;
+        tt.Montre(Point{0, 0});
+        EXPECT_EQ(texo->matriceGraphie().NombreLignes(), 2);
+    }
+    // The tooltip gone: the panel reads no rows of it.
+    EXPECT_EQ(texo->tooltipCocoa(), nullptr);
+    texo->matriceGraphie().Recharge();
+    EXPECT_EQ(texo->matriceGraphie().NombreLignes(), 0);
+    // The panel gone: the tooltip shows nowhere.
+    TooltipCocoa tt;
+    tt.MetsTexoTooltip(texo);
+    texo.reset();
+    tt.mesDrapeaux = 1;
+    tt.Montre(Point{0, 0});
+    tt.Cache();
+    EXPECT_FALSE(tt.EstVisible());
+}
+
 }  // namespace
+
+// ---- Colours by kind, state and accent, as drawn
+
+namespace {
+
+// A record that draws nothing by itself.
+class SouligneMuet : public SouligneCocoa {
+public:
+    using SouligneCocoa::SouligneCocoa;
+    void Redessine() override {}
+};
+
+const plat::ui::Couleur kGrisClair{0xCCCC / 65535.0, 0xCCCC / 65535.0, 0xCCCC / 65535.0, 1};
+const plat::ui::Couleur kGris{0xBBBB / 65535.0, 0xBBBB / 65535.0, 0xBBBB / 65535.0, 1};
+const plat::ui::Couleur kRougeC{0xDEDE / 65535.0, 0, 0, 1};
+const plat::ui::Couleur kVertC{0x2A2A / 65535.0, 0xBFBF / 65535.0, 0x5555 / 65535.0, 1};
+const plat::ui::Couleur kBleuC{0x3333 / 65535.0, 0x3333 / 65535.0, 1, 1};
+
+}  // namespace
+
+TEST_F(VueCorrecteur, TheColourOfAnUnderlineFollowsItsKindStateAndAccent)
+{
+    PrefsEnMemoire prefs;
+    Prefs::MetsInstance(&prefs);
+    struct Cas {
+        int sorte, etat;
+        bool accent;
+        std::uint8_t bleu;
+        plat::ui::Couleur couleur;
+        bool vertical;
+    };
+    // Records of no shown sentence are not up to date: half opacity,
+    // unless with accent.
+    const Cas cas[] = {
+        {1, 1, false, 0, kGris.AvecAlpha(0.5), true},     // an ignored mark keeps its vertical mark, grey
+        {1, 0, true, 0, kGrisClair, true},                // with accent: light grey, full
+        {7, 0, false, 0, kRougeC.AvecAlpha(0.5), false},  // an error: red
+        {7, 2, false, 0, kVertC.AvecAlpha(0.5), false},   // corrected: green
+        {7, 2, false, 1, kBleuC.AvecAlpha(0.5), false},   // or blue with the setting
+        {7, 0, true, 0, kGrisClair, false},               // with accent: light grey in every state
+        {7, 2, true, 1, kGrisClair, false},
+    };
+    Texte("un mot faux ici");
+    for (const Cas& c : cas) {
+        prefs.couleurSoulignes = c.bleu;
+        SouligneMuet s(c.sorte, nullptr, 0);
+        s.MetsEtat(c.etat);
+        s.MetsAccent(c.accent);
+        vue->vide();
+        Texte("un mot faux ici");
+        for (const auto& [cle, valeur] : K::donneAttributsSouligne(&s))
+            vue->Stockage().MetsAttributTemporaire(3, 3, cle, valeur);
+        ContexteDessin d;
+        vue->DessineSurcouche(d, vue->Limites());
+        const auto traits = Traits(d);
+        ASSERT_EQ(traits.size(), 1u) << c.sorte << "/" << c.etat;
+        const plat::ui::Couleur& vu = traits[0].trace->couleur;
+        EXPECT_NEAR(vu.rouge, c.couleur.rouge, 1e-9) << c.sorte << "/" << c.etat << "/" << c.accent;
+        EXPECT_NEAR(vu.vert, c.couleur.vert, 1e-9) << c.sorte << "/" << c.etat << "/" << c.accent;
+        EXPECT_NEAR(vu.bleu, c.couleur.bleu, 1e-9) << c.sorte << "/" << c.etat << "/" << c.accent;
+        EXPECT_EQ(vu.alpha, c.couleur.alpha) << c.sorte << "/" << c.etat << "/" << c.accent;
+        // The vertical mark runs down: its path's x stays on the mark.
+        const auto& seg = traits[0].trace->chemin.Segments();
+        EXPECT_EQ(seg.front().y != seg.back().y, c.vertical) << c.sorte;
+    }
+    Prefs::MetsInstance(nullptr);
+}
+
+TEST_F(VueCorrecteur, PrintingTheTextKeepsItsUnderlines)
+{
+    Texte("un mot faux ici");
+    Souligner(3, 6, "2", kRouge);
+    plat::ui::OperationImpression op(*vue, plat::ui::InfoImpression{});
+    ASSERT_TRUE(op.Execute());
+    ASSERT_FALSE(op.Pages().empty());
+    EXPECT_EQ(Traits(op.Pages()[0]).size(), 1u);
+    // The temporary attributes drawn are the same on paper as on screen.
+    const auto& a = vue->Stockage().AttributsTemporaires();
+    EXPECT_EQ(&K::layoutManagerShouldUseTemporaryAttributes(a, false), &a);
+}
+
+TEST_F(VueCorrecteur, AClickPastTheTextsEndIsAtItsLength)
+{
+    Texte("un mot");
+    EXPECT_EQ(vue->characterIndexForPoint(Point{150, 12}), 6);
+    EXPECT_EQ(vue->characterIndexForPoint(Point{10, 180}), 6);
+    EXPECT_EQ(vue->characterIndexForPoint(SurCaractere(3)), 3);
+}
+
+TEST_F(VueCorrecteur, APrintedPageGetsItsHeaderAboveAndItsFooterBelowTheMargins)
+{
+    ContexteDessin c;
+    vue->drawPageBorderWithSize(c, plat::ui::Taille{595, 842}, "Lettre", 50, 40, 30, 20);
+    // Text runs in the header's band and in the footer's.
+    bool entete = false, pied = false;
+    for (const ElementAffichage& e : c.Liste()) {
+        if (e.genre != ElementAffichage::Texte && e.genre != ElementAffichage::Image) continue;
+        if (e.rect.y >= 30 - 1 && e.rect.y < 50) entete = entete || e.texte.find("Lettre") != std::string::npos;
+        if (e.rect.y >= 842 - 40 - 1) pied = true;
+    }
+    EXPECT_TRUE(entete);
+    EXPECT_TRUE(pied);
+}
