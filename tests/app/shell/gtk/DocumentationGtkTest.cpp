@@ -18,9 +18,8 @@ TEST(DocumentationGtk, LeTitreDeLaPageEstLuParScriptEtUnLienPuisRetour)
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/documentation";
     std::filesystem::create_directories(dossier);
-    std::ofstream(dossier + "/guide.html")
-        << "<html><head><title>Guide des essais</title></head><body><p>Le guide. "
-           "<a href='annexe.html'>L’annexe</a></p></body></html>";
+    std::ofstream(dossier + "/guide.html") << "<html><head><title>Guide des essais</title></head><body><p>Le guide. "
+                                              "<a href='annexe.html'>L’annexe</a></p></body></html>";
     std::ofstream(dossier + "/annexe.html")
         << "<html><head><title>Annexe des essais</title></head><body><p>Fin.</p></body></html>";
     {
