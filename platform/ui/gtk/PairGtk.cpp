@@ -16,6 +16,7 @@
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/ToucheGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 
 namespace plat::ui::gtk {
@@ -55,31 +56,6 @@ void RendsFocus(GtkWindow* f)
         XSetInputFocus(gdk_x11_display_get_xdisplay(gdk_surface_get_display(s)), gdk_x11_surface_get_xid(s),
                        RevertToParent, CurrentTime);
 #endif
-}
-
-// The model's name of a key: a function key's name, else its character.
-std::string NomTouche(guint touche)
-{
-    switch (touche) {
-        case GDK_KEY_Return:
-        case GDK_KEY_KP_Enter: return "Return";
-        case GDK_KEY_Escape: return "Escape";
-        case GDK_KEY_Up: return kToucheHaut;
-        case GDK_KEY_Down: return kToucheBas;
-        case GDK_KEY_Left: return kToucheGauche;
-        case GDK_KEY_Right: return kToucheDroite;
-        case GDK_KEY_Home: return kToucheDebut;
-        case GDK_KEY_End: return kToucheFin;
-        case GDK_KEY_Tab: return "Tab";
-        case GDK_KEY_BackSpace: return "BackSpace";
-        case GDK_KEY_Delete: return "Delete";
-        default: break;
-    }
-    const gunichar c = gdk_keyval_to_unicode(touche);
-    if (c == 0) return {};
-    char utf8[8] = {};
-    const int n = g_unichar_to_utf8(c, utf8);
-    return std::string(utf8, static_cast<size_t>(n));
 }
 
 }  // namespace
@@ -337,12 +313,8 @@ void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer mo
         const Rect o = table->VersFenetre(table->Limites());
         const long ligne = table->LigneEnPoint(Point{x - o.x + table->Limites().x, y - o.y + table->Limites().y});
         if (ligne >= 0) {
-            unsigned mods = 0;
-            const GdkModifierType m = gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g));
-            if (m & GDK_SHIFT_MASK) mods |= kModMajuscule;
-            if (m & GDK_CONTROL_MASK) mods |= kModCommande;
-            if (m & GDK_ALT_MASK) mods |= kModOption;
-            table->CliqueLigne(ligne, n, mods);
+            table->CliqueLigne(
+                ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
             p->Redessine();
             return;
         }
@@ -381,7 +353,7 @@ gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, Gd
             return TRUE;
         }
     }
-    const std::string nom = NomTouche(touche);
+    const std::string nom = NomTouche(touche, false);
     if (nom.empty()) return FALSE;
     const bool pris = p->modele_->Touche(nom);
     p->Redessine();

@@ -17,6 +17,7 @@
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/ToucheGtk.h"
 
 namespace plat::ui::gtk {
 
@@ -68,35 +69,6 @@ bool LisCouleur(const std::string& v, GdkRGBA& c)
     c = GdkRGBA{static_cast<float>(r / 65535), static_cast<float>(g / 65535), static_cast<float>(b / 65535),
                 static_cast<float>(a)};
     return true;
-}
-
-unsigned Modificateurs(GdkModifierType m)
-{
-    unsigned r = 0;
-    if (m & GDK_SHIFT_MASK) r |= kModMajuscule;
-    if (m & GDK_CONTROL_MASK) r |= kModCommande;
-    if (m & GDK_ALT_MASK) r |= kModOption;
-    return r;
-}
-
-// A function key's name for the model, empty for a character.
-std::string NomFonction(guint touche)
-{
-    switch (touche) {
-        case GDK_KEY_Return:
-        case GDK_KEY_KP_Enter: return "\r";
-        case GDK_KEY_Escape: return "Escape";
-        case GDK_KEY_Up: return kToucheHaut;
-        case GDK_KEY_Down: return kToucheBas;
-        case GDK_KEY_Left: return kToucheGauche;
-        case GDK_KEY_Right: return kToucheDroite;
-        case GDK_KEY_Home: return kToucheDebut;
-        case GDK_KEY_End: return kToucheFin;
-        case GDK_KEY_Tab: return "\t";
-        case GDK_KEY_BackSpace: return "\x7f";
-        case GDK_KEY_Delete: return "Delete";
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -404,7 +376,7 @@ void VueTexteGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
 {
     auto* moi = static_cast<VueTexteGtk*>(donnees);
     const unsigned bouton = gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(g));
-    const unsigned mods = Modificateurs(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
+    const unsigned mods = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
     EvenementSouris e;
     e.genre = bouton == GDK_BUTTON_SECONDARY ? EvenementSouris::MenuContextuel : EvenementSouris::Enfoncee;
     e.point = PointModele(*moi, x, y);
@@ -434,7 +406,7 @@ void VueTexteGtk::Relache(GtkGestureClick* g, int n, double x, double y, gpointe
     e.genre = EvenementSouris::Relachee;
     e.point = PointModele(*moi, x, y);
     e.nbClics = std::max(n, moi->nbClics_);
-    e.modificateurs = Modificateurs(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
+    e.modificateurs = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
     moi->texte_.SourisTexte(e);
     SynchroniseBientot(true);
 }
@@ -445,7 +417,7 @@ void VueTexteGtk::Bouge(GtkEventControllerMotion* m, double x, double y, gpointe
     EvenementSouris e;
     e.genre = EvenementSouris::Deplacee;
     e.point = PointModele(*moi, x, y);
-    e.modificateurs = Modificateurs(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(m)));
+    e.modificateurs = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(m)));
     moi->texte_.SourisTexte(e);
 }
 
@@ -460,8 +432,8 @@ void VueTexteGtk::Quitte(GtkEventControllerMotion*, gpointer donnees)
 gboolean VueTexteGtk::Touche(GtkEventControllerKey*, guint touche, guint, GdkModifierType mods, gpointer donnees)
 {
     auto* moi = static_cast<VueTexteGtk*>(donnees);
-    const unsigned m = Modificateurs(mods);
-    std::string nom = NomFonction(touche);
+    const unsigned m = ModificateursModele(mods);
+    std::string nom = NomTouche(touche, true);
     // A character goes to the model with Control or Alt only: typed text
     // comes through the input method.
     if (nom.empty()) {

@@ -348,30 +348,8 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
 
 #ifdef ELVORIN_CADRES_ATSPI
     // AT-SPI finds the application's frame by the window's title.
-    {
-        std::string sortie;
-        for (int essai = 0; essai < 20 && sortie.find("\t" + f.Titre() + "\n") == std::string::npos; ++essai) {
-            int tube[2];
-            ASSERT_EQ(pipe(tube), 0);
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-            posix_spawn_file_actions_addclose(&actions, tube[0]);
-            char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), nullptr};
-            pid_t pid = 0;
-            ASSERT_EQ(posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ), 0);
-            posix_spawn_file_actions_destroy(&actions);
-            close(tube[1]);
-            int statut = 0;
-            essai_ecran::AttendsQue([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, 10000ms);
-            sortie.clear();
-            char tampon[512];
-            ssize_t n;
-            while ((n = read(tube[0], tampon, sizeof tampon)) > 0) sortie.append(tampon, static_cast<size_t>(n));
-            close(tube[0]);
-        }
-        EXPECT_NE(sortie.find("\t" + f.Titre() + "\n"), std::string::npos) << sortie;
-    }
+    const std::string cadres = essai_ecran::CadresAtspi(f.Titre());
+    EXPECT_NE(cadres.find("\t" + f.Titre() + "\n"), std::string::npos) << cadres;
 #endif
 
     // At each step the tree dump of the screen is the headless run's.

@@ -8,12 +8,18 @@
 #include <X11/keysym.h>
 #include <gtk/gtk.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
 
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/gtk/FabriquePairsGtk.h"
+
+extern char** environ;
 
 namespace essai_ecran {
 
@@ -56,6 +62,42 @@ inline bool AttendsFenetre(const plat::ui::Fenetre& f)
     Laisse();
     return ok;
 }
+
+#ifdef ELVORIN_CADRES_ATSPI
+// The frames AT-SPI shows ("application<TAB>frame" lines), read by the
+// helper program from a process of its own while this one's loop answers
+// it, until one is named `titre` or twenty tries have passed.
+inline std::string CadresAtspi(const std::string& titre)
+{
+    std::string sortie;
+    for (int essai = 0; essai < 20 && sortie.find("\t" + titre + "\n") == std::string::npos; ++essai) {
+        int tube[2];
+        if (pipe(tube) != 0) return sortie;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, tube[0]);
+        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), nullptr};
+        pid_t pid = 0;
+        const int r = posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(tube[1]);
+        if (r != 0) {
+            close(tube[0]);
+            return sortie;
+        }
+        int statut = 0;
+        AttendsQue([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, std::chrono::milliseconds(10000));
+        sortie.clear();
+        char tampon[512];
+        ssize_t n;
+        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) sortie.append(tampon, static_cast<size_t>(n));
+        close(tube[0]);
+        if (sortie.find("\t" + titre + "\n") == std::string::npos) Laisse(std::chrono::milliseconds(200));
+    }
+    return sortie;
+}
+#endif
 
 class ServeurX {
 public:

@@ -259,31 +259,8 @@ TEST_F(BackEndGtk, AtspiTrouveLeCadreDeLApplicationParLeTitreDeLaFenetre)
     e.fenetre.OrdonneDevant();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
     // The reader is another process; this one's loop answers it meanwhile.
-    std::string sortie;
-    bool trouve = false;
-    for (int essai = 0; essai < 20 && !trouve; ++essai) {
-        int tube[2];
-        ASSERT_EQ(pipe(tube), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, tube[0]);
-        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(tube[1]);
-        int statut = 0;
-        essai_ecran::AttendsQue([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, 10000ms);
-        sortie.clear();
-        char tampon[512];
-        ssize_t n;
-        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) sortie.append(tampon, static_cast<size_t>(n));
-        close(tube[0]);
-        trouve = sortie.find("\tCorrecteur accessible\n") != std::string::npos;
-        if (!trouve) essai_ecran::Laisse(200ms);
-    }
-    EXPECT_TRUE(trouve) << sortie;
+    const std::string sortie = essai_ecran::CadresAtspi("Correcteur accessible");
+    EXPECT_NE(sortie.find("\tCorrecteur accessible\n"), std::string::npos) << sortie;
     e.fenetre.Ferme();
 }
 #endif
