@@ -186,18 +186,17 @@ void TexoCorrTextView::Glyphes() const
             if ((static_cast<unsigned char>(texte[static_cast<std::size_t>(i)]) & 0xC0) != 0x80)
                 mesOctetsGlyphes.push_back(i);
     if (mesOctetsGlyphes.size() != mesRectsGlyphes.size()) {
-        // A geometry that lays some characters out of every line: asked
-        // character by character.
+        // A geometry that gives rectangles for characters out of every line:
+        // asked line by line, each rectangle paired with the line's
+        // characters in order.
         std::vector<Rect> rects;
         std::vector<long> octets;
-        for (long i = 0; i < static_cast<long>(texte.size()); ++i) {
-            if ((static_cast<unsigned char>(texte[static_cast<std::size_t>(i)]) & 0xC0) == 0x80) continue;
-            long n = 1;
-            while (i + n < static_cast<long>(texte.size()) &&
-                   (static_cast<unsigned char>(texte[static_cast<std::size_t>(i + n)]) & 0xC0) == 0x80)
-                ++n;
-            for (const Rect& r : g.RectanglesGlyphes(texte, Police(), largeur, i, n, coupure)) {
-                rects.push_back(r);
+        for (const plat::ui::FragmentLigne& l : g.FragmentsLignes(texte, Police(), largeur, coupure)) {
+            const std::vector<Rect> r = g.RectanglesGlyphes(texte, Police(), largeur, l.debut, l.longueur, coupure);
+            std::size_t k = 0;
+            for (long i = l.debut; i < l.debut + l.longueur && k < r.size(); ++i) {
+                if ((static_cast<unsigned char>(texte[static_cast<std::size_t>(i)]) & 0xC0) == 0x80) continue;
+                rects.push_back(r[k++]);
                 octets.push_back(i);
             }
         }

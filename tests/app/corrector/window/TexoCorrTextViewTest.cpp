@@ -791,3 +791,48 @@ TEST_F(VueCorrecteur, APrintedPageGetsItsHeaderAboveAndItsFooterBelowTheMargins)
     EXPECT_TRUE(entete);
     EXPECT_TRUE(pied);
 }
+
+namespace {
+
+// Fixed metrics that also give the line break a rectangle, as some layouts
+// do.
+class MetriquesAvecFinsDeLigne final : public plat::ui::GeometrieTexte {
+public:
+    double HauteurLigne(const plat::ui::Police& p) const override { return fixes.HauteurLigne(p); }
+    std::vector<plat::ui::FragmentLigne> FragmentsLignes(const std::string& t, const plat::ui::Police& p,
+                                                         double l) const override
+    {
+        return fixes.FragmentsLignes(t, p, l);
+    }
+    std::vector<Rect> RectanglesGlyphes(const std::string& t, const plat::ui::Police& p, double l, long debut,
+                                        long longueur) const override
+    {
+        std::vector<Rect> r;
+        for (const plat::ui::FragmentLigne& f : fixes.FragmentsLignes(t, p, l)) {
+            const long fin = f.debut + f.longueur;
+            const long d = std::max(f.debut, debut), e = std::min(fin, debut + longueur);
+            if (e > d)
+                for (const Rect& g : fixes.RectanglesGlyphes(t, p, l, d, e - d)) r.push_back(g);
+            if (fin < static_cast<long>(t.size()) && fin >= debut && fin < debut + longueur)
+                r.push_back(Rect{f.rect.largeur, f.rect.y, 0, f.rect.hauteur});
+        }
+        return r;
+    }
+    long IndexEnPoint(const std::string& t, const plat::ui::Police& p, double l, Point pt) const override
+    {
+        return fixes.IndexEnPoint(t, p, l, pt);
+    }
+    plat::ui::MetriquesFixes fixes;
+};
+
+}  // namespace
+
+TEST_F(VueCorrecteur, ALayoutWithRectanglesOfLineEndsStillPairsEachCharacter)
+{
+    auto ancienne = plat::ui::GeometrieTexte::Installe(std::make_shared<MetriquesAvecFinsDeLigne>());
+    Texte("un mot\nfaux ici");
+    const auto faux = vue->RectanglesLignes(7, 4);
+    plat::ui::GeometrieTexte::Installe(ancienne);
+    ASSERT_EQ(faux.size(), 1u);
+    EXPECT_EQ(faux[0], (Rect{0, 16.25, 26, 16.25}));
+}
