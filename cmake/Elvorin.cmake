@@ -48,6 +48,32 @@ function(elvorin_test)
     PROPERTIES ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
+# elvorin_test_gtk([DEPS targets...])
+# The tests of a folder that need a display (labelled gtk): one program,
+# registered only when the toolkit back end is built and never under
+# ThreadSanitizer, run whole on a virtual display of its own by
+# scripts/lib/sous-ecran. Pictures and dumps go to the test's build folder.
+function(elvorin_test_gtk)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  if(NOT ELVORIN_AVEC_GTK OR ELVORIN_SANITIZE STREQUAL "thread")
+    return()
+  endif()
+  _elvorin_folder_name(name)
+  set(name "test_${name}")
+  string(REPLACE "test_tests_" "test_" name "${name}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${name} PRIVATE ELVORIN_DOSSIER_ESSAI="${CMAKE_CURRENT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/sous-ecran $<TARGET_FILE:${name}>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # One virtual display at a time: xvfb-run -a picks its display number
+  # without a lock, and the tests time real input.
+  set_tests_properties(${name} PROPERTIES LABELS gtk TIMEOUT 120 RESOURCE_LOCK ecran_virtuel
+    ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-gtk.supp")
+endfunction()
+
 # Every bench/Bench*.cpp is one Google Benchmark program (bench_<name>),
 # linked with every library of the project; built with everything else and
 # run by hand. ELVORIN_SOURCE_BANC names the bench folder, where the scripts

@@ -1,6 +1,7 @@
 # Checks that no source or header includes a folder above its own layer,
-# and that only the toolkit back ends' folders include <gtk/...> and
-# <webkit/...>.
+# that only the toolkit back ends' folders include <gtk/...>, <gdk/...>,
+# <gsk/...> and <webkit/...>, and that only they and the program's main
+# (app/shell/programme) include the back ends' own headers.
 # The order of the layers is read from README.md (the block opened by
 # "```couches"): one layer per line, lowest first; the folders of one line
 # share a layer. A folder belongs to the first layer that names it or one of
@@ -72,10 +73,10 @@ foreach(r IN LISTS racines)
       continue()
     endif()
     # The toolkit's headers belong to the back ends' own folders.
-    file(STRINGS ${RACINE}/${f} boiteAOutils REGEX "^[ \t]*#[ \t]*include[ \t]+<(gtk|webkit)/")
+    file(STRINGS ${RACINE}/${f} boiteAOutils REGEX "^[ \t]*#[ \t]*include[ \t]+<(gtk|gdk|gsk|webkit)/")
     foreach(inc IN LISTS boiteAOutils)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+(<[^>]+>).*" "\\1" cible "${inc}")
-      if(cible MATCHES "^<gtk/" AND NOT f MATCHES "^platform/ui/gtk/")
+      if(cible MATCHES "^<(gtk|gdk|gsk)/" AND NOT f MATCHES "^platform/(ui/gtk|web/webkit)/")
         list(APPEND fautes "${f} includes ${cible} outside platform/ui/gtk")
       elseif(cible MATCHES "^<webkit/" AND NOT f MATCHES "^platform/web/webkit/")
         list(APPEND fautes "${f} includes ${cible} outside platform/web/webkit")
@@ -84,6 +85,11 @@ foreach(r IN LISTS racines)
     file(STRINGS ${RACINE}/${f} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
     foreach(inc IN LISTS inclusions)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" cible "${inc}")
+      # The back ends are the program's main's alone.
+      if(cible MATCHES "^platform/(ui/gtk|web/webkit)/" AND NOT f MATCHES "^platform/(ui/gtk|web/webkit)/"
+         AND NOT f MATCHES "^app/shell/programme/")
+        list(APPEND fautes "${f} includes ${cible}: only the program's main uses the toolkit back end")
+      endif()
       rang_de("${cible}" ri)
       if(ri GREATER rf)
         list(APPEND fautes "${f} includes ${cible}, a layer above its own")

@@ -135,6 +135,7 @@ public:
         return true;
     }
     bool SourisTexte(const plat::ui::EvenementSouris&) override { return false; }
+    plat::GestionnaireAnnulations* AnnulationsTexte() override { return &monUndo; }
 
     std::string TitreArbre() const override { return "DTextView"; }
     std::string ValeurArbre() const override { return monStockage->Texte(); }

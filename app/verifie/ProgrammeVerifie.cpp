@@ -99,8 +99,9 @@ std::string DebutMot(const TexteSource& source, std::int32_t debut)
 
 // The message of a text that cannot be read, on the error output.
 void SignaleLecture(TexteSource::Resultat resultat, const TexteSource& source, const std::string& nom,
-                    std::ostream& erreurs)
+                    std::ostream& erreurs, const char* programme = kNom)
 {
+    const char* const kNom = programme;
     switch (resultat) {
         case TexteSource::Resultat::Ok: break;
         case TexteSource::Resultat::UTF8Invalide:
@@ -461,4 +462,38 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         return kSortieEchec;
     }
     return nbDetections > 0 ? kSortieDetections : kSortieOk;
+}
+
+bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(chemin, ec)) {
+        erreurs << programme << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(EISDIR) << "\n";
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(chemin.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        erreurs << programme << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
+        return false;
+    }
+    std::string octets;
+    char bloc[65536];
+    size_t n;
+    while ((n = std::fread(bloc, 1, sizeof bloc, f.get())) > 0) octets.append(bloc, n);
+    if (std::ferror(f.get())) {
+        erreurs << programme << " : impossible de lire « " << chemin << " » : " << RaisonSysteme(errno) << "\n";
+        return false;
+    }
+    TexteSource source;
+    source.Commence(true);
+    TexteSource::Resultat r = source.Ajoute(octets);
+    if (r == TexteSource::Resultat::Ok) r = source.Termine();
+    if (r != TexteSource::Resultat::Ok) {
+        SignaleLecture(r, source, chemin, erreurs, programme);
+        return false;
+    }
+    // The byte-order mark is no character of the text.
+    if (octets.rfind("\xEF\xBB\xBF", 0) == 0) octets.erase(0, 3);
+    utf8 = std::move(octets);
+    return true;
 }

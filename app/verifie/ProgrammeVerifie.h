@@ -38,6 +38,12 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
 // error output is a terminal.
 void MetsProgressionVerifie(bool active);
 
+// Reads a whole UTF-8 text file as the check program does, with the same
+// messages (prefixed by `programme`) on the error output when it cannot be
+// read (missing, a folder, invalid UTF-8 with the offset of the first bad
+// byte, UTF-16); the text without its byte-order mark.
+bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs);
+
 // The usage text printed by --help.
 std::string UsageVerifie();
 

@@ -105,6 +105,9 @@ public:
     Horloge::duration Prepare();
     std::vector<pollfd> Descripteurs() const;
     int Distribue(const std::vector<pollfd>& recus);
+    // For a foreign loop that runs this one: takes the pending stop request
+    // (what Arrete asked), answering whether there was one.
+    bool PrendsArret() { return arretDemande_.exchange(false); }
     // Makes the innermost run return (the next one if none is running); any
     // thread.
     void Arrete();

@@ -14,6 +14,10 @@
 #include "platform/ui/EvenementSouris.h"
 #include "platform/ui/Geometrie.h"
 
+namespace plat {
+class GestionnaireAnnulations;
+}
+
 namespace plat::ui {
 
 class Menu;
@@ -51,6 +55,9 @@ public:
     // Whether something may be dropped on the view, and whether pasting
     // takes plain text only.
     virtual bool AccepteDepots() const { return true; }
+    // The undo manager of the view's edits, which the Undo and Redo
+    // commands run (null: none).
+    virtual GestionnaireAnnulations* AnnulationsTexte() { return nullptr; }
     virtual bool CollageTexteSeul() const { return false; }
 };
 

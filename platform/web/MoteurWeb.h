@@ -3,13 +3,17 @@
 // page's title, links and text. The headless engine (MoteurWebSansTete) is
 // the one of tests and of programs without a toolkit.
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Geometrie.h"
 
 namespace plat::web {
+
+class VueWeb;
 
 // A link of the loaded page.
 struct Lien {
@@ -58,6 +62,21 @@ public:
     virtual void Clique(plat::ui::Point, int) {}
     // The selected range (empty without selection).
     virtual PlageDOM SelectionDOM() const { return {}; }
+    // Told once by the view that holds the engine (an engine on screen
+    // places itself at the view's frame and hands the view the navigations
+    // its page asks for).
+    virtual void AttacheAVue(VueWeb&) {}
+    // Told of the view's text-size multiplier (only the text is scaled).
+    virtual void MetsMultiplicateurTexte(double) {}
+    // Prints the page through the desktop's print dialogue; false for an
+    // engine that cannot (the view's model printing is then used).
+    virtual bool Imprime() { return false; }
+
+    // The engine of every web view made later without one (a back end
+    // installs its own; null: the headless engine). Returns the previous.
+    using Fabrique = std::function<std::unique_ptr<MoteurWeb>()>;
+    static Fabrique InstalleFabrique(Fabrique fabrique);
+    static std::unique_ptr<MoteurWeb> CreeParDefaut();
 };
 
 }  // namespace plat::web

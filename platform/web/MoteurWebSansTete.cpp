@@ -1,5 +1,8 @@
 #include "platform/web/MoteurWebSansTete.h"
 
+#include <mutex>
+#include <utility>
+
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
@@ -70,6 +73,35 @@ void Parcours(xmlNode* n, std::string& titre, std::string& texte, std::vector<Li
 }  // namespace
 
 MoteurWeb::~MoteurWeb() = default;
+
+namespace {
+
+std::mutex gVerrouFabrique;
+MoteurWeb::Fabrique& FabriqueInstallee()
+{
+    static MoteurWeb::Fabrique f;
+    return f;
+}
+
+}  // namespace
+
+MoteurWeb::Fabrique MoteurWeb::InstalleFabrique(Fabrique fabrique)
+{
+    std::lock_guard l(gVerrouFabrique);
+    return std::exchange(FabriqueInstallee(), std::move(fabrique));
+}
+
+std::unique_ptr<MoteurWeb> MoteurWeb::CreeParDefaut()
+{
+    Fabrique f;
+    {
+        std::lock_guard l(gVerrouFabrique);
+        f = FabriqueInstallee();
+    }
+    if (f)
+        if (auto moteur = f()) return moteur;
+    return std::make_unique<MoteurWebSansTete>();
+}
 
 bool MoteurWebSansTete::ChargeHTML(const std::string& html, const std::string& urlBase)
 {

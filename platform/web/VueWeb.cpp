@@ -23,8 +23,10 @@ bool LisFichier(const std::string& chemin, std::string& contenu)
 }  // namespace
 
 VueWeb::VueWeb(plat::ui::Rect cadre, std::unique_ptr<MoteurWeb> moteur)
-    : Vue(cadre, "vueweb"), moteur_(moteur ? std::move(moteur) : std::make_unique<MoteurWebSansTete>())
-{}
+    : Vue(cadre, "vueweb"), moteur_(moteur ? std::move(moteur) : MoteurWeb::CreeParDefaut())
+{
+    moteur_->AttacheAVue(*this);
+}
 
 void VueWeb::ChargeHTML(const std::string& html, const std::string& urlBase)
 {
@@ -83,7 +85,12 @@ void VueWeb::CliqueLien(size_t index)
     const auto liens = moteur_->Liens();
     if (index >= liens.size()) return;
     const std::string url = Resous(liens[index].href);
-    if (liens[index].cible == "_blank") {
+    Navigue(url, liens[index].cible == "_blank");
+}
+
+void VueWeb::Navigue(const std::string& url, bool nouvelleFenetre)
+{
+    if (nouvelleFenetre) {
         if (nouvelleFenetre_) nouvelleFenetre_(url);
         return;
     }
@@ -109,6 +116,7 @@ void VueWeb::MetsMultiplicateurTexte(double m)
 {
     if (m <= 0) return;
     multiplicateur_ = m;
+    moteur_->MetsMultiplicateurTexte(m);
     SignalePropriete("multiplicateur", plat::ui::NombreSVG(m));
     MetsBesoinAffichage();
 }

@@ -67,6 +67,11 @@ public:
     // to the new-window policy; another is resolved against the page's URL
     // and loaded when the navigation policy allows it.
     void CliqueLien(size_t index);
+    // A navigation to a resolved URL, as a link of the page asks it (the
+    // engine on screen hands the view those its page asks for): a new
+    // window goes to the new-window policy, another is loaded when the
+    // navigation policy allows it.
+    void Navigue(const std::string& url, bool nouvelleFenetre = false);
 
     bool PeutReculer() const { return position_ > 0; }
     bool PeutAvancer() const { return position_ + 1 < historique_.size(); }

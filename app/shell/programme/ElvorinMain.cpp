@@ -5,53 +5,219 @@
 // until the application quits. A request to end the process (SIGINT, SIGTERM) is
 // the application's quit: the unsaved documents are reviewed first, and a
 // document kept open keeps the program running.
+//
+// `elvorin FICHIER` reads the file as the check program does, serves its
+// text from a document of the process (the in-process text host, never
+// written to the file) and corrects it: the corrector opens on screen
+// through the toolkit back end, and the program ends when its windows are
+// closed. `elvorin --svg SORTIE.svg FICHIER` does the same headless and
+// writes the corrector window's picture once every sentence is shown.
 
 #include <signal.h>
-#include <sys/signalfd.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
+#include "app/shell/TexoDocument.h"
+#include "app/verifie/ProgrammeVerifie.h"
+#include "base/text/UniChaine.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Fenetre.h"
+#ifdef ELVORIN_AVEC_GTK
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/SourceBoucle.h"
+#include "platform/web/webkit/MoteurWebKit.h"
+#endif
 
-int main()
+namespace {
+
+constexpr const char* kNom = "elvorin";
+
+struct Arguments {
+    std::string fichier;
+    std::string svg;
+};
+
+// The arguments; false (after a message) on bad usage.
+bool LisArguments(int argc, char** argv, Arguments& a)
 {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--svg") {
+            if (i + 1 >= argc) {
+                std::cerr << kNom << " : --svg demande le fichier SORTIE.svg\n";
+                return false;
+            }
+            a.svg = argv[++i];
+        } else if (arg == "--help") {
+            std::cout << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
+                         "  FICHIER         le texte UTF-8 à corriger, ouvert dans la fenêtre du correcteur\n"
+                         "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
+                         "                  une fois toutes ses phrases montrées\n";
+            std::exit(0);
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            std::cerr << kNom << " : option inconnue « " << arg << " »\n";
+            return false;
+        } else if (a.fichier.empty()) {
+            a.fichier = arg;
+        } else {
+            std::cerr << kNom << " : un seul fichier à la fois\n";
+            return false;
+        }
+    }
+    if (!a.svg.empty() && a.fichier.empty()) {
+        std::cerr << kNom << " : --svg demande un FICHIER\n";
+        return false;
+    }
+    return true;
+}
+
+// The corrector window of the document's corrector (null before it opens).
+plat::ui::Fenetre* FenetreDuCorrecteur(AppliElvorin& appli, CtrlCorrecteur*& ctrl)
+{
+    ctrl = appli.DonneDernierCorrecteur();
+    if (ctrl == nullptr) return nullptr;
+    auto* module = dynamic_cast<FenModule*>(ctrl->DonneFenetre());
+    return module != nullptr ? module->DonneFenetre() : nullptr;
+}
+
+// The descriptor a signal to end writes to.
+int gFdFin = -1;
+
+void DemandeFin(int)
+{
+    if (gFdFin >= 0) eventfd_write(gFdFin, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    if (!LisArguments(argc, argv, arguments)) return kSortieEchec;
+    std::string texte;
+    if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr))
+        return kSortieEchec;
+    const bool surEcran = !arguments.fichier.empty() && arguments.svg.empty();
+    if (surEcran) {
+#ifdef ELVORIN_AVEC_GTK
+        std::string cause;
+        if (!plat::ui::gtk::FabriquePairsGtk::Installe(cause)) {
+            std::cerr << kNom << " : la fenêtre ne peut pas s’ouvrir : " << cause
+                      << " (--svg SORTIE.svg écrit son image sans affichage)\n";
+            return kSortieEchec;
+        }
+        plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+#else
+        std::cerr << kNom
+                  << " : la fenêtre ne peut pas s’ouvrir : programme construit sans l’interface graphique "
+                     "(GTK 4 et WebKitGTK absents ou -DELVORIN_GTK=OFF ; --svg SORTIE.svg écrit son image)\n";
+        return kSortieEchec;
+#endif
+    }
     DDialogue::InstalleTableAlertes();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();
-    // The end is asked through a descriptor the loop watches.
-    sigset_t fin;
-    sigemptyset(&fin);
-    sigaddset(&fin, SIGINT);
-    sigaddset(&fin, SIGTERM);
-    sigprocmask(SIG_BLOCK, &fin, nullptr);
-    const int fdFin = signalfd(-1, &fin, SFD_CLOEXEC | SFD_NONBLOCK);
+    // The end is asked through a descriptor the loop watches: the handler
+    // only writes to it, on whichever thread the signal lands (threads made
+    // before main, as the toolkit's, do not block it).
+    const int fdFin = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    gFdFin = fdFin;
+    struct sigaction action {};
+    action.sa_handler = &DemandeFin;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (fdFin >= 0) {
+        sigaction(SIGINT, &action, nullptr);
+        sigaction(SIGTERM, &action, nullptr);
+    }
     plat::Boucle& boucle = plat::Boucle::Principale();
     plat::Boucle::IdSource source = 0;
     plat::PortEvenementsAE::Ouvre(boucle);
+    int code = 0;
     {
         CtrlApp application;
         if (fdFin >= 0) {
             source = boucle.AjouteSourceFd(fdFin, POLLIN, [&boucle, &application, fdFin](int, short) {
-                signalfd_siginfo info;
-                while (read(fdFin, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-                }
+                eventfd_t n = 0;
+                eventfd_read(fdFin, &n);
                 application.Terminate([&boucle] { boucle.Arrete(); });
             });
         }
         application.Lance();
+        // The file's text in a document of the process, corrected as the
+        // corrector button asks it (its 'Corr' through the application).
+        std::unique_ptr<TexoDocument> document;
+        plat::Boucle::IdMinuterie suivi = 0;
+        bool ecrit = false;
+        if (!arguments.fichier.empty()) {
+            document = std::make_unique<TexoDocument>();
+            document->windowControllerDidLoadNib();
+            const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+            document->textView->replaceCharactersInRange(
+                0, 0,
+                std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()),
+                               static_cast<size_t>(u.Longueur())));
+            document->textView->MetsSelection(0, 0);
+            document->doCmdCorrecteur();
+            AppliElvorin* appli = application.DonneAppli();
+            suivi = boucle.AjouteMinuterie(
+                std::chrono::milliseconds(100), std::chrono::milliseconds(100),
+                [&boucle, &arguments, &ecrit, &code, appli] {
+                    CtrlCorrecteur* ctrl = nullptr;
+                    plat::ui::Fenetre* f = appli != nullptr ? FenetreDuCorrecteur(*appli, ctrl) : nullptr;
+                    if (!arguments.svg.empty()) {
+                        // The picture once the analysis has gone through
+                        // every sentence.
+                        if (ecrit || f == nullptr || ctrl->DonneNbFinsAnalyse() == 0) return;
+                        plat::ui::ContexteDessin c;
+                        f->Dessine(c);
+                        std::ofstream sortie(arguments.svg, std::ios::binary);
+                        sortie << c.EcrisSVG(plat::ui::Taille{f->Cadre().largeur, f->Cadre().hauteur});
+                        sortie.close();
+                        if (!sortie) {
+                            std::cerr << kNom << " : impossible d’écrire « " << arguments.svg << " »\n";
+                            code = kSortieEchec;
+                        }
+                        ecrit = true;
+                        boucle.Arrete();
+                    } else if (plat::ui::Fenetre::FenetresVisibles().empty()) {
+                        // Every window closed: the program ends.
+                        boucle.Arrete();
+                    }
+                });
+        }
+#ifdef ELVORIN_AVEC_GTK
+        if (surEcran)
+            plat::ui::gtk::TourneAvecGLib(boucle);
+        else
+            boucle.Tourne();
+#else
         boucle.Tourne();
+#endif
+        if (suivi != 0) boucle.AnnuleMinuterie(suivi);
         if (!application.EstTermine() && application.ApplicationShouldTerminate())
             application.ApplicationWillTerminate();
         if (fdFin >= 0) boucle.RetireSourceFd(source);
     }
     plat::PortEvenementsAE::Ferme();
     if (fdFin >= 0) close(fdFin);
-    return 0;
+    return code;
 }

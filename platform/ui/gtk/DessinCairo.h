@@ -1,0 +1,17 @@
+#pragma once
+// The cairo consumer of the recording context's display list: replays the
+// list onto a cairo context, in the list's own coordinates (those the SVG
+// writer uses: y going down), for the screen and for print.
+
+#include <cairo.h>
+
+#include "platform/ui/ContexteDessin.h"
+
+namespace plat::ui::gtk {
+
+// Replays every entry of the list. Text runs go through Pango with the
+// run's font (the model's "system" font is the desktop's sans-serif);
+// shadows and images by name draw nothing.
+void RejoueSurCairo(cairo_t* cr, const ContexteDessin& contexte);
+
+}  // namespace plat::ui::gtk

@@ -1,0 +1,372 @@
+#include "platform/ui/gtk/PairGtk.h"
+
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/foundation/GestionnaireAnnulations.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/Vue.h"
+#include "platform/ui/VueTable.h"
+#include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/ToucheGtk.h"
+#include "platform/ui/gtk/VueTexteGtk.h"
+
+namespace plat::ui::gtk {
+
+namespace {
+
+// Set while a window draws: what the model's drawing changes needs no
+// other frame.
+bool gEnDessin = false;
+
+struct Natif {
+    const Vue* vue;
+    RefG<GtkWidget> widget;
+};
+
+std::vector<Natif>& Natifs()
+{
+    static std::vector<Natif> tous;
+    return tous;
+}
+
+std::vector<PairGtk*>& Vivantes()
+{
+    static std::vector<PairGtk*> toutes;
+    return toutes;
+}
+
+// Gives the keyboard back to a window once a popover of it closed: on X11
+// without a window manager the focus would stay with the popover's gone
+// surface.
+void RendsFocus(GtkWindow* f)
+{
+    gtk_window_present(f);
+#ifdef GDK_WINDOWING_X11
+    GdkSurface* s = gtk_native_get_surface(GTK_NATIVE(f));
+    if (s != nullptr && GDK_IS_X11_SURFACE(s) && gtk_widget_get_mapped(GTK_WIDGET(f)))
+        XSetInputFocus(gdk_x11_display_get_xdisplay(gdk_surface_get_display(s)), gdk_x11_surface_get_xid(s),
+                       RevertToParent, CurrentTime);
+#endif
+}
+
+}  // namespace
+
+PairGtk::PairGtk(const ObjetUI* objet) : objet_(objet)
+{
+    Vivantes().push_back(this);
+}
+
+PairGtk::~PairGtk()
+{
+    auto& v = Vivantes();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    VueTexteGtk::Oublie(objet_);
+    if (popover_ != nullptr) gtk_widget_unparent(popover_);
+    if (fenetre_) {
+        // The native widgets stay their views'.
+        for (Natif& n : Natifs())
+            if (gtk_widget_get_parent(n.widget.get()) == overlay_)
+                gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), n.widget.get());
+        g_signal_handlers_disconnect_by_data(fenetre_.get(), this);
+        if (zone_ != nullptr) gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), nullptr, nullptr, nullptr);
+        gtk_window_destroy(fenetre_.get());
+    }
+}
+
+PairGtk* PairGtk::De(const Fenetre& fenetre)
+{
+    return dynamic_cast<PairGtk*>(fenetre.PairCourant());
+}
+
+void PairGtk::RedessineToutes()
+{
+    for (PairGtk* p : Vivantes()) {
+        p->PlaceNatifs();
+        p->Redessine();
+    }
+}
+
+void PairGtk::EnregistreWidgetNatif(const Vue& vue, GtkWidget* widget)
+{
+    RetireWidgetNatif(vue);
+    Natifs().push_back(Natif{&vue, RefG<GtkWidget>::Prends(GTK_WIDGET(g_object_ref_sink(widget)))});
+    RedessineToutes();
+}
+
+void PairGtk::RetireWidgetNatif(const Vue& vue)
+{
+    auto& n = Natifs();
+    for (auto it = n.begin(); it != n.end(); ++it) {
+        if (it->vue != &vue) continue;
+        GtkWidget* w = it->widget.get();
+        if (GtkWidget* parent = gtk_widget_get_parent(w); parent != nullptr && GTK_IS_OVERLAY(parent))
+            gtk_overlay_remove_overlay(GTK_OVERLAY(parent), w);
+        n.erase(it);
+        return;
+    }
+}
+
+void PairGtk::PlaceNatifs()
+{
+    static bool enCours = false;
+    if (overlay_ == nullptr || modele_ == nullptr || enCours) return;
+    struct Garde {
+        Garde() { enCours = true; }
+        ~Garde() { enCours = false; }
+    } garde;
+    // The text views of the window get their toolkit view.
+    VueTexteGtk::AssurePour(modele_->VueContenu());
+    for (Natif& n : Natifs()) {
+        GtkWidget* w = n.widget.get();
+        const bool ici = n.vue->FenetreDeVue() == modele_;
+        GtkWidget* parent = gtk_widget_get_parent(w);
+        if (!ici) {
+            if (parent == overlay_) gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), w);
+            continue;
+        }
+        if (parent == nullptr) {
+            gtk_widget_set_halign(w, GTK_ALIGN_START);
+            gtk_widget_set_valign(w, GTK_ALIGN_START);
+            gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), w);
+        }
+        bool cachee = false;
+        for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
+        const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        gtk_widget_set_margin_start(w, static_cast<int>(r.x));
+        gtk_widget_set_margin_top(w, static_cast<int>(r.y));
+        gtk_widget_set_size_request(w, static_cast<int>(r.largeur), static_cast<int>(r.hauteur));
+        gtk_widget_set_visible(w, !cachee);
+    }
+}
+
+void PairGtk::Redessine()
+{
+    if (zone_ != nullptr && !gEnDessin) gtk_widget_queue_draw(zone_);
+}
+
+void PairGtk::CreeZone()
+{
+    zone_ = gtk_drawing_area_new();
+    gtk_widget_set_focusable(zone_, TRUE);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone_), &PairGtk::Dessine, this, nullptr);
+    GtkGesture* clic = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), 0);
+    g_signal_connect(clic, "pressed", G_CALLBACK(&PairGtk::Enfonce), this);
+    g_signal_connect(clic, "released", G_CALLBACK(&PairGtk::Relache), this);
+    // Before a popover's own handling of its clicks.
+    gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
+    gtk_widget_add_controller(zone_, GTK_EVENT_CONTROLLER(clic));
+}
+
+void PairGtk::MontreBulle(bool visible)
+{
+    Fenetre* parent = modele_->Parent();
+    PairGtk* p = parent != nullptr ? De(*parent) : nullptr;
+    if (!visible || p == nullptr || p->overlay_ == nullptr) {
+        if (popover_ != nullptr) {
+            cacheeParLeModele_ = true;
+            gtk_popover_popdown(GTK_POPOVER(popover_));
+            cacheeParLeModele_ = false;
+        }
+        return;
+    }
+    if (popover_ != nullptr && gtk_widget_get_parent(popover_) != p->overlay_) {
+        gtk_widget_unparent(popover_);
+        popover_ = nullptr;
+        zone_ = nullptr;
+    }
+    if (popover_ == nullptr) {
+        // The rows of a tooltip window in a popover of its parent, at the
+        // model's point; the model hides it.
+        popover_ = gtk_popover_new();
+        // Autohidden, as the toolkit gives a popover its input only then: a
+        // click outside it closes it, which the model is told as its own
+        // hiding of the tooltip.
+        gtk_popover_set_autohide(GTK_POPOVER(popover_), TRUE);
+        g_signal_connect(popover_, "closed", G_CALLBACK(+[](GtkPopover*, gpointer moi) {
+                             auto* p = static_cast<PairGtk*>(moi);
+                             if (!p->cacheeParLeModele_ && p->modele_ != nullptr && p->modele_->EstVisible())
+                                 p->modele_->Cache();
+                             // The keys go back to the parent window.
+                             if (Fenetre* parent = p->modele_ != nullptr ? p->modele_->Parent() : nullptr)
+                                 if (PairGtk* pp = De(*parent); pp != nullptr && pp->fenetre_)
+                                     RendsFocus(pp->fenetre_.get());
+                         }),
+                         this);
+        gtk_popover_set_has_arrow(GTK_POPOVER(popover_), FALSE);
+        gtk_popover_set_position(GTK_POPOVER(popover_), GTK_POS_BOTTOM);
+        CreeZone();
+        // Its keys are its parent window's (the popover keeps the keyboard
+        // while it shows).
+        GtkEventController* clavier = gtk_event_controller_key_new();
+        g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), p);
+        gtk_widget_add_controller(popover_, clavier);
+        gtk_popover_set_child(GTK_POPOVER(popover_), zone_);
+        gtk_widget_set_parent(popover_, p->overlay_);
+    }
+    const Rect& c = modele_->Cadre();
+    const Rect& pc = parent->Cadre();
+    gtk_widget_set_size_request(zone_, static_cast<int>(c.largeur), static_cast<int>(c.hauteur));
+    const GdkRectangle vise{static_cast<int>(c.x - pc.x + c.largeur / 2), static_cast<int>(c.y - pc.y), 1, 1};
+    gtk_popover_set_pointing_to(GTK_POPOVER(popover_), &vise);
+    gtk_popover_popup(GTK_POPOVER(popover_));
+    Redessine();
+}
+
+void PairGtk::Cree()
+{
+    fenetre_ = RefG<GtkWindow>::Partage(GTK_WINDOW(gtk_window_new()));
+    // The drawing area is the window's only child: the model lays out its
+    // views itself and the area replays what they draw.
+    CreeZone();
+    GtkEventController* clavier = gtk_event_controller_key_new();
+    g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), this);
+    gtk_widget_add_controller(GTK_WIDGET(fenetre_.get()), clavier);
+    overlay_ = gtk_overlay_new();
+    gtk_overlay_set_child(GTK_OVERLAY(overlay_), zone_);
+    gtk_window_set_child(fenetre_.get(), overlay_);
+    g_signal_connect(fenetre_.get(), "close-request", G_CALLBACK(&PairGtk::DemandeFermeture), this);
+    gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
+    gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
+                                static_cast<int>(modele_->Cadre().hauteur));
+    gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, modele_->Titre().c_str(), -1);
+}
+
+void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
+{
+    if (modele_ == nullptr) {
+        // The object is the window being made or changed: its peer is given
+        // the object it mirrors, whose input operations it calls.
+        modele_ = const_cast<Fenetre*>(dynamic_cast<const Fenetre*>(&objet));
+        if (modele_ == nullptr) {
+            // A view, a control, a text...: what it shows changed.
+            const bool texte = e.genre == GenreEvenement::EditionTexte || e.genre == GenreEvenement::EditionAttributs ||
+                               e.genre == GenreEvenement::AttributTemporaire;
+            VueTexteGtk::SynchroniseBientot(texte);
+            RedessineToutes();
+            return;
+        }
+    }
+    if (e.genre != GenreEvenement::Propriete) {
+        Redessine();
+        return;
+    }
+    if (e.cle == "visible" && modele_->Role() == "tooltip") {
+        MontreBulle(e.valeur == "1");
+        return;
+    }
+    if (e.cle == "cadre" && popover_ != nullptr) {
+        MontreBulle(modele_->EstVisible());
+        return;
+    }
+    if (e.cle == "visible") {
+        if (e.valeur == "1") {
+            if (!fenetre_) Cree();
+            PlaceNatifs();
+            gtk_window_present(fenetre_.get());
+        } else if (fenetre_) {
+            gtk_widget_set_visible(GTK_WIDGET(fenetre_.get()), FALSE);
+        }
+    } else if (!fenetre_) {
+        return;
+    } else if (e.cle == "titre") {
+        gtk_window_set_title(fenetre_.get(), e.valeur.c_str());
+        gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, e.valeur.c_str(), -1);
+    } else if (e.cle == "cadre") {
+        gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
+                                    static_cast<int>(modele_->Cadre().hauteur));
+    } else if (e.cle == "alpha") {
+        gtk_widget_set_opacity(GTK_WIDGET(fenetre_.get()), modele_->Alpha());
+    }
+    Redessine();
+}
+
+void PairGtk::Dessine(GtkDrawingArea*, cairo_t* cr, int, int, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ == nullptr) return;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    ContexteDessin c;
+    gEnDessin = true;
+    p->modele_->Dessine(c);
+    gEnDessin = false;
+    RejoueSurCairo(cr, c);
+}
+
+void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->zone_ != nullptr) gtk_widget_grab_focus(p->zone_);
+    if (p->modele_ == nullptr) return;
+    // A row of a table takes the click with its count.
+    if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
+        const Rect o = table->VersFenetre(table->Limites());
+        const long ligne = table->LigneEnPoint(Point{x - o.x + table->Limites().x, y - o.y + table->Limites().y});
+        if (ligne >= 0) {
+            table->CliqueLigne(
+                ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+            p->Redessine();
+            return;
+        }
+    }
+    p->modele_->SourisEnfoncee(Point{x, y});
+}
+
+void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ != nullptr) p->modele_->SourisRelachee(Point{x, y});
+    p->Redessine();
+}
+
+gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, GdkModifierType mods, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    if (p->modele_ == nullptr) return FALSE;
+    // Control-Z and Shift-Control-Z wherever the focus is: the undo manager
+    // of the window's text view (its first responder first).
+    if ((mods & GDK_CONTROL_MASK) != 0 && (mods & GDK_ALT_MASK) == 0 && gdk_keyval_to_lower(touche) == GDK_KEY_z) {
+        VueTexte* t = nullptr;
+        if (Vue* r = p->modele_->PremierRepondeur()) t = r->CommeVueTexte();
+        std::function<VueTexte*(Vue&)> cherche = [&](Vue& v) -> VueTexte* {
+            if (VueTexte* x = v.CommeVueTexte()) return x;
+            for (const auto& s : v.SousVues())
+                if (VueTexte* x = cherche(*s)) return x;
+            return nullptr;
+        };
+        if (t == nullptr) t = cherche(p->modele_->VueContenu());
+        if (plat::GestionnaireAnnulations* g = t != nullptr ? t->AnnulationsTexte() : nullptr) {
+            if (!((mods & GDK_SHIFT_MASK) != 0 ? g->Retablit() : g->Annule()))
+                gtk_widget_error_bell(GTK_WIDGET(p->fenetre_.get()));
+            VueTexteGtk::SynchroniseBientot(true);
+            p->Redessine();
+            return TRUE;
+        }
+    }
+    const std::string nom = NomTouche(touche, false);
+    if (nom.empty()) return FALSE;
+    const bool pris = p->modele_->Touche(nom);
+    p->Redessine();
+    return pris ? TRUE : FALSE;
+}
+
+gboolean PairGtk::DemandeFermeture(GtkWindow*, gpointer moi)
+{
+    auto* p = static_cast<PairGtk*>(moi);
+    // The model decides: when it closes, its "visible" change hides the
+    // toolkit's window.
+    if (p->modele_ != nullptr) p->modele_->DemandeFermeture();
+    return TRUE;
+}
+
+}  // namespace plat::ui::gtk

@@ -1,0 +1,71 @@
+#pragma once
+// The peer of every model object. A window's makes a GtkWindow when the
+// window is first shown, its title and default size the model's, its content a drawing area
+// that replays the model window's display list with cairo. Clicks and keys
+// on it go to the model window's input operations (the point in the model's
+// coordinates, the same as the drawing's); a close request of the desktop
+// asks the model, which closes the window or keeps it. Any other object's
+// peer draws the windows on screen again when the object changes.
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "platform/ui/Pair.h"
+#include "platform/ui/gtk/RefG.h"
+
+namespace plat::ui {
+class Fenetre;
+class Vue;
+}  // namespace plat::ui
+
+namespace plat::ui::gtk {
+
+class PairGtk final : public Pair {
+public:
+    explicit PairGtk(const ObjetUI* objet);
+    ~PairGtk() override;
+    void Change(const ObjetUI& objet, const EvenementPair& evenement) override;
+
+    GtkWindow* FenetreGtk() const { return fenetre_.get(); }
+    // The drawing area of the window's content (null before it is made).
+    GtkWidget* Zone() const { return zone_; }
+    // Asks the toolkit to draw the content again.
+    void Redessine();
+
+    // Every live window peer (to draw them again on a change of a view).
+    static void RedessineToutes();
+    static PairGtk* De(const Fenetre& fenetre);
+
+    // A toolkit widget that shows a model view itself (a web view): placed
+    // in its window's content at the view's frame, above the drawing, while
+    // the view is in a window shown by the back end. Not owned here; the
+    // widget is taken back out when withdrawn.
+    static void EnregistreWidgetNatif(const Vue& vue, GtkWidget* widget);
+    static void RetireWidgetNatif(const Vue& vue);
+
+private:
+    void Cree();
+    // The drawing area of the content, with its clicks.
+    void CreeZone();
+    // A tooltip window shown or hidden as a popover of its parent's.
+    void MontreBulle(bool visible);
+    // Places the native widgets of the views of this window.
+    void PlaceNatifs();
+    static void Dessine(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
+    static void Enfonce(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
+    static void Relache(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
+    static gboolean ToucheEnfoncee(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods,
+                                   gpointer moi);
+    static gboolean DemandeFermeture(GtkWindow* f, gpointer moi);
+
+    const ObjetUI* objet_;
+    Fenetre* modele_ = nullptr;
+    RefG<GtkWindow> fenetre_;
+    GtkWidget* zone_ = nullptr;     // owned by the window
+    GtkWidget* overlay_ = nullptr;  // the window's child, over the area
+    bool cacheeParLeModele_ = false;
+    GtkWidget* popover_ = nullptr;  // a tooltip's, parented to its parent's overlay
+};
+
+}  // namespace plat::ui::gtk

@@ -1,0 +1,83 @@
+#pragma once
+// A model text view on screen: a GtkTextView subclass that mirrors the
+// view's storage (its text, the runs' fonts and colours, the temporary
+// attributes' background colours as tags, which never change the text), its
+// selection and its inset, with the buffer's own undo off. What the person
+// types or composes through the input method is asked of the model
+// (VueTexte::TapeTexte, its delegate first; a refused change rings the bell
+// and the buffer keeps the model's text); clicks with their count and keys
+// with Control for Command and Alt for Option go to the model first, the
+// toolkit handling those the model leaves. The widget's top text layer
+// replays the view's overlay drawing (the underlines) with cairo, in the
+// model's coordinates. Made by the window's peer for each text view of a
+// window it shows; main thread only.
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "platform/ui/gtk/RefG.h"
+
+namespace plat::ui {
+class ObjetUI;
+class Vue;
+class VueTexte;
+}  // namespace plat::ui
+
+namespace plat::ui::gtk {
+
+class VueTexteGtk {
+public:
+    explicit VueTexteGtk(Vue& vue);
+    ~VueTexteGtk();
+    VueTexteGtk(const VueTexteGtk&) = delete;
+    VueTexteGtk& operator=(const VueTexteGtk&) = delete;
+
+    GtkTextView* Widget() const { return GTK_TEXT_VIEW(widget_.get()); }
+    // The buffer's text, its font and colour runs, temporary attributes and
+    // selection made the model's again.
+    void Synchronise();
+
+    // The toolkit view of a model view (null when it has none).
+    static VueTexteGtk* De(const Vue& vue);
+    // Makes the toolkit views of the text views under `racine`.
+    static void AssurePour(Vue& racine);
+    // Forgets the toolkit view of an object being destroyed.
+    static void Oublie(const ObjetUI* objet);
+    // Every toolkit text view synchronised on the next turn of GLib's loop
+    // (never inside a signal of a buffer). `attributs`: the runs and the
+    // temporary attributes changed too.
+    static void SynchroniseBientot(bool attributs);
+
+    // The offset of the model's bounds in the buffer's coordinates.
+    double DecalageX() const;
+    double DecalageY() const;
+
+private:
+    static void SnapshotCouche(GtkTextView* tv, GtkTextViewLayer couche, GtkSnapshot* snapshot);
+    static GType Type();
+    static void Insere(GtkTextBuffer* b, GtkTextIter* position, gchar* texte, gint longueur, gpointer moi);
+    static void Efface(GtkTextBuffer* b, GtkTextIter* debut, GtkTextIter* fin, gpointer moi);
+    static void MarqueMise(GtkTextBuffer* b, GtkTextIter* position, GtkTextMark* marque, gpointer moi);
+    static void Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static void Relache(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static void Bouge(GtkEventControllerMotion* m, double x, double y, gpointer moi);
+    static void Quitte(GtkEventControllerMotion* m, gpointer moi);
+    static gboolean Touche(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
+    void AppliqueAttributs();
+    // Deletes the range a lone deletion of the toolkit asked.
+    void EffaceEnAttente();
+
+    Vue& vue_;
+    VueTexte& texte_;
+    RefG<GtkWidget> widget_;
+    bool miroir_ = false;                     // set while the buffer is made the model's
+    long effaceDebut_ = -1, effaceFin_ = -1;  // a deletion waiting for its insertion (characters)
+    unsigned long generationAttributs_ = 0;
+    // The presses that make a multiple click.
+    int nbClics_ = 0;
+    guint32 instantClic_ = 0;
+    double xClic_ = 0, yClic_ = 0;
+};
+
+}  // namespace plat::ui::gtk

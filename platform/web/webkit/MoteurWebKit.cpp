@@ -1,0 +1,256 @@
+#include "platform/web/webkit/MoteurWebKit.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "platform/ui/gtk/PairGtk.h"
+#include "platform/web/VueWeb.h"
+
+namespace plat::web::webkit {
+
+namespace {
+
+std::map<std::string, MoteurWebKit::GestionnaireSchema>& Schemas()
+{
+    static std::map<std::string, MoteurWebKit::GestionnaireSchema> s;
+    return s;
+}
+
+void RepondsSchema(WebKitURISchemeRequest* requete, gpointer)
+{
+    const std::string uri = webkit_uri_scheme_request_get_uri(requete);
+    const std::string schema = webkit_uri_scheme_request_get_scheme(requete);
+    std::string html;
+    auto it = Schemas().find(schema);
+    if (it == Schemas().end() || !it->second(uri, html)) {
+        GError* e = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "page introuvable");
+        webkit_uri_scheme_request_finish_error(requete, e);
+        g_error_free(e);
+        return;
+    }
+    GInputStream* flux = g_memory_input_stream_new_from_data(g_strndup(html.data(), html.size()),
+                                                             static_cast<gssize>(html.size()), g_free);
+    webkit_uri_scheme_request_finish(requete, flux, static_cast<gint64>(html.size()), "text/html");
+    g_object_unref(flux);
+}
+
+// The text of a script's answer: a string as it is, undefined and null as
+// nothing, another value as JavaScript writes it.
+std::string TexteDe(JSCValue* v)
+{
+    if (v == nullptr || jsc_value_is_undefined(v) || jsc_value_is_null(v)) return {};
+    gchar* t = jsc_value_to_string(v);
+    std::string s = t != nullptr ? t : "";
+    g_free(t);
+    return s;
+}
+
+}  // namespace
+
+MoteurWebKit::MoteurWebKit()
+{
+    WebKitUserContentManager* contenu = webkit_user_content_manager_new();
+    vue_ = plat::ui::gtk::RefG<WebKitWebView>::Prends(
+        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", contenu, nullptr)));
+    g_object_unref(contenu);
+    WebKitSettings* reglages = webkit_web_view_get_settings(vue_.get());
+    webkit_settings_set_zoom_text_only(reglages, TRUE);
+    g_signal_connect(vue_.get(), "load-changed", G_CALLBACK(&MoteurWebKit::ChargementChange), this);
+    g_signal_connect(vue_.get(), "load-failed", G_CALLBACK(&MoteurWebKit::ChargementEchoue), this);
+    g_signal_connect(vue_.get(), "decide-policy", G_CALLBACK(&MoteurWebKit::DecidePolitique), this);
+}
+
+MoteurWebKit::~MoteurWebKit()
+{
+    g_signal_handlers_disconnect_by_data(vue_.get(), this);
+    if (WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get()))
+        for (auto& [nom, g] : objets_) g_signal_handlers_disconnect_by_data(c, &g);
+    if (modele_ != nullptr) plat::ui::gtk::PairGtk::RetireWidgetNatif(*modele_);
+}
+
+void MoteurWebKit::InstallePourToutesLesVues()
+{
+    MoteurWeb::InstalleFabrique([] { return std::make_unique<MoteurWebKit>(); });
+}
+
+void MoteurWebKit::EnregistreSchema(const std::string& schema, GestionnaireSchema g)
+{
+    const bool nouveau = Schemas().find(schema) == Schemas().end();
+    Schemas()[schema] = std::move(g);
+    if (nouveau)
+        webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), schema.c_str(), &RepondsSchema,
+                                               nullptr, nullptr);
+}
+
+void MoteurWebKit::EnregistreObjet(const std::string& nom, GestionnaireMessage g)
+{
+    WebKitUserContentManager* c = webkit_web_view_get_user_content_manager(vue_.get());
+    auto [it, nouveau] = objets_.try_emplace(nom);
+    it->second = std::move(g);
+    if (!nouveau) return;
+    webkit_user_content_manager_register_script_message_handler(c, nom.c_str(), nullptr);
+    // The entry of the map stays where it is: it is the signal's data.
+    g_signal_connect(c, ("script-message-received::" + nom).c_str(), G_CALLBACK(&MoteurWebKit::MessageRecu),
+                     &it->second);
+}
+
+void MoteurWebKit::MessageRecu(WebKitUserContentManager*, JSCValue* valeur, gpointer gestionnaire)
+{
+    auto* g = static_cast<GestionnaireMessage*>(gestionnaire);
+    if (*g) (*g)(TexteDe(valeur));
+}
+
+bool MoteurWebKit::Attends(const bool& fini)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAttenteMaxMs);
+    while (!fini) {
+        if (std::chrono::steady_clock::now() >= limite) return false;
+        GSource* reveil = g_timeout_source_new(50);
+        g_source_set_callback(
+            reveil, [](gpointer) { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+        g_source_attach(reveil, nullptr);
+        g_main_context_iteration(nullptr, TRUE);
+        g_source_destroy(reveil);
+        g_source_unref(reveil);
+    }
+    return true;
+}
+
+bool MoteurWebKit::ChargeHTML(const std::string& html, const std::string& urlBase)
+{
+    chargementFini_ = false;
+    chargementEchoue_ = false;
+    chargeLuiMeme_ = true;
+    webkit_web_view_load_html(vue_.get(), html.c_str(), urlBase.empty() ? nullptr : urlBase.c_str());
+    const bool attendu = Attends(chargementFini_);
+    chargeLuiMeme_ = false;
+    return attendu && !chargementEchoue_;
+}
+
+void MoteurWebKit::ChargementChange(WebKitWebView*, WebKitLoadEvent e, gpointer moi)
+{
+    if (e == WEBKIT_LOAD_FINISHED) static_cast<MoteurWebKit*>(moi)->chargementFini_ = true;
+}
+
+gboolean MoteurWebKit::ChargementEchoue(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer moi)
+{
+    static_cast<MoteurWebKit*>(moi)->chargementEchoue_ = true;
+    return FALSE;
+}
+
+gboolean MoteurWebKit::DecidePolitique(WebKitWebView*, WebKitPolicyDecision* d, WebKitPolicyDecisionType t,
+                                       gpointer moi)
+{
+    auto* m = static_cast<MoteurWebKit*>(moi);
+    if (t != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && t != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+        return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(d));
+    WebKitURIRequest* requete = webkit_navigation_action_get_request(action);
+    const std::string uri = webkit_uri_request_get_uri(requete);
+    // Our own load goes on; a navigation the page asks for is the model's.
+    if (m->chargeLuiMeme_ && t == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_OTHER) {
+        webkit_policy_decision_use(d);
+        return TRUE;
+    }
+    webkit_policy_decision_ignore(d);
+    if (m->modele_ != nullptr) {
+        VueWeb* vue = m->modele_;
+        const bool nouvelle = t == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+        // After the signal: the model's load nests a wait of its own.
+        auto* travail = new std::function<void()>([vue, uri, nouvelle] { vue->Navigue(uri, nouvelle); });
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer f) {
+                (*static_cast<std::function<void()>*>(f))();
+                return G_SOURCE_REMOVE;
+            },
+            travail, [](gpointer f) { delete static_cast<std::function<void()>*>(f); });
+    }
+    return TRUE;
+}
+
+std::string MoteurWebKit::EvalueScript(const std::string& script)
+{
+    struct Attente {
+        bool fini = false;
+        std::string reponse;
+    };
+    auto attente = std::make_shared<Attente>();
+    // The callback may come after the wait gave up: it holds the answer's
+    // place alive by itself.
+    auto* tenue = new std::shared_ptr<Attente>(attente);
+    webkit_web_view_evaluate_javascript(
+        vue_.get(), script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* resultat, gpointer donnees) {
+            auto* a = static_cast<std::shared_ptr<Attente>*>(donnees);
+            GError* erreur = nullptr;
+            JSCValue* v = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
+            if (v != nullptr) {
+                (*a)->reponse = TexteDe(v);
+                g_object_unref(v);
+            }
+            g_clear_error(&erreur);
+            (*a)->fini = true;
+            delete a;
+        },
+        tenue);
+    Attends(attente->fini);
+    return attente->reponse;
+}
+
+std::string MoteurWebKit::Titre() const
+{
+    const gchar* t = webkit_web_view_get_title(vue_.get());
+    return t != nullptr ? t : "";
+}
+
+std::vector<Lien> MoteurWebKit::Liens() const
+{
+    // One link a line: href, target and text, separated by tabs (each
+    // field's tabs and line ends made spaces).
+    const std::string texte = const_cast<MoteurWebKit*>(this)->EvalueScript(
+        "Array.from(document.links).map(a => [a.getAttribute('href') || '', a.getAttribute('target') || '', "
+        "a.textContent].map(s => s.replace(/[\\t\\n\\r]/g, ' ')).join('\\t')).join('\\n')");
+    std::vector<Lien> liens;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos) fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        const size_t t1 = ligne.find('\t');
+        const size_t t2 = t1 == std::string::npos ? std::string::npos : ligne.find('\t', t1 + 1);
+        if (t2 != std::string::npos)
+            liens.push_back(Lien{ligne.substr(0, t1), ligne.substr(t1 + 1, t2 - t1 - 1), ligne.substr(t2 + 1)});
+        debut = fin + 1;
+    }
+    return liens;
+}
+
+std::string MoteurWebKit::Texte() const
+{
+    return const_cast<MoteurWebKit*>(this)->EvalueScript("document.body ? document.body.innerText : ''");
+}
+
+void MoteurWebKit::AttacheAVue(VueWeb& vue)
+{
+    modele_ = &vue;
+    plat::ui::gtk::PairGtk::EnregistreWidgetNatif(vue, GTK_WIDGET(vue_.get()));
+}
+
+void MoteurWebKit::MetsMultiplicateurTexte(double m)
+{
+    webkit_web_view_set_zoom_level(vue_.get(), m);
+}
+
+bool MoteurWebKit::Imprime()
+{
+    WebKitPrintOperation* op = webkit_print_operation_new(vue_.get());
+    GtkWidget* haut = gtk_widget_get_ancestor(GTK_WIDGET(vue_.get()), GTK_TYPE_WINDOW);
+    webkit_print_operation_run_dialog(op, haut != nullptr ? GTK_WINDOW(haut) : nullptr);
+    g_object_unref(op);
+    return true;
+}
+
+}  // namespace plat::web::webkit

@@ -1,0 +1,73 @@
+#pragma once
+// The web engine on screen: a WebKitWebView behind the web-view model's
+// engine interface. Pages load from HTML with a base URI, waited for in
+// nested GLib iterations as the model's calls are synchronous; scripts are
+// evaluated in the page and their answer given as text; the page's
+// script-message handlers reach functions of ours by the objects' names;
+// URI schemes of ours answer HTML; a link the page follows is decided by the
+// model (its navigation policy and history), never navigated by WebKit
+// itself; the load events and failures reach the model through its own
+// load; the zoom scales only the text; printing goes to the desktop's
+// dialogue. Main thread only, after GTK has started.
+
+#include <webkit/webkit.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/gtk/RefG.h"
+#include "platform/web/MoteurWeb.h"
+
+namespace plat::web::webkit {
+
+class MoteurWebKit final : public MoteurWeb {
+public:
+    using GestionnaireMessage = std::function<void(const std::string& message)>;
+    using GestionnaireSchema = std::function<bool(const std::string& uri, std::string& html)>;
+
+    MoteurWebKit();
+    ~MoteurWebKit() override;
+
+    bool ChargeHTML(const std::string& html, const std::string& urlBase) override;
+    std::string Titre() const override;
+    std::vector<Lien> Liens() const override;
+    std::string Texte() const override;
+    std::string EvalueScript(const std::string& script) override;
+    void AttacheAVue(VueWeb& vue) override;
+    void MetsMultiplicateurTexte(double m) override;
+    bool Imprime() override;
+
+    // `window.webkit.messageHandlers.<nom>.postMessage(x)` in the page calls
+    // the handler with x as text.
+    void EnregistreObjet(const std::string& nom, GestionnaireMessage g);
+    // Pages of a scheme of ours ("nom:..."), for every engine of the process.
+    static void EnregistreSchema(const std::string& schema, GestionnaireSchema g);
+
+    WebKitWebView* Vue() const { return vue_.get(); }
+    // Installs this engine as every later web view's (after GTK started).
+    static void InstallePourToutesLesVues();
+
+    // How long a load or a script may take before it counts as failed.
+    static constexpr int kAttenteMaxMs = 10000;
+
+private:
+    static void ChargementChange(WebKitWebView* v, WebKitLoadEvent e, gpointer moi);
+    static gboolean ChargementEchoue(WebKitWebView* v, WebKitLoadEvent e, gchar* uri, GError* err, gpointer moi);
+    static gboolean DecidePolitique(WebKitWebView* v, WebKitPolicyDecision* d, WebKitPolicyDecisionType t,
+                                    gpointer moi);
+    static void MessageRecu(WebKitUserContentManager* m, JSCValue* valeur, gpointer gestionnaire);
+    // Runs GLib's context until `fini` or the wait's limit; false then.
+    static bool Attends(const bool& fini);
+
+    plat::ui::gtk::RefG<WebKitWebView> vue_;
+    VueWeb* modele_ = nullptr;
+    bool chargementFini_ = true;
+    bool chargementEchoue_ = false;
+    // Set while our own load runs: its navigation is WebKit's to make.
+    bool chargeLuiMeme_ = false;
+    std::map<std::string, GestionnaireMessage> objets_;
+};
+
+}  // namespace plat::web::webkit

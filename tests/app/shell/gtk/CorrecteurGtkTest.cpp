@@ -1,0 +1,359 @@
+// The corrector window on screen, as the program opens it on the example
+// text: the underlines under the model's glyph rectangles of the three
+// words it flags and none under the others, the same tree dump as the
+// headless run, the frame found by AT-SPI under the window's title.
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/FenCorrecteur.h"
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "app/shell/DDialogue.h"
+#include "app/shell/FenModule.h"
+#include "app/shell/TexoDocument.h"
+#include "base/text/UniChaine.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/StockageTexte.h"
+#include "platform/ui/VueTable.h"
+#include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using plat::ui::Rect;
+
+std::string Lis(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The program's start on a text: the application launched, the text in a
+// document of the process, its corrector opened.
+struct Programme {
+    explicit Programme(const std::string& texte)
+    {
+        application.Lance();
+        document.windowControllerDidLoadNib();
+        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+        document.textView->replaceCharactersInRange(
+            0, 0,
+            std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
+        document.textView->MetsSelection(0, 0);
+        document.doCmdCorrecteur();
+    }
+    ~Programme()
+    {
+        if (CtrlCorrecteur* c = Ctrl()) c->FermeCorrecteur(false);
+        document.close();
+    }
+    CtrlCorrecteur* Ctrl() const
+    {
+        AppliElvorin* a = application.DonneAppli();
+        return a != nullptr ? a->DonneDernierCorrecteur() : nullptr;
+    }
+    plat::ui::Fenetre* Fenetre() const
+    {
+        CtrlCorrecteur* c = Ctrl();
+        auto* m = c != nullptr ? dynamic_cast<FenModule*>(c->DonneFenetre()) : nullptr;
+        return m != nullptr ? m->DonneFenetre() : nullptr;
+    }
+    // Every sentence shown.
+    bool Pret() const
+    {
+        CtrlCorrecteur* c = Ctrl();
+        return c != nullptr && Fenetre() != nullptr && c->DonneNbFinsAnalyse() > 0;
+    }
+    // Installed before the application, which takes the makers when made.
+    struct Installations {
+        Installations()
+        {
+            DDialogue::InstalleTableAlertes();
+            FenCorrecteur::Installe();
+        }
+    } installations;
+    CtrlApp application;
+    TexoDocument document;
+};
+
+// The first text view of a window's tree.
+plat::ui::Vue* VueTexteDe(plat::ui::Vue& v)
+{
+    if (v.CommeVueTexte() != nullptr) return &v;
+    for (const auto& s : v.SousVues())
+        if (plat::ui::Vue* t = VueTexteDe(*s)) return t;
+    return nullptr;
+}
+
+// The rectangles of a word of the text view, in the window's content.
+std::vector<Rect> RectanglesMot(plat::ui::Vue& vue, const std::string& mot)
+{
+    plat::ui::VueTexte& t = *vue.CommeVueTexte();
+    const std::string& texte = t.StockageVue().Texte();
+    const size_t p = texte.find(mot);
+    if (p == std::string::npos) return {};
+    auto r = plat::ui::GeometrieTexte::Installee().RectanglesGlyphes(
+        texte, t.PoliceTexte(), t.LargeurConteneur(vue.Limites()), static_cast<long>(p), static_cast<long>(mot.size()));
+    for (Rect& x : r) {
+        x.x += t.MargeTexte().largeur;
+        x.y += t.MargeTexte().hauteur;
+        x = vue.VersFenetre(x);
+    }
+    return r;
+}
+
+// A table of a window by its identifier.
+plat::ui::VueTable* TableDe(plat::ui::Fenetre& f, const std::string& id)
+{
+    std::function<plat::ui::VueTable*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::VueTable* {
+        if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
+        for (const auto& s : v.SousVues())
+            if (auto* t = cherche(*s)) return t;
+        return nullptr;
+    };
+    return cherche(f.VueContenu());
+}
+
+// The first row of a table's first column holding a text; -1.
+long LigneAvec(const plat::ui::VueTable& t, const std::string& texte)
+{
+    for (long i = 0; i < t.NombreLignes(); ++i)
+        if (t.TexteCellule(i, 0).find(texte) != std::string::npos) return i;
+    return -1;
+}
+
+// The folder of the test's pictures and dumps, and the settings' folders
+// of the program in it.
+std::string Prepare(bool vide)
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/correcteur";
+    if (vide) std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    return dossier;
+}
+
+std::string Exemple()
+{
+    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
+}
+
+}  // namespace
+
+// The headless half of the next test, which runs it in a process of its
+// own (never alone).
+TEST(CorrecteurGtk, DISABLED_MoitieSansTete)
+{
+    const std::string dossier = Prepare(false);
+    // The text laid out as on screen, so that what depends on the text's
+    // size (the tooltip's frame) is the same.
+    plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
+    Programme p(Exemple());
+    plat::Boucle& boucle = plat::Boucle::Courante();
+    ASSERT_TRUE(boucle.TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    auto dump = [&](const std::string& nom) {
+        std::ofstream(dossier + "/" + nom + ".sans-tete.arbre.txt") << plat::ui::DumpArbre(f);
+    };
+    dump("corrector");
+    // The same input as on screen, through the model's operations.
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    plat::ui::VueTexte& t = *vue->CommeVueTexte();
+    const Rect r = RectanglesMot(*vue, "19\u00e8me").at(0);
+    const Rect o = vue->VersFenetre(vue->Limites());
+    plat::ui::EvenementSouris e;
+    // The point the screen's click gives: a whole pixel.
+    e.point = plat::ui::Point{std::floor(r.x + r.largeur / 2) - o.x + vue->Limites().x,
+                              std::floor(r.y + r.hauteur / 2) - o.y + vue->Limites().y};
+    t.SourisTexte(e);
+    e.genre = plat::ui::EvenementSouris::Relachee;
+    t.SourisTexte(e);
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(boucle.TourneJusqua(
+        [&] {
+            for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+                if (w->Role() == "tooltip") bulle = w;
+            return bulle != nullptr;
+        },
+        std::chrono::seconds(5)));
+    dump("popover");
+    plat::ui::VueTable* graphies = TableDe(*bulle, "maMatriceGraphie");
+    ASSERT_NE(graphies, nullptr);
+    const long ligne = LigneAvec(*graphies, "19e");
+    ASSERT_GE(ligne, 0);
+    graphies->CliqueLigne(ligne, 1);
+    graphies->CliqueLigne(ligne, 2);
+    ASSERT_TRUE(boucle.TourneJusqua([&] { return t.StockageVue().Texte().find("son 19e carnet") != std::string::npos; },
+                                    std::chrono::seconds(5)));
+    boucle.TournePendant(std::chrono::milliseconds(300));
+    dump("corrige");
+    ASSERT_NE(t.AnnulationsTexte(), nullptr);
+    ASSERT_TRUE(t.AnnulationsTexte()->Annule());
+    boucle.TournePendant(std::chrono::milliseconds(300));
+    dump("annule");
+}
+
+TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSansTete)
+{
+    const std::string dossier = Prepare(true);
+    const std::string texte = Exemple();
+    ASSERT_FALSE(texte.empty());
+
+    // The headless run first, in a process of its own that never starts
+    // the toolkit: this program again, running only the headless half.
+    const std::string dumpSansTete = dossier + "/corrector.sans-tete.arbre.txt";
+    std::filesystem::remove(dumpSansTete);
+    {
+        std::string filtre = "--gtest_filter=CorrecteurGtk.DISABLED_MoitieSansTete";
+        std::string tous = "--gtest_also_run_disabled_tests";
+        std::string moi = std::filesystem::read_symlink("/proc/self/exe").string();
+        char* argv[] = {moi.data(), tous.data(), filtre.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, moi.c_str(), nullptr, nullptr, argv, environ), 0);
+        int statut = 0;
+        ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+        ASSERT_TRUE(std::filesystem::exists(dumpSansTete));
+    }
+
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Programme p(texte);
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+    const std::string dump = plat::ui::DumpArbre(f);
+    std::ofstream(dossier + "/arbre-gtk.txt") << dump;
+    EXPECT_EQ(dump, Lis(dumpSansTete)) << "the back end leaves the model as the headless run has it";
+
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    ASSERT_NE(plat::ui::gtk::VueTexteGtk::De(*vue), nullptr) << "the text view is a toolkit text view";
+    int l = 0, h = 0;
+    std::vector<guchar> px;
+    // The window's picture at a step, and its tree dump beside it.
+    auto image = [&](const std::string& nom) {
+        const std::string png = dossier + "/" + nom + ".png";
+        std::ofstream(dossier + "/" + nom + ".arbre.txt") << plat::ui::DumpArbre(f);
+        if (!plat::ui::gtk::CaptureFenetrePNG(f, png)) return false;
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &e);
+        if (t == nullptr) return false;
+        l = gdk_texture_get_width(t);
+        h = gdk_texture_get_height(t);
+        px.assign(static_cast<size_t>(l) * h * 4, 0);
+        gdk_texture_download(t, px.data(), static_cast<gsize>(l) * 4);
+        g_object_unref(t);
+        return true;
+    };
+    ASSERT_TRUE(image("corrector"));
+    // The content's offset in the picture.
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    graphene_point_t o = GRAPHENE_POINT_INIT(0, 0), dans;
+    ASSERT_TRUE(gtk_widget_compute_point(gtk_window_get_child(GTK_WINDOW(w)), w, &o, &dans));
+    const auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    // The pixels of a colour just under a word's rectangles.
+    auto couleur = [&](const std::string& mot, int rr, int vv, int bb) {
+        int n = 0;
+        for (const Rect& r : RectanglesMot(*vue, mot)) {
+            const int x = static_cast<int>(dans.x + r.x + r.largeur / 2 + tv->DecalageX());
+            for (int y = static_cast<int>(dans.y + r.y + tv->DecalageY());
+                 y < dans.y + r.y + r.hauteur + 6 + tv->DecalageY(); ++y) {
+                if (x < 0 || y < 0 || x >= l || y >= h) continue;
+                const guchar* q = &px[(static_cast<size_t>(y) * l + x) * 4];
+                if (std::abs(q[2] - rr) < 40 && std::abs(q[1] - vv) < 40 && std::abs(q[0] - bb) < 40) ++n;
+            }
+        }
+        return n;
+    };
+    auto rouges = [&](const std::string& mot) { return couleur(mot, 0xDE, 0, 0); };
+    auto verts = [&](const std::string& mot) { return couleur(mot, 0x2A, 0xBF, 0x55); };
+    for (const char* mot : {"zibroulettes", "19\u00e8me", "10 pm"}) EXPECT_GT(rouges(mot), 0) << mot;
+    EXPECT_EQ(rouges("Paul"), 0);
+
+    // A click on «19ème» shows the tooltip's rows in a popover.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    auto centre = [&](const std::string& mot) {
+        const Rect r = RectanglesMot(*vue, mot).at(0);
+        return plat::ui::Point{r.x + r.largeur / 2 + tv->DecalageX(), r.y + r.hauteur / 2 + tv->DecalageY()};
+    };
+    ASSERT_TRUE(x.Clique(f, centre("19\u00e8me")));
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+            if (w->Role() == "tooltip") bulle = w;
+        int bx = 0, by = 0;
+        return bulle != nullptr && plat::ui::gtk::PointEcran(*bulle, {0, 0}, bx, by);
+    })) << "the tooltip shown as a popover";
+    essai_ecran::Laisse(200ms);
+    plat::ui::VueTable* messages = TableDe(*bulle, "maMatriceMessage");
+    plat::ui::VueTable* graphies = TableDe(*bulle, "maMatriceGraphie");
+    ASSERT_NE(messages, nullptr);
+    ASSERT_NE(graphies, nullptr);
+    bool message = false;
+    for (long i = 0; i < messages->NombreLignes(); ++i)
+        message = message || messages->TexteCellule(i, 0).find("Ce numéral est mal abrégé.") != std::string::npos;
+    EXPECT_TRUE(message);
+    ASSERT_TRUE(image("popover"));
+
+    // A double click on «19e» in it corrects the text; its underline turns
+    // green.
+    const long ligne = LigneAvec(*graphies, "19e");
+    ASSERT_GE(ligne, 0);
+    const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
+    ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
+    plat::ui::VueTexte& modele = *vue->CommeVueTexte();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19e carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(image("corrige"));
+    EXPECT_GT(verts("19e"), 0);
+    EXPECT_EQ(rouges("19e"), 0);
+
+    // Control-Z puts «19ème» back, underlined in red.
+    x.Touche(XK_z, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19\u00e8me carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(image("annule"));
+    EXPECT_GT(rouges("19\u00e8me"), 0);
+
+#ifdef ELVORIN_CADRES_ATSPI
+    // AT-SPI finds the application's frame by the window's title.
+    const std::string cadres = essai_ecran::CadresAtspi(f.Titre());
+    EXPECT_NE(cadres.find("\t" + f.Titre() + "\n"), std::string::npos) << cadres;
+#endif
+
+    // At each step the tree dump of the screen is the headless run's.
+    for (const char* etape : {"corrector", "popover", "corrige", "annule"})
+        EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
+            << etape;
+}

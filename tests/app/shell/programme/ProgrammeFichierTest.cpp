@@ -1,0 +1,127 @@
+// The program elvorin on a file, without a display: --svg writes the
+// corrector window's picture with the three underlines of the example text
+// and leaves the file as it was; a file that cannot be read, a window that
+// cannot open and bad usage each end with 2 and a message naming the cause.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Resultat {
+    int code = -1;
+    std::string erreurs;
+};
+
+std::string Lis(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the program without a display, its settings in a folder of its own.
+Resultat Lance(const std::vector<std::string>& arguments)
+{
+    char modele[] = "/tmp/elvorin-fichier-XXXXXX";
+    if (mkdtemp(modele) == nullptr) return {};
+    const std::string dossier = modele;
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string v = *e;
+        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("XDG_", 0) == 0 ||
+            v.rfind("ELVORIN_DATA=", 0) == 0)
+            continue;
+        env.push_back(v);
+    }
+    env.push_back("XDG_CONFIG_HOME=" + dossier);
+    env.push_back("XDG_DATA_HOME=" + dossier);
+    env.push_back(std::string("ELVORIN_DATA=") + ELVORIN_DONNEES_COMPILEES_TEST);
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> tous{ELVORIN_PROGRAMME};
+    tous.insert(tous.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : tous) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string journal = dossier + "/erreurs.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    Resultat r;
+    if (posix_spawn(&pid, ELVORIN_PROGRAMME, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int statut = 0;
+        if (waitpid(pid, &statut, 0) == pid && WIFEXITED(statut)) r.code = WEXITSTATUS(statut);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    r.erreurs = Lis(journal);
+    std::filesystem::remove_all(dossier);
+    return r;
+}
+
+const std::string kExemple = std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt";
+
+}  // namespace
+
+TEST(ProgrammeFichier, SvgDessineLesTroisSoulignesDuTexteSansLeChanger)
+{
+    const std::string avant = Lis(kExemple);
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-correcteur.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, kExemple});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    EXPECT_NE(svg.find("zibroulettes"), std::string::npos) << "the text is drawn";
+    size_t rouges = 0;
+    for (size_t p = svg.find("stroke=\"rgb(222,0,0)\""); p != std::string::npos;
+         p = svg.find("stroke=\"rgb(222,0,0)\"", p + 1))
+        ++rouges;
+    EXPECT_EQ(rouges, 3u) << "«10 pm», «19ème» and «zibroulettes»";
+    EXPECT_EQ(Lis(kExemple), avant) << "the file is never written";
+    std::filesystem::remove(sortie);
+}
+
+TEST(ProgrammeFichier, UneErreurDeLectureOuDAffichageSortAvec2EnNommantLaCause)
+{
+    const std::string dossier = std::filesystem::temp_directory_path() / "elvorin-fichier-cas";
+    std::filesystem::create_directories(dossier);
+    std::ofstream(dossier + "/utf16.txt", std::ios::binary) << "\xFF\xFE"
+                                                            << "a";
+    std::ofstream(dossier + "/mauvais.txt", std::ios::binary) << "ab\xC3";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cas[] = {
+        {{"/nulle/part/texte.txt"}, "impossible de lire « /nulle/part/texte.txt » : fichier introuvable"},
+        {{dossier}, "c’est un dossier"},
+        {{dossier + "/utf16.txt"}, "est codé en UTF-16"},
+        {{dossier + "/mauvais.txt"}, "n’est pas un texte UTF-8 valide (octet 2)"},
+        {{"--svg", "/tmp/x.svg", "/nulle/part/texte.txt"}, "fichier introuvable"},
+        {{kExemple}, "la fenêtre ne peut pas s’ouvrir"},
+        {{"--svg"}, "--svg demande le fichier SORTIE.svg"},
+        {{"--inconnue", kExemple}, "option inconnue « --inconnue »"},
+    };
+    for (const auto& c : cas) {
+        const Resultat r = Lance(c.arguments);
+        EXPECT_EQ(r.code, 2) << c.message;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        EXPECT_EQ(r.erreurs.rfind("elvorin : ", 0), 0u) << r.erreurs;
+    }
+    std::filesystem::remove_all(dossier);
+}

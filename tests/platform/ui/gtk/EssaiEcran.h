@@ -1,0 +1,143 @@
+#pragma once
+// What the gtk tests share: the back end installed once, waits that run
+// GLib's context, and real input through the X server's test extension at
+// the screen point of a point of a model window.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtk/gtk.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Fenetre.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+
+extern char** environ;
+
+namespace essai_ecran {
+
+// Installs the back end (once); false without display.
+inline bool InstalleBackEnd()
+{
+    static bool ok = [] {
+        std::string cause;
+        return plat::ui::gtk::FabriquePairsGtk::Installe(cause);
+    }();
+    return ok;
+}
+
+// Runs GLib's context until the condition holds or the time runs out.
+inline bool AttendsQue(const std::function<bool()>& condition,
+                       std::chrono::milliseconds max = std::chrono::milliseconds(5000))
+{
+    const auto fin = std::chrono::steady_clock::now() + max;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= fin) return false;
+        g_main_context_iteration(nullptr, FALSE);
+        g_usleep(1000);
+    }
+    return true;
+}
+
+// Lets the toolkit draw and handle what is pending for a moment.
+inline void Laisse(std::chrono::milliseconds duree = std::chrono::milliseconds(100))
+{
+    AttendsQue([] { return false; }, duree);
+}
+
+// The shown window's toolkit window is mapped and drawn.
+inline bool AttendsFenetre(const plat::ui::Fenetre& f)
+{
+    const bool ok = AttendsQue([&] {
+        auto* w = static_cast<GtkWidget*>(plat::ui::gtk::FenetreGtkDe(f));
+        return w != nullptr && gtk_widget_get_mapped(w) && gtk_widget_get_width(w) > 0;
+    });
+    Laisse();
+    return ok;
+}
+
+#ifdef ELVORIN_CADRES_ATSPI
+// The frames AT-SPI shows ("application<TAB>frame" lines), read by the
+// helper program from a process of its own while this one's loop answers
+// it, until one is named `titre` or twenty tries have passed.
+inline std::string CadresAtspi(const std::string& titre)
+{
+    std::string sortie;
+    for (int essai = 0; essai < 20 && sortie.find("\t" + titre + "\n") == std::string::npos; ++essai) {
+        int tube[2];
+        if (pipe(tube) != 0) return sortie;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, tube[0]);
+        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), nullptr};
+        pid_t pid = 0;
+        const int r = posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(tube[1]);
+        if (r != 0) {
+            close(tube[0]);
+            return sortie;
+        }
+        int statut = 0;
+        AttendsQue([&] { return waitpid(pid, &statut, WNOHANG) == pid; }, std::chrono::milliseconds(10000));
+        sortie.clear();
+        char tampon[512];
+        ssize_t n;
+        while ((n = read(tube[0], tampon, sizeof tampon)) > 0) sortie.append(tampon, static_cast<size_t>(n));
+        close(tube[0]);
+        if (sortie.find("\t" + titre + "\n") == std::string::npos) Laisse(std::chrono::milliseconds(200));
+    }
+    return sortie;
+}
+#endif
+
+class ServeurX {
+public:
+    ServeurX() : d_(XOpenDisplay(nullptr)) {}
+    ~ServeurX()
+    {
+        if (d_ != nullptr) XCloseDisplay(d_);
+    }
+    bool Ouvert() const { return d_ != nullptr; }
+
+    // Clicks `nombre` times at a point of a model window's content.
+    bool Clique(const plat::ui::Fenetre& f, plat::ui::Point p, int nombre = 1, unsigned bouton = 1)
+    {
+        int x = 0, y = 0;
+        if (d_ == nullptr || !plat::ui::gtk::PointEcran(f, p, x, y)) return false;
+        XTestFakeMotionEvent(d_, -1, x, y, 0);
+        XFlush(d_);
+        Laisse(std::chrono::milliseconds(30));
+        for (int i = 0; i < nombre; ++i) {
+            XTestFakeButtonEvent(d_, bouton, True, 0);
+            XTestFakeButtonEvent(d_, bouton, False, 0);
+            XFlush(d_);
+            Laisse(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // A key with its modifiers held (XK_Control_L, XK_Shift_L...).
+    void Touche(KeySym touche, std::initializer_list<KeySym> modificateurs = {})
+    {
+        if (d_ == nullptr) return;
+        for (KeySym m : modificateurs) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, m), True, 0);
+        XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, touche), True, 0);
+        XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, touche), False, 0);
+        for (KeySym m : modificateurs) XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, m), False, 0);
+        XFlush(d_);
+        Laisse(std::chrono::milliseconds(30));
+    }
+
+private:
+    Display* d_;
+};
+
+}  // namespace essai_ecran

@@ -1,0 +1,266 @@
+// The GTK back end of the window model on a virtual display: the run loop
+// inside GLib's, a model window as a GtkWindow of its title and size whose
+// picture is the model's drawing, real clicks and keys reaching the model's
+// views, the desktop's close request asking the model, the tree dump the
+// same as headless, and AT-SPI finding the window by its title.
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/Controle.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/FabriquePairs.h"
+#include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/SourceBoucle.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using plat::ui::Couleur;
+using plat::ui::Point;
+using plat::ui::Rect;
+
+// A view that fills its bounds with a colour and keeps the points of the
+// mouse downs it gets.
+class VueCouleur final : public plat::ui::Vue {
+public:
+    VueCouleur(Rect cadre, Couleur c) : Vue(cadre, "vue"), couleur_(c) {}
+    void Dessine(plat::ui::ContexteDessin& c, const Rect&) override
+    {
+        c.Remplis(plat::ui::Chemin::Rectangle(Limites()), couleur_);
+    }
+    bool SourisEnfoncee(Point p) override
+    {
+        points.push_back(p);
+        return true;
+    }
+    std::vector<Point> points;
+
+private:
+    Couleur couleur_;
+};
+
+// The window of the tests: two coloured views and a button.
+struct FenetreEssai {
+    explicit FenetreEssai(const std::string& titre) : fenetre(Rect{40, 40, 320, 200})
+    {
+        fenetre.MetsTitre(titre);
+        rouge = &fenetre.VueContenu().AjouteNouvelle<VueCouleur>(Rect{20, 30, 100, 60}, Couleur{1, 0, 0, 1});
+        bleue = &fenetre.VueContenu().AjouteNouvelle<VueCouleur>(Rect{180, 100, 80, 50}, Couleur{0, 0, 1, 1});
+        bouton = &fenetre.VueContenu().AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Bouton,
+                                                                          Rect{20, 150, 80, 24});
+        bouton->MetsTitre("Valider");
+        bouton->MetsEquivalentClavier("Return");
+        bouton->MetsAction([this](plat::ui::Controle&) { ++clics; });
+    }
+    plat::ui::Fenetre fenetre;
+    VueCouleur* rouge;
+    VueCouleur* bleue;
+    plat::ui::Controle* bouton;
+    int clics = 0;
+};
+
+// The pixel (red, green, blue) of a PNG at a point.
+std::array<int, 3> Pixel(const std::string& png, int x, int y)
+{
+    GError* erreur = nullptr;
+    GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &erreur);
+    if (t == nullptr) {
+        g_clear_error(&erreur);
+        return {-1, -1, -1};
+    }
+    const int l = gdk_texture_get_width(t), h = gdk_texture_get_height(t);
+    std::vector<guchar> octets(static_cast<size_t>(l) * h * 4);
+    gdk_texture_download(t, octets.data(), static_cast<gsize>(l) * 4);
+    g_object_unref(t);
+    if (x < 0 || y < 0 || x >= l || y >= h) return {-1, -1, -1};
+    // Premultiplied B, G, R, A in memory order on a little-endian machine.
+    const guchar* p = &octets[(static_cast<size_t>(y) * l + x) * 4];
+    return {p[2], p[1], p[0]};
+}
+
+class BackEndGtk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(essai_ecran::InstalleBackEnd()) << "no display"; }
+};
+
+}  // namespace
+
+TEST(DessinCairo, LaListeRejoueeDonneSesCouleursAuxPointsDeLaListe)
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 40);
+    cairo_t* cr = cairo_create(s);
+    plat::ui::ContexteDessin c;
+    c.Remplis(plat::ui::Chemin::Rectangle({0, 0, 60, 40}), Couleur::Blanc());
+    c.Sauve();
+    c.Translate(10, 5);
+    c.Decoupe(plat::ui::Chemin::Rectangle({0, 0, 10, 10}));
+    // Clipped to 10x10 at (10, 5).
+    c.Remplis(plat::ui::Chemin::Rectangle({0, 0, 30, 30}), Couleur{1, 0, 0, 1});
+    c.Restaure();
+    c.Trace(plat::ui::Chemin().DeplaceVers({40, 20}).LigneVers({58, 20}), Couleur{0, 0, 1, 1}, 4);
+    plat::ui::gtk::RejoueSurCairo(cr, c);
+    cairo_surface_flush(s);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* d = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4;
+        return std::array<int, 3>{d[2], d[1], d[0]};
+    };
+    const struct {
+        int x, y;
+        std::array<int, 3> attendu;
+    } cas[] = {
+        {15, 10, {255, 0, 0}},      // inside the clip
+        {25, 10, {255, 255, 255}},  // outside it: the clip held
+        {15, 25, {255, 255, 255}},  // the translation is undone by Restaure
+        {50, 20, {0, 0, 255}},      // the stroke, 4 wide
+        {50, 24, {255, 255, 255}},
+    };
+    for (const auto& k : cas) EXPECT_EQ(pixel(k.x, k.y), k.attendu) << k.x << "," << k.y;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+}
+
+TEST(SourceBoucle, LesTravauxEtLesMinuteriesDeLaBoucleTournentDansGLib)
+{
+    plat::Boucle& boucle = plat::Boucle::Principale();
+    plat::ui::gtk::SourceBoucle source(boucle);
+    plat::ui::gtk::PiloteModalGLib pilote;
+    int travaux = 0;
+    bool minuterie = false;
+    bool idleGLib = false;
+    boucle.Poste([&] { ++travaux; });
+    boucle.ExecuteApres(30ms, [&] { minuterie = true; });
+    g_idle_add_once([](gpointer d) { *static_cast<bool*>(d) = true; }, &idleGLib);
+    EXPECT_TRUE(pilote.TourneJusqua(
+        boucle, [&] { return travaux == 1 && minuterie && idleGLib; }, 2s));
+    // A wait that never holds ends at its limit, not later.
+    const auto debut = plat::Horloge::now();
+    EXPECT_FALSE(pilote.TourneJusqua(
+        boucle, [] { return false; }, 60ms));
+    const auto duree = plat::Horloge::now() - debut;
+    EXPECT_GE(duree, 60ms);
+    EXPECT_LT(duree, 1s);
+    // Arrete ends the wait and the main loop under GLib.
+    boucle.Poste([&] { boucle.Arrete(); });
+    EXPECT_FALSE(pilote.TourneJusqua(
+        boucle, [] { return false; }, 5s));
+    boucle.Poste([&] { boucle.Arrete(); });
+    plat::ui::gtk::TourneAvecGLib(boucle);
+    SUCCEED() << "the loop under GLib returned on Arrete";
+}
+
+TEST_F(BackEndGtk, LaFenetreDuModeleSAfficheSousSonTitreEtSonImageEstSonDessin)
+{
+    // The same window headless, for its tree dump.
+    std::string dumpSansTete;
+    {
+        auto gtk = plat::ui::FabriquePairs::Installe(nullptr);
+        FenetreEssai headless("Fenêtre d’essai");
+        headless.fenetre.OrdonneDevant();
+        dumpSansTete = plat::ui::DumpArbre(headless.fenetre);
+        headless.fenetre.Ferme();
+        plat::ui::FabriquePairs::Installe(gtk);
+    }
+    FenetreEssai e("Fenêtre d’essai");
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(e.fenetre));
+    EXPECT_STREQ(gtk_window_get_title(w), "Fenêtre d’essai");
+    int l = 0, h = 0;
+    gtk_window_get_default_size(w, &l, &h);
+    EXPECT_EQ(l, 320);
+    EXPECT_EQ(h, 200);
+    EXPECT_EQ(plat::ui::DumpArbre(e.fenetre), dumpSansTete) << "the back end leaves the model as it is";
+
+    const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/fenetre-essai.png";
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(e.fenetre, png));
+    // The views' colours at the screen's offsets of their model points.
+    int x0 = 0, y0 = 0, xr = 0, yr = 0, xb = 0, yb = 0;
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, {0, 0}, x0, y0));
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, {70, 60}, xr, yr));
+    ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, {220, 125}, xb, yb));
+    int xf = 0, yf = 0;
+    // The picture is the whole toolkit window: its origin is where the
+    // content's origin lies on screen less the content's offset in it.
+    GtkWidget* zone = gtk_window_get_child(w);
+    graphene_point_t o = GRAPHENE_POINT_INIT(0, 0), dansFenetre;
+    ASSERT_TRUE(gtk_widget_compute_point(zone, GTK_WIDGET(w), &o, &dansFenetre));
+    xf = x0 - static_cast<int>(dansFenetre.x);
+    yf = y0 - static_cast<int>(dansFenetre.y);
+    EXPECT_EQ(Pixel(png, xr - xf, yr - yf), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Pixel(png, xb - xf, yb - yf), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(Pixel(png, xr - xf + 70, yr - yf), (std::array<int, 3>{255, 255, 255}));
+    e.fenetre.Ferme();
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !gtk_widget_get_visible(GTK_WIDGET(w)); }));
+}
+
+TEST_F(BackEndGtk, UnClicEtUneToucheDuServeurXVontAuxOperationsDuModele)
+{
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    FenetreEssai e("Fenêtre des clics");
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    ASSERT_TRUE(x.Clique(e.fenetre, {50, 45}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !e.rouge->points.empty(); }));
+    EXPECT_NEAR(e.rouge->points[0].x, 30, 1) << "in the view's own coordinates";
+    EXPECT_NEAR(e.rouge->points[0].y, 15, 1);
+    EXPECT_TRUE(e.bleue->points.empty());
+    ASSERT_TRUE(x.Clique(e.fenetre, {200, 110}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !e.bleue->points.empty(); }));
+    EXPECT_NEAR(e.bleue->points[0].x, 20, 1);
+    EXPECT_NEAR(e.bleue->points[0].y, 10, 1);
+    // Return presses the button of that key.
+    x.Touche(XK_Return);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return e.clics == 1; }));
+    e.fenetre.Ferme();
+}
+
+TEST_F(BackEndGtk, LaFermetureDemandeeParLeBureauDemandeAuModele)
+{
+    FenetreEssai e("Fenêtre à fermer");
+    int demandes = 0;
+    bool accepte = false;
+    e.fenetre.MetsPeutFermer([&] {
+        ++demandes;
+        return accepte;
+    });
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(e.fenetre));
+    gtk_window_close(w);
+    essai_ecran::Laisse();
+    EXPECT_EQ(demandes, 1);
+    EXPECT_TRUE(e.fenetre.EstVisible()) << "refused by the model";
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(w)));
+    accepte = true;
+    gtk_window_close(w);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !gtk_widget_get_visible(GTK_WIDGET(w)); }));
+    EXPECT_EQ(demandes, 2);
+    EXPECT_FALSE(e.fenetre.EstVisible());
+}
+
+#ifdef ELVORIN_CADRES_ATSPI
+TEST_F(BackEndGtk, AtspiTrouveLeCadreDeLApplicationParLeTitreDeLaFenetre)
+{
+    FenetreEssai e("Correcteur accessible");
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    // The reader is another process; this one's loop answers it meanwhile.
+    const std::string sortie = essai_ecran::CadresAtspi("Correcteur accessible");
+    EXPECT_NE(sortie.find("\tCorrecteur accessible\n"), std::string::npos) << sortie;
+    e.fenetre.Ferme();
+}
+#endif

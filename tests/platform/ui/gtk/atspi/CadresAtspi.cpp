@@ -1,0 +1,34 @@
+// Prints the frames of every application on the accessibility bus, one
+// "application<TAB>frame name" line each; exit 1 when the bus is not reached.
+
+#include <atspi/atspi.h>
+
+#include <cstdio>
+
+int main()
+{
+    if (atspi_init() > 1) return 1;
+    AtspiAccessible* bureau = atspi_get_desktop(0);
+    if (bureau == nullptr) return 1;
+    const gint n = atspi_accessible_get_child_count(bureau, nullptr);
+    for (gint i = 0; i < n; ++i) {
+        AtspiAccessible* appli = atspi_accessible_get_child_at_index(bureau, i, nullptr);
+        if (appli == nullptr) continue;
+        gchar* nomAppli = atspi_accessible_get_name(appli, nullptr);
+        const gint m = atspi_accessible_get_child_count(appli, nullptr);
+        for (gint j = 0; j < m; ++j) {
+            AtspiAccessible* cadre = atspi_accessible_get_child_at_index(appli, j, nullptr);
+            if (cadre == nullptr) continue;
+            if (atspi_accessible_get_role(cadre, nullptr) == ATSPI_ROLE_FRAME) {
+                gchar* nom = atspi_accessible_get_name(cadre, nullptr);
+                std::printf("%s\t%s\n", nomAppli != nullptr ? nomAppli : "", nom != nullptr ? nom : "");
+                g_free(nom);
+            }
+            g_object_unref(cadre);
+        }
+        g_free(nomAppli);
+        g_object_unref(appli);
+    }
+    g_object_unref(bureau);
+    return 0;
+}

@@ -1,0 +1,148 @@
+// The WebKit engine behind the web-view model, in a window on a virtual
+// display: a page's title read by script, a link followed (by the model's
+// click and by a real click in the page) and Back returning, the page's
+// messages to a named object, a failed load, the text-only zoom.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Fenetre.h"
+#include "platform/web/VueWeb.h"
+#include "platform/web/webkit/MoteurWebKit.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using plat::web::EvenementChargement;
+using plat::web::VueWeb;
+using plat::web::webkit::MoteurWebKit;
+
+// Two pages in a folder of the test's build folder.
+struct Pages {
+    Pages()
+    {
+        dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/pages";
+        std::filesystem::create_directories(dossier);
+        std::ofstream(dossier + "/accueil.html")
+            << "<html><head><title>Accueil des essais</title></head><body>"
+               "<p><a id='lien' href='suite.html' style='font-size:40px'>la suite</a></p></body></html>";
+        std::ofstream(dossier + "/suite.html")
+            << "<html><head><title>La suite des essais</title></head><body><p>Fin.</p></body></html>";
+    }
+    std::string Url(const std::string& nom) const { return "file://" + dossier + "/" + nom; }
+    std::string dossier;
+};
+
+struct FenetreWeb {
+    FenetreWeb() : fenetre(plat::ui::Rect{60, 60, 500, 360})
+    {
+        fenetre.MetsTitre("Documentation d’essai");
+        vue = &fenetre.VueContenu().AjouteNouvelle<VueWeb>(plat::ui::Rect{10, 10, 480, 340});
+        vue->MetsEcouteur([this](EvenementChargement e, const std::string& url) { evenements.push_back({e, url}); });
+        fenetre.OrdonneDevant();
+    }
+    MoteurWebKit& Moteur() { return static_cast<MoteurWebKit&>(vue->Moteur()); }
+    plat::ui::Fenetre fenetre;
+    VueWeb* vue;
+    std::vector<std::pair<EvenementChargement, std::string>> evenements;
+};
+
+class WebKitEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+        MoteurWebKit::InstallePourToutesLesVues();
+    }
+    void TearDown() override { plat::web::MoteurWeb::InstalleFabrique(nullptr); }
+};
+
+}  // namespace
+
+TEST_F(WebKitEssai, LeTitreLuParScriptEstCeluiDeLaPageEtUnLienSuiviPuisRetour)
+{
+    Pages pages;
+    FenetreWeb f;
+    ASSERT_NE(dynamic_cast<MoteurWebKit*>(&f.vue->Moteur()), nullptr) << "the installed engine";
+    f.vue->ChargeURL(pages.Url("accueil.html"));
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Accueil des essais");
+    EXPECT_EQ(f.vue->TitrePage(), "Accueil des essais");
+    const auto liens = f.vue->Moteur().Liens();
+    ASSERT_EQ(liens.size(), 1u);
+    EXPECT_EQ(liens[0].href, "suite.html");
+    EXPECT_EQ(liens[0].texte, "la suite");
+    f.vue->CliqueLien(0);
+    EXPECT_EQ(f.vue->URLCourante(), pages.Url("suite.html"));
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "La suite des essais");
+    ASSERT_TRUE(f.vue->PeutReculer());
+    f.vue->Recule();
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Accueil des essais");
+    EXPECT_EQ(f.vue->URLCourante(), pages.Url("accueil.html"));
+    EXPECT_EQ(f.evenements.back().first, EvenementChargement::Termine);
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, UnVraiClicSurLeLienDeLaPageVaALaPolitiqueEtALHistoriqueDuModele)
+{
+    Pages pages;
+    FenetreWeb f;
+    std::vector<std::string> demandees;
+    bool permis = false;
+    f.vue->MetsPolitiqueNavigation([&](const std::string& url) {
+        demandees.push_back(url);
+        return permis;
+    });
+    f.vue->ChargeURL(pages.Url("accueil.html"));
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f.fenetre));
+    // The link's centre in the page, then in the window's content.
+    const std::string x = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.left + r.width / 2; "
+        "})()");
+    const std::string y = f.vue->EvalueScript(
+        "(() => { const r = document.getElementById('lien').getBoundingClientRect(); return r.top + r.height / 2; "
+        "})()");
+    ASSERT_FALSE(x.empty());
+    const plat::ui::Point p{10 + std::atof(x.c_str()), 10 + std::atof(y.c_str())};
+    essai_ecran::ServeurX serveur;
+    ASSERT_TRUE(serveur.Clique(f.fenetre, p));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !demandees.empty(); })) << "the model's policy was asked";
+    EXPECT_EQ(demandees[0], pages.Url("suite.html"));
+    essai_ecran::Laisse();
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Accueil des essais") << "refused: WebKit stayed";
+    permis = true;
+    ASSERT_TRUE(serveur.Clique(f.fenetre, p));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.vue->URLCourante() == pages.Url("suite.html"); }));
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "La suite des essais");
+    EXPECT_EQ(f.vue->Historique().size(), 2u);
+    f.vue->Recule();
+    EXPECT_EQ(f.vue->EvalueScript("document.title"), "Accueil des essais");
+    f.fenetre.Ferme();
+}
+
+TEST_F(WebKitEssai, LesMessagesDeLaPageVontALObjetNommeEtUnEchecDonneSonEvenement)
+{
+    FenetreWeb f;
+    std::vector<std::string> recus;
+    f.Moteur().EnregistreObjet("carnet", [&](const std::string& m) { recus.push_back(m); });
+    f.vue->ChargeHTML("<html><head><title>Messages</title></head><body></body></html>", "file:///tmp/");
+    f.vue->EvalueScript("window.webkit.messageHandlers.carnet.postMessage('bonjour')");
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !recus.empty(); }));
+    EXPECT_EQ(recus, std::vector<std::string>{"bonjour"});
+
+    f.evenements.clear();
+    f.vue->ChargeURL("file:///nulle/part/absente.html");
+    ASSERT_EQ(f.evenements.size(), 2u);
+    EXPECT_EQ(f.evenements[1].first, EvenementChargement::Echoue);
+
+    f.vue->MetsMultiplicateurTexte(1.5);
+    EXPECT_DOUBLE_EQ(webkit_web_view_get_zoom_level(f.Moteur().Vue()), 1.5);
+    EXPECT_TRUE(webkit_settings_get_zoom_text_only(webkit_web_view_get_settings(f.Moteur().Vue())));
+    f.fenetre.Ferme();
+}
