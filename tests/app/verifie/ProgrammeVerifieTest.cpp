@@ -1372,6 +1372,28 @@ TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
     });
 }
 
+// A coordination stands for each of its conjuncts in turn when the rules
+// walk the conjunct's links: the determiner the first conjunct carries is
+// that noun's own and agrees with it alone, whatever the other conjuncts
+// carry («une fichier … comme un tuyau», «une vélo et une voiture»); a
+// determiner shared by the coordination stays doubtful as before.
+TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* message = "Un et fichier doivent être du même genre.";
+    VerifieAvecBaseRegles({
+        {"Un tube nommé est une fichier qui se comporte comme un tuyau.", "une", message, "un"},
+        {"Il a acheté une vélo et une voiture.", "une", "Un et vélo doivent être du même genre.", "un"},
+        {"Une fichier et un dossier sont ouverts.", "Une", message, "Un"},
+        {"La programme et la documentation sont fournis.", "La", "Le et programme doivent être du même genre.", "Le"},
+        {"Un tube nommé est un fichier qui se comporte comme un tuyau.", "", "", ""},
+        {"Une pomme et un fichier sont là.", "", "", ""},
+        {"Il a acheté une voiture et un vélo.", "", "", ""},
+        {"Le programme et la documentation sont fournis.", "", "", ""},
+    });
+}
+
 // «préférer» calls a comparison: with the rule base its «que» and the
 // compared group hang on the verb (functions 242 and 238) and the rule of
 // the comparison remarks «que» after «préférer»; a relative clause after
