@@ -32,7 +32,8 @@ TEST(DiagnosticsMot, InstallesUneSeuleFois)
 
 // Taken back, the five services answer neutrally and the record of
 // installations says so; installed again, they are the same records as
-// before (built once).
+// before (built once). The program is left installed, as the test before
+// leaves it.
 TEST(DiagnosticsMot, TakenBackThenInstalledAgain)
 {
     const char* const noms[] = {"InstalleServicesDiagnosticsMot", "InstalleEcrivainMotDesigne",

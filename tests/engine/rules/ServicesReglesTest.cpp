@@ -9,9 +9,10 @@ namespace {
 
 // Taken back, the rules' services and the agreement services of the
 // anaphora pass answer neutrally (no subject–verb settlement); installed
-// again, they answer as before.
+// again, they answer as before. The program is left as the test found it.
 TEST(ServicesRegles, TakenBackThenInstalledAgain)
 {
+    const bool installesAvant = EstInstalle("InstalleServicesReglesPhrase");
     InstalleServicesRegles();
     EXPECT_TRUE(EstInstalle("InstalleServicesReglesPhrase"));
     EXPECT_TRUE(EstInstalle("InstalleServicesReglesAccord"));
@@ -23,6 +24,7 @@ TEST(ServicesRegles, TakenBackThenInstalledAgain)
     InstalleServicesRegles();
     EXPECT_TRUE(EstInstalle("InstalleServicesReglesPhrase"));
     EXPECT_NE(DonneServicesReglesAccord().accordSujetVerbeFautif, nullptr);
+    if (!installesAvant) RetireServicesRegles();
 }
 
 }  // namespace
