@@ -98,9 +98,10 @@ bool EstMotCardinal(Mot* mot, void* /*argument*/)
 }
 
 // Whether the determiner is the own dependant of the first conjunct, the
-// one the coordination has the focus on: the walk reaches a conjunct's links with the coordination standing for that
-// conjunct, whose gender and number it then gives («une fichier … comme un
-// tuyau»: «une» is «fichier»'s alone). The later conjuncts keep the
+// one the coordination has the focus on: the walk reaches a conjunct's
+// links with the coordination standing for that conjunct, whose gender and
+// number it then gives («une fichier … comme un tuyau»: «une» is
+// «fichier»'s alone). The later conjuncts keep the
 // doubt, and so does a coordination of one conjunct after a cardinal (a
 // piece that starts with the conjunction of a number: «vingt | et un ans»).
 bool EstDeterminantDuConjointCourant(Coordonnant* k, SArbre* d)

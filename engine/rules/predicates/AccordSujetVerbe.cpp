@@ -280,7 +280,7 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
     if (selonLexie()) return true;
     // A subject pronoun that opens the sentence or a clause right before a
     // verb of the present that refuses its person or number by the verb's
-    // own forms («Vous peut», «Si vous a utilisé», «…, vous doit vérifier»)
+    // own forms («Vous peut», «Si vous veut», «…, vous doit vérifier»)
     // is its subject all the same, as before a verb of another tense: the
     // agreement rules put the verb in the pronoun's person and report it.
     // Elsewhere such a pronoun may be the object of a verb whose subject
