@@ -1,7 +1,5 @@
 #include "engine/diagnostics/DiagnosticsMot.h"
 
-#include <mutex>
-
 #include "engine/diagnostics/ConditionsExpressions.h"
 #include "engine/diagnostics/DescriptionFonctionNoeud.h"
 #include "engine/diagnostics/EcrisFormeMot.h"
@@ -79,19 +77,35 @@ public:
     }
 };
 
-std::once_flag gUneFois;
+// The records installed, built once for the process.
+struct RecordsDiagnostics {
+    DiagnosticsMot services;
+    DiagnosticsLexique lexique;
+};
+
+RecordsDiagnostics& Records()
+{
+    static RecordsDiagnostics sRecords;
+    return sRecords;
+}
 
 }  // namespace
 
 void InstalleDiagnosticsMot()
 {
-    std::call_once(gUneFois, [] {
-        static DiagnosticsMot services;
-        InstalleServicesDiagnosticsMot(&services);
-        InstalleEcrivainMotDesigne(&EcrisMotDesigne);
-        InstalleServicesRemarques(&DonneServicesRemarquesDiagnostics());
-        static DiagnosticsLexique lexique;
-        InstalleServicesDiagnostics(&lexique);
-        InstalleDescripteurFonctionNoeud(&DecrisFonctionNoeud);
-    });
+    RecordsDiagnostics& r = Records();
+    InstalleServicesDiagnosticsMot(&r.services);
+    InstalleEcrivainMotDesigne(&EcrisMotDesigne);
+    InstalleServicesRemarques(&DonneServicesRemarquesDiagnostics());
+    InstalleServicesDiagnostics(&r.lexique);
+    InstalleDescripteurFonctionNoeud(&DecrisFonctionNoeud);
+}
+
+void RetireDiagnosticsMot()
+{
+    InstalleServicesDiagnosticsMot(nullptr);
+    InstalleEcrivainMotDesigne(nullptr);
+    InstalleServicesRemarques(nullptr);
+    InstalleServicesDiagnostics(nullptr);
+    InstalleDescripteurFonctionNoeud(nullptr);
 }

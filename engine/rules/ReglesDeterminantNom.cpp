@@ -11,6 +11,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsSecondJeu.h"
@@ -24,6 +25,7 @@
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -88,18 +90,46 @@ bool EstConjointSansDeterminantPropre(SArbre* c)
            !c->AAutreLectureMemeEtendue(&EstAutreQueNom, nullptr);
 }
 
+bool EstMotCardinal(Mot* mot, void* /*argument*/)
+{
+    if (mot == nullptr) return false;
+    const uint16_t c = mot->DonneCategorie();
+    return c == 69 || c == 70 || c == 71;
+}
+
+// Whether the determiner is the own dependant of the first conjunct, the
+// one the coordination has the focus on: the walk reaches a conjunct's
+// links with the coordination standing for that conjunct, whose gender and
+// number it then gives («une fichier … comme un tuyau»: «une» is
+// «fichier»'s alone). The later conjuncts keep the
+// doubt, and so does a coordination of one conjunct after a cardinal (a
+// piece that starts with the conjunction of a number: «vingt | et un ans»).
+bool EstDeterminantDuConjointCourant(Coordonnant* k, SArbre* d)
+{
+    if (k->DonneIndiceCoordonne() != 0) return false;
+    if (k->DonneNbCoordonnes() < 2 && k->ChercheMotPrecedent(&EstMotCardinal, nullptr) != nullptr) return false;
+    SArbre* c = k->DonneCoordonneCourant();
+    if (c == nullptr || c == k) return false;
+    const typFils* fils = c->DonneEntrees();
+    for (int i = 0; fils != nullptr && i < c->DonneNbFils(); ++i)
+        if (fils[i].monFils == d) return fils[i].maFonction == fonction::determinant;
+    return false;
+}
+
 // Coordinated nouns that do not all stand under the shared determiner (one
 // has its own, is no noun, or may be read otherwise: «votre écran et être
-// perdue», «une adresse et est suivie», «des données et leur partage»).
-bool EstCoordinationHorsDeterminant(SArbre* n)
+// perdue», «une adresse et est suivie», «des données et leur partage»). A
+// conjunct's own determiner is no shared one.
+bool EstCoordinationHorsDeterminant(SArbre* n, SArbre* d)
 {
     Coordonnant* k = CommeCoordination(n);
-    return k != nullptr && !k->TousCoordonnesSatisfont(&EstConjointSansDeterminantPropre);
+    return k != nullptr && !EstDeterminantDuConjointCourant(k, d) &&
+           !k->TousCoordonnesSatisfont(&EstConjointSansDeterminantPropre);
 }
 
 bool AccordDouteux(SArbre* n, SArbre* d)
 {
-    return EnCapitales(n) || EnCapitales(d) || EstCoordinationHorsDeterminant(n);
+    return EnCapitales(n) || EnCapitales(d) || EstCoordinationHorsDeterminant(n, d);
 }
 
 // Another noun of the same span agrees with the determiner in number

@@ -22,6 +22,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
+#include "engine/predicates/accord/ReglesAccord.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/AccordNombreDeterminant.h"
@@ -445,6 +446,12 @@ void InstalleServicesRegles()
     InstalleServicesReglesPhrase(&services);
     InstalleAccordSujetVerbeFautif();
     InstalleAccordParticipeFautif();
+}
+
+void RetireServicesRegles()
+{
+    InstalleServicesReglesPhrase(nullptr);
+    InstalleServicesReglesAccord(nullptr);
 }
 
 void ServicesRegles::VerifieNeManquantOuPondere(const typLien* lien, SArbre* noeud, SArbre* fils245, SArbre* fils24,

@@ -8,3 +8,8 @@
 // Installs the rules' services for the process (again after another record
 // was installed).
 void InstalleServicesRegles();
+
+// Takes back what InstalleServicesRegles installed (the rules' services and
+// the agreement services of the anaphora pass): they answer neutrally again
+// until the next installation.
+void RetireServicesRegles();

@@ -1,5 +1,6 @@
 #include "engine/predicates/accord/InstallationPredicats.h"
 
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CombinaisonsPaire.h"
 #include "engine/parse/Coordonnant.h"
@@ -21,6 +22,8 @@
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
+#include "engine/words/PredicatsLexicaux.h"
+#include "engine/words/ServicesEtapesAnalex.h"
 #include "engine/words/ServicesMotsMot.h"
 
 namespace {
@@ -190,4 +193,19 @@ void InstallePredicats()
     InstalleTestsEllipse(&kTestsEllipse);
     InstalleServicesArbreParse(&kServicesArbreParse);
     InstalleServicesEtapesPredicats();
+}
+
+void RetirePredicats()
+{
+    InstallePredicatsLexicaux(nullptr);
+    InstalleDonneurAnalexCourant(nullptr);
+    InstalleServicesArbre(nullptr);
+    InstalleServicesMots(nullptr);
+    InstalleServicesReglesArbre(nullptr);
+    InstalleServicesAccord(nullptr);
+    InstalleServicesAnalyseur(nullptr);
+    InstalleTestsCombinaisons(nullptr);
+    InstalleTestsEllipse(nullptr);
+    InstalleServicesArbreParse(nullptr);
+    InstalleServicesEtapesAnalex(nullptr);
 }

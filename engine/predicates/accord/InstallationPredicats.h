@@ -18,3 +18,10 @@
 // them all.
 
 void InstallePredicats();
+
+// Takes back the records InstallePredicats installed for the layers below:
+// each answers neutrally again until the next installation (a program whose
+// parts need the neutral records after others installed these, such as a
+// test program between its suites). The names inscribed in the registry and
+// the homophone rows stay: they are the same at every installation.
+void RetirePredicats();

@@ -148,6 +148,37 @@ bool AccordSelonFormes(SArbre* verbe, SArbre* sujet, const MasquesVerbe& v, uint
     return false;
 }
 
+// A word after which a clause starts with its subject: a comma, or a
+// subordinating conjunction that a subject follows («si», «lorsque»,
+// «quand», «puisque»; not «que» nor «comme», after which a verb may come
+// before its own subject: «ce que vous a dit Paul»).
+bool MotOuvreProposition(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && (mot->EstForme(",") || mot->EstForme("si") || mot->EstForme("lorsque") ||
+                              mot->EstForme("lorsqu’") || mot->EstForme("lorsqu'") || mot->EstForme("quand") ||
+                              mot->EstForme("puisque") || mot->EstForme("puisqu’") || mot->EstForme("puisqu'"));
+}
+
+bool MotEstEtreOuAvoir(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && (mot->EstLexie(lexie::etre) || mot->EstLexie(lexie::avoir));
+}
+
+// The pronoun opens the sentence, or opens a clause right before its verb:
+// after a comma or a conjunction of MotOuvreProposition, the verb its next
+// word. Before «être» or «avoir» the pronoun stays refused there: a passive
+// or a verb of «être» may have its subject after it («Lorsque vous a été
+// remis le colis», «Si vous est arrivé un malheur», «Si vous a plu ce
+// livre»), and after a comma an incise may follow («…, nous a dit Paul,
+// …»).
+bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
+{
+    if (sujet->DonneDebut() == 0) return true;
+    if (motVerbe->DonneDebut() != sujet->DonneFin()) return false;
+    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr) return false;
+    return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
+}
+
 }  // namespace
 
 uint8_t ModeRattachement()
@@ -247,14 +278,15 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
         return AccordSelonFormes(verbe, sujet, v, sp, sn, l1167);
     };
     if (selonLexie()) return true;
-    // A subject pronoun that opens the sentence right before a verb of the
-    // present that refuses its person or number by the verb's own forms
-    // («Vous peut», «Vous est», «Nous reconnaît») is its subject all the
-    // same, as before a verb of another tense: the agreement rules put the
-    // verb in the pronoun's person and report it. Farther in the sentence
-    // such a pronoun may be the object of a verb whose subject stands before
-    // it («Qui vous a dit cela ?») or after it, and stays refused.
-    return v.modes == 1 && v.temps == 1 && sujet->DonneDebut() == 0 &&
+    // A subject pronoun that opens the sentence or a clause right before a
+    // verb of the present that refuses its person or number by the verb's
+    // own forms («Vous peut», «Si vous veut», «…, vous doit vérifier»)
+    // is its subject all the same, as before a verb of another tense: the
+    // agreement rules put the verb in the pronoun's person and report it.
+    // Elsewhere such a pronoun may be the object of a verb whose subject
+    // stands before it («Qui vous a dit cela ?») or after it, and stays
+    // refused (PronomSujetEnTeteDeProposition).
+    return v.modes == 1 && v.temps == 1 && PronomSujetEnTeteDeProposition(sujet, motVerbe) &&
            PronomSujet113AdmisHorsRattachement(sujet, verbe);
 }
 

@@ -1313,6 +1313,32 @@ TEST_F(ProgrammeVerifie, SentenceOpeningPronounsBeforeAPresentOfAnotherPersonWit
     });
 }
 
+// The same pronoun opening a clause after a comma or «si», «lorsque»,
+// «quand», «puisque», right before a present of another verb than «être» and
+// «avoir» whose forms refuse it, is its subject; before «être» or «avoir»,
+// after «que» or «qui», or with its subject after the verb, it is left to
+// be an object.
+TEST_F(ProgrammeVerifie, ClauseOpeningPronounsBeforeAPresentOfAnotherPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous veut séparer des mots dans un nom, de bons choix sont le point.", "veut",
+         "Voulez s’accorde avec vous.", "voulez"},
+        {"En réalité, vous peut rencontrer quelques complications.", "peut", "Pouvez s’accorde avec vous.", "pouvez"},
+        {"Dans tous les cas, il contiennent des informations.", "contiennent", "Contient s’accorde en nombre avec il.",
+         "contient"},
+        {"En réalité, vous pouvez rencontrer quelques complications.", "", "", ""},
+        {"Si vous a plu ce livre, lisez la suite.", "", "", ""},
+        {"Si vous est arrivé un malheur, appelez-nous.", "", "", ""},
+        {"Ce travail, nous a dit Paul, est difficile.", "", "", ""},
+        {"Hier, vous a téléphoné votre frère.", "", "", ""},
+        {"Voici ce que vous a dit Paul.", "", "", ""},
+        {"Si vous convient cette date, dites-le.", "", "", ""},
+        {"Ensuite, nous manque le temps.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
@@ -1369,6 +1395,28 @@ TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
         {"Vous pouvez consulter les menus du programme.", "", "", ""},
         {"Pour apprendre ces commandes, veuillez lire les pages de manuel correspondantes.", "", "", ""},
         {"La distribution logicielle TeX Live offre un système TeX complet.", "", "", ""},
+    });
+}
+
+// A coordination stands for each of its conjuncts in turn when the rules
+// walk the conjunct's links: the determiner the first conjunct carries is
+// that noun's own and agrees with it alone, whatever the other conjuncts
+// carry («une fichier … comme un tuyau», «une vélo et une voiture»); a
+// determiner shared by the coordination stays doubtful as before.
+TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* message = "Un et fichier doivent être du même genre.";
+    VerifieAvecBaseRegles({
+        {"Un tube nommé est une fichier qui se comporte comme un tuyau.", "une", message, "un"},
+        {"Il a acheté une vélo et une voiture.", "une", "Un et vélo doivent être du même genre.", "un"},
+        {"Une fichier et un dossier sont ouverts.", "Une", message, "Un"},
+        {"La programme et la documentation sont fournis.", "La", "Le et programme doivent être du même genre.", "Le"},
+        {"Un tube nommé est un fichier qui se comporte comme un tuyau.", "", "", ""},
+        {"Une pomme et un fichier sont là.", "", "", ""},
+        {"Il a acheté une voiture et un vélo.", "", "", ""},
+        {"Le programme et la documentation sont fournis.", "", "", ""},
     });
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/lexicon/Installations.h"
 #include "engine/words/ServicesDiagnosticsMot.h"
 #include "engine/words/contexte/typContexteDirect.h"
 
@@ -27,6 +28,29 @@ TEST(DiagnosticsMot, InstallesUneSeuleFois)
     EXPECT_NE(DonneEcrivainMotDesigne(), nullptr);
     InstalleDiagnosticsMot();
     EXPECT_EQ(DonneServicesDiagnosticsMot(), vus[0]);
+}
+
+// Taken back, the five services answer neutrally and the record of
+// installations says so; installed again, they are the same records as
+// before (built once). The program is left installed, as the test before
+// leaves it.
+TEST(DiagnosticsMot, TakenBackThenInstalledAgain)
+{
+    const char* const noms[] = {"InstalleServicesDiagnosticsMot", "InstalleEcrivainMotDesigne",
+                                "InstalleServicesRemarques", "InstalleServicesDiagnostics",
+                                "InstalleDescripteurFonctionNoeud"};
+    InstalleDiagnosticsMot();
+    ServicesDiagnosticsMot* avant = DonneServicesDiagnosticsMot();
+    ASSERT_NE(avant, nullptr);
+    for (const char* nom : noms) EXPECT_TRUE(EstInstalle(nom)) << nom;
+    RetireDiagnosticsMot();
+    EXPECT_EQ(DonneServicesDiagnosticsMot(), nullptr);
+    EXPECT_EQ(DonneEcrivainMotDesigne(), nullptr);
+    for (const char* nom : noms) EXPECT_FALSE(EstInstalle(nom)) << nom;
+    InstalleDiagnosticsMot();
+    EXPECT_EQ(DonneServicesDiagnosticsMot(), avant);
+    EXPECT_NE(DonneEcrivainMotDesigne(), nullptr);
+    for (const char* nom : noms) EXPECT_TRUE(EstInstalle(nom)) << nom;
 }
 
 }  // namespace

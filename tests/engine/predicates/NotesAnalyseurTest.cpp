@@ -47,8 +47,9 @@ protected:
     {
         candidat->Reinitialise();
         candidat->nbJetons = 0;
-        InstalleServicesArbreParse(nullptr);
-        InstalleTestsEllipse(nullptr);
+        // What a test installed, the whole library's records included
+        // (InstallePredicats), is taken back for the next test.
+        RetirePredicats();
         TetesEssai::TearDown();
     }
     Mots Lis() const
