@@ -215,6 +215,7 @@ void FenCorrecteurCocoa::windowDidLoad()
     ++gNbFenetresOuvertes;
     estOuverte = true;
     videEditeur();
+    MetsEnPlaceArbrePrismes();
 }
 
 void FenCorrecteurCocoa::ObserveStockage()

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/CorrectionDetectionsView.h"
 #include "app/corrector/window/IndicateurProgres.h"
+#include "app/corrector/window/PanneauArborescence.h"
 #include "app/corrector/window/PrismeDetectionsView.h"
 #include "app/shell/DTextView.h"
 #include "controls/QCConteneurDePanneauxGlissants.h"
@@ -45,8 +47,8 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Nomme<plat::ui::VueTable>(prisme, "titreArbrePrismeView", Rect{0, 510, 200, 20});
     auto& conteneur =
         Nomme<QCConteneurDePanneauxGlissants>(prisme, "monConteneurDePanneauxGlissants", Rect{0, 0, 200, 510});
-    Vue& arbre = Nomme<Vue>(conteneur, "monPanneauArborescence", Rect{0, 0, 200, 510}, "panneau");
-    Nomme<plat::ui::VueArborescente>(arbre, "monArbrePrisme", Rect{0, 0, 200, 510});
+    auto& arbre = Nomme<PanneauArborescence>(conteneur, "monPanneauArborescence", Rect{0, 0, 200, 510});
+    arbre.setArborescence(&Nomme<ArborescenceDesPrismes>(arbre, "monArbrePrisme", Rect{0, 0, 200, 510}));
     Nomme<Vue>(conteneur, "monPanneauDetails", Rect{200, 0, 200, 510}, "panneau");
 
     Vue& corr = Nomme<Vue>(split, "corrSplit", Rect{201, 180, 579, 350}, "sous-vue");
