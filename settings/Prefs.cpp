@@ -84,6 +84,8 @@ void Prefs::MetsValeursParDefaut()
     alerteSonoreSurMotInconnu = 1;
     couleurSoulignes = 0;
     detectionsMultiples = 1;
+    couleurSurligneTemporaireListe = CouleurRVBA{1, 0.8666667, 0.4, 1, true};
+    couleurCorrigesListe = 0;
     fermeSurRemplace = 1;
     fermeSurCorrecteur = 1;
     multiCorr = 1;

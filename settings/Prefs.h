@@ -25,6 +25,7 @@
 #include "base/styled/Abonneur.h"
 #include "base/text/UniChaine.h"
 #include "settings/InfoMenuElvorin.h"
+#include "settings/PoliceEtCouleur.h"
 #include "settings/_Reglages.h"
 
 // The code of the notification sent when the corrector settings change.
@@ -222,6 +223,11 @@ public:
     std::uint8_t alerteSonoreSurMotInconnu = 0;
     std::uint8_t couleurSoulignes = 0;
     std::uint8_t detectionsMultiples = 0;
+    // The list of corrections: the background of its temporarily
+    // highlighted rows, and the colour of its corrected rows (1 blue, any
+    // other value green).
+    CouleurRVBA couleurSurligneTemporaireListe;
+    std::uint8_t couleurCorrigesListe = 0;
     std::uint8_t fermeSurRemplace = 0;
     std::uint8_t fermeSurCorrecteur = 0;
     std::uint8_t multiCorr = 0;
