@@ -49,7 +49,7 @@ public:
     const std::string& titreEntete() const { return monTitreEntete; }
     // The rows arranged by the array controller, and its selection (indices
     // of arranged rows).
-    virtual long nombreRangeesArrangees() const = 0;
+    virtual long nombreRangeesArrangees() const { return 0; }
     const std::set<long>& selectionIndexes() const { return maSelection; }
     // The array controller's selection set (by the table or the list); the
     // list reacts unless ignoreChgmtSel.

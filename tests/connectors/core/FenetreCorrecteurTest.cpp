@@ -17,6 +17,7 @@
 #include "app/corrector/window/CorrectionDetectionsView.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/TableViewCorr.h"
 #include "app/shell/FabriquesAppli.h"
 #include "app/shell/InformationsPaquet.h"
 #include "base/containers/ListeD.h"
@@ -184,6 +185,42 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
     EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos);
     EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
     EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+}
+
+TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)
+{
+    Montre(TexteExemple());
+    CorrectionDetectionsView* liste = cocoa->correctionDetectionsView();
+    ASSERT_EQ(liste->nombreRangeesArrangees(), 3);
+    TableViewCorr& table = *liste->tableDetections();
+    const ColonneTable& col2 = table.colonnes().back();
+    const std::pair<std::string, std::string> attendus[] = {{"10 pm", "22 h"}, {"19ème", "19e"}, {"zibroulettes", ""}};
+    for (long i = 0; i < 3; ++i) {
+        EXPECT_EQ(liste->objectAtIndex(i)->premiereColonne.Texte(), attendus[i].first) << i;
+        EXPECT_EQ(liste->tableViewObjectValue(table, col2, i).Texte(), attendus[i].second) << i;
+    }
+    // The row of «zibroulettes» selects its word; the controller's answer
+    // to the list changes nothing.
+    const int avant = liste->Compte("selectionneDetectionDansListe");
+    liste->setSelectionIndexes({2});
+    EXPECT_EQ(Selection(), std::make_pair(73, 85));
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{2}));
+    EXPECT_GE(liste->Compte("selectionneDetectionDansListe"), avant);
+    // The text's selection of «10 pm» selects the first row.
+    cocoa->textView()->MetsSelection(42, 5);
+    ctrl->SelectionTexteChangee();
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{0}));
+    EXPECT_EQ(Selection(), std::make_pair(42, 47));
+    // Corriger on «19ème»: its row turns green.
+    liste->setSelectionIndexes({1});
+    EXPECT_EQ(Selection(), std::make_pair(57, 62));
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
+    fen->ActualiseListeDetections();
+    long ligne = -1;
+    for (long i = 0; i < liste->nombreRangeesArrangees(); ++i)
+        if (liste->objectAtIndex(i)->detect->DonneEtat() == 2) ligne = i;
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(liste->couleurDeFondRangee(ligne), (plat::ui::Couleur{193.0 / 255, 236.0 / 255, 193.0 / 255, 1}));
 }
 
 TEST_F(FenetreCorrecteurReelle, TheTreeOfTheOpenedWindowIsTheExpectedOne)
