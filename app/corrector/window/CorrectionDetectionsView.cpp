@@ -381,8 +381,7 @@ void CorrectionDetectionsView::tableViewSetObjectValue(const std::string& colonn
     const std::shared_ptr<Rangee> r = mesArrangees[static_cast<std::size_t>(rangee)];
     if (r->leMenu == nullptr || valeur < 0 || static_cast<std::size_t>(valeur) >= r->leMenu->Elements().size()) return;
     r->choix = valeur;
-    if (monCtrlCorrecteur != nullptr && r->detect != nullptr)
-        monCtrlCorrecteur->ChoisisCorrection(r->detect, static_cast<std::int16_t>(valeur), false);
+    if (r->detect != nullptr) envoieChoix(r->detect, valeur, false);
 }
 
 void CorrectionDetectionsView::changeDeChoixAvecClavier(int direction)
@@ -394,8 +393,7 @@ void CorrectionDetectionsView::changeDeChoixAvecClavier(int direction)
     int choix = r->choix + direction;
     if (choix < 0) choix = n - 1;
     if (choix >= n) choix = 0;
-    if (monCtrlCorrecteur != nullptr)
-        monCtrlCorrecteur->ChoisisCorrection(r->detect, static_cast<std::int16_t>(choix), true);
+    envoieChoix(r->detect, choix, true);
 }
 
 std::optional<TexteAttribue> CorrectionDetectionsView::texteDesRangees(const std::set<long>& rangees) const
@@ -446,7 +444,7 @@ void CorrectionDetectionsView::cliqueSurNbCas(long rangee)
     if (r == nullptr) return;
     Souligne* u = r->detect;
     setSelectionIndexes({rangee});
-    if (monCtrlCorrecteur != nullptr && u != nullptr) monCtrlCorrecteur->BasculeDetectionMultiple(u);
+    if (u != nullptr) envoieBascule(u);
 }
 
 bool CorrectionDetectionsView::cliqueDansBadge(long rangee, const std::vector<plat::ui::Point>& chemin)
@@ -462,6 +460,22 @@ bool CorrectionDetectionsView::cliqueDansBadge(long rangee, const std::vector<pl
     return c.trackMouse(chemin, cadre, maTableDetections);
 }
 
+void CorrectionDetectionsView::envoieSelection(const std::vector<Souligne*>& soulignes)
+{
+    if (monCtrlCorrecteur != nullptr) monCtrlCorrecteur->SelectionneDetections(soulignes);
+}
+
+void CorrectionDetectionsView::envoieChoix(Souligne* souligne, int choix, bool clavier)
+{
+    if (monCtrlCorrecteur != nullptr)
+        monCtrlCorrecteur->ChoisisCorrection(souligne, static_cast<std::int16_t>(choix), clavier);
+}
+
+void CorrectionDetectionsView::envoieBascule(Souligne* souligne)
+{
+    if (monCtrlCorrecteur != nullptr) monCtrlCorrecteur->BasculeDetectionMultiple(souligne);
+}
+
 void CorrectionDetectionsView::selectionAChange()
 {
     if (monIgnoreChgmtSel) return;
@@ -469,7 +483,7 @@ void CorrectionDetectionsView::selectionAChange()
     donneDetectionsSelectionnees(choisies);
     {
         Drapeau d(monJeProvoqueChgmtSel);
-        if (monCtrlCorrecteur != nullptr) monCtrlCorrecteur->SelectionneDetections(choisies);
+        envoieSelection(choisies);
     }
     ajusteTitreListe();
 }

@@ -139,6 +139,10 @@ public:
     std::string ValeurArbre() const override;
 
 protected:
+    // What the list tells the controller.
+    virtual void envoieSelection(const std::vector<Souligne*>& soulignes);
+    virtual void envoieChoix(Souligne* souligne, int choix, bool clavier);
+    virtual void envoieBascule(Souligne* souligne);
     void selectionAChange() override;
     void ajusteTitreListe() override;
     void donneContenu() override;

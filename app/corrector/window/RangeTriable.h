@@ -23,7 +23,8 @@ public:
     // The two ranges share a position.
     bool intersecte(const RangeTriable& autre) const
     {
-        return monDebut < autre.monDebut + autre.maLongueur && autre.monDebut < monDebut + maLongueur;
+        return maLongueur > 0 && autre.maLongueur > 0 && monDebut < autre.monDebut + autre.maLongueur &&
+               autre.monDebut < monDebut + maLongueur;
     }
 
 private:
