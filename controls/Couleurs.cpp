@@ -13,12 +13,12 @@ std::optional<plat::ui::Couleur> donneCouleurListe(int code)
 {
     const plat::ui::Couleur fond = couleurFondListe();
     switch (code) {
-    case 0: return palisCouleur(fond, 0.6, 0.2);
-    case 1: return fond;
-    case 2: return palisCouleur(fond, 0.55, 1.0);
-    case 3: return fonceCouleur(fond, 0.88, 0.12);
-    case 4: return palisCouleur(fond, 0.55, 0.45);
-    default: return std::nullopt;
+        case 0: return palisCouleur(fond, 0.6, 0.2);
+        case 1: return fond;
+        case 2: return palisCouleur(fond, 0.55, 1.0);
+        case 3: return fonceCouleur(fond, 0.88, 0.12);
+        case 4: return palisCouleur(fond, 0.55, 0.45);
+        default: return std::nullopt;
     }
 }
 

@@ -10,7 +10,6 @@
 
 class QCPanneauGlissant : public plat::ui::Vue, public QCPanneauxGlissants {
 public:
-    explicit QCPanneauGlissant(plat::ui::Rect cadre = {}, std::string role = "panneau") : Vue(cadre, std::move(role))
-    {}
+    explicit QCPanneauGlissant(plat::ui::Rect cadre = {}, std::string role = "panneau") : Vue(cadre, std::move(role)) {}
     void panneauEstAffichay() override;
 };

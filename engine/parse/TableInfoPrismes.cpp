@@ -1083,11 +1083,11 @@ int DonneTypePrisme(int numero)
 const char* DonneNomIconeTypePrisme(int type, bool grand)
 {
     switch (type) {
-    case 0: return grand ? "Crochet18" : "Crochet12";
-    case 1: return grand ? "Etoile18" : "Etoile12";
-    case 2: return grand ? "Sigma18" : "Sigma12";
-    case 3: return grand ? "Loupe18" : "Loupe12";
-    default: return nullptr;
+        case 0: return grand ? "Crochet18" : "Crochet12";
+        case 1: return grand ? "Etoile18" : "Etoile12";
+        case 2: return grand ? "Sigma18" : "Sigma12";
+        case 3: return grand ? "Loupe18" : "Loupe12";
+        default: return nullptr;
     }
 }
 

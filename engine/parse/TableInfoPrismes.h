@@ -52,7 +52,10 @@ const InfoPrisme* DonneInfoPrisme(int numero);
 int DonneTypePrisme(int numero);
 // The sub-prisms of the entry are chosen as a set of check boxes instead of
 // one radio choice (bit 4 of its flags).
-inline bool choixMultiple(const InfoPrisme& info) { return (info.drapeaux & kPrismeChoixMultiple) != 0; }
+inline bool choixMultiple(const InfoPrisme& info)
+{
+    return (info.drapeaux & kPrismeChoixMultiple) != 0;
+}
 // The icon of a prism type, its 18-point image when `grand`, else its
 // 12-point one; null for the favourites folder and any other type.
 const char* DonneNomIconeTypePrisme(int type, bool grand);

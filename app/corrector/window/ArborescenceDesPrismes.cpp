@@ -59,7 +59,8 @@ bool ArborescenceDesPrismes::mouseDown(Point p, std::optional<double> relache, u
     monEvenement = Evenement::Souris;
     mesModificateurs = modificateurs;
     // The selected row released quickly: confirmed, nothing else.
-    if (ligne >= 0 && LignesChoisies().count(ligne) != 0 && relache && *relache >= 0 && *relache <= kDelaiConfirmation) {
+    if (ligne >= 0 && LignesChoisies().count(ligne) != 0 && relache && *relache >= 0 &&
+        *relache <= kDelaiConfirmation) {
         plat::CentreNotifications::ParDefaut().Poste(kNotificationSelectionConfirmee, this);
         return true;
     }
@@ -105,8 +106,7 @@ Rect ArborescenceDesPrismes::RectCelluleDeveloppement(long ligne) const
 void ArborescenceDesPrismes::Developpe(Item item)
 {
     auto* i = const_cast<ItemPrisme*>(static_cast<const ItemPrisme*>(item));
-    if (monDelegue != nullptr && !monDelegue->outlineViewShouldExpandItem(i, monEvenement == Evenement::Glisse))
-        return;
+    if (monDelegue != nullptr && !monDelegue->outlineViewShouldExpandItem(i, monEvenement == Evenement::Glisse)) return;
     GardeSelection([&] { VueArborescente::Developpe(item); });
 }
 

@@ -52,7 +52,8 @@ Rect CelluleCorr::rectTexte(const Rect& cadre) const
 void CelluleCorr::drawInteriorWithFrame(plat::ui::ContexteDessin& c, const Rect& cadre) const
 {
     if (jeDessineFond && maCouleurFond) c.Remplis(plat::ui::Chemin::Rectangle(cadre), *maCouleurFond);
-    if (monNbCas > 1 && monOvale != nullptr) monOvale->drawInteriorWithFrame(c, donneRectOvale(donneRectMoinsMarges(cadre)));
+    if (monNbCas > 1 && monOvale != nullptr)
+        monOvale->drawInteriorWithFrame(c, donneRectOvale(donneRectMoinsMarges(cadre)));
     plat::ui::DessineTexteAttribue(c, maValeur, rectTexte(cadre));
 }
 

@@ -44,8 +44,9 @@ Couleur CelluleNbCas::couleurCourante() const
 void CelluleNbCas::drawInteriorWithFrame(plat::ui::ContexteDessin& c, const Rect& cadre, plat::ui::Vue*) const
 {
     c.Remplis(plat::ui::Chemin::RectangleArrondi(cadre, monRayon), couleurCourante());
-    const Rect texte{cadre.x + monRayon - monEmpietement + 0.5, cadre.y + (cadre.hauteur - tailleNbCas.hauteur) * 0.5 - 0.1,
-                     tailleNbCas.largeur, tailleNbCas.hauteur};
+    const Rect texte{cadre.x + monRayon - monEmpietement + 0.5,
+                     cadre.y + (cadre.hauteur - tailleNbCas.hauteur) * 0.5 - 0.1, tailleNbCas.largeur,
+                     tailleNbCas.hauteur};
     c.DessineTexte(monTexte, texte, PoliceNombre(), Couleur::Blanc());
 }
 

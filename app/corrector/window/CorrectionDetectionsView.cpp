@@ -236,13 +236,14 @@ void CorrectionDetectionsView::selectionneDetectionDansListe(Souligne* souligne)
 void CorrectionDetectionsView::donneDetectionsSelectionnees(std::vector<Souligne*>& soulignes) const
 {
     for (long l : selectionIndexes())
-        if (l >= 0 && l < nombreRangeesArrangees()) soulignes.push_back(mesArrangees[static_cast<std::size_t>(l)]->detect);
+        if (l >= 0 && l < nombreRangeesArrangees())
+            soulignes.push_back(mesArrangees[static_cast<std::size_t>(l)]->detect);
 }
 
 const CorrectionDetectionsView::Rangee* CorrectionDetectionsView::objectAtIndex(long index) const
 {
     return index >= 0 && index < nombreRangeesArrangees() ? mesArrangees[static_cast<std::size_t>(index)].get()
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 // ---- Filter
@@ -320,7 +321,7 @@ TexteAttribue CorrectionDetectionsView::tableViewObjectValue(TexoTableView&, con
 }
 
 std::unique_ptr<CelluleCorrPopup> CorrectionDetectionsView::tableViewDataCellForTableColumn(const std::string& colonne,
-                                                                                          long rangee) const
+                                                                                            long rangee) const
 {
     const Rangee* r = objectAtIndex(rangee);
     if (colonne != kCol2 || r == nullptr || r->leMenu == nullptr) return nullptr;
@@ -345,16 +346,18 @@ Couleur CorrectionDetectionsView::couleurDeFondRangee(long rangee) const
     const Souligne* u = r != nullptr ? r->detect : nullptr;
     const Prefs* prefs = Prefs::DonneInstance();
     if (u != nullptr && !mesMembresMultiples && u->EstSurligneTemporairement()) {
-        const CouleurRVBA c = prefs != nullptr ? prefs->couleurSurligneTemporaireListe : CouleurRVBA{1, 0.8666667, 0.4, 1, true};
+        const CouleurRVBA c =
+            prefs != nullptr ? prefs->couleurSurligneTemporaireListe : CouleurRVBA{1, 0.8666667, 0.4, 1, true};
         return Couleur{c.rouge, c.vert, c.bleu, c.alpha};
     }
     switch (u != nullptr ? u->DonneEtat() : 0) {
-    case 1:
-    case 3: return Couleur{0.85, 0.85, 0.85, 1};
-    case 2:
-        if (prefs != nullptr && prefs->couleurCorrigesListe == 1) return Couleur{170.0 / 255, 187.0 / 255, 247.0 / 255, 1};
-        return Couleur{193.0 / 255, 236.0 / 255, 193.0 / 255, 1};
-    default: return donneCouleurListe(4).value_or(couleurFondListe());
+        case 1:
+        case 3: return Couleur{0.85, 0.85, 0.85, 1};
+        case 2:
+            if (prefs != nullptr && prefs->couleurCorrigesListe == 1)
+                return Couleur{170.0 / 255, 187.0 / 255, 247.0 / 255, 1};
+            return Couleur{193.0 / 255, 236.0 / 255, 193.0 / 255, 1};
+        default: return donneCouleurListe(4).value_or(couleurFondListe());
     }
 }
 
@@ -363,7 +366,8 @@ void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorr& cellule, co
 {
     cellule.metsCouleurDeFond(couleurDeFondRangee(rangee));
     const Rangee* r = objectAtIndex(rangee);
-    if (colonne == kCol2) cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
+    if (colonne == kCol2)
+        cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
 }
 
 void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorrPopup& cellule, const std::string& colonne,
@@ -371,7 +375,8 @@ void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorrPopup& cellul
 {
     cellule.metsCouleurDeFond(couleurDeFondRangee(rangee));
     const Rangee* r = objectAtIndex(rangee);
-    if (colonne == kCol2) cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
+    if (colonne == kCol2)
+        cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
 }
 
 void CorrectionDetectionsView::tableViewSetObjectValue(const std::string& colonne, long rangee, int valeur)

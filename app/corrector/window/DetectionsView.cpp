@@ -123,7 +123,8 @@ void DetectionsView::afficheBarreRecherche()
             // The bar grows below the header strip; the list gives up its
             // height.
             std::vector<plat::ui::AnimationDeVues::Description> d{
-                {maBarreRecherche, Rect{t.x, t.y + t.hauteur, t.largeur, 0}, Rect{t.x, t.y + t.hauteur - h, t.largeur, h}},
+                {maBarreRecherche, Rect{t.x, t.y + t.hauteur, t.largeur, 0},
+                 Rect{t.x, t.y + t.hauteur - h, t.largeur, h}},
                 {maTableDetections, t, Rect{t.x, t.y, t.largeur, t.hauteur - h}}};
             monAnimation = std::make_unique<plat::ui::AnimationDeVues>(
                 std::move(d), std::chrono::duration<double>(kDureeAnimationBarre));

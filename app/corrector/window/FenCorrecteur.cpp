@@ -486,7 +486,8 @@ void FenCorrecteur::SelectionneLignePrisme(int ligne)
     // The tree takes the row; the focus stays where it was.
     plat::ui::Fenetre* f = monControleurCocoa->window();
     plat::ui::Vue* repondeur = f != nullptr ? f->PremierRepondeur() : nullptr;
-    if (ligne >= 0 && ligne <= 0xFFFF) monControleurCocoa->selectionneLignePrismeDuControleur(static_cast<std::uint16_t>(ligne));
+    if (ligne >= 0 && ligne <= 0xFFFF)
+        monControleurCocoa->selectionneLignePrismeDuControleur(static_cast<std::uint16_t>(ligne));
     if (f != nullptr) f->PrendsPremierRepondeur(repondeur);
 }
 

@@ -58,8 +58,8 @@ int IndexParId(const ItemPrisme* dossier, std::uint16_t idUnique)
 }  // namespace
 
 struct FenCorrecteurCocoa::EtatArbrePrismes : DelegueArborescenceDesPrismes,
-                                               DelegueDSelectionOutline,
-                                               SourceDSelectionOutline {
+                                              DelegueDSelectionOutline,
+                                              SourceDSelectionOutline {
     EtatArbrePrismes(FenCorrecteurCocoa& f, ArborescenceDesPrismes& a) : fen(f), arbre(a)
     {
         arbre.setDelegueArbre(this);

@@ -6,5 +6,6 @@
 void PanneauArborescence::panneauEstAffichay()
 {
     if (monArborescence == nullptr) return;
-    if (plat::ui::Fenetre* f = monArborescence->FenetreDeVue(); f != nullptr) f->PrendsPremierRepondeur(monArborescence);
+    if (plat::ui::Fenetre* f = monArborescence->FenetreDeVue(); f != nullptr)
+        f->PrendsPremierRepondeur(monArborescence);
 }

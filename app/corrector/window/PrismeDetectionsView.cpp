@@ -59,8 +59,7 @@ void PrismeDetectionsView::ajouteDetection(const std::string& texte, const std::
                                            const std::string& droit, std::int32_t debut, std::int32_t longueur,
                                            std::optional<plat::ui::Couleur> couleur)
 {
-    const double largeur =
-        plat::ui::GeometrieTexte::Installee().TailleTexte(texte, *mesAttributsCentre.police).largeur;
+    const double largeur = plat::ui::GeometrieTexte::Installee().TailleTexte(texte, *mesAttributsCentre.police).largeur;
     if (largeur > maLargeurMinColCentre && maTableDetections->colonnes().size() == 3) {
         maLargeurMinColCentre = largeur;
         // The centre column takes the text's width and the two contexts
@@ -144,9 +143,11 @@ void PrismeDetectionsView::selectionneDetectionDansListe(std::int32_t debut, std
 {
     if (monJeProvoqueChgmtSel) return;
     std::set<long> s;
-    const RangeTriable cherche(static_cast<std::uint64_t>(std::max(0, debut)), static_cast<std::uint64_t>(std::max(0, longueur)));
+    const RangeTriable cherche(static_cast<std::uint64_t>(std::max(0, debut)),
+                               static_cast<std::uint64_t>(std::max(0, longueur)));
     for (std::size_t i = 0; i < mesArrangees.size(); ++i)
-        if (debut >= 0 && longueur >= 0 && monContenu[mesArrangees[i]].range().isEqual(cherche)) s.insert(static_cast<long>(i));
+        if (debut >= 0 && longueur >= 0 && monContenu[mesArrangees[i]].range().isEqual(cherche))
+            s.insert(static_cast<long>(i));
     prendsSelection(s);
     if (!s.empty()) centreSelectionDansListe();
 }
@@ -155,7 +156,8 @@ TexteAttribue PrismeDetectionsView::tableViewObjectValue(TexoTableView&, const C
 {
     if (rangee < 0 || rangee >= nombreRangeesArrangees()) return {};
     const Rangee& r = monContenu[mesArrangees[static_cast<std::size_t>(rangee)]];
-    if (colonne.identifiant == "texte") return TexteAttribue(r.texte, estAvecContexte ? mesAttributsCentre : mesAttributsUneCol);
+    if (colonne.identifiant == "texte")
+        return TexteAttribue(r.texte, estAvecContexte ? mesAttributsCentre : mesAttributsUneCol);
     if (colonne.identifiant == "contexteGauche") return TexteAttribue(r.contexteGauche, mesAttributsGauche);
     if (colonne.identifiant == "contexteDroit") return TexteAttribue(r.contexteDroit, mesAttributsDroite);
     return {};
@@ -190,10 +192,11 @@ void PrismeDetectionsView::selectionAChange()
 {
     if (monIgnoreChgmtSel || selectionIndexes().size() != 1) return;
     if (monMinuteurSelection != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurSelection);
-    monMinuteurSelection = plat::ui::Minuteur::Installe().Programme(std::chrono::steady_clock::duration::zero(), [this] {
-        monMinuteurSelection = 0;
-        selectionAChange_();
-    });
+    monMinuteurSelection =
+        plat::ui::Minuteur::Installe().Programme(std::chrono::steady_clock::duration::zero(), [this] {
+            monMinuteurSelection = 0;
+            selectionAChange_();
+        });
 }
 
 void PrismeDetectionsView::selectionAChange_()

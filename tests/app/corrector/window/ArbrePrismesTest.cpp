@@ -21,9 +21,9 @@ namespace {
 
 using plat::ui::PressePapiers;
 
-constexpr std::uint16_t kStyle = 88;    // the unique identifier of "Style"
-constexpr std::uint16_t kTailles = 255; // of "Tailles"
-constexpr std::uint16_t kTemps = 257;   // of "Temps"
+constexpr std::uint16_t kStyle = 88;     // the unique identifier of "Style"
+constexpr std::uint16_t kTailles = 255;  // of "Tailles"
+constexpr std::uint16_t kTemps = 257;    // of "Temps"
 
 class ArbrePrismes : public fenetre_essai::FenetreCorrecteur {
 protected:

@@ -85,7 +85,8 @@ protected:
     std::vector<std::string> Textes() const
     {
         std::vector<std::string> v;
-        for (long i = 0; i < liste.nombreRangeesArrangees(); ++i) v.push_back(liste.objectAtIndex(i)->premiereColonne.Texte());
+        for (long i = 0; i < liste.nombreRangeesArrangees(); ++i)
+            v.push_back(liste.objectAtIndex(i)->premiereColonne.Texte());
         return v;
     }
 
@@ -265,7 +266,8 @@ TEST_F(ListeCorrections, PredicatDeDetectionMultiple)
     // A highlighted member keeps its state colour.
     EXPECT_EQ(liste.couleurDeFondRangee(0), (Couleur{193.0 / 255, 236.0 / 255, 193.0 / 255, 1}));
     // The search keeps what it matches, with the other filter.
-    liste.setPredicatRecherche([](const CorrectionDetectionsView::Rangee& r) { return r.premiereColonne.Texte() != "a"; });
+    liste.setPredicatRecherche(
+        [](const CorrectionDetectionsView::Rangee& r) { return r.premiereColonne.Texte() != "a"; });
     EXPECT_EQ(Textes(), (std::vector<std::string>{"caché"}));
     liste.setPredicatDetectionsMultiples(std::nullopt);
     EXPECT_EQ(Textes(), (std::vector<std::string>{"c"}));
@@ -342,7 +344,8 @@ TEST_F(ListeCorrections, LeBadgeBasculeLaDetectionMultiple)
     Remplis({un, deux});
     const Rect l0 = liste.tableDetections()->RectDeLigne(0);
     const Rect l1 = liste.tableDetections()->RectDeLigne(1);
-    const double x = liste.tableDetections()->colonnes().front().largeur + liste.tableDetections()->colonnes().back().largeur - 12;
+    const double x =
+        liste.tableDetections()->colonnes().front().largeur + liste.tableDetections()->colonnes().back().largeur - 12;
     // A badge of 1 ignores the mouse.
     EXPECT_FALSE(liste.cliqueDansBadge(0, {Point{x, l0.y + 8}, Point{x, l0.y + 8}}));
     EXPECT_TRUE(liste.bascules.empty());
