@@ -361,8 +361,8 @@ Couleur CorrectionDetectionsView::couleurDeFondRangee(long rangee) const
     }
 }
 
-void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorr& cellule, const std::string& colonne,
-                                                        long rangee) const
+template <class C>
+void CorrectionDetectionsView::PrepareCellule(C& cellule, const std::string& colonne, long rangee) const
 {
     cellule.metsCouleurDeFond(couleurDeFondRangee(rangee));
     const Rangee* r = objectAtIndex(rangee);
@@ -370,13 +370,16 @@ void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorr& cellule, co
         cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
 }
 
+void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorr& cellule, const std::string& colonne,
+                                                        long rangee) const
+{
+    PrepareCellule(cellule, colonne, rangee);
+}
+
 void CorrectionDetectionsView::tableViewWillDisplayCell(CelluleCorrPopup& cellule, const std::string& colonne,
                                                         long rangee) const
 {
-    cellule.metsCouleurDeFond(couleurDeFondRangee(rangee));
-    const Rangee* r = objectAtIndex(rangee);
-    if (colonne == kCol2)
-        cellule.metsNbCas(r != nullptr && r->detect != nullptr ? r->detect->DonneNbDetectionsMultiples() : 0);
+    PrepareCellule(cellule, colonne, rangee);
 }
 
 void CorrectionDetectionsView::tableViewSetObjectValue(const std::string& colonne, long rangee, int valeur)

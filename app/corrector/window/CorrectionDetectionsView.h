@@ -149,6 +149,8 @@ protected:
 
 private:
     void RemplisRangee(Rangee& r, Souligne* s) const;
+    template <class C>
+    void PrepareCellule(C& cellule, const std::string& colonne, long rangee) const;
     bool Garde(const Rangee& r) const;
     // The array controller filters and orders again.
     void Arrange();

@@ -19,6 +19,7 @@
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/TableViewCorr.h"
 #include "app/shell/FabriquesAppli.h"
+#include "platform/ui/Menu.h"
 #include "app/shell/InformationsPaquet.h"
 #include "base/containers/ListeD.h"
 #include "platform/ui/DumpArbre.h"
@@ -199,6 +200,10 @@ TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)
         EXPECT_EQ(liste->objectAtIndex(i)->premiereColonne.Texte(), attendus[i].first) << i;
         EXPECT_EQ(liste->tableViewObjectValue(table, col2, i).Texte(), attendus[i].second) << i;
     }
+    // The header's pop-up: the controller's entries in a menu "Liste".
+    ASSERT_NE(liste->menuTitre(), nullptr);
+    EXPECT_EQ(liste->menuTitre()->Titre(), "Liste");
+    EXPECT_FALSE(liste->menuTitre()->Elements().empty());
     // The row of «zibroulettes» selects its word; the controller's answer
     // to the list changes nothing.
     const int avant = liste->Compte("selectionneDetectionDansListe");

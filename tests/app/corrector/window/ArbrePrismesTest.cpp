@@ -10,6 +10,8 @@
 #include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/ItemPrisme.h"
 #include "app/corrector/window/ItemPrismeFavoris.h"
+#include "app/corrector/window/PanneauArborescence.h"
+#include "app/corrector/window/PrismeDetectionsView.h"
 #include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/CentreNotifications.h"
 #include "settings/PrefsMacCocoa.h"
@@ -457,6 +459,28 @@ TEST_F(ArbrePrismes, PositionDansLesFiltres)
     EXPECT_EQ(cocoa->filtreCourant(), 5u);
     cocoa->selectionneLignePrismeFavori(7);  // no child: nothing
     EXPECT_EQ(cocoa->itemPanneauDetails(), Prisme(211));
+}
+
+TEST_F(ArbrePrismes, LePanneauDonneLeFocusALArbre)
+{
+    auto* panneau = dynamic_cast<PanneauArborescence*>(Arbre()->SuperVue());
+    ASSERT_NE(panneau, nullptr);
+    EXPECT_EQ(panneau->arborescence(), Arbre());
+    cocoa->window()->PrendsPremierRepondeur(nullptr);
+    panneau->panneauEstAffichay();
+    EXPECT_EQ(cocoa->window()->PremierRepondeur(), Arbre());
+}
+
+TEST_F(ArbrePrismes, LEnteteDUneListeDePrismeLitLeFiltreEtLeCompte)
+{
+    PrismeDetectionsView* liste = cocoa->prismeDetections();
+    ASSERT_NE(liste, nullptr);
+    liste->ajouteDetection("un", 4, 2, std::nullopt);
+    liste->ajouteDetection("deux", 1, 2, std::nullopt);
+    liste->rafraichisListeDetections();
+    UniChaine titre;
+    ctrl.DonneTitreListePrisme(titre);
+    EXPECT_EQ(liste->titreEntete(), std::string(titre.PreteCString(UniChaine::kCodageUTF8)) + " (2)");
 }
 
 TEST(ArbrePrismesRouvert, LesFavorisReviennentApresReouverture)
