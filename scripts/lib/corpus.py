@@ -463,6 +463,9 @@ def fausses_alertes(detections, phrases, mots):
     libelles = {}
     paires = collections.Counter()
     exemples = {}
+    # A message names its word, so a pair keeps the message of its own first
+    # detection, not the first one of its message number.
+    libelles_paires = {}
     for i, dets in enumerate(hors_typo):
         for d in dets:
             par_message[d[3]] += 1
@@ -470,6 +473,7 @@ def fausses_alertes(detections, phrases, mots):
             cle = (d[3], phrases[i][d[0] : d[1]])
             paires[cle] += 1
             exemples.setdefault(cle, phrases[i])
+            libelles_paires.setdefault(cle, d[4])
     return {
         "detections": n,
         "pour_1000_mots": round(1000.0 * n / mots, 2) if mots else 0.0,
@@ -481,7 +485,7 @@ def fausses_alertes(detections, phrases, mots):
             for k, v in sorted(par_message.items(), key=lambda x: (-x[1], x[0]))
         ],
         "paires": [
-            {"numeros": k[0], "mot": k[1], "message": libelles[k[0]], "nombre": v, "exemple": exemples[k]}
+            {"numeros": k[0], "mot": k[1], "message": libelles_paires[k], "nombre": v, "exemple": exemples[k]}
             for k, v in sorted(paires.items(), key=lambda x: (-x[1], x[0]))[:20]
         ],
     }

@@ -1,0 +1,40 @@
+#!/usr/bin/python3
+"""The false-alarm figures of the measuring script on hand-made detections."""
+import sys
+import unittest
+
+sys.path.insert(0, sys.argv.pop(1) if len(sys.argv) > 1 else "scripts/lib")
+import corpus  # noqa: E402
+
+
+def detection(debut, fin, numeros, message, sorte="gram"):
+    return (debut, fin, sorte, numeros, message)
+
+
+class FaussesAlertes(unittest.TestCase):
+    def test_a_pair_keeps_the_message_of_its_own_word(self):
+        phrases = ["Le démon udev tourne.", "Un fichier tmpfs monte.", "Encore udev ici."]
+        detections = [
+            [detection(9, 13, "314", "Udev semble ici être un adjectif.")],
+            [detection(11, 16, "314", "Tmpfs semble ici être un adjectif.")],
+            [detection(7, 11, "314", "Udev semble ici être un adjectif.")],
+        ]
+        fa = corpus.fausses_alertes(detections, phrases, 12)
+        paires = {p["mot"]: p for p in fa["paires"]}
+        self.assertEqual(paires["udev"]["nombre"], 2)
+        self.assertEqual(paires["udev"]["message"], "Udev semble ici être un adjectif.")
+        self.assertEqual(paires["tmpfs"]["message"], "Tmpfs semble ici être un adjectif.")
+        self.assertEqual(paires["tmpfs"]["exemple"], "Un fichier tmpfs monte.")
+        # The figures by message number count both words under one number.
+        self.assertEqual([(m["numeros"], m["nombre"]) for m in fa["par_message"]], [("314", 3)])
+        self.assertEqual(fa["phrases_signalees"], 3)
+
+    def test_typography_stands_apart(self):
+        phrases = ["Bonjour ; au revoir."]
+        detections = [[detection(7, 9, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE)]]
+        fa = corpus.fausses_alertes(detections, phrases, 3)
+        self.assertEqual((fa["detections"], fa["typographie"], fa["phrases_signalees"]), (0, 1, 0))
+
+
+if __name__ == "__main__":
+    unittest.main()
