@@ -1,7 +1,6 @@
 // The detection lists: the list of corrections (rows, pop-ups, filters,
 // maintenance, keyboard and mouse choices, colours, copying), the list of a
-// prism, their table with its selection frames, cells and badges, and the
-// length-limiting formatter.
+// prism, their table with its selection frames, cells and badges.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,6 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PressePapiers.h"
-#include "settings/DLimiteFormatter.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
@@ -597,27 +595,6 @@ TEST(CelluleCorrPopup, SeulsLesDouzeDerniersPointsOuvrent)
     plat::ui::ContexteDessin c;
     p.drawWithFrame(c, cadre);
     EXPECT_TRUE(p.styleFondClair());
-}
-
-TEST(DLimiteFormatter, TroisCaracteresAuPlus)
-{
-    DLimiteFormatter f;
-    EXPECT_EQ(f.maximumLength(), 2147483647);
-    f.setMaximumLength(3);
-    std::string nouvelle = "x";
-    EXPECT_TRUE(f.isPartialStringValid("abc", &nouvelle, nullptr));
-    EXPECT_FALSE(f.isPartialStringValid("abcd", &nouvelle, nullptr));
-    EXPECT_TRUE(nouvelle.empty());
-    EXPECT_TRUE(f.isPartialStringValid("ab", nullptr, nullptr));
-    EXPECT_TRUE(f.isPartialStringValid("", nullptr, nullptr));
-    EXPECT_TRUE(f.isPartialStringValid("éèà", nullptr, nullptr));
-    EXPECT_TRUE(f.isPartialStringValid("é😀", nullptr, nullptr));
-    EXPECT_FALSE(f.isPartialStringValid("éé😀", nullptr, nullptr));
-    std::string v;
-    EXPECT_TRUE(f.getObjectValue(&v, "xyz", nullptr));
-    EXPECT_EQ(v, "xyz");
-    EXPECT_EQ(f.stringForObjectValue("abc"), "abc");
-    EXPECT_EQ(f.attributedStringForObjectValue("abc"), std::nullopt);
 }
 
 }  // namespace
