@@ -111,7 +111,8 @@ void DetectionsView::ajusteLargeurMin(double largeur)
 void DetectionsView::afficheBarreRecherche()
 {
     if (maBarreAffichee || monMinuteurBarre != 0) return;
-    ajusteLargeurMin(60 + 60);
+    // The list's split subview keeps room for the done button.
+    ajusteLargeurMin(kLargeurBoutonTermine + 60);
     monMinuteurBarre = plat::ui::Minuteur::Installe().Programme(
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kDelaiBarre)),
         [this] {

@@ -33,6 +33,8 @@ public:
     static constexpr double kDureeAnimationBarre = 0.25;
     static constexpr double kHauteurEntete = 17;
     static constexpr double kHauteurBarreRecherche = 26;
+    // The width of the search bar's done button.
+    static constexpr double kLargeurBoutonTermine = 60;
 
     explicit DetectionsView(plat::ui::Rect cadre = {}, std::string role = "liste-detections");
     ~DetectionsView() override;
