@@ -202,6 +202,14 @@ public:
     // True when any prism setting differs; repetitionsModifiees tells whether
     // one of the three that the repetition statistics depend on differs.
     static bool ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b, bool& repetitionsModifiees);
+    // Adds (true) or removes the prism's unique identifier in the chosen
+    // sub-prisms; whether they hold it.
+    void MetsSousPrismeChoisi(std::uint16_t prisme, bool choisi);
+    bool SousPrismeEstChoisi(std::uint16_t prisme) const;
+    // The unique identifier of a prism number, installed by the layer that
+    // knows the prism table (without one, the number stands for itself).
+    using IdUniqueDePrisme = std::uint16_t (*)(std::uint16_t prisme);
+    static void InstalleIdUniqueDePrisme(IdUniqueDePrisme f);
     void MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros);
     void MetsReglesFavorites(const std::vector<std::uint16_t>& numeros);
     void MetsOuvrage(int ouvrage);
@@ -261,6 +269,8 @@ public:
     _AccesWikipedia accesWikipedia;
     // Filter families of the corrector that the user selected.
     std::set<int> choixFiltres;
+    // The sub-prisms chosen in the prism panels, by unique identifier.
+    std::set<int> sousPrismesChoisis;
     // What the last ChangeReglages changed. Line breaks: whether they end
     // sentences or are doubled in the corrector's text.
     bool monChangementRetourChariot = false;

@@ -328,6 +328,7 @@ void PrefsMacCocoa::ConstruisArbre()
                                Items_(Entier("accesPermis", accesWikipedia.accesPermis),
                                       Entier("filtrerContenuAdulte", accesWikipedia.filtrerContenuAdulte))));
         items.push_back(PrefItem::Valeur("choixFiltres", &choixFiltres, PrefItem::kEnsemble));
+        items.push_back(PrefItem::Valeur("sousPrismesChoisis", &sousPrismesChoisis, PrefItem::kEnsemble));
     }
 }
 

@@ -855,6 +855,16 @@ public:
     // A prism row chosen by the keyboard, or a details panel shown.
     void MontrePrisme(std::uint16_t prisme, bool favori) { PanneauPrismeMontre(prisme, favori); }
     UniChaine DonneAidePrisme(std::uint16_t prisme) const { return DonneDescriptionPrisme(prisme); }
+    // The occurrences of a prism in the text (-1 while they are counted).
+    std::int32_t DonneNbOccurrencesPrisme(std::uint16_t prisme) const
+    {
+        return static_cast<std::int32_t>(DonneOccurrencesPrisme(prisme));
+    }
+    // A link clicked in a details panel: true for a rule's link.
+    bool TraiteLienCliquay(const UniChaine& lien) { return SuisLienRegle(lien); }
+    void ChoisisJeuDeReglages(std::uint8_t jeu) { ChoisisJeu(jeu); }
+    void MetsChaineRecherche(const UniChaine& texte) { MetsTexteRecherche(texte); }
+    const UniChaine& DonneChaineRecherche() const { return monTexteRecherche; }
     void SelectionneDetections(const std::vector<Souligne*>& soulignes) { SelectionListeChangee(soulignes); }
     void DonneMenuTitreListe(std::vector<sTitreListe>& items, const std::vector<Souligne*>& selection)
     {

@@ -381,7 +381,7 @@ void FenCorrecteurCocoa::afficheStatsLocales(const std::string& texte)
 
 void FenCorrecteurCocoa::rafraichirAffichage()
 {
-    if (monPanneauDetailsAffichay && monPanneauDetails != nullptr) monPanneauDetails->MetsBesoinAffichage();
+    if (monPanneauDetailsAffichay) rafraichisPanneauDetails();
 }
 
 void FenCorrecteurCocoa::appendText(const std::u16string& texte, const Couleur& couleur)

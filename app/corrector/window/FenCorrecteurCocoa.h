@@ -29,6 +29,7 @@ class DetectionsView;
 class IndicateurProgres;
 class ItemPrisme;
 class OperationUndoObjC;
+class PanneauDetailsView;
 class PrismeDetectionsView;
 class QCNibHelper;
 class SouligneCocoa;
@@ -38,6 +39,7 @@ class ValeursPreferences;
 
 namespace plat::ui {
 class Controle;
+class Menu;
 class VueDefilement;
 }  // namespace plat::ui
 
@@ -225,6 +227,12 @@ public:
     bool panneauDetailsAffichay() const { return monPanneauDetailsAffichay; }
     ItemPrisme* itemPanneauDetails() const;
     void setItemPanneauDetails(ItemPrisme* item);
+    // The details pane (null when the interface file has none), and the
+    // refresh of its shown panel.
+    PanneauDetailsView* panneauDetailsView() const;
+    void rafraichisPanneauDetails();
+    // The context menu of the details pane, built once for the process.
+    static plat::ui::Menu& menuPanneauDetails();
     // The outline's saved form of an item (its archived unique identifier)
     // and the item found back from it (null when none).
     std::vector<std::uint8_t> outlineViewPersistentObjectForItem(const ItemPrisme* item) const;

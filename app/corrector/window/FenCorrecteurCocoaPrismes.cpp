@@ -9,8 +9,15 @@
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/ItemPrisme.h"
 #include "app/corrector/window/ItemPrismeFavoris.h"
+#include "app/corrector/window/PanneauDetails.h"
+#include "app/corrector/window/PanneauDetailsView.h"
+#include "app/corrector/window/PanneauxDetails.h"
+#include "controls/QCAnimationDePanneauGlissant.h"
+#include "controls/QCConteneurDePanneauxGlissants.h"
 #include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/CentreNotifications.h"
+#include "platform/foundation/Paquet.h"
+#include "platform/ui/Menu.h"
 
 namespace {
 
@@ -71,6 +78,11 @@ struct FenCorrecteurCocoa::EtatArbrePrismes : DelegueArborescenceDesPrismes,
     }
     ~EtatArbrePrismes() override
     {
+        // The pane out of the container goes back into the window's views.
+        if (vueHorsConteneur != nullptr && conteneur != nullptr) {
+            vueHorsConteneur->MetsCachee(true);
+            conteneur->AjouteSousVue(std::move(vueHorsConteneur));
+        }
         plat::CentreNotifications::ParDefaut().RetireObservateur(confirmation);
         arbre.setDelegueArbre(nullptr);
         arbre.setDelegate(nullptr);
@@ -99,6 +111,13 @@ struct FenCorrecteurCocoa::EtatArbrePrismes : DelegueArborescenceDesPrismes,
         ItemPrisme* item = arbre.itemDeLigne(*arbre.LignesChoisies().begin());
         if (item == nullptr) return;
         CtrlCorrecteur* ctrl = fen.controleur();
+        // A panel that tells the controller itself which prism it shows.
+        PanneauxDetails* panneaux = panneauDetails != nullptr ? panneauDetails->panneauxDetails() : nullptr;
+        PanneauDetails* panneau = panneaux != nullptr && item->aPanneau()
+                                      ? panneaux->pretePanneauDetailsAvecNoPrisme(item->noPrisme())
+                                      : nullptr;
+        if (panneau != nullptr && panneau->panneauAvertitLuiMemeCtrlCorrecteurDuPrismeSelectionneALAffichage())
+            ctrl = nullptr;
         if (ctrl != nullptr) {
             const std::uint16_t n = item->noPrisme();
             const unsigned m = arbre.modificateursCourants();
@@ -194,6 +213,11 @@ struct FenCorrecteurCocoa::EtatArbrePrismes : DelegueArborescenceDesPrismes,
     std::shared_ptr<ItemPrisme> itemPanneau;
     std::vector<std::function<void(const std::string&)>> observateurs;
     bool jeMetsEnPlace = false;
+    // The details pane, its container and the one of the tree pane and the
+    // details pane that the container does not show.
+    PanneauDetailsView* panneauDetails = nullptr;
+    QCConteneurDePanneauxGlissants* conteneur = nullptr;
+    std::unique_ptr<plat::ui::Vue> vueHorsConteneur;
 };
 
 ArborescenceDesPrismes* FenCorrecteurCocoa::arbrePrisme() const
@@ -220,6 +244,17 @@ void FenCorrecteurCocoa::MetsEnPlaceArbrePrismes()
     auto* arbre = dynamic_cast<ArborescenceDesPrismes*>(monArbrePrisme);
     if (arbre == nullptr) return;
     monEtatArbre = std::make_shared<EtatArbrePrismes>(*this, *arbre);
+    // The details pane waits out of the container until it slides in.
+    auto* conteneur = dynamic_cast<QCConteneurDePanneauxGlissants*>(monConteneurDePanneauxGlissants);
+    auto* details = dynamic_cast<PanneauDetailsView*>(monPanneauDetails);
+    if (conteneur != nullptr && details != nullptr && details->SuperVue() == conteneur) {
+        monEtatArbre->conteneur = conteneur;
+        monEtatArbre->panneauDetails = details;
+        details->setArbrePrisme(arbre);
+        details->setPanneauxDetails(std::make_unique<PanneauxDetails>(this));
+        monEtatArbre->vueHorsConteneur = details->RetireDeSuperVue();
+        conteneur->setPanneauActuel(monPanneauArborescence);
+    }
     ItemPrisme* racine = monEtatArbre->Racine();
     auto noeud = [racine](plat::ui::VueArborescente::Item item) {
         return item != nullptr ? static_cast<const ItemPrisme*>(item) : racine;
@@ -432,6 +467,34 @@ std::uint32_t FenCorrecteurCocoa::filtreCourant() const
 void FenCorrecteurCocoa::ajusteInterfacePanneauDetails()
 {
     NotifieFiltres(true);
+    if (PanneauDetailsView* details = panneauDetailsView(); details != nullptr) details->ajustePrecedentSuivant();
+}
+
+PanneauDetailsView* FenCorrecteurCocoa::panneauDetailsView() const
+{
+    return monEtatArbre != nullptr ? monEtatArbre->panneauDetails : nullptr;
+}
+
+void FenCorrecteurCocoa::rafraichisPanneauDetails()
+{
+    if (PanneauDetailsView* details = panneauDetailsView(); details != nullptr) details->rafraichirAffichage();
+}
+
+plat::ui::Menu& FenCorrecteurCocoa::menuPanneauDetails()
+{
+    static plat::ui::Menu* menu = [] {
+        auto* m = new plat::ui::Menu();
+        const plat::Paquet& paquet = plat::Paquet::Principal();
+        const std::pair<std::string, const char*> elements[] = {
+            {paquet.ChaineLocalisee("Retour", ""), "cacherPanneauDetails:"},
+            {paquet.ChaineLocalisee("Panneau precedent", "Panneau précédent"), "afficherPanneauDetailsPrecedent:"},
+            {paquet.ChaineLocalisee("Panneau suivant", ""), "afficherPanneauDetailsSuivant:"},
+            {std::string(), "toggleElementActuelFavori:"},
+        };
+        for (const auto& [titre, action] : elements) m->AjouteElement(titre).MetsObjetRepresente(std::string(action));
+        return m;
+    }();
+    return *menu;
 }
 
 void FenCorrecteurCocoa::afficherPanneauDetails()
@@ -443,18 +506,32 @@ void FenCorrecteurCocoa::setPanneauDetailsVisible(bool visible)
 {
     ArborescenceDesPrismes* arbre = arbrePrisme();
     if (arbre == nullptr) return;
+    EtatArbrePrismes& etat = *monEtatArbre;
     if (visible) {
         ItemPrisme* item =
             arbre->LignesChoisies().size() == 1 ? arbre->itemDeLigne(*arbre->LignesChoisies().begin()) : nullptr;
         // A prism without a panel leaves the pane as it is.
         if (item == nullptr || !item->aPanneau()) return;
+        PanneauDetails* panneau = nullptr;
+        if (etat.panneauDetails != nullptr) {
+            panneau = etat.panneauDetails->panneauxDetails()->pretePanneauDetailsAvecNoPrisme(item->noPrisme());
+            if (panneau == nullptr) return;
+        }
         setItemPanneauDetails(item);
-        ajusteInterfacePanneauDetails();
-        monPanneauDetailsAffichay = true;
-        return;
+        if (panneau != nullptr) etat.panneauDetails->setPanneau(panneau, item->mot(), item);
     }
     ajusteInterfacePanneauDetails();
-    monPanneauDetailsAffichay = false;
+    if (visible && !monPanneauDetailsAffichay && etat.conteneur != nullptr && etat.vueHorsConteneur != nullptr) {
+        auto animation = QCAnimationDePanneauGlissantVersLaGauche::animationPanneau();
+        etat.vueHorsConteneur->MetsCachee(false);
+        etat.vueHorsConteneur = etat.conteneur->afficherPanneau(std::move(etat.vueHorsConteneur), animation.get());
+    } else if (!visible && monPanneauDetailsAffichay && etat.conteneur != nullptr && etat.vueHorsConteneur != nullptr) {
+        auto animation = QCAnimationDePanneauGlissantVersLaDroite::animationPanneau();
+        etat.vueHorsConteneur->MetsCachee(false);
+        etat.vueHorsConteneur = etat.conteneur->afficherPanneau(std::move(etat.vueHorsConteneur), animation.get());
+    }
+    monPanneauDetailsAffichay = visible;
+    if (visible) return;
     // Back on the tree, a correction prism other than the detections gives
     // way to them.
     ItemPrisme* item =

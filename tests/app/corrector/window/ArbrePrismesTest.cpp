@@ -242,8 +242,10 @@ TEST_F(ArbrePrismes, ClicRapideSurLaLigneChoisieConfirme)
     const auto id = plat::CentreNotifications::ParDefaut().AjouteObservateur(
         ArborescenceDesPrismes::kNotificationSelectionConfirmee, Arbre(),
         [&](const plat::Notification&) { ++confirmations; });
-    ItemPrisme* style = Prisme(171);
-    Arbre()->Developpe(Groupe("RÉVISION"));
+    // "Recherche libre": its panel leaves the controller to the tree, and
+    // going back to the tree keeps it selected.
+    ItemPrisme* style = Prisme(330);
+    Arbre()->Developpe(style->parent());
     ASSERT_TRUE(Arbre()->mouseDown(PointDeLigne(Ligne(style)), std::nullopt));
     EXPECT_EQ(Choisi(), style);
     EXPECT_TRUE(cocoa->panneauDetailsAffichay());
@@ -295,17 +297,17 @@ TEST_F(ArbrePrismes, ReplierLeGroupeDeLaSelectionChoisitDetections)
 
 TEST_F(ArbrePrismes, SelectionnerZeroNeChoisitRien)
 {
-    Prisme(207)->selectionne();
+    Prisme(165)->selectionne();
     cocoa->afficherPanneauDetails();
     EXPECT_TRUE(cocoa->panneauDetailsAffichay());
     cocoa->selectionneLignePrisme(0);
     EXPECT_TRUE(Arbre()->LignesChoisies().empty());
     EXPECT_FALSE(cocoa->panneauDetailsAffichay());
     // A prism with a panel shows it; the detections do not.
-    cocoa->selectionneLignePrisme(211);
-    EXPECT_EQ(Choisi(), Prisme(211));
+    cocoa->selectionneLignePrisme(330);
+    EXPECT_EQ(Choisi(), Prisme(330));
     EXPECT_TRUE(cocoa->panneauDetailsAffichay());
-    EXPECT_EQ(cocoa->itemPanneauDetails(), Prisme(211));
+    EXPECT_EQ(cocoa->itemPanneauDetails(), Prisme(330));
     cocoa->selectionneLignePrisme(70);
     EXPECT_FALSE(cocoa->panneauDetailsAffichay());
     cocoa->selectionneLignePrisme(12);  // no row: nothing
@@ -316,9 +318,10 @@ TEST_F(ArbrePrismes, SelectionnerZeroNeChoisitRien)
 
 TEST_F(ArbrePrismes, LaSelectionChoisitLePrismeDuControleur)
 {
-    Arbre()->Developpe(Groupe("RÉVISION"));
-    Arbre()->mouseDown(PointDeLigne(Ligne(Prisme(171))), std::nullopt);
-    EXPECT_EQ(ctrl.DonnePrismeCourant(), 171);
+    // "Modulateurs": its panel leaves the controller to the tree (a
+    // standard panel tells it itself).
+    Arbre()->mouseDown(PointDeLigne(Ligne(Prisme(163))), std::nullopt);
+    EXPECT_EQ(ctrl.DonnePrismeCourant(), 163);
     Arbre()->SelectionneLigne(Ligne(Prisme(70)));  // the keyboard's way
     EXPECT_EQ(ctrl.DonnePrismeCourant(), 70);
 }
@@ -417,7 +420,9 @@ TEST_F(ArbrePrismes, DepotSansLesDeuxClesRefuse)
 
 TEST_F(ArbrePrismes, SupprimerLeSecondFavoriGardeSonPanneau)
 {
-    for (std::uint16_t id : {kStyle, kTailles, kTemps}) ASSERT_TRUE(cocoa->ajouterFavori(id, -1));
+    // The second favourite has a panel ("Logique").
+    const std::uint16_t kLogique = Prisme(202)->idUnique();
+    for (std::uint16_t id : {kStyle, kLogique, kTemps}) ASSERT_TRUE(cocoa->ajouterFavori(id, -1));
     Arbre()->Developpe(Dossier());
     ItemPrisme* second = Dossier()->childAtIndex(1);
     Arbre()->SelectionneLigne(Ligne(second));
@@ -435,8 +440,8 @@ TEST_F(ArbrePrismes, SupprimerLeSecondFavoriGardeSonPanneau)
     // "Ajouter aux favoris" from its panel: back at 1, and the pane shows
     // the new favourite.
     cocoa->toggleElementActuelFavori();
-    EXPECT_EQ(Favoris(), (std::vector<std::string>{"Style", "Tailles", "Temps"}));
-    EXPECT_EQ(FavorisControleur(), (std::vector<std::uint32_t>{kStyle, kTailles, kTemps}));
+    EXPECT_EQ(Favoris(), (std::vector<std::string>{"Style", "Logique", "Temps"}));
+    EXPECT_EQ(FavorisControleur(), (std::vector<std::uint32_t>{kStyle, kLogique, kTemps}));
     EXPECT_EQ(cocoa->itemPanneauDetails(), Dossier()->childAtIndex(1));
     // Again: removed.
     cocoa->toggleElementActuelFavori();
@@ -448,17 +453,17 @@ TEST_F(ArbrePrismes, PositionDansLesFiltres)
     std::vector<std::string> notifies;
     cocoa->observeFiltres([&](const std::string& cle) { notifies.push_back(cle); });
     ASSERT_TRUE(cocoa->ajouterFavori(kStyle, -1));
-    ASSERT_TRUE(cocoa->ajouterFavori(kTailles, -1));
+    ASSERT_TRUE(cocoa->ajouterFavori(Prisme(202)->idUnique(), -1));
     EXPECT_EQ(notifies, (std::vector<std::string>{"nombreFiltres", "filtreCourant", "nombreFiltres", "filtreCourant"}));
     cocoa->selectionneLignePrismeFavori(1);
     EXPECT_EQ(cocoa->itemPanneauDetails(), Dossier()->childAtIndex(1));
     EXPECT_EQ(cocoa->nombreFiltres(), 2u);
     EXPECT_EQ(cocoa->filtreCourant(), 2u);
-    cocoa->selectionneLignePrisme(211);
-    EXPECT_EQ(cocoa->nombreFiltres(), 6u);
-    EXPECT_EQ(cocoa->filtreCourant(), 5u);
+    cocoa->selectionneLignePrisme(330);
+    EXPECT_EQ(cocoa->nombreFiltres(), 7u);
+    EXPECT_EQ(cocoa->filtreCourant(), 7u);
     cocoa->selectionneLignePrismeFavori(7);  // no child: nothing
-    EXPECT_EQ(cocoa->itemPanneauDetails(), Prisme(211));
+    EXPECT_EQ(cocoa->itemPanneauDetails(), Prisme(330));
 }
 
 TEST_F(ArbrePrismes, LePanneauDonneLeFocusALArbre)
