@@ -123,6 +123,10 @@ void AlignementBloc::Aligne(bool debutDejaTrouve, bool finDejaTrouvee)
     const auto n = static_cast<std::int32_t>(mesNouveaux.size());
     debutTrouve = debutDejaTrouve;
     finTrouvee = finDejaTrouvee;
+    monDebutZone = -1;
+    maFinZone = -1;
+    monDebutSuite = -1;
+    maFinSuite = -1;
     maCorrespondance.assign(static_cast<std::size_t>(n), -1);
     if (n > 0 && nAnciens > 0) {
         CalculDifference d;
@@ -172,5 +176,6 @@ void AlignementBloc::Aligne(bool debutDejaTrouve, bool finDejaTrouvee)
             }
         }
     }
-    if (debutTrouve && finTrouvee && maFinZone < monDebutZone) std::swap(monDebutZone, maFinZone);
+    // An end taken as found without being looked for has no index.
+    if (monDebutZone >= 0 && maFinZone >= 0 && maFinZone < monDebutZone) std::swap(monDebutZone, maFinZone);
 }

@@ -831,9 +831,11 @@ public:
     // Reads the next block of host text (direction `sens`) into cells, with
     // their marks paired into `delimiteurs` (in `tas`, both needed): a block
     // record in monTasBlocs, put first in `blocs` for -1, else last. False,
-    // nothing kept, when no cell is read.
+    // nothing kept, when no cell is read. An agent that reads no block
+    // gives the whole text again, whatever the direction: `*texteEntier`
+    // (when given) then tells so, and no other block is to be read.
     bool LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, std::int16_t sens, bool drapeau, Liste* delimiteurs,
-                 Tas* tas);
+                 Tas* tas, bool* texteEntier = nullptr);
     void DoubleClicDetection(std::int32_t debut, std::int32_t fin);
 
     // ---- The window's names of the services above (thin members)

@@ -4,8 +4,10 @@
 // and the display is rebuilt from there with the position put back.
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +22,10 @@
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/TravailleurAfficheur.h"
+#include "app/corrector/sBloc.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
+#include "base/containers/MarqueTas.h"
 #include "base/containers/Tas.h"
 #include "base/text/UniChaine.h"
 #include "engine/words/CellulePhrase.h"
@@ -31,6 +35,30 @@ namespace {
 
 // The pool of a new delimiter list.
 constexpr std::uint64_t kTasNouveauxDelimiteurs = 8192;
+// The most time blocks are read around the first one: 299 ticks of 1/60 s.
+constexpr std::chrono::microseconds kDureeRelecture{299 * 1000000 / 60};
+
+// Rolls a pool back, when it goes, to where it stood when it came.
+class RenduTas {
+public:
+    explicit RenduTas(Tas* tas) : monTas(tas)
+    {
+        if (monTas != nullptr) maMarque.Pose(*monTas);
+    }
+    ~RenduTas() { Rends(); }
+    // Rolled back now, and not again.
+    void Rends()
+    {
+        if (monTas != nullptr) monTas->RetourneAMarque(maMarque);
+        monTas = nullptr;
+    }
+    RenduTas(const RenduTas&) = delete;
+    RenduTas& operator=(const RenduTas&) = delete;
+
+private:
+    Tas* monTas;
+    MarqueTas maMarque;
+};
 
 std::vector<CellulePhrase*> Cellules(const ListeD* liste)
 {
@@ -151,7 +179,7 @@ bool CtrlCorrecteur::PhraseInchangee(const Affichage* affichage, std::int32_t /*
     return true;
 }
 
-bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool parPlage, bool /*blocSeul*/,
+bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool parPlage, bool blocSeul,
                                 bool forceEncore)
 {
     if (jeSuisEnRelecture) return false;
@@ -164,23 +192,43 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     // A new delimiter list in a new pool.
     auto tas = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
     Liste* delimiteurs = new (tas.get()) Liste(tas.get());
+    // The sentences read, in text order, across the blocks.
     ListeD lues;
     auto libereLues = [&lues] {
         while (lues.Grandeur > 0) delete static_cast<CellulePhrase*>(lues.EnlevePremier());
     };
-    // 2. The block: the agent reads the whole host text.
-    bool lu = false;
-    try {
-        lu = monTexteur->DecoupeBlocEnPhrases(this, &lues, delimiteurs, tas.get());
-    } catch (...) {
-        lu = false;
-    }
-    if (!lu) {
-        libereLues();
+    // The block records go back to the pool of blocks once read.
+    RenduTas renduBlocs(monTasBlocs);
+    Liste blocs;
+    // A block's cells join those read, before or after them; a block's
+    // first cell was cut without the sentence before it, which is now
+    // known.
+    auto prends = [&lues](const sBloc* bloc, std::int16_t sens) {
+        if (sens < 0) {
+            auto* suivante = lues.Debut != nullptr ? static_cast<CellulePhrase*>(lues.Debut->donnee) : nullptr;
+            for (std::int32_t i = bloc->nbCellules - 1; i >= 0; --i) lues.AjouteDebut(bloc->cellules[i]);
+            if (suivante != nullptr) suivante->NoteFinPhrasePrecedente(bloc->cellules[bloc->nbCellules - 1]);
+        } else {
+            const auto* precedente =
+                lues.Fin != nullptr ? static_cast<const CellulePhrase*>(lues.Fin->donnee) : nullptr;
+            for (std::int32_t i = 0; i < bloc->nbCellules; ++i) lues.AjouteFin(bloc->cellules[i]);
+            if (precedente != nullptr) bloc->cellules[0]->NoteFinPhrasePrecedente(precedente);
+        }
+    };
+    // 2. The first block, around the analysed zone. An agent that reads no
+    // block gives the whole zone at once: nothing else is read.
+    sBloc* bloc = nullptr;
+    bool texteEntier = false;
+    if (!LisBloc(monTexteur, &blocs, &bloc, 0, false, delimiteurs, tas.get(), &texteEntier)) {
+        renduBlocs.Rends();
         tas.reset();
         Desactive();
         return false;
     }
+    prends(bloc, 0);
+    // The first block's sentences among those read.
+    std::int32_t premierDuBloc = 0;
+    const std::int32_t nbDuBloc = bloc->nbCellules;
     // 1. The old texts, once the workers stopped: they write some of the
     // fields of the cells compared here.
     const bool avaitTravail = ATravailEnCours();
@@ -195,20 +243,121 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
         textesAnciens.push_back(TexteDe(c));
         debutsAnciens.push_back(c->monDebut);
     }
-    const std::vector<CellulePhrase*> nouvelles = Cellules(&lues);
+    // Which ends of the old zone are looked for. The host's kind says it
+    // first: its start for kinds 2 and 3, its end for kinds 3 and 4. The
+    // agent's zone then: one that runs from the start of the analysis
+    // (modes 1 and 4) starts where the first block does; one that ends
+    // before the end of the text (modes 3 and 4) has its end looked for,
+    // else the first block would add the sentences it reads past the zone.
+    // An end not looked for is that of the sentences read.
+    const std::int16_t sorte = monTexteur->DonneSorteTexteur();
+    const std::uint8_t modeZone = monTexteur->DonneModeZone();
+    const bool debutPris = texteEntier || (sorte != 2 && sorte != 3) || modeZone == 1 || modeZone == 4;
+    const bool finPrise = texteEntier || (sorte != 3 && sorte != 4 && modeZone != 3 && modeZone != 4);
+    // 3. The sentences read so far aligned with the old ones.
+    std::vector<CellulePhrase*> lus;
     std::vector<std::string> textesNouveaux;
     std::vector<std::int32_t> debutsNouveaux;
-    for (const CellulePhrase* c : nouvelles) {
-        textesNouveaux.push_back(TexteDe(c));
-        debutsNouveaux.push_back(c->monDebut);
+    std::optional<AlignementBloc> alignementLu;
+    auto aligne = [&] {
+        alignementLu.reset();
+        lus = Cellules(&lues);
+        textesNouveaux.clear();
+        debutsNouveaux.clear();
+        for (const CellulePhrase* c : lus) {
+            textesNouveaux.push_back(TexteDe(c));
+            debutsNouveaux.push_back(c->monDebut);
+        }
+        alignementLu.emplace(textesAnciens, debutsAnciens, textesNouveaux, debutsNouveaux);
+        alignementLu->Aligne(debutPris, finPrise);
+    };
+    aligne();
+    // 4. Blocks before the first one until the old zone's start is found,
+    // after it until its end is, each aligned as it comes, for a while at
+    // most (without old sentences there is nothing to find).
+    if (!blocSeul && !texteEntier && !anciennes.empty()) {
+        const auto limite = std::chrono::steady_clock::now() + kDureeRelecture;
+        bool avant = true;
+        bool apres = true;
+        while (std::chrono::steady_clock::now() < limite) {
+            const bool chercheDebut = avant && !alignementLu->debutTrouve;
+            const bool chercheFin = apres && !alignementLu->finTrouvee;
+            if (!chercheDebut && !chercheFin) break;
+            bool nouveau = false;
+            if (chercheDebut) {
+                if (LisBloc(monTexteur, &blocs, &bloc, -1, false, delimiteurs, tas.get())) {
+                    premierDuBloc += bloc->nbCellules;
+                    prends(bloc, -1);
+                    nouveau = true;
+                } else {
+                    avant = false;
+                }
+            }
+            if (chercheFin) {
+                if (LisBloc(monTexteur, &blocs, &bloc, 1, false, delimiteurs, tas.get())) {
+                    prends(bloc, 1);
+                    nouveau = true;
+                } else {
+                    apres = false;
+                }
+            }
+            if (nouveau) aligne();
+        }
     }
-    // 3. The alignment. The block is the whole document, which the
-    // corrector analyses whole: the merge covers all of it.
-    AlignementBloc alignement(textesAnciens, debutsAnciens, textesNouveaux, debutsNouveaux);
-    const std::int16_t sorte = monTexteur->DonneSorteTexteur();
-    alignement.Aligne(sorte != 2 && sorte != 3, sorte != 3 && sorte != 4);
+    const AlignementBloc& alignement = *alignementLu;
+    // 5. The zone among the sentences read: from its start found (the first
+    // block's first sentence when not found) to its end found (the first
+    // block's last one when not found).
+    const auto nLus = static_cast<std::int32_t>(lus.size());
+    std::int32_t debutZone = premierDuBloc;
+    if (debutPris)
+        debutZone = 0;
+    else if (alignement.debutTrouve && alignement.monDebutZone >= 0)
+        debutZone = alignement.monDebutZone;
+    std::int32_t finZone = premierDuBloc + nbDuBloc - 1;
+    if (finPrise)
+        finZone = nLus - 1;
+    else if (alignement.finTrouvee && alignement.maFinZone >= 0)
+        finZone = alignement.maFinZone;
+    debutZone = std::clamp(debutZone, 0, nLus - 1);
+    finZone = std::clamp(finZone, debutZone, nLus - 1);
+    // The sentences read outside the zone are dropped.
+    const std::vector<CellulePhrase*> nouvelles(lus.begin() + debutZone, lus.begin() + finZone + 1);
+    std::vector<std::int32_t> correspondance(alignement.maCorrespondance.begin() + debutZone,
+                                             alignement.maCorrespondance.begin() + finZone + 1);
+    if (debutZone > 0 || finZone < nLus - 1) {
+        while (lues.Grandeur > 0) lues.EnlevePremier();
+        for (std::int32_t j = 0; j < nLus; ++j) {
+            if (j < debutZone || j > finZone)
+                delete lus[static_cast<std::size_t>(j)];
+            else
+                lues.AjouteFin(lus[static_cast<std::size_t>(j)]);
+        }
+    }
+    // The marks of the blocks were paired block by block, over the text
+    // read around the zone too: the zone's own are paired again over the
+    // zone alone, as its whole reading pairs them (unless the zone is all
+    // of a single block).
+    const bool zoneEstLeBloc = blocs.Grandeur == 1 && debutZone == 0 && finZone == nLus - 1;
+    if (!texteEntier && !zoneEstLeBloc) {
+        auto tasZone = std::make_unique<Tas>(kTasNouveauxDelimiteurs, kTasNouveauxDelimiteurs);
+        Liste* marquesZone = new (tasZone.get()) Liste(tasZone.get());
+        const CellulePhrase* derniere = nouvelles.back();
+        if (monTexteur->AppaireMarquesZone(marquesZone, tasZone.get(), nouvelles.front()->monDebut,
+                                           derniere->monDebut + derniere->maLongueur)) {
+            tas = std::move(tasZone);
+            delimiteurs = marquesZone;
+        }
+    }
     const auto nAnciens = static_cast<std::int32_t>(anciennes.size());
     const auto nNouveaux = static_cast<std::int32_t>(nouvelles.size());
+    // The zone is cut as the whole-zone reading cuts it: its first sentence
+    // follows none; the end of a zone that stops before the end of the text
+    // was read up to the zone's end only, so the blanks after its last
+    // sentence are its old ones.
+    nouvelles.front()->NoteFinPhrasePrecedente(nullptr);
+    const bool finBornee = !finPrise;
+    auto finGardee = [&](std::int32_t j) { return finBornee && j == nNouveaux - 1; };
 
     // The merge, planned: the old cell each new sentence reuses.
     std::vector<std::int32_t> reprise(static_cast<std::size_t>(nNouveaux), -1);
@@ -220,7 +369,7 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     };
     std::int32_t prochaine = 0;
     for (std::int32_t j = 0; j < nNouveaux; ++j) {
-        const std::int32_t m = alignement.estFiable ? alignement.maCorrespondance[static_cast<std::size_t>(j)] : -1;
+        const std::int32_t m = alignement.estFiable ? correspondance[static_cast<std::size_t>(j)] : -1;
         CellulePhrase* ancienne = m >= prochaine && m < nAnciens ? anciennes[static_cast<std::size_t>(m)] : nullptr;
         if (ancienne == nullptr) {
             note(j);
@@ -231,9 +380,10 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
         gardee[static_cast<std::size_t>(m)] = true;
         prochaine = m + 1;
         const CellulePhrase* lue = nouvelles[static_cast<std::size_t>(j)];
-        if (lue->mesEspacesApres != ancienne->mesEspacesApres || lue->mesSautsApres != ancienne->mesSautsApres ||
-            lue->estSuiviAutre != ancienne->estSuiviAutre ||
-            lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
+        const bool finChangee = !finGardee(j) && (lue->mesEspacesApres != ancienne->mesEspacesApres ||
+                                                  lue->mesSautsApres != ancienne->mesSautsApres ||
+                                                  lue->estSuiviAutre != ancienne->estSuiviAutre);
+        if (finChangee || lue->maSorteFinPrecedente != ancienne->maSorteFinPrecedente ||
             lue->estDebutDeLigne != ancienne->estDebutDeLigne) {
             aReanalyser[static_cast<std::size_t>(j)] = true;
             note(j);
@@ -259,8 +409,10 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     if (courant >= 0 && nouveauCourant < 0 && nNouveaux > 0) {
         const std::int32_t estime =
             derniereCorrespondance >= 0 ? derniereCorrespondance + (courant - sonAncienne) : courant;
-        nouveauCourant =
-            alignement.ChercheSemblable(courant, std::clamp(estime, 0, nNouveaux - 1), 0, nNouveaux - 1, true);
+        // The search runs among the sentences read, within the zone.
+        const std::int32_t semblable = alignement.ChercheSemblable(
+            courant, std::clamp(estime, 0, nNouveaux - 1) + debutZone, debutZone, finZone, true);
+        nouveauCourant = semblable >= 0 ? semblable - debutZone : -1;
         if (nouveauCourant < 0) {
             positions->introuvable = true;
             nouveauCourant = std::clamp(estime, 0, nNouveaux - 1);
@@ -278,6 +430,8 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
             anciennes[static_cast<std::size_t>(reprise[static_cast<std::size_t>(j)])]->monDebut =
                 nouvelles[static_cast<std::size_t>(j)]->monDebut;
         libereLues();
+        // 6. The agent in step with the cells.
+        monTexteur->DefinisZoneSelonPhrases(maListePhrases);
         if (avaitTravail) RedonneTravail();
         return false;
     }
@@ -308,7 +462,8 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
             cellule->monDebut = lue->monDebut;
             const bool marques = cellule->AppliqueMarques(delimiteurs);
             bool change = false;
-            cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
+            if (!finGardee(j))
+                cellule->MetsAJourFin(lue->mesEspacesApres, lue->mesSautsApres, lue->estSuiviAutre, &change);
             cellule->maSorteFinPrecedente = lue->maSorteFinPrecedente;
             cellule->estDebutDeLigne = lue->estDebutDeLigne;
             delete lue;
@@ -325,6 +480,8 @@ bool CtrlCorrecteur::RelisTexte(bool force, sPositionsRelecture* positions, bool
     mesDelimiteurs = delimiteurs;
     monNbPhrases = static_cast<std::int32_t>(maListePhrases->Grandeur);
     jeRelisLeTexte = false;
+    // 6. The agent in step with the new cells.
+    monTexteur->DefinisZoneSelonPhrases(maListePhrases);
     // A cell whose marks or break changed is analysed again, once its
     // display is cut (resetting it deletes its display record).
     if (monNbAffichages > premiereModif) CoupeAffichage(premiereModif);
@@ -360,10 +517,6 @@ void CtrlCorrecteur::ReconstruisAffichage(std::int32_t premiere, const sPosition
     jAiUneDetectionCourante = false;
     monJetonCourant = -1;
     RecommenceDistribution();
-    if (monTexteur != nullptr && maListePhrases->Fin != nullptr) {
-        const auto* derniere = static_cast<const CellulePhrase*>(maListePhrases->Fin->donnee);
-        monTexteur->MetsFinZoneAnalysee(derniere->monDebut + derniere->maLongueur);
-    }
     // The sentences that kept their analyses are shown without waiting for
     // the workers; the display stops at the first cell to analyse again and
     // goes on as its result comes.

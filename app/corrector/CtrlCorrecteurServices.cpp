@@ -226,9 +226,10 @@ void CtrlCorrecteur::DonnePlusLongueSuite(const std::vector<std::int32_t>& table
 }
 
 bool CtrlCorrecteur::LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, std::int16_t sens, bool /*drapeau*/,
-                             Liste* delimiteurs, Tas* tas)
+                             Liste* delimiteurs, Tas* tas, bool* texteEntier)
 {
     if (bloc != nullptr) *bloc = nullptr;
+    if (texteEntier != nullptr) *texteEntier = false;
     if (agent == nullptr || blocs == nullptr || delimiteurs == nullptr || tas == nullptr || monTasBlocs == nullptr)
         return false;
     ListeD cellules;
@@ -245,6 +246,7 @@ bool CtrlCorrecteur::LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, s
     }
     bool lu = parBloc > 0;
     if (parBloc < 0) {
+        if (texteEntier != nullptr) *texteEntier = true;
         try {
             lu = agent->DecoupeBlocEnPhrases(this, &cellules, delimiteurs, tas);
         } catch (...) {

@@ -52,19 +52,6 @@ void DecoupeurPhrases::AjouteCoupe(const char* texte, std::int32_t base, std::in
     AjouteCopie(monTampon.data(), texte, base, position, c, precedente, liste, apres);
 }
 
-void DecoupeurPhrases::AjoutePhrase(const char* phrase, std::int32_t longueur, std::int32_t debut,
-                                    std::int16_t espacesApres, std::int16_t sautsApres, bool suiviAutre,
-                                    CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres)
-{
-    if (phrase == nullptr || longueur < 1) return;
-    Coupe c;
-    c.longueur = longueur;
-    c.espacesApres = espacesApres;
-    c.sautsApres = sautsApres;
-    c.finAutre = suiviAutre ? 1 : 0;
-    AjouteCopie(phrase, phrase, debut, longueur, c, precedente, liste, apres);
-}
-
 void DecoupeurPhrases::AjouteCopie(const char* phrase, const char* texte, std::int32_t base, std::int32_t position,
                                    const Coupe& c, CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres)
 {

@@ -44,11 +44,6 @@ public:
     // the whole text.
     void AjouteCoupe(const char* texte, std::int32_t base, std::int32_t position, const Coupe& coupe,
                      CellulePhrase*& precedente, Liste& liste, const ApresCellule& apres = {});
-    // The same for a sentence already cut and copied elsewhere: its
-    // `longueur` bytes at `phrase`, starting at `debut` in the whole text.
-    void AjoutePhrase(const char* phrase, std::int32_t longueur, std::int32_t debut, std::int16_t espacesApres,
-                      std::int16_t sautsApres, bool suiviAutre, CellulePhrase*& precedente, Liste& liste,
-                      const ApresCellule& apres = {});
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
     // at most `nombre` of them (no limit when 0), chained after `precedente`
     // (in/out: the last cell made).

@@ -98,15 +98,30 @@ public:
     // Reads one more block of the host text in direction `sens` (-1 the
     // block before what was read, +1 the one after, 0 the first one), cut
     // into new cells appended in text order to `cellules`; the block's marks
-    // go into `delimiteurs` (in `tas`), its sentence records into
-    // `tasBlocs`. The count of cells (0 when nothing more comes); -1 when
-    // the agent reads no block on its own, as here: the caller then reads
-    // the text again as a whole.
+    // go into `delimiteurs` (in `tas`); what the agent keeps of the block
+    // goes into `tasBlocs` (the caller's pool of blocks, given back once
+    // the reading is over). The count of cells (0 when nothing more comes);
+    // -1 when the agent reads no block on its own, as here: the caller then
+    // reads the text again as a whole.
     virtual std::int32_t LisBlocEnCellules(CtrlCorrecteur* /*ctrl*/, std::int16_t /*sens*/, ListeD* /*cellules*/,
                                            Liste* /*delimiteurs*/, Tas* /*tas*/, Tas* /*tasBlocs*/)
     {
         return -1;
     }
+    // How the agent's zone runs: 1 the whole text from the start of the
+    // analysis, 2 from a sentence to the end of the text, 3 a range of it,
+    // 4 from the start of the analysis to a sentence; 0 unknown (here).
+    virtual std::uint8_t DonneModeZone() const { return 0; }
+    // Pairs the segment marks of the copy's [debut, fin) into `delimiteurs`
+    // (in `tas`), as a reading of that zone pairs them; false when the
+    // agent cannot (as here).
+    virtual bool AppaireMarquesZone(Liste* /*delimiteurs*/, Tas* /*tas*/, std::int32_t /*debut*/, std::int32_t /*fin*/)
+    {
+        return false;
+    }
+    // After a reading again: the zone follows the controller's cells
+    // (`cellules`) and the host is in step with the agent (nothing here).
+    virtual void DefinisZoneSelonPhrases(ListeD* /*cellules*/) {}
     // The host takes line breaks in the text it is given.
     virtual bool PermetsRetourDeCharriot() const { return true; }
     // The host's line break, 8-bit.

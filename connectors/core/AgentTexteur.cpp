@@ -576,12 +576,32 @@ void AgentTexteur::ReduisFinZone(std::int32_t pos)
 }
 
 void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
-                                  Liste& cellules)
+                                  Liste& cellules, std::int32_t limite)
 {
     DecoupeurPhrases decoupeur(ctrl);
     std::int32_t position = std::max(debut, 0);
     CellulePhrase* precedente = nullptr;
-    decoupeur.DecoupeSuite(AnalexDe(ctrl), octets, fin, position, precedente, 0, cellules);
+    Analex* analex = AnalexDe(ctrl);
+    if (limite <= fin) {
+        decoupeur.DecoupeSuite(analex, octets, fin, position, precedente, 0, cellules);
+        return;
+    }
+    // The text read past the window tells how its last sentence ends and
+    // what follows it, as a reading of the whole text would; no sentence
+    // starting there is cut, nor one running past the window.
+    while (position < fin) {
+        std::int32_t suivante = position;
+        DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets, limite, suivante);
+        if (c.longueur > 0 && c.debut >= fin) break;
+        if (c.longueur > 0 && c.debut + c.longueur > fin) {
+            suivante = position;
+            c = decoupeur.CoupePhrase(analex, octets, fin, suivante);
+        }
+        if (suivante <= position) break;
+        position = suivante;
+        if (c.longueur < 1) continue;
+        decoupeur.AjouteCoupe(octets, 0, position, c, precedente, cellules);
+    }
 }
 
 bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas)
@@ -633,25 +653,29 @@ std::int32_t AgentTexteur::LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t 
 {
     if (ctrl == nullptr || cellules == nullptr || tasBlocs == nullptr || DocEstMort()) return 0;
     if (sens == 0) {
+        // The host as the whole-zone reading takes it: its pending edit
+        // ended, its positions read again.
         try {
+            FinaliseEdition();
             SynchronisePositions();
         } catch (...) {
             EchecHote();
             return 0;
         }
     }
-    PhraseBloc** phrases = nullptr;
-    const std::int32_t n = DecoupeBlocEnPhrases(tasBlocs, &phrases, sens, delimiteurs, tas, false);
-    if (n <= 0 || phrases == nullptr) return 0;
-    DecoupeurPhrases decoupeur(ctrl);
-    CellulePhrase* precedente = nullptr;
+    std::unique_ptr<char[]> octets;
+    std::int32_t debut = 0;
+    std::int32_t fin = 0;
+    std::int32_t finLue = 0;
+    try {
+        if (!LisFenetreBloc(sens, delimiteurs, tas, false, octets, debut, fin, &finLue)) return 0;
+    } catch (...) {
+        return 0;
+    }
+    // The window cut as the whole zone is, seeing the text read after it.
     Liste locale;
     try {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const PhraseBloc* p = phrases[i];
-            decoupeur.AjoutePhrase(p->texte, static_cast<std::int32_t>(std::strlen(p->texte)), p->debut,
-                                   p->espacesApres, p->sautsApres, p->suiviAutre != 0, precedente, locale);
-        }
+        DecoupeFenetre(ctrl, octets.get(), debut, fin, locale, finLue);
     } catch (...) {
         while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
         return 0;
@@ -664,77 +688,94 @@ std::int32_t AgentTexteur::LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t 
     return faites;
 }
 
+bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, bool zoneConnue,
+                                  std::unique_ptr<char[]>& octets, std::int32_t& debut, std::int32_t& fin,
+                                  std::int32_t* finLue)
+{
+    octets.reset();
+    std::int32_t lu = 0;
+    const std::int32_t analyse = std::clamp(DonneDebutAnalyse(), 0, std::max(maFinDocument, 0));
+    debut = 0;
+    fin = 0;
+    if (zoneConnue) {
+        debut = monDebutZone;
+        fin = maFinZone;
+    } else {
+        std::int32_t lectureDebut = 0;
+        if (sens == 0) {
+            maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
+            maPosMinLue = maFinDocument;
+            maPosMaxLue = 0;
+            debut = monModeZone == kZoneToutLeTexte ? analyse
+                                                    : std::max(analyse, std::min(maFinDocument, monDebutZone) - 300);
+            fin = (monModeZone == kZoneToutLeTexte || monModeZone == kZoneJusquALaFin)
+                      ? maFinDocument
+                      : std::min(maFinDocument, maFinZone + 300);
+            lectureDebut = std::max(analyse, debut - 1024);
+        } else if (sens < 0) {
+            debut = std::max(analyse, maPosMinLue - 4096);
+            fin = maPosMinLue;
+            lectureDebut = std::max(analyse, debut - 1024);
+        } else {
+            debut = maPosMaxLue;
+            fin = std::min(maFinDocument, maPosMaxLue + 4096);
+            lectureDebut = debut;
+        }
+        if (fin <= debut) return false;
+        const std::int32_t finAvant = maPosMaxLue;
+        lu = LisJusqua(lectureDebut, fin);
+        fin = std::min(fin, lu);
+        // A previous block ends where the text read before begins.
+        if (sens < 0) lu = std::max(lu, finAvant);
+        if (sens <= 0 && debut != analyse) {
+            const std::int32_t h = DebutPhraseAvant(lectureDebut, debut);
+            if (h >= 0) debut = lectureDebut + h;
+        }
+        if (sens >= 0 && fin != maFinDocument && fin > debut) {
+            const char16_t dernier = maCopieTexte[static_cast<std::size_t>(fin - 1)];
+            if (dernier != u'\t' && dernier != u'|') {
+                const std::int32_t h = DebutPhraseAvant(debut, fin);
+                if (h >= 0) {
+                    const std::int32_t p = debut + h;
+                    if ((sens > 0 && p > maPosMaxLue) || (sens == 0 && p >= maFinZone)) fin = p;
+                }
+            }
+        }
+        maPosMinLue = std::min(maPosMinLue, debut);
+        maPosMaxLue = std::max(maPosMaxLue, fin);
+    }
+    if (fin <= debut) return false;
+    int longueur = 0;
+    octets = VersAnalyseur(maCopieTexte, longueur);
+    if (octets == nullptr) return false;
+    fin = std::min(fin, longueur);
+    if (fin <= debut) return false;
+    if (finLue != nullptr) *finLue = std::clamp(lu, fin, longueur);
+    // The block's marks: before the list's for a previous block.
+    if (marques != nullptr && tasMarques != nullptr) {
+        Liste locales;
+        AppaireMarquesTexte(&locales, tasMarques, octets.get() + debut, fin - debut, debut);
+        if (sens < 0) {
+            std::vector<void*> v;
+            while (locales.Grandeur > 0) v.push_back(locales.EnlevePremier());
+            for (auto it = v.rbegin(); it != v.rend(); ++it) marques->AjouteDebut(*it);
+        } else {
+            while (locales.Grandeur > 0) marques->AjouteFin(locales.EnlevePremier());
+        }
+    }
+    return true;
+}
+
 std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases, int sens, Liste* marques,
                                                 Tas* tasMarques, bool zoneConnue)
 {
     if (phrases != nullptr) *phrases = nullptr;
     if (tas == nullptr || phrases == nullptr) return 0;
     try {
-        const std::int32_t analyse = std::clamp(DonneDebutAnalyse(), 0, std::max(maFinDocument, 0));
+        std::unique_ptr<char[]> octets;
         std::int32_t debut = 0;
         std::int32_t fin = 0;
-        if (zoneConnue) {
-            debut = monDebutZone;
-            fin = maFinZone;
-        } else {
-            std::int32_t lectureDebut = 0;
-            if (sens == 0) {
-                maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
-                maPosMinLue = maFinDocument;
-                maPosMaxLue = 0;
-                debut = monModeZone == kZoneToutLeTexte
-                            ? analyse
-                            : std::max(analyse, std::min(maFinDocument, monDebutZone) - 300);
-                fin = (monModeZone == kZoneToutLeTexte || monModeZone == kZoneJusquALaFin)
-                          ? maFinDocument
-                          : std::min(maFinDocument, maFinZone + 300);
-                lectureDebut = std::max(analyse, debut - 1024);
-            } else if (sens < 0) {
-                debut = std::max(analyse, maPosMinLue - 4096);
-                fin = maPosMinLue;
-                lectureDebut = std::max(analyse, debut - 1024);
-            } else {
-                debut = maPosMaxLue;
-                fin = std::min(maFinDocument, maPosMaxLue + 4096);
-                lectureDebut = debut;
-            }
-            if (fin <= debut) return 0;
-            const std::int32_t lu = LisJusqua(lectureDebut, fin);
-            fin = std::min(fin, lu);
-            if (sens <= 0 && debut != analyse) {
-                const std::int32_t h = DebutPhraseAvant(lectureDebut, debut);
-                if (h >= 0) debut = lectureDebut + h;
-            }
-            if (sens >= 0 && fin != maFinDocument && fin > debut) {
-                const char16_t dernier = maCopieTexte[static_cast<std::size_t>(fin - 1)];
-                if (dernier != u'\t' && dernier != u'|') {
-                    const std::int32_t h = DebutPhraseAvant(debut, fin);
-                    if (h >= 0) {
-                        const std::int32_t p = debut + h;
-                        if ((sens > 0 && p > maPosMaxLue) || (sens == 0 && p >= maFinZone)) fin = p;
-                    }
-                }
-            }
-            maPosMinLue = std::min(maPosMinLue, debut);
-            maPosMaxLue = std::max(maPosMaxLue, fin);
-        }
-        if (fin <= debut) return 0;
-        int longueur = 0;
-        std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
-        if (octets == nullptr) return 0;
-        fin = std::min(fin, longueur);
-        // The block's marks: before the list's for a previous block.
-        if (marques != nullptr && tasMarques != nullptr) {
-            Liste locales;
-            AppaireMarquesTexte(&locales, tasMarques, octets.get() + debut, fin - debut, debut);
-            if (sens < 0) {
-                std::vector<void*> v;
-                while (locales.Grandeur > 0) v.push_back(locales.EnlevePremier());
-                for (auto it = v.rbegin(); it != v.rend(); ++it) marques->AjouteDebut(*it);
-            } else {
-                while (locales.Grandeur > 0) marques->AjouteFin(locales.EnlevePremier());
-            }
-        }
+        if (!LisFenetreBloc(sens, marques, tasMarques, zoneConnue, octets, debut, fin)) return 0;
         std::vector<PhraseBloc*> faites;
         Analex* analex = AnalexDe(monCorrecteur);
         DecoupeurPhrases decoupeur(nullptr);
@@ -765,6 +806,16 @@ std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases,
     }
 }
 
+bool AgentTexteur::AppaireMarquesZone(Liste* delimiteurs, Tas* tas, std::int32_t debut, std::int32_t fin)
+{
+    if (delimiteurs == nullptr || tas == nullptr || debut < 0 || fin < debut) return false;
+    int longueur = 0;
+    std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
+    if (fin > longueur || (octets == nullptr && fin > debut)) return false;
+    if (fin > debut) AppaireMarquesTexte(delimiteurs, tas, octets.get() + debut, fin - debut, debut);
+    return true;
+}
+
 void AgentTexteur::DefinisZoneSelonPhrases(ListeD* cellules)
 {
     monDebutZone = DonneDebutAnalyse();
@@ -775,6 +826,7 @@ void AgentTexteur::DefinisZoneSelonPhrases(ListeD* cellules)
         if (monModeZone == kZoneJusquALaFin || monModeZone == kZoneSelection) monDebutZone = premiere->monDebut;
         if (monModeZone == kZoneSelection || monModeZone == kZoneJusquAFin)
             maFinZone = derniere->monDebut + derniere->maLongueur;
+        maFinCellules = derniere->monDebut + derniere->maLongueur;
     }
     SynchroFinie();
 }

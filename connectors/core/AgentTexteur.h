@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/corrector/IAgentTexteur.h"
@@ -81,9 +82,10 @@ public:
     virtual std::int32_t DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases, int sens, Liste* marques,
                                               Tas* tasMarques, bool zoneConnue);
     bool DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) override;
-    // The block of DecoupeBlocEnPhrases (records in `tasBlocs`) made into
-    // cells of `ctrl`'s text, cut as DecoupeTexteEnPhrases cuts them; the
-    // first block reads the host's positions first. 0 on any failure.
+    // The window of DecoupeBlocEnPhrases cut into cells of `ctrl`'s text
+    // by the cut of DecoupeTexteEnPhrases (no record is made); the first
+    // block ends the host's pending edit and reads its positions first. 0
+    // on any failure.
     std::int32_t LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t sens, ListeD* cellules, Liste* delimiteurs,
                                    Tas* tas, Tas* tasBlocs) override;
     // 12. A block just read, in the internal form.
@@ -124,6 +126,7 @@ public:
                                      const UniChaine& texte);
     // 26. The family code read by the controller.
     std::int16_t DonneSorteTexteur() const override { return 2; }
+    std::uint8_t DonneModeZone() const override { return monModeZone; }
     // 27. Host: the document is gone.
     virtual bool DocEstMort();
     // 28. The word at or around the host selection (8-bit, in the shared
@@ -229,9 +232,13 @@ public:
     void ReduisFinZone(std::int32_t pos);
     // Closes the attached corrector with recording when it may be closed.
     void FermeCorrecteurAttache();
-    // The zone after the cells of a correction: from the first cell's
-    // start in modes 2 and 3, to the last one's end in modes 3 and 4.
-    void DefinisZoneSelonPhrases(ListeD* cellules);
+    // The zone after the cells of a correction or a reading again: from
+    // the first cell's start in modes 2 and 3, to the last one's end in
+    // modes 3 and 4; the cells end where the last one does.
+    void DefinisZoneSelonPhrases(ListeD* cellules) override;
+    // The marks of the copy's [debut, fin), as DecoupeTexteEnPhrases pairs
+    // those of its zone. False when the range is not in the copy.
+    bool AppaireMarquesZone(Liste* delimiteurs, Tas* tas, std::int32_t debut, std::int32_t fin) override;
     // The copy's text [a, b); empty when not a range of it.
     UniChaine DonneSousChaineCopie(std::int32_t a, std::int32_t b) const;
     // The copy's text of the range when it stands for the host text, else
@@ -340,12 +347,20 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
-    // Cuts [debut, fin) of the copy's analyser text into cells.
-    void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
-                        Liste& cellules);
+    // Cuts [debut, fin) of the copy's analyser text into cells; the text
+    // up to `limite` (read, past fin) may tell how the last one ends.
+    void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin, Liste& cellules,
+                        std::int32_t limite = 0);
     // The start of the sentence holding pos - 1, read from the copy's
     // [depuis, pos); -1 when none.
     std::int32_t DebutPhraseAvant(std::int32_t depuis, std::int32_t pos);
+    // The window of a block in direction `sens` read into the copy (the
+    // zone itself with `zoneConnue`), the copy in 8 bits and the window's
+    // marks paired into `marques` (in `tasMarques`, when both are given).
+    // False when the window is empty. `*finLue` (when given): the end of
+    // the text read from the window on. May throw (the host's errors).
+    bool LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, bool zoneConnue, std::unique_ptr<char[]>& octets,
+                        std::int32_t& debut, std::int32_t& fin, std::int32_t* finLue = nullptr);
     // Reads blocks from `de` until `jusqua` or nothing more comes; the end
     // of what was read.
     std::int32_t LisJusqua(std::int32_t de, std::int32_t jusqua);

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "connectors/core/InterfaceAgentElvorinMac.h"
+
 namespace {
 
 std::mutex gVerrouFabrique;
@@ -74,6 +76,23 @@ void InterfaceAgentElvorin::LanceOuvrageElvorin(const UniChaine& /*outil*/, std:
                                                 const UniChaine& /*titre*/, const UniChaine& /*texteur*/)
 {}
 
+bool InterfaceAgentElvorin::AnalyseTexteCourriel(const UniChaine& texte, UniChaine& mention, bool& complete)
+{
+    // 1.
+    const ResultatAnalyseTexte demande(texte, complete);
+    // 2.
+    if (monResultat == demande) {
+        mention = monResultat.maMention;
+        complete = monResultat.monResultat;
+        return complete;
+    }
+    // 3.
+    AnalyseTexte(texte, mention, complete);
+    monResultat.InitialiseDonnees(demande.monTexte, demande.monAnalyseComplete);
+    monResultat.EnregistreResultat(mention, complete);
+    return complete;
+}
+
 void MetsFabriqueInterfaceAgent(FabriqueInterfaceAgent fabrique)
 {
     const std::lock_guard<std::mutex> garde(gVerrouFabrique);
@@ -95,5 +114,5 @@ InterfaceAgentElvorin* CreeInterfaceAgent()
             client = nullptr;
         }
     }
-    return client != nullptr ? client : new InterfaceAgentElvorin();
+    return client != nullptr ? client : new InterfaceAgentElvorinMac();
 }

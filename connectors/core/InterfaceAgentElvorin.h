@@ -1,16 +1,18 @@
 #pragma once
 // The client of the agent application as the host text agents see it: the
 // records of corrected mail messages and host documents, the mail checks,
-// the installation state and the opening of a tool on a text. Each agent
-// makes its own through the factory the application installs
-// (MetsFabriqueInterfaceAgent); until one is installed, or when it builds
-// none, the agent gets a client that answers what an unreachable agent
-// application answers: nothing happens, empty texts, false, 0.
+// the installation state and the opening of a tool on a text. This base
+// answers what an unreachable agent application answers: nothing happens,
+// empty texts, false, 0. Each agent makes its own client through the
+// factory the application installs (MetsFabriqueInterfaceAgent); until one
+// is installed, or when it builds none, the agent gets the client over
+// named services (InterfaceAgentElvorinMac).
 
 #include <cstdint>
 #include <functional>
 
 #include "base/text/UniChaine.h"
+#include "connectors/core/ResultatAnalyseTexte.h"
 
 class InterfaceAgentElvorin {
 public:
@@ -33,6 +35,14 @@ public:
     virtual void LanceOuvrageElvorin(const UniChaine& outil, std::int32_t version, const UniChaine& titre,
                                      const UniChaine& texteur);
     virtual bool EstValide() const { return true; }
+
+    // The mail text analysis through the cache: a complete analysis of the
+    // same text answers a later quick request without a message; a quick
+    // one never answers a complete request; another text asks again.
+    bool AnalyseTexteCourriel(const UniChaine& texte, UniChaine& mention, bool& complete);
+
+protected:
+    ResultatAnalyseTexte monResultat;
 };
 
 // The factory of the agents' clients (empty: the default client).

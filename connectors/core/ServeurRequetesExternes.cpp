@@ -307,9 +307,10 @@ void ServeurRequetesExternes::PrepareTexteurCocoa(const ContexteRequete& context
         return;
     }
     auto* plugin = new TexteurPlugin(TexteurPlugin::kNomPlugin);
-    plugin->monPSN = ProcessSerialNumber{0, 0};
-    plugin->Initialise(contexte.titre.c_str());
-    plugin->MetsIdentifiant(contexte.nomHote);
+    plugin->MetsProcessus(ProcessSerialNumber{0, 0}, contexte.titre.c_str());
+    plugin->MetsIdentConnexion(contexte.nomHote.c_str());
+    plugin->monHoteSansDefilement =
+        contexte.signatureExpediteur == CodeQuatreCar(TexteurPlugin::kSignatureSansDefilement);
     monTexteur = plugin;
     monTexteurEstNeuf = true;
 }

@@ -804,10 +804,11 @@ TEST_F(EditionCorrecteur, AnEditTheHostRefusesIsNotWrittenAndTheTextIsReadAgain)
     EXPECT_EQ(etat->Texte(), std::string(kDixPhrases));
 }
 
-// An agent whose host cannot be read again.
+// An agent whose host cannot be read again, as a whole or by blocks.
 class AgentIllisible : public TexteurPlugin {
 public:
     bool DecoupeBlocEnPhrases(CtrlCorrecteur*, ListeD*, Liste*, Tas*) override { return false; }
+    std::int32_t LisBlocEnCellules(CtrlCorrecteur*, std::int16_t, ListeD*, Liste*, Tas*, Tas*) override { return 0; }
 };
 
 TEST_F(EditionCorrecteur, AHostThatCannotBeReadAgainDeactivatesTheCorrector)
@@ -829,6 +830,243 @@ TEST_F(EditionCorrecteur, AHostThatCannotBeReadAgainDeactivatesTheCorrector)
     ctrl->jeSuisEnRelecture = true;
     EXPECT_FALSE(ctrl->RelisTexte(true, nullptr, false, false, false));
     ctrl->jeSuisEnRelecture = false;
+}
+
+// An agent that counts the blocks read in each direction and the readings
+// of the whole zone; without a block reader when asked.
+class TexteurCompteur : public TexteurPlugin {
+public:
+    std::int32_t LisBlocEnCellules(CtrlCorrecteur* ctrl, std::int16_t sens, ListeD* cellules, Liste* delimiteurs,
+                                   Tas* tas, Tas* tasBlocs) override
+    {
+        ++lus[sens + 1];
+        if (sansBlocs) return -1;
+        return TexteurPlugin::LisBlocEnCellules(ctrl, sens, cellules, delimiteurs, tas, tasBlocs);
+    }
+    bool DecoupeBlocEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas) override
+    {
+        ++entiers;
+        return TexteurPlugin::DecoupeBlocEnPhrases(ctrl, cellules, delimiteurs, tas);
+    }
+    void Compte0() { lus[0] = lus[1] = lus[2] = entiers = 0; }
+    // Blocks before, first blocks, blocks after.
+    int lus[3] = {0, 0, 0};
+    int entiers = 0;
+    bool sansBlocs = false;
+};
+
+// Distinct sentences of a long text.
+std::vector<std::string> Merles(int nombre)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < nombre; ++i) v.push_back("Le merle " + std::to_string(i) + " siffle dans le vieux jardin.");
+    return v;
+}
+
+std::string Joins(const std::vector<std::string>& phrases)
+{
+    std::string t;
+    for (const std::string& p : phrases) t += (t.empty() ? "" : " ") + p;
+    return t;
+}
+
+class RelectureParBlocs : public EditionCorrecteur {
+protected:
+    // The corrector over sentences [premiere, derniere] of a long text: the
+    // host's selection, which the agent takes as its zone.
+    void MontreZone(const std::vector<std::string>& phrases, int premiere, int derniere, bool sansBlocs = false)
+    {
+        const std::string texte = Joins(phrases);
+        Prepare(texte);
+        auto compteur = std::make_unique<TexteurCompteur>();
+        compteur->Initialise("Lettre");
+        compteur->MetsIdentifiant(hote->DonneIdentifiant());
+        compteur->sansBlocs = sansBlocs;
+        agent = std::move(compteur);
+        // Host offsets count UTF-16 units.
+        auto unites = [](const std::string& utf8) {
+            return static_cast<std::int32_t>(UniChaine(utf8.c_str(), UniChaine::kCodageUTF8).Vue().size());
+        };
+        const std::string avant = Joins(std::vector<std::string>(phrases.begin(), phrases.begin() + premiere));
+        const std::int32_t debut = unites(avant) + (premiere > 0 ? 1 : 0);
+        const std::int32_t fin =
+            unites(Joins(std::vector<std::string>(phrases.begin(), phrases.begin() + derniere + 1)));
+        ASSERT_TRUE(hote->selectTextRangeFrom(debut, fin));
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+        ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([this] { return !ctrl->StatsRepetitionsEnCours(); },
+                                                          std::chrono::seconds(60)));
+        Compteur().Compte0();
+    }
+    TexteurCompteur& Compteur() { return static_cast<TexteurCompteur&>(*agent); }
+    // The host text becomes `texte`, changed in the host itself.
+    void ChangeHote(const std::string& texte)
+    {
+        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+        hote->Remplace(0, static_cast<std::int32_t>(hote->DonneTexte().size()), std::u16string(u.Vue()));
+    }
+};
+
+TEST_F(RelectureParBlocs, AZoneInsideALongTextIsFoundAgainThroughBlocksBeforeOrAfterIt)
+{
+    // 200 sentences (about 9,000 characters), the corrector over 60 to 79;
+    // twenty sentences (about 900 characters, over the 300 the first block
+    // reads around the zone) are taken out before the zone, or put in, and
+    // one sentence of the zone changes.
+    struct Cas {
+        const char* nom;
+        bool enleve;  // the twenty sentences go, else new ones come
+        int changee;  // the sentence of the zone changed
+        int sens;     // where further blocks had to be read: -1 before, +1 after
+    };
+    const Cas cas[] = {{"enlevees", true, 70, -1}, {"ajoutees", false, 65, +1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        const std::vector<std::string> phrases = Merles(200);
+        MontreZone(phrases, 60, 79);
+        ASSERT_EQ(ctrl->monNbAffichages, 20);
+        ASSERT_EQ(ctrl->DonneListePhrases()->Grandeur, 20);
+        ASSERT_GT(hote->DonneTexte().size(), 8000u);
+        Marques().clear();
+        Marque(AffichagesDe(*ctrl));
+        const std::vector<CellulePhrase*> cellules = CellulesDe(*ctrl);
+        // The new host text.
+        std::vector<std::string> nouvelles;
+        for (int i = 0; i < 200; ++i) {
+            if (c.enleve && i >= 10 && i < 30) continue;
+            if (!c.enleve && i == 30)
+                for (int k = 0; k < 20; ++k) nouvelles.push_back("Un pinson " + std::to_string(k) + " chante au loin.");
+            std::string p = phrases[static_cast<std::size_t>(i)];
+            if (i == c.changee) p.replace(p.find("vieux"), 5, "grand");
+            nouvelles.push_back(p);
+        }
+        const std::string texte = Joins(nouvelles);
+        ChangeHote(texte);
+        const int fins = ctrl->DonneNbFinsAnalyse();
+        EXPECT_TRUE(ctrl->RelisTexte(true, nullptr, false, false, false));
+        // The first block, then blocks on the side the zone moved to.
+        EXPECT_EQ(Compteur().lus[1], 1);
+        EXPECT_GE(Compteur().lus[c.sens + 1], 1);
+        EXPECT_EQ(Compteur().entiers, 0);
+        ASSERT_TRUE(AttendsFinSuivante(fins));
+        // The zone only: the sentences read around it are not taken.
+        const std::vector<CellulePhrase*> apres = CellulesDe(*ctrl);
+        ASSERT_EQ(apres.size(), 20u);
+        ASSERT_EQ(ctrl->monNbAffichages, 20);
+        const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE(i);
+            const int k = 60 + i;
+            std::string attendu = phrases[static_cast<std::size_t>(k)];
+            if (k == c.changee) attendu.replace(attendu.find("vieux"), 5, "grand");
+            const CellulePhrase* cellule = apres[static_cast<std::size_t>(i)];
+            EXPECT_EQ(std::string(cellule->monTexte, static_cast<std::size_t>(cellule->maLongueur)), attendu);
+            EXPECT_EQ(cellule->monDebut, static_cast<std::int32_t>(texte.find(attendu)));
+            // The unchanged sentences kept their cells and analyses.
+            EXPECT_EQ(cellule == cellules[static_cast<std::size_t>(i)], k != c.changee);
+            EXPECT_EQ(EstMarque(affichages[static_cast<std::size_t>(i)]), k != c.changee);
+        }
+        // A second reading finds the host in step: nothing to read.
+        Compteur().Compte0();
+        EXPECT_FALSE(ctrl->RelisTexte(false, nullptr, false, false, false));
+        EXPECT_EQ(Compteur().lus[1], 0);
+    }
+}
+
+// The positions and partners of the corrector's marks.
+std::vector<std::pair<std::int32_t, std::int32_t>> MarquesDe(const CtrlCorrecteur& ctrl)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (const Cellule* c = ctrl.mesDelimiteurs->Debut; c != nullptr; c = c->suivant) {
+        const auto* m = static_cast<const typMarquePaire*>(c->donnee);
+        v.emplace_back(m->maPosition, m->maPositionPartenaire);
+    }
+    return v;
+}
+
+TEST_F(RelectureParBlocs, TheMarksOfAZoneArePairedWithinItAsWhenItWasFirstRead)
+{
+    // A quotation opened before the zone and closed inside it, another
+    // opened inside it and closed after it.
+    std::vector<std::string> phrases = Merles(40);
+    phrases[17] = "Il chante \u00ab fort.";
+    phrases[21] = "Le merle vingt et un \u00bb siffle.";
+    phrases[27] = "Le merle \u00ab vingt-sept siffle.";
+    phrases[33] = "Le merle \u00bb trente-trois siffle.";
+    MontreZone(phrases, 20, 30);
+    ASSERT_EQ(ctrl->monNbAffichages, 11);
+    const auto marques = MarquesDe(*ctrl);
+    ASSERT_FALSE(marques.empty());
+    Marques().clear();
+    Marque(AffichagesDe(*ctrl));
+    // A sentence of the zone changes, its length kept.
+    std::vector<std::string> nouvelles = phrases;
+    nouvelles[24].replace(nouvelles[24].find("vieux"), 5, "grand");
+    ChangeHote(Joins(nouvelles));
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    EXPECT_TRUE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    // The marks read around the zone do not pair with the zone's: the
+    // sentences that hold a mark keep their analyses.
+    EXPECT_EQ(MarquesDe(*ctrl), marques);
+    const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+    ASSERT_EQ(affichages.size(), 11u);
+    for (std::size_t i = 0; i < affichages.size(); ++i) EXPECT_EQ(EstMarque(affichages[i]), i != 4) << i;
+}
+
+TEST_F(RelectureParBlocs, ASingleBlockReadingReadsTheFirstBlockOnly)
+{
+    const std::vector<std::string> phrases = Merles(200);
+    MontreZone(phrases, 60, 79);
+    ASSERT_EQ(ctrl->monNbAffichages, 20);
+    const std::vector<CellulePhrase*> cellules = CellulesDe(*ctrl);
+    // Sentences come in before the zone: its end is past the first block.
+    std::vector<std::string> nouvelles = phrases;
+    for (int k = 0; k < 20; ++k)
+        nouvelles.insert(nouvelles.begin() + 30, "Un pinson " + std::to_string(k) + " chante au loin.");
+    ChangeHote(Joins(nouvelles));
+    EXPECT_TRUE(ctrl->RelisTexte(true, nullptr, false, true, false));
+    EXPECT_EQ(Compteur().lus[0], 0);
+    EXPECT_EQ(Compteur().lus[1], 1);
+    EXPECT_EQ(Compteur().lus[2], 0);
+    // The zone found starts at its old first sentence and ends with the
+    // first block, which holds its first sentences unchanged.
+    const std::vector<CellulePhrase*> apres = CellulesDe(*ctrl);
+    ASSERT_GE(apres.size(), 5u);
+    ASSERT_LT(apres.size(), 20u);
+    for (std::size_t i = 0; i < apres.size(); ++i) EXPECT_EQ(apres[i], cellules[i]) << i;
+}
+
+TEST_F(RelectureParBlocs, AnAgentWithoutABlockReaderReadsTheWholeZoneOnce)
+{
+    const std::vector<std::string> phrases = Merles(12);
+    MontreZone(phrases, 0, 11, true);
+    ASSERT_EQ(ctrl->monNbAffichages, 12);
+    Marques().clear();
+    Marque(AffichagesDe(*ctrl));
+    const std::vector<CellulePhrase*> cellules = CellulesDe(*ctrl);
+    std::vector<std::string> nouvelles = phrases;
+    nouvelles[2].replace(nouvelles[2].find("vieux"), 5, "grand");
+    const std::string texte = Joins(nouvelles);
+    ChangeHote(texte);
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    EXPECT_TRUE(ctrl->RelisTexte(true, nullptr, false, false, false));
+    // One block asked for, the whole zone read instead, nothing more.
+    EXPECT_EQ(Compteur().lus[0], 0);
+    EXPECT_EQ(Compteur().lus[1], 1);
+    EXPECT_EQ(Compteur().lus[2], 0);
+    EXPECT_EQ(Compteur().entiers, 1);
+    ASSERT_TRUE(AttendsFinSuivante(fins));
+    const std::vector<CellulePhrase*> apres = CellulesDe(*ctrl);
+    ASSERT_EQ(apres.size(), 12u);
+    const std::vector<Affichage*> affichages = AffichagesDe(*ctrl);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(apres[i] == cellules[i], i != 2) << i;
+        EXPECT_EQ(EstMarque(affichages[i]), i != 2) << i;
+    }
+    EXPECT_EQ(etat->Texte(), texte);
 }
 
 TEST_F(EditionCorrecteur, ASettingsChangeFromTheStartReadsAgainAndReanalysesEverything)

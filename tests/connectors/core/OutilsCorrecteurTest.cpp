@@ -27,6 +27,7 @@
 #include "engine/lexicon/ServicesArticles.h"
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/CellulePhrase.h"
+#include "engine/words/typMarquePaire.h"
 #include "settings/Appli.h"
 #include "settings/PrefsEnMemoire.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
@@ -880,6 +881,75 @@ TEST_F(OutilsCorrecteur, BlocksReadBackwardAndForwardGiveTheSentencesInOrder)
     }
 }
 
+// The cells of a list, in order.
+std::vector<const CellulePhrase*> CellulesDe(const ListeD& liste)
+{
+    std::vector<const CellulePhrase*> v;
+    for (const Cellule* e = liste.Debut; e != nullptr; e = e->suivant)
+        v.push_back(static_cast<const CellulePhrase*>(e->donnee));
+    return v;
+}
+
+// A cell read by blocks against the same one of the whole reading: its
+// text, offset and what follows it.
+void AttendsMemeCellule(const CellulePhrase* c, const CellulePhrase* a)
+{
+    EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
+              std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
+    EXPECT_EQ(c->monDebut, a->monDebut);
+    EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
+    EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
+    EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
+}
+
+TEST_F(OutilsCorrecteur, BlocksReadAroundAZoneJoinIntoTheCellsOfTheWholeText)
+{
+    // Sentences apart by one to three blanks, line ends and empty lines.
+    std::string texte;
+    const char* const separations[] = {" ", "  ", "\r", "   ", "\r\r", " \r", "\t"};
+    for (int i = 0; i < 500; ++i) {
+        if (i > 0) texte += separations[i % 7];
+        texte += "La grive " + std::to_string(i) + (i % 5 == 0 ? " chante-t-elle ?" : " chante au jardin.");
+    }
+    Prepare(texte);
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    agent->monModeZone = AgentTexteur::kZoneToutLeTexte;
+    ListeD entieres;
+    Tas tasEntier(4096, 4096);
+    Liste* marquesEntieres = new (&tasEntier) Liste(&tasEntier);
+    ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &entieres, marquesEntieres, &tasEntier));
+    const std::vector<const CellulePhrase*> attendues = CellulesDe(entieres);
+    ASSERT_EQ(attendues.size(), 500u);
+    // A zone in the middle, then every block before and after it.
+    agent->monModeZone = AgentTexteur::kZoneSelection;
+    agent->monDebutZone = attendues[250]->monDebut;
+    agent->maFinZone = attendues[260]->monDebut + attendues[260]->maLongueur;
+    Liste blocs;
+    sBloc* bloc = nullptr;
+    Tas tas(4096, 4096);
+    Liste* delimiteurs = new (&tas) Liste(&tas);
+    ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
+    while (ctrl->LisBloc(agent.get(), &blocs, &bloc, -1, false, delimiteurs, &tas)) {
+    }
+    while (ctrl->LisBloc(agent.get(), &blocs, &bloc, 1, false, delimiteurs, &tas)) {
+    }
+    EXPECT_GE(blocs.Grandeur, 4);
+    std::vector<const CellulePhrase*> lues;
+    for (const Cellule* e = blocs.Debut; e != nullptr; e = e->suivant) {
+        const auto* b = static_cast<const sBloc*>(e->donnee);
+        for (std::int32_t i = 0; i < b->nbCellules; ++i) lues.push_back(b->cellules[i]);
+    }
+    // The same sentences, what follows each included, where blocks meet.
+    ASSERT_EQ(lues.size(), attendues.size());
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+        SCOPED_TRACE(i);
+        AttendsMemeCellule(lues[i], attendues[i]);
+    }
+    for (const CellulePhrase* c : lues) delete c;
+    while (entieres.Grandeur > 0) delete static_cast<CellulePhrase*>(entieres.EnlevePremier());
+}
+
 // An agent that reads no block on its own.
 class TexteurSansBlocs : public TexteurPlugin {
 public:
@@ -907,6 +977,14 @@ TEST_F(OutilsCorrecteur, AnAgentWithoutABlockReaderGivesTheWholeTextWhateverTheD
     }
 }
 
+// A sentence of `mots` words and no end.
+std::string PhraseSansFin(int mots)
+{
+    std::string t;
+    for (int i = 0; i < mots; ++i) t += (i % 7 == 0 ? "merle " : "chante ");
+    return t;
+}
+
 TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
 {
     const std::string textes[] = {
@@ -914,6 +992,18 @@ TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
         "Premier paragraphe.\r\r\rSecond paragraphe ici.   ",
         "Une seule phrase sans point",
         "Des blancs\tpuis une tabulation. Et la suite.\r",
+        // Paired marks, some across sentences, one left open.
+        "Il dit \u00ab viens (vite) \u00bb. Elle [r\u00e9pond] \u201cnon\u201d. (Un ajout. Fin de l'ajout.) \u00ab "
+        "Reste",
+        // Fields and notes: the host's object characters inside sentences.
+        "Un champ \x13"
+        "date\x14 12 mai\x15 ici. Une note\x02 en bas. Un objet \xef\xbf\xbc l\u00e0\x11 encore.",
+        // Line ends of two units, cells of a table, a page break.
+        "Une ligne.\r\nUne autre.\r\n\r\nCase un\tcase deux|case trois. Page\x0c suivante.",
+        // A sentence too long for the analyser, cut in pieces, then one
+        // longer than any cell: none of its text is lost.
+        PhraseSansFin(300) + ". Apr\u00e8s.",
+        PhraseSansFin(5000) + ". Apr\u00e8s.",
     };
     for (const std::string& texte : textes) {
         SCOPED_TRACE(texte);
@@ -926,9 +1016,7 @@ TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
         Tas tasEntier(4096, 4096);
         Liste* marquesEntieres = new (&tasEntier) Liste(&tasEntier);
         ASSERT_TRUE(agent->DecoupeTexteEnPhrases(ctrl, &entieres, marquesEntieres, &tasEntier));
-        std::vector<const CellulePhrase*> attendues;
-        for (const Cellule* e = entieres.Debut; e != nullptr; e = e->suivant)
-            attendues.push_back(static_cast<const CellulePhrase*>(e->donnee));
+        const std::vector<const CellulePhrase*> attendues = CellulesDe(entieres);
         ASSERT_FALSE(attendues.empty());
         agent->monModeZone = AgentTexteur::kZoneToutLeTexte;
         Liste blocs;
@@ -937,17 +1025,19 @@ TEST_F(OutilsCorrecteur, ABlockIsCutIntoTheCellsOfTheWholeText)
         Liste* delimiteurs = new (&tas) Liste(&tas);
         ASSERT_TRUE(ctrl->LisBloc(agent.get(), &blocs, &bloc, 0, false, delimiteurs, &tas));
         ASSERT_EQ(bloc->nbCellules, static_cast<std::int32_t>(attendues.size()));
-        for (std::int32_t i = 0; i < bloc->nbCellules; ++i) {
-            const CellulePhrase* a = attendues[static_cast<std::size_t>(i)];
-            const CellulePhrase* c = bloc->cellules[i];
-            EXPECT_EQ(std::string(c->monTexte, static_cast<std::size_t>(c->maLongueur)),
-                      std::string(a->monTexte, static_cast<std::size_t>(a->maLongueur)));
-            EXPECT_EQ(c->monDebut, a->monDebut);
-            EXPECT_EQ(c->mesEspacesApres, a->mesEspacesApres);
-            EXPECT_EQ(c->mesSautsApres, a->mesSautsApres);
-            EXPECT_EQ(c->estSuiviAutre, a->estSuiviAutre);
+        for (std::int32_t i = 0; i < bloc->nbCellules; ++i)
+            AttendsMemeCellule(bloc->cellules[i], attendues[static_cast<std::size_t>(i)]);
+        // The same marks, paired the same way.
+        ASSERT_EQ(delimiteurs->Grandeur, marquesEntieres->Grandeur);
+        for (const Cellule *m = delimiteurs->Debut, *e = marquesEntieres->Debut; m != nullptr && e != nullptr;
+             m = m->suivant, e = e->suivant) {
+            const auto* a = static_cast<const typMarquePaire*>(e->donnee);
+            const auto* b = static_cast<const typMarquePaire*>(m->donnee);
+            EXPECT_EQ(b->maPosition, a->maPosition);
+            EXPECT_EQ(b->maPositionPartenaire, a->maPositionPartenaire);
+            EXPECT_EQ(b->maSorte, a->maSorte);
+            EXPECT_EQ(b->maProfondeur, a->maProfondeur);
         }
-        EXPECT_EQ(delimiteurs->Grandeur, marquesEntieres->Grandeur);
         for (std::int32_t i = 0; i < bloc->nbCellules; ++i) delete bloc->cellules[i];
         while (entieres.Grandeur > 0) delete static_cast<CellulePhrase*>(entieres.EnlevePremier());
     }

@@ -159,6 +159,28 @@ TEST_F(ServeurRequetesTest, TheWordIsReadForTheDictionariesAndTheGuidesOnly)
     EXPECT_TRUE(serveur.DonneMot().EstVide());
 }
 
+TEST_F(ServeurRequetesTest, AHostOfTheSignatureWithoutScrollingGetsAnAgentThatDoesNotScroll)
+{
+    const std::string id(60, 'h');
+    for (const char* signature : {"NISX", "ttxt"}) {
+        services.dernier = nullptr;
+        serveur.MetsSignatureDe([signature](const ProcessSerialNumber&) { return CodeQuatreCar(signature); });
+        AppleEvent e = Evenement("Corr");
+        MetsTexte(e, "txtr", id + signature);
+        MetsTexte(e, "titr", "Carnet");
+        e.MetsParametre(CodeQuatreCar("Vers"), AEDesc::Entier32(300));
+        serveur.LisRequete(CodeQuatreCar("Corr"), e);
+        serveur.SersRequete();
+        auto* plugin = dynamic_cast<TexteurPlugin*>(services.dernier);
+        ASSERT_NE(plugin, nullptr) << signature;
+        EXPECT_EQ(plugin->monHoteSansDefilement, std::string(signature) == "NISX");
+        EXPECT_EQ(plugin->DonneNomDocument(), "Carnet");
+        EXPECT_EQ(plugin->DonneIdentifiant(), id + signature);
+        EXPECT_EQ(plugin->monPSN.lowLongOfPSN, 0u);
+    }
+    serveur.MetsSignatureDe(nullptr);
+}
+
 TEST_F(ServeurRequetesTest, ADocumentOfTheApplicationGetsOnePlugInAgent)
 {
     TexteurMemoire hote(std::string("Le chat dort."));

@@ -18,50 +18,13 @@
 #include "platform/ipc/RegistreLocalIPC.h"
 #include "platform/ipc/ServiceIPC.h"
 #include "tests/hotes/LanceHote.h"
+#include "tests/platform/ipc/FilServeur.h"
 
 using namespace plat;
+using essai::FilServeur;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A run loop on a thread of its own, on which the services of a test are
-// served; the services it registers are destroyed once the loop stopped.
-class FilServeur {
-public:
-    FilServeur()
-    {
-        std::promise<std::shared_ptr<Boucle>> p;
-        auto f = p.get_future();
-        monFil = std::thread([&] {
-            p.set_value(Boucle::Courante().Partage());
-            Boucle::Courante().Tourne();
-        });
-        maBoucle = f.get();
-    }
-    ~FilServeur() { Arrete(); }
-    void Arrete()
-    {
-        if (monFil.joinable()) {
-            maBoucle->Arrete();
-            monFil.join();
-        }
-        mesServices.clear();
-    }
-    Boucle& Boucle_() { return *maBoucle; }
-    // Registers a service on the loop; null when refused.
-    ServiceIPC* Enregistre(const std::string& nom, std::shared_ptr<ObjetIPC> racine)
-    {
-        auto s = ServiceIPC::Enregistre(nom, std::move(racine), *maBoucle);
-        if (!s) return nullptr;
-        mesServices.push_back(std::move(s));
-        return mesServices.back().get();
-    }
-
-private:
-    std::thread monFil;
-    std::shared_ptr<Boucle> maBoucle;
-    std::vector<std::unique_ptr<ServiceIPC>> mesServices;
-};
 
 struct Porte {
     std::mutex m;

@@ -1,0 +1,183 @@
+// The text relay: the answers of a text server read strictly, the UTF-8
+// form of the texts, and the fourteen entries over a host of this process
+// and over a server in another thread: cut reads with the full size, the
+// failure values, refused identifiers.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "connectors/core/ServeurTexteur.h"
+#include "connectors/core/TableRelaisCocoa.h"
+#include "connectors/core/TableTexteursLocaux.h"
+#include "connectors/core/TexteurMemoire.h"
+#include "platform/plugins/ServicesPlugins.h"
+#include "platform/plugins/UUIDPlugin.h"
+#include "plugins/RelaisCocoa/RelaisCocoa.h"
+#include "plugins/RelaisCocoa/ReponsesTexteur.h"
+#include "tests/hotes/LanceHote.h"
+#include "tests/platform/ipc/FilServeur.h"
+
+namespace {
+
+using plat::StatutIPC;
+using plat::ValeurIPC;
+
+TEST(ReponsesTexteur, AnAnswerCountsOnlyInTheFormOfItsMessage)
+{
+    EXPECT_TRUE(relais::LisSucces(StatutIPC::Reussi, ValeurIPC::Booleen(true)));
+    EXPECT_FALSE(relais::LisSucces(StatutIPC::Reussi, ValeurIPC::Booleen(false)));
+    EXPECT_FALSE(relais::LisSucces(StatutIPC::Reussi, ValeurIPC::Entier32(1)));
+    EXPECT_FALSE(relais::LisSucces(StatutIPC::Echec, ValeurIPC::Booleen(true)));
+    EXPECT_EQ(relais::LisEntier(StatutIPC::Reussi, ValeurIPC::Entier32(-3)), -3);
+    EXPECT_FALSE(relais::LisEntier(StatutIPC::Reussi, ValeurIPC::Entier64(3)));
+    EXPECT_FALSE(relais::LisEntier(StatutIPC::DelaiReponse, ValeurIPC::Entier32(3)));
+    std::int32_t d = 0;
+    std::int32_t f = 0;
+    EXPECT_TRUE(relais::LisSelection(StatutIPC::Reussi, ValeurIPC::Booleen(true),
+                                     {ValeurIPC::Entier32(2), ValeurIPC::Entier32(5)}, d, f));
+    EXPECT_EQ(d, 2);
+    EXPECT_EQ(f, 5);
+    EXPECT_FALSE(relais::LisSelection(StatutIPC::Reussi, ValeurIPC::Booleen(true), {ValeurIPC::Entier32(2)}, d, f));
+    EXPECT_FALSE(relais::LisSelection(StatutIPC::Reussi, ValeurIPC::Booleen(true),
+                                      {ValeurIPC::Entier32(2), ValeurIPC::Utf8("5")}, d, f));
+    std::string t;
+    EXPECT_TRUE(relais::LisTexte(StatutIPC::Reussi, ValeurIPC::Utf16(u"Été"), t));
+    EXPECT_EQ(t, "Été");
+    EXPECT_FALSE(relais::LisTexte(StatutIPC::Reussi, ValeurIPC::Utf8("Été"), t));
+    EXPECT_FALSE(relais::LisTexte(StatutIPC::Reussi, ValeurIPC::Booleen(false), t));
+}
+
+TEST(ReponsesTexteur, TheUtf8FormPairsSurrogatesAndRefusesWhatIsTooLarge)
+{
+    std::string t;
+    ASSERT_TRUE(relais::VersUtf8(u"a\U0001F600b", t));
+    EXPECT_EQ(t,
+              "a\xF0\x9F\x98\x80"
+              "b");
+    ASSERT_TRUE(relais::VersUtf8(std::u16string{u'x', u'\xD800', u'y', u'\xDC00'}, t));
+    EXPECT_EQ(t, "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+    // 64 MiB of UTF-8 or more.
+    t = "avant";
+    EXPECT_FALSE(relais::VersUtf8(std::u16string(relais::kTailleMaxTexte / 3 + 1, u'€'), t));
+    EXPECT_EQ(t, "avant");
+    EXPECT_TRUE(relais::VersUtf8(std::u16string(relais::kTailleMaxTexte / 3 - 1, u'€'), t));
+    EXPECT_EQ(t.size(), static_cast<std::size_t>(relais::kTailleMaxTexte / 3 - 1) * 3);
+}
+
+// The relay's instance, made by its factory, and its table.
+class Relais : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        essai::PrepareDossierServices();
+        static const ServiceTexteursLocaux service = {
+            [](const char* id) { return TableTexteursLocaux::Donne().Cherche(id); }};
+        plat::ServicesPlugins::Offre(relais::kServiceTexteursLocaux, const_cast<ServiceTexteursLocaux*>(&service));
+        ElvorinLiePlugin(&plat::ServicesPlugins::Cherche);
+        moi = RelaisCocoaFabrique(nullptr, plat::UUIDPlugin::Lis(relais::kTypePlugin)->Octets());
+        ASSERT_NE(moi, nullptr);
+        t = *static_cast<const TableRelaisCocoa* const*>(moi);
+    }
+    void TearDown() override
+    {
+        if (moi != nullptr) {
+            EXPECT_EQ(t->retireReference(moi), 0u);
+        }
+    }
+    void* moi = nullptr;
+    const TableRelaisCocoa* t = nullptr;
+};
+
+TEST_F(Relais, TheFactoryAnswersItsTypeAndTheInterface)
+{
+    EXPECT_EQ(RelaisCocoaFabrique(nullptr, plat::UUIDPlugin::Lis(relais::kInterfaceTexteur)->Octets()), nullptr);
+    void* r = nullptr;
+    EXPECT_NE(t->demandeInterface(moi, plat::UUIDPlugin::Lis(relais::kTypePlugin)->Octets(), &r), 0);
+    EXPECT_EQ(r, nullptr);
+    ASSERT_EQ(t->demandeInterface(moi, plat::UUIDPlugin::Lis(relais::kInterfaceTexteur)->Octets(), &r), 0);
+    EXPECT_EQ(r, moi);
+    EXPECT_EQ(t->retireReference(moi), 1u);
+    EXPECT_EQ(t->ajouteReference(moi), 2u);
+    EXPECT_EQ(t->retireReference(moi), 1u);
+}
+
+TEST_F(Relais, AReadIsCutToTheBufferAndReportsItsFullSize)
+{
+    TexteurMemoire hote(std::string("Un été «chaud»."));
+    const std::string id = hote.DonneIdentifiant();
+    EXPECT_EQ(t->textLength(moi, id.c_str()), 15);
+    char tampon[8];
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, id.c_str(), 0, 15, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(besoin, 20);
+    // Cut before the character that does not fit whole.
+    EXPECT_EQ(std::string(tampon), "Un ét");
+    char grand[32];
+    ASSERT_TRUE(t->textRangeFrom(moi, id.c_str(), 0, 15, besoin, &besoin, grand));
+    EXPECT_EQ(std::string(grand), "Un été «chaud».");
+    std::int32_t d = 0;
+    std::int32_t f = 0;
+    ASSERT_TRUE(t->selectTextRangeFrom(moi, id.c_str(), 3, 6));
+    ASSERT_TRUE(t->selectionStart(moi, id.c_str(), &d, &f));
+    EXPECT_EQ(d, 3);
+    EXPECT_EQ(f, 6);
+    ASSERT_TRUE(t->replaceTextRangeFrom(moi, id.c_str(), 3, 6, "hiver"));
+    EXPECT_EQ(hote.DonneTexte(), u"Un hiver «chaud».");
+    std::int32_t modifie = 0;
+    ASSERT_TRUE(t->texteModifieDepuisSynchro(moi, id.c_str(), &modifie));
+    EXPECT_EQ(modifie, 1);
+    ASSERT_TRUE(t->synchroFinie(moi, id.c_str()));
+    ASSERT_TRUE(t->texteModifieDepuisSynchro(moi, id.c_str(), &modifie));
+    EXPECT_EQ(modifie, 0);
+    EXPECT_EQ(t->posFinBoite(moi, id.c_str(), 2), -1);
+    EXPECT_TRUE(t->texteurMeurt(moi, id.c_str()));
+    EXPECT_EQ(hote.monNbMortsTexteur, 1);
+}
+
+TEST_F(Relais, AnUnreachableServerOrARefusedIdentifierGivesTheFailureValues)
+{
+    const std::string trop(256, 'x');
+    for (const std::string& id :
+         {std::string("!!local!!-0"), std::string("com.exemple.personne"), trop, std::string()}) {
+        std::int32_t d = 0;
+        std::int32_t f = 0;
+        std::int32_t besoin = 0;
+        std::int32_t m = 0;
+        char tampon[4];
+        EXPECT_EQ(t->textLength(moi, id.c_str()), -1) << id;
+        EXPECT_EQ(t->posFinBoite(moi, id.c_str(), 0), -1);
+        EXPECT_FALSE(t->selectionStart(moi, id.c_str(), &d, &f));
+        EXPECT_FALSE(t->textRangeFrom(moi, id.c_str(), 0, 1, 4, &besoin, tampon));
+        EXPECT_FALSE(t->replaceTextRangeFrom(moi, id.c_str(), 0, 1, "a"));
+        EXPECT_FALSE(t->bringWindowToFront(moi, id.c_str()));
+        EXPECT_FALSE(t->texteModifieDepuisSynchro(moi, id.c_str(), &m));
+        EXPECT_FALSE(t->setExclureTexteRepris(moi, id.c_str(), true));
+        EXPECT_FALSE(t->finaliseEdition(moi, id.c_str()));
+    }
+    EXPECT_EQ(t->textLength(moi, nullptr), -1);
+}
+
+TEST_F(Relais, AServerInAnotherThreadIsReachedByItsName)
+{
+    TexteurMemoire hote(std::string("Texte servi ailleurs."));
+    essai::FilServeur fil;
+    const std::string nom = "com.exemple.serveur-de-texte";
+    ASSERT_NE(fil.Enregistre(nom, CreeServeurTexteur(hote)), nullptr);
+    EXPECT_EQ(t->textLength(moi, nom.c_str()), 21);
+    char tampon[64];
+    std::int32_t besoin = 0;
+    ASSERT_TRUE(t->textRangeFrom(moi, nom.c_str(), 6, 11, sizeof tampon, &besoin, tampon));
+    EXPECT_EQ(std::string(tampon), "servi");
+    EXPECT_EQ(besoin, 6);
+    ASSERT_TRUE(t->setExclureTexteRepris(moi, nom.c_str(), true));
+    ASSERT_TRUE(t->replaceTextRangeFrom(moi, nom.c_str(), 0, 5, "Mot"));
+    fil.Arrete();
+    EXPECT_EQ(hote.DonneTexte(), u"Mot servi ailleurs.");
+    // The server gone: failures.
+    EXPECT_EQ(t->textLength(moi, nom.c_str()), -1);
+    EXPECT_FALSE(t->bringAppToFront(moi, nom.c_str()));
+}
+
+}  // namespace
