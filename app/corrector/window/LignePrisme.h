@@ -83,7 +83,8 @@ public:
     bool estChoixMultiple() const { return choixMultiple; }
 
     // The settings descriptions of the "ReglPrismes" resource, read once
-    // (an empty dictionary when it is missing or unreadable).
+    // (an empty dictionary when it is missing or unreadable); the first
+    // call also gives the settings the prisms' unique identifiers.
     static const plat::ValeurPref& DescriptionsReglages();
 
 private:

@@ -24,6 +24,9 @@ using plat::ui::EtatControle;
 
 class LignesPrisme : public ::testing::Test {
 protected:
+    // The rows give the settings the prisms' unique identifiers once read:
+    // before the test sets choices by hand.
+    void SetUp() override { LignePrisme::DescriptionsReglages(); }
     PanneauDetailsStandard& Panneau(std::uint16_t prisme)
     {
         panneau = std::make_unique<PanneauDetailsStandard>(plat::ui::Rect{0, 0, 200, 470});
