@@ -9,6 +9,19 @@ plat::ui::Couleur couleurFondListe()
     return {214.0 / 255, 221.0 / 255, 229.0 / 255, 1};
 }
 
+std::optional<plat::ui::Couleur> donneCouleurListe(int code)
+{
+    const plat::ui::Couleur fond = couleurFondListe();
+    switch (code) {
+        case 0: return palisCouleur(fond, 0.6, 0.2);
+        case 1: return fond;
+        case 2: return palisCouleur(fond, 0.55, 1.0);
+        case 3: return fonceCouleur(fond, 0.88, 0.12);
+        case 4: return palisCouleur(fond, 0.55, 0.45);
+        default: return std::nullopt;
+    }
+}
+
 CouleurTSL VersTSL(const plat::ui::Couleur& c)
 {
     const double mx = std::max({c.rouge, c.vert, c.bleu}), mn = std::min({c.rouge, c.vert, c.bleu});

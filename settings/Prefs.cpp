@@ -1,5 +1,6 @@
 #include "settings/Prefs.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -84,6 +85,8 @@ void Prefs::MetsValeursParDefaut()
     alerteSonoreSurMotInconnu = 1;
     couleurSoulignes = 0;
     detectionsMultiples = 1;
+    couleurSurligneTemporaireListe = CouleurRVBA{1, 0.8666667, 0.4, 1, true};
+    couleurCorrigesListe = 0;
     fermeSurRemplace = 1;
     fermeSurCorrecteur = 1;
     multiCorr = 1;
@@ -243,6 +246,36 @@ void Prefs::CopieOptionsCorrecteur(_ReglagesRapides (&destination)[2]) const
 {
     destination[0] = documents;
     destination[1] = courriels;
+}
+
+namespace {
+
+std::atomic<Prefs::IdUniqueDePrisme> gIdUniqueDePrisme{nullptr};
+
+int IdUnique(std::uint16_t prisme)
+{
+    const Prefs::IdUniqueDePrisme f = gIdUniqueDePrisme.load();
+    return f != nullptr ? f(prisme) : prisme;
+}
+
+}  // namespace
+
+void Prefs::InstalleIdUniqueDePrisme(IdUniqueDePrisme f)
+{
+    gIdUniqueDePrisme.store(f);
+}
+
+void Prefs::MetsSousPrismeChoisi(std::uint16_t prisme, bool choisi)
+{
+    if (choisi)
+        sousPrismesChoisis.insert(IdUnique(prisme));
+    else
+        sousPrismesChoisis.erase(IdUnique(prisme));
+}
+
+bool Prefs::SousPrismeEstChoisi(std::uint16_t prisme) const
+{
+    return sousPrismesChoisis.contains(IdUnique(prisme));
 }
 
 bool Prefs::FiltreEstChoisi(int ligne) const

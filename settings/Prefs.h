@@ -25,6 +25,7 @@
 #include "base/styled/Abonneur.h"
 #include "base/text/UniChaine.h"
 #include "settings/InfoMenuElvorin.h"
+#include "settings/PoliceEtCouleur.h"
 #include "settings/_Reglages.h"
 
 // The code of the notification sent when the corrector settings change.
@@ -201,6 +202,14 @@ public:
     // True when any prism setting differs; repetitionsModifiees tells whether
     // one of the three that the repetition statistics depend on differs.
     static bool ReglagesPrismeDifferent(const _ReglagesPrisme& a, const _ReglagesPrisme& b, bool& repetitionsModifiees);
+    // Adds (true) or removes the prism's unique identifier in the chosen
+    // sub-prisms; whether they hold it.
+    void MetsSousPrismeChoisi(std::uint16_t prisme, bool choisi);
+    bool SousPrismeEstChoisi(std::uint16_t prisme) const;
+    // The unique identifier of a prism number, installed by the layer that
+    // knows the prism table (without one, the number stands for itself).
+    using IdUniqueDePrisme = std::uint16_t (*)(std::uint16_t prisme);
+    static void InstalleIdUniqueDePrisme(IdUniqueDePrisme f);
     void MetsFiltresFavoris(const std::vector<std::uint16_t>& numeros);
     void MetsReglesFavorites(const std::vector<std::uint16_t>& numeros);
     void MetsOuvrage(int ouvrage);
@@ -222,6 +231,11 @@ public:
     std::uint8_t alerteSonoreSurMotInconnu = 0;
     std::uint8_t couleurSoulignes = 0;
     std::uint8_t detectionsMultiples = 0;
+    // The list of corrections: the background of its temporarily
+    // highlighted rows, and the colour of its corrected rows (1 blue, any
+    // other value green).
+    CouleurRVBA couleurSurligneTemporaireListe;
+    std::uint8_t couleurCorrigesListe = 0;
     std::uint8_t fermeSurRemplace = 0;
     std::uint8_t fermeSurCorrecteur = 0;
     std::uint8_t multiCorr = 0;
@@ -255,6 +269,8 @@ public:
     _AccesWikipedia accesWikipedia;
     // Filter families of the corrector that the user selected.
     std::set<int> choixFiltres;
+    // The sub-prisms chosen in the prism panels, by unique identifier.
+    std::set<int> sousPrismesChoisis;
     // What the last ChangeReglages changed. Line breaks: whether they end
     // sentences or are doubled in the corrector's text.
     bool monChangementRetourChariot = false;

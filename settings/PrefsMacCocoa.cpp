@@ -274,7 +274,11 @@ void PrefsMacCocoa::ConstruisArbre()
                               PrefItem::Valeur("policeDictionnairesMetaLing", &g.polices[1], PrefItem::kPolice),
                               PrefItem::Valeur("policeGuides", &g.polices[2], PrefItem::kPolice),
                               PrefItem::Valeur("policeCorrecteur", &g.polices[3], PrefItem::kPolice))),
-                   PrefItem::Groupe("interfaceCorrecteur", Items_(Drapeau("detectionsMultiples", detectionsMultiples))),
+                   PrefItem::Groupe("interfaceCorrecteur",
+                                    Items_(Drapeau("detectionsMultiples", detectionsMultiples),
+                                           PrefItem::Valeur("couleurSurligneTemporaireListe",
+                                                            &couleurSurligneTemporaireListe, PrefItem::kCouleur),
+                                           Entier("couleurCorrigesListe", couleurCorrigesListe))),
                    PrefItem::Groupe("fenetres",
                                     Items_(Drapeau("fermeSurRemplace", fermeSurRemplace),
                                            Drapeau("fermeSurCorrecteur", fermeSurCorrecteur),
@@ -324,6 +328,7 @@ void PrefsMacCocoa::ConstruisArbre()
                                Items_(Entier("accesPermis", accesWikipedia.accesPermis),
                                       Entier("filtrerContenuAdulte", accesWikipedia.filtrerContenuAdulte))));
         items.push_back(PrefItem::Valeur("choixFiltres", &choixFiltres, PrefItem::kEnsemble));
+        items.push_back(PrefItem::Valeur("sousPrismesChoisis", &sousPrismesChoisis, PrefItem::kEnsemble));
     }
 }
 

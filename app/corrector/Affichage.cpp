@@ -233,12 +233,25 @@ void Affichage::MarqueRecherche()
     } else {
         formes.emplace_back(monCorrecteur->monTexteRecherche.PreteCString(UniChaine::kCodageMacRoman));
     }
+    // The search options: the case kept, whole words only.
+    const Prefs* prefs = Prefs::DonneInstance();
+    const bool casse = prefs != nullptr && prefs->mesReglagesPrisme.respecterCasse != 0;
+    const bool motEntier = prefs != nullptr && prefs->mesReglagesPrisme.motEntier != 0;
+    // A letter or digit of the Mac Roman text (accented letters included).
+    auto dansUnMot = [this](std::int32_t i) {
+        const auto c = static_cast<unsigned char>(monTexte[i]);
+        return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
     const std::int32_t longueur = maLongueur;
     for (std::int32_t p = 0; p < longueur;) {
         std::int32_t n = 0;
         for (const std::string& f : formes) {
             const auto l = static_cast<std::int32_t>(f.size());
-            if (l > 0 && p + l <= longueur && EgalSansCasse(monTexte + p, l, f.data(), l)) {
+            if (l <= 0 || p + l > longueur) continue;
+            const bool egal = casse ? std::memcmp(monTexte + p, f.data(), static_cast<std::size_t>(l)) == 0
+                                    : EgalSansCasse(monTexte + p, l, f.data(), l);
+            if (egal && motEntier && ((p > 0 && dansUnMot(p - 1)) || (p + l < longueur && dansUnMot(p + l)))) continue;
+            if (egal) {
                 n = l;
                 break;
             }

@@ -864,6 +864,62 @@ public:
                  Tas* tas, bool* texteEntier = nullptr);
     void DoubleClicDetection(std::int32_t debut, std::int32_t fin);
 
+    // ---- The window's names of the services above (thin members)
+
+    using InfoPrismeArbre = sLignePrisme;
+    bool DonnePrismeSuivant(InfoPrismeArbre* info) { return PrismeSuivantArbre(info); }
+    const std::vector<sPrismeFavori>& DonnePrismesFavoris() const { return DonneFavoris(); }
+    int IndexPrismeFavori(std::uint16_t idUnique) const { return DonneIndexFavori(idUnique); }
+    bool AjoutePrismeFavori(std::uint16_t idUnique, int index) { return AjouteFavori(idUnique, index); }
+    bool DeplacePrismeFavori(int source, int destination) { return DeplaceFavori(source, destination); }
+    bool EnlevePrismeFavori(std::uint16_t idUnique) { return SupprimeFavori(idUnique); }
+    void EnregistrePrismesFavoris() { EnregistreFavoris(); }
+    // A click on a prism row: Option or Shift deselect first (Command is
+    // not used).
+    void ClicSurPrisme(std::uint16_t prisme, bool /*commande*/, bool option, bool majuscule, bool favori)
+    {
+        ChoisisPrismeDeFenetre(prisme, favori, option, majuscule);
+    }
+    // A prism row chosen by the keyboard, or a details panel shown.
+    void MontrePrisme(std::uint16_t prisme, bool favori) { PanneauPrismeMontre(prisme, favori); }
+    UniChaine DonneAidePrisme(std::uint16_t prisme) const { return DonneDescriptionPrisme(prisme); }
+    // The occurrences of a prism in the text (-1 while they are counted).
+    std::int32_t DonneNbOccurrencesPrisme(std::uint16_t prisme) const
+    {
+        return static_cast<std::int32_t>(DonneOccurrencesPrisme(prisme));
+    }
+    // A link clicked in a details panel: true for a rule's link.
+    bool TraiteLienCliquay(const UniChaine& lien) { return SuisLienRegle(lien); }
+    void ChoisisJeuDeReglages(std::uint8_t jeu) { ChoisisJeu(jeu); }
+    void MetsChaineRecherche(const UniChaine& texte) { MetsTexteRecherche(texte); }
+    const UniChaine& DonneChaineRecherche() const { return monTexteRecherche; }
+    void SelectionneDetections(const std::vector<Souligne*>& soulignes) { SelectionListeChangee(soulignes); }
+    void DonneMenuTitreListe(std::vector<sTitreListe>& items, const std::vector<Souligne*>& selection)
+    {
+        RemplisTitresListe(items, selection);
+    }
+    void DonneTitreListePrisme(UniChaine& titre) const { DonneTitreListe(titre); }
+    void SelectionnePlage(std::int32_t debut, std::int32_t fin) { SelectionPlageChangee(debut, fin); }
+    void DoubleClicPlage(std::int32_t debut, std::int32_t fin) { DoubleClicDetection(debut, fin); }
+    // The double click on a row of the list of corrections: true when the
+    // window is to show its menu of choices.
+    bool DoubleClicDetection()
+    {
+        bool menu = false;
+        DoubleClicListe(&menu);
+        return menu;
+    }
+    // Selects the record's detection and makes the proposal its chosen one;
+    // not from the keyboard, the correction is also applied.
+    bool ChoisisCorrection(Souligne* souligne, std::int16_t choix, bool clavier);
+    void BasculeDetectionMultiple(Souligne* souligne) { CliqueSurNbCas(souligne); }
+    std::vector<Souligne*> DonneDetectionsMultiples()
+    {
+        std::vector<Souligne*> v;
+        CollecteCasCourants(v);
+        return v;
+    }
+
     // ---- Fields, in the order of the record
 
     ListeD* mesAffichages = nullptr;

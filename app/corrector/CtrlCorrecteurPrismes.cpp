@@ -265,10 +265,11 @@ void CtrlCorrecteur::ChoisisPrismeDeCommande(std::uint32_t parametre)
 {
     if (parametre >= static_cast<std::uint32_t>(kNbPrismes)) return;
     const auto prisme = static_cast<std::uint16_t>(parametre);
-    // The tree's lines are the prisms from 69 in table order.
+    // The tree's row of the prism (by its number, as the window's other
+    // callers give it).
     if (maFenetre != nullptr && prisme >= 69) {
         GardeFenetre garde(*this);
-        maFenetre->SelectionneLignePrisme(prisme - 69);
+        maFenetre->SelectionneLignePrisme(prisme);
     }
     ChoisisPrisme(prisme, false, false, false);
     if (maFenetre != nullptr) {

@@ -280,6 +280,15 @@ bool CtrlCorrecteur::LisBloc(IAgentTexteur* agent, Liste* blocs, sBloc** bloc, s
 
 void CtrlCorrecteur::DoubleClicDetection(std::int32_t /*debut*/, std::int32_t /*fin*/) {}
 
+bool CtrlCorrecteur::ChoisisCorrection(Souligne* souligne, std::int16_t choix, bool clavier)
+{
+    if (souligne == nullptr) return false;
+    SelectionListeChangee({souligne});
+    if (!ChoisisCorrection(choix, true)) return false;
+    if (!clavier) ExecuteCommande(kCmdCorriger, false, 0);
+    return true;
+}
+
 // ---- The window's steps
 
 bool CtrlCorrecteur::TraiteLotDetections(TraitementMultiple* lot)

@@ -1080,6 +1080,17 @@ int DonneTypePrisme(int numero)
     return -1;
 }
 
+const char* DonneNomIconeTypePrisme(int type, bool grand)
+{
+    switch (type) {
+        case 0: return grand ? "Crochet18" : "Crochet12";
+        case 1: return grand ? "Etoile18" : "Etoile12";
+        case 2: return grand ? "Sigma18" : "Sigma12";
+        case 3: return grand ? "Loupe18" : "Loupe12";
+        default: return nullptr;
+    }
+}
+
 uint16_t DonneArticleGuidePrisme(int numero)
 {
     const InfoPrisme* info = DonneInfoPrisme(numero);

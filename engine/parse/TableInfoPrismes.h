@@ -50,3 +50,17 @@ const InfoPrisme* DonneInfoPrisme(int numero);
 // The type of a prism number: 0 correction (69-163), 1 revision (164-205),
 // 2 statistics (206-215), 3 review (216-330), 4 favourites (331), -1 other.
 int DonneTypePrisme(int numero);
+// The sub-prisms of the entry are chosen as a set of check boxes instead of
+// one radio choice (bit 4 of its flags).
+inline bool choixMultiple(const InfoPrisme& info)
+{
+    return (info.drapeaux & kPrismeChoixMultiple) != 0;
+}
+// The icon of a prism type, its 18-point image when `grand`, else its
+// 12-point one; null for the favourites folder and any other type.
+const char* DonneNomIconeTypePrisme(int type, bool grand);
+// The icon of a prism number (through its type).
+inline const char* DonneNomIconePrisme(int numero, bool grand)
+{
+    return DonneNomIconeTypePrisme(DonneTypePrisme(numero), grand);
+}

@@ -56,6 +56,19 @@ TEST(Couleurs, FondListeEtCouleurs16Bits)
     EXPECT_EQ(QDtoNSColor({65535, 0, 32767}), (Couleur{1.0, 0.0, 32767.0 / 65535, 1}));
 }
 
+TEST(Couleurs, CouleursDesListesParCode)
+{
+    const Couleur fond = couleurFondListe();
+    EXPECT_EQ(donneCouleurListe(0), palisCouleur(fond, 0.6, 0.2));
+    EXPECT_EQ(donneCouleurListe(1), fond);
+    EXPECT_EQ(donneCouleurListe(2), palisCouleur(fond, 0.55, 1.0));
+    EXPECT_EQ(donneCouleurListe(3), fonceCouleur(fond, 0.88, 0.12));
+    EXPECT_EQ(donneCouleurListe(4), palisCouleur(fond, 0.55, 0.45));
+    EXPECT_LT(VersTSL(*donneCouleurListe(3)).luminosite, VersTSL(fond).luminosite);
+    EXPECT_GT(VersTSL(*donneCouleurListe(4)).luminosite, VersTSL(fond).luminosite);
+    for (int code : {-1, 5, 99}) EXPECT_EQ(donneCouleurListe(code), std::nullopt) << code;
+}
+
 TEST(Gradient, MelangeLesDeuxPremieresCouleurs)
 {
     // Three colours: the third and the positions take no part.

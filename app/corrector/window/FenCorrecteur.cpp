@@ -480,9 +480,15 @@ void FenCorrecteur::SelectionneDetection(std::int32_t debut, std::int32_t fin)
         l->selectionneDetectionDansListe(debut, fin - debut);
 }
 
-void FenCorrecteur::SelectionneLignePrisme(int /*ligne*/)
+void FenCorrecteur::SelectionneLignePrisme(int ligne)
 {
     Note("SelectionneLignePrisme");
+    // The tree takes the row; the focus stays where it was.
+    plat::ui::Fenetre* f = monControleurCocoa->window();
+    plat::ui::Vue* repondeur = f != nullptr ? f->PremierRepondeur() : nullptr;
+    if (ligne >= 0 && ligne <= 0xFFFF)
+        monControleurCocoa->selectionneLignePrismeDuControleur(static_cast<std::uint16_t>(ligne));
+    if (f != nullptr) f->PrendsPremierRepondeur(repondeur);
 }
 
 void FenCorrecteur::SimuleClicSurBouton(std::uint32_t commande, std::uint32_t /*touche*/,

@@ -223,6 +223,7 @@ void FenCorrecteurCocoa::windowDidLoad()
     ++gNbFenetresOuvertes;
     estOuverte = true;
     videEditeur();
+    MetsEnPlaceArbrePrismes();
 }
 
 void FenCorrecteurCocoa::ObserveStockage()
@@ -389,7 +390,7 @@ void FenCorrecteurCocoa::afficheStatsLocales(const std::string& texte)
 
 void FenCorrecteurCocoa::rafraichirAffichage()
 {
-    if (monPanneauDetailsAffichay && monPanneauDetails != nullptr) monPanneauDetails->MetsBesoinAffichage();
+    if (monPanneauDetailsAffichay) rafraichisPanneauDetails();
 }
 
 void FenCorrecteurCocoa::appendText(const std::u16string& texte, const Couleur& couleur)

@@ -11,6 +11,7 @@
 // window closes or hides. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,14 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Minuteur.h"
 
+class ArborescenceDesPrismes;
 class CtrlCorrecteur;
 class CorrectionDetectionsView;
 class DetectionsView;
 class IndicateurProgres;
+class ItemPrisme;
 class OperationUndoObjC;
+class PanneauDetailsView;
 class PrismeDetectionsView;
 class QCNibHelper;
 class SouligneCocoa;
@@ -37,6 +41,7 @@ class ValeursPreferences;
 
 namespace plat::ui {
 class Controle;
+class Menu;
 class VueDefilement;
 }  // namespace plat::ui
 
@@ -244,6 +249,55 @@ public:
     static int NbFenetresOuvertes();
     static plat::ui::Point PointCascade();
 
+    // ---- The prism tree, its favourites and the details pane's prism
+    // (FenCorrecteurCocoaPrismes.cpp)
+    ArborescenceDesPrismes* arbrePrisme() const;
+    // The root of the tree, and its favourites folder (null when none).
+    ItemPrisme* racinePrismes() const;
+    ItemPrisme* pretePrismeFavoris() const;
+    // The favourites, first in the controller (which may refuse), then in
+    // the tree; false when nothing changed. A negative or too large index
+    // appends; -1 removes the last child.
+    bool ajouterFavori(std::uint16_t idUnique, int childIndex);
+    bool deplacerFavori(int indexSource, int indexDestination);
+    bool supprimerFavori(std::uint16_t idUnique, int childIndex);
+    // The clicked row's prism, or the details pane's, in or out of the
+    // favourites.
+    void toggleElementActuelFavori();
+    void supprimerPrismeSelectionnay();
+    // 0 deselects every row and hides the details pane.
+    void selectionneLignePrisme(std::uint16_t prisme);
+    void selectionneLignePrismeFavori(std::int16_t index);
+    // The same asked by the controller: the controller is not told back.
+    void selectionneLignePrismeDuControleur(std::uint16_t prisme);
+    void affichePrismeRepartition(std::uint16_t classe);
+    // The leaves of the details pane's group, and the 1-based place of its
+    // prism among them (0 without a prism).
+    std::uint32_t nombreFiltres() const;
+    std::uint32_t filtreCourant() const;
+    void ajusteInterfacePanneauDetails();
+    // Observers of "nombreFiltres" and "filtreCourant": told the key.
+    void observeFiltres(std::function<void(const std::string& cle)> observateur);
+    // The details pane: its prism, shown or not.
+    void afficherPanneauDetails();
+    void setPanneauDetailsVisible(bool visible);
+    bool panneauDetailsAffichay() const { return monPanneauDetailsAffichay; }
+    ItemPrisme* itemPanneauDetails() const;
+    void setItemPanneauDetails(ItemPrisme* item);
+    // The details pane (null when the interface file has none), and the
+    // refresh of its shown panel.
+    PanneauDetailsView* panneauDetailsView() const;
+    void rafraichisPanneauDetails();
+    // The context menu of the details pane, built once for the process.
+    static plat::ui::Menu& menuPanneauDetails();
+    // The outline's saved form of an item (its archived unique identifier)
+    // and the item found back from it (null when none).
+    std::vector<std::uint8_t> outlineViewPersistentObjectForItem(const ItemPrisme* item) const;
+    ItemPrisme* outlineViewItemForPersistentObject(const std::vector<std::uint8_t>& donnees) const;
+    // The texts of the outline's rows ("Titre", "Icone") and their help.
+    std::string outlineViewObjectValue(const std::string& colonne, const ItemPrisme* item) const;
+    std::string outlineViewToolTip(const ItemPrisme* item) const;
+
 private:
     explicit FenCorrecteurCocoa(CtrlCorrecteur* ctrl, std::unique_ptr<plat::ui::Fenetre> fenetre);
     void awakeFromNib();
@@ -327,4 +381,14 @@ private:
     // The text view's own colour runs are kept by the storage; the
     // observer is told of the edits.
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
+    // The prism tree's state (its outline's delegate, the details pane's
+    // item, the dragged favourite), gone before the window.
+    struct EtatArbrePrismes;
+    std::shared_ptr<EtatArbrePrismes> monEtatArbre;
+    void MetsEnPlaceArbrePrismes();
+    void RemplisArbrePrismes();
+    // A favourite of the prism with that identifier in the folder at the
+    // index; null when the prism has no row.
+    ItemPrisme* InsereFavoriDansArbre(std::uint16_t idUnique, int index);
+    void NotifieFiltres(bool nombre);
 };

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/CorrectionDetectionsView.h"
 #include "app/corrector/window/IndicateurProgres.h"
+#include "app/corrector/window/PanneauArborescence.h"
+#include "app/corrector/window/PanneauDetailsView.h"
 #include "app/corrector/window/PrismeDetectionsView.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/shell/DTextView.h"
@@ -46,9 +49,26 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     Nomme<plat::ui::VueTable>(prisme, "titreArbrePrismeView", Rect{0, 510, 200, 20});
     auto& conteneur =
         Nomme<QCConteneurDePanneauxGlissants>(prisme, "monConteneurDePanneauxGlissants", Rect{0, 0, 200, 510});
-    Vue& arbre = Nomme<Vue>(conteneur, "monPanneauArborescence", Rect{0, 0, 200, 510}, "panneau");
-    Nomme<plat::ui::VueArborescente>(arbre, "monArbrePrisme", Rect{0, 0, 200, 510});
-    Nomme<Vue>(conteneur, "monPanneauDetails", Rect{200, 0, 200, 510}, "panneau");
+    auto& arbre = Nomme<PanneauArborescence>(conteneur, "monPanneauArborescence", Rect{0, 0, 200, 510});
+    arbre.setArborescence(&Nomme<ArborescenceDesPrismes>(arbre, "monArbrePrisme", Rect{0, 0, 200, 510}));
+    // The details pane: its header row over its sliding container.
+    auto& details = Nomme<PanneauDetailsView>(conteneur, "monPanneauDetails", Rect{200, 0, 200, 510});
+    details.titreDetailsView = &Nomme<plat::ui::VueTable>(details, "titreDetailsView", Rect{0, 470, 200, 40});
+    details.monConteneurPanneau =
+        &Nomme<QCConteneurDePanneauxGlissants>(details, "monConteneurPanneau", Rect{0, 0, 200, 470});
+    details.dragViewBis = &Nomme<Vue>(details, "dragViewBis", Rect{0, 0, 12, 40}, "bande");
+    auto bouton = [&details](const char* id, Rect r, const char* titre) {
+        auto& b = Nomme<plat::ui::Controle>(details, id, plat::ui::GenreControle::Bouton, r);
+        b.MetsTitre(titre);
+        return &b;
+    };
+    details.monBoutonPrecedent = bouton("monBoutonPrecedent", Rect{150, 10, 20, 20}, "<");
+    details.monBoutonSuivant = bouton("monBoutonSuivant", Rect{172, 10, 20, 20}, ">");
+    details.monBoutonRetour = bouton("monBoutonRetour", Rect{14, 10, 20, 20}, "Retour");
+    details.monBoutonPrisme = bouton("monBoutonPrisme", Rect{36, 474, 32, 32}, "");
+    details.monTitrePanneau = &Nomme<plat::ui::Controle>(details, "monTitrePanneau", plat::ui::GenreControle::Etiquette,
+                                                         Rect{70, 480, 120, 20});
+    details.awakeFromNib();
 
     Vue& corr = Nomme<Vue>(split, "corrSplit", Rect{201, 180, 579, 350}, "sous-vue");
     Nomme<Vue>(corr, "dragViewCentre", Rect{0, 330, 579, 20}, "bande");

@@ -117,7 +117,12 @@ void SouligneCocoa::DonneTitreEtPropositions(UniChaineFormatee& titre, ListeForm
             sChoixAffiche* choix = nullptr;
             monAffichage->DonneChoixCorrection(monIndex, nb, choix, texteTitre);
             for (std::int16_t i = 0; i < nb; ++i) {
-                if (choix[i].maSorte != 3) continue;
+                // A correction: marked so, or (the labels of the correction
+                // choices carry no kind) a label other than the text.
+                const bool correction =
+                    choix[i].maSorte == 3 ||
+                    (choix[i].maSorte == 0 && !choix[i].monLibelle.EstVide() && choix[i].monLibelle != texteTitre);
+                if (!correction) continue;
                 sProposition p;
                 p.texte = choix[i].monLibelle;
                 p.alternatif = choix[i].mesClasses;

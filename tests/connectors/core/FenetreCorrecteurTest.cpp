@@ -20,18 +20,26 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/window/CorrectionDetectionsView.h"
+#include "app/corrector/window/CorrectionModulateursView.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/InspectionRechercheLibreView.h"
+#include "app/corrector/window/PanneauDetailsView.h"
+#include "app/corrector/window/TableViewCorr.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoLayoutManager.h"
 #include "app/corrector/window/TexoTooltip.h"
 #include "app/corrector/window/TooltipCocoa.h"
 #include "app/shell/FabriquesAppli.h"
 #include "app/shell/InformationsPaquet.h"
+#include "app/shell/TexoSearchField.h"
 #include "base/containers/ListeD.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Minuteur.h"
 #include "platform/ui/VueTable.h"
+#include "settings/PrefsEnMemoire.h"
 #include "tests/app/corrector/window/TraitsSoulignes.h"
 #include "tests/connectors/core/CorrecteurHoteEssai.h"
 #include "tests/platform/ui/HorlogeFactice.h"
@@ -195,6 +203,46 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
     EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos);
     EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
     EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+}
+
+TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)
+{
+    Montre(TexteExemple());
+    CorrectionDetectionsView* liste = cocoa->correctionDetectionsView();
+    ASSERT_EQ(liste->nombreRangeesArrangees(), 3);
+    TableViewCorr& table = *liste->tableDetections();
+    const ColonneTable& col2 = table.colonnes().back();
+    const std::pair<std::string, std::string> attendus[] = {{"10 pm", "22 h"}, {"19ème", "19e"}, {"zibroulettes", ""}};
+    for (long i = 0; i < 3; ++i) {
+        EXPECT_EQ(liste->objectAtIndex(i)->premiereColonne.Texte(), attendus[i].first) << i;
+        EXPECT_EQ(liste->tableViewObjectValue(table, col2, i).Texte(), attendus[i].second) << i;
+    }
+    // The header's pop-up: the controller's entries in a menu "Liste".
+    ASSERT_NE(liste->menuTitre(), nullptr);
+    EXPECT_EQ(liste->menuTitre()->Titre(), "Liste");
+    EXPECT_FALSE(liste->menuTitre()->Elements().empty());
+    // The row of «zibroulettes» selects its word; the controller's answer
+    // to the list changes nothing.
+    const int avant = liste->Compte("selectionneDetectionDansListe");
+    liste->setSelectionIndexes({2});
+    EXPECT_EQ(Selection(), std::make_pair(73, 85));
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{2}));
+    EXPECT_GE(liste->Compte("selectionneDetectionDansListe"), avant);
+    // The text's selection of «10 pm» selects the first row.
+    cocoa->textView()->MetsSelection(42, 5);
+    ctrl->SelectionTexteChangee();
+    EXPECT_EQ(liste->selectionIndexes(), (std::set<long>{0}));
+    EXPECT_EQ(Selection(), std::make_pair(42, 47));
+    // Corriger on «19ème»: its row turns green.
+    liste->setSelectionIndexes({1});
+    EXPECT_EQ(Selection(), std::make_pair(57, 62));
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
+    fen->ActualiseListeDetections();
+    long ligne = -1;
+    for (long i = 0; i < liste->nombreRangeesArrangees(); ++i)
+        if (liste->objectAtIndex(i)->detect->DonneEtat() == 2) ligne = i;
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(liste->couleurDeFondRangee(ligne), (plat::ui::Couleur{193.0 / 255, 236.0 / 255, 193.0 / 255, 1}));
 }
 
 TEST_F(FenetreCorrecteurReelle, TheTreeOfTheOpenedWindowIsTheExpectedOne)
@@ -390,6 +438,94 @@ TEST_F(FenetreCorrecteurReelle, AClickOnAWordSelectsItsDetectionAndADoubleClickI
     // Undone: «19ème» and the red again.
     ASSERT_TRUE(cocoa->annule());
     EXPECT_NE(vue->Stockage().Texte().find("son 19ème carnet"), std::string::npos);
+}
+
+// The details panels on the real engine.
+class PanneauxCorrecteurReels : public FenetreCorrecteurReelle {
+protected:
+    void SetUp() override
+    {
+        FenetreCorrecteurReelle::SetUp();
+        Prefs::MetsInstance(&prefs);
+    }
+    void TearDown() override
+    {
+        FenetreCorrecteurReelle::TearDown();
+        Prefs::MetsInstance(nullptr);
+    }
+    InspectionRechercheLibreView* RechercheLibre()
+    {
+        cocoa->selectionneLignePrisme(330);
+        PanneauDetailsView* volet = cocoa->panneauDetailsView();
+        return volet != nullptr ? dynamic_cast<InspectionRechercheLibreView*>(volet->panneau()) : nullptr;
+    }
+    void Cherche(InspectionRechercheLibreView& p, const char* texte)
+    {
+        p.champRecherche()->setStringValue(texte);
+        p.champRecherche()->Clique();
+    }
+    PrefsEnMemoire prefs;
+};
+
+TEST_F(PanneauxCorrecteurReels, TheFreeSearchCountsAndHighlightsItsResults)
+{
+    Montre(TexteExemple());
+    InspectionRechercheLibreView* p = RechercheLibre();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(cocoa->panneauDetailsAffichay());
+    // Shown: the search field has the keyboard.
+    EXPECT_EQ(cocoa->window()->PremierRepondeur(), p->champRecherche());
+    Cherche(*p, "carnet");
+    EXPECT_EQ(p->nombreResultats()->Titre(), "1 résultat");
+    EXPECT_FALSE(Sur(FenCorrecteurCocoa::kAttributFond, 63, 69).empty());
+    // Case-sensitive: "Carnet" is not in the text.
+    Cherche(*p, "Carnet");
+    EXPECT_EQ(p->nombreResultats()->Titre(), "1 résultat");
+    p->optionSensibleALaCasse()->Clique();
+    EXPECT_EQ(prefs.mesReglagesPrisme.respecterCasse, 1);
+    EXPECT_EQ(p->nombreResultats()->Titre(), "Aucun résultat");
+    Cherche(*p, "zibroulettes");
+    EXPECT_EQ(p->nombreResultats()->Titre(), "1 résultat");
+    // The same string twice: searched twice, kept once.
+    Cherche(*p, "zibroulettes");
+    EXPECT_EQ(ctrl->DonneChaineRecherche(), UniChaine("zibroulettes", UniChaine::kCodageUTF8));
+    EXPECT_EQ(p->nombreResultats()->Titre(), "1 résultat");
+    EXPECT_EQ(InspectionRechercheLibreView::TexteResultats(2), "2 résultats");
+    // Whole words only: a part of a word is no result.
+    Cherche(*p, "zibroulet");
+    EXPECT_EQ(p->nombreResultats()->Titre(), "1 résultat");
+    p->optionMotEntier()->Clique();
+    EXPECT_EQ(p->nombreResultats()->Titre(), "Aucun résultat");
+    p->optionMotEntier()->Clique();
+    // A window opened afterwards shows the option ticked.
+    InspectionRechercheLibreView autre;
+    autre.awakeFromNib();
+    EXPECT_EQ(autre.optionSensibleALaCasse()->Etat(), plat::ui::EtatControle::Allume);
+    EXPECT_EQ(autre.optionMotEntier()->Etat(), plat::ui::EtatControle::Eteint);
+}
+
+TEST_F(PanneauxCorrecteurReels, TheGroupingPanelWaitsForItsClassAndTheModulatorsShowTheCurrentSet)
+{
+    Montre(TexteExemple());
+    testing::internal::CaptureStderr();
+    cocoa->selectionneLignePrisme(71);
+    const std::string journal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(journal.find("La classe StatistiquesErreursView n'implemente pas + (NSString *)preteNomNib; "
+                           "impossible d'instancier le panneau."),
+              std::string::npos)
+        << journal;
+    EXPECT_FALSE(cocoa->panneauDetailsAffichay());
+    cocoa->selectionneLignePrisme(163);
+    ASSERT_TRUE(cocoa->panneauDetailsAffichay());
+    auto* m = dynamic_cast<CorrectionModulateursView*>(cocoa->panneauDetailsView()->panneau());
+    ASSERT_NE(m, nullptr);
+    const _ReglagesRapides& r = ctrl->mesReglagesRapides[ctrl->monJeuReglages & 1];
+    auto allume = [](plat::ui::Controle* c) { return c->Etat() == plat::ui::EtatControle::Allume; };
+    EXPECT_EQ(allume(m->boutonTypo()), r.afficherAlertesTypographie != 0);
+    EXPECT_EQ(allume(m->boutonAlertes()), r.afficherAlertes != 0);
+    EXPECT_EQ(allume(m->boutonAmbig()), r.afficherAmbiguites != 0);
+    EXPECT_EQ(allume(m->boutonHiatus()), r.afficherHiatus != 0);
+    EXPECT_EQ(m->segmentChoisi(), ctrl->monJeuReglages & 1);
 }
 
 }  // namespace

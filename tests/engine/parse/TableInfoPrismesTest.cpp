@@ -95,4 +95,28 @@ TEST(TableInfoPrismes, TypesEtBornes)
     EXPECT_EQ(DonneInfoPrisme(331), &TableInfoPrismes[331]);
 }
 
+TEST(TableInfoPrismes, ChoixMultipleParLeBitQuatre)
+{
+    for (int n : {179, 324, 327}) EXPECT_TRUE(choixMultiple(TableInfoPrismes[n])) << n;
+    for (int n : {69, 70, 171, 217, 330}) EXPECT_FALSE(choixMultiple(TableInfoPrismes[n])) << n;
+}
+
+TEST(TableInfoPrismes, IconesParType)
+{
+    struct Cas {
+        int numero;
+        const char* petite;
+        const char* grande;
+    };
+    for (const Cas& c : {Cas{70, "Crochet12", "Crochet18"}, Cas{171, "Etoile12", "Etoile18"},
+                         Cas{207, "Sigma12", "Sigma18"}, Cas{330, "Loupe12", "Loupe18"}}) {
+        EXPECT_STREQ(DonneNomIconePrisme(c.numero, false), c.petite) << c.numero;
+        EXPECT_STREQ(DonneNomIconePrisme(c.numero, true), c.grande) << c.numero;
+    }
+    for (int n : {0, 68, 331, 332}) {
+        EXPECT_EQ(DonneNomIconePrisme(n, false), nullptr) << n;
+        EXPECT_EQ(DonneNomIconePrisme(n, true), nullptr) << n;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A control with bounds: a slider (its tick marks, restricted to them or
+// not) or a stepper (wrapping or not). The value stays within the bounds.
+
+#include "platform/ui/Controle.h"
+
+class ControleBorne : public plat::ui::Controle {
+public:
+    enum class Sorte { Curseur, PasAPas };
+
+    explicit ControleBorne(Sorte sorte, plat::ui::Rect cadre = {});
+
+    Sorte sorte() const { return maSorte; }
+    double minValue() const { return monMinimum; }
+    double maxValue() const { return monMaximum; }
+    void setMinValue(double v) { monMinimum = v; }
+    void setMaxValue(double v) { monMaximum = v; }
+    int numberOfTickMarks() const { return mesGraduations; }
+    void setNumberOfTickMarks(int n) { mesGraduations = n < 0 ? 0 : n; }
+    bool allowsTickMarkValuesOnly() const { return seulementGraduations; }
+    void setAllowsTickMarkValuesOnly(bool oui) { seulementGraduations = oui; }
+    bool valueWraps() const { return boucle; }
+    void setValueWraps(bool oui) { boucle = oui; }
+
+    // A value put within the bounds (and on a tick mark when asked).
+    double Borne(double v) const;
+
+private:
+    Sorte maSorte;
+    double monMinimum = 0;
+    double monMaximum = 1;
+    int mesGraduations = 0;
+    bool seulementGraduations = false;
+    bool boucle = false;
+};
