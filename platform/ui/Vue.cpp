@@ -21,7 +21,16 @@ Vue::Vue(Rect cadre, std::string role)
     : ObjetUI(std::move(role)), cadre_(cadre), limites_{0, 0, cadre.largeur, cadre.hauteur}
 {}
 
-Vue::~Vue() = default;
+Vue::~Vue()
+{
+    // A subview leaves the list before it goes, in their order: what it
+    // signals as it goes (a table emptied, a frame set) may make a peer walk
+    // the window's views, which must meet none already gone.
+    while (!sousVues_.empty()) {
+        std::unique_ptr<Vue> partante = std::move(sousVues_.front());
+        sousVues_.erase(sousVues_.begin());
+    }
+}
 
 void Vue::MetsCadre(const Rect& r)
 {

@@ -370,3 +370,51 @@ TEST(Interfaces, RegistreParNom)
 }
 
 }  // namespace
+
+namespace {
+
+// A peer that walks every view from a root at each change, as a toolkit's
+// window places its widgets.
+struct PairMarcheur : plat::ui::Pair {
+    const Vue* racine = nullptr;
+    int* vuesVues = nullptr;
+    void Change(const ObjetUI&, const EvenementPair&) override
+    {
+        *vuesVues = 0;
+        Compte(*racine);
+    }
+    void Compte(const Vue& v)
+    {
+        ++*vuesVues;
+        (void)v.TitreArbre();
+        for (const auto& s : v.SousVues()) Compte(*s);
+    }
+};
+
+// A view that, as it goes, changes one of its own subviews (a list emptying
+// its table).
+struct VueQuiChangeEnPartant : Vue {
+    VueQuiChangeEnPartant() : Vue(Rect{0, 0, 10, 10}, "groupe") {}
+    ~VueQuiChangeEnPartant() override { SousVues().front()->MetsCadre(Rect{1, 2, 3, 4}); }
+};
+
+TEST(ModeleVues, AGoingSubviewIsNoLongerAmongItsSiblingsWhenAnotherSignals)
+{
+    int vuesVues = -1;
+    {
+        auto racine = std::make_unique<Vue>(Rect{0, 0, 100, 100}, "racine");
+        racine->AjouteNouvelle<Vue>(Rect{0, 0, 5, 5}, "avant");
+        auto& groupe = racine->AjouteNouvelle<VueQuiChangeEnPartant>();
+        Vue& table = groupe.AjouteNouvelle<Vue>(Rect{0, 0, 8, 8}, "table");
+        auto pair = std::make_unique<PairMarcheur>();
+        pair->racine = racine.get();
+        pair->vuesVues = &vuesVues;
+        table.MetsPair(std::move(pair));
+    }
+    // The root alone: «avant», gone first, and the going group with its
+    // table have left the root's list (a walk over the list as it was would
+    // reach «avant» already freed).
+    EXPECT_EQ(vuesVues, 1);
+}
+
+}  // namespace
