@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/corrector/window/CorrectionModulateursView.h"
-#include "app/corrector/window/InspectionRechercheLibreView.h"
 #include "app/corrector/window/PanneauDetailsStandard.h"
+#include "app/corrector/window/RechercheLibreView.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/RegistreInterfaces.h"
 

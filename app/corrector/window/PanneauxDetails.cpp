@@ -2,8 +2,8 @@
 
 #include "app/corrector/window/CorrectionModulateursView.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
-#include "app/corrector/window/InspectionRechercheLibreView.h"
 #include "app/corrector/window/PanneauDetailsStandard.h"
+#include "app/corrector/window/RechercheLibreView.h"
 
 PanneauxDetails::PanneauxDetails(FenCorrecteurCocoa* fen) : maFenCorrecteur(fen)
 {

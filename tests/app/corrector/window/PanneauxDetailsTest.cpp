@@ -10,12 +10,12 @@
 
 #include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/CorrectionModulateursView.h"
-#include "app/corrector/window/InspectionRechercheLibreView.h"
 #include "app/corrector/window/ItemPrisme.h"
 #include "app/corrector/window/LazyPanneau.h"
 #include "app/corrector/window/PanneauDetailsStandard.h"
 #include "app/corrector/window/PanneauDetailsView.h"
 #include "app/corrector/window/PanneauxDetails.h"
+#include "app/corrector/window/RechercheLibreView.h"
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/Menu.h"

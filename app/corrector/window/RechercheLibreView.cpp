@@ -1,4 +1,4 @@
-#include "app/corrector/window/InspectionRechercheLibreView.h"
+#include "app/corrector/window/RechercheLibreView.h"
 
 #include <cstdio>
 
