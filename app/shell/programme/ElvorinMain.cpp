@@ -46,6 +46,8 @@
 namespace {
 
 constexpr const char* kNom = "elvorin";
+// The turns of 100 ms a headless run waits for the corrector's window.
+constexpr int kToursSansFenetre = 100;
 
 struct Arguments {
     std::string fichier;
@@ -167,6 +169,7 @@ int main(int argc, char** argv)
         std::unique_ptr<TexoDocument> document;
         plat::Boucle::IdMinuterie suivi = 0;
         bool ecrit = false;
+        int toursSansFenetre = 0;
         if (!arguments.fichier.empty()) {
             document = std::make_unique<TexoDocument>();
             document->windowControllerDidLoadNib();
@@ -180,12 +183,23 @@ int main(int argc, char** argv)
             AppliElvorin* appli = application.DonneAppli();
             suivi = boucle.AjouteMinuterie(
                 std::chrono::milliseconds(100), std::chrono::milliseconds(100),
-                [&boucle, &arguments, &ecrit, &code, appli] {
+                [&boucle, &arguments, &ecrit, &code, &toursSansFenetre, appli] {
                     CtrlCorrecteur* ctrl = nullptr;
                     plat::ui::Fenetre* f = appli != nullptr ? FenetreDuCorrecteur(*appli, ctrl) : nullptr;
                     if (!arguments.svg.empty()) {
                         // The picture once the analysis has gone through
                         // every sentence.
+                        // A corrector that never opens (its text never
+                        // reached it: the alert says why) ends the run
+                        // rather than waiting for ever.
+                        if (f == nullptr && !ecrit && ++toursSansFenetre == kToursSansFenetre) {
+                            std::cerr << kNom << " : le correcteur ne s’est pas ouvert sur « " << arguments.fichier
+                                      << " »\n";
+                            code = kSortieEchec;
+                            ecrit = true;
+                            boucle.Arrete();
+                            return;
+                        }
                         if (ecrit || f == nullptr || ctrl->DonneNbFinsAnalyse() == 0) return;
                         plat::ui::ContexteDessin c;
                         f->Dessine(c);

@@ -125,3 +125,20 @@ TEST(ProgrammeFichier, UneErreurDeLectureOuDAffichageSortAvec2EnNommantLaCause)
     }
     std::filesystem::remove_all(dossier);
 }
+
+// A text the corrector never gets (an empty file: the corrector says it got
+// no text and opens no window) ends the headless run with 2 rather than
+// waiting for a picture that never comes.
+TEST(ProgrammeFichier, SvgSurUnTexteQueLeCorrecteurNeRecoitPasSortAvec2)
+{
+    const std::string vide = std::filesystem::temp_directory_path() / "elvorin-fichier-vide.txt";
+    std::ofstream(vide, std::ios::binary).close();
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-vide.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, vide});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.erreurs.find("elvorin : le correcteur ne s’est pas ouvert sur « " + vide + " »"), std::string::npos)
+        << r.erreurs;
+    EXPECT_FALSE(std::filesystem::exists(sortie));
+    std::filesystem::remove(vide);
+}
