@@ -271,10 +271,69 @@ void DTextView::Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect)
     }
 }
 
-void DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
+bool DTextView::Efface(bool enArriere)
 {
-    std::u16string caracteres = EnUnites(evenement.caracteres);
-    if (caracteres.empty()) return;
+    std::int32_t debut = monDebut < 0 ? 0 : monDebut;
+    std::int32_t longueur = maLongueur < 0 ? 0 : maLongueur;
+    const std::int32_t n = Longueur();
+    if (debut > n) debut = n;
+    if (debut + longueur > n) longueur = n - debut;
+    if (longueur == 0) {
+        // One character, a surrogate pair whole.
+        const std::u16string texte = Texte();
+        auto haute = [&](std::int32_t i) {
+            return texte[static_cast<size_t>(i)] >= 0xD800 && texte[static_cast<size_t>(i)] < 0xDC00;
+        };
+        auto basse = [&](std::int32_t i) {
+            return texte[static_cast<size_t>(i)] >= 0xDC00 && texte[static_cast<size_t>(i)] < 0xE000;
+        };
+        if (enArriere) {
+            if (debut == 0) return false;
+            longueur = debut >= 2 && basse(debut - 1) && haute(debut - 2) ? 2 : 1;
+            debut -= longueur;
+        } else {
+            if (debut >= n) return false;
+            longueur = debut + 1 < n && haute(debut) && basse(debut + 1) ? 2 : 1;
+        }
+    }
+    if (!shouldChangeTextInRange(debut, longueur, std::u16string())) return false;
+    replaceCharactersInRange(debut, longueur, std::u16string());
+    MetsSelection(debut, 0);
+    didChangeText();
+    return true;
+}
+
+bool DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
+{
+    // Command keys are key equivalents, never text.
+    if ((evenement.modificateurs & plat::ui::kModCommande) != 0) return false;
+    const std::string& nom = evenement.caracteres;
+    if (nom == "\x7f" || nom == "Delete") {
+        const bool arriere = nom == "\x7f";
+        if (monDelegue != nullptr &&
+            monDelegue->doCommandBySelector(arriere ? "deleteBackward:" : "deleteForward:", evenement))
+            return true;
+        Efface(arriere);
+        return true;
+    }
+    // A function key's name: the delegate's command, else the caller's
+    // (a toolkit moves the caret itself).
+    static const struct {
+        const char* touche;
+        const char* commande;
+    } kFonctions[] = {
+        {plat::ui::kToucheGauche, "moveLeft:"},
+        {plat::ui::kToucheDroite, "moveRight:"},
+        {plat::ui::kToucheHaut, "moveUp:"},
+        {plat::ui::kToucheBas, "moveDown:"},
+        {plat::ui::kToucheDebut, "moveToBeginningOfLine:"},
+        {plat::ui::kToucheFin, "moveToEndOfLine:"},
+        {"Escape", "cancelOperation:"},
+    };
+    for (const auto& f : kFonctions)
+        if (nom == f.touche) return monDelegue != nullptr && monDelegue->doCommandBySelector(f.commande, evenement);
+    std::u16string caracteres = EnUnites(nom);
+    if (caracteres.empty()) return false;
     const char16_t premier = caracteres[0];
     if (premier == u'"' || premier == u'\'') {
         const bool actives = mesPrefs == nullptr || mesPrefs->DonneBooleen("smartQuotes").value_or(true);
@@ -287,14 +346,15 @@ void DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
             caracteres = std::u16string(1, GuillemetPour(premier, debutTexte, precedent));
         }
         Tape(caracteres);
-        return;
+        return true;
     }
     if (premier == u'\r' || premier == u'\n' || premier == u'\x03') {
-        if (monDelegue != nullptr && monDelegue->doCommandBySelector("insertNewline:", evenement)) return;
+        if (monDelegue != nullptr && monDelegue->doCommandBySelector("insertNewline:", evenement)) return true;
         Tape(u"\n");
-        return;
+        return true;
     }
     Tape(caracteres);
+    return true;
 }
 
 void DTextView::magnifyWithEvent(double magnification)

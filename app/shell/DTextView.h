@@ -88,8 +88,14 @@ public:
     int NombreChangementsAnnonces() const { return monNbAnnonces; }
 
     // A key: smart quotes, Return and Enter as "insertNewline:" (offered to
-    // the delegate first), other characters typed over the selection.
-    void keyDown(const plat::ui::EvenementClavier& evenement);
+    // the delegate first), the Delete keys as "deleteBackward:" and
+    // "deleteForward:" (the delegate first, else the selection or the
+    // character beside the caret deleted), other characters typed over the
+    // selection. Never typed: a key with Command held (a key equivalent) and
+    // a function key (arrows, Home, End, Escape...), offered to the delegate
+    // as its command and otherwise left to the caller; false when the key
+    // was left.
+    bool keyDown(const plat::ui::EvenementClavier& evenement);
     void magnifyWithEvent(double magnification);
     // The find commands of the menus (tags 2 and 3: next and previous); the
     // search itself is the platform's text find panel, given as a function
@@ -129,11 +135,7 @@ public:
     long LongueurSelectionOctets() const override;
     void MetsSelectionOctets(long debut, long longueur) override;
     bool TapeTexte(const std::string& utf8) override;
-    bool ToucheTexte(const plat::ui::EvenementClavier& e) override
-    {
-        keyDown(e);
-        return true;
-    }
+    bool ToucheTexte(const plat::ui::EvenementClavier& e) override { return keyDown(e); }
     bool SourisTexte(const plat::ui::EvenementSouris&) override { return false; }
     plat::GestionnaireAnnulations* AnnulationsTexte() override { return &monUndo; }
 
@@ -143,6 +145,9 @@ public:
 private:
     // Types over the selection; false when the delegate refused.
     bool Tape(const std::u16string& texte);
+    // Deletes the selection, else the character before (or after) the
+    // caret; false when there is nothing to delete or the delegate refused.
+    bool Efface(bool enArriere);
     // Puts back a text and its selection, registering the way back.
     void Restaure(const plat::ui::TexteAttribue& texte, std::int32_t debut, std::int32_t longueur);
 

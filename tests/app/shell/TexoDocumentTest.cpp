@@ -369,6 +369,69 @@ TEST(TexoDocument, LePressePapiersDonneLeRTFAvantLeTexte)
     pb.Vide();
 }
 
+// The keys a toolkit hands the text view: the Delete keys delete, function
+// keys and Command keys are never typed (the caller moves the caret or
+// takes the key equivalent).
+TEST(DTextView, LesTouchesDEffacementEffacentEtLesTouchesDeFonctionNeSontPasTapees)
+{
+    const struct {
+        const char* avant;
+        int debut, longueur;
+        plat::ui::EvenementClavier touche;
+        bool prise;
+        const char* attendu;
+        int caret;
+    } cas[] = {
+        {"abc", 3, 0, {"\x7f", 0}, true, "ab", 2},
+        {"abc", 0, 0, {"\x7f", 0}, true, "abc", 0},
+        {"abcd", 1, 2, {"\x7f", 0}, true, "ad", 1},
+        {"abc", 1, 0, {"Delete", 0}, true, "ac", 1},
+        {"abc", 3, 0, {"Delete", 0}, true, "abc", 3},
+        {"a\U0001F600", 3, 0, {"\x7f", 0}, true, "a", 1},
+        {"\U0001F600b", 0, 0, {"Delete", 0}, true, "b", 0},
+        {"abc", 1, 0, {plat::ui::kToucheGauche, 0}, false, "abc", 1},
+        {"abc", 1, 0, {plat::ui::kToucheBas, plat::ui::kModMajuscule}, false, "abc", 1},
+        {"abc", 1, 0, {"Escape", 0}, false, "abc", 1},
+        {"abc", 1, 0, {"c", plat::ui::kModCommande}, false, "abc", 1},
+        {"abc", 1, 0, {"x", plat::ui::kModOption}, true, "axbc", 2},
+    };
+    for (const auto& c : cas) {
+        DTextView vue;
+        vue.replaceCharactersInRange(0, 0, U16(c.avant));
+        vue.MetsSelection(c.debut, c.longueur);
+        EXPECT_EQ(vue.ToucheTexte(c.touche), c.prise) << c.avant << " " << c.touche.caracteres;
+        EXPECT_EQ(vue.Texte(), U16(c.attendu)) << c.avant << " " << c.touche.caracteres;
+        EXPECT_EQ(vue.DebutSelection(), c.caret) << c.avant << " " << c.touche.caracteres;
+    }
+
+    // The delegate is offered each key's command first; a deletion it
+    // refuses leaves the text as it was.
+    struct Delegue : DelegueTexte {
+        std::vector<std::string> commandes;
+        bool prend = false, accepte = true;
+        bool doCommandBySelector(const std::string& commande, const plat::ui::EvenementClavier&) override
+        {
+            commandes.push_back(commande);
+            return prend;
+        }
+        bool shouldChangeTextInRange(std::int32_t, std::int32_t, const std::u16string&) override { return accepte; }
+    } delegue;
+    DTextView vue;
+    vue.replaceCharactersInRange(0, 0, u"abc");
+    vue.MetsDelegue(&delegue);
+    vue.MetsSelection(2, 0);
+    delegue.prend = true;
+    EXPECT_TRUE(vue.ToucheTexte({"\x7f", 0}));
+    EXPECT_TRUE(vue.ToucheTexte({plat::ui::kToucheDroite, 0}));
+    EXPECT_EQ(delegue.commandes, (std::vector<std::string>{"deleteBackward:", "moveRight:"}));
+    EXPECT_EQ(vue.Texte(), u"abc");
+    delegue.prend = false;
+    delegue.accepte = false;
+    EXPECT_TRUE(vue.ToucheTexte({"Delete", 0}));
+    EXPECT_EQ(vue.Texte(), u"abc");
+    vue.MetsDelegue(nullptr);
+}
+
 TEST(DTextView, LesGuillemetsDependentDuCaracterePrecedent)
 {
     const struct {

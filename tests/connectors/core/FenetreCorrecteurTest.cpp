@@ -284,6 +284,30 @@ TEST_F(FenetreCorrecteurReelle, ALetterTypedAfterAWordIsAppliedAndReanalysedOnce
     EXPECT_EQ(TexteVue(), avant);
 }
 
+TEST_F(FenetreCorrecteurReelle, TheDeleteKeyErasesTheCharacterBeforeTheCaretAndTheHostFollows)
+{
+    Montre(TexteExemple());
+    const int fins = ctrl->DonneNbFinsAnalyse();
+    DTextView* t = cocoa->textView();
+    ASSERT_EQ(Caracteres(63, 6), "carnet");
+    t->MetsSelection(69, 0);
+    EXPECT_TRUE(t->ToucheTexte(plat::ui::EvenementClavier{"\x7f"}));
+    EXPECT_EQ(Caracteres(63, 5), "carne");
+    // Asked and applied as the deletion of 68-69.
+    EXPECT_EQ(cocoa->debutEdition(), 68);
+    EXPECT_EQ(cocoa->longueurEdition(), 1);
+    EXPECT_EQ(cocoa->nbBips(), 0);
+    EXPECT_EQ(t->DebutSelection(), 68);
+    horloge->Avance(std::chrono::milliseconds(1700));
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [this, fins] { return ctrl == nullptr || ctrl->DonneNbFinsAnalyse() > fins; }, std::chrono::seconds(60)));
+    EXPECT_NE(TexteHote().find("carne de"), std::string::npos) << TexteHote();
+    // An arrow is the caller's: nothing typed.
+    const std::string avant = TexteVue();
+    EXPECT_FALSE(t->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche}));
+    EXPECT_EQ(TexteVue(), avant);
+}
+
 TEST_F(FenetreCorrecteurReelle, ClosingTheWindowDuringTheAnalysisLeavesNothingBehind)
 {
     std::string texte;

@@ -346,6 +346,33 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     ASSERT_TRUE(image("annule"));
     EXPECT_GT(rouges("19\u00e8me"), 0);
 
+    // BackSpace after «carnet» erases its last letter; an arrow moves the
+    // caret and types nothing.
+    // A click below the text, away from any underline, lets the tooltip go.
+    const Rect bas = vue->VersFenetre(vue->Limites());
+    ASSERT_TRUE(x.Clique(f, {bas.x + 20, bas.y + bas.hauteur - 20}));
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] {
+        for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+            if (w->Role() == "tooltip") return false;
+        return true;
+    }));
+    const std::string avantEffacement = modele.StockageVue().Texte();
+    const size_t finCarnet = avantEffacement.find("carnet") + 6;
+    modele.MetsSelectionOctets(static_cast<long>(finCarnet), 0);
+    plat::ui::gtk::VueTexteGtk::SynchroniseBientot(false);
+    gtk_widget_grab_focus(GTK_WIDGET(tv->Widget()));
+    essai_ecran::Laisse(100ms);
+    x.Touche(XK_BackSpace);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19\u00e8me carne de") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+    const std::string apresEffacement = modele.StockageVue().Texte();
+    x.Touche(XK_Left);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.DebutSelectionOctets() == static_cast<long>(finCarnet) - 2;
+    })) << modele.DebutSelectionOctets();
+    EXPECT_EQ(modele.StockageVue().Texte(), apresEffacement);
+
 #ifdef ELVORIN_CADRES_ATSPI
     // AT-SPI finds the application's frame by the window's title.
     const std::string cadres = essai_ecran::CadresAtspi(f.Titre());
