@@ -16,7 +16,9 @@
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 
 namespace plat::ui::gtk {
@@ -70,6 +72,8 @@ PairGtk::~PairGtk()
     auto& v = Vivantes();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     VueTexteGtk::Oublie(objet_);
+    VueListeGtk::Oublie(objet_);
+    PileGtk::Oublie(objet_);
     if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
         // The native widgets stay their views'.
@@ -125,6 +129,10 @@ void PairGtk::PlaceNatifs()
     } garde;
     // The text views of the window get their toolkit view.
     VueTexteGtk::AssurePour(modele_->VueContenu());
+    // The containers of sliding panels as stacks, then the tables and
+    // outlines as column views (above the stacks).
+    PileGtk::AssurePour(modele_->VueContenu());
+    VueListeGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
@@ -252,6 +260,9 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             const bool texte = e.genre == GenreEvenement::EditionTexte || e.genre == GenreEvenement::EditionAttributs ||
                                e.genre == GenreEvenement::AttributTemporaire;
             VueTexteGtk::SynchroniseBientot(texte);
+            PileGtk::Note(objet, e);
+            PileGtk::SynchroniseBientot();
+            VueListeGtk::SynchroniseBientot();
             RedessineToutes();
             return;
         }

@@ -1,0 +1,83 @@
+#pragma once
+// A model table or outline on screen: a GtkColumnView in a scrolled window,
+// over a list of the table's rows or, for an outline, a GtkTreeListModel
+// whose rows are the outline's items, expanded as the model has them. The
+// model stays the truth: each cell replays the model's own drawing of its
+// row (its selection frames, badges and disclosure triangles), the
+// toolkit's selection is off, and clicks (an outline's once released, with
+// their delay), keys, the drag of an outline's rows (the pasteboard's types
+// as the drag's content types) and drops on its rows go to the model's
+// operations. Made by the window's peer for each table of a window it
+// shows; main thread only.
+
+#include <gtk/gtk.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/ui/gtk/RefG.h"
+
+namespace plat::ui {
+class ObjetUI;
+class Vue;
+class VueTable;
+class VueArborescente;
+}  // namespace plat::ui
+
+namespace plat::ui::gtk {
+
+class VueListeGtk {
+public:
+    explicit VueListeGtk(VueTable& table);
+    ~VueListeGtk();
+    VueListeGtk(const VueListeGtk&) = delete;
+    VueListeGtk& operator=(const VueListeGtk&) = delete;
+
+    GtkColumnView* Colonnes() const { return GTK_COLUMN_VIEW(colonnes_); }
+    // The rows and their expansion made the model's again; every cell drawn
+    // again.
+    void Synchronise();
+    // The toolkit's rows (for an outline, the tree-list model's).
+    long NombreRangees() const;
+    // Whether the tree-list row at a position is expanded.
+    bool RangeeDeveloppee(long position) const;
+    // The outline's drop at a point of the column view: the item and child
+    // index it goes to (-1: on the item), as the drop target computes them;
+    // false when the outline takes no drop there.
+    bool CibleDepot(double x, double y, const void*& item, int& index) const;
+
+    static VueListeGtk* De(const Vue& vue);
+    static void AssurePour(Vue& racine);
+    static void Oublie(const ObjetUI* objet);
+    // Every list synchronised on the next turn of GLib's loop.
+    static void SynchroniseBientot();
+
+private:
+    void Reconstruis();
+    void DeveloppeCommeLeModele();
+    static void Prepare(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void Lie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void Delie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void DessineCellule(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
+    static void Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static void Relache(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static gboolean Touche(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
+    static GdkContentProvider* PrepareGlisse(GtkDragSource* s, double x, double y, gpointer moi);
+    static GdkDragAction Survol(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
+    static gboolean Depose(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
+
+    VueTable& table_;
+    VueArborescente* arbre_;  // the same view when it is an outline
+    RefG<GtkWidget> defilement_;
+    GtkWidget* colonnes_ = nullptr;  // owned by the scrolled window
+    RefG<GListModel> lignes_;        // the column view's rows
+    std::vector<std::pair<const void*, int>> signature_;
+    long nbLignes_ = -1;
+    std::vector<GtkWidget*> cellules_;  // the bound cells
+    bool miroir_ = false;
+    // The press of a click.
+    gint64 instantEnfonce_ = 0;
+    long ligneEnfoncee_ = -1;
+};
+
+}  // namespace plat::ui::gtk
