@@ -217,8 +217,20 @@ void VueListeGtk::Synchronise()
         s.reserve(static_cast<size_t>(arbre_->NombreLignes()));
         for (long l = 0; l < arbre_->NombreLignes(); ++l) s.emplace_back(arbre_->ItemDeLigne(l), arbre_->NiveauDeLigne(l));
         if (!lignes_ || s != signature_) {
+            // An expansion of the model's is the tree-list rows' own (the
+            // rows shown stay); any other change reads the tree again.
+            bool memes = false;
+            if (lignes_) {
+                DeveloppeCommeLeModele();
+                memes = g_list_model_get_n_items(lignes_.get()) == s.size();
+                for (guint i = 0; memes && i < s.size(); ++i) {
+                    gpointer r = g_list_model_get_item(lignes_.get(), i);
+                    memes = ItemDe(r) == s[i].first;
+                    if (r != nullptr) g_object_unref(r);
+                }
+            }
             signature_ = std::move(s);
-            Reconstruis();
+            if (!memes) Reconstruis();
         }
     } else if (!lignes_ || nbLignes_ != table_.NombreLignes()) {
         Reconstruis();

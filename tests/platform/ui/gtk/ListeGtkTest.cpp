@@ -184,7 +184,8 @@ TEST_F(ListesGtk, UnClicReelVaAuRangDuModeleEtLeTriangleDeLArbreLeDeveloppe)
     // A click on the row «B2» selects it.
     const Rect b2 = e.arbre->VersFenetre(e.arbre->RectDeLigne(3));
     ASSERT_TRUE(x.Clique(e.fenetre, {b2.x + 60, b2.y + b2.hauteur / 2}));
-    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return e.arbre->LigneChoisie() == 3; }));
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return e.arbre->LigneChoisie() == 3; }))
+        << e.arbre->LigneChoisie() << " " << e.arbre->clics.back() << " " << e.arbre->clics.size();
     e.fenetre.Ferme();
 }
 
