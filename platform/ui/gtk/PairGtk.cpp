@@ -15,6 +15,7 @@
 #include "platform/ui/Vue.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
@@ -74,6 +75,7 @@ PairGtk::~PairGtk()
     VueTexteGtk::Oublie(objet_);
     VueListeGtk::Oublie(objet_);
     PileGtk::Oublie(objet_);
+    ControleGtk::Oublie(objet_);
     if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
         // The native widgets stay their views'.
@@ -130,9 +132,11 @@ void PairGtk::PlaceNatifs()
     // The text views of the window get their toolkit view.
     VueTexteGtk::AssurePour(modele_->VueContenu());
     // The containers of sliding panels as stacks, then the tables and
-    // outlines as column views (above the stacks).
+    // outlines as column views and the controls the toolkit has (above the
+    // stacks).
     PileGtk::AssurePour(modele_->VueContenu());
     VueListeGtk::AssurePour(modele_->VueContenu());
+    ControleGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
@@ -263,6 +267,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             PileGtk::Note(objet, e);
             PileGtk::SynchroniseBientot();
             VueListeGtk::SynchroniseBientot();
+            ControleGtk::SynchroniseBientot();
             RedessineToutes();
             return;
         }

@@ -126,8 +126,8 @@ void PileGtk::Synchronise()
         montree_ = 1 - montree_;
         // Without a slide, or before the container is on screen, the
         // change is at once.
-        gtk_stack_set_transition_type(Pile(), gtk_widget_get_mapped(pile_.get()) ? derniere_
-                                                                                  : GTK_STACK_TRANSITION_TYPE_NONE);
+        gtk_stack_set_transition_type(Pile(),
+                                      gtk_widget_get_mapped(pile_.get()) ? derniere_ : GTK_STACK_TRANSITION_TYPE_NONE);
         gtk_stack_set_visible_child(Pile(), zones_[montree_]);
     }
     gtk_widget_queue_draw(zones_[montree_]);

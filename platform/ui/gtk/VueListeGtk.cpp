@@ -29,8 +29,9 @@ struct NoeudClasse {
 
 GType TypeNoeud()
 {
-    static const GType type = g_type_register_static_simple(G_TYPE_OBJECT, "ElvorinNoeudArbre", sizeof(NoeudClasse),
-                                                            nullptr, sizeof(Noeud), nullptr, static_cast<GTypeFlags>(0));
+    static const GType type =
+        g_type_register_static_simple(G_TYPE_OBJECT, "ElvorinNoeudArbre", sizeof(NoeudClasse), nullptr, sizeof(Noeud),
+                                      nullptr, static_cast<GTypeFlags>(0));
     return type;
 }
 
@@ -137,7 +138,8 @@ VueListeGtk::VueListeGtk(VueTable& table) : table_(table), arbre_(dynamic_cast<V
     // The header of the column is the model's to draw (it has none here).
     if (GtkWidget* entete = gtk_widget_get_first_child(colonnes_)) gtk_widget_set_visible(entete, FALSE);
     gtk_accessible_update_property(GTK_ACCESSIBLE(colonnes_), GTK_ACCESSIBLE_PROPERTY_LABEL,
-                                   table.Identifiant().empty() ? table.Role().c_str() : table.Identifiant().c_str(), -1);
+                                   table.Identifiant().empty() ? table.Role().c_str() : table.Identifiant().c_str(),
+                                   -1);
     GtkEventController* clavier = gtk_event_controller_key_new();
     gtk_event_controller_set_propagation_phase(clavier, GTK_PHASE_CAPTURE);
     g_signal_connect(clavier, "key-pressed", G_CALLBACK(&VueListeGtk::Touche), this);
@@ -215,7 +217,8 @@ void VueListeGtk::Synchronise()
     if (arbre_ != nullptr) {
         std::vector<std::pair<const void*, int>> s;
         s.reserve(static_cast<size_t>(arbre_->NombreLignes()));
-        for (long l = 0; l < arbre_->NombreLignes(); ++l) s.emplace_back(arbre_->ItemDeLigne(l), arbre_->NiveauDeLigne(l));
+        for (long l = 0; l < arbre_->NombreLignes(); ++l)
+            s.emplace_back(arbre_->ItemDeLigne(l), arbre_->NiveauDeLigne(l));
         if (!lignes_ || s != signature_) {
             // An expansion of the model's is the tree-list rows' own (the
             // rows shown stay); any other change reads the tree again.
@@ -383,8 +386,8 @@ void VueListeGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
     // A table's row takes the click with its count at once; an outline's
     // once released.
     if (l->arbre_ == nullptr) {
-        l->table_.CliqueLigne(ligne, n,
-                              ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+        l->table_.CliqueLigne(
+            ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
         (void)x;
         (void)y;
         SynchroniseBientot();
@@ -404,8 +407,9 @@ void VueListeGtk::Relache(GtkGestureClick* g, int, double x, double y, gpointer 
     const Rect lim = l->table_.Limites();
     const Rect r = l->table_.RectDeLigne(ligne);
     l->ligneEnfoncee_ = -1;
-    l->arbre_->CliqueRelache(Point{lim.x + x, lim.y + r.y + y}, delai,
-                             ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+    l->arbre_->CliqueRelache(
+        Point{lim.x + x, lim.y + r.y + y}, delai,
+        ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
     SynchroniseBientot();
     PairGtk::RedessineToutes();
 }

@@ -35,10 +35,11 @@ struct Source {
     }
     void Installe(VueArborescente& v) const
     {
-        v.MetsSourceArbre([this](const void* i) { return static_cast<long>(Enfants(i).size()); },
-                          [this](const void* i, long k) -> const void* { return Enfants(i).at(static_cast<size_t>(k)); },
-                          [this](const void* i) { return !Enfants(i).empty(); },
-                          [](const void* i, int) { return static_cast<const N*>(i)->nom; });
+        v.MetsSourceArbre(
+            [this](const void* i) { return static_cast<long>(Enfants(i).size()); },
+            [this](const void* i, long k) -> const void* { return Enfants(i).at(static_cast<size_t>(k)); },
+            [this](const void* i) { return !Enfants(i).empty(); },
+            [](const void* i, int) { return static_cast<const N*>(i)->nom; });
         v.RechargeArbre();
     }
     std::vector<N> n;
@@ -64,8 +65,7 @@ TEST(VueArborescente, ParentEtIndexDeChaqueLigne)
         const void* parent;
         int index;
     } cas[] = {
-        {0, nullptr, 0}, {1, &s.n[0], 0}, {3, &s.n[0], 2}, {4, nullptr, 1},
-        {6, &s.n[1], 1}, {7, nullptr, 2},
+        {0, nullptr, 0}, {1, &s.n[0], 0}, {3, &s.n[0], 2}, {4, nullptr, 1}, {6, &s.n[1], 1}, {7, nullptr, 2},
     };
     for (const auto& k : cas) {
         const void* parent = &k;

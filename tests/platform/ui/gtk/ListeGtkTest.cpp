@@ -101,7 +101,8 @@ struct FenetreListes {
         table->MetsIdentifiant("table");
         table->MetsSource([] { return 20L; }, [](long l, int) { return "rang " + std::to_string(l); });
         table->Recharge();
-        table->MetsQuandClic([this](long l, int n, unsigned) { clics.push_back(std::to_string(l) + "x" + std::to_string(n)); });
+        table->MetsQuandClic(
+            [this](long l, int n, unsigned) { clics.push_back(std::to_string(l) + "x" + std::to_string(n)); });
         conteneur = &fenetre.VueContenu().AjouteNouvelle<Conteneur>(Rect{210, 130, 200, 120});
         conteneur->MetsIdentifiant("conteneur");
         conteneur->Remplace(std::make_unique<Peinte>(Rect{}, plat::ui::Couleur{1, 0, 0, 1}), "");
