@@ -28,17 +28,26 @@ void InstalleStyle()
     if (fait || d == nullptr) return;
     fait = true;
     GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css,
-                                    "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; }"
-                                    " checkbutton.elvorin check, checkbutton.elvorin radio {"
-                                    " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
-                                    " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }",
-                                    -1);
+    gtk_css_provider_load_from_data(
+        css,
+        "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; background-color: white; }"
+        " checkbutton.elvorin check, checkbutton.elvorin radio {"
+        " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
+        " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }",
+        -1);
     gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
 }
 
 }  // namespace
+
+ControleGtk* ControleGtk::RadioSous(const Vue& vue, const ControleGtk* sauf)
+{
+    if (ControleGtk* c = De(vue); c != nullptr && c != sauf && c->sorte_ == Sorte::Radio) return c;
+    for (const auto& v : vue.SousVues())
+        if (ControleGtk* c = RadioSous(*v, sauf)) return c;
+    return nullptr;
+}
 
 bool ControleGtk::SorteDe(const Vue& vue, Sorte& sorte)
 {
@@ -68,15 +77,14 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
         case Sorte::Radio: {
             w = gtk_check_button_new_with_label(controle_.Titre().c_str());
             g_signal_connect(w, "toggled", G_CALLBACK(&ControleGtk::Bascule), this);
-            if (sorte_ == Sorte::Radio && controle_.SuperVue() != nullptr) {
-                // One group with the radio buttons of the same superview.
-                for (const auto& v : controle_.SuperVue()->SousVues()) {
-                    ControleGtk* autre = De(*v);
-                    if (autre != nullptr && autre != this && autre->sorte_ == Sorte::Radio) {
-                        gtk_check_button_set_group(GTK_CHECK_BUTTON(w), GTK_CHECK_BUTTON(autre->Widget()));
-                        break;
-                    }
-                }
+            if (sorte_ == Sorte::Radio) {
+                // One group with the radio buttons around it: those of its
+                // superview's superview (a matrix of choices and the matrix
+                // of its all choice, side by side), else of its superview.
+                const Vue* autour = controle_.SuperVue();
+                if (autour != nullptr && autour->SuperVue() != nullptr) autour = autour->SuperVue();
+                if (ControleGtk* autre = autour != nullptr ? RadioSous(*autour, this) : nullptr)
+                    gtk_check_button_set_group(GTK_CHECK_BUTTON(w), GTK_CHECK_BUTTON(autre->Widget()));
             }
             break;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // A model control on screen as the toolkit's own widget, one to one: a
 // check box as a GtkCheckButton, a radio button as a GtkCheckButton grouped
-// with the radio buttons of its superview, a slider as a GtkScale, a
+// with the radio buttons around it (under its superview's superview: a
+// matrix of choices and the one of its all choice), a slider as a GtkScale, a
 // stepper as a GtkSpinButton and a search field as a GtkSearchEntry
 // (`NatureControle` says which a control is beyond its genre). The model
 // stays the truth: the widget shows its title, state, value, text and
@@ -49,6 +50,8 @@ public:
     static void SynchroniseBientot();
 
 private:
+    // The first radio button under a view but one.
+    static ControleGtk* RadioSous(const Vue& vue, const ControleGtk* sauf);
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);

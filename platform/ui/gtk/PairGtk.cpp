@@ -153,6 +153,9 @@ void PairGtk::PlaceNatifs()
         bool cachee = false;
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
         const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        // Moved out past the content's top or left edge (a panel sliding
+        // out): no margin can place it there.
+        cachee = cachee || r.x < 0 || r.y < 0;
         gtk_widget_set_margin_start(w, static_cast<int>(r.x));
         gtk_widget_set_margin_top(w, static_cast<int>(r.y));
         gtk_widget_set_size_request(w, static_cast<int>(r.largeur), static_cast<int>(r.hauteur));

@@ -1,5 +1,6 @@
 #include "platform/ui/gtk/VueListeGtk.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,26 @@ std::map<const Vue*, std::unique_ptr<VueListeGtk>>& Toutes()
 
 bool gSynchronisationPrevue = false;
 
+// A box that is never the target of the pointer itself: a point outside
+// its children goes to what lies under it.
+struct Traversable {
+    GtkBox parent;
+};
+struct TraversableClasse {
+    GtkBoxClass parent;
+};
+
+GType TypeTraversable()
+{
+    static const GType type = g_type_register_static_simple(
+        GTK_TYPE_BOX, "ElvorinCadreTraversable", sizeof(TraversableClasse),
+        [](gpointer classe, gpointer) {
+            GTK_WIDGET_CLASS(classe)->contains = [](GtkWidget*, double, double) -> gboolean { return FALSE; };
+        },
+        sizeof(Traversable), nullptr, static_cast<GTypeFlags>(0));
+    return type;
+}
+
 // The column view shows the model's drawing only: no row background of the
 // toolkit (the model draws its selection), no padding, no header.
 void InstalleStyle()
@@ -123,8 +144,12 @@ GdkDragAction ActionDe(unsigned operation)
 VueListeGtk::VueListeGtk(VueTable& table) : table_(table), arbre_(dynamic_cast<VueArborescente*>(&table))
 {
     InstalleStyle();
-    defilement_ = RefG<GtkWidget>::Prends(gtk_scrolled_window_new());
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(defilement_.get()), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    cadre_ = RefG<GtkWidget>::Prends(
+        GTK_WIDGET(g_object_new(TypeTraversable(), "orientation", GTK_ORIENTATION_VERTICAL, nullptr)));
+    defilement_ = gtk_scrolled_window_new();
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(defilement_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_widget_set_valign(defilement_, GTK_ALIGN_START);
+    gtk_box_append(GTK_BOX(cadre_.get()), defilement_);
     GtkListItemFactory* fabrique = gtk_signal_list_item_factory_new();
     g_signal_connect(fabrique, "setup", G_CALLBACK(&VueListeGtk::Prepare), this);
     g_signal_connect(fabrique, "bind", G_CALLBACK(&VueListeGtk::Lie), this);
@@ -158,9 +183,9 @@ VueListeGtk::VueListeGtk(VueTable& table) : table_(table), arbre_(dynamic_cast<V
         g_signal_connect(cible, "drop", G_CALLBACK(&VueListeGtk::Depose), this);
         gtk_widget_add_controller(colonnes_, GTK_EVENT_CONTROLLER(cible));
     }
-    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(defilement_.get()), colonnes_);
+    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(defilement_), colonnes_);
     Synchronise();
-    PairGtk::EnregistreWidgetNatif(table_, defilement_.get());
+    PairGtk::EnregistreWidgetNatif(table_, cadre_.get());
 }
 
 VueListeGtk::~VueListeGtk()
@@ -238,12 +263,22 @@ void VueListeGtk::Synchronise()
     } else if (!lignes_ || nbLignes_ != table_.NombreLignes()) {
         Reconstruis();
     }
+    AjusteHauteur();
     for (GtkWidget* c : cellules_) {
         const long l = LigneDe(c);
         if (l >= 0 && l < table_.NombreLignes())
             gtk_widget_set_size_request(c, -1, static_cast<int>(table_.RectDeLigne(l).hauteur));
         gtk_widget_queue_draw(c);
     }
+}
+
+void VueListeGtk::AjusteHauteur()
+{
+    const long n = table_.NombreLignes();
+    const double rangees = n > 0 ? table_.RectDeLigne(n - 1).y + table_.RectDeLigne(n - 1).hauteur : 0;
+    const double h = std::min(rangees, table_.Cadre().hauteur);
+    gtk_widget_set_visible(defilement_, h >= 1);
+    gtk_widget_set_size_request(defilement_, -1, static_cast<int>(h));
 }
 
 void VueListeGtk::Reconstruis()

@@ -7,8 +7,10 @@
 // toolkit's selection is off, and clicks (an outline's once released, with
 // their delay), keys, the drag of an outline's rows (the pasteboard's types
 // as the drag's content types) and drops on its rows go to the model's
-// operations. Made by the window's peer for each table of a window it
-// shows; main thread only.
+// operations. Below the rows the model's own drawing shows and takes the
+// clicks (the frame holding the column view takes no pointer itself). Made
+// by the window's peer for each table of a window it shows; main thread
+// only.
 
 #include <gtk/gtk.h>
 
@@ -54,6 +56,8 @@ public:
 
 private:
     void Reconstruis();
+    // The scrolled window as tall as the rows, at most the frame.
+    void AjusteHauteur();
     void DeveloppeCommeLeModele();
     static void Prepare(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
     static void Lie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
@@ -67,10 +71,11 @@ private:
     static gboolean Depose(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
 
     VueTable& table_;
-    VueArborescente* arbre_;  // the same view when it is an outline
-    RefG<GtkWidget> defilement_;
-    GtkWidget* colonnes_ = nullptr;  // owned by the scrolled window
-    RefG<GListModel> lignes_;        // the column view's rows
+    VueArborescente* arbre_;           // the same view when it is an outline
+    RefG<GtkWidget> cadre_;            // at the table's frame: takes no pointer itself
+    GtkWidget* defilement_ = nullptr;  // in the frame, as tall as the rows
+    GtkWidget* colonnes_ = nullptr;    // owned by the scrolled window
+    RefG<GListModel> lignes_;          // the column view's rows
     std::vector<std::pair<const void*, int>> signature_;
     long nbLignes_ = -1;
     std::vector<GtkWidget*> cellules_;  // the bound cells

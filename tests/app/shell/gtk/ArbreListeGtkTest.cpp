@@ -27,10 +27,12 @@
 #include "app/shell/TexoDocument.h"
 #include "base/text/UniChaine.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
@@ -103,6 +105,15 @@ plat::ui::VueTable* TableDe(plat::ui::Vue& v, const std::string& id)
     if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
     for (const auto& s : v.SousVues())
         if (auto* t = TableDe(*s, id)) return t;
+    return nullptr;
+}
+
+// The first control of a title under a view.
+plat::ui::Vue* DeTitre(plat::ui::Vue& v, const std::string& titre)
+{
+    if (auto* c = dynamic_cast<plat::ui::Controle*>(&v); c != nullptr && c->Titre() == titre) return &v;
+    for (const auto& s : v.SousVues())
+        if (auto* t = DeTitre(*s, titre)) return t;
     return nullptr;
 }
 
@@ -207,9 +218,19 @@ TEST(ArbreListeGtk, LArbreEtLaListeSontDesVuesAColonnesEtLeVoletGlisseSurPragmat
     essai_ecran::Laisse(std::chrono::milliseconds(plat::ui::gtk::PileGtk::kDureeMs + 350));
     EXPECT_FALSE(gtk_stack_get_transition_running(pile->Pile()));
     if (auto* l = plat::ui::gtk::VueListeGtk::De(*arbre)) {
-        GtkWidget* defilement = gtk_widget_get_parent(GTK_WIDGET(l->Colonnes()));
-        EXPECT_TRUE(gtk_widget_get_parent(defilement) == nullptr || !gtk_widget_get_visible(defilement))
+        // The column view's frame, as the window's overlay places it.
+        GtkWidget* cadre = gtk_widget_get_parent(gtk_widget_get_parent(GTK_WIDGET(l->Colonnes())));
+        EXPECT_TRUE(gtk_widget_get_parent(cadre) == nullptr || !gtk_widget_get_visible(cadre))
             << "the tree's column view leaves with the tree";
+    }
+    // Its choices are the toolkit's radio buttons, «Tous» chosen.
+    for (const auto& [titre, choisi] : {std::pair{"Tous", true}, {"Qui", false}, {"Locuteurs", false}}) {
+        plat::ui::Vue* v = DeTitre(*conteneur, titre);
+        ASSERT_NE(v, nullptr) << titre;
+        auto* c = plat::ui::gtk::ControleGtk::De(*v);
+        ASSERT_NE(c, nullptr) << titre;
+        EXPECT_EQ(c->SorteGtk(), plat::ui::gtk::ControleGtk::Sorte::Radio) << titre;
+        EXPECT_EQ(gtk_check_button_get_active(GTK_CHECK_BUTTON(c->Widget())), choisi) << titre;
     }
     EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/pragmatique.png"));
     EXPECT_EQ(plat::ui::DumpArbre(f), Lis(dossier + "/pragmatique.sans-tete.arbre.txt"))
