@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/ChoixCellules.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Glisser.h"
@@ -109,7 +110,8 @@ void InstalleStyle()
                                     "columnview.elvorin row, columnview.elvorin row:selected,"
                                     " columnview.elvorin row:hover { background: none; padding: 0; min-height: 0;"
                                     " outline: none; }"
-                                    " columnview.elvorin cell { padding: 0; min-height: 0; }",
+                                    " columnview.elvorin cell { padding: 0; min-height: 0; }"
+                                    " dropdown.elvorin button { min-height: 0; padding: 0 4px; font-size: 11px; }",
                                     -1);
     gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
@@ -141,7 +143,8 @@ GdkDragAction ActionDe(unsigned operation)
 
 }  // namespace
 
-VueListeGtk::VueListeGtk(VueTable& table) : table_(table), arbre_(dynamic_cast<VueArborescente*>(&table))
+VueListeGtk::VueListeGtk(VueTable& table)
+    : table_(table), arbre_(dynamic_cast<VueArborescente*>(&table)), choix_(dynamic_cast<ChoixCellules*>(&table))
 {
     InstalleStyle();
     cadre_ = RefG<GtkWidget>::Prends(
@@ -268,6 +271,7 @@ void VueListeGtk::Synchronise()
         const long l = LigneDe(c);
         if (l >= 0 && l < table_.NombreLignes())
             gtk_widget_set_size_request(c, -1, static_cast<int>(table_.RectDeLigne(l).hauteur));
+        MetsDeroulante(c, l);
         gtk_widget_queue_draw(c);
     }
 }
@@ -279,6 +283,74 @@ void VueListeGtk::AjusteHauteur()
     const double h = std::min(rangees, table_.Cadre().hauteur);
     gtk_widget_set_visible(defilement_, h >= 1);
     gtk_widget_set_size_request(defilement_, -1, static_cast<int>(h));
+}
+
+void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
+{
+    auto* d = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(zone), "deroulante"));
+    std::vector<std::string> choix;
+    int choisi = -1;
+    Rect cadre;
+    const bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
+                      choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty();
+    if (!avec) {
+        if (d != nullptr) gtk_widget_set_visible(d, FALSE);
+        return;
+    }
+    if (d == nullptr) {
+        d = gtk_drop_down_new(nullptr, nullptr);
+        gtk_widget_add_css_class(d, "elvorin");
+        gtk_widget_set_halign(d, GTK_ALIGN_START);
+        gtk_widget_set_valign(d, GTK_ALIGN_FILL);
+        gtk_overlay_add_overlay(GTK_OVERLAY(gtk_widget_get_parent(zone)), d);
+        g_object_set_data(G_OBJECT(zone), "deroulante", d);
+        g_object_set_data(G_OBJECT(d), "zone", zone);
+        g_signal_connect(d, "notify::selected", G_CALLBACK(&VueListeGtk::Choisi), this);
+    }
+    miroir_ = true;
+    // The model's choices, replaced only when they changed (an open list
+    // stays open).
+    GListModel* m = gtk_drop_down_get_model(GTK_DROP_DOWN(d));
+    bool memes = m != nullptr && g_list_model_get_n_items(m) == choix.size();
+    for (guint i = 0; memes && i < choix.size(); ++i)
+        memes = choix[i] == gtk_string_list_get_string(GTK_STRING_LIST(m), i);
+    if (!memes) {
+        GtkStringList* s = gtk_string_list_new(nullptr);
+        for (const std::string& c : choix) gtk_string_list_append(s, c.c_str());
+        gtk_drop_down_set_model(GTK_DROP_DOWN(d), G_LIST_MODEL(s));
+        g_object_unref(s);
+    }
+    const guint voulu = choisi >= 0 && static_cast<size_t>(choisi) < choix.size() ? static_cast<guint>(choisi)
+                                                                                  : GTK_INVALID_LIST_POSITION;
+    if (gtk_drop_down_get_selected(GTK_DROP_DOWN(d)) != voulu) gtk_drop_down_set_selected(GTK_DROP_DOWN(d), voulu);
+    const Rect lim = table_.Limites();
+    gtk_widget_set_margin_start(d, std::max(0, static_cast<int>(cadre.x - lim.x)));
+    gtk_widget_set_size_request(d, static_cast<int>(cadre.largeur), -1);
+    gtk_widget_set_visible(d, TRUE);
+    miroir_ = false;
+}
+
+void VueListeGtk::Choisi(GObject* deroulante, GParamSpec*, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    if (l->miroir_ || l->choix_ == nullptr) return;
+    auto* zone = static_cast<GtkWidget*>(g_object_get_data(deroulante, "zone"));
+    const long ligne = zone != nullptr ? LigneDe(zone) : -1;
+    const guint choisi = gtk_drop_down_get_selected(GTK_DROP_DOWN(deroulante));
+    if (ligne < 0 || ligne >= l->table_.NombreLignes() || choisi == GTK_INVALID_LIST_POSITION) return;
+    l->choix_->ChoisisDansRangee(ligne, static_cast<int>(choisi));
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+GtkDropDown* VueListeGtk::ListeDeroulante(long ligne) const
+{
+    for (GtkWidget* c : cellules_) {
+        if (LigneDe(c) != ligne) continue;
+        auto* d = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(c), "deroulante"));
+        return d != nullptr && gtk_widget_get_visible(d) ? GTK_DROP_DOWN(d) : nullptr;
+    }
+    return nullptr;
 }
 
 void VueListeGtk::Reconstruis()
@@ -362,14 +434,17 @@ void VueListeGtk::Prepare(GtkSignalListItemFactory*, GtkListItem* li, gpointer m
         g_signal_connect(source, "prepare", G_CALLBACK(&VueListeGtk::PrepareGlisse), zone);
         gtk_widget_add_controller(zone, GTK_EVENT_CONTROLLER(source));
     }
-    gtk_list_item_set_child(li, zone);
+    // The cell: the model's drawing, a drop-down over it for a pop-up cell.
+    GtkWidget* cellule = gtk_overlay_new();
+    gtk_overlay_set_child(GTK_OVERLAY(cellule), zone);
+    gtk_list_item_set_child(li, cellule);
     gtk_list_item_set_activatable(li, FALSE);
 }
 
 void VueListeGtk::Lie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
 {
     auto* l = static_cast<VueListeGtk*>(moi);
-    GtkWidget* zone = gtk_list_item_get_child(li);
+    GtkWidget* zone = gtk_overlay_get_child(GTK_OVERLAY(gtk_list_item_get_child(li)));
     const long ligne = static_cast<long>(gtk_list_item_get_position(li));
     g_object_set_data(G_OBJECT(zone), "ligne", GSIZE_TO_POINTER(static_cast<gsize>(ligne + 1)));
     if (ligne < l->table_.NombreLignes()) {
@@ -378,14 +453,16 @@ void VueListeGtk::Lie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
         gtk_accessible_update_property(GTK_ACCESSIBLE(zone), GTK_ACCESSIBLE_PROPERTY_LABEL, texte.c_str(), -1);
     }
     l->cellules_.push_back(zone);
+    l->MetsDeroulante(zone, ligne);
     gtk_widget_queue_draw(zone);
 }
 
 void VueListeGtk::Delie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
 {
     auto* l = static_cast<VueListeGtk*>(moi);
-    GtkWidget* zone = gtk_list_item_get_child(li);
+    GtkWidget* zone = gtk_overlay_get_child(GTK_OVERLAY(gtk_list_item_get_child(li)));
     g_object_set_data(G_OBJECT(zone), "ligne", nullptr);
+    l->MetsDeroulante(zone, -1);
     std::erase(l->cellules_, zone);
 }
 

@@ -7,7 +7,8 @@
 // toolkit's selection is off, and clicks (an outline's once released, with
 // their delay), keys, the drag of an outline's rows (the pasteboard's types
 // as the drag's content types) and drops on its rows go to the model's
-// operations. Below the rows the model's own drawing shows and takes the
+// operations; a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at the
+// cell's place whose choice goes to the table. Below the rows the model's own drawing shows and takes the
 // clicks (the frame holding the column view takes no pointer itself). Made
 // by the window's peer for each table of a window it shows; main thread
 // only.
@@ -24,6 +25,7 @@ class ObjetUI;
 class Vue;
 class VueTable;
 class VueArborescente;
+class ChoixCellules;
 }  // namespace plat::ui
 
 namespace plat::ui::gtk {
@@ -48,6 +50,10 @@ public:
     // false when the outline takes no drop there.
     bool CibleDepot(double x, double y, const void*& item, int& index) const;
 
+    // The drop-down of a row's pop-up cell, when the row is bound and has
+    // one (null otherwise).
+    GtkDropDown* ListeDeroulante(long ligne) const;
+
     static VueListeGtk* De(const Vue& vue);
     static void AssurePour(Vue& racine);
     static void Oublie(const ObjetUI* objet);
@@ -58,6 +64,9 @@ private:
     void Reconstruis();
     // The scrolled window as tall as the rows, at most the frame.
     void AjusteHauteur();
+    // The drop-down of a cell made the row's pop-up cell, or hidden.
+    void MetsDeroulante(GtkWidget* zone, long ligne);
+    static void Choisi(GObject* deroulante, GParamSpec* p, gpointer moi);
     void DeveloppeCommeLeModele();
     static void Prepare(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
     static void Lie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
@@ -72,6 +81,7 @@ private:
 
     VueTable& table_;
     VueArborescente* arbre_;           // the same view when it is an outline
+    ChoixCellules* choix_;             // the same view when its rows have pop-up cells
     RefG<GtkWidget> cadre_;            // at the table's frame: takes no pointer itself
     GtkWidget* defilement_ = nullptr;  // in the frame, as tall as the rows
     GtkWidget* colonnes_ = nullptr;    // owned by the scrolled window

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ChoixCellules.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/VueArborescente.h"
@@ -112,6 +113,31 @@ struct FenetreListes {
     plat::ui::VueTable* table;
     Conteneur* conteneur;
     std::vector<std::string> clics;
+};
+
+// A table whose second row has a pop-up cell of three proposals.
+class TableAChoix final : public plat::ui::VueTable, public plat::ui::ChoixCellules {
+public:
+    explicit TableAChoix(Rect cadre) : VueTable(cadre)
+    {
+        MetsSource([] { return 4L; }, [](long l, int) { return "détection " + std::to_string(l); });
+        Recharge();
+    }
+    bool ChoixDeRangee(long rangee, std::vector<std::string>& choix, int& c, Rect& cadre) const override
+    {
+        if (rangee != 1) return false;
+        choix = {"22 h", "22 heures", "dix heures"};
+        c = choisi;
+        cadre = Rect{100, RectDeLigne(rangee).y, 90, RectDeLigne(rangee).hauteur};
+        return true;
+    }
+    void ChoisisDansRangee(long rangee, int index) override
+    {
+        choix.push_back(std::to_string(rangee) + ":" + std::to_string(index));
+        choisi = index;
+    }
+    int choisi = 0;
+    std::vector<std::string> choix;
 };
 
 class ListesGtk : public ::testing::Test {
@@ -257,4 +283,33 @@ TEST_F(ListesGtk, UnNouveauPanneauGlisseDansLeSensQueDitLeModele)
     essai_ecran::Laisse(100ms);
     EXPECT_EQ(gtk_stack_get_visible_child(pile->Pile()), avant);
     e.fenetre.Ferme();
+}
+
+TEST_F(ListesGtk, UneCelluleAChoixEstUneListeDeroulanteDontLeChoixVaALaTable)
+{
+    plat::ui::Fenetre f(Rect{60, 60, 300, 120});
+    f.MetsTitre("Choix");
+    auto& t = f.VueContenu().AjouteNouvelle<TableAChoix>(Rect{0, 0, 200, 100});
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* l = plat::ui::gtk::VueListeGtk::De(t);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return l->ListeDeroulante(1) != nullptr; }));
+    EXPECT_EQ(l->ListeDeroulante(0), nullptr) << "a row without a pop-up cell has none";
+    EXPECT_EQ(l->ListeDeroulante(2), nullptr);
+    GtkDropDown* d = l->ListeDeroulante(1);
+    GListModel* m = gtk_drop_down_get_model(d);
+    ASSERT_EQ(g_list_model_get_n_items(m), 3u);
+    EXPECT_STREQ(gtk_string_list_get_string(GTK_STRING_LIST(m), 2), "dix heures");
+    EXPECT_EQ(gtk_drop_down_get_selected(d), 0u);
+    EXPECT_TRUE(t.choix.empty()) << "showing the model's choice chooses nothing";
+    // The person's choice goes to the table.
+    gtk_drop_down_set_selected(d, 2);
+    EXPECT_EQ(t.choix, (std::vector<std::string>{"1:2"}));
+    // The table's own change: the drop-down follows, and nothing is chosen.
+    t.choisi = 1;
+    t.MetsBesoinAffichage();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_drop_down_get_selected(l->ListeDeroulante(1)) == 1u; }));
+    EXPECT_EQ(t.choix.size(), 1u);
+    f.Ferme();
 }
