@@ -9,10 +9,22 @@
 
 enum class SensGlissement { Gauche, Droite, Haut, Bas };
 
+inline const char* texteSensGlissement(SensGlissement s)
+{
+    switch (s) {
+        case SensGlissement::Gauche: return "gauche";
+        case SensGlissement::Droite: return "droite";
+        case SensGlissement::Haut: return "haut";
+        case SensGlissement::Bas: return "bas";
+    }
+    return "";
+}
+
 class QCAnimationDePanneauGlissantBande : public QCAnimationDePanneauxOutils {
 public:
     void animerPourRemplacerVue(plat::ui::Vue* ancienne, std::unique_ptr<plat::ui::Vue> nouvelle,
                                 QCConteneurDePanneauxGlissants& parent) override;
+    const char* sensGlissement() const override { return texteSensGlissement(monSens); }
 
 protected:
     explicit QCAnimationDePanneauGlissantBande(SensGlissement sens) : monSens(sens) {}

@@ -10,6 +10,7 @@ class QCAnimationDePanneauGlissantDessus : public QCAnimationDePanneauxOutils {
 public:
     void animerPourRemplacerVue(plat::ui::Vue* ancienne, std::unique_ptr<plat::ui::Vue> nouvelle,
                                 QCConteneurDePanneauxGlissants& parent) override;
+    const char* sensGlissement() const override { return texteSensGlissement(monSens); }
 
 protected:
     explicit QCAnimationDePanneauGlissantDessus(SensGlissement sens) : monSens(sens) {}

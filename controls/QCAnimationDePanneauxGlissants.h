@@ -16,4 +16,8 @@ public:
     virtual ~QCAnimationDePanneauxGlissants() = default;
     virtual void animerPourRemplacerVue(plat::ui::Vue* ancienne, std::unique_ptr<plat::ui::Vue> nouvelle,
                                         QCConteneurDePanneauxGlissants& parent) = 0;
+    // Where the incoming panel comes from, as the container tells its peer
+    // ("gauche", "droite", "haut", "bas": the way the panels move; empty
+    // when they do not slide).
+    virtual const char* sensGlissement() const { return ""; }
 };

@@ -26,6 +26,8 @@ std::unique_ptr<Vue> QCConteneurDePanneauxGlissants::afficherPanneau(std::unique
     if (!panneau) return nullptr;
     Vue* sortant = monPanneauActuel;
     Vue* entrant = panneau.get();
+    // The peer is told the way of the slide before the panels change.
+    SignalePropriete("glissement", animation != nullptr ? animation->sensGlissement() : "");
     if (animation != nullptr) {
         setPanneauActuel(entrant);
         animation->animerPourRemplacerVue(sortant, std::move(panneau), *this);

@@ -11,6 +11,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Glisser.h"
+#include "platform/ui/NatureControle.h"
 #include "platform/ui/TexteAttribue.h"
 
 class InterfaceAnalexMotResultatObjC;
@@ -22,9 +23,15 @@ public:
     virtual void vedetteRecoitMotResultat(InterfaceAnalexMotResultatObjC& mot) = 0;
 };
 
-class TexoSearchField : public plat::ui::Controle {
+class TexoSearchField : public plat::ui::Controle, public plat::ui::NatureControle {
 public:
     explicit TexoSearchField(plat::ui::Rect cadre = {});
+
+    // A back end shows it as its toolkit's search field; the text it gives
+    // back goes through the formatter.
+    Sorte SorteNative() const override { return Sorte::Recherche; }
+    std::string TexteNatif() const override { return valeur_; }
+    void MetsTexteNatif(const std::string& s) override { setStringValue(s); }
 
     void setFormatter(std::shared_ptr<TexoSearchFieldFormatter> f) { formatter_ = std::move(f); }
     const std::shared_ptr<TexoSearchFieldFormatter>& formatter() const { return formatter_; }

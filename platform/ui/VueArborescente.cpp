@@ -85,6 +85,43 @@ Rect VueArborescente::RectCelluleDeveloppement(long ligne) const
 
 void VueArborescente::ImageGlisseeTerminee(Point, unsigned) {}
 
+bool VueArborescente::CliqueRelache(Point p, double, unsigned)
+{
+    return SourisEnfoncee(p);
+}
+
+bool VueArborescente::GlisseLignes(const std::vector<long>&, PressePapiers&)
+{
+    return false;
+}
+
+unsigned VueArborescente::ValideDepot(const InfoGlisser&, Item, int)
+{
+    return kGlisserAucune;
+}
+
+bool VueArborescente::AccepteDepot(const InfoGlisser&, Item, int)
+{
+    return false;
+}
+
+bool VueArborescente::ParentDeLigne(long ligne, Item& parent, int& index) const
+{
+    if (ligne < 0 || ligne >= static_cast<long>(lignes_.size())) return false;
+    const int niveau = lignes_[static_cast<size_t>(ligne)].niveau;
+    parent = nullptr;
+    index = 0;
+    for (long l = ligne - 1; l >= 0; --l) {
+        const Ligne& x = lignes_[static_cast<size_t>(l)];
+        if (x.niveau < niveau) {
+            parent = x.item;
+            return true;
+        }
+        if (x.niveau == niveau) ++index;
+    }
+    return true;
+}
+
 bool VueArborescente::SourisEnfoncee(Point p)
 {
     const long ligne = LigneEnPoint(p);

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ui/Glisser.h"
 #include "platform/ui/VueTable.h"
 
 namespace plat::ui {
@@ -28,6 +29,11 @@ public:
     // Reads the tree again from the source.
     void RechargeArbre();
 
+    // The source's tree, as a toolkit's tree model reads it.
+    long NombreEnfants(Item parent) const { return nb_ ? nb_(parent) : 0; }
+    Item EnfantDe(Item parent, long index) const { return enfant_ ? enfant_(parent, index) : nullptr; }
+    bool ADesEnfants(Item item) const { return developpable_ && developpable_(item); }
+
     Item ItemDeLigne(long ligne) const;
     int NiveauDeLigne(long ligne) const;
     // The row of an item; -1 when it is not shown.
@@ -40,6 +46,20 @@ public:
     virtual Rect RectCelluleDeveloppement(long ligne) const;
     // The end of a drag of rows at a point with an operation; nothing here.
     virtual void ImageGlisseeTerminee(Point fin, unsigned operation);
+
+    // A click at a point of the bounds as a toolkit gives it once released,
+    // `delai` seconds after its press: the press by default.
+    virtual bool CliqueRelache(Point p, double delai, unsigned modificateurs);
+    // Drag and drop of rows: the rows written to a pasteboard (false: no
+    // drag), the operation a drop over an item at a child index would do
+    // (-1: on the item itself; null item: the root), the drop done. None
+    // by default.
+    virtual bool GlisseLignes(const std::vector<long>& lignes, PressePapiers& pp);
+    virtual unsigned ValideDepot(const InfoGlisser& info, Item item, int index);
+    virtual bool AccepteDepot(const InfoGlisser& info, Item item, int index);
+    // The parent of a row's item and its index among the parent's children
+    // (false out of range).
+    bool ParentDeLigne(long ligne, Item& parent, int& index) const;
 
     bool SourisEnfoncee(Point p) override;
     void Dessine(ContexteDessin& c, const Rect& rect) override;

@@ -11,6 +11,7 @@
 #include "controls/QCConteneurDePanneauxGlissants.h"
 #include "controls/QCPanneauGlissant.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/PairEnregistreur.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
@@ -228,3 +229,32 @@ TEST_F(PanneauxGlissantsTest, ArbreApresUnRemplacementAnime)
 }
 
 }  // namespace
+
+TEST_F(PanneauxGlissantsTest, LeConteneurDitASonPairLeSensDuGlissementAvantLeChangement)
+{
+    auto fabrique = std::make_shared<plat::ui::FabriqueEnregistreuse>();
+    auto ancienne = plat::ui::FabriquePairs::Installe(fabrique);
+    {
+        QCConteneurDePanneauxGlissants conteneur(Rect{0, 0, 200, 100});
+        conteneur.MetsIdentifiant("conteneur");
+        conteneur.afficherPanneau(Panneau("a"));
+        const struct {
+            std::unique_ptr<QCAnimationDePanneauxGlissants> animation;
+            const char* sens;
+        } cas[] = {
+            {QCAnimationDePanneauGlissantVersLaGauche::animationPanneau(), "gauche"},
+            {QCAnimationDePanneauGlissantVersLaDroite::animationPanneau(), "droite"},
+            {QCAnimationDePanneauGlissantVersLeHaut::animationPanneau(), "haut"},
+            {QCAnimationDePanneauGlissantParDessusVersLeBas::animationPanneau(), "bas"},
+            {nullptr, ""},
+        };
+        for (const auto& k : cas) {
+            fabrique->Vide();
+            conteneur.afficherPanneau(Panneau(k.sens), k.animation.get());
+            const std::string attendu = std::string("conteneur propriete glissement=") + k.sens;
+            ASSERT_FALSE(fabrique->Journal().empty()) << k.sens;
+            EXPECT_EQ(fabrique->Journal().front(), attendu) << "told first";
+        }
+    }
+    plat::ui::FabriquePairs::Installe(ancienne);
+}

@@ -142,6 +142,18 @@ unsigned ArborescenceDesPrismes::valideDepot(const plat::ui::InfoGlisser& info, 
     return op;
 }
 
+unsigned ArborescenceDesPrismes::ValideDepot(const plat::ui::InfoGlisser& info, Item item, int index)
+{
+    return valideDepot(info, const_cast<ItemPrisme*>(static_cast<const ItemPrisme*>(item)), index);
+}
+
+bool ArborescenceDesPrismes::AccepteDepot(const plat::ui::InfoGlisser& info, Item item, int index)
+{
+    auto* i = const_cast<ItemPrisme*>(static_cast<const ItemPrisme*>(item));
+    if (valideDepot(info, i, index) == plat::ui::kGlisserAucune) return false;
+    return accepteDepot(info, itemDepot(), indexDepot());
+}
+
 bool ArborescenceDesPrismes::accepteDepot(const plat::ui::InfoGlisser& info, ItemPrisme* item, int index)
 {
     setDropItem(item, index);

@@ -74,6 +74,19 @@ public:
     bool glisseLignes(const std::vector<long>& lignes, plat::ui::PressePapiers& pp);
     unsigned valideDepot(const plat::ui::InfoGlisser& info, ItemPrisme* item, int index);
     bool accepteDepot(const plat::ui::InfoGlisser& info, ItemPrisme* item, int index);
+    // The same as a toolkit gives them: a released click with its delay
+    // (the confirming click), the rows dragged, a drop validated then
+    // accepted at the item and index the validation retargeted it to.
+    bool CliqueRelache(plat::ui::Point p, double delai, unsigned modificateurs) override
+    {
+        return mouseDown(p, delai, modificateurs);
+    }
+    bool GlisseLignes(const std::vector<long>& lignes, plat::ui::PressePapiers& pp) override
+    {
+        return glisseLignes(lignes, pp);
+    }
+    unsigned ValideDepot(const plat::ui::InfoGlisser& info, Item item, int index) override;
+    bool AccepteDepot(const plat::ui::InfoGlisser& info, Item item, int index) override;
     // The drop retargeted during validation (setDropItem:dropChildIndex:).
     void setDropItem(ItemPrisme* item, int index)
     {

@@ -1,10 +1,12 @@
 #pragma once
 // A control with bounds: a slider (its tick marks, restricted to them or
 // not) or a stepper (wrapping or not). The value stays within the bounds.
+// A back end shows it as its toolkit's slider or stepper.
 
 #include "platform/ui/Controle.h"
+#include "platform/ui/NatureControle.h"
 
-class ControleBorne : public plat::ui::Controle {
+class ControleBorne : public plat::ui::Controle, public plat::ui::NatureControle {
 public:
     enum class Sorte { Curseur, PasAPas };
 
@@ -24,6 +26,13 @@ public:
 
     // A value put within the bounds (and on a tick mark when asked).
     double Borne(double v) const;
+
+    NatureControle::Sorte SorteNative() const override
+    {
+        return maSorte == Sorte::Curseur ? NatureControle::Sorte::Curseur : NatureControle::Sorte::PasAPas;
+    }
+    double MinimumNatif() const override { return monMinimum; }
+    double MaximumNatif() const override { return monMaximum; }
 
 private:
     Sorte maSorte;

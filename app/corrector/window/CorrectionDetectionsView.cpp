@@ -17,6 +17,7 @@
 #include "settings/Prefs.h"
 
 using plat::ui::Couleur;
+using plat::ui::Rect;
 using plat::ui::TexteAttribue;
 
 namespace {
@@ -68,10 +69,34 @@ CorrectionDetectionsView::CorrectionDetectionsView(plat::ui::Rect cadre) : Detec
     maCelluleCol1->metsDessineFond(true);
     maCelluleCol2->metsDessineFond(true);
     maTableDetections->metsDeplacementLateral([this](int d) { changeDeChoixAvecClavier(d); });
+    // The pop-ups of proposals as a back end shows them: the items of the
+    // row's menu in the second column.
+    maTableDetections->metsChoixCellules(
+        [this](long rangee, std::vector<std::string>& choix, int& choisi, Rect& cadre) {
+            const Rangee* r = objectAtIndex(rangee);
+            if (r == nullptr || r->leMenu == nullptr) return false;
+            for (const auto& e : r->leMenu->Elements()) choix.push_back(e->Titre());
+            choisi = r->choix;
+            double x = 0, largeur = 0;
+            for (const ColonneTable& c : maTableDetections->colonnes()) {
+                if (c.identifiant == kCol2) {
+                    largeur = c.largeur;
+                    break;
+                }
+                x += c.largeur;
+            }
+            const Rect l = maTableDetections->RectDeLigne(rangee);
+            cadre = Rect{maTableDetections->Limites().x + x, l.y, largeur, l.hauteur};
+            return true;
+        },
+        [this](long rangee, int index) { tableViewSetObjectValue(kCol2, rangee, index); });
     CalculePredicat();
 }
 
-CorrectionDetectionsView::~CorrectionDetectionsView() = default;
+CorrectionDetectionsView::~CorrectionDetectionsView()
+{
+    maTableDetections->metsChoixCellules(nullptr, nullptr);
+}
 
 bool CorrectionDetectionsView::EstVisible(const Souligne& s)
 {

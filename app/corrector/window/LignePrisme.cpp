@@ -8,6 +8,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/IAppliCorrecteur.h"
+#include "app/corrector/window/CaseRadio.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/IndicateurProgres.h"
 #include "app/corrector/window/MatriceCellules.h"
@@ -141,7 +142,7 @@ std::unique_ptr<MatriceCellules> LignePrisme::creeMatricePrismes()
             if (multiple)
                 c = std::make_unique<QCCheckboxColoray>();
             else
-                c = std::make_unique<Controle>(GenreControle::Case);
+                c = std::make_unique<CaseRadio>();
             c->MetsTaillePolice(11);
             return c;
         },

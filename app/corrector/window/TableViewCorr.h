@@ -11,10 +11,11 @@
 
 #include "app/shell/TexoTableView.h"
 #include "platform/ui/AttributsTexte.h"
+#include "platform/ui/ChoixCellules.h"
 
 class CelluleCorr;
 
-class TableViewCorr : public TexoTableView {
+class TableViewCorr : public TexoTableView, public plat::ui::ChoixCellules {
 public:
     static constexpr double kHauteurRangee = 16;
 
@@ -56,6 +57,23 @@ public:
         if (maDoubleAction) maDoubleAction();
     }
 
+    // The pop-up cells of the rows as a back end reads them: given by the
+    // list (none without).
+    using FournisseurChoix = std::function<bool(long, std::vector<std::string>&, int&, plat::ui::Rect&)>;
+    void metsChoixCellules(FournisseurChoix fournisseur, std::function<void(long, int)> choix)
+    {
+        monFournisseurChoix = std::move(fournisseur);
+        monChoix = std::move(choix);
+    }
+    bool ChoixDeRangee(long rangee, std::vector<std::string>& choix, int& choisi, plat::ui::Rect& cadre) const override
+    {
+        return monFournisseurChoix && monFournisseurChoix(rangee, choix, choisi, cadre);
+    }
+    void ChoisisDansRangee(long rangee, int index) override
+    {
+        if (monChoix) monChoix(rangee, index);
+    }
+
 private:
     plat::ui::Couleur maCouleurSelectionActive{0.263, 0.424, 0.639, 1};
     plat::ui::Couleur maCouleurSelectionInactive{0.584, 0.659, 0.753, 1};
@@ -65,4 +83,6 @@ private:
     std::function<bool(const plat::ui::EvenementClavier&)> monRepondeurSuivant;
     std::function<void()> maDoubleAction;
     std::function<void(int)> monDeplacementLateral;
+    FournisseurChoix monFournisseurChoix;
+    std::function<void(long, int)> monChoix;
 };

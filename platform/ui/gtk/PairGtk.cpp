@@ -15,8 +15,11 @@
 #include "platform/ui/Vue.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 
 namespace plat::ui::gtk {
@@ -70,6 +73,9 @@ PairGtk::~PairGtk()
     auto& v = Vivantes();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     VueTexteGtk::Oublie(objet_);
+    VueListeGtk::Oublie(objet_);
+    PileGtk::Oublie(objet_);
+    ControleGtk::Oublie(objet_);
     if (popover_ != nullptr) gtk_widget_unparent(popover_);
     if (fenetre_) {
         // The native widgets stay their views'.
@@ -125,6 +131,12 @@ void PairGtk::PlaceNatifs()
     } garde;
     // The text views of the window get their toolkit view.
     VueTexteGtk::AssurePour(modele_->VueContenu());
+    // The containers of sliding panels as stacks, then the tables and
+    // outlines as column views and the controls the toolkit has (above the
+    // stacks).
+    PileGtk::AssurePour(modele_->VueContenu());
+    VueListeGtk::AssurePour(modele_->VueContenu());
+    ControleGtk::AssurePour(modele_->VueContenu());
     for (Natif& n : Natifs()) {
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
@@ -141,6 +153,9 @@ void PairGtk::PlaceNatifs()
         bool cachee = false;
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
         const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        // Moved out past the content's top or left edge (a panel sliding
+        // out): no margin can place it there.
+        cachee = cachee || r.x < 0 || r.y < 0;
         gtk_widget_set_margin_start(w, static_cast<int>(r.x));
         gtk_widget_set_margin_top(w, static_cast<int>(r.y));
         gtk_widget_set_size_request(w, static_cast<int>(r.largeur), static_cast<int>(r.hauteur));
@@ -252,6 +267,10 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
             const bool texte = e.genre == GenreEvenement::EditionTexte || e.genre == GenreEvenement::EditionAttributs ||
                                e.genre == GenreEvenement::AttributTemporaire;
             VueTexteGtk::SynchroniseBientot(texte);
+            PileGtk::Note(objet, e);
+            PileGtk::SynchroniseBientot();
+            VueListeGtk::SynchroniseBientot();
+            ControleGtk::SynchroniseBientot();
             RedessineToutes();
             return;
         }

@@ -531,3 +531,35 @@ TEST(ArbrePrismesRouvert, LesFavorisReviennentApresReouverture)
 }
 
 }  // namespace
+
+TEST_F(ArbrePrismes, UnToolkitPasseParLesOperationsDeLArbre)
+{
+    plat::ui::VueArborescente& v = *Arbre();
+    int confirmations = 0;
+    const auto id = plat::CentreNotifications::ParDefaut().AjouteObservateur(
+        ArborescenceDesPrismes::kNotificationSelectionConfirmee, Arbre(),
+        [&](const plat::Notification&) { ++confirmations; });
+    // A released click on the selected row within 0.2 s confirms it; a
+    // slower one does not.
+    ItemPrisme* detections = Prisme(70);
+    ASSERT_TRUE(v.CliqueRelache(PointDeLigne(Ligne(detections)), 0.5, 0));
+    EXPECT_EQ(Choisi(), detections);
+    EXPECT_EQ(confirmations, 0);
+    EXPECT_TRUE(v.CliqueRelache(PointDeLigne(Ligne(detections)), 0.1, 0));
+    EXPECT_EQ(confirmations, 1);
+    plat::CentreNotifications::ParDefaut().RetireObservateur(id);
+    // «Style» dragged onto the folder: added.
+    Arbre()->Developpe(Groupe("RÉVISION"));
+    Arbre()->Developpe(Dossier());
+    PressePapiers& pp = PressePapiers::Glisser();
+    ASSERT_TRUE(v.GlisseLignes({Ligne(Prisme(171))}, pp));
+    plat::ui::InfoGlisser info{pp, plat::ui::kGlisserCopie | plat::ui::kGlisserDeplace};
+    EXPECT_EQ(v.ValideDepot(info, Dossier(), -1), plat::ui::kGlisserCopie);
+    EXPECT_TRUE(v.AccepteDepot(info, Dossier(), -1));
+    EXPECT_EQ(Favoris(), (std::vector<std::string>{"Style"}));
+    // A pasteboard without the two keys: refused.
+    PressePapiers vide("essai-vide");
+    plat::ui::InfoGlisser rien{vide, plat::ui::kGlisserCopie | plat::ui::kGlisserDeplace};
+    EXPECT_FALSE(v.AccepteDepot(rien, Dossier(), -1));
+    EXPECT_EQ(Favoris().size(), 1u);
+}

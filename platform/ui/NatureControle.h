@@ -1,0 +1,28 @@
+#pragma once
+// What a control is when its genre does not say it, for a back end that
+// shows it as a widget of the toolkit's own: a radio button (one of the
+// radio buttons of its superview), a slider or a stepper between bounds,
+// a search field with its text. A control of such a kind derives from this
+// too; the back end reads it and changes the control only through these
+// operations and the control's own (its value, then its click).
+
+#include <string>
+
+namespace plat::ui {
+
+class NatureControle {
+public:
+    enum class Sorte { Radio, Curseur, PasAPas, Recherche };
+
+    virtual ~NatureControle() = default;
+    virtual Sorte SorteNative() const = 0;
+    // A slider's or a stepper's bounds.
+    virtual double MinimumNatif() const { return 0; }
+    virtual double MaximumNatif() const { return 1; }
+    // A search field's text, as the toolkit's field shows it and gives it
+    // back once the person submits it.
+    virtual std::string TexteNatif() const { return {}; }
+    virtual void MetsTexteNatif(const std::string&) {}
+};
+
+}  // namespace plat::ui

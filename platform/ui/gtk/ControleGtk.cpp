@@ -1,0 +1,242 @@
+#include "platform/ui/gtk/ControleGtk.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/ui/Controle.h"
+#include "platform/ui/NatureControle.h"
+#include "platform/ui/gtk/PairGtk.h"
+
+namespace plat::ui::gtk {
+
+namespace {
+
+std::map<const Vue*, std::unique_ptr<ControleGtk>>& Tous()
+{
+    static std::map<const Vue*, std::unique_ptr<ControleGtk>> t;
+    return t;
+}
+
+bool gSynchronisationPrevue = false;
+
+// The model's small controls keep their frames: the toolkit's widgets are
+// made as compact as they go.
+void InstalleStyle()
+{
+    static bool fait = false;
+    GdkDisplay* d = gdk_display_get_default();
+    if (fait || d == nullptr) return;
+    fait = true;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css,
+        "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; background-color: white; }"
+        " checkbutton.elvorin check, checkbutton.elvorin radio {"
+        " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
+        " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }",
+        -1);
+    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+}  // namespace
+
+ControleGtk* ControleGtk::RadioSous(const Vue& vue, const ControleGtk* sauf)
+{
+    if (ControleGtk* c = De(vue); c != nullptr && c != sauf && c->sorte_ == Sorte::Radio) return c;
+    for (const auto& v : vue.SousVues())
+        if (ControleGtk* c = RadioSous(*v, sauf)) return c;
+    return nullptr;
+}
+
+bool ControleGtk::SorteDe(const Vue& vue, Sorte& sorte)
+{
+    const auto* c = dynamic_cast<const Controle*>(&vue);
+    if (c == nullptr) return false;
+    if (const auto* n = dynamic_cast<const NatureControle*>(c)) {
+        switch (n->SorteNative()) {
+            case NatureControle::Sorte::Radio: sorte = Sorte::Radio; return true;
+            case NatureControle::Sorte::Curseur: sorte = Sorte::Curseur; return true;
+            case NatureControle::Sorte::PasAPas: sorte = Sorte::PasAPas; return true;
+            case NatureControle::Sorte::Recherche: sorte = Sorte::Recherche; return true;
+        }
+        return false;
+    }
+    if (c->Genre() != GenreControle::Case) return false;
+    sorte = Sorte::Case;
+    return true;
+}
+
+ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
+    : controle_(controle), nature_(dynamic_cast<NatureControle*>(&controle)), sorte_(sorte)
+{
+    InstalleStyle();
+    GtkWidget* w = nullptr;
+    switch (sorte_) {
+        case Sorte::Case:
+        case Sorte::Radio: {
+            w = gtk_check_button_new_with_label(controle_.Titre().c_str());
+            g_signal_connect(w, "toggled", G_CALLBACK(&ControleGtk::Bascule), this);
+            if (sorte_ == Sorte::Radio) {
+                // One group with the radio buttons around it: those of its
+                // superview's superview (a matrix of choices and the matrix
+                // of its all choice, side by side), else of its superview.
+                const Vue* autour = controle_.SuperVue();
+                if (autour != nullptr && autour->SuperVue() != nullptr) autour = autour->SuperVue();
+                if (ControleGtk* autre = autour != nullptr ? RadioSous(*autour, this) : nullptr)
+                    gtk_check_button_set_group(GTK_CHECK_BUTTON(w), GTK_CHECK_BUTTON(autre->Widget()));
+            }
+            break;
+        }
+        case Sorte::Curseur:
+        case Sorte::PasAPas: {
+            const double min = nature_->MinimumNatif();
+            const double max = nature_->MaximumNatif() > min ? nature_->MaximumNatif() : min + 1;
+            w = sorte_ == Sorte::Curseur ? gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, min, max, 1)
+                                         : gtk_spin_button_new_with_range(min, max, 1);
+            if (sorte_ == Sorte::Curseur) gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
+            g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
+            break;
+        }
+        case Sorte::Recherche:
+            w = gtk_search_entry_new();
+            g_signal_connect(w, "activate", G_CALLBACK(&ControleGtk::Active), this);
+            break;
+    }
+    gtk_widget_add_css_class(w, "elvorin");
+    gtk_accessible_update_property(
+        GTK_ACCESSIBLE(w), GTK_ACCESSIBLE_PROPERTY_LABEL,
+        controle_.Titre().empty() ? controle_.Identifiant().c_str() : controle_.Titre().c_str(), -1);
+    widget_ = RefG<GtkWidget>::Prends(w);
+    Synchronise();
+    PairGtk::EnregistreWidgetNatif(controle_, widget_.get());
+}
+
+ControleGtk::~ControleGtk()
+{
+    g_signal_handlers_disconnect_by_data(widget_.get(), this);
+    if (sorte_ == Sorte::Radio) gtk_check_button_set_group(GTK_CHECK_BUTTON(widget_.get()), nullptr);
+    PairGtk::RetireWidgetNatif(controle_);
+}
+
+ControleGtk* ControleGtk::De(const Vue& vue)
+{
+    auto it = Tous().find(&vue);
+    return it == Tous().end() ? nullptr : it->second.get();
+}
+
+void ControleGtk::AssurePour(Vue& racine)
+{
+    Sorte sorte{};
+    if (SorteDe(racine, sorte) && Tous().find(&racine) == Tous().end()) {
+        // The entry is there before the widget is made: making it places
+        // it, which comes back here.
+        auto& place = Tous()[&racine];
+        place = std::make_unique<ControleGtk>(static_cast<Controle&>(racine), sorte);
+    }
+    for (const auto& v : racine.SousVues()) AssurePour(*v);
+}
+
+void ControleGtk::Oublie(const ObjetUI* objet)
+{
+    auto& t = Tous();
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        if (static_cast<const ObjetUI*>(it->first) == objet) {
+            t.erase(it);
+            return;
+        }
+    }
+}
+
+void ControleGtk::SynchroniseBientot()
+{
+    if (gSynchronisationPrevue || Tous().empty()) return;
+    gSynchronisationPrevue = true;
+    g_idle_add_once(
+        [](gpointer) {
+            gSynchronisationPrevue = false;
+            for (auto& [vue, c] : Tous())
+                if (c) c->Synchronise();
+        },
+        nullptr);
+}
+
+void ControleGtk::Synchronise()
+{
+    GtkWidget* w = widget_.get();
+    miroir_ = true;
+    gtk_widget_set_sensitive(w, controle_.EstActif());
+    switch (sorte_) {
+        case Sorte::Case:
+        case Sorte::Radio: {
+            auto* b = GTK_CHECK_BUTTON(w);
+            const char* titre = gtk_check_button_get_label(b);
+            if (titre == nullptr || controle_.Titre() != titre)
+                gtk_check_button_set_label(b, controle_.Titre().c_str());
+            const bool allume = controle_.Etat() == EtatControle::Allume;
+            gtk_check_button_set_inconsistent(b, controle_.Etat() == EtatControle::Mixte);
+            if (gtk_check_button_get_active(b) != allume) gtk_check_button_set_active(b, allume);
+            break;
+        }
+        case Sorte::Curseur:
+        case Sorte::PasAPas: {
+            const double min = nature_->MinimumNatif();
+            const double max = nature_->MaximumNatif() > min ? nature_->MaximumNatif() : min + 1;
+            GtkAdjustment* a = sorte_ == Sorte::Curseur ? gtk_range_get_adjustment(GTK_RANGE(w))
+                                                        : gtk_spin_button_get_adjustment(GTK_SPIN_BUTTON(w));
+            if (gtk_adjustment_get_lower(a) != min || gtk_adjustment_get_upper(a) != max) {
+                gtk_adjustment_set_lower(a, min);
+                gtk_adjustment_set_upper(a, max);
+            }
+            if (gtk_adjustment_get_value(a) != controle_.Valeur()) gtk_adjustment_set_value(a, controle_.Valeur());
+            break;
+        }
+        case Sorte::Recherche: {
+            const std::string t = nature_->TexteNatif();
+            if (t != texteMontre_) {
+                gtk_editable_set_text(GTK_EDITABLE(w), t.c_str());
+                texteMontre_ = t;
+            }
+            break;
+        }
+    }
+    miroir_ = false;
+}
+
+void ControleGtk::Bascule(GtkCheckButton* b, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    // A radio button that its group switched off: the one turned on is
+    // the person's click.
+    if (c->sorte_ == Sorte::Radio && !gtk_check_button_get_active(b)) return;
+    c->controle_.Clique();
+    c->Synchronise();
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+void ControleGtk::ValeurChangee(GtkWidget* w, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    const double v =
+        c->sorte_ == Sorte::Curseur ? gtk_range_get_value(GTK_RANGE(w)) : gtk_spin_button_get_value(GTK_SPIN_BUTTON(w));
+    c->controle_.MetsValeur(v);
+    c->controle_.Clique();
+    c->Synchronise();
+    PairGtk::RedessineToutes();
+}
+
+void ControleGtk::Active(GtkSearchEntry* e, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (c->miroir_) return;
+    c->nature_->MetsTexteNatif(gtk_editable_get_text(GTK_EDITABLE(e)));
+    c->texteMontre_.clear();
+    c->controle_.Clique();
+    c->Synchronise();
+    PairGtk::RedessineToutes();
+}
+
+}  // namespace plat::ui::gtk

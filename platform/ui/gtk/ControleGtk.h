@@ -1,0 +1,67 @@
+#pragma once
+// A model control on screen as the toolkit's own widget, one to one: a
+// check box as a GtkCheckButton, a radio button as a GtkCheckButton grouped
+// with the radio buttons around it (under its superview's superview: a
+// matrix of choices and the one of its all choice), a slider as a GtkScale, a
+// stepper as a GtkSpinButton and a search field as a GtkSearchEntry
+// (`NatureControle` says which a control is beyond its genre). The model
+// stays the truth: the widget shows its title, state, value, text and
+// whether it is enabled, and what the person does is the model's click
+// (a check box's switch, a radio button's choice), or its value then its
+// click (a slider, a stepper), or its text then its click (a search field
+// submitted); the widget then shows what the model made of it. Made by the
+// window's peer for each such control of a window it shows; main thread
+// only.
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "platform/ui/gtk/RefG.h"
+
+namespace plat::ui {
+class Controle;
+class NatureControle;
+class ObjetUI;
+class Vue;
+}  // namespace plat::ui
+
+namespace plat::ui::gtk {
+
+class ControleGtk {
+public:
+    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche };
+
+    ControleGtk(Controle& controle, Sorte sorte);
+    ~ControleGtk();
+    ControleGtk(const ControleGtk&) = delete;
+    ControleGtk& operator=(const ControleGtk&) = delete;
+
+    GtkWidget* Widget() const { return widget_.get(); }
+    Sorte SorteGtk() const { return sorte_; }
+    // The widget made the model's again.
+    void Synchronise();
+
+    // Whether a view is a control the toolkit shows as its own, and as what.
+    static bool SorteDe(const Vue& vue, Sorte& sorte);
+    static ControleGtk* De(const Vue& vue);
+    static void AssurePour(Vue& racine);
+    static void Oublie(const ObjetUI* objet);
+    static void SynchroniseBientot();
+
+private:
+    // The first radio button under a view but one.
+    static ControleGtk* RadioSous(const Vue& vue, const ControleGtk* sauf);
+    static void Bascule(GtkCheckButton* b, gpointer moi);
+    static void ValeurChangee(GtkWidget* w, gpointer moi);
+    static void Active(GtkSearchEntry* e, gpointer moi);
+
+    Controle& controle_;
+    NatureControle* nature_;
+    Sorte sorte_;
+    RefG<GtkWidget> widget_;
+    bool miroir_ = false;
+    std::string texteMontre_;
+};
+
+}  // namespace plat::ui::gtk

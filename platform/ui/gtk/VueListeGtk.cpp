@@ -1,0 +1,633 @@
+#include "platform/ui/gtk/VueListeGtk.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/ChoixCellules.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/Glisser.h"
+#include "platform/ui/PressePapiers.h"
+#include "platform/ui/VueArborescente.h"
+#include "platform/ui/VueTable.h"
+#include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/ToucheGtk.h"
+
+namespace plat::ui::gtk {
+
+namespace {
+
+// An item of the outline in the toolkit's tree model.
+struct Noeud {
+    GObject parent;
+    const void* item;
+};
+struct NoeudClasse {
+    GObjectClass parent;
+};
+
+GType TypeNoeud()
+{
+    static const GType type =
+        g_type_register_static_simple(G_TYPE_OBJECT, "ElvorinNoeudArbre", sizeof(NoeudClasse), nullptr, sizeof(Noeud),
+                                      nullptr, static_cast<GTypeFlags>(0));
+    return type;
+}
+
+GObject* NouveauNoeud(const void* item)
+{
+    auto* n = static_cast<Noeud*>(g_object_new(TypeNoeud(), nullptr));
+    n->item = item;
+    return G_OBJECT(n);
+}
+
+const void* ItemDe(gpointer objet)
+{
+    if (objet == nullptr) return nullptr;
+    if (GTK_IS_TREE_LIST_ROW(objet)) {
+        gpointer o = gtk_tree_list_row_get_item(GTK_TREE_LIST_ROW(objet));
+        const void* item = o != nullptr ? reinterpret_cast<Noeud*>(o)->item : nullptr;
+        if (o != nullptr) g_object_unref(o);
+        return item;
+    }
+    return reinterpret_cast<Noeud*>(objet)->item;
+}
+
+GListStore* EnfantsDe(const VueArborescente& arbre, const void* parent)
+{
+    GListStore* s = g_list_store_new(TypeNoeud());
+    const long n = arbre.NombreEnfants(parent);
+    for (long i = 0; i < n; ++i) {
+        GObject* o = NouveauNoeud(arbre.EnfantDe(parent, i));
+        g_list_store_append(s, o);
+        g_object_unref(o);
+    }
+    return s;
+}
+
+std::map<const Vue*, std::unique_ptr<VueListeGtk>>& Toutes()
+{
+    static std::map<const Vue*, std::unique_ptr<VueListeGtk>> t;
+    return t;
+}
+
+bool gSynchronisationPrevue = false;
+
+// A box that is never the target of the pointer itself: a point outside
+// its children goes to what lies under it.
+struct Traversable {
+    GtkBox parent;
+};
+struct TraversableClasse {
+    GtkBoxClass parent;
+};
+
+GType TypeTraversable()
+{
+    static const GType type = g_type_register_static_simple(
+        GTK_TYPE_BOX, "ElvorinCadreTraversable", sizeof(TraversableClasse),
+        [](gpointer classe, gpointer) {
+            GTK_WIDGET_CLASS(classe)->contains = [](GtkWidget*, double, double) -> gboolean { return FALSE; };
+        },
+        sizeof(Traversable), nullptr, static_cast<GTypeFlags>(0));
+    return type;
+}
+
+// The column view shows the model's drawing only: no row background of the
+// toolkit (the model draws its selection), no padding, no header.
+void InstalleStyle()
+{
+    static bool fait = false;
+    if (fait) return;
+    GdkDisplay* d = gdk_display_get_default();
+    if (d == nullptr) return;
+    fait = true;
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css,
+                                    "columnview.elvorin row, columnview.elvorin row:selected,"
+                                    " columnview.elvorin row:hover { background: none; padding: 0; min-height: 0;"
+                                    " outline: none; }"
+                                    " columnview.elvorin cell { padding: 0; min-height: 0; }"
+                                    " dropdown.elvorin button { min-height: 0; padding: 0 4px; font-size: 11px; }",
+                                    -1);
+    gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+long LigneDe(GtkWidget* cellule)
+{
+    return static_cast<long>(GPOINTER_TO_SIZE(g_object_get_data(G_OBJECT(cellule), "ligne"))) - 1;
+}
+
+// The operations of the model a drag's actions allow.
+unsigned MasqueDe(GdkDragAction a)
+{
+    unsigned m = kGlisserAucune;
+    if ((a & GDK_ACTION_COPY) != 0) m |= kGlisserCopie;
+    if ((a & GDK_ACTION_LINK) != 0) m |= kGlisserLien;
+    if ((a & GDK_ACTION_MOVE) != 0) m |= kGlisserDeplace | kGlisserGenerique | kGlisserPrive;
+    return m;
+}
+
+GdkDragAction ActionDe(unsigned operation)
+{
+    if ((operation & (kGlisserDeplace | kGlisserGenerique | kGlisserPrive | kGlisserSuppression)) != 0)
+        return GDK_ACTION_MOVE;
+    if ((operation & kGlisserCopie) != 0) return GDK_ACTION_COPY;
+    if ((operation & kGlisserLien) != 0) return GDK_ACTION_LINK;
+    return static_cast<GdkDragAction>(0);
+}
+
+}  // namespace
+
+VueListeGtk::VueListeGtk(VueTable& table)
+    : table_(table), arbre_(dynamic_cast<VueArborescente*>(&table)), choix_(dynamic_cast<ChoixCellules*>(&table))
+{
+    InstalleStyle();
+    cadre_ = RefG<GtkWidget>::Prends(
+        GTK_WIDGET(g_object_new(TypeTraversable(), "orientation", GTK_ORIENTATION_VERTICAL, nullptr)));
+    defilement_ = gtk_scrolled_window_new();
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(defilement_), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+    gtk_widget_set_valign(defilement_, GTK_ALIGN_START);
+    gtk_box_append(GTK_BOX(cadre_.get()), defilement_);
+    GtkListItemFactory* fabrique = gtk_signal_list_item_factory_new();
+    g_signal_connect(fabrique, "setup", G_CALLBACK(&VueListeGtk::Prepare), this);
+    g_signal_connect(fabrique, "bind", G_CALLBACK(&VueListeGtk::Lie), this);
+    g_signal_connect(fabrique, "unbind", G_CALLBACK(&VueListeGtk::Delie), this);
+    colonnes_ = gtk_column_view_new(nullptr);
+    gtk_widget_add_css_class(colonnes_, "elvorin");
+    GtkColumnViewColumn* colonne = gtk_column_view_column_new(nullptr, fabrique);
+    gtk_column_view_column_set_expand(colonne, TRUE);
+    gtk_column_view_append_column(Colonnes(), colonne);
+    g_object_unref(colonne);
+    // The header of the column is the model's to draw (it has none here).
+    if (GtkWidget* entete = gtk_widget_get_first_child(colonnes_)) gtk_widget_set_visible(entete, FALSE);
+    gtk_accessible_update_property(GTK_ACCESSIBLE(colonnes_), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   table.Identifiant().empty() ? table.Role().c_str() : table.Identifiant().c_str(),
+                                   -1);
+    GtkEventController* clavier = gtk_event_controller_key_new();
+    gtk_event_controller_set_propagation_phase(clavier, GTK_PHASE_CAPTURE);
+    g_signal_connect(clavier, "key-pressed", G_CALLBACK(&VueListeGtk::Touche), this);
+    gtk_widget_add_controller(colonnes_, clavier);
+    if (arbre_ != nullptr) {
+        // Drops of the process's own drags only: their pasteboard is the
+        // model's drag pasteboard, already filled.
+        GtkDropTargetAsync* cible = gtk_drop_target_async_new(
+            nullptr, static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK));
+        g_signal_connect(cible, "accept", G_CALLBACK(+[](GtkDropTargetAsync*, GdkDrop* d, gpointer) -> gboolean {
+                             return gdk_drop_get_drag(d) != nullptr;
+                         }),
+                         nullptr);
+        g_signal_connect(cible, "drag-enter", G_CALLBACK(&VueListeGtk::Survol), this);
+        g_signal_connect(cible, "drag-motion", G_CALLBACK(&VueListeGtk::Survol), this);
+        g_signal_connect(cible, "drop", G_CALLBACK(&VueListeGtk::Depose), this);
+        gtk_widget_add_controller(colonnes_, GTK_EVENT_CONTROLLER(cible));
+    }
+    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(defilement_), colonnes_);
+    Synchronise();
+    PairGtk::EnregistreWidgetNatif(table_, cadre_.get());
+}
+
+VueListeGtk::~VueListeGtk()
+{
+    for (GtkWidget* c : cellules_) g_object_set_data(G_OBJECT(c), "liste", nullptr);
+    cellules_.clear();
+    gtk_column_view_set_model(Colonnes(), nullptr);
+    PairGtk::RetireWidgetNatif(table_);
+}
+
+VueListeGtk* VueListeGtk::De(const Vue& vue)
+{
+    auto it = Toutes().find(&vue);
+    return it == Toutes().end() ? nullptr : it->second.get();
+}
+
+void VueListeGtk::AssurePour(Vue& racine)
+{
+    if (auto* t = dynamic_cast<VueTable*>(&racine); t != nullptr && Toutes().find(&racine) == Toutes().end()) {
+        // The entry is there before the list is made: making it places it,
+        // which comes back here.
+        auto& place = Toutes()[&racine];
+        place = std::make_unique<VueListeGtk>(*t);
+    }
+    for (const auto& v : racine.SousVues()) AssurePour(*v);
+}
+
+void VueListeGtk::Oublie(const ObjetUI* objet)
+{
+    auto& t = Toutes();
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        if (static_cast<const ObjetUI*>(it->first) == objet) {
+            t.erase(it);
+            return;
+        }
+    }
+}
+
+void VueListeGtk::SynchroniseBientot()
+{
+    if (gSynchronisationPrevue || Toutes().empty()) return;
+    gSynchronisationPrevue = true;
+    g_idle_add_once(
+        [](gpointer) {
+            gSynchronisationPrevue = false;
+            for (auto& [vue, l] : Toutes())
+                if (l) l->Synchronise();
+        },
+        nullptr);
+}
+
+void VueListeGtk::Synchronise()
+{
+    if (arbre_ != nullptr) {
+        std::vector<std::pair<const void*, int>> s;
+        s.reserve(static_cast<size_t>(arbre_->NombreLignes()));
+        for (long l = 0; l < arbre_->NombreLignes(); ++l)
+            s.emplace_back(arbre_->ItemDeLigne(l), arbre_->NiveauDeLigne(l));
+        if (!lignes_ || s != signature_) {
+            // An expansion of the model's is the tree-list rows' own (the
+            // rows shown stay); any other change reads the tree again.
+            bool memes = false;
+            if (lignes_) {
+                DeveloppeCommeLeModele();
+                memes = g_list_model_get_n_items(lignes_.get()) == s.size();
+                for (guint i = 0; memes && i < s.size(); ++i) {
+                    gpointer r = g_list_model_get_item(lignes_.get(), i);
+                    memes = ItemDe(r) == s[i].first;
+                    if (r != nullptr) g_object_unref(r);
+                }
+            }
+            signature_ = std::move(s);
+            if (!memes) Reconstruis();
+        }
+    } else if (!lignes_ || nbLignes_ != table_.NombreLignes()) {
+        Reconstruis();
+    }
+    AjusteHauteur();
+    for (GtkWidget* c : cellules_) {
+        const long l = LigneDe(c);
+        if (l >= 0 && l < table_.NombreLignes())
+            gtk_widget_set_size_request(c, -1, static_cast<int>(table_.RectDeLigne(l).hauteur));
+        MetsDeroulante(c, l);
+        gtk_widget_queue_draw(c);
+    }
+}
+
+void VueListeGtk::AjusteHauteur()
+{
+    const long n = table_.NombreLignes();
+    const double rangees = n > 0 ? table_.RectDeLigne(n - 1).y + table_.RectDeLigne(n - 1).hauteur : 0;
+    const double h = std::min(rangees, table_.Cadre().hauteur);
+    gtk_widget_set_visible(defilement_, h >= 1);
+    gtk_widget_set_size_request(defilement_, -1, static_cast<int>(h));
+}
+
+void VueListeGtk::MetsDeroulante(GtkWidget* zone, long ligne)
+{
+    auto* d = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(zone), "deroulante"));
+    std::vector<std::string> choix;
+    int choisi = -1;
+    Rect cadre;
+    const bool avec = choix_ != nullptr && ligne >= 0 && ligne < table_.NombreLignes() &&
+                      choix_->ChoixDeRangee(ligne, choix, choisi, cadre) && !choix.empty();
+    if (!avec) {
+        if (d != nullptr) gtk_widget_set_visible(d, FALSE);
+        return;
+    }
+    if (d == nullptr) {
+        d = gtk_drop_down_new(nullptr, nullptr);
+        gtk_widget_add_css_class(d, "elvorin");
+        gtk_widget_set_halign(d, GTK_ALIGN_START);
+        gtk_widget_set_valign(d, GTK_ALIGN_FILL);
+        gtk_overlay_add_overlay(GTK_OVERLAY(gtk_widget_get_parent(zone)), d);
+        g_object_set_data(G_OBJECT(zone), "deroulante", d);
+        g_object_set_data(G_OBJECT(d), "zone", zone);
+        g_signal_connect(d, "notify::selected", G_CALLBACK(&VueListeGtk::Choisi), this);
+    }
+    miroir_ = true;
+    // The model's choices, replaced only when they changed (an open list
+    // stays open).
+    GListModel* m = gtk_drop_down_get_model(GTK_DROP_DOWN(d));
+    bool memes = m != nullptr && g_list_model_get_n_items(m) == choix.size();
+    for (guint i = 0; memes && i < choix.size(); ++i)
+        memes = choix[i] == gtk_string_list_get_string(GTK_STRING_LIST(m), i);
+    if (!memes) {
+        GtkStringList* s = gtk_string_list_new(nullptr);
+        for (const std::string& c : choix) gtk_string_list_append(s, c.c_str());
+        gtk_drop_down_set_model(GTK_DROP_DOWN(d), G_LIST_MODEL(s));
+        g_object_unref(s);
+    }
+    const guint voulu = choisi >= 0 && static_cast<size_t>(choisi) < choix.size() ? static_cast<guint>(choisi)
+                                                                                  : GTK_INVALID_LIST_POSITION;
+    if (gtk_drop_down_get_selected(GTK_DROP_DOWN(d)) != voulu) gtk_drop_down_set_selected(GTK_DROP_DOWN(d), voulu);
+    const Rect lim = table_.Limites();
+    gtk_widget_set_margin_start(d, std::max(0, static_cast<int>(cadre.x - lim.x)));
+    gtk_widget_set_size_request(d, static_cast<int>(cadre.largeur), -1);
+    gtk_widget_set_visible(d, TRUE);
+    miroir_ = false;
+}
+
+void VueListeGtk::Choisi(GObject* deroulante, GParamSpec*, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    if (l->miroir_ || l->choix_ == nullptr) return;
+    auto* zone = static_cast<GtkWidget*>(g_object_get_data(deroulante, "zone"));
+    const long ligne = zone != nullptr ? LigneDe(zone) : -1;
+    const guint choisi = gtk_drop_down_get_selected(GTK_DROP_DOWN(deroulante));
+    if (ligne < 0 || ligne >= l->table_.NombreLignes() || choisi == GTK_INVALID_LIST_POSITION) return;
+    l->choix_->ChoisisDansRangee(ligne, static_cast<int>(choisi));
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+GtkDropDown* VueListeGtk::ListeDeroulante(long ligne) const
+{
+    for (GtkWidget* c : cellules_) {
+        if (LigneDe(c) != ligne) continue;
+        auto* d = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(c), "deroulante"));
+        return d != nullptr && gtk_widget_get_visible(d) ? GTK_DROP_DOWN(d) : nullptr;
+    }
+    return nullptr;
+}
+
+void VueListeGtk::Reconstruis()
+{
+    nbLignes_ = table_.NombreLignes();
+    if (arbre_ != nullptr) {
+        GListStore* racine = EnfantsDe(*arbre_, nullptr);
+        // The tree model owns the root store; each expanded row asks its
+        // children of the outline's source.
+        GtkTreeListModel* tl = gtk_tree_list_model_new(
+            G_LIST_MODEL(racine), FALSE, FALSE,
+            +[](gpointer objet, gpointer moi) -> GListModel* {
+                auto* l = static_cast<VueListeGtk*>(moi);
+                const void* item = ItemDe(objet);
+                if (!l->arbre_->ADesEnfants(item)) return nullptr;
+                return G_LIST_MODEL(EnfantsDe(*l->arbre_, item));
+            },
+            this, nullptr);
+        lignes_ = RefG<GListModel>::Prends(G_LIST_MODEL(tl));
+        DeveloppeCommeLeModele();
+    } else {
+        GtkStringList* s = gtk_string_list_new(nullptr);
+        for (long l = 0; l < nbLignes_; ++l) {
+            const std::string t = table_.TexteCellule(l, 0);
+            gtk_string_list_append(s, t.c_str());
+        }
+        lignes_ = RefG<GListModel>::Prends(G_LIST_MODEL(s));
+    }
+    // No selection of the toolkit's: the model's is drawn by the model.
+    GtkNoSelection* sel = gtk_no_selection_new(G_LIST_MODEL(g_object_ref(lignes_.get())));
+    gtk_column_view_set_model(Colonnes(), GTK_SELECTION_MODEL(sel));
+    g_object_unref(sel);
+}
+
+void VueListeGtk::DeveloppeCommeLeModele()
+{
+    auto* tl = GTK_TREE_LIST_MODEL(lignes_.get());
+    miroir_ = true;
+    for (guint i = 0; i < g_list_model_get_n_items(G_LIST_MODEL(tl)); ++i) {
+        GtkTreeListRow* r = gtk_tree_list_model_get_row(tl, i);
+        if (r == nullptr) continue;
+        const void* item = ItemDe(r);
+        const bool veut = arbre_->EstDeveloppe(item) && arbre_->ADesEnfants(item);
+        if (gtk_tree_list_row_is_expandable(r) && gtk_tree_list_row_get_expanded(r) != veut)
+            gtk_tree_list_row_set_expanded(r, veut);
+        g_object_unref(r);
+    }
+    miroir_ = false;
+}
+
+long VueListeGtk::NombreRangees() const
+{
+    return lignes_ ? static_cast<long>(g_list_model_get_n_items(lignes_.get())) : 0;
+}
+
+bool VueListeGtk::RangeeDeveloppee(long position) const
+{
+    if (arbre_ == nullptr || !lignes_ || position < 0) return false;
+    GtkTreeListRow* r = gtk_tree_list_model_get_row(GTK_TREE_LIST_MODEL(lignes_.get()), static_cast<guint>(position));
+    if (r == nullptr) return false;
+    const bool oui = gtk_tree_list_row_get_expanded(r);
+    g_object_unref(r);
+    return oui;
+}
+
+void VueListeGtk::Prepare(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    GtkWidget* zone = gtk_drawing_area_new();
+    gtk_widget_set_hexpand(zone, TRUE);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(zone), &VueListeGtk::DessineCellule, zone, nullptr);
+    g_object_set_data(G_OBJECT(zone), "liste", l);
+    GtkGesture* clic = gtk_gesture_click_new();
+    gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), 0);
+    g_signal_connect(clic, "pressed", G_CALLBACK(&VueListeGtk::Enfonce), zone);
+    g_signal_connect(clic, "released", G_CALLBACK(&VueListeGtk::Relache), zone);
+    gtk_widget_add_controller(zone, GTK_EVENT_CONTROLLER(clic));
+    if (l->arbre_ != nullptr) {
+        GtkDragSource* source = gtk_drag_source_new();
+        gtk_drag_source_set_actions(source, static_cast<GdkDragAction>(GDK_ACTION_MOVE | GDK_ACTION_COPY));
+        g_signal_connect(source, "prepare", G_CALLBACK(&VueListeGtk::PrepareGlisse), zone);
+        gtk_widget_add_controller(zone, GTK_EVENT_CONTROLLER(source));
+    }
+    // The cell: the model's drawing, a drop-down over it for a pop-up cell.
+    GtkWidget* cellule = gtk_overlay_new();
+    gtk_overlay_set_child(GTK_OVERLAY(cellule), zone);
+    gtk_list_item_set_child(li, cellule);
+    gtk_list_item_set_activatable(li, FALSE);
+}
+
+void VueListeGtk::Lie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    GtkWidget* zone = gtk_overlay_get_child(GTK_OVERLAY(gtk_list_item_get_child(li)));
+    const long ligne = static_cast<long>(gtk_list_item_get_position(li));
+    g_object_set_data(G_OBJECT(zone), "ligne", GSIZE_TO_POINTER(static_cast<gsize>(ligne + 1)));
+    if (ligne < l->table_.NombreLignes()) {
+        gtk_widget_set_size_request(zone, -1, static_cast<int>(l->table_.RectDeLigne(ligne).hauteur));
+        const std::string texte = l->table_.TexteCellule(ligne, 0);
+        gtk_accessible_update_property(GTK_ACCESSIBLE(zone), GTK_ACCESSIBLE_PROPERTY_LABEL, texte.c_str(), -1);
+    }
+    l->cellules_.push_back(zone);
+    l->MetsDeroulante(zone, ligne);
+    gtk_widget_queue_draw(zone);
+}
+
+void VueListeGtk::Delie(GtkSignalListItemFactory*, GtkListItem* li, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    GtkWidget* zone = gtk_overlay_get_child(GTK_OVERLAY(gtk_list_item_get_child(li)));
+    g_object_set_data(G_OBJECT(zone), "ligne", nullptr);
+    l->MetsDeroulante(zone, -1);
+    std::erase(l->cellules_, zone);
+}
+
+void VueListeGtk::DessineCellule(GtkDrawingArea*, cairo_t* cr, int largeur, int hauteur, gpointer z)
+{
+    auto* zone = static_cast<GtkWidget*>(z);
+    auto* l = static_cast<VueListeGtk*>(g_object_get_data(G_OBJECT(zone), "liste"));
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const long ligne = LigneDe(zone);
+    if (l == nullptr || ligne < 0 || ligne >= l->table_.NombreLignes()) return;
+    // The model's drawing of the table, the row's top at the cell's.
+    const Rect lim = l->table_.Limites();
+    const Rect r = l->table_.RectDeLigne(ligne);
+    ContexteDessin c;
+    c.Translate(-lim.x, -(lim.y + r.y));
+    l->table_.Dessine(c, lim);
+    l->table_.DessineSurcouche(c, lim);
+    cairo_rectangle(cr, 0, 0, largeur, hauteur);
+    cairo_clip(cr);
+    RejoueSurCairo(cr, c);
+}
+
+void VueListeGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer z)
+{
+    auto* zone = static_cast<GtkWidget*>(z);
+    auto* l = static_cast<VueListeGtk*>(g_object_get_data(G_OBJECT(zone), "liste"));
+    const long ligne = LigneDe(zone);
+    if (l == nullptr || ligne < 0 || ligne >= l->table_.NombreLignes()) return;
+    gtk_widget_grab_focus(l->colonnes_);
+    l->instantEnfonce_ = g_get_monotonic_time();
+    l->ligneEnfoncee_ = ligne;
+    // A table's row takes the click with its count at once; an outline's
+    // once released.
+    if (l->arbre_ == nullptr) {
+        l->table_.CliqueLigne(
+            ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+        (void)x;
+        (void)y;
+        SynchroniseBientot();
+        PairGtk::RedessineToutes();
+    }
+}
+
+void VueListeGtk::Relache(GtkGestureClick* g, int, double x, double y, gpointer z)
+{
+    auto* zone = static_cast<GtkWidget*>(z);
+    auto* l = static_cast<VueListeGtk*>(g_object_get_data(G_OBJECT(zone), "liste"));
+    const long ligne = LigneDe(zone);
+    if (l == nullptr || l->arbre_ == nullptr || ligne < 0 || ligne != l->ligneEnfoncee_ ||
+        ligne >= l->table_.NombreLignes())
+        return;
+    const double delai = static_cast<double>(g_get_monotonic_time() - l->instantEnfonce_) / G_USEC_PER_SEC;
+    const Rect lim = l->table_.Limites();
+    const Rect r = l->table_.RectDeLigne(ligne);
+    l->ligneEnfoncee_ = -1;
+    l->arbre_->CliqueRelache(
+        Point{lim.x + x, lim.y + r.y + y}, delai,
+        ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+}
+
+gboolean VueListeGtk::Touche(GtkEventControllerKey*, guint touche, guint, GdkModifierType mods, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    const std::string nom = NomTouche(touche, false);
+    if (nom.empty()) return FALSE;
+    EvenementClavier e{nom};
+    e.modificateurs = ModificateursModele(mods);
+    // Tab and what the model leaves go on to the toolkit.
+    if (!l->table_.ToucheEnfoncee(e)) return FALSE;
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+    return TRUE;
+}
+
+GdkContentProvider* VueListeGtk::PrepareGlisse(GtkDragSource*, double, double, gpointer z)
+{
+    auto* zone = static_cast<GtkWidget*>(z);
+    auto* l = static_cast<VueListeGtk*>(g_object_get_data(G_OBJECT(zone), "liste"));
+    const long ligne = LigneDe(zone);
+    if (l == nullptr || l->arbre_ == nullptr || ligne < 0 || ligne >= l->table_.NombreLignes()) return nullptr;
+    l->ligneEnfoncee_ = -1;
+    std::vector<long> lignes;
+    if (l->table_.LignesChoisies().count(ligne) != 0)
+        lignes.assign(l->table_.LignesChoisies().begin(), l->table_.LignesChoisies().end());
+    else
+        lignes.push_back(ligne);
+    PressePapiers& pp = PressePapiers::Glisser();
+    pp.Vide();
+    if (!l->arbre_->GlisseLignes(lignes, pp)) return nullptr;
+    // Each type of the pasteboard is a content type of the drag.
+    std::vector<GdkContentProvider*> fournisseurs;
+    for (const std::string& type : pp.Types()) {
+        const std::optional<std::string> d = pp.Donnees(type);
+        if (!d) continue;
+        GBytes* b = g_bytes_new(d->data(), d->size());
+        fournisseurs.push_back(gdk_content_provider_new_for_bytes(type.c_str(), b));
+        g_bytes_unref(b);
+    }
+    if (fournisseurs.empty()) return nullptr;
+    return gdk_content_provider_new_union(fournisseurs.data(), fournisseurs.size());
+}
+
+bool VueListeGtk::CibleDepot(double x, double y, const void*& item, int& index) const
+{
+    if (arbre_ == nullptr) return false;
+    GtkWidget* w = gtk_widget_pick(colonnes_, x, y, GTK_PICK_DEFAULT);
+    while (w != nullptr && w != colonnes_ && g_object_get_data(G_OBJECT(w), "liste") == nullptr)
+        w = gtk_widget_get_parent(w);
+    const long ligne = w != nullptr && w != colonnes_ ? LigneDe(w) : -1;
+    if (ligne < 0 || ligne >= arbre_->NombreLignes()) {
+        // Below the rows: the end of the root.
+        item = nullptr;
+        index = static_cast<int>(arbre_->NombreEnfants(nullptr));
+        return true;
+    }
+    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y)), p;
+    if (!gtk_widget_compute_point(colonnes_, w, &dans, &p)) return false;
+    const double h = gtk_widget_get_height(w);
+    const void* parent = nullptr;
+    int i = 0;
+    if (!arbre_->ParentDeLigne(ligne, parent, i)) return false;
+    // The upper quarter of a row is before it, the lower after it, the
+    // middle on it.
+    if (p.y < h / 4) {
+        item = parent;
+        index = i;
+    } else if (p.y > h * 3 / 4) {
+        item = parent;
+        index = i + 1;
+    } else {
+        item = arbre_->ItemDeLigne(ligne);
+        index = -1;
+    }
+    return true;
+}
+
+GdkDragAction VueListeGtk::Survol(GtkDropTargetAsync*, GdkDrop* d, double x, double y, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    const void* item = nullptr;
+    int index = -1;
+    if (gdk_drop_get_drag(d) == nullptr || !l->CibleDepot(x, y, item, index)) return static_cast<GdkDragAction>(0);
+    InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
+    return ActionDe(l->arbre_->ValideDepot(info, item, index));
+}
+
+gboolean VueListeGtk::Depose(GtkDropTargetAsync*, GdkDrop* d, double x, double y, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    const void* item = nullptr;
+    int index = -1;
+    bool ok = false;
+    GdkDragAction action = static_cast<GdkDragAction>(0);
+    if (gdk_drop_get_drag(d) != nullptr && l->CibleDepot(x, y, item, index)) {
+        InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
+        action = ActionDe(l->arbre_->ValideDepot(info, item, index));
+        ok = action != 0 && l->arbre_->AccepteDepot(info, item, index);
+    }
+    gdk_drop_finish(d, ok ? action : static_cast<GdkDragAction>(0));
+    SynchroniseBientot();
+    PairGtk::RedessineToutes();
+    return ok ? TRUE : FALSE;
+}
+
+}  // namespace plat::ui::gtk

@@ -1,0 +1,98 @@
+#pragma once
+// A model table or outline on screen: a GtkColumnView in a scrolled window,
+// over a list of the table's rows or, for an outline, a GtkTreeListModel
+// whose rows are the outline's items, expanded as the model has them. The
+// model stays the truth: each cell replays the model's own drawing of its
+// row (its selection frames, badges and disclosure triangles), the
+// toolkit's selection is off, and clicks (an outline's once released, with
+// their delay), keys, the drag of an outline's rows (the pasteboard's types
+// as the drag's content types) and drops on its rows go to the model's
+// operations; a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at the
+// cell's place whose choice goes to the table. Below the rows the model's own drawing shows and takes the
+// clicks (the frame holding the column view takes no pointer itself). Made
+// by the window's peer for each table of a window it shows; main thread
+// only.
+
+#include <gtk/gtk.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/ui/gtk/RefG.h"
+
+namespace plat::ui {
+class ObjetUI;
+class Vue;
+class VueTable;
+class VueArborescente;
+class ChoixCellules;
+}  // namespace plat::ui
+
+namespace plat::ui::gtk {
+
+class VueListeGtk {
+public:
+    explicit VueListeGtk(VueTable& table);
+    ~VueListeGtk();
+    VueListeGtk(const VueListeGtk&) = delete;
+    VueListeGtk& operator=(const VueListeGtk&) = delete;
+
+    GtkColumnView* Colonnes() const { return GTK_COLUMN_VIEW(colonnes_); }
+    // The rows and their expansion made the model's again; every cell drawn
+    // again.
+    void Synchronise();
+    // The toolkit's rows (for an outline, the tree-list model's).
+    long NombreRangees() const;
+    // Whether the tree-list row at a position is expanded.
+    bool RangeeDeveloppee(long position) const;
+    // The outline's drop at a point of the column view: the item and child
+    // index it goes to (-1: on the item), as the drop target computes them;
+    // false when the outline takes no drop there.
+    bool CibleDepot(double x, double y, const void*& item, int& index) const;
+
+    // The drop-down of a row's pop-up cell, when the row is bound and has
+    // one (null otherwise).
+    GtkDropDown* ListeDeroulante(long ligne) const;
+
+    static VueListeGtk* De(const Vue& vue);
+    static void AssurePour(Vue& racine);
+    static void Oublie(const ObjetUI* objet);
+    // Every list synchronised on the next turn of GLib's loop.
+    static void SynchroniseBientot();
+
+private:
+    void Reconstruis();
+    // The scrolled window as tall as the rows, at most the frame.
+    void AjusteHauteur();
+    // The drop-down of a cell made the row's pop-up cell, or hidden.
+    void MetsDeroulante(GtkWidget* zone, long ligne);
+    static void Choisi(GObject* deroulante, GParamSpec* p, gpointer moi);
+    void DeveloppeCommeLeModele();
+    static void Prepare(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void Lie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void Delie(GtkSignalListItemFactory* f, GtkListItem* li, gpointer moi);
+    static void DessineCellule(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
+    static void Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static void Relache(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static gboolean Touche(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
+    static GdkContentProvider* PrepareGlisse(GtkDragSource* s, double x, double y, gpointer moi);
+    static GdkDragAction Survol(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
+    static gboolean Depose(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
+
+    VueTable& table_;
+    VueArborescente* arbre_;           // the same view when it is an outline
+    ChoixCellules* choix_;             // the same view when its rows have pop-up cells
+    RefG<GtkWidget> cadre_;            // at the table's frame: takes no pointer itself
+    GtkWidget* defilement_ = nullptr;  // in the frame, as tall as the rows
+    GtkWidget* colonnes_ = nullptr;    // owned by the scrolled window
+    RefG<GListModel> lignes_;          // the column view's rows
+    std::vector<std::pair<const void*, int>> signature_;
+    long nbLignes_ = -1;
+    std::vector<GtkWidget*> cellules_;  // the bound cells
+    bool miroir_ = false;
+    // The press of a click.
+    gint64 instantEnfonce_ = 0;
+    long ligneEnfoncee_ = -1;
+};
+
+}  // namespace plat::ui::gtk

@@ -1,0 +1,189 @@
+// The controls of a shown window as the toolkit's own widgets: a check
+// box, radio buttons of one group, a slider, a stepper and a search field,
+// each showing the model's state, and what the person does going to the
+// model's operations.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controle.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/FabriquePairs.h"
+#include "platform/ui/NatureControle.h"
+#include "platform/ui/gtk/ControleGtk.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using plat::ui::Controle;
+using plat::ui::EtatControle;
+using plat::ui::GenreControle;
+using plat::ui::NatureControle;
+using plat::ui::Rect;
+using Sorte = plat::ui::gtk::ControleGtk::Sorte;
+
+class Radio final : public Controle, public NatureControle {
+public:
+    explicit Radio(Rect cadre) : Controle(GenreControle::Case, cadre) {}
+    NatureControle::Sorte SorteNative() const override { return NatureControle::Sorte::Radio; }
+};
+
+class Borne final : public Controle, public NatureControle {
+public:
+    Borne(Rect cadre, NatureControle::Sorte s, double min, double max)
+        : Controle(GenreControle::Bouton, cadre), sorte_(s), min_(min), max_(max)
+    {}
+    NatureControle::Sorte SorteNative() const override { return sorte_; }
+    double MinimumNatif() const override { return min_; }
+    double MaximumNatif() const override { return max_; }
+
+private:
+    NatureControle::Sorte sorte_;
+    double min_, max_;
+};
+
+class Recherche final : public Controle, public NatureControle {
+public:
+    explicit Recherche(Rect cadre) : Controle(GenreControle::Champ, cadre) {}
+    NatureControle::Sorte SorteNative() const override { return NatureControle::Sorte::Recherche; }
+    std::string TexteNatif() const override { return texte; }
+    void MetsTexteNatif(const std::string& s) override { texte = s; }
+    std::string texte;
+};
+
+struct FenetreControles {
+    FenetreControles() : fenetre(Rect{80, 80, 360, 220})
+    {
+        fenetre.MetsTitre("Contrôles");
+        plat::ui::Vue& contenu = fenetre.VueContenu();
+        caseACocher = &contenu.AjouteNouvelle<Controle>(GenreControle::Case, Rect{10, 10, 120, 18});
+        caseACocher->MetsTitre("Fort");
+        caseACocher->MetsAction([this](Controle&) { actions.push_back("case"); });
+        plat::ui::Vue& groupe = contenu.AjouteNouvelle<plat::ui::Vue>(Rect{10, 40, 150, 60}, "matrice");
+        for (int i = 0; i < 3; ++i) {
+            Radio& r = groupe.AjouteNouvelle<Radio>(Rect{0, 20.0 * i, 150, 18});
+            r.MetsTitre(i == 0 ? "Tous" : i == 1 ? "Qui" : "Quoi");
+            // The matrix's choice: this one alone on.
+            r.MetsAction([this, i](Controle&) {
+                for (int k = 0; k < 3; ++k) radios[k]->MetsEtat(k == i ? EtatControle::Allume : EtatControle::Eteint);
+                actions.push_back("radio " + std::to_string(i));
+            });
+            radios.push_back(&r);
+        }
+        radios[0]->MetsEtat(EtatControle::Allume);
+        curseur = &contenu.AjouteNouvelle<Borne>(Rect{180, 10, 150, 20}, NatureControle::Sorte::Curseur, 0, 10);
+        curseur->MetsValeur(3);
+        curseur->MetsAction([this](Controle& c) { actions.push_back("curseur " + std::to_string(int(c.Valeur()))); });
+        pas = &contenu.AjouteNouvelle<Borne>(Rect{180, 40, 60, 24}, NatureControle::Sorte::PasAPas, 1, 5);
+        pas->MetsValeur(2);
+        pas->MetsAction([this](Controle& c) { actions.push_back("pas " + std::to_string(int(c.Valeur()))); });
+        recherche = &contenu.AjouteNouvelle<Recherche>(Rect{180, 80, 150, 24});
+        recherche->texte = "carnet";
+        recherche->MetsAction([this](Controle&) { actions.push_back("recherche " + recherche->texte); });
+        bouton = &contenu.AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{10, 150, 80, 24});
+    }
+    plat::ui::Fenetre fenetre;
+    Controle* caseACocher;
+    std::vector<Radio*> radios;
+    Borne* curseur;
+    Borne* pas;
+    Recherche* recherche;
+    Controle* bouton;
+    std::vector<std::string> actions;
+};
+
+class ControlesGtk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(essai_ecran::InstalleBackEnd()) << "no display"; }
+};
+
+GtkWidget* W(const plat::ui::Vue& v)
+{
+    auto* c = plat::ui::gtk::ControleGtk::De(v);
+    return c != nullptr ? c->Widget() : nullptr;
+}
+
+}  // namespace
+
+TEST_F(ControlesGtk, ChaqueSorteDeControleASonWidgetQuiMontreLEtatDuModele)
+{
+    FenetreControles e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    const struct {
+        const plat::ui::Vue* vue;
+        GType type;
+    } cas[] = {
+        {e.caseACocher, GTK_TYPE_CHECK_BUTTON}, {e.radios[1], GTK_TYPE_CHECK_BUTTON}, {e.curseur, GTK_TYPE_SCALE},
+        {e.pas, GTK_TYPE_SPIN_BUTTON},          {e.recherche, GTK_TYPE_SEARCH_ENTRY},
+    };
+    for (const auto& k : cas) {
+        ASSERT_NE(W(*k.vue), nullptr);
+        EXPECT_TRUE(G_TYPE_CHECK_INSTANCE_TYPE(W(*k.vue), k.type)) << G_OBJECT_TYPE_NAME(W(*k.vue));
+    }
+    EXPECT_EQ(W(*e.bouton), nullptr) << "a push button stays the model's drawing";
+    EXPECT_STREQ(gtk_check_button_get_label(GTK_CHECK_BUTTON(W(*e.caseACocher))), "Fort");
+    EXPECT_TRUE(gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.radios[0]))));
+    EXPECT_FALSE(gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.radios[1]))));
+    EXPECT_EQ(gtk_range_get_value(GTK_RANGE(W(*e.curseur))), 3);
+    EXPECT_EQ(gtk_spin_button_get_value(GTK_SPIN_BUTTON(W(*e.pas))), 2);
+    EXPECT_STREQ(gtk_editable_get_text(GTK_EDITABLE(W(*e.recherche))), "carnet");
+    // The model changes: the widgets follow, and nothing runs.
+    e.caseACocher->MetsEtat(EtatControle::Allume);
+    e.caseACocher->MetsActif(false);
+    e.radios[2]->Clique();
+    e.curseur->MetsValeur(7);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.caseACocher))) &&
+               gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.radios[2])));
+    }));
+    EXPECT_FALSE(gtk_widget_get_sensitive(W(*e.caseACocher)));
+    EXPECT_FALSE(gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.radios[0]))));
+    EXPECT_EQ(gtk_range_get_value(GTK_RANGE(W(*e.curseur))), 7);
+    EXPECT_EQ(e.actions, (std::vector<std::string>{"radio 2"}));
+    e.fenetre.Ferme();
+}
+
+TEST_F(ControlesGtk, CeQueFaitLaPersonneVaAuxOperationsDuModele)
+{
+    std::string sansTete;
+    {
+        auto gtk = plat::ui::FabriquePairs::Installe(nullptr);
+        FenetreControles h;
+        h.fenetre.OrdonneDevant();
+        sansTete = plat::ui::DumpArbre(h.fenetre);
+        h.fenetre.Ferme();
+        plat::ui::FabriquePairs::Installe(gtk);
+    }
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    FenetreControles e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    essai_ecran::Laisse(200ms);
+    EXPECT_EQ(plat::ui::DumpArbre(e.fenetre), sansTete) << "the widgets leave the model as it is";
+    // A real click on the check box's box switches the model's.
+    const Rect c = e.caseACocher->VersFenetre(e.caseACocher->Limites());
+    ASSERT_TRUE(x.Clique(e.fenetre, {c.x + 7, c.y + c.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return e.caseACocher->Etat() == EtatControle::Allume; }));
+    // A real click on «Qui»: the matrix's choice, its group follows.
+    const Rect r = e.radios[1]->VersFenetre(e.radios[1]->Limites());
+    ASSERT_TRUE(x.Clique(e.fenetre, {r.x + 7, r.y + r.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return e.radios[1]->Etat() == EtatControle::Allume; }));
+    EXPECT_EQ(e.radios[0]->Etat(), EtatControle::Eteint);
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return !gtk_check_button_get_active(GTK_CHECK_BUTTON(W(*e.radios[0]))); }));
+    // The slider and the stepper moved, the search submitted.
+    gtk_range_set_value(GTK_RANGE(W(*e.curseur)), 9);
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(W(*e.pas)), 4);
+    gtk_editable_set_text(GTK_EDITABLE(W(*e.recherche)), "Carnet");
+    g_signal_emit_by_name(W(*e.recherche), "activate");
+    EXPECT_EQ(e.curseur->Valeur(), 9);
+    EXPECT_EQ(e.pas->Valeur(), 4);
+    EXPECT_EQ(e.recherche->texte, "Carnet");
+    EXPECT_EQ(e.actions, (std::vector<std::string>{"case", "radio 1", "curseur 9", "pas 4", "recherche Carnet"}));
+    e.fenetre.Ferme();
+}

@@ -1,0 +1,315 @@
+// The tables and outlines of a shown window as column views, and the
+// containers of sliding panels as stacks: the toolkit's rows follow the
+// model's (an outline's expansion included), real clicks reach the model's
+// rows, a drop's place is computed from the row under the point, a new
+// panel slides in the way the model says, and the tree dump stays the
+// headless one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ChoixCellules.h"
+#include "platform/ui/DumpArbre.h"
+#include "platform/ui/FabriquePairs.h"
+#include "platform/ui/VueArborescente.h"
+#include "platform/ui/VueTable.h"
+#include "platform/ui/gtk/PileGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using plat::ui::Point;
+using plat::ui::Rect;
+
+// An outline of two groups (three and two leaves) and a leaf, which
+// records the released clicks it is given.
+class Arborescence final : public plat::ui::VueArborescente {
+public:
+    explicit Arborescence(Rect cadre) : VueArborescente(cadre)
+    {
+        noeuds_.reserve(16);
+        auto& a = noeuds_.emplace_back(N{"Groupe A", {}});
+        auto& b = noeuds_.emplace_back(N{"Groupe B", {}});
+        noeuds_.emplace_back(N{"Feuille", {}});
+        for (const char* n : {"A1", "A2", "A3"}) a.enfants.push_back(&noeuds_.emplace_back(N{n, {}}));
+        for (const char* n : {"B1", "B2"}) b.enfants.push_back(&noeuds_.emplace_back(N{n, {}}));
+        racine_ = {&noeuds_[0], &noeuds_[1], &noeuds_[2]};
+        auto enfants = [this](Item i) -> const std::vector<N*>& {
+            return i == nullptr ? racine_ : static_cast<const N*>(i)->enfants;
+        };
+        MetsSourceArbre([enfants](Item i) { return static_cast<long>(enfants(i).size()); },
+                        [enfants](Item i, long k) -> Item { return enfants(i).at(static_cast<size_t>(k)); },
+                        [enfants](Item i) { return !enfants(i).empty(); },
+                        [](Item i, int) { return static_cast<const N*>(i)->nom; });
+        RechargeArbre();
+    }
+    struct N {
+        std::string nom;
+        std::vector<N*> enfants;
+    };
+    Item Noeud(size_t i) const { return &noeuds_[i]; }
+    std::vector<std::string> clics;
+
+    bool CliqueRelache(Point p, double delai, unsigned modificateurs) override
+    {
+        clics.push_back(std::to_string(LigneEnPoint(p)) + (delai < 0.2 ? " vite" : " lent"));
+        return VueArborescente::CliqueRelache(p, delai, modificateurs);
+    }
+
+private:
+    std::vector<N> noeuds_;
+    std::vector<N*> racine_;
+};
+
+// A container of panels of the stack's role, which tells its peer the way
+// of the next slide as the controls' container does.
+class Conteneur final : public plat::ui::Vue {
+public:
+    explicit Conteneur(Rect cadre) : Vue(cadre, plat::ui::gtk::PileGtk::kRole) {}
+    void Remplace(std::unique_ptr<plat::ui::Vue> panneau, const char* sens)
+    {
+        SignalePropriete("glissement", sens);
+        while (!SousVues().empty()) SousVues().back()->RetireDeSuperVue();
+        panneau->MetsCadre(Limites());
+        AjouteSousVue(std::move(panneau));
+    }
+};
+
+class Peinte final : public plat::ui::Vue {
+public:
+    Peinte(Rect cadre, plat::ui::Couleur c) : Vue(cadre, "vue"), c_(c) {}
+    void Dessine(plat::ui::ContexteDessin& c, const Rect&) override
+    {
+        c.Remplis(plat::ui::Chemin::Rectangle(Limites()), c_);
+    }
+
+private:
+    plat::ui::Couleur c_;
+};
+
+struct FenetreListes {
+    FenetreListes() : fenetre(Rect{60, 60, 420, 260})
+    {
+        fenetre.MetsTitre("Listes");
+        arbre = &fenetre.VueContenu().AjouteNouvelle<Arborescence>(Rect{0, 0, 200, 200});
+        arbre->MetsIdentifiant("arbre");
+        table = &fenetre.VueContenu().AjouteNouvelle<plat::ui::VueTable>(Rect{210, 0, 200, 120});
+        table->MetsIdentifiant("table");
+        table->MetsSource([] { return 20L; }, [](long l, int) { return "rang " + std::to_string(l); });
+        table->Recharge();
+        table->MetsQuandClic(
+            [this](long l, int n, unsigned) { clics.push_back(std::to_string(l) + "x" + std::to_string(n)); });
+        conteneur = &fenetre.VueContenu().AjouteNouvelle<Conteneur>(Rect{210, 130, 200, 120});
+        conteneur->MetsIdentifiant("conteneur");
+        conteneur->Remplace(std::make_unique<Peinte>(Rect{}, plat::ui::Couleur{1, 0, 0, 1}), "");
+    }
+    plat::ui::Fenetre fenetre;
+    Arborescence* arbre;
+    plat::ui::VueTable* table;
+    Conteneur* conteneur;
+    std::vector<std::string> clics;
+};
+
+// A table whose second row has a pop-up cell of three proposals.
+class TableAChoix final : public plat::ui::VueTable, public plat::ui::ChoixCellules {
+public:
+    explicit TableAChoix(Rect cadre) : VueTable(cadre)
+    {
+        MetsSource([] { return 4L; }, [](long l, int) { return "détection " + std::to_string(l); });
+        Recharge();
+    }
+    bool ChoixDeRangee(long rangee, std::vector<std::string>& choix, int& c, Rect& cadre) const override
+    {
+        if (rangee != 1) return false;
+        choix = {"22 h", "22 heures", "dix heures"};
+        c = choisi;
+        cadre = Rect{100, RectDeLigne(rangee).y, 90, RectDeLigne(rangee).hauteur};
+        return true;
+    }
+    void ChoisisDansRangee(long rangee, int index) override
+    {
+        choix.push_back(std::to_string(rangee) + ":" + std::to_string(index));
+        choisi = index;
+    }
+    int choisi = 0;
+    std::vector<std::string> choix;
+};
+
+class ListesGtk : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(essai_ecran::InstalleBackEnd()) << "no display"; }
+};
+
+}  // namespace
+
+TEST_F(ListesGtk, LesRangeesDeLaVueAColonnesSuiventLArbreDuModeleEtLArbreDuDumpResteCeluiSansTete)
+{
+    std::string sansTete;
+    {
+        auto gtk = plat::ui::FabriquePairs::Installe(nullptr);
+        FenetreListes h;
+        h.fenetre.OrdonneDevant();
+        h.arbre->Developpe(h.arbre->Noeud(0));
+        sansTete = plat::ui::DumpArbre(h.fenetre);
+        h.fenetre.Ferme();
+        plat::ui::FabriquePairs::Installe(gtk);
+    }
+    FenetreListes e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* arbre = plat::ui::gtk::VueListeGtk::De(*e.arbre);
+    auto* table = plat::ui::gtk::VueListeGtk::De(*e.table);
+    ASSERT_NE(arbre, nullptr) << "the outline is a column view";
+    ASSERT_NE(table, nullptr) << "the table is a column view";
+    EXPECT_EQ(arbre->NombreRangees(), 3);
+    EXPECT_EQ(table->NombreRangees(), 20);
+    // Expanded in the model: the tree-list row opens with it.
+    e.arbre->Developpe(e.arbre->Noeud(0));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return arbre->NombreRangees() == 6; }));
+    EXPECT_TRUE(arbre->RangeeDeveloppee(0));
+    EXPECT_FALSE(arbre->RangeeDeveloppee(4));
+    e.arbre->Developpe(e.arbre->Noeud(1));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return arbre->NombreRangees() == 8; }));
+    e.arbre->Replie(e.arbre->Noeud(1));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return arbre->NombreRangees() == 6; }));
+    EXPECT_FALSE(arbre->RangeeDeveloppee(4));
+    essai_ecran::Laisse(100ms);
+    EXPECT_EQ(plat::ui::DumpArbre(e.fenetre), sansTete) << "the back end leaves the model as it is";
+    const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/listes.png";
+    EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(e.fenetre, png));
+    e.fenetre.Ferme();
+}
+
+TEST_F(ListesGtk, UnClicReelVaAuRangDuModeleEtLeTriangleDeLArbreLeDeveloppe)
+{
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    FenetreListes e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    essai_ecran::Laisse(200ms);
+    // Row 3 of the table, clicked twice.
+    const Rect r = e.table->VersFenetre(e.table->RectDeLigne(3));
+    ASSERT_TRUE(x.Clique(e.fenetre, {r.x + 20, r.y + r.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return e.table->LigneChoisie() == 3; }));
+    ASSERT_FALSE(e.clics.empty());
+    EXPECT_EQ(e.clics.front(), "3x1");
+    // The triangle of «Groupe B» (row 1): the outline opens it.
+    const Rect t = e.arbre->VersFenetre(e.arbre->RectCelluleDeveloppement(1));
+    ASSERT_FALSE(t.EstVide());
+    ASSERT_TRUE(x.Clique(e.fenetre, {t.x + t.largeur / 2, t.y + t.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return e.arbre->EstDeveloppe(e.arbre->Noeud(1)); }));
+    auto* arbre = plat::ui::gtk::VueListeGtk::De(*e.arbre);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return arbre->NombreRangees() == 5; }));
+    ASSERT_FALSE(e.arbre->clics.empty());
+    EXPECT_EQ(e.arbre->clics.back(), "1 vite") << "the click reaches the outline once released, with its delay";
+    // A click on the row «B2» selects it.
+    const Rect b2 = e.arbre->VersFenetre(e.arbre->RectDeLigne(3));
+    ASSERT_TRUE(x.Clique(e.fenetre, {b2.x + 60, b2.y + b2.hauteur / 2}));
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return e.arbre->LigneChoisie() == 3; }))
+        << e.arbre->LigneChoisie() << " " << e.arbre->clics.back() << " " << e.arbre->clics.size();
+    e.fenetre.Ferme();
+}
+
+TEST_F(ListesGtk, LaPlaceDUnDepotSeLitDuRangSousLePoint)
+{
+    FenetreListes e;
+    e.arbre->Developpe(e.arbre->Noeud(0));
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* arbre = plat::ui::gtk::VueListeGtk::De(*e.arbre);
+    ASSERT_NE(arbre, nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return arbre->NombreRangees() == 6; }));
+    essai_ecran::Laisse(200ms);
+    const double h = e.arbre->HauteurLigne();
+    // Rows: Groupe A, A1, A2, A3, Groupe B, Feuille; the item as the row
+    // that shows it (-1: the root).
+    const struct {
+        double y;
+        long ligneItem;
+        int index;
+    } cas[] = {
+        {2 * h + h / 2, 2, -1},  // the middle of «A2»: on it
+        {2 * h + 1, 0, 1},       // its top: before it in «Groupe A»
+        {2 * h + h - 1, 0, 2},   // its bottom: after it
+        {4 * h + h / 2, 4, -1},  // on «Groupe B»
+        {5 * h + 1, -1, 2},      // the top of «Feuille»: before it in the root
+        {190, -1, 3},            // below the rows: the end of the root
+    };
+    for (const auto& k : cas) {
+        const void* item = &k;
+        int index = -9;
+        ASSERT_TRUE(arbre->CibleDepot(20, k.y, item, index)) << k.y;
+        EXPECT_EQ(item, k.ligneItem < 0 ? nullptr : e.arbre->ItemDeLigne(k.ligneItem)) << k.y;
+        EXPECT_EQ(index, k.index) << k.y;
+    }
+    e.fenetre.Ferme();
+}
+
+TEST_F(ListesGtk, UnNouveauPanneauGlisseDansLeSensQueDitLeModele)
+{
+    FenetreListes e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* pile = plat::ui::gtk::PileGtk::De(*e.conteneur);
+    ASSERT_NE(pile, nullptr) << "the container is a stack";
+    GtkWidget* avant = gtk_stack_get_visible_child(pile->Pile());
+    const struct {
+        const char* sens;
+        GtkStackTransitionType transition;
+    } cas[] = {
+        {"gauche", GTK_STACK_TRANSITION_TYPE_SLIDE_LEFT},
+        {"droite", GTK_STACK_TRANSITION_TYPE_SLIDE_RIGHT},
+        {"haut", GTK_STACK_TRANSITION_TYPE_SLIDE_DOWN},
+        {"bas", GTK_STACK_TRANSITION_TYPE_SLIDE_UP},
+        {"", GTK_STACK_TRANSITION_TYPE_NONE},
+    };
+    for (const auto& k : cas) {
+        e.conteneur->Remplace(std::make_unique<Peinte>(Rect{}, plat::ui::Couleur{0, 0, 1, 1}), k.sens);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_stack_get_visible_child(pile->Pile()) != avant; }))
+            << k.sens;
+        EXPECT_EQ(pile->DerniereTransition(), k.transition) << k.sens;
+        EXPECT_EQ(gtk_stack_get_transition_type(pile->Pile()), k.transition) << k.sens;
+        avant = gtk_stack_get_visible_child(pile->Pile());
+        essai_ecran::Laisse(300ms);
+    }
+    // Only the model's change of panel moves the stack.
+    e.conteneur->MetsBesoinAffichage();
+    essai_ecran::Laisse(100ms);
+    EXPECT_EQ(gtk_stack_get_visible_child(pile->Pile()), avant);
+    e.fenetre.Ferme();
+}
+
+TEST_F(ListesGtk, UneCelluleAChoixEstUneListeDeroulanteDontLeChoixVaALaTable)
+{
+    plat::ui::Fenetre f(Rect{60, 60, 300, 120});
+    f.MetsTitre("Choix");
+    auto& t = f.VueContenu().AjouteNouvelle<TableAChoix>(Rect{0, 0, 200, 100});
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    auto* l = plat::ui::gtk::VueListeGtk::De(t);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return l->ListeDeroulante(1) != nullptr; }));
+    EXPECT_EQ(l->ListeDeroulante(0), nullptr) << "a row without a pop-up cell has none";
+    EXPECT_EQ(l->ListeDeroulante(2), nullptr);
+    GtkDropDown* d = l->ListeDeroulante(1);
+    GListModel* m = gtk_drop_down_get_model(d);
+    ASSERT_EQ(g_list_model_get_n_items(m), 3u);
+    EXPECT_STREQ(gtk_string_list_get_string(GTK_STRING_LIST(m), 2), "dix heures");
+    EXPECT_EQ(gtk_drop_down_get_selected(d), 0u);
+    EXPECT_TRUE(t.choix.empty()) << "showing the model's choice chooses nothing";
+    // The person's choice goes to the table.
+    gtk_drop_down_set_selected(d, 2);
+    EXPECT_EQ(t.choix, (std::vector<std::string>{"1:2"}));
+    // The table's own change: the drop-down follows, and nothing is chosen.
+    t.choisi = 1;
+    t.MetsBesoinAffichage();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_drop_down_get_selected(l->ListeDeroulante(1)) == 1u; }));
+    EXPECT_EQ(t.choix.size(), 1u);
+    f.Ferme();
+}
