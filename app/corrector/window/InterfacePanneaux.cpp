@@ -11,6 +11,8 @@
 #include "app/corrector/window/StatistiquesCategoriesView.h"
 #include "app/corrector/window/StatistiquesContenuView.h"
 #include "app/corrector/window/StatistiquesErreursView.h"
+#include "app/corrector/window/StatistiquesEtymologieView.h"
+#include "app/corrector/window/StatistiquesMotsRecurrentsView.h"
 #include "app/corrector/window/StatistiquesPerformancesView.h"
 #include "app/corrector/window/StatistiquesTempsView.h"
 #include "controls/QCWebView.h"
@@ -94,6 +96,8 @@ void Enregistre()
     EnregistreUn<InspectionRechercheLibreView>();
     EnregistreUn<StatistiquesContenuView>();
     EnregistreUn<StatistiquesPerformancesView>();
+    EnregistreUn<StatistiquesEtymologieView>();
+    EnregistreUn<StatistiquesMotsRecurrentsView>();
     EnregistreAvecPages<StatistiquesErreursView>(&StatistiquesErreursView::wvPrincipal,
                                                  &StatistiquesErreursView::wvSecondaire);
     EnregistreAvecPages<StatistiquesCategoriesView>(&StatistiquesCategoriesView::webView);

@@ -7,6 +7,8 @@
 #include "app/corrector/window/StatistiquesCategoriesView.h"
 #include "app/corrector/window/StatistiquesContenuView.h"
 #include "app/corrector/window/StatistiquesErreursView.h"
+#include "app/corrector/window/StatistiquesEtymologieView.h"
+#include "app/corrector/window/StatistiquesMotsRecurrentsView.h"
 #include "app/corrector/window/StatistiquesPerformancesView.h"
 #include "app/corrector/window/StatistiquesTempsView.h"
 
@@ -23,8 +25,8 @@ PanneauxDetails::PanneauxDetails(FenCorrecteurCocoa* fen) : maFenCorrecteur(fen)
         {202, standard},
         {207, ClassePanneau::De<StatistiquesContenuView>("StatistiquesContenuView")},
         {208, ClassePanneau::De<StatistiquesPerformancesView>("StatistiquesPerformancesView")},
-        {209, ClassePanneau::SansNib("StatistiquesMotsRecurrentsView")},
-        {210, ClassePanneau::SansNib("StatistiquesEtymologieView")},
+        {209, ClassePanneau::De<StatistiquesMotsRecurrentsView>("StatistiquesMotsRecurrentsView")},
+        {210, ClassePanneau::De<StatistiquesEtymologieView>("StatistiquesEtymologieView")},
         {211, ClassePanneau::De<StatistiquesTempsView>("StatistiquesTempsView")},
         {215, ClassePanneau::De<StatistiquesCategoriesView>("StatistiquesCategoriesView")},
         {217, standard},

@@ -20,6 +20,8 @@
 #include "app/corrector/window/StatistiquesCategoriesView.h"
 #include "app/corrector/window/StatistiquesContenuView.h"
 #include "app/corrector/window/StatistiquesErreursView.h"
+#include "app/corrector/window/StatistiquesEtymologieView.h"
+#include "app/corrector/window/StatistiquesMotsRecurrentsView.h"
 #include "app/corrector/window/StatistiquesPerformancesView.h"
 #include "app/corrector/window/StatistiquesTempsView.h"
 #include "base/containers/ListeD.h"
@@ -28,9 +30,11 @@
 #include "controls/QCRectangleArrierePlan.h"
 #include "controls/QCTarte.h"
 #include "controls/QCWebView.h"
+#include "dictionaries/EtymologieMots.h"
 #include "engine/parse/DescriptionsPrismes.h"
 #include "engine/parse/TableInfoPrismes.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/AnimationDeVues.h"
 #include "platform/ui/Controle.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "tests/app/corrector/PrefsInstallees.h"
@@ -538,6 +542,203 @@ TEST_F(PanneauxTartes, TheTensesPieItsLegendAndItsToolTip)
     EXPECT_EQ(vue->stringForToolTip(plat::ui::Point{-50, -50}), "");
     ASSERT_TRUE(PagesEnregistrees::Moteur(*vue->webView()).PosteMessage("tarte", "setSelectedIndex(2)"));
     EXPECT_EQ(vue->tarte()->selectedIndex(), 2);
+}
+
+// ---- Origins of the words
+
+TEST(PanneauEtymologie, PeriodsLanguagesAndTheirChoice)
+{
+    PrefsInstallees prefs;
+    EtymologieMots table;
+    table.MetsNomLangue(1, "le latin");
+    table.MetsNomLangue(2, "un arabe");
+    table.MetsNomLangue(3, "une langue bantoue");
+    EtymologieMots::Installe(&table);
+    CtrlCorrecteur ctrl;
+    ctrl.mesStats.freqEtymo[diacro::InfoLangueIndex{1, 1}] = 4;
+    ctrl.mesStats.freqEtymo[diacro::InfoLangueIndex{2, 2}] = 2;
+    ctrl.mesStats.freqEtymo[diacro::InfoLangueIndex{2, 3}] = 7;
+    ctrl.mesStats.freqEtymo[diacro::InfoLangueIndex{4, 1}] = 1;
+    StatistiquesEtymologieView v(plat::ui::Rect{0, 0, 200, 470});
+    v.setCtrlCorrecteur(&ctrl);
+    v.awakeFromNib();
+    ASSERT_EQ(v.tarte()->pointes().size(), 3u);
+    EXPECT_EQ(v.tarte()->pointes()[0]->chaine(), "Fonds\nprimitif");
+    EXPECT_EQ(v.tarte()->pointes()[1]->chaine(),
+              "Cr\xC3\xA9"
+              "ations");
+    EXPECT_EQ(v.tarte()->pointes()[2]->chaine(), "Emprunts");
+    EXPECT_EQ(Etiquettes(*v.tarte()), std::vector<std::uint64_t>(3, QCPointeDeTarteEtiquetteChaineEtPourcentage));
+    EXPECT_EQ(v.filtreNaissanceMot(), 0);
+
+    v.rafraichirAffichage();
+    // The periods 1, 4, 2 in the slices; the languages by frequency.
+    EXPECT_EQ(v.tarte()->pointes()[0]->valeur(), 4);
+    EXPECT_EQ(v.tarte()->pointes()[1]->valeur(), 1);
+    EXPECT_EQ(v.tarte()->pointes()[2]->valeur(), 9);
+    ASSERT_EQ(v.frequences().size(), 3u);
+    EXPECT_EQ(v.frequences()[0].langue, "langue bantoue");
+    EXPECT_EQ(v.frequences()[0].frequence, 7u);
+    EXPECT_EQ(v.frequences()[1].langue, "le latin");
+    EXPECT_EQ(v.frequences()[1].frequence, 5u);
+    EXPECT_EQ(v.frequences()[2].langue, "arabe");
+    EXPECT_EQ(v.tableau()->TexteCellule(0, 0), "langue bantoue");
+    EXPECT_EQ(v.tableau()->TexteCellule(0, 1), "7");
+
+    // The borrowings' slice: only their languages.
+    v.tarte()->setSelectedIndex(2);
+    EXPECT_EQ(v.filtreSelectionnay(), 2);
+    EXPECT_EQ(v.filtreNaissanceMot(), 2);
+    ASSERT_EQ(v.frequences().size(), 2u);
+    EXPECT_EQ(v.frequences()[0].langue, "langue bantoue");
+    // A row chosen: its language for the controller, with the period.
+    v.tableau()->CliqueLigne(1, 1);
+    EXPECT_TRUE(ctrl.EstLangueChoisie(2));
+    EXPECT_FALSE(ctrl.EstLangueChoisie(3));
+    // The choice stays selected through a refresh, and is not sent back.
+    v.rafraichirAffichage();
+    ASSERT_EQ(v.tableau()->LignesChoisies().size(), 1u);
+    EXPECT_EQ(v.frequences()[static_cast<std::size_t>(*v.tableau()->LignesChoisies().begin())].noLangue, 2);
+    // No slice: no filter.
+    v.tarte()->setSelectedIndex(-1);
+    EXPECT_EQ(v.filtreNaissanceMot(), 0);
+    EXPECT_EQ(v.frequences().size(), 3u);
+    EtymologieMots::Installe(nullptr);
+}
+
+// ---- Recurring words
+
+class PanneauMots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // (word, coarse category, frequency)
+        const struct {
+            std::int32_t numero;
+            const char* mot;
+            std::uint8_t grossiere;
+            unsigned int n;
+        } mots[] = {{-1, "chat", 2, 5}, {-2, "le", 0, 9}, {-3, "dort", 1, 3}, {-4, "vite", 4, 2}, {-5, "et", 0, 4}};
+        for (const auto& m : mots) {
+            ctrl.mesStats.freqMots[sNoMotCateg{m.numero, 45, m.grossiere}] = m.n;
+            ctrl.maTableGraphies.Mets(m.numero, UniChaine(m.mot, UniChaine::kCodageUTF8));
+        }
+        v = std::make_unique<StatistiquesMotsRecurrentsView>(plat::ui::Rect{0, 0, 200, 470});
+        v->setCtrlCorrecteur(&ctrl);
+        v->awakeFromNib();
+        v->rafraichirAffichage();
+    }
+    std::vector<std::string> Mots() const
+    {
+        std::vector<std::string> r;
+        for (const auto* f : v->lignesAffichees()) r.push_back(f->mot);
+        return r;
+    }
+    std::vector<std::string> Etiquettes() const
+    {
+        std::vector<std::string> r;
+        for (const auto* e : v->etiquettes()) r.push_back(e->Titre());
+        return r;
+    }
+    long TagDe(const std::string& mot) const
+    {
+        for (const auto& f : v->frequences())
+            if (f.mot == mot) return f.tag;
+        return 0;
+    }
+    PrefsInstallees prefs;
+    CtrlCorrecteur ctrl;
+    std::unique_ptr<StatistiquesMotsRecurrentsView> v;
+};
+
+TEST_F(PanneauMots, TheTableTheTopTenAndTheFilter)
+{
+    EXPECT_EQ(Mots(), (std::vector<std::string>{"le", "chat", "et", "dort", "vite"}));
+    EXPECT_EQ(v->tableau()->TexteCellule(0, 2), "9");
+    EXPECT_EQ(v->histogramme()->donnees(), (std::vector<double>{9, 5, 4, 3, 2}));
+    ASSERT_EQ(v->etiquettes().size(), 10u);
+    EXPECT_EQ(v->etiquettes()[0]->Cadre().y, 166);
+    EXPECT_EQ(v->etiquettes()[9]->Cadre().y, 22);
+    // Fewer than ten words: the other labels empty and disabled.
+    for (std::size_t j = 0; j < 10; ++j) {
+        EXPECT_EQ(v->etiquettes()[j]->EstActif(), j < 5) << j;
+        EXPECT_EQ(v->etiquettes()[j]->Tag() != 0, j < 5) << j;
+    }
+    EXPECT_EQ(Etiquettes(), (std::vector<std::string>{"le", "chat", "et", "dort", "vite", "", "", "", "", ""}));
+    // Tag 1: the words of coarse category 0 neither in the table nor in
+    // the histogram.
+    v->changerFiltre(1);
+    EXPECT_EQ(Mots(), (std::vector<std::string>{"chat", "dort", "vite"}));
+    EXPECT_EQ(v->histogramme()->donnees(), (std::vector<double>{5, 3, 2}));
+    EXPECT_EQ(v->tableau()->NombreLignes(), 3);
+    EXPECT_FALSE(v->etiquettes()[3]->EstActif());
+    struct Cas {
+        long tag;
+        std::vector<std::string> mots;
+    } cas[] = {{2, {"chat"}},
+               {3, {"dort"}},
+               {4, {"vite"}},
+               {5, {}},
+               {6, {}},
+               {0, {"le", "chat", "et", "dort", "vite"}},
+               {9, {"le", "chat", "et", "dort", "vite"}}};
+    for (const Cas& c : cas) {
+        v->changerFiltre(c.tag);
+        EXPECT_EQ(Mots(), c.mots) << c.tag;
+    }
+}
+
+TEST_F(PanneauMots, TheSelectionGoesBothWays)
+{
+    // A bar: its word selected in the table, its label on, the controller
+    // told.
+    v->histogramme()->setClickedBar(1);
+    v->histogramme()->action()(*v->histogramme());
+    EXPECT_EQ(v->tagSelectionne(), TagDe("chat"));
+    ASSERT_EQ(v->tableau()->LignesChoisies(), (std::set<long>{1}));
+    EXPECT_EQ(v->etiquettes()[1]->Etat(), plat::ui::EtatControle::Allume);
+    EXPECT_EQ(v->etiquettes()[0]->Etat(), plat::ui::EtatControle::Eteint);
+    const sNoMotCateg chat{-1, 45, 2};
+    EXPECT_TRUE(ctrl.EstMotChoisi(&chat));
+    // A row of the table: the label follows.
+    v->tableau()->CliqueLigne(3, 1);
+    const sNoMotCateg dort{-3, 45, 1};
+    EXPECT_TRUE(ctrl.EstMotChoisi(&dort));
+    EXPECT_FALSE(ctrl.EstMotChoisi(&chat));
+    EXPECT_EQ(v->etiquettes()[3]->Etat(), plat::ui::EtatControle::Allume);
+    EXPECT_EQ(v->etiquettes()[1]->Etat(), plat::ui::EtatControle::Eteint);
+    // A label switched off selects nothing.
+    v->etiquettes()[3]->MetsEtat(plat::ui::EtatControle::Eteint);
+    v->etiquetteSelectionnee(*v->etiquettes()[3]);
+    EXPECT_TRUE(v->tableau()->LignesChoisies().empty());
+    EXPECT_FALSE(ctrl.EstMotChoisi(&dort));
+    // A label switched on selects its word; a refresh keeps the choice
+    // without telling it back.
+    v->etiquettes()[0]->MetsEtat(plat::ui::EtatControle::Allume);
+    v->etiquetteSelectionnee(*v->etiquettes()[0]);
+    EXPECT_EQ(v->tableau()->LignesChoisies(), (std::set<long>{0}));
+    v->rafraichirAffichage();
+    EXPECT_EQ(v->tableau()->LignesChoisies(), (std::set<long>{0}));
+    EXPECT_EQ(v->etiquettes()[0]->Etat(), plat::ui::EtatControle::Allume);
+}
+
+TEST_F(PanneauMots, TheDisclosureMovesBothContainersInHalfASecond)
+{
+    const plat::ui::Rect h = v->conteneurHistogramme()->Cadre();
+    const plat::ui::Rect t = v->conteneurTableau()->Cadre();
+    const double g = v->histogramme()->Cadre().hauteur + 8;
+    v->devoileHistogramme(false);
+    ASSERT_NE(v->animation(), nullptr);
+    EXPECT_DOUBLE_EQ(v->animation()->Duree().count(), 0.5);
+    EXPECT_FALSE(v->animation()->EstBloquante());
+    const std::vector<plat::ui::AnimationDeVues::Description> d = v->animation()->Descriptions();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].cadreFin, (plat::ui::Rect{h.x, h.y + g, h.largeur, h.hauteur - g}));
+    EXPECT_EQ(d[1].cadreFin, (plat::ui::Rect{t.x, t.y, t.largeur, t.hauteur + g}));
+    v->devoileHistogramme(true);
+    const auto& e = v->animation()->Descriptions();
+    EXPECT_EQ(e[0].cadreFin,
+              (plat::ui::Rect{e[0].cadreDebut.x, e[0].cadreDebut.y - g, h.largeur, e[0].cadreDebut.hauteur + g}));
 }
 
 TEST(AppelScriptTexte, TextsAreQuotedAndEscaped)
