@@ -59,11 +59,11 @@ double Ms(Horloge::time_point debut)
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
-// The panel refreshed at each pass; `part` fills the controller's record
+// The panel refreshed at each pass; `remplis` fills the controller's record
 // alone, `pages` (when given) makes the page calls alone.
 template <class T>
 void Mesure(benchmark::State& etat, const std::function<void(T&)>& prepare,
-            const std::function<void(CtrlCorrecteur&)>& part, const std::function<void(T&)>& pages = {})
+            const std::function<void(CtrlCorrecteur&)>& remplis, const std::function<void(T&)>& pages = {})
 {
     Correcteur c;
     if (!c.Ouvre(etat)) return;
@@ -78,7 +78,7 @@ void Mesure(benchmark::State& etat, const std::function<void(T&)>& prepare,
         panneau.rafraichirAffichage();
         total += Ms(debut);
         debut = Horloge::now();
-        part(*c.ctrl);
+        remplis(*c.ctrl);
         controleur += Ms(debut);
         if (pages) {
             debut = Horloge::now();
