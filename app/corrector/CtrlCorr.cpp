@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/IterListe.h"
@@ -27,6 +28,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/typMarquePaire.h"
 #include "platform/sys/Journal.h"
+#include "platform/sys/Processeurs.h"
 
 namespace {
 
@@ -759,4 +761,20 @@ std::vector<std::int32_t> CtrlCorr::ApparieListesPhrases(const std::vector<std::
         }
     }
     return correspondance;
+}
+
+void CtrlCorr::LanceAnalyse()
+{
+    monCtrlAvantAnalyse = DonneCtrlCourant();
+    if (monCtrlAvantAnalyse == this) monCtrlAvantAnalyse = nullptr;
+    RecommenceDistribution();
+    AgrandisTravailleurs(plat::NbProcesseurs());
+    LanceTravail(this);
+}
+
+void CtrlCorr::AttendsFinAnalyse()
+{
+    CtrlCorr* precedent = monCtrlAvantAnalyse;
+    monCtrlAvantAnalyse = nullptr;
+    FinisTravail(precedent);
 }

@@ -172,6 +172,11 @@ public:
     // The display record of a cell, or null.
     static Affichage* DonneAffichage(const CellulePhrase* cellule);
     std::int32_t DonneNbPhrasesDistribuees() const;
+    // The analysis started from the first sentence, every worker of the
+    // pool serving this controller; AttendsFinAnalyse returns once each
+    // sentence is treated, and serves the controller served before again.
+    void LanceAnalyse();
+    void AttendsFinAnalyse();
     // The cells whose analysis spent the sentence's budget (a partial
     // analysis or none was reported), since the controller was made.
     std::int64_t DonneNbPhrasesBudgetEpuise() const { return mesPhrasesBudgetEpuise.load(std::memory_order_relaxed); }
@@ -252,6 +257,8 @@ public:
     mutable bdx::DMutex monMutex;
 
 private:
+    // The controller served when LanceAnalyse was called.
+    CtrlCorr* monCtrlAvantAnalyse = nullptr;
     // Completes a cell whose analysis threw: no analysis, text rebuilt,
     // marked analysed, waiters woken, the failure logged and reported.
     void CompleteApresEchec(CellulePhrase* cellule, Analyseur* analyseur);

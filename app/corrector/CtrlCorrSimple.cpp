@@ -106,8 +106,8 @@ void CtrlCorrSimple::CorrigeListe(Liste& liste)
     // gives them up, so no cell has two owners.
     EnlevePhrases();
     while (liste.Grandeur > 0) AjoutePhrase(static_cast<CellulePhrase*>(liste.EnlevePremier()));
-    RecommenceDistribution();
-    AnalyseTout(this);
+    LanceAnalyse();
+    AttendsFinAnalyse();
     if (DonneCtrlCourant() == this) LanceTravail(nullptr);
     PlaceAffichages();
 }
@@ -488,6 +488,53 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         }
     }
     return total;
+}
+
+std::unique_ptr<InterfaceAnalexAbs::MotResultat> CtrlCorrSimple::AnalyseMotA(const UniChaine& texte,
+                                                                             std::int32_t position)
+{
+    // The engine's 8-bit view: one byte per character, so the position
+    // holds in it.
+    int n = 0;
+    std::unique_ptr<char[]> octets(texte.CreeCStringPourAnalyseur(n));
+    monDecoupeur.mesPhrasesCoupees.clear();
+    NouvelleListeDelimiteurs();
+    if (octets == nullptr || n <= 0 || position < 0 || position >= n) return nullptr;
+    AppaireMarquesTexte(mesDelimiteurs, monTasDelimiteurs, octets.get(), n, 0);
+    std::int32_t suite = 0;
+    DecoupeurPhrases::Coupe coupe;
+    bool trouvee = false;
+    while (suite < n) {
+        coupe = CoupePhrase(octets.get(), n, suite);
+        if (coupe.longueur < 1) continue;
+        if (coupe.debut + coupe.longueur > position) {
+            trouvee = true;
+            break;
+        }
+    }
+    if (!trouvee || position < coupe.debut) return nullptr;
+    Liste locale;
+    CellulePhrase* precedente = nullptr;
+    try {
+        AjouteCoupe(octets.get(), 0, suite, coupe, precedente, locale);
+    } catch (...) {
+        while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
+        throw;
+    }
+    CorrigeListe(locale);
+    std::unique_ptr<InterfaceAnalexAbs::MotResultat> resultat;
+    // A sentence too long for the analyser is several cells: the one that
+    // holds the position answers.
+    for (const Cellule* c = maListePhrases->Debut; c != nullptr && resultat == nullptr; c = c->suivant) {
+        const auto* cellule = static_cast<const CellulePhrase*>(c->donnee);
+        const Affichage* affichage = DonneAffichage(cellule);
+        if (affichage == nullptr || !cellule->EstAnalysee()) continue;
+        const std::int32_t decalage = position - cellule->monDebut;
+        if (decalage < 0 || decalage >= affichage->maLongueur) continue;
+        resultat.reset(affichage->DonneMotResultat(affichage->maPosition + decalage, monInterfaceAnalex.get()));
+    }
+    EnlevePhrases();
+    return resultat;
 }
 
 std::int32_t CtrlCorrSimple::CorrigeFichier(const std::string& chemin)

@@ -17,7 +17,9 @@
 #include "app/corrector/CtrlCorr.h"
 #include "app/corrector/DecoupeurPhrases.h"
 #include "app/corrector/TexteEnFlux.h"
+#include "base/text/UniChaine.h"
 #include "base/threads/DCondAttente.h"
+#include "dictionaries/InterfaceAnalexAbs.h"
 
 class Analex;
 class InterfaceAnalex;
@@ -108,6 +110,12 @@ public:
     // byte read as a blank). The
     // file's exception passes on when it cannot be opened or read.
     std::int32_t CorrigeFichier(const std::string& chemin);
+    // The dictionary result of the word analysed at `position` (a character
+    // of `texte`): the sentence that holds the position is cut and analysed
+    // alone, its display record gives the reading there, and the sentence
+    // list is emptied afterwards. Null for a position in the separators
+    // between sentences, past the text, or in a sentence not analysed.
+    std::unique_ptr<InterfaceAnalexAbs::MotResultat> AnalyseMotA(const UniChaine& texte, std::int32_t position);
 
     Analex* DonneAnalex();
 

@@ -726,6 +726,22 @@ public:
     void OuvreNiveau(std::int16_t niveau);
     // The word of a level, empty outside 1 to 5.
     static const char* DonneMotNiveau(std::int16_t niveau);
+    // The panels' names of the services above (thin members), and the two
+    // pies: the categories (the seven rare ones drawn only with `tout`),
+    // the tenses.
+    void DonneStatsContenu(sStatsContenu& contenu) const { DonneStatsTailles(contenu); }
+    void ConsulteNiveau(std::int16_t niveau) { OuvreNiveau(niveau); }
+    void DonneFrequencesMots(std::vector<sFrequenceMot>& mots) { DonneMotsRecurrents(mots); }
+    bool EstLangueChoisie(std::uint8_t langue) const { return LangueChoisie(langue); }
+    void DonneStatsCategories(sStatsTarte& tarte, bool tout) const;
+    void DonneStatsTemps(sStatsTarte& tarte) const;
+    void ChoisisPointeCategories(int index) { ChoisisPartCategories(index); }
+    void ChoisisPointeTemps(int index) { ChoisisPartTemps(index); }
+    void ChoisisLangues(std::uint8_t origine, const std::vector<std::uint8_t>& langues)
+    {
+        ChoisisEtymologie(origine, langues);
+    }
+    void ChoisisMots(const std::vector<sNoMotCateg>& mots) { ChoisisMotsRecurrents(mots); }
     // Whether a repetition thread is running (made and not yet received).
     bool StatsRepetitionsEnCours() const { return monFilStats != nullptr; }
     // Called by the thread before each sentence with its index (tests).

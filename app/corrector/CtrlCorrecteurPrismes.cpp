@@ -17,6 +17,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "dictionaries/DicoDiacro.h"
 #include "dictionaries/InterfaceAnalex.h"
 #include "engine/parse/TableInfoPrismes.h"
 #include "engine/words/Analex.h"
@@ -37,12 +38,7 @@ constexpr std::uint16_t kPrismeCategories = 215;
 // The names of the etymological origins 1, 2 and 4.
 const char* NomOrigine(std::uint8_t origine)
 {
-    switch (origine) {
-        case 1: return "Fonds primitif";
-        case 2: return "Emprunts";
-        case 4: return "Créations";
-        default: return "";
-    }
+    return DicoDiacro::DonneNomPeriode(origine);
 }
 
 UniChaine Utf8(const char* texte)

@@ -87,6 +87,14 @@ sStatsPanneaux::sLigneRepartition Ligne(const sStats& stats, std::uint16_t p)
     return ligne;
 }
 
+// A class the text does not count has no bar: a text without alert shows
+// an empty distribution of the alerts.
+void AjouteLigneComptee(std::vector<sStatsPanneaux::sLigneRepartition>& lignes, sStatsPanneaux::sLigneRepartition ligne)
+{
+    if (ligne.alertes == 0 && ligne.mineures == 0 && ligne.majeures == 0 && ligne.corrigees == 0) return;
+    lignes.push_back(std::move(ligne));
+}
+
 }  // namespace
 
 // ---- The statistics of one sentence
@@ -350,7 +358,7 @@ void CtrlCorrecteur::DonneRepartitionPrincipale(std::uint16_t prisme,
         dernier = kDernierPrismeAlerte;
     }
     for (int p = premier; p <= dernier; ++p)
-        if (Niveau(p) == 3) lignes.push_back(Ligne(mesStats, static_cast<std::uint16_t>(p)));
+        if (Niveau(p) == 3) AjouteLigneComptee(lignes, Ligne(mesStats, static_cast<std::uint16_t>(p)));
 }
 
 void CtrlCorrecteur::DonneRepartitionSecondaire(std::uint16_t prisme,
@@ -361,7 +369,7 @@ void CtrlCorrecteur::DonneRepartitionSecondaire(std::uint16_t prisme,
     if (Niveau(classe) == 4) classe = DonnePrismeParent(classe);
     if (Niveau(classe) != 3) return;
     for (int p = classe + 1; p < kNbPrismes && Niveau(p) == 4; ++p)
-        lignes.push_back(Ligne(mesStats, static_cast<std::uint16_t>(p)));
+        AjouteLigneComptee(lignes, Ligne(mesStats, static_cast<std::uint16_t>(p)));
 }
 
 void CtrlCorrecteur::DonneMotsRecurrents(std::vector<sStatsPanneaux::sLigneMot>& lignes)
@@ -418,6 +426,38 @@ void CtrlCorrecteur::DonneStatsEtymologie(sStatsPanneaux::sEtymologie& etymologi
         }
         etymologie.parLangue[cle.second] = sStatsPanneaux::sLangue{nom, n};
     });
+}
+
+namespace {
+
+void RempliTarte(const CtrlCorrecteur::sLignesStats& lignes, sStatsTarte& tarte)
+{
+    tarte = sStatsTarte{};
+    tarte.total = static_cast<std::int32_t>(lignes.total);
+    tarte.nbIncluses = lignes.nombre;
+    for (const CtrlCorrecteur::sLigneStats& l : lignes.lignes) {
+        if (tarte.nbPointes >= sStatsTarte::kNbPointesMax) break;
+        sStatsTarte::sPointe& p = tarte.pointes[tarte.nbPointes++];
+        p.valeur = static_cast<std::int32_t>(l.occurrences);
+        p.nom = l.texte;
+        p.noPrisme = l.prisme;
+    }
+}
+
+}  // namespace
+
+void CtrlCorrecteur::DonneStatsCategories(sStatsTarte& tarte, bool tout) const
+{
+    sLignesStats lignes;
+    DonneLignesCategories(lignes, tout);
+    RempliTarte(lignes, tarte);
+}
+
+void CtrlCorrecteur::DonneStatsTemps(sStatsTarte& tarte) const
+{
+    sLignesStats lignes;
+    DonneLignesTemps(lignes);
+    RempliTarte(lignes, tarte);
 }
 
 // ---- The performance level

@@ -54,4 +54,26 @@ struct sStatsPanneaux {
         std::map<std::uint8_t, unsigned int> parOrigine;
         std::map<std::uint8_t, sLangue> parLangue;
     };
+    // A pie of the categories or of the tenses: its slices in order, the
+    // first `nbIncluses` drawn (the others present with value 0).
+    struct sTarte {
+        static constexpr int kNbPointesMax = 12;
+        struct sPointe {
+            std::int32_t valeur = 0;
+            UniChaine nom;
+            std::int32_t noPrisme = 0;
+        };
+        std::int32_t total = 0;
+        std::int32_t nbPointes = 0;
+        std::int32_t nbIncluses = 0;
+        sPointe pointes[kNbPointesMax];
+    };
 };
+
+// The panels' names of these records.
+using sStatsContenu = sStatsPanneaux::sTailles;
+using sStatsInfoErreur = sStatsPanneaux::sLigneRepartition;
+using sStatsPerformances = sStatsPanneaux::sPerformances;
+using sStatsTarte = sStatsPanneaux::sTarte;
+using sStatsEtymologie = sStatsPanneaux::sEtymologie;
+using sFrequenceMot = sStatsPanneaux::sLigneMot;

@@ -62,6 +62,11 @@ public:
     virtual void Clique(plat::ui::Point, int) {}
     // The selected range (empty without selection).
     virtual PlageDOM SelectionDOM() const { return {}; }
+    // The page's script reaches a named object of ours with a message:
+    // `window.webkit.messageHandlers.<nom>.postMessage(x)` calls the
+    // handler with x as text (an engine without script ignores it).
+    using GestionnaireMessage = std::function<void(const std::string& message)>;
+    virtual void EnregistreObjet(const std::string& /*nom*/, GestionnaireMessage /*g*/) {}
     // Told once by the view that holds the engine (an engine on screen
     // places itself at the view's frame and hands the view the navigations
     // its page asks for).

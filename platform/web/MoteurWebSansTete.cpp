@@ -133,4 +133,14 @@ std::string MoteurWebSansTete::EvalueScript(const std::string& script)
     return it == fonctions_.end() ? std::string() : it->second(argument);
 }
 
+bool MoteurWebSansTete::PosteMessage(const std::string& nom, const std::string& message)
+{
+    auto it = objets_.find(nom);
+    if (it == objets_.end() || !it->second) return false;
+    // The handler may register objects again: it is called from a copy.
+    GestionnaireMessage g = it->second;
+    g(message);
+    return true;
+}
+
 }  // namespace plat::web

@@ -24,12 +24,17 @@ public:
     std::string EvalueScript(const std::string& script) override;
 
     void EnregistreFonction(const std::string& nom, Fonction f) { fonctions_[nom] = std::move(f); }
+    // The objects of ours the page may send messages to, and a message sent
+    // as the page's script would: false when no object has that name.
+    void EnregistreObjet(const std::string& nom, GestionnaireMessage g) override { objets_[nom] = std::move(g); }
+    bool PosteMessage(const std::string& nom, const std::string& message);
 
 private:
     std::string titre_;
     std::string texte_;
     std::vector<Lien> liens_;
     std::map<std::string, Fonction> fonctions_;
+    std::map<std::string, GestionnaireMessage> objets_;
 };
 
 }  // namespace plat::web

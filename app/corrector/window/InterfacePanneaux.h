@@ -1,6 +1,7 @@
 #pragma once
 // The interface files of the details panels ("PanneauDetailsStandard",
-// "CorrectionModulateurs", "InspectionRechercheLibre"), registered by name
+// "CorrectionModulateurs", "InspectionRechercheLibre", the statistics
+// panels), registered by name
 // once: each builds a window whose one top-level view is the panel, with
 // its controls laid out in a layout of ours.
 

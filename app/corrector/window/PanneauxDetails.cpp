@@ -4,24 +4,31 @@
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/PanneauDetailsStandard.h"
 #include "app/corrector/window/RechercheLibreView.h"
+#include "app/corrector/window/StatistiquesCategoriesView.h"
+#include "app/corrector/window/StatistiquesContenuView.h"
+#include "app/corrector/window/StatistiquesErreursView.h"
+#include "app/corrector/window/StatistiquesEtymologieView.h"
+#include "app/corrector/window/StatistiquesMotsRecurrentsView.h"
+#include "app/corrector/window/StatistiquesPerformancesView.h"
+#include "app/corrector/window/StatistiquesTempsView.h"
 
 PanneauxDetails::PanneauxDetails(FenCorrecteurCocoa* fen) : maFenCorrecteur(fen)
 {
     const ClassePanneau standard = ClassePanneau::De<PanneauDetailsStandard>("PanneauDetailsStandard");
     const std::pair<std::uint16_t, ClassePanneau> lignes[] = {
-        {71, ClassePanneau::SansNib("StatistiquesErreursView")},
+        {71, ClassePanneau::De<StatistiquesErreursView>("StatistiquesErreursView")},
         {163, ClassePanneau::De<CorrectionModulateursView>("CorrectionModulateursView")},
         {165, standard},
         {171, standard},
         {179, standard},
         {184, standard},
         {202, standard},
-        {207, ClassePanneau::SansNib("StatistiquesContenuView")},
-        {208, ClassePanneau::SansNib("StatistiquesPerformancesView")},
-        {209, ClassePanneau::SansNib("StatistiquesMotsRecurrentsView")},
-        {210, ClassePanneau::SansNib("StatistiquesEtymologieView")},
-        {211, ClassePanneau::SansNib("StatistiquesTempsView")},
-        {215, ClassePanneau::SansNib("StatistiquesCategoriesView")},
+        {207, ClassePanneau::De<StatistiquesContenuView>("StatistiquesContenuView")},
+        {208, ClassePanneau::De<StatistiquesPerformancesView>("StatistiquesPerformancesView")},
+        {209, ClassePanneau::De<StatistiquesMotsRecurrentsView>("StatistiquesMotsRecurrentsView")},
+        {210, ClassePanneau::De<StatistiquesEtymologieView>("StatistiquesEtymologieView")},
+        {211, ClassePanneau::De<StatistiquesTempsView>("StatistiquesTempsView")},
+        {215, ClassePanneau::De<StatistiquesCategoriesView>("StatistiquesCategoriesView")},
         {217, standard},
         {270, standard},
         {280, standard},

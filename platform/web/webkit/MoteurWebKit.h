@@ -24,7 +24,6 @@ namespace plat::web::webkit {
 
 class MoteurWebKit final : public MoteurWeb {
 public:
-    using GestionnaireMessage = std::function<void(const std::string& message)>;
     using GestionnaireSchema = std::function<bool(const std::string& uri, std::string& html)>;
 
     MoteurWebKit();
@@ -41,7 +40,7 @@ public:
 
     // `window.webkit.messageHandlers.<nom>.postMessage(x)` in the page calls
     // the handler with x as text.
-    void EnregistreObjet(const std::string& nom, GestionnaireMessage g);
+    void EnregistreObjet(const std::string& nom, GestionnaireMessage g) override;
     // Pages of a scheme of ours ("nom:..."), for every engine of the process.
     static void EnregistreSchema(const std::string& schema, GestionnaireSchema g);
 

@@ -528,17 +528,14 @@ TEST_F(PanneauxCorrecteurReels, TheFreeSearchCountsAndHighlightsItsResults)
     EXPECT_EQ(autre.optionMotEntier()->Etat(), plat::ui::EtatControle::Eteint);
 }
 
-TEST_F(PanneauxCorrecteurReels, TheGroupingPanelWaitsForItsClassAndTheModulatorsShowTheCurrentSet)
+TEST_F(PanneauxCorrecteurReels, TheGroupingPanelIsShownQuietlyAndTheModulatorsShowTheCurrentSet)
 {
     Montre(TexteExemple());
     testing::internal::CaptureStderr();
     cocoa->selectionneLignePrisme(71);
     const std::string journal = testing::internal::GetCapturedStderr();
-    EXPECT_NE(journal.find("La classe StatistiquesErreursView n'implemente pas + (NSString *)preteNomNib; "
-                           "impossible d'instancier le panneau."),
-              std::string::npos)
-        << journal;
-    EXPECT_FALSE(cocoa->panneauDetailsAffichay());
+    EXPECT_EQ(journal.find("StatistiquesErreursView"), std::string::npos) << journal;
+    EXPECT_TRUE(cocoa->panneauDetailsAffichay());
     cocoa->selectionneLignePrisme(163);
     ASSERT_TRUE(cocoa->panneauDetailsAffichay());
     auto* m = dynamic_cast<CorrectionModulateursView*>(cocoa->panneauDetailsView()->panneau());

@@ -63,14 +63,14 @@ TEST_F(StatistiquesCorrecteur, LExempleCompteSesTroisErreurs)
     EXPECT_EQ(UTF8(p.textes[3]), "3,0 erreurs par phrase");
     EXPECT_EQ(p.niveau, 2);
 
-    // One row per error class, with the sample's counts: no guide data give
-    // the errors a class here, so every class counts 0.
+    // One row per error class the sample counts: no guide data give the
+    // errors a class here, so no class counts and there is no row.
     std::vector<sStatsPanneaux::sLigneRepartition> lignes;
     ctrl->DonneRepartitionPrincipale(72, lignes);
-    ASSERT_FALSE(lignes.empty());
     std::int32_t total = 0;
     for (const auto& l : lignes) {
         EXPECT_FALSE(UTF8(l.libelle).empty()) << l.prisme;
+        EXPECT_GT(l.mineures + l.majeures + l.corrigees, 0) << l.prisme;
         total += l.mineures + l.majeures + l.corrigees;
     }
     EXPECT_EQ(total, ctrl->mesStats.tabErreursMajeures[0] + ctrl->mesStats.tabErreursMineures[0] +

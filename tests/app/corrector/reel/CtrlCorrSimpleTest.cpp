@@ -114,6 +114,48 @@ TEST_F(CtrlCorrSimpleReel, A0ByteEndsNoTextAndNoSentence)
     }
 }
 
+// The word analysed at a position: the sentence holding it is analysed
+// alone and the controller keeps no sentence afterwards.
+TEST_F(CtrlCorrSimpleReel, TheWordAtAPositionIsTheAnalysedOneOfItsSentence)
+{
+    const UniChaine exemple(
+        "Hier soir, Paul est arriv\xC3\xA9 a la gare vers 10 pm avec son 19\xC3\xA8me carnet de zibroulettes.\n",
+        UniChaine::kCodageUTF8);
+    const std::string utf8 = exemple.PreteCString(UniChaine::kCodageUTF8);
+    CtrlCorrSimple ctrl;
+    // Inside "carnet" (characters, not bytes: two letters before it are
+    // accented).
+    const std::int32_t carnet = static_cast<std::int32_t>(
+        UniChaine("Hier soir, Paul est arriv\xC3\xA9 a la gare vers 10 pm avec son 19\xC3\xA8me ",
+                  UniChaine::kCodageUTF8)
+            .Longueur());
+    for (const std::int32_t dedans : {carnet, carnet + 3, carnet + 5}) {
+        const auto resultat = ctrl.AnalyseMotA(exemple, dedans);
+        ASSERT_NE(resultat, nullptr) << dedans;
+        EXPECT_STREQ(resultat->mot, "carnet") << dedans;
+        EXPECT_EQ(ctrl.DonneListePhrases()->Grandeur, 0u);
+    }
+
+    const UniChaine deux("Le chat dort.   Il mange une pomme.", UniChaine::kCodageUTF8);
+    // The last character of the first sentence's last word, then the
+    // blanks after its period.
+    const auto dort = ctrl.AnalyseMotA(deux, 11);
+    ASSERT_NE(dort, nullptr);
+    EXPECT_STREQ(dort->mot, "dort");
+    const auto pomme = ctrl.AnalyseMotA(deux, 33);
+    ASSERT_NE(pomme, nullptr);
+    EXPECT_STREQ(pomme->mot, "pomme");
+    for (const std::int32_t entre : {14, 15}) EXPECT_EQ(ctrl.AnalyseMotA(deux, entre), nullptr) << entre;
+    // Out of the text, an empty text.
+    EXPECT_EQ(ctrl.AnalyseMotA(deux, -1), nullptr);
+    EXPECT_EQ(ctrl.AnalyseMotA(deux, 400), nullptr);
+    EXPECT_EQ(ctrl.AnalyseMotA(UniChaine(), 0), nullptr);
+    EXPECT_EQ(ctrl.DonneListePhrases()->Grandeur, 0u);
+    // A check after it starts from an empty list.
+    EXPECT_EQ(ctrl.CorrigeTexte("Le chat dort. Il mange."), 2);
+    EXPECT_EQ(ctrl.DonneListePhrases()->Grandeur, 2u);
+}
+
 }  // namespace
 
 TEST_F(CtrlCorrSimpleReel, DetectionsDesMotsAuPremierAffichage)

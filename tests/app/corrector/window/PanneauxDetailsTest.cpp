@@ -76,9 +76,11 @@ TEST_F(PanneauxDetailsFenetre, VingtLignesChacuneSonDetenteur)
 TEST_F(PanneauxDetailsFenetre, UneClasseSansFichierLeDitACHaqueAppel)
 {
     PanneauxDetails p(cocoa);
+    // Every row's class has its file now: a holder of a class without one.
+    const auto sansFichier = LazyPanneau::initAvecClassePanneau(ClassePanneau::SansNib("StatistiquesErreursView"));
     for (int fois = 0; fois < 2; ++fois) {
         testing::internal::CaptureStderr();
-        EXPECT_EQ(p.pretePanneauDetailsAvecNoPrisme(71), nullptr);
+        EXPECT_EQ(sansFichier->preteInstancePanneauAvecCtrlCorrecteur(&ctrl, cocoa, 71), nullptr);
         const std::string journal = testing::internal::GetCapturedStderr();
         EXPECT_NE(journal.find("La classe StatistiquesErreursView n'implemente pas + (NSString *)preteNomNib; "
                                "impossible d'instancier le panneau."),
@@ -99,12 +101,12 @@ TEST_F(PanneauxDetailsFenetre, UnPrismeSansPanneauLaisseLArbre)
     cocoa->setPanneauDetailsVisible(true);
     EXPECT_FALSE(cocoa->panneauDetailsAffichay());
     EXPECT_EQ(Conteneur(), nullptr);  // the pane is not in the container
-    // The grouping panel's class has none either (until it exists).
+    // The grouping panel's class has its panel: it is shown, quietly.
     testing::internal::CaptureStderr();
     cocoa->selectionneLignePrisme(71);
     const std::string journal = testing::internal::GetCapturedStderr();
-    EXPECT_NE(journal.find("StatistiquesErreursView"), std::string::npos);
-    EXPECT_FALSE(cocoa->panneauDetailsAffichay());
+    EXPECT_EQ(journal.find("StatistiquesErreursView"), std::string::npos);
+    EXPECT_TRUE(cocoa->panneauDetailsAffichay());
 }
 
 TEST_F(PanneauxDetailsFenetre, LeVoletGlisseEtRevient)
