@@ -311,10 +311,10 @@ void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer mo
     // A row of a table takes the click with its count.
     if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
         const Rect o = table->VersFenetre(table->Limites());
-        const long ligne = table->LigneEnPoint(Point{x - o.x + table->Limites().x, y - o.y + table->Limites().y});
-        if (ligne >= 0) {
-            table->CliqueLigne(
-                ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+        const Point dedans{x - o.x + table->Limites().x, y - o.y + table->Limites().y};
+        if (table->CliqueEnPoint(
+                dedans, n,
+                ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))))) {
             p->Redessine();
             return;
         }
