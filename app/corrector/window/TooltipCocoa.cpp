@@ -56,6 +56,8 @@ int TooltipCocoa::MetsItems(int n, const Item* items)
 
 void TooltipCocoa::MetsCrochet(int ligne)
 {
+    // A row beyond the items: nothing moves.
+    if (ligne < 0 || ligne >= monNbItems) return;
     const std::string crochet = kCrochet;
     if (const sDonneesTT* d = DonneItem(monIndexCoche); d != nullptr && d->graphie.rfind(crochet, 0) == 0)
         mesItems[static_cast<std::size_t>(monIndexCoche)]->graphie.erase(0, crochet.size());
@@ -245,6 +247,12 @@ void TooltipCocoa::RemplisBulle(oSTstream& flux, int choix)
     RemplisTexteAttribueDeFlux(flux, maBulle, nullptr, false, true);
     mesIconesBulle.clear();
     maSelectionLongueur = -1;
+    monIndexNavigation = 1;
+    // A stream without text shows nothing: no tab, no icon.
+    if (DonneTexte().empty()) {
+        maBulle = plat::ui::TexteAttribue();
+        return;
+    }
     const std::string& texte = maBulle.Texte();
 
     // Underlined runs at the start or after a tab: the headings.
