@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/corrector/window/CelluleNbCas.h"
+#include "app/corrector/window/DAXTextFieldCell.h"
 #include "app/corrector/window/TexoMatrix.h"
 #include "app/corrector/window/TexoTextAttachmentCell.h"
 #include "app/shell/Pourcentages.h"
@@ -16,6 +17,7 @@
 #include "controls/Couleurs.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Vue.h"
 
 namespace {
 
@@ -239,6 +241,28 @@ TEST(FonctionsPartagees, InterpolationPercentageAndTheSmallFont)
     EXPECT_EQ(InterpolePourcentage(10, 20, 25), 12.5f);
     EXPECT_EQ(DonnePetitePolice().taille, kTaillePetitePoliceSysteme);
     EXPECT_FALSE(DonnePetitePolice().gras);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DAXTextFieldCell, TheVisibleRangeIsTheWholeStringAndTheSizeIsInTheSuperview)
+{
+    DAXTextFieldCell c;
+    c.setStringValue("Détections");
+    c.setCellSize(Taille{40, 17});
+    EXPECT_EQ(c.plageVisible(), (DAXTextFieldCell::Plage{0, 10}));
+    EXPECT_EQ(c.accessibilityAttributeValue(DAXTextFieldCell::kPlageVisible), std::optional<std::string>("{0, 10}"));
+    EXPECT_EQ(c.accessibilityAttributeValue(DAXTextFieldCell::kTaille), std::optional<std::string>("{40, 17}"));
+    EXPECT_FALSE(c.accessibilityAttributeValue("AXRole").has_value()) << "the system's";
+    plat::ui::Vue parent(Rect{0, 0, 200, 100});
+    auto& vue = parent.AjouteNouvelle<plat::ui::Vue>(Rect{0, 0, 100, 40});
+    vue.MetsLimites(Rect{0, 0, 50, 20});
+    c.setControlView(&vue);
+    EXPECT_EQ(c.accessibilityAttributeValue(DAXTextFieldCell::kTaille), std::optional<std::string>("{80, 34}"));
+    c.setStringValue("");
+    EXPECT_EQ(c.plageVisible(), (DAXTextFieldCell::Plage{0, 0}));
 }
 
 }  // namespace
