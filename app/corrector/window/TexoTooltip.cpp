@@ -15,6 +15,7 @@
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Minuteur.h"
 #include "platform/ui/VueTable.h"
 
 namespace {
@@ -82,6 +83,8 @@ TexoTooltip::TexoTooltip(plat::ui::Fenetre* parent, TexoCorrTextView* vueTexte,
 
 TexoTooltip::~TexoTooltip()
 {
+    *monVivant = false;
+    if (monMinuteurCurseur != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurCurseur);
     if (monParent != nullptr && monPanneau->Parent() == monParent) monParent->RetireEnfant(*monPanneau);
 }
 
@@ -201,19 +204,13 @@ void TexoTooltip::oublieTooltip(const TooltipCocoa* tooltip)
 void TexoTooltip::afficheItem(const sDonneesTT& item, int ligne)
 {
     if (ligne < 0 || ligne >= monNbLignes) return;
-    const double m = monMultiplicateur;
+    // The columns' zoom gives the text size: the fonts stay the small ones.
     Couleur couleur = Couleur::Noir();
     plat::ui::Police police = PetitePolice();
-    if (appliqueFonte(item.styleGraphie, couleur, police)) {
-        police.taille *= m;
-        maMatriceGraphie->setStyleLigne(ligne, couleur, police);
-    }
+    if (appliqueFonte(item.styleGraphie, couleur, police)) maMatriceGraphie->setStyleLigne(ligne, couleur, police);
     couleur = Couleur::Noir();
     police = PetitePolice();
-    if (appliqueFonte(item.styleMessage, couleur, police)) {
-        police.taille *= m;
-        maMatriceMessage->setStyleLigne(ligne, couleur, police);
-    }
+    if (appliqueFonte(item.styleMessage, couleur, police)) maMatriceMessage->setStyleLigne(ligne, couleur, police);
     maMatriceMessage->setNbCas(item.nbCas);
 }
 
@@ -498,4 +495,23 @@ void TexoTooltip::cliqueSurNbCas()
 {
     if (monTT == nullptr) return;
     if (CtrlCorrecteur* ctrl = controleur()) ctrl->CliqueSurNbCas(monTT);
+}
+
+void TexoTooltip::mouseEntered(const std::string& curseur)
+{
+    plat::ui::Minuteur& minuteur = plat::ui::Minuteur::Installe();
+    if (monMinuteurCurseur != 0) minuteur.Annule(monMinuteurCurseur);
+    std::weak_ptr<bool> vivant = monVivant;
+    monMinuteurCurseur = minuteur.Programme(std::chrono::milliseconds(50), [this, vivant, curseur] {
+        if (vivant.expired()) return;
+        monMinuteurCurseur = 0;
+        monCurseur = curseur;
+    });
+}
+
+void TexoTooltip::mouseExited()
+{
+    if (monMinuteurCurseur != 0) plat::ui::Minuteur::Installe().Annule(monMinuteurCurseur);
+    monMinuteurCurseur = 0;
+    monCurseur = kCurseurFleche;
 }

@@ -9,6 +9,7 @@
 // and keeps its top-left corner. Clicks on rows, links, buttons and the
 // counter go to the correction controller. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,14 @@ public:
     bool textViewClickedOnLink(const std::string& lien);
     void texoTooltipBulleDoubleClic();
     void cliqueSurNbCas();
+    // The pointer over a button or a link of the explanation: its cursor
+    // (the pointing hand) set 0.05 s later; leaving it cancels that and
+    // sets the arrow.
+    static constexpr const char* kCurseurMain = "pointingHand";
+    static constexpr const char* kCurseurFleche = "arrow";
+    void mouseEntered(const std::string& curseur);
+    void mouseExited();
+    const std::string& curseurCourant() const { return monCurseur; }
 
 private:
     plat::ui::Fenetre* monParent;
@@ -157,4 +166,7 @@ private:
     std::vector<std::shared_ptr<TexoTextAttachmentCell>> mesCellulesBoutonPlus;
     std::vector<std::shared_ptr<TexoTextAttachmentCell>> mesCellulesBoutonDico;
     std::shared_ptr<TexoTextAttachmentCell> maCelluleBoutonPlusOff;
+    std::string monCurseur = kCurseurFleche;
+    std::uint64_t monMinuteurCurseur = 0;
+    std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);
 };

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/corrector/window/TexoTextAttachmentCell.h"
 #include "app/corrector/window/TexoTooltip.h"
@@ -21,6 +24,8 @@
 #include "app/corrector/window/TooltipCocoa.h"
 #include "base/styled/oSTstream.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Minuteur.h"
+#include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
 
@@ -350,6 +355,72 @@ TEST_F(Infobulle, ADoubleClickSelectsTheWordOfTheExplanation)
     texo->editeurVue().mouseDown(Point{1 + 7 * 5.5, 3 + 4}, 2);
     EXPECT_EQ(texo->selection(), "choisi");
     EXPECT_EQ(std::string(tt.DonneMot().PreteCString(UniChaine::kCodageUTF8)), "choisi");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfobulleFond, TheRoundedPanelItsGradientsAndItsSeparatorLines)
+{
+    TexoTooltipView v(Rect{0, 0, 200, 100});
+    v.MetsLimites(Rect{0, 0, 200, 100});
+    const auto traits = [&v] {
+        plat::ui::ContexteDessin c;
+        v.Dessine(c, v.Limites());
+        std::vector<plat::ui::Couleur> couleurs;
+        int degrades = 0;
+        for (const plat::ui::ElementAffichage& e : c.Liste()) {
+            if (e.genre == plat::ui::ElementAffichage::Trace) couleurs.push_back(e.couleur);
+            if (e.genre == plat::ui::ElementAffichage::DegradeAxial) ++degrades;
+        }
+        return std::make_pair(couleurs, degrades);
+    };
+    // Rows only: the line right of the spellings.
+    v.setRectGraphie(Rect{0, 0, 40, 100}, Rect{40, 0, 160, 100}, Rect{});
+    auto [lignes, degrades] = traits();
+    EXPECT_EQ(lignes, (std::vector<plat::ui::Couleur>{TexoTooltipView::kLigneFoncee}));
+    EXPECT_EQ(degrades, 4) << "two areas, two stretches each";
+    // With the bubble under the messages: its two lines, dark then light.
+    v.setRectGraphie(Rect{0, 0, 40, 30}, Rect{40, 0, 160, 30}, Rect{0, 30, 200, 70});
+    std::tie(lignes, degrades) = traits();
+    EXPECT_EQ(lignes, (std::vector<plat::ui::Couleur>{TexoTooltipView::kLigneFoncee, TexoTooltipView::kLigneFoncee,
+                                                      TexoTooltipView::kLigneClaire}));
+    EXPECT_EQ(degrades, 6);
+    // A bubble alone: no line.
+    v.setRectGraphie(Rect{}, Rect{}, Rect{0, 0, 200, 100});
+    std::tie(lignes, degrades) = traits();
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_EQ(degrades, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InfobulleCurseur, ThePointingHandComesFiftyMillisecondsLaterAndLeavingCancelsIt)
+{
+    auto horloge = std::make_shared<testui::MinuteurFactice>();
+    auto ancien = plat::ui::Minuteur::Installe(horloge);
+    {
+        plat::ui::Fenetre parent(Rect{0, 0, 400, 300});
+        TexoTooltip texo(&parent, nullptr, [] { return static_cast<CtrlCorrecteur*>(nullptr); });
+        texo.mouseEntered(TexoTooltip::kCurseurMain);
+        horloge->Avance(std::chrono::milliseconds(40));
+        EXPECT_EQ(texo.curseurCourant(), TexoTooltip::kCurseurFleche);
+        horloge->Avance(std::chrono::milliseconds(20));
+        EXPECT_EQ(texo.curseurCourant(), TexoTooltip::kCurseurMain);
+        texo.mouseExited();
+        EXPECT_EQ(texo.curseurCourant(), TexoTooltip::kCurseurFleche);
+        texo.mouseEntered(TexoTooltip::kCurseurMain);
+        texo.mouseExited();
+        horloge->Avance(std::chrono::milliseconds(100));
+        EXPECT_EQ(texo.curseurCourant(), TexoTooltip::kCurseurFleche) << "cancelled";
+        texo.mouseEntered(TexoTooltip::kCurseurMain);
+    }
+    // Gone before its delay: nothing runs on it.
+    horloge->Avance(std::chrono::milliseconds(100));
+    plat::ui::Minuteur::Installe(ancien);
 }
 
 }  // namespace
