@@ -235,9 +235,18 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
 {
     if (tooltip == nullptr || !EstAffichable()) return;
     oSTstream flux(0);
-    // Without a corrector window there are no tabulations to write.
+    // A new content: the icons and links of the previous one forgotten.
+    tooltip->Commence();
+    // Each paragraph begins with the tabs the tooltip lays its icons
+    // before (none without a corrector window).
+    std::int16_t tabulations = 0, autres = 0;
+    tooltip->DonneNbTabulations(tabulations, autres);
+    const auto tabule = [&flux, tabulations] {
+        for (std::int16_t i = 0; i < tabulations; ++i) flux.Ecris("\t");
+    };
     if (tooltip->estDiscontinuite) {
         tooltip->AjouteBoutonLien(579, 1);
+        tabule();
         flux.Ecris(
             "Elvorin n’a pas trouvé d’analyse complète pour cette phrase. Les marques de discontinuité "
             "indiquent où l’analyse achoppe; vérifiez autour de ces marques s’il manque un mot ou si une "
@@ -254,6 +263,7 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
         const Cellule* debut = liste != nullptr ? liste->Debut : nullptr;
         for (const Cellule* cel = debut; cel != nullptr; cel = cel->suivant) {
             if (EstErreurDouteuse(Message(cel))) {
+                tabule();
                 flux.Ecris("\vC1");
                 flux.Ecris("Analyse partielle : diagnostic à vérifier"_mr);
                 flux.Ecris("\vc\r");
@@ -277,6 +287,7 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
             const char* classe = DonneNomClasse(m);
             if (m->monNoMessage == 485 && m->monTexteComplementaire != nullptr && m->monTexteComplementaire[0] != '\0')
                 classe = m->monTexteComplementaire;
+            tabule();
             // A detection of class 0 has no class name: no title.
             if (classe[0] != '\0') {
                 flux.Ecris("\vS");

@@ -388,6 +388,13 @@ public:
     {
         CliqueTooltip(tooltip, graphie, ligne, nbClics, option, majuscule);
     }
+    // A link of the tooltip followed (a button or a title: its number); a
+    // link followed no longer belongs to the mouse.
+    void SuisLienTooltip(std::uint16_t numero);
+    // The word selected in the explanation looked up in the dictionaries.
+    void ChercheSelectionTooltip() { OuvreDictionnairesSurBulle(); }
+    // The case counter of the tooltip's detection.
+    void CliqueSurNbCas(Tooltip* tooltip);
     // The cancel command: during a batch it only asks the batch to stop at
     // its next slice; otherwise the pending edit is applied and the
     // analysis in progress stopped. Always true.

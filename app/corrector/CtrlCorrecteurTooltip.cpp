@@ -78,3 +78,15 @@ void CtrlCorrecteur::ChoixDansTable(Souligne* detection, std::int16_t choix, boo
     CalculeCommandes();
     if ((mesCommandesActives & kCmdCorriger) != 0) AppliqueAction(false, false, kCmdCorriger);
 }
+
+void CtrlCorrecteur::CliqueSurNbCas(Tooltip* tooltip)
+{
+    if (tooltip == nullptr || tooltip != monTooltip || tooltip->estDiscontinuite) return;
+    CliqueSurNbCas(SouligneDe(tooltip->monAffichage, tooltip->monNoDetection, false));
+}
+
+void CtrlCorrecteur::SuisLienTooltip(std::uint16_t numero)
+{
+    if (monTooltip != nullptr && numero >= 133 && numero <= 934) monTooltip->estSurvole = false;
+    CliqueLienTooltip(numero);
+}

@@ -45,29 +45,28 @@ InterfaceAnalexMotResultatObjC::InterfaceAnalexMotResultatObjC(const InterfaceAn
 
 void InterfaceAnalexMotResultatObjC::encodeWithCoder(plat::ArchiveSequentielle& c) const
 {
+    // Nine values one after the other: the record's five texts and four
+    // numbers; its prefix, suffix and frequency are not carried.
     c.EcrisObjet(kClasse);
     EcrisTexte(c, resultat_.mot);
     EcrisTexte(c, resultat_.fCanon);
     EcrisTexte(c, resultat_.categorieMot);
     EcrisTexte(c, resultat_.categorieMotPourTri);
-    EcrisTexte(c, resultat_.prefixe);
-    EcrisTexte(c, resultat_.suffixe);
     EcrisTexte(c, resultat_.etiquette);
     c.EcrisEntier(resultat_.masqueFormat);
     c.EcrisEntier(resultat_.noInsertion);
     c.EcrisEntier(resultat_.noMot);
     c.EcrisEntier(resultat_.noCateg);
-    c.EcrisEntier(resultat_.freq);
 }
 
 std::unique_ptr<InterfaceAnalexMotResultatObjC> InterfaceAnalexMotResultatObjC::initWithCoder(
     plat::LectureArchiveSequentielle& l)
 {
+    // A record cleared as a new one is, then the nine values.
     InterfaceAnalexAbs::MotResultat r;
     const bool lu = l.LisObjet(kClasse) && LisTexte(l, r.mot) && LisTexte(l, r.fCanon) && LisTexte(l, r.categorieMot) &&
-                    LisTexte(l, r.categorieMotPourTri) && LisTexte(l, r.prefixe) && LisTexte(l, r.suffixe) &&
-                    LisTexte(l, r.etiquette) && LisNombre(l, r.masqueFormat) && LisNombre(l, r.noInsertion) &&
-                    LisNombre(l, r.noMot) && LisNombre(l, r.noCateg) && LisNombre(l, r.freq);
+                    LisTexte(l, r.categorieMotPourTri) && LisTexte(l, r.etiquette) && LisNombre(l, r.masqueFormat) &&
+                    LisNombre(l, r.noInsertion) && LisNombre(l, r.noMot) && LisNombre(l, r.noCateg);
     if (!lu) return nullptr;
     return std::make_unique<InterfaceAnalexMotResultatObjC>(r);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // One dictionary result as an object the window lists hand around: the
-// result's texts and numbers (not the engine reading, which lives only with
-// the analyser that made it), archived in the non-keyed form under the
-// pasteboard type "DMotPBoardType" when a single word is dragged.
+// result's word, canonical form, category, sorting category and label, its
+// format mask, insertion, word and category numbers (not its prefix,
+// suffix, frequency nor the engine reading, which lives only with the
+// analyser that made it), archived in the non-keyed form, nine values in
+// that order, under the pasteboard type "DMotPBoardType" when a single word
+// is dragged.
 
 #include <memory>
 #include <string>

@@ -75,6 +75,13 @@ public:
     // The text of its own that the tools open on, in the explanation and
     // information modes: false when it gives none.
     virtual bool DonneTexteOutils(UniChaine& /*texte*/) const { return false; }
+    // The tabs that begin the explanation's two kinds of paragraphs (asked
+    // once): none without a window to lay them out.
+    virtual void DonneNbTabulations(std::int16_t& premiere, std::int16_t& autres) const
+    {
+        premiere = 0;
+        autres = 0;
+    }
     // The tabs that indent the first and the other lines of the detailed
     // analysis.
     virtual void DonneTabulations(std::int16_t& premiere, std::int16_t& autres) const

@@ -53,3 +53,8 @@ std::unique_ptr<DMenuBouton> CreeBoutonGuidesBarreOutils()
 {
     return CreeBoutonMenu("IconeGuide", "Guides");
 }
+
+std::unique_ptr<DMenuBouton> CreeBoutonMenuGuides()
+{
+    return CreeBoutonGuidesBarreOutils();
+}

@@ -15,6 +15,8 @@ std::unique_ptr<DMenuBouton> BoutonMenuCorrecteur();
 std::unique_ptr<DMenuBouton> BoutonMenuDictionnaires();
 // The guides' item of the document toolbar: "IconeGuide", "Guides".
 std::unique_ptr<DMenuBouton> CreeBoutonGuidesBarreOutils();
+// The same button for the toolbars of the corrector and the dictionaries.
+std::unique_ptr<DMenuBouton> CreeBoutonMenuGuides();
 
 // A button of the image (found in the bundles; a private copy of its size)
 // with the copy of the works menu's submenu of the localised title.

@@ -20,3 +20,8 @@ float ConvertisDePourcentage(float minimum, float maximum, float pourcentage)
 {
     return minimum + (maximum - minimum) / 100.0f * pourcentage;
 }
+
+float InterpolePourcentage(float a, float b, float p)
+{
+    return a + (b - a) * p / 100.0f;
+}

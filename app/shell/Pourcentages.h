@@ -10,3 +10,7 @@ int ConvertisEnPourcentage(double minimum, double maximum, double valeur, double
 // The value of a percentage of the range: minimum + (maximum - minimum) / 100
 // * pourcentage, in 32-bit floats.
 float ConvertisDePourcentage(float minimum, float maximum, float pourcentage);
+
+// a + (b - a) * p / 100 in 32-bit floats, in that order: the stored zoom
+// percentage as a slider's value between its minimum a and maximum b.
+float InterpolePourcentage(float a, float b, float p);

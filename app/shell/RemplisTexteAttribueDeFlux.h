@@ -9,6 +9,11 @@
 
 // The size of the small system font.
 constexpr double kTaillePetitePoliceSysteme = 11;
+// The system font at that size.
+inline plat::ui::Police DonnePetitePolice()
+{
+    return plat::ui::Police{"system", kTaillePetitePoliceSysteme, false, false};
+}
 
 // Replaces the content of `texte` with the stream's text and styles. The
 // third argument is kept for the callers that pass one and is not read.

@@ -44,6 +44,14 @@ void VueTable::CliqueLigne(long ligne, int nbClics, unsigned modificateurs)
     if (quandClic_) quandClic_(ligne, nbClics, modificateurs);
 }
 
+bool VueTable::CliqueEnPoint(Point p, int nbClics, unsigned modificateurs)
+{
+    const long ligne = LigneEnPoint(p);
+    if (ligne < 0) return false;
+    CliqueLigne(ligne, nbClics, modificateurs);
+    return true;
+}
+
 void VueTable::DeselectionneTout()
 {
     if (choisies_.empty()) return;

@@ -57,6 +57,9 @@ public:
     using ActionClic = std::function<void(long ligne, int nbClics, unsigned modificateurs)>;
     void MetsQuandClic(ActionClic f) { quandClic_ = std::move(f); }
     void CliqueLigne(long ligne, int nbClics, unsigned modificateurs = 0);
+    // A click at a point of the bounds as a toolkit gives it: on a row,
+    // CliqueLigne; false when nothing took it.
+    virtual bool CliqueEnPoint(Point p, int nbClics, unsigned modificateurs);
 
     // The arrows move the selection by one row, clamped to the rows (with
     // Shift they add the row to the selection); other keys go no further.

@@ -95,9 +95,13 @@ bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y)
 
 bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin)
 {
-    auto* f = static_cast<GtkWindow*>(FenetreGtkDe(fenetre));
-    if (f == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(f))) return false;
-    GtkWidget* w = GTK_WIDGET(f);
+    GtkWidget* w = static_cast<GtkWidget*>(FenetreGtkDe(fenetre));
+    if (w == nullptr) {
+        // A window shown in a popover of its parent: the popover's drawing.
+        PairGtk* pair = PairGtk::De(fenetre);
+        if (pair != nullptr && pair->Zone() != nullptr) w = GTK_WIDGET(gtk_widget_get_native(pair->Zone()));
+    }
+    if (w == nullptr || !gtk_widget_get_mapped(w)) return false;
     // The window's own drawing, as a paintable snapshot rendered to a
     // texture by the window's renderer.
     auto image = RefG<GdkPaintable>::Prends(gtk_widget_paintable_new(w));
@@ -107,7 +111,7 @@ bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin)
     gdk_paintable_snapshot(image.get(), instantane, largeur, hauteur);
     GskRenderNode* noeud = gtk_snapshot_free_to_node(instantane);
     if (noeud == nullptr) return false;
-    GskRenderer* rendu = gtk_native_get_renderer(GTK_NATIVE(f));
+    GskRenderer* rendu = gtk_native_get_renderer(GTK_NATIVE(w));
     bool ok = false;
     if (rendu != nullptr) {
         graphene_rect_t zone = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(largeur), static_cast<float>(hauteur));

@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -225,6 +226,11 @@ void PairGtk::MontreBulle(bool visible)
         GtkEventController* clavier = gtk_event_controller_key_new();
         g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), p);
         gtk_widget_add_controller(popover_, clavier);
+        if (modele_->Propriete("jamaisCle") == "1") {
+            // Its area takes no focus: the parent's text view keeps it.
+            gtk_widget_set_focusable(zone_, FALSE);
+            gtk_widget_set_focus_on_click(zone_, FALSE);
+        }
         gtk_popover_set_child(GTK_POPOVER(popover_), zone_);
         gtk_widget_set_parent(popover_, p->overlay_);
     }
@@ -233,7 +239,8 @@ void PairGtk::MontreBulle(bool visible)
     gtk_widget_set_size_request(zone_, static_cast<int>(c.largeur), static_cast<int>(c.hauteur));
     const GdkRectangle vise{static_cast<int>(c.x - pc.x + c.largeur / 2), static_cast<int>(c.y - pc.y), 1, 1};
     gtk_popover_set_pointing_to(GTK_POPOVER(popover_), &vise);
-    gtk_popover_popup(GTK_POPOVER(popover_));
+    // Shown already: laid out again in place.
+    if (!gtk_widget_get_visible(popover_)) gtk_popover_popup(GTK_POPOVER(popover_));
     Redessine();
 }
 
@@ -325,15 +332,28 @@ void PairGtk::Dessine(GtkDrawingArea*, cairo_t* cr, int, int, gpointer moi)
 void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer moi)
 {
     auto* p = static_cast<PairGtk*>(moi);
-    if (p->zone_ != nullptr) gtk_widget_grab_focus(p->zone_);
+    // A window that never becomes key leaves the keyboard where it is.
+    const bool jamaisCle = p->modele_ != nullptr && p->modele_->Propriete("jamaisCle") == "1";
+    if (p->zone_ != nullptr && !jamaisCle) gtk_widget_grab_focus(p->zone_);
     if (p->modele_ == nullptr) return;
+    // The count is kept here: a popover laid out again between two presses
+    // restarts the gesture's.
+    const guint32 instant = gtk_event_controller_get_current_event_time(GTK_EVENT_CONTROLLER(g));
+    int delai = 400;
+    if (p->zone_ != nullptr) g_object_get(gtk_widget_get_settings(p->zone_), "gtk-double-click-time", &delai, nullptr);
+    const bool suite = p->nbClics_ > 0 && instant - p->instantClic_ <= static_cast<guint32>(delai) &&
+                       std::abs(x - p->xClic_) <= 5 && std::abs(y - p->yClic_) <= 5;
+    p->nbClics_ = std::max(n, suite ? p->nbClics_ + 1 : 1);
+    p->instantClic_ = instant;
+    p->xClic_ = x;
+    p->yClic_ = y;
     // A row of a table takes the click with its count.
     if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
         const Rect o = table->VersFenetre(table->Limites());
-        const long ligne = table->LigneEnPoint(Point{x - o.x + table->Limites().x, y - o.y + table->Limites().y});
-        if (ligne >= 0) {
-            table->CliqueLigne(
-                ligne, n, ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
+        const Point dedans{x - o.x + table->Limites().x, y - o.y + table->Limites().y};
+        if (table->CliqueEnPoint(
+                dedans, p->nbClics_,
+                ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))))) {
             p->Redessine();
             return;
         }

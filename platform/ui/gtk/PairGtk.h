@@ -66,6 +66,10 @@ private:
     GtkWidget* overlay_ = nullptr;  // the window's child, over the area
     bool cacheeParLeModele_ = false;
     GtkWidget* popover_ = nullptr;  // a tooltip's, parented to its parent's overlay
+    // The presses that make a multiple click.
+    int nbClics_ = 0;
+    guint32 instantClic_ = 0;
+    double xClic_ = 0, yClic_ = 0;
 };
 
 }  // namespace plat::ui::gtk

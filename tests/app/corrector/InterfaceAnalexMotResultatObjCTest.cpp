@@ -41,8 +41,30 @@ TEST(InterfaceAnalexMotResultatObjC, SArchiveEtSeRelitSansLaLecture)
     EXPECT_EQ(r.noInsertion, 3);
     EXPECT_EQ(r.noMot, 1234);
     EXPECT_EQ(r.noCateg, -7);
-    EXPECT_EQ(r.freq, -1);
+    EXPECT_EQ(r.freq, 0) << "not carried: a new record's";
     EXPECT_EQ(r.leMot, nullptr);
+}
+
+TEST(InterfaceAnalexMotResultatObjC, NineValuesGoAndComeBackThePrefixAndSuffixEmpty)
+{
+    InterfaceAnalexAbs::MotResultat r = Resultat();
+    std::strcpy(r.categorieMotPourTri, "nom");
+    std::strcpy(r.prefixe, "re");
+    std::strcpy(r.suffixe, "s");
+    std::strcpy(r.mot, "\x8Ele");  // Mac Roman «é»
+    const std::string archive = InterfaceAnalexMotResultatObjC(r).Archive();
+    plat::LectureArchiveSequentielle l(archive);
+    ASSERT_TRUE(l.LisObjet("InterfaceAnalexMotResultatObjC"));
+    for (const char* texte : {"\x8Ele", "maison", "n.f.", "nom", "N"}) EXPECT_EQ(l.LisChaine(), std::string(texte));
+    for (std::int64_t n : {std::int64_t{0x80000001u}, std::int64_t{3}, std::int64_t{1234}, std::int64_t{-7}})
+        EXPECT_EQ(l.LisEntier(), n);
+    EXPECT_TRUE(l.EstTerminee()) << "nine values, nothing more";
+    auto relu = InterfaceAnalexMotResultatObjC::Desarchive(archive);
+    ASSERT_TRUE(relu);
+    EXPECT_STREQ(relu->Resultat().mot, "\x8Ele");
+    EXPECT_STREQ(relu->Resultat().categorieMotPourTri, "nom");
+    EXPECT_STREQ(relu->Resultat().prefixe, "");
+    EXPECT_STREQ(relu->Resultat().suffixe, "");
 }
 
 TEST(InterfaceAnalexMotResultatObjC, DesDonneesAbimeesNeDonnentRien)

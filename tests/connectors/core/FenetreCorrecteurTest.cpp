@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "app/corrector/window/TableViewCorr.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoLayoutManager.h"
+#include "app/corrector/window/TexoTextAttachmentCell.h"
 #include "app/corrector/window/TexoTooltip.h"
 #include "app/corrector/window/TooltipCocoa.h"
 #include "app/shell/FabriquesAppli.h"
@@ -462,6 +464,65 @@ TEST_F(FenetreCorrecteurReelle, AClickOnAWordSelectsItsDetectionAndADoubleClickI
     // Undone: «19ème» and the red again.
     ASSERT_TRUE(cocoa->annule());
     EXPECT_NE(vue->Stockage().Texte().find("son 19ème carnet"), std::string::npos);
+}
+
+TEST_F(FenetreCorrecteurReelle, TheTooltipOfAWordListsItsSpellingsOpensItsExplanationAndCorrects)
+{
+    Montre(TexteExemple());
+    TexoCorrTextView* vue = cocoa->textView();
+    ctrl->DeselectionneDetection();
+    vue->mouseDown(Souris(plat::ui::EvenementSouris::Enfoncee, Centre(*cocoa, 57, 62)));
+    vue->mouseUp(Souris(plat::ui::EvenementSouris::Relachee, Centre(*cocoa, 57, 62)));
+    horloge->Avance(std::chrono::seconds(1));
+    TexoTooltip* texo = cocoa->texoTooltip();
+    ASSERT_TRUE(texo->isVisible());
+    TooltipCocoa* tt = texo->tooltipCocoa();
+    ASSERT_NE(tt, nullptr);
+    const std::string crochet = TooltipCocoa::kCrochet;
+    // The one proposal «19e», from a partial analysis: a single row, no
+    // check mark nor tab, the small icon and a hair space before it; the
+    // message beside it.
+    ASSERT_EQ(texo->matriceGraphie().NombreLignes(), 1);
+    EXPECT_EQ(texo->matriceGraphie().TexteCellule(0, 0),
+              std::string(TooltipCocoa::kCaractereIcone) + TooltipCocoa::kEspaceFine + "19e");
+    EXPECT_NE(tt->DonneIconeBreve(), nullptr);
+    EXPECT_EQ(texo->matriceMessage().TexteCellule(0, 0), "Ce numéral est mal abrégé.");
+    EXPECT_TRUE(texo->scrollerView().EstCachee()) << "the rows alone";
+    // The message's click: the explanation in the bubble.
+    texo->matriceMessage().CliqueLigne(0, 1);
+    ASSERT_TRUE(texo->isVisible());
+    EXPECT_NE(tt->mesDrapeaux & 2, 0);
+    EXPECT_FALSE(texo->scrollerView().EstCachee());
+    const std::string& bulle = tt->DonneBulle().Texte();
+    EXPECT_NE(bulle.find("Analyse partielle : diagnostic à vérifier"), std::string::npos) << bulle;
+    EXPECT_NE(bulle.find("– Ce numéral est mal abrégé."), std::string::npos) << bulle;
+    ASSERT_FALSE(tt->DonneIconesBulle().empty()) << bulle;
+    EXPECT_EQ(tt->IconeA(0), tt->DonneIconesBulle().front().cellule.get());
+    EXPECT_EQ(tt->DonneIconesBulle().front().cellule->image(), TexoTooltip::kImageAnalysePartielle);
+    std::vector<std::uint16_t> numeros;
+    for (const TexoTextAttachmentCell* c : tt->DonneNavigation())
+        if (c->representedObject()) numeros.push_back(*c->representedObject());
+    // The partial analysis' paragraph has its icon; the message's its
+    // guide article (the ordinal numerals'), reached from the keyboard.
+    EXPECT_EQ(numeros, (std::vector<std::uint16_t>{733})) << bulle;
+    ASSERT_EQ(tt->DonneIconesBulle().size(), 2u) << bulle;
+    EXPECT_TRUE(tt->ALiens());
+    EXPECT_NE(bulle.find('\r'), std::string::npos);
+    EXPECT_GT(texo->scrollerView().Cadre().largeur, 0);
+    EXPECT_LE(texo->scrollerView().Cadre().largeur, 445 + 2 + 11);
+    // A single click on the spelling chooses it and corrects nothing.
+    texo->matriceGraphie().CliqueLigne(0, 1);
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_EQ(texo->matriceGraphie().TexteCellule(0, 0).find(crochet), std::string::npos);
+    EXPECT_NE(vue->Stockage().Texte().find("son 19ème carnet"), std::string::npos);
+    // Option on the message: the second content.
+    texo->matriceMessage().CliqueLigne(0, 1, plat::ui::kModOption);
+    EXPECT_NE(tt->mesDrapeaux & 4, 0);
+    EXPECT_EQ(tt->mesDrapeaux & 2, 0);
+    // A double click on «19e» corrects.
+    texo->matriceGraphie().CliqueLigne(0, 2);
+    horloge->Avance(std::chrono::seconds(1));
+    EXPECT_NE(vue->Stockage().Texte().find("son 19e carnet"), std::string::npos) << vue->Stockage().Texte();
 }
 
 // The details panels on the real engine.

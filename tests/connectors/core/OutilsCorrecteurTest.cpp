@@ -284,6 +284,37 @@ TEST_F(OutilsCorrecteur, TooltipLinksOpenDictionariesOnTheCorrectedWordOrAnArtic
                                 "dictionnaires 13 19e agent fiche 19e 0 0", "guides article 500 4"}));
 }
 
+TEST_F(OutilsCorrecteur, AFollowedLinkOfTheTooltipLeavesTheMouseAndTheBubblesWordIsLookedUp)
+{
+    Montre(TexteExemple());
+    auto* bulle = new TooltipAvecTexte;
+    delete ctrl->monTooltip;
+    ctrl->monTooltip = bulle;
+    bulle->monAffichage = ctrl->TrouveAffichage(59);
+    bulle->monNoDetection = JetonA(59);
+    bulle->estSurvole = true;
+    // A link without number (a heading's) follows nothing.
+    ctrl->SuisLienTooltip(0);
+    EXPECT_TRUE(bulle->estSurvole);
+    EXPECT_TRUE(appli.appels.empty());
+    ctrl->SuisLienTooltip(733);
+    EXPECT_FALSE(bulle->estSurvole);
+    bulle->estSurvole = true;
+    ctrl->SuisLienTooltip(134);
+    EXPECT_FALSE(bulle->estSurvole);
+    // The word selected in the bubble, looked up.
+    bulle->mot = UniChaine("numéral", UniChaine::kCodageUTF8);
+    ctrl->ChercheSelectionTooltip();
+    EXPECT_EQ(appli.appels, (std::vector<std::string>{"guides article 733 4", "dictionnaires 4 19e agent fiche 19e 0 0",
+                                                      "dictionnaires 1 numéral agent -1 0"}));
+    // The case counter of another tooltip, or of none, does nothing.
+    TooltipTexte autre;
+    ctrl->CliqueSurNbCas(&autre);
+    ctrl->CliqueSurNbCas(static_cast<Tooltip*>(nullptr));
+    ctrl->CliqueSurNbCas(bulle);
+    EXPECT_EQ(appli.appels.size(), 3u);
+}
+
 TEST_F(OutilsCorrecteur, TheTooltipsOwnTextIsUsedAndCutAt1023)
 {
     Montre(TexteExemple());

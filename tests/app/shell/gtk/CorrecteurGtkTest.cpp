@@ -136,6 +136,22 @@ plat::ui::VueTable* TableDe(plat::ui::Fenetre& f, const std::string& id)
     return cherche(f.VueContenu());
 }
 
+// Whether the tooltip's explanation shows: its view and every view above
+// it visible.
+bool BulleOuverte(plat::ui::Fenetre& f)
+{
+    std::function<plat::ui::Vue*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::Vue* {
+        if (v.Role() == "bulle") return &v;
+        for (const auto& s : v.SousVues())
+            if (auto* t = cherche(*s)) return t;
+        return nullptr;
+    };
+    plat::ui::Vue* b = cherche(f.VueContenu());
+    for (plat::ui::Vue* v = b; v != nullptr; v = v->SuperVue())
+        if (v->EstCachee()) return false;
+    return b != nullptr && b->Cadre().largeur > 0;
+}
+
 // The first row of a table's first column holding a text; -1.
 long LigneAvec(const plat::ui::VueTable& t, const std::string& texte)
 {
@@ -202,6 +218,13 @@ TEST(CorrecteurGtk, DISABLED_MoitieSansTete)
         },
         std::chrono::seconds(5)));
     dump("popover");
+    // The message's click opens the explanation.
+    plat::ui::VueTable* messagesST = TableDe(*bulle, "maMatriceMessage");
+    ASSERT_NE(messagesST, nullptr);
+    messagesST->CliqueLigne(0, 1);
+    ASSERT_TRUE(boucle.TourneJusqua([&] { return BulleOuverte(*bulle); }, std::chrono::seconds(5)));
+    boucle.TournePendant(std::chrono::milliseconds(300));
+    dump("bulle");
     plat::ui::VueTable* graphies = TableDe(*bulle, "maMatriceGraphie");
     ASSERT_NE(graphies, nullptr);
     const long ligne = LigneAvec(*graphies, "19e");
@@ -321,6 +344,29 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
         message = message || messages->TexteCellule(i, 0).find("Ce numéral est mal abrégé.") != std::string::npos;
     EXPECT_TRUE(message);
     ASSERT_TRUE(image("popover"));
+    GtkWidget* texteGtk = GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget());
+    GtkWindow* fenetreGtk = GTK_WINDOW(plat::ui::gtk::FenetreGtkDe(f));
+    EXPECT_EQ(gtk_window_get_focus(fenetreGtk), texteGtk) << "the keyboard stays with the text";
+
+    // A click on the message opens the explanation below the rows; the
+    // keyboard still goes to the text.
+    const Rect rm = messages->VersFenetre(messages->RectDeLigne(0));
+    ASSERT_TRUE(x.Clique(*bulle, {rm.x + 4, rm.y + rm.hauteur / 2}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return BulleOuverte(*bulle); })) << "the explanation opened";
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(image("bulle"));
+    // The tooltip's own picture: its rows and the explanation below them.
+    const std::string infobulle = dossier + "/infobulle.png";
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*bulle, infobulle));
+    {
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(infobulle.c_str(), &e);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(gdk_texture_get_height(t), static_cast<int>(bulle->Cadre().hauteur));
+        g_object_unref(t);
+    }
+    EXPECT_EQ(gtk_window_get_focus(fenetreGtk), texteGtk) << "the tooltip took no focus";
+    EXPECT_TRUE(gtk_widget_has_focus(texteGtk) || !gtk_window_is_active(fenetreGtk));
 
     // A double click on «19e» in it corrects the text; its underline turns
     // green.
@@ -380,7 +426,7 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
 #endif
 
     // At each step the tree dump of the screen is the headless run's.
-    for (const char* etape : {"corrector", "popover", "corrige", "annule"})
+    for (const char* etape : {"corrector", "popover", "bulle", "corrige", "annule"})
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
 }

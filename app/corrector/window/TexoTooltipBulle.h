@@ -1,0 +1,67 @@
+#pragma once
+// The explanation of the tooltip: a read-only text (the tooltip's bubble)
+// laid out at the view's width less its inset, its icons drawn as
+// attachments; a click on a button or a link follows its number, a double
+// click selects the word under it and looks it up, and each button and
+// link has a tracking rectangle with the pointing hand. Main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/corrector/window/StyleParagrapheTT.h"
+#include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/TexteAttribue.h"
+#include "platform/ui/Vue.h"
+
+class TexoTooltip;
+
+class TexoTooltipBulle : public plat::ui::Vue {
+public:
+    // The text laid out at a width: its lines, the widest line's right
+    // edge (rounded up) and the used size.
+    struct MiseEnPage {
+        std::vector<plat::ui::FragmentLigne> lignes;
+        double plusLarge = 0;
+        double largeurUtilisee = 0;
+        double hauteurUtilisee = 0;
+    };
+    // A tracking rectangle: a button or a link over its rectangle (none:
+    // a link that follows nothing).
+    struct Zone {
+        plat::ui::Rect rect;
+        std::optional<std::uint16_t> numero;
+        long debut;
+    };
+
+    explicit TexoTooltipBulle(TexoTooltip& tooltip, plat::ui::Rect cadre = {});
+
+    static MiseEnPage Dispose(const plat::ui::TexteAttribue& texte, const StyleParagrapheTT& style, double taille,
+                              double largeur);
+    plat::ui::Taille textContainerInset() const;
+    // The text shown (empty without a tooltip).
+    const plat::ui::TexteAttribue& texte() const;
+
+    // A press with its count at a point of the bounds.
+    void mouseDown(plat::ui::Point p, int nbClics);
+    void resetCursorRects();
+    void ajouteTrackingRectTag(int tag) { mesTrackingRectTags.push_back(tag); }
+    void detruisTrackingRects();
+    const std::vector<int>& trackingRectTags() const { return mesTrackingRectTags; }
+    const std::vector<Zone>& zones() const { return mesZones; }
+    // The byte under a point of the bounds.
+    long indexEnPoint(plat::ui::Point p) const;
+
+    bool SourisEnfoncee(plat::ui::Point p) override;
+    void Dessine(plat::ui::ContexteDessin& c, const plat::ui::Rect& rect) override;
+    std::string ValeurArbre() const override;
+
+private:
+    double Taille() const;
+    std::vector<plat::ui::Rect> Rectangles(long debut, long longueur) const;
+
+    TexoTooltip& monTooltip;
+    std::vector<int> mesTrackingRectTags;
+    std::vector<Zone> mesZones;
+    int monProchainTag = 1;
+};
