@@ -121,6 +121,8 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
     *monVivant = false;
     annuleNotifications();
     if (maFenetre != nullptr) {
+        maFenetre->MetsFiltreTouches(nullptr);
+        maFenetre->MetsBarreOutils(nullptr);
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
         maFenetre->MetsQuandFerme(nullptr);
@@ -244,6 +246,12 @@ void FenCorrecteurCocoa::awakeFromNib()
     // The buttons and their menus, the toolbar, the arrows, the zoom.
     CreeBoutonsEtMenus();
     CreeBarreOutils();
+    maFenetre->MetsBarreOutils(maBarre.get());
+    // The window's keys, with their modifiers, through its routing.
+    maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) {
+        sendEvent(e);
+        return true;
+    });
     if (fleches != nullptr)
         for (const auto& v : fleches->SousVues())
             if (auto* cellule = dynamic_cast<plat::ui::Controle*>(v.get()); cellule != nullptr)

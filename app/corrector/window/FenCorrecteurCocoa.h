@@ -460,6 +460,10 @@ public:
     bool sendEvent(const plat::ui::EvenementClavier& e);
     bool performKeyEquivalent(const plat::ui::EvenementClavier& e);
     bool handleKeyPress(const plat::ui::EvenementClavier& e);
+    // A key of the text view (its first responder): the key table first;
+    // after the text's own handling of an arrow the controller reads the
+    // selection again.
+    bool toucheDuTexte(const plat::ui::EvenementClavier& e) override;
     void cancelOperation();
     void noResponderFor(const plat::ui::EvenementClavier& e);
     // The first character of a key ignoring modifiers, with the model's
@@ -575,6 +579,7 @@ private:
     void RestaureZoom();
     // Refills a button's menu with the context menu of a type.
     void RemplisMenuBouton(plat::ui::Menu& menu, int type);
+    bool monArreteTexte = false;
     plat::ui::VueDefilement* monDefilement = nullptr;
     // The delayed messages aimed at this controller.
     plat::ui::Minuteur::Id monMinuteurEdition = 0;

@@ -356,6 +356,19 @@ bool FenCorrecteurCocoa::sendEvent(const EvenementClavier& e)
     return pris;
 }
 
+bool FenCorrecteurCocoa::toucheDuTexte(const EvenementClavier& e)
+{
+    if (handleKeyPress(e)) return true;
+    const char32_t c = CaractereTouche(e.caracteres);
+    if (c < 0xF700 || c > 0xF703 || textView_ == nullptr || monArreteTexte) return false;
+    // The text moves its caret first, then the controller follows it.
+    monArreteTexte = true;
+    textView_->DTextView::ToucheTexte(e);
+    monArreteTexte = false;
+    if (monCtrlCorr != nullptr) monCtrlCorr->MetsAJourSelection();
+    return true;
+}
+
 bool FenCorrecteurCocoa::performKeyEquivalent(const EvenementClavier& e)
 {
     if (handleKeyPress(e)) return true;

@@ -274,13 +274,14 @@ void FenCorrecteurCocoa::CreeBoutonsEtMenus()
 
 unsigned FenCorrecteurCocoa::modificateursEquivalent(const plat::ui::Controle& bouton) const
 {
+    constexpr unsigned kOption = plat::ui::kModOption;
     if (&bouton == monBoutonAjouter.get()) return plat::ui::kModCommande;
     if (&bouton == monBoutonCorriger.get())
-        return (mesActifs & C::kCmdRetablir) != 0 && (mesActifs & C::kCmdCorriger) == 0 ? plat::ui::kModOption : 0;
+        return (mesActifs & C::kCmdRetablir) != 0 && (mesActifs & C::kCmdCorriger) == 0 ? kOption : 0u;
     if (&bouton == monBoutonIgnorer.get())
         return (mesActifs & C::kCmdReactiver) != 0 && (mesActifs & (C::kCmdIgnorer | C::kCmdNePlusSignaler)) == 0
-                   ? plat::ui::kModOption
-                   : 0;
+                   ? kOption
+                   : 0u;
     return 0;
 }
 

@@ -210,6 +210,21 @@ TEST_F(CommandesCorrecteur, FromTheTextTabIgnoresAndCommandThreeOpensTheAnalysis
     EXPECT_EQ(Envoye(), 0x400000u);
 }
 
+TEST_F(CommandesCorrecteur, TheTextViewsAndTheWindowsKeysGoThroughTheKeyTable)
+{
+    // A key of the text view (as a toolkit's text view hands it over).
+    Actifs(C::kCmdIgnorer);
+    cocoa->oublieDerniereCommande();
+    EXPECT_TRUE(cocoa->textView()->ToucheTexte(EvenementClavier{"\t", 0}));
+    EXPECT_EQ(Envoye(), 0x40u);
+    // A key of the window with its modifiers.
+    cocoa->oublieDerniereCommande();
+    EXPECT_TRUE(cocoa->window()->ToucheEvenement(EvenementClavier{"3", plat::ui::kModCommande}));
+    EXPECT_EQ(Envoye(), 0x400000u);
+    // The window's toolbar is the one a back end shows.
+    EXPECT_EQ(cocoa->window()->BarreOutilsFenetre(), cocoa->barreOutils());
+}
+
 TEST_F(CommandesCorrecteur, ACommandKeyAtTheEndOfTheChainStaysOutOfTheSearchField)
 {
     DetectionsView* liste = ListeAvecRecherche();
