@@ -357,3 +357,43 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
 }
+
+TEST(CorrecteurGtk, LesBoutonsDeLaBarreSontNommesEtEntreeCorrigeLaDetection)
+{
+    Prepare(false);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Programme p(Exemple());
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+#ifdef ELVORIN_CADRES_ATSPI
+    // A screen reader finds the text view and the toolbar's buttons by
+    // their names.
+    const std::string noms = essai_ecran::CadresAtspi(f.Titre(), "--boutons");
+    for (const char* nom :
+         {"Corriger", "Ignorer", "Ajouter", "Naviguer", "Imprimer", "Réglages", "Dictionnaires", "Guides"})
+        EXPECT_NE(noms.find(std::string("bouton\t") + nom + "\n"), std::string::npos) << nom << "\n" << noms;
+    EXPECT_NE(noms.find("texte\t"), std::string::npos) << noms;
+#endif
+    // «19ème» current, Return typed in the text corrects it through the
+    // correct button.
+    CtrlCorrecteur* c = p.Ctrl();
+    ASSERT_NE(c, nullptr);
+    c->DeselectionneDetection();
+    c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    gtk_widget_grab_focus(GTK_WIDGET(tv->Widget()));
+    essai_ecran::Laisse(200ms);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    x.Touche(XK_Return);
+    plat::ui::VueTexte& modele = *vue->CommeVueTexte();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19e carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+}
