@@ -19,6 +19,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/ImprimanteGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -396,4 +398,22 @@ TEST(CorrecteurGtk, LesBoutonsDeLaBarreSontNommesEtEntreeCorrigeLaDetection)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] {
         return modele.StockageVue().Texte().find("son 19e carnet") != std::string::npos;
     })) << modele.StockageVue().Texte();
+
+    // Printing the window to a PDF file gives one page.
+    const std::string pdf = std::string(ELVORIN_DOSSIER_ESSAI) + "/correcteur/impression.pdf";
+    std::filesystem::remove(pdf);
+    plat::ui::gtk::MetsFichierPDF(pdf);
+    auto* fen = dynamic_cast<FenCorrecteur*>(c->DonneFenetre());
+    ASSERT_NE(fen, nullptr);
+    fen->MetsImpressionActive(true);
+    fen->DonneControleurCocoa()->print();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return std::filesystem::exists(pdf); }));
+    essai_ecran::Laisse(200ms);
+    plat::ui::gtk::MetsFichierPDF({});
+    const std::string octets = Lis(pdf);
+    size_t pages = 0;
+    for (size_t i = octets.find("/Type /Page"); i != std::string::npos; i = octets.find("/Type /Page", i + 1))
+        if (octets.compare(i, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1u) << octets.size();
+    EXPECT_EQ(plat::ui::gtk::NbPagesImprimees(), 1);
 }
