@@ -340,7 +340,7 @@ void FenCorrecteur::MetsTitrePrisme(const UniChaine& titre)
 bool FenCorrecteur::FocusEstDansPanneauPrisme()
 {
     Note("FocusEstDansPanneauPrisme");
-    return false;
+    return monControleurCocoa->focusEstDansPanneauPrisme();
 }
 
 void FenCorrecteur::ActiveTexte()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/DetectionsView.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
@@ -223,6 +224,19 @@ TEST_F(CommandesCorrecteur, TheTextViewsAndTheWindowsKeysGoThroughTheKeyTable)
     EXPECT_EQ(Envoye(), 0x400000u);
     // The window's toolbar is the one a back end shows.
     EXPECT_EQ(cocoa->window()->BarreOutilsFenetre(), cocoa->barreOutils());
+}
+
+TEST_F(CommandesCorrecteur, ArrowsInThePrismPanelAreTheTreesOwn)
+{
+    ASSERT_NE(cocoa->arbrePrisme(), nullptr);
+    cocoa->window()->PrendsPremierRepondeur(cocoa->arbrePrisme());
+    EXPECT_TRUE(cocoa->focusEstDansPanneauPrisme());
+    EXPECT_TRUE(fen->FocusEstDansPanneauPrisme());
+    EXPECT_FALSE(cocoa->focusEstDansListe());
+    for (const char* fleche : {plat::ui::kToucheHaut, plat::ui::kToucheBas, plat::ui::kToucheGauche})
+        EXPECT_FALSE(cocoa->handleKeyPress(EvenementClavier{fleche, plat::ui::kModCommande})) << fleche;
+    cocoa->window()->PrendsPremierRepondeur(cocoa->textView());
+    EXPECT_FALSE(cocoa->focusEstDansPanneauPrisme());
 }
 
 TEST_F(CommandesCorrecteur, ACommandKeyAtTheEndOfTheChainStaysOutOfTheSearchField)
