@@ -893,6 +893,42 @@ public:
     bool DonnePrismeSuivant(InfoPrismeArbre* info) { return PrismeSuivantArbre(info); }
     const std::vector<sPrismeFavori>& DonnePrismesFavoris() const { return DonneFavoris(); }
     int IndexPrismeFavori(std::uint16_t idUnique) const { return DonneIndexFavori(idUnique); }
+    // The commands a menu of that kind shows and those enabled; the guide
+    // article's title of the current detection.
+    std::uint32_t DonneCommandesActives(std::uint8_t sorte, std::uint32_t* actives) const
+    {
+        return DonneCommandesMenu(sorte, actives);
+    }
+    UniChaine DonneTitreArticleGuide() const { return DonneTitreArticle(); }
+    // The window's keys (Tab, "+" or "=", "-" or "_", the vertical arrows).
+    bool ToucheTab(bool commande, bool option, bool majuscule)
+    {
+        return ToucheTabulation(option, '\t', ModificateursTouche(commande, option, majuscule));
+    }
+    bool TouchePlus(bool commande, bool option, bool majuscule)
+    {
+        return TouchesTooltip(commande, option, '+', ModificateursTouche(commande, option, majuscule));
+    }
+    bool ToucheMoins() { return ReduisOuCacheTooltip(); }
+    bool ToucheHaut(bool commande, bool option, bool focusDansListe)
+    {
+        return FlecheHaut(commande, option, false, focusDansListe);
+    }
+    bool ToucheBas(bool commande, bool option, bool focusDansListe)
+    {
+        return FlecheBas(commande, option, false, focusDansListe);
+    }
+    // The groups of the current detection (number and name), in menu order,
+    // and whether one of them is that group.
+    std::vector<std::pair<std::uint16_t, std::string>> DonneGroupesDetection();
+    bool AccepteGroupe(std::uint16_t groupe);
+    // The prism settings changed: the filter is applied again.
+    void ReglagesPrismeOntChange() { PrismeReglagesChanges(false, true); }
+    // Shift 1, Option 4, Command 8, as the keys' callers pack them.
+    static std::uint32_t ModificateursTouche(bool commande, bool option, bool majuscule)
+    {
+        return (majuscule ? 1u : 0u) | (option ? 4u : 0u) | (commande ? 8u : 0u);
+    }
     bool AjoutePrismeFavori(std::uint16_t idUnique, int index) { return AjouteFavori(idUnique, index); }
     bool DeplacePrismeFavori(int source, int destination) { return DeplaceFavori(source, destination); }
     bool EnlevePrismeFavori(std::uint16_t idUnique) { return SupprimeFavori(idUnique); }

@@ -198,6 +198,25 @@ void CtrlCorrecteur::RemplisMenuGroupes(std::vector<sTitreListe>& /*items*/)
     // The entries "N’afficher que les …" are the sentence's prisms'.
 }
 
+std::vector<std::pair<std::uint16_t, std::string>> CtrlCorrecteur::DonneGroupesDetection()
+{
+    std::vector<sTitreListe> entrees;
+    RemplisMenuGroupes(entrees);
+    std::vector<std::pair<std::uint16_t, std::string>> groupes;
+    for (const sTitreListe& e : entrees)
+        if ((e.sorte & sTitreListe::kPrisme) != 0)
+            groupes.emplace_back(e.prisme, e.texte.PreteCString(UniChaine::kCodageUTF8));
+    return groupes;
+}
+
+bool CtrlCorrecteur::AccepteGroupe(std::uint16_t groupe)
+{
+    if (groupe == 0) return false;
+    for (const auto& g : DonneGroupesDetection())
+        if (g.first == groupe) return true;
+    return false;
+}
+
 bool CtrlCorrecteur::EstAutreChoix(std::uint16_t prisme) const
 {
     if (prisme != DonnePrismeCourant()) return true;

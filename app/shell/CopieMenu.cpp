@@ -8,6 +8,8 @@ void CopieElementMenu(const plat::ui::ElementMenu& de, plat::ui::ElementMenu& ve
     vers.MetsTitre(de.Titre());
     vers.MetsTag(de.Tag());
     vers.MetsEquivalentClavier(de.EquivalentClavier());
+    vers.MetsModificateursEquivalent(de.ModificateursEquivalent());
+    vers.MetsCoche(de.EstCoche());
     vers.MetsAction(de.DonneAction());
     vers.MetsObjetRepresente(de.ObjetRepresente());
     vers.MetsIdentifiant(de.Identifiant());

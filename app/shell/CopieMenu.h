@@ -1,6 +1,7 @@
 #pragma once
-// Copies of menu items and menus: the title, tag, key equivalent, action,
-// represented object, enabled state and a copy of the submenu.
+// Copies of menu items and menus: the title, tag, key equivalent and its
+// modifiers, check mark, action, represented object, enabled state and a
+// copy of the submenu.
 
 #include <memory>
 

@@ -27,6 +27,12 @@ public:
     void MetsTag(long tag) { tag_ = tag; }
     const std::string& EquivalentClavier() const { return equivalent_; }
     void MetsEquivalentClavier(std::string e) { equivalent_ = std::move(e); }
+    // The modifiers of the key equivalent (ModificateurClavier bits).
+    unsigned ModificateursEquivalent() const { return modificateurs_; }
+    void MetsModificateursEquivalent(unsigned m) { modificateurs_ = m; }
+    // The check mark.
+    bool EstCoche() const { return coche_; }
+    void MetsCoche(bool oui) { coche_ = oui; }
     void MetsAction(Action a) { action_ = std::move(a); }
     // The action (a copy of the item takes it); empty for none.
     const Action& DonneAction() const { return action_; }
@@ -45,6 +51,8 @@ private:
     std::string titre_;
     long tag_;
     std::string equivalent_;
+    unsigned modificateurs_ = 0;
+    bool coche_ = false;
     Action action_;
     std::any objet_;
     std::unique_ptr<Menu> sousMenu_;

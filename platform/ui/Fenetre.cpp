@@ -337,6 +337,12 @@ bool Fenetre::Touche(const std::string& touche)
     return premierRepondeur_ != nullptr && premierRepondeur_->Touche(touche);
 }
 
+bool Fenetre::ToucheEvenement(const EvenementClavier& e)
+{
+    if (filtreTouches_ && filtreTouches_(e)) return true;
+    return Touche(e.caracteres);
+}
+
 Controle* Fenetre::ControleDeTag(long tag)
 {
     Controle* trouve = nullptr;

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Geometrie.h"
 #include "platform/ui/ObjetUI.h"
 #include "platform/ui/Vue.h"
 
 namespace plat::ui {
 
+class BarreOutils;
 class Controle;
 
 // The base of a window's delegate (an object of the program's): those who
@@ -121,6 +123,16 @@ public:
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
     virtual bool Touche(const std::string& touche);
+    // A key with its modifiers: the window's owner sees it first (true when
+    // it took it), else it goes to Touche.
+    using FiltreTouches = std::function<bool(const EvenementClavier&)>;
+    void MetsFiltreTouches(FiltreTouches filtre) { filtreTouches_ = std::move(filtre); }
+    bool ToucheEvenement(const EvenementClavier& e);
+
+    // The toolbar a back end shows above the content (not owned); null for
+    // none.
+    BarreOutils* BarreOutilsFenetre() const { return barreOutils_; }
+    void MetsBarreOutils(BarreOutils* barre) { barreOutils_ = barre; }
 
     // The control of a tag, the first control of a title; null.
     Controle* ControleDeTag(long tag);
@@ -173,6 +185,8 @@ private:
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
     DelegueFenetre* delegue_ = nullptr;
+    FiltreTouches filtreTouches_;
+    BarreOutils* barreOutils_ = nullptr;
     std::string motifFond_;
     double largeurMotifFond_ = 4;
 };

@@ -340,7 +340,7 @@ void FenCorrecteur::MetsTitrePrisme(const UniChaine& titre)
 bool FenCorrecteur::FocusEstDansPanneauPrisme()
 {
     Note("FocusEstDansPanneauPrisme");
-    return false;
+    return monControleurCocoa->focusEstDansPanneauPrisme();
 }
 
 void FenCorrecteur::ActiveTexte()
@@ -494,8 +494,8 @@ void FenCorrecteur::SelectionneLignePrisme(int ligne)
 void FenCorrecteur::SimuleClicSurBouton(std::uint32_t commande, std::uint32_t /*touche*/,
                                         std::uint32_t /*modificateurs*/)
 {
-    // The button of the command sends it, not from the menu.
-    if (monCtrl != nullptr) monCtrl->ExecuteCommande(commande, false, 0);
+    // The button of the command is pressed through its key equivalent.
+    monControleurCocoa->simuleClicSurBouton(commande);
 }
 
 void FenCorrecteur::VideEditeur()

@@ -18,9 +18,16 @@
 #include "app/corrector/window/SouligneCocoa.h"
 #include "app/corrector/window/TexoTooltip.h"
 #include "app/corrector/window/TooltipCocoa.h"
+#include "app/shell/CtrlApp.h"
+#include "app/shell/DGlissiere.h"
+#include "app/shell/DMenuBouton.h"
+#include "app/shell/TexoSliderZoom.h"
+#include "app/shell/TextesBulles.h"
+#include "controls/FenetreComplements.h"
 #include "controls/FonctionsExportees.h"
 #include "controls/QCNibHelper.h"
 #include "platform/foundation/CentreNotifications.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/NombreSVG.h"
@@ -36,9 +43,13 @@ namespace {
 using plat::ui::Couleur;
 using plat::ui::Rect;
 
-// Shared by the corrector windows (main thread).
+// Shared by the corrector windows (main thread): the open windows, the
+// point where the next one goes, the windows loaded since none was open,
+// and the top-left corner a move of the first one chose for the next.
 int gNbFenetresOuvertes = 0;
 plat::ui::Point gPointCascade{0, 0};
+int gNbFenetresChargees = 0;
+std::optional<plat::ui::Point> gCoinSuivant;
 
 Couleur Qd(std::uint16_t r, std::uint16_t v, std::uint16_t b)
 {
@@ -80,6 +91,9 @@ bool Contient(const Rect& dehors, const Rect& r)
 
 }  // namespace
 
+// Empties the shared context menu when it holds this window's actions.
+void OublieMenuPartageDe(FenCorrecteurCocoa* fenetre);
+
 // ---- Creation and release
 
 std::unique_ptr<FenCorrecteurCocoa> FenCorrecteurCocoa::initWithControleur(CtrlCorrecteur* ctrl)
@@ -107,6 +121,8 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
     *monVivant = false;
     annuleNotifications();
     if (maFenetre != nullptr) {
+        maFenetre->MetsFiltreTouches(nullptr);
+        maFenetre->MetsBarreOutils(nullptr);
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
         maFenetre->MetsQuandFerme(nullptr);
@@ -119,6 +135,20 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
     // The tooltip may be gone already (the controller frees it first): it
     // is not touched; it sees the panel go through its weak reference.
     monLot.reset();
+    OublieMenuPartageDe(this);
+    // The toolbar's palette copies may keep the buttons: they act no more.
+    maBarre.reset();
+    for (plat::ui::Controle* b :
+         {static_cast<plat::ui::Controle*>(monBoutonCorriger.get()),
+          static_cast<plat::ui::Controle*>(monBoutonIgnorer.get()),
+          static_cast<plat::ui::Controle*>(monBoutonAjouter.get()),
+          static_cast<plat::ui::Controle*>(monBoutonReglages.get()),
+          static_cast<plat::ui::Controle*>(monBoutonDico.get()), static_cast<plat::ui::Controle*>(monBoutonGram.get())})
+        if (b != nullptr) b->MetsAction({});
+    for (const auto& b : {monBoutonCorriger, monBoutonIgnorer, monBoutonReglages, monBoutonDico, monBoutonGram})
+        if (b) b->setToolbarItem(nullptr);
+    if (monBoutonAjouter) monBoutonAjouter->setToolbarItem(nullptr);
+    if (monSliderZoom) monSliderZoom->SetAction({});
 }
 
 plat::ui::Fenetre* FenCorrecteurCocoa::window()
@@ -212,18 +242,80 @@ void FenCorrecteurCocoa::awakeFromNib()
         monProgresCorrAuto->SuperVue()->MetsCachee(true);
     monTexoTooltip = std::make_shared<TexoTooltip>(maFenetre.get(), textView_, [this] { return monCtrlCorr; });
     if (monTooltip != nullptr) monTooltip->MetsTexoTooltip(monTexoTooltip);
+
+    // The buttons and their menus, the toolbar, the arrows, the zoom.
+    CreeBoutonsEtMenus();
+    CreeBarreOutils();
+    maFenetre->MetsBarreOutils(maBarre.get());
+    // The window's keys, with their modifiers, through its routing.
+    maFenetre->MetsFiltreTouches([this](const plat::ui::EvenementClavier& e) {
+        sendEvent(e);
+        return true;
+    });
+    if (fleches != nullptr)
+        for (const auto& v : fleches->SousVues())
+            if (auto* cellule = dynamic_cast<plat::ui::Controle*>(v.get()); cellule != nullptr)
+                cellule->MetsAction([this](plat::ui::Controle& c) { cmdNavDetections(c); });
+    if (monBoutonAnaDet != nullptr) {
+        monBoutonAnaDet->MetsEquivalentClavier("3");
+        monBoutonAnaDet->MetsAction([this](plat::ui::Controle&) { cmdAnalyseDetaillee(); });
+    }
+    useITunesTexture(*maFenetre);
+    CreeZoom();
+    if (CtrlApp* app = CtrlApp::DonneInstance(); app != nullptr && monMenuCorrecteur == nullptr)
+        monMenuCorrecteur = app->Menus().menuCorrecteur.get();
+    valideBarreOutils();
+}
+
+void FenCorrecteurCocoa::CreeZoom()
+{
+    monSliderZoom = TexoSliderZoom::Cree();
+    if (!monSliderZoom || monSliderZoom->View() == nullptr) {
+        monSliderZoom.reset();
+        return;
+    }
+    std::weak_ptr<bool> vivant = monVivant;
+    monSliderZoom->SetAction([this, vivant](TexoSliderZoom&) {
+        if (vivant.expired() || !*vivant.lock()) return;
+        changerTaille();
+    });
+    if (DGlissiere* g = monSliderZoom->Slider(); g != nullptr)
+        g->MetsAideAccessibilite(DonneTexteBulle(3).PreteCString(UniChaine::kCodageUTF8));
+    // The slider's view goes to the window's bottom bar, 20 points from its
+    // left edge.
+    if (std::unique_ptr<plat::ui::Vue> vue = monSliderZoom->View()->RetireDeSuperVue())
+        placeViewDansPiedVoisin(*maFenetre, std::move(vue), 20, nullptr);
 }
 
 void FenCorrecteurCocoa::windowDidLoad()
 {
-    // Each new window opens at the shared cascade point, which moves on.
-    const Rect& c = maFenetre->Cadre();
-    maFenetre->MetsCadre(Rect{gPointCascade.x + 20, gPointCascade.y + 20, c.largeur, c.hauteur});
-    gPointCascade = plat::ui::Point{gPointCascade.x + 20, gPointCascade.y + 20};
+    // The frame saved under "Correcteur".
+    maFenetre->MetsPropriete("cadre.nomSauvegarde", "Correcteur");
+    // Each new window opens at the shared cascade point, which moves on;
+    // after a move of the first window, at the corner that move chose.
+    const Rect c = maFenetre->Cadre();
+    if (gCoinSuivant) {
+        maFenetre->MetsCadre(Rect{gCoinSuivant->x, gCoinSuivant->y - c.hauteur, c.largeur, c.hauteur});
+        gPointCascade = plat::ui::Point{gCoinSuivant->x, gCoinSuivant->y - c.hauteur};
+        gCoinSuivant.reset();
+    } else {
+        maFenetre->MetsCadre(Rect{gPointCascade.x + 20, gPointCascade.y + 20, c.largeur, c.hauteur});
+        gPointCascade = plat::ui::Point{gPointCascade.x + 20, gPointCascade.y + 20};
+    }
     ++gNbFenetresOuvertes;
+    ++gNbFenetresChargees;
     estOuverte = true;
     videEditeur();
     MetsEnPlaceArbrePrismes();
+    RestaureZoom();
+}
+
+void FenCorrecteurCocoa::windowDidMove()
+{
+    if (gNbFenetresChargees != 1) return;
+    const Rect c = maFenetre->Cadre();
+    const Rect decale{c.x + 21, c.y - 23, c.largeur, c.hauteur};
+    gCoinSuivant = plat::ui::Point{decale.x, decale.y + decale.hauteur};
 }
 
 void FenCorrecteurCocoa::ObserveStockage()
@@ -279,8 +371,14 @@ void FenCorrecteurCocoa::bindControle(plat::ui::Controle* controle, const std::s
 void FenCorrecteurCocoa::observeValueForKeyPath(const std::string& cle)
 {
     if (monCtrlPrefs == nullptr) return;
-    if (auto* prefs = dynamic_cast<PrefsMacCocoa*>(Prefs::DonneInstance()); prefs != nullptr)
+    Prefs* reglages = Prefs::DonneInstance();
+    const _ReglagesPrisme avant = reglages != nullptr ? reglages->mesReglagesPrisme : _ReglagesPrisme{};
+    if (auto* prefs = dynamic_cast<PrefsMacCocoa*>(reglages); prefs != nullptr)
         prefs->MetsAJourReglageDeControleur(*monCtrlPrefs, cle);
+    bool repetitions = false;
+    if (reglages != nullptr && cle.rfind("reglagesPrisme", 0) == 0 && monCtrlCorr != nullptr &&
+        Prefs::ReglagesPrismeDifferent(avant, reglages->mesReglagesPrisme, repetitions))
+        monCtrlCorr->ReglagesPrismeOntChange();
 }
 
 void FenCorrecteurCocoa::annuleNotifications()
@@ -340,6 +438,7 @@ void FenCorrecteurCocoa::setActifs(std::uint32_t actifs)
     if (actifs == mesActifs) return;
     mesActifs = actifs;
     ++monNbRevalidations;
+    valideBarreOutils();
 }
 
 void FenCorrecteurCocoa::setImpressionActive(bool oui)
@@ -347,6 +446,7 @@ void FenCorrecteurCocoa::setImpressionActive(bool oui)
     monImpressionActive = oui;
     maFenetre->MetsPropriete("barreOutils.personnalisable", oui ? "1" : "0");
     ++monNbRevalidations;
+    valideBarreOutils();
 }
 
 void FenCorrecteurCocoa::changeDeModeDetections(int mode)
@@ -809,7 +909,11 @@ void FenCorrecteurCocoa::windowWillClose()
 {
     if (!estOuverte) return;
     estOuverte = false;
-    if (gNbFenetresOuvertes == 1) gPointCascade = plat::ui::Point{0, 0};
+    if (gNbFenetresOuvertes == 1) {
+        gPointCascade = plat::ui::Point{0, 0};
+        gNbFenetresChargees = 0;
+        gCoinSuivant.reset();
+    }
     if (gNbFenetresOuvertes > 0) --gNbFenetresOuvertes;
 }
 

@@ -18,14 +18,19 @@
 #include <vector>
 
 #include "app/corrector/window/TexoCorrTextView.h"
+#include "app/shell/ContratImpression.h"
 #include "app/shell/DTextView.h"
 #include "platform/ui/Couleur.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Minuteur.h"
 
 class ArborescenceDesPrismes;
 class CtrlCorrecteur;
 class CorrectionDetectionsView;
+class DMenuBouton;
+class DToolbarBouton;
+class TexoSliderZoom;
 class DetectionsView;
 class IndicateurProgres;
 class ItemPrisme;
@@ -39,8 +44,15 @@ class TooltipCocoa;
 class TraitementMultiple;
 class ValeursPreferences;
 
+namespace plat {
+class PreferencesUtilisateur;
+}  // namespace plat
+
 namespace plat::ui {
+class BarreOutils;
 class Controle;
+class ElementBarreOutils;
+class ElementMenu;
 class Menu;
 class VueDefilement;
 }  // namespace plat::ui
@@ -48,7 +60,8 @@ class VueDefilement;
 class FenCorrecteurCocoa : public DelegueTexte,
                            public plat::ui::DelegueFenetre,
                            public DelegueCorrTextView,
-                           public ProprietaireSuivi {
+                           public ProprietaireSuivi,
+                           public RappelImpression {
 public:
     // Keys of the temporary attributes of the text's underlines and
     // highlights.
@@ -298,6 +311,190 @@ public:
     std::string outlineViewObjectValue(const std::string& colonne, const ItemPrisme* item) const;
     std::string outlineViewToolTip(const ItemPrisme* item) const;
 
+    // ---- Labels, colours and texts of the window (FenCorrecteurCocoaMenus.cpp)
+
+    // The toolbar items' labels and tool tips, looked up once.
+    enum class Outil {
+        Corriger,
+        Retablir,
+        Ignorer,
+        Reactiver,
+        Ajouter,
+        Naviguer,
+        Reglages,
+        Dictionnaires,
+        Guides,
+        Imprimer
+    };
+    struct TexteOutil {
+        std::string libelle;
+        std::string bulle;
+    };
+    static const TexteOutil& TexteDOutil(Outil outil);
+    // The display text of a key of the window's string tables: the main
+    // bundle's, else the window's own table, else the default (its \Uxxxx
+    // escapes read), else the key.
+    static std::string Localise(const std::string& cle, const std::string& defaut = {});
+    // The colour of a kind of appended text: 2 grey, 3 amber, 4 blue, else
+    // black.
+    static plat::ui::Couleur couleurTexteSorte(int sorte);
+    // The user defaults the window keeps its zoom in: those installed here,
+    // else the settings' (none without either).
+    static void MetsPreferencesUtilisateur(plat::PreferencesUtilisateur* prefs);
+    static plat::PreferencesUtilisateur* PreferencesUtilisateur();
+    static constexpr const char* kCleZoom = "agrandissementCorrecteur";
+    static constexpr const char* kIdBarreOutils = "toolbar.correcteur";
+
+    // ---- Toolbar
+    std::unique_ptr<plat::ui::ElementBarreOutils> toolbarItemForItemIdentifier(const std::string& identifiant,
+                                                                               bool pourInsertion);
+    static const std::vector<std::string>& toolbarDefaultItemIdentifiers();
+    static const std::vector<std::string>& toolbarAllowedItemIdentifiers();
+    // Updates an item's face, action and menu from the active commands;
+    // whether it is enabled.
+    bool validateToolbarItem(plat::ui::ElementBarreOutils& item);
+    // Validates every item of the toolbar.
+    void valideBarreOutils();
+    plat::ui::BarreOutils* barreOutils() const { return maBarre.get(); }
+    DMenuBouton* boutonCorriger() const { return monBoutonCorriger.get(); }
+    DMenuBouton* boutonIgnorer() const { return monBoutonIgnorer.get(); }
+    DToolbarBouton* boutonAjouter() const { return monBoutonAjouter.get(); }
+    DMenuBouton* boutonReglages() const { return monBoutonReglages.get(); }
+    DMenuBouton* boutonDico() const { return monBoutonDico.get(); }
+    DMenuBouton* boutonGram() const { return monBoutonGram.get(); }
+    plat::ui::Controle* boutonAnaDet() const { return monBoutonAnaDet; }
+    plat::ui::Menu* menuNaviguer() const { return sMenuNaviguer.get(); }
+    plat::ui::Menu* menuReglages() const { return sMenuReglages.get(); }
+    // The modifiers of a button's key equivalent (0 for none).
+    unsigned modificateursEquivalent(const plat::ui::Controle& bouton) const;
+    // An image put on a button at the height of its current one.
+    static void substitueImage(const std::string& image, DToolbarBouton& bouton);
+
+    // ---- Menus
+    // The main menu's "Correcteur" menu; null when the main menu has none.
+    plat::ui::Menu* menuCorrecteur() const { return monMenuCorrecteur; }
+    void setMenuCorrecteur(plat::ui::Menu* menu) { monMenuCorrecteur = menu; }
+    // Validates an item of `menu` (null: a menu of no known kind) by its
+    // action (the action's name is the item's represented object).
+    bool validateMenuItem(plat::ui::ElementMenu& item, plat::ui::Menu* menu);
+    void ajusteMenuCorrecteur(plat::ui::ElementMenu& item, plat::ui::Menu* menu, std::uint32_t actives);
+    // A detection's group: its number and name.
+    struct Groupe {
+        std::uint16_t numero = 0;
+        std::string nom;
+    };
+    void ajusteMenuCorrecteurGroupes(plat::ui::ElementMenu& item, plat::ui::Menu* menu);
+    static void ajusteMenuCorrecteurGroupes(plat::ui::ElementMenu& item, const std::vector<Groupe>& groupes);
+    // Gives the item the key with Command, taken from its siblings.
+    static void metsCarEquivalent(const std::string& touche, plat::ui::ElementMenu& item, plat::ui::Menu& menu);
+    static unsigned ModificateursDe(const plat::ui::ElementMenu& item);
+    bool validateUserInterfaceItem(const plat::ui::ElementMenu& item) const;
+    // Whether the menu is the main menu's or one of its submenus'.
+    bool estDuMenuPrincipal(const plat::ui::Menu* menu) const;
+
+    // ---- Context menus
+    // The shared context menu, emptied and filled for the type; a button's
+    // menu for types 4 and 5.
+    plat::ui::Menu* donneMenuContextuel(int type) override;
+    static plat::ui::Menu& menuContextuelPartage();
+    void remplisMenuContextuel(plat::ui::Menu& menu, int type);
+    plat::ui::ElementMenu& insereElement(const std::string& titre, plat::ui::Menu& menu, long tag, size_t section);
+    plat::ui::ElementMenu& insereElement(const std::string& titre, plat::ui::Menu& menu, const std::string& action,
+                                         std::function<void(plat::ui::ElementMenu&)> envoi, size_t section);
+    // A right click over the shown details panel pops its menu (the menu
+    // popped, for the tests); false otherwise.
+    bool intercepteMenuContextuel(plat::ui::Point pointFenetre);
+    const plat::ui::Menu* dernierMenuSurgi() const { return monDernierMenuSurgi; }
+
+    // ---- Commands (FenCorrecteurCocoaCommandes.cpp)
+    void cmdCorriger();
+    void cmdDecorriger();
+    void cmdReactiver();
+    void cmdAjouter();
+    void cmdReglages();
+    void cmdGramDiag();
+    void cmdAnalyseDetaillee();
+    // The sender's tag when at least 1, else ignore.
+    void cmdIgnorer(long tag);
+    void cmdErreur();
+    void cmdNatureFonction();
+    // From the arrows (the chosen cell), from a menu item (its tag), from
+    // anything else (0).
+    void cmdNavDetections(const plat::ui::Controle& cellule);
+    void cmdNavDetections(const plat::ui::ElementMenu& item);
+    void cmdNavDetections();
+    void cmdMenuContextuel(long tag);
+    void cmdMenuReglages(long tag);
+    void cmdRechercherCas();
+    void cmdContextePrisme() {}
+    void cmdStats() {}
+    // With a menu item, its tag modulo 100 names the work; else 0.
+    void doCmdDictionnaire(const plat::ui::ElementMenu* item);
+    void doCmdGuides(const plat::ui::ElementMenu* item);
+    void doCmdDicoPersonnel();
+    void doCmdPrisme(long identifiant);
+    void prismeRechercheLibre(const std::string& texte);
+    const std::string& prismeRecherche() const { return monTextePrismeRech; }
+    void cacherPanneauDetails() { setPanneauDetailsVisible(false); }
+    void montreLesFavoris();
+    void ajouteAuxFavoris() { toggleElementActuelFavori(); }
+    void retireDesFavoris() { toggleElementActuelFavori(); }
+    // Presses the button of a command through its key equivalent.
+    void simuleClicSurBouton(std::uint32_t code);
+    // The last command sent to the controller: code, from a menu, argument.
+    struct Commande {
+        std::uint32_t code = 0;
+        bool depuisMenu = false;
+        std::uint32_t parametre = 0;
+        bool operator==(const Commande&) const = default;
+    };
+    const std::optional<Commande>& derniereCommande() const { return maDerniereCommande; }
+    void oublieDerniereCommande() { maDerniereCommande.reset(); }
+
+    // ---- Focus
+    bool focusEstDansPanneauPrisme() const;
+    bool focusEstDansListe() const;
+
+    // ---- Keys: the window's routing, the key table, cancel, typing
+    // redirected to the search field
+    bool sendEvent(const plat::ui::EvenementClavier& e);
+    bool performKeyEquivalent(const plat::ui::EvenementClavier& e);
+    bool handleKeyPress(const plat::ui::EvenementClavier& e);
+    // A key of the text view (its first responder): the key table first;
+    // after the text's own handling of an arrow the controller reads the
+    // selection again.
+    bool toucheDuTexte(const plat::ui::EvenementClavier& e) override;
+    void cancelOperation();
+    void noResponderFor(const plat::ui::EvenementClavier& e);
+    // The first character of a key ignoring modifiers, with the model's
+    // key names read as their characters (Return "\r", the arrows
+    // U+F700-U+F703...); 0 for none.
+    static char32_t CaractereTouche(const std::string& caracteres);
+
+    // ---- Zoom
+    TexoSliderZoom* sliderZoom() const { return monSliderZoom.get(); }
+    void changerTaille();
+    void gesteZoom(double grossissement);
+    void zoomAugmenter();
+    void zoomDiminuer();
+    void zoomDefaut();
+
+    // ---- Printing
+    void print();
+    void runPageLayout();
+    bool debuteImpression() override;
+    void printOperationDidRun(bool succes);
+    void printOperationDidRun(plat::ui::OperationImpression& op, bool succes, void* contexte) override;
+    int nbMisesEnPage() const { return monNbMisesEnPage; }
+
+    // ---- Window and split view delegate
+    void windowDidMove();
+    void windowDidResignKey();
+    // The divider a point of the split view drags (0 or 1); none.
+    std::optional<int> splitViewDividerForPoint(plat::ui::Point pointSplit) const;
+    // The proposed divider rectangle, 1 point left and 1 wider.
+    static plat::ui::Rect splitViewCursorRect(const plat::ui::Rect& propose);
+
 private:
     explicit FenCorrecteurCocoa(CtrlCorrecteur* ctrl, std::unique_ptr<plat::ui::Fenetre> fenetre);
     void awakeFromNib();
@@ -355,7 +552,34 @@ private:
     double maPosDefilement = -1;
 
     std::unique_ptr<plat::ui::Fenetre> maFenetre;
+    // The toolbar, its buttons and their menus, the zoom slider (freed
+    // before the window).
+    std::unique_ptr<plat::ui::BarreOutils> maBarre;
+    std::shared_ptr<DMenuBouton> monBoutonCorriger;
+    std::shared_ptr<DMenuBouton> monBoutonIgnorer;
+    std::shared_ptr<DToolbarBouton> monBoutonAjouter;
+    std::shared_ptr<DMenuBouton> monBoutonReglages;
+    std::shared_ptr<DMenuBouton> monBoutonDico;
+    std::shared_ptr<DMenuBouton> monBoutonGram;
+    std::shared_ptr<plat::ui::Menu> sMenuCorriger;
+    std::shared_ptr<plat::ui::Menu> sMenuIgnorer;
+    std::shared_ptr<plat::ui::Menu> sMenuNaviguer;
+    std::shared_ptr<plat::ui::Menu> sMenuReglages;
+    std::unique_ptr<TexoSliderZoom> monSliderZoom;
+    plat::ui::Menu* monMenuCorrecteur = nullptr;
+    const plat::ui::Menu* monDernierMenuSurgi = nullptr;
+    std::optional<Commande> maDerniereCommande;
+    std::string monTextePrismeRech;
+    int monNbMisesEnPage = 0;
     bool estChargee = false;
+    void EnvoieCommande(std::uint32_t code, bool depuisMenu = false, std::uint32_t parametre = 0);
+    void CreeBoutonsEtMenus();
+    void CreeBarreOutils();
+    void CreeZoom();
+    void RestaureZoom();
+    // Refills a button's menu with the context menu of a type.
+    void RemplisMenuBouton(plat::ui::Menu& menu, int type);
+    bool monArreteTexte = false;
     plat::ui::VueDefilement* monDefilement = nullptr;
     // The delayed messages aimed at this controller.
     plat::ui::Minuteur::Id monMinuteurEdition = 0;

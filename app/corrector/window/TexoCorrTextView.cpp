@@ -517,6 +517,12 @@ void TexoCorrTextView::mouseMoved(const EvenementSouris& e)
     }
 }
 
+bool TexoCorrTextView::ToucheTexte(const plat::ui::EvenementClavier& e)
+{
+    if (monDelegueCorr != nullptr && monDelegueCorr->toucheDuTexte(e)) return true;
+    return DTextView::ToucheTexte(e);
+}
+
 plat::ui::Menu* TexoCorrTextView::menuForEvent(const EvenementSouris& e)
 {
     if (monDelegueCorr == nullptr) return nullptr;

@@ -53,6 +53,9 @@ public:
     virtual plat::ui::Menu* donneMenuContextuel(int /*quoi*/) { return nullptr; }
     // Printing begins (the text prepared); false when not answered.
     virtual bool debuteImpression() { return false; }
+    // A key the text view received: the window's key table first (true
+    // when it took the key).
+    virtual bool toucheDuTexte(const plat::ui::EvenementClavier& /*e*/) { return false; }
     // The window's invalidation of the view's cursor rectangles.
     virtual void invalidateCursorRects() {}
     // The correction controller; null.
@@ -172,6 +175,8 @@ public:
     // on unchanged.
     void mouseMoved(const plat::ui::EvenementSouris& e);
     plat::ui::Menu* menuForEvent(const plat::ui::EvenementSouris& e);
+    // A key: offered to the window's key table first, then the text's own.
+    bool ToucheTexte(const plat::ui::EvenementClavier& e) override;
     // The character (UTF-16 units) under a point of the view; the text's
     // length past its end.
     std::int32_t characterIndexForPoint(plat::ui::Point p) const;

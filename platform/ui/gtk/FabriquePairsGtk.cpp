@@ -9,6 +9,7 @@
 #include "platform/runloop/PiloteModal.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/ImprimanteGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RefG.h"
 #include "platform/ui/gtk/SourceBoucle.h"
@@ -51,6 +52,8 @@ bool FabriquePairsGtk::Installe(std::string& cause)
     source = new SourceBoucle(Boucle::Principale());
     PiloteModal::Installe(std::make_shared<PiloteModalGLib>());
     FabriquePairs::Installe(std::make_shared<FabriquePairsGtk>());
+    // A model print's pages go to the desktop's print operation.
+    InstalleImprimante();
     return true;
 }
 

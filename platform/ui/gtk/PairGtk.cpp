@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/foundation/GestionnaireAnnulations.h"
+#include "platform/ui/BarreOutils.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Vue.h"
@@ -167,6 +169,55 @@ void PairGtk::PlaceNatifs()
 void PairGtk::Redessine()
 {
     if (zone_ != nullptr && !gEnDessin) gtk_widget_queue_draw(zone_);
+    MetsBarreAJour();
+}
+
+void PairGtk::CreeBarre()
+{
+    BarreOutils* barre = modele_->BarreOutilsFenetre();
+    if (barre == nullptr) return;
+    GtkWidget* entete = gtk_header_bar_new();
+    for (const auto& element : barre->Elements()) {
+        if (element->Libelle().empty()) continue;
+        GtkWidget* b = gtk_button_new_with_label(element->Libelle().c_str());
+        // The keys stay the window's: a button never takes the focus.
+        gtk_widget_set_focusable(b, FALSE);
+        gtk_widget_set_focus_on_click(b, FALSE);
+        if (!element->Bulle().empty()) gtk_widget_set_tooltip_text(b, element->Bulle().c_str());
+        g_object_set_data_full(G_OBJECT(b), "elvorin-element", g_strdup(element->Identifiant().c_str()), g_free);
+        g_signal_connect(b, "clicked", G_CALLBACK(+[](GtkButton* bouton, gpointer moi) {
+                             auto* p = static_cast<PairGtk*>(moi);
+                             BarreOutils* barre = p->modele_ != nullptr ? p->modele_->BarreOutilsFenetre() : nullptr;
+                             const auto* id =
+                                 static_cast<const char*>(g_object_get_data(G_OBJECT(bouton), "elvorin-element"));
+                             if (barre == nullptr || id == nullptr) return;
+                             // Looked up at the click: the item may have gone.
+                             if (ElementBarreOutils* e = barre->ElementDIdentifiant(id)) e->Choisis();
+                             p->Redessine();
+                         }),
+                         this);
+        gtk_header_bar_pack_start(GTK_HEADER_BAR(entete), b);
+        boutonsBarre_.push_back(b);
+    }
+    gtk_window_set_titlebar(fenetre_.get(), entete);
+    // The content keeps the model's size under the title bar.
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(zone_), static_cast<int>(modele_->Cadre().largeur));
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(zone_), static_cast<int>(modele_->Cadre().hauteur));
+    MetsBarreAJour();
+}
+
+void PairGtk::MetsBarreAJour()
+{
+    if (boutonsBarre_.empty() || modele_ == nullptr) return;
+    BarreOutils* barre = modele_->BarreOutilsFenetre();
+    for (GtkWidget* b : boutonsBarre_) {
+        const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(b), "elvorin-element"));
+        ElementBarreOutils* e = barre != nullptr && id != nullptr ? barre->ElementDIdentifiant(id) : nullptr;
+        gtk_widget_set_sensitive(b, e != nullptr && e->EstActif());
+        const char* libelle = gtk_button_get_label(GTK_BUTTON(b));
+        if (e != nullptr && (libelle == nullptr || e->Libelle() != libelle))
+            gtk_button_set_label(GTK_BUTTON(b), e->Libelle().c_str());
+    }
 }
 
 void PairGtk::CreeZone()
@@ -260,6 +311,7 @@ void PairGtk::Cree()
     gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
     gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
                                 static_cast<int>(modele_->Cadre().hauteur));
+    CreeBarre();
     gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, modele_->Titre().c_str(), -1);
 }
 
@@ -394,7 +446,7 @@ gboolean PairGtk::ToucheEnfoncee(GtkEventControllerKey*, guint touche, guint, Gd
     }
     const std::string nom = NomTouche(touche, false);
     if (nom.empty()) return FALSE;
-    const bool pris = p->modele_->Touche(nom);
+    const bool pris = p->modele_->ToucheEvenement(EvenementClavier{nom, ModificateursModele(mods)});
     p->Redessine();
     return pris ? TRUE : FALSE;
 }

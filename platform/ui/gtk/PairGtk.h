@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/Pair.h"
 #include "platform/ui/gtk/RefG.h"
@@ -58,6 +59,10 @@ private:
     static gboolean ToucheEnfoncee(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods,
                                    gpointer moi);
     static gboolean DemandeFermeture(GtkWindow* f, gpointer moi);
+    // The window's toolbar as a row of buttons in its title bar, one per
+    // item with a label; their labels and enabled states follow the items.
+    void CreeBarre();
+    void MetsBarreAJour();
 
     const ObjetUI* objet_;
     Fenetre* modele_ = nullptr;
@@ -65,7 +70,8 @@ private:
     GtkWidget* zone_ = nullptr;     // owned by the window
     GtkWidget* overlay_ = nullptr;  // the window's child, over the area
     bool cacheeParLeModele_ = false;
-    GtkWidget* popover_ = nullptr;  // a tooltip's, parented to its parent's overlay
+    GtkWidget* popover_ = nullptr;          // a tooltip's, parented to its parent's overlay
+    std::vector<GtkWidget*> boutonsBarre_;  // owned by the title bar
     // The presses that make a multiple click.
     int nbClics_ = 0;
     guint32 instantClic_ = 0;

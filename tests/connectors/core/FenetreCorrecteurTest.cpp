@@ -32,12 +32,14 @@
 #include "app/corrector/window/TexoTextAttachmentCell.h"
 #include "app/corrector/window/TexoTooltip.h"
 #include "app/corrector/window/TooltipCocoa.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/FabriquesAppli.h"
 #include "app/shell/InformationsPaquet.h"
 #include "app/shell/TexoSearchField.h"
 #include "base/containers/ListeD.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
+#include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Minuteur.h"
 #include "platform/ui/VueTable.h"
@@ -205,6 +207,88 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
     EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos);
     EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
     EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+}
+
+TEST_F(FenetreCorrecteurReelle, TheKeysAndButtonsOfTheWindowActOnTheCurrentDetection)
+{
+    using plat::ui::EvenementClavier;
+    Montre(TexteExemple());
+    ctrl->DeselectionneDetection();
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    ASSERT_EQ(Selection(), std::make_pair(57, 62));
+    // «19ème», one case: the plain correct button, enabled.
+    DMenuBouton* corriger = cocoa->boutonCorriger();
+    EXPECT_EQ(corriger->Image().nom, "IconeCorriger");
+    EXPECT_EQ(corriger->MenuBouton(), nullptr);
+    EXPECT_TRUE(corriger->EstActif());
+    // Its context menu: this case first, the edit entries last.
+    plat::ui::Menu* menu = cocoa->donneMenuContextuel(0);
+    ASSERT_GE(menu->Elements().size(), 4u);
+    EXPECT_EQ(menu->Elements()[0]->Titre(), "Corriger ce cas");
+    EXPECT_EQ(menu->Elements()[0]->Tag(), 9);
+    const size_t n = menu->Elements().size();
+    EXPECT_EQ(menu->Elements()[n - 3]->Titre(), "Couper");
+    EXPECT_EQ(menu->Elements()[n - 2]->Titre(), "Copier");
+    EXPECT_EQ(menu->Elements()[n - 1]->Titre(), "Coller");
+
+    // Return corrects through the button, Option-Return restores.
+    cocoa->window()->PrendsPremierRepondeur(cocoa->textView());
+    cocoa->oublieDerniereCommande();
+    EXPECT_TRUE(cocoa->sendEvent(EvenementClavier{"Return", 0}));
+    ASSERT_TRUE(cocoa->derniereCommande().has_value());
+    EXPECT_EQ(cocoa->derniereCommande()->code, CtrlCorrecteur::kCmdCorriger);
+    EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos) << TexteVue();
+    // Back on the corrected word.
+    cocoa->textView()->MetsSelection(57, 3);
+    ctrl->SelectionTexteChangee();
+    ASSERT_EQ(Selection(), std::make_pair(57, 60));
+    EXPECT_EQ(cocoa->boutonCorriger()->Image().nom, "IconeDecorriger");
+    EXPECT_TRUE(cocoa->sendEvent(EvenementClavier{"Return", plat::ui::kModOption}));
+    EXPECT_EQ(cocoa->derniereCommande()->code, CtrlCorrecteur::kCmdRetablir);
+    EXPECT_NE(TexteVue().find("son 19ème carnet"), std::string::npos) << TexteVue();
+
+    // Command-right arrow goes to «zibroulettes»; Tab ignores it.
+    if (Selection() != std::make_pair(57, 62)) {
+        ctrl->DeselectionneDetection();
+        ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+        ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    }
+    EXPECT_TRUE(cocoa->sendEvent(EvenementClavier{"Right", plat::ui::kModCommande}));
+    EXPECT_EQ(Selection(), std::make_pair(73, 85));
+    cocoa->oublieDerniereCommande();
+    EXPECT_TRUE(cocoa->sendEvent(EvenementClavier{"Tab", 0}));
+    ASSERT_TRUE(cocoa->derniereCommande().has_value());
+    EXPECT_EQ(cocoa->derniereCommande()->code, CtrlCorrecteur::kCmdIgnorer);
+    EXPECT_NE(Sur(K::kAttributCouleurSoulignement, 73, 85), kRouge);
+
+    // Command-3: the detailed analysis through its button.
+    cocoa->oublieDerniereCommande();
+    EXPECT_TRUE(cocoa->sendEvent(EvenementClavier{"3", plat::ui::kModCommande}));
+    ASSERT_TRUE(cocoa->derniereCommande().has_value());
+    EXPECT_EQ(cocoa->derniereCommande()->code, CtrlCorrecteur::kCmdAnalyseDetaillee);
+    EXPECT_TRUE(ctrl->jAfficheAnalyseDetaillee);
+}
+
+TEST_F(FenetreCorrecteurReelle, PrintingWithGreyHighlightsKeepsTheUnderlinesOnThePages)
+{
+    Montre(TexteExemple());
+    Prefs* avant = Prefs::DonneInstance();
+    PrefsEnMemoire reglages;
+    Prefs::MetsInstance(&reglages);
+    PrefsEnMemoire* prefs = &reglages;
+    prefs->imprimeSurlignesNoirBlanc = 1;
+    fen->MetsImpressionActive(true);
+    ASSERT_TRUE(cocoa->impressionActive());
+    EXPECT_TRUE(cocoa->debuteImpression());
+    EXPECT_TRUE(cocoa->etatImpressionCourant());
+    EXPECT_EQ(fen->CouleurSurlignage(false, 1), (plat::ui::Couleur{0.8, 0.8, 0.8, 1}));
+    cocoa->printOperationDidRun(true);
+    EXPECT_FALSE(cocoa->etatImpressionCourant());
+    EXPECT_NE(fen->CouleurSurlignage(false, 1), (plat::ui::Couleur{0.8, 0.8, 0.8, 1}));
+    // The underlines are the text's own attributes, which the pages draw.
+    EXPECT_EQ(Sur(K::kAttributSoulignement, 57, 62), "2");
+    Prefs::MetsInstance(avant);
 }
 
 TEST_F(FenetreCorrecteurReelle, TheListOfCorrectionsFollowsTheTextWithoutALoop)

@@ -19,6 +19,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/ImprimanteGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -429,4 +431,62 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     for (const char* etape : {"corrector", "popover", "bulle", "corrige", "annule"})
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
+}
+
+TEST(CorrecteurGtk, LesBoutonsDeLaBarreSontNommesEtEntreeCorrigeLaDetection)
+{
+    Prepare(false);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Programme p(Exemple());
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(300ms);
+#ifdef ELVORIN_CADRES_ATSPI
+    // A screen reader finds the text view and the toolbar's buttons by
+    // their names.
+    const std::string noms = essai_ecran::CadresAtspi(f.Titre(), "--boutons");
+    for (const char* nom :
+         {"Corriger", "Ignorer", "Ajouter", "Naviguer", "Imprimer", "Réglages", "Dictionnaires", "Guides"})
+        EXPECT_NE(noms.find(std::string("bouton\t") + nom + "\n"), std::string::npos) << nom << "\n" << noms;
+    EXPECT_NE(noms.find("texte\t"), std::string::npos) << noms;
+#endif
+    // «19ème» current, Return typed in the text corrects it through the
+    // correct button.
+    CtrlCorrecteur* c = p.Ctrl();
+    ASSERT_NE(c, nullptr);
+    c->DeselectionneDetection();
+    c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    c->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    plat::ui::Vue* vue = VueTexteDe(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    auto* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    gtk_widget_grab_focus(GTK_WIDGET(tv->Widget()));
+    essai_ecran::Laisse(200ms);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    x.Touche(XK_Return);
+    plat::ui::VueTexte& modele = *vue->CommeVueTexte();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return modele.StockageVue().Texte().find("son 19e carnet") != std::string::npos;
+    })) << modele.StockageVue().Texte();
+
+    // Printing the window to a PDF file gives one page.
+    const std::string pdf = std::string(ELVORIN_DOSSIER_ESSAI) + "/correcteur/impression.pdf";
+    std::filesystem::remove(pdf);
+    plat::ui::gtk::MetsFichierPDF(pdf);
+    auto* fen = dynamic_cast<FenCorrecteur*>(c->DonneFenetre());
+    ASSERT_NE(fen, nullptr);
+    fen->MetsImpressionActive(true);
+    fen->DonneControleurCocoa()->print();
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return std::filesystem::exists(pdf); }));
+    essai_ecran::Laisse(200ms);
+    plat::ui::gtk::MetsFichierPDF({});
+    const std::string octets = Lis(pdf);
+    size_t pages = 0;
+    for (size_t i = octets.find("/Type /Page"); i != std::string::npos; i = octets.find("/Type /Page", i + 1))
+        if (octets.compare(i, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1u) << octets.size();
+    EXPECT_EQ(plat::ui::gtk::NbPagesImprimees(), 1);
 }

@@ -67,7 +67,7 @@ inline bool AttendsFenetre(const plat::ui::Fenetre& f)
 // The frames AT-SPI shows ("application<TAB>frame" lines), read by the
 // helper program from a process of its own while this one's loop answers
 // it, until one is named `titre` or twenty tries have passed.
-inline std::string CadresAtspi(const std::string& titre)
+inline std::string CadresAtspi(const std::string& titre, const char* option = nullptr)
 {
     std::string sortie;
     for (int essai = 0; essai < 20 && sortie.find("\t" + titre + "\n") == std::string::npos; ++essai) {
@@ -77,7 +77,7 @@ inline std::string CadresAtspi(const std::string& titre)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, tube[0]);
-        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), nullptr};
+        char* argv[] = {const_cast<char*>(ELVORIN_CADRES_ATSPI), const_cast<char*>(option), nullptr};
         pid_t pid = 0;
         const int r = posix_spawn(&pid, ELVORIN_CADRES_ATSPI, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);

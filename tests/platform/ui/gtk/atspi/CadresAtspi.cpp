@@ -1,12 +1,39 @@
 // Prints the frames of every application on the accessibility bus, one
-// "application<TAB>frame name" line each; exit 1 when the bus is not reached.
+// "application<TAB>frame name" line each; with "--boutons", also the push
+// buttons and text views under each frame, one "role<TAB>name" line each;
+// exit 1 when the bus is not reached.
 
 #include <atspi/atspi.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main()
+namespace {
+
+void ListeDescendants(AtspiAccessible* a, int profondeur)
 {
+    if (profondeur > 30) return;
+    const gint n = atspi_accessible_get_child_count(a, nullptr);
+    for (gint i = 0; i < n; ++i) {
+        AtspiAccessible* e = atspi_accessible_get_child_at_index(a, i, nullptr);
+        if (e == nullptr) continue;
+        const AtspiRole role = atspi_accessible_get_role(e, nullptr);
+        const char* genre = role == ATSPI_ROLE_PUSH_BUTTON ? "bouton" : role == ATSPI_ROLE_TEXT ? "texte" : nullptr;
+        if (genre != nullptr) {
+            gchar* nom = atspi_accessible_get_name(e, nullptr);
+            std::printf("%s\t%s\n", genre, nom != nullptr ? nom : "");
+            g_free(nom);
+        }
+        ListeDescendants(e, profondeur + 1);
+        g_object_unref(e);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool boutons = argc > 1 && std::strcmp(argv[1], "--boutons") == 0;
     if (atspi_init() > 1) return 1;
     AtspiAccessible* bureau = atspi_get_desktop(0);
     if (bureau == nullptr) return 1;
@@ -23,6 +50,7 @@ int main()
                 gchar* nom = atspi_accessible_get_name(cadre, nullptr);
                 std::printf("%s\t%s\n", nomAppli != nullptr ? nomAppli : "", nom != nullptr ? nom : "");
                 g_free(nom);
+                if (boutons) ListeDescendants(cadre, 0);
             }
             g_object_unref(cadre);
         }
