@@ -203,6 +203,13 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
         sn == 1)
         sn = 2;
     if (sujet->DonneCategorie() == 286) sp = 4;
+    // A cardinal standing for its noun («Un suffit», «Trois dorment») is the
+    // subject of a verb of the third person only: the tolerance of a second
+    // person for the third («il manges») does not stretch to it, where the
+    // cardinal is the determiner of a noun the verb's form also is («Un
+    // paramètres spéciaux sont…», «Il existe un modules…»).
+    if (const uint16_t c = sujet->DonneCategorie(); (c == 69 || c == 70 || c == 71) && (v.personnes & 4) == 0)
+        return false;
     // 3. The second person plural of a marked verb of degree 1 to 5.
     if (motVerbe->ANiveau1A5() && v.personnes == 2 && v.nombre == 2 && v.marque &&
         !NoyauEstLexie365_366_1167_1168(sujet)) {

@@ -1398,6 +1398,29 @@ TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
     });
 }
 
+// A cardinal is the subject of a verb of the third person only: before a
+// form that is a plural noun and the second person of a verb («paramètres»,
+// «modules», «commandes»), «un» and «une» are the noun's determiner, and the
+// agreement rules correct the pair; a cardinal standing alone for its noun
+// keeps its verb.
+TEST_F(ProgrammeVerifie, ACardinalBeforeASecondPersonIsADeterminerWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Un paramètres spéciaux sont utilisés dans les scripts.", "paramètres",
+         "Paramètre et Un doivent être du même genre et du même nombre.", "paramètre"},
+        {"Il existe un modules bien établis pour cela.", "modules",
+         "Module et un doivent être du même genre et du même nombre.", "module"},
+        {"Une commandes semblables sont disponibles.", "commandes",
+         "Commande et Une doivent être du même genre et du même nombre.", "commande"},
+        {"Un paramètre spécial est utilisé dans les scripts.", "", "", ""},
+        {"Il en existe un bien établi pour cela.", "", "", ""},
+        {"Un suffit.", "", "", ""},
+        {"Trois dorment sur le canapé.", "", "", ""},
+    });
+}
+
 // A coordination stands for each of its conjuncts in turn when the rules
 // walk the conjunct's links: the determiner the first conjunct carries is
 // that noun's own and agrees with it alone, whatever the other conjuncts
