@@ -1421,6 +1421,26 @@ TEST_F(ProgrammeVerifie, ACardinalBeforeASecondPersonIsADeterminerWithTheRuleBas
     });
 }
 
+// «le», «la» or «les» opening the sentence or a clause after «que» before a
+// form that is a plural noun and a verb of the second person singular is
+// the noun's article: «tu» would stand before the pronoun. With «tu» the
+// pronoun and its verb are left alone.
+TEST_F(ProgrammeVerifie, AnArticleBeforeANounReadAsASecondPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"La commandes colorisées sont pratiques pour examiner la sortie.", "commandes",
+         "Commande et La doivent être du même genre et du même nombre.", "commande"},
+        {"Ce menu est plus facile à apprendre que la commandes UNIX standard.", "commandes",
+         "Commande et la doivent être du même genre et du même nombre.", "commande"},
+        {"La commande colorisée est pratique pour examiner la sortie.", "", "", ""},
+        {"Ce menu est plus facile à apprendre que les commandes UNIX standard.", "", "", ""},
+        {"Tu la commandes chaque semaine.", "", "", ""},
+        {"Je crois que tu la commandes trop souvent.", "", "", ""},
+    });
+}
+
 // A coordination stands for each of its conjuncts in turn when the rules
 // walk the conjunct's links: the determiner the first conjunct carries is
 // that noun's own and agrees with it alone, whatever the other conjuncts
