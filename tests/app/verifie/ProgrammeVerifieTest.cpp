@@ -1339,6 +1339,25 @@ TEST_F(ProgrammeVerifie, ClauseOpeningPronounsBeforeAPresentOfAnotherPersonWithT
     });
 }
 
+// An object pronoun between such a verb and its infinitive («le», «vous»,
+// «leur») is no determiner of an inverted subject: the pronoun before the
+// verb stays its subject. A determiner before a noun after the verb still
+// opens the inverted subject («…, nous dit le manuel»).
+TEST_F(ProgrammeVerifie, APronounBeforeTheInfinitiveLeavesTheSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Ensuite, vous doit vous assurer de la compatibilité.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Ensuite, vous doit le vérifier.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Vous doit vous assurer de la compatibilité.", "doit", "Devez s’accorde avec Vous.", "devez"},
+        {"Ensuite, vous doit leur parler.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Ensuite, vous devez le vérifier.", "", "", ""},
+        {"Ensuite, vous devez leur parler.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
