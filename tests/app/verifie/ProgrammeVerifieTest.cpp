@@ -1482,6 +1482,31 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
     });
 }
 
+// The determiner a later conjunct carries (after a comma or «et») is that
+// noun's own too and agrees with it alone; one that may be a cardinal keeps
+// the doubt («vingt et un ans»), and so does a noun the sentence writes
+// earlier with a determiner of the same gender («la socket … et la socket»):
+// the text keeps to its own gender, whatever the dictionary gives.
+TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si une de ces adresses est assignée à une machine, ce machine ne doit pas accéder à Internet.", "ce",
+         "Cette et machine doivent être du même genre.", "cette"},
+        {"Avec LVM2, la partitions peuvent être créées sur des volumes logiques.", "partitions",
+         "Partition et la doivent être du même genre et du même nombre.", "partition"},
+        {"Pour les jeux de caractères ASCII et ISO-8859, les codage des caractères signifie la même chose.", "codage",
+         "Codages et les doivent être du même genre et du même nombre.", "codages"},
+        {"Si une de ces adresses est assignée à une machine, cette machine ne doit pas accéder à Internet.", "", "",
+         ""},
+        {"Avec LVM2, les partitions peuvent être créées sur des volumes logiques.", "", "", ""},
+        {"Pour les jeux de caractères ASCII et ISO-8859, le codage des caractères signifie la même chose.", "", "", ""},
+        {"Les deux plus courantes sont la socket Internet et la socket du domaine UNIX.", "", "", ""},
+        {"Il a vu vingt et un ans passer.", "", "", ""},
+    });
+}
+
 // «préférer» calls a comparison: with the rule base its «que» and the
 // compared group hang on the verb (functions 242 and 238) and the rule of
 // the comparison remarks «que» after «préférer»; a relative clause after
