@@ -164,9 +164,23 @@ bool MotEstEtreOuAvoir(Mot* mot, void* /*argument*/)
     return mot != nullptr && (mot->EstLexie(lexie::etre) || mot->EstLexie(lexie::avoir));
 }
 
+bool MotEstPreposition(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->DonneCategorie() == 4;
+}
+
+// «être» right before a preposition («Si vous est sur une console»): no
+// participle nor attribute follows that would let the subject come after
+// the verb, so the pronoun before it is its subject.
+bool EtreDevantPreposition(const Mot* motVerbe)
+{
+    return motVerbe->EstLexie(lexie::etre) && motVerbe->ChercheMotSuivant(&MotEstPreposition, nullptr) != nullptr;
+}
+
 // The pronoun opens the sentence, or opens a clause right before its verb:
 // after a comma or a conjunction of MotOuvreProposition, the verb its next
-// word. Before «être» or «avoir» the pronoun stays refused there: a passive
+// word. Before «être» or «avoir» the pronoun stays refused there, but for
+// «être» before a preposition (EtreDevantPreposition): a passive
 // or a verb of «être» may have its subject after it («Lorsque vous a été
 // remis le colis», «Si vous est arrivé un malheur», «Si vous a plu ce
 // livre»), and after a comma an incise may follow («…, nous a dit Paul,
@@ -175,7 +189,8 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
 {
     if (sujet->DonneDebut() == 0) return true;
     if (motVerbe->DonneDebut() != sujet->DonneFin()) return false;
-    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr) return false;
+    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe))
+        return false;
     return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
 }
 

@@ -1339,6 +1339,24 @@ TEST_F(ProgrammeVerifie, ClauseOpeningPronounsBeforeAPresentOfAnotherPersonWithT
     });
 }
 
+// Before «être» right before a preposition no subject can come after the
+// verb, so the pronoun opening the clause is its subject; before a
+// participle it is left to be the object of a verb whose subject follows.
+TEST_F(ProgrammeVerifie, AClauseOpeningPronounBeforeEtreAndAPrepositionWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous est sur une console en mode caractères, cela vous fera retourner à l’invite.", "est",
+         "Êtes s’accorde avec vous.", "êtes"},
+        {"Si vous est sur le point de configurer le serveur, lisez ce document.", "est", "Êtes s’accorde avec vous.",
+         "êtes"},
+        {"Si vous êtes sur une console en mode caractères, cela vous fera retourner à l’invite.", "", "", ""},
+        {"Si vous est arrivé un malheur, appelez-nous.", "", "", ""},
+        {"Lorsque vous est parvenu le colis, il était abîmé.", "", "", ""},
+    });
+}
+
 // An object pronoun between such a verb and its infinitive («le», «vous»,
 // «leur») is no determiner of an inverted subject: the pronoun before the
 // verb stays its subject. A determiner before a noun after the verb still
