@@ -131,7 +131,10 @@ bool EstPronomNousVous(SArbre* s)
 // «nous» or «vous» that opens the sentence, or a clause after «si»,
 // «quand», «lorsque», «puisque» or a comma, before a verb that neither a
 // hyphenated pronoun nor a determiner follows (an inverted subject: «,
-// nous dit le manuel»): no other word can be that verb's subject.
+// nous dit le manuel»): no other word can be that verb's subject. A word
+// read as a determiner right before an infinitive is the infinitive's
+// object pronoun («…, vous doit le vérifier», «vous doit vous assurer»), no
+// inverted subject.
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
@@ -141,7 +144,9 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
     if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
     const auto inversion = [](Mot* m, void*) {
         const char* f = m->DonneForme();
-        return MotEstDeterminant(m) || m->EstForme("t") || (f != nullptr && f[0] == '-');
+        if (MotEstDeterminant(m))
+            return m->ChercheMotSuivant([](Mot* x, void*) { return MotEstVerbeInfinitif(x); }, nullptr) == nullptr;
+        return m->EstForme("t") || (f != nullptr && f[0] == '-');
     };
     const Mot* verbe = n->DonneNoyau();
     return verbe != nullptr && verbe->ChercheMotSuivant(inversion, nullptr) == nullptr;

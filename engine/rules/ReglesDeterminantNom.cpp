@@ -6,6 +6,8 @@
 // complement, and in the middle the number and gender agreement of the pair
 // (AccordDeterminantNom.h). A step that ends the rule returns.
 
+#include <cstring>
+
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/parse/Coordonnant.h"
@@ -97,16 +99,19 @@ bool EstMotCardinal(Mot* mot, void* /*argument*/)
     return c == 69 || c == 70 || c == 71;
 }
 
-// Whether the determiner is the own dependant of the first conjunct, the
-// one the coordination has the focus on: the walk reaches a conjunct's
-// links with the coordination standing for that conjunct, whose gender and
-// number it then gives («une fichier … comme un tuyau»: «une» is
-// «fichier»'s alone). The later conjuncts keep the
-// doubt, and so does a coordination of one conjunct after a cardinal (a
-// piece that starts with the conjunction of a number: «vingt | et un ans»).
+// Whether the determiner is the own dependant of the conjunct the
+// coordination has the focus on: the walk reaches a conjunct's links with
+// the coordination standing for that conjunct, whose gender and number it
+// then gives («une fichier … comme un tuyau»: «une» is «fichier»'s alone;
+// «…, la paquet peut devenir…»: «la» is «paquet»'s). A later conjunct's
+// determiner that may be a cardinal keeps the doubt, and so does a
+// coordination of one conjunct after a cardinal (a piece that starts with
+// the conjunction of a number: «vingt | et un ans»).
 bool EstDeterminantDuConjointCourant(Coordonnant* k, SArbre* d)
 {
-    if (k->DonneIndiceCoordonne() != 0) return false;
+    if (k->DonneIndiceCoordonne() != 0 &&
+        (EstMotCardinal(d->DonneNoyau(), nullptr) || d->AAutreLectureMemeEtendue(&EstMotCardinal, nullptr)))
+        return false;
     if (k->DonneNbCoordonnes() < 2 && k->ChercheMotPrecedent(&EstMotCardinal, nullptr) != nullptr) return false;
     SArbre* c = k->DonneCoordonneCourant();
     if (c == nullptr || c == k) return false;
@@ -132,12 +137,52 @@ bool AccordDouteux(SArbre* n, SArbre* d)
     return EnCapitales(n) || EnCapitales(d) || EstCoordinationHorsDeterminant(n, d);
 }
 
+// The noun whose other readings tell a doubtful pair: the conjunct the walk
+// stands on when the noun is a coordination.
+SArbre* NomLu(SArbre* n)
+{
+    Coordonnant* k = CommeCoordination(n);
+    if (k == nullptr) return n;
+    SArbre* c = k->DonneCoordonneCourant();
+    return c != nullptr && c != k && c->DonneNoyau() != nullptr ? c : n;
+}
+
 // Another noun of the same span agrees with the determiner in number
 // («une fois»: «fois», not the plural of «foi»).
 bool NombreDouteux(SArbre* n, SArbre* d)
 {
     uint16_t nombre = d->DonneNombre();
-    return AccordDouteux(n, d) || (nombre != 0 && n->AAutreLectureMemeEtendue(&EstNomDeMemeNombre, &nombre));
+    return AccordDouteux(n, d) || (nombre != 0 && NomLu(n)->AAutreLectureMemeEtendue(&EstNomDeMemeNombre, &nombre));
+}
+
+struct NomEtGenre {
+    const char* forme;
+    uint16_t genre;
+};
+
+bool EstDeterminantDeGenre(Mot* mot, void* argument)
+{
+    return mot != nullptr && MotEstDeterminant(mot) &&
+           (mot->DonneGenre() & static_cast<const NomEtGenre*>(argument)->genre) != 0;
+}
+
+bool EstNomApresDeterminantDeGenre(Mot* mot, void* argument)
+{
+    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+    return forme != nullptr && std::strcmp(forme, static_cast<const NomEtGenre*>(argument)->forme) == 0 &&
+           mot->ChercheMotPrecedent(&EstDeterminantDeGenre, argument) != nullptr;
+}
+
+// The sentence writes the same noun earlier after a determiner of d's
+// gender: the text keeps to its own gender for that noun, whatever the
+// dictionary gives («la socket Internet (« Internet socket ») et la socket
+// du domaine UNIX»).
+bool GenreDejaEcritDansLaPhrase(SArbre* m, SArbre* d)
+{
+    const char* forme = m->DonneNoyau() != nullptr ? m->DonneNoyau()->DonneForme() : nullptr;
+    if (forme == nullptr || d->DonneGenre() == 0) return false;
+    NomEtGenre cherche{forme, d->DonneGenre()};
+    return d->ChercheMotAvant(&EstNomApresDeterminantDeGenre, &cherche) != nullptr;
 }
 
 // The same for the gender, or the word may be read as an adverb or an
@@ -145,8 +190,9 @@ bool NombreDouteux(SArbre* n, SArbre* d)
 bool GenreDouteux(SArbre* n, SArbre* d)
 {
     uint16_t genre = d->DonneGenre();
-    return AccordDouteux(n, d) || (genre != 0 && n->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
-           n->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr);
+    SArbre* m = NomLu(n);
+    return AccordDouteux(n, d) || (genre != 0 && m->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
+           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr) || GenreDejaEcritDansLaPhrase(m, d);
 }
 
 bool PermetElisionMot(Mot* mot, void* /*argument*/)

@@ -164,9 +164,23 @@ bool MotEstEtreOuAvoir(Mot* mot, void* /*argument*/)
     return mot != nullptr && (mot->EstLexie(lexie::etre) || mot->EstLexie(lexie::avoir));
 }
 
+bool MotEstPreposition(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->DonneCategorie() == 4;
+}
+
+// «être» right before a preposition («Si vous est sur une console»): no
+// participle nor attribute follows that would let the subject come after
+// the verb, so the pronoun before it is its subject.
+bool EtreDevantPreposition(const Mot* motVerbe)
+{
+    return motVerbe->EstLexie(lexie::etre) && motVerbe->ChercheMotSuivant(&MotEstPreposition, nullptr) != nullptr;
+}
+
 // The pronoun opens the sentence, or opens a clause right before its verb:
 // after a comma or a conjunction of MotOuvreProposition, the verb its next
-// word. Before «être» or «avoir» the pronoun stays refused there: a passive
+// word. Before «être» or «avoir» the pronoun stays refused there, but for
+// «être» before a preposition (EtreDevantPreposition): a passive
 // or a verb of «être» may have its subject after it («Lorsque vous a été
 // remis le colis», «Si vous est arrivé un malheur», «Si vous a plu ce
 // livre»), and after a comma an incise may follow («…, nous a dit Paul,
@@ -175,7 +189,8 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
 {
     if (sujet->DonneDebut() == 0) return true;
     if (motVerbe->DonneDebut() != sujet->DonneFin()) return false;
-    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr) return false;
+    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe))
+        return false;
     return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
 }
 
@@ -203,6 +218,13 @@ bool VerifieAccordSujetVerbe(SArbre* cote, SArbre* sujet)
         sn == 1)
         sn = 2;
     if (sujet->DonneCategorie() == 286) sp = 4;
+    // A cardinal standing for its noun («Un suffit», «Trois dorment») is the
+    // subject of a verb of the third person only: the tolerance of a second
+    // person for the third («il manges») does not stretch to it, where the
+    // cardinal is the determiner of a noun the verb's form also is («Un
+    // paramètres spéciaux sont…», «Il existe un modules…»).
+    if (const uint16_t c = sujet->DonneCategorie(); (c == 69 || c == 70 || c == 71) && (v.personnes & 4) == 0)
+        return false;
     // 3. The second person plural of a marked verb of degree 1 to 5.
     if (motVerbe->ANiveau1A5() && v.personnes == 2 && v.nombre == 2 && v.marque &&
         !NoyauEstLexie365_366_1167_1168(sujet)) {

@@ -257,9 +257,41 @@ bool RattacheADroite636(SArbre* tete, SArbre* dependant, int relation)
     }
 }
 
+namespace {
+
+bool MotEstNomCommun(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(45, false);
+}
+
+// «que», after which a clause starts with its subject or its verb.
+bool MotQue(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && (mot->EstForme("que") || mot->EstForme("qu’") || mot->EstForme("qu'"));
+}
+
+// An object pronoun «le», «la» or «les» that opens the sentence, or a
+// clause after «que», before a verb of the second person singular alone
+// whose form is also a common noun: «tu» would stand before it, so the word
+// is the noun's article there («La commandes colorisées sont…», «… que la
+// commandes UNIX»). Elsewhere the pronoun is left as it was: after a
+// preposition («dans les chaînes») the group it makes then lets the rule
+// base build complete analyses that join nouns with «car».
+bool DeterminantDevantNomLuVerbe(SArbre* tete, SArbre* dependant)
+{
+    const Mot* pronom = dependant->DonneNoyau();
+    if (!pronom->EstForme("la") && !pronom->EstForme("le") && !pronom->EstForme("les")) return false;
+    return tete->EstVerbe() && tete->DonnePersonnes() == 2 && tete->DonneNombre() == 1 &&
+           tete->AAutreLectureMemeEtendue(&MotEstNomCommun, nullptr) &&
+           (dependant->DonneDebut() == 0 || dependant->ChercheMotPrecedent(&MotQue, nullptr) != nullptr);
+}
+
+}  // namespace
+
 bool RattacheAGauche148(SArbre* tete, SArbre* dependant, int relation)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant) || CoordinationDeMemesVerbesEtSujets(tete)) return false;
+    if (DeterminantDevantNomLuVerbe(tete, dependant)) return false;
     switch (relation) {
         case 2: return true;
         case 8: return !tete->EstParticipePasseSeul();

@@ -1339,6 +1339,43 @@ TEST_F(ProgrammeVerifie, ClauseOpeningPronounsBeforeAPresentOfAnotherPersonWithT
     });
 }
 
+// Before «être» right before a preposition no subject can come after the
+// verb, so the pronoun opening the clause is its subject; before a
+// participle it is left to be the object of a verb whose subject follows.
+TEST_F(ProgrammeVerifie, AClauseOpeningPronounBeforeEtreAndAPrepositionWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous est sur une console en mode caractères, cela vous fera retourner à l’invite.", "est",
+         "Êtes s’accorde avec vous.", "êtes"},
+        {"Si vous est sur le point de configurer le serveur, lisez ce document.", "est", "Êtes s’accorde avec vous.",
+         "êtes"},
+        {"Si vous êtes sur une console en mode caractères, cela vous fera retourner à l’invite.", "", "", ""},
+        {"Si vous est arrivé un malheur, appelez-nous.", "", "", ""},
+        {"Lorsque vous est parvenu le colis, il était abîmé.", "", "", ""},
+    });
+}
+
+// An object pronoun between such a verb and its infinitive («le», «vous»,
+// «leur») is no determiner of an inverted subject: the pronoun before the
+// verb stays its subject. A determiner before a noun after the verb still
+// opens the inverted subject («…, nous dit le manuel»).
+TEST_F(ProgrammeVerifie, APronounBeforeTheInfinitiveLeavesTheSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Ensuite, vous doit vous assurer de la compatibilité.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Ensuite, vous doit le vérifier.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Vous doit vous assurer de la compatibilité.", "doit", "Devez s’accorde avec Vous.", "devez"},
+        {"Ensuite, vous doit leur parler.", "doit", "Devez s’accorde avec vous.", "devez"},
+        {"Ensuite, vous devez le vérifier.", "", "", ""},
+        {"Ensuite, vous devez leur parler.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
@@ -1398,6 +1435,49 @@ TEST_F(ProgrammeVerifie, DeterminersThatDisagreeWithTheirNounWithTheRuleBase)
     });
 }
 
+// A cardinal is the subject of a verb of the third person only: before a
+// form that is a plural noun and the second person of a verb («paramètres»,
+// «modules», «commandes»), «un» and «une» are the noun's determiner, and the
+// agreement rules correct the pair; a cardinal standing alone for its noun
+// keeps its verb.
+TEST_F(ProgrammeVerifie, ACardinalBeforeASecondPersonIsADeterminerWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Un paramètres spéciaux sont utilisés dans les scripts.", "paramètres",
+         "Paramètre et Un doivent être du même genre et du même nombre.", "paramètre"},
+        {"Il existe un modules bien établis pour cela.", "modules",
+         "Module et un doivent être du même genre et du même nombre.", "module"},
+        {"Une commandes semblables sont disponibles.", "commandes",
+         "Commande et Une doivent être du même genre et du même nombre.", "commande"},
+        {"Un paramètre spécial est utilisé dans les scripts.", "", "", ""},
+        {"Il en existe un bien établi pour cela.", "", "", ""},
+        {"Un suffit.", "", "", ""},
+        {"Trois dorment sur le canapé.", "", "", ""},
+    });
+}
+
+// «le», «la» or «les» opening the sentence or a clause after «que» before a
+// form that is a plural noun and a verb of the second person singular is
+// the noun's article: «tu» would stand before the pronoun. With «tu» the
+// pronoun and its verb are left alone.
+TEST_F(ProgrammeVerifie, AnArticleBeforeANounReadAsASecondPersonWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"La commandes colorisées sont pratiques pour examiner la sortie.", "commandes",
+         "Commande et La doivent être du même genre et du même nombre.", "commande"},
+        {"Ce menu est plus facile à apprendre que la commandes UNIX standard.", "commandes",
+         "Commande et la doivent être du même genre et du même nombre.", "commande"},
+        {"La commande colorisée est pratique pour examiner la sortie.", "", "", ""},
+        {"Ce menu est plus facile à apprendre que les commandes UNIX standard.", "", "", ""},
+        {"Tu la commandes chaque semaine.", "", "", ""},
+        {"Je crois que tu la commandes trop souvent.", "", "", ""},
+    });
+}
+
 // A coordination stands for each of its conjuncts in turn when the rules
 // walk the conjunct's links: the determiner the first conjunct carries is
 // that noun's own and agrees with it alone, whatever the other conjuncts
@@ -1417,6 +1497,31 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
         {"Une pomme et un fichier sont là.", "", "", ""},
         {"Il a acheté une voiture et un vélo.", "", "", ""},
         {"Le programme et la documentation sont fournis.", "", "", ""},
+    });
+}
+
+// The determiner a later conjunct carries (after a comma or «et») is that
+// noun's own too and agrees with it alone; one that may be a cardinal keeps
+// the doubt («vingt et un ans»), and so does a noun the sentence writes
+// earlier with a determiner of the same gender («la socket … et la socket»):
+// the text keeps to its own gender, whatever the dictionary gives.
+TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si une de ces adresses est assignée à une machine, ce machine ne doit pas accéder à Internet.", "ce",
+         "Cette et machine doivent être du même genre.", "cette"},
+        {"Avec LVM2, la partitions peuvent être créées sur des volumes logiques.", "partitions",
+         "Partition et la doivent être du même genre et du même nombre.", "partition"},
+        {"Pour les jeux de caractères ASCII et ISO-8859, les codage des caractères signifie la même chose.", "codage",
+         "Codages et les doivent être du même genre et du même nombre.", "codages"},
+        {"Si une de ces adresses est assignée à une machine, cette machine ne doit pas accéder à Internet.", "", "",
+         ""},
+        {"Avec LVM2, les partitions peuvent être créées sur des volumes logiques.", "", "", ""},
+        {"Pour les jeux de caractères ASCII et ISO-8859, le codage des caractères signifie la même chose.", "", "", ""},
+        {"Les deux plus courantes sont la socket Internet et la socket du domaine UNIX.", "", "", ""},
+        {"Il a vu vingt et un ans passer.", "", "", ""},
     });
 }
 
