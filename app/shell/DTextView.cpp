@@ -303,6 +303,42 @@ bool DTextView::Efface(bool enArriere)
     return true;
 }
 
+bool DTextView::DeplaceCurseur(const std::string& touche, bool etend)
+{
+    const std::u16string texte = Texte();
+    const auto n = static_cast<std::int32_t>(texte.size());
+    std::int32_t debut = std::clamp<std::int32_t>(monDebut, 0, n);
+    std::int32_t fin = std::clamp<std::int32_t>(monDebut + std::max(0, maLongueur), debut, n);
+    auto basse = [&](std::int32_t i) {
+        return i > 0 && i < n && texte[static_cast<size_t>(i)] >= 0xDC00 && texte[static_cast<size_t>(i)] < 0xE000;
+    };
+    if (touche == plat::ui::kToucheGauche) {
+        if (!etend && fin > debut) {
+            fin = debut;
+        } else if (debut > 0) {
+            debut -= basse(debut - 1) ? 2 : 1;
+            if (!etend) fin = debut;
+        }
+    } else if (touche == plat::ui::kToucheDroite) {
+        if (!etend && fin > debut) {
+            debut = fin;
+        } else if (fin < n) {
+            fin += basse(fin + 1) ? 2 : 1;
+            if (!etend) debut = fin;
+        }
+    } else if (touche == plat::ui::kToucheDebut) {
+        while (debut > 0 && texte[static_cast<size_t>(debut) - 1] != u'\n') --debut;
+        if (!etend) fin = debut;
+    } else if (touche == plat::ui::kToucheFin) {
+        while (fin < n && texte[static_cast<size_t>(fin)] != u'\n') ++fin;
+        if (!etend) debut = fin;
+    } else {
+        return false;
+    }
+    MetsSelection(debut, fin - debut);
+    return true;
+}
+
 bool DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
 {
     // Command keys are key equivalents, never text.
@@ -316,8 +352,10 @@ bool DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
         Efface(arriere);
         return true;
     }
-    // A function key's name: the delegate's command, else the caller's
-    // (a toolkit moves the caret itself).
+    // A function key's name: the delegate's command, else the caret moved
+    // by a character or to its paragraph's ends (the model's lines); the
+    // vertical arrows and Escape are the caller's (a toolkit moves the
+    // caret over its own lines).
     static const struct {
         const char* touche;
         const char* commande;
@@ -331,7 +369,10 @@ bool DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
         {"Escape", "cancelOperation:"},
     };
     for (const auto& f : kFonctions)
-        if (nom == f.touche) return monDelegue != nullptr && monDelegue->doCommandBySelector(f.commande, evenement);
+        if (nom == f.touche) {
+            if (monDelegue != nullptr && monDelegue->doCommandBySelector(f.commande, evenement)) return true;
+            return DeplaceCurseur(nom, (evenement.modificateurs & plat::ui::kModMajuscule) != 0);
+        }
     std::u16string caracteres = EnUnites(nom);
     if (caracteres.empty()) return false;
     const char16_t premier = caracteres[0];

@@ -92,9 +92,10 @@ public:
     // "deleteForward:" (the delegate first, else the selection or the
     // character beside the caret deleted), other characters typed over the
     // selection. Never typed: a key with Command held (a key equivalent) and
-    // a function key (arrows, Home, End, Escape...), offered to the delegate
-    // as its command and otherwise left to the caller; false when the key
-    // was left.
+    // a function key (arrows, Home, End, Escape), offered to the delegate as
+    // its command, else the left and right arrows, Home and End move the
+    // caret and the others are left to the caller; false when the key was
+    // left.
     bool keyDown(const plat::ui::EvenementClavier& evenement);
     void magnifyWithEvent(double magnification);
     // The find commands of the menus (tags 2 and 3: next and previous); the
@@ -145,6 +146,10 @@ public:
 private:
     // Types over the selection; false when the delegate refused.
     bool Tape(const std::u16string& texte);
+    // Moves the caret (or, extending, the selection's end on that side) by
+    // a character or to its paragraph's start or end; false for a key that
+    // is not one of those.
+    bool DeplaceCurseur(const std::string& touche, bool etend);
     // Deletes the selection, else the character before (or after) the
     // caret; false when there is nothing to delete or the delegate refused.
     bool Efface(bool enArriere);

@@ -363,10 +363,12 @@ bool FenCorrecteurCocoa::toucheDuTexte(const EvenementClavier& e)
     if (c < 0xF700 || c > 0xF703 || textView_ == nullptr || monArreteTexte) return false;
     // The text moves its caret first, then the controller follows it.
     monArreteTexte = true;
-    textView_->DTextView::ToucheTexte(e);
+    const bool pris = textView_->DTextView::ToucheTexte(e);
     monArreteTexte = false;
     if (monCtrlCorr != nullptr) monCtrlCorr->MetsAJourSelection();
-    return true;
+    // A key the text leaves (a vertical arrow) is the toolkit's, which
+    // moves the caret over its own lines.
+    return pris;
 }
 
 bool FenCorrecteurCocoa::performKeyEquivalent(const EvenementClavier& e)

@@ -389,7 +389,11 @@ TEST(DTextView, LesTouchesDEffacementEffacentEtLesTouchesDeFonctionNeSontPasTape
         {"abc", 3, 0, {"Delete", 0}, true, "abc", 3},
         {"a\U0001F600", 3, 0, {"\x7f", 0}, true, "a", 1},
         {"\U0001F600b", 0, 0, {"Delete", 0}, true, "b", 0},
-        {"abc", 1, 0, {plat::ui::kToucheGauche, 0}, false, "abc", 1},
+        {"abc", 1, 0, {plat::ui::kToucheGauche, 0}, true, "abc", 0},
+        {"abc", 0, 0, {plat::ui::kToucheGauche, 0}, true, "abc", 0},
+        {"abc", 1, 2, {plat::ui::kToucheDroite, 0}, true, "abc", 3},
+        {"a\U0001F600b", 1, 0, {plat::ui::kToucheDroite, 0}, true, "a\U0001F600b", 3},
+        {"ab\ncd", 4, 0, {plat::ui::kToucheDebut, 0}, true, "ab\ncd", 3},
         {"abc", 1, 0, {plat::ui::kToucheBas, plat::ui::kModMajuscule}, false, "abc", 1},
         {"abc", 1, 0, {"Escape", 0}, false, "abc", 1},
         {"abc", 1, 0, {"c", plat::ui::kModCommande}, false, "abc", 1},
@@ -430,6 +434,15 @@ TEST(DTextView, LesTouchesDEffacementEffacentEtLesTouchesDeFonctionNeSontPasTape
     EXPECT_TRUE(vue.ToucheTexte({"Delete", 0}));
     EXPECT_EQ(vue.Texte(), u"abc");
     vue.MetsDelegue(nullptr);
+    // Shift extends the selection on the arrow's side; End stops at the
+    // paragraph's end.
+    vue.replaceCharactersInRange(0, 3, u"abc\ndef");
+    vue.MetsSelection(1, 0);
+    EXPECT_TRUE(vue.ToucheTexte({plat::ui::kToucheDroite, plat::ui::kModMajuscule}));
+    EXPECT_EQ(vue.LongueurSelection(), 1);
+    EXPECT_TRUE(vue.ToucheTexte({plat::ui::kToucheFin, plat::ui::kModMajuscule}));
+    EXPECT_EQ(vue.DebutSelection(), 1);
+    EXPECT_EQ(vue.LongueurSelection(), 2);
 }
 
 TEST(DTextView, LesGuillemetsDependentDuCaracterePrecedent)

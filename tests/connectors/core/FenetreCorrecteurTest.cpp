@@ -388,9 +388,13 @@ TEST_F(FenetreCorrecteurReelle, TheDeleteKeyErasesTheCharacterBeforeTheCaretAndT
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
         [this, fins] { return ctrl == nullptr || ctrl->DonneNbFinsAnalyse() > fins; }, std::chrono::seconds(60)));
     EXPECT_NE(TexteHote().find("carne de"), std::string::npos) << TexteHote();
-    // An arrow is the caller's: nothing typed.
+    // An arrow moves the caret and types nothing; a vertical one is the
+    // toolkit's.
     const std::string avant = TexteVue();
-    EXPECT_FALSE(t->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche}));
+    t->MetsSelection(68, 0);
+    EXPECT_TRUE(t->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheGauche}));
+    EXPECT_EQ(t->DebutSelection(), 67);
+    EXPECT_FALSE(t->ToucheTexte(plat::ui::EvenementClavier{plat::ui::kToucheBas}));
     EXPECT_EQ(TexteVue(), avant);
 }
 
