@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/corrector/CtrlCorrecteur.h"
@@ -73,15 +74,19 @@ protected:
 TEST_F(CommandesCorrecteur, EachCommandMethodSendsItsCode)
 {
     struct Cas {
-        void (FenCorrecteurCocoa::*methode)();
+        std::function<void(FenCorrecteurCocoa&)> methode;
         std::uint32_t code;
     };
-    for (const Cas& c : {Cas{&FenCorrecteurCocoa::cmdCorriger, 0x8}, Cas{&FenCorrecteurCocoa::cmdDecorriger, 0x20},
-                         Cas{&FenCorrecteurCocoa::cmdReactiver, 0x100}, Cas{&FenCorrecteurCocoa::cmdAjouter, 0x800},
-                         Cas{&FenCorrecteurCocoa::cmdReglages, 0x2000}, Cas{&FenCorrecteurCocoa::cmdGramDiag, 0x80000},
-                         Cas{&FenCorrecteurCocoa::cmdAnalyseDetaillee, 0x400000}}) {
+    const Cas cas[] = {{[](FenCorrecteurCocoa& f) { f.cmdCorriger(); }, 0x8},
+                       {[](FenCorrecteurCocoa& f) { f.cmdDecorriger(); }, 0x20},
+                       {[](FenCorrecteurCocoa& f) { f.cmdReactiver(); }, 0x100},
+                       {[](FenCorrecteurCocoa& f) { f.cmdAjouter(); }, 0x800},
+                       {[](FenCorrecteurCocoa& f) { f.cmdReglages(); }, 0x2000},
+                       {[](FenCorrecteurCocoa& f) { f.cmdGramDiag(); }, 0x80000},
+                       {[](FenCorrecteurCocoa& f) { f.cmdAnalyseDetaillee(); }, 0x400000}};
+    for (const Cas& c : cas) {
         cocoa->oublieDerniereCommande();
-        (cocoa->*c.methode)();
+        c.methode(*cocoa);
         EXPECT_EQ(cocoa->derniereCommande(), (FenCorrecteurCocoa::Commande{c.code, false, 0})) << c.code;
     }
     // The explanation and the nature follow the active commands.
