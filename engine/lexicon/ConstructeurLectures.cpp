@@ -360,10 +360,21 @@ const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTermina
     }();
     if (n < 0 || n > kMaxTerminaison) return hors;
     if (cache.empty()) cache.resize(kCasesCouts);
-    CaseCouts& place = cache[CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCouts)];
-    if (place.pleine && place.avant == avant && place.longueur == n &&
-        std::memcmp(place.tape, tape, static_cast<std::size_t>(n)) == 0)
-        return place.couts;
+    // Four slots a hash, the one asked last first.
+    constexpr std::size_t kVoies = 4;
+    const std::size_t premiere = CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCouts) & ~(kVoies - 1);
+    const auto debut = cache.begin() + static_cast<std::ptrdiff_t>(premiere);
+    const auto meme = [&](const CaseCouts& c) {
+        return c.pleine && c.avant == avant && c.longueur == n &&
+               std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0;
+    };
+    for (std::size_t v = 0; v < kVoies; ++v)
+        if (meme(debut[static_cast<std::ptrdiff_t>(v)])) {
+            std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
+            return debut->couts;
+        }
+    std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1, debut + static_cast<std::ptrdiff_t>(kVoies));
+    CaseCouts& place = *debut;
     place.pleine = true;
     place.avant = avant;
     place.longueur = static_cast<uint8_t>(n);

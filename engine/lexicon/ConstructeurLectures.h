@@ -175,8 +175,9 @@ private:
     // The costs of the endings for the typed endings asked lately (the
     // stems of one word end at a few places), by the stem's last byte and
     // the typed ending: the verb endings, and the noun endings by index and
-    // plural mark (none, s, x). A table of slots, each typed ending in the
-    // slot of its hash (a newer one takes its place), made at the first ask.
+    // plural mark (none, s, x). A table of slots, each typed ending in one
+    // of the four slots of its hash (the one asked last first, a newer one
+    // takes the place of the one asked longest ago), made at the first ask.
     static constexpr int kMaxCouts = 118;
     static constexpr std::size_t kCasesCouts = 4096;
     struct CaseCouts {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "base/bytes/CAutomateDet.h"
@@ -394,10 +395,14 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
     // A node past the table's room (a walk of more nodes than it holds, the
     // cache being emptied only between walks) is not kept.
     const bool garde = monNbNoeuds < kCasesNoeuds / 2;
-    EntreeTrie lues[256];
+    // Room for a node's entries, each made afresh when it is read: the few
+    // entries of a node are set, not all the room.
+    alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
+    auto* const lues = reinterpret_cast<EntreeTrie*>(salle);
     int n = 0;
     int p = debut;
     for (; n < 256; ++n) {
+        new (&lues[n]) EntreeTrie{};
         if (!LisEntree(monNiveau1, p, lues[n])) return false;
         if (lues[n].lettre == 255) break;
         p = lues[n].fin;

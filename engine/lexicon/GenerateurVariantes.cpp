@@ -543,9 +543,8 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
 
 inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
 {
-    const EtatCandidat copie = maCopie;
-    c = copie;
-    if (copie.maFin) *copie.maFin = 0;
+    c = maCopie;
+    if (maCopie.maFin) *maCopie.maFin = 0;
 }
 
 inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <new>
 
@@ -127,6 +128,8 @@ void Analex::PrepareStructures()
         if (constructeur) TableMotsEternels::Construis([&](TableMotsEternels& table) { constructeur(table, *this); });
     }
     for (int n = 9; n <= 78; ++n) mesCodesMotsEternels[n - 9] = DonneCodeMotEternel(n);
+    // Only asked whether it holds an entry: kept sorted for a binary search.
+    std::sort(std::begin(mesCodesMotsEternels), std::end(mesCodesMotsEternels));
     estStructuresPretes = true;
     mesMotsForme = nullptr;
 }

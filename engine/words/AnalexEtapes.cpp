@@ -647,12 +647,22 @@ inline void MetsBit(uint8_t* bits, int64_t i)
 void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
 {
     if (matrice == nullptr || bitsJetons == nullptr || n <= 0) return;
-    for (int32_t i = 1; i <= n - 1; ++i)
-        for (int32_t j = 0; j < i; ++j) {
-            if (!LisBit(matrice, IndexPaire(j, i))) continue;
-            for (int32_t k = i + 1; k <= n; ++k)
-                if (LisBit(matrice, IndexPaire(i, k))) MetsBit(matrice, IndexPaire(j, k));
-        }
+    // Through each boundary i in turn, every pair (j, i) joins every pair
+    // (i, k): the pairs a step writes (j < i < k) are none it reads, so the
+    // starts before i and the ends after it are listed first, then joined.
+    std::vector<int32_t> debuts;
+    std::vector<int32_t> fins;
+    for (int32_t i = 1; i <= n - 1; ++i) {
+        debuts.clear();
+        for (int32_t j = 0; j < i; ++j)
+            if (LisBit(matrice, IndexPaire(j, i))) debuts.push_back(j);
+        if (debuts.empty()) continue;
+        fins.clear();
+        for (int32_t k = i + 1; k <= n; ++k)
+            if (LisBit(matrice, IndexPaire(i, k))) fins.push_back(k);
+        for (const int32_t k : fins)
+            for (const int32_t j : debuts) MetsBit(matrice, IndexPaire(j, k));
+    }
     for (int32_t i = 1; i <= n - 1; ++i)
         if (LisBit(matrice, IndexPaire(0, i)) && LisBit(matrice, IndexPaire(i, n))) MetsBit(bitsJetons, i);
     if (LisBit(matrice, IndexPaire(0, n))) {

@@ -4,6 +4,8 @@
 // local checks and feeds the syntactic analyser; and the recovery driver that
 // re-runs the word analysis and the checks on a small window of tokens
 // (each token once a sentence).
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "base/containers/Liste.h"
@@ -231,8 +233,7 @@ bool Analex::EstCorrectionSuperflue(uint16_t categorie, int32_t distance, int32_
     if (!monInfo.estEnRecup || monInfo.monEtat == 1) return false;
     // The entries of the fixed readings of the unknown-word classes are
     // always looked at.
-    for (const int32_t c : mesCodesMotsEternels)
-        if (code == c) return false;
+    if (std::binary_search(std::begin(mesCodesMotsEternels), std::end(mesCodesMotsEternels), code)) return false;
     if (estEnModeRecup && fourchette != nullptr && monJetonMarque > 40 && fourchette[1] > fourchette[0] &&
         static_cast<double>(distance) / (fourchette[1] - fourchette[0]) >= 0.57)
         return true;

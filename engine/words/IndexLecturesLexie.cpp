@@ -10,7 +10,9 @@ void IndexLecturesLexie::Vide()
     monNbCellules = 0;
     mesLectures.clear();
     mesSuivantes.clear();
-    mesBornes.clear();
+    // Emptying the table writes over all its buckets, also when it holds
+    // nothing: the index is emptied before every token is looked up.
+    if (!mesBornes.empty()) mesBornes.clear();
 }
 
 void IndexLecturesLexie::Suis(const Liste* liste)

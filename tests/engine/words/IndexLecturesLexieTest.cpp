@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -69,4 +70,38 @@ TEST(IndexLecturesLexie, FollowsAGrowingListByLexeme)
     EXPECT_EQ(LecturesDe(index, 10), (std::vector<Mot*>{c}));
     index.Suis(nullptr);
     EXPECT_EQ(index.Premiere(10), -1);
+}
+
+// Emptying an index that holds nothing, as before every token, keeps it
+// usable; emptying one that holds readings forgets every lexeme, however
+// many the table grew to hold.
+TEST(IndexLecturesLexie, EmptiedWhetherItHoldsReadingsOrNot)
+{
+    Tas tas{1 << 20, 1 << 20};
+    // Records in place: a record is not made on the heap.
+    std::deque<LexieEssaiMot> lexies;
+    std::vector<Mot*> mots;
+    for (int n = 0; n < 300; ++n) {
+        lexies.emplace_back(&tas, 45, std::vector<TraitLexie>{}, std::vector<SememeLexie>{}, 1000 + n);
+        mots.push_back(NouveauMot(tas, lexies.back()));
+    }
+    auto* liste = new (&tas) Liste(&tas);
+    IndexLecturesLexie index;
+    index.Vide();
+    index.Vide();
+    liste->AjouteFin(mots[0]);
+    index.Suis(liste);
+    EXPECT_EQ(LecturesDe(index, 1000), (std::vector<Mot*>{mots[0]}));
+
+    for (int n = 1; n < 300; ++n) liste->AjouteFin(mots[static_cast<std::size_t>(n)]);
+    index.Suis(liste);
+    EXPECT_EQ(LecturesDe(index, 1299), (std::vector<Mot*>{mots[299]}));
+    liste->Vide();
+    index.Vide();
+    index.Vide();
+    for (int n = 0; n < 300; ++n) EXPECT_EQ(index.Premiere(1000 + n), -1) << n;
+    liste->AjouteFin(mots[150]);
+    index.Suis(liste);
+    EXPECT_EQ(LecturesDe(index, 1150), (std::vector<Mot*>{mots[150]}));
+    EXPECT_EQ(index.Premiere(1000), -1);
 }

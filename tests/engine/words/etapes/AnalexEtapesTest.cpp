@@ -1,5 +1,8 @@
 // The steps over the reading lists: the per-token tables, duplicates of a
 // form, locutions, repetitions, weights and the feed of the chart.
+#include <cstdint>
+#include <vector>
+
 #include "base/bytes/LitteralMacRoman.h"
 #include "tests/engine/words/etapes/EtapesEssai.h"
 
@@ -186,6 +189,67 @@ TEST_F(EtapesTest, ClosureMarksOnlyTheBoundariesOfCompleteChains)
     mets(1, 2);
     CalculeFermetureChemins(matrice, bits, n);
     EXPECT_EQ(bits[0], 0x80 | 0x40 | 0x10 | 0x08);  // boundaries 0, 1, 3 and 4; not 2
+}
+
+TEST_F(EtapesTest, ClosureJoinsEveryChainOfPairsAsAPlainReachabilityWould)
+{
+    // Pseudo-random pair sets of 1 to 40 tokens, the closure set against
+    // the pairs (s, e) that a chain of given pairs joins, found by a plain
+    // walk from every start; the boundaries marked are those of a chain
+    // from 0 to n.
+    uint32_t graine = 12345;
+    const auto hasard = [&] {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) & 0x7fff;
+    };
+    const auto index = [](int s, int e) { return s + e * (e - 1) / 2; };
+    for (int essai = 0; essai < 60; ++essai) {
+        const int n = 1 + static_cast<int>(hasard() % 40);
+        const int densite = 1 + static_cast<int>(hasard() % 6);  // in twelfths
+        const std::size_t octets = static_cast<std::size_t>((((n + 1) * n / 2 - 1) >> 3) + 1);
+        std::vector<uint8_t> matrice(octets, 0);
+        std::vector<uint8_t> bits(static_cast<std::size_t>((n >> 3) + 1), 0);
+        std::vector<std::vector<bool>> paires(static_cast<std::size_t>(n + 1),
+                                              std::vector<bool>(static_cast<std::size_t>(n + 1), false));
+        for (int e = 1; e <= n; ++e)
+            for (int s = 0; s < e; ++s)
+                if (e - s <= 3 && static_cast<int>(hasard() % 12) < densite) {
+                    const int i = index(s, e);
+                    matrice[static_cast<std::size_t>(i >> 3)] |= static_cast<uint8_t>(0x80 >> (i & 7));
+                    paires[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = true;
+                }
+        std::vector<std::vector<bool>> joints(static_cast<std::size_t>(n + 1),
+                                              std::vector<bool>(static_cast<std::size_t>(n + 1), false));
+        for (int s = 0; s < n; ++s) {
+            std::vector<bool> atteint(static_cast<std::size_t>(n + 1), false);
+            atteint[static_cast<std::size_t>(s)] = true;
+            for (int m = s; m <= n; ++m) {
+                if (!atteint[static_cast<std::size_t>(m)]) continue;
+                for (int e = m + 1; e <= n; ++e)
+                    if (paires[static_cast<std::size_t>(m)][static_cast<std::size_t>(e)])
+                        atteint[static_cast<std::size_t>(e)] = true;
+            }
+            for (int e = s + 1; e <= n; ++e)
+                joints[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)] = atteint[static_cast<std::size_t>(e)];
+        }
+        CalculeFermetureChemins(matrice.data(), bits.data(), n);
+        for (int e = 1; e <= n; ++e)
+            for (int s = 0; s < e; ++s) {
+                const int i = index(s, e);
+                const bool lu = (matrice[static_cast<std::size_t>(i >> 3)] & (0x80 >> (i & 7))) != 0;
+                ASSERT_EQ(lu, joints[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)])
+                    << "n " << n << ", pair " << s << "-" << e;
+            }
+        const bool complet = n >= 1 && joints[0][static_cast<std::size_t>(n)];
+        for (int b = 0; b <= n; ++b) {
+            const bool attendu = b == 0 || b == n
+                                     ? complet
+                                     : joints[0][static_cast<std::size_t>(b)] &&
+                                           joints[static_cast<std::size_t>(b)][static_cast<std::size_t>(n)];
+            const bool marque = (bits[static_cast<std::size_t>(b >> 3)] & (0x80 >> (b & 7))) != 0;
+            ASSERT_EQ(marque, attendu) << "n " << n << ", boundary " << b;
+        }
+    }
 }
 
 TEST_F(EtapesTest, AGapFeedsNothingUntilAReserveReadingClosesIt)
