@@ -55,14 +55,14 @@ StatistiquesErreursView::StatistiquesErreursView(Rect cadre) : PanneauDetails(ca
     monHistogrammePrincipal->MetsIdentifiant("monHistogrammePrincipal");
     monWVPrincipal = &AjouteNouvelle<QCWebView>(Rect{10, h - 56 - hauteurPaire, l * 0.45 - 10, hauteurPaire});
     monWVPrincipal->MetsIdentifiant("monWVPrincipal");
-    monWVPrincipal->setRessource(std::string(kPagePrincipale) + ".html");
+    monWVPrincipal->setRessource(std::string(kPageListe) + ".html");
     monLabelDetail = &AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{10, h - 76 - hauteurPaire, l - 20, 17});
     monLabelDetail->MetsIdentifiant("monLabelDetail");
     monHistogrammeSecondaire = &AjouteNouvelle<QCHistogramme>(Rect{l * 0.45, 10, l * 0.55 - 10, hauteurPaire - 14});
     monHistogrammeSecondaire->MetsIdentifiant("monHistogrammeSecondaire");
     monWVSecondaire = &AjouteNouvelle<QCWebView>(Rect{10, 10, l * 0.45 - 10, hauteurPaire - 14});
     monWVSecondaire->MetsIdentifiant("monWVSecondaire");
-    monWVSecondaire->setRessource(std::string(kPageSecondaire) + ".html");
+    monWVSecondaire->setRessource(std::string(kPageListe) + ".html");
 }
 
 StatistiquesErreursView::~StatistiquesErreursView()

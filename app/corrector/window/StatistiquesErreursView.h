@@ -29,9 +29,8 @@ public:
     ~StatistiquesErreursView() override;
 
     static const char* preteNomNib() { return "StatistiquesErreurs"; }
-    // The page resources of the two web views.
-    static constexpr const char* kPagePrincipale = "StatistiquesErreursPrincipal";
-    static constexpr const char* kPageSecondaire = "StatistiquesErreursSecondaire";
+    // The page resource of the two web views (one page, loaded in each).
+    static constexpr const char* kPageListe = "StatistiquesErreursListe";
     static constexpr std::uint16_t kPrismeErreurs = 72;
     static constexpr std::uint16_t kPrismeAlertes = 127;
 
