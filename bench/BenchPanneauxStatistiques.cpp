@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "app/corrector/window/StatistiquesPerformancesView.h"
 #include "app/corrector/window/StatistiquesTempsView.h"
 #include "bench/CorrecteurBanc.h"
-#include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "controls/QCWebView.h"
 
@@ -30,29 +28,6 @@ namespace {
 
 using namespace correcteur_banc;
 using Horloge = std::chrono::steady_clock;
-
-struct Correcteur {
-    std::optional<TexteurMemoire> hote;
-    TexteurPlugin agent;
-    CtrlCorrecteur* ctrl = nullptr;
-    bool Ouvre(benchmark::State& etat)
-    {
-        const std::string utf8 = TexteHote(etat);
-        if (utf8.empty()) return false;
-        hote.emplace(utf8);
-        agent.MetsIdentifiant(hote->DonneIdentifiant());
-        ctrl = Corrige(agent);
-        if (ctrl == nullptr || ctrl->DonneNbFinsAnalyse() == 0) {
-            etat.SkipWithError("the text was not shown");
-            return false;
-        }
-        return true;
-    }
-    ~Correcteur()
-    {
-        if (ctrl != nullptr) ctrl->FermeCorrecteur(false);
-    }
-};
 
 double Ms(Horloge::time_point debut)
 {
@@ -65,7 +40,7 @@ template <class T>
 void Mesure(benchmark::State& etat, const std::function<void(T&)>& prepare,
             const std::function<void(CtrlCorrecteur&)>& remplis, const std::function<void(T&)>& pages = {})
 {
-    Correcteur c;
+    CorrecteurOuvert c;
     if (!c.Ouvre(etat)) return;
     T panneau(plat::ui::Rect{0, 0, 200, 470});
     panneau.setCtrlCorrecteur(c.ctrl);

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
 #include "bench/CorrecteurBanc.h"
-#include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/runloop/Boucle.h"
 #include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
@@ -32,32 +30,12 @@ using Horloge = std::chrono::steady_clock;
 
 // A corrector over the whole text, every sentence shown and its
 // repetitions counted.
-struct Correcteur {
-    std::optional<TexteurMemoire> hote;
-    TexteurPlugin agent;
-    CtrlCorrecteur* ctrl = nullptr;
-
-    bool Ouvre(benchmark::State& etat)
-    {
-        const std::string utf8 = TexteHote(etat);
-        if (utf8.empty()) return false;
-        hote.emplace(utf8);
-        agent.MetsIdentifiant(hote->DonneIdentifiant());
-        ctrl = Corrige(agent);
-        if (ctrl == nullptr || ctrl->DonneNbFinsAnalyse() == 0) {
-            etat.SkipWithError("the text was not shown");
-            return false;
-        }
-        return AttendsRepetitions();
-    }
+struct Correcteur : CorrecteurOuvert {
+    bool Ouvre(benchmark::State& etat) { return CorrecteurOuvert::Ouvre(etat) && AttendsRepetitions(); }
     bool AttendsRepetitions()
     {
         return plat::Boucle::Courante().TourneJusqua([this] { return !ctrl->StatsRepetitionsEnCours(); },
                                                      std::chrono::minutes(1));
-    }
-    ~Correcteur()
-    {
-        if (ctrl != nullptr) ctrl->FermeCorrecteur(false);
     }
 };
 

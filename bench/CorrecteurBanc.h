@@ -1,7 +1,8 @@
 #pragma once
 // What the corrector benches share: the 400 reference sentences as one host
 // text with the 8 analysis workers made once, a corrector opened over a host
-// agent and shown through a recording window, and the median and the 99th
+// agent and shown through a recording window (`CorrecteurOuvert` over the
+// in-memory host), and the median and the 99th
 // percentile of a bench's durations.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "app/corrector/TravailleurAfficheur.h"
 #include "base/text/UniChaine.h"
 #include "bench/PhrasesMoteur.h"
+#include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/sys/Processeurs.h"
@@ -92,6 +95,33 @@ inline CtrlCorrecteur* Corrige(TexteurPlugin& agent, fen_essai::FenCorrecteurEnr
     plat::Boucle::Courante().TourneJusqua([ctrl] { return ctrl->DonneNbFinsAnalyse() > 0; }, std::chrono::minutes(5));
     return ctrl;
 }
+
+// A corrector over the 400 sentences held by an in-memory host, every
+// sentence shown once `Ouvre` answers true (the bench told why otherwise);
+// closed when it goes.
+struct CorrecteurOuvert {
+    std::optional<TexteurMemoire> hote;
+    TexteurPlugin agent;
+    CtrlCorrecteur* ctrl = nullptr;
+
+    bool Ouvre(benchmark::State& etat)
+    {
+        const std::string utf8 = TexteHote(etat);
+        if (utf8.empty()) return false;
+        hote.emplace(utf8);
+        agent.MetsIdentifiant(hote->DonneIdentifiant());
+        ctrl = Corrige(agent);
+        if (ctrl == nullptr || ctrl->DonneNbFinsAnalyse() == 0) {
+            etat.SkipWithError("the text was not shown");
+            return false;
+        }
+        return true;
+    }
+    ~CorrecteurOuvert()
+    {
+        if (ctrl != nullptr) ctrl->FermeCorrecteur(false);
+    }
+};
 
 // The median and the 99th percentile of the durations, in microseconds.
 inline void NoteDurees(benchmark::State& etat, std::vector<double>& durees)
