@@ -385,20 +385,7 @@ void TexoTooltip::setTextSizeMultiplier(double m)
         colonne->MetsBesoinAffichage();
     }
     if (monTT != nullptr) {
-        plat::ui::TexteAttribue& bulle = monTT->Bulle();
-        std::vector<std::pair<long, plat::ui::AttributsTexte>> polices;
-        for (const plat::ui::PlageAttributs& r : bulle.Plages()) {
-            plat::ui::AttributsTexte a = r.Attributs();
-            plat::ui::Police police = a.police.value_or(PetitePolice());
-            police.taille *= rapport;
-            a.police = police;
-            polices.emplace_back(r.longueur, a);
-        }
-        long debut = 0;
-        for (const auto& [longueur, a] : polices) {
-            bulle.AjouteAttributs(debut, longueur, a, plat::ui::AttributPolice);
-            debut += longueur;
-        }
+        MultipliePolicesBulle(monTT->Bulle(), rapport);
         const bool indente = !maMatriceMessage->Cadre().EstVide();
         monTT->MetsStyleBulle(paragraphStyleWithTabsAt(16 * m, indente, indente ? 8 * m : 0));
         monTT->Rafraichis();

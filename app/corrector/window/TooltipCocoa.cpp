@@ -9,6 +9,23 @@
 #include "app/shell/RemplisTexteAttribueDeFlux.h"
 #include "base/styled/oSTstream.h"
 
+void MultipliePolicesBulle(plat::ui::TexteAttribue& bulle, double facteur)
+{
+    std::vector<std::pair<long, plat::ui::AttributsTexte>> polices;
+    for (const plat::ui::PlageAttributs& r : bulle.Plages()) {
+        plat::ui::AttributsTexte a = r.Attributs();
+        plat::ui::Police police = a.police.value_or(plat::ui::Police{"system", kTaillePetitePoliceSysteme});
+        police.taille *= facteur;
+        a.police = police;
+        polices.emplace_back(r.longueur, a);
+    }
+    long debut = 0;
+    for (const auto& [longueur, a] : polices) {
+        bulle.AjouteAttributs(debut, longueur, a, plat::ui::AttributPolice);
+        debut += longueur;
+    }
+}
+
 TooltipCocoa::~TooltipCocoa()
 {
     // The panel no longer reads this tooltip's rows.
@@ -332,21 +349,7 @@ void TooltipCocoa::RemplisBulle(oSTstream& flux, int choix)
     }
 
     // Every font at the text size, and the paragraphs' tab stops.
-    if (m != 1) {
-        std::vector<std::pair<long, plat::ui::AttributsTexte>> polices;
-        for (const plat::ui::PlageAttributs& r : maBulle.Plages()) {
-            plat::ui::AttributsTexte a = r.Attributs();
-            plat::ui::Police police = a.police.value_or(plat::ui::Police{"system", kTaillePetitePoliceSysteme});
-            police.taille *= m;
-            a.police = police;
-            polices.emplace_back(r.longueur, a);
-        }
-        long debut = 0;
-        for (const auto& [longueur, a] : polices) {
-            maBulle.AjouteAttributs(debut, longueur, a, plat::ui::AttributPolice);
-            debut += longueur;
-        }
-    }
+    if (m != 1) MultipliePolicesBulle(maBulle, m);
     const bool indente = (mesDrapeaux & 2) != 0;
     monStyleBulle = TexoTooltip::paragraphStyleWithTabsAt(16 * m, indente, indente ? 8 * m : 0);
     monIndexNavigation = 1;

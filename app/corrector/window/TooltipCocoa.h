@@ -34,6 +34,10 @@ struct sDonneesTT {
     std::optional<StyleParagrapheTT> paragrapheGraphie;
 };
 
+// Every font of a bubble's text multiplied by `facteur` (a run without a
+// font takes the small system font first).
+void MultipliePolicesBulle(plat::ui::TexteAttribue& bulle, double facteur);
+
 class TooltipCocoa : public TooltipTexte {
 public:
     // The record the controller gives for each row.
