@@ -635,23 +635,24 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
         EchecHote();
         return false;
     }
-    Liste locale;
+    // The cells go straight to the caller's list; on a failure the ones
+    // made are taken back and deleted.
+    const auto avant = cellules->Grandeur;
     try {
         int longueur = 0;
         std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
         if (octets != nullptr && longueur > 0 && maFinZone > monDebutZone) {
             AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone, monDebutZone);
-            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), locale);
+            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), *cellules);
         }
     } catch (...) {
-        while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
+        while (cellules->Grandeur > avant) delete static_cast<CellulePhrase*>(cellules->EnleveDernier());
         throw;
     }
     maFinCellules = monDebutZone;
-    while (locale.Grandeur > 0) {
-        auto* cellule = static_cast<CellulePhrase*>(locale.EnlevePremier());
-        maFinCellules = cellule->monDebut + cellule->maLongueur;
-        cellules->AjouteFin(cellule);
+    if (cellules->Grandeur > avant) {
+        const auto* derniere = static_cast<const CellulePhrase*>(cellules->Fin->donnee);
+        maFinCellules = derniere->monDebut + derniere->maLongueur;
     }
     maPosMinLue = monDebutZone;
     maPosMaxLue = maFinZone;
