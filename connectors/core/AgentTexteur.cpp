@@ -617,9 +617,10 @@ void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std:
         position = suivante;
         if (c.longueur < 1) continue;
         // The last sentence of a paragraph before the end of the document
-        // (only blanks and line ends after it) is followed by a section
-        // break.
-        if (p < maFinDocument && DecoupeurPhrases::FinDuTexte(octets, p, position)) c.sautsApres = kSautsFinParagraphe;
+        // (only blanks and line ends after it, in the text at hand) is
+        // followed by a section break.
+        if (p < maFinDocument && p <= lu && DecoupeurPhrases::FinDuTexte(octets, p, position))
+            c.sautsApres = kSautsFinParagraphe;
         decoupeur.AjouteCoupe(octets, 0, position, c, precedente, cellules);
     }
 }
@@ -808,7 +809,8 @@ std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases,
             DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets.get(), bout, suivante);
             if (suivante <= avant) break;
             if (c.longueur <= 0) continue;
-            if (paragraphe < maFinDocument && DecoupeurPhrases::FinDuTexte(octets.get(), paragraphe, suivante))
+            if (paragraphe < maFinDocument && paragraphe <= fin &&
+                DecoupeurPhrases::FinDuTexte(octets.get(), paragraphe, suivante))
                 c.sautsApres = kSautsFinParagraphe;
             auto* p = static_cast<PhraseBloc*>(tas->Alloue(sizeof(PhraseBloc)));
             new (p) PhraseBloc;
