@@ -180,7 +180,7 @@ void BM_DecoupeTexteEnPhrases(benchmark::State& etat)
     etat.counters["cellules_agent"] = static_cast<double>(nAgent);
     etat.counters["cellules_simple"] = static_cast<double>(nSimple);
 }
-BENCHMARK(BM_DecoupeTexteEnPhrases)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecoupeTexteEnPhrases)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DonneMotSelectionne(benchmark::State& etat)
 {
@@ -189,7 +189,11 @@ void BM_DonneMotSelectionne(benchmark::State& etat)
     TexteurMemoire hote(utf8);
     TexteurPlugin agent;
     agent.MetsIdentifiant(hote.DonneIdentifiant());
-    agent.SynchronisePositions();
+    // The relay loaded and the positions read.
+    if (!agent.InitPourCorrecteur()) {
+        etat.SkipWithError("the host cannot be read");
+        return;
+    }
     const std::int32_t caret = std::min<std::int32_t>(agent.maFinDocument, 5003);
     std::size_t longueur = 0;
     for (auto _ : etat) {

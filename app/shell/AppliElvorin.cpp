@@ -802,7 +802,7 @@ AgentTexteur* AppliElvorin::TrouveTexteur(int sorte, const char* nom, long ident
         } else if (identifiant != 0) {
             if (agent->DonneIdentifiantNumerique() == identifiant) return agent;
         } else if (avecNom) {
-            if (agent->monNom == nom) return agent;
+            if (agent->monNomDocument == nom) return agent;
         } else {
             return agent;
         }

@@ -126,6 +126,17 @@ std::size_t Decode(const char* octets, std::size_t n, UniChaine::eCodage codage,
         const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
         std::size_t i = 0;
         while (i < n) {
+            // Eight ASCII bytes at once, the common case of a text.
+            if (i + 8 <= n) {
+                std::uint64_t huit;
+                std::memcpy(&huit, s + i, sizeof huit);
+                if ((huit & 0x8080808080808080ULL) == 0) {
+                    for (int b = 0; b < 8; ++b) dest[k + b] = s[i + b];
+                    k += 8;
+                    i += 8;
+                    continue;
+                }
+            }
             if (s[i] < 0x80) {
                 dest[k++] = s[i++];
                 continue;
@@ -246,7 +257,8 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
     marque = false;
     for (std::size_t i = 0; i < n && k < max; ++i) {
         const UniChar u = s[i];
-        if (marques[u]) {
+        // No ASCII character is a combining mark nor a pair's half.
+        if (u >= 0x80 && marques[u]) {
             if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
                 marque = true;
                 return k;

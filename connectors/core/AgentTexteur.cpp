@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -575,6 +576,17 @@ void AgentTexteur::ReduisFinZone(std::int32_t pos)
         monModeZone = kZoneJusquAFin;
 }
 
+std::int32_t AgentTexteur::BorneParagraphe(std::int32_t position, std::int32_t& paragraphe)
+{
+    if (position >= paragraphe) {
+        const std::int32_t p = DonneFinParagraphe(position);
+        // An end that does not move forward bounds nothing more: the rest
+        // of the text is read as one paragraph, none of it left out.
+        paragraphe = p > position ? p : std::numeric_limits<std::int32_t>::max();
+    }
+    return paragraphe;
+}
+
 void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
                                   Liste& cellules, std::int32_t limite)
 {
@@ -582,24 +594,33 @@ void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std:
     std::int32_t position = std::max(debut, 0);
     CellulePhrase* precedente = nullptr;
     Analex* analex = AnalexDe(ctrl);
-    if (limite <= fin) {
-        decoupeur.DecoupeSuite(analex, octets, fin, position, precedente, 0, cellules);
-        return;
-    }
-    // The text read past the window tells how its last sentence ends and
-    // what follows it, as a reading of the whole text would; no sentence
-    // starting there is cut, nor one running past the window.
+    // The sentences are cut within the paragraph (the host's frame) that
+    // holds the walk, its end found again each time the walk reaches it.
+    std::int32_t paragraphe = -1;
     while (position < fin) {
+        const std::int32_t p = BorneParagraphe(position, paragraphe);
+        const std::int32_t bout = std::min(fin, p);
+        // The text read past the window tells how its last sentence ends and
+        // what follows it, as a reading of the whole text would; no sentence
+        // starting there is cut, nor one running past the window.
+        const std::int32_t lu = std::min(std::max(limite, fin), p);
         std::int32_t suivante = position;
-        DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets, limite, suivante);
-        if (c.longueur > 0 && c.debut >= fin) break;
-        if (c.longueur > 0 && c.debut + c.longueur > fin) {
-            suivante = position;
-            c = decoupeur.CoupePhrase(analex, octets, fin, suivante);
+        DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets, lu, suivante);
+        if (lu > bout) {
+            if (c.longueur > 0 && c.debut >= bout) break;
+            if (c.longueur > 0 && c.debut + c.longueur > bout) {
+                suivante = position;
+                c = decoupeur.CoupePhrase(analex, octets, bout, suivante);
+            }
         }
         if (suivante <= position) break;
         position = suivante;
         if (c.longueur < 1) continue;
+        // The last sentence of a paragraph before the end of the document
+        // (only blanks and line ends after it, in the text at hand) is
+        // followed by a section break.
+        if (p < maFinDocument && p <= lu && DecoupeurPhrases::FinDuTexte(octets, p, position))
+            c.sautsApres = kSautsFinParagraphe;
         decoupeur.AjouteCoupe(octets, 0, position, c, precedente, cellules);
     }
 }
@@ -615,23 +636,24 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
         EchecHote();
         return false;
     }
-    Liste locale;
+    // The cells go straight to the caller's list; on a failure the ones
+    // made are taken back and deleted.
+    const auto avant = cellules->Grandeur;
     try {
         int longueur = 0;
         std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
         if (octets != nullptr && longueur > 0 && maFinZone > monDebutZone) {
             AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone, monDebutZone);
-            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), locale);
+            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), *cellules);
         }
     } catch (...) {
-        while (locale.Grandeur > 0) delete static_cast<CellulePhrase*>(locale.EnlevePremier());
+        while (cellules->Grandeur > avant) delete static_cast<CellulePhrase*>(cellules->EnleveDernier());
         throw;
     }
     maFinCellules = monDebutZone;
-    while (locale.Grandeur > 0) {
-        auto* cellule = static_cast<CellulePhrase*>(locale.EnlevePremier());
-        maFinCellules = cellule->monDebut + cellule->maLongueur;
-        cellules->AjouteFin(cellule);
+    if (cellules->Grandeur > avant) {
+        const auto* derniere = static_cast<const CellulePhrase*>(cellules->Fin->donnee);
+        maFinCellules = derniere->monDebut + derniere->maLongueur;
     }
     maPosMinLue = monDebutZone;
     maPosMaxLue = maFinZone;
@@ -780,11 +802,16 @@ std::int32_t AgentTexteur::DecoupeBlocEnPhrases(Tas* tas, PhraseBloc*** phrases,
         Analex* analex = AnalexDe(monCorrecteur);
         DecoupeurPhrases decoupeur(nullptr);
         std::int32_t suivante = debut;
+        std::int32_t paragraphe = -1;
         while (suivante < fin) {
             const std::int32_t avant = suivante;
-            const DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets.get(), fin, suivante);
+            const std::int32_t bout = std::min(fin, BorneParagraphe(suivante, paragraphe));
+            DecoupeurPhrases::Coupe c = decoupeur.CoupePhrase(analex, octets.get(), bout, suivante);
             if (suivante <= avant) break;
             if (c.longueur <= 0) continue;
+            if (paragraphe < maFinDocument && paragraphe <= fin &&
+                DecoupeurPhrases::FinDuTexte(octets.get(), paragraphe, suivante))
+                c.sautsApres = kSautsFinParagraphe;
             auto* p = static_cast<PhraseBloc*>(tas->Alloue(sizeof(PhraseBloc)));
             new (p) PhraseBloc;
             p->texte = static_cast<char*>(tas->Alloue(static_cast<std::size_t>(c.longueur) + 1));

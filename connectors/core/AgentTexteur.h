@@ -347,8 +347,15 @@ protected:
     void PrevientCorrecteurHoteParti();
 
 private:
-    // Cuts [debut, fin) of the copy's analyser text into cells; the text
-    // up to `limite` (read, past fin) may tell how the last one ends.
+    // The line-break count after the last sentence of a paragraph that is
+    // not the document's last: a section break.
+    static constexpr std::int16_t kSautsFinParagraphe = 999;
+    // The end of the paragraph the walk at `position` is in: `paragraphe`
+    // (in/out, -1 at first) found again once the walk reached it.
+    std::int32_t BorneParagraphe(std::int32_t position, std::int32_t& paragraphe);
+    // Cuts [debut, fin) of the copy's analyser text into cells, paragraph
+    // by paragraph; the text up to `limite` (read, past fin) may tell how
+    // the last one ends.
     void DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin, Liste& cellules,
                         std::int32_t limite = 0);
     // The start of the sentence holding pos - 1, read from the copy's

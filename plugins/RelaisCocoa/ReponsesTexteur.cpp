@@ -1,8 +1,11 @@
 #include "plugins/RelaisCocoa/ReponsesTexteur.h"
 
-#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "connectors/core/TableRelaisCocoa.h"
 
@@ -40,22 +43,87 @@ bool LisTexte(StatutIPC statut, const ValeurIPC& resultat, std::string& utf8)
     return VersUtf8(resultat.EnUtf16(), utf8);
 }
 
+namespace {
+
+// Writes the UTF-8 form of s[0, n) at d (room for its LongueurUtf8), a
+// lone surrogate as U+FFFD; the number of bytes written.
+std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
+{
+    unsigned char* const debut = d;
+    std::size_t i = 0;
+    while (i < n) {
+        // Four ASCII units at once, the common case of a text.
+        if (i + 4 <= n) {
+            std::uint64_t quatre;
+            std::memcpy(&quatre, s + i, sizeof quatre);
+            if ((quatre & 0xFF80FF80FF80FF80ULL) == 0) {
+                for (int b = 0; b < 4; ++b) d[b] = static_cast<unsigned char>(s[i + b]);
+                d += 4;
+                i += 4;
+                continue;
+            }
+        }
+        std::uint32_t c = s[i++];
+        if (c < 0x80) {
+            *d++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (U16_IS_LEAD(c) && i < n && U16_IS_TRAIL(s[i])) {
+            c = U16_GET_SUPPLEMENTARY(c, s[i]);
+            ++i;
+            *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *d++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+            if (U16_IS_SURROGATE(c)) c = 0xFFFD;
+            *d++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+    }
+    return static_cast<std::size_t>(d - debut);
+}
+
+// The number of bytes of that form.
+std::size_t LongueurUtf8(const char16_t* s, std::size_t n)
+{
+    std::size_t taille = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t u = s[i];
+        if (u < 0x80) {
+            ++taille;
+        } else if (u < 0x800) {
+            taille += 2;
+        } else if (U16_IS_LEAD(u) && i + 1 < n && U16_IS_TRAIL(s[i + 1])) {
+            taille += 4;
+            ++i;
+        } else {
+            taille += 3;
+        }
+    }
+    return taille;
+}
+
+}  // namespace
+
 bool VersUtf8(const std::u16string& texte, std::string& utf8)
 {
-    if (texte.size() > static_cast<std::size_t>(INT32_MAX)) return false;
-    const auto* source = reinterpret_cast<const UChar*>(texte.data());
-    const auto n = static_cast<std::int32_t>(texte.size());
-    // The size first, a lone surrogate counted as U+FFFD.
-    UErrorCode erreur = U_ZERO_ERROR;
-    std::int32_t taille = 0;
-    u_strToUTF8WithSub(nullptr, 0, &taille, source, n, 0xFFFD, nullptr, &erreur);
-    if (erreur != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(erreur)) return false;
-    if (taille < 0 || taille >= kTailleMaxTexte) return false;
-    std::string s(static_cast<std::size_t>(taille), '\0');
-    erreur = U_ZERO_ERROR;
-    u_strToUTF8WithSub(s.data(), taille, &taille, source, n, 0xFFFD, nullptr, &erreur);
-    if (U_FAILURE(erreur) && erreur != U_STRING_NOT_TERMINATED_WARNING) return false;
-    utf8 = std::move(s);
+    // A unit gives one byte at least, three at most (a pair four for its
+    // two units): the exact size is counted only when the most could be
+    // too much.
+    const auto limite = static_cast<std::size_t>(kTailleMaxTexte);
+    if (texte.size() >= limite) return false;
+    std::size_t place = texte.size() * 3;
+    if (place >= limite) {
+        place = LongueurUtf8(texte.data(), texte.size());
+        if (place >= limite) return false;
+    }
+    std::unique_ptr<unsigned char[]> tampon(new unsigned char[place + 1]);
+    const std::size_t taille = EcrisUtf8(texte.data(), texte.size(), tampon.get());
+    if (taille >= limite) return false;
+    utf8.assign(reinterpret_cast<const char*>(tampon.get()), taille);
     return true;
 }
 

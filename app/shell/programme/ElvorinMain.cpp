@@ -12,6 +12,9 @@
 // through the toolkit back end, and the program ends when its windows are
 // closed. `elvorin --svg SORTIE.svg FICHIER` does the same headless and
 // writes the corrector window's picture once every sentence is shown.
+//
+// The between-process tests give the program a journal and a host family
+// of their own through its environment (EssaisProgramme).
 
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -30,6 +33,7 @@
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
 #include "app/shell/TexoDocument.h"
+#include "app/shell/programme/EssaisProgramme.h"
 #include "app/verifie/ProgrammeVerifie.h"
 #include "base/text/UniChaine.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
@@ -137,6 +141,9 @@ int main(int argc, char** argv)
     // The browsers' and the mail client's agents, built when their requests
     // are served.
     EnregistrePreparateursPairs();
+    // What a test asks through the environment (nothing otherwise).
+    EssaisProgramme essais;
+    essais.Installe(std::cerr);
     // The end is asked through a descriptor the loop watches: the handler
     // only writes to it, on whichever thread the signal lands (threads made
     // before main, as the toolkit's, do not block it).
@@ -164,6 +171,7 @@ int main(int argc, char** argv)
             });
         }
         application.Lance();
+        essais.Suis(boucle, application);
         // The file's text in a document of the process, corrected as the
         // corrector button asks it (its 'Corr' through the application).
         std::unique_ptr<TexoDocument> document;
@@ -227,6 +235,7 @@ int main(int argc, char** argv)
         boucle.Tourne();
 #endif
         if (suivi != 0) boucle.AnnuleMinuterie(suivi);
+        essais.Arrete(boucle);
         if (!application.EstTermine() && application.ApplicationShouldTerminate())
             application.ApplicationWillTerminate();
         if (fdFin >= 0) boucle.RetireSourceFd(source);

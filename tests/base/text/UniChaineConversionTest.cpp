@@ -451,3 +451,35 @@ TEST(UniChaineFormat, ConstructeurEtSprintf)
 }
 
 }  // namespace
+
+namespace {
+
+// UTF-8 decoding goes eight ASCII bytes at a time: every length of ASCII
+// run before and after each kind of character, and ill-formed bytes inside
+// the runs (skipped), decode as one character at a time would.
+TEST(UniChaineDecodeUTF8, AsciiRunsOfEveryLengthAroundEveryCharacter)
+{
+    const struct {
+        const char* utf8;
+        std::u16string unites;
+    } milieux[] = {
+        {"", u""},     {"\xC3\xA9", u"\u00E9"}, {"\xE2\x80\x99", u"\u2019"}, {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"\xFF", u""}, {"\xE2\x80", u""},
+    };
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz";
+    for (const auto& m : milieux) {
+        for (std::size_t avant = 0; avant <= 17; ++avant) {
+            for (std::size_t apres : {0u, 1u, 7u, 8u, 9u, 16u}) {
+                const std::string texte = ascii.substr(0, avant) + m.utf8 + ascii.substr(0, apres);
+                std::u16string attendu;
+                for (std::size_t i = 0; i < avant; ++i) attendu += static_cast<char16_t>(ascii[i]);
+                attendu += m.unites;
+                for (std::size_t i = 0; i < apres; ++i) attendu += static_cast<char16_t>(ascii[i]);
+                const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8, static_cast<int>(texte.size()));
+                EXPECT_EQ(std::u16string(u.Vue()), attendu) << avant << " " << apres << " " << texte;
+            }
+        }
+    }
+}
+
+}  // namespace

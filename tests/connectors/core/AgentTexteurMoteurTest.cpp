@@ -2,16 +2,19 @@
 // paragraph of ten sentences in the in-memory host with a corrector
 // attached: the zone and its cells in each mode, the selected word and the
 // host's selection, a correction written back with the zone, the end of the
-// document and the later cells following, and the check of a changed host.
+// document and the later cells following, the check of a changed host, and
+// a host of several frames cut frame by frame.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "connectors/core/PhraseBloc.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
 #include "engine/words/CellulePhrase.h"
@@ -45,6 +48,48 @@ std::string Texte(const CellulePhrase* c)
 }
 
 using AgentTexteurMoteur = CorrecteurHote;
+
+// An in-memory host whose text is in frames: the end of the frame that
+// holds a position, `auDela` past the last one.
+class HoteCadres : public TexteurMemoire {
+public:
+    HoteCadres(const std::string& texte, std::vector<std::int32_t> fins)
+        : TexteurMemoire(texte), mesFins(std::move(fins))
+    {}
+    std::int32_t posFinBoite(std::int32_t position) override
+    {
+        ++nbAppels;
+        for (std::int32_t f : mesFins)
+            if (position < f) return f;
+        return auDela;
+    }
+    std::vector<std::int32_t> mesFins;
+    std::int32_t auDela = -1;
+    int nbAppels = 0;
+};
+
+// A cell as cut: start, text and line breaks after it.
+struct Coupe {
+    std::int32_t debut;
+    std::string texte;
+    std::int16_t sauts;
+    bool operator==(const Coupe&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Coupe& c)
+{
+    return o << c.debut << " «" << c.texte << "» " << c.sauts;
+}
+
+std::vector<Coupe> Coupes(const ListeD& cellules)
+{
+    std::vector<Coupe> v;
+    for (const Cellule* c = cellules.Debut; c != nullptr; c = c->suivant) {
+        const auto* p = static_cast<const CellulePhrase*>(c->donnee);
+        v.push_back(Coupe{p->monDebut, Texte(p), p->mesSautsApres});
+    }
+    return v;
+}
 
 TEST_F(AgentTexteurMoteur, TheSampleIsOneCellAndItsWordsAreFoundAndCorrected)
 {
@@ -146,6 +191,85 @@ TEST_F(AgentTexteurMoteur, AShorterCorrectionMovesTheLaterCellsBack)
     // Outside the document: nothing.
     EXPECT_FALSE(agent->CorrigePhrase(premiere, -1, 2, -1, "x", 1, -1, true, 0));
     EXPECT_FALSE(agent->CorrigePhrase(premiere, 2, agent->maFinDocument + 1, -1, "x", 1, -1, true, 0));
+}
+
+TEST_F(AgentTexteurMoteur, EachFrameIsCutOnItsOwnAndEndsInASectionBreak)
+{
+    Prepare("Le chat dort.");
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    // A title without a full stop, a frame of two sentences, the last one.
+    const std::string titre = "Un titre sans point ";
+    const std::string deux = "Le chat dort dans le jardin. Il fait beau.";
+    const std::string trois = "Les enfants jouent.";
+    const auto d2 = static_cast<std::int32_t>(titre.size());
+    const auto d3 = static_cast<std::int32_t>(titre.size() + deux.size());
+    const std::string texte = titre + deux + trois;
+    const std::vector<Coupe> attendues = {{0, "Un titre sans point", 999},
+                                          {d2, "Le chat dort dans le jardin.", 0},
+                                          {d2 + 29, "Il fait beau.", 999},
+                                          {d3, "Les enfants jouent.", 0}};
+    HoteCadres cadres(texte, {d2, d3});
+    TexteurPlugin lecteur;
+    lecteur.Initialise("Cadres");
+    lecteur.MetsIdentifiant(cadres.DonneIdentifiant());
+    lecteur.MetsModeDocumentEntier(true);
+    ASSERT_TRUE(lecteur.InitPourCorrecteur());
+    {
+        CellulesLibres libres;
+        ASSERT_TRUE(lecteur.DecoupeTexteEnPhrases(ctrl, &libres.cellules, &libres.marques, &libres.tas));
+        EXPECT_EQ(Coupes(libres.cellules), attendues);
+    }
+    // The first block of the block reading cuts the same cells.
+    {
+        CellulesLibres libres;
+        Tas blocs(1 << 16, 1 << 16);
+        EXPECT_EQ(lecteur.LisBlocEnCellules(ctrl, 0, &libres.cellules, &libres.marques, &libres.tas, &blocs), 4);
+        EXPECT_EQ(Coupes(libres.cellules), attendues);
+    }
+    // The sentence records of the zone, as well.
+    {
+        Tas tas(1 << 16, 1 << 16);
+        PhraseBloc** phrases = nullptr;
+        ASSERT_EQ(lecteur.DecoupeBlocEnPhrases(&tas, &phrases, 0, nullptr, nullptr, true), 4);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(phrases[i]->debut, attendues[i].debut) << i;
+            EXPECT_EQ(std::string(phrases[i]->texte), attendues[i].texte) << i;
+            EXPECT_EQ(phrases[i]->sautsApres, attendues[i].sauts) << i;
+        }
+    }
+    // One frame: the title runs into the next sentence, no section break.
+    {
+        TexteurMemoire seul(texte);
+        TexteurPlugin plat;
+        plat.Initialise("Seul");
+        plat.MetsIdentifiant(seul.DonneIdentifiant());
+        plat.MetsModeDocumentEntier(true);
+        ASSERT_TRUE(plat.InitPourCorrecteur());
+        CellulesLibres libres;
+        ASSERT_TRUE(plat.DecoupeTexteEnPhrases(ctrl, &libres.cellules, &libres.marques, &libres.tas));
+        const std::vector<Coupe> coupes = Coupes(libres.cellules);
+        ASSERT_EQ(coupes.size(), 3u);
+        EXPECT_EQ(coupes[0].texte, "Un titre sans point Le chat dort dans le jardin.");
+        for (const Coupe& c : coupes) EXPECT_NE(c.sauts, 999) << c;
+    }
+    // A host whose frame end does not move forward: the rest of the text is
+    // read as one frame, nothing left out.
+    {
+        HoteCadres immobile(texte, {d2});
+        immobile.auDela = d2;
+        TexteurPlugin lecteurImmobile;
+        lecteurImmobile.Initialise("Immobile");
+        lecteurImmobile.MetsIdentifiant(immobile.DonneIdentifiant());
+        lecteurImmobile.MetsModeDocumentEntier(true);
+        ASSERT_TRUE(lecteurImmobile.InitPourCorrecteur());
+        CellulesLibres libres;
+        ASSERT_TRUE(lecteurImmobile.DecoupeTexteEnPhrases(ctrl, &libres.cellules, &libres.marques, &libres.tas));
+        const std::vector<Coupe> coupes = Coupes(libres.cellules);
+        ASSERT_EQ(coupes.size(), 4u);
+        EXPECT_EQ(coupes[0], attendues[0]);
+        EXPECT_EQ(coupes.back().texte, "Les enfants jouent.");
+    }
 }
 
 }  // namespace

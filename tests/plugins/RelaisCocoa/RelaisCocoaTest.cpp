@@ -58,6 +58,24 @@ TEST(ReponsesTexteur, TheUtf8FormPairsSurrogatesAndRefusesWhatIsTooLarge)
               "b");
     ASSERT_TRUE(relais::VersUtf8(std::u16string{u'x', u'\xD800', u'y', u'\xDC00'}, t));
     EXPECT_EQ(t, "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+    // Every length of a character, and the lone surrogates wherever they
+    // stand.
+    const struct {
+        std::u16string texte;
+        std::string utf8;
+    } cas[] = {
+        {u"", ""},
+        {u"\u007F\u0080\u07FF\u0800\uFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+        {u"l\u2019\u00E9t\u00E9 \u20AC", "l\xE2\x80\x99\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+        {u"\U00010000\U0010FFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+        {std::u16string{u'\xD83D'}, "\xEF\xBF\xBD"},
+        {std::u16string{u'\xD83D', u'\xD83D', u'\xDE00'}, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {std::u16string{u'\xDE00', u'\xD83D'}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(relais::VersUtf8(c.texte, t));
+        EXPECT_EQ(t, c.utf8) << c.utf8.size();
+    }
     // 64 MiB of UTF-8 or more.
     t = "avant";
     EXPECT_FALSE(relais::VersUtf8(std::u16string(relais::kTailleMaxTexte / 3 + 1, u'€'), t));

@@ -58,7 +58,7 @@ public:
     AgentNomme(std::uint8_t sorte, const char* nom, long identifiant, const char* connexion, const char* courriel = "")
         : AgentTexteur(sorte)
     {
-        monNom = nom;
+        MetsNomDocument(nom);
         monIdentifiantNumerique = identifiant;
         monNomTexteur = connexion;
         monIdCourriel = courriel;
@@ -496,7 +496,11 @@ TEST_F(AppliTest, TheHostAgentsAreFoundByTheirKindsRules)
     auto* courriel = new AgentNomme(29, "Message", 8, "fenetre-1");
     Hote h(kTexte);
     TexteurPlugin* plugin = h.NouvelAgent();
-    for (AgentTexteur* a : std::initializer_list<AgentTexteur*>{sansNom, nomme, numero, navigateur, courriel, plugin})
+    // A family's agent, given its document name as its key.
+    auto* lettre = new TexteurPlugin(TexteurPlugin::kNomPlugin);
+    lettre->Initialise("Carnet");
+    for (AgentTexteur* a :
+         std::initializer_list<AgentTexteur*>{sansNom, nomme, numero, navigateur, courriel, plugin, lettre})
         appli->AjouteTexteur(a);
     const std::string id = h.memoire.DonneIdentifiant();
     const struct {
@@ -508,7 +512,9 @@ TEST_F(AppliTest, TheHostAgentsAreFoundByTheirKindsRules)
     } cas[] = {
         {26, nullptr, 0, id.c_str(), plugin},
         {26, nullptr, 0, "!!local!!-0", nullptr},
-        {26, nullptr, 0, nullptr, plugin},  // the first of the kind
+        {26, nullptr, 0, nullptr, plugin},   // the first of the kind
+        {26, "Carnet", 0, nullptr, lettre},  // no connection: the document name
+        {26, "Lettre", 0, nullptr, plugin},
         {30, nullptr, 0, "onglet-3", navigateur},
         {30, nullptr, 0, "onglet-4", nullptr},
         {29, nullptr, 0, "fenetre-1", courriel},
@@ -528,8 +534,9 @@ TEST_F(AppliTest, TheHostAgentsAreFoundByTheirKindsRules)
     // The mail check's corrector: nothing for an unknown or empty identifier.
     appli->FermeCorrecteurDuCourriel(UniChaine());
     appli->FermeCorrecteurDuCourriel(UniChaine("autre", UniChaine::kCodageUTF8));
-    EXPECT_EQ(appli->DonneNbTexteurs(), 6);
-    for (AgentTexteur* a : std::initializer_list<AgentTexteur*>{sansNom, nomme, numero, navigateur, courriel, plugin})
+    EXPECT_EQ(appli->DonneNbTexteurs(), 7);
+    for (AgentTexteur* a :
+         std::initializer_list<AgentTexteur*>{sansNom, nomme, numero, navigateur, courriel, plugin, lettre})
         appli->OublieTexteur(a);
     EXPECT_EQ(appli->DonneNbTexteurs(), 0);
 }

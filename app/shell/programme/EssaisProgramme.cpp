@@ -1,0 +1,212 @@
+#include "app/shell/programme/EssaisProgramme.h"
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/corrector/Affichage.h"
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/Souligne.h"
+#include "app/shell/AppliElvorin.h"
+#include "app/shell/CtrlApp.h"
+#include "app/shell/FabriquesAppli.h"
+#include "app/shell/FenModule.h"
+#include "base/containers/ListeD.h"
+#include "connectors/core/ServeurRequetesExternes.h"
+#include "connectors/core/TablePreparateurs.h"
+#include "connectors/core/TexteurMemoire.h"
+#include "connectors/core/TexteurPlugin.h"
+#include "platform/appleevents/TableGestionnairesAE.h"
+
+namespace {
+
+// The dictionaries window of the journal: each word it is asked to show.
+class FenDictionnairesJournal : public FenModuleDictionnaires {
+public:
+    plat::ui::Fenetre* DonneFenetre() const override { return nullptr; }
+    void Montre() override {}
+    void Ferme() override { delete this; }
+    bool EstPrincipale() override { return false; }
+    void MontreMot(const UniChaine& mot, EtatAbstrait*, int onglet, bool, int) override
+    {
+        EssaisProgramme::Note("dictionnaires " + std::string(mot.PreteCString(UniChaine::kCodageUTF8)) + " " +
+                              std::to_string(onglet));
+    }
+    void RetablisEtat(EtatAbstrait*) override { EssaisProgramme::Note("dictionnaires etat"); }
+};
+
+std::int64_t Maintenant()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool LisFichier(const std::string& chemin, std::string& texte)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream o;
+    o << f.rdbuf();
+    texte = o.str();
+    return !f.bad();
+}
+
+// The detections of a corrector: its sentences' underline records of a
+// kind, as "start-end/kind", in the order of the text.
+std::string Detections(const CtrlCorrecteur& ctrl)
+{
+    std::string s;
+    if (ctrl.mesAffichages == nullptr) return s;
+    for (const Cellule* c = ctrl.mesAffichages->Debut; c != nullptr; c = c->suivant) {
+        const auto* a = static_cast<const Affichage*>(c->donnee);
+        if (a == nullptr) continue;
+        std::vector<Souligne*> soulignes;
+        a->CollecteSoulignes(soulignes);
+        for (const Souligne* r : soulignes) {
+            if (r == nullptr || r->DonneSorte() == 0) continue;
+            std::int32_t debut = 0;
+            std::int32_t fin = 0;
+            a->DonneDebutFinMot(r->DonneIndex(), debut, fin, false);
+            if (!s.empty()) s += ' ';
+            s += std::to_string(debut) + "-" + std::to_string(fin) + "/" + std::to_string(r->DonneSorte());
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+EssaisProgramme::EssaisProgramme() = default;
+
+EssaisProgramme::~EssaisProgramme()
+{
+    if (monHote != nullptr) EnlevePreparateur(maSignature);
+    if (monJournal == monFichier.get()) monJournal = nullptr;
+}
+
+void EssaisProgramme::Note(const std::string& ligne)
+{
+    if (monJournal == nullptr) return;
+    *monJournal << Maintenant() << ' ' << ligne << '\n';
+    monJournal->flush();
+}
+
+bool EssaisProgramme::Installe(std::ostream& erreurs)
+{
+    bool bon = true;
+    if (const char* journal = std::getenv(kVariableJournal); journal != nullptr && *journal != 0) {
+        auto f = std::make_unique<std::ofstream>(journal, std::ios::app);
+        if (!*f) {
+            erreurs << "elvorin : journal d’essai « " << journal << " » impossible à ouvrir\n";
+            bon = false;
+        } else {
+            monFichier = std::move(f);
+            monJournal = monFichier.get();
+            FabriquesInstallees().fenDictionnaires = []() -> FenModuleDictionnaires* {
+                return new FenDictionnairesJournal;
+            };
+            Note("lance");
+        }
+    }
+    if (const char* famille = std::getenv(kVariableFamille); famille != nullptr && *famille != 0)
+        bon = InstalleFamille(famille, erreurs) && bon;
+    return bon;
+}
+
+bool EssaisProgramme::InstalleFamille(const std::string& valeur, std::ostream& erreurs)
+{
+    const auto refuse = [&](const std::string& cause) {
+        erreurs << "elvorin : famille d’essai refusée : " << cause << "\n";
+        return false;
+    };
+    if (valeur.size() < 6 || valeur[4] != '=') return refuse("attendu SIGN=TEXTE");
+    const std::string signature = valeur.substr(0, 4);
+    for (char c : signature)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+            return refuse("signature illisible");
+    const plat::OSType code = plat::CodeQuatreCar(signature.c_str());
+    EntreePreparateur existante;
+    if (TrouvePreparateur(code, existante)) return refuse("« " + signature + " » a déjà sa famille");
+    std::string texte;
+    if (!LisFichier(valeur.substr(5), texte)) return refuse("texte « " + valeur.substr(5) + " » illisible");
+    monHote = std::make_unique<TexteurMemoire>(texte);
+    maSignature = code;
+    EntreePreparateur e;
+    e.signature = code;
+    e.code = TexteurPlugin::kSorte;
+    e.regleVersion = [](const ContexteRequete&) { return true; };
+    e.cle = [](const ContexteRequete&, std::string& cle) {
+        cle = kDocumentFamille;
+        return true;
+    };
+    TexteurMemoire* hote = monHote.get();
+    // The agents are numbered as they are built, the commands say which one
+    // they run on.
+    e.fabrique = [this, hote](const ContexteRequete&, const std::string& cle) -> AgentTexteur* {
+        auto* agent = new TexteurPlugin(TexteurPlugin::kNomPlugin);
+        agent->Initialise(cle.c_str());
+        agent->MetsIdentifiant(hote->DonneIdentifiant());
+        mesAgents[agent] = ++monNbAgents;
+        Note("famille agent " + std::to_string(monNbAgents) + " " + cle);
+        return agent;
+    };
+    e.avantCommande = [this](AgentTexteur*& agent, const ContexteRequete& contexte) {
+        const auto it = mesAgents.find(agent);
+        Note("famille commande " + std::to_string(contexte.sorte) + " agent " +
+             (it != mesAgents.end() ? std::to_string(it->second) : std::string("?")));
+        return true;
+    };
+    e.nomAffiche = "d’essai";
+    EnregistrePreparateur(std::move(e));
+    Note("famille " + signature);
+    return true;
+}
+
+void EssaisProgramme::Suis(plat::Boucle& boucle, CtrlApp& application)
+{
+    AppliElvorin* appli = application.DonneAppli();
+    if (monJournal == nullptr || appli == nullptr || monSuivi != 0) return;
+    // The application's own handler of the connectors' requests, its return
+    // noted: the reply goes back as it returns, the command runs later.
+    CtrlApp* ctrl = &application;
+    for (const char* id : {"Corr", "Dico", "Syno", "Conj", "Gram", "Modu"}) {
+        const std::string nom = id;
+        plat::TableGestionnairesAE::Installe(ServeurRequetesExternes::kClasse, plat::CodeQuatreCar(id),
+                                             [ctrl, nom](const AppleEvent& e, AppleEvent& r) {
+                                                 const plat::OSErr err = ctrl->RepondsRequeteExterne(e, r);
+                                                 Note("reponse " + nom);
+                                                 return err;
+                                             });
+    }
+    monSuivi = boucle.AjouteMinuterie(std::chrono::milliseconds(100), std::chrono::milliseconds(100),
+                                      [this, appli] { NoteEtat(*appli); });
+}
+
+void EssaisProgramme::Arrete(plat::Boucle& boucle)
+{
+    if (monSuivi != 0) boucle.AnnuleMinuterie(monSuivi);
+    monSuivi = 0;
+}
+
+void EssaisProgramme::NoteEtat(AppliElvorin& appli)
+{
+    CtrlCorrecteur* ctrl = appli.DonneDernierCorrecteur();
+    if (ctrl != nullptr) mesCorrecteursVus.insert(ctrl);
+    std::string etat = "etat correcteurs=" + std::to_string(appli.DonneNbCorrecteurs()) +
+                       " ouverts=" + std::to_string(mesCorrecteursVus.size()) +
+                       " texteurs=" + std::to_string(appli.DonneNbTexteurs());
+    if (ctrl != nullptr) {
+        // The detections once the analysis is over and nothing is at work.
+        const bool fini = ctrl->DonneNbFinsAnalyse() > 0 && !ctrl->ATravailEnCours();
+        etat += " fins=" + std::to_string(ctrl->DonneNbFinsAnalyse());
+        if (fini) etat += " detections=" + Detections(*ctrl);
+    }
+    if (etat == monDernierEtat) return;
+    monDernierEtat = etat;
+    Note(etat);
+}
