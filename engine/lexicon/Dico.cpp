@@ -434,11 +434,15 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
 {
     if (profondeur > kMaxProfondeurMarche) return;
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
-    GenerateurVariantes g(monCandidat, monDebut, tape, maFin,
-                          static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)), maPasse);
-    ContexteVariantes contexte;
+    const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
     // The threshold falls to the fewest errors found so far.
-    contexte.seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    // Most branches come back here past the threshold (an inserted or
+    // deleted letter too many): their generator would give nothing.
+    if (GenerateurVariantes::SansSuite(monCandidat, tape, maFin, seuil, limite)) return;
+    GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse);
+    ContexteVariantes contexte;
+    contexte.seuil = seuil;
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;

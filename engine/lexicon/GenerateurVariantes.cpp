@@ -634,8 +634,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
     const int cout = maCopie.monCout;
     const bool auDebut = monDepart == monDebut;
     int etat = monEtat;
-    if (cout >= seuil + 5 || cout >= maLimite + 6 || (maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte))
-        etat = kEtatFin;
+    if (SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite)) etat = kEtatFin;
     const char* const p = monDepart;
     auto produit = [&](const char* position) {
         if (positionSuivante) *positionSuivante = position;

@@ -44,6 +44,18 @@ public:
     GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position, const char* fin,
                         unsigned char limite, int etatFinal);
 
+    // Whether a generator made for this candidate at `position` would give
+    // no step at all with this threshold and limit: the candidate's cost is
+    // past them, or there is neither a candidate text nor a typed letter
+    // left. Its first DonneSuivante would then return false and leave the
+    // candidate as it is, so the caller need not make one.
+    static bool SansSuite(const EtatCandidat& candidat, const char* position, const char* fin, int seuil,
+                          unsigned char limite)
+    {
+        const int cout = candidat.monCout;
+        return cout >= seuil + 5 || cout >= limite + 6 || (candidat.maFin == candidat.monDebut && position >= fin);
+    }
+
     // Restricted mode of the ending lookup: no s-sound family, no h
     // insertion, the end-of-word bit from the second character on.
     void MetsModeRestreint(bool restreint) { monModeRestreint = restreint; }
