@@ -430,16 +430,33 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
     return true;
 }
 
+inline bool Dico::SansSuiteGuidee(const char* tape) const
+{
+    const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    // The threshold falls to the fewest errors found so far.
+    return GenerateurVariantes::SansSuite(monCandidat, tape, maFin, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+                                          static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
+}
+
+inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
+{
+    // Such a walk counts its step (below the depth bound), finds the
+    // candidate handing back (a deletion, or a letter just inserted), and
+    // its relaunch stops at once.
+    if (monCandidat.maSorte != EtatCandidat::kSorteSuppression || !SansSuiteGuidee(tape)) return false;
+    if (profondeur <= kMaxProfondeurMarche) ++monNbPasMarche;
+    return true;
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
-    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
-    const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
-    // The threshold falls to the fewest errors found so far.
-    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
     // Most branches come back here past the threshold (an inserted or
     // deleted letter too many): their generator would give nothing.
-    if (GenerateurVariantes::SansSuite(monCandidat, tape, maFin, seuil, limite)) return;
+    if (SansSuiteGuidee(tape)) return;
+    EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
+    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
     GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse);
     ContexteVariantes contexte;
     contexte.seuil = seuil;
@@ -452,7 +469,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         if (monNbPasMarche > monBornePasMarche) continue;
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
-        } else {
+        } else if (!PasseBrancheFinie(suivante, profondeur + 1)) {
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
         }
     }
@@ -554,7 +571,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 c.PeutInserer(static_cast<char>(lettre))) {
                 c.AjouteLettre(nullptr, static_cast<char>(lettre));
                 maSortie[longueur] = static_cast<char>(lettre);
-                MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
+                if (!PasseBrancheFinie(tape, profondeur + 1))
+                    MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
                 c.RetireLettre();
             }
             return;
@@ -612,7 +630,9 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             continue;
         }
         maSortie[longueur] = static_cast<char>(lettre);
-        if (e.lien) {
+        if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
+            // An inserted letter too many: nothing to walk under it.
+        } else if (e.lien) {
             MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;

@@ -136,6 +136,14 @@ private:
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+    // Whether the candidate as it is, at the typed position, is past the
+    // threshold of a guided walk, so that its generator would give nothing.
+    bool SansSuiteGuidee(const char* tape) const;
+    // Whether a guided walk at the depth given, of the candidate as it is,
+    // would do no more than hand back to a generator with nothing to give
+    // (a deletion or inserted letter past the threshold); if so its step is
+    // counted as it would count it, and the walk need not be made.
+    bool PasseBrancheFinie(const char* tape, int profondeur);
     void EntreesGuidees(const unsigned char* piece, const char* tape, int p, int longueur, int profondeur,
                         bool seulementTerminales);
     void TerminalGuide(int p, int debutEntree, const char* tape, int longueur);
