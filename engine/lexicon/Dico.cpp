@@ -340,6 +340,7 @@ bool Dico::PrepareRecherche(const char* debut, const char* fin, EtatRechercheMot
     if (ContientFF(debut, fin)) return false;
     monDebut = debut;
     maFin = fin;
+    OublieTravaux();
     maFinRequise =
         etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
     return true;
@@ -448,6 +449,20 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
     return true;
 }
 
+TravailPositionVariantes* Dico::TravailPosition(const char* tape)
+{
+    const std::ptrdiff_t position = tape - monDebut;
+    if (position < 0 || position >= kPositionsTravaux) return nullptr;
+    if (monDebutTravaux != monDebut || maFinTravaux != maFin) {
+        for (auto& langue : mesTravaux)
+            for (TravailPositionVariantes& t : langue) t.Oublie();
+        monDebutTravaux = monDebut;
+        maFinTravaux = maFin;
+    }
+    const int langue = (monCandidat.mesIndicateurs & EtatCandidat::kFrancais) ? 0 : 1;
+    return &mesTravaux[langue][position];
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
@@ -457,7 +472,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
     const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
     const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
-    GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse);
+    GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse, TravailPosition(tape));
     ContexteVariantes contexte;
     contexte.seuil = seuil;
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
@@ -961,6 +976,7 @@ void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const 
     const char* const finSauvee = maFin;
     monDebut = debut;
     maFin = fin;
+    OublieTravaux();
     monNiveauUsager = &niveau;
     for (const std::string& mot : mots) {
         int noeud = 0;
@@ -981,6 +997,7 @@ void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const 
     monNiveauUsager = nullptr;
     monDebut = debutSauve;
     maFin = finSauvee;
+    OublieTravaux();
     std::memset(maSortie, 0, sizeof maSortie);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/lexicon/ConstructeurLectures.h"
 #include "engine/lexicon/DicoAgent.h"
 #include "engine/lexicon/EtatCandidat.h"
+#include "engine/lexicon/GenerateurVariantes.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/Niveau2DeTRIE.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
@@ -177,6 +178,18 @@ private:
     char maSortie[2 * ConstructeurLectures::kMaxQueue + 56] = {};
     EtatCandidat monCandidat;
     unsigned char monTamponCandidat[256] = {};
+    // The generators' work at each of the first typed positions, per
+    // language (0 French), for the typed text [monDebutTravaux,
+    // maFinTravaux); null: forgotten.
+    static constexpr int kPositionsTravaux = 64;
+    // The work kept for a typed position of the walk under way (null past
+    // the positions kept).
+    TravailPositionVariantes* TravailPosition(const char* tape);
+    // Forgets the work kept (the typed text may change).
+    void OublieTravaux() { monDebutTravaux = maFinTravaux = nullptr; }
+    TravailPositionVariantes mesTravaux[2][kPositionsTravaux];
+    const char* monDebutTravaux = nullptr;
+    const char* maFinTravaux = nullptr;
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     // The cache of decoded nodes: an open-addressing table of node

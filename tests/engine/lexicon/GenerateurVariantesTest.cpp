@@ -223,6 +223,61 @@ TEST(GenerateurVariantes, SansSuiteCommeLePremierPas)
     }
 }
 
+// Generators made at the same position of a text may share the work of
+// their family states: the steps of each, with a work shared by all of them
+// (the first finds it, the others read it), are those of a generator keeping
+// its own, whatever its candidate, threshold or mode.
+TEST(GenerateurVariantes, TravailPartageMemesPas)
+{
+    const char* mots[] = {"phénomène"_mr, "quantième"_mr, "chrysanthème"_mr, "oignon",       "sceaux",
+                          "aiguille",     "xylophone",    "wagon",           "ressemblance", "théâtre"_mr};
+    const auto pas = [](const char* mot, int position, const char* deja, bool anglais, int seuil, bool restreint,
+                        TravailPositionVariantes* travail) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        ContexteVariantes contexte;
+        contexte.seuil = seuil;
+        contexte.finTampon = tampon + sizeof tampon;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, 4, travail);
+        g.MetsModeRestreint(restreint);
+        std::vector<std::string> v;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &emission, &suivante, contexte) && v.size() < 1000)
+            v.push_back(std::to_string(c.maSorte) + ":" + reinterpret_cast<char*>(c.monDebut) + ":" +
+                        std::to_string(suivante - mot) + ":" + std::to_string(c.monCout) + ":" +
+                        std::to_string(c.maLettre) + ":" + std::to_string(c.mesIndicateurs));
+        return v;
+    };
+    int compares = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                TravailPositionVariantes travail;
+                const struct {
+                    const char* deja;
+                    int seuil;
+                    bool restreint;
+                } generateurs[] = {{"", 20, false}, {"x", 3, false}, {"ab", 0, false}, {"", 20, true}, {"a", 9, false}};
+                for (const auto& k : generateurs) {
+                    SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en" : " fr"));
+                    const auto propres = pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, nullptr);
+                    EXPECT_EQ(pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, &travail), propres);
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 500);
+}
+
 TEST(GenerateurVariantes, ModeRestreint)
 {
     // Family 13 (s, ss, ç ...) is never visited in the restricted mode, and
