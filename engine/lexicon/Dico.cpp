@@ -340,6 +340,7 @@ bool Dico::PrepareRecherche(const char* debut, const char* fin, EtatRechercheMot
     if (ContientFF(debut, fin)) return false;
     monDebut = debut;
     maFin = fin;
+    OublieTravaux();
     maFinRequise =
         etat.finRequise != nullptr && etat.finRequise >= debut && etat.finRequise <= fin ? etat.finRequise : debut;
     return true;
@@ -430,15 +431,50 @@ bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
     return true;
 }
 
+inline bool Dico::SansSuiteGuidee(const char* tape) const
+{
+    const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    // The threshold falls to the fewest errors found so far.
+    return GenerateurVariantes::SansSuite(monCandidat, tape, maFin, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+                                          static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
+}
+
+inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
+{
+    // Such a walk counts its step (below the depth bound), finds the
+    // candidate handing back (a deletion, or a letter just inserted), and
+    // its relaunch stops at once.
+    if (monCandidat.maSorte != EtatCandidat::kSorteSuppression || !SansSuiteGuidee(tape)) return false;
+    if (profondeur <= kMaxProfondeurMarche) ++monNbPasMarche;
+    return true;
+}
+
+TravailPositionVariantes* Dico::TravailPosition(const char* tape)
+{
+    const std::ptrdiff_t position = tape - monDebut;
+    if (position < 0 || position >= kPositionsTravaux) return nullptr;
+    if (monDebutTravaux != monDebut || maFinTravaux != maFin) {
+        for (auto& langue : mesTravaux)
+            for (TravailPositionVariantes& t : langue) t.Oublie();
+        monDebutTravaux = monDebut;
+        maFinTravaux = maFin;
+    }
+    const int langue = (monCandidat.mesIndicateurs & EtatCandidat::kFrancais) ? 0 : 1;
+    return &mesTravaux[langue][position];
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
+    // Most branches come back here past the threshold (an inserted or
+    // deleted letter too many): their generator would give nothing.
+    if (SansSuiteGuidee(tape)) return;
     EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
-    GenerateurVariantes g(monCandidat, monDebut, tape, maFin,
-                          static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)), maPasse);
+    const auto limite = static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255));
+    const int seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    GenerateurVariantes g(monCandidat, monDebut, tape, maFin, limite, maPasse, TravailPosition(tape));
     ContexteVariantes contexte;
-    // The threshold falls to the fewest errors found so far.
-    contexte.seuil = std::min(etat.seuilCout, etat.plusPetitNbErreurs);
+    contexte.seuil = seuil;
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
@@ -448,7 +484,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         if (monNbPasMarche > monBornePasMarche) continue;
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
-        } else {
+        } else if (!PasseBrancheFinie(suivante, profondeur + 1)) {
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
         }
     }
@@ -550,7 +586,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 c.PeutInserer(static_cast<char>(lettre))) {
                 c.AjouteLettre(nullptr, static_cast<char>(lettre));
                 maSortie[longueur] = static_cast<char>(lettre);
-                MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
+                if (!PasseBrancheFinie(tape, profondeur + 1))
+                    MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
                 c.RetireLettre();
             }
             return;
@@ -608,7 +645,9 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             continue;
         }
         maSortie[longueur] = static_cast<char>(lettre);
-        if (e.lien) {
+        if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
+            // An inserted letter too many: nothing to walk under it.
+        } else if (e.lien) {
             MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
@@ -937,6 +976,7 @@ void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const 
     const char* const finSauvee = maFin;
     monDebut = debut;
     maFin = fin;
+    OublieTravaux();
     monNiveauUsager = &niveau;
     for (const std::string& mot : mots) {
         int noeud = 0;
@@ -957,6 +997,7 @@ void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const 
     monNiveauUsager = nullptr;
     monDebut = debutSauve;
     maFin = finSauvee;
+    OublieTravaux();
     std::memset(maSortie, 0, sizeof maSortie);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/lexicon/ConstructeurLectures.h"
 #include "engine/lexicon/DicoAgent.h"
 #include "engine/lexicon/EtatCandidat.h"
+#include "engine/lexicon/GenerateurVariantes.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/Niveau2DeTRIE.h"
 #include "engine/lexicon/NiveauDeTRIE.h"
@@ -136,6 +137,14 @@ private:
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+    // Whether the candidate as it is, at the typed position, is past the
+    // threshold of a guided walk, so that its generator would give nothing.
+    bool SansSuiteGuidee(const char* tape) const;
+    // Whether a guided walk at the depth given, of the candidate as it is,
+    // would do no more than hand back to a generator with nothing to give
+    // (a deletion or inserted letter past the threshold); if so its step is
+    // counted as it would count it, and the walk need not be made.
+    bool PasseBrancheFinie(const char* tape, int profondeur);
     void EntreesGuidees(const unsigned char* piece, const char* tape, int p, int longueur, int profondeur,
                         bool seulementTerminales);
     void TerminalGuide(int p, int debutEntree, const char* tape, int longueur);
@@ -169,6 +178,18 @@ private:
     char maSortie[2 * ConstructeurLectures::kMaxQueue + 56] = {};
     EtatCandidat monCandidat;
     unsigned char monTamponCandidat[256] = {};
+    // The generators' work at each of the first typed positions, per
+    // language (0 French), for the typed text [monDebutTravaux,
+    // maFinTravaux); null: forgotten.
+    static constexpr int kPositionsTravaux = 64;
+    // The work kept for a typed position of the walk under way (null past
+    // the positions kept).
+    TravailPositionVariantes* TravailPosition(const char* tape);
+    // Forgets the work kept (the typed text may change).
+    void OublieTravaux() { monDebutTravaux = maFinTravaux = nullptr; }
+    TravailPositionVariantes mesTravaux[2][kPositionsTravaux];
+    const char* monDebutTravaux = nullptr;
+    const char* maFinTravaux = nullptr;
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     // The cache of decoded nodes: an open-addressing table of node

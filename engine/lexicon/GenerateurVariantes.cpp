@@ -383,7 +383,8 @@ int Dernier(int famille)
 }  // namespace
 
 GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
-                                         const char* fin, unsigned char limite, int etatFinal)
+                                         const char* fin, unsigned char limite, int etatFinal,
+                                         TravailPositionVariantes* travail)
     : maCopie(candidat),
       monDebut(debut),
       maPosition(position),
@@ -396,7 +397,8 @@ GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const cha
       monIndice(1),
       monEmis(0),
       monDernier(6),
-      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin)
+      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
+      monTravail(travail != nullptr ? travail : &monTravailPropre)
 {}
 
 inline bool GenerateurVariantes::EstFinDeMot(const char* p) const
@@ -464,11 +466,12 @@ inline uint32_t GenerateurVariantes::Conditions(const char* s, int longueur)
 {
     if (s != monDepart) return MasqueConditions(s, s + longueur);
     const auto bit = static_cast<uint8_t>(1u << longueur);
-    if (!(mesMasquesFaits & bit)) {
-        mesMasques[longueur] = MasqueConditions(s, s + longueur);
-        mesMasquesFaits |= bit;
+    TravailPositionVariantes& t = *monTravail;
+    if (!(t.masquesFaits & bit)) {
+        t.masques[longueur] = MasqueConditions(s, s + longueur);
+        t.masquesFaits |= bit;
     }
-    return mesMasques[longueur];
+    return t.masques[longueur];
 }
 
 // Matches a spelling of the current family, from *indice to monDernier, at
@@ -507,8 +510,9 @@ bool GenerateurVariantes::CherchePortion(int* indice)
 void GenerateurVariantes::ChercheCorrespondances()
 {
     static_assert(kNbMotsCorrespondances == std::tuple_size_v<EnsembleEntrees>);
-    mesCorrespondancesFaites = true;
-    for (uint64_t& mot : mesCorrespondances) mot = 0;
+    uint64_t* const correspondances = monTravail->correspondances;
+    monTravail->correspondancesFaites = true;
+    for (int w = 0; w < kNbMotsCorrespondances; ++w) correspondances[w] = 0;
     const char* const p = monDepart;
     if (p >= maFinTexte) return;
     const uint64_t texte = TextePlie(p, maFinTexte);
@@ -519,7 +523,7 @@ void GenerateurVariantes::ChercheCorrespondances()
             const auto e = static_cast<int>(w * 64) + __builtin_ctzll(bits);
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
             if (((texte ^ o.plie) & o.masque) == 0 && (Conditions(p, o.longueur) & o.condition))
-                mesCorrespondances[w] |= uint64_t{1} << (e % 64);
+                correspondances[w] |= uint64_t{1} << (e % 64);
         }
     }
 }
@@ -528,7 +532,7 @@ void GenerateurVariantes::ChercheCorrespondances()
 inline int GenerateurVariantes::CorrespondanceSuivante(int e) const
 {
     for (int w = e / 64; w < kNbMotsCorrespondances; ++w) {
-        uint64_t bits = mesCorrespondances[w];
+        uint64_t bits = monTravail->correspondances[w];
         if (w == e / 64) bits &= ~uint64_t{0} << (e % 64);
         if (bits) return w * 64 + __builtin_ctzll(bits);
     }
@@ -568,7 +572,7 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     for (;;) {
         if (monEmis == 0) {
             // The next spelling matched at this position.
-            if (!mesCorrespondancesFaites) ChercheCorrespondances();
+            if (!monTravail->correspondancesFaites) ChercheCorrespondances();
             const int e = CorrespondanceSuivante(monTrouve + 1);
             if (e < 0) return false;
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
@@ -634,8 +638,7 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
     const int cout = maCopie.monCout;
     const bool auDebut = monDepart == monDebut;
     int etat = monEtat;
-    if (cout >= seuil + 5 || cout >= maLimite + 6 || (maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte))
-        etat = kEtatFin;
+    if (SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite)) etat = kEtatFin;
     const char* const p = monDepart;
     auto produit = [&](const char* position) {
         if (positionSuivante) *positionSuivante = position;

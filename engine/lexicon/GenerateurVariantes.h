@@ -25,6 +25,25 @@ struct ContexteVariantes {
     unsigned char* finTampon = nullptr;
 };
 
+// The work of the family states at one typed position (the conditions of a
+// piece per piece length, bit n of masquesFaits: masques[n] is known; the
+// entries matched there, bit e % 64 of word e / 64), which depends only on
+// the typed text, the position and the language: a caller that makes many
+// generators at the same positions of one text may keep it for each
+// position and language and hand it to them, so that it is found once.
+struct TravailPositionVariantes {
+    static constexpr int kNbMots = 3;
+    uint8_t masquesFaits = 0;
+    bool correspondancesFaites = false;
+    uint32_t masques[6];
+    uint64_t correspondances[kNbMots];
+    void Oublie()
+    {
+        masquesFaits = 0;
+        correspondancesFaites = false;
+    }
+};
+
 class GenerateurVariantes {
 public:
     // States of the generator.
@@ -41,12 +60,39 @@ public:
         kEtatFamillesAnglaises = 34,
     };
 
+    // With `travail`, the work of the family states at `position` is read
+    // from and kept in it (it must have been found for the same text,
+    // position and language, in the normal mode, or be forgotten); else the
+    // generator keeps its own.
     GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position, const char* fin,
-                        unsigned char limite, int etatFinal);
+                        unsigned char limite, int etatFinal, TravailPositionVariantes* travail = nullptr);
+    GenerateurVariantes(const GenerateurVariantes&) = delete;
+    GenerateurVariantes& operator=(const GenerateurVariantes&) = delete;
+
+    // Whether a generator made for this candidate at `position` would give
+    // no step at all with this threshold and limit: the candidate's cost is
+    // past them, or there is neither a candidate text nor a typed letter
+    // left. Its first DonneSuivante would then return false and leave the
+    // candidate as it is, so the caller need not make one.
+    static bool SansSuite(const EtatCandidat& candidat, const char* position, const char* fin, int seuil,
+                          unsigned char limite)
+    {
+        const int cout = candidat.monCout;
+        return cout >= seuil + 5 || cout >= limite + 6 || (candidat.maFin == candidat.monDebut && position >= fin);
+    }
 
     // Restricted mode of the ending lookup: no s-sound family, no h
-    // insertion, the end-of-word bit from the second character on.
-    void MetsModeRestreint(bool restreint) { monModeRestreint = restreint; }
+    // insertion, the end-of-word bit from the second character on (the
+    // generator then keeps its own work).
+    void MetsModeRestreint(bool restreint)
+    {
+        if (restreint != monModeRestreint && monTravail != &monTravailPropre) {
+            monTravailPropre = *monTravail;
+            monTravailPropre.correspondancesFaites = false;
+            monTravail = &monTravailPropre;
+        }
+        monModeRestreint = restreint;
+    }
 
     // Produces the next step. On true the candidate text is the text at
     // creation followed by the emitted piece (*debutEmission points at it),
@@ -92,15 +138,12 @@ private:
     int monEtatFinal;
     // The entry matched by the current family.
     int16_t monTrouve = 0;
-    // Work kept between the family states, all at the generator's position:
-    // the conditions of a piece per piece length (bit n of mesMasquesFaits:
-    // mesMasques[n] is known), and the entries matched there (bit e % 64 of
-    // word e / 64), found all at once on the first family state.
-    static constexpr int kNbMotsCorrespondances = 3;
-    uint8_t mesMasquesFaits = 0;
-    bool mesCorrespondancesFaites = false;
-    uint32_t mesMasques[6];
-    uint64_t mesCorrespondances[kNbMotsCorrespondances];
+    // Work kept between the family states, all at the generator's position
+    // (the entries matched are found all at once on the first family
+    // state): its own, or the caller's.
+    static constexpr int kNbMotsCorrespondances = TravailPositionVariantes::kNbMots;
+    TravailPositionVariantes monTravailPropre;
+    TravailPositionVariantes* monTravail;
 };
 
 // The spelling table: entries 1 to 152 (0 unused), 32 families.

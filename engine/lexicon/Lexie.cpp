@@ -89,8 +89,7 @@ bool Lexie::Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t pos
     const int32_t nbTraits = std::clamp<int32_t>(recueil.monNbTraits, 0, RecueilTraits::kMaxTraits);
     if (nbTraits > 0) {
         recueil.mesTraits[nbTraits] = TraitLexie{};
-        mesTraits = CopieTableau(monTas, recueil.mesTraits, nbTraits + 1);
-        monNbTraits = nbTraits + 1;
+        MetsTraits(CopieTableau(monTas, recueil.mesTraits, nbTraits + 1), nbTraits + 1);
     }
     const int32_t nbSememes = std::clamp<int32_t>(recueil.monNbSememes, 0, RecueilTraits::kMaxSememes);
     if (nbSememes > 0) {
@@ -148,6 +147,11 @@ bool Lexie::ATrait(int code, int32_t* valeur, uint8_t* sens) const
     if (code >= 255 && code <= 274) return mesValeurs255[code - 255] != 0;
     if (code >= 2389 && code <= 2413) return mesValeurs2389[code - 2389] != 0;
     if (mesTraits == nullptr) return false;
+    // Most codes asked are not in the list: its print answers at once.
+    if (monEmpreinteValide && !(monEmpreinteTraits & BitEmpreinteTrait(code))) {
+        if (valeur != nullptr) *valeur = 0;
+        return false;
+    }
     return ChercheTrait(code, mesTraits, valeur, sens);
 }
 

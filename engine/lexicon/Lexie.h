@@ -100,6 +100,16 @@ public:
     // The first entry of the code in an array ended by code 0.
     virtual bool ChercheTrait(int code, const TraitLexie* tableau, int32_t* valeur = nullptr,
                               uint8_t* sens = nullptr) const;
+    // The bit of a trait code in the print of a trait list, and the print
+    // of a list ended by code 0 (null: none).
+    static uint32_t BitEmpreinteTrait(int code) { return 1u << ((static_cast<uint32_t>(code) * 0x9E3779B1u) >> 27); }
+    static uint32_t EmpreinteTraits(const TraitLexie* traits)
+    {
+        uint32_t empreinte = 0;
+        for (const TraitLexie* t = traits; t != nullptr && t->monCode != 0; ++t)
+            empreinte |= BitEmpreinteTrait(t->monCode);
+        return empreinte;
+    }
 
     // --- Trait and sense queries ---
     // Whether any code from premier to dernier inclusive is present.
@@ -472,6 +482,15 @@ protected:
     NiveauDeTRIE* DonneNiveauLexique() const;
     // The pool a clone goes to.
     Tas* TasDeClone(Tas* tas) const { return tas != nullptr ? tas : monTas; }
+    // Gives the record its trait list (ended by code 0; its codes are not
+    // changed afterwards) and the list's print.
+    void MetsTraits(TraitLexie* traits, int32_t nombre)
+    {
+        mesTraits = traits;
+        monNbTraits = nombre;
+        monEmpreinteTraits = EmpreinteTraits(traits);
+        monEmpreinteValide = true;
+    }
 
     int32_t monAdresse = 0;
     int32_t maPositionLecture = 0;
@@ -480,9 +499,15 @@ protected:
     int32_t monNoAuxiliaire = -1;
     uint16_t maCategorie = 0;
     uint8_t mesTraitsOctets[kNbTraitsOctets] = {};
+    // Whether monEmpreinteTraits is the print of mesTraits (a list given
+    // through MetsTraits); else ATrait searches the list.
+    bool monEmpreinteValide = false;
     ServicesAnalexLexie* monAnalex = nullptr;
     TraitLexie* mesTraits = nullptr;
     int32_t monNbTraits = 0;
+    // One bit (BitEmpreinteTrait) for each code of mesTraits, set with it
+    // through MetsTraits: a code whose bit is clear is not in the list.
+    uint32_t monEmpreinteTraits = 0;
     SememeLexie* mesSememes = nullptr;
     int32_t monNbSememes = 0;
     Tas* monTas = nullptr;

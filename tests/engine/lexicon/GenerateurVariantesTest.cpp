@@ -178,6 +178,106 @@ TEST(GenerateurVariantes, SeuilAtteint)
     EXPECT_TRUE(Banc().Tous("", 0).empty());
 }
 
+// The walk skips the generator of a candidate that SansSuite answers for:
+// on every case the answer is that of the generator's first step, and a
+// generator that gives nothing leaves the candidate as it was.
+TEST(GenerateurVariantes, SansSuiteCommeLePremierPas)
+{
+    struct Cas {
+        const char* deja;
+        const char* mot;
+        int position;
+        int cout;
+        int seuil;
+        int limite;
+        bool sansSuite;
+    };
+    const Cas cas[] = {
+        {"ab", "abri", 2, 0, 2, 20, false},  {"ab", "abri", 2, 6, 2, 20, false},  {"ab", "abri", 2, 7, 2, 20, true},
+        {"ab", "abri", 2, 9, 2, 20, true},   {"ab", "abri", 2, 5, 20, 0, false},  {"ab", "abri", 2, 6, 20, 0, true},
+        {"ab", "abri", 2, 25, 20, 20, true}, {"", "", 0, 0, 20, 20, true},        {"", "abri", 4, 0, 20, 20, true},
+        {"", "abri", 3, 0, 20, 20, false},   {"a", "a", 1, 0, 20, 20, false},     {"", "abri", 0, 255, 20, 20, true},
+        {"abri", "abri", 4, 0, 0, 0, false}, {"abr", "abri", 3, 5, 0, 255, true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(k.deja) + " / " + k.mot + " @" + std::to_string(k.position) + " cost " +
+                     std::to_string(k.cout));
+        Banc b(k.deja, false, k.seuil);
+        b.candidat.monCout = static_cast<unsigned char>(k.cout);
+        const auto limite = static_cast<unsigned char>(k.limite);
+        const char* fin = k.mot + std::strlen(k.mot);
+        EXPECT_EQ(GenerateurVariantes::SansSuite(b.candidat, k.mot + k.position, fin, k.seuil, limite), k.sansSuite);
+        GenerateurVariantes g(b.candidat, k.mot, k.mot + k.position, fin, limite, 4);
+        EtatCandidat c = b.candidat;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EXPECT_EQ(!g.DonneSuivante(c, &emission, &suivante, b.contexte), k.sansSuite);
+        if (k.sansSuite) {
+            EXPECT_EQ(c.maFin, b.candidat.maFin);
+            EXPECT_EQ(c.monCout, b.candidat.monCout);
+            EXPECT_EQ(c.maSorte, b.candidat.maSorte);
+            EXPECT_EQ(c.mesIndicateurs, b.candidat.mesIndicateurs);
+            EXPECT_EQ(c.monEstCopie, b.candidat.monEstCopie);
+            EXPECT_EQ(*c.maFin, 0);
+        }
+    }
+}
+
+// Generators made at the same position of a text may share the work of
+// their family states: the steps of each, with a work shared by all of them
+// (the first finds it, the others read it), are those of a generator keeping
+// its own, whatever its candidate, threshold or mode.
+TEST(GenerateurVariantes, TravailPartageMemesPas)
+{
+    const char* mots[] = {"phénomène"_mr, "quantième"_mr, "chrysanthème"_mr, "oignon",       "sceaux",
+                          "aiguille",     "xylophone",    "wagon",           "ressemblance", "théâtre"_mr};
+    const auto pas = [](const char* mot, int position, const char* deja, bool anglais, int seuil, bool restreint,
+                        TravailPositionVariantes* travail) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        ContexteVariantes contexte;
+        contexte.seuil = seuil;
+        contexte.finTampon = tampon + sizeof tampon;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, 4, travail);
+        g.MetsModeRestreint(restreint);
+        std::vector<std::string> v;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &emission, &suivante, contexte) && v.size() < 1000)
+            v.push_back(std::to_string(c.maSorte) + ":" + reinterpret_cast<char*>(c.monDebut) + ":" +
+                        std::to_string(suivante - mot) + ":" + std::to_string(c.monCout) + ":" +
+                        std::to_string(c.maLettre) + ":" + std::to_string(c.mesIndicateurs));
+        return v;
+    };
+    int compares = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                TravailPositionVariantes travail;
+                const struct {
+                    const char* deja;
+                    int seuil;
+                    bool restreint;
+                } generateurs[] = {{"", 20, false}, {"x", 3, false}, {"ab", 0, false}, {"", 20, true}, {"a", 9, false}};
+                for (const auto& k : generateurs) {
+                    SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en" : " fr"));
+                    const auto propres = pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, nullptr);
+                    EXPECT_EQ(pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, &travail), propres);
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 500);
+}
+
 TEST(GenerateurVariantes, ModeRestreint)
 {
     // Family 13 (s, ss, ç ...) is never visited in the restricted mode, and

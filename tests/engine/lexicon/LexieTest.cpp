@@ -271,6 +271,44 @@ TEST(Lexie, PairsAreAppendedInTheRecordsPool)
     EXPECT_EQ(paires->MonTas, &analex.monTasMots);
 }
 
+// ATrait answers at once, from the list's print, for most codes that are
+// not in the list: on lists of every size (the print full or nearly empty),
+// and on their clones, each code answers as the list's own search does,
+// value and sense included.
+TEST(Lexie, TraitPrintAnswersAsTheListSearch)
+{
+    AnalexEssai analex;
+    const std::vector<std::vector<uint16_t>> listes = {
+        {58}, {58, 1243}, {100, 132, 164, 196, 228}, {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}, {}};
+    std::vector<uint16_t> nombreux;
+    for (int i = 0; i < 64; ++i) nombreux.push_back(static_cast<uint16_t>(300 + 7 * i));
+    std::vector<std::vector<uint16_t>> toutes = listes;
+    toutes.push_back(nombreux);
+    for (const auto& codes : toutes) {
+        auto* l = new (&analex.monTasMots) LexieEssai();
+        l->mesCodes = &codes;
+        ASSERT_TRUE(l->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
+        for (Lexie* lexie :
+             {static_cast<Lexie*>(l), l->Clone(nullptr, nullptr, false), l->Clone(nullptr, nullptr, true)}) {
+            for (int code = 1; code <= 3000; ++code) {
+                if ((code >= 255 && code <= 274) || (code >= 2389 && code <= 2413) || (code >= 1454 && code <= 2008) ||
+                    (code > 2702 && code != 2940))
+                    continue;
+                int32_t valeur = -1;
+                uint8_t sens = 7;
+                int32_t valeurListe = -1;
+                uint8_t sensListe = 7;
+                const bool liste = lexie->DonneTraits() != nullptr &&
+                                   lexie->ChercheTrait(code, lexie->DonneTraits(), &valeurListe, &sensListe);
+                if (lexie->DonneTraits() == nullptr) valeurListe = -1;
+                ASSERT_EQ(lexie->ATrait(code, &valeur, &sens), liste) << code;
+                EXPECT_EQ(valeur, valeurListe) << code;
+                EXPECT_EQ(sens, sensListe) << code;
+            }
+        }
+    }
+}
+
 TEST(Lexie, ShallowAndDeepClones)
 {
     AnalexEssai analex;
