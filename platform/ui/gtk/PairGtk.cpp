@@ -399,24 +399,26 @@ void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer mo
     p->instantClic_ = instant;
     p->xClic_ = x;
     p->yClic_ = y;
+    const unsigned mods = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
     // A row of a table takes the click with its count.
     if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
         const Rect o = table->VersFenetre(table->Limites());
         const Point dedans{x - o.x + table->Limites().x, y - o.y + table->Limites().y};
-        if (table->CliqueEnPoint(
-                dedans, p->nbClics_,
-                ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))))) {
+        if (table->CliqueEnPoint(dedans, p->nbClics_, mods)) {
             p->Redessine();
             return;
         }
     }
-    p->modele_->SourisEnfoncee(Point{x, y});
+    p->modele_->SourisEnfoncee(Point{x, y}, p->nbClics_, mods);
 }
 
-void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
+void PairGtk::Relache(GtkGestureClick* g, int, double x, double y, gpointer moi)
 {
     auto* p = static_cast<PairGtk*>(moi);
-    if (p->modele_ != nullptr) p->modele_->SourisRelachee(Point{x, y});
+    if (p->modele_ != nullptr)
+        p->modele_->SourisRelachee(
+            Point{x, y}, p->nbClics_,
+            ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
     p->Redessine();
 }
 
