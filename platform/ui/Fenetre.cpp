@@ -303,19 +303,50 @@ bool Fenetre::Clique(Point p)
     return SourisRelachee(p) || pris;
 }
 
-bool Fenetre::SourisEnfoncee(Point p)
+namespace {
+
+// The event a window hands to a view, kept while the view handles it (a
+// nested dispatch keeps the outer one when it ends).
+class EvenementEnCours {
+public:
+    EvenementEnCours(Fenetre::EvenementClic& courant, bool& enCours, Fenetre::EvenementClic e)
+        : courant_(courant), enCours_(enCours), avant_(courant), etaitEnCours_(enCours)
+    {
+        courant_ = e;
+        enCours_ = true;
+    }
+    ~EvenementEnCours()
+    {
+        courant_ = avant_;
+        enCours_ = etaitEnCours_;
+    }
+    EvenementEnCours(const EvenementEnCours&) = delete;
+    EvenementEnCours& operator=(const EvenementEnCours&) = delete;
+
+private:
+    Fenetre::EvenementClic& courant_;
+    bool& enCours_;
+    Fenetre::EvenementClic avant_;
+    bool etaitEnCours_;
+};
+
+}  // namespace
+
+bool Fenetre::SourisEnfoncee(Point p, int nbClics, unsigned modificateurs)
 {
     vueEnfoncee_ = contenu_->TestePoint(p);
     if (vueEnfoncee_ == nullptr) return false;
+    EvenementEnCours garde(evenementCourant_, evenementEnCours_, EvenementClic{true, p, nbClics, modificateurs});
     Rect r = vueEnfoncee_->VersFenetre(Rect{});
     return vueEnfoncee_->SourisEnfoncee(Point{p.x - r.x, p.y - r.y});
 }
 
-bool Fenetre::SourisRelachee(Point p)
+bool Fenetre::SourisRelachee(Point p, int nbClics, unsigned modificateurs)
 {
     Vue* v = vueEnfoncee_;
     vueEnfoncee_ = nullptr;
     if (v == nullptr) return false;
+    EvenementEnCours garde(evenementCourant_, evenementEnCours_, EvenementClic{false, p, nbClics, modificateurs});
     Rect r = v->VersFenetre(Rect{});
     return v->SourisRelachee(Point{p.x - r.x, p.y - r.y});
 }

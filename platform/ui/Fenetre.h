@@ -118,8 +118,25 @@ public:
     // Input at a point of the window's content view (bottom-left origin of
     // the model: the content view's coordinates).
     bool Clique(Point p);
-    bool SourisEnfoncee(Point p);
-    bool SourisRelachee(Point p);
+    bool SourisEnfoncee(Point p) { return SourisEnfoncee(p, 1, 0); }
+    bool SourisRelachee(Point p) { return SourisRelachee(p, 1, 0); }
+    // With the click count and the modifiers held (ModificateurClavier),
+    // which the views that take the event read from EvenementCourant.
+    bool SourisEnfoncee(Point p, int nbClics, unsigned modificateurs);
+    bool SourisRelachee(Point p, int nbClics, unsigned modificateurs);
+    // The press or release being handed to a view: its point in the
+    // window's content, its click count and modifiers.
+    struct EvenementClic {
+        bool enfoncee = true;  // a press, else a release
+        Point point{};
+        int nbClics = 1;
+        unsigned modificateurs = 0;
+        bool AvecMajuscule() const { return (modificateurs & kModMajuscule) != 0; }
+        bool AvecOption() const { return (modificateurs & kModOption) != 0; }
+        bool AvecCommande() const { return (modificateurs & kModCommande) != 0; }
+    };
+    // Null outside the handing of a press or a release.
+    const EvenementClic* EvenementCourant() const { return evenementEnCours_ ? &evenementCourant_ : nullptr; }
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
     virtual bool Touche(const std::string& touche);
@@ -184,6 +201,8 @@ private:
     std::function<bool()> peutFermer_;
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
+    EvenementClic evenementCourant_{};
+    bool evenementEnCours_ = false;
     DelegueFenetre* delegue_ = nullptr;
     FiltreTouches filtreTouches_;
     BarreOutils* barreOutils_ = nullptr;

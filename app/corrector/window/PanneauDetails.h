@@ -49,6 +49,8 @@ public:
     // A panel that tells the controller itself which prism it shows.
     virtual bool panneauAvertitLuiMemeCtrlCorrecteurDuPrismeSelectionneALAffichage() const { return false; }
     virtual void setTextSizeMultiplier(float /*multiplicateur*/) {}
+    // The pane gave the panel a new frame; `ancienne` is its size before.
+    virtual void resizeWithOldSuperviewSize(plat::ui::Taille /*ancienne*/) {}
 
     // A link clicked in one of the panel's pages: the controller opens the
     // guides for a rule's link; any other link does nothing.

@@ -72,7 +72,9 @@ void PanneauDetailsView::setPanneau(PanneauDetails* panneau, const std::string& 
 
     const Rect& b = monConteneurPanneau->Limites();
     auto enveloppe = std::make_unique<QCPanneauGlissant>(Rect{0, 0, b.largeur, b.hauteur}, "panneau-enveloppe");
+    const plat::ui::Taille tailleAvant{vue->Cadre().largeur, vue->Cadre().hauteur};
     vue->MetsCadre(Rect{0, 0, b.largeur, b.hauteur});
+    if (auto* p = dynamic_cast<PanneauDetails*>(vue.get())) p->resizeWithOldSuperviewSize(tailleAvant);
     enveloppe->AjouteSousVue(std::move(vue));
     std::unique_ptr<Vue> ancienne = monConteneurPanneau->afficherPanneau(std::move(enveloppe), animation.get());
     // The panels of the replaced wrapper go back to their holders.

@@ -10,10 +10,12 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/shell/PreferencesAlertes.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/Controle.h"
 #include "settings/Prefs.h"
 
 using plat::ValeurPref;
+using plat::ui::BoutonDeroulant;
 using plat::ui::Controle;
 using plat::ui::GenreControle;
 using plat::ui::Rect;
@@ -104,12 +106,19 @@ StatistiquesContenuView::StatistiquesContenuView(Rect cadre) : PanneauDetails(ca
     monChampMontant = &AjouteNouvelle<Controle>(GenreControle::Champ, Rect{10, y, 60, 19});
     monChampMontant->MetsIdentifiant("monChampMontant");
     monChampMontant->MetsAction([this](Controle&) { controlTextDidChange(); });
-    monChampDevise = &AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{74, y, 36, 19});
+    monChampDevise = &AjouteNouvelle<BoutonDeroulant>(Rect{74, y, 36, 19});
     monChampDevise->MetsIdentifiant("monChampDevise");
+    for (const std::string& devise : devises()) monChampDevise->AjouteElement(devise);
+    monChampDevise->MetsAction([this](Controle&) {
+        if (const BoutonDeroulant::Element* e = monChampDevise->ElementChoisi()) choisisDevise(e->titre);
+    });
     Etiquette("par", Rect{114, y, 24, 17}).MetsTitre("par");
-    monChampFrequence = &AjouteNouvelle<Controle>(GenreControle::Bouton, Rect{140, y, l - 150, 19});
+    monChampFrequence = &AjouteNouvelle<BoutonDeroulant>(Rect{140, y, l - 150, 19});
     monChampFrequence->MetsIdentifiant("monChampFrequence");
     mesItemsFrequence = {"caractère (avec espaces)", "caractère (sans espaces)", "mot", "phrase", "paragraphe"};
+    for (std::size_t i = 0; i < mesItemsFrequence.size(); ++i)
+        monChampFrequence->AjouteElement(mesItemsFrequence[i], static_cast<long>(i));
+    monChampFrequence->MetsAction([this](Controle&) { choisisFrequence(monChampFrequence->IndexChoisi()); });
     y -= 26;
     Etiquette("total", Rect{10, y, 40, 17}).MetsTitre("Total :");
     monChampTotal = &Etiquette("monChampTotal", Rect{54, y, l - 64, 17});
@@ -139,18 +148,15 @@ void StatistiquesContenuView::awakeFromNib()
     const std::optional<double> taux = d.DonneReel(kCleTaux);
     if (taux && *taux < 0) d.Mets(kCleTaux, ValeurPref::Reel(0));
     monChampMontant->MetsTitre(FormateMontant(d.DonneReel(kCleTaux).value_or(0)));
-    monChampDevise->MetsTitre(d.DonneChaine(kCleDevise).value_or("$"));
-    const auto index = static_cast<std::size_t>(d.DonneEntier(kCleFrequence).value_or(2));
-    monChampFrequence->MetsValeur(static_cast<double>(index));
-    monChampFrequence->MetsTitre(mesItemsFrequence[index]);
+    monChampDevise->SelectionneIndex(monChampDevise->IndexDeTitre(d.DonneChaine(kCleDevise).value_or("$")));
+    monChampFrequence->SelectionneIndex(static_cast<int>(d.DonneEntier(kCleFrequence).value_or(2)));
 }
 
 void StatistiquesContenuView::choisisFrequence(int index)
 {
     if (index < 0 || index >= static_cast<int>(mesItemsFrequence.size())) return;
     defauts()->Mets(kCleFrequence, ValeurPref::Entier(index));
-    monChampFrequence->MetsValeur(index);
-    monChampFrequence->MetsTitre(mesItemsFrequence[static_cast<std::size_t>(index)]);
+    monChampFrequence->SelectionneIndex(index);
     calculeTotal();
 }
 
@@ -159,7 +165,7 @@ void StatistiquesContenuView::choisisDevise(const std::string& devise)
     for (const std::string& s : devises()) {
         if (s != devise) continue;
         defauts()->Mets(kCleDevise, ValeurPref::Chaine(devise));
-        monChampDevise->MetsTitre(devise);
+        monChampDevise->SelectionneIndex(monChampDevise->IndexDeTitre(devise));
         calculeTotal();
         return;
     }

@@ -16,8 +16,9 @@ class PreferencesUtilisateur;
 }
 
 namespace plat::ui {
+class BoutonDeroulant;
 class Controle;
-}
+}  // namespace plat::ui
 
 class StatistiquesContenuView : public PanneauDetails {
 public:
@@ -35,7 +36,8 @@ public:
     void rafraichirAffichage() override;
 
     // The unit of the amount (an item of monChampFrequence: characters,
-    // characters without spaces, words, sentences, paragraphs).
+    // characters without spaces, words, sentences, paragraphs), and the
+    // currency (an item of monChampDevise), as the two pop-ups choose them.
     void choisisFrequence(int index);
     void choisisDevise(const std::string& devise);
     const std::vector<std::string>& itemsFrequence() const { return mesItemsFrequence; }
@@ -58,8 +60,8 @@ public:
     const sStatsContenu& statsContenu() const { return mesStatsContenu; }
     plat::ui::Controle* champMontant() const { return monChampMontant; }
     plat::ui::Controle* champTotal() const { return monChampTotal; }
-    plat::ui::Controle* champFrequence() const { return monChampFrequence; }
-    plat::ui::Controle* champDevise() const { return monChampDevise; }
+    plat::ui::BoutonDeroulant* champFrequence() const { return monChampFrequence; }
+    plat::ui::BoutonDeroulant* champDevise() const { return monChampDevise; }
 
 private:
     plat::ui::Controle& Etiquette(const char* identifiant, plat::ui::Rect cadre);
@@ -82,8 +84,8 @@ private:
     plat::ui::Controle* monTexteCarParMot = nullptr;
     plat::ui::Controle* monChampMontant = nullptr;
     plat::ui::Controle* monChampTotal = nullptr;
-    plat::ui::Controle* monChampDevise = nullptr;
-    plat::ui::Controle* monChampFrequence = nullptr;
+    plat::ui::BoutonDeroulant* monChampDevise = nullptr;
+    plat::ui::BoutonDeroulant* monChampFrequence = nullptr;
     std::vector<std::string> mesItemsFrequence;
     sStatsContenu mesStatsContenu;
 };

@@ -194,8 +194,19 @@ void StatistiquesErreursView::clicSurBoutonTypeDetect(int segment)
 
 void StatistiquesErreursView::transmetsClicPrisme()
 {
-    // The model's clicks carry no modifier keys.
-    if (monCtrlCorrecteur != nullptr) monCtrlCorrecteur->ClicSurPrisme(monPrismeCourant, false, false, false, false);
+    // The modifier keys of the click that led here, when a press or a
+    // release of the mouse did (a page's message brings none).
+    bool commande = false;
+    bool option = false;
+    bool majuscule = false;
+    const plat::ui::Fenetre* fenetre = FenetreDeVue();
+    if (const plat::ui::Fenetre::EvenementClic* e = fenetre != nullptr ? fenetre->EvenementCourant() : nullptr) {
+        commande = e->AvecCommande();
+        option = e->AvecOption();
+        majuscule = e->AvecMajuscule();
+    }
+    if (monCtrlCorrecteur != nullptr)
+        monCtrlCorrecteur->ClicSurPrisme(monPrismeCourant, commande, option, majuscule, false);
     rafraichirAffichage();
 }
 

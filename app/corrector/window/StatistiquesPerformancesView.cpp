@@ -1,8 +1,10 @@
 #include "app/corrector/window/StatistiquesPerformancesView.h"
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/CelluleNiveau.h"
 #include "controls/QCRectangleArrierePlan.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/Fenetre.h"
 
 using plat::ui::Controle;
 using plat::ui::GenreControle;
@@ -38,11 +40,9 @@ StatistiquesPerformancesView::StatistiquesPerformancesView(Rect cadre) : Panneau
     monOstimetre = &monCadreOstimetre->AjouteNouvelle<QCRectangleArrierePlan>(Rect{2, 2, 26, haut - 4});
     monOstimetre->MetsIdentifiant("monOstimetre");
     for (int i = 0; i < 5; ++i) {
-        Controle& c =
-            AjouteNouvelle<Controle>(GenreControle::Etiquette, Rect{50, h - 130 - 2 - 22.0 * (i + 1), 100, 20});
-        c.MetsIdentifiant("niveau");
-        c.MetsTag(5 - i);
-        c.MetsTitre(kNiveaux[i]);
+        CelluleNiveau& c =
+            AjouteNouvelle<CelluleNiveau>(Rect{50, h - 130 - 2 - 22.0 * (i + 1), 100, 20}, 5 - i, kNiveaux[i]);
+        c.MetsActionNiveau([this](CelluleNiveau& cellule) { clicSurNiveauStats(cellule); });
         mesNiveaux.push_back(&c);
     }
 }
@@ -76,4 +76,13 @@ void StatistiquesPerformancesView::consulteNiveau(long tag)
 {
     if (tag < 1 || tag > 5 || monCtrlCorrecteur == nullptr) return;
     monCtrlCorrecteur->ConsulteNiveau(static_cast<std::int16_t>(tag));
+}
+
+void StatistiquesPerformancesView::clicSurNiveauStats(const Controle& cellule)
+{
+    // Only the release of a double click opens the level.
+    const plat::ui::Fenetre* fenetre = FenetreDeVue();
+    const plat::ui::Fenetre::EvenementClic* e = fenetre != nullptr ? fenetre->EvenementCourant() : nullptr;
+    if (e == nullptr || e->enfoncee || e->nbClics != 2) return;
+    consulteNiveau(cellule.Tag());
 }

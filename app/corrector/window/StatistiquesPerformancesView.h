@@ -24,8 +24,10 @@ public:
     static const char* preteNomNib() { return "StatistiquesPerformances"; }
     void awakeFromNib();
     void rafraichirAffichage() override;
-    // A double click on the level cell of that tag (1 to 5; any other does
-    // nothing).
+    // A click on a level cell: the release of a double click opens the
+    // dictionaries on its level's word (the window's current event tells).
+    void clicSurNiveauStats(const plat::ui::Controle& cellule);
+    // The level of that tag opened (1 to 5; any other does nothing).
     void consulteNiveau(long tag);
 
     plat::ui::Controle* texte(int i) const { return mesTextes[i]; }

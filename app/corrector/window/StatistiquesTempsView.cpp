@@ -25,6 +25,27 @@ void StatistiquesTempsView::awakeFromNib()
     monProxy = std::make_unique<TarteTpProxy>(this);
     installe({En255(93, 150, 73), En255(46, 87, 139), En255(231, 162, 61), En255(188, 45, 47), En255(111, 61, 122)},
              [proxy = monProxy.get()](const std::string& m) { proxy->recoisMessage(m); });
+    placeToolTip();
+}
+
+void StatistiquesTempsView::placeToolTip()
+{
+    // The pie's bounds, in the panel's coordinates.
+    const plat::ui::Rect& c = maTarte->Cadre();
+    const plat::ui::Rect& l = maTarte->Limites();
+    monRectToolTip = plat::ui::Rect{c.x, c.y, l.largeur, l.hauteur};
+}
+
+void StatistiquesTempsView::resizeWithOldSuperviewSize(plat::ui::Taille)
+{
+    placeToolTip();
+}
+
+std::string StatistiquesTempsView::toolTipEnPoint(plat::ui::Point p) const
+{
+    if (monRectToolTip.largeur <= 0 || monRectToolTip.hauteur <= 0 || !monRectToolTip.Contient(p)) return {};
+    const plat::ui::Rect& l = maTarte->Limites();
+    return stringForToolTip(plat::ui::Point{p.x - monRectToolTip.x + l.x, p.y - monRectToolTip.y + l.y});
 }
 
 void StatistiquesTempsView::donneStats(sStatsTarte& tarte) const

@@ -22,6 +22,14 @@ public:
     // The help text of the prism of the slice under a point of the pie;
     // empty over no slice.
     std::string stringForToolTip(plat::ui::Point p) const;
+    // The panel's one tool-tip rectangle: the pie's bounds, in the panel's
+    // coordinates, put back after every change of the panel's size; empty
+    // before awakeFromNib.
+    const plat::ui::Rect& rectToolTip() const { return monRectToolTip; }
+    void resizeWithOldSuperviewSize(plat::ui::Taille ancienne) override;
+    // The tool tip at a point of the panel: the slice's help inside the
+    // rectangle, empty elsewhere.
+    std::string toolTipEnPoint(plat::ui::Point p) const;
     TarteTpProxy* proxy() const { return monProxy.get(); }
 
 protected:
@@ -30,5 +38,8 @@ protected:
     bool estCategories() const override { return false; }
 
 private:
+    void placeToolTip();
+
     std::unique_ptr<TarteTpProxy> monProxy;
+    plat::ui::Rect monRectToolTip{};
 };

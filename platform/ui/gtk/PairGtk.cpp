@@ -33,6 +33,26 @@ namespace {
 // other frame.
 bool gEnDessin = false;
 
+// A native widget over the content takes its view's frame (its margins and
+// its size request), never the size its content asks: a web view asks for
+// its whole page. Only a widget that cannot be that small gets its minimum.
+gboolean PositionNatif(GtkOverlay*, GtkWidget* w, GdkRectangle* a, gpointer)
+{
+    int largeur = 0;
+    int hauteur = 0;
+    gtk_widget_get_size_request(w, &largeur, &hauteur);
+    if (largeur < 0 || hauteur < 0) return FALSE;
+    int minL = 0;
+    int minH = 0;
+    gtk_widget_measure(w, GTK_ORIENTATION_HORIZONTAL, -1, &minL, nullptr, nullptr, nullptr);
+    gtk_widget_measure(w, GTK_ORIENTATION_VERTICAL, -1, &minH, nullptr, nullptr, nullptr);
+    a->x = 0;
+    a->y = 0;
+    a->width = std::max(minL, gtk_widget_get_margin_start(w) + largeur);
+    a->height = std::max(minH, gtk_widget_get_margin_top(w) + hauteur);
+    return TRUE;
+}
+
 struct Natif {
     const Vue* vue;
     RefG<GtkWidget> widget;
@@ -306,6 +326,7 @@ void PairGtk::Cree()
     gtk_widget_add_controller(GTK_WIDGET(fenetre_.get()), clavier);
     overlay_ = gtk_overlay_new();
     gtk_overlay_set_child(GTK_OVERLAY(overlay_), zone_);
+    g_signal_connect(overlay_, "get-child-position", G_CALLBACK(&PositionNatif), nullptr);
     gtk_window_set_child(fenetre_.get(), overlay_);
     g_signal_connect(fenetre_.get(), "close-request", G_CALLBACK(&PairGtk::DemandeFermeture), this);
     gtk_window_set_title(fenetre_.get(), modele_->Titre().c_str());
@@ -399,24 +420,26 @@ void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer mo
     p->instantClic_ = instant;
     p->xClic_ = x;
     p->yClic_ = y;
+    const unsigned mods = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
     // A row of a table takes the click with its count.
     if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
         const Rect o = table->VersFenetre(table->Limites());
         const Point dedans{x - o.x + table->Limites().x, y - o.y + table->Limites().y};
-        if (table->CliqueEnPoint(
-                dedans, p->nbClics_,
-                ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))))) {
+        if (table->CliqueEnPoint(dedans, p->nbClics_, mods)) {
             p->Redessine();
             return;
         }
     }
-    p->modele_->SourisEnfoncee(Point{x, y});
+    p->modele_->SourisEnfoncee(Point{x, y}, p->nbClics_, mods);
 }
 
-void PairGtk::Relache(GtkGestureClick*, int, double x, double y, gpointer moi)
+void PairGtk::Relache(GtkGestureClick* g, int, double x, double y, gpointer moi)
 {
     auto* p = static_cast<PairGtk*>(moi);
-    if (p->modele_ != nullptr) p->modele_->SourisRelachee(Point{x, y});
+    if (p->modele_ != nullptr)
+        p->modele_->SourisRelachee(
+            Point{x, y}, p->nbClics_,
+            ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g))));
     p->Redessine();
 }
 

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/sStats.h"
 #include "app/corrector/window/AppelScript.h"
 #include "app/corrector/window/CorrecteurProxy.h"
@@ -35,8 +37,12 @@
 #include "engine/parse/TableInfoPrismes.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/AnimationDeVues.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/Controle.h"
+#include "platform/ui/EvenementClavier.h"
+#include "platform/ui/Fenetre.h"
 #include "platform/web/MoteurWebSansTete.h"
+#include "settings/Appli.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/app/corrector/window/FenetreEssai.h"
 
@@ -88,6 +94,20 @@ void MetsPhrases(CtrlCorrecteur& ctrl, int n, int& faux)
 {
     ctrl.mesAffichages->Vide();
     for (int i = 0; i < n; ++i) ctrl.mesAffichages->AjouteFin(&faux);
+}
+
+// The centre of a view, in its window's content coordinates.
+plat::ui::Point CentreDansFenetre(const plat::ui::Vue& v)
+{
+    const plat::ui::Rect r = v.VersFenetre(v.Limites());
+    return plat::ui::Point{r.x + r.largeur / 2, r.y + r.hauteur / 2};
+}
+
+// A press and a release at a point of a window, with a count and modifiers.
+void Clic(plat::ui::Fenetre& f, plat::ui::Point p, int nbClics = 1, unsigned modificateurs = 0)
+{
+    f.SourisEnfoncee(p, nbClics, modificateurs);
+    f.SourisRelachee(p, nbClics, modificateurs);
 }
 
 // ---- Sizes and the calculator
@@ -206,6 +226,44 @@ TEST_F(PanneauContenu, TheTotalIsTheAmountTimesTheChosenCount)
     EXPECT_EQ(v->champTotal()->Titre(), "0,00 $");
 }
 
+TEST_F(PanneauContenu, TheCurrencyAndUnitPopUpsShowAndChooseTheDefaults)
+{
+    MetsPhrases(ctrl, 12, faux);
+    ctrl.mesStats.nbMots = 1500;
+    defauts.Mets("calculDevise", plat::ValeurPref::Chaine("\xC2\xA3"));
+    defauts.Mets("calculFrequenceIndex", plat::ValeurPref::Entier(3));
+    defauts.Mets("calculTauxHoraire", plat::ValeurPref::Reel(2.5));
+    auto v = Ouvre();
+    v->rafraichirAffichage();
+    plat::ui::BoutonDeroulant* devise = v->champDevise();
+    plat::ui::BoutonDeroulant* unite = v->champFrequence();
+    // The four currencies and the five units, the defaults shown.
+    std::vector<std::string> devises;
+    for (const auto& e : devise->Elements()) devises.push_back(e.titre);
+    EXPECT_EQ(devises, StatistiquesContenuView::devises());
+    ASSERT_EQ(unite->NombreElements(), 5);
+    EXPECT_EQ(devise->IndexChoisi(), 2);
+    EXPECT_EQ(devise->Titre(), "\xC2\xA3");
+    EXPECT_EQ(unite->IndexChoisi(), 3);
+    EXPECT_EQ(unite->Titre(), "phrase");
+    EXPECT_EQ(v->champTotal()->Titre(), "30,00 \xC2\xA3");
+    // Chosen in the pop-ups: stored, and the total follows.
+    unite->ChoisisElement(2);
+    EXPECT_EQ(defauts.DonneEntier("calculFrequenceIndex").value_or(-1), 2);
+    EXPECT_EQ(unite->Titre(), "mot");
+    EXPECT_EQ(v->champTotal()->Titre(), "3 750,00 \xC2\xA3");
+    devise->ChoisisElement(3);
+    EXPECT_EQ(defauts.DonneChaine("calculDevise").value_or(""), "\xE2\x82\xAC");
+    EXPECT_EQ(v->champTotal()->Titre(), "3 750,00 \xE2\x82\xAC");
+    // An item that is not there changes nothing.
+    unite->ChoisisElement(5);
+    EXPECT_EQ(defauts.DonneEntier("calculFrequenceIndex").value_or(-1), 2);
+    // The next opening shows the choices.
+    auto w = Ouvre();
+    EXPECT_EQ(w->champDevise()->Titre(), "\xE2\x82\xAC");
+    EXPECT_EQ(w->champFrequence()->IndexChoisi(), 2);
+}
+
 TEST(PanneauContenuFormats, AmountsReadAndWritten)
 {
     EXPECT_EQ(StatistiquesContenuView::FormateMontant(0), "0,00");
@@ -268,6 +326,56 @@ TEST(PanneauPerformances, TheRatesTheGaugeAndTheLevel)
         v.consulteNiveau(6);
         ctrl.mesAffichages->Vide();
     }
+}
+
+// The dictionaries opened on a word, as the application would.
+struct AppliDictionnaires : Appli, IAppliCorrecteur {
+    void OuvreGuidesArticle(int, int, const UniChaine&) override {}
+    void OuvreGuidesTexte(int, const UniChaine&) override {}
+    void OuvreDictionnairesSurMot(int, const UniChaine& mot, IAgentTexteur*, const InterfaceAnalexAbs::MotResultat*,
+                                  int, int) override
+    {
+        const char* s = mot.PreteCString(UniChaine::kCodageUTF8);
+        mots.push_back(s != nullptr ? s : "");
+    }
+    void AjouteMotAuDicoPerso(const char*, int, int, int, int, int, int) override {}
+    void ImporteDansDicoPerso(const std::string&) override {}
+    void PrepareMoteur(int) override {}
+    void AfficheCommandeEchouee() override {}
+    std::vector<std::string> mots;
+};
+
+TEST(PanneauPerformances, OnlyTheReleaseOfADoubleClickOpensALevel)
+{
+    PrefsInstallees prefs;
+    AppliDictionnaires appli;
+    Appli::MetsInstance(&appli);
+    CtrlCorrecteur ctrl;
+    plat::ui::Fenetre f(plat::ui::Rect{0, 0, 200, 470});
+    auto& v = f.VueContenu().AjouteNouvelle<StatistiquesPerformancesView>(plat::ui::Rect{0, 0, 200, 470});
+    v.setCtrlCorrecteur(&ctrl);
+    v.awakeFromNib();
+    v.rafraichirAffichage();
+    // Row 2 from the top is level 3.
+    const plat::ui::Point ovate = CentreDansFenetre(*v.niveaux()[2]);
+    Clic(f, ovate);
+    EXPECT_TRUE(appli.mots.empty()) << "a single click";
+    f.SourisEnfoncee(ovate, 2, 0);
+    EXPECT_TRUE(appli.mots.empty()) << "the press of a double click";
+    f.SourisRelachee(ovate, 2, 0);
+    EXPECT_EQ(appli.mots, std::vector<std::string>{"Ovate"});
+    Clic(f, ovate, 3);
+    EXPECT_EQ(appli.mots.size(), 1u) << "a triple click";
+    Clic(f, CentreDansFenetre(*v.niveaux()[0]), 2, plat::ui::kModMajuscule);
+    EXPECT_EQ(appli.mots, (std::vector<std::string>{"Ovate", "Quorel"}));
+    // The action outside a mouse event does nothing; the level highlight
+    // stays where the text's level put it.
+    v.clicSurNiveauStats(*v.niveaux()[4]);
+    EXPECT_EQ(appli.mots.size(), 2u);
+    EXPECT_TRUE(v.niveauEnBleu(0)) << "no error: level 5";
+    EXPECT_FALSE(v.niveauEnBleu(2));
+    Appli::MetsInstance(nullptr);
+    ctrl.mesAffichages->Vide();
 }
 
 // ---- Detections by class
@@ -391,6 +499,64 @@ TEST_F(PanneauErreurs, ATextWithoutAlertShowsAnEmptyHiddenHistogram)
     vue->clicSurBoutonTypeDetect(0);
     EXPECT_EQ(vue->prismeCourant(), 72);
     EXPECT_FALSE(vue->histogrammePrincipal()->EstCachee());
+}
+
+TEST(PanneauErreursClics, TheModifierKeysOfAClickReachTheController)
+{
+    PrefsInstallees prefs;
+    PagesEnregistrees pages;
+    CtrlCorrecteur ctrl;
+    ctrl.mesStats.tabErreursMajeures[73 - 72] = 2;
+    plat::ui::Fenetre f(plat::ui::Rect{0, 0, 200, 470});
+    auto& v = f.VueContenu().AjouteNouvelle<StatistiquesErreursView>(plat::ui::Rect{0, 0, 200, 470});
+    v.setCtrlCorrecteur(&ctrl);
+    v.awakeFromNib();
+    v.pageChargee(*v.wvPrincipal(), true);
+    v.pageChargee(*v.wvSecondaire(), true);
+    v.rafraichirAffichage();
+    ASSERT_EQ(v.repartitionPrincipale().size(), 1u);
+    // A point of the histogram's first bar, in the window.
+    QCHistogramme& h = *v.histogrammePrincipal();
+    std::optional<plat::ui::Point> barre;
+    const plat::ui::Rect b = h.Limites();
+    for (double x = b.x; x < b.x + b.largeur && !barre; x += 1)
+        if (h.barAtPoint(plat::ui::Point{x, b.y + 2}) == 0) barre = plat::ui::Point{x, b.y + 2};
+    ASSERT_TRUE(barre.has_value());
+    const plat::ui::Rect o = h.VersFenetre(plat::ui::Rect{});
+    const plat::ui::Point surBarre{o.x + barre->x, o.y + barre->y};
+    const plat::ui::Point segment = CentreDansFenetre(*v.boutonTypeDetect());
+    // Shift or Option deselect the current detection first; Command, no
+    // key, and a page's click (which has no mouse event) leave it.
+    struct Cas {
+        const char* quoi;
+        unsigned modificateurs;
+        bool parLaPage;
+        bool garde;
+    } cas[] = {
+        {"shift", plat::ui::kModMajuscule, false, false},
+        {"option", plat::ui::kModOption, false, false},
+        {"command", plat::ui::kModCommande, false, true},
+        {"none", 0, false, true},
+        {"page", 0, true, true},
+    };
+    for (const Cas& c : cas) {
+        for (const bool surSegment : {false, true}) {
+            ctrl.jAiUneDetectionCourante = true;
+            const std::uint16_t avant = v.prismeCourant();
+            if (c.parLaPage)
+                PagesEnregistrees::Moteur(*v.wvPrincipal())
+                    .PosteMessage(CorrecteurProxy::kNom, "ClicSurBoutonSurligneErrStats(0)");
+            else
+                Clic(f, surSegment ? segment : surBarre, 1, c.modificateurs);
+            EXPECT_NE(v.prismeCourant(), avant) << c.quoi << surSegment;
+            EXPECT_EQ(ctrl.jAiUneDetectionCourante, c.garde) << c.quoi << surSegment;
+            if (!surSegment) continue;
+            // Back to the errors.
+            if (v.prismeCourant() == 127) v.clicSurBoutonTypeDetect(0);
+        }
+    }
+    EXPECT_EQ(f.EvenementCourant(), nullptr);
+    ctrl.jAiUneDetectionCourante = false;
 }
 
 TEST(PanneauErreursSansPage, APanelWhosePagesNeverLoadStaysQuiet)
@@ -542,6 +708,36 @@ TEST_F(PanneauxTartes, TheTensesPieItsLegendAndItsToolTip)
     EXPECT_EQ(vue->stringForToolTip(plat::ui::Point{-50, -50}), "");
     ASSERT_TRUE(PagesEnregistrees::Moteur(*vue->webView()).PosteMessage("tarte", "setSelectedIndex(2)"));
     EXPECT_EQ(vue->tarte()->selectedIndex(), 2);
+}
+
+TEST_F(PanneauxTartes, TheTensesToolTipRectangleCoversThePieAndFollowsIt)
+{
+    auto* vue = dynamic_cast<StatistiquesTempsView*>(panneaux->pretePanneauDetailsAvecNoPrisme(211));
+    ASSERT_NE(vue, nullptr);
+    QCTarte& t = *vue->tarte();
+    const auto rectangle = [&t] {
+        return plat::ui::Rect{t.Cadre().x, t.Cadre().y, t.Limites().largeur, t.Limites().hauteur};
+    };
+    EXPECT_EQ(vue->rectToolTip(), rectangle());
+    // A point of a slice, in the panel: that slice's help; outside the
+    // pie's rectangle nothing.
+    const auto dansPanneau = [&t](plat::ui::Point p) {
+        return plat::ui::Point{t.Cadre().x + p.x - t.Limites().x, t.Cadre().y + p.y - t.Limites().y};
+    };
+    const plat::ui::Point c = t.centre();
+    const double r = t.rayon() / 2;
+    const plat::ui::Point surPointe{c.x + r, c.y + r / 4};
+    ASSERT_FALSE(vue->stringForToolTip(surPointe).empty());
+    EXPECT_EQ(vue->toolTipEnPoint(dansPanneau(surPointe)), vue->stringForToolTip(surPointe));
+    EXPECT_EQ(vue->toolTipEnPoint(plat::ui::Point{t.Cadre().x - 1, t.Cadre().y}), "");
+    // The pie moved and the panel resized: the rectangle is put back over
+    // the pie.
+    const plat::ui::Rect avant = vue->rectToolTip();
+    t.MetsCadre(plat::ui::Rect{t.Cadre().x + 7, t.Cadre().y - 5, t.Cadre().largeur, t.Cadre().hauteur});
+    EXPECT_EQ(vue->rectToolTip(), avant);
+    vue->resizeWithOldSuperviewSize(plat::ui::Taille{vue->Cadre().largeur, vue->Cadre().hauteur});
+    EXPECT_EQ(vue->rectToolTip(), rectangle());
+    EXPECT_EQ(vue->toolTipEnPoint(dansPanneau(surPointe)), vue->stringForToolTip(surPointe));
 }
 
 // ---- Origins of the words
