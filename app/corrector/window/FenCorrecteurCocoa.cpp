@@ -127,7 +127,7 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
         maFenetre->MetsQuandFerme(nullptr);
-        plat::ui::BarreMenus::Principale().MetsValidateurFenetre(maFenetre, {});
+        plat::ui::BarreMenus::Principale().MetsValidateurFenetre(maFenetre.get(), {});
     }
     if (textView_ != nullptr) {
         textView_->MetsDelegue(nullptr);
@@ -270,7 +270,7 @@ void FenCorrecteurCocoa::awakeFromNib()
     // open.
     if (maFenetre != nullptr)
         plat::ui::BarreMenus::Principale().MetsValidateurFenetre(
-            maFenetre, [this](plat::ui::ElementMenu& e, plat::ui::Menu& m) { return validateMenuItem(e, &m); });
+            maFenetre.get(), [this](plat::ui::ElementMenu& e, plat::ui::Menu& m) { return validateMenuItem(e, &m); });
     valideBarreOutils();
 }
 

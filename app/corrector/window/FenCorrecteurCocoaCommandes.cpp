@@ -495,7 +495,7 @@ void FenCorrecteurCocoa::runPageLayout()
     // it edits is the one every print takes.
     if (!impressionActive()) return;
     ++monNbMisesEnPage;
-    plat::ui::PanneauMiseEnPage::Montre(plat::ui::InfoImpression::Partagee(), maFenetre);
+    plat::ui::PanneauMiseEnPage::Montre(plat::ui::InfoImpression::Partagee(), maFenetre.get());
 }
 
 bool FenCorrecteurCocoa::debuteImpression()

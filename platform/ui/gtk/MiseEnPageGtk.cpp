@@ -46,10 +46,8 @@ void VersInfo(GtkPageSetup* page, InfoImpression& info)
     const double h = gtk_page_setup_get_paper_height(page, GTK_UNIT_POINTS);
     if (l <= 0 || h <= 0) return;
     info.papier = Taille{l, h};
-    info.margeHaut = std::max(0.0, gtk_page_setup_get_top_margin(page, GTK_UNIT_POINTS));
-    info.margeBas = std::max(0.0, gtk_page_setup_get_bottom_margin(page, GTK_UNIT_POINTS));
-    info.margeGauche = std::max(0.0, gtk_page_setup_get_left_margin(page, GTK_UNIT_POINTS));
-    info.margeDroite = std::max(0.0, gtk_page_setup_get_right_margin(page, GTK_UNIT_POINTS));
+    // The dialogue chooses a paper and its orientation; its margins are
+    // the paper's defaults, not the person's: the model's stay.
     // The printer's unprintable edges are not known here: the paper inside
     // the same edges as before, within the paper.
     const Rect& z = info.zoneImprimable;
@@ -95,7 +93,10 @@ void Presente(InfoImpression& info, const Fenetre* fenetre, PanneauMiseEnPage::F
     for (guint i = 0; i < g_list_model_get_n_items(tous); ++i) {
         auto* w = GTK_WINDOW(g_list_model_get_item(tous, i));
         g_object_unref(w);
-        if (std::find(avant.begin(), avant.end(), w) == avant.end()) gDialogue = w;
+        // Its own inner dialogues are transient for it.
+        if (gDialogue == nullptr && GTK_IS_DIALOG(w) && gtk_window_get_transient_for(w) == parent &&
+            std::find(avant.begin(), avant.end(), w) == avant.end())
+            gDialogue = w;
     }
 }
 

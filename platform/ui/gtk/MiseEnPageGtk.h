@@ -2,8 +2,8 @@
 // The page-layout panel on the desktop: the toolkit's page-setup dialogue
 // over the model's window, started from the print information's paper
 // and margins; once the person accepts it, the information takes the
-// dialogue's paper (its orientation's width and height), imageable area
-// and margins, in points. Main thread only.
+// dialogue's paper (its orientation's width and height, in points) and
+// keeps its margins. Main thread only.
 
 namespace plat::ui::gtk {
 
