@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/CorrectionDetectionsView.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/TexoCorrTextView.h"
@@ -227,6 +228,11 @@ TEST(MenusCorrecteurGtk, BarreMenuContextuelListeEtZoomSurEcran)
     plat::ui::VueTable* liste = TableDe(f.VueContenu(), "maTableDetections");
     ASSERT_NE(liste, nullptr);
     ASSERT_GE(liste->NombreLignes(), 1);
+    // The word's tooltip, which the right click may have opened, goes
+    // first (an open popover takes the next click outside it to close).
+    for (plat::ui::Fenetre* t : plat::ui::Fenetre::FenetresVisibles())
+        if (t->Role() == "tooltip") t->Cache();
+    gtk_window_present(w);
     essai_ecran::Laisse(300ms);
     const Rect rl = liste->VersFenetre(liste->RectDeLigne(0));
     ASSERT_TRUE(x.Clique(f, {rl.x + 30, rl.y + rl.hauteur / 2}, 1, 3));

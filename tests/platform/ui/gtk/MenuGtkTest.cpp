@@ -173,13 +173,18 @@ TEST(MenuGtk, LaBarreDesMenusEstValideeAChaqueOuvertureEtUnClicDroitSurUneTableM
     gtk_menu_button_popdown(GTK_MENU_BUTTON(bouton));
     essai_ecran::Laisse(100ms);
 
-    // A right click on the drawn table: its menu as a popover.
+    // A right click on the table: its menu as a popover. The window comes
+    // first on the screen (those of earlier tests may lie over it).
+    gtk_window_present(w);
+    essai_ecran::Laisse(200ms);
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
     const plat::ui::Rect r = table.VersFenetre(table.RectDeLigne(1));
     ASSERT_TRUE(x.Clique(f, {r.x + 20, r.y + r.hauteur / 2}, 1, 3));
-    ASSERT_TRUE(essai_ecran::AttendsQue(
-        [] { return MenuGtk::PopoverContextuel() != nullptr && gtk_widget_get_mapped(MenuGtk::PopoverContextuel()); }));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] {
+        return MenuGtk::PopoverContextuel() != nullptr && gtk_widget_get_mapped(MenuGtk::PopoverContextuel());
+    })) << table.points.size()
+        << " " << (MenuGtk::PopoverContextuel() != nullptr);
     ASSERT_FALSE(table.points.empty());
     EXPECT_NEAR(table.points.back().y, table.RectDeLigne(1).y + table.RectDeLigne(1).hauteur / 2, 1);
     MenuGtk* c = MenuGtk::Contextuel();
