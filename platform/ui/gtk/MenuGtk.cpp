@@ -55,9 +55,15 @@ void FermeContexte()
 {
     Contexte& c = ContexteCourant();
     if (c.popover != nullptr) {
-        g_signal_handlers_disconnect_matched(c.popover, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &c);
-        gtk_widget_unparent(c.popover);
+        GtkWidget* p = c.popover;
+        g_object_remove_weak_pointer(G_OBJECT(p), reinterpret_cast<gpointer*>(&c.popover));
         c.popover = nullptr;
+        g_signal_handlers_disconnect_matched(p, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &c);
+        // Closed first, so that its grab of the keyboard ends.
+        if (gtk_widget_get_visible(p)) gtk_popover_popdown(GTK_POPOVER(p));
+        if (GtkWidget* parent = gtk_widget_get_parent(p))
+            g_signal_handlers_disconnect_matched(parent, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &c);
+        gtk_widget_unparent(p);
     }
     c.menu.reset();
 }
@@ -168,6 +174,19 @@ bool MenuGtk::MontreContextuel(Menu& menu, const Fenetre* fenetre, GtkWidget* su
     c.popover = gtk_popover_menu_new_from_model(c.menu->Modele());
     gtk_widget_insert_action_group(c.popover, kGroupe, c.menu->Actions());
     gtk_widget_set_parent(c.popover, sur);
+    // Taken out before the widget it shows over goes (a window closed
+    // meanwhile): the toolkit leaves that to the popover's owner.
+    g_object_add_weak_pointer(G_OBJECT(c.popover), reinterpret_cast<gpointer*>(&c.popover));
+    GtkWindow* fenetreGtk = GTK_IS_WINDOW(gtk_widget_get_root(sur)) ? GTK_WINDOW(gtk_widget_get_root(sur)) : nullptr;
+    g_object_set_data(G_OBJECT(sur), "elvorin-fenetre-menu", fenetreGtk);
+    g_signal_connect(sur, "destroy", G_CALLBACK(+[](GtkWidget* w, gpointer) {
+                         auto* f = static_cast<GtkWindow*>(g_object_get_data(G_OBJECT(w), "elvorin-fenetre-menu"));
+                         const bool montre = ContexteCourant().popover != nullptr;
+                         FermeContexte();
+                         // The keyboard back to the window the menu had.
+                         if (montre && f != nullptr && gtk_widget_get_mapped(GTK_WIDGET(f))) gtk_window_present(f);
+                     }),
+                     &c);
     gtk_popover_set_has_arrow(GTK_POPOVER(c.popover), FALSE);
     gtk_popover_set_position(GTK_POPOVER(c.popover), GTK_POS_BOTTOM);
     gtk_widget_set_halign(c.popover, GTK_ALIGN_START);
@@ -180,7 +199,9 @@ bool MenuGtk::MontreContextuel(Menu& menu, const Fenetre* fenetre, GtkWidget* su
                          if (auto* f = GTK_WINDOW(gtk_widget_get_root(GTK_WIDGET(p)))) gtk_window_present(f);
                          g_idle_add_once(
                              [](gpointer popover) {
-                                 if (ContexteCourant().popover == popover) FermeContexte();
+                                 // Also when it went with its widget.
+                                 Contexte& c = ContexteCourant();
+                                 if (c.popover == popover || c.popover == nullptr) FermeContexte();
                              },
                              p);
                      }),

@@ -223,3 +223,47 @@ TEST(MenuGtk, LaBarreDesMenusEstValideeAChaqueOuvertureEtUnClicDroitSurUneTableM
     barre.MetsMenus({});
     barre.MetsValidateur({});
 }
+
+TEST(MenuGtk, UnMenuContextuelPartAvecLeWidgetSurLequelIlSeMontre)
+{
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Menu m("Contexte");
+    m.AjouteElement("Copier").MetsAction([](ElementMenu&) {});
+    Menu vide("Vide");
+    vide.AjouteElement("-");
+    plat::ui::Fenetre f(plat::ui::Rect{100, 100, 300, 200});
+    f.MetsTitre("Fenêtre des popovers");
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    GtkWidget* overlay = gtk_window_get_child(static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f)));
+    ASSERT_TRUE(GTK_IS_OVERLAY(overlay));
+    // A widget of the window's content that goes while its menu shows.
+    auto etiquette = [&] {
+        GtkWidget* l = gtk_label_new("texte");
+        gtk_widget_set_halign(l, GTK_ALIGN_START);
+        gtk_widget_set_valign(l, GTK_ALIGN_START);
+        gtk_overlay_add_overlay(GTK_OVERLAY(overlay), l);
+        return l;
+    };
+    GtkWidget* l1 = etiquette();
+    essai_ecran::Laisse(100ms);
+    EXPECT_FALSE(MenuGtk::MontreContextuel(vide, &f, l1, 5, 5)) << "nothing to show";
+    EXPECT_EQ(MenuGtk::PopoverContextuel(), nullptr);
+    ASSERT_TRUE(MenuGtk::MontreContextuel(m, &f, l1, 5, 5));
+    essai_ecran::Laisse(100ms);
+    ASSERT_NE(MenuGtk::PopoverContextuel(), nullptr);
+    gtk_overlay_remove_overlay(GTK_OVERLAY(overlay), l1);
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::PopoverContextuel() == nullptr; }))
+        << "the popover went with its widget";
+    // The next menu shows elsewhere.
+    GtkWidget* l2 = etiquette();
+    essai_ecran::Laisse(100ms);
+    ASSERT_TRUE(MenuGtk::MontreContextuel(m, &f, l2, 5, 5));
+    EXPECT_TRUE(essai_ecran::AttendsQue(
+        [] { return MenuGtk::PopoverContextuel() != nullptr && gtk_widget_get_mapped(MenuGtk::PopoverContextuel()); }));
+    EXPECT_EQ(gtk_widget_get_parent(MenuGtk::PopoverContextuel()), l2);
+    gtk_popover_popdown(GTK_POPOVER(MenuGtk::PopoverContextuel()));
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return MenuGtk::Contextuel() == nullptr; }));
+    gtk_overlay_remove_overlay(GTK_OVERLAY(overlay), l2);
+    f.Ferme();
+}
