@@ -29,6 +29,7 @@
 #include "platform/defaults/IdentifiantApplication.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/Dossiers.h"
+#include "platform/ui/BarreMenus.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
@@ -222,7 +223,12 @@ CtrlApp::~CtrlApp()
         monAppli->Termine();
         monAppli.reset();
     }
-    if (gCtrlApp == this) gCtrlApp = nullptr;
+    if (gCtrlApp == this) {
+        gCtrlApp = nullptr;
+        // The bar's items act on this controller.
+        plat::ui::BarreMenus::Principale().MetsMenus({});
+        plat::ui::BarreMenus::Principale().MetsValidateur({});
+    }
 }
 
 CtrlApp* CtrlApp::DonneInstance()
@@ -314,6 +320,12 @@ void CtrlApp::AwakeFromNib()
                 e.MetsAction([this](ElementMenu&) { DoCmdAProposDElvorin(); });
         });
     }
+    // The menu bar a back end shows, validated by this controller each
+    // time one of its menus opens.
+    plat::ui::BarreMenus& barre = plat::ui::BarreMenus::Principale();
+    barre.MetsMenus({mesMenus.menuApp, mesMenus.menuFichier, mesMenus.menuCorrecteur, mesMenus.menuOuvrages,
+                     mesMenus.menuFenetre, mesMenus.menuAide});
+    barre.MetsValidateur([this](ElementMenu& e, Menu&) { return ValidateMenuItem(ActionDe(e)); });
 }
 
 void CtrlApp::ApplicationWillFinishLaunching()

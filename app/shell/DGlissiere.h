@@ -4,11 +4,13 @@
 // event that sent its action last (a drag, or a release with its click
 // count), which its owner reads as the current event.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/Controle.h"
+#include "platform/ui/NatureControle.h"
 
-class DGlissiere : public plat::ui::Controle {
+class DGlissiere : public plat::ui::Controle, public plat::ui::NatureControle {
 public:
     // The event being handled while the action runs.
     struct Evenement {
@@ -34,6 +36,18 @@ public:
     void GlisseVers(double valeur);
     void Relache(int clics);
     const Evenement& EvenementCourant() const { return monEvenement; }
+
+    // A slider of the toolkit's own on screen: its bounds, a hundredth of
+    // its range a step, and its moves as drags.
+    Sorte SorteNative() const override { return Sorte::Curseur; }
+    double MinimumNatif() const override { return std::min(monMinimum, monMaximum); }
+    double MaximumNatif() const override { return std::max(monMinimum, monMaximum); }
+    double PasNatif() const override { return (MaximumNatif() - MinimumNatif()) / 100; }
+    bool GlisseNatif(double valeur) override
+    {
+        GlisseVers(valeur);
+        return true;
+    }
 
 private:
     void Envoie(Evenement e);

@@ -104,6 +104,7 @@ public:
 
     // The context menu of a right-click at a point of the bounds.
     plat::ui::Menu* menuForEvent(plat::ui::Point p);
+    plat::ui::Menu* MenuContextuelEnPoint(plat::ui::Point p) override { return menuForEvent(p); }
 
     // Printing.
     void initImpression() override;

@@ -19,6 +19,12 @@ public:
     // A slider's or a stepper's bounds.
     virtual double MinimumNatif() const { return 0; }
     virtual double MaximumNatif() const { return 1; }
+    // The step of a slider's or a stepper's keys.
+    virtual double PasNatif() const { return 1; }
+    // The person moved a slider or a stepper to a value: true when the
+    // control took it through its own input operation; false and the back
+    // end sets the value, then clicks.
+    virtual bool GlisseNatif(double) { return false; }
     // A search field's text, as the toolkit's field shows it and gives it
     // back once the person submits it.
     virtual std::string TexteNatif() const { return {}; }

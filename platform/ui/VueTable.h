@@ -12,6 +12,8 @@
 
 namespace plat::ui {
 
+class Menu;
+
 class VueTable : public Vue {
 public:
     using NbLignes = std::function<long()>;
@@ -60,6 +62,9 @@ public:
     // A click at a point of the bounds as a toolkit gives it: on a row,
     // CliqueLigne; false when nothing took it.
     virtual bool CliqueEnPoint(Point p, int nbClics, unsigned modificateurs);
+    // The menu of a context click at a point of the bounds (the row under
+    // it may be selected first); null for none.
+    virtual Menu* MenuContextuelEnPoint(Point) { return nullptr; }
 
     // The arrows move the selection by one row, clamped to the rows (with
     // Shift they add the row to the selection); other keys go no further.

@@ -62,6 +62,7 @@ public:
     void oublieLigneCliquee() { maLigneCliquee = -1; }
     // The context menu: none on no row, else the outline's menu.
     plat::ui::Menu* menuForEvent(plat::ui::Point p);
+    plat::ui::Menu* MenuContextuelEnPoint(plat::ui::Point p) override { return menuForEvent(p); }
     void setMenu(plat::ui::Menu* menu) { monMenu = menu; }
 
     plat::ui::Rect RectCelluleDeveloppement(long ligne) const override;

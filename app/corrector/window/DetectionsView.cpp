@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/TableViewCorr.h"
 #include "platform/ui/AnimationDeVues.h"
 #include "platform/ui/Fenetre.h"
@@ -167,12 +168,14 @@ std::optional<plat::ui::Menu*> DetectionsView::tableViewMenuForTableColumn(TexoT
 {
     if (plat::ui::Fenetre* f = FenetreDeVue(); f != nullptr) f->PrendsPremierRepondeur(maTableDetections);
     Note("menuContextuel1");
-    return nullptr;
+    FenCorrecteurCocoa* fen = fenCorrecteur();
+    return fen != nullptr ? fen->donneMenuContextuel(1) : nullptr;
 }
 
 std::optional<plat::ui::Menu*> DetectionsView::tableViewMenuPourAucuneRangee(TexoTableView&)
 {
     if (plat::ui::Fenetre* f = FenetreDeVue(); f != nullptr) f->PrendsPremierRepondeur(maTableDetections);
     Note("menuContextuel3");
-    return nullptr;
+    FenCorrecteurCocoa* fen = fenCorrecteur();
+    return fen != nullptr ? fen->donneMenuContextuel(3) : nullptr;
 }

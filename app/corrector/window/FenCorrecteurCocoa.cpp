@@ -27,6 +27,7 @@
 #include "controls/FonctionsExportees.h"
 #include "controls/QCNibHelper.h"
 #include "platform/foundation/CentreNotifications.h"
+#include "platform/ui/BarreMenus.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
@@ -126,6 +127,7 @@ FenCorrecteurCocoa::~FenCorrecteurCocoa()
         maFenetre->MetsDelegue(nullptr);
         maFenetre->MetsPeutFermer(nullptr);
         maFenetre->MetsQuandFerme(nullptr);
+        plat::ui::BarreMenus::Principale().MetsValidateurFenetre(maFenetre.get(), {});
     }
     if (textView_ != nullptr) {
         textView_->MetsDelegue(nullptr);
@@ -264,6 +266,11 @@ void FenCorrecteurCocoa::awakeFromNib()
     CreeZoom();
     if (CtrlApp* app = CtrlApp::DonneInstance(); app != nullptr && monMenuCorrecteur == nullptr)
         monMenuCorrecteur = app->Menus().menuCorrecteur.get();
+    // The context menus this window pops up are validated here when they
+    // open.
+    if (maFenetre != nullptr)
+        plat::ui::BarreMenus::Principale().MetsValidateurFenetre(
+            maFenetre.get(), [this](plat::ui::ElementMenu& e, plat::ui::Menu& m) { return validateMenuItem(e, &m); });
     valideBarreOutils();
 }
 

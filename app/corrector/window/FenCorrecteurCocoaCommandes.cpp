@@ -22,6 +22,8 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
+#include "platform/ui/InfoImpression.h"
+#include "platform/ui/PanneauMiseEnPage.h"
 #include "platform/ui/VueDefilement.h"
 #include "settings/Prefs.h"
 #include "settings/PrefsMacCocoa.h"
@@ -491,7 +493,9 @@ void FenCorrecteurCocoa::runPageLayout()
 {
     // The page-layout panel is the platform's; the shared print information
     // it edits is the one every print takes.
-    if (impressionActive()) ++monNbMisesEnPage;
+    if (!impressionActive()) return;
+    ++monNbMisesEnPage;
+    plat::ui::PanneauMiseEnPage::Montre(plat::ui::InfoImpression::Partagee(), maFenetre.get());
 }
 
 bool FenCorrecteurCocoa::debuteImpression()

@@ -92,8 +92,9 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
         case Sorte::PasAPas: {
             const double min = nature_->MinimumNatif();
             const double max = nature_->MaximumNatif() > min ? nature_->MaximumNatif() : min + 1;
-            w = sorte_ == Sorte::Curseur ? gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, min, max, 1)
-                                         : gtk_spin_button_new_with_range(min, max, 1);
+            const double pas = nature_->PasNatif() > 0 ? nature_->PasNatif() : 1;
+            w = sorte_ == Sorte::Curseur ? gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, min, max, pas)
+                                         : gtk_spin_button_new_with_range(min, max, pas);
             if (sorte_ == Sorte::Curseur) gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
             g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
             break;
@@ -222,8 +223,10 @@ void ControleGtk::ValeurChangee(GtkWidget* w, gpointer moi)
     if (c->miroir_) return;
     const double v =
         c->sorte_ == Sorte::Curseur ? gtk_range_get_value(GTK_RANGE(w)) : gtk_spin_button_get_value(GTK_SPIN_BUTTON(w));
-    c->controle_.MetsValeur(v);
-    c->controle_.Clique();
+    if (c->nature_ == nullptr || !c->nature_->GlisseNatif(v)) {
+        c->controle_.MetsValeur(v);
+        c->controle_.Clique();
+    }
     c->Synchronise();
     PairGtk::RedessineToutes();
 }

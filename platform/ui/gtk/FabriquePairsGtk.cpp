@@ -10,6 +10,7 @@
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/ImprimanteGtk.h"
+#include "platform/ui/gtk/MiseEnPageGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/RefG.h"
 #include "platform/ui/gtk/SourceBoucle.h"
@@ -54,6 +55,8 @@ bool FabriquePairsGtk::Installe(std::string& cause)
     FabriquePairs::Installe(std::make_shared<FabriquePairsGtk>());
     // A model print's pages go to the desktop's print operation.
     InstalleImprimante();
+    // The page-layout panel is the toolkit's page-setup dialogue.
+    InstalleMiseEnPage();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
@@ -197,6 +198,7 @@ void PairGtk::CreeBarre()
     BarreOutils* barre = modele_->BarreOutilsFenetre();
     if (barre == nullptr) return;
     GtkWidget* entete = gtk_header_bar_new();
+    MenuGtk::AjouteBarre(entete);
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
         GtkWidget* b = gtk_button_new_with_label(element->Libelle().c_str());
@@ -421,10 +423,14 @@ void PairGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointer mo
     p->xClic_ = x;
     p->yClic_ = y;
     const unsigned mods = ModificateursModele(gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(g)));
-    // A row of a table takes the click with its count.
+    // A row of a table takes the click with its count; a right click its
+    // context menu.
     if (auto* table = dynamic_cast<VueTable*>(p->modele_->VueContenu().TestePoint(Point{x, y}))) {
         const Rect o = table->VersFenetre(table->Limites());
         const Point dedans{x - o.x + table->Limites().x, y - o.y + table->Limites().y};
+        if (gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(g)) == GDK_BUTTON_SECONDARY)
+            if (Menu* m = table->MenuContextuelEnPoint(dedans))
+                if (MenuGtk::MontreContextuel(*m, p->modele_, p->zone_, x, y)) return;
         if (table->CliqueEnPoint(dedans, p->nbClics_, mods)) {
             p->Redessine();
             return;

@@ -13,6 +13,7 @@
 #include "platform/ui/VueArborescente.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
 
@@ -493,6 +494,15 @@ void VueListeGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
     const long ligne = LigneDe(zone);
     if (l == nullptr || ligne < 0 || ligne >= l->table_.NombreLignes()) return;
     gtk_widget_grab_focus(l->colonnes_);
+    // A right click: the model's menu of the row (which it may select).
+    if (gtk_gesture_single_get_current_button(GTK_GESTURE_SINGLE(g)) == GDK_BUTTON_SECONDARY) {
+        const Rect lim = l->table_.Limites();
+        if (Menu* m = l->table_.MenuContextuelEnPoint(Point{lim.x + x, lim.y + l->table_.RectDeLigne(ligne).y + y}))
+            MenuGtk::MontreContextuel(*m, l->table_.FenetreDeVue(), zone, x, y);
+        SynchroniseBientot();
+        PairGtk::RedessineToutes();
+        return;
+    }
     l->instantEnfonce_ = g_get_monotonic_time();
     l->ligneEnfoncee_ = ligne;
     // A table's row takes the click with its count at once; an outline's

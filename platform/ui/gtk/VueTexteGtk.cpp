@@ -16,6 +16,7 @@
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/DessinCairo.h"
 #include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/ToucheGtk.h"
 
@@ -395,6 +396,13 @@ void VueTexteGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
     e.modificateurs = mods;
     gtk_widget_grab_focus(GTK_WIDGET(moi->Widget()));
     if (moi->texte_.SourisTexte(e)) gtk_gesture_set_state(GTK_GESTURE(g), GTK_EVENT_SEQUENCE_CLAIMED);
+    // A right click: the model's menu at the click's point, in place of the
+    // toolkit's own.
+    if (e.genre == EvenementSouris::MenuContextuel)
+        if (Menu* m = moi->texte_.MenuContextuelTexte(e)) {
+            if (MenuGtk::MontreContextuel(*m, moi->vue_.FenetreDeVue(), GTK_WIDGET(moi->Widget()), x, y))
+                gtk_gesture_set_state(GTK_GESTURE(g), GTK_EVENT_SEQUENCE_CLAIMED);
+        }
     SynchroniseBientot(true);
 }
 
