@@ -26,6 +26,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/ImagesCorrecteur.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv)
                 application.Terminate([&boucle] { boucle.Arrete(); });
             });
         }
+        // The artwork of the windows, known by name before any toolbar asks.
+        InscritImagesCorrecteur();
         application.Lance();
         // The file's text in a document of the process, corrected as the
         // corrector button asks it (its 'Corr' through the application).
