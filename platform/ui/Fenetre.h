@@ -120,6 +120,11 @@ public:
     bool Clique(Point p);
     bool SourisEnfoncee(Point p);
     bool SourisRelachee(Point p);
+    // The pointer moved to a point of the content: the window's cursor
+    // becomes the one the view under it asks for, or the first of its
+    // superviews that asks for one (the arrow when none does).
+    void SourisDeplacee(Point p);
+    const std::string& Curseur() const { return curseur_; }
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
     virtual bool Touche(const std::string& touche);
@@ -184,6 +189,7 @@ private:
     std::function<bool()> peutFermer_;
     std::function<void()> quandFerme_;
     Vue* vueEnfoncee_ = nullptr;
+    std::string curseur_ = Vue::kCurseurFleche;
     DelegueFenetre* delegue_ = nullptr;
     FiltreTouches filtreTouches_;
     BarreOutils* barreOutils_ = nullptr;
