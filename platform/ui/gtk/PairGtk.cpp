@@ -47,7 +47,7 @@ std::string NomImageElement(const ElementBarreOutils& e)
     return {};
 }
 
-// A toolbar button's image: the file of the name at 24 pixels high, or
+// A toolbar button's image: the file of the name at 16 pixels, or
 // none (the name kept on the button, so that a change shows).
 void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
 {
@@ -63,7 +63,7 @@ void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
         return;
     }
     gtk_image_set_from_file(GTK_IMAGE(image), fichier.c_str());
-    gtk_image_set_pixel_size(GTK_IMAGE(image), 24);
+    gtk_image_set_pixel_size(GTK_IMAGE(image), 16);
     gtk_widget_set_visible(image, TRUE);
 }
 
@@ -217,15 +217,18 @@ void PairGtk::CreeBarre()
     GtkWidget* entete = gtk_header_bar_new();
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
-        // The item's image above its label.
+        // The item's image before its label (the bar keeps its height); the
+        // label names the button.
         GtkWidget* b = gtk_button_new();
-        GtkWidget* boite = gtk_box_new(GTK_ORIENTATION_VERTICAL, 1);
+        GtkWidget* boite = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
         GtkWidget* image = gtk_image_new();
         gtk_widget_set_visible(image, FALSE);
         GtkWidget* libelle = gtk_label_new(element->Libelle().c_str());
         gtk_box_append(GTK_BOX(boite), image);
         gtk_box_append(GTK_BOX(boite), libelle);
         gtk_button_set_child(GTK_BUTTON(b), boite);
+        gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL, element->Libelle().c_str(),
+                                       -1);
         g_object_set_data(G_OBJECT(b), "elvorin-image", image);
         g_object_set_data(G_OBJECT(b), "elvorin-libelle", libelle);
         MetsImageBouton(b, NomImageElement(*element));
@@ -265,8 +268,10 @@ void PairGtk::MetsBarreAJour()
         gtk_widget_set_sensitive(b, e != nullptr && e->EstActif());
         auto* etiquette = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(b), "elvorin-libelle"));
         const char* libelle = etiquette != nullptr ? gtk_label_get_text(GTK_LABEL(etiquette)) : nullptr;
-        if (e != nullptr && etiquette != nullptr && (libelle == nullptr || e->Libelle() != libelle))
+        if (e != nullptr && etiquette != nullptr && (libelle == nullptr || e->Libelle() != libelle)) {
             gtk_label_set_text(GTK_LABEL(etiquette), e->Libelle().c_str());
+            gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL, e->Libelle().c_str(), -1);
+        }
         if (e != nullptr) MetsImageBouton(b, NomImageElement(*e));
     }
 }
