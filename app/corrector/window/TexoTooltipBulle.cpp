@@ -133,16 +133,21 @@ TexoTooltipBulle::MiseEnPage TexoTooltipBulle::Dispose(const plat::ui::TexteAttr
             if (!vide && k > j && x + lm > limite) suivante(j);
             // A word wider than a whole line is cut between characters.
             while (vide && k > j && x + lm > limite) {
-                long q = j;
-                double lq = 0;
-                while (q < k) {
-                    long r = q + 1;
-                    while (r < k && Suite(c(r))) ++r;
-                    const double lr = largeurDe(j, r, police);
-                    if (q > j && x + lr > limite) break;
-                    q = r;
-                    lq = lr;
+                // The longest run of its first characters that fits (at
+                // least one), found by halving.
+                std::vector<long> fins;
+                for (long r = j + 1; r <= k; ++r)
+                    if (r == k || !Suite(c(r))) fins.push_back(r);
+                std::size_t bas = 0, haut = fins.size() - 1;
+                while (bas < haut) {
+                    const std::size_t milieu = (bas + haut + 1) / 2;
+                    if (x + largeurDe(j, fins[milieu], police) <= limite)
+                        bas = milieu;
+                    else
+                        haut = milieu - 1;
                 }
+                const long q = fins[bas];
+                const double lq = largeurDe(j, q, police);
                 if (q >= k) break;
                 ajoute(Morceau::Texte, j, q, lq, lq, police);
                 suivante(q);
@@ -199,13 +204,12 @@ double TexoTooltipBulle::Taille() const
     return kTaillePetitePoliceSysteme * monTooltip.textSizeMultiplier();
 }
 
-std::vector<Rect> TexoTooltipBulle::Rectangles(long debut, long longueur) const
+std::vector<Rect> TexoTooltipBulle::Rectangles(long debut, long longueur, const MiseEnPage& m) const
 {
     // The pieces the range covers, each cut to it, as they are drawn.
     std::vector<Rect> r;
     const plat::ui::GeometrieTexte& g = plat::ui::GeometrieTexte::Installee();
     const std::string& s = texte().Texte();
-    const MiseEnPage m = disposeTexte(Limites().largeur - 2 * textContainerInset().largeur);
     const long fin = debut + longueur;
     for (const Morceau& x : m.morceaux) {
         const long d = std::max(debut, x.debut), f = std::min(fin, x.debut + x.longueur);
@@ -314,6 +318,8 @@ void TexoTooltipBulle::resetCursorRects()
     const TooltipCocoa* tt = monTooltip.tooltipCocoa();
     if (tt == nullptr) return;
     const Rect visible = Limites();
+    // Laid out once for every run.
+    const MiseEnPage m = disposeTexte(Limites().largeur - 2 * textContainerInset().largeur);
     for (const plat::ui::PlageAttributs& p : t.Plages()) {
         std::optional<std::uint16_t> numero;
         bool suivie = false;
@@ -328,7 +334,7 @@ void TexoTooltipBulle::resetCursorRects()
             suivie = true;
         }
         if (!suivie) continue;
-        for (const Rect& r : Rectangles(p.debut, p.longueur)) {
+        for (const Rect& r : Rectangles(p.debut, p.longueur, m)) {
             const double x0 = std::max(r.x - 1, visible.x), y0 = std::max(r.y - 1, visible.y);
             const double x1 = std::min(r.x - 1 + r.largeur, visible.x + visible.largeur);
             const double y1 = std::min(r.y - 1 + r.hauteur, visible.y + visible.hauteur);

@@ -87,7 +87,8 @@ public:
 
 private:
     double Taille() const;
-    std::vector<plat::ui::Rect> Rectangles(long debut, long longueur) const;
+    // The rectangles of a byte range as the layout draws it.
+    std::vector<plat::ui::Rect> Rectangles(long debut, long longueur, const MiseEnPage& m) const;
 
     TexoTooltip& monTooltip;
     std::vector<int> mesTrackingRectTags;
