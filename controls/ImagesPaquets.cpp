@@ -9,7 +9,7 @@
 namespace {
 
 // The image file types a resource name is tried with, in order.
-const char* const kTypesImage[] = {"png", "tiff", "tif", "jpg", "jpeg", "gif", "pdf", "icns"};
+const char* const kTypesImage[] = {"png", "svg", "tiff", "tif", "jpg", "jpeg", "gif", "pdf", "icns"};
 
 std::string CheminImage(const plat::Paquet& paquet, const std::string& nom)
 {
@@ -37,8 +37,12 @@ std::optional<ImagePaquet> imageFromAnyBundleWithName(const std::string& nom)
             if (!chemin.empty()) break;
         }
     }
-    if (chemin.empty()) return std::nullopt;
-    ImagePaquet image{nom, chemin, plat::ui::Images::TaillePNG(chemin)};
-    if (image.taille.largeur > 0) plat::ui::Images::Enregistre(nom, image.taille);
+    if (chemin.empty()) {
+        // An image of the folders the window model looks in.
+        chemin = plat::ui::Images::Fichier(nom);
+        if (chemin.empty()) return std::nullopt;
+    }
+    ImagePaquet image{nom, chemin, plat::ui::Images::TailleFichier(chemin)};
+    if (image.taille.largeur > 0) plat::ui::Images::EnregistreFichier(nom, chemin);
     return image;
 }

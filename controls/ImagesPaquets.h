@@ -15,7 +15,7 @@ struct ImagePaquet {
 
 // The image of a resource name (with or without its extension): the main
 // bundle's first, then the loaded bundles', then the loaded frameworks'
-// (the first that holds it wins). A found image is made known to the
-// window model's images by its name, so that a context draws it. None
-// when no bundle holds the name.
+// (the first that holds it wins), else the window model's image folders.
+// A found image is made known to the window model's images by its name and
+// file, so that a context draws it. None when nothing holds the name.
 std::optional<ImagePaquet> imageFromAnyBundleWithName(const std::string& nom);

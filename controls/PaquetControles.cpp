@@ -21,6 +21,6 @@ std::optional<ImagePaquet> imageDuPaquetControles(const std::string& nom)
     if (chemin.empty()) return std::nullopt;
     ImagePaquet image{nom, chemin, plat::ui::Images::TaillePNG(chemin)};
     if (image.taille.largeur <= 0) return std::nullopt;
-    plat::ui::Images::Enregistre(nom, image.taille);
+    plat::ui::Images::EnregistreFichier(nom, chemin);
     return image;
 }

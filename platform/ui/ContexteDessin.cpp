@@ -220,7 +220,10 @@ void ContexteDessin::DessineTexte(const std::string& texteUtf8, const Rect& r, c
 
 void ContexteDessin::DessineImage(const std::string& nom, const Rect& r, OperationComposition op, double fraction)
 {
-    if (Images::Taille(nom).largeur <= 0) return;
+    if (Images::Taille(nom).largeur <= 0) {
+        Images::SignaleAbsente(nom);
+        return;
+    }
     ElementAffichage e{ElementAffichage::Image};
     e.texte = nom;
     e.rect = r;

@@ -113,7 +113,8 @@ public:
     void DegradeAxial(const Chemin& c, Point p0, Couleur c0, Point p1, Couleur c1);
     void MetsOmbre(const Ombre& o);
     void DessineTexte(const std::string& texteUtf8, const Rect& r, const Police& police, Couleur couleur);
-    // An image by name; a name of no known image draws nothing.
+    // An image by name; a name of no known image draws nothing (and is
+    // named once in the log).
     void DessineImage(const std::string& nom, const Rect& r,
                       OperationComposition op = OperationComposition::SourceDessus, double fraction = 1);
 

@@ -62,6 +62,18 @@ void Controle::MetsNomImage(std::string nom)
     SignalePropriete("image", nomImage_);
 }
 
+void Controle::MetsNomImageAlternative(std::string nom)
+{
+    nomImageAlternative_ = std::move(nom);
+    SignalePropriete("imageAlternative", nomImageAlternative_);
+}
+
+const std::string& Controle::NomImageAffichee() const
+{
+    if (etat_ == EtatControle::Allume && !nomImageAlternative_.empty()) return nomImageAlternative_;
+    return nomImage_;
+}
+
 void Controle::MetsEquivalentClavier(std::string touche)
 {
     equivalent_ = std::move(touche);
@@ -100,7 +112,7 @@ void Controle::Dessine(ContexteDessin& c, const Rect& rect)
     if (genre_ == GenreControle::Bouton) {
         c.Remplis(Chemin::RectangleArrondi(rect, 4), surligne_ ? Couleur{0.6, 0.6, 0.6, 1} : Couleur{0.9, 0.9, 0.9, 1});
         c.Trace(Chemin::RectangleArrondi(rect, 4), Couleur{0.5, 0.5, 0.5, 1});
-    } else if (genre_ == GenreControle::Case) {
+    } else if (genre_ == GenreControle::Case && nomImage_.empty()) {
         Rect boite{rect.x, rect.y + (rect.hauteur - 14) / 2, 14, 14};
         c.Trace(Chemin::Rectangle(boite), Couleur::Noir());
         if (etat_ == EtatControle::Allume) {
@@ -111,7 +123,7 @@ void Controle::Dessine(ContexteDessin& c, const Rect& rect)
             c.Trace(coche, Couleur::Noir(), 2);
         }
     }
-    if (!nomImage_.empty()) c.DessineImage(nomImage_, rect);
+    if (!NomImageAffichee().empty()) c.DessineImage(NomImageAffichee(), rect);
     if (!titre_.empty()) {
         Police p;
         p.taille = taillePolice_;

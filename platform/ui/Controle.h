@@ -41,6 +41,12 @@ public:
     void MetsTitre(std::string titre);
     const std::string& NomImage() const { return nomImage_; }
     void MetsNomImage(std::string nom);
+    // The image a toggle shows while on (none: its image in both states).
+    // A check box with an image is that image alone, without its box.
+    const std::string& NomImageAlternative() const { return nomImageAlternative_; }
+    void MetsNomImageAlternative(std::string nom);
+    // The image drawn in the current state.
+    const std::string& NomImageAffichee() const;
     // "\r" for Return, "\x1b" for Escape, or a character; empty for none.
     const std::string& EquivalentClavier() const { return equivalent_; }
     void MetsEquivalentClavier(std::string touche);
@@ -69,6 +75,7 @@ private:
     double valeur_ = 0;
     std::string titre_;
     std::string nomImage_;
+    std::string nomImageAlternative_;
     std::string equivalent_;
     double taillePolice_ = 13;
     Action action_;

@@ -341,6 +341,19 @@ bool Fenetre::SourisEnfoncee(Point p, int nbClics, unsigned modificateurs)
     return vueEnfoncee_->SourisEnfoncee(Point{p.x - r.x, p.y - r.y});
 }
 
+void Fenetre::SourisDeplacee(Point p)
+{
+    std::string curseur;
+    for (Vue* v = contenu_->TestePoint(p); v != nullptr && curseur.empty(); v = v->SuperVue()) {
+        const Rect r = v->VersFenetre(Rect{});
+        curseur = v->Curseur(Point{p.x - r.x, p.y - r.y});
+    }
+    if (curseur.empty()) curseur = Vue::kCurseurFleche;
+    if (curseur == curseur_) return;
+    curseur_ = std::move(curseur);
+    SignalePropriete("curseur", curseur_);
+}
+
 bool Fenetre::SourisRelachee(Point p, int nbClics, unsigned modificateurs)
 {
     Vue* v = vueEnfoncee_;

@@ -137,6 +137,11 @@ public:
     };
     // Null outside the handing of a press or a release.
     const EvenementClic* EvenementCourant() const { return evenementEnCours_ ? &evenementCourant_ : nullptr; }
+    // The pointer moved to a point of the content: the window's cursor
+    // becomes the one the view under it asks for, or the first of its
+    // superviews that asks for one (the arrow when none does).
+    void SourisDeplacee(Point p);
+    const std::string& Curseur() const { return curseur_; }
     // A key: Return and Escape press the control of that key equivalent; an
     // other key goes to the first responder.
     virtual bool Touche(const std::string& touche);
@@ -203,6 +208,7 @@ private:
     Vue* vueEnfoncee_ = nullptr;
     EvenementClic evenementCourant_{};
     bool evenementEnCours_ = false;
+    std::string curseur_ = Vue::kCurseurFleche;
     DelegueFenetre* delegue_ = nullptr;
     FiltreTouches filtreTouches_;
     BarreOutils* barreOutils_ = nullptr;

@@ -1,9 +1,13 @@
 #pragma once
-// Images by name. An image is a PNG file of a registered folder (or a name
-// registered with its size); its size is read from the PNG header, nothing
-// is decoded. An unknown name has size zero and draws nothing.
+// Images by name. An image is a PNG or SVG file of a registered folder, a
+// name registered with its file, or a name registered with its size (an
+// image a back end makes itself); its size is read from the PNG header or
+// the SVG root element, nothing is decoded. An unknown name has size zero
+// and draws nothing; the first time a name is asked for in vain, one log
+// line names it.
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Geometrie.h"
 
@@ -11,17 +15,34 @@ namespace plat::ui {
 
 class Images {
 public:
-    // Adds a folder where "<name>.png" is looked for (latest first).
+    // Adds a folder where "<name>.svg" then "<name>.png" are looked for
+    // (latest folder first).
     static void AjouteDossier(const std::string& dossier);
     // Registers a name with a size (an image a back end makes itself).
     static void Enregistre(const std::string& nom, plat::ui::Taille taille);
-    // Forgets the folders and names (tests).
+    // Registers a name with its file (its size read from it); false, and
+    // nothing registered, when the file is no readable PNG or SVG.
+    static bool EnregistreFichier(const std::string& nom, const std::string& chemin);
+    // Forgets the folders, names and files (tests).
     static void Oublie();
     // The size of the image of the name; zero when there is none.
     static plat::ui::Taille Taille(const std::string& nom);
+    // The file that holds the image of the name (what a back end decodes);
+    // empty when the name has none (unknown, or registered by size only).
+    static std::string Fichier(const std::string& nom);
+    // Writes the line that names a missing image, once per name and
+    // process; an empty name writes nothing.
+    static void SignaleAbsente(const std::string& nom);
     // The size written in the header of a PNG file; zero when the file is
     // missing or is no PNG.
     static plat::ui::Taille TaillePNG(const std::string& chemin);
+    // The size of an SVG file, from its root element's width and height (in
+    // px or without unit), else its viewBox; zero when there is none.
+    static plat::ui::Taille TailleSVG(const std::string& chemin);
+    // The same from the document's text.
+    static plat::ui::Taille TailleTexteSVG(std::string_view texte);
+    // The size of a PNG or SVG file.
+    static plat::ui::Taille TailleFichier(const std::string& chemin);
 };
 
 }  // namespace plat::ui

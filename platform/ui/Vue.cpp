@@ -162,4 +162,9 @@ bool Vue::Touche(const std::string&)
     return false;
 }
 
+std::string Vue::Curseur(Point) const
+{
+    return {};
+}
+
 }  // namespace plat::ui

@@ -78,6 +78,12 @@ public:
     // took it.
     virtual bool SourisEnfoncee(Point p);
     virtual bool SourisRelachee(Point p);
+    // The cursor's names: the pointing hand (links and buttons), the arrow.
+    static constexpr const char* kCurseurMain = "pointingHand";
+    static constexpr const char* kCurseurFleche = "arrow";
+    // The cursor the view shows at a point of its bounds, by name; empty
+    // (the default) leaves it to the superview.
+    virtual std::string Curseur(Point p) const;
     // Key input: the key's name ("Return", "Escape", a character).
     virtual bool Touche(const std::string& touche);
 

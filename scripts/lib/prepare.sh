@@ -9,7 +9,7 @@ prepare_packages() {
                   libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive hunspell-en-us
                   libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes
-                  libgtk-4-dev libwebkitgtk-6.0-dev xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev)
+                  libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

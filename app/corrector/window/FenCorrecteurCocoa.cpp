@@ -11,6 +11,7 @@
 #include "app/corrector/OperationUndo.h"
 #include "app/corrector/TraitementMultiple.h"
 #include "app/corrector/window/CorrectionDetectionsView.h"
+#include "app/corrector/window/ImagesCorrecteur.h"
 #include "app/corrector/window/IndicateurProgres.h"
 #include "app/corrector/window/InterfaceCorrecteur.h"
 #include "app/corrector/window/OperationUndoObjC.h"
@@ -99,6 +100,7 @@ void OublieMenuPartageDe(FenCorrecteurCocoa* fenetre);
 
 std::unique_ptr<FenCorrecteurCocoa> FenCorrecteurCocoa::initWithControleur(CtrlCorrecteur* ctrl)
 {
+    InscritImagesCorrecteur();
     interface_correcteur::Enregistre();
     std::unique_ptr<plat::ui::Fenetre> fenetre = plat::ui::RegistreInterfaces::Charge(interface_correcteur::kNom);
     if (fenetre == nullptr) return nullptr;

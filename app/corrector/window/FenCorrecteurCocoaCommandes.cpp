@@ -441,6 +441,8 @@ void FenCorrecteurCocoa::changerTaille()
             if (auto* details = dynamic_cast<PanneauDetails*>(vue.get()); details != nullptr)
                 details->setTextSizeMultiplier(m);
     textView_->setTextSizeMultiplier(m);
+    // The tooltip's columns, icons and explanation follow the text.
+    if (monTexoTooltip != nullptr) monTexoTooltip->setTextSizeMultiplier(m);
     if (plat::PreferencesUtilisateur* prefs = PreferencesUtilisateur(); prefs != nullptr && max > min)
         prefs->Mets(kCleZoom, plat::ValeurPref::Entier(
                                   static_cast<std::int64_t>(std::nearbyint((v - min) * 100.0 / (max - min)))));

@@ -190,6 +190,14 @@ bool TexoMatrix::resetCursorRects()
     return mainPointante;
 }
 
+std::string TexoMatrix::Curseur(Point p) const
+{
+    if (!mainPointante) return {};
+    for (long l = 0; l < NombreLignes(); ++l)
+        if (RectDeLigne(l).Contient(p)) return kCurseurMain;
+    return {};
+}
+
 void TexoMatrix::Dessine(plat::ui::ContexteDessin& c, const Rect& rect)
 {
     for (long l = 0; l < NombreLignes(); ++l) {

@@ -75,6 +75,8 @@ public:
     // double action).
     bool resetCursorRects();
     bool montreMainPointante() const { return mainPointante; }
+    // The pointing hand over a row while the cursor rectangles give it.
+    std::string Curseur(plat::ui::Point p) const override;
 
     bool CliqueEnPoint(plat::ui::Point p, int nbClics, unsigned modificateurs) override;
     bool SourisEnfoncee(plat::ui::Point p) override;

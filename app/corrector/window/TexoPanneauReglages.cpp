@@ -124,6 +124,7 @@ void TexoPanneauReglages::construirePanneau(const ValeurPref& descriptions, FenC
         } else if (genre == "NSToggleButton") {
             auto& b = Ajoute<Controle>(contenu, GenreControle::Case, Rect{x, y, 22, 22});
             b.MetsNomImage(Chaine(desc, "Image"));
+            b.MetsNomImageAlternative(Chaine(desc, "AlternateImage"));
             x = b.Cadre().x + b.Cadre().largeur;
             hauteurLigne = 22;
             controle = &b;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/ImagesCorrecteur.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
 #include "app/corrector/window/TexoTextAttachmentCell.h"
@@ -50,6 +51,7 @@ TexoTooltip::TexoTooltip(plat::ui::Fenetre* parent, TexoCorrTextView* vueTexte,
       monControleur(std::move(controleur)),
       monPanneau(std::make_unique<TexoTooltipPanel>(Rect{0, 0, 8, 8}))
 {
+    InscritImagesCorrecteur();
     plat::ui::Vue& contenu = monPanneau->VueContenu();
     maVueFond = &contenu.AjouteNouvelle<TexoTooltipView>(Rect{0, 0, 8, 8});
     auto colonne = [this](const char* identifiant, bool graphie) -> TexoMatrix& {
@@ -257,7 +259,9 @@ void TexoTooltip::dimensionneEditeurLargeurMin(double minimum)
     const StyleParagrapheTT& style = tt->DonneStyleBulle();
     const double taille = kTaillePetitePoliceSysteme * monMultiplicateur;
     const double marge = 2 * kMargeTexteX;
-    TexoTooltipBulle::MiseEnPage m = TexoTooltipBulle::Dispose(texte, style, taille, largeurMax - marge);
+    // Measured as the bubble draws it: its icons at their cells' widths.
+    const TexoTooltipBulle::LargeurIcone icones = TexoTooltipBulle::LargeursIcones(*this);
+    TexoTooltipBulle::MiseEnPage m = TexoTooltipBulle::Dispose(texte, style, taille, largeurMax - marge, icones);
     double largeur = 0, hauteur = 0;
     bool defile = false;
     if (m.hauteurUtilisee > hauteurMax) {
@@ -275,12 +279,12 @@ void TexoTooltip::dimensionneEditeurLargeurMin(double minimum)
             if (candidate < minimum) break;
             precedente = courante;
             courante = candidate;
-            m = TexoTooltipBulle::Dispose(texte, style, taille, courante);
+            m = TexoTooltipBulle::Dispose(texte, style, taille, courante, icones);
             retreci = true;
             plusLarge = m.plusLarge;
             rapport = m.hauteurUtilisee > 0 ? plusLarge / m.hauteurUtilisee : 0;
         }
-        if (retreci && rapport < kRapportBulle) m = TexoTooltipBulle::Dispose(texte, style, taille, precedente);
+        if (retreci && rapport < kRapportBulle) m = TexoTooltipBulle::Dispose(texte, style, taille, precedente, icones);
         largeur = m.largeurUtilisee;
         hauteur = m.hauteurUtilisee;
     }

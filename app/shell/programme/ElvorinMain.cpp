@@ -29,6 +29,7 @@
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/ImagesCorrecteur.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv)
                 application.Terminate([&boucle] { boucle.Arrete(); });
             });
         }
+        // The artwork of the windows, known by name before any toolbar asks.
+        InscritImagesCorrecteur();
         application.Lance();
         essais.Suis(boucle, application);
         // The file's text in a document of the process, corrected as the

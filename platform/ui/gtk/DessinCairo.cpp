@@ -1,9 +1,15 @@
 #include "platform/ui/gtk/DessinCairo.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
+
+#include "platform/ui/Images.h"
 
 namespace plat::ui::gtk {
 
@@ -61,6 +67,109 @@ void DessineTexte(cairo_t* cr, const ElementAffichage& e)
     pango_cairo_show_layout(cr, mise);
     pango_font_description_free(police);
     g_object_unref(mise);
+}
+
+// A cairo surface of a decoded image, its reference held.
+struct SurfaceImage {
+    cairo_surface_t* surface = nullptr;
+    ~SurfaceImage()
+    {
+        if (surface != nullptr) cairo_surface_destroy(surface);
+    }
+};
+
+// The pixels of a decoded image as a cairo surface (premultiplied ARGB).
+cairo_surface_t* SurfaceDe(GdkPixbuf* pixbuf)
+{
+    const int l = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+    const int canaux = gdk_pixbuf_get_n_channels(pixbuf), pas = gdk_pixbuf_get_rowstride(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf) != FALSE;
+    if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || canaux < (alpha ? 4 : 3)) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    const guchar* source = gdk_pixbuf_read_pixels(pixbuf);
+    unsigned char* dest = cairo_image_surface_get_data(s);
+    const int pasDest = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        const guchar* p = source + static_cast<size_t>(y) * pas;
+        auto* q = reinterpret_cast<uint32_t*>(dest + static_cast<size_t>(y) * pasDest);
+        for (int x = 0; x < l; ++x, p += canaux) {
+            const uint32_t a = alpha ? p[3] : 255;
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            q[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+// The image of a file decoded at a size in pixels; kept for the next
+// drawings (the screen is drawn on the main thread only). Null when the
+// file cannot be decoded.
+cairo_surface_t* ImageDecodee(const std::string& fichier, int largeur, int hauteur)
+{
+    static std::map<std::tuple<std::string, int, int>, SurfaceImage> cache;
+    // The few icons of the windows at their few sizes: a cache this large
+    // only holds images of a run that draws many names.
+    if (cache.size() > 256) cache.clear();
+    auto [it, nouveau] = cache.try_emplace({fichier, largeur, hauteur});
+    if (nouveau) {
+        GError* erreur = nullptr;
+        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(fichier.c_str(), largeur, hauteur, FALSE, &erreur);
+        if (pixbuf != nullptr) {
+            it->second.surface = SurfaceDe(pixbuf);
+            g_object_unref(pixbuf);
+        } else {
+            g_clear_error(&erreur);
+        }
+    }
+    return it->second.surface;
+}
+
+cairo_operator_t OperateurDe(OperationComposition op)
+{
+    switch (op) {
+        case OperationComposition::Copie: return CAIRO_OPERATOR_SOURCE;
+        case OperationComposition::DestinationDedans: return CAIRO_OPERATOR_DEST_IN;
+        case OperationComposition::SourceHors: return CAIRO_OPERATOR_OUT;
+        case OperationComposition::SourceSurDestination: return CAIRO_OPERATOR_ATOP;
+        case OperationComposition::PlusFonce: return CAIRO_OPERATOR_DARKEN;
+        default: return CAIRO_OPERATOR_OVER;
+    }
+}
+
+// An image by name in its rectangle, decoded at the rectangle's size in
+// device pixels; a name without a file, or one that cannot be decoded,
+// draws nothing and is named once in the log.
+void DessineImage(cairo_t* cr, const ElementAffichage& e)
+{
+    if (e.rect.largeur <= 0 || e.rect.hauteur <= 0) return;
+    const std::string fichier = Images::Fichier(e.texte);
+    double pl = e.rect.largeur, ph = e.rect.hauteur;
+    cairo_user_to_device_distance(cr, &pl, &ph);
+    const int largeur = std::clamp(static_cast<int>(std::lround(std::fabs(pl))), 1, 4096);
+    const int hauteur = std::clamp(static_cast<int>(std::lround(std::fabs(ph))), 1, 4096);
+    cairo_surface_t* s = fichier.empty() ? nullptr : ImageDecodee(fichier, largeur, hauteur);
+    if (s == nullptr) {
+        Images::SignaleAbsente(e.texte);
+        return;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, e.rect.x, e.rect.y);
+    cairo_scale(cr, e.rect.largeur / largeur, e.rect.hauteur / hauteur);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_set_operator(cr, OperateurDe(e.operation));
+    cairo_rectangle(cr, 0, 0, largeur, hauteur);
+    cairo_clip(cr);
+    if (e.fraction < 1)
+        cairo_paint_with_alpha(cr, std::max(0.0, e.fraction));
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -128,7 +237,7 @@ void RejoueSurCairo(cairo_t* cr, const ContexteDessin& contexte)
                 break;
             }
             case ElementAffichage::Texte: DessineTexte(cr, e); break;
-            case ElementAffichage::Image: break;
+            case ElementAffichage::Image: DessineImage(cr, e); break;
         }
     }
     while (!niveaux.empty()) {

@@ -11,7 +11,8 @@ namespace plat::ui::gtk {
 
 // Replays every entry of the list. Text runs go through Pango with the
 // run's font (the model's "system" font is the desktop's sans-serif);
-// shadows and images by name draw nothing.
+// images by name are their files (PNG or SVG) decoded at the size they are
+// drawn; shadows draw nothing.
 void RejoueSurCairo(cairo_t* cr, const ContexteDessin& contexte);
 
 }  // namespace plat::ui::gtk

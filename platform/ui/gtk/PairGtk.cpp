@@ -12,9 +12,11 @@
 #include "platform/foundation/GestionnaireAnnulations.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/Images.h"
 #include "platform/ui/Vue.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
@@ -29,6 +31,42 @@
 namespace plat::ui::gtk {
 
 namespace {
+
+// The toolkit's cursor of a model cursor name (the arrow for any other).
+const char* NomCurseurGtk(const std::string& nom)
+{
+    if (nom == Vue::kCurseurMain) return "pointer";
+    if (nom == "iBeam") return "text";
+    return "default";
+}
+
+// The image a toolbar item shows: its own, else its control's.
+std::string NomImageElement(const ElementBarreOutils& e)
+{
+    if (!e.NomImage().empty()) return e.NomImage();
+    if (const auto* c = dynamic_cast<const Controle*>(e.VueElement())) return c->NomImage();
+    return {};
+}
+
+// A toolbar button's image: the file of the name at 16 pixels, or
+// none (the name kept on the button, so that a change shows).
+void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
+{
+    auto* image = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(bouton), "elvorin-image"));
+    const auto* ancien = static_cast<const char*>(g_object_get_data(G_OBJECT(bouton), "elvorin-nom-image"));
+    if (image == nullptr || (ancien != nullptr && nom == ancien)) return;
+    g_object_set_data_full(G_OBJECT(bouton), "elvorin-nom-image", g_strdup(nom.c_str()), g_free);
+    const std::string fichier = nom.empty() ? std::string() : Images::Fichier(nom);
+    if (fichier.empty()) {
+        if (!nom.empty()) Images::SignaleAbsente(nom);
+        gtk_image_clear(GTK_IMAGE(image));
+        gtk_widget_set_visible(image, FALSE);
+        return;
+    }
+    gtk_image_set_from_file(GTK_IMAGE(image), fichier.c_str());
+    gtk_image_set_pixel_size(GTK_IMAGE(image), 16);
+    gtk_widget_set_visible(image, TRUE);
+}
 
 // Set while a window draws: what the model's drawing changes needs no
 // other frame.
@@ -201,7 +239,21 @@ void PairGtk::CreeBarre()
     MenuGtk::AjouteBarre(entete);
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
-        GtkWidget* b = gtk_button_new_with_label(element->Libelle().c_str());
+        // The item's image before its label (the bar keeps its height); the
+        // label names the button.
+        GtkWidget* b = gtk_button_new();
+        GtkWidget* boite = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
+        GtkWidget* image = gtk_image_new();
+        gtk_widget_set_visible(image, FALSE);
+        GtkWidget* libelle = gtk_label_new(element->Libelle().c_str());
+        gtk_box_append(GTK_BOX(boite), image);
+        gtk_box_append(GTK_BOX(boite), libelle);
+        gtk_button_set_child(GTK_BUTTON(b), boite);
+        gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL, element->Libelle().c_str(),
+                                       -1);
+        g_object_set_data(G_OBJECT(b), "elvorin-image", image);
+        g_object_set_data(G_OBJECT(b), "elvorin-libelle", libelle);
+        MetsImageBouton(b, NomImageElement(*element));
         // The keys stay the window's: a button never takes the focus.
         gtk_widget_set_focusable(b, FALSE);
         gtk_widget_set_focus_on_click(b, FALSE);
@@ -236,9 +288,13 @@ void PairGtk::MetsBarreAJour()
         const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(b), "elvorin-element"));
         ElementBarreOutils* e = barre != nullptr && id != nullptr ? barre->ElementDIdentifiant(id) : nullptr;
         gtk_widget_set_sensitive(b, e != nullptr && e->EstActif());
-        const char* libelle = gtk_button_get_label(GTK_BUTTON(b));
-        if (e != nullptr && (libelle == nullptr || e->Libelle() != libelle))
-            gtk_button_set_label(GTK_BUTTON(b), e->Libelle().c_str());
+        auto* etiquette = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(b), "elvorin-libelle"));
+        const char* libelle = etiquette != nullptr ? gtk_label_get_text(GTK_LABEL(etiquette)) : nullptr;
+        if (e != nullptr && etiquette != nullptr && (libelle == nullptr || e->Libelle() != libelle)) {
+            gtk_label_set_text(GTK_LABEL(etiquette), e->Libelle().c_str());
+            gtk_accessible_update_property(GTK_ACCESSIBLE(b), GTK_ACCESSIBLE_PROPERTY_LABEL, e->Libelle().c_str(), -1);
+        }
+        if (e != nullptr) MetsImageBouton(b, NomImageElement(*e));
     }
 }
 
@@ -254,6 +310,14 @@ void PairGtk::CreeZone()
     // Before a popover's own handling of its clicks.
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
     gtk_widget_add_controller(zone_, GTK_EVENT_CONTROLLER(clic));
+    // The pointer's moves give the model window its cursor.
+    GtkEventController* mouvement = gtk_event_controller_motion_new();
+    g_signal_connect(mouvement, "motion", G_CALLBACK(+[](GtkEventControllerMotion*, double x, double y, gpointer moi) {
+                         auto* p = static_cast<PairGtk*>(moi);
+                         if (p->modele_ != nullptr) p->modele_->SourisDeplacee(Point{x, y});
+                     }),
+                     this);
+    gtk_widget_add_controller(zone_, mouvement);
 }
 
 void PairGtk::MontreBulle(bool visible)
@@ -359,6 +423,10 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
     }
     if (e.genre != GenreEvenement::Propriete) {
         Redessine();
+        return;
+    }
+    if (e.cle == "curseur") {
+        if (zone_ != nullptr) gtk_widget_set_cursor_from_name(zone_, NomCurseurGtk(e.valeur));
         return;
     }
     if (e.cle == "visible" && modele_->Role() == "tooltip") {

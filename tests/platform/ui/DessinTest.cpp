@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -122,9 +124,7 @@ protected:
     void TearDown() override
     {
         Images::Oublie();
-        std::remove((dossier_ + "/icone.png").c_str());
-        std::remove((dossier_ + "/faux.png").c_str());
-        rmdir(dossier_.c_str());
+        std::filesystem::remove_all(dossier_);
     }
     void Ecris(const std::string& nom, const std::string& octets)
     {
@@ -159,6 +159,118 @@ TEST_F(ImagesTest, TailleLueDansLEnteteSeulement)
     const std::string svg = c.EcrisSVG(Taille{72, 48});
     EXPECT_NE(svg.find("data-composition=\"source-out\""), std::string::npos);
     EXPECT_NE(svg.find("data-composition=\"source-atop\""), std::string::npos);
+}
+
+TEST_F(ImagesTest, UneImageSVGEstTrouveeParSonNomAvecSonFichier)
+{
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x48\0\0\0\x30", 24);
+    Ecris("icone.png", png);
+    Ecris("icone.svg",
+          "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"12\"/>");
+    Ecris("!Marque.svg", "<svg viewBox=\"0 0 18 18\" width=\"12\" height=\"12\"></svg>");
+    Ecris("fleche.svg", "<svg width=\"12px\" height=\"10\"></svg>");
+    Ecris("vide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>");
+    Images::AjouteDossier(dossier_);
+    // The SVG file first; a name that carries its type finds that file, or
+    // the same name with the other type.
+    EXPECT_EQ(Images::Taille("icone"), (Taille{16, 12}));
+    EXPECT_EQ(Images::Fichier("icone"), dossier_ + "/icone.svg");
+    EXPECT_EQ(Images::Taille("icone.png"), (Taille{72, 48}));
+    EXPECT_EQ(Images::Fichier("icone.png"), dossier_ + "/icone.png");
+    EXPECT_EQ(Images::Fichier("fleche.png"), dossier_ + "/fleche.svg");
+    EXPECT_EQ(Images::Taille("fleche.png"), (Taille{12, 10}));
+    EXPECT_EQ(Images::Taille("!Marque"), (Taille{12, 12}));
+    // A document without a size is no image; a path is no name.
+    EXPECT_EQ(Images::Taille("vide"), (Taille{}));
+    EXPECT_EQ(Images::Fichier("vide"), "");
+    EXPECT_EQ(Images::Fichier("../" + std::filesystem::path(dossier_).filename().string() + "/icone"), "");
+    // A name registered by its size alone has no file for a back end; one
+    // registered with a file has it, and a bad file registers nothing.
+    Images::Enregistre("dessinee", Taille{8, 8});
+    EXPECT_EQ(Images::Taille("dessinee"), (Taille{8, 8}));
+    EXPECT_EQ(Images::Fichier("dessinee"), "");
+    EXPECT_TRUE(Images::EnregistreFichier("autre", dossier_ + "/fleche.svg"));
+    EXPECT_EQ(Images::Fichier("autre"), dossier_ + "/fleche.svg");
+    EXPECT_EQ(Images::Taille("autre"), (Taille{12, 10}));
+    EXPECT_FALSE(Images::EnregistreFichier("rien", dossier_ + "/vide.svg"));
+    EXPECT_EQ(Images::Taille("rien"), (Taille{}));
+    // Registering the size it has again keeps the file.
+    Images::Enregistre("autre", Taille{12, 10});
+    EXPECT_EQ(Images::Fichier("autre"), dossier_ + "/fleche.svg");
+}
+
+TEST(ImagesSVG, LaTailleVientDeLaRacine)
+{
+    struct Cas {
+        const char* texte;
+        Taille taille;
+    };
+    const Cas cas[] = {
+        {"<svg width=\"32\" height=\"24\">", {32, 24}},
+        {"<svg\n  height='10'\n  width='20.5px' >", {20.5, 10}},
+        {"<svg viewBox=\"0 0 40 30\">", {40, 30}},
+        {"<svg viewBox=\"0,0,40,30\" width=\"20\">", {20, 15}},
+        {"<svg viewBox=\"0 0 40 30\" height=\"60\">", {80, 60}},
+        {"<svg width=\"50%\" height=\"50%\" viewBox=\"0 0 8 4\">", {8, 4}},
+        {"<!-- <svgx width=\"1\" height=\"1\"> --><svg width=\"3\" height=\"4\">", {3, 4}},
+        {"<svg strokewidth=\"3\" width=\"7\" height=\"7\">", {7, 7}},
+        {"<svg width=\"2em\" height=\"3em\">", {}},
+        {"<svg width=\"-4\" height=\"4\">", {}},
+        {"<svg width=\"1e9\" height=\"4\">", {}},
+        {"<svg width=\"nan\" height=\"4\">", {}},
+        {"<svg width=\"4\" height=\"4\"", {}},
+        {"<svg width=\"4 height=\"4\">", {}},
+        {"<svg viewBox=\"0 0 0 4\">", {}},
+        {"<svgwidth=\"4\" height=\"4\">", {}},
+        {"width=\"4\" height=\"4\"", {}},
+        {"", {}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Images::TailleTexteSVG(c.texte), c.taille) << c.texte;
+}
+
+TEST(ImagesAbsentes, UneImageAbsenteEstNommeeUneSeuleFoisDansLeJournal)
+{
+    Images::Oublie();
+    ::testing::internal::CaptureStderr();
+    ContexteDessin c;
+    c.DessineImage("IconeQuiNExistePas", Rect{0, 0, 10, 10});
+    c.DessineImage("IconeQuiNExistePas", Rect{0, 0, 10, 10});
+    c.DessineImage("", Rect{0, 0, 10, 10});
+    Images::SignaleAbsente("IconeQuiNExistePas");
+    const std::string journal = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(c.Liste().empty());
+    const size_t premiere = journal.find("IconeQuiNExistePas");
+    ASSERT_NE(premiere, std::string::npos) << journal;
+    EXPECT_EQ(journal.find("IconeQuiNExistePas", premiere + 1), std::string::npos) << journal;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+    Images::Oublie();
+}
+
+// A view that shows the pointing hand over its left half.
+class VueLien : public Vue {
+public:
+    using Vue::Vue;
+    std::string Curseur(Point p) const override { return p.x < Limites().largeur / 2 ? kCurseurMain : ""; }
+};
+
+TEST(CurseurFenetre, LeCurseurEstCeluiDeLaVueSousLePointeurOuDeSesParents)
+{
+    Fenetre f(Rect{0, 0, 200, 100});
+    auto& lien = f.VueContenu().AjouteNouvelle<VueLien>(Rect{100, 0, 100, 50});
+    auto& dedans = lien.AjouteNouvelle<Vue>(Rect{10, 10, 20, 20});
+    (void)dedans;
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
+    f.SourisDeplacee(Point{120, 5});
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurMain);
+    // A subview that asks for nothing shows its superview's.
+    f.SourisDeplacee(Point{115, 15});
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurMain);
+    f.SourisDeplacee(Point{180, 5});
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
+    f.SourisDeplacee(Point{20, 80});
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
+    f.SourisDeplacee(Point{-5, 500});
+    EXPECT_EQ(f.Curseur(), Vue::kCurseurFleche);
 }
 
 }  // namespace

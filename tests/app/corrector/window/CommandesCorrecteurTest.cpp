@@ -15,6 +15,8 @@
 #include "app/corrector/window/DetectionsView.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/TexoTextAttachmentCell.h"
+#include "app/corrector/window/TexoTooltip.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
@@ -334,6 +336,42 @@ TEST_F(ZoomCorrecteur, SmallValuesAndSmallChangesChangeNothing)
     f->zoomDiminuer();
     f->zoomDiminuer();
     EXPECT_NEAR(z->DoubleValue(), -0.2, 1e-9);
+    ctrl.reset();
+}
+
+TEST_F(ZoomCorrecteur, TheTooltipFollowsTheWindowsZoom)
+{
+    FenCorrecteurCocoa* f = Fenetre();
+    TexoSliderZoom* z = f->sliderZoom();
+    ASSERT_NE(z, nullptr);
+    TexoTooltip* texo = f->texoTooltip();
+    ASSERT_NE(texo, nullptr);
+    EXPECT_EQ(texo->textSizeMultiplier(), 1.0);
+    auto bouton = texo->celluleBoutonPlus(1);
+    const double base = bouton->hauteurDeBase();
+    const double colonne = texo->matriceMessage().Limites().largeur;
+    z->SetMinValue(-1);
+    z->SetMaxValue(1);
+    z->SetDoubleValue(0.4);
+    f->changerTaille();
+    const double m = std::exp(0.4f);
+    EXPECT_NEAR(texo->textSizeMultiplier(), m, 1e-6);
+    EXPECT_EQ(bouton->cellSize().hauteur, std::floor(texo->textSizeMultiplier() * base)) << "the icons scaled";
+    if (colonne > 0) {
+        EXPECT_NEAR(texo->matriceMessage().Limites().largeur, colonne / m, 1e-6) << "the columns zoomed";
+    }
+    // Back to 1, and a window opened at a stored zoom starts its tooltip
+    // there.
+    z->SetDoubleValue(0);
+    f->changerTaille();
+    EXPECT_NEAR(texo->textSizeMultiplier(), 1.0, 1e-6);
+    EXPECT_EQ(bouton->cellSize().hauteur, std::floor(base));
+    ctrl.reset();
+    prefs->Mets(FenCorrecteurCocoa::kCleZoom, plat::ValeurPref::Entier(100));
+    f = Fenetre();
+    ASSERT_NE(f->texoTooltip(), nullptr);
+    EXPECT_NEAR(f->texoTooltip()->textSizeMultiplier(), f->textView()->textSizeMultiplier(), 1e-6);
+    EXPECT_GT(f->texoTooltip()->textSizeMultiplier(), 1.0);
     ctrl.reset();
 }
 

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/corrector/window/TexoTextAttachmentCell.h"
@@ -23,8 +25,11 @@
 #include "app/corrector/window/TexoTooltipView.h"
 #include "app/corrector/window/TooltipCocoa.h"
 #include "base/styled/oSTstream.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Minuteur.h"
+#include "platform/ui/TexteAttribue.h"
 #include "tests/platform/ui/HorlogeFactice.h"
 
 namespace {
@@ -424,3 +429,111 @@ TEST(InfobulleCurseur, ThePointingHandComesFiftyMillisecondsLaterAndLeavingCance
 }
 
 }  // namespace
+
+namespace {
+
+// The text runs a bubble draws: their text and rectangle.
+std::vector<std::pair<std::string, Rect>> TextesDessines(TexoTooltipBulle& bulle)
+{
+    plat::ui::ContexteDessin c;
+    bulle.Dessine(c, bulle.Limites());
+    std::vector<std::pair<std::string, Rect>> r;
+    for (const plat::ui::ElementAffichage& e : c.Liste())
+        if (e.genre == plat::ui::ElementAffichage::Texte) r.emplace_back(e.texte, e.rect);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Infobulle, TheExplanationIsMeasuredAsItIsDrawn)
+{
+    // Fixed metrics: 5.5 a character of the small font, 6.05 in bold.
+    tt.mesDrapeaux = 1;
+    tt.AjouteBoutonLien(579, 1);
+    Remplis(tt, "\t\vSTitre\vs – ab\r\tcd\teéf");
+    texo->setNbItems(0, &tt, -1);
+    const plat::ui::TexteAttribue& b = tt.DonneBulle();
+    const StyleParagrapheTT& style = tt.DonneStyleBulle();
+    ASSERT_EQ(style.tabulations.front(), 16);
+    const TexoTooltipBulle::LargeurIcone icones = TexoTooltipBulle::LargeursIcones(*texo);
+    const TexoTooltipBulle::MiseEnPage m = TexoTooltipBulle::Dispose(b, style, 11, 400, icones);
+    ASSERT_EQ(m.lignes.size(), 2u);
+    // The first line: the button's icon, the tab to 16, «Titre» in bold,
+    // « – ab»; the second: the tab to 16, «cd», the tab to 32, «eéf».
+    const double icone = tt.IconeA(0)->cellFrameForTextContainer(true, nullptr).largeur;
+    ASSERT_GT(icone, 0);
+    ASSERT_LT(icone, 16);
+    const double titre = 5 * 0.55 * 11, suite = 5 * 0.5 * 11;
+    EXPECT_DOUBLE_EQ(m.lignes[0].rect.largeur, 16 + titre + suite);
+    EXPECT_DOUBLE_EQ(m.lignes[1].rect.largeur, 32 + 3 * 5.5);
+    EXPECT_EQ(m.plusLarge, std::ceil(16 + titre + suite));
+    std::vector<std::pair<long, double>> places;
+    for (const TexoTooltipBulle::Morceau& x : m.morceaux)
+        if (x.genre == TexoTooltipBulle::Morceau::Texte) places.emplace_back(x.debut, x.x);
+    const auto place = [&](const std::string& mot) {
+        const long i = static_cast<long>(b.Texte().find(mot));
+        for (auto [debut, x] : places)
+            if (debut == i) return x;
+        return -1.0;
+    };
+    EXPECT_EQ(place("Titre"), 16);
+    EXPECT_DOUBLE_EQ(place("– ab"), 16 + titre + 5.5) << "after the space of its run";
+    EXPECT_EQ(place("cd"), 16);
+    EXPECT_EQ(place("eéf"), 32);
+    // The view draws each run where it was measured, and the widest run
+    // ends at the measured width.
+    TexoTooltipBulle& bulle = texo->editeurVue();
+    bulle.MetsCadre(Rect{0, 0, 400 + 2 * TexoTooltip::kMargeTexteX, 100});
+    bulle.MetsLimites(Rect{0, 0, 400 + 2 * TexoTooltip::kMargeTexteX, 100});
+    double droite = 0;
+    for (const auto& [texte, r] : TextesDessines(bulle)) {
+        droite = std::max(droite, r.x + r.largeur - 1 - TexoTooltip::kMargeTexteX);
+        if (texte == "eéf") {
+            EXPECT_EQ(r.x - TexoTooltip::kMargeTexteX, 32);
+        }
+    }
+    EXPECT_LE(droite, m.plusLarge);
+    EXPECT_GT(droite, m.plusLarge - 1);
+    // A link's tracking rectangle is where its title is drawn.
+    bulle.resetCursorRects();
+    const long debutTitre = static_cast<long>(b.Texte().find("Titre"));
+    bool vu = false;
+    for (const TexoTooltipBulle::Zone& z : bulle.zones())
+        if (z.debut == debutTitre) {
+            vu = true;
+            EXPECT_NEAR(z.rect.x + 1, 16 + TexoTooltip::kMargeTexteX, 1e-9);
+            EXPECT_NEAR(z.rect.largeur, titre, 1e-9);
+        }
+    EXPECT_TRUE(vu);
+    // The character under a point is the one drawn there.
+    const Point dansE{TexoTooltip::kMargeTexteX + 32 + 5.5 + 1, TexoTooltip::kMargeTexteY + m.lignes[1].rect.y + 2};
+    EXPECT_EQ(bulle.indexEnPoint(dansE), static_cast<long>(b.Texte().find("éf")));
+    // Narrow: lines break between words, none measured wider than the width.
+    const TexoTooltipBulle::MiseEnPage etroite = TexoTooltipBulle::Dispose(b, style, 11, 60, icones);
+    EXPECT_GT(etroite.lignes.size(), 2u);
+    for (const plat::ui::FragmentLigne& l : etroite.lignes) EXPECT_LE(l.rect.x + l.rect.largeur, 60) << l.debut;
+}
+
+TEST(InfobulleMesure, AWordWiderThanTheLineIsCutAndTabsPastTheLastStopGoOnAtIntervals)
+{
+    plat::ui::TexteAttribue t;
+    t.Ajoute(std::string(30, 'x') + "\ta\t\t\tb\tc", std::make_shared<const plat::ui::AttributsTexte>());
+    StyleParagrapheTT style;
+    style.tabulations = {16, 32, 48};
+    // 30 characters of 5 at a width of 50: lines of 10 characters.
+    const TexoTooltipBulle::MiseEnPage etroite = TexoTooltipBulle::Dispose(t, style, 10, 50);
+    ASSERT_GE(etroite.lignes.size(), 3u);
+    EXPECT_EQ(etroite.lignes[0].longueur, 10);
+    EXPECT_EQ(etroite.lignes[1].longueur, 10);
+    EXPECT_EQ(etroite.lignes[0].rect.largeur, 50);
+    // Wide: past the last stop (48) the stops are 28 apart: after the x's
+    // (150) 160, after «a» 188, 216, 244, after «b» 272.
+    const TexoTooltipBulle::MiseEnPage m = TexoTooltipBulle::Dispose(t, style, 10, 400);
+    ASSERT_EQ(m.lignes.size(), 1u);
+    std::vector<double> tabs;
+    for (const TexoTooltipBulle::Morceau& x : m.morceaux)
+        if (x.genre == TexoTooltipBulle::Morceau::Tabulation) tabs.push_back(x.x + x.largeur);
+    EXPECT_EQ(tabs, (std::vector<double>{160, 188, 216, 244, 272}));
+    EXPECT_EQ(m.plusLarge, 277);
+    EXPECT_TRUE(TexoTooltipBulle::Dispose(plat::ui::TexteAttribue{}, style, 10, 50).lignes.empty());
+}

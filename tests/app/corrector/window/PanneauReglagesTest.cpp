@@ -13,8 +13,10 @@
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TextesBulles.h"
 #include "platform/defaults/ValeurPref.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/Images.h"
 #include "settings/ValeursPreferences.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/app/corrector/window/FenetreEssai.h"
@@ -77,6 +79,50 @@ TEST(PanneauReglages, UnBoutonImageColleLaCaseSuivante)
     EXPECT_EQ(c[0]->Cadre().x + c[0]->Cadre().largeur, c[1]->Cadre().x);  // no gap after the toggle
     EXPECT_EQ(c[1]->Cadre().x + c[1]->Cadre().largeur + 4, c[2]->Cadre().x);
     EXPECT_EQ(dynamic_cast<Controle*>(c[0])->NomImage(), "oeil");
+}
+
+TEST(PanneauReglages, UnBoutonImageMontreSonImageAlternativeQuandIlEstAllume)
+{
+    plat::ui::Images::Enregistre("oeil-ferme", plat::ui::Taille{22, 22});
+    plat::ui::Images::Enregistre("oeil-ouvert", plat::ui::Taille{22, 22});
+    TexoPanneauReglages p(plat::ui::Rect{0, 0, 200, 100});
+    const ValeurPref d = ValeurPref::DeTableau({
+        Desc({{"Interface", Chn("NSToggleButton")},
+              {"Image", Chn("oeil-ferme")},
+              {"AlternateImage", Chn("oeil-ouvert")}}),
+        Desc({{"Interface", Chn("NSToggleButton")}, {"Image", Chn("oeil-ferme")}}),
+    });
+    p.construirePanneau(d, nullptr);
+    const auto c = Controles(p);
+    ASSERT_EQ(c.size(), 2u);
+    auto* sans = dynamic_cast<Controle*>(c[0]);
+    auto* avec = dynamic_cast<Controle*>(c[1]);
+    ASSERT_NE(sans, nullptr);
+    ASSERT_NE(avec, nullptr);
+    EXPECT_EQ(avec->NomImageAlternative(), "oeil-ouvert");
+    EXPECT_EQ(sans->NomImageAlternative(), "");
+    // The images each draws, off then on: the image alone, no check box.
+    auto dessinees = [](Controle& b) {
+        plat::ui::ContexteDessin ctx;
+        b.Dessine(ctx, b.Limites());
+        std::vector<std::string> noms;
+        for (const auto& e : ctx.Liste()) {
+            EXPECT_NE(e.genre, plat::ui::ElementAffichage::Trace) << "no box around a toggle's image";
+            if (e.genre == plat::ui::ElementAffichage::Image) noms.push_back(e.texte);
+        }
+        return noms;
+    };
+    EXPECT_EQ(dessinees(*avec), std::vector<std::string>{"oeil-ferme"});
+    avec->Clique();
+    EXPECT_EQ(avec->Etat(), EtatControle::Allume);
+    EXPECT_EQ(avec->NomImageAffichee(), "oeil-ouvert");
+    EXPECT_EQ(dessinees(*avec), std::vector<std::string>{"oeil-ouvert"});
+    avec->Clique();
+    EXPECT_EQ(dessinees(*avec), std::vector<std::string>{"oeil-ferme"});
+    // Without an alternate image the toggle keeps its image when on.
+    sans->Clique();
+    EXPECT_EQ(sans->Etat(), EtatControle::Allume);
+    EXPECT_EQ(dessinees(*sans), std::vector<std::string>{"oeil-ferme"});
 }
 
 TEST(PanneauReglages, UnChampEstAussiLargeQueSonMaximum)

@@ -127,6 +127,16 @@ TEST(TexoMatrix, AMatrixWithADoubleActionNeverShowsThePointingHand)
     double_.m.setDoubleAction([](TexoMatrix&, long, int, unsigned) {});
     EXPECT_FALSE(double_.m.resetCursorRects());
     EXPECT_FALSE(double_.m.montreMainPointante());
+    // The cursor each asks for over its row, and below the rows.
+    for (TexoMatrix* m : {&simple.m, &double_.m}) {
+        m->MetsCadre(Rect{0, 0, 100, 60});
+        m->MetsLimites(Rect{0, 0, 100, 60});
+    }
+    const Rect rangee = simple.m.RectDeLigne(0);
+    const Point dessus{rangee.x + 2, rangee.y + rangee.hauteur / 2};
+    EXPECT_EQ(simple.m.Curseur(dessus), plat::ui::Vue::kCurseurMain);
+    EXPECT_EQ(simple.m.Curseur(Point{dessus.x, rangee.y + 5 * rangee.hauteur}), "");
+    EXPECT_EQ(double_.m.Curseur(dessus), "");
 }
 
 TEST(TexoMatrix, TheCounterOfTwoSendsItsClickOnlyWhenReleasedInsideIt)

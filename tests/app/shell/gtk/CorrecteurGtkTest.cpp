@@ -14,12 +14,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/TexoTooltip.h"
+#include "app/corrector/window/TexoTooltipBulle.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -27,6 +31,7 @@
 #include "app/shell/TexoDocument.h"
 #include "base/text/UniChaine.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/ContexteDessin.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/StockageTexte.h"
@@ -34,6 +39,7 @@
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/ImprimanteGtk.h"
+#include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -131,6 +137,18 @@ plat::ui::VueTable* TableDe(plat::ui::Fenetre& f, const std::string& id)
 {
     std::function<plat::ui::VueTable*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::VueTable* {
         if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
+        for (const auto& s : v.SousVues())
+            if (auto* t = cherche(*s)) return t;
+        return nullptr;
+    };
+    return cherche(f.VueContenu());
+}
+
+// The first view of a window of a role; null.
+plat::ui::Vue* VueDeRole(plat::ui::Fenetre& f, const std::string& role)
+{
+    std::function<plat::ui::Vue*(plat::ui::Vue&)> cherche = [&](plat::ui::Vue& v) -> plat::ui::Vue* {
+        if (v.Role() == role) return &v;
         for (const auto& s : v.SousVues())
             if (auto* t = cherche(*s)) return t;
         return nullptr;
@@ -369,6 +387,68 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     }
     EXPECT_EQ(gtk_window_get_focus(fenetreGtk), texteGtk) << "the tooltip took no focus";
     EXPECT_TRUE(gtk_widget_has_focus(texteGtk) || !gtk_window_is_active(fenetreGtk));
+
+    // The explanation's icons are drawn with the window's artwork: the
+    // orange mark of partial analysis where the bubble puts it; over a
+    // button or a link the pointer is the pointing hand.
+    {
+        auto* vueBulle = dynamic_cast<TexoTooltipBulle*>(VueDeRole(*bulle, "bulle"));
+        ASSERT_NE(vueBulle, nullptr);
+        plat::ui::ContexteDessin dessin;
+        vueBulle->Dessine(dessin, vueBulle->Limites());
+        GtkWidget* zone = plat::ui::gtk::PairGtk::De(*bulle)->Zone();
+        ASSERT_NE(zone, nullptr);
+        GtkWidget* native = GTK_WIDGET(gtk_widget_get_native(zone));
+        graphene_point_t o0 = GRAPHENE_POINT_INIT(0, 0), dansNative;
+        ASSERT_TRUE(gtk_widget_compute_point(zone, native, &o0, &dansNative));
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(infobulle.c_str(), &e);
+        ASSERT_NE(t, nullptr);
+        const int tl = gdk_texture_get_width(t), th = gdk_texture_get_height(t);
+        std::vector<guchar> pixels(static_cast<size_t>(tl) * th * 4);
+        gdk_texture_download(t, pixels.data(), static_cast<gsize>(tl) * 4);
+        g_object_unref(t);
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(plat::ui::gtk::PointEcran(*bulle, {0, 0}, ox, oy));
+        int marques = 0, oranges = 0;
+        for (const plat::ui::ElementAffichage& el : dessin.Liste()) {
+            if (el.genre != plat::ui::ElementAffichage::Image || el.texte != TexoTooltip::kImageAnalysePartielle)
+                continue;
+            ++marques;
+            const Rect r = vueBulle->VersFenetre(el.rect);
+            for (double y = r.y; y < r.y + r.hauteur; ++y)
+                for (double xx = r.x; xx < r.x + r.largeur; ++xx) {
+                    int sx = 0, sy = 0;
+                    if (!plat::ui::gtk::PointEcran(*bulle, {xx, y}, sx, sy)) continue;
+                    const int px = sx - ox + static_cast<int>(dansNative.x),
+                              py = sy - oy + static_cast<int>(dansNative.y);
+                    if (px < 0 || py < 0 || px >= tl || py >= th) continue;
+                    const guchar* q = &pixels[(static_cast<size_t>(py) * tl + px) * 4];
+                    if (std::abs(q[2] - 0xf2) < 40 && std::abs(q[1] - 0xa5) < 40 && std::abs(q[0] - 0x1f) < 40)
+                        ++oranges;
+                }
+        }
+        EXPECT_GE(marques, 1) << "the bubble draws the partial-analysis mark";
+        EXPECT_GT(oranges, 4) << "its orange is on the tooltip's picture";
+        auto curseur = [&]() -> std::string {
+            GdkCursor* c = gtk_widget_get_cursor(zone);
+            return c != nullptr && gdk_cursor_get_name(c) != nullptr ? gdk_cursor_get_name(c) : "";
+        };
+        bool guide = false;
+        for (const TexoTooltipBulle::Zone& z : vueBulle->zones()) {
+            if (!z.numero.has_value()) continue;
+            guide = true;
+            const Rect r =
+                vueBulle->VersFenetre(Rect{z.rect.x + z.rect.largeur / 2, z.rect.y + z.rect.hauteur / 2, 0, 0});
+            int sx = 0, sy = 0;
+            ASSERT_TRUE(plat::ui::gtk::PointEcran(*bulle, {r.x, r.y}, sx, sy));
+            x.Bouge(sx, sy);
+            EXPECT_TRUE(essai_ecran::AttendsQue([&] { return curseur() == "pointer"; })) << curseur();
+            EXPECT_EQ(bulle->Curseur(), plat::ui::Vue::kCurseurMain);
+            break;
+        }
+        EXPECT_TRUE(guide) << "the bubble has a button or a link to follow";
+    }
 
     // A double click on «19e» in it corrects the text; its underline turns
     // green.

@@ -124,6 +124,13 @@ public:
         }
         return true;
     }
+    // Moves the pointer to a point of the screen.
+    void Bouge(int x, int y)
+    {
+        if (d_ == nullptr) return;
+        XTestFakeMotionEvent(d_, -1, x, y, 0);
+        XFlush(d_);
+    }
     // A key with its modifiers held (XK_Control_L, XK_Shift_L...).
     void Touche(KeySym touche, std::initializer_list<KeySym> modificateurs = {})
     {

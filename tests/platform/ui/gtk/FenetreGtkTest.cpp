@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +21,9 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
+#include "platform/ui/Images.h"
 #include "platform/ui/gtk/DessinCairo.h"
+#include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/SourceBoucle.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -132,6 +136,44 @@ TEST(DessinCairo, LaListeRejoueeDonneSesCouleursAuxPointsDeLaListe)
     cairo_surface_destroy(s);
 }
 
+TEST(DessinCairo, UneImageParSonNomEstSonFichierDecodeALaTailleDessinee)
+{
+    // An SVG image of ours: a green square with a red centre, 8 x 8.
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/images";
+    std::filesystem::create_directories(dossier);
+    std::ofstream(dossier + "/carre.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                                             "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/>"
+                                             "<rect x=\"3\" y=\"3\" width=\"2\" height=\"2\" fill=\"#ff0000\"/></svg>";
+    plat::ui::Images::AjouteDossier(dossier);
+    ASSERT_EQ(plat::ui::Images::Taille("carre"), (plat::ui::Taille{8, 8}));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 80, 60);
+    cairo_t* cr = cairo_create(s);
+    plat::ui::ContexteDessin c;
+    c.Remplis(plat::ui::Chemin::Rectangle({0, 0, 80, 60}), Couleur::Blanc());
+    // Drawn at 32 x 32 at (10, 10), then at half opacity at (50, 10); a
+    // name without a file draws nothing.
+    c.DessineImage("carre", Rect{10, 10, 32, 32});
+    c.DessineImage("carre", Rect{50, 10, 16, 16}, plat::ui::OperationComposition::SourceDessus, 0.5);
+    plat::ui::Images::Enregistre("sansFichier", plat::ui::Taille{8, 8});
+    c.DessineImage("sansFichier", Rect{0, 44, 16, 16});
+    plat::ui::gtk::RejoueSurCairo(cr, c);
+    cairo_surface_flush(s);
+    auto pixel = [&](int x, int y) {
+        const unsigned char* d = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + x * 4;
+        return std::array<int, 3>{d[2], d[1], d[0]};
+    };
+    EXPECT_EQ(pixel(12, 12), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(pixel(26, 26), (std::array<int, 3>{255, 0, 0})) << "decoded at the drawn size, not scaled up";
+    EXPECT_EQ(pixel(45, 12), (std::array<int, 3>{255, 255, 255})) << "nothing past the rectangle";
+    const auto moitie = pixel(52, 12);
+    EXPECT_NEAR(moitie[0], 128, 3);
+    EXPECT_NEAR(moitie[1], 255, 3);
+    EXPECT_EQ(pixel(8, 52), (std::array<int, 3>{255, 255, 255}));
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    std::filesystem::remove_all(dossier);
+}
+
 TEST(SourceBoucle, LesTravauxEtLesMinuteriesDeLaBoucleTournentDansGLib)
 {
     plat::Boucle& boucle = plat::Boucle::Principale();
@@ -225,6 +267,41 @@ TEST_F(BackEndGtk, UnClicEtUneToucheDuServeurXVontAuxOperationsDuModele)
     // Return presses the button of that key.
     x.Touche(XK_Return);
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return e.clics == 1; }));
+    e.fenetre.Ferme();
+}
+
+// A view that asks for the pointing hand over its left half.
+class VueLien final : public plat::ui::Vue {
+public:
+    using Vue::Vue;
+    std::string Curseur(Point p) const override { return p.x < Limites().largeur / 2 ? kCurseurMain : ""; }
+};
+
+TEST_F(BackEndGtk, LePointeurSurUnLienMontreLaMainDuModele)
+{
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    FenetreEssai e("Fenêtre du curseur");
+    e.fenetre.VueContenu().AjouteNouvelle<VueLien>(Rect{180, 20, 100, 40});
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    GtkWidget* zone = plat::ui::gtk::PairGtk::De(e.fenetre)->Zone();
+    ASSERT_NE(zone, nullptr);
+    auto nom = [&]() -> std::string {
+        GdkCursor* c = gtk_widget_get_cursor(zone);
+        return c != nullptr && gdk_cursor_get_name(c) != nullptr ? gdk_cursor_get_name(c) : "";
+    };
+    auto bouge = [&](Point p) {
+        int ex = 0, ey = 0;
+        ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, p, ex, ey));
+        x.Bouge(ex, ey);
+    };
+    bouge({200, 40});
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return nom() == "pointer"; })) << nom();
+    EXPECT_EQ(e.fenetre.Curseur(), plat::ui::Vue::kCurseurMain);
+    bouge({260, 40});
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return nom() == "default"; })) << nom();
+    EXPECT_EQ(e.fenetre.Curseur(), plat::ui::Vue::kCurseurFleche);
     e.fenetre.Ferme();
 }
 
