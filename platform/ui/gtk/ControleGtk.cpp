@@ -94,7 +94,24 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
             const double max = nature_->MaximumNatif() > min ? nature_->MaximumNatif() : min + 1;
             w = sorte_ == Sorte::Curseur ? gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, min, max, 1)
                                          : gtk_spin_button_new_with_range(min, max, 1);
-            if (sorte_ == Sorte::Curseur) gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
+            if (sorte_ == Sorte::Curseur) {
+                gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
+                // The model's tick marks, spread from one bound to the
+                // other (one alone in the middle).
+                const int n = nature_->GraduationsNatives();
+                for (int i = 0; i < n; ++i)
+                    gtk_scale_add_mark(GTK_SCALE(w), n == 1 ? (min + max) / 2 : min + i * (max - min) / (n - 1),
+                                       GTK_POS_BOTTOM, nullptr);
+                // A double click, as the model's control takes it once
+                // the second press is released.
+                GtkGesture* clic = gtk_gesture_click_new();
+                gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), GDK_BUTTON_PRIMARY);
+                gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
+                g_signal_connect(clic, "released", G_CALLBACK(&ControleGtk::Relache), this);
+                gtk_widget_add_controller(w, GTK_EVENT_CONTROLLER(clic));
+            } else {
+                gtk_spin_button_set_wrap(GTK_SPIN_BUTTON(w), nature_->BoucleNative());
+            }
             g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
             break;
         }
@@ -222,8 +239,24 @@ void ControleGtk::ValeurChangee(GtkWidget* w, gpointer moi)
     if (c->miroir_) return;
     const double v =
         c->sorte_ == Sorte::Curseur ? gtk_range_get_value(GTK_RANGE(w)) : gtk_spin_button_get_value(GTK_SPIN_BUTTON(w));
-    c->controle_.MetsValeur(v);
+    // Where the model's control may stand (a tick mark when it takes only
+    // theirs).
+    const double borne = c->nature_->BorneNative(v);
+    if (borne == c->controle_.Valeur() && borne != v) {
+        c->Synchronise();
+        return;
+    }
+    c->controle_.MetsValeur(borne);
     c->controle_.Clique();
+    c->Synchronise();
+    PairGtk::RedessineToutes();
+}
+
+void ControleGtk::Relache(GtkGestureClick*, int n, double, double, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    if (n != 2 || !c->controle_.EstActif()) return;
+    c->nature_->DoubleClicNatif();
     c->Synchronise();
     PairGtk::RedessineToutes();
 }
