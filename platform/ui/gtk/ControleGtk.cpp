@@ -1,5 +1,7 @@
 #include "platform/ui/gtk/ControleGtk.h"
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 
@@ -104,11 +106,12 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
                                        GTK_POS_BOTTOM, nullptr);
                 // A double click, as the model's control takes it once
                 // the second press is released.
-                GtkGesture* clic = gtk_gesture_click_new();
-                gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), GDK_BUTTON_PRIMARY);
-                gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
-                g_signal_connect(clic, "released", G_CALLBACK(&ControleGtk::Relache), this);
-                gtk_widget_add_controller(w, GTK_EVENT_CONTROLLER(clic));
+                // Counted here: the scale's own gesture claims the presses
+                // and would stop a gesture of ours.
+                GtkEventController* clic = gtk_event_controller_legacy_new();
+                gtk_event_controller_set_propagation_phase(clic, GTK_PHASE_CAPTURE);
+                g_signal_connect(clic, "event", G_CALLBACK(&ControleGtk::Evenement), this);
+                gtk_widget_add_controller(w, clic);
             } else {
                 gtk_spin_button_set_wrap(GTK_SPIN_BUTTON(w), nature_->BoucleNative());
             }
@@ -252,13 +255,37 @@ void ControleGtk::ValeurChangee(GtkWidget* w, gpointer moi)
     PairGtk::RedessineToutes();
 }
 
-void ControleGtk::Relache(GtkGestureClick*, int n, double, double, gpointer moi)
+gboolean ControleGtk::Evenement(GtkEventControllerLegacy*, GdkEvent* e, gpointer moi)
 {
     auto* c = static_cast<ControleGtk*>(moi);
-    if (n != 2 || !c->controle_.EstActif()) return;
-    c->nature_->DoubleClicNatif();
-    c->Synchronise();
-    PairGtk::RedessineToutes();
+    const GdkEventType type = gdk_event_get_event_type(e);
+    if ((type != GDK_BUTTON_PRESS && type != GDK_BUTTON_RELEASE) ||
+        gdk_button_event_get_button(e) != GDK_BUTTON_PRIMARY)
+        return FALSE;
+    double x = 0, y = 0;
+    gdk_event_get_position(e, &x, &y);
+    if (type == GDK_BUTTON_PRESS) {
+        // The presses of one place within the desktop's double-click
+        // time count up, as the model's click count does.
+        int temps = 400, distance = 5;
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &temps, "gtk-double-click-distance",
+                     &distance, nullptr);
+        const guint32 t = gdk_event_get_time(e);
+        const bool suite = c->nbClics_ > 0 && t - c->instantClic_ <= static_cast<guint32>(temps) &&
+                           std::abs(x - c->xClic_) <= distance && std::abs(y - c->yClic_) <= distance;
+        c->nbClics_ = suite ? c->nbClics_ + 1 : 1;
+        c->instantClic_ = t;
+        c->xClic_ = x;
+        c->yClic_ = y;
+        return FALSE;
+    }
+    // The second release: the model's double click.
+    if (c->nbClics_ == 2 && c->controle_.EstActif()) {
+        c->nature_->DoubleClicNatif();
+        c->Synchronise();
+        PairGtk::RedessineToutes();
+    }
+    return FALSE;
 }
 
 void ControleGtk::Active(GtkSearchEntry* e, gpointer moi)

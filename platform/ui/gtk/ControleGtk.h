@@ -56,7 +56,7 @@ private:
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);
-    static void Relache(GtkGestureClick* g, int n, double x, double y, gpointer moi);
+    static gboolean Evenement(GtkEventControllerLegacy* c, GdkEvent* e, gpointer moi);
 
     Controle& controle_;
     NatureControle* nature_;
@@ -64,6 +64,10 @@ private:
     RefG<GtkWidget> widget_;
     bool miroir_ = false;
     std::string texteMontre_;
+    // A slider's presses: their count, the last one's time and place.
+    int nbClics_ = 0;
+    guint32 instantClic_ = 0;
+    double xClic_ = 0, yClic_ = 0;
 };
 
 }  // namespace plat::ui::gtk
