@@ -180,26 +180,29 @@ bool VueArborescente::DepotExternePermis(const std::string& type, const std::str
            std::find(typesGlisses_.begin(), typesGlisses_.end(), type) != typesGlisses_.end();
 }
 
-unsigned VueArborescente::ValideDepotExterne(const std::string& type, const std::string& octets, unsigned masque,
-                                             Item item, int index)
+unsigned VueArborescente::DepotExterne(const std::string& type, const std::string& octets, unsigned masque, Item item,
+                                       int index, bool depose)
 {
     if (!DepotExternePermis(type, octets)) return kGlisserAucune;
     PressePapiers pp("elvorin.depot-externe");
     pp.DeclareTypes({type});
     pp.MetsDonnees(type, octets);
     InfoGlisser info{pp, masque};
-    return ValideDepot(info, item, index);
+    const unsigned operation = ValideDepot(info, item, index);
+    if (!depose || operation == kGlisserAucune) return operation;
+    return AccepteDepot(info, item, index) ? operation : kGlisserAucune;
+}
+
+unsigned VueArborescente::ValideDepotExterne(const std::string& type, const std::string& octets, unsigned masque,
+                                             Item item, int index)
+{
+    return DepotExterne(type, octets, masque, item, index, false);
 }
 
 bool VueArborescente::DeposeExterne(const std::string& type, const std::string& octets, unsigned masque, Item item,
                                     int index)
 {
-    if (!DepotExternePermis(type, octets)) return false;
-    PressePapiers pp("elvorin.depot-externe");
-    pp.DeclareTypes({type});
-    pp.MetsDonnees(type, octets);
-    InfoGlisser info{pp, masque};
-    return ValideDepot(info, item, index) != kGlisserAucune && AccepteDepot(info, item, index);
+    return DepotExterne(type, octets, masque, item, index, true) != kGlisserAucune;
 }
 
 bool VueArborescente::ParentDeLigne(long ligne, Item& parent, int& index) const

@@ -102,6 +102,10 @@ private:
     void Ajoute(Item parent, int niveau, int profondeur);
     void EnregistreDeveloppes() const;
     bool DepotExternePermis(const std::string& type, const std::string& octets) const;
+    // The operation of a foreign drop validated, and with `depose` done
+    // (none when refused).
+    unsigned DepotExterne(const std::string& type, const std::string& octets, unsigned masque, Item item, int index,
+                          bool depose);
     void Persistants(Item parent, int profondeur, std::vector<std::vector<std::uint8_t>>& sortie) const;
 
     NbEnfants nb_;
