@@ -631,6 +631,7 @@ struct VueListeGtk::LectureExterne {
     bool pourDepot;
     double x, y;
     std::string octets;
+    GInputStream* flux = nullptr;  // referenced once open
 };
 
 void VueListeGtk::LisExterne(VueListeGtk* l, GdkDrop* d, bool pourDepot, double x, double y)
@@ -650,7 +651,7 @@ void VueListeGtk::LectureOuverte(GObject* source, GAsyncResult* r, gpointer p)
     auto* lecture = static_cast<LectureExterne*>(p);
     GInputStream* flux = gdk_drop_read_finish(GDK_DROP(source), r, nullptr, nullptr);
     if (flux == nullptr) return LectureFinie(lecture, false);
-    g_object_set_data_full(G_OBJECT(lecture->depot), "elvorin-flux", flux, g_object_unref);
+    lecture->flux = flux;
     g_input_stream_read_bytes_async(flux, VueArborescente::kOctetsDepotAuPlus + 1, G_PRIORITY_DEFAULT, nullptr,
                                     &VueListeGtk::MorceauLu, lecture);
 }
@@ -676,7 +677,7 @@ void VueListeGtk::LectureFinie(LectureExterne* lecture, bool complete)
 {
     std::unique_ptr<LectureExterne> garde(lecture);
     GdkDrop* d = lecture->depot;
-    g_object_set_data(G_OBJECT(d), "elvorin-flux", nullptr);
+    if (lecture->flux != nullptr) g_object_unref(lecture->flux);
     VueListeGtk* l = Vivantes().count(lecture->liste) != 0 ? lecture->liste : nullptr;
     if (!lecture->pourDepot) {
         if (l != nullptr && l->depotExterne_ == d && complete) l->octetsExternes_ = std::move(lecture->octets);
