@@ -25,6 +25,16 @@ public:
     // control took it through its own input operation; false and the back
     // end sets the value, then clicks.
     virtual bool GlisseNatif(double) { return false; }
+    // A slider's tick marks (0: none), whether it takes only their values,
+    // and a value put where the control may hold it; a stepper's wrapping
+    // from one bound to the other.
+    virtual int GraduationsNatives() const { return 0; }
+    virtual bool SeulementGraduationsNatif() const { return false; }
+    virtual double BorneNative(double v) const { return v; }
+    virtual bool BoucleNative() const { return false; }
+    // A double click the toolkit saw on the control (its value left as the
+    // first click set it).
+    virtual void DoubleClicNatif() {}
     // A search field's text, as the toolkit's field shows it and gives it
     // back once the person submits it.
     virtual std::string TexteNatif() const { return {}; }

@@ -1,5 +1,9 @@
 #include "platform/ui/VueArborescente.h"
 
+#include <algorithm>
+
+#include "platform/defaults/PreferencesUtilisateur.h"
+
 namespace plat::ui {
 
 namespace {
@@ -7,6 +11,10 @@ namespace {
 // Deeper than this, a tree is taken as a loop of the source and not
 // followed.
 constexpr int kProfondeurAuPlus = 256;
+
+// A saved list read back is bounded: so many items, so many bytes each.
+constexpr std::size_t kPersistantsAuPlus = 4096;
+constexpr std::size_t kOctetsPersistantAuPlus = 4096;
 
 }  // namespace
 
@@ -67,12 +75,73 @@ long VueArborescente::LigneDItem(Item item) const
 
 void VueArborescente::Developpe(Item item)
 {
-    if (developpes_.insert(item).second) RechargeArbre();
+    if (!developpes_.insert(item).second) return;
+    RechargeArbre();
+    EnregistreDeveloppes();
 }
 
 void VueArborescente::Replie(Item item)
 {
-    if (developpes_.erase(item) != 0) RechargeArbre();
+    if (developpes_.erase(item) == 0) return;
+    RechargeArbre();
+    EnregistreDeveloppes();
+}
+
+std::string VueArborescente::CleAutosave(const std::string& nom)
+{
+    return "VueArborescente Developpes " + nom;
+}
+
+void VueArborescente::MetsObjetsPersistants(VersPersistant vers, DepuisPersistant depuis)
+{
+    versPersistant_ = std::move(vers);
+    depuisPersistant_ = std::move(depuis);
+}
+
+void VueArborescente::MetsAutosaveDeveloppes(PreferencesUtilisateur* magasin, std::string nom)
+{
+    magasin_ = magasin;
+    nomAutosave_ = std::move(nom);
+    if (magasin_ == nullptr || nomAutosave_.empty() || !depuisPersistant_) return;
+    const ValeurPref::Tableau* sauves = magasin_->DonneTableau(CleAutosave(nomAutosave_));
+    if (sauves == nullptr) return;
+    bool change = false;
+    std::size_t lus = 0;
+    for (const ValeurPref& v : *sauves) {
+        if (++lus > kPersistantsAuPlus) break;
+        if (!v.EstDonnees() || v.DonneDonnees().empty() || v.DonneDonnees().size() > kOctetsPersistantAuPlus) continue;
+        Item item = depuisPersistant_(v.DonneDonnees());
+        if (item == nullptr || !ADesEnfants(item)) continue;
+        change |= developpes_.insert(item).second;
+    }
+    if (change) RechargeArbre();
+}
+
+void VueArborescente::Persistants(Item parent, int profondeur, std::vector<std::vector<std::uint8_t>>& sortie) const
+{
+    if (profondeur > kProfondeurAuPlus) return;
+    const long n = NombreEnfants(parent);
+    for (long i = 0; i < n; ++i) {
+        Item item = EnfantDe(parent, i);
+        if (item == nullptr || !ADesEnfants(item)) continue;
+        if (EstDeveloppe(item))
+            if (std::vector<std::uint8_t> octets = versPersistant_(item); !octets.empty())
+                sortie.push_back(std::move(octets));
+        Persistants(item, profondeur + 1, sortie);
+    }
+}
+
+void VueArborescente::EnregistreDeveloppes() const
+{
+    if (magasin_ == nullptr || nomAutosave_.empty() || !versPersistant_) return;
+    // Walked from the source, so that only items the tree still has are
+    // asked for their bytes.
+    std::vector<std::vector<std::uint8_t>> octets;
+    Persistants(nullptr, 0, octets);
+    ValeurPref::Tableau t;
+    t.reserve(octets.size());
+    for (auto& o : octets) t.push_back(ValeurPref::Donnees(std::move(o)));
+    magasin_->Mets(CleAutosave(nomAutosave_), ValeurPref::DeTableau(std::move(t)));
 }
 
 Rect VueArborescente::RectCelluleDeveloppement(long ligne) const
@@ -103,6 +172,37 @@ unsigned VueArborescente::ValideDepot(const InfoGlisser&, Item, int)
 bool VueArborescente::AccepteDepot(const InfoGlisser&, Item, int)
 {
     return false;
+}
+
+bool VueArborescente::DepotExternePermis(const std::string& type, const std::string& octets) const
+{
+    return !octets.empty() && octets.size() <= kOctetsDepotAuPlus &&
+           std::find(typesGlisses_.begin(), typesGlisses_.end(), type) != typesGlisses_.end();
+}
+
+unsigned VueArborescente::DepotExterne(const std::string& type, const std::string& octets, unsigned masque, Item item,
+                                       int index, bool depose)
+{
+    if (!DepotExternePermis(type, octets)) return kGlisserAucune;
+    PressePapiers pp("elvorin.depot-externe");
+    pp.DeclareTypes({type});
+    pp.MetsDonnees(type, octets);
+    InfoGlisser info{pp, masque};
+    const unsigned operation = ValideDepot(info, item, index);
+    if (!depose || operation == kGlisserAucune) return operation;
+    return AccepteDepot(info, item, index) ? operation : kGlisserAucune;
+}
+
+unsigned VueArborescente::ValideDepotExterne(const std::string& type, const std::string& octets, unsigned masque,
+                                             Item item, int index)
+{
+    return DepotExterne(type, octets, masque, item, index, false);
+}
+
+bool VueArborescente::DeposeExterne(const std::string& type, const std::string& octets, unsigned masque, Item item,
+                                    int index)
+{
+    return DepotExterne(type, octets, masque, item, index, true) != kGlisserAucune;
 }
 
 bool VueArborescente::ParentDeLigne(long ligne, Item& parent, int& index) const

@@ -4,12 +4,18 @@
 // expandable row has a disclosure triangle at its level's indentation; a
 // click on it expands or collapses the item.
 
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Glisser.h"
 #include "platform/ui/VueTable.h"
+
+namespace plat {
+class PreferencesUtilisateur;
+}
 
 namespace plat::ui {
 
@@ -42,6 +48,18 @@ public:
     virtual void Developpe(Item item);
     virtual void Replie(Item item);
 
+    // The saved expanded items. Each item is kept as the bytes `vers` makes
+    // of it and found again by `depuis` (null: gone). With a store and a
+    // name, the saved items open at once (those the tree no longer has are
+    // left out) and every opening or closing writes the open items again;
+    // a null store or an empty name saves nothing.
+    using VersPersistant = std::function<std::vector<std::uint8_t>(Item)>;
+    using DepuisPersistant = std::function<Item(const std::vector<std::uint8_t>&)>;
+    void MetsObjetsPersistants(VersPersistant vers, DepuisPersistant depuis);
+    void MetsAutosaveDeveloppes(PreferencesUtilisateur* magasin, std::string nom);
+    // The key of the store under which a name's open items are saved.
+    static std::string CleAutosave(const std::string& nom);
+
     // The rectangle of a row's disclosure triangle; empty when it has none.
     virtual Rect RectCelluleDeveloppement(long ligne) const;
     // The end of a drag of rows at a point with an operation; nothing here.
@@ -57,6 +75,18 @@ public:
     virtual bool GlisseLignes(const std::vector<long>& lignes, PressePapiers& pp);
     virtual unsigned ValideDepot(const InfoGlisser& info, Item item, int index);
     virtual bool AccepteDepot(const InfoGlisser& info, Item item, int index);
+    // The pasteboard types a drop may bring (none by default): a toolkit
+    // takes a drop from another program only in one of them.
+    void MetsTypesGlisses(std::vector<std::string> types) { typesGlisses_ = std::move(types); }
+    const std::vector<std::string>& TypesGlisses() const { return typesGlisses_; }
+    // The largest data of such a type a drop from another program may bring.
+    static constexpr std::size_t kOctetsDepotAuPlus = 64 * 1024;
+    // A drop from another program: the data of one type, on a pasteboard of
+    // its own, validated then accepted as the process's own drops are; a
+    // type not registered, empty or larger data are refused untouched.
+    unsigned ValideDepotExterne(const std::string& type, const std::string& octets, unsigned masque, Item item,
+                                int index);
+    bool DeposeExterne(const std::string& type, const std::string& octets, unsigned masque, Item item, int index);
     // The parent of a row's item and its index among the parent's children
     // (false out of range).
     bool ParentDeLigne(long ligne, Item& parent, int& index) const;
@@ -70,6 +100,13 @@ private:
         int niveau;
     };
     void Ajoute(Item parent, int niveau, int profondeur);
+    void EnregistreDeveloppes() const;
+    bool DepotExternePermis(const std::string& type, const std::string& octets) const;
+    // The operation of a foreign drop validated, and with `depose` done
+    // (none when refused).
+    unsigned DepotExterne(const std::string& type, const std::string& octets, unsigned masque, Item item, int index,
+                          bool depose);
+    void Persistants(Item parent, int profondeur, std::vector<std::vector<std::uint8_t>>& sortie) const;
 
     NbEnfants nb_;
     Enfant enfant_;
@@ -77,6 +114,11 @@ private:
     TexteItem texte_;
     std::vector<Ligne> lignes_;
     std::set<Item> developpes_;
+    VersPersistant versPersistant_;
+    DepuisPersistant depuisPersistant_;
+    PreferencesUtilisateur* magasin_ = nullptr;
+    std::string nomAutosave_;
+    std::vector<std::string> typesGlisses_;
 };
 
 }  // namespace plat::ui

@@ -3,6 +3,8 @@
 // not) or a stepper (wrapping or not). The value stays within the bounds.
 // A back end shows it as its toolkit's slider or stepper.
 
+#include <functional>
+
 #include "platform/ui/Controle.h"
 #include "platform/ui/NatureControle.h"
 
@@ -33,6 +35,17 @@ public:
     }
     double MinimumNatif() const override { return monMinimum; }
     double MaximumNatif() const override { return monMaximum; }
+    int GraduationsNatives() const override { return mesGraduations; }
+    bool SeulementGraduationsNatif() const override { return seulementGraduations; }
+    double BorneNative(double v) const override { return Borne(v); }
+    bool BoucleNative() const override { return boucle; }
+
+    // What a double click on the control does (nothing by default).
+    void setActionDoubleClic(std::function<void(ControleBorne&)> action) { monActionDoubleClic = std::move(action); }
+    void DoubleClicNatif() override
+    {
+        if (monActionDoubleClic) monActionDoubleClic(*this);
+    }
 
 private:
     Sorte maSorte;
@@ -41,4 +54,5 @@ private:
     int mesGraduations = 0;
     bool seulementGraduations = false;
     bool boucle = false;
+    std::function<void(ControleBorne&)> monActionDoubleClic;
 };

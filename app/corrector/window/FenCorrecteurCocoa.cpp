@@ -377,12 +377,12 @@ void FenCorrecteurCocoa::bindControle(plat::ui::Controle* controle, const std::s
     if (observe) mesClesPrefsObservees.push_back(cle);
 }
 
-void FenCorrecteurCocoa::observeValueForKeyPath(const std::string& cle)
+void FenCorrecteurCocoa::observeValueForKeyPath(const std::string& cle, bool duControleurReglages)
 {
     if (monCtrlPrefs == nullptr) return;
     Prefs* reglages = Prefs::DonneInstance();
     const _ReglagesPrisme avant = reglages != nullptr ? reglages->mesReglagesPrisme : _ReglagesPrisme{};
-    if (auto* prefs = dynamic_cast<PrefsMacCocoa*>(reglages); prefs != nullptr)
+    if (auto* prefs = dynamic_cast<PrefsMacCocoa*>(reglages); prefs != nullptr && duControleurReglages)
         prefs->MetsAJourReglageDeControleur(*monCtrlPrefs, cle);
     bool repetitions = false;
     if (reglages != nullptr && cle.rfind("reglagesPrisme", 0) == 0 && monCtrlCorr != nullptr &&

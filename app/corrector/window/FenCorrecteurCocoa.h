@@ -31,6 +31,7 @@ class CorrectionDetectionsView;
 class DMenuBouton;
 class DToolbarBouton;
 class TexoSliderZoom;
+class TexoSearchField;
 class DetectionsView;
 class IndicateurProgres;
 class ItemPrisme;
@@ -121,7 +122,10 @@ public:
     // `observe` a change of the key is also written to the settings.
     void bindControle(plat::ui::Controle* controle, const std::string& cle, bool observe);
     // The settings of an observed key changed in the window's values.
-    void observeValueForKeyPath(const std::string& cle);
+    // `duControleurReglages`: the change is one of the settings
+    // controller's content (written into the settings store), not of the
+    // prism search dictionary.
+    void observeValueForKeyPath(const std::string& cle, bool duControleurReglages = true);
     const std::vector<std::string>& clesPrefsObservees() const { return mesClesPrefsObservees; }
     // Stops every delayed work and observation of the window.
     void annuleNotifications();
@@ -344,6 +348,8 @@ public:
     static plat::PreferencesUtilisateur* PreferencesUtilisateur();
     static constexpr const char* kCleZoom = "agrandissementCorrecteur";
     static constexpr const char* kIdBarreOutils = "toolbar.correcteur";
+    // The name under which the prism tree saves its open rows.
+    static constexpr const char* kNomAutosaveArbre = "Prismes";
 
     // ---- Toolbar
     std::unique_ptr<plat::ui::ElementBarreOutils> toolbarItemForItemIdentifier(const std::string& identifiant,
@@ -435,6 +441,11 @@ public:
     void doCmdPrisme(long identifiant);
     void prismeRechercheLibre(const std::string& texte);
     const std::string& prismeRecherche() const { return monTextePrismeRech; }
+    // The settings panel's search field (not owned; null when none).
+    void setChampRech(TexoSearchField* champ) { monChampRech = champ; }
+    TexoSearchField* champRech() const { return monChampRech; }
+    // False once the window controller is being destroyed.
+    std::weak_ptr<bool> vivant() const { return monVivant; }
     void cacherPanneauDetails() { setPanneauDetailsVisible(false); }
     void montreLesFavoris();
     void ajouteAuxFavoris() { toggleElementActuelFavori(); }
@@ -570,6 +581,7 @@ private:
     const plat::ui::Menu* monDernierMenuSurgi = nullptr;
     std::optional<Commande> maDerniereCommande;
     std::string monTextePrismeRech;
+    TexoSearchField* monChampRech = nullptr;
     int monNbMisesEnPage = 0;
     bool estChargee = false;
     void EnvoieCommande(std::uint32_t code, bool depuisMenu = false, std::uint32_t parametre = 0);

@@ -177,8 +177,10 @@ void FenCorrecteurCocoa::doCmdPrisme(long identifiant)
 
 void FenCorrecteurCocoa::prismeRechercheLibre(const std::string& texte)
 {
+    // The search dictionary's one entry; its observer writes nothing into
+    // the settings store.
     monTextePrismeRech = texte;
-    observeValueForKeyPath("reglagesPrisme_texteRecherche");
+    observeValueForKeyPath("reglagesPrisme_texteRecherche", false);
 }
 
 void FenCorrecteurCocoa::montreLesFavoris()

@@ -270,6 +270,16 @@ void FenCorrecteurCocoa::MetsEnPlaceArbrePrismes()
     // The rows that are always open, then "Détections".
     for (int i = 0; i < racine->numberOfChildren(); ++i)
         if (ItemPrisme* e = racine->childAtIndex(i); e->tjrsOuvert()) arbre->Developpe(e);
+    // The rows the user left open, by unique identifier.
+    arbre->MetsObjetsPersistants(
+        [this](plat::ui::VueArborescente::Item item) {
+            return outlineViewPersistentObjectForItem(static_cast<const ItemPrisme*>(item));
+        },
+        [this](const std::vector<std::uint8_t>& octets) -> plat::ui::VueArborescente::Item {
+            return outlineViewItemForPersistentObject(octets);
+        });
+    arbre->MetsAutosaveDeveloppes(PreferencesUtilisateur(), kNomAutosaveArbre);
+    arbre->MetsTypesGlisses({kTypePrisme});
     selectionneLignePrisme(kPrismeDetections);
     monEtatArbre->jeMetsEnPlace = false;
 }
@@ -573,7 +583,9 @@ ItemPrisme* FenCorrecteurCocoa::outlineViewItemForPersistentObject(const std::ve
     if (!a) return nullptr;
     const std::shared_ptr<ItemPrisme> n = ItemPrisme::initWithCoder(*a);
     ItemPrisme* racine = racinePrismes();
-    return n != nullptr && racine != nullptr ? racine->trouveIdUnique(n->idUnique()) : nullptr;
+    ItemPrisme* trouve = n != nullptr && racine != nullptr ? racine->trouveIdUnique(n->idUnique()) : nullptr;
+    // The root is no row of the outline.
+    return trouve != racine ? trouve : nullptr;
 }
 
 std::string FenCorrecteurCocoa::outlineViewObjectValue(const std::string& colonne, const ItemPrisme* item) const

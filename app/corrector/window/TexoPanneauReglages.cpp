@@ -97,6 +97,12 @@ std::string TexoPanneauReglages::reglageDe(const Vue* vue) const
     return it != mesReglages.end() ? it->second : std::string();
 }
 
+TexoPanneauReglages::~TexoPanneauReglages()
+{
+    const std::shared_ptr<bool> vivante = maFenVivante.lock();
+    if (vivante && *vivante && maFen != nullptr && maFen->champRech() == monChampRech) maFen->setChampRech(nullptr);
+}
+
 void TexoPanneauReglages::construirePanneau(const ValeurPref& descriptions, FenCorrecteurCocoa* fen)
 {
     maFen = fen;
@@ -143,6 +149,7 @@ void TexoPanneauReglages::construirePanneau(const ValeurPref& descriptions, FenC
             s.setAllowsTickMarkValuesOnly(graduations > 0);
             ControleBorne* curseur = &s;
             s.MetsAction([this, curseur](Controle&) { actionSlider(*curseur, 1); });
+            s.setActionDoubleClic([this](ControleBorne& c) { actionSlider(c, 2); });
             x = s.Cadre().x + s.Cadre().largeur + 4;
             controle = &s;
         } else if (genre == "NSTextField") {
@@ -170,7 +177,15 @@ void TexoPanneauReglages::construirePanneau(const ValeurPref& descriptions, FenC
             auto& champ = contenu.AjouteNouvelle<TexoSearchField>(Rect{x, y, W - x, 19});
             champ.MetsTaillePolice(kPetitePolice);
             champ.MetsTitre({});
-            if (fen != nullptr) champ.setTarget(fen);
+            if (fen != nullptr) {
+                champ.setTarget(fen);
+                // The whole string at once, to the window's free search.
+                TexoSearchField* c = &champ;
+                champ.MetsAction([fen, c](Controle&) { fen->prismeRechercheLibre(c->stringValue()); });
+                fen->setChampRech(&champ);
+                monChampRech = &champ;
+                maFenVivante = fen->vivant();
+            }
             x = champ.Cadre().x + champ.Cadre().largeur + 4;
             hauteurLigne = 19;
         } else {

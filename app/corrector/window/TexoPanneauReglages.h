@@ -6,6 +6,7 @@
 // the command help texts as tool tips.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,13 @@ namespace plat::ui {
 class Controle;
 }
 
+class TexoSearchField;
+
 class TexoPanneauReglages : public plat::ui::Vue {
 public:
     explicit TexoPanneauReglages(plat::ui::Rect cadre = {});
+    // The window forgets the search field when it goes with the panel.
+    ~TexoPanneauReglages() override;
 
     void setTitle(const std::string& titre) { monTitre = titre; }
     const std::string& titre() const { return monTitre; }
@@ -50,6 +55,8 @@ private:
     QCRectangleArrierePlan* maBoite = nullptr;
     std::string monTitre;
     FenCorrecteurCocoa* maFen = nullptr;
+    std::weak_ptr<bool> maFenVivante;
+    TexoSearchField* monChampRech = nullptr;
     std::map<const plat::ui::Vue*, std::string> mesAides;
     std::map<const plat::ui::Vue*, std::string> mesReglages;
 };

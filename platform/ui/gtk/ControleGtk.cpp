@@ -1,5 +1,7 @@
 #include "platform/ui/gtk/ControleGtk.h"
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 
@@ -95,7 +97,25 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
             const double pas = nature_->PasNatif() > 0 ? nature_->PasNatif() : 1;
             w = sorte_ == Sorte::Curseur ? gtk_scale_new_with_range(GTK_ORIENTATION_HORIZONTAL, min, max, pas)
                                          : gtk_spin_button_new_with_range(min, max, pas);
-            if (sorte_ == Sorte::Curseur) gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
+            if (sorte_ == Sorte::Curseur) {
+                gtk_scale_set_draw_value(GTK_SCALE(w), FALSE);
+                // The model's tick marks, spread from one bound to the
+                // other (one alone in the middle).
+                const int n = nature_->GraduationsNatives();
+                for (int i = 0; i < n; ++i)
+                    gtk_scale_add_mark(GTK_SCALE(w), n == 1 ? (min + max) / 2 : min + i * (max - min) / (n - 1),
+                                       GTK_POS_BOTTOM, nullptr);
+                // A double click, as the model's control takes it once
+                // the second press is released.
+                // Counted here: the scale's own gesture claims the presses
+                // and would stop a gesture of ours.
+                GtkEventController* clic = gtk_event_controller_legacy_new();
+                gtk_event_controller_set_propagation_phase(clic, GTK_PHASE_CAPTURE);
+                g_signal_connect(clic, "event", G_CALLBACK(&ControleGtk::Evenement), this);
+                gtk_widget_add_controller(w, clic);
+            } else {
+                gtk_spin_button_set_wrap(GTK_SPIN_BUTTON(w), nature_->BoucleNative());
+            }
             g_signal_connect(w, "value-changed", G_CALLBACK(&ControleGtk::ValeurChangee), this);
             break;
         }
@@ -223,12 +243,52 @@ void ControleGtk::ValeurChangee(GtkWidget* w, gpointer moi)
     if (c->miroir_) return;
     const double v =
         c->sorte_ == Sorte::Curseur ? gtk_range_get_value(GTK_RANGE(w)) : gtk_spin_button_get_value(GTK_SPIN_BUTTON(w));
-    if (c->nature_ == nullptr || !c->nature_->GlisseNatif(v)) {
-        c->controle_.MetsValeur(v);
+    // Where the model's control may stand (a tick mark when it takes only
+    // theirs).
+    const double borne = c->nature_ != nullptr ? c->nature_->BorneNative(v) : v;
+    if (borne == c->controle_.Valeur() && borne != v) {
+        c->Synchronise();
+        return;
+    }
+    if (c->nature_ == nullptr || !c->nature_->GlisseNatif(borne)) {
+        c->controle_.MetsValeur(borne);
         c->controle_.Clique();
     }
     c->Synchronise();
     PairGtk::RedessineToutes();
+}
+
+gboolean ControleGtk::Evenement(GtkEventControllerLegacy*, GdkEvent* e, gpointer moi)
+{
+    auto* c = static_cast<ControleGtk*>(moi);
+    const GdkEventType type = gdk_event_get_event_type(e);
+    if ((type != GDK_BUTTON_PRESS && type != GDK_BUTTON_RELEASE) ||
+        gdk_button_event_get_button(e) != GDK_BUTTON_PRIMARY)
+        return FALSE;
+    double x = 0, y = 0;
+    gdk_event_get_position(e, &x, &y);
+    if (type == GDK_BUTTON_PRESS) {
+        // The presses of one place within the desktop's double-click
+        // time count up, as the model's click count does.
+        int temps = 400, distance = 5;
+        g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &temps, "gtk-double-click-distance",
+                     &distance, nullptr);
+        const guint32 t = gdk_event_get_time(e);
+        const bool suite = c->nbClics_ > 0 && t - c->instantClic_ <= static_cast<guint32>(temps) &&
+                           std::abs(x - c->xClic_) <= distance && std::abs(y - c->yClic_) <= distance;
+        c->nbClics_ = suite ? c->nbClics_ + 1 : 1;
+        c->instantClic_ = t;
+        c->xClic_ = x;
+        c->yClic_ = y;
+        return FALSE;
+    }
+    // The second release: the model's double click.
+    if (c->nbClics_ == 2 && c->controle_.EstActif()) {
+        c->nature_->DoubleClicNatif();
+        c->Synchronise();
+        PairGtk::RedessineToutes();
+    }
+    return FALSE;
 }
 
 void ControleGtk::Active(GtkSearchEntry* e, gpointer moi)

@@ -4,14 +4,15 @@
 // with the radio buttons around it (under its superview's superview: a
 // matrix of choices and the one of its all choice), a slider as a GtkScale, a
 // stepper as a GtkSpinButton and a search field as a GtkSearchEntry
-// (`NatureControle` says which a control is beyond its genre). The model
-// stays the truth: the widget shows its title, state, value, text and
-// whether it is enabled, and what the person does is the model's click
-// (a check box's switch, a radio button's choice), or its value then its
-// click (a slider, a stepper), or its text then its click (a search field
-// submitted); the widget then shows what the model made of it. Made by the
-// window's peer for each such control of a window it shows; main thread
-// only.
+// (`NatureControle` says which a control is beyond its genre, a slider's
+// tick marks and a stepper's wrapping). The model stays the truth: the
+// widget shows its title, state, value, text and whether it is enabled,
+// and what the person does is the model's click (a check box's switch, a
+// radio button's choice), or its value then its click (a slider, at a tick
+// mark when it takes only theirs; a stepper), a slider's double click, or
+// its text then its click (a search field submitted); the widget then
+// shows what the model made of it. Made by the window's peer for each such
+// control of a window it shows; main thread only.
 
 #include <gtk/gtk.h>
 
@@ -55,6 +56,7 @@ private:
     static void Bascule(GtkCheckButton* b, gpointer moi);
     static void ValeurChangee(GtkWidget* w, gpointer moi);
     static void Active(GtkSearchEntry* e, gpointer moi);
+    static gboolean Evenement(GtkEventControllerLegacy* c, GdkEvent* e, gpointer moi);
 
     Controle& controle_;
     NatureControle* nature_;
@@ -62,6 +64,10 @@ private:
     RefG<GtkWidget> widget_;
     bool miroir_ = false;
     std::string texteMontre_;
+    // A slider's presses: their count, the last one's time and place.
+    int nbClics_ = 0;
+    guint32 instantClic_ = 0;
+    double xClic_ = 0, yClic_ = 0;
 };
 
 }  // namespace plat::ui::gtk

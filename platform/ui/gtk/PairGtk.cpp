@@ -178,6 +178,8 @@ void PairGtk::RetireWidgetNatif(const Vue& vue)
         GtkWidget* w = it->widget.get();
         if (GtkWidget* parent = gtk_widget_get_parent(w); parent != nullptr && GTK_IS_OVERLAY(parent))
             gtk_overlay_remove_overlay(GTK_OVERLAY(parent), w);
+        else if (parent != nullptr)
+            gtk_widget_unparent(w);
         n.erase(it);
         return;
     }
@@ -203,11 +205,26 @@ void PairGtk::PlaceNatifs()
         GtkWidget* w = n.widget.get();
         const bool ici = n.vue->FenetreDeVue() == modele_;
         GtkWidget* parent = gtk_widget_get_parent(w);
-        if (!ici) {
-            if (parent == overlay_) gtk_overlay_remove_overlay(GTK_OVERLAY(overlay_), w);
-            continue;
+        // Inside a container of sliding panels: a widget of its layer.
+        PileGtk* pile = ici ? PileGtk::Englobant(*n.vue) : nullptr;
+        GtkWidget* voulu = pile != nullptr ? pile->Couche() : overlay_;
+        // Another window's widget is left where that window put it.
+        const bool dansCetteFenetre =
+            parent != nullptr && (parent == overlay_ || gtk_widget_is_ancestor(parent, overlay_));
+        if (parent != nullptr && (ici ? parent != voulu : dansCetteFenetre)) {
+            if (GTK_IS_OVERLAY(parent))
+                gtk_overlay_remove_overlay(GTK_OVERLAY(parent), w);
+            else
+                gtk_widget_unparent(w);
+            parent = nullptr;
         }
-        if (parent == nullptr) {
+        if (!ici) continue;
+        if (parent == nullptr && pile != nullptr) {
+            // Placed by the layer: no margin of the window's overlay.
+            gtk_widget_set_margin_start(w, 0);
+            gtk_widget_set_margin_top(w, 0);
+            gtk_widget_set_parent(w, voulu);
+        } else if (parent == nullptr) {
             gtk_widget_set_halign(w, GTK_ALIGN_START);
             gtk_widget_set_valign(w, GTK_ALIGN_START);
             gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), w);
@@ -215,6 +232,12 @@ void PairGtk::PlaceNatifs()
         bool cachee = false;
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
         const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        if (pile != nullptr) {
+            const Rect c = pile->Conteneur().VersFenetre(pile->Conteneur().Limites());
+            pile->Place(w, Rect{r.x - c.x, r.y - c.y, r.largeur, r.hauteur});
+            gtk_widget_set_visible(w, !cachee);
+            continue;
+        }
         // Moved out past the content's top or left edge (a panel sliding
         // out): no margin can place it there.
         cachee = cachee || r.x < 0 || r.y < 0;

@@ -7,13 +7,19 @@
 // slides to it the way the model told its peer ("glissement": "gauche",
 // "droite", "haut", "bas", or none), the outgoing area replaying the last
 // drawing of the panel gone. The model's own animation has run by then:
-// the slide is the toolkit's only. Main thread only.
+// the slide is the toolkit's only. The stack lies in a layer at the
+// container's frame that also holds the toolkit widgets of the views inside
+// the container: they slide in with the panel's picture, clipped to the
+// frame, and end where the model puts them; the layer itself takes no
+// pointer (what falls between its widgets goes to the window's content).
+// Main thread only.
 
 #include <gtk/gtk.h>
 
 #include <string>
 
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/Geometrie.h"
 #include "platform/ui/gtk/RefG.h"
 
 namespace plat::ui {
@@ -40,6 +46,18 @@ public:
     void Synchronise();
     // The transition of the last change of panel.
     GtkStackTransitionType DerniereTransition() const { return derniere_; }
+    // The layer: the stack under the widgets of the container's views.
+    GtkWidget* Couche() const { return couche_.get(); }
+    // A widget of a view inside the container, made a child of the layer
+    // at a frame of the container's bounds (the slide's offset added).
+    void Place(GtkWidget* w, const Rect& dansConteneur);
+    // Where the panel's widgets are now from their place: zero once the
+    // slide is over.
+    double DecalageX() const { return decalageX_; }
+    double DecalageY() const { return decalageY_; }
+    const Vue& Conteneur() const { return conteneur_; }
+    // The nearest container shown as a stack that a view lies in.
+    static PileGtk* Englobant(const Vue& vue);
 
     static PileGtk* De(const Vue& vue);
     static void AssurePour(Vue& racine);
@@ -50,6 +68,9 @@ public:
 
 private:
     static void Dessine(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
+    static gboolean Tic(GtkWidget* w, GdkFrameClock* horloge, gpointer moi);
+    // The offset the incoming panel starts from, for the way of a slide.
+    void Depart(GtkStackTransitionType t);
 
     Vue& conteneur_;
     RefG<GtkWidget> pile_;
@@ -60,6 +81,11 @@ private:
     ContexteDessin dernier_;  // the last drawing of the shown area
     ContexteDessin fige_;     // the outgoing panel's
     GtkStackTransitionType derniere_ = GTK_STACK_TRANSITION_TYPE_NONE;
+    RefG<GtkWidget> couche_;
+    double decalageX_ = 0, decalageY_ = 0;
+    double departX_ = 0, departY_ = 0;
+    gint64 debut_ = -1;  // the frame time the slide started at
+    guint tic_ = 0;
 };
 
 }  // namespace plat::ui::gtk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/ui/ChoixCellules.h"
@@ -133,6 +134,13 @@ unsigned MasqueDe(GdkDragAction a)
     return m;
 }
 
+// The lists alive, for the reads of a foreign drop that end after one.
+std::set<VueListeGtk*>& Vivantes()
+{
+    static std::set<VueListeGtk*> v;
+    return v;
+}
+
 GdkDragAction ActionDe(unsigned operation)
 {
     if ((operation & (kGlisserDeplace | kGlisserGenerique | kGlisserPrive | kGlisserSuppression)) != 0)
@@ -174,26 +182,31 @@ VueListeGtk::VueListeGtk(VueTable& table)
     g_signal_connect(clavier, "key-pressed", G_CALLBACK(&VueListeGtk::Touche), this);
     gtk_widget_add_controller(colonnes_, clavier);
     if (arbre_ != nullptr) {
-        // Drops of the process's own drags only: their pasteboard is the
-        // model's drag pasteboard, already filled.
+        // The process's own drags bring the model's drag pasteboard, already
+        // filled; another program's only the outline's types, read first.
         GtkDropTargetAsync* cible = gtk_drop_target_async_new(
             nullptr, static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK));
-        g_signal_connect(cible, "accept", G_CALLBACK(+[](GtkDropTargetAsync*, GdkDrop* d, gpointer) -> gboolean {
-                             return gdk_drop_get_drag(d) != nullptr;
+        g_signal_connect(cible, "accept", G_CALLBACK(+[](GtkDropTargetAsync*, GdkDrop* d, gpointer moi) -> gboolean {
+                             auto* l = static_cast<VueListeGtk*>(moi);
+                             return gdk_drop_get_drag(d) != nullptr || !l->TypeExterne(d).empty();
                          }),
-                         nullptr);
+                         this);
         g_signal_connect(cible, "drag-enter", G_CALLBACK(&VueListeGtk::Survol), this);
         g_signal_connect(cible, "drag-motion", G_CALLBACK(&VueListeGtk::Survol), this);
+        g_signal_connect(cible, "drag-leave", G_CALLBACK(&VueListeGtk::Quitte), this);
         g_signal_connect(cible, "drop", G_CALLBACK(&VueListeGtk::Depose), this);
         gtk_widget_add_controller(colonnes_, GTK_EVENT_CONTROLLER(cible));
     }
     gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(defilement_), colonnes_);
     Synchronise();
     PairGtk::EnregistreWidgetNatif(table_, cadre_.get());
+    Vivantes().insert(this);
 }
 
 VueListeGtk::~VueListeGtk()
 {
+    Vivantes().erase(this);
+    if (depotExterne_ != nullptr) g_object_unref(depotExterne_);
     for (GtkWidget* c : cellules_) g_object_set_data(G_OBJECT(c), "liste", nullptr);
     cellules_.clear();
     gtk_column_view_set_model(Colonnes(), nullptr);
@@ -612,12 +625,118 @@ bool VueListeGtk::CibleDepot(double x, double y, const void*& item, int& index) 
     return true;
 }
 
+std::string VueListeGtk::TypeExterne(GdkDrop* d) const
+{
+    if (arbre_ == nullptr) return {};
+    GdkContentFormats* formats = gdk_drop_get_formats(d);
+    for (const std::string& type : arbre_->TypesGlisses())
+        if (gdk_content_formats_contain_mime_type(formats, type.c_str())) return type;
+    return {};
+}
+
+struct VueListeGtk::LectureExterne {
+    VueListeGtk* liste;
+    GdkDrop* depot;  // referenced
+    std::string type;
+    bool pourDepot;
+    double x, y;
+    std::string octets;
+    GInputStream* flux = nullptr;  // referenced once open
+};
+
+void VueListeGtk::LisExterne(VueListeGtk* l, GdkDrop* d, bool pourDepot, double x, double y)
+{
+    const std::string type = l->TypeExterne(d);
+    if (type.empty()) {
+        if (pourDepot) gdk_drop_finish(d, static_cast<GdkDragAction>(0));
+        return;
+    }
+    auto* lecture = new LectureExterne{l, GDK_DROP(g_object_ref(d)), type, pourDepot, x, y, {}};
+    const char* types[] = {lecture->type.c_str(), nullptr};
+    gdk_drop_read_async(d, types, G_PRIORITY_DEFAULT, nullptr, &VueListeGtk::LectureOuverte, lecture);
+}
+
+void VueListeGtk::LectureOuverte(GObject* source, GAsyncResult* r, gpointer p)
+{
+    auto* lecture = static_cast<LectureExterne*>(p);
+    GInputStream* flux = gdk_drop_read_finish(GDK_DROP(source), r, nullptr, nullptr);
+    if (flux == nullptr) return LectureFinie(lecture, false);
+    lecture->flux = flux;
+    g_input_stream_read_bytes_async(flux, VueArborescente::kOctetsDepotAuPlus + 1, G_PRIORITY_DEFAULT, nullptr,
+                                    &VueListeGtk::MorceauLu, lecture);
+}
+
+void VueListeGtk::MorceauLu(GObject* source, GAsyncResult* r, gpointer p)
+{
+    auto* lecture = static_cast<LectureExterne*>(p);
+    GBytes* b = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), r, nullptr);
+    if (b == nullptr) return LectureFinie(lecture, false);
+    gsize n = 0;
+    const auto* octets = static_cast<const char*>(g_bytes_get_data(b, &n));
+    const bool fin = n == 0;
+    if (n > 0) lecture->octets.append(octets, n);
+    g_bytes_unref(b);
+    // Larger than any data the outline takes: refused unread.
+    if (lecture->octets.size() > VueArborescente::kOctetsDepotAuPlus) return LectureFinie(lecture, false);
+    if (fin) return LectureFinie(lecture, true);
+    g_input_stream_read_bytes_async(G_INPUT_STREAM(source), VueArborescente::kOctetsDepotAuPlus + 1, G_PRIORITY_DEFAULT,
+                                    nullptr, &VueListeGtk::MorceauLu, lecture);
+}
+
+void VueListeGtk::LectureFinie(LectureExterne* lecture, bool complete)
+{
+    std::unique_ptr<LectureExterne> garde(lecture);
+    GdkDrop* d = lecture->depot;
+    if (lecture->flux != nullptr) g_object_unref(lecture->flux);
+    VueListeGtk* l = Vivantes().count(lecture->liste) != 0 ? lecture->liste : nullptr;
+    if (!lecture->pourDepot) {
+        if (l != nullptr && l->depotExterne_ == d && complete) l->octetsExternes_ = std::move(lecture->octets);
+        g_object_unref(d);
+        return;
+    }
+    const void* item = nullptr;
+    int index = -1;
+    bool ok = false;
+    GdkDragAction action = static_cast<GdkDragAction>(0);
+    if (l != nullptr && complete && l->CibleDepot(lecture->x, lecture->y, item, index)) {
+        const unsigned masque = MasqueDe(gdk_drop_get_actions(d));
+        action = ActionDe(l->arbre_->ValideDepotExterne(lecture->type, lecture->octets, masque, item, index));
+        ok = action != 0 && l->arbre_->DeposeExterne(lecture->type, lecture->octets, masque, item, index);
+    }
+    gdk_drop_finish(d, ok ? action : static_cast<GdkDragAction>(0));
+    g_object_unref(d);
+    if (l != nullptr) {
+        SynchroniseBientot();
+        PairGtk::RedessineToutes();
+    }
+}
+
+void VueListeGtk::Quitte(GtkDropTargetAsync*, GdkDrop*, gpointer moi)
+{
+    auto* l = static_cast<VueListeGtk*>(moi);
+    if (l->depotExterne_ != nullptr) g_object_unref(l->depotExterne_);
+    l->depotExterne_ = nullptr;
+    l->octetsExternes_.reset();
+}
+
 GdkDragAction VueListeGtk::Survol(GtkDropTargetAsync*, GdkDrop* d, double x, double y, gpointer moi)
 {
     auto* l = static_cast<VueListeGtk*>(moi);
     const void* item = nullptr;
     int index = -1;
-    if (gdk_drop_get_drag(d) == nullptr || !l->CibleDepot(x, y, item, index)) return static_cast<GdkDragAction>(0);
+    if (gdk_drop_get_drag(d) == nullptr) {
+        // Another program's: its data read once, then each hover validated
+        // on it.
+        if (l->depotExterne_ != d) {
+            Quitte(nullptr, nullptr, l);
+            l->depotExterne_ = GDK_DROP(g_object_ref(d));
+            LisExterne(l, d, false, x, y);
+        }
+        if (!l->octetsExternes_ || !l->CibleDepot(x, y, item, index)) return static_cast<GdkDragAction>(0);
+        return ActionDe(l->arbre_->ValideDepotExterne(l->TypeExterne(d), *l->octetsExternes_,
+                                                      MasqueDe(gdk_drop_get_actions(d)), item, index));
+    }
+    if (!l->CibleDepot(x, y, item, index)) return static_cast<GdkDragAction>(0);
     InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
     return ActionDe(l->arbre_->ValideDepot(info, item, index));
 }
@@ -629,7 +748,13 @@ gboolean VueListeGtk::Depose(GtkDropTargetAsync*, GdkDrop* d, double x, double y
     int index = -1;
     bool ok = false;
     GdkDragAction action = static_cast<GdkDragAction>(0);
-    if (gdk_drop_get_drag(d) != nullptr && l->CibleDepot(x, y, item, index)) {
+    if (gdk_drop_get_drag(d) == nullptr) {
+        // Read again for the drop itself, which finishes once validated.
+        Quitte(nullptr, nullptr, l);
+        LisExterne(l, d, true, x, y);
+        return TRUE;
+    }
+    if (l->CibleDepot(x, y, item, index)) {
         InfoGlisser info{PressePapiers::Glisser(), MasqueDe(gdk_drop_get_actions(d))};
         action = ActionDe(l->arbre_->ValideDepot(info, item, index));
         ok = action != 0 && l->arbre_->AccepteDepot(info, item, index);

@@ -7,14 +7,16 @@
 // toolkit's selection is off, and clicks (an outline's once released, with
 // their delay), keys, the drag of an outline's rows (the pasteboard's types
 // as the drag's content types) and drops on its rows go to the model's
-// operations; a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at the
-// cell's place whose choice goes to the table. Below the rows the model's own drawing shows and takes the
-// clicks (the frame holding the column view takes no pointer itself). Made
-// by the window's peer for each table of a window it shows; main thread
-// only.
+// operations (another program's drop only in the outline's registered
+// types, its data read and bounded before the model sees it); a row's pop-up cell (`ChoixCellules`) is a GtkDropDown at
+// the cell's place whose choice goes to the table. Below the rows the model's own drawing shows and takes the clicks
+// (the frame holding the column view takes no pointer itself). Made by the window's peer for each table of a window it
+// shows; main thread only.
 
 #include <gtk/gtk.h>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,16 @@ private:
     static GdkContentProvider* PrepareGlisse(GtkDragSource* s, double x, double y, gpointer moi);
     static GdkDragAction Survol(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
     static gboolean Depose(GtkDropTargetAsync* c, GdkDrop* d, double x, double y, gpointer moi);
+    // A drop from another program: the first of the outline's types it
+    // offers (empty: none); its data read, bounded, for the hover and for
+    // the drop, which then finishes.
+    std::string TypeExterne(GdkDrop* d) const;
+    struct LectureExterne;
+    static void LisExterne(VueListeGtk* l, GdkDrop* d, bool pourDepot, double x, double y);
+    static void LectureOuverte(GObject* source, GAsyncResult* r, gpointer lecture);
+    static void MorceauLu(GObject* source, GAsyncResult* r, gpointer lecture);
+    static void LectureFinie(LectureExterne* lecture, bool complete);
+    static void Quitte(GtkDropTargetAsync* c, GdkDrop* d, gpointer moi);
 
     VueTable& table_;
     VueArborescente* arbre_;           // the same view when it is an outline
@@ -93,6 +105,9 @@ private:
     // The press of a click.
     gint64 instantEnfonce_ = 0;
     long ligneEnfoncee_ = -1;
+    // The data of the foreign drop over the outline, once read.
+    GdkDrop* depotExterne_ = nullptr;
+    std::optional<std::string> octetsExternes_;
 };
 
 }  // namespace plat::ui::gtk

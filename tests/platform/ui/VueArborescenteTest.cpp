@@ -3,9 +3,13 @@
 // no drag nor drop unless a subclass takes them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/ui/PressePapiers.h"
 #include "platform/ui/VueArborescente.h"
 
@@ -98,4 +102,98 @@ TEST(VueArborescente, UnClicRelacheEstLaPressionEtRienNeGlisseNiNeSeDepose)
     InfoGlisser info{pp, kGlisserCopie | kGlisserDeplace};
     EXPECT_EQ(v.ValideDepot(info, &s.n[0], 1), kGlisserAucune);
     EXPECT_FALSE(v.AccepteDepot(info, &s.n[0], 1));
+}
+
+namespace {
+
+// An item kept as its name; found again by name.
+void Persistants(VueArborescente& v, const Source& s)
+{
+    v.MetsObjetsPersistants(
+        [](const void* i) {
+            const std::string& nom = static_cast<const Source::N*>(i)->nom;
+            return std::vector<std::uint8_t>(nom.begin(), nom.end());
+        },
+        [&s](const std::vector<std::uint8_t>& o) -> const void* {
+            const std::string nom(o.begin(), o.end());
+            for (const auto& n : s.n)
+                if (n.nom == nom) return &n;
+            return nullptr;
+        });
+}
+
+class Autosave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = std::filesystem::temp_directory_path() / ("arbre-autosave-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dossier);
+        magasin = std::make_unique<plat::PreferencesUtilisateur>("essai.arbre", dossier.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(dossier); }
+    std::vector<std::string> Lignes(const VueArborescente& v) const
+    {
+        std::vector<std::string> l;
+        for (long i = 0; i < v.NombreLignes(); ++i) l.push_back(v.TexteCellule(i, 0));
+        return l;
+    }
+    std::filesystem::path dossier;
+    std::unique_ptr<plat::PreferencesUtilisateur> magasin;
+};
+
+}  // namespace
+
+TEST_F(Autosave, LesRangeesOuvertesReviennentDansUneAutreVue)
+{
+    Source s;
+    {
+        VueArborescente v(Rect{0, 0, 200, 200});
+        s.Installe(v);
+        Persistants(v, s);
+        v.MetsAutosaveDeveloppes(magasin.get(), "Essai");
+        v.Developpe(&s.n[0]);
+        v.Developpe(&s.n[1]);
+        v.Replie(&s.n[0]);
+    }
+    VueArborescente autre(Rect{0, 0, 200, 200});
+    s.Installe(autre);
+    Persistants(autre, s);
+    EXPECT_EQ(Lignes(autre), (std::vector<std::string>{"A", "B", "F"}));
+    autre.MetsAutosaveDeveloppes(magasin.get(), "Essai");
+    EXPECT_EQ(Lignes(autre), (std::vector<std::string>{"A", "B", "B1", "B2", "F"}));
+    // Another name has its own rows.
+    VueArborescente troisieme(Rect{0, 0, 200, 200});
+    s.Installe(troisieme);
+    Persistants(troisieme, s);
+    troisieme.MetsAutosaveDeveloppes(magasin.get(), "Autre");
+    EXPECT_EQ(Lignes(troisieme), (std::vector<std::string>{"A", "B", "F"}));
+}
+
+TEST_F(Autosave, UnEnregistrementAbimeOuPerimeNOuvreQueCeQuiExiste)
+{
+    Source s;
+    plat::ValeurPref::Tableau t;
+    for (const std::string& nom : {std::string("Z"), std::string("F"), std::string(5000, 'A'), std::string("A")})
+        t.push_back(plat::ValeurPref::Donnees(std::vector<std::uint8_t>(nom.begin(), nom.end())));
+    t.push_back(plat::ValeurPref::Donnees({}));
+    t.push_back(plat::ValeurPref::Entier(3));
+    magasin->Mets(VueArborescente::CleAutosave("Essai"), plat::ValeurPref::DeTableau(std::move(t)));
+    VueArborescente v(Rect{0, 0, 200, 200});
+    s.Installe(v);
+    Persistants(v, s);
+    v.MetsAutosaveDeveloppes(magasin.get(), "Essai");
+    // «Z» is gone, «F» is a leaf, the long entry and the others are not items.
+    EXPECT_EQ(Lignes(v), (std::vector<std::string>{"A", "A1", "A2", "A3", "B", "F"}));
+    // A value of the wrong kind under the key opens nothing.
+    magasin->Mets(VueArborescente::CleAutosave("Chaine"), plat::ValeurPref::Chaine("A"));
+    VueArborescente w(Rect{0, 0, 200, 200});
+    s.Installe(w);
+    Persistants(w, s);
+    w.MetsAutosaveDeveloppes(magasin.get(), "Chaine");
+    EXPECT_EQ(Lignes(w), (std::vector<std::string>{"A", "B", "F"}));
+    // No store: the rows open and close, nothing is written.
+    w.MetsAutosaveDeveloppes(nullptr, "Chaine");
+    w.Developpe(&s.n[1]);
+    ASSERT_NE(magasin->Donne(VueArborescente::CleAutosave("Chaine")), nullptr);
+    EXPECT_TRUE(magasin->Donne(VueArborescente::CleAutosave("Chaine"))->EstChaine());
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/corrector/window/ItemPrismeFavoris.h"
 #include "app/corrector/window/PanneauArborescence.h"
 #include "app/corrector/window/PrismeDetectionsView.h"
+#include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/CentreNotifications.h"
 #include "settings/PrefsMacCocoa.h"
@@ -488,6 +491,69 @@ TEST_F(ArbrePrismes, LEnteteDUneListeDePrismeLitLeFiltreEtLeCompte)
     EXPECT_EQ(liste->titreEntete(), std::string(titre.PreteCString(UniChaine::kCodageUTF8)) + " (2)");
 }
 
+// The bytes of a dragged prism as another program would send them.
+std::string OctetsDepot(std::optional<std::int64_t> id, std::optional<bool> favori, bool idEnChaine = false)
+{
+    plat::ArchiveCles a;
+    if (idEnChaine)
+        a.EcrisChaine("idUnique", "88");
+    else if (id)
+        a.EcrisEntier("idUnique", *id);
+    if (favori) a.EcrisBooleen("prismeFavori", *favori);
+    const std::vector<std::uint8_t> o = a.EnDonnees();
+    return std::string(o.begin(), o.end());
+}
+
+TEST_F(ArbrePrismes, UnDepotDUnAutreProgrammeNePrendQueLeTypeDeLArbreEtDesOctetsValides)
+{
+    const std::string type = "texo_correcteur_prisme";
+    ASSERT_EQ(Arbre()->TypesGlisses(), (std::vector<std::string>{type}));
+    ASSERT_TRUE(cocoa->ajouterFavori(kTailles, -1));
+    Arbre()->Developpe(Dossier());
+    const unsigned masque = plat::ui::kGlisserCopie | plat::ui::kGlisserDeplace;
+    const std::string bon = OctetsDepot(kStyle, false);
+    std::string tronque = bon.substr(0, bon.size() / 2);
+    std::string long_ = bon + std::string(plat::ui::VueArborescente::kOctetsDepotAuPlus, ' ');
+    struct Cas {
+        const char* nom;
+        std::string type;
+        std::string octets;
+        // Well formed, for a prism or favourite this window lacks: passes
+        // the validation (as a row of this window would), refused when
+        // dropped.
+        bool passeLaValidation = false;
+    };
+    const std::vector<Cas> refuses = {
+        {"another type", "public.utf8-plain-text", bon},
+        {"empty", type, ""},
+        {"truncated", type, tronque},
+        {"not an archive", type, "idUnique=88"},
+        {"larger than the bound", type, long_},
+        {"no favourite key", type, OctetsDepot(kStyle, std::nullopt)},
+        {"no identifier", type, OctetsDepot(std::nullopt, false)},
+        {"identifier as text", type, OctetsDepot(std::nullopt, false, true)},
+        {"identifier out of range", type, OctetsDepot(40000, false)},
+        {"no such prism", type, OctetsDepot(9999, false), true},
+        {"a favourite this folder lacks", type, OctetsDepot(kTemps, true), true},
+    };
+    for (const Cas& c : refuses) {
+        SCOPED_TRACE(c.nom);
+        if (!c.passeLaValidation) {
+            EXPECT_EQ(Arbre()->ValideDepotExterne(c.type, c.octets, masque, Dossier(), 0), plat::ui::kGlisserAucune);
+        }
+        EXPECT_FALSE(Arbre()->DeposeExterne(c.type, c.octets, masque, Dossier(), 0));
+        EXPECT_EQ(Favoris(), (std::vector<std::string>{"Tailles"}));
+        EXPECT_EQ(FavorisControleur().size(), 1u);
+    }
+    // The sound bytes: «Style» added before «Tailles».
+    EXPECT_EQ(Arbre()->ValideDepotExterne(type, bon, masque, Dossier(), 0), plat::ui::kGlisserCopie);
+    EXPECT_TRUE(Arbre()->DeposeExterne(type, bon, masque, Dossier(), 0));
+    EXPECT_EQ(Favoris(), (std::vector<std::string>{"Style", "Tailles"}));
+    // A favourite of the folder moved by another program's drop.
+    EXPECT_TRUE(Arbre()->DeposeExterne(type, OctetsDepot(kStyle, true), masque, Dossier(), 2));
+    EXPECT_EQ(Favoris(), (std::vector<std::string>{"Tailles", "Style"}));
+}
+
 TEST(ArbrePrismesRouvert, LesFavorisReviennentApresReouverture)
 {
     outils_fichiers::DossierTemporaire dossier;
@@ -528,6 +594,50 @@ TEST(ArbrePrismesRouvert, LesFavorisReviennentApresReouverture)
         EXPECT_EQ(d->childAtIndex(1)->noPrisme(), 171);
     }
     Prefs::MetsInstance(nullptr);
+}
+
+TEST(ArbrePrismesRouvert, LesRangeesOuvertesReviennentParIdentifiantUnique)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    PrefsInstallees reglages;
+    auto defauts = std::make_unique<plat::PreferencesUtilisateur>("essai.arbre", dossier.Chemin());
+    FenCorrecteurCocoa::MetsPreferencesUtilisateur(defauts.get());
+    auto groupe = [](FenCorrecteurCocoa* c, const char* mot) -> ItemPrisme* {
+        for (int i = 0; i < c->racinePrismes()->numberOfChildren(); ++i)
+            if (c->racinePrismes()->childAtIndex(i)->mot() == mot) return c->racinePrismes()->childAtIndex(i);
+        return nullptr;
+    };
+    {
+        CtrlCorrecteur ctrl;
+        FenCorrecteurCocoa* c = (new FenCorrecteur(&ctrl))->DonneControleurCocoa();
+        ASSERT_NE(groupe(c, "RÉVISION"), nullptr);
+        EXPECT_FALSE(c->arbrePrisme()->EstDeveloppe(groupe(c, "RÉVISION")));
+        c->arbrePrisme()->Developpe(groupe(c, "RÉVISION"));
+        // The folder opens once it holds a favourite.
+        ASSERT_TRUE(c->ajouterFavori(kStyle, -1));
+        c->arbrePrisme()->Developpe(c->pretePrismeFavoris());
+    }
+    {
+        CtrlCorrecteur ctrl;
+        FenCorrecteurCocoa* c = (new FenCorrecteur(&ctrl))->DonneControleurCocoa();
+        EXPECT_TRUE(c->arbrePrisme()->EstDeveloppe(groupe(c, "RÉVISION")));
+        EXPECT_TRUE(c->arbrePrisme()->EstDeveloppe(c->pretePrismeFavoris()));
+        EXPECT_GE(c->arbrePrisme()->LigneDItem(c->racinePrismes()->trouveNoPrisme(171)), 0);
+        // Still «Détections» chosen.
+        EXPECT_EQ(c->arbrePrisme()->LignesChoisies().size(), 1u);
+        c->arbrePrisme()->Replie(groupe(c, "RÉVISION"));
+    }
+    // The application again: the user defaults read back from their file.
+    ASSERT_TRUE(defauts->Synchronise());
+    defauts = std::make_unique<plat::PreferencesUtilisateur>("essai.arbre", dossier.Chemin());
+    FenCorrecteurCocoa::MetsPreferencesUtilisateur(defauts.get());
+    {
+        CtrlCorrecteur ctrl;
+        FenCorrecteurCocoa* c = (new FenCorrecteur(&ctrl))->DonneControleurCocoa();
+        EXPECT_FALSE(c->arbrePrisme()->EstDeveloppe(groupe(c, "RÉVISION")));
+        EXPECT_TRUE(c->arbrePrisme()->EstDeveloppe(c->pretePrismeFavoris()));
+    }
+    FenCorrecteurCocoa::MetsPreferencesUtilisateur(nullptr);
 }
 
 }  // namespace

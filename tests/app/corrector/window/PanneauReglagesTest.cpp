@@ -9,6 +9,8 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/ControleBorne.h"
 #include "app/corrector/window/CorrectionModulateursView.h"
+#include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/TexoPanneauReglages.h"
 #include "app/shell/TexoSearchField.h"
 #include "app/shell/TextesBulles.h"
@@ -17,9 +19,13 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/Images.h"
+#include "settings/FenPreferences.h"
+#include "settings/PrefsMacCocoa.h"
+#include "settings/Profil.h"
 #include "settings/ValeursPreferences.h"
 #include "tests/app/corrector/PrefsInstallees.h"
 #include "tests/app/corrector/window/FenetreEssai.h"
+#include "tests/base/io/OutilsFichiersTest.h"
 
 namespace {
 
@@ -216,6 +222,70 @@ TEST_F(PanneauReglagesFenetre, LeChampDeRechercheVaALaFenetre)
     ASSERT_NE(champ, nullptr);
     EXPECT_EQ(p.aide(champ), "");  // no tool tip, no binding
     EXPECT_EQ(p.reglageDe(champ), "");
+}
+
+TEST(PanneauReglagesPreferences, UnDoubleClicSurLeCurseurPasseParLaFenetreDesPreferencesPartagee)
+{
+    outils_fichiers::DossierTemporaire dossier;
+    PrefsMacCocoa reglages("ca.quorel.EssaiCurseur", dossier.Chemin() + "/Preferences", dossier.Chemin() + "/Systeme");
+    ASSERT_TRUE(reglages.LisPrefs());
+    Prefs::MetsInstance(&reglages);
+    {
+        Profil profil;
+        FenPreferences preferences(reglages, profil);
+        CtrlCorrecteur ctrl;
+        FenCorrecteurCocoa* cocoa = (new FenCorrecteur(&ctrl))->DonneControleurCocoa();
+        ASSERT_NE(cocoa->ctrlPrefs(), nullptr) << "the shared preferences window's values";
+        cocoa->ctrlPrefs()->Mets("reglagesPrisme_sensibiliteSemantique", ValeurPref::Entier(9));
+        TexoPanneauReglages p(plat::ui::Rect{0, 0, 200, 100});
+        p.construirePanneau(ValeurPref::DeTableau({Desc({{"Interface", Chn("NSSlider")},
+                                                         {"Texte", Chn("Sensibilité")},
+                                                         {"Minimum", ValeurPref::Entier(0)},
+                                                         {"Maximum", ValeurPref::Entier(10)},
+                                                         {"Ticks", ValeurPref::Entier(11)},
+                                                         {"Variable", Chn("reglagesPrisme_sensibiliteSemantique")}})}),
+                            cocoa);
+        const auto c = Controles(p);
+        ASSERT_EQ(c.size(), 2u);
+        auto* curseur = dynamic_cast<ControleBorne*>(c[1]);
+        ASSERT_NE(curseur, nullptr);
+        // What the toolkit's slider shows of it.
+        EXPECT_EQ(curseur->GraduationsNatives(), 11);
+        EXPECT_TRUE(curseur->SeulementGraduationsNatif());
+        EXPECT_EQ(curseur->BorneNative(3.4), 3);
+        EXPECT_EQ(curseur->Valeur(), 9) << "bound to the window's values";
+        // A single click resets nothing.
+        curseur->Clique();
+        EXPECT_EQ(cocoa->ctrlPrefs()->DonneEntier("reglagesPrisme_sensibiliteSemantique"), 9);
+        // The toolkit's double click: the shared value, the slider and the
+        // settings' prism record at 5.
+        curseur->DoubleClicNatif();
+        EXPECT_EQ(cocoa->ctrlPrefs()->DonneEntier("reglagesPrisme_sensibiliteSemantique"), 5);
+        EXPECT_EQ(curseur->Valeur(), 5);
+        EXPECT_EQ(reglages.mesReglagesPrisme.sensibiliteSemantique, 5);
+    }
+    Prefs::MetsInstance(nullptr);
+}
+
+TEST_F(PanneauReglagesFenetre, LeChampDeRechercheSoumisVaAuDictionnaireDeRechercheDeLaFenetre)
+{
+    {
+        TexoPanneauReglages p(plat::ui::Rect{0, 0, 200, 100});
+        p.construirePanneau(ValeurPref::DeTableau({Desc({{"Interface", Chn("NSSearchField")}})}), cocoa);
+        auto* champ = dynamic_cast<TexoSearchField*>(Controles(p).at(0));
+        ASSERT_NE(champ, nullptr);
+        EXPECT_EQ(cocoa->champRech(), champ);
+        const _ReglagesPrisme avant = Prefs::DonneInstance()->mesReglagesPrisme;
+        // As the toolkit submits it: the whole string, then the click.
+        champ->MetsTexteNatif("carnet");
+        champ->Clique();
+        EXPECT_EQ(cocoa->prismeRecherche(), "carnet");
+        champ->MetsTexteNatif("");
+        champ->Clique();
+        EXPECT_EQ(cocoa->prismeRecherche(), "");
+        EXPECT_EQ(Prefs::DonneInstance()->mesReglagesPrisme, avant) << "the settings' prism record unchanged";
+    }
+    EXPECT_EQ(cocoa->champRech(), nullptr) << "forgotten with its panel";
 }
 
 class Modulateurs : public fenetre_essai::FenetreCorrecteur {

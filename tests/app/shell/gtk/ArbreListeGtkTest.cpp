@@ -231,7 +231,22 @@ TEST(ArbreListeGtk, LArbreEtLaListeSontDesVuesAColonnesEtLeVoletGlisseSurPragmat
         ASSERT_NE(c, nullptr) << titre;
         EXPECT_EQ(c->SorteGtk(), plat::ui::gtk::ControleGtk::Sorte::Radio) << titre;
         EXPECT_EQ(gtk_check_button_get_active(GTK_CHECK_BUTTON(c->Widget())), choisi) << titre;
+        // Slid in with the pane's picture (in the layer of the nearest
+        // sliding container, itself in the outer one's), it ends where the
+        // model puts it.
+        plat::ui::gtk::PileGtk* proche = plat::ui::gtk::PileGtk::Englobant(*v);
+        ASSERT_NE(proche, nullptr) << titre;
+        EXPECT_EQ(gtk_widget_get_parent(c->Widget()), proche->Couche()) << titre;
+        EXPECT_TRUE(gtk_widget_is_ancestor(c->Widget(), pile->Couche())) << titre;
+        EXPECT_EQ(proche->DecalageX(), 0);
+        graphene_rect_t b;
+        ASSERT_TRUE(gtk_widget_compute_bounds(c->Widget(), gtk_widget_get_parent(pile->Couche()), &b)) << titre;
+        const plat::ui::Rect r = v->VersFenetre(v->Limites());
+        EXPECT_EQ(b.origin.x, static_cast<int>(r.x)) << titre;
+        EXPECT_EQ(b.origin.y, static_cast<int>(r.y)) << titre;
     }
+    EXPECT_EQ(pile->DecalageX(), 0);
+    EXPECT_EQ(pile->DecalageY(), 0);
     EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/pragmatique.png"));
     EXPECT_EQ(plat::ui::DumpArbre(f), Lis(dossier + "/pragmatique.sans-tete.arbre.txt"))
         << "the pane on «Pragmatique» as headless";

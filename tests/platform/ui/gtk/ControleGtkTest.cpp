@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -186,4 +188,102 @@ TEST_F(ControlesGtk, CeQueFaitLaPersonneVaAuxOperationsDuModele)
     EXPECT_EQ(e.recherche->texte, "Carnet");
     EXPECT_EQ(e.actions, (std::vector<std::string>{"case", "radio 1", "curseur 9", "pas 4", "recherche Carnet"}));
     e.fenetre.Ferme();
+}
+
+namespace {
+
+// A slider of tick marks only, whose double click puts it in the middle,
+// and a stepper that wraps: as the settings panels make them.
+class Gradue final : public Controle, public NatureControle {
+public:
+    Gradue(Rect cadre, NatureControle::Sorte s, double min, double max, int graduations, bool boucle)
+        : Controle(GenreControle::Bouton, cadre),
+          sorte_(s),
+          min_(min),
+          max_(max),
+          graduations_(graduations),
+          boucle_(boucle)
+    {}
+    NatureControle::Sorte SorteNative() const override { return sorte_; }
+    double MinimumNatif() const override { return min_; }
+    double MaximumNatif() const override { return max_; }
+    int GraduationsNatives() const override { return graduations_; }
+    bool SeulementGraduationsNatif() const override { return graduations_ > 1; }
+    double BorneNative(double v) const override
+    {
+        v = std::clamp(v, min_, max_);
+        if (graduations_ < 2) return v;
+        const double pas = (max_ - min_) / (graduations_ - 1);
+        return min_ + std::round((v - min_) / pas) * pas;
+    }
+    bool BoucleNative() const override { return boucle_; }
+    void DoubleClicNatif() override
+    {
+        ++doubleClics;
+        MetsValeur((max_ - min_) * 0.5);
+    }
+    int doubleClics = 0;
+
+private:
+    NatureControle::Sorte sorte_;
+    double min_, max_;
+    int graduations_;
+    bool boucle_;
+};
+
+// The marks a scale shows, counted from its children of the toolkit.
+int Marques(GtkWidget* echelle)
+{
+    int n = 0;
+    for (GtkWidget* c = gtk_widget_get_first_child(echelle); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (std::string(gtk_widget_get_css_name(c)) == "marks")
+            for (GtkWidget* m = gtk_widget_get_first_child(c); m != nullptr; m = gtk_widget_get_next_sibling(m)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(ControlesGtk, LesGraduationsLeBouclageEtLeDoubleClicSontCeuxDuModele)
+{
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    plat::ui::Fenetre f(Rect{80, 80, 320, 120});
+    f.MetsTitre("Graduations");
+    auto& curseur =
+        f.VueContenu().AjouteNouvelle<Gradue>(Rect{10, 10, 200, 24}, NatureControle::Sorte::Curseur, 0, 10, 11, false);
+    curseur.MetsValeur(8);
+    std::vector<double> clics;
+    curseur.MetsAction([&](Controle& c) { clics.push_back(c.Valeur()); });
+    auto& libre =
+        f.VueContenu().AjouteNouvelle<Gradue>(Rect{10, 40, 200, 24}, NatureControle::Sorte::Curseur, 0, 10, 0, false);
+    auto& pas =
+        f.VueContenu().AjouteNouvelle<Gradue>(Rect{10, 80, 60, 24}, NatureControle::Sorte::PasAPas, 1, 5, 0, true);
+    pas.MetsValeur(5);
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    ASSERT_NE(W(curseur), nullptr);
+    EXPECT_EQ(Marques(W(curseur)), 11);
+    EXPECT_EQ(Marques(W(libre)), 0);
+    EXPECT_TRUE(gtk_spin_button_get_wrap(GTK_SPIN_BUTTON(W(pas))));
+    // Moved between two marks: the model's value is a mark's.
+    gtk_range_set_value(GTK_RANGE(W(curseur)), 3.4);
+    EXPECT_EQ(curseur.Valeur(), 3);
+    EXPECT_EQ(gtk_range_get_value(GTK_RANGE(W(curseur))), 3);
+    gtk_range_set_value(GTK_RANGE(W(libre)), 3.4);
+    EXPECT_DOUBLE_EQ(libre.Valeur(), 3.4);
+    // The stepper past its upper bound comes back to the lower one.
+    gtk_spin_button_spin(GTK_SPIN_BUTTON(W(pas)), GTK_SPIN_STEP_FORWARD, 1);
+    EXPECT_EQ(pas.Valeur(), 1);
+    // A real single click resets nothing; a real double click on the
+    // slider is the model's: the middle.
+    const Rect r = curseur.VersFenetre(curseur.Limites());
+    ASSERT_TRUE(x.Clique(f, {r.x + 180, r.y + r.hauteur / 2}));
+    // Past the double-click time, so that the next press starts anew.
+    essai_ecran::Laisse(900ms);
+    EXPECT_EQ(curseur.doubleClics, 0);
+    ASSERT_TRUE(x.Clique(f, {r.x + 180, r.y + r.hauteur / 2}, 2));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return curseur.doubleClics == 1; }));
+    EXPECT_EQ(curseur.Valeur(), 5);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_range_get_value(GTK_RANGE(W(curseur))) == 5; }));
+    f.Ferme();
 }

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "platform/ui/ChoixCellules.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/VueArborescente.h"
 #include "platform/ui/VueTable.h"
+#include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
@@ -282,6 +284,75 @@ TEST_F(ListesGtk, UnNouveauPanneauGlisseDansLeSensQueDitLeModele)
     e.conteneur->MetsBesoinAffichage();
     essai_ecran::Laisse(100ms);
     EXPECT_EQ(gtk_stack_get_visible_child(pile->Pile()), avant);
+    e.fenetre.Ferme();
+}
+
+namespace {
+
+// A panel holding one check box at a place of its bounds.
+std::unique_ptr<plat::ui::Vue> PanneauACase(Rect place, plat::ui::Controle*& c)
+{
+    auto p = std::make_unique<Peinte>(Rect{}, plat::ui::Couleur{0.9, 0.9, 0.9, 1});
+    c = &p->AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Case, place);
+    c->MetsTitre("Fort");
+    return p;
+}
+
+// A widget's frame in the window's content, as the toolkit lays it out.
+Rect CadreSurEcran(GtkWidget* w, GtkWidget* contenu)
+{
+    graphene_rect_t b;
+    if (!gtk_widget_compute_bounds(w, contenu, &b)) return {};
+    return Rect{b.origin.x, b.origin.y, b.size.width, b.size.height};
+}
+
+}  // namespace
+
+TEST_F(ListesGtk, LesWidgetsDUnPanneauGlissentAvecSonImageEtFinissentOuLesMetLeModele)
+{
+    FenetreListes e;
+    e.fenetre.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(e.fenetre));
+    auto* pile = plat::ui::gtk::PileGtk::De(*e.conteneur);
+    ASSERT_NE(pile, nullptr);
+    GtkWidget* contenu = gtk_widget_get_parent(pile->Couche());
+    ASSERT_NE(contenu, nullptr);
+    plat::ui::Controle* premiere = nullptr;
+    e.conteneur->Remplace(PanneauACase(Rect{10, 10, 120, 18}, premiere), "");
+    auto widget = [](const plat::ui::Vue* v) {
+        auto* c = plat::ui::gtk::ControleGtk::De(*v);
+        return c != nullptr ? c->Widget() : nullptr;
+    };
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return widget(premiere) != nullptr; }));
+    essai_ecran::Laisse(150ms);
+    EXPECT_EQ(gtk_widget_get_parent(widget(premiere)), pile->Couche()) << "a child of the sliding layer";
+    const Rect a = CadreSurEcran(widget(premiere), contenu);
+    EXPECT_EQ(a.x, 210 + 10);
+    EXPECT_EQ(a.y, 130 + 10);
+    // The next panel slides in from the right: its check box with it.
+    plat::ui::Controle* seconde = nullptr;
+    e.conteneur->Remplace(PanneauACase(Rect{30, 40, 100, 18}, seconde), "gauche");
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return widget(seconde) != nullptr && pile->DecalageX() > 0; }));
+    double plusADroite = 0;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        plusADroite = CadreSurEcran(widget(seconde), contenu).x - (210 + 30);
+        return plusADroite > 0 && plusADroite < 200;
+    }));
+    EXPECT_EQ(widget(premiere), nullptr) << "the panel gone has no widget";
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return pile->DecalageX() == 0; }, 2000ms));
+    essai_ecran::Laisse(100ms);
+    const Rect b = CadreSurEcran(widget(seconde), contenu);
+    EXPECT_EQ(b.x, 210 + 30);
+    EXPECT_EQ(b.y, 130 + 40);
+    EXPECT_GE(b.largeur, 100);
+    // Between the widgets the layer takes no pointer: the window's content
+    // does.
+    GtkWidget* pris = gtk_widget_pick(contenu, 210 + 180, 130 + 100, GTK_PICK_DEFAULT);
+    for (GtkWidget* w = pris; w != nullptr; w = gtk_widget_get_parent(w)) EXPECT_NE(w, pile->Couche());
+    // Clicked on screen, the check box is the model's.
+    g_signal_emit_by_name(widget(seconde), "activate");
+    essai_ecran::Laisse(100ms);
+    EXPECT_EQ(seconde->Etat(), plat::ui::EtatControle::Allume);
     e.fenetre.Ferme();
 }
 
