@@ -36,69 +36,18 @@
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/PileGtk.h"
 #include "platform/ui/gtk/VueListeGtk.h"
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 extern char** environ;
 
 namespace {
 
+using essai_ecran::Exemple;
+using essai_ecran::Lis;
+using essai_ecran::Programme;
+
 using namespace std::chrono_literals;
-
-std::string Lis(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The program on the example text: the application launched, the text in
-// a document of the process, its corrector opened.
-struct Programme {
-    explicit Programme(const std::string& texte)
-    {
-        application.Lance();
-        document.windowControllerDidLoadNib();
-        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-        document.textView->replaceCharactersInRange(
-            0, 0,
-            std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
-        document.textView->MetsSelection(0, 0);
-        document.doCmdCorrecteur();
-    }
-    ~Programme()
-    {
-        if (CtrlCorrecteur* c = Ctrl()) c->FermeCorrecteur(false);
-        document.close();
-    }
-    CtrlCorrecteur* Ctrl() const
-    {
-        AppliElvorin* a = application.DonneAppli();
-        return a != nullptr ? a->DonneDernierCorrecteur() : nullptr;
-    }
-    FenCorrecteur* Fen() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr ? dynamic_cast<FenCorrecteur*>(c->DonneFenetre()) : nullptr;
-    }
-    FenCorrecteurCocoa* Cocoa() const { return Fen() != nullptr ? Fen()->DonneControleurCocoa() : nullptr; }
-    plat::ui::Fenetre* Fenetre() const { return Fen() != nullptr ? Fen()->DonneFenetre() : nullptr; }
-    // Every sentence shown, the list filled.
-    bool Pret() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr && Fenetre() != nullptr && c->DonneNbFinsAnalyse() > 0;
-    }
-    struct Installations {
-        Installations()
-        {
-            DDialogue::InstalleTableAlertes();
-            FenCorrecteur::Installe();
-        }
-    } installations;
-    CtrlApp application;
-    TexoDocument document;
-};
 
 plat::ui::VueTable* TableDe(plat::ui::Vue& v, const std::string& id)
 {
@@ -135,11 +84,6 @@ std::string Prepare(bool vide)
     setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
     setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
     return dossier;
-}
-
-std::string Exemple()
-{
-    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
 }
 
 constexpr std::uint16_t kPragmatique = 165;

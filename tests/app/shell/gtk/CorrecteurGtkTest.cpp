@@ -41,70 +41,19 @@
 #include "platform/ui/gtk/ImprimanteGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 extern char** environ;
 
 namespace {
 
+using essai_ecran::Exemple;
+using essai_ecran::Lis;
+using essai_ecran::Programme;
+
 using namespace std::chrono_literals;
 using plat::ui::Rect;
-
-std::string Lis(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The program's start on a text: the application launched, the text in a
-// document of the process, its corrector opened.
-struct Programme {
-    explicit Programme(const std::string& texte)
-    {
-        application.Lance();
-        document.windowControllerDidLoadNib();
-        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-        document.textView->replaceCharactersInRange(
-            0, 0,
-            std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
-        document.textView->MetsSelection(0, 0);
-        document.doCmdCorrecteur();
-    }
-    ~Programme()
-    {
-        if (CtrlCorrecteur* c = Ctrl()) c->FermeCorrecteur(false);
-        document.close();
-    }
-    CtrlCorrecteur* Ctrl() const
-    {
-        AppliElvorin* a = application.DonneAppli();
-        return a != nullptr ? a->DonneDernierCorrecteur() : nullptr;
-    }
-    plat::ui::Fenetre* Fenetre() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        auto* m = c != nullptr ? dynamic_cast<FenModule*>(c->DonneFenetre()) : nullptr;
-        return m != nullptr ? m->DonneFenetre() : nullptr;
-    }
-    // Every sentence shown.
-    bool Pret() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr && Fenetre() != nullptr && c->DonneNbFinsAnalyse() > 0;
-    }
-    // Installed before the application, which takes the makers when made.
-    struct Installations {
-        Installations()
-        {
-            DDialogue::InstalleTableAlertes();
-            FenCorrecteur::Installe();
-        }
-    } installations;
-    CtrlApp application;
-    TexoDocument document;
-};
 
 // The first text view of a window's tree.
 plat::ui::Vue* VueTexteDe(plat::ui::Vue& v)
@@ -191,11 +140,6 @@ std::string Prepare(bool vide)
     setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
     setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
     return dossier;
-}
-
-std::string Exemple()
-{
-    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt");
 }
 
 }  // namespace

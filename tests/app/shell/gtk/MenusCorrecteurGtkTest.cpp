@@ -38,73 +38,18 @@
 #include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 namespace {
 
+using essai_ecran::Exemple;
+using essai_ecran::Lis;
+using essai_ecran::Programme;
+
 using namespace std::chrono_literals;
 using plat::ui::Rect;
 using plat::ui::gtk::MenuGtk;
-
-std::string Lis(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The program's start on a text: the application launched, the text in a
-// document of the process, its corrector opened.
-struct Programme {
-    explicit Programme(const std::string& texte)
-    {
-        application.Lance();
-        document.windowControllerDidLoadNib();
-        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-        document.textView->replaceCharactersInRange(
-            0, 0,
-            std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
-        document.textView->MetsSelection(0, 0);
-        document.doCmdCorrecteur();
-    }
-    ~Programme()
-    {
-        if (CtrlCorrecteur* c = Ctrl()) c->FermeCorrecteur(false);
-        document.close();
-    }
-    CtrlCorrecteur* Ctrl() const
-    {
-        AppliElvorin* a = application.DonneAppli();
-        return a != nullptr ? a->DonneDernierCorrecteur() : nullptr;
-    }
-    FenCorrecteurCocoa* Cocoa() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        auto* f = c != nullptr ? dynamic_cast<FenCorrecteur*>(c->DonneFenetre()) : nullptr;
-        return f != nullptr ? f->DonneControleurCocoa() : nullptr;
-    }
-    plat::ui::Fenetre* Fenetre() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        auto* m = c != nullptr ? dynamic_cast<FenModule*>(c->DonneFenetre()) : nullptr;
-        return m != nullptr ? m->DonneFenetre() : nullptr;
-    }
-    bool Pret() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr && Fenetre() != nullptr && c->DonneNbFinsAnalyse() > 0;
-    }
-    struct Installations {
-        Installations()
-        {
-            DDialogue::InstalleTableAlertes();
-            FenCorrecteur::Installe();
-        }
-    } installations;
-    CtrlApp application;
-    TexoDocument document;
-};
 
 // The rectangles of a word of the text view, in the window's content.
 std::vector<Rect> RectanglesMot(plat::ui::Vue& vue, const std::string& mot)
@@ -162,7 +107,7 @@ TEST(MenusCorrecteurGtk, BarreMenuContextuelListeEtZoomSurEcran)
 {
     Prepare();
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    Programme p(Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt"));
+    Programme p(Exemple());
     ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     plat::ui::Fenetre& f = *p.Fenetre();
     ASSERT_TRUE(essai_ecran::AttendsFenetre(f));

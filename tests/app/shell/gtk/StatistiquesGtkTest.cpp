@@ -40,65 +40,18 @@
 #include "platform/ui/gtk/GeometriePango.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "platform/web/webkit/MoteurWebKit.h"
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
 extern char** environ;
 
 namespace {
 
+using essai_ecran::Exemple;
+using essai_ecran::Lis;
+using essai_ecran::Programme;
+
 using namespace std::chrono_literals;
-
-std::string Lis(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-struct Programme {
-    explicit Programme(const std::string& texte)
-    {
-        application.Lance();
-        document.windowControllerDidLoadNib();
-        const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-        document.textView->replaceCharactersInRange(
-            0, 0,
-            std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
-        document.textView->MetsSelection(0, 0);
-        document.doCmdCorrecteur();
-    }
-    ~Programme()
-    {
-        if (CtrlCorrecteur* c = Ctrl()) c->FermeCorrecteur(false);
-        document.close();
-    }
-    CtrlCorrecteur* Ctrl() const
-    {
-        AppliElvorin* a = application.DonneAppli();
-        return a != nullptr ? a->DonneDernierCorrecteur() : nullptr;
-    }
-    FenCorrecteur* Fen() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr ? dynamic_cast<FenCorrecteur*>(c->DonneFenetre()) : nullptr;
-    }
-    plat::ui::Fenetre* Fenetre() const { return Fen() != nullptr ? Fen()->DonneFenetre() : nullptr; }
-    bool Pret() const
-    {
-        CtrlCorrecteur* c = Ctrl();
-        return c != nullptr && Fenetre() != nullptr && c->DonneNbFinsAnalyse() > 0;
-    }
-    struct Installations {
-        Installations()
-        {
-            DDialogue::InstalleTableAlertes();
-            FenCorrecteur::Installe();
-        }
-    } installations;
-    CtrlApp application;
-    TexoDocument document;
-};
 
 std::string Prepare(bool vide)
 {
@@ -173,7 +126,7 @@ TEST(StatistiquesGtk, DISABLED_MoitieSansTete)
 {
     const std::string dossier = Prepare(false);
     plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
-    Programme p(Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt"));
+    Programme p(Exemple());
     plat::Boucle& boucle = plat::Boucle::Courante();
     ASSERT_TRUE(boucle.TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
     plat::ui::Fenetre& f = *p.Fenetre();
@@ -214,7 +167,7 @@ TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     {
-        Programme p(Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt"));
+        Programme p(Exemple());
         ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
         plat::ui::Fenetre& f = *p.Fenetre();
         ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
