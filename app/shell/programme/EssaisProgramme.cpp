@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -25,8 +26,20 @@
 namespace {
 
 // The dictionaries window of the journal: each word it is asked to show.
+class FenDictionnairesJournal;
+
+// The journal's dictionaries windows still open: the program closes them as
+// it ends, as the application keeps its module windows until then.
+std::set<FenDictionnairesJournal*>& FenetresJournal()
+{
+    static std::set<FenDictionnairesJournal*> fenetres;
+    return fenetres;
+}
+
 class FenDictionnairesJournal : public FenModuleDictionnaires {
 public:
+    FenDictionnairesJournal() { FenetresJournal().insert(this); }
+    ~FenDictionnairesJournal() override { FenetresJournal().erase(this); }
     plat::ui::Fenetre* DonneFenetre() const override { return nullptr; }
     void Montre() override {}
     void Ferme() override { delete this; }
@@ -191,6 +204,7 @@ void EssaisProgramme::Arrete(plat::Boucle& boucle)
 {
     if (monSuivi != 0) boucle.AnnuleMinuterie(monSuivi);
     monSuivi = 0;
+    while (!FenetresJournal().empty()) (*FenetresJournal().begin())->Ferme();
 }
 
 void EssaisProgramme::NoteEtat(AppliElvorin& appli)

@@ -52,7 +52,8 @@ public:
     // Follows the application once launched: its request handlers, the
     // journal's state lines.
     void Suis(plat::Boucle& boucle, CtrlApp& application);
-    // Stops following it (before the application goes).
+    // Stops following it and closes the journal's dictionaries windows still
+    // open (before the application goes).
     void Arrete(plat::Boucle& boucle);
 
     bool EstActif() const { return monJournal != nullptr || monHote != nullptr; }
