@@ -1295,6 +1295,24 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
     });
 }
 
+// «vous» or «nous» after a verb whose subject is the same pronoun right
+// before it, and before an infinitive, is the infinitive's object: it takes
+// no hyphen; an inverted subject pronoun still asks for one.
+TEST_F(ProgrammeVerifie, ThePronounOfAnInfinitiveAfterTheSubjectsVerbTakesNoHyphenWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Devez vous partir demain.", "vous",
+         "Le pronom personnel vous prend un trait d’union quand il est placé après le verbe.", "-"},
+        {"Vous devez vous assurer de la compatibilité des paquets.", "", "", ""},
+        {"En utilisant une source d’archive mixte, vous devez vous assurer par vous-même de la compatibilité des "
+         "paquets.",
+         "", "", ""},
+        {"Nous devons nous rendre à la gare.", "", "", ""},
+    });
+}
+
 // A subject pronoun that opens the sentence before a present whose own
 // forms refuse its person or number («peut», «est», «a») is its subject all
 // the same; farther in the sentence the pronoun before such a verb is left
