@@ -1313,6 +1313,26 @@ TEST_F(ProgrammeVerifie, ThePronounOfAnInfinitiveAfterTheSubjectsVerbTakesNoHyph
     });
 }
 
+// After a comma, «vous» or «nous» right before a conjugated verb opens a
+// clause as its subject: it is neither a conjunct of the group before the
+// comma nor the object of a verb sharing the clause's subject, so the verb
+// is corrected; a clause whose verbs share a noun subject stays silent.
+TEST_F(ProgrammeVerifie, APronounAfterACommaBeforeItsVerbOpensAClauseWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Lorsque vous utilisez cette archive, vous doit vérifier la compatibilité des paquets.", "doit",
+         "Devez s’accorde avec vous.", "devez"},
+        {"Une fois qu’un fichier XML propre est créé, vous peut utiliser la technologie XSLT.", "peut",
+         "Pouvez s’accorde avec vous.", "pouvez"},
+        {"Lorsque vous utilisez cette archive, vous devez vérifier la compatibilité des paquets.", "", "", ""},
+        {"Une fois qu’un fichier XML propre est créé, vous pouvez utiliser la technologie XSLT.", "", "", ""},
+        {"Le chat mange, vous regarde et dort.", "", "", ""},
+        {"Paul, vous et moi partirons demain.", "", "", ""},
+    });
+}
+
 // A subject pronoun that opens the sentence before a present whose own
 // forms refuse its person or number («peut», «est», «a») is its subject all
 // the same; farther in the sentence the pronoun before such a verb is left
