@@ -1333,6 +1333,27 @@ TEST_F(ProgrammeVerifie, APronounAfterACommaBeforeItsVerbOpensAClauseWithTheRule
     });
 }
 
+// A pronoun opening a clause before «avoir» and the participle of a verb
+// that is transitive direct only is the compound form's subject; before the
+// participle of a verb that may be intransitive («plu», «échappé») it may be
+// an indirect object whose subject comes after, and stays alone.
+TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndATransitiveParticipleIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous a déjà installé ces paquets, aucun nouveau paquet ne sera installé.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Par exemple, si vous a compilé votre propre noyau, vous pouvez sauter l’étape.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Même si vous a accidentellement supprimé un fichier, il est possible de le récupérer.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Si vous a plu ce livre, lisez le suivant.", "", "", ""},
+        {"Si vous a échappé ce détail, relisez le texte.", "", "", ""},
+        {"Si vous avez déjà installé ces paquets, aucun nouveau paquet ne sera installé.", "", "", ""},
+    });
+}
+
 // A subject pronoun that opens the sentence before a present whose own
 // forms refuse its person or number («peut», «est», «a») is its subject all
 // the same; farther in the sentence the pronoun before such a verb is left
