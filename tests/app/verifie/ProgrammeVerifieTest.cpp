@@ -1354,6 +1354,23 @@ TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndATransitiveParticipleIsItsSubject
     });
 }
 
+// A determiner of the other gender before a noun whose only adjective
+// reading is a guess lengthening the written word is flagged, in a partial
+// analysis too; a guess of another spelling, or a real adjective or adverb
+// reading («la plus rapide»), leaves the pair alone.
+TEST_F(ProgrammeVerifie, AGuessLengtheningTheNounLeavesItsGenderCertainWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"La paquet peut partir.", "La", "Le et paquet doivent être du même genre.", "Le"},
+        {"Je pense que la paquet part.", "la", "Le et paquet doivent être du même genre.", "le"},
+        {"Le paquet peut partir.", "", "", ""},
+        {"Pour la socket, ces processus partent.", "", "", ""},
+        {"La plus rapide peut partir.", "", "", ""},
+    });
+}
+
 // A subject pronoun that opens the sentence before a present whose own
 // forms refuse its person or number («peut», «est», «a») is its subject all
 // the same; farther in the sentence the pronoun before such a verb is left
