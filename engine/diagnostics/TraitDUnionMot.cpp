@@ -148,6 +148,26 @@ void ParDefaut(Mot* w, SArbre* n, SArbre* p, uint16_t f)
         Remarque(w, kTraitDUnionNonRequisIci, [](typContexte& c) { ComposeTraitDUnionNonRequisIci(c); });
 }
 
+bool MotEstVous(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstForme("vous");
+}
+
+bool MotEstNous(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstForme("nous");
+}
+
+// «vous devez vous assurer», «nous devons nous rendre»: the verb's subject
+// is the same pronoun right before it, and the one after it is the object
+// of the infinitive that follows, not an inverted subject.
+bool EstPronomDeLInfinitifSuivant(const Mot* w, SArbre* v)
+{
+    bool (*meme)(Mot*, void*) = w->EstForme("vous") ? &MotEstVous : w->EstForme("nous") ? &MotEstNous : nullptr;
+    return meme != nullptr && v->DonneNoyau()->ChercheMotPrecedent(meme, nullptr) != nullptr &&
+           w->ChercheMotSuivant(&lectures_noeud::SurMot<&MotEstVerbeInfinitif>, nullptr) != nullptr;
+}
+
 bool EstEligible(const Mot* w, uint16_t f)
 {
     if (f == 222 || f == 152 || w->EstCategorie108Ou146A150() || w->EstLexie(lexie::enPreposition)) return true;
@@ -199,6 +219,7 @@ Suite ParCategorie(Mot* w, const typLien* l, SArbre* n, SArbre* p, uint16_t f, b
         case 113:
         case 122:
             if (!(f == 258 || (f == 270 && AvecNoyau(v) && SArbre::Precede(v, n)))) return Suite::kDefaut;
+            if (f == 270 && EstPronomDeLInfinitifSuivant(w, v)) return Suite::kDefaut;
             w->MetsTraitDUnionRequis();
             if (!w->AEtatBit4())
                 Remarque(w, kPronomApresVerbeTraitDUnion,

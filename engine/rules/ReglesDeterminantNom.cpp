@@ -76,9 +76,19 @@ bool EstNomDeMemeGenre(Mot* mot, void* genre)
            (mot->DonneGenre() & *static_cast<const uint16_t*>(genre)) != 0;
 }
 
-bool EstAdverbeOuAdjectif(Mot* mot, void* /*argument*/)
+// An adverb or adjective reading of the written noun (the argument). A
+// reading the lexical stage guessed by lengthening the written word
+// («paquet» read as a form of «paqueter») carries its own remark and a
+// longer form: it tells nothing of the noun's gender. A guess of another
+// spelling («socket», «coquet») still makes the pair doubtful.
+bool EstAdverbeOuAdjectifDuMot(Mot* mot, void* nom)
 {
-    return mot != nullptr && (mot->EstCategorie(35, false) || mot->EstCategorie(51, false));
+    if (mot == nullptr || !(mot->EstCategorie(35, false) || mot->EstCategorie(51, false))) return false;
+    const char* forme = mot->DonneForme();
+    const char* ecrite = static_cast<Mot*>(nom)->DonneForme();
+    if (forme == nullptr || ecrite == nullptr || mot->CompteDetections(false) == 0) return true;
+    const std::size_t longueur = std::strlen(ecrite);
+    return !(std::strlen(forme) > longueur && std::strncmp(forme, ecrite, longueur) == 0);
 }
 
 bool EstAutreQueNom(Mot* mot, void* /*argument*/)
@@ -192,7 +202,7 @@ bool GenreDouteux(SArbre* n, SArbre* d)
     uint16_t genre = d->DonneGenre();
     SArbre* m = NomLu(n);
     return AccordDouteux(n, d) || (genre != 0 && m->AAutreLectureMemeEtendue(&EstNomDeMemeGenre, &genre)) ||
-           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectif, nullptr) || GenreDejaEcritDansLaPhrase(m, d);
+           m->AAutreLectureMemeEtendue(&EstAdverbeOuAdjectifDuMot, m->DonneNoyau()) || GenreDejaEcritDansLaPhrase(m, d);
 }
 
 bool PermetElisionMot(Mot* mot, void* /*argument*/)

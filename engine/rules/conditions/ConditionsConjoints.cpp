@@ -99,10 +99,41 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
     return true;
 }
 
+bool MotEstVousOuNousPersonnel(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && MotEstPronomPersonnel113(mot) && (mot->EstForme("vous") || mot->EstForme("nous"));
+}
+
+bool MotEstVirgule(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstForme(",");
+}
+
+bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
+{
+    return MotEstVerbeConjugue(mot);
+}
+
+// After a comma, a conjunct that opens on «vous» or «nous» right before a
+// conjugated verb, without a subject of its own: the pronoun opens a new
+// clause as the verb's subject («…épinglage apt, vous doit vérifier», «Si
+// votre système est cassé, vous devrait faire»), it is neither a conjunct
+// of the group before nor the object of a verb sharing the clause's
+// subject.
+bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
+{
+    if (FilsGauche(dependant, 270) != nullptr || dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
+        return false;
+    const Mot* pronom = coordination->ChercheMotSuivant(&MotEstVousOuNousPersonnel, nullptr);
+    return pronom != nullptr && pronom->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
+}
+
 }  // namespace
 
 bool Cond2ConjointGeneral(SArbre* coordination, SArbre* dependant)
 {
+    if (coordination == nullptr || dependant == nullptr) return false;
+    if (OuvrePropositionParPronomSujet(coordination, dependant)) return false;
     bool ponderer = true;
     if (!AccepteConjointGeneral(coordination, dependant, ponderer)) return false;
     if (!ponderer) return true;

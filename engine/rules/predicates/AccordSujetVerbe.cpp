@@ -177,6 +177,32 @@ bool EtreDevantPreposition(const Mot* motVerbe)
     return motVerbe->EstLexie(lexie::etre) && motVerbe->ChercheMotSuivant(&MotEstPreposition, nullptr) != nullptr;
 }
 
+// A past participle of a verb that is transitive direct and never
+// intransitive («installé», «compilé», «supprimé»): «vous» before «avoir»
+// and it is no indirect object whose subject would follow, as with «plu» or
+// «échappé» («Si vous a plu ce livre»).
+bool MotEstParticipeTransitifDirect(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && (MotEstParticipePasse208(mot) || MotEstParticipePasse205(mot)) && mot->ATrait(2681) &&
+           !mot->ATrait(2684);
+}
+
+// The participle, or an adverb and the participle («a déjà installé»).
+bool MotEstParticipeTransitifDirectOuAdverbeAvant(Mot* mot, void* argument)
+{
+    if (MotEstParticipeTransitifDirect(mot, argument)) return true;
+    return mot != nullptr && mot->DonneCategorie() == 35 &&
+           mot->ChercheMotSuivant(&MotEstParticipeTransitifDirect, nullptr) != nullptr;
+}
+
+// «avoir» right before such a participle: the pronoun before it is the
+// subject of the compound form («Si vous a déjà installé ces paquets»).
+bool AvoirDevantParticipeTransitif(const Mot* motVerbe)
+{
+    return motVerbe->EstLexie(lexie::avoir) &&
+           motVerbe->ChercheMotSuivant(&MotEstParticipeTransitifDirectOuAdverbeAvant, nullptr) != nullptr;
+}
+
 // The pronoun opens the sentence, or opens a clause right before its verb:
 // after a comma or a conjunction of MotOuvreProposition, the verb its next
 // word. Before «être» or «avoir» the pronoun stays refused there, but for
@@ -189,7 +215,8 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
 {
     if (sujet->DonneDebut() == 0) return true;
     if (motVerbe->DonneDebut() != sujet->DonneFin()) return false;
-    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe))
+    if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe) &&
+        !AvoirDevantParticipeTransitif(motVerbe))
         return false;
     return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
 }

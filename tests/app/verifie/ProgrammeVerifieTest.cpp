@@ -1295,6 +1295,82 @@ TEST_F(ProgrammeVerifie, SubjectPronounsBeforeAVerbOfAnotherPersonWithTheRuleBas
     });
 }
 
+// «vous» or «nous» after a verb whose subject is the same pronoun right
+// before it, and before an infinitive, is the infinitive's object: it takes
+// no hyphen; an inverted subject pronoun still asks for one.
+TEST_F(ProgrammeVerifie, ThePronounOfAnInfinitiveAfterTheSubjectsVerbTakesNoHyphenWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Devez vous partir demain.", "vous",
+         "Le pronom personnel vous prend un trait d’union quand il est placé après le verbe.", "-"},
+        {"Vous devez vous assurer de la compatibilité des paquets.", "", "", ""},
+        {"En utilisant une source d’archive mixte, vous devez vous assurer par vous-même de la compatibilité des "
+         "paquets.",
+         "", "", ""},
+        {"Nous devons nous rendre à la gare.", "", "", ""},
+    });
+}
+
+// After a comma, «vous» or «nous» right before a conjugated verb opens a
+// clause as its subject: it is neither a conjunct of the group before the
+// comma nor the object of a verb sharing the clause's subject, so the verb
+// is corrected; a clause whose verbs share a noun subject stays silent.
+TEST_F(ProgrammeVerifie, APronounAfterACommaBeforeItsVerbOpensAClauseWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Lorsque vous utilisez cette archive, vous doit vérifier la compatibilité des paquets.", "doit",
+         "Devez s’accorde avec vous.", "devez"},
+        {"Une fois qu’un fichier XML propre est créé, vous peut utiliser la technologie XSLT.", "peut",
+         "Pouvez s’accorde avec vous.", "pouvez"},
+        {"Lorsque vous utilisez cette archive, vous devez vérifier la compatibilité des paquets.", "", "", ""},
+        {"Une fois qu’un fichier XML propre est créé, vous pouvez utiliser la technologie XSLT.", "", "", ""},
+        {"Le chat mange, vous regarde et dort.", "", "", ""},
+        {"Paul, vous et moi partirons demain.", "", "", ""},
+    });
+}
+
+// A pronoun opening a clause before «avoir» and the participle of a verb
+// that is transitive direct only is the compound form's subject; before the
+// participle of a verb that may be intransitive («plu», «échappé») it may be
+// an indirect object whose subject comes after, and stays alone.
+TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndATransitiveParticipleIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous a déjà installé ces paquets, aucun nouveau paquet ne sera installé.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Par exemple, si vous a compilé votre propre noyau, vous pouvez sauter l’étape.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Même si vous a accidentellement supprimé un fichier, il est possible de le récupérer.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Si vous a plu ce livre, lisez le suivant.", "", "", ""},
+        {"Si vous a échappé ce détail, relisez le texte.", "", "", ""},
+        {"Si vous avez déjà installé ces paquets, aucun nouveau paquet ne sera installé.", "", "", ""},
+    });
+}
+
+// A determiner of the other gender before a noun whose only adjective
+// reading is a guess lengthening the written word is flagged, in a partial
+// analysis too; a guess of another spelling, or a real adjective or adverb
+// reading («la plus rapide»), leaves the pair alone.
+TEST_F(ProgrammeVerifie, AGuessLengtheningTheNounLeavesItsGenderCertainWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"La paquet peut partir.", "La", "Le et paquet doivent être du même genre.", "Le"},
+        {"Je pense que la paquet part.", "la", "Le et paquet doivent être du même genre.", "le"},
+        {"Le paquet peut partir.", "", "", ""},
+        {"Pour la socket, ces processus partent.", "", "", ""},
+        {"La plus rapide peut partir.", "", "", ""},
+    });
+}
+
 // A subject pronoun that opens the sentence before a present whose own
 // forms refuse its person or number («peut», «est», «a») is its subject all
 // the same; farther in the sentence the pronoun before such a verb is left
