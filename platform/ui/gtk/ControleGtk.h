@@ -3,19 +3,21 @@
 // check box as a GtkCheckButton, a radio button as a GtkCheckButton grouped
 // with the radio buttons around it (under its superview's superview: a
 // matrix of choices and the one of its all choice), a slider as a GtkScale, a
-// stepper as a GtkSpinButton and a search field as a GtkSearchEntry
-// (`NatureControle` says which a control is beyond its genre). The model
+// stepper as a GtkSpinButton, a search field as a GtkSearchEntry
+// (`NatureControle` says which a control is beyond its genre) and a pop-up
+// button as a GtkDropDown of its items. The model
 // stays the truth: the widget shows its title, state, value, text and
 // whether it is enabled, and what the person does is the model's click
 // (a check box's switch, a radio button's choice), or its value then its
 // click (a slider, a stepper), or its text then its click (a search field
-// submitted); the widget then shows what the model made of it. Made by the
+// submitted), or the pop-up's choice of an item; the widget then shows what the model made of it. Made by the
 // window's peer for each such control of a window it shows; main thread
 // only.
 
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/gtk/RefG.h"
 
@@ -30,7 +32,7 @@ namespace plat::ui::gtk {
 
 class ControleGtk {
 public:
-    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche };
+    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Deroulant };
 
     ControleGtk(Controle& controle, Sorte sorte);
     ~ControleGtk();
@@ -62,6 +64,7 @@ private:
     RefG<GtkWidget> widget_;
     bool miroir_ = false;
     std::string texteMontre_;
+    std::vector<std::string> elementsMontres_;
 };
 
 }  // namespace plat::ui::gtk
