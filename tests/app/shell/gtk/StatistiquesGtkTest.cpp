@@ -340,6 +340,9 @@ TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle
         EXPECT_EQ(total.substr(total.size() - 3), "\xE2\x82\xAC") << total;
 
         // The pointer over a slice of the tenses pie: its help as the tool tip.
+        // Counts of our own, whatever the engine counts.
+        for (const auto& [prisme, n] : {std::pair{212, 3}, {213, 1}, {214, 2}})
+            p.Ctrl()->mesStats.tabOccurPrisme[prisme] = n;
         auto* temps = Panneau<StatistiquesTempsView>(cocoa, 211);
         ASSERT_NE(temps, nullptr);
         ASSERT_TRUE(essai_ecran::AttendsQue([&] { return temps->webViewPret(); }));
