@@ -289,7 +289,7 @@ TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
 // tenses pie's tool tip shown under the pointer, on the example text.
 TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle)
 {
-    Prepare(true);
+    const std::string dossier = Prepare(true);
     ASSERT_TRUE(essai_ecran::InstalleBackEnd());
     plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
     essai_ecran::ServeurX x;
@@ -338,6 +338,9 @@ TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle
         EXPECT_EQ(contenu->defauts()->DonneChaine("calculDevise").value_or(""), "\xE2\x82\xAC");
         const std::string total = contenu->champTotal()->Titre();
         EXPECT_EQ(total.substr(total.size() - 3), "\xE2\x82\xAC") << total;
+        essai_ecran::Laisse(300ms);
+        EXPECT_TRUE(essai_ecran::AttendsQue(
+            [&] { return plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/stats-contenu-euro.png"); }));
 
         // The pointer over a slice of the tenses pie: its help as the tool tip.
         // Counts of our own, whatever the engine counts.
