@@ -7,10 +7,11 @@
 #include <string>
 
 #include "app/corrector/window/PanneauStatsTarte.h"
+#include "platform/ui/SourceBulle.h"
 
 class TarteTpProxy;
 
-class StatistiquesTempsView : public PanneauStatsTarte {
+class StatistiquesTempsView : public PanneauStatsTarte, public plat::ui::SourceBulle {
 public:
     explicit StatistiquesTempsView(plat::ui::Rect cadre = {});
     ~StatistiquesTempsView() override;
@@ -30,6 +31,7 @@ public:
     // The tool tip at a point of the panel: the slice's help inside the
     // rectangle, empty elsewhere.
     std::string toolTipEnPoint(plat::ui::Point p) const;
+    std::string BulleEnPoint(plat::ui::Point p) const override { return toolTipEnPoint(p); }
     TarteTpProxy* proxy() const { return monProxy.get(); }
 
 protected:

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/NatureControle.h"
 #include "platform/ui/gtk/PairGtk.h"
@@ -35,7 +36,8 @@ void InstalleStyle()
         "checkbutton.elvorin { min-height: 0; padding: 0; font-size: 11px; background-color: white; }"
         " checkbutton.elvorin check, checkbutton.elvorin radio {"
         " min-width: 12px; min-height: 12px; margin: 0 4px 0 0; padding: 0; }"
-        " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }",
+        " spinbutton.elvorin, entry.elvorin { min-height: 0; font-size: 11px; }"
+        " dropdown.elvorin > button { min-height: 0; padding: 0 2px; font-size: 11px; }",
         -1);
     gtk_style_context_add_provider_for_display(d, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
@@ -55,6 +57,10 @@ bool ControleGtk::SorteDe(const Vue& vue, Sorte& sorte)
 {
     const auto* c = dynamic_cast<const Controle*>(&vue);
     if (c == nullptr) return false;
+    if (dynamic_cast<const BoutonDeroulant*>(c) != nullptr) {
+        sorte = Sorte::Deroulant;
+        return true;
+    }
     if (const auto* n = dynamic_cast<const NatureControle*>(c)) {
         switch (n->SorteNative()) {
             case NatureControle::Sorte::Radio: sorte = Sorte::Radio; return true;
@@ -122,6 +128,21 @@ ControleGtk::ControleGtk(Controle& controle, Sorte sorte)
         case Sorte::Recherche:
             w = gtk_search_entry_new();
             g_signal_connect(w, "activate", G_CALLBACK(&ControleGtk::Active), this);
+            break;
+        case Sorte::Deroulant:
+            w = gtk_drop_down_new(G_LIST_MODEL(gtk_string_list_new(nullptr)), nullptr);
+            // The person's choice of an item is the pop-up's own.
+            g_signal_connect(w, "notify::selected", G_CALLBACK(+[](GtkDropDown* d, GParamSpec*, gpointer moi) {
+                                 auto* c = static_cast<ControleGtk*>(moi);
+                                 if (c->miroir_) return;
+                                 const guint i = gtk_drop_down_get_selected(d);
+                                 if (i != GTK_INVALID_LIST_POSITION)
+                                     static_cast<BoutonDeroulant&>(c->controle_).ChoisisElement(static_cast<int>(i));
+                                 c->Synchronise();
+                                 SynchroniseBientot();
+                                 PairGtk::RedessineToutes();
+                             }),
+                             this);
             break;
     }
     gtk_widget_add_css_class(w, "elvorin");
@@ -218,6 +239,23 @@ void ControleGtk::Synchronise()
                 gtk_editable_set_text(GTK_EDITABLE(w), t.c_str());
                 texteMontre_ = t;
             }
+            break;
+        }
+        case Sorte::Deroulant: {
+            const auto& b = static_cast<const BoutonDeroulant&>(controle_);
+            std::vector<std::string> titres;
+            for (const auto& e : b.Elements()) titres.push_back(e.titre);
+            if (titres != elementsMontres_) {
+                std::vector<const char*> c;
+                for (const auto& t : titres) c.push_back(t.c_str());
+                c.push_back(nullptr);
+                GtkStringList* liste = gtk_string_list_new(c.data());
+                gtk_drop_down_set_model(GTK_DROP_DOWN(w), G_LIST_MODEL(liste));
+                g_object_unref(liste);
+                elementsMontres_ = std::move(titres);
+            }
+            const guint i = b.IndexChoisi() >= 0 ? static_cast<guint>(b.IndexChoisi()) : GTK_INVALID_LIST_POSITION;
+            if (gtk_drop_down_get_selected(GTK_DROP_DOWN(w)) != i) gtk_drop_down_set_selected(GTK_DROP_DOWN(w), i);
             break;
         }
     }

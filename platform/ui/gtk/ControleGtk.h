@@ -3,20 +3,22 @@
 // check box as a GtkCheckButton, a radio button as a GtkCheckButton grouped
 // with the radio buttons around it (under its superview's superview: a
 // matrix of choices and the one of its all choice), a slider as a GtkScale, a
-// stepper as a GtkSpinButton and a search field as a GtkSearchEntry
+// stepper as a GtkSpinButton, a search field as a GtkSearchEntry
 // (`NatureControle` says which a control is beyond its genre, a slider's
-// tick marks and a stepper's wrapping). The model stays the truth: the
-// widget shows its title, state, value, text and whether it is enabled,
-// and what the person does is the model's click (a check box's switch, a
-// radio button's choice), or its value then its click (a slider, at a tick
-// mark when it takes only theirs; a stepper), a slider's double click, or
-// its text then its click (a search field submitted); the widget then
+// tick marks and a stepper's wrapping) and a pop-up button as a GtkDropDown
+// of its items. The model stays the truth: the widget shows its title,
+// state, value, text and whether it is enabled, and what the person does is
+// the model's click (a check box's switch, a radio button's choice), or its
+// value then its click (a slider, at a tick mark when it takes only theirs;
+// a stepper), a slider's double click, its text then its click (a search
+// field submitted), or the pop-up's choice of an item; the widget then
 // shows what the model made of it. Made by the window's peer for each such
 // control of a window it shows; main thread only.
 
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/gtk/RefG.h"
 
@@ -31,7 +33,7 @@ namespace plat::ui::gtk {
 
 class ControleGtk {
 public:
-    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche };
+    enum class Sorte { Case, Radio, Curseur, PasAPas, Recherche, Deroulant };
 
     ControleGtk(Controle& controle, Sorte sorte);
     ~ControleGtk();
@@ -68,6 +70,7 @@ private:
     int nbClics_ = 0;
     guint32 instantClic_ = 0;
     double xClic_ = 0, yClic_ = 0;
+    std::vector<std::string> elementsMontres_;
 };
 
 }  // namespace plat::ui::gtk

@@ -17,6 +17,7 @@
 #include "platform/ui/EvenementClavier.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Images.h"
+#include "platform/ui/SourceBulle.h"
 #include "platform/ui/Vue.h"
 #include "platform/ui/VueTable.h"
 #include "platform/ui/VueTexte.h"
@@ -341,6 +342,18 @@ void PairGtk::CreeZone()
                      }),
                      this);
     gtk_widget_add_controller(zone_, mouvement);
+    // The tool tips of the drawn views: the model's text at the pointer.
+    gtk_widget_set_has_tooltip(zone_, TRUE);
+    g_signal_connect(zone_, "query-tooltip",
+                     G_CALLBACK(+[](GtkWidget*, int x, int y, gboolean, GtkTooltip* bulle, gpointer moi) -> gboolean {
+                         auto* p = static_cast<PairGtk*>(moi);
+                         if (p->modele_ == nullptr) return FALSE;
+                         const std::string texte = BulleDeFenetre(*p->modele_, Point{double(x), double(y)});
+                         if (texte.empty()) return FALSE;
+                         gtk_tooltip_set_text(bulle, texte.c_str());
+                         return TRUE;
+                     }),
+                     this);
 }
 
 void PairGtk::MontreBulle(bool visible)

@@ -25,7 +25,9 @@
 #include "app/corrector/window/PanneauDetailsView.h"
 #include "app/corrector/window/PanneauxDetails.h"
 #include "app/corrector/window/StatistiquesCategoriesView.h"
+#include "app/corrector/window/StatistiquesContenuView.h"
 #include "app/corrector/window/StatistiquesErreursView.h"
+#include "app/corrector/window/StatistiquesTempsView.h"
 #include "app/shell/AppliElvorin.h"
 #include "app/shell/CtrlApp.h"
 #include "app/shell/DDialogue.h"
@@ -34,10 +36,16 @@
 #include "base/text/UniChaine.h"
 #include "controls/QCTarte.h"
 #include "controls/QCWebView.h"
+#include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/SourceBulle.h"
+#include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/GeometriePango.h"
+#include "platform/ui/gtk/PairGtk.h"
 #include "platform/web/MoteurWebSansTete.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
@@ -119,6 +127,42 @@ void Deroule(Programme& p, const Etapes& e)
     e.etape("stats-categories-clic");
 }
 
+// The first widget under a widget (itself included) that passes a test.
+GtkWidget* Cherche(GtkWidget* racine, const std::function<bool(GtkWidget*)>& test)
+{
+    if (test(racine)) return racine;
+    for (GtkWidget* w = gtk_widget_get_first_child(racine); w != nullptr; w = gtk_widget_get_next_sibling(w))
+        if (GtkWidget* t = Cherche(w, test)) return t;
+    return nullptr;
+}
+
+bool LabelDeTexte(GtkWidget* w, const char* texte)
+{
+    return GTK_IS_LABEL(w) && gtk_widget_get_mapped(w) && std::string(gtk_label_get_text(GTK_LABEL(w))) == texte;
+}
+
+// The centre of a widget of a pop-up (a popover of the window) as a point
+// of the window's drawing, which the model's window takes.
+bool CentreDansZone(GtkWidget* w, GtkWidget* zone, plat::ui::Point& p)
+{
+    GtkNative* popup = gtk_widget_get_native(w);
+    GtkNative* fenetre = gtk_widget_get_native(zone);
+    GdkSurface* surface = popup != nullptr ? gtk_native_get_surface(popup) : nullptr;
+    if (surface == nullptr || !GDK_IS_POPUP(surface) || fenetre == nullptr) return false;
+    graphene_point_t centre = GRAPHENE_POINT_INIT(gtk_widget_get_width(w) / 2.0f, gtk_widget_get_height(w) / 2.0f);
+    graphene_point_t dansPopup, origineZone;
+    const graphene_point_t zero = GRAPHENE_POINT_INIT(0, 0);
+    if (!gtk_widget_compute_point(w, GTK_WIDGET(popup), &centre, &dansPopup) ||
+        !gtk_widget_compute_point(zone, GTK_WIDGET(fenetre), &zero, &origineZone))
+        return false;
+    double px = 0, py = 0, fx = 0, fy = 0;
+    gtk_native_get_surface_transform(popup, &px, &py);
+    gtk_native_get_surface_transform(fenetre, &fx, &fy);
+    p.x = dansPopup.x + px + gdk_popup_get_position_x(GDK_POPUP(surface)) - fx - origineZone.x;
+    p.y = dansPopup.y + py + gdk_popup_get_position_y(GDK_POPUP(surface)) - fy - origineZone.y;
+    return true;
+}
+
 }  // namespace
 
 // The headless half of the next test, run by it in a process of its own.
@@ -192,4 +236,91 @@ TEST(StatistiquesGtk, LesPagesDesPanneauxDansWebKitAppellentLeursPanneaux)
     for (const char* etape : {"stats-erreurs", "stats-erreurs-clic", "stats-categories", "stats-categories-clic"})
         EXPECT_EQ(Lis(dossier + "/" + etape + ".arbre.txt"), Lis(dossier + "/" + etape + ".sans-tete.arbre.txt"))
             << etape;
+}
+
+// The calculator's currency chosen in its pop-up by real clicks, and the
+// tenses pie's tool tip shown under the pointer, on the example text.
+TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle)
+{
+    const std::string dossier = Prepare(true);
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    plat::web::webkit::MoteurWebKit::InstallePourToutesLesVues();
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    {
+        Programme p(Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/exemples/texte.txt"));
+        ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+        plat::ui::Fenetre& f = *p.Fenetre();
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+        FenCorrecteurCocoa& cocoa = *p.Fen()->DonneControleurCocoa();
+        GtkWidget* zone = plat::ui::gtk::PairGtk::De(f)->Zone();
+        ASSERT_NE(zone, nullptr);
+
+        auto* contenu = Panneau<StatistiquesContenuView>(cocoa, 207);
+        ASSERT_NE(contenu, nullptr);
+        plat::ui::BoutonDeroulant& devise = *contenu->champDevise();
+        devise.ChoisisElement(devise.IndexDeTitre("$"));
+        plat::ui::gtk::ControleGtk* natif = nullptr;
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+            natif = plat::ui::gtk::ControleGtk::De(devise);
+            return natif != nullptr && gtk_widget_get_mapped(natif->Widget());
+        })) << "the pop-up is the toolkit's own";
+        GtkWidget* menu = natif->Widget();
+        ASSERT_TRUE(GTK_IS_DROP_DOWN(menu)) << G_OBJECT_TYPE_NAME(menu);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_drop_down_get_selected(GTK_DROP_DOWN(menu)) == 0; }));
+        essai_ecran::Laisse(200ms);
+        // A click opens its list; a click on «€» chooses it.
+        const plat::ui::Rect c = devise.VersFenetre(devise.Limites());
+        ASSERT_TRUE(x.Clique(f, {c.x + c.largeur / 2, c.y + c.hauteur / 2}));
+        GtkWidget* euro = nullptr;
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+            GtkWidget* liste =
+                Cherche(menu, [](GtkWidget* w) { return GTK_IS_POPOVER(w) && gtk_widget_get_mapped(w); });
+            euro = liste != nullptr ? Cherche(liste, [](GtkWidget* w) { return LabelDeTexte(w, "\xE2\x82\xAC"); })
+                                    : nullptr;
+            return euro != nullptr;
+        })) << "the list of the currencies opened";
+        essai_ecran::Laisse(200ms);
+        plat::ui::Point surEuro;
+        ASSERT_TRUE(CentreDansZone(euro, zone, surEuro));
+        ASSERT_TRUE(x.Clique(f, surEuro));
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+            return devise.IndexChoisi() == devise.IndexDeTitre("\xE2\x82\xAC");
+        })) << "the click chose the euro in the model";
+        EXPECT_EQ(devise.Titre(), "\xE2\x82\xAC");
+        EXPECT_EQ(contenu->defauts()->DonneChaine("calculDevise").value_or(""), "\xE2\x82\xAC");
+        const std::string total = contenu->champTotal()->Titre();
+        EXPECT_EQ(total.substr(total.size() - 3), "\xE2\x82\xAC") << total;
+        essai_ecran::Laisse(300ms);
+        EXPECT_TRUE(essai_ecran::AttendsQue(
+            [&] { return plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/stats-contenu-euro.png"); }));
+
+        // The pointer over a slice of the tenses pie: its help as the tool tip.
+        // Counts of our own, whatever the engine counts.
+        for (const auto& [prisme, n] : {std::pair{212, 3}, {213, 1}, {214, 2}})
+            p.Ctrl()->mesStats.tabOccurPrisme[prisme] = n;
+        auto* temps = Panneau<StatistiquesTempsView>(cocoa, 211);
+        ASSERT_NE(temps, nullptr);
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return temps->webViewPret(); }));
+        temps->rafraichirAffichage();
+        QCTarte& t = *temps->tarte();
+        const plat::ui::Point centre = t.centre();
+        const double r = t.rayon() / 2;
+        const plat::ui::Point surPointe{centre.x + r, centre.y + r / 4};
+        const std::string aide = temps->stringForToolTip(surPointe);
+        ASSERT_FALSE(aide.empty());
+        const plat::ui::Rect o = t.VersFenetre(plat::ui::Rect{surPointe.x, surPointe.y, 0, 0});
+        EXPECT_EQ(plat::ui::BulleDeFenetre(f, plat::ui::Point{o.x, o.y}), aide);
+        const plat::ui::Rect pt = t.VersFenetre(t.Limites());
+        EXPECT_EQ(plat::ui::BulleDeFenetre(f, plat::ui::Point{pt.x - 2, pt.y + pt.hauteur / 2}), "");
+        EXPECT_TRUE(gtk_widget_get_has_tooltip(zone));
+        essai_ecran::Laisse(300ms);
+        ASSERT_TRUE(x.Bouge(f, plat::ui::Point{o.x - 3, o.y}));
+        ASSERT_TRUE(x.Bouge(f, plat::ui::Point{o.x, o.y}));
+        GtkWidget* fenetre = GTK_WIDGET(plat::ui::gtk::PairGtk::De(f)->FenetreGtk());
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] {
+            return Cherche(fenetre, [&](GtkWidget* w) { return LabelDeTexte(w, aide.c_str()); }) != nullptr;
+        })) << "the tool tip shows the slice's help";
+    }
+    plat::web::MoteurWeb::InstalleFabrique(nullptr);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/BoutonDeroulant.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/FabriquePairs.h"
@@ -285,5 +286,41 @@ TEST_F(ControlesGtk, LesGraduationsLeBouclageEtLeDoubleClicSontCeuxDuModele)
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return curseur.doubleClics == 1; }));
     EXPECT_EQ(curseur.Valeur(), 5);
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_range_get_value(GTK_RANGE(W(curseur))) == 5; }));
+    f.Ferme();
+}
+
+TEST_F(ControlesGtk, UnBoutonDeroulantEstUnGtkDropDownDeSesElements)
+{
+    plat::ui::Fenetre f(Rect{80, 80, 240, 120});
+    auto& d = f.VueContenu().AjouteNouvelle<plat::ui::BoutonDeroulant>(Rect{10, 10, 80, 22});
+    for (const char* t : {"$", "\xC2\xA5", "\xC2\xA3", "\xE2\x82\xAC"}) d.AjouteElement(t);
+    d.SelectionneIndex(2);
+    std::vector<std::string> choix;
+    d.MetsAction([&](Controle&) { choix.push_back(d.ElementChoisi()->titre); });
+    f.OrdonneDevant();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    GtkWidget* w = W(d);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(GTK_IS_DROP_DOWN(w)) << G_OBJECT_TYPE_NAME(w);
+    GListModel* liste = gtk_drop_down_get_model(GTK_DROP_DOWN(w));
+    ASSERT_EQ(g_list_model_get_n_items(liste), 4u);
+    EXPECT_STREQ(gtk_string_list_get_string(GTK_STRING_LIST(liste), 3), "\xE2\x82\xAC");
+    EXPECT_EQ(gtk_drop_down_get_selected(GTK_DROP_DOWN(w)), 2u);
+    // The program's setting shows, without the action.
+    d.SelectionneIndex(0);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_drop_down_get_selected(GTK_DROP_DOWN(w)) == 0; }));
+    EXPECT_TRUE(choix.empty());
+    // The pop-up's choice is the model's, with its action.
+    gtk_drop_down_set_selected(GTK_DROP_DOWN(w), 3);
+    EXPECT_EQ(d.IndexChoisi(), 3);
+    EXPECT_EQ(d.Titre(), "\xE2\x82\xAC");
+    EXPECT_EQ(choix, (std::vector<std::string>{"\xE2\x82\xAC"}));
+    // A disabled pop-up takes no choice: the widget goes back to the model's.
+    d.MetsActif(false);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !gtk_widget_get_sensitive(w); }));
+    gtk_drop_down_set_selected(GTK_DROP_DOWN(w), 1);
+    EXPECT_EQ(d.IndexChoisi(), 3);
+    EXPECT_EQ(gtk_drop_down_get_selected(GTK_DROP_DOWN(w)), 3u);
+    EXPECT_EQ(choix.size(), 1u);
     f.Ferme();
 }

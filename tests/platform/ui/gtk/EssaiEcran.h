@@ -131,6 +131,16 @@ public:
         XTestFakeMotionEvent(d_, -1, x, y, 0);
         XFlush(d_);
     }
+    // The pointer moved to a point of a model window's content.
+    bool Bouge(const plat::ui::Fenetre& f, plat::ui::Point p)
+    {
+        int x = 0, y = 0;
+        if (d_ == nullptr || !plat::ui::gtk::PointEcran(f, p, x, y)) return false;
+        XTestFakeMotionEvent(d_, -1, x, y, 0);
+        XFlush(d_);
+        Laisse(std::chrono::milliseconds(30));
+        return true;
+    }
     // A key with its modifiers held (XK_Control_L, XK_Shift_L...).
     void Touche(KeySym touche, std::initializer_list<KeySym> modificateurs = {})
     {
