@@ -15,6 +15,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniCaractere.h"
 #include "platform/strings/Formatage.h"
 #include "platform/strings/Normalisation.h"
@@ -270,6 +271,74 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
     return k;
 }
 
+// Writes the text through an 8-bit output table, at most `max` bytes; a
+// text with combining marks is composed first, so that a letter and its
+// accent give the accented letter of the encoding. Returns the number of
+// bytes written.
+std::size_t EcrisHuitBits(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max)
+{
+    bool marque;
+    std::size_t k = EcrisMonoOctet(v, table, dest, max, marque);
+    if (!marque) return k;
+    // The composed text has no more characters than the text itself.
+    const std::u16string compose = plat::CompositionCanonique(v);
+    k = 0;
+    const std::uint8_t* marques = plat::TableMarquesCombinantes();
+    for (std::size_t i = 0; i < compose.size() && k < max; ++i) {
+        const UniChar u = compose[i];
+        if (marques[u] == plat::kTeteDePaire && i + 1 < compose.size() && U16_IS_TRAIL(compose[i + 1])) ++i;
+        dest[k++] = static_cast<char>(table[u]);
+    }
+    return k;
+}
+
+// The Mac OS Roman table of the analyser: the thin and narrow spaces give
+// their mark instead of their byte.
+struct TableAnalyseur {
+    std::uint8_t octet[65536];
+};
+
+std::once_flag sAnalyseurConstruit;
+std::unique_ptr<TableAnalyseur> sAnalyseur;
+
+const std::uint8_t* DonneTableAnalyseur()
+{
+    std::call_once(sAnalyseurConstruit, [] {
+        auto table = std::make_unique<TableAnalyseur>();
+        std::memcpy(table->octet, DonneTableSortie(UniChaine::kCodageMacRoman), sizeof table->octet);
+        for (const UniChar c : {0x2006, 0x2008, 0x2009, 0x200A, 0x202F})
+            table->octet[c] = static_cast<std::uint8_t>(kMarqueEspaceFine);
+        sAnalyseur = std::move(table);
+    });
+    return sAnalyseur->octet;
+}
+
+// Marks the spaces of the analyser's text in `cstr`, the Mac OS Roman view
+// of `v` (positions before its terminator only).
+void MarqueEspaces(std::u16string_view v, char* cstr)
+{
+    if (!cstr) return;
+    std::size_t i = 0;
+    while (i < v.size() && !EstEspacePourAnalyseur(v[i])) ++i;
+    if (i == v.size()) return;
+    // The Mac OS Roman view holds one byte per character of the composed
+    // text. The spaces are normalisation boundaries, so the text can be
+    // composed piece by piece between them.
+    const std::size_t fin = std::strlen(cstr);
+    const bool compose = plat::ContientMarqueCombinante(v);
+    std::size_t position = 0;
+    std::size_t debut = 0;
+    for (; i < v.size(); ++i) {
+        if (!EstEspacePourAnalyseur(v[i])) continue;
+        const std::u16string_view morceau = v.substr(debut, i - debut);
+        position += compose ? plat::NombreDePointsDeCode(plat::CompositionCanonique(morceau))
+                            : plat::NombreDePointsDeCode(morceau);
+        if (position < fin) cstr[position] = kMarqueEspaceFine;
+        ++position;
+        debut = i + 1;
+    }
+}
+
 }  // namespace
 
 // ---- Encodings
@@ -508,21 +577,7 @@ const char* UniChaine::PreteCString(eCodage codage, unsigned int taille, char* t
         dest = CacheDe(besoin);
         max = besoin - 1;
     }
-    bool marque;
-    std::size_t k = EcrisMonoOctet(v, table, dest, max, marque);
-    if (marque) {
-        // The composed text has no more characters than the text itself.
-        const std::u16string compose = plat::CompositionCanonique(v);
-        std::size_t i = 0;
-        k = 0;
-        const std::uint8_t* marques = plat::TableMarquesCombinantes();
-        for (; i < compose.size() && k < max; ++i) {
-            const UniChar u = compose[i];
-            if (marques[u] == plat::kTeteDePaire && i + 1 < compose.size() && U16_IS_TRAIL(compose[i + 1])) ++i;
-            dest[k++] = static_cast<char>(table[u]);
-        }
-    }
-    dest[k] = 0;
+    dest[EcrisHuitBits(v, table, dest, max)] = 0;
     return dest;
 }
 
@@ -535,27 +590,7 @@ const UniChar* UniChaine::PreteUniCString() const
 
 void UniChaine::ConvertisEspacesPourAnalyseur(char* cstr) const
 {
-    if (!cstr) return;
-    const std::u16string_view v = Vue();
-    std::size_t i = 0;
-    while (i < v.size() && !EstEspacePourAnalyseur(v[i])) ++i;
-    if (i == v.size()) return;
-    // The Mac OS Roman view holds one byte per character of the composed
-    // text. The spaces are normalisation boundaries, so the text can be
-    // composed piece by piece between them.
-    const std::size_t fin = std::strlen(cstr);
-    const bool compose = plat::ContientMarqueCombinante(v);
-    std::size_t position = 0;
-    std::size_t debut = 0;
-    for (; i < v.size(); ++i) {
-        if (!EstEspacePourAnalyseur(v[i])) continue;
-        const std::u16string_view morceau = v.substr(debut, i - debut);
-        position += compose ? plat::NombreDePointsDeCode(plat::CompositionCanonique(morceau))
-                            : plat::NombreDePointsDeCode(morceau);
-        if (position < fin) cstr[position] = kMarqueEspaceFine;
-        ++position;
-        debut = i + 1;
-    }
+    MarqueEspaces(Vue(), cstr);
 }
 
 const char* UniChaine::PreteCStringPourAnalyseur() const
@@ -567,10 +602,61 @@ const char* UniChaine::PreteCStringPourAnalyseur() const
 
 char* UniChaine::CreeCStringPourAnalyseur(int& longueur) const
 {
-    const std::size_t taille = static_cast<std::size_t>(Longueur()) + 1;
-    char* cstr = new char[taille];
-    PreteCString(kCodageMacRoman, static_cast<unsigned int>(taille), cstr);
-    ConvertisEspacesPourAnalyseur(cstr);
+    return conversions::CreeCStringPourAnalyseur(Vue(), longueur);
+}
+
+std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t* dest, std::size_t max)
+{
+    const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
+    std::size_t k = 0;
+    std::size_t i = 0;
+    while (i < n && k < max) {
+        // Eight ASCII bytes at once, the common case of a text.
+        if (i + 8 <= n && k + 8 <= max) {
+            std::uint64_t huit;
+            std::memcpy(&huit, s + i, sizeof huit);
+            if ((huit & 0x8080808080808080ULL) == 0) {
+                for (int b = 0; b < 8; ++b) dest[k + b] = s[i + b];
+                k += 8;
+                i += 8;
+                continue;
+            }
+        }
+        if (s[i] < 0x80) {
+            dest[k++] = s[i++];
+            continue;
+        }
+        const std::size_t reste = std::min<std::size_t>(n - i, INT32_MAX);
+        int32_t j = 0;
+        UChar32 c;
+        U8_NEXT(s + i, j, static_cast<int32_t>(reste), c);
+        i += static_cast<std::size_t>(j);
+        if (c < 0) continue;
+        if (c <= 0xFFFF) {
+            dest[k++] = static_cast<UniChar>(c);
+        } else {
+            dest[k++] = U16_LEAD(c);
+            if (k < max) dest[k++] = U16_TRAIL(c);
+        }
+    }
+    return k;
+}
+
+char* conversions::CreeCStringPourAnalyseur(std::u16string_view v, int& longueur)
+{
+    char* cstr = new char[v.size() + 1];
+    const std::size_t max = v.size();
+    // One pass: without a combining mark, each character gives one byte and
+    // the spaces come out marked; otherwise the text is composed first and
+    // the spaces found again in it.
+    bool marque;
+    std::size_t k = EcrisMonoOctet(v, DonneTableAnalyseur(), cstr, max, marque);
+    if (marque) {
+        k = EcrisHuitBits(v, DonneTableSortie(UniChaine::kCodageMacRoman), cstr, max);
+        cstr[k] = 0;
+        MarqueEspaces(v, cstr);
+    }
+    cstr[k] = 0;
     longueur = static_cast<int>(std::strlen(cstr));
     return cstr;
 }

@@ -13,6 +13,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "base/text/ConversionsUniChaine.h"
 #include "connectors/core/InterfaceAgentElvorin.h"
 #include "connectors/core/TexoProtoTexteur.h"
 #include "dictionaries/InterfaceAnalex.h"
@@ -85,8 +86,7 @@ std::unique_ptr<char[]> VersAnalyseur(const std::u16string& copie, int& longueur
 {
     longueur = 0;
     if (copie.empty()) return nullptr;
-    const UniChaine u(reinterpret_cast<const UniChar*>(copie.data()), static_cast<int>(copie.size()));
-    return std::unique_ptr<char[]>(u.CreeCStringPourAnalyseur(longueur));
+    return std::unique_ptr<char[]>(conversions::CreeCStringPourAnalyseur(copie, longueur));
 }
 
 Analex* AnalexDe(CtrlCorrecteur* ctrl)
@@ -429,6 +429,12 @@ std::int32_t AgentTexteur::LisBloc(std::int32_t a, std::int32_t b, std::int32_t&
     fin = a;
     const std::int32_t c = std::min(b, a + TailleBlocDeTexte() - 1);
     if (a >= c || a < 0) return 0;
+    const std::int32_t place =
+        std::min<std::int32_t>(c - a, std::max<std::int32_t>(0, static_cast<std::int32_t>(maCopieTexte.size()) - a));
+    if (std::int32_t n = 0; LisBlocDansCopie(a, c, place, n)) {
+        fin = a + n;
+        return n;
+    }
     UniChaine bloc;
     DonneBloc(a, c, bloc);
     FiltreTexte(bloc);

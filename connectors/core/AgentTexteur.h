@@ -90,6 +90,13 @@ public:
                                    Tas* tas, Tas* tasBlocs) override;
     // 12. A block just read, in the internal form.
     virtual void FiltreTexte(UniChaine& /*texte*/) {}
+    // Reads host [a, c) straight into the copy at a, at most `place` units
+    // (no filter applies); `n` receives the count written. False: the agent
+    // has no such reading, the block goes through DonneBloc and FiltreTexte.
+    virtual bool LisBlocDansCopie(std::int32_t /*a*/, std::int32_t /*c*/, std::int32_t /*place*/, std::int32_t& /*n*/)
+    {
+        return false;
+    }
     // 13. A replacement, in the host's form, just before it is written.
     virtual void ApresLectureTexte(UniChaine& /*texte*/) {}
     // 14. Host: the text of [debut, fin). Throws when it cannot be read.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/text/ConversionsUniChaine.h"
 #include "connectors/core/StAEDescriptor.h"
 #include "connectors/core/TableRelaisCocoa.h"
 #include "connectors/core/TableTexteursLocaux.h"
@@ -187,18 +188,27 @@ void TexteurPlugin::UtiliseTable(const TableRelaisCocoa* table, void* instance)
 
 void TexteurPlugin::DonneTexteIntervalle(std::int32_t debut, std::int32_t fin, UniChaine& texte, bool exclure)
 {
-    // 1.
     texte = UniChaine();
-    if (!PeutAppeler()) return;
+    std::size_t taille = 0;
+    if (!LisOctetsIntervalle(debut, fin, exclure, taille)) return;
+    texte = UniChaine(monTampon.data(), UniChaine::kCodageUTF8, static_cast<int>(taille));
+}
+
+bool TexteurPlugin::LisOctetsIntervalle(std::int32_t debut, std::int32_t fin, bool exclure, std::size_t& taille)
+{
+    taille = 0;
+    // 1.
+    if (!PeutAppeler()) return false;
     // A range that ends before its start holds nothing.
-    if (fin < debut) return;
+    if (fin < debut) return false;
     // 2.
     const std::int64_t voulu = 2 * (static_cast<std::int64_t>(fin) - debut + 1) + 64;
     if (voulu > relais::kTailleMaxTexte) {
         maConnexionPerdue = true;
-        return;
+        return false;
     }
-    std::vector<char> tampon(static_cast<std::size_t>(voulu));
+    std::vector<char>& tampon = monTampon;
+    tampon.assign(static_cast<std::size_t>(voulu), '\0');
     std::int32_t besoin = 0;
     void* moi = monInterface.Donne();
     // 3.
@@ -213,16 +223,17 @@ void TexteurPlugin::DonneTexteIntervalle(std::int32_t debut, std::int32_t fin, U
     if (PeutAppeler() && besoin > static_cast<std::int32_t>(tampon.size())) {
         if (besoin > relais::kTailleMaxTexte) {
             maConnexionPerdue = true;
-            return;
+            return false;
         }
         tampon.assign(static_cast<std::size_t>(besoin), '\0');
         if (!Appelle(lis, false)) maConnexionPerdue = true;
     }
     if (PeutAppeler() && besoin <= 0) maConnexionPerdue = true;
     // 5.
-    if (!PeutAppeler()) return;
+    if (!PeutAppeler()) return false;
     tampon.back() = '\0';
-    texte = UniChaine(tampon.data(), UniChaine::kCodageUTF8, static_cast<int>(::strnlen(tampon.data(), tampon.size())));
+    taille = ::strnlen(tampon.data(), tampon.size());
+    return true;
 }
 
 // ---- The operations
@@ -279,6 +290,20 @@ void TexteurPlugin::DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& t
 {
     DonneTexteSelectionnay(debut, fin, texte);
     if (maConnexionPerdue) throw std::runtime_error("the host cannot be read");
+}
+
+bool TexteurPlugin::LisBlocDansCopie(std::int32_t a, std::int32_t c, std::int32_t place, std::int32_t& n)
+{
+    // The relay's UTF-8 is decoded straight into the copy, as DonneBloc
+    // would give it (this agent filters nothing).
+    std::size_t taille = 0;
+    n = 0;
+    const bool lu = LisOctetsIntervalle(a, c, Exclure(), taille);
+    if (maConnexionPerdue) throw std::runtime_error("the host cannot be read");
+    if (lu && place > 0)
+        n = static_cast<std::int32_t>(conversions::DecodeUTF8(monTampon.data(), taille, maCopieTexte.data() + a,
+                                                              static_cast<std::size_t>(place)));
+    return true;
 }
 
 void TexteurPlugin::DonneTexteSelectionnay(std::int32_t debut, std::int32_t fin, UniChaine& texte)

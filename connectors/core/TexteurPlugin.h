@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "connectors/core/AgentTexteur.h"
@@ -66,7 +67,11 @@ public:
     // agent application.
     void EnregistreCorrection(bool enregistre) override;
     void SynchronisePositions() override;
-    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override;
+    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) final;
+    // The copy's blocks are decoded straight from the relay's bytes: nothing
+    // filters them.
+    void FiltreTexte(UniChaine& /*texte*/) final {}
+    bool LisBlocDansCopie(std::int32_t a, std::int32_t c, std::int32_t place, std::int32_t& n) final;
     std::int32_t DonnePosFinBoite(std::int32_t position) override;
     bool PeutCorriger(std::int32_t debut, std::int32_t fin, const UniChaine& attendu) override;
     std::string DonneRetourDeCharriot() const override { return "\n"; }
@@ -109,6 +114,11 @@ public:
     bool monEstLocal = false;
 
 private:
+    // The relay's UTF-8 of host [debut, fin) in monTampon, `taille` bytes up
+    // to its first NUL; false when nothing could be read.
+    bool LisOctetsIntervalle(std::int32_t debut, std::int32_t fin, bool exclure, std::size_t& taille);
+    // The bytes of the last reading, kept for the next one.
+    std::vector<char> monTampon;
     // Whether a call may go through the table now.
     bool PeutAppeler() const { return monTable != nullptr && !maConnexionPerdue; }
     // Runs one call under a handler; a raised failure loses the link.

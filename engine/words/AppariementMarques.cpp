@@ -1,6 +1,7 @@
 #include "engine/words/AppariementMarques.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <stdexcept>
 
@@ -62,9 +63,7 @@ void LibereInternes(typMarquePaire* marque)
     marque->mesInternes = nullptr;
 }
 
-}  // namespace
-
-int DonneSorteMarque(unsigned char c)
+constexpr int SorteMarque(unsigned char c)
 {
     switch (c) {
         case 39: return 1;
@@ -83,6 +82,26 @@ int DonneSorteMarque(unsigned char c)
         case 213: return 8;
         default: return 0;
     }
+}
+
+// The kind of mark of every byte that has a role (0: none), so that the walk
+// passes over the others with one look-up.
+constexpr std::array<std::uint8_t, 256> ConstruisSortes()
+{
+    std::array<std::uint8_t, 256> sortes{};
+    for (int c = 0; c < 256; ++c)
+        if (kTableCarsMacRoman[c].role != kRoleAucun)
+            sortes[c] = static_cast<std::uint8_t>(SorteMarque(static_cast<unsigned char>(c)));
+    return sortes;
+}
+
+constexpr std::array<std::uint8_t, 256> kSortesMarques = ConstruisSortes();
+
+}  // namespace
+
+int DonneSorteMarque(unsigned char c)
+{
+    return SorteMarque(c);
 }
 
 int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, int sorte, std::int32_t base)
@@ -203,9 +222,7 @@ void AppariementMarques::Avance(const char* texte, const char* fin, const char* 
     Pile& pile = maPile;
     const char* p = texte + std::max<std::ptrdiff_t>(0, maSuite - debut);
     for (; p < jusqua; ++p) {
-        const unsigned char b = Octet(p);
-        if (kTableCarsMacRoman[b].role == kRoleAucun) continue;
-        const int sorte = DonneSorteMarque(b);
+        const int sorte = kSortesMarques[Octet(p)];
         if (sorte == 0) continue;
         const int classe = ClasseMarque(p, texte, fin, pile, sorte, debut);
         if (classe == 1) continue;

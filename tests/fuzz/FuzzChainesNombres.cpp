@@ -3,10 +3,13 @@
 // rest is decoded into a string, converted to every encoding (with and
 // without a small caller buffer), and parsed by the number readers of C
 // strings and of strings.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/text/ConversionsNombres.h"
+#include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniChaine.h"
 #include "tests/fuzz/Harnais.h"
 
@@ -34,6 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(UniChaine(utf8.c_str(), UniChaine::kCodageUTF8, static_cast<int>(utf8.size())).Longueur() >= 0);
     (void)chaine.DonneEntierHex();
     (void)chaine.PreteCStringPourAnalyseur();
+    // UTF-8 decoded straight into units, at most a bound the input chooses,
+    // gives the string's first units; the analyser's form of the units is
+    // the string's own.
+    const std::u16string unites(chaine.Vue());
+    if (codage == UniChaine::kCodageUTF8) {
+        const std::size_t octetsLus = avecLongueur ? static_cast<std::size_t>(longueur) : std::strlen(octets.data());
+        const std::size_t max = taille > 1 ? donnees[1] % (unites.size() + 2) : 0;
+        std::u16string dest(max + 1, u'#');
+        const std::size_t k = conversions::DecodeUTF8(octets.data(), octetsLus, dest.data(), max);
+        FUZZ_VERIFIE(k == std::min(max, unites.size()));
+        FUZZ_VERIFIE(dest.compare(0, k, unites, 0, k) == 0 && dest[k] == u'#');
+    }
+    int longueurForme = 0;
+    std::unique_ptr<char[]> forme(conversions::CreeCStringPourAnalyseur(unites, longueurForme));
+    FUZZ_VERIFIE(std::string(forme.get()) == std::string(chaine.PreteCStringPourAnalyseur()));
+    FUZZ_VERIFIE(longueurForme == static_cast<int>(std::strlen(forme.get())));
 
     const char* texte = octets.c_str();
     (void)LisEntier(texte);

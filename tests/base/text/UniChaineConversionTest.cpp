@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
 #include "tests/base/text/OutilsUniChaineTest.h"
@@ -483,3 +484,68 @@ TEST(UniChaineDecodeUTF8, AsciiRunsOfEveryLengthAroundEveryCharacter)
 }
 
 }  // namespace
+
+namespace {
+
+// Texts of every UTF-8 length, combining marks, pairs and ill-formed bytes.
+const char* const kTextesMelanges[] = {
+    "",
+    "abc",
+    "caf\xC3\xA9 cr\xC3\xA8me",
+    "cafe\xCC\x81 et a\xCC\x80 \xE2\x80\x99l\xE2\x80\x99",
+    "\xF0\x9F\x98\x80 un rire \xF0\x9F\x98\x80",
+    "mal \xFF form\xC3 \xE2\x80 \xED\xA0\x80 fin",
+    "\xE2\x80\x89;\xE2\x80\xAF:\xE2\x80\x86!\xE2\x80\x88?\xE2\x80\x8A.",
+    "e\xCC\x81\xE2\x80\xAF!\xE2\x80\xAF\xF0\x9F\x98\x80\xE2\x80\x89"
+    "e\xCC\x81",
+    "\xE4\xB8\xAD\xE6\x96\x87 \xCE\xB1\xCE\xB2 \xE2\x82\xAC",
+    "abcdefghijklmnop\xC3\xA9qrstuvwx",
+};
+
+}  // namespace
+
+TEST(UniChaineDecodeUTF8, TheBoundedDecodingGivesTheFirstUnitsOfTheString)
+{
+    for (const char* texte : kTextesMelanges) {
+        const std::size_t n = std::strlen(texte);
+        const UniChaine u(texte, UniChaine::kCodageUTF8, static_cast<int>(n));
+        const std::u16string entier(u.Vue());
+        for (std::size_t max = 0; max <= entier.size() + 2; ++max) {
+            std::u16string dest(entier.size() + 4, u'#');
+            const std::size_t k = conversions::DecodeUTF8(texte, n, dest.data(), max);
+            const std::size_t attendu = std::min(max, entier.size());
+            ASSERT_EQ(k, attendu) << texte << " " << max;
+            EXPECT_EQ(dest.substr(0, k), entier.substr(0, k)) << texte << " " << max;
+            EXPECT_EQ(dest.substr(k), std::u16string(dest.size() - k, u'#')) << texte << " " << max;
+        }
+    }
+}
+
+TEST(UniChaineAnalyseur, TheOnePassFormIsTheMarkedMacRomanView)
+{
+    std::vector<std::u16string> textes;
+    for (const char* texte : kTextesMelanges) textes.emplace_back(UniChaine(texte, UniChaine::kCodageUTF8).Vue());
+    // Lone surrogates and a NUL before a thin space.
+    textes.push_back(
+        std::u16string(u"a\xD800"
+                       u"b\xDC00"
+                       u"c\u2009d"));
+    textes.push_back(std::u16string(u"ab\u2009c") + u'\0' + u"d\u2009e");
+    textes.push_back(std::u16string(u"x\u0301\u2009") + u'\0' + u"\u2009e\u0301");
+    for (const std::u16string& t : textes) {
+        const UniChaine u(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()));
+        std::vector<char> vue(t.size() + 1, '\x7F');
+        u.PreteCString(UniChaine::kCodageMacRoman, static_cast<unsigned int>(vue.size()), vue.data());
+        u.ConvertisEspacesPourAnalyseur(vue.data());
+        const std::string attendu(vue.data());
+        int longueur = -1;
+        std::unique_ptr<char[]> forme(conversions::CreeCStringPourAnalyseur(t, longueur));
+        ASSERT_EQ(longueur, static_cast<int>(attendu.size()));
+        EXPECT_EQ(std::string(forme.get(), static_cast<std::size_t>(longueur) + 1),
+                  std::string(attendu.c_str(), attendu.size() + 1));
+        int longueurMembre = -1;
+        std::unique_ptr<char[]> membre(u.CreeCStringPourAnalyseur(longueurMembre));
+        EXPECT_EQ(longueurMembre, longueur);
+        EXPECT_EQ(std::string(membre.get()), attendu);
+    }
+}

@@ -256,6 +256,44 @@ TEST_F(TexteurPluginTable, ATextWhoseUtf8FormIsLargerIsReadInTwoCallsTheSecondOf
     EXPECT_EQ(std::string(lu.PreteCString(UniChaine::kCodageUTF8)), "chat");
 }
 
+TEST_F(TexteurPluginTable, ABlockIsDecodedIntoTheCopyAsTheHostTextReadsIt)
+{
+    // Every UTF-8 length, combining marks, a pair and thin spaces.
+    gS.texte = "Caf\xC3\xA9 e\xCC\x81t\xC3\xA9\xE2\x80\xAF! \xF0\x9F\x98\x80 \xE2\x80\x99" "a\xCC\x80 \xE4\xB8\xAD.";
+    gS.longueur = -2;
+    const std::u16string entier(UniChaine(gS.texte, UniChaine::kCodageUTF8).Vue());
+    const auto n = static_cast<std::int32_t>(entier.size());
+    const struct {
+        std::int32_t a, b, taille;
+    } cas[] = {
+        {0, n, n}, {0, 5, n},  {3, 12, n},    {13, 14, n},   {13, 15, n}, {14, n, n},
+        {0, n, 9}, {5, n, 14}, {n - 1, n, n}, {0, n + 5, n}, {2, 2, n},
+    };
+    for (const auto& c : cas) {
+        auto agent = Agent();
+        agent->maCopieTexte.assign(static_cast<std::size_t>(c.taille), AgentTexteur::kNonLu);
+        std::u16string attendu = agent->maCopieTexte;
+        UniChaine hote;
+        agent->DonneTexteIntervalle(c.a, c.b, hote, false);
+        const std::u16string vue(hote.Vue());
+        const auto place = static_cast<std::size_t>(std::max(0, std::min(c.b, c.taille) - c.a));
+        const std::size_t k = c.a >= c.b ? 0 : std::min(vue.size(), place);
+        attendu.replace(static_cast<std::size_t>(std::min(c.a, c.taille)), k, vue.substr(0, k));
+        std::int32_t fin = -1;
+        EXPECT_EQ(agent->LisBloc(c.a, c.b, fin), static_cast<std::int32_t>(k)) << c.a << " " << c.b;
+        EXPECT_EQ(fin, c.a + static_cast<std::int32_t>(k)) << c.a << " " << c.b;
+        EXPECT_EQ(agent->maCopieTexte, attendu) << c.a << " " << c.b << " " << c.taille;
+    }
+    // A failed reading leaves the copy as it was and reports the lost link.
+    auto agent = Agent();
+    agent->maCopieTexte.assign(static_cast<std::size_t>(n), AgentTexteur::kNonLu);
+    gS.echec = true;
+    std::int32_t fin = -1;
+    EXPECT_THROW(agent->LisBloc(0, n, fin), std::exception);
+    EXPECT_EQ(agent->maCopieTexte, std::u16string(static_cast<std::size_t>(n), AgentTexteur::kNonLu));
+    EXPECT_TRUE(agent->ConnexionPerdue());
+}
+
 TEST_F(TexteurPluginTable, TheFrameEndIsTheDocumentEndWhenThePlugInKnowsNone)
 {
     auto agent = Agent();
