@@ -193,9 +193,14 @@ void CtrlCorrecteur::RemplisTitresListe(std::vector<sTitreListe>& items, const s
     }
 }
 
-void CtrlCorrecteur::RemplisMenuGroupes(std::vector<sTitreListe>& /*items*/)
+void CtrlCorrecteur::RemplisMenuGroupes(std::vector<sTitreListe>& items)
 {
-    // The entries "N’afficher que les …" are the sentence's prisms'.
+    // The entries "N’afficher que les …" of the current detection, made by
+    // its sentence's display from the detection's prisms.
+    if (!jAiUneDetectionCourante) return;
+    Affichage* a = DonneAffichageCourant();
+    if (Souligne* s = a != nullptr ? SouligneDe(a, monJetonCourant, maDetectionEstDePhrase) : nullptr; s != nullptr)
+        a->DonneFiltresPrismes(s, items);
 }
 
 std::vector<std::pair<std::uint16_t, std::string>> CtrlCorrecteur::DonneGroupesDetection()

@@ -37,6 +37,7 @@
 #include "app/shell/InformationsPaquet.h"
 #include "app/shell/TexoSearchField.h"
 #include "base/containers/ListeD.h"
+#include "guides/GuidesRegles.h"
 #include "platform/ui/Controle.h"
 #include "platform/ui/DumpArbre.h"
 #include "platform/ui/EvenementClavier.h"
@@ -207,6 +208,36 @@ TEST_F(FenetreCorrecteurReelle, NavigationCorrectionUndoAndRedoGoThroughTheWindo
     EXPECT_NE(TexteVue().find("son 19e carnet"), std::string::npos);
     EXPECT_NE(TexteHote().find("son 19e carnet"), std::string::npos);
     EXPECT_EQ(Sur(K::kAttributCouleurSoulignement, 57, 60), kVert);
+}
+
+// The filter entries of the current detection come from its prisms; on
+// real text the rules' guide table gives them (one of ours here, every rule
+// code an error of sub-class 74), and without a current detection there
+// are none.
+TEST_F(FenetreCorrecteurReelle, TheCurrentDetectionGivesItsPrismsFilterEntries)
+{
+    Montre(TexteExemple());
+    ctrl->DeselectionneDetection();
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    ctrl->ExecuteCommande(CtrlCorrecteur::kCmdSuivant, false, 0);
+    ASSERT_EQ(Selection(), std::make_pair(57, 62));
+    EXPECT_TRUE(ctrl->DonneGroupesDetection().empty()) << "without the guides' table the detection has no prism";
+    std::vector<uint16_t> regles(4096);
+    for (std::size_t i = 0; i < regles.size(); ++i) regles[i] = static_cast<uint16_t>(i);
+    GuidesRegles guides(regles, std::vector<GuidesRegles::PrismesEntree>(regles.size(), {74, 0}));
+    InstalleGuidesRegles(&guides);
+    const auto groupes = ctrl->DonneGroupesDetection();
+    ctrl->DeselectionneDetection();
+    const auto sansDetection = ctrl->DonneGroupesDetection();
+    InstalleGuidesRegles(nullptr);
+    ASSERT_FALSE(groupes.empty());
+    bool sousClasse = false;
+    for (const auto& [prisme, nom] : groupes) {
+        EXPECT_EQ(nom.rfind("N’afficher que les erreurs", 0), 0u) << nom;
+        sousClasse = sousClasse || prisme == 74;
+    }
+    EXPECT_TRUE(sousClasse) << "the detection's own sub-class";
+    EXPECT_TRUE(sansDetection.empty());
 }
 
 TEST_F(FenetreCorrecteurReelle, TheKeysAndButtonsOfTheWindowActOnTheCurrentDetection)
