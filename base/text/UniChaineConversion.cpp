@@ -122,42 +122,9 @@ UniChar LisUnite(const char* octets, std::size_t i)
 // of units written. Undefined bytes and ill-formed sequences are skipped.
 std::size_t Decode(const char* octets, std::size_t n, UniChaine::eCodage codage, UniChar* dest)
 {
+    // n bytes of UTF-8 give at most n units.
+    if (codage == UniChaine::kCodageUTF8) return conversions::DecodeUTF8(octets, n, dest, n);
     std::size_t k = 0;
-    if (codage == UniChaine::kCodageUTF8) {
-        const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
-        std::size_t i = 0;
-        while (i < n) {
-            // Eight ASCII bytes at once, the common case of a text.
-            if (i + 8 <= n) {
-                std::uint64_t huit;
-                std::memcpy(&huit, s + i, sizeof huit);
-                if ((huit & 0x8080808080808080ULL) == 0) {
-                    for (int b = 0; b < 8; ++b) dest[k + b] = s[i + b];
-                    k += 8;
-                    i += 8;
-                    continue;
-                }
-            }
-            if (s[i] < 0x80) {
-                dest[k++] = s[i++];
-                continue;
-            }
-            const std::size_t reste = std::min<std::size_t>(n - i, INT32_MAX);
-            int32_t j = 0;
-            UChar32 c;
-            U8_NEXT(s + i, j, static_cast<int32_t>(reste), c);
-            i += static_cast<std::size_t>(j);
-            if (c < 0) continue;
-            if (c <= 0xFFFF) {
-                dest[k++] = static_cast<UniChar>(c);
-            } else {
-                // Four bytes give two units.
-                dest[k++] = U16_LEAD(c);
-                dest[k++] = U16_TRAIL(c);
-            }
-        }
-        return k;
-    }
     const plat::TableMonoOctet& table = plat::DonneTableMonoOctet(UniChaine::CodagePlateforme(codage));
     for (std::size_t i = 0; i < n; ++i) {
         const UniChar u = table.versUnicode[static_cast<std::uint8_t>(octets[i])];

@@ -259,7 +259,9 @@ TEST_F(TexteurPluginTable, ATextWhoseUtf8FormIsLargerIsReadInTwoCallsTheSecondOf
 TEST_F(TexteurPluginTable, ABlockIsDecodedIntoTheCopyAsTheHostTextReadsIt)
 {
     // Every UTF-8 length, combining marks, a pair and thin spaces.
-    gS.texte = "Caf\xC3\xA9 e\xCC\x81t\xC3\xA9\xE2\x80\xAF! \xF0\x9F\x98\x80 \xE2\x80\x99" "a\xCC\x80 \xE4\xB8\xAD.";
+    gS.texte =
+        "Caf\xC3\xA9 e\xCC\x81t\xC3\xA9\xE2\x80\xAF! \xF0\x9F\x98\x80 \xE2\x80\x99"
+        "a\xCC\x80 \xE4\xB8\xAD.";
     gS.longueur = -2;
     const std::u16string entier(UniChaine(gS.texte, UniChaine::kCodageUTF8).Vue());
     const auto n = static_cast<std::int32_t>(entier.size());
