@@ -478,6 +478,13 @@ SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t cate
 // ---------------------------------------------------------------------------
 // The completion run by the pair step
 
+bool Analyseur::CompletionEllipseSansEffet(SArbre* tete, SArbre* d) const
+{
+    // What the completion below returns at once on, without a change: only
+    // a coordination completes, and once a pair.
+    return estEllipseEnCours || d == nullptr || tete == nullptr || !tete->EstCoordination() || d->EstCoordination();
+}
+
 uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const RegleBinaire* /*regle*/)
 {
     if (estEllipseEnCours || d == nullptr) return 0;
