@@ -491,9 +491,8 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     auto* h = dynamic_cast<Coordonnant*>(tete);
     if (h == nullptr || d->EstCoordination()) return 0;
     estEllipseEnCours = 1;
-    // 1.
-    Liste* liste = d->DonnePartenairesPermis();
-    if (liste != nullptr && !liste->Contient(h)) return 0;
+    // 1. (The dependant's list of coordinations, a walk, is read after the
+    // other tests, which only read too.)
     if (h->DonneNbCoordonnes() > 1 && !h->DernierCoordonneAMarques(kMarqueCopie)) return 0;
     SArbre* f = h->DonnePremierCoordonne();
     if (f == nullptr || h->EstCoordinationDeSorte1024()) return 0;
@@ -510,6 +509,8 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
         admis =
             h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
     if (!admis) return 0;
+    Liste* liste = d->DonnePartenairesPermis();
+    if (liste != nullptr && !liste->Contient(h)) return 0;
     // 3.
     if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
         return 0;
