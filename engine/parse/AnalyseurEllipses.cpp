@@ -487,9 +487,9 @@ bool Analyseur::CompletionEllipseSansEffet(SArbre* tete, SArbre* d) const
 
 uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const RegleBinaire* /*regle*/)
 {
-    if (estEllipseEnCours || d == nullptr) return 0;
-    auto* h = dynamic_cast<Coordonnant*>(tete);
-    if (h == nullptr || d->EstCoordination()) return 0;
+    if (CompletionEllipseSansEffet(tete, d)) return 0;
+    // Only a coordination node answers EstCoordination.
+    auto* h = static_cast<Coordonnant*>(tete);
     estEllipseEnCours = 1;
     // 1. (The dependant's list of coordinations, a walk, is read after the
     // other tests, which only read too.)
