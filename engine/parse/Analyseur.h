@@ -393,6 +393,9 @@ private:
     struct Alignement;
     uint8_t CompleteCoordinations();
     uint8_t CompleteEllipseCoordination(SArbre* coordination, SArbre* dependant, const RegleBinaire* regle);
+    // True when CompleteEllipseCoordination would return at once, changing
+    // nothing.
+    bool CompletionEllipseSansEffet(SArbre* coordination, SArbre* dependant) const;
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
     void ConstruisConjointElliptique(Alignement& a, int h, SArbre* finale, SArbre* auxiliaire);
     Liste* AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* copieVerbe, SArbre* auxiliaire, uint8_t cote,

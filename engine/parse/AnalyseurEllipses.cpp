@@ -478,15 +478,21 @@ SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t cate
 // ---------------------------------------------------------------------------
 // The completion run by the pair step
 
+bool Analyseur::CompletionEllipseSansEffet(SArbre* tete, SArbre* d) const
+{
+    // What the completion below returns at once on, without a change: only
+    // a coordination completes, and once a pair.
+    return estEllipseEnCours || d == nullptr || tete == nullptr || !tete->EstCoordination() || d->EstCoordination();
+}
+
 uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const RegleBinaire* /*regle*/)
 {
-    if (estEllipseEnCours || d == nullptr) return 0;
-    auto* h = dynamic_cast<Coordonnant*>(tete);
-    if (h == nullptr || d->EstCoordination()) return 0;
+    if (CompletionEllipseSansEffet(tete, d)) return 0;
+    // Only a coordination node answers EstCoordination.
+    auto* h = static_cast<Coordonnant*>(tete);
     estEllipseEnCours = 1;
-    // 1.
-    Liste* liste = d->DonnePartenairesPermis();
-    if (liste != nullptr && !liste->Contient(h)) return 0;
+    // 1. (The dependant's list of coordinations, a walk, is read after the
+    // other tests, which only read too.)
     if (h->DonneNbCoordonnes() > 1 && !h->DernierCoordonneAMarques(kMarqueCopie)) return 0;
     SArbre* f = h->DonnePremierCoordonne();
     if (f == nullptr || h->EstCoordinationDeSorte1024()) return 0;
@@ -503,6 +509,8 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
         admis =
             h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
     if (!admis) return 0;
+    Liste* liste = d->DonnePartenairesPermis();
+    if (liste != nullptr && !liste->Contient(h)) return 0;
     // 3.
     if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
         return 0;

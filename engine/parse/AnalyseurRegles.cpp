@@ -234,15 +234,22 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
     // 2-3. Vetoes around the mark test.
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    // 6, asked first. Unless the completion of step 5 has work to do before
+    // it, the coordination test reads nothing the steps between change, and
+    // those steps only read: a pair it refuses is refused here, without them.
+    const bool completeEllipse = !EstEnModeEllipse() && f == 2 && gauche && !CompletionEllipseSansEffet(h, d);
+    if (!completeEllipse && !TesteCoordination(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!TesteMarques(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
     // 4. Required marks.
     if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
     // 5. A further conjunct may complete the gapped ones first.
-    if (!EstEnModeEllipse() && f == 2 && gauche) CompleteEllipse(h, d, r);
-    // 6. Coordinations.
-    if (!TesteCoordination(h, d, r)) return 0;
+    if (completeEllipse) {
+        CompleteEllipse(h, d, r);
+        // 6. Coordinations.
+        if (!TesteCoordination(h, d, r)) return 0;
+    }
     // 7. Last veto and the rule's condition.
     if (f != 9) {
         if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f)) return 0;

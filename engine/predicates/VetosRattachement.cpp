@@ -45,7 +45,10 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
     if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
     if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
     if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
-    if (f != 9 && NoyauEstLexie189Ou1027(h) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d)) return true;
+    // The dependant's word, at hand, is asked before the head's.
+    if (f != 9 && (md->EstLexie(469) || md->EstLexie(467)) && NoyauEstLexie189Ou1027(h) &&
+        NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d))
+        return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
     return false;
 }
@@ -88,16 +91,17 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
                  lectures_noeud::AutreEtendue<&MotEstNomATrait372HorsSemantique1641Et1460>(e)))
                 return f != 36;
         }
-        // The introducer 166 right before e is asked first: the reading
-        // search runs only then.
-        SArbre* i = d->DonneIntroducteur();
-        SArbre* y = h;
-        if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
-        if (me != nullptr && EstLexie(i, lexie::enPreposition) && i->EstImmediatementAvant(e) && y != nullptr &&
-            lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
-            uint16_t fonction = 0;
-            SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
-            if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
+        // The introducer 166 right before e is asked first: the head's last
+        // conjunct and the reading search come only then.
+        SArbre* i = me != nullptr ? d->DonneIntroducteur() : nullptr;
+        if (me != nullptr && EstLexie(i, lexie::enPreposition) && i->EstImmediatementAvant(e)) {
+            SArbre* y = h;
+            if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
+            if (y != nullptr && lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
+                uint16_t fonction = 0;
+                SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
+                if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
+            }
         }
     } else if (f != 166) {
         // 11. Head on the right.

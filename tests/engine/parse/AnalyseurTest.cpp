@@ -1059,6 +1059,39 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
     h->MetsMarques(0x100000);
     EXPECT_EQ(analyseur.VerifieRegle(&r74, h, d, nullptr), 0);
     EXPECT_EQ(gAppelsVetos.size(), 2u);
+    h->MetsMarques(0);
+    // A dependant kept for coordinations: every rule but a conjunct's is
+    // refused by the coordination test, which comes right after the first
+    // veto (the others only read; the candidate's weighing is the first's).
+    // A conjunct's rule on a plain head has no completion to run first and
+    // refuses there too when the head is not on the dependant's list.
+    Liste partenaires;
+    d->MetsPartenairesPermis(&partenaires);
+    const RegleBinaire r2 = {RegleBinaire::Categories(151, 45, 0), 2, 1, 0, 0, 0, nullptr};
+    const struct {
+        const char* quoi;
+        const RegleBinaire* regle;
+        std::vector<AppelVeto> appels;
+    } coordinations[] = {
+        {"function 74, head on the left", &r74, {{"interdit", h, d, 74, true}}},
+        {"function 74, head on the right", &r74Droite, {{"interdit", d, h, 74, false}}},
+        {"function 9", &r9, {{"interdit", h, d, 9, true}}},
+        {"a conjunct of a plain head", &r2, {{"interdit", h, d, 2, true}}},
+    };
+    for (const auto& c : coordinations) {
+        SCOPED_TRACE(c.quoi);
+        gAppelsVetos.clear();
+        SArbre* tete = c.regle->teteAGauche != 0 ? h : d;
+        SArbre* dependant = c.regle->teteAGauche != 0 ? d : h;
+        EXPECT_EQ(analyseur.VerifieRegle(c.regle, tete, dependant, nullptr), 0);
+        EXPECT_EQ(gAppelsVetos, c.appels);
+    }
+    // On the list, the conjunct's rule goes through every veto.
+    partenaires.AjouteFin(h);
+    gAppelsVetos.clear();
+    analyseur.VerifieRegle(&r2, h, d, nullptr);
+    EXPECT_EQ(gAppelsVetos.size(), 4u);
+    d->MetsPartenairesPermis(nullptr);
     // Not installed: no veto.
     InstalleServicesAnalyseur(nullptr);
     h->MetsMarques(0);
