@@ -122,11 +122,12 @@ public:
     uint8_t VerifieTemps();
     // Under a work budget, a sentence also stops once it has filed a node
     // for every this many steps of the budget: a chart that large is
-    // exploding (under the check program's 2,000,000 steps, 62,500 nodes,
-    // twice what the heaviest sentences of real prose file, while a word
-    // repeated thirty times files them within 300,000 steps), and stopping
-    // it there spares it most of the time its steps would take.
-    static constexpr uint64_t kEtapesParNoeudFile = 32;
+    // exploding (under the check program's 2,000,000 steps, 31,250 nodes,
+    // three times what the heaviest sentences of real prose file, about
+    // 10,600 with the rule base, while a word repeated thirty times files
+    // them within 150,000 steps), and stopping it there spares it most of
+    // the time its steps would take.
+    static constexpr uint64_t kEtapesParNoeudFile = 64;
     // VerifieTemps at one call in 16 (0 at the others): the test of the
     // budget where the work is done, pair after pair, node after node.
     uint8_t VerifieTempsParIntervalles() { return (++monNbAppelsTemps & 15) == 0 ? VerifieTemps() : 0; }
