@@ -139,6 +139,14 @@ public:
     static uint64_t DonneBudgetTravail();
     // The steps of work of the current sentence (counted in both modes).
     void CompteTravail(uint32_t etapes = 1) { monTravail += etapes; }
+    // Adds to the work the readings the list searches of this thread read
+    // since the last count (VerifieTemps does it first): the rule
+    // conditions' searches of the reading lists, a step for every
+    // kLecturesParEtape readings (a reading tested costs about that part of
+    // a pair tried with its rules; with the rule base the heaviest sentence
+    // of the corpus reads about 4 million).
+    void CompteLecturesLues();
+    static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
 
     // ---- Candidate state ----
@@ -525,6 +533,8 @@ private:
 
     // Time.
     uint64_t monTravail = 0;
+    // Analex::DonneLecturesLues when the readings read were last counted.
+    uint64_t mesLecturesVues = 0;
     uint32_t monNbAppelsTemps = 0;
     // The complete analyses reported to the controller for the sentence.
     uint32_t monNbAnalysesReportees = 0;
