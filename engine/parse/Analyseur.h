@@ -125,7 +125,7 @@ public:
     // exploding (under the check program's 2,000,000 steps, 31,250 nodes,
     // three times what the heaviest sentences of real prose file, about
     // 10,600 with the rule base, while a word repeated thirty times files
-    // them within 150,000 steps), and stopping it there spares it most of
+    // them within 300,000 steps), and stopping it there spares it most of
     // the time its steps would take.
     static constexpr uint64_t kEtapesParNoeudFile = 64;
     // VerifieTemps at one call in 16 (0 at the others): the test of the
@@ -143,8 +143,8 @@ public:
     // since the last count (VerifieTemps does it first): the rule
     // conditions' searches of the reading lists, a step for every
     // kLecturesParEtape readings (a reading tested costs about that part of
-    // a pair tried with its rules; with the rule base the heaviest sentence
-    // of the corpus reads about 4 million).
+    // a pair tried with its rules; with them the heaviest sentence of the
+    // corpus counts about 880,000 steps with the rule base).
     void CompteLecturesLues();
     static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
