@@ -109,8 +109,18 @@ uint64_t Analyseur::DonneBudgetTravail()
     return gBudgetTravail.load(std::memory_order_acquire);
 }
 
+void Analyseur::CompteLecturesLues()
+{
+    const uint64_t lues = Analex::DonneLecturesLues();
+    if (lues < mesLecturesVues) mesLecturesVues = lues;
+    const uint64_t etapes = (lues - mesLecturesVues) / kLecturesParEtape;
+    monTravail += etapes;
+    mesLecturesVues += etapes * kLecturesParEtape;
+}
+
 uint8_t Analyseur::VerifieTemps()
 {
+    CompteLecturesLues();
     if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
     if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0) {
         const uint64_t noeuds = static_cast<uint64_t>(monNbNoeuds > 0 ? monNbNoeuds : 0);
@@ -248,6 +258,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesLiensCellules.clear();
     // Start of the budget.
     monTravail = 0;
+    mesLecturesVues = Analex::DonneLecturesLues();
     monNbAnalysesReportees = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();

@@ -122,11 +122,12 @@ public:
     uint8_t VerifieTemps();
     // Under a work budget, a sentence also stops once it has filed a node
     // for every this many steps of the budget: a chart that large is
-    // exploding (under the check program's 2,000,000 steps, 62,500 nodes,
-    // twice what the heaviest sentences of real prose file, while a word
-    // repeated thirty times files them within 300,000 steps), and stopping
-    // it there spares it most of the time its steps would take.
-    static constexpr uint64_t kEtapesParNoeudFile = 32;
+    // exploding (under the check program's 2,000,000 steps, 31,250 nodes,
+    // three times what the heaviest sentences of real prose file, about
+    // 10,600 with the rule base, while a word repeated thirty times files
+    // them within 300,000 steps), and stopping it there spares it most of
+    // the time its steps would take.
+    static constexpr uint64_t kEtapesParNoeudFile = 64;
     // VerifieTemps at one call in 16 (0 at the others): the test of the
     // budget where the work is done, pair after pair, node after node.
     uint8_t VerifieTempsParIntervalles() { return (++monNbAppelsTemps & 15) == 0 ? VerifieTemps() : 0; }
@@ -138,6 +139,14 @@ public:
     static uint64_t DonneBudgetTravail();
     // The steps of work of the current sentence (counted in both modes).
     void CompteTravail(uint32_t etapes = 1) { monTravail += etapes; }
+    // Adds to the work the readings the list searches of this thread read
+    // since the last count (VerifieTemps does it first): the rule
+    // conditions' searches of the reading lists, a step for every
+    // kLecturesParEtape readings (a reading tested costs about that part of
+    // a pair tried with its rules; with them the heaviest sentence of the
+    // corpus counts about 880,000 steps with the rule base).
+    void CompteLecturesLues();
+    static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
 
     // ---- Candidate state ----
@@ -527,6 +536,8 @@ private:
 
     // Time.
     uint64_t monTravail = 0;
+    // Analex::DonneLecturesLues when the readings read were last counted.
+    uint64_t mesLecturesVues = 0;
     uint32_t monNbAppelsTemps = 0;
     // The complete analyses reported to the controller for the sentence.
     uint32_t monNbAnalysesReportees = 0;

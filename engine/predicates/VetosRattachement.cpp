@@ -37,6 +37,15 @@ bool LectureAvant(SArbre* noeud, bool saute)
     return mot != nullptr && ChercheLecturePrecedente(mot, &Rappel<Predicat>, saute) != nullptr;
 }
 
+// MotEstPrepositionHorsLocution, its categories (4 to 6) read bare first: the
+// readings ending before a node are mostly of other categories (about 16 a
+// token after a repeated short word), and the test is asked for most pairs.
+bool MotEstPrepositionHorsLocutionParCategorie(const Mot* mot)
+{
+    const uint16_t c = mot->DonneCategorie();
+    return c >= 4 && c <= 6 && MotEstPrepositionHorsLocution(mot);
+}
+
 // Steps 12 to 15 of the dependant's veto.
 bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
 {
@@ -121,7 +130,7 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     const uint16_t c = x->DonneCategorie();
     const bool aVoir = c == 109 || c == 112 || mx->EstLexie(lexie::la) || (EstCategorieDeClasse(c, 633) && f != 178) ||
                        mx->DonneCategorie() == 68 || mx->ATrait(1212);
-    if (aVoir && LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
+    if (aVoir && LectureAvant<&MotEstPrepositionHorsLocutionParCategorie>(x, false)) {
         if (c == 109 || c == 112) return true;
         if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
         if (EstCategorieDeClasse(c, 633) && f != 178) {

@@ -393,10 +393,21 @@ inline bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
     return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
 }
 
+namespace {
+// Per thread: a sentence is analysed on one thread, by one analyser.
+thread_local uint64_t tLecturesLues = 0;
+}  // namespace
+
+uint64_t Analex::DonneLecturesLues()
+{
+    return tLecturesLues;
+}
+
 Mot* Analex::ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau)
 {
     if (predicat == nullptr || liste == nullptr) return nullptr;
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        ++tLecturesLues;
         Mot* mot = static_cast<Mot*>(c->donnee);
         if (EstCandidat(mot, sansNiveau) && predicat(mot, argument)) return mot;
     }
@@ -408,6 +419,7 @@ Mot* Analex::ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, v
 {
     if (predicat == nullptr || liste == nullptr) return nullptr;
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        ++tLecturesLues;
         Mot* mot = static_cast<Mot*>(c->donnee);
         if (EstCandidat(mot, sansNiveau) && predicat(mot, reference, argument)) return mot;
     }

@@ -421,6 +421,10 @@ public:
     void RetablisPoidsLectures() const;
 
     // --- Searches (null outside a sentence unless said otherwise) ---
+    // The readings the list searches of the calling thread have read since
+    // it started (the rule conditions' own walks): the analysis budget
+    // counts them.
+    static uint64_t DonneLecturesLues();
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);
     static Mot* ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
                                            bool sansNiveau);

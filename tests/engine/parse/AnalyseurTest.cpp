@@ -26,6 +26,7 @@
 #include "engine/parse/ServicesAnalyseur.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TableReglesBinaires.h"
+#include "engine/words/Analex.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -870,6 +871,37 @@ TEST_F(AnalyseurEssai, BudgetDeTravailBorneLesNoeudsFiles)
     for (int d = 0; d < 10; ++d) Feuille(45, d, d + 1);
     Analyseur::MetsBudgetTravail(0);
     EXPECT_EQ(analyseur.VerifieTemps(), 0);
+}
+
+// The rule conditions' searches of the reading lists are work of the
+// sentence: a step for every kLecturesParEtape readings read, counted at the
+// next budget test, so that a sentence whose conditions walk long lists of
+// readings stops as one that tries many pairs.
+TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesLecturesLues)
+{
+    Analyseur::MetsBudgetTravail(100);
+    Phrase(4);
+    Liste lectures(analyseur.DonneTas());
+    for (int i = 0; i < 40; ++i) lectures.AjouteFin(MotDe(45, 0, 1, 128));
+    const auto aucune = [](Mot*, void*) { return false; };
+    const uint64_t avant = analyseur.DonneTravail();
+    // Each search reads the 40 readings and finds none.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Analex::ChercheMotDansListe(aucune, nullptr, &lectures, false), nullptr);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(analyseur.DonneTravail() - avant, 8 * 40 / Analyseur::kLecturesParEtape);
+    // The readings left over from a step are counted with the next ones;
+    // enough of them spend the budget.
+    for (int i = 0; i < 80; ++i) Analex::ChercheMotDansListe(aucune, nullptr, &lectures, false);
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    EXPECT_EQ(analyseur.DonneTravail() - avant, 88 * 40 / Analyseur::kLecturesParEtape);
+    // A new sentence counts only its own readings.
+    analyseur.TerminePhrase();
+    Phrase(4);
+    EXPECT_EQ(analyseur.DonneTravail(), 0u);
+    Analex::ChercheMotDansListe(aucune, nullptr, &lectures, false);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(analyseur.DonneTravail(), 40 / Analyseur::kLecturesParEtape);
+    Analyseur::MetsBudgetTravail(0);
 }
 
 // The repetition search counts its comparisons as work and stops once the

@@ -37,6 +37,41 @@ TEST_F(VetosLectures, APronounNodeAfterAPrepositionExceptUnderFourFunctions)
     EXPECT_FALSE(RattachementInterditApresPreposition(seul, tete, 74, true));
 }
 
+// The preposition reading among readings of other categories ending where
+// the node starts (as a repeated word leaves them): each preposition
+// category refuses wherever the reading stands in the list, the others and a
+// preposition with another distinct reading at its place (a locution) do not.
+TEST_F(VetosLectures, APrepositionAmongOtherReadingsBeforeAPronounNode)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        bool autreLectureDistincte;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"category 6", 6, false, true},
+        {"category 5 without a level", 5, false, true},
+        {"category 4 alone at its place", 4, false, true},
+        {"category 4 with another distinct reading", 4, true, false},
+        {"category 3", 3, false, false},
+        {"category 7", 7, false, false},
+        {"category 45", 45, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        Lu(45, 0, 2, "de e");
+        Lu(151, 0, 2, "de e");
+        Lu(c.categorie, 1, 2, "en");
+        if (c.autreLectureDistincte) Lu(35, 1, 2, "en");
+        Lu(35, 0, 2, "de e");
+        SArbre* pronom = NoeudDe(Lu(109, 2, 3, "lui"), 109);
+        SArbre* tete = Noeud(Lu(151, 3, 4, "parle"));
+        EXPECT_EQ(RattachementInterditApresPreposition(pronom, tete, 74, true), c.attendu);
+    }
+}
+
 TEST_F(VetosLectures, ANumberAfterAReadingOf1182)
 {
     struct Cas {
