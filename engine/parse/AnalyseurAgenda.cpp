@@ -110,7 +110,11 @@ float ScoreCouverture(SArbre* n)
 // passes `valide` is a candidate, in decreasing cover score (between equal
 // scores the later start token first, and in a start list the later node
 // first, as the best node of a token is chosen); a candidate overlapping
-// none accepted is accepted.
+// none accepted is accepted. A single word accepted because it was the best
+// node of its token does not bound a gap: a candidate of a higher score than
+// each such word it overlaps would have come before them in the choice of
+// the best nodes, so it takes their place (a verb's word kept alone must
+// not keep out the node that attaches its subject and object).
 template <typename Valide>
 void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& acceptes, int f, int t, Valide& valide)
 {
@@ -118,10 +122,19 @@ void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& accept
         SArbre* noeud;
         float score;
     };
+    // The accepted nodes that bound the gaps, and the words accepted alone.
+    std::vector<SArbre*> bornes;
+    std::vector<Candidat> mots;
+    for (SArbre* a : acceptes)
+        if (a->DonneFin() - a->DonneDebut() >= 2)
+            bornes.push_back(a);
+        else
+            mots.push_back({a, ScoreCouverture(a)});
     std::vector<SArbre*> ajoutes;
+    std::vector<const SArbre*> remplaces;
     int debutLacune = f;
-    for (std::size_t k = 0; k <= acceptes.size(); ++k) {
-        const int finLacune = k < acceptes.size() ? acceptes[k]->DonneDebut() : t;
+    for (std::size_t k = 0; k <= bornes.size(); ++k) {
+        const int finLacune = k < bornes.size() ? bornes[k]->DonneDebut() : t;
         if (finLacune - debutLacune >= 2) {
             std::vector<Candidat> candidats;
             for (int i = finLacune - 1; i >= debutLacune; --i) {
@@ -136,20 +149,42 @@ void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& accept
             }
             std::stable_sort(candidats.begin(), candidats.end(),
                              [](const Candidat& a, const Candidat& b) { return a.score > b.score; });
-            std::vector<bool> occupes(static_cast<std::size_t>(finLacune - debutLacune), false);
+            const std::size_t largeur = static_cast<std::size_t>(finLacune - debutLacune);
+            std::vector<bool> occupes(largeur, false);
+            // The word accepted alone at each token of the gap, if any.
+            std::vector<const Candidat*> seuls(largeur, nullptr);
+            for (const Candidat& m : mots)
+                if (m.noeud->DonneDebut() >= debutLacune && m.noeud->DonneDebut() < finLacune)
+                    seuls[static_cast<std::size_t>(m.noeud->DonneDebut() - debutLacune)] = &m;
             for (const Candidat& c : candidats) {
                 const int d = c.noeud->DonneDebut() - debutLacune;
                 const int e = c.noeud->DonneFin() - debutLacune;
                 bool chevauche = false;
-                for (int j = d; j < e && !chevauche; ++j) chevauche = occupes[static_cast<std::size_t>(j)];
+                for (int j = d; j < e && !chevauche; ++j) {
+                    const std::size_t u = static_cast<std::size_t>(j);
+                    chevauche = occupes[u] || (seuls[u] != nullptr && seuls[u]->score >= c.score);
+                }
                 if (chevauche) continue;
-                for (int j = d; j < e; ++j) occupes[static_cast<std::size_t>(j)] = true;
+                for (int j = d; j < e; ++j) {
+                    const std::size_t u = static_cast<std::size_t>(j);
+                    occupes[u] = true;
+                    if (seuls[u] != nullptr) {
+                        remplaces.push_back(seuls[u]->noeud);
+                        seuls[u] = nullptr;
+                    }
+                }
                 ajoutes.push_back(c.noeud);
             }
         }
-        if (k < acceptes.size()) debutLacune = acceptes[k]->DonneFin();
+        if (k < bornes.size()) debutLacune = bornes[k]->DonneFin();
     }
     if (ajoutes.empty()) return;
+    if (!remplaces.empty())
+        acceptes.erase(std::remove_if(acceptes.begin(), acceptes.end(),
+                                      [&](const SArbre* a) {
+                                          return std::find(remplaces.begin(), remplaces.end(), a) != remplaces.end();
+                                      }),
+                       acceptes.end());
     acceptes.insert(acceptes.end(), ajoutes.begin(), ajoutes.end());
     std::sort(acceptes.begin(), acceptes.end(),
               [](const SArbre* a, const SArbre* b) { return a->DonneDebut() < b->DonneDebut(); });

@@ -922,6 +922,51 @@ std::vector<DetectionTable> DetectionsDuRapport(const std::string& rapport, cons
     return v;
 }
 
+// A subject pronoun and a verb of another number are reported with both
+// tables where the cover would otherwise keep the verb's word alone: the
+// node that attaches the verb's subject and object comes before the word
+// kept by itself when the object's relative clause heads a longer piece.
+// Their corrected forms are left alone.
+TEST_P(ProgrammeVerifieTables, TheCoverKeepsTheSubjectWithItsVerb)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compil\xC3\xA9 absent";
+    struct Cas {
+        const char* texte;
+        const char* mot;  // the word flagged, "" none
+        const char* proposition;
+    };
+    const Cas cas[] = {
+        {"Il mangent des pommes qui nourrissent les enfants du village.", "mangent", "mange"},
+        {"Il mange des pommes qui nourrissent les enfants du village.", "", ""},
+        {"Ils mange des pommes qui nourrissent les enfants du village.", "mange", "mangent"},
+        {"Dans tous les cas, il contiennent des informations qui initialisent les routines du r\xC3\xA9solveur.",
+         "contiennent", "contient"},
+        {"Dans tous les cas, il contient des informations qui initialisent les routines du r\xC3\xA9solveur.", "", ""},
+        {"Elles est analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
+         "es.",
+         "est", "sont"},
+        {"Elles sont analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
+         "es.",
+         "", ""},
+    };
+    const bool baseRegles = GetParam();
+    const char* option = baseRegles ? "--base-regles" : "--petite-table";
+    for (const Cas& c : cas) {
+        const Execution e =
+            Execute({option, "--tsv", Ecris("phrase.txt", c.texte).c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        if (*c.mot == '\0') {
+            EXPECT_EQ(e.code, kSortieOk) << c.texte << " " << option << "\n" << e.sortie;
+            EXPECT_TRUE(trouvees.empty()) << c.texte << " " << option;
+            continue;
+        }
+        ASSERT_EQ(trouvees.size(), 1u) << c.texte << " " << option << "\n" << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << c.texte << " " << option;
+        EXPECT_EQ(trouvees[0].proposition, c.proposition) << c.texte << " " << option;
+    }
+}
+
 // The real-sentence table (tests/app/verifie/phrases-reelles.tsv): each row
 // a sentence of real French and what the whole check program reports on it
 // (each detection's word, message and first proposal; a message "*" stands

@@ -1,13 +1,18 @@
 // The subject and verb agreement rule on fixture nodes: a verb whose head
-// word has trait 1280 is never checked.
+// word has trait 1280 is never checked; a first person singular of lexeme
+// 324 after a word that may be a determiner raises the link's penalty.
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/typDetection.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
 #include "tests/engine/rules/PremierParcoursEssai.h"
 
 namespace {
@@ -17,7 +22,33 @@ TraitLexie T(uint16_t code)
     return TraitLexie{0, code, 0, 255};
 }
 
-class AccordSujet : public PremierParcoursEssai {};
+class AccordSujet : public PremierParcoursEssai {
+protected:
+    AccordSujet()
+    {
+        // The sentence's pools; the settings are the fixture's.
+        InstalleLexique();
+        EXPECT_TRUE(analex.Initialise());
+        analex.MetsReglages(&reglages);
+    }
+
+    // Puts the head words of the nodes in one sentence of `jetons` tokens
+    // (the searches of a word's neighbours go through it), with `autres`
+    // readings that belong to no node.
+    void EnPhrase(int jetons, std::initializer_list<SArbre*> noeuds, std::initializer_list<Mot*> autres = {})
+    {
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, jetons));
+        for (LexieEssaiMot& l : lexies) l.MetsAnalex(&analex);
+        for (SArbre* n : noeuds) analex.AjouteMotAuxListes(n->DonneNoyau());
+        for (Mot* m : autres) analex.AjouteMotAuxListes(m);
+    }
+};
+
+// A fixture verb that has every person and number.
+class MotConjugable : public MotAccordEssai {
+public:
+    bool PeutSeConjuguer(uint16_t, uint16_t) const override { return true; }
+};
 
 // «Le chat dorment»: a plural verb of the third person after a singular
 // noun subject with its article. Without the trait the rule settles the
@@ -46,6 +77,59 @@ TEST_F(AccordSujet, AVerbOfTrait1280IsNotChecked)
         const bool change = v->DonneNombre() != 2 || chat->DonneNombre() != 1 || !Numeros(v).empty() ||
                             !Numeros(chat).empty() || v->DonnePoids() != 128;
         EXPECT_EQ(change, !trait);
+    }
+}
+
+// «Le chat suis»: a first person singular present of lexeme 324 after a
+// third person noun phrase that opens the sentence, on a token that may
+// also be read as a determiner. The subject link's penalty grows by 20 with
+// the pass flag clear and by 10 with it set (on top of the 10 that the pass
+// flag gives any noun subject of a verb whose tense tells its person); the
+// verb's settlement to the third person (43) carries it in its report's
+// extra byte. Another verb, or no determiner reading before the verb, adds
+// nothing.
+TEST_F(AccordSujet, AFirstPersonOfLexeme324AfterADeterminerReadingIsPenalised)
+{
+    struct Cas {
+        int lexie;
+        bool determinant;
+        uint8_t passe;
+        uint8_t extra;
+    };
+    const Cas cas[] = {
+        {324, true, 0, 20}, {324, true, 1, 20}, {0, true, 1, 10}, {324, false, 0, 0}, {0, true, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.lexie) + (c.determinant ? " after a determiner reading" : " alone") + " pass " +
+                     std::to_string(c.passe));
+        SArbre* nom = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4, .forme = "chat"}, 1, 1);
+        SArbre* le = A({.categorie = 53, .debut = 0, .genre = 1, .nombre = 1, .forme = "le"});
+        // The noun phrase opening the sentence right before the verb.
+        SArbre* chat = Reel(nom, le, 110);
+        SArbre* v = N<MotConjugable>({.categorie = 151,
+                                      .lexie = c.lexie,
+                                      .debut = 2,
+                                      .nombre = 1,
+                                      .personnes = 1,
+                                      .modes = 1,
+                                      .temps = 1,
+                                      .forme = "suis"});
+        Avec(v, chat, 270);
+        v->MetsPoids(128);
+        // Another reading of the noun's token, as a determiner.
+        SArbre* autre = N({.categorie = 53, .debut = 1, .genre = 1, .nombre = 1, .forme = "chat"});
+        if (c.determinant)
+            EnPhrase(3, {le, nom, v}, {autre->DonneNoyau()});
+        else
+            EnPhrase(3, {le, nom, v});
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, chat, 270, 0};
+        VerifieAccordSujet(&lien, v, chat, c.passe);
+        const typDetection* d = Premiere(v);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->monNoDetection, 43);
+        EXPECT_EQ(d->monOctetRegle, c.extra);
+        EXPECT_EQ(v->DonnePersonnes(), 4);
     }
 }
 
