@@ -36,6 +36,7 @@ using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
+using outils_noeud::Noyau;
 using outils_participes::Avec;
 using outils_participes::RendsInvariable;
 
@@ -123,7 +124,7 @@ bool SignaleDevantInfinitif(SArbre* p)
 // politeness: «vous êtes encouragé»), a subject right after a preposition
 // or a noun (a complement the parse took for the subject: «Page de code
 // est utilisée»), a masculine noun with a determiner of both genders before
-// a feminine participle.
+// a feminine participle, a group of the bare article «de».
 // The participle is then left as it is.
 bool SujetIncertain(SArbre* p, SArbre* l)
 {
@@ -144,12 +145,20 @@ bool SujetIncertain(SArbre* p, SArbre* l)
             (determinant->DonneGenre() == 3 || determinant->DonneNoyau()->DonneGenreInitial() == 3))
             return true;
     }
+    SArbre* groupe = l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l;
+    // The bare article «de» right before its noun: it determines a plural
+    // after an adjective («de nombreux paquets sont installés») or a
+    // negation («pas de sections»), never a subject of its own; such a
+    // group is a complement the cover cut from its noun («les noms
+    // possibles de « sections » de l’archive sont indiqués»).
+    if (const Mot* de = Noyau(FilsGauche(groupe, 110));
+        de != nullptr && (de->EstForme("de") || de->EstForme("De")) && FilsGauche(groupe, 138) == nullptr)
+        return true;
     // A preposition, or a noun whose complement the subject would be.
     const auto introduit = [](Mot* m, void*) {
         const uint16_t c = m != nullptr ? m->DonneCategorie() : 0;
         return (c >= 4 && c <= 15 && c != 10) || c == 45 || c == 68;
     };
-    SArbre* groupe = l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l;
     return groupe->ChercheMotPrecedent(introduit, nullptr) != nullptr;
 }
 

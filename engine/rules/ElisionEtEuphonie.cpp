@@ -230,6 +230,34 @@ void VerifieElisionPronom119(Mot* w, Mot* n)
     Signale(w, 25, numero, c, 560);
 }
 
+namespace {
+
+// A closing quotation mark of the shape of the opening one.
+bool FermeLaCitation(SArbre* n, SArbre* ouvrant)
+{
+    const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
+    const Mot* o = ouvrant->DonneNoyau();
+    if (m == nullptr || m->DonneCategorie() != 176 || m->EstSigneOuvrant()) return false;
+    for (uint16_t t : {1334, 1331, 1332, 1333})
+        if (m->ATrait(t) && o->ATrait(t)) return true;
+    return false;
+}
+
+// The group the preposition introduces holds a whole quotation that opens
+// right after the preposition, from its opening mark to the twin closing
+// one: a quoted group (a title, a label), whatever category the cover gave
+// it.
+bool IntroduitUneCitation(SArbre* preposition, SArbre* groupe)
+{
+    if (preposition == nullptr || groupe == nullptr) return false;
+    SArbre* ouvrant = groupe->DonneFilsGaucheDeFonction(159);
+    return ouvrant != nullptr && ouvrant->DonneNoyau() != nullptr && ouvrant->DonneCategorie() == 176 &&
+           ouvrant->DonneDebut() == preposition->DonneFin() &&
+           groupe->DernierNoeudSatisfaitAvec(&FermeLaCitation, ouvrant);
+}
+
+}  // namespace
+
 bool ElisionPermise(const typCadreNoeud* lien, SArbre* noeud, Mot* w, Mot* n)
 {
     if (noeud != nullptr && noeud->DonneCategorie() == 276) return false;
@@ -374,8 +402,10 @@ void VerifieElisionManquante(const typCadreNoeud* lien, SArbre* noeud, Mot* w, M
         return;
     const uint16_t cw = w->DonneCategorie();
     typContexte c;
-    // 1.
+    // 1. A quoted group the preposition introduces keeps it whole, as the
+    // remark itself says («le contenu de « Autres destinations … »»).
     if (cw == 6 && MotGuillemetOuvrant(r)) {
+        if (IntroduitUneCitation(noeud, Gouverneur(lien))) return;
         c.AjouteTexte(
             "L’absence d’élision est correcte si les guillemets, à droite, introduisent  ici un sens rapporté ou un autonyme. Dans les autres contextes, "_mr);
         c.AjouteMot(w, 129);

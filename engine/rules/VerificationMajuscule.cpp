@@ -337,7 +337,7 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
     if ((m->EstLexie(960) && f == 36) || Fils(n, 189) != nullptr || Fils(p, 189) != nullptr || m->ATrait(1183) ||
         m->ATrait(1184) || m->ATrait(1187) || m->ATrait(1201))
         return MarqueCasseExaminee(n);
-    if (PeutEtreNomPropre(n) || !MajusculeInhabituelle(n, p, f)) return;
+    if (PeutEtreNomPropre(n) || DansUnNomEnCapitales(n) || !MajusculeInhabituelle(n, p, f)) return;
     if (Reglages().tolererMajusculesInhabituelles != 0) return;
     typContexte t;
     if (AMajusculeQuiCompte(p)) {

@@ -379,6 +379,15 @@ bool ConditionCoocObjet633(SArbre* tete, SArbre* dependant)
     if (DependantPresentatifEnTete(dependant, tete)) return false;
     if (dependant->DonneCategorie() == 119) {
         if (mot->ANiveau1A4() && tete->DonneNombre() == 2) return false;
+        // The demonstrative «ce» right before a finite verb is not its
+        // subject: the subject «ce» is a reading of its own (category 122),
+        // of «être», «devoir» and «pouvoir» («ce machine ne doit pas» is a
+        // determiner and its noun).
+        const Mot* verbeTete = Noyau(tete);
+        if (mot->EstLexie(lexie::cePronom) && verbeTete->EstVerbeFini() && mot->DonneFin() == verbeTete->DonneDebut() &&
+            !verbeTete->EstLexie(lexie::etre) && !verbeTete->EstLexie(lexie::devoir) &&
+            !verbeTete->EstLexie(lexie::pouvoir))
+            return false;
         SArbre* verbe = tete->DonneNoeudVerbal();
         if (verbe != nullptr &&
             verbe->UnFilsGaucheSatisfaitAvecCode(&FilsGaucheAvantVerbeHorsListe, reinterpret_cast<ValeurArbre>(verbe)))

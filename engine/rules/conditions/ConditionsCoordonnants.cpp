@@ -126,6 +126,10 @@ bool Cond3ConjonctionApresElement(SArbre* tete, SArbre* conjonction)
 bool Cond3ConjonctionApresNom(SArbre* tete, SArbre* conjonction)
 {
     if (tete->EstCoordinationDeSorte1() || !EstNomSimple(tete)) return false;
+    // A noun that closes a quotation opened before it is the quotation's
+    // last word: the conjunction after the quote joins the whole quotation,
+    // not that noun («« … de commandes » et Section 1.6»).
+    if (FilsDroit(tete, 160) != nullptr && FilsGauche(tete, 159) == nullptr) return false;
     if (!outils_noeud::ATrait(tete, 372) &&
         (EstCategorie(conjonction, 167) || EstCategorie(conjonction, 166) || FilsDroit(conjonction, 134) != nullptr))
         return false;

@@ -867,6 +867,37 @@ TEST_P(ProgrammeVerifieTables, TheLinkCheckLeavesCorrectFrenchAlone)
     }
 }
 
+// Corpus sentences where «de» introduces a group (function 227) stay
+// silent with both tables: a quotation the preposition introduces whole
+// keeps «de» unelided, a capital beside a name is the name's, a conjunction
+// after a closing quote does not join the quotation's last noun alone, and
+// a group of the bare article «de» is no subject a participle agrees with.
+TEST_P(ProgrammeVerifieTables, CorpusSentencesWithAGroupAfterDeStaySilent)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const char* const phrases[] = {
+        "Supprimer le contenu de «\u00A0Autres destinations dont le courriel doit être accepté\u00A0».",
+        "Pour un guide spécifique de Debian moderne sur les infrastructures réseaux, lisez Le Livre de "
+        "l'Administrateur Debian - Infrastructure réseau.",
+        "Contrairement à l’interpréteur de commandes en mode interactif (consultez Section\u00A01.5, «\u00A0La "
+        "commande simple de l’interpréteur de commandes\u00A0» et Section\u00A01.6, «\u00A0Traitement des "
+        "données textuelles à la UNIX\u00A0»), les scripts de l’interpréteur de commandes utilisent souvent des "
+        "paramètres, des conditions et des boucles.",
+        "Tous les noms possibles de «\u00A0sections\u00A0» de l’archive sont indiqués dans l’archive sous "
+        "«\u00A0Composants\u00A0».",
+    };
+    const bool baseRegles = GetParam();
+    for (const char* phrase : phrases) {
+        const std::string f = Ecris("phrase.txt", phrase);
+        const Execution e = Execute({baseRegles ? "--base-regles" : "--petite-table", "--tsv", f.c_str()},
+                                    travailleurs_essai::DonneesCompilees());
+        EXPECT_EQ(e.code, kSortieOk) << phrase << (baseRegles ? " --base-regles" : " --petite-table") << "\n"
+                                     << e.sortie;
+        EXPECT_EQ(e.sortie, "") << phrase;
+    }
+}
+
 // The sentences whose analysis stopped at the budget are counted on one
 // last line of the error output, only when there is one.
 TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)

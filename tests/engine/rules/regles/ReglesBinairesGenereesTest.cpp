@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2375;
+constexpr std::size_t kNbRegles = 2376;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -536,11 +536,12 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheIncidentAndReliefRecords)
 }
 
 // The apposition, preposition and correlative records: the pair index finds
-// 1871 for a preposition of category 6 before a pronoun 132 and 1906 for
-// one of category 4 before a node of class 633 (the preposition on the
-// left, the head on the right), 851 for a head of class 632 before a clause
-// 464, and the appositions 1722 for two nouns and 1726 for a noun before a
-// group 276. Rule 1863 is held back.
+// 1863 for a preposition of category 6 before a node of class 633, 1871
+// for one before a pronoun 132 and 1906 for one of category 4 before a
+// node of class 633 (the preposition on the left, the head on the right),
+// 851 for a head of class 632 before a clause 464, and the appositions 1722
+// for two nouns and 1726 for a noun before a group 276; every record of the
+// preposition introducers is in the table.
 TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrelativeRecords)
 {
     InitialiseClassesCategories();
@@ -556,8 +557,18 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         const char* condition;
     };
     const Cas cas[] = {
+        {1863, 6, MembreDe(633), 227, "ConditionIntroducteur227"},
         {1871, 6, 132, 227, "ConditionIntroducteur227"},
+        {1873, 6, MembreDe(642), 227, "ConditionIntroducteur227"},
+        {1875, 6, 112, 227, "ConditionIntroducteur227"},
+        {1876, 6, 53, 227, "ConditionIntroducteur227"},
         {1906, 4, MembreDe(633), 223, "ConditionIntroducteur223"},
+        {1907, 4, 379, 223, "ConditionIntroducteur223"},
+        {1909, 4, 458, 223, "ConditionIntroducteur223"},
+        {1910, 4, 457, 223, "ConditionIntroducteur223"},
+        {1911, 4, 53, 223, "ConditionIntroducteur223"},
+        {1913, 4, 511, 223, "ConditionIntroducteur223Quantite"},
+        {1914, 43, MembreDe(633), 223, "ConditionIntroducteur223Locution"},
         {851, MembreDe(632), 464, 238, "ConditionCorrelative238"},
         {1722, 45, 45, 36, "ConditionApposition36"},
         {1726, 45, 276, 36, "ConditionApposition36"},
@@ -570,7 +581,6 @@ TEST(ReglesBinairesGenerees, ThePairIndexFindsTheAppositionPrepositionAndCorrela
         EXPECT_TRUE(SerieContient(index, k.gauche, k.droite, i)) << k.numero;
         EXPECT_FALSE(SerieContient(index, k.droite, k.gauche, i) && k.gauche != k.droite) << k.numero;
     }
-    EXPECT_EQ(Position(1863), nb);
 }
 
 }  // namespace
