@@ -119,8 +119,10 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     // 2-5. After a preposition, for the nodes that those steps may refuse.
     const uint16_t c = x->DonneCategorie();
-    const bool aVoir = c == 109 || c == 112 || mx->EstLexie(lexie::la) || (EstCategorieDeClasse(c, 633) && f != 178) ||
-                       mx->DonneCategorie() == 68 || mx->ATrait(1212);
+    // Pure reads: the inline bit tests first, the word's lexeme and trait
+    // look-ups last.
+    const bool aVoir = c == 109 || c == 112 || (EstCategorieDeClasse(c, 633) && f != 178) ||
+                       mx->DonneCategorie() == 68 || mx->EstLexie(lexie::la) || mx->ATrait(1212);
     if (aVoir && LectureAvant<&MotEstPrepositionHorsLocution>(x, false)) {
         if (c == 109 || c == 112) return true;
         if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
