@@ -79,12 +79,13 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     if ((m & 0x4000000000ULL) != 0) return true;
     if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
     if (f != 13 && md->DonneCategorie() == 45 && EstNomTrait1197(d)) return true;
-    // 8-9.
-    if (md->ATrait(1417)) {
+    // 8-9. With the head on the left, trait 1417 refuses only 45 and 51:
+    // the trait is looked up only when its answer counts.
+    const uint16_t cd = d->DonneCategorie();
+    if ((!l || cd == 45 || cd == 51) && md->ATrait(1417)) {
         if (!l) return true;
-        const uint16_t c = d->DonneCategorie();
-        if (c == 45 && f != 36 && !EstFonctionDeLaListe51_274(f)) return true;
-        if (c == 51 && f != 137) return true;
+        if (cd == 45 && f != 36 && !EstFonctionDeLaListe51_274(f)) return true;
+        if (cd == 51 && f != 137) return true;
     }
     if (l) {
         // 10. Head on the left.
@@ -128,8 +129,10 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     // 2-5. After a preposition, for the nodes that those steps may refuse.
     const uint16_t c = x->DonneCategorie();
-    const bool aVoir = c == 109 || c == 112 || mx->EstLexie(lexie::la) || (EstCategorieDeClasse(c, 633) && f != 178) ||
-                       mx->DonneCategorie() == 68 || mx->ATrait(1212);
+    // Pure reads: the inline bit tests first, the word's lexeme and trait
+    // look-ups last.
+    const bool aVoir = c == 109 || c == 112 || (EstCategorieDeClasse(c, 633) && f != 178) ||
+                       mx->DonneCategorie() == 68 || mx->EstLexie(lexie::la) || mx->ATrait(1212);
     if (aVoir && LectureAvant<&MotEstPrepositionHorsLocutionParCategorie>(x, false)) {
         if (c == 109 || c == 112) return true;
         if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;

@@ -86,7 +86,8 @@ TEST_F(VetosRattachement, TheMarkStepsDecideInOrder)
 TEST_F(VetosRattachement, TheSidesOfTheHead)
 {
     // Trait 1417: refused with the head on the right; on the left, a noun
-    // group of 45 only under 36 or a function of the list.
+    // group of 45 except under 36 or a function of the list, an adjective
+    // of 51 except under 137, and nothing else.
     SArbre* groupe = N({.traits = {T(1417)}, .debut = 1, .categorieArbre = 45});
     EXPECT_TRUE(RattachementInterditPourDependant(groupe, tete, 36, false));
     EXPECT_FALSE(RattachementInterditPourDependant(groupe, tete, 36, true));
@@ -95,6 +96,10 @@ TEST_F(VetosRattachement, TheSidesOfTheHead)
     SArbre* adjectif = N({.categorie = 51, .traits = {T(1417)}, .debut = 1});
     EXPECT_TRUE(RattachementInterditPourDependant(adjectif, tete, 74, true));
     EXPECT_FALSE(RattachementInterditPourDependant(adjectif, tete, 137, true));
+    // Another category of 1417: refused on the right only.
+    SArbre* autre = N({.categorie = 69, .traits = {T(1417)}, .debut = 1, .categorieArbre = 69});
+    EXPECT_TRUE(RattachementInterditPourDependant(autre, tete, 74, false));
+    EXPECT_FALSE(RattachementInterditPourDependant(autre, tete, 74, true));
     // First-mark 0x20000000 with the head on the right, unless under 166.
     SArbre* marque = Dependant(0x20000000);
     EXPECT_TRUE(RattachementInterditPourDependant(marque, tete, 74, false));

@@ -1,5 +1,6 @@
 // The after-preposition veto on readings filed in a lexical analyser's
 // lists: a pronoun node after a preposition, the functions it never refuses,
+// the categories a preposition before them may refuse,
 // and a number node of 71 after a reading of trait 1182 as the dependant on
 // the left or as the head.
 
@@ -69,6 +70,31 @@ TEST_F(VetosLectures, APrepositionAmongOtherReadingsBeforeAPronounNode)
         SArbre* pronom = NoeudDe(Lu(109, 2, 3, "lui"), 109);
         SArbre* tete = Noeud(Lu(151, 3, 4, "parle"));
         EXPECT_EQ(RattachementInterditApresPreposition(pronom, tete, 74, true), c.attendu);
+    }
+}
+
+TEST_F(VetosLectures, TheNodesAPrepositionBeforeThemMayRefuse)
+{
+    // The node's category, in class 633 or a pronoun's, and the function:
+    // 178 spares only the class, the exceptions spare 467 under 110.
+    struct Cas {
+        uint16_t categorie;
+        uint16_t fonction;
+        bool preposition;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {369, 74, true, true},   {369, 178, true, false}, {369, 74, false, false},  {467, 74, true, true},
+        {467, 110, true, false}, {112, 178, true, true},  {112, 178, false, false}, {45, 74, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.categorie << " under " << c.fonction << (c.preposition ? "" : ", alone"));
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        if (c.preposition) Lu(6, 0, 1, "de");
+        SArbre* x = NoeudDe(Lu(c.categorie, 1, 2, "mot"), c.categorie);
+        SArbre* tete = Noeud(Lu(151, 2, 3, "parle"));
+        EXPECT_EQ(RattachementInterditApresPreposition(x, tete, c.fonction, true), c.attendu);
+        EXPECT_EQ(RattachementInterditApresPrepositionInverse(tete, x, c.fonction, true), c.attendu);
     }
 }
 
