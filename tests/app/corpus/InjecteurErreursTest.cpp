@@ -300,11 +300,8 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Il dort.", false},
         {"Il mange une pomme.", false},
         {"Elle parle \xC3\xA0 son fr\xC3\xA8re.", false},
-        // «de ses vacances»: the rules that introduce a noun group by its
-        // preposition in general have no categories yet.
-        {"Elle parle \xC3\xA0 son fr\xC3\xA8re de ses vacances.", true},
-        // «se» is not attached to «souviennent», and «de cette journée»
-        // waits as above.
+        {"Elle parle \xC3\xA0 son fr\xC3\xA8re de ses vacances.", false},
+        // «se» is not attached to «souviennent».
         {"Ils se souviennent de cette journ\xC3\xA9"
          "e.",
          true},
