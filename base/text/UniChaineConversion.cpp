@@ -15,6 +15,10 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniCaractere.h"
 #include "platform/strings/Formatage.h"
@@ -216,6 +220,14 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
 // `max` bytes (a surrogate pair is one character); returns the number
 // written. Stops early, setting `marque`, at a combining mark (the text must
 // then be composed first).
+// Whether the table gives each ASCII character its own byte.
+bool AsciiIdentique(const std::uint8_t* table)
+{
+    for (unsigned c = 0; c < 0x80; ++c)
+        if (table[c] != c) return false;
+    return true;
+}
+
 std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max, bool& marque)
 {
     const std::uint8_t* marques = plat::TableMarquesCombinantes();
@@ -223,17 +235,42 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
     const UniChar* s = v.data();
     std::size_t k = 0;
     marque = false;
-    for (std::size_t i = 0; i < n && k < max; ++i) {
-        const UniChar u = s[i];
-        // No ASCII character is a combining mark nor a pair's half.
-        if (u >= 0x80 && marques[u]) {
-            if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
-                marque = true;
-                return k;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen ASCII units at once, when the table keeps ASCII as it is (a
+    // run of text holding anything else goes one character at a time).
+    const bool ascii = n >= 16 && max >= 16 && AsciiIdentique(table);
+    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+#endif
+    while (i < n && k < max) {
+        std::size_t bout = n;
+#if defined(__SSE2__)
+        if (ascii && i + 16 <= n && k + 16 <= max) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+            const __m128i hors = _mm_and_si128(_mm_or_si128(a, b), horsAscii);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(hors, zero)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_packus_epi16(a, b));
+                i += 16;
+                k += 16;
+                continue;
             }
-            if (i + 1 < n && U16_IS_TRAIL(s[i + 1])) ++i;  // a pair: one character
+            bout = i + 16;
         }
-        dest[k++] = static_cast<char>(table[u]);
+#endif
+        for (; i < bout && i < n && k < max; ++i) {
+            const UniChar u = s[i];
+            // No ASCII character is a combining mark nor a pair's half.
+            if (u >= 0x80 && marques[u]) {
+                if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
+                    marque = true;
+                    return k;
+                }
+                if (i + 1 < n && U16_IS_TRAIL(s[i + 1])) ++i;  // a pair: one character
+            }
+            dest[k++] = static_cast<char>(table[u]);
+        }
     }
     return k;
 }
@@ -578,6 +615,26 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
     std::size_t k = 0;
     std::size_t i = 0;
     while (i < n && k < max) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at once, the common case of a text; the ASCII
+        // bytes before the first other one of the sixteen likewise.
+        if (i + 16 <= n && k + 16 <= max) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const int hors = _mm_movemask_epi8(v);
+            if (hors == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k + 8), _mm_unpackhi_epi8(v, zero));
+                k += 16;
+                i += 16;
+                continue;
+            }
+            const int avant = __builtin_ctz(static_cast<unsigned>(hors));
+            for (int b = 0; b < avant; ++b) dest[k + b] = s[i + b];
+            k += static_cast<std::size_t>(avant);
+            i += static_cast<std::size_t>(avant);
+        }
+#endif
         // Eight ASCII bytes at once, the common case of a text.
         if (i + 8 <= n && k + 8 <= max) {
             std::uint64_t huit;

@@ -81,6 +81,22 @@ bool SansLettre(const std::u16string& t, std::int32_t debut, std::int32_t fin)
     return true;
 }
 
+// The copy made `n` units long, each of them not read yet: a few units
+// written, then the filled part copied after itself until the end.
+void RemplisNonLue(std::u16string& copie, std::int32_t taille)
+{
+    const auto n = static_cast<std::size_t>(std::max(taille, 0));
+    copie.resize(n);
+    char16_t* d = copie.data();
+    std::size_t fait = std::min<std::size_t>(n, 8);
+    for (std::size_t i = 0; i < fait; ++i) d[i] = AgentTexteur::kNonLu;
+    while (fait < n) {
+        const std::size_t bloc = std::min(fait, n - fait);
+        std::memcpy(d + fait, d, bloc * sizeof(char16_t));
+        fait += bloc;
+    }
+}
+
 // The 8-bit analyser text of the copy (one byte a unit).
 std::unique_ptr<char[]> VersAnalyseur(const std::u16string& copie, int& longueur)
 {
@@ -521,7 +537,7 @@ void AgentTexteur::DonneParagraphe(std::int32_t a, std::int32_t b, std::int32_t&
 void AgentTexteur::LisZoneDeTravail()
 {
     // 1.
-    maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
+    RemplisNonLue(maCopieTexte, maFinDocument);
     // 2.
     if (monModeDocumentEntier)
         monModeZone = kZoneToutLeTexte;
@@ -731,7 +747,7 @@ bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, boo
     } else {
         std::int32_t lectureDebut = 0;
         if (sens == 0) {
-            maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
+            RemplisNonLue(maCopieTexte, maFinDocument);
             maPosMinLue = maFinDocument;
             maPosMaxLue = 0;
             debut = monModeZone == kZoneToutLeTexte ? analyse
