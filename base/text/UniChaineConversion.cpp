@@ -249,14 +249,28 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
         if (ascii && i + 16 <= n && k + 16 <= max) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
-            const __m128i hors = _mm_and_si128(_mm_or_si128(a, b), horsAscii);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(hors, zero)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_packus_epi16(a, b));
+            const __m128i huit = _mm_packus_epi16(a, b);
+            // Two bits a unit, set for an ASCII one.
+            const unsigned asciiA =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, horsAscii), zero)));
+            const unsigned asciiB =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(b, horsAscii), zero)));
+            const unsigned tous = asciiA | (asciiB << 16);
+            if (tous == 0xFFFFFFFFu) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), huit);
                 i += 16;
                 k += 16;
                 continue;
             }
-            bout = i + 16;
+            // The ASCII units before the first other one, then that one
+            // alone.
+            const auto avant = static_cast<std::size_t>(__builtin_ctz(~tous) / 2);
+            alignas(16) char octets[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(octets), huit);
+            for (std::size_t c = 0; c < avant; ++c) dest[k + c] = octets[c];
+            i += avant;
+            k += avant;
+            bout = i + 1;
         }
 #endif
         for (; i < bout && i < n && k < max; ++i) {
