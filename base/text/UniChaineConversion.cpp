@@ -664,6 +664,12 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
             dest[k++] = s[i++];
             continue;
         }
+        // A well-formed two-byte sequence (the accented letters of a text).
+        if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            dest[k++] = static_cast<UniChar>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            i += 2;
+            continue;
+        }
         const std::size_t reste = std::min<std::size_t>(n - i, INT32_MAX);
         int32_t j = 0;
         UChar32 c;

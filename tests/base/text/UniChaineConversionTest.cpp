@@ -583,9 +583,10 @@ std::size_t DecodeUnParUn(const char* octets, std::size_t n, char16_t* dest, std
 // between other characters, ill-formed bytes and cut sequences.
 std::string TexteUtf8Hasard(std::mt19937& hasard)
 {
-    static const char* const autres[] = {"\xC3\xA9",         "\xE2\x80\x99", "\xE2\x80\x89", "\xE2\x80\xAF",
-                                         "\xF0\x9F\x98\x80", "\xE4\xB8\xAD", "\xFF",         "\xC3",
-                                         "\xE2\x80",         "\x80",         "\xED\xA0\x80", "\xCC\x81"};
+    static const char* const autres[] = {
+        "\xC3\xA9", "\xE2\x80\x99", "\xE2\x80\x89", "\xE2\x80\xAF", "\xF0\x9F\x98\x80", "\xE4\xB8\xAD",
+        "\xFF",     "\xC3",         "\xE2\x80",     "\x80",         "\xED\xA0\x80",     "\xCC\x81",
+        "\xC2\x80", "\xDF\xBF",     "\xC1\xBF",     "\xC0\x80",     "\xC3\xC3"};
     std::string t;
     const int morceaux = static_cast<int>(hasard() % 8);
     for (int m = 0; m < morceaux; ++m) {
