@@ -267,7 +267,12 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
             const auto avant = static_cast<std::size_t>(__builtin_ctz(~tous) / 2);
             alignas(16) char octets[16];
             _mm_store_si128(reinterpret_cast<__m128i*>(octets), huit);
-            for (std::size_t c = 0; c < avant; ++c) dest[k + c] = octets[c];
+            std::size_t c = 0;
+            if (avant >= 8) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + k), huit);
+                c = 8;
+            }
+            for (; c < avant; ++c) dest[k + c] = octets[c];
             i += avant;
             k += avant;
             bout = i + 1;
@@ -644,7 +649,12 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
                 continue;
             }
             const int avant = __builtin_ctz(static_cast<unsigned>(hors));
-            for (int b = 0; b < avant; ++b) dest[k + b] = s[i + b];
+            int b = 0;
+            if (avant >= 8) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+                b = 8;
+            }
+            for (; b < avant; ++b) dest[k + b] = s[i + b];
             k += static_cast<std::size_t>(avant);
             i += static_cast<std::size_t>(avant);
         }

@@ -7,6 +7,10 @@
 #include <mutex>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/DecoupeurPhrases.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -81,13 +85,19 @@ bool SansLettre(const std::u16string& t, std::int32_t debut, std::int32_t fin)
     return true;
 }
 
-// The copy made `n` units long, each of them not read yet: a few units
-// written, then the filled part copied after itself until the end.
+// The copy made `n` units long, each of them not read yet: eight units at a
+// time, or a few units written, then the filled part copied after itself.
 void RemplisNonLue(std::u16string& copie, std::int32_t taille)
 {
     const auto n = static_cast<std::size_t>(std::max(taille, 0));
     copie.resize(n);
     char16_t* d = copie.data();
+#if defined(__SSE2__)
+    const __m128i nonLu = _mm_set1_epi16(static_cast<short>(AgentTexteur::kNonLu));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), nonLu);
+    for (; i < n; ++i) d[i] = AgentTexteur::kNonLu;
+#else
     std::size_t fait = std::min<std::size_t>(n, 8);
     for (std::size_t i = 0; i < fait; ++i) d[i] = AgentTexteur::kNonLu;
     while (fait < n) {
@@ -95,6 +105,7 @@ void RemplisNonLue(std::u16string& copie, std::int32_t taille)
         std::memcpy(d + fait, d, bloc * sizeof(char16_t));
         fait += bloc;
     }
+#endif
 }
 
 // The 8-bit analyser text of the copy (one byte a unit).
