@@ -216,10 +216,6 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
     return k;
 }
 
-// Writes the characters of the text through an 8-bit output table, at most
-// `max` bytes (a surrogate pair is one character); returns the number
-// written. Stops early, setting `marque`, at a combining mark (the text must
-// then be composed first).
 // Whether the table gives each ASCII character its own byte.
 bool AsciiIdentique(const std::uint8_t* table)
 {
@@ -228,6 +224,10 @@ bool AsciiIdentique(const std::uint8_t* table)
     return true;
 }
 
+// Writes the characters of the text through an 8-bit output table, at most
+// `max` bytes (a surrogate pair is one character); returns the number
+// written. Stops early, setting `marque`, at a combining mark (the text must
+// then be composed first).
 std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, char* dest, std::size_t max, bool& marque)
 {
     const std::uint8_t* marques = plat::TableMarquesCombinantes();
