@@ -15,6 +15,10 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniCaractere.h"
 #include "platform/strings/Formatage.h"
@@ -212,6 +216,14 @@ std::size_t EcrisUTF8(std::u16string_view v, char* dest, std::size_t max, bool& 
     return k;
 }
 
+// Whether the table gives each ASCII character its own byte.
+bool AsciiIdentique(const std::uint8_t* table)
+{
+    for (unsigned c = 0; c < 0x80; ++c)
+        if (table[c] != c) return false;
+    return true;
+}
+
 // Writes the characters of the text through an 8-bit output table, at most
 // `max` bytes (a surrogate pair is one character); returns the number
 // written. Stops early, setting `marque`, at a combining mark (the text must
@@ -223,17 +235,61 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
     const UniChar* s = v.data();
     std::size_t k = 0;
     marque = false;
-    for (std::size_t i = 0; i < n && k < max; ++i) {
-        const UniChar u = s[i];
-        // No ASCII character is a combining mark nor a pair's half.
-        if (u >= 0x80 && marques[u]) {
-            if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
-                marque = true;
-                return k;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen ASCII units at once, when the table keeps ASCII as it is (a
+    // run of text holding anything else goes one character at a time).
+    const bool ascii = n >= 16 && max >= 16 && AsciiIdentique(table);
+    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+#endif
+    while (i < n && k < max) {
+        std::size_t bout = n;
+#if defined(__SSE2__)
+        if (ascii && i + 16 <= n && k + 16 <= max) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+            const __m128i huit = _mm_packus_epi16(a, b);
+            // Two bits a unit, set for an ASCII one.
+            const unsigned asciiA =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, horsAscii), zero)));
+            const unsigned asciiB =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(b, horsAscii), zero)));
+            const unsigned tous = asciiA | (asciiB << 16);
+            if (tous == 0xFFFFFFFFu) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), huit);
+                i += 16;
+                k += 16;
+                continue;
             }
-            if (i + 1 < n && U16_IS_TRAIL(s[i + 1])) ++i;  // a pair: one character
+            // The ASCII units before the first other one, then that one
+            // alone.
+            const auto avant = static_cast<std::size_t>(__builtin_ctz(~tous) / 2);
+            alignas(16) char octets[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(octets), huit);
+            std::size_t c = 0;
+            if (avant >= 8) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + k), huit);
+                c = 8;
+            }
+            for (; c < avant; ++c) dest[k + c] = octets[c];
+            i += avant;
+            k += avant;
+            bout = i + 1;
         }
-        dest[k++] = static_cast<char>(table[u]);
+#endif
+        for (; i < bout && i < n && k < max; ++i) {
+            const UniChar u = s[i];
+            // No ASCII character is a combining mark nor a pair's half.
+            if (u >= 0x80 && marques[u]) {
+                if (marques[u] == plat::kMarque || plat::EstPaireMarqueCombinante(v, i)) {
+                    marque = true;
+                    return k;
+                }
+                if (i + 1 < n && U16_IS_TRAIL(s[i + 1])) ++i;  // a pair: one character
+            }
+            dest[k++] = static_cast<char>(table[u]);
+        }
     }
     return k;
 }
@@ -578,6 +634,31 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
     std::size_t k = 0;
     std::size_t i = 0;
     while (i < n && k < max) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at once, the common case of a text; the ASCII
+        // bytes before the first other one of the sixteen likewise.
+        if (i + 16 <= n && k + 16 <= max) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const int hors = _mm_movemask_epi8(v);
+            if (hors == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k + 8), _mm_unpackhi_epi8(v, zero));
+                k += 16;
+                i += 16;
+                continue;
+            }
+            const int avant = __builtin_ctz(static_cast<unsigned>(hors));
+            int b = 0;
+            if (avant >= 8) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+                b = 8;
+            }
+            for (; b < avant; ++b) dest[k + b] = s[i + b];
+            k += static_cast<std::size_t>(avant);
+            i += static_cast<std::size_t>(avant);
+        }
+#endif
         // Eight ASCII bytes at once, the common case of a text.
         if (i + 8 <= n && k + 8 <= max) {
             std::uint64_t huit;
@@ -591,6 +672,12 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
         }
         if (s[i] < 0x80) {
             dest[k++] = s[i++];
+            continue;
+        }
+        // A well-formed two-byte sequence (the accented letters of a text).
+        if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            dest[k++] = static_cast<UniChar>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            i += 2;
             continue;
         }
         const std::size_t reste = std::min<std::size_t>(n - i, INT32_MAX);

@@ -7,6 +7,10 @@
 #include <mutex>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/DecoupeurPhrases.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -79,6 +83,29 @@ bool SansLettre(const std::u16string& t, std::int32_t debut, std::int32_t fin)
     for (std::int32_t i = std::max(debut, 0); i < fin && i < static_cast<std::int32_t>(t.size()); ++i)
         if (EstLettreOuChiffre(t[i])) return false;
     return true;
+}
+
+// The copy made `n` units long, each of them not read yet: eight units at a
+// time, or a few units written, then the filled part copied after itself.
+void RemplisNonLue(std::u16string& copie, std::int32_t taille)
+{
+    const auto n = static_cast<std::size_t>(std::max(taille, 0));
+    copie.resize(n);
+    char16_t* d = copie.data();
+#if defined(__SSE2__)
+    const __m128i nonLu = _mm_set1_epi16(static_cast<short>(AgentTexteur::kNonLu));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), nonLu);
+    for (; i < n; ++i) d[i] = AgentTexteur::kNonLu;
+#else
+    std::size_t fait = std::min<std::size_t>(n, 8);
+    for (std::size_t i = 0; i < fait; ++i) d[i] = AgentTexteur::kNonLu;
+    while (fait < n) {
+        const std::size_t bloc = std::min(fait, n - fait);
+        std::memcpy(d + fait, d, bloc * sizeof(char16_t));
+        fait += bloc;
+    }
+#endif
 }
 
 // The 8-bit analyser text of the copy (one byte a unit).
@@ -521,7 +548,7 @@ void AgentTexteur::DonneParagraphe(std::int32_t a, std::int32_t b, std::int32_t&
 void AgentTexteur::LisZoneDeTravail()
 {
     // 1.
-    maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
+    RemplisNonLue(maCopieTexte, maFinDocument);
     // 2.
     if (monModeDocumentEntier)
         monModeZone = kZoneToutLeTexte;
@@ -731,7 +758,7 @@ bool AgentTexteur::LisFenetreBloc(int sens, Liste* marques, Tas* tasMarques, boo
     } else {
         std::int32_t lectureDebut = 0;
         if (sens == 0) {
-            maCopieTexte.assign(static_cast<std::size_t>(std::max(maFinDocument, 0)), kNonLu);
+            RemplisNonLue(maCopieTexte, maFinDocument);
             maPosMinLue = maFinDocument;
             maPosMaxLue = 0;
             debut = monModeZone == kZoneToutLeTexte ? analyse

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
 #include "tests/base/text/OutilsUniChaineTest.h"
+
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 namespace {
 
@@ -547,5 +551,166 @@ TEST(UniChaineAnalyseur, TheOnePassFormIsTheMarkedMacRomanView)
         std::unique_ptr<char[]> membre(u.CreeCStringPourAnalyseur(longueurMembre));
         EXPECT_EQ(longueurMembre, longueur);
         EXPECT_EQ(std::string(membre.get()), attendu);
+    }
+}
+
+namespace {
+
+// UTF-8 decoded one character at a time, every byte through the checked
+// decoder: what the decoding gives whatever its runs of ASCII.
+std::size_t DecodeUnParUn(const char* octets, std::size_t n, char16_t* dest, std::size_t max)
+{
+    const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
+    std::size_t k = 0;
+    std::size_t i = 0;
+    while (i < n && k < max) {
+        std::int32_t j = 0;
+        UChar32 c;
+        U8_NEXT(s + i, j, static_cast<std::int32_t>(n - i), c);
+        i += static_cast<std::size_t>(j);
+        if (c < 0) continue;
+        if (c <= 0xFFFF) {
+            dest[k++] = static_cast<char16_t>(c);
+        } else {
+            dest[k++] = U16_LEAD(c);
+            if (k < max) dest[k++] = U16_TRAIL(c);
+        }
+    }
+    return k;
+}
+
+// Random texts of ASCII runs of every length (controls and NUL among them)
+// between other characters, ill-formed bytes and cut sequences.
+std::string TexteUtf8Hasard(std::mt19937& hasard)
+{
+    static const char* const autres[] = {
+        "\xC3\xA9", "\xE2\x80\x99", "\xE2\x80\x89", "\xE2\x80\xAF", "\xF0\x9F\x98\x80", "\xE4\xB8\xAD",
+        "\xFF",     "\xC3",         "\xE2\x80",     "\x80",         "\xED\xA0\x80",     "\xCC\x81",
+        "\xC2\x80", "\xDF\xBF",     "\xC1\xBF",     "\xC0\x80",     "\xC3\xC3"};
+    std::string t;
+    const int morceaux = static_cast<int>(hasard() % 8);
+    for (int m = 0; m < morceaux; ++m) {
+        const std::size_t ascii = hasard() % 41;
+        for (std::size_t i = 0; i < ascii; ++i) {
+            const unsigned r = hasard() % 100;
+            t += r == 0 ? '\0' : r == 1 ? '\n' : static_cast<char>(' ' + hasard() % 95);
+        }
+        t += autres[hasard() % std::size(autres)];
+    }
+    const std::size_t fin = hasard() % 40;
+    for (std::size_t i = 0; i < fin; ++i) t += static_cast<char>('a' + hasard() % 26);
+    return t;
+}
+
+}  // namespace
+
+// The decoding of wide runs of ASCII gives, at every place in the bytes and
+// every bound, the units of the one-at-a-time decoding, nothing written past
+// the count.
+TEST(UniChaineDecodeUTF8, WideRunsDecodeAsOneCharacterAtATime)
+{
+    std::mt19937 hasard(2061);
+    for (int essai = 0; essai < 3000; ++essai) {
+        const std::string texte = TexteUtf8Hasard(hasard);
+        const std::size_t decalage = texte.empty() ? 0 : hasard() % std::min<std::size_t>(texte.size(), 17);
+        const char* octets = texte.data() + decalage;
+        const std::size_t n = texte.size() - decalage;
+        std::u16string entier(n + 2, u'#');
+        const std::size_t tout = DecodeUnParUn(octets, n, entier.data(), n);
+        for (const std::size_t max :
+             {n, tout, tout / 2, tout > 0 ? tout - 1 : 0, static_cast<std::size_t>(hasard() % (n + 1)),
+              static_cast<std::size_t>(16), static_cast<std::size_t>(17)}) {
+            std::u16string attendu(n + 20, u'#');
+            const std::size_t ka = DecodeUnParUn(octets, n, attendu.data(), max);
+            std::u16string dest(n + 20, u'#');
+            const std::size_t k = conversions::DecodeUTF8(octets, n, dest.data(), max);
+            ASSERT_EQ(k, ka) << essai << " " << max;
+            ASSERT_EQ(dest, attendu) << essai << " " << max;
+        }
+        const UniChaine u(octets, UniChaine::kCodageUTF8, static_cast<int>(n));
+        ASSERT_EQ(std::u16string(u.Vue()), entier.substr(0, tout)) << essai;
+    }
+}
+
+// The 8-bit forms of wide runs of ASCII are the bytes of each character
+// taken alone (a pair is one character), up to the first NUL: the analyser's
+// form, with its thin spaces marked, and the Mac OS Roman view. A text whose
+// combining marks all compose gives the form of its composed text.
+TEST(UniChaineAnalyseur, WideRunsGiveTheBytesOfEachCharacterAlone)
+{
+    static const std::u16string autres[] = {u"\u00E9",
+                                            u"\u00FC",
+                                            u"\u2019",
+                                            u"\u2009",
+                                            u"\u202F",
+                                            u"\u2006",
+                                            u"\U0001F600",
+                                            u"\u4E2D",
+                                            std::u16string(1, u'\xD800'),
+                                            std::u16string(1, u'\xDC00'),
+                                            u"\u0153",
+                                            std::u16string(1, u'\0'),
+                                            u"\u00A0",
+                                            u"\u20AC"};
+    static const std::u16string composables[] = {u"e\u0301", u"a\u0300", u"c\u0327", u"o\u0302"};
+    const auto octet = [](const std::u16string& c, bool analyseur) {
+        const UniChaine u(reinterpret_cast<const UniChar*>(c.data()), static_cast<int>(c.size()));
+        if (!analyseur) {
+            const char* vue = u.PreteCString(UniChaine::kCodageMacRoman);
+            return std::string(1, vue[0]);
+        }
+        int longueur = -1;
+        std::unique_ptr<char[]> forme(conversions::CreeCStringPourAnalyseur(c, longueur));
+        return std::string(1, forme[0]);
+    };
+    std::mt19937 hasard(2062);
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::u16string texte;
+        std::u16string compose;
+        std::vector<std::u16string> caracteres;
+        const bool marques = essai % 4 == 3;
+        const int morceaux = static_cast<int>(hasard() % 8);
+        for (int m = 0; m <= morceaux; ++m) {
+            const std::size_t ascii = hasard() % 41;
+            for (std::size_t i = 0; i < ascii; ++i) {
+                const unsigned r = hasard() % 200;
+                const char16_t c = r == 0 ? u'\0' : r == 1 ? u'\r' : static_cast<char16_t>(u' ' + hasard() % 95);
+                texte += c;
+                compose += c;
+                caracteres.emplace_back(1, c);
+            }
+            if (m == morceaux) break;
+            if (marques && hasard() % 2 == 0) {
+                const std::u16string& c = composables[hasard() % std::size(composables)];
+                const std::u16string precompose(
+                    UniChaine(reinterpret_cast<const UniChar*>(c.data()), static_cast<int>(c.size()))
+                        .DonneCompositionCanonique()
+                        .Vue());
+                texte += c;
+                compose += precompose;
+                caracteres.push_back(precompose);
+            } else {
+                const std::u16string& c = autres[hasard() % std::size(autres)];
+                texte += c;
+                compose += c;
+                caracteres.push_back(c);
+            }
+        }
+        for (const bool analyseur : {true, false}) {
+            std::string attendu;
+            for (const std::u16string& c : caracteres) attendu += octet(c, analyseur);
+            attendu = attendu.substr(0, attendu.find('\0'));
+            std::string obtenu;
+            if (analyseur) {
+                int longueur = -1;
+                std::unique_ptr<char[]> forme(conversions::CreeCStringPourAnalyseur(texte, longueur));
+                ASSERT_EQ(longueur, static_cast<int>(std::strlen(forme.get()))) << essai;
+                obtenu = forme.get();
+            } else {
+                const UniChaine u(reinterpret_cast<const UniChar*>(texte.data()), static_cast<int>(texte.size()));
+                obtenu = u.PreteCString(UniChaine::kCodageMacRoman);
+            }
+            ASSERT_EQ(obtenu, attendu) << essai << " " << analyseur;
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "connectors/core/ServeurTexteur.h"
@@ -82,6 +83,76 @@ TEST(ReponsesTexteur, TheUtf8FormPairsSurrogatesAndRefusesWhatIsTooLarge)
     EXPECT_EQ(t, "avant");
     EXPECT_TRUE(relais::VersUtf8(std::u16string(relais::kTailleMaxTexte / 3 - 1, u'€'), t));
     EXPECT_EQ(t.size(), static_cast<std::size_t>(relais::kTailleMaxTexte / 3 - 1) * 3);
+}
+
+// The UTF-8 form written one unit at a time, a lone surrogate as U+FFFD.
+std::string Utf8UnitParUnit(const std::u16string& s)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t c = s[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c < 0x800) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            r += static_cast<char>(0xE0 | (c >> 12));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += static_cast<char>(0xF0 | (c >> 18));
+            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return r;
+}
+
+// Random texts of ASCII runs (NUL and DEL among them) broken by accented
+// letters, other BMP characters, pairs, lone or reversed surrogates: the
+// wide ASCII path gives the bytes of each unit written alone, at every
+// length and wherever the break falls in a block.
+TEST(ReponsesTexteur, WideAsciiRunsGiveTheBytesOfEachUnitAlone)
+{
+    std::mt19937 alea(20261230);
+    const char16_t autres[] = {u'\u0080', u'\u00E9', u'\u00FF', u'\u0100', u'\u07FF', u'\u0800', u'\u2009', u'\u2019',
+                               u'\u20AC', u'\uFFFD', u'\uFFFF', u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF'};
+    std::string t;
+    for (int essai = 0; essai < 4000; ++essai) {
+        std::u16string texte;
+        const int morceaux = static_cast<int>(alea() % 12);
+        for (int m = 0; m < morceaux; ++m) {
+            const int ascii = static_cast<int>(alea() % 41);
+            for (int a = 0; a < ascii; ++a) {
+                const unsigned r = alea() % 20;
+                texte += r == 0 ? u'\0' : r == 1 ? u'\x7F' : static_cast<char16_t>(0x20 + alea() % 0x5F);
+            }
+            switch (alea() % 4) {
+                case 0: break;
+                case 1:  // a pair
+                    texte += static_cast<char16_t>(0xD800 + alea() % 0x400);
+                    texte += static_cast<char16_t>(0xDC00 + alea() % 0x400);
+                    break;
+                default: texte += autres[alea() % std::size(autres)];
+            }
+        }
+        ASSERT_TRUE(relais::VersUtf8(texte, t));
+        ASSERT_EQ(t, Utf8UnitParUnit(texte)) << "text " << essai << ", " << texte.size() << " units";
+    }
+    // A text long enough that its room is counted exactly, ending on a
+    // short mixed block: nothing past that room is needed.
+    std::u16string grand(static_cast<std::size_t>(relais::kTailleMaxTexte / 3) + 5, u'a');
+    grand += u"b\u00E9cd\xD800xyz\U0001F600";
+    ASSERT_TRUE(relais::VersUtf8(grand, t));
+    EXPECT_EQ(t, Utf8UnitParUnit(grand));
 }
 
 // The relay's instance, made by its factory, and its table.
