@@ -19,6 +19,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/text/BlocAscii.h"
 #include "base/text/ConversionsUniChaine.h"
 #include "base/text/UniCaractere.h"
 #include "platform/strings/Formatage.h"
@@ -240,23 +241,14 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
     // Sixteen ASCII units at once, when the table keeps ASCII as it is (a
     // run of text holding anything else goes one character at a time).
     const bool ascii = n >= 16 && max >= 16 && AsciiIdentique(table);
-    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i zero = _mm_setzero_si128();
 #endif
     while (i < n && k < max) {
         std::size_t bout = n;
 #if defined(__SSE2__)
         if (ascii && i + 16 <= n && k + 16 <= max) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
-            const __m128i huit = _mm_packus_epi16(a, b);
-            // Two bits a unit, set for an ASCII one.
-            const unsigned asciiA =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, horsAscii), zero)));
-            const unsigned asciiB =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(b, horsAscii), zero)));
-            const unsigned tous = asciiA | (asciiB << 16);
-            if (tous == 0xFFFFFFFFu) {
+            const bloc_ascii::Bloc16 bloc = bloc_ascii::Lis(s + i);
+            const __m128i huit = bloc.octets;
+            if (bloc_ascii::ToutAscii(bloc)) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), huit);
                 i += 16;
                 k += 16;
@@ -264,7 +256,7 @@ std::size_t EcrisMonoOctet(std::u16string_view v, const std::uint8_t* table, cha
             }
             // The ASCII units before the first other one, then that one
             // alone.
-            const auto avant = static_cast<std::size_t>(__builtin_ctz(~tous) / 2);
+            const std::size_t avant = bloc_ascii::AsciiEnTete(bloc);
             alignas(16) char octets[16];
             _mm_store_si128(reinterpret_cast<__m128i*>(octets), huit);
             std::size_t c = 0;

@@ -7,10 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "base/text/BlocAscii.h"
 #include "connectors/core/TableRelaisCocoa.h"
 
 namespace relais {
@@ -55,10 +52,6 @@ std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
 {
     unsigned char* const debut = d;
     std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i horsAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    const __m128i zero = _mm_setzero_si128();
-#endif
     while (i < n) {
 #if defined(__SSE2__)
         // Sixteen ASCII units at once, the common case of a text. The
@@ -66,22 +59,15 @@ std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
         // the sixteen units left give sixteen bytes at least, so they are
         // within the room, and the bytes past that prefix are written over.
         if (i + 16 <= n) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
-            // Two bits a unit, set for an ASCII one.
-            const unsigned asciiA =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, horsAscii), zero)));
-            const unsigned asciiB =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(b, horsAscii), zero)));
-            const unsigned tous = asciiA | (asciiB << 16);
-            if (tous == 0xFFFFFFFFu) {
+            const bloc_ascii::Bloc16 bloc = bloc_ascii::Lis(s + i);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), bloc.octets);
+            if (bloc_ascii::ToutAscii(bloc)) {
                 d += 16;
                 i += 16;
                 continue;
             }
             // The ASCII units before the first other one; that one below.
-            const auto avant = static_cast<std::size_t>(__builtin_ctz(~tous) / 2);
+            const std::size_t avant = bloc_ascii::AsciiEnTete(bloc);
             d += avant;
             i += avant;
         }
