@@ -13,16 +13,12 @@
 // rule table, its sentence passes and rule services) rather than the small
 // built-in table; the check program and the corpus program start with it
 // unless given --base-regles or --petite-table. Measured on the prose of the
-// French Debian Reference (scripts/corpus), the rule base completes 23
-// sentences of 748 where the built-in table completes 5, with no more false
-// alarms there, but it leaves unflagged most noun–adjective errors (its
-// rules of the epithet after its noun have no categories yet, so none is
-// installed), a quarter of the determiner–noun errors and a third of the
-// subject–verb ones (a subject pronoun before a verb and its infinitive,
-// «vous peut lire»: no bare infinitive attaches to the verb before it); on
-// the check program's table of real sentences it also raises alarms on
-// correct French that the built-in table leaves alone. It becomes the
-// default once those are met.
+// French Debian Reference (scripts/corpus), the rule base completes 29
+// sentences of 748 where the built-in table completes 5, finds at least as
+// many of each family of injected errors and raises no more false alarms,
+// but it runs about twice the built-in table's instructions a sentence (its
+// rule checks on the chart's pairs): it becomes the default once it is no
+// slower than the built-in table by more than a fifth.
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the
