@@ -63,6 +63,15 @@ inline bool EstCategorie(SArbre* noeud, uint16_t categorie)
     return mot != nullptr && mot->EstCategorie(categorie, false);
 }
 
+// Two quotation marks of one shape: a trait among 1334, 1331, 1332 and 1333
+// on both head words.
+inline bool GuillemetsDeMemeForme(SArbre* guillemet, SArbre* autre)
+{
+    for (uint16_t t : {1334, 1331, 1332, 1333})
+        if (ATrait(guillemet, t) && ATrait(autre, t)) return true;
+    return false;
+}
+
 // `a` ends where `b` begins (SArbre::EstImmediatementAvant).
 inline bool Contigus(SArbre* a, SArbre* b)
 {

@@ -54,10 +54,8 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
     if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
     if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
     if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
-    // The dependant's word, at hand, is asked before the head's.
-    if (f != 9 && (md->EstLexie(469) || md->EstLexie(467)) && NoyauEstLexie189Ou1027(h) &&
-        NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d))
-        return true;
+    // The dependant, whose word is at hand, is asked before the head.
+    if (f != 9 && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) && NoyauEstLexie189Ou1027(h)) return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
     return false;
 }

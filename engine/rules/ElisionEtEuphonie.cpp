@@ -8,6 +8,7 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
 #include "engine/parse/typLien.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
@@ -236,11 +237,8 @@ namespace {
 bool FermeLaCitation(SArbre* n, SArbre* ouvrant)
 {
     const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
-    const Mot* o = ouvrant->DonneNoyau();
-    if (m == nullptr || m->DonneCategorie() != 176 || m->EstSigneOuvrant()) return false;
-    for (uint16_t t : {1334, 1331, 1332, 1333})
-        if (m->ATrait(t) && o->ATrait(t)) return true;
-    return false;
+    return m != nullptr && m->DonneCategorie() == 176 && !m->EstSigneOuvrant() &&
+           outils_noeud::GuillemetsDeMemeForme(n, ouvrant);
 }
 
 // The group the preposition introduces holds a whole quotation that opens

@@ -67,6 +67,7 @@ using outils_noeud::EstLexie;
 using outils_noeud::Fils;
 using outils_noeud::FilsDroit;
 using outils_noeud::FilsGauche;
+using outils_noeud::GuillemetsDeMemeForme;
 using outils_noeud::Noyau;
 using outils_noeud::Parmi;
 
@@ -91,15 +92,6 @@ bool EstParticipeEnumereJusteApres(SArbre* noeud, SArbre* autre)
 {
     const Mot* mot = Noyau(noeud);
     return mot != nullptr && mot->ANiveau1A4() && mot->EstCategorie(208, false) && Contigus(autre, noeud);
-}
-
-// Two quotation marks of one shape: a trait among 1334, 1331, 1332 and 1333
-// on both words.
-bool GuillemetsDeMemeForme(SArbre* guillemet, SArbre* autre)
-{
-    for (uint16_t t : {1334, 1331, 1332, 1333})
-        if (ATrait(guillemet, t) && ATrait(autre, t)) return true;
-    return false;
 }
 
 // A closing quotation mark of the other's shape.

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <mutex>
+
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/OperationImpression.h"
 #include "platform/ui/gtk/DessinCairo.h"
@@ -63,10 +65,8 @@ void Imprime(const OperationImpression& op)
 
 void InstalleImprimante()
 {
-    static bool installee = false;
-    if (installee) return;
-    installee = true;
-    OperationImpression::InstalleImprimante(&Imprime);
+    static std::once_flag installee;
+    std::call_once(installee, [] { OperationImpression::InstalleImprimante(&Imprime); });
 }
 
 void MetsFichierPDF(const std::string& chemin)

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -104,10 +105,8 @@ void Presente(InfoImpression& info, const Fenetre* fenetre, PanneauMiseEnPage::F
 
 void InstalleMiseEnPage()
 {
-    static bool installee = false;
-    if (installee) return;
-    installee = true;
-    PanneauMiseEnPage::Installe(&Presente);
+    static std::once_flag installee;
+    std::call_once(installee, [] { PanneauMiseEnPage::Installe(&Presente); });
 }
 
 void* DialogueMiseEnPage()
