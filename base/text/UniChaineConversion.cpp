@@ -628,6 +628,45 @@ bool AUnZero(std::uint64_t huit)
     return ((huit - 0x0101010101010101ULL) & ~huit & 0x8080808080808080ULL) != 0;
 }
 
+#if defined(__SSE2__)
+// Writes the m ASCII bytes s[0, m) (m < 16) as units at d, and with kForme
+// as bytes at f: two stores of eight, or of four, overlapping, so that
+// exactly m are written.
+template <bool kForme>
+void EcrisAscii(const std::uint8_t* s, std::size_t m, char16_t* d, [[maybe_unused]] char* f)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (m >= 8) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + m - 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + m - 8), _mm_unpacklo_epi8(b, zero));
+        if constexpr (kForme) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(f), a);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(f + m - 8), b);
+        }
+    } else if (m >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, s, sizeof a);
+        std::memcpy(&b, s + m - 4, sizeof b);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + m - 4),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b)), zero));
+        if constexpr (kForme) {
+            std::memcpy(f, &a, sizeof a);
+            std::memcpy(f + m - 4, &b, sizeof b);
+        }
+    } else {
+        for (std::size_t j = 0; j < m; ++j) {
+            d[j] = s[j];
+            if constexpr (kForme) f[j] = static_cast<char>(s[j]);
+        }
+    }
+}
+#endif
+
 // The decoder of conversions::DecodeUTF8; with kForme, the analyser's byte
 // of each unit written at dest[k] is written at forme[k] (through `table`,
 // which must keep ASCII as it is), and `simple` set false as soon as a unit
@@ -673,16 +712,9 @@ std::size_t Decode(const char* octets, std::size_t n, char16_t* dest, std::size_
                 continue;
             }
             const int avant = __builtin_ctz(static_cast<unsigned>(hors));
-            int b = 0;
-            if (avant >= 8) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
-                b = 8;
-            }
-            for (; b < avant; ++b) dest[k + b] = s[i + b];
-            if constexpr (kForme) {
-                std::memcpy(forme + k, s + i, static_cast<std::size_t>(avant));
+            EcrisAscii<kForme>(s + i, static_cast<std::size_t>(avant), dest + k, kForme ? forme + k : nullptr);
+            if constexpr (kForme)
                 if ((zeros & ((1u << avant) - 1)) != 0) simple = false;
-            }
             k += static_cast<std::size_t>(avant);
             i += static_cast<std::size_t>(avant);
         }
