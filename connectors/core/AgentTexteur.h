@@ -399,16 +399,16 @@ private:
     // and its analyser form with it while that form is kept in step.
     void RemplisCopieNonLue();
 
+    // The sentence cutter of the windows (its sentence buffer made once),
+    // for the corrector it was made for.
+    std::unique_ptr<DecoupeurPhrases> monDecoupeur;
+    CtrlCorrecteur* monCtrlDecoupeur = nullptr;
     // The analyser's form of the copy, one byte a unit, made while the cut
     // of the zone reads it (the bytes of the units not read, then those of
     // each block as it is decoded) rather than from the copy afterwards:
     // kept only between the copy's first step and the cut, and only while
     // every byte is its unit's (valable).
     bool monSuiviForme = false;
-    // The sentence cutter of the windows (its sentence buffer made once),
-    // for the corrector it was made for.
-    std::unique_ptr<DecoupeurPhrases> monDecoupeur;
-    CtrlCorrecteur* monCtrlDecoupeur = nullptr;
     bool maFormeSuivieValable = false;
     std::unique_ptr<char[]> maFormeSuivie;
     std::int32_t maLongueurFormeSuivie = 0;
