@@ -14,6 +14,20 @@ namespace conversions {
 // hold them; returns the number of units written.
 std::size_t DecodeUTF8(const char* octets, std::size_t n, char16_t* dest, std::size_t max);
 
+// DecodeUTF8, writing besides at forme[k] the analyser's byte of the unit it
+// writes at dest[k] (the room of `forme` is `max` bytes too). `simple` tells
+// whether those bytes are the analyser's form of the units written, as
+// CreeCStringPourAnalyseur would give it: false as soon as one of them is a
+// combining mark, a pair's half or gives the byte 0 (that form must then be
+// made from the units).
+std::size_t DecodeUTF8PourAnalyseur(const char* octets, std::size_t n, char16_t* dest, char* forme, std::size_t max,
+                                    bool& simple);
+
+// The analyser's byte of the unit `u` standing alone in a text; false when
+// that byte is not its form in every text (a combining mark, a pair's half,
+// a unit giving the byte 0).
+bool OctetPourAnalyseur(char16_t u, char& octet);
+
 // A new buffer (freed by the caller with delete[]) holding the analyser's
 // form of `v`, as UniChaine::CreeCStringPourAnalyseur gives it; `longueur`
 // receives its length up to the NUL. One pass when `v` holds no combining

@@ -620,9 +620,73 @@ char* UniChaine::CreeCStringPourAnalyseur(int& longueur) const
     return conversions::CreeCStringPourAnalyseur(Vue(), longueur);
 }
 
-std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t* dest, std::size_t max)
+namespace {
+
+// Whether an 8-byte word holds a 0 byte.
+bool AUnZero(std::uint64_t huit)
+{
+    return ((huit - 0x0101010101010101ULL) & ~huit & 0x8080808080808080ULL) != 0;
+}
+
+#if defined(__SSE2__)
+// Writes the m ASCII bytes s[0, m) (m < 16) as units at d, and with kForme
+// as bytes at f: two stores of eight, or of four, overlapping, so that
+// exactly m are written.
+template <bool kForme>
+void EcrisAscii(const std::uint8_t* s, std::size_t m, char16_t* d, [[maybe_unused]] char* f)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (m >= 8) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + m - 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + m - 8), _mm_unpacklo_epi8(b, zero));
+        if constexpr (kForme) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(f), a);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(f + m - 8), b);
+        }
+    } else if (m >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, s, sizeof a);
+        std::memcpy(&b, s + m - 4, sizeof b);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + m - 4),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b)), zero));
+        if constexpr (kForme) {
+            std::memcpy(f, &a, sizeof a);
+            std::memcpy(f + m - 4, &b, sizeof b);
+        }
+    } else {
+        for (std::size_t j = 0; j < m; ++j) {
+            d[j] = s[j];
+            if constexpr (kForme) f[j] = static_cast<char>(s[j]);
+        }
+    }
+}
+#endif
+
+// The decoder of conversions::DecodeUTF8; with kForme, the analyser's byte
+// of each unit written at dest[k] is written at forme[k] (through `table`,
+// which must keep ASCII as it is), and `simple` set false as soon as a unit
+// written is a combining mark, a pair's half or gives the byte 0: those
+// bytes are then not the analyser's form of the units.
+template <bool kForme>
+std::size_t Decode(const char* octets, std::size_t n, char16_t* dest, std::size_t max, char* forme,
+                   const std::uint8_t* table, bool& simple)
 {
     const auto* s = reinterpret_cast<const std::uint8_t*>(octets);
+    [[maybe_unused]] const std::uint8_t* marques = kForme ? plat::TableMarquesCombinantes() : nullptr;
+    // A unit of a character of two or three bytes.
+    const auto unite = [&](std::size_t k, UniChar u) {
+        dest[k] = u;
+        if constexpr (kForme) {
+            const std::uint8_t o = table[u];
+            forme[k] = static_cast<char>(o);
+            if (marques[u] != 0 || o == 0) simple = false;
+        }
+    };
     std::size_t k = 0;
     std::size_t i = 0;
     while (i < n && k < max) {
@@ -632,21 +696,25 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
         if (i + 16 <= n && k + 16 <= max) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
             const int hors = _mm_movemask_epi8(v);
+            [[maybe_unused]] unsigned zeros = 0;
+            if constexpr (kForme)
+                zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
             if (hors == 0) {
                 const __m128i zero = _mm_setzero_si128();
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, zero));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k + 8), _mm_unpackhi_epi8(v, zero));
+                if constexpr (kForme) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(forme + k), v);
+                    if (zeros != 0) simple = false;
+                }
                 k += 16;
                 i += 16;
                 continue;
             }
             const int avant = __builtin_ctz(static_cast<unsigned>(hors));
-            int b = 0;
-            if (avant >= 8) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
-                b = 8;
-            }
-            for (; b < avant; ++b) dest[k + b] = s[i + b];
+            EcrisAscii<kForme>(s + i, static_cast<std::size_t>(avant), dest + k, kForme ? forme + k : nullptr);
+            if constexpr (kForme)
+                if ((zeros & ((1u << avant) - 1)) != 0) simple = false;
             k += static_cast<std::size_t>(avant);
             i += static_cast<std::size_t>(avant);
         }
@@ -657,18 +725,26 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
             std::memcpy(&huit, s + i, sizeof huit);
             if ((huit & 0x8080808080808080ULL) == 0) {
                 for (int b = 0; b < 8; ++b) dest[k + b] = s[i + b];
+                if constexpr (kForme) {
+                    std::memcpy(forme + k, &huit, sizeof huit);
+                    if (AUnZero(huit)) simple = false;
+                }
                 k += 8;
                 i += 8;
                 continue;
             }
         }
         if (s[i] < 0x80) {
+            if constexpr (kForme) {
+                forme[k] = static_cast<char>(s[i]);
+                if (s[i] == 0) simple = false;
+            }
             dest[k++] = s[i++];
             continue;
         }
         // A well-formed two-byte sequence (the accented letters of a text).
         if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
-            dest[k++] = static_cast<UniChar>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            unite(k++, static_cast<UniChar>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F)));
             i += 2;
             continue;
         }
@@ -679,13 +755,39 @@ std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t*
         i += static_cast<std::size_t>(j);
         if (c < 0) continue;
         if (c <= 0xFFFF) {
-            dest[k++] = static_cast<UniChar>(c);
+            unite(k++, static_cast<UniChar>(c));
         } else {
-            dest[k++] = U16_LEAD(c);
-            if (k < max) dest[k++] = U16_TRAIL(c);
+            // A pair is one character of the analyser's text.
+            if constexpr (kForme) simple = false;
+            unite(k++, U16_LEAD(c));
+            if (k < max) unite(k++, U16_TRAIL(c));
         }
     }
     return k;
+}
+
+}  // namespace
+
+std::size_t conversions::DecodeUTF8(const char* octets, std::size_t n, char16_t* dest, std::size_t max)
+{
+    bool simple = true;
+    return Decode<false>(octets, n, dest, max, nullptr, nullptr, simple);
+}
+
+std::size_t conversions::DecodeUTF8PourAnalyseur(const char* octets, std::size_t n, char16_t* dest, char* forme,
+                                                 std::size_t max, bool& simple)
+{
+    const std::uint8_t* table = DonneTableAnalyseur();
+    simple = AsciiIdentique(table);
+    return Decode<true>(octets, n, dest, max, forme, table, simple);
+}
+
+bool conversions::OctetPourAnalyseur(char16_t u, char& octet)
+{
+    const std::uint8_t* table = DonneTableAnalyseur();
+    octet = static_cast<char>(table[u]);
+    // A pair's trailing half belongs to the lead before it, when there is one.
+    return table[u] != 0 && plat::TableMarquesCombinantes()[u] == 0 && !U16_IS_SURROGATE(u);
 }
 
 char* conversions::CreeCStringPourAnalyseur(std::u16string_view v, int& longueur)

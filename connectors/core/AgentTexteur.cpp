@@ -462,6 +462,8 @@ std::int32_t AgentTexteur::LisBloc(std::int32_t a, std::int32_t b, std::int32_t&
         fin = a + n;
         return n;
     }
+    // The copy changes here without its analyser form.
+    PerdsFormeSuivie();
     UniChaine bloc;
     DonneBloc(a, c, bloc);
     FiltreTexte(bloc);
@@ -545,10 +547,34 @@ void AgentTexteur::DonneParagraphe(std::int32_t a, std::int32_t b, std::int32_t&
     longueur = fin - debut;
 }
 
+void AgentTexteur::RemplisCopieNonLue()
+{
+    RemplisNonLue(maCopieTexte, maFinDocument);
+    maFormeSuivieValable = false;
+    maFormeSuivie.reset();
+    maLongueurFormeSuivie = 0;
+    char octet = 0;
+    if (!monSuiviForme || !conversions::OctetPourAnalyseur(kNonLu, octet)) return;
+    const auto n = static_cast<std::size_t>(maCopieTexte.size());
+    maFormeSuivie.reset(new char[n + 1]);
+    std::memset(maFormeSuivie.get(), octet, n);
+    maFormeSuivie[n] = '\0';
+    maLongueurFormeSuivie = static_cast<std::int32_t>(n);
+    maFormeSuivieValable = true;
+}
+
+char* AgentTexteur::FormeSuivie(std::int32_t a, std::int32_t n)
+{
+    if (!maFormeSuivieValable || a < 0 || n < 0 || n > maLongueurFormeSuivie - a ||
+        maLongueurFormeSuivie != static_cast<std::int32_t>(maCopieTexte.size()))
+        return nullptr;
+    return maFormeSuivie.get() + a;
+}
+
 void AgentTexteur::LisZoneDeTravail()
 {
     // 1.
-    RemplisNonLue(maCopieTexte, maFinDocument);
+    RemplisCopieNonLue();
     // 2.
     if (monModeDocumentEntier)
         monModeZone = kZoneToutLeTexte;
@@ -623,7 +649,12 @@ std::int32_t AgentTexteur::BorneParagraphe(std::int32_t position, std::int32_t& 
 void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std::int32_t debut, std::int32_t fin,
                                   Liste& cellules, std::int32_t limite)
 {
-    DecoupeurPhrases decoupeur(ctrl);
+    if (monDecoupeur == nullptr || monCtrlDecoupeur != ctrl) {
+        monDecoupeur = std::make_unique<DecoupeurPhrases>(ctrl);
+        monCtrlDecoupeur = ctrl;
+    }
+    DecoupeurPhrases& decoupeur = *monDecoupeur;
+    decoupeur.mesPhrasesCoupees.clear();
     std::int32_t position = std::max(debut, 0);
     CellulePhrase* precedente = nullptr;
     Analex* analex = AnalexDe(ctrl);
@@ -661,11 +692,28 @@ void AgentTexteur::DecoupeFenetre(CtrlCorrecteur* ctrl, const char* octets, std:
 bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules, Liste* delimiteurs, Tas* tas)
 {
     if (ctrl == nullptr || cellules == nullptr || DocEstMort()) return false;
+    // The copy's analyser form is made as the zone is read, when every
+    // byte of it is its unit's; else from the copy afterwards.
+    std::unique_ptr<char[]> forme;
+    int longueurForme = 0;
     try {
         FinaliseEdition();
         SynchronisePositions();
+        monSuiviForme = true;
         LisZoneDeTravail();
+        monSuiviForme = false;
+        if (maFormeSuivieValable && maLongueurFormeSuivie == static_cast<std::int32_t>(maCopieTexte.size()) &&
+            maLongueurFormeSuivie > 0) {
+            forme = std::move(maFormeSuivie);
+            longueurForme = maLongueurFormeSuivie;
+        }
+        maFormeSuivieValable = false;
+        maFormeSuivie.reset();
+        maLongueurFormeSuivie = 0;
     } catch (...) {
+        monSuiviForme = false;
+        maFormeSuivieValable = false;
+        maFormeSuivie.reset();
         EchecHote();
         return false;
     }
@@ -673,11 +721,14 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
     // made are taken back and deleted.
     const auto avant = cellules->Grandeur;
     try {
-        int longueur = 0;
-        std::unique_ptr<char[]> octets = VersAnalyseur(maCopieTexte, longueur);
-        if (octets != nullptr && longueur > 0 && maFinZone > monDebutZone) {
-            AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, maFinZone - monDebutZone, monDebutZone);
-            DecoupeFenetre(ctrl, octets.get(), monDebutZone, std::min(maFinZone, longueur), *cellules);
+        int longueur = longueurForme;
+        std::unique_ptr<char[]> octets = forme != nullptr ? std::move(forme) : VersAnalyseur(maCopieTexte, longueur);
+        // A text whose form is shorter than the copy (a pair, a combining
+        // mark) is read up to the form's end only: past it are no bytes.
+        const std::int32_t fin = std::min(maFinZone, longueur);
+        if (octets != nullptr && longueur > 0 && fin > monDebutZone) {
+            AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, fin - monDebutZone, monDebutZone);
+            DecoupeFenetre(ctrl, octets.get(), monDebutZone, fin, *cellules);
         }
     } catch (...) {
         while (cellules->Grandeur > avant) delete static_cast<CellulePhrase*>(cellules->EnleveDernier());

@@ -26,6 +26,7 @@
 #include "connectors/core/PhraseBloc.h"
 #include "platform/sys/Processus.h"
 
+class DecoupeurPhrases;
 class InterfaceAgentElvorin;
 class TexoProtoTexteur;
 
@@ -352,6 +353,14 @@ public:
 protected:
     // Tells the attached corrector that the host went: both links cut.
     void PrevientCorrecteurHoteParti();
+    // Where the reading of copy [a, a + n) writes the analyser's byte of
+    // each unit it decodes, while the cut of the zone keeps that form in
+    // step with its reading; null otherwise (or when the range is not in
+    // the copy).
+    char* FormeSuivie(std::int32_t a, std::int32_t n);
+    // The form kept in step is no longer the copy's (the copy changed
+    // otherwise, or a byte is not the analyser's form of its unit).
+    void PerdsFormeSuivie() { maFormeSuivieValable = false; }
 
 private:
     // The line-break count after the last sentence of a paragraph that is
@@ -386,4 +395,21 @@ private:
                        const UniChaine& nouveau, bool sansSelection);
     // The zone's, the document's and the cells' ends moved by a replacement.
     void DecaleFins(std::int32_t delta);
+    // The copy made of units not read yet (LisZoneDeTravail's first step),
+    // and its analyser form with it while that form is kept in step.
+    void RemplisCopieNonLue();
+
+    // The sentence cutter of the windows (its sentence buffer made once),
+    // for the corrector it was made for.
+    std::unique_ptr<DecoupeurPhrases> monDecoupeur;
+    CtrlCorrecteur* monCtrlDecoupeur = nullptr;
+    // The analyser's form of the copy, one byte a unit, made while the cut
+    // of the zone reads it (the bytes of the units not read, then those of
+    // each block as it is decoded) rather than from the copy afterwards:
+    // kept only between the copy's first step and the cut, and only while
+    // every byte is its unit's (valable).
+    bool monSuiviForme = false;
+    bool maFormeSuivieValable = false;
+    std::unique_ptr<char[]> maFormeSuivie;
+    std::int32_t maLongueurFormeSuivie = 0;
 };

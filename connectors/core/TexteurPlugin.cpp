@@ -300,9 +300,19 @@ bool TexteurPlugin::LisBlocDansCopie(std::int32_t a, std::int32_t c, std::int32_
     n = 0;
     const bool lu = LisOctetsIntervalle(a, c, Exclure(), taille);
     if (maConnexionPerdue) throw std::runtime_error("the host cannot be read");
-    if (lu && place > 0)
-        n = static_cast<std::int32_t>(conversions::DecodeUTF8(monTampon.data(), taille, maCopieTexte.data() + a,
-                                                              static_cast<std::size_t>(place)));
+    if (lu && place > 0) {
+        // The analyser's form of the units too, while the cut keeps it.
+        if (char* forme = FormeSuivie(a, place); forme != nullptr) {
+            bool simple = true;
+            n = static_cast<std::int32_t>(conversions::DecodeUTF8PourAnalyseur(
+                monTampon.data(), taille, maCopieTexte.data() + a, forme, static_cast<std::size_t>(place), simple));
+            if (!simple) PerdsFormeSuivie();
+        } else {
+            PerdsFormeSuivie();
+            n = static_cast<std::int32_t>(conversions::DecodeUTF8(monTampon.data(), taille, maCopieTexte.data() + a,
+                                                                  static_cast<std::size_t>(place)));
+        }
+    }
     return true;
 }
 

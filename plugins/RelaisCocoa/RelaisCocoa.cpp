@@ -183,25 +183,20 @@ bool TextRangeFrom(void* moi, const char* id, std::int32_t debut, std::int32_t f
     try {
         if (besoin != nullptr) *besoin = 0;
         if (moi == nullptr || besoin == nullptr || !IdentifiantValable(id)) return false;
-        std::string utf8;
         if (EstLocal(id)) {
+            // A host of this process: its text encoded straight into the
+            // caller's buffer.
             TexoProtoTexteur* hote = HoteLocal(id);
             std::u16string t;
-            if (hote == nullptr || !hote->textRangeFrom(debut, fin, t) || !relais::VersUtf8(t, utf8)) return false;
-        } else {
-            std::vector<ValeurIPC> a{ValeurIPC::Entier32(debut), ValeurIPC::Entier32(fin)};
-            ValeurIPC r;
-            const StatutIPC s = Envoie(moi, id, relais::kTextRangeFrom, a, r);
-            if (!relais::LisTexte(s, r, utf8)) return false;
+            if (hote == nullptr || !hote->textRangeFrom(debut, fin, t)) return false;
+            return relais::EcrisUtf8Dans(t, taille, *besoin, tampon);
         }
-        *besoin = static_cast<std::int32_t>(utf8.size() + 1);
-        if (tampon != nullptr && taille > 0) {
-            std::size_t n = std::min(utf8.size(), static_cast<std::size_t>(taille) - 1);
-            // Cut before a character, never inside one.
-            while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
-            std::memcpy(tampon, utf8.data(), n);
-            tampon[n] = '\0';
-        }
+        std::vector<ValeurIPC> a{ValeurIPC::Entier32(debut), ValeurIPC::Entier32(fin)};
+        ValeurIPC r;
+        const StatutIPC s = Envoie(moi, id, relais::kTextRangeFrom, a, r);
+        std::string utf8;
+        if (!relais::LisTexte(s, r, utf8)) return false;
+        relais::CopieCoupee(utf8, taille, *besoin, tampon);
         return true;
     } catch (...) {
         return false;

@@ -2,7 +2,9 @@
 
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -46,19 +48,21 @@ bool LisTexte(StatutIPC statut, const ValeurIPC& resultat, std::string& utf8)
 
 namespace {
 
-// Writes the UTF-8 form of s[0, n) at d (room for its LongueurUtf8), a
-// lone surrogate as U+FFFD; the number of bytes written.
-std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
+// Writes the UTF-8 form of s[0, n) at d, a lone surrogate as U+FFFD, as
+// many whole characters as `place` bytes hold; the number of bytes written,
+// `lus` the number of units they stand for.
+std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d, std::size_t place, std::size_t& lus)
 {
     unsigned char* const debut = d;
+    unsigned char* const fin = d + place;
     std::size_t i = 0;
     while (i < n) {
 #if defined(__SSE2__)
         // Sixteen ASCII units at once, the common case of a text. The
         // sixteen bytes are stored whole even when only a prefix is ASCII:
-        // the sixteen units left give sixteen bytes at least, so they are
-        // within the room, and the bytes past that prefix are written over.
-        if (i + 16 <= n) {
+        // they are within the room, and the bytes past that prefix are
+        // written over or left past the end.
+        if (i + 16 <= n && fin - d >= 16) {
             const bloc_ascii::Bloc16 bloc = bloc_ascii::Lis(s + i);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), bloc.octets);
             if (bloc_ascii::ToutAscii(bloc)) {
@@ -73,7 +77,7 @@ std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
         }
 #else
         // Four ASCII units at once, the common case of a text.
-        if (i + 4 <= n) {
+        if (i + 4 <= n && fin - d >= 4) {
             std::uint64_t quatre;
             std::memcpy(&quatre, s + i, sizeof quatre);
             if ((quatre & 0xFF80FF80FF80FF80ULL) == 0) {
@@ -84,13 +88,17 @@ std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
             }
         }
 #endif
-        std::uint32_t c = s[i++];
+        std::uint32_t c = s[i];
+        const bool paire = U16_IS_LEAD(c) && i + 1 < n && U16_IS_TRAIL(s[i + 1]);
+        const std::ptrdiff_t taille = c < 0x80 ? 1 : c < 0x800 ? 2 : paire ? 4 : 3;
+        if (fin - d < taille) break;
+        ++i;
         if (c < 0x80) {
             *d++ = static_cast<unsigned char>(c);
         } else if (c < 0x800) {
             *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
             *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else if (U16_IS_LEAD(c) && i < n && U16_IS_TRAIL(s[i])) {
+        } else if (paire) {
             c = U16_GET_SUPPLEMENTARY(c, s[i]);
             ++i;
             *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
@@ -104,6 +112,7 @@ std::size_t EcrisUtf8(const char16_t* s, std::size_t n, unsigned char* d)
             *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
         }
     }
+    lus = i;
     return static_cast<std::size_t>(d - debut);
 }
 
@@ -142,9 +151,44 @@ bool VersUtf8(const std::u16string& texte, std::string& utf8)
         if (place >= limite) return false;
     }
     std::unique_ptr<unsigned char[]> tampon(new unsigned char[place + 1]);
-    const std::size_t taille = EcrisUtf8(texte.data(), texte.size(), tampon.get());
+    std::size_t lus = 0;
+    const std::size_t taille = EcrisUtf8(texte.data(), texte.size(), tampon.get(), place, lus);
     if (taille >= limite) return false;
     utf8.assign(reinterpret_cast<const char*>(tampon.get()), taille);
+    return true;
+}
+
+void CopieCoupee(const std::string& utf8, std::int32_t taille, std::int32_t& besoin, char* tampon)
+{
+    besoin = static_cast<std::int32_t>(utf8.size() + 1);
+    if (tampon == nullptr || taille <= 0) return;
+    std::size_t k = std::min(utf8.size(), static_cast<std::size_t>(taille) - 1);
+    // Cut before a character, never inside one.
+    while (k > 0 && k < utf8.size() && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80) --k;
+    std::memcpy(tampon, utf8.data(), k);
+    tampon[k] = '\0';
+}
+
+bool EcrisUtf8Dans(const std::u16string& texte, std::int32_t taille, std::int32_t& besoin, char* tampon)
+{
+    besoin = 0;
+    const auto limite = static_cast<std::size_t>(kTailleMaxTexte);
+    const std::size_t n = texte.size();
+    // A form that might need the most is made whole first, as VersUtf8
+    // makes it, so that nothing is written when it is too long.
+    if (tampon == nullptr || taille <= 0 || n >= limite / 3) {
+        std::string utf8;
+        if (!VersUtf8(texte, utf8)) return false;
+        CopieCoupee(utf8, taille, besoin, tampon);
+        return true;
+    }
+    // The whole characters that taille - 1 bytes hold, written in place;
+    // the rest only counted.
+    std::size_t lus = 0;
+    const std::size_t ecrits =
+        EcrisUtf8(texte.data(), n, reinterpret_cast<unsigned char*>(tampon), static_cast<std::size_t>(taille) - 1, lus);
+    tampon[ecrits] = '\0';
+    besoin = static_cast<std::int32_t>(ecrits + LongueurUtf8(texte.data() + lus, n - lus) + 1);
     return true;
 }
 

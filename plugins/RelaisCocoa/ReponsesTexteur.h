@@ -27,5 +27,12 @@ bool LisTexte(plat::StatutIPC statut, const plat::ValeurIPC& resultat, std::stri
 // The UTF-8 form of UTF-16 units (a lone surrogate becomes U+FFFD); false,
 // with nothing kept, when it would need kTailleMaxTexte bytes or more.
 bool VersUtf8(const std::u16string& texte, std::string& utf8);
+// A UTF-8 text as a text-range reading gives it: cut to taille - 1 bytes
+// (before a character, never inside one) and NUL-terminated in `tampon`
+// (when given and taille > 0), `besoin` its full length plus one.
+void CopieCoupee(const std::string& utf8, std::int32_t taille, std::int32_t& besoin, char* tampon);
+// The UTF-8 form of UTF-16 units given so, written in place; false,
+// with nothing written and `besoin` 0, when VersUtf8 fails.
+bool EcrisUtf8Dans(const std::u16string& texte, std::int32_t taille, std::int32_t& besoin, char* tampon);
 
 }  // namespace relais

@@ -632,6 +632,94 @@ TEST(UniChaineDecodeUTF8, WideRunsDecodeAsOneCharacterAtATime)
     }
 }
 
+// The decoding that writes the analyser's bytes beside the units gives
+// DecodeUTF8's units and count at every place and bound, writes no byte past
+// the count, and says its bytes are the analyser's form of the units exactly
+// when each unit's own byte is its form in every text; those bytes are then
+// the form CreeCStringPourAnalyseur makes of the units. Half of the texts
+// hold no NUL, combining mark nor pair, so that the bytes stand for them.
+TEST(UniChaineDecodeUTF8, AnalyserBytesBesideTheUnitsAreTheFormOfTheUnits)
+{
+    static const char* const sansForme[] = {"\xCC\x81", "\xF0\x9F\x98\x80", "\xCD\xA3"};
+    std::mt19937 hasard(2063);
+    int simples = 0;
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string texte = TexteUtf8Hasard(hasard);
+        if (essai % 2 == 0) {
+            // Its NULs, combining marks and pairs taken out.
+            std::string pur;
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                bool garde = texte[i] != '\0';
+                for (const char* c : sansForme)
+                    if (texte.compare(i, std::strlen(c), c) == 0) {
+                        i += std::strlen(c) - 1;
+                        garde = false;
+                    }
+                if (garde) pur += texte[i];
+            }
+            texte = pur;
+        } else if (hasard() % 2 == 0) {
+            texte.insert(hasard() % (texte.size() + 1), sansForme[hasard() % std::size(sansForme)]);
+        }
+        const std::size_t decalage = texte.empty() ? 0 : hasard() % std::min<std::size_t>(texte.size(), 17);
+        const char* octets = texte.data() + decalage;
+        const std::size_t n = texte.size() - decalage;
+        std::u16string entier(n + 2, u'#');
+        const std::size_t tout = conversions::DecodeUTF8(octets, n, entier.data(), n);
+        for (const std::size_t max : {n, tout, tout / 2, tout > 0 ? tout - 1 : 0,
+                                      static_cast<std::size_t>(hasard() % (n + 1)), static_cast<std::size_t>(16)}) {
+            std::u16string attendu(n + 20, u'#');
+            const std::size_t ka = conversions::DecodeUTF8(octets, n, attendu.data(), max);
+            std::u16string dest(n + 20, u'#');
+            std::string forme(n + 20, '#');
+            bool simple = true;
+            const std::size_t k =
+                conversions::DecodeUTF8PourAnalyseur(octets, n, dest.data(), forme.data(), max, simple);
+            ASSERT_EQ(k, ka) << essai << " " << max;
+            ASSERT_EQ(dest, attendu) << essai << " " << max;
+            ASSERT_EQ(forme.substr(k), std::string(forme.size() - k, '#')) << essai << " " << max;
+            bool chacun = true;
+            for (std::size_t i = 0; i < k; ++i) {
+                char octet = 0;
+                if (!conversions::OctetPourAnalyseur(dest[i], octet))
+                    chacun = false;
+                else
+                    ASSERT_EQ(forme[i], octet) << essai << " " << max << " " << i;
+            }
+            ASSERT_EQ(simple, chacun) << essai << " " << max;
+            if (!simple) continue;
+            ++simples;
+            int longueur = -1;
+            std::unique_ptr<char[]> vraie(conversions::CreeCStringPourAnalyseur(dest.substr(0, k), longueur));
+            ASSERT_EQ(longueur, static_cast<int>(k)) << essai << " " << max;
+            ASSERT_EQ(forme.substr(0, k), std::string(vraie.get(), k)) << essai << " " << max;
+        }
+    }
+    EXPECT_GT(simples, 6000);
+}
+
+// A unit's own analyser byte is its form in a text of such units between
+// others, or it is said not to be (NUL, a combining mark, a pair's half).
+TEST(UniChaineAnalyseur, AUnitsOwnByteIsItsFormInAText)
+{
+    const struct {
+        char16_t u;
+        bool seul;
+    } cas[] = {{u'a', true},       {u'\a', true},      {u'\n', true},      {u'\u00E9', true},
+               {u'\u2009', true},  {u'\u202F', true},  {u'\u2019', true},  {u'\u4E2D', true},
+               {u'\u0301', false}, {u'\xD83D', false}, {u'\xDE00', false}, {u'\0', false}};
+    for (const auto& c : cas) {
+        char octet = 0;
+        ASSERT_EQ(conversions::OctetPourAnalyseur(c.u, octet), c.seul) << static_cast<int>(c.u);
+        if (!c.seul) continue;
+        const std::u16string texte = std::u16string(u"x") + c.u + c.u + u"y";
+        int longueur = -1;
+        std::unique_ptr<char[]> forme(conversions::CreeCStringPourAnalyseur(texte, longueur));
+        ASSERT_EQ(longueur, 4) << static_cast<int>(c.u);
+        EXPECT_EQ(std::string(forme.get(), 4), std::string("x") + octet + octet + "y") << static_cast<int>(c.u);
+    }
+}
+
 // The 8-bit forms of wide runs of ASCII are the bytes of each character
 // taken alone (a pair is one character), up to the first NUL: the analyser's
 // form, with its thin spaces marked, and the Mac OS Roman view. A text whose

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "base/containers/Tas.h"
+#include "connectors/core/AgentTexteur.h"
 #include "connectors/core/PhraseBloc.h"
 #include "connectors/core/TexteurMemoire.h"
 #include "connectors/core/TexteurPlugin.h"
@@ -89,6 +92,83 @@ std::vector<Coupe> Coupes(const ListeD& cellules)
         v.push_back(Coupe{p->monDebut, Texte(p), p->mesSautsApres});
     }
     return v;
+}
+
+// An agent reading a text of its own block by block through DonneBloc: the
+// analyser form of its copy is made from the copy once read.
+class LecteurParBlocs : public AgentTexteur {
+public:
+    explicit LecteurParBlocs(std::u16string texte) : monTexte(std::move(texte)) {}
+    void SynchronisePositions() override
+    {
+        maFinDocument = static_cast<std::int32_t>(monTexte.size());
+        monDebutSelection = maFinSelection = monCurseur;
+    }
+    void DonneBloc(std::int32_t debut, std::int32_t fin, UniChaine& texte) override
+    {
+        const auto d = static_cast<std::size_t>(std::clamp<std::int32_t>(debut, 0, maFinDocument));
+        const auto f = static_cast<std::size_t>(std::clamp<std::int32_t>(fin, 0, maFinDocument));
+        const std::u16string t = monTexte.substr(d, f > d ? f - d : 0);
+        texte = UniChaine(reinterpret_cast<const UniChar*>(t.data()), static_cast<int>(t.size()));
+    }
+    bool DocEstMort() override { return false; }
+    std::u16string monTexte;
+    std::int32_t monCurseur = 0;
+};
+
+// The text read through the relay, whose analyser form is made as its
+// blocks are decoded, is cut into the cells of the same text read through
+// DonneBloc and put into 8 bits afterwards: random texts of sentences with
+// accented letters, quotes, brackets, thin spaces and line ends, some with
+// a combining mark or a pair (whose form is made afterwards), some longer
+// than a block; in whole-document mode and from a caret inside.
+TEST_F(AgentTexteurMoteur, TheFormMadeWhileReadingCutsTheCellsOfTheFormMadeAfter)
+{
+    Prepare(TexteExemple());
+    ASSERT_TRUE(Attache());
+    ASSERT_TRUE(AttendsFin());
+    static const std::u16string mots[] = {
+        u"Le",     u"chat",      u"dort",       u"l\u2019arbre", u"\u00E9t\u00E9", u"19\u00E8me", u"\u00AB",
+        u"\u00BB", u"(",         u")",          u"M.",           u"etc.",          u"\u2009",     u"\u2014",
+        u"\"",     u"na\u00EFf", u"100\u202F%", u"\u0153uvre"};
+    static const std::u16string fins[] = {u".", u" !", u"?", u"\u2026", u".\n", u"\n\n", u".\r"};
+    static const std::u16string rares[] = {u"e\u0301", u"\U0001F600"};
+    std::mt19937 hasard(2064);
+    for (int essai = 0; essai < 24; ++essai) {
+        std::u16string texte;
+        const std::size_t voulu = essai % 6 == 5 ? 40000 : 200 + hasard() % 3000;
+        while (texte.size() < voulu) {
+            const int n = 1 + static_cast<int>(hasard() % 14);
+            for (int m = 0; m < n; ++m) {
+                texte += mots[hasard() % std::size(mots)];
+                texte += u' ';
+            }
+            if (essai % 4 == 3 && hasard() % 40 == 0) texte += rares[hasard() % std::size(rares)];
+            texte += fins[hasard() % std::size(fins)];
+            texte += u' ';
+        }
+        for (const bool entier : {true, false}) {
+            TexteurMemoire hote(texte);
+            hote.monDebutSelection = hote.maFinSelection = static_cast<std::int32_t>(texte.size() / 3);
+            TexteurPlugin lecteur;
+            lecteur.Initialise("Relais");
+            lecteur.MetsIdentifiant(hote.DonneIdentifiant());
+            lecteur.MetsModeDocumentEntier(entier);
+            ASSERT_TRUE(lecteur.InitPourCorrecteur());
+            LecteurParBlocs reference(texte);
+            reference.MetsModeDocumentEntier(entier);
+            reference.monCurseur = hote.monDebutSelection;
+            CellulesLibres obtenues;
+            CellulesLibres attendues;
+            ASSERT_TRUE(lecteur.DecoupeTexteEnPhrases(ctrl, &obtenues.cellules, &obtenues.marques, &obtenues.tas));
+            ASSERT_TRUE(reference.DecoupeTexteEnPhrases(ctrl, &attendues.cellules, &attendues.marques, &attendues.tas));
+            ASSERT_EQ(lecteur.maCopieTexte, reference.maCopieTexte) << essai;
+            ASSERT_EQ(lecteur.monDebutZone, reference.monDebutZone) << essai;
+            ASSERT_GT(obtenues.cellules.Grandeur, 0) << essai;
+            ASSERT_EQ(Coupes(obtenues.cellules), Coupes(attendues.cellules)) << essai << " " << entier;
+            ASSERT_EQ(obtenues.marques.Grandeur, attendues.marques.Grandeur) << essai << " " << entier;
+        }
+    }
 }
 
 TEST_F(AgentTexteurMoteur, TheSampleIsOneCellAndItsWordsAreFoundAndCorrected)

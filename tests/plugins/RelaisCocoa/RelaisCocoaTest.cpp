@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -153,6 +154,59 @@ TEST(ReponsesTexteur, WideAsciiRunsGiveTheBytesOfEachUnitAlone)
     grand += u"b\u00E9cd\xD800xyz\U0001F600";
     ASSERT_TRUE(relais::VersUtf8(grand, t));
     EXPECT_EQ(t, Utf8UnitParUnit(grand));
+}
+
+// The text written straight into a reader's buffer is the whole form cut
+// as a reading cuts it: for random texts (NULs, pairs, lone surrogates, runs
+// of every length) and every room around the form's length, the same bytes
+// up to and with the NUL and the same full length; nothing is written past
+// the room.
+TEST(ReponsesTexteur, TextWrittenInPlaceIsTheWholeFormCut)
+{
+    std::mt19937 alea(20261231);
+    const char16_t autres[] = {u'\u00E9', u'\u07FF', u'\u0800', u'\u2019', u'\xD800', u'\xDC00', u'\uFFFF'};
+    std::string t;
+    for (int essai = 0; essai < 1500; ++essai) {
+        std::u16string texte;
+        const int morceaux = static_cast<int>(alea() % 8);
+        for (int m = 0; m < morceaux; ++m) {
+            const int ascii = static_cast<int>(alea() % 41);
+            for (int a = 0; a < ascii; ++a)
+                texte += alea() % 30 == 0 ? u'\0' : static_cast<char16_t>(0x20 + alea() % 0x5F);
+            if (alea() % 3 == 0) {
+                texte += static_cast<char16_t>(0xD800 + alea() % 0x400);
+                texte += static_cast<char16_t>(0xDC00 + alea() % 0x400);
+            } else {
+                texte += autres[alea() % std::size(autres)];
+            }
+        }
+        ASSERT_TRUE(relais::VersUtf8(texte, t));
+        const auto taille = static_cast<std::int32_t>(t.size());
+        for (std::int32_t place = 0; place <= taille + 2; ++place) {
+            std::string attendu(static_cast<std::size_t>(place) + 8, '#');
+            std::int32_t besoinAttendu = -1;
+            relais::CopieCoupee(t, place, besoinAttendu, attendu.data());
+            std::string tampon(static_cast<std::size_t>(place) + 8, '#');
+            std::int32_t besoin = -1;
+            ASSERT_TRUE(relais::EcrisUtf8Dans(texte, place, besoin, tampon.data()));
+            ASSERT_EQ(besoin, besoinAttendu) << essai << " " << place;
+            ASSERT_EQ(besoin, taille + 1) << essai << " " << place;
+            if (place == 0) {
+                ASSERT_EQ(tampon, attendu) << essai;
+                continue;
+            }
+            // The bytes kept: as many whole characters as place - 1 bytes hold.
+            std::size_t fin = std::min(t.size(), static_cast<std::size_t>(place) - 1);
+            while (fin > 0 && fin < t.size() && (static_cast<unsigned char>(t[fin]) & 0xC0) == 0x80) --fin;
+            ASSERT_EQ(attendu.substr(0, fin + 1), t.substr(0, fin) + '\0') << essai << " " << place;
+            ASSERT_EQ(tampon.substr(0, fin + 1), attendu.substr(0, fin + 1)) << essai << " " << place;
+            ASSERT_EQ(tampon.substr(static_cast<std::size_t>(place)), std::string(8, '#')) << essai << " " << place;
+        }
+        // No buffer: the length only.
+        std::int32_t besoin = -1;
+        ASSERT_TRUE(relais::EcrisUtf8Dans(texte, 5, besoin, nullptr));
+        ASSERT_EQ(besoin, taille + 1) << essai;
+    }
 }
 
 // The relay's instance, made by its factory, and its table.
