@@ -998,6 +998,58 @@ TEST_P(ProgrammeVerifieTables, TheCoverKeepsTheSubjectWithItsVerb)
     }
 }
 
+// A third-person subject pronoun and a verb of the other number, in the
+// corpus's prose, with both tables: the verb is the side corrected, where
+// the pronoun made to agree would give a wrong sentence (an impersonal
+// «il», a pronoun standing for a noun of an earlier sentence). Their
+// corrected forms are left alone.
+TEST_P(ProgrammeVerifieTables, APronounSubjectsVerbIsTheSideCorrected)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compil\xC3\xA9 absent";
+    struct Cas {
+        const char* texte;
+        const char* mot;  // the word flagged, "" none
+        const char* proposition;
+    };
+    const Cas cas[] = {
+        {"Il sont possible que vous ne voyiez pas ce que vous entrez.", "sont", "est"},
+        {"Il est possible que vous ne voyiez pas ce que vous entrez.", "", ""},
+        {"Il existent une carte tr\xC3\xA8s d\xC3\xA9taill\xC3\xA9"
+         "e.",
+         "existent", "existe"},
+        {"Il existe une carte tr\xC3\xA8s d\xC3\xA9taill\xC3\xA9"
+         "e.",
+         "", ""},
+        {"Ils contient aussi des interfaces pour modifier certains param\xC3\xA8tres du noyau.", "contient",
+         "contiennent"},
+        {"Ils contiennent aussi des interfaces pour modifier certains param\xC3\xA8tres du noyau.", "", ""},
+        {"Elle sont tr\xC3\xA8s pr\xC3\xA9"
+         "cise mais tr\xC3\xA8s difficile \xC3\xA0 comprendre.",
+         "sont", "est"},
+        {"Elle est tr\xC3\xA8s pr\xC3\xA9"
+         "cise mais tr\xC3\xA8s difficile \xC3\xA0 comprendre.",
+         "", ""},
+        {"Il ont aussi \xC3\xA9t\xC3\xA9 mis \xC3\xA0 jour par les contributeurs.", "ont", "a"},
+        {"Il a aussi \xC3\xA9t\xC3\xA9 mis \xC3\xA0 jour par les contributeurs.", "", ""},
+    };
+    const bool baseRegles = GetParam();
+    const char* option = baseRegles ? "--base-regles" : "--petite-table";
+    for (const Cas& c : cas) {
+        const Execution e =
+            Execute({option, "--tsv", Ecris("phrase.txt", c.texte).c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
+        if (*c.mot == '\0') {
+            EXPECT_EQ(e.code, kSortieOk) << c.texte << " " << option << "\n" << e.sortie;
+            EXPECT_TRUE(trouvees.empty()) << c.texte << " " << option;
+            continue;
+        }
+        ASSERT_EQ(trouvees.size(), 1u) << c.texte << " " << option << "\n" << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, c.mot) << c.texte << " " << option;
+        EXPECT_EQ(trouvees[0].proposition, c.proposition) << c.texte << " " << option;
+    }
+}
+
 // The real-sentence table (tests/app/verifie/phrases-reelles.tsv): each row
 // a sentence of real French and what the whole check program reports on it
 // (each detection's word, message and first proposal; a message "*" stands
