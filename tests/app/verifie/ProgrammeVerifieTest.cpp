@@ -82,6 +82,15 @@ protected:
         EXPECT_EQ(BaseReglesDemarree(), GetParam()) << "le moteur a démarré avec l’autre table";
         ProgrammeVerifie::TearDown();
     }
+
+    // A sentence checked with the table of the run, its one detection's
+    // word and first proposal, or none for a word "".
+    struct CasUneDetection {
+        const char* texte;
+        const char* mot;
+        const char* proposition;
+    };
+    void VerifieUneDetectionOuAucune(const std::vector<CasUneDetection>& cas);
 };
 INSTANTIATE_TEST_SUITE_P(Tables, ProgrammeVerifieTables, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
@@ -953,37 +962,12 @@ std::vector<DetectionTable> DetectionsDuRapport(const std::string& rapport, cons
     return v;
 }
 
-// A subject pronoun and a verb of another number are reported with both
-// tables where the cover would otherwise keep the verb's word alone: the
-// node that attaches the verb's subject and object comes before the word
-// kept by itself when the object's relative clause heads a longer piece.
-// Their corrected forms are left alone.
-TEST_P(ProgrammeVerifieTables, TheCoverKeepsTheSubjectWithItsVerb)
+void ProgrammeVerifieTables::VerifieUneDetectionOuAucune(const std::vector<CasUneDetection>& cas)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
         << "lexique compil\xC3\xA9 absent";
-    struct Cas {
-        const char* texte;
-        const char* mot;  // the word flagged, "" none
-        const char* proposition;
-    };
-    const Cas cas[] = {
-        {"Il mangent des pommes qui nourrissent les enfants du village.", "mangent", "mange"},
-        {"Il mange des pommes qui nourrissent les enfants du village.", "", ""},
-        {"Ils mange des pommes qui nourrissent les enfants du village.", "mange", "mangent"},
-        {"Dans tous les cas, il contiennent des informations qui initialisent les routines du r\xC3\xA9solveur.",
-         "contiennent", "contient"},
-        {"Dans tous les cas, il contient des informations qui initialisent les routines du r\xC3\xA9solveur.", "", ""},
-        {"Elles est analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
-         "es.",
-         "est", "sont"},
-        {"Elles sont analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
-         "es.",
-         "", ""},
-    };
-    const bool baseRegles = GetParam();
-    const char* option = baseRegles ? "--base-regles" : "--petite-table";
-    for (const Cas& c : cas) {
+    const char* option = GetParam() ? "--base-regles" : "--petite-table";
+    for (const CasUneDetection& c : cas) {
         const Execution e =
             Execute({option, "--tsv", Ecris("phrase.txt", c.texte).c_str()}, travailleurs_essai::DonneesCompilees());
         const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, c.texte);
@@ -996,6 +980,59 @@ TEST_P(ProgrammeVerifieTables, TheCoverKeepsTheSubjectWithItsVerb)
         EXPECT_EQ(trouvees[0].mot, c.mot) << c.texte << " " << option;
         EXPECT_EQ(trouvees[0].proposition, c.proposition) << c.texte << " " << option;
     }
+}
+
+// A subject pronoun and a verb of another number are reported with both
+// tables where the cover would otherwise keep the verb's word alone: the
+// node that attaches the verb's subject and object comes before the word
+// kept by itself when the object's relative clause heads a longer piece.
+// Their corrected forms are left alone.
+TEST_P(ProgrammeVerifieTables, TheCoverKeepsTheSubjectWithItsVerb)
+{
+    VerifieUneDetectionOuAucune({
+        {"Il mangent des pommes qui nourrissent les enfants du village.", "mangent", "mange"},
+        {"Il mange des pommes qui nourrissent les enfants du village.", "", ""},
+        {"Ils mange des pommes qui nourrissent les enfants du village.", "mange", "mangent"},
+        {"Dans tous les cas, il contiennent des informations qui initialisent les routines du r\xC3\xA9solveur.",
+         "contiennent", "contient"},
+        {"Dans tous les cas, il contient des informations qui initialisent les routines du r\xC3\xA9solveur.", "", ""},
+        {"Elles est analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
+         "es.",
+         "est", "sont"},
+        {"Elles sont analogues aux motifs g\xC3\xA9n\xC3\xA9riques du shell mais elles sont plus compliqu\xC3\xA9"
+         "es.",
+         "", ""},
+    });
+}
+
+// A third-person subject pronoun and a verb of the other number, in the
+// corpus's prose, with both tables: the verb is the side corrected, where
+// the pronoun made to agree would give a wrong sentence (an impersonal
+// «il», a pronoun standing for a noun of an earlier sentence). Their
+// corrected forms are left alone.
+TEST_P(ProgrammeVerifieTables, APronounSubjectsVerbIsTheSideCorrected)
+{
+    VerifieUneDetectionOuAucune({
+        {"Il sont possible que vous ne voyiez pas ce que vous entrez.", "sont", "est"},
+        {"Il est possible que vous ne voyiez pas ce que vous entrez.", "", ""},
+        {"Il existent une carte tr\xC3\xA8s d\xC3\xA9taill\xC3\xA9"
+         "e.",
+         "existent", "existe"},
+        {"Il existe une carte tr\xC3\xA8s d\xC3\xA9taill\xC3\xA9"
+         "e.",
+         "", ""},
+        {"Ils contient aussi des interfaces pour modifier certains param\xC3\xA8tres du noyau.", "contient",
+         "contiennent"},
+        {"Ils contiennent aussi des interfaces pour modifier certains param\xC3\xA8tres du noyau.", "", ""},
+        {"Elle sont tr\xC3\xA8s pr\xC3\xA9"
+         "cise mais tr\xC3\xA8s difficile \xC3\xA0 comprendre.",
+         "sont", "est"},
+        {"Elle est tr\xC3\xA8s pr\xC3\xA9"
+         "cise mais tr\xC3\xA8s difficile \xC3\xA0 comprendre.",
+         "", ""},
+        {"Il ont aussi \xC3\xA9t\xC3\xA9 mis \xC3\xA0 jour par les contributeurs.", "ont", "a"},
+        {"Il a aussi \xC3\xA9t\xC3\xA9 mis \xC3\xA0 jour par les contributeurs.", "", ""},
+    });
 }
 
 // The real-sentence table (tests/app/verifie/phrases-reelles.tsv): each row
