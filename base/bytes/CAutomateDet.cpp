@@ -905,8 +905,12 @@ bool CAutomateDet::AnalyseReserve(const AutomateDeterministe& automate)
     //   letters that the labels after it read are the same.
     // A search that failed from a state at a position with the same letters
     // fails again, whatever order it leaves the pool in.
-    if (monAnalyseEtats == automate.mesEtats && monAnalyseNbEtats == automate.monNbEtats) return monAnalyseParLettres;
-    monAnalyseEtats = automate.mesEtats;
+    // Kept for this object's last automaton only (whose memory a later
+    // compilation may reuse, which clears it); any other is analysed anew.
+    const bool dernier = automate.mesEtats == monDernierAutomate && automate.monNbEtats == monNbEtatsDernier;
+    if (dernier && monAnalyseEtats == automate.mesEtats && monAnalyseNbEtats == automate.monNbEtats)
+        return monAnalyseParLettres;
+    monAnalyseEtats = dernier ? automate.mesEtats : nullptr;
     monAnalyseNbEtats = automate.monNbEtats;
     monAnalyseParLettres = false;
     const auto n = static_cast<size_t>(automate.monNbEtats);
