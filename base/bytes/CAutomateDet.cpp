@@ -108,6 +108,21 @@ uint64_t HacheTermes(const std::vector<int32_t>& termes)
 // Refusal of a compilation from deep inside; caught by Compile.
 struct Refus {};
 
+// The order of the anagram pool's entries when a label reads it: letters,
+// then the '&', '#' and '?' jokers.
+int RangReserve(char e)
+{
+    return e == '&' ? 1 : e == '#' ? 2 : e == '?' ? 3 : 0;
+}
+
+// The pool position an anagram label ("G" and two digits) names, or -1.
+int PositionAnagramme(const char* etiquette)
+{
+    const auto* e = reinterpret_cast<const unsigned char*>(etiquette);
+    if (!e || e[0] != 'G' || !EstChiffre(e[1]) || !EstChiffre(e[2]) || e[3]) return -1;
+    return (e[1] - '0') * 10 + (e[2] - '0');
+}
+
 }  // namespace
 
 // A state under construction: its terms (sorted), whether it is final, and
@@ -677,9 +692,7 @@ std::unique_ptr<AutomateDeterministe> CAutomateDet::Ecris(const std::vector<int>
     monNbEtatsDernier = automate->monNbEtats;
     monDernierAAnagrammes = false;
     for (const char* nom : mesNoms)
-        if (nom[0] == 'G' && EstChiffre(static_cast<unsigned char>(nom[1])) &&
-            EstChiffre(static_cast<unsigned char>(nom[2])) && !nom[3])
-            monDernierAAnagrammes = true;
+        if (PositionAnagramme(nom) >= 0) monDernierAAnagrammes = true;
     return automate;
 }
 
@@ -693,6 +706,8 @@ void CAutomateDet::VideCompilation()
     monTasAutomate->Vide();
     monDernierAutomate = nullptr;
     monNbEtatsDernier = 0;
+    monAnalyseEtats = nullptr;
+    monAnalyseNbEtats = 0;
     monCache.reset();
     maVue = VueOctets{};
     monTexte = nullptr;
@@ -764,8 +779,8 @@ bool CAutomateDet::AccepteAnagramme(int p, unsigned char c, bool jokers, bool pl
 {
     if (p < 0 || p >= maTailleReserve) return false;
     // Letters first, keeping their order, then the '&', '#' and '?' jokers.
-    auto rang = [](char e) { return e == '&' ? 1 : e == '#' ? 2 : e == '?' ? 3 : 0; };
-    std::stable_sort(maReserve + p, maReserve + maTailleReserve, [&](char x, char y) { return rang(x) < rang(y); });
+    std::stable_sort(maReserve + p, maReserve + maTailleReserve,
+                     [](char x, char y) { return RangReserve(x) < RangReserve(y); });
     for (int i = p; i < maTailleReserve; ++i) {
         const auto e = static_cast<unsigned char>(maReserve[i]);
         bool prend = false;
@@ -799,10 +814,10 @@ bool CAutomateDet::AccepteCaractere(const char* etiquette, char caractere, bool 
                 return AccepteOctet(static_cast<unsigned char>(code % 256), c, pliage, separateurs);
             }
             return false;
-        case 'G':
-            if (EstChiffre(e[1]) && EstChiffre(e[2]) && !e[3])
-                return AccepteAnagramme((e[1] - '0') * 10 + (e[2] - '0'), c, jokers, pliage);
-            return false;
+        case 'G': {
+            const int position = PositionAnagramme(etiquette);
+            return position >= 0 && AccepteAnagramme(position, c, jokers, pliage);
+        }
         default: return false;
     }
 }
@@ -858,6 +873,93 @@ int CAutomateDet::ContinueOctets(const CaseOctets* ligne, const unsigned char* p
     }
 }
 
+bool CAutomateDet::AnalyseReserve(const AutomateDeterministe& automate)
+{
+    // An anagram label at position q first sorts the pool from q on (letters
+    // in their order, then '&', '#', '?'), then takes the first entry that
+    // serves and swaps it into q: it reads and writes the pool from q on only.
+    // When the labels go through the pool in order, the search reads it by
+    // its letters only: every state s has a first position r(s) (the least
+    // label position reachable from it); its own anagram labels are
+    // r(s), r(s) + 1, ... one after the other in its transitions; a label q
+    // leads to a state of first position q + 1 and any other label to one of
+    // first position r(s) (or to states that read no pool). Then the answer
+    // of the search from s at a position is a function of the letters of the
+    // pool from r(s) on, each letter counted by its value (by its folded form
+    // with folding) and the jokers by their kind, whatever their order:
+    // - the label r(s) sorts that part before reading it, and takes the
+    //   first letter of the character's value (or folded form), else a '&'
+    //   for a vowel, a '#' for a consonant, then a '?': which kind it takes,
+    //   and what is left from r(s) + 1 on, depend on the letters only;
+    // - a later label r(s) + k of the same state reads the pool left from
+    //   r(s) + k on. Where every label before it took an entry for this
+    //   character, that part is the letters less those taken. Where one
+    //   refused, no entry of the part serves the character but a '?' among
+    //   jokers (which serves only when nothing but '?' is left), and each
+    //   refusal left the part's first entry in its position: the label can
+    //   take an entry only when all that is left is '?', which depends on
+    //   the number of letters and of '?' only, and then leaves only '?';
+    // - a search below a label, or below another label (those come before or
+    //   after all the anagram labels in the byte order of the transitions),
+    //   only reorders the pool from its own first position on, so the
+    //   letters that the labels after it read are the same.
+    // A search that failed from a state at a position with the same letters
+    // fails again, whatever order it leaves the pool in.
+    // Kept for this object's last automaton only (whose memory a later
+    // compilation may reuse, which clears it); any other is analysed anew.
+    const bool dernier = automate.mesEtats == monDernierAutomate && automate.monNbEtats == monNbEtatsDernier;
+    if (dernier && monAnalyseEtats == automate.mesEtats && monAnalyseNbEtats == automate.monNbEtats)
+        return monAnalyseParLettres;
+    monAnalyseEtats = dernier ? automate.mesEtats : nullptr;
+    monAnalyseNbEtats = automate.monNbEtats;
+    monAnalyseParLettres = false;
+    const auto n = static_cast<size_t>(automate.monNbEtats);
+    std::vector<int>& debut = mesDebutsReserve;
+    debut.assign(n, kAucunePosition);
+    std::vector<std::vector<int>> predecesseurs(n);
+    for (size_t s = 0; s < n; ++s) {
+        const EtatAutomate& e = automate.mesEtats[s];
+        for (int k = 0; k < e.monNbTransitions; ++k) {
+            const TransitionAutomate& t = e.mesTransitions[k];
+            if (t.monEtatCible < 0 || static_cast<size_t>(t.monEtatCible) >= n) return false;
+            const int q = PositionAnagramme(t.monEtiquette);
+            if (q >= 0) debut[s] = std::min(debut[s], q);
+            predecesseurs[static_cast<size_t>(t.monEtatCible)].push_back(static_cast<int>(s));
+        }
+    }
+    // The least position reachable, carried back to the predecessors.
+    std::vector<int> file(n);
+    for (size_t s = 0; s < n; ++s) file[s] = static_cast<int>(s);
+    while (!file.empty()) {
+        const auto u = static_cast<size_t>(file.back());
+        file.pop_back();
+        for (const int p : predecesseurs[u])
+            if (debut[u] < debut[static_cast<size_t>(p)]) {
+                debut[static_cast<size_t>(p)] = debut[u];
+                file.push_back(p);
+            }
+    }
+    for (size_t s = 0; s < n; ++s) {
+        const EtatAutomate& e = automate.mesEtats[s];
+        int attendue = debut[s];  // the next anagram label of the state
+        bool apres = false;       // a transition of another label after them
+        for (int k = 0; k < e.monNbTransitions; ++k) {
+            const TransitionAutomate& t = e.mesTransitions[k];
+            const int q = PositionAnagramme(t.monEtiquette);
+            const int cible = debut[static_cast<size_t>(t.monEtatCible)];
+            if (q >= 0) {
+                if (apres || q != attendue || (cible != q + 1 && cible != kAucunePosition)) return false;
+                ++attendue;
+            } else {
+                if (attendue != debut[s]) apres = true;
+                if (cible != debut[s] && cible != kAucunePosition) return false;
+            }
+        }
+    }
+    monAnalyseParLettres = true;
+    return true;
+}
+
 bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automate, int etat, const char* chaine,
                                              bool jokers, bool pliage, bool separateurs)
 {
@@ -865,18 +967,37 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
     // consumed), trying the transitions in order: the anagram labels change
     // the pool as they accept (and a failed branch leaves its changes), so
     // the order of the tests matters. The search from a state at a position
-    // with a given pool is the same every time: one that failed is kept with
-    // the pool it left, and is never searched again (the pool it left is
-    // put in place instead), which bounds the search without changing its
-    // answers.
+    // with a given pool is the same every time: one that failed is kept and
+    // never searched again. When the pool is read by its letters only (see
+    // AnalyseReserve), it is kept by the letters of the pool the state may
+    // read, in no order; otherwise by the whole pool, with the pool it left,
+    // which is put in place instead of searching again. Either bounds the
+    // search without changing its answers.
     std::vector<PasRecherche>& pile = maPileRecherche;
     auto& echecs = mesEchecsRecherche;
     echecs.clear();
-    const auto cle = [this](int e, size_t position) {
+    const bool parLettres = AnalyseReserve(automate);
+    std::vector<uint16_t> lettres;
+    const auto cle = [&](int e, size_t position) {
         std::string k(reinterpret_cast<const char*>(&e), sizeof e);
         k.append(reinterpret_cast<const char*>(&position), sizeof position);
-        k.append(maReserve, static_cast<size_t>(maTailleReserve));
+        if (!parLettres) {
+            k.append(maReserve, static_cast<size_t>(maTailleReserve));
+            return k;
+        }
+        lettres.clear();
+        for (int i = mesDebutsReserve[static_cast<size_t>(e)]; i < maTailleReserve; ++i) {
+            const auto c = static_cast<unsigned char>(maReserve[i]);
+            const int rang = RangReserve(static_cast<char>(c));
+            const unsigned char valeur = rang == 0 && pliage ? kTableCarsMacRoman[c].plie : c;
+            lettres.push_back(static_cast<uint16_t>(rang << 8 | valeur));
+        }
+        std::sort(lettres.begin(), lettres.end());
+        k.append(reinterpret_cast<const char*>(lettres.data()), lettres.size() * sizeof(uint16_t));
         return k;
+    };
+    const auto laisse = [&]() {
+        return parLettres ? std::string() : std::string(maReserve, static_cast<size_t>(maTailleReserve));
     };
     pile.clear();
     pile.push_back({etat, 0, cle(etat, 0)});
@@ -886,7 +1007,7 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
         const EtatAutomate& e = automate.mesEtats[pas.etat];
         if (!chaine[position]) {
             if (e.jeSuisFinal) return true;
-            echecs.emplace(std::move(pas.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
+            echecs.emplace(std::move(pas.entree), laisse());
             pile.pop_back();
             continue;
         }
@@ -898,7 +1019,7 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
             const auto deja = echecs.find(entree);
             if (deja != echecs.end()) {
                 // The same search failed before: its pool, and on.
-                std::memcpy(maReserve, deja->second.data(), deja->second.size());
+                if (!parLettres) std::memcpy(maReserve, deja->second.data(), deja->second.size());
                 continue;
             }
             pile.push_back({t.monEtatCible, 0, std::move(entree)});
@@ -907,7 +1028,7 @@ bool CAutomateDet::AccepteChaineEnProfondeur(const AutomateDeterministe& automat
         }
         if (!descendu) {
             PasRecherche& fini = pile.back();
-            echecs.emplace(std::move(fini.entree), std::string(maReserve, static_cast<size_t>(maTailleReserve)));
+            echecs.emplace(std::move(fini.entree), laisse());
             pile.pop_back();
         }
     }

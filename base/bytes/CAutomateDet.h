@@ -181,8 +181,19 @@ private:
     };
     std::vector<PasRecherche> maPileRecherche;
     // The searches that failed during the current one (a state, a position
-    // and the pool on entry), each with the pool it left.
+    // and the pool on entry), each with the pool it left (nothing when the
+    // pool is read by its letters, see below).
     std::unordered_map<std::string, std::string> mesEchecsRecherche;
+    // Whether the anagram labels of an automaton read the pool by its
+    // letters only (see AnalyseReserve), and then the first pool position
+    // each state may read (kAucunePosition: none); for the automaton
+    // `monAnalyseEtats` with `monAnalyseNbEtats` states.
+    static constexpr int kAucunePosition = 1000;
+    bool AnalyseReserve(const AutomateDeterministe& automate);
+    const EtatAutomate* monAnalyseEtats = nullptr;
+    int monAnalyseNbEtats = 0;
+    bool monAnalyseParLettres = false;
+    std::vector<int> mesDebutsReserve;
 
     // Scanner state.
     const char* monTexte = nullptr;

@@ -386,8 +386,8 @@ void TexteurWordCommun::AjusteSelonMarque(const ZoneWord* zone, const SegmentMas
     int32_t d = std::abs(premiere - c);
     while (d > 0) {
         // The last segment at or before the mark that reaches past it minus d.
-        auto s =
-            std::find_if(liste->rbegin(), liste->rend(), [&](const SegmentMasque& x) { return x.position <= seconde; });
+        auto s = std::find_if(liste->rbegin(), liste->rend(),
+                              [seconde = seconde](const SegmentMasque& x) { return x.position <= seconde; });
         if (s == liste->rend() || s->position + s->longueur <= seconde - d) break;
         int32_t pris = std::min(d, s->position + s->longueur - (seconde - d));
         pris = std::min(pris, s->longueur);

@@ -148,6 +148,9 @@ public:
     void CompteLecturesLues();
     static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
+    // Whether a node's list of permitted partners (SArbre's) holds the
+    // coordination, a step of work for every four cells read.
+    bool PartenairePermis(Liste* partenaires, Coordonnant* coordination);
 
     // ---- Candidate state ----
     CandidatArbre& DonneCandidat() { return monCandidat; }

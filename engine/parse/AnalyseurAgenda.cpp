@@ -114,9 +114,11 @@ float ScoreCouverture(SArbre* n)
 // node of its token does not bound a gap: a candidate of a higher score than
 // each such word it overlaps would have come before them in the choice of
 // the best nodes, so it takes their place (a verb's word kept alone must
-// not keep out the node that attaches its subject and object).
+// not keep out the node that attaches its subject and object). `lus`
+// counts the nodes read.
 template <typename Valide>
-void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& acceptes, int f, int t, Valide& valide)
+void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& acceptes, int f, int t, Valide& valide,
+                              uint32_t& lus)
 {
     struct Candidat {
         SArbre* noeud;
@@ -140,7 +142,7 @@ void RemplisLacunesCouverture(Liste* const* debuts, std::vector<SArbre*>& accept
             for (int i = finLacune - 1; i >= debutLacune; --i) {
                 if (debuts[i] == nullptr) continue;
                 std::vector<Candidat> jeton;
-                for (Cellule* c = debuts[i]->Debut; c != nullptr; c = c->suivant) {
+                for (Cellule* c = debuts[i]->Debut; c != nullptr; c = c->suivant, ++lus) {
                     SArbre* n = Noeud(c);
                     if (n->DonneFin() > finLacune || n->DonneFin() - n->DonneDebut() < 2 || !valide(n)) continue;
                     jeton.push_back({n, ScoreCouverture(n)});
@@ -450,11 +452,12 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
     const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !evincees.Contient(n); };
     // 1-2. The best node of each start token, in decreasing score.
     std::vector<Candidat> candidats;
+    uint32_t lus = 0;
     for (int i = f; i < t; ++i) {
         if (mesDebuts[i] == nullptr) continue;
         SArbre* garde = nullptr;
         float meilleur = 0.0f;
-        for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant) {
+        for (Cellule* c = mesDebuts[i]->Debut; c != nullptr; c = c->suivant, ++lus) {
             SArbre* n = Noeud(c);
             if (n->DonneFin() > t || !valide(n)) continue;
             const float s = ScoreCouverture(n);
@@ -484,7 +487,11 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
     // node of the chart may still fit inside. The nodes of two tokens or more
     // that lie inside the gap are tried in decreasing score, as above; a
     // token still uncovered takes its word in step 4.
-    RemplisLacunesCouverture(mesDebuts, acceptes, f, t, valide);
+    RemplisLacunesCouverture(mesDebuts, acceptes, f, t, valide, lus);
+    // The walks of the start lists above, a step of work for every four
+    // nodes read, as the rule checks' searches (the chain below reads no
+    // more of them than step 1-2).
+    CompteTravail((lus + 3) / 4);
     // 4. The chain from f to t.
     SArbre* chaine = nullptr;
     std::size_t k = 0;

@@ -63,9 +63,9 @@ bool NonAdmisEllipse(SArbre* n)
     return !FilsDroitAdmisEllipse(n);
 }
 
-void AjouteListe(Liste* liste, Coordonnant* coordination)
+void AjouteListe(Analyseur& analyseur, Liste* liste, Coordonnant* coordination)
 {
-    if (liste != nullptr && !liste->Contient(coordination)) liste->AjouteFin(coordination);
+    if (liste != nullptr && !analyseur.PartenairePermis(liste, coordination)) liste->AjouteFin(coordination);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ uint8_t Analyseur::CompleteCoordinations()
                 SArbre* garde = existant != nullptr ? existant : noeud;
                 if (nouveau && garde->DonnePartenairesPermis() == nullptr)
                     garde->MetsPartenairesPermis(NouvelleListe());
-                AjouteListe(garde->DonnePartenairesPermis(), c);
+                AjouteListe(*this, garde->DonnePartenairesPermis(), c);
             }
             a.resultats->Vide();
             // 6.
@@ -475,6 +475,17 @@ SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t cate
     return feuille;
 }
 
+bool Analyseur::PartenairePermis(Liste* partenaires, Coordonnant* coordination)
+{
+    uint32_t lues = 0;
+    bool trouve = false;
+    for (const Cellule* c = partenaires->Debut; c != nullptr && !trouve && !EstSansValeur(c->donnee);
+         c = c->suivant, ++lues)
+        trouve = c->donnee == coordination;
+    CompteTravail((lues + 3) / 4);
+    return trouve;
+}
+
 // ---------------------------------------------------------------------------
 // The completion run by the pair step
 
@@ -510,7 +521,7 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
             h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
     if (!admis) return 0;
     Liste* liste = d->DonnePartenairesPermis();
-    if (liste != nullptr && !liste->Contient(h)) return 0;
+    if (liste != nullptr && !PartenairePermis(liste, h)) return 0;
     // 3.
     if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
         return 0;
@@ -573,7 +584,7 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
         const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
         SArbre* garde = existant != nullptr ? existant : noeud;
         if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
-        AjouteListe(garde->DonnePartenairesPermis(), h);
+        AjouteListe(*this, garde->DonnePartenairesPermis(), h);
     }
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/ICtrlCellules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/PasMarchePhrase.h"
 #include "engine/words/Segmentation.h"
 #include "engine/words/ServicesEtapesAnalex.h"
 #include "settings/_Reglages.h"
@@ -160,11 +161,28 @@ void Analex::MetsDrapeauxJeton(int32_t i, JetonAnalex bits, bool oui)
 
 // --- Set-up ---
 
+namespace {
+
+std::atomic<long> gPasMarchePhrase{0};
+
+}  // namespace
+
+void MetsPasMarchePhrase(long pas)
+{
+    gPasMarchePhrase.store(pas > 0 ? pas : 0, std::memory_order_relaxed);
+}
+
+long DonnePasMarchePhrase()
+{
+    return gPasMarchePhrase.load(std::memory_order_relaxed);
+}
+
 void Analex::PrepareTables()
 {
     if (maCellule == nullptr) return;
     mesJetonsRecuperes.clear();
-    monPasMarchePhrase = kPasMarchePhrase;
+    const long reglage = DonnePasMarchePhrase();
+    monPasMarchePhrase = reglage > 0 ? reglage : kPasMarchePhrase;
     PrepareJetons();
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;

@@ -67,10 +67,13 @@ void Echec(const char* condition, const char* fichier, int ligne)
     std::abort();
 }
 
+__attribute__((weak)) void DemarreFuzz() {}
+
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    fuzz::DemarreFuzz();
     const char* dossier = std::getenv("ELVORIN_FUZZ_GRAINES");
     if (dossier == nullptr || *dossier == 0) return 0;
     int n = 0;

@@ -10,3 +10,9 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
 {
     return GrainesVerifie();
 }
+
+void fuzz::DemarreFuzz()
+{
+    // The engine starts (and calibrates its clock) before the first input.
+    (void)Controleur(true);
+}

@@ -26,6 +26,11 @@ using Octets = std::vector<uint8_t>;
 // The seeds of the harness.
 std::vector<Octets> GrainesFuzz();
 
+// Called once before the first input, out of the time an input is allowed
+// (libFuzzer's initialisation): a harness whose first input would otherwise
+// start something long, such as the engine, defines it; by default nothing.
+void DemarreFuzz();
+
 // The path of a file named `nom` in a folder of the process made on first
 // use and removed when the process ends.
 std::string CheminTemporaire(const char* nom);

@@ -5,9 +5,9 @@
 // as a UTF-8 file, its tab-separated report; odd: the rest as the engine's
 // 8-bit text, cut and analysed by the window-less controller); the rest is
 // the text. The engine is started once on the lexicon the build compiles
-// ($ELVORIN_DATA first), with the chosen rules, and the analysis budget is
-// lowered, so that an input taking far more work than its budget shows up
-// as a timeout. Without a lexicon the harness checks nothing.
+// ($ELVORIN_DATA first), with the chosen rules, and the analysis budget and
+// the guided spelling walks' steps are lowered, so that an input taking far
+// more work than its budget shows up as a timeout. Without a lexicon the harness checks nothing.
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "app/shell/DemarrageMoteur.h"
 #include "app/verifie/ProgrammeVerifie.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/words/PasMarchePhrase.h"
 #include "tests/fuzz/Harnais.h"
 #include "tests/fuzz/LexiqueFuzz.h"
 
@@ -29,6 +30,10 @@ namespace fuzz {
 
 // The budget of a sentence in the harnesses, in steps of the analyser's work.
 inline constexpr std::uint64_t kBudgetFuzz = 20000;
+// The steps of a sentence's guided spelling walks in the harnesses, a
+// fortieth of the check program's (under the sanitizers a garbage word of
+// ten 8-bit letters, «âÄîâÄîâÄîâÄn», took 0.8 s with the program's steps).
+inline constexpr long kPasMarcheFuzz = 100000;
 
 inline std::string DossierDonnees()
 {
@@ -46,6 +51,7 @@ inline CtrlCorrSimple* Controleur(bool baseRegles)
         const std::string dossier = DossierDonnees();
         if (!std::filesystem::is_regular_file(dossier + "/Zaduzodu.psi") || !DemarreMoteur(dossier, baseRegles)) return;
         MetsBudgetTravailVerifie(kBudgetFuzz);
+        MetsPasMarchePhrase(kPasMarcheFuzz);
         // Left to the process: the pool's workers may still name it at exit.
         ctrl = new CtrlCorrSimple();
     });

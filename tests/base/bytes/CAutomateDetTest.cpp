@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -258,14 +260,16 @@ TEST(CAutomateDet, AnagramsWithJokers)
 }
 
 // The plain depth-first search over the transitions, every branch searched
-// again wherever it is met: the answers (and the pool left) to keep.
-bool RechercheSimple(CAutomateDet& a, const AutomateDeterministe& automate, const char* chaine, bool jokers)
+// again wherever it is met, the labels tested by `a` (its pool): the answers
+// to keep.
+bool RechercheSimple(CAutomateDet& a, const AutomateDeterministe& automate, int etat, const char* chaine, bool jokers,
+                     bool pliage = false, bool separateurs = false)
 {
     struct Pas {
         int etat;
         int prochaine;
     };
-    std::vector<Pas> pile = {{0, 0}};
+    std::vector<Pas> pile = {{etat, 0}};
     while (!pile.empty()) {
         Pas& pas = pile.back();
         const size_t position = pile.size() - 1;
@@ -278,7 +282,7 @@ bool RechercheSimple(CAutomateDet& a, const AutomateDeterministe& automate, cons
         bool descendu = false;
         while (pas.prochaine < e.monNbTransitions) {
             const TransitionAutomate& t = e.mesTransitions[pas.prochaine++];
-            if (a.AccepteCaractere(t.monEtiquette, chaine[position], jokers, false, false)) {
+            if (a.AccepteCaractere(t.monEtiquette, chaine[position], jokers, pliage, separateurs)) {
                 pile.push_back({t.monEtatCible, 0});
                 descendu = true;
                 break;
@@ -289,10 +293,17 @@ bool RechercheSimple(CAutomateDet& a, const AutomateDeterministe& automate, cons
     return false;
 }
 
+std::string Trie(std::string s)
+{
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
 TEST(CAutomateDet, AnagramSearchAnswersAsThePlainSearch)
 {
-    // Pools with repeated letters and jokers, words of their letters: the
-    // answer and the pool left are those of the plain search.
+    // Pools with repeated letters and jokers, words of their letters, each
+    // from the pool as prepared: the answer is that of the plain search, and
+    // the pool left holds the same entries.
     std::mt19937 alea(217);
     const char* lettres = "aabbcdeé?";
     for (int essai = 0; essai < 300; ++essai) {
@@ -312,13 +323,98 @@ TEST(CAutomateDet, AnagramSearchAnswersAsThePlainSearch)
             const int longueur = 1 + static_cast<int>(alea() % 10);
             for (int k = 0; k < longueur; ++k) mot += "abcde"[alea() % 5];
             std::strcpy(const_cast<char*>(a.DonneReserveAnagramme()), pool.c_str());
-            const bool attendu = RechercheSimple(a, *automate, mot.c_str(), jokers);
+            const bool attendu = RechercheSimple(a, *automate, 0, mot.c_str(), jokers);
             const std::string poolAttendu = a.DonneReserveAnagramme();
             std::strcpy(const_cast<char*>(a.DonneReserveAnagramme()), pool.c_str());
             ASSERT_EQ(a.AccepteChaine(*automate, 0, mot.c_str(), jokers, false, false), attendu)
                 << reserve << " / " << mot;
-            ASSERT_EQ(std::string(a.DonneReserveAnagramme()), poolAttendu) << reserve << " / " << mot;
+            ASSERT_EQ(Trie(a.DonneReserveAnagramme()), Trie(poolAttendu)) << reserve << " / " << mot;
         }
+    }
+}
+
+// One random case of the search's equivalence: a pattern, the pool it was
+// prepared with, and the options of the tests.
+struct CasAleatoire {
+    std::string reserve;
+    std::string motif;
+    bool jokers = false, pliage = false, separateurs = false;
+};
+
+// Words tested one after the other by the search of `a` and by the plain
+// search over the labels of `reference` (prepared with the same pool), each
+// keeping the pool the last test left; from state 0 and from other states.
+void ComparePlainSearch(const CasAleatoire& c, std::mt19937& alea, const char* caracteres)
+{
+    SCOPED_TRACE(c.reserve + " -> " + c.motif);
+    CAutomateDet a, reference;
+    char texte[64];
+    ASSERT_NE(a.PrepareAnagramme(c.reserve.c_str(), -1, texte, sizeof texte, nullptr, c.jokers), nullptr);
+    ASSERT_NE(reference.PrepareAnagramme(c.reserve.c_str(), -1, texte, sizeof texte, nullptr, c.jokers), nullptr);
+    auto automate = a.Compile(c.motif.c_str());
+    if (!automate) return;
+    const std::string pool = a.DonneReserveAnagramme();
+    for (int m = 0; m < 12; ++m) {
+        std::string mot;
+        const int longueur = static_cast<int>(alea() % 11);
+        for (int k = 0; k < longueur; ++k) mot += caracteres[alea() % std::strlen(caracteres)];
+        // Mostly from state 0 keeping the pool; sometimes from another state
+        // with the pool as prepared.
+        int etat = 0;
+        if (alea() % 4 == 0) {
+            etat = static_cast<int>(alea() % static_cast<unsigned>(automate->monNbEtats));
+            std::strcpy(const_cast<char*>(a.DonneReserveAnagramme()), pool.c_str());
+            std::strcpy(const_cast<char*>(reference.DonneReserveAnagramme()), pool.c_str());
+        }
+        const bool attendu =
+            RechercheSimple(reference, *automate, etat, mot.c_str(), c.jokers, c.pliage, c.separateurs);
+        ASSERT_EQ(a.AccepteChaine(*automate, etat, mot.c_str(), c.jokers, c.pliage, c.separateurs), attendu)
+            << "word \"" << mot << "\" from state " << etat << ", test " << m;
+        ASSERT_EQ(Trie(a.DonneReserveAnagramme()), Trie(reference.DonneReserveAnagramme())) << mot;
+    }
+}
+
+TEST(CAutomateDet, AnagramSearchAnswersAsThePlainSearchInSequence)
+{
+    // Translated anagram patterns with every option (jokers, fewer letters,
+    // separators, folding; jokers and separators in the pool itself): the
+    // same answers as the plain search, word after word.
+    std::mt19937 alea(2170);
+    const char* lettres = "aabbcdeeé?&#-"_mr;
+    for (int essai = 0; essai < 1500; ++essai) {
+        CasAleatoire c;
+        const int n = 1 + static_cast<int>(alea() % 8);
+        for (int k = 0; k < n; ++k) c.reserve += lettres[alea() % std::strlen(lettres)];
+        c.jokers = alea() % 2 == 0;
+        c.pliage = alea() % 3 == 0;
+        c.separateurs = alea() % 3 == 0;
+        CAutomateDet traducteur;
+        char texte[64];
+        const char* g = traducteur.PrepareAnagramme(c.reserve.c_str(), -1, texte, sizeof texte, nullptr, c.jokers);
+        ASSERT_NE(g, nullptr);
+        c.motif = Traduis(traducteur, g, c.separateurs, c.jokers, alea() % 2 == 0, true);
+        ComparePlainSearch(c, alea, "abcdeeé- ?"_mr);
+    }
+}
+
+TEST(CAutomateDet, PoolSearchOfAnyExpressionAnswersAsThePlainSearch)
+{
+    // Expressions naming pool positions in any order, repeated, skipped or
+    // in loops, beside other symbols: where the pool cannot be read by its
+    // letters only the search keeps it whole, with the same answers.
+    std::mt19937 alea(2171);
+    const char* termes[] = {"G00",        "G01",  "G02",  "G03", "{G01}", "{G02}", "(G00 | G02)", "(G01 | G00)*",
+                            "(a | G02)*", "G01*", "{B*}", "a",   "X",     "V",     "(G03 | X)*"};
+    for (int essai = 0; essai < 1500; ++essai) {
+        CasAleatoire c;
+        const int n = 1 + static_cast<int>(alea() % 5);
+        for (int k = 0; k < n; ++k) c.reserve += "abcé?&"_mr[alea() % 6];
+        const int t = 1 + static_cast<int>(alea() % 6);
+        for (int k = 0; k < t; ++k) c.motif += std::string(termes[alea() % std::size(termes)]) + " ";
+        c.jokers = alea() % 2 == 0;
+        c.pliage = alea() % 3 == 0;
+        c.separateurs = alea() % 3 == 0;
+        ComparePlainSearch(c, alea, "abcé "_mr);
     }
 }
 

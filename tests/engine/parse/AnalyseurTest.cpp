@@ -904,6 +904,39 @@ TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesLecturesLues)
     Analyseur::MetsBudgetTravail(0);
 }
 
+// The cover search reads the start lists of its tokens: a step of work for
+// every four nodes read, so that a cover over a chart grown large counts in
+// the sentence's budget like the searches of the parse.
+TEST_F(AnalyseurEssai, BudgetDeTravailCompteLaCouverture)
+{
+    const auto travail = [&](int parJeton) {
+        Phrase(4);
+        for (int d = 0; d < 4; ++d)
+            for (int i = 0; i < parJeton; ++i) Feuille(45, d, d + 1);
+        const uint64_t avant = analyseur.DonneTravail();
+        EXPECT_NE(analyseur.ConstruisCouverture(0, 4), nullptr);
+        const uint64_t fait = analyseur.DonneTravail() - avant;
+        analyseur.TerminePhrase();
+        return fait;
+    };
+    // Words alone leave the whole span a gap, whose start lists are read
+    // again: each node twice.
+    EXPECT_EQ(travail(3), 2u * 4 * 3 / 4);
+    EXPECT_EQ(travail(30), 2u * 4 * 30 / 4);
+}
+
+// A coordination's partner test reads the node's list of permitted
+// partners: a step of work for every four cells read.
+TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesPartenairesPermis)
+{
+    Phrase(4);
+    Liste partenaires(analyseur.DonneTas());
+    for (int i = 0; i < 40; ++i) partenaires.AjouteFin(Feuille(45, 0, 1));
+    const uint64_t avant = analyseur.DonneTravail();
+    EXPECT_FALSE(analyseur.PartenairePermis(&partenaires, nullptr));
+    EXPECT_EQ(analyseur.DonneTravail() - avant, 40u / 4);
+}
+
 // The repetition search counts its comparisons as work and stops once the
 // budget is spent: tokens with many readings no longer make it run for
 // seconds.
