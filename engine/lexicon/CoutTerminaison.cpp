@@ -94,6 +94,13 @@ bool AUneEdition(const char* a, int n, const char* b, int m)
     return memes(a + i, b + i + 1, n - i);
 }
 
+// Whether two lengths are too far apart for any cost: one edit changes the
+// length by one byte at most, and endings that sound alike are short.
+inline bool LongueursHorsDePortee(int n, int m)
+{
+    return std::abs(n - m) > 1 && (n > kLongueurGroupeMax || m > kLongueurGroupeMax);
+}
+
 // The cost, the groups of the tails of both texts given (n + 1 and m + 1 of
 // them, both lengths within kMaxTerminaison).
 int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const char* terminaison, int m,
@@ -102,9 +109,7 @@ int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const 
     constexpr int kMax = kMaxTerminaison;
     constexpr int kHors = kCoutTerminaisonMax + 1;
     if (n == m && std::memcmp(tape, terminaison, static_cast<std::size_t>(n)) == 0) return 0;
-    // One edit changes the length by one byte at most; endings that sound
-    // alike are short.
-    if (std::abs(n - m) > 1 && (n > kLongueurGroupeMax || m > kLongueurGroupeMax)) return kHors;
+    if (LongueursHorsDePortee(n, m)) return kHors;
     // Two endings that sound alike after a common beginning.
     int meilleur = kHors;
     for (int k = 0; k <= std::min(n, m); ++k) {
@@ -209,8 +214,11 @@ void ListeTerminaisons::Couts(const char* tape, int n, char avant, int8_t* couts
     }
     uint32_t groupesTape[kMaxTerminaison + 1];
     GroupesDesQueues(tape, n, groupesTape);
+    // Most endings are refused on their length alone, before the cost is
+    // called.
     for (const Terminaison& e : mesTerminaisons)
-        *couts++ = static_cast<int8_t>(e.longueur > kMaxTerminaison ? kHors
-                                                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte,
-                                                                                      e.longueur, e.groupes, avant));
+        *couts++ =
+            static_cast<int8_t>(e.longueur > kMaxTerminaison || LongueursHorsDePortee(n, e.longueur)
+                                    ? kHors
+                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte, e.longueur, e.groupes, avant));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -491,6 +493,81 @@ TEST(DicoRecherche, MarcheGuidee)
     // Nothing for a word far from every entry, and nothing for 0xFF.
     EXPECT_TRUE(l.Analyse("zzzzzz").empty());
     EXPECT_TRUE(l.Analyse("mais\xFFon").empty());
+}
+
+// The walk passes over the entries of a node that do not fold to the typed
+// letter: every entry that does is still followed, the first, the last and
+// those between, one after another or apart (côté: «o» and «ô» fold alike,
+// «ô» the last entry of its node), and each word of the lexicon typed as it
+// is reads with no error, typed without its accents with one per accent.
+TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
+{
+    AnalexLectures analex;
+    Dico dico(&analex);
+    EcrivainLexique e = NouvelEcrivain();
+    // c + a, e, o, z, \x99 (ô), then after «co» and «cô»: t, and after
+    // «cot»/«côt»: e, \x8e (é).
+    const std::vector<std::string> mots = {"ca",
+                                           "ce",
+                                           "cote",
+                                           "cot\x8e",
+                                           "c\x99te",
+                                           "c\x99t\x8e",
+                                           "cz",
+                                           "cy",
+                                           "cb",
+                                           "czz",
+                                           "\x8e"
+                                           "cot",
+                                           "ecot",
+                                           "ebc",
+                                           "ezc",
+                                           "e\x99"
+                                           "c"};
+    std::vector<int> cles;
+    for (const std::string& mot : mots)
+        cles.push_back(e.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0)));
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    InstalleLexique(e);
+    analex.monDico = &dico;
+    dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(dico.EstOuvert());
+    const auto corrections = [&](const std::string& forme, const std::string& mot) {
+        analex.Vide();
+        dico.AnalyseForme(forme.data(), forme.data() + forme.size(), -1);
+        const auto i = static_cast<std::size_t>(std::find(mots.begin(), mots.end(), mot) - mots.begin());
+        int n = -1;
+        for (const auto& l : analex.mesLectures)
+            if (l.noLexie == e.DonnePosition(cles[i]) && (n < 0 || l.corrections < n)) n = l.corrections;
+        return n;
+    };
+    for (const std::string& mot : mots) EXPECT_EQ(corrections(mot, mot), 0) << mot;
+    struct Cas {
+        const char* forme;
+        const char* mot;
+        int corrections;
+    };
+    const Cas cas[] = {
+        {"cote", "cot\x8e", 1},
+        {"cote", "c\x99te", 1},
+        {"cote", "c\x99t\x8e", 2},
+        {"c\x99te", "cote", 1},
+        {"cot\x8e", "c\x99t\x8e", 1},
+        {"ecot",
+         "\x8e"
+         "cot",
+         1},
+        {"\x8e"
+         "cot",
+         "ecot", 1},
+        {"eoc",
+         "e\x99"
+         "c",
+         1},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(corrections(c.forme, c.mot), c.corrections) << c.forme << " / " << c.mot;
+    LibereDonneesLexique();
 }
 
 TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)
