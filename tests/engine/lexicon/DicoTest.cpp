@@ -336,11 +336,11 @@ struct LexiqueMots {
     Dico dico{&analex};
     EcrivainLexique ecrivain = NouvelEcrivain();
     std::vector<int> cles;
-    LexiqueMots()
+    explicit LexiqueMots(const std::vector<std::string>& mots = {"porte-cl\x8e", "abc", "caf\x8e", "maison",
+                                                                 "\x8e\x8f\x90\x91"})
     {
-        for (const char* mot : {"porte-cl\x8e", "abc", "caf\x8e", "maison", "\x8e\x8f\x90\x91"}) {
+        for (const std::string& mot : mots)
             cles.push_back(ecrivain.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0)));
-        }
         std::string erreur;
         EXPECT_TRUE(ecrivain.Termine(&erreur)) << erreur;
         InstalleLexique(ecrivain);
@@ -502,9 +502,6 @@ TEST(DicoRecherche, MarcheGuidee)
 // is reads with no error, typed without its accents with one per accent.
 TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
 {
-    AnalexLectures analex;
-    Dico dico(&analex);
-    EcrivainLexique e = NouvelEcrivain();
     // c + a, e, o, z, \x99 (ô), then after «co» and «cô»: t, and after
     // «cot»/«côt»: e, \x8e (é).
     const std::vector<std::string> mots = {"ca",
@@ -524,23 +521,11 @@ TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
                                            "ezc",
                                            "e\x99"
                                            "c"};
-    std::vector<int> cles;
-    for (const std::string& mot : mots)
-        cles.push_back(e.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0)));
-    std::string erreur;
-    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
-    InstalleLexique(e);
-    analex.monDico = &dico;
-    dico.Ouvre(Dico::kRacineDesTables);
-    ASSERT_TRUE(dico.EstOuvert());
+    LexiqueMots l(mots);
     const auto corrections = [&](const std::string& forme, const std::string& mot) {
-        analex.Vide();
-        dico.AnalyseForme(forme.data(), forme.data() + forme.size(), -1);
-        const auto i = static_cast<std::size_t>(std::find(mots.begin(), mots.end(), mot) - mots.begin());
-        int n = -1;
-        for (const auto& l : analex.mesLectures)
-            if (l.noLexie == e.DonnePosition(cles[i]) && (n < 0 || l.corrections < n)) n = l.corrections;
-        return n;
+        l.Analyse(forme);
+        return l.MoinsDErreurs(
+            l.cles[static_cast<std::size_t>(std::find(mots.begin(), mots.end(), mot) - mots.begin())]);
     };
     for (const std::string& mot : mots) EXPECT_EQ(corrections(mot, mot), 0) << mot;
     struct Cas {
@@ -567,7 +552,6 @@ TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
          1},
     };
     for (const Cas& c : cas) EXPECT_EQ(corrections(c.forme, c.mot), c.corrections) << c.forme << " / " << c.mot;
-    LibereDonneesLexique();
 }
 
 TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)
