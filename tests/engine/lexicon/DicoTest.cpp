@@ -554,6 +554,44 @@ TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
     for (const Cas& c : cas) EXPECT_EQ(corrections(c.forme, c.mot), c.corrections) << c.forme << " / " << c.mot;
 }
 
+// The walk reads a node's entries from the nodes kept (the node read last at
+// once): lookups one after another give what each gives on a lexicon just
+// opened, and once the lexicon is opened again on other data nothing of the
+// first stays.
+TEST(DicoRecherche, LesNoeudsGardesDonnentLesMemesLectures)
+{
+    const std::vector<std::string> premiers = {"maison", "maisons", "mais", "main", "mai", "caf\x8e", "cafard"};
+    const std::vector<std::string> seconds = {"zeste",
+                                              "z\x8e"
+                                              "bre",
+                                              "zen", "mais", "ma"};
+    const std::vector<std::string> formes = {"maison", "maisn", "mian", "cafe", "zeste", "zebre", "zne", "mais", "ma"};
+    const auto lectures = [](LexiqueMots& l, const std::string& forme) {
+        std::string v;
+        for (const auto& x : l.Analyse(forme)) v += x.forme + "/" + std::to_string(x.corrections) + " ";
+        return v;
+    };
+    // Each form on a lexicon just opened.
+    std::vector<std::string> seules[2];
+    for (int i = 0; i < 2; ++i)
+        for (const std::string& forme : formes) {
+            LexiqueMots l(i == 0 ? premiers : seconds);
+            seules[i].push_back(lectures(l, forme));
+        }
+    LexiqueMots l(premiers);
+    for (int tour = 0; tour < 2; ++tour)
+        for (std::size_t k = 0; k < formes.size(); ++k) EXPECT_EQ(lectures(l, formes[k]), seules[0][k]) << formes[k];
+    EcrivainLexique autre = NouvelEcrivain();
+    for (const std::string& mot : seconds) autre.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    std::string erreur;
+    ASSERT_TRUE(autre.Termine(&erreur)) << erreur;
+    LibereDonneesLexique();
+    InstalleLexique(autre);
+    l.dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(l.dico.EstOuvert());
+    for (std::size_t k = 0; k < formes.size(); ++k) EXPECT_EQ(lectures(l, formes[k]), seules[1][k]) << formes[k];
+}
+
 TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)
 {
     LexiqueMots l;
