@@ -1,6 +1,7 @@
 #include "engine/lexicon/ConstructeurLectures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -398,15 +399,29 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     constexpr int kTailleEssai = 256;
     if (c.longueurChemin + 8 >= kTailleEssai) return;
     const char avant = c.sortie[c.longueurChemin - 1];
+    // An ending the model accepts: its cost, class, ending and plural mark
+    // (the form is the path followed by them).
     struct Essai {
-        int cout = 0;
+        uint8_t cout = 0;
         uint8_t classe = 0;
-        char forme[kTailleEssai] = {};
-        int longueur = 0;
+        uint8_t terminaison = 0;
+        uint8_t marque = 0;
     };
-    std::vector<Essai> essais;
+    std::array<Essai, 2 * (kNbTerminaisonsNominales + 1) * 3> essais;
+    std::size_t nbEssais = 0;
     char forme[kTailleEssai];
     std::memcpy(forme, c.sortie, static_cast<std::size_t>(c.longueurChemin));
+    char* const apres = forme + c.longueurChemin;
+    // The path followed by an ending and a plural mark, ended by 0; the
+    // length of the form.
+    const auto ecris = [&](int g, int j) {
+        const int lt = LongueurTerminaisonNominale(g);
+        const int lm = j == 0 ? 0 : 1;
+        std::memcpy(apres, kTerminaisonsNominales[g], static_cast<std::size_t>(lt));
+        std::memcpy(apres + lt, kMarquesPluriel[j], static_cast<std::size_t>(lm));
+        apres[lt + lm] = 0;
+        return c.longueurChemin + lt + lm;
+    };
     const Couts couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
@@ -414,38 +429,35 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
             for (int j = 0; j < 3; ++j) {
                 const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
                 if (cout == 0 || cout > kCoutTerminaisonMax) continue;
-                const int lt = LongueurTerminaisonNominale(g);
-                const int lm = j == 0 ? 0 : 1;
-                char* apres = forme + c.longueurChemin;
-                std::memcpy(apres, kTerminaisonsNominales[g], static_cast<std::size_t>(lt));
-                std::memcpy(apres + lt, kMarquesPluriel[j], static_cast<std::size_t>(lm));
-                apres[lt + lm] = 0;
+                const char* const finForme = forme + ecris(g, j);
                 uint8_t genre = 0, nombre = 0, autre = 0;
                 bool accepte = false;
                 const char* curseur = apres;
-                AnalyseTerminaisonNominale(forme, &curseur, apres + lt + lm, 0, static_cast<int>((mot >> 4) & 0x1F),
+                AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
                                            static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
-                if (!accepte || autre != 0 || curseur != apres + lt + lm) continue;
-                Essai e;
-                e.cout = cout;
-                e.classe = static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3));
-                e.longueur = c.longueurChemin + lt + lm;
-                std::memcpy(e.forme, forme, static_cast<std::size_t>(e.longueur) + 1);
-                essais.push_back(e);
+                if (!accepte || autre != 0 || curseur != finForme) continue;
+                essais[nbEssais++] =
+                    Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
+                          static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
             }
         }
     }
-    // The closest first: the lookup keeps one reading of a lexeme.
-    std::stable_sort(essais.begin(), essais.end(), [](const Essai& a, const Essai& b) { return a.cout < b.cout; });
-    for (Essai& e : essais) {
-        Correspondance d = c;
-        d.sortie = e.forme;
-        d.longueurSortie = e.longueur;
-        d.longueurForme = e.longueur;
-        Candidat copie = k;
-        copie.compte = k.compte + e.cout;
-        copie.fautive = 0;
-        Enregistre(copie, d, fin, e.classe, true);
+    // The closest first, in their order at equal cost: the lookup keeps one
+    // reading of a lexeme.
+    for (int cout = 1; cout <= kCoutTerminaisonMax; ++cout) {
+        for (std::size_t i = 0; i < nbEssais; ++i) {
+            const Essai& e = essais[i];
+            if (e.cout != cout) continue;
+            const int longueur = ecris(e.terminaison, e.marque);
+            Correspondance d = c;
+            d.sortie = forme;
+            d.longueurSortie = longueur;
+            d.longueurForme = longueur;
+            Candidat copie = k;
+            copie.compte = k.compte + e.cout;
+            copie.fautive = 0;
+            Enregistre(copie, d, fin, e.classe, true);
+        }
     }
 }
 

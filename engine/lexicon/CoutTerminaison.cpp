@@ -74,6 +74,15 @@ void GroupesDesQueues(const char* s, int n, uint32_t* groupes)
     for (int k = 0; k <= n; ++k) groupes[k] = Groupes(s + k, n - k);
 }
 
+// Whether the first l bytes of two texts are the same (none: true); the
+// texts compared here are a few bytes long.
+inline bool MemesOctets(const char* x, const char* y, int l)
+{
+    for (int i = 0; i < l; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 // Whether one edit at most (a byte replaced, added or dropped, two
 // neighbours swapped) makes the one text of the other, their lengths
 // differing by one at most: past their common beginning, the rest of the
@@ -82,9 +91,7 @@ bool AUneEdition(const char* a, int n, const char* b, int m)
 {
     int i = 0;
     while (i < n && i < m && a[i] == b[i]) ++i;
-    const auto memes = [](const char* x, const char* y, int l) {
-        return l <= 0 || std::memcmp(x, y, static_cast<std::size_t>(l)) == 0;
-    };
+    const auto memes = [](const char* x, const char* y, int l) { return MemesOctets(x, y, l); };
     if (n == m) {
         if (i >= n) return true;
         if (memes(a + i + 1, b + i + 1, n - i - 1)) return true;
@@ -94,30 +101,20 @@ bool AUneEdition(const char* a, int n, const char* b, int m)
     return memes(a + i, b + i + 1, n - i);
 }
 
-// The cost, the groups of the tails of both texts given (n + 1 and m + 1 of
-// them, both lengths within kMaxTerminaison).
-int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const char* terminaison, int m,
-                    const uint32_t* groupesTerminaison, char avant)
+// Whether two lengths are too far apart for any cost: one edit changes the
+// length by one byte at most, and endings that sound alike are short.
+inline bool LongueursHorsDePortee(int n, int m)
+{
+    return std::abs(n - m) > 1 && (n > kLongueurGroupeMax || m > kLongueurGroupeMax);
+}
+
+// The weighted distance of one edit at most (the lengths differing by one
+// at most), or `meilleur` when it is not below: the cost's last step, apart
+// so that the refusals before it stay cheap.
+[[gnu::noinline]] int DistanceUneEdition(const char* tape, int n, const char* terminaison, int m, char avant,
+                                         int meilleur)
 {
     constexpr int kMax = kMaxTerminaison;
-    constexpr int kHors = kCoutTerminaisonMax + 1;
-    if (n == m && std::memcmp(tape, terminaison, static_cast<std::size_t>(n)) == 0) return 0;
-    // One edit changes the length by one byte at most; endings that sound
-    // alike are short.
-    if (std::abs(n - m) > 1 && (n > kLongueurGroupeMax || m > kLongueurGroupeMax)) return kHors;
-    // Two endings that sound alike after a common beginning.
-    int meilleur = kHors;
-    for (int k = 0; k <= std::min(n, m); ++k) {
-        if ((groupesTape[k] & groupesTerminaison[k]) != 0) {
-            meilleur = 2;
-            break;
-        }
-        if (k < std::min(n, m) && tape[k] != terminaison[k]) break;
-    }
-    // One edit changes the length by one byte at most.
-    if (std::abs(n - m) > 1) return meilleur;
-    // Two texts more than one edit apart have no weighted distance below.
-    if (!AUneEdition(tape, n, terminaison, m)) return meilleur;
     // The weighted distance of one edit at most: d[i][j] reads the first i
     // typed bytes as the first j bytes of the ending, as its number of edits
     // times kEdit plus its cost (the fewest edits, then the cheapest).
@@ -174,6 +171,30 @@ int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const 
     return meilleur;
 }
 
+// The cost, the groups of the tails of both texts given (n + 1 and m + 1 of
+// them, both lengths within kMaxTerminaison).
+inline int CoutAvecGroupes(const char* tape, int n, const uint32_t* groupesTape, const char* terminaison, int m,
+                           const uint32_t* groupesTerminaison, char avant)
+{
+    constexpr int kHors = kCoutTerminaisonMax + 1;
+    if (n == m && MemesOctets(tape, terminaison, n)) return 0;
+    if (LongueursHorsDePortee(n, m)) return kHors;
+    // Two endings that sound alike after a common beginning.
+    int meilleur = kHors;
+    for (int k = 0; k <= std::min(n, m); ++k) {
+        if ((groupesTape[k] & groupesTerminaison[k]) != 0) {
+            meilleur = 2;
+            break;
+        }
+        if (k < std::min(n, m) && tape[k] != terminaison[k]) break;
+    }
+    // One edit changes the length by one byte at most.
+    if (std::abs(n - m) > 1) return meilleur;
+    // Two texts more than one edit apart have no weighted distance below.
+    if (!AUneEdition(tape, n, terminaison, m)) return meilleur;
+    return DistanceUneEdition(tape, n, terminaison, m, avant, meilleur);
+}
+
 }  // namespace
 
 int CoutTerminaison(const char* tape, int n, const char* terminaison, int m, char avant)
@@ -209,8 +230,11 @@ void ListeTerminaisons::Couts(const char* tape, int n, char avant, int8_t* couts
     }
     uint32_t groupesTape[kMaxTerminaison + 1];
     GroupesDesQueues(tape, n, groupesTape);
+    // Most endings are refused on their length alone, before the cost is
+    // called.
     for (const Terminaison& e : mesTerminaisons)
-        *couts++ = static_cast<int8_t>(e.longueur > kMaxTerminaison ? kHors
-                                                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte,
-                                                                                      e.longueur, e.groupes, avant));
+        *couts++ =
+            static_cast<int8_t>(e.longueur > kMaxTerminaison || LongueursHorsDePortee(n, e.longueur)
+                                    ? kHors
+                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte, e.longueur, e.groupes, avant));
 }

@@ -612,7 +612,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     const unsigned char plie = InfoCar(static_cast<char>(*piece)).plie;
     const int nbEntrees = static_cast<int>(entrees.derniere - entrees.premiere);
     for (int i = 0; i < nbEntrees; ++i) {
-        if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) continue;
+        if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) {
+            // Nothing changes while entries are passed over: the walk goes
+            // on at the next entry of the letter, if there is one.
+            const void* suivante = std::memchr(entrees.plies + i, plie, static_cast<std::size_t>(nbEntrees - i));
+            if (suivante == nullptr) break;
+            i = static_cast<int>(static_cast<const unsigned char*>(suivante) - entrees.plies);
+        }
         const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
             if (*piece != 0) continue;

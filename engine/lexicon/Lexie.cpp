@@ -1,6 +1,7 @@
 #include "engine/lexicon/Lexie.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -140,12 +141,44 @@ void Lexie::AjoutePaireCodeValeur(int16_t code, int32_t valeur)
     mesPaires->AjouteFin(paire);
 }
 
+namespace {
+
+// Where ATrait finds a code: in the trait list, nowhere (the semantic
+// traits 1454 to 2008, the codes above 2702 but 2940), or among the values
+// 255 to 274 or 2389 to 2413; one look-up for the codes up to 2940.
+enum : uint8_t { kCodeListe, kCodeAbsent, kCodeValeur255, kCodeValeur2389 };
+constexpr int kDernierCodeRange = 2940;
+constexpr std::array<uint8_t, kDernierCodeRange + 1> ConstruisRangementCodes()
+{
+    std::array<uint8_t, kDernierCodeRange + 1> t{};
+    for (int code = 0; code <= kDernierCodeRange; ++code) {
+        uint8_t r = kCodeListe;
+        if ((code >= 1454 && code <= 2008) || (code > 2702 && code != 2940)) {
+            r = kCodeAbsent;
+        } else if (code >= 255 && code <= 274) {
+            r = kCodeValeur255;
+        } else if (code >= 2389 && code <= 2413) {
+            r = kCodeValeur2389;
+        }
+        t[static_cast<std::size_t>(code)] = r;
+    }
+    return t;
+}
+constexpr std::array<uint8_t, kDernierCodeRange + 1> kRangementCodes = ConstruisRangementCodes();
+
+}  // namespace
+
 bool Lexie::ATrait(int code, int32_t* valeur, uint8_t* sens) const
 {
-    if (code >= 1454 && code <= 2008) return false;
-    if (code > 2702 && code != 2940) return false;
-    if (code >= 255 && code <= 274) return mesValeurs255[code - 255] != 0;
-    if (code >= 2389 && code <= 2413) return mesValeurs2389[code - 2389] != 0;
+    // A negative code is looked for in the list, a code past 2940 nowhere.
+    const auto u = static_cast<unsigned>(code);
+    uint8_t rangement = code < 0 ? kCodeListe : kCodeAbsent;
+    if (u <= static_cast<unsigned>(kDernierCodeRange)) rangement = kRangementCodes[u];
+    if (rangement != kCodeListe) {
+        if (rangement == kCodeValeur255) return mesValeurs255[code - 255] != 0;
+        if (rangement == kCodeValeur2389) return mesValeurs2389[code - 2389] != 0;
+        return false;
+    }
     if (mesTraits == nullptr) return false;
     // Most codes asked are not in the list: its print answers at once.
     if (monEmpreinteValide && !(monEmpreinteTraits & BitEmpreinteTrait(code))) {

@@ -267,7 +267,8 @@ public:
     virtual int32_t DonneNbSememes() const { return monNbSememes; }
 
     virtual int32_t DonneIdentifiantDicoUsager() const { return 0; }
-    int32_t DonneNoLexie() const override { return monNoLexie; }
+    // Final: the readings ask it through their record, without a call.
+    int32_t DonneNoLexie() const final { return monNoLexie; }
     virtual int32_t DonneNoAuxiliaire() const { return monNoAuxiliaire; }
     virtual int32_t DonneAdresse() const { return monAdresse; }
     virtual int32_t DonneIndexSecondaire() const { return monIndexSecondaire; }

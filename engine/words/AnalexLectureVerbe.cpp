@@ -133,10 +133,15 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     if ((v.drapeauxW & 0x40) != 0) mot->MetsVarianteAttendueRectifiee();
 
     // 4. The infinitive.
+    // Asked only where it is used (step 11): it depends on the lexeme alone,
+    // which nothing below changes.
     char infinitif[Mot::kTailleTamponTexte] = {};
-    const char* i = mot->DonneInfinitif(infinitif);
-    const int32_t li = i != nullptr ? static_cast<int32_t>(std::strlen(i)) : 0;
-    const bool enEr = li > 2 && FinitPar(i, li, "er");
+    const char* i = nullptr;
+    const auto enEr = [&] {
+        i = mot->DonneInfinitif(infinitif);
+        const int32_t li = i != nullptr ? static_cast<int32_t>(std::strlen(i)) : 0;
+        return li > 2 && FinitPar(i, li, "er");
+    };
 
     // 5. A verb of trait 1293 is read only in the analysis of a form alone.
     if (etat != 1 && mot->ATrait(1293)) return false;
@@ -260,7 +265,7 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
             mot->MetsMorphoVerbe(m.modes, m.temps, m.personnes, m.genre, m.nombre);
             mot->MetsEtatBit2(true);
         } else if (mot->DonneEcart() == 0 && (m.modes & kIndicatif) != 0 && (m.temps & kPresent) != 0 &&
-                   m.personnes == 4 && m.nombre == 2 && enEr) {
+                   m.personnes == 4 && m.nombre == 2 && enEr()) {
             // 11. The present participle written like the third person
             // plural («négligent» for «négligeant»).
             char participe[Mot::kTailleTamponTexte] = {};

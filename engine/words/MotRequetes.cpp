@@ -434,27 +434,33 @@ bool EstPronomPersonnel(Mot* m, void*)
     return c >= 108 && c <= 113;
 }
 
-}  // namespace
-
-bool Mot::EstCategorie(uint16_t code, bool drapeau) const
+// Whether a reading of category 68 is kept as a name: a capitalised common
+// word read as a name loses to a verb reading at the same place, with a
+// distance, unless the marked readings of another category have one. Apart
+// from the category test, which most calls ask of other categories.
+[[gnu::noinline]] bool EstNomRetenu(const Mot& mot, bool drapeau)
 {
-    if (code >= kPremiereClasseCategories) return EstCategorieDeClasse(monCodeCategorie, code);
-    if (code != 68) return monCodeCategorie == code;
-    if (monCodeCategorie != 68) return false;
-    // A capitalised common word read as a name: a verb reading at the same
-    // place, with a distance, wins unless the marked readings of another
-    // category have one.
-    if (!AIndicateurs33A36() || drapeau || AIndicateurs(uint64_t{0x2000000000})) return true;
+    if (!mot.AIndicateurs33A36() || drapeau || mot.AIndicateurs(uint64_t{0x2000000000})) return true;
     const struct {
         uint64_t indicateur;
         uint16_t categorie;
     } marques[] = {{uint64_t{1} << 34, 45}, {uint64_t{1} << 35, 51}, {uint64_t{1} << 36, 208}};
     for (const auto& m : marques) {
         CategorieEcart cherche{m.categorie};
-        if (AIndicateurs(m.indicateur) && ChercheAutreLecture(&AutreLectureAvecEcart, &cherche) != nullptr) return true;
+        if (mot.AIndicateurs(m.indicateur) && mot.ChercheAutreLecture(&AutreLectureAvecEcart, &cherche) != nullptr)
+            return true;
     }
     CategorieEcart verbe{151};
-    return ChercheAutreLecture(&AutreLectureAvecEcart, &verbe) != nullptr;
+    return mot.ChercheAutreLecture(&AutreLectureAvecEcart, &verbe) != nullptr;
+}
+
+}  // namespace
+
+bool Mot::EstCategorie(uint16_t code, bool drapeau) const
+{
+    if (code >= kPremiereClasseCategories) return EstCategorieDeClasse(monCodeCategorie, code);
+    if (code != 68) return monCodeCategorie == code;
+    return monCodeCategorie == 68 && EstNomRetenu(*this, drapeau);
 }
 
 void Mot::MetsCategorie(uint16_t categorie)

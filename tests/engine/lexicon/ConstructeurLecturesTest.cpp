@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes/CAutomateDet.h"
@@ -431,6 +432,52 @@ public:
     int mesDemandes = 0;
     int mesRefus = 0;
 };
+
+// A typed ending the noun's model does not make: the endings of the model
+// within the largest cost of it, each as a corrected reading of its form,
+// the closest first and, at equal cost, in the order of the endings.
+TEST(ConstructeurLectures, TerminaisonsNominalesCorrigeesLesPlusProchesDAbord)
+{
+    EcrivainLexique e = Ecrivain();
+    e.AjouteLexeme("chat", Nom());
+    e.AjouteLexeme("lecteur", Nom());
+    std::string erreur;
+    ASSERT_TRUE(e.Termine(&erreur)) << erreur;
+    Lexique l(e);
+    const auto analyse = [&](const std::string& forme) {
+        l.analex.Vide();
+        l.dico.AnalyseForme(forme.data(), forme.data() + forme.size(), -1);
+        std::string v;
+        for (const auto& x : l.analex.mesLectures)
+            v += x.forme + "/" + std::to_string(x.classeFlexion) + "/" + std::to_string(x.corrections) + " ";
+        return v;
+    };
+    // Each reading as form/class/corrections, in the order made (the walk
+    // may come to an entry more than once), as the sort of the endings by
+    // cost made them.
+    const std::pair<const char*, const char*> cas[] = {
+        {"chatz",
+         "chat/5/4 chat/5/4 chats/6/4 chat/5/9 chats/6/9 chat/5/10 chats/6/10 chat/5/10 chats/6/10 chat/5/4 chat/5/4 "
+         "chats/6/4 chat/5/9 chats/6/9 chat/5/10 chats/6/10 chat/5/10 chats/6/10 "},
+        {"chatss", "chat/5/2 chats/6/1 chats/6/1 chats/6/6 chat/5/2 chats/6/1 chats/6/1 chats/6/6 "},
+        {"chate", "chat/5/4 chat/5/1 chats/6/4 chat/5/6 chats/6/9 chat/5/4 chat/5/1 chats/6/4 chat/5/6 chats/6/9 "},
+        {"chatts", "chat/5/2 chats/6/1 chats/6/1 chat/5/5 chats/6/4 chat/5/2 chats/6/1 chats/6/1 chat/5/5 chats/6/4 "},
+        {"chax", "chat/5/5 chats/6/8 chat/5/5 chat/5/5 chats/6/8 chat/5/5 chat/5/4 "},
+        {"lecteure",
+         "lecteur/5/1 lecteur/5/1 lecteurs/6/4 lecteur/5/6 lecteurs/6/9 lecteur/5/6 lecteurs/6/9 lecteur/5/6 "
+         "lecteurs/6/9 lecteur/5/1 lecteur/5/1 lecteurs/6/4 lecteur/5/6 lecteurs/6/9 lecteur/5/6 lecteurs/6/9 "
+         "lecteur/5/6 lecteurs/6/9 "},
+        {"lecteurz",
+         "lecteur/5/4 lecteur/5/4 lecteurs/6/4 lecteur/5/9 lecteurs/6/9 lecteur/5/9 lecteurs/6/9 lecteur/5/9 "
+         "lecteurs/6/9 lecteur/5/10 lecteurs/6/10 lecteur/5/4 lecteur/5/4 lecteurs/6/4 lecteur/5/9 lecteurs/6/9 "
+         "lecteur/5/9 lecteurs/6/9 lecteur/5/9 lecteurs/6/9 lecteur/5/10 lecteurs/6/10 "},
+        {"lecteures",
+         "lecteur/5/2 lecteurs/6/1 lecteurs/6/4 lecteurs/6/9 lecteurs/6/9 lecteurs/6/9 lecteur/5/2 lecteurs/6/1 "
+         "lecteurs/6/4 lecteurs/6/9 lecteurs/6/9 lecteurs/6/9 "},
+        {"lecteuse", "lecteurs/6/5 lecteurs/6/5 lecteur/5/5 lecteur/5/5 lecteurs/6/8 "},
+    };
+    for (const auto& [forme, lectures] : cas) EXPECT_EQ(analyse(forme), lectures) << forme;
+}
 
 TEST(ConstructeurLectures, UneCorrectionRefuseeDAvanceDonneLesMemesLectures)
 {

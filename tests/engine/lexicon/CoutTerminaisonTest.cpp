@@ -37,6 +37,9 @@ TEST(CoutTerminaison, OneEditByItsKind)
         {"er", "ez", 'i', 2},               // the same after a common beginning (voudrier)
         {"ls", "ux", 'a', 2},               // a plural in -x written with an s (globals)
         {"re", "er", 'm', 3},               // two letters swapped (supprimre)
+        {"isions", "issions", 't', 1},      // long endings a letter apart (mutisions)
+        {"issions", "isions", 't', 1},      //
+        {"issions", "sions", 't', 5},       // two letters apart, one of them long
         {"rons", "erons", 'l', 4},          // another letter added (parlrons)
         {"an", "ait", 's', 5},              // two edits: above the largest cost
         {"asion", "assions", 't', 5},       // two cheap edits are still two
@@ -124,6 +127,40 @@ TEST(CoutTerminaison, AListGivesEachEndingsCostAsAskedAlone)
             liste.Couts(tape.data(), static_cast<int>(tape.size()), avant, couts.data());
             for (std::size_t i = 0; i < terminaisons.size(); ++i)
                 EXPECT_EQ(couts[i], Cout(tape, terminaisons[i], avant)) << tape << " / " << terminaisons[i];
+        }
+    }
+}
+
+// The same on every ending of the lists the lookup uses and typed endings
+// made from them by one edit or two (long ones among them), each after
+// several letters: a list refuses on their lengths only what the cost alone
+// refuses.
+TEST(CoutTerminaison, AListAnswersAsTheCostOnEditedEndings)
+{
+    const std::vector<std::string> terminaisons = {"",       "s",       "ent",      "aient",      "erions", "issions",
+                                                   "assent", "eraient", "erassent", "issaient",   "ions",   "ées"_mr,
+                                                   "ures",   "eresse",  "ellement", "ièrement"_mr};
+    const ListeTerminaisons liste(terminaisons);
+    std::vector<std::string> tapes;
+    for (const std::string& t : terminaisons) {
+        tapes.push_back(t);
+        for (std::size_t i = 0; i <= t.size(); ++i) {
+            tapes.push_back(t.substr(0, i) + "s" + t.substr(i));  // a letter added
+            if (i < t.size()) {
+                tapes.push_back(t.substr(0, i) + t.substr(i + 1));         // a letter dropped
+                tapes.push_back(t.substr(0, i) + "x" + t.substr(i + 1));   // a letter replaced
+                tapes.push_back(t.substr(0, i) + "ss" + t.substr(i + 1));  // replaced and added
+            }
+            if (i + 1 < t.size()) tapes.push_back(t.substr(0, i) + t.substr(i + 2));  // two dropped
+        }
+    }
+    for (const std::string& tape : tapes) {
+        if (tape.size() > static_cast<std::size_t>(kMaxTerminaison)) continue;
+        for (const char avant : {'\0', 's', 'r', 'i'}) {
+            std::vector<int8_t> couts(terminaisons.size(), -1);
+            liste.Couts(tape.data(), static_cast<int>(tape.size()), avant, couts.data());
+            for (std::size_t i = 0; i < terminaisons.size(); ++i)
+                ASSERT_EQ(couts[i], Cout(tape, terminaisons[i], avant)) << tape << " / " << terminaisons[i];
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -334,11 +336,11 @@ struct LexiqueMots {
     Dico dico{&analex};
     EcrivainLexique ecrivain = NouvelEcrivain();
     std::vector<int> cles;
-    LexiqueMots()
+    explicit LexiqueMots(const std::vector<std::string>& mots = {"porte-cl\x8e", "abc", "caf\x8e", "maison",
+                                                                 "\x8e\x8f\x90\x91"})
     {
-        for (const char* mot : {"porte-cl\x8e", "abc", "caf\x8e", "maison", "\x8e\x8f\x90\x91"}) {
+        for (const std::string& mot : mots)
             cles.push_back(ecrivain.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0)));
-        }
         std::string erreur;
         EXPECT_TRUE(ecrivain.Termine(&erreur)) << erreur;
         InstalleLexique(ecrivain);
@@ -491,6 +493,103 @@ TEST(DicoRecherche, MarcheGuidee)
     // Nothing for a word far from every entry, and nothing for 0xFF.
     EXPECT_TRUE(l.Analyse("zzzzzz").empty());
     EXPECT_TRUE(l.Analyse("mais\xFFon").empty());
+}
+
+// The walk passes over the entries of a node that do not fold to the typed
+// letter: every entry that does is still followed, the first, the last and
+// those between, one after another or apart (côté: «o» and «ô» fold alike,
+// «ô» the last entry of its node), and each word of the lexicon typed as it
+// is reads with no error, typed without its accents with one per accent.
+TEST(DicoRecherche, MarcheGuideeSuitChaqueEntreeDeLaLettre)
+{
+    // c + a, e, o, z, \x99 (ô), then after «co» and «cô»: t, and after
+    // «cot»/«côt»: e, \x8e (é).
+    const std::vector<std::string> mots = {"ca",
+                                           "ce",
+                                           "cote",
+                                           "cot\x8e",
+                                           "c\x99te",
+                                           "c\x99t\x8e",
+                                           "cz",
+                                           "cy",
+                                           "cb",
+                                           "czz",
+                                           "\x8e"
+                                           "cot",
+                                           "ecot",
+                                           "ebc",
+                                           "ezc",
+                                           "e\x99"
+                                           "c"};
+    LexiqueMots l(mots);
+    const auto corrections = [&](const std::string& forme, const std::string& mot) {
+        l.Analyse(forme);
+        return l.MoinsDErreurs(
+            l.cles[static_cast<std::size_t>(std::find(mots.begin(), mots.end(), mot) - mots.begin())]);
+    };
+    for (const std::string& mot : mots) EXPECT_EQ(corrections(mot, mot), 0) << mot;
+    struct Cas {
+        const char* forme;
+        const char* mot;
+        int corrections;
+    };
+    const Cas cas[] = {
+        {"cote", "cot\x8e", 1},
+        {"cote", "c\x99te", 1},
+        {"cote", "c\x99t\x8e", 2},
+        {"c\x99te", "cote", 1},
+        {"cot\x8e", "c\x99t\x8e", 1},
+        {"ecot",
+         "\x8e"
+         "cot",
+         1},
+        {"\x8e"
+         "cot",
+         "ecot", 1},
+        {"eoc",
+         "e\x99"
+         "c",
+         1},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(corrections(c.forme, c.mot), c.corrections) << c.forme << " / " << c.mot;
+}
+
+// The walk reads a node's entries from the nodes kept (the node read last at
+// once): lookups one after another give what each gives on a lexicon just
+// opened, and once the lexicon is opened again on other data nothing of the
+// first stays.
+TEST(DicoRecherche, LesNoeudsGardesDonnentLesMemesLectures)
+{
+    const std::vector<std::string> premiers = {"maison", "maisons", "mais", "main", "mai", "caf\x8e", "cafard"};
+    const std::vector<std::string> seconds = {"zeste",
+                                              "z\x8e"
+                                              "bre",
+                                              "zen", "mais", "ma"};
+    const std::vector<std::string> formes = {"maison", "maisn", "mian", "cafe", "zeste", "zebre", "zne", "mais", "ma"};
+    const auto lectures = [](LexiqueMots& l, const std::string& forme) {
+        std::string v;
+        for (const auto& x : l.Analyse(forme)) v += x.forme + "/" + std::to_string(x.corrections) + " ";
+        return v;
+    };
+    // Each form on a lexicon just opened.
+    std::vector<std::string> seules[2];
+    for (int i = 0; i < 2; ++i)
+        for (const std::string& forme : formes) {
+            LexiqueMots l(i == 0 ? premiers : seconds);
+            seules[i].push_back(lectures(l, forme));
+        }
+    LexiqueMots l(premiers);
+    for (int tour = 0; tour < 2; ++tour)
+        for (std::size_t k = 0; k < formes.size(); ++k) EXPECT_EQ(lectures(l, formes[k]), seules[0][k]) << formes[k];
+    EcrivainLexique autre = NouvelEcrivain();
+    for (const std::string& mot : seconds) autre.AjouteLexeme(mot, SuiteBits().Categorie(1, 0, false).CodeTrait(0));
+    std::string erreur;
+    ASSERT_TRUE(autre.Termine(&erreur)) << erreur;
+    LibereDonneesLexique();
+    InstalleLexique(autre);
+    l.dico.Ouvre(Dico::kRacineDesTables);
+    ASSERT_TRUE(l.dico.EstOuvert());
+    for (std::size_t k = 0; k < formes.size(); ++k) EXPECT_EQ(lectures(l, formes[k]), seules[1][k]) << formes[k];
 }
 
 TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -305,6 +306,47 @@ TEST(Lexie, TraitPrintAnswersAsTheListSearch)
                 EXPECT_EQ(valeur, valeurListe) << code;
                 EXPECT_EQ(sens, sensListe) << code;
             }
+        }
+    }
+}
+
+// Every code, negative and past the last one answered included, finds its
+// answer where the rules put it: nowhere (the semantic traits 1454 to 2008,
+// the codes above 2702 but 2940), among the values 255 to 274 and 2389 to
+// 2413 (value and sense untouched), or in the list (its value and sense).
+TEST(Lexie, EveryCodeIsAnsweredWhereItsRangeSays)
+{
+    AnalexEssai analex;
+    auto* l = new (&analex.monTasMots) LexieEssai();
+    // List codes inside every range: only those the list answers count.
+    const std::vector<uint16_t> codes = {58,   254,  260,  275,  1453, 1454, 2008, 2009,
+                                         2388, 2400, 2414, 2702, 2703, 2940, 3000};
+    l->mesCodes = &codes;
+    ASSERT_TRUE(l->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
+    for (int code : {255, 262, 274}) l->MetsValeur255(code, 3);
+    for (int code : {2389, 2401, 2413}) l->MetsValeur2389(code, 4);
+    const auto attendu = [&](int code, bool* touche) {
+        *touche = false;
+        if ((code >= 1454 && code <= 2008) || (code > 2702 && code != 2940)) return false;
+        if (code >= 255 && code <= 274) return code == 255 || code == 262 || code == 274;
+        if (code >= 2389 && code <= 2413) return code == 2389 || code == 2401 || code == 2413;
+        *touche = true;
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    for (int code = -3; code <= 3100; ++code) {
+        bool touche = false;
+        const bool present = attendu(code, &touche);
+        int32_t valeur = -1;
+        uint8_t sens = 7;
+        ASSERT_EQ(l->ATrait(code, &valeur, &sens), present) << code;
+        if (!touche) {
+            EXPECT_EQ(valeur, -1) << code;
+            EXPECT_EQ(sens, 7) << code;
+        } else if (present) {
+            EXPECT_EQ(valeur, l->DonneTraits()[std::find(codes.begin(), codes.end(), code) - codes.begin()].maValeur)
+                << code;
+        } else {
+            EXPECT_EQ(valeur, 0) << code;
         }
     }
 }
