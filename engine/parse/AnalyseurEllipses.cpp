@@ -510,7 +510,7 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
             h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
     if (!admis) return 0;
     Liste* liste = d->DonnePartenairesPermis();
-    if (liste != nullptr && !liste->Contient(h)) return 0;
+    if (liste != nullptr && !EstPartenairePermis(liste, h)) return 0;
     // 3.
     if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
         return 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -1158,6 +1159,70 @@ public:
 };
 
 }  // namespace
+
+// The coordination test remembers its walk of the dependant's list of
+// coordinations: whatever the appends, list swaps and heads in between, a
+// conjunct's rule passes it exactly when the head is on the dependant's list
+// at that moment (a plain head: nothing to complete first).
+TEST_F(AnalyseurEssai, LeTestDesCoordinationsSuitLesListesQuiGrandissent)
+{
+    static ServicesAnalyseur services;
+    services.rattachementInterdit = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
+        return Note("interdit", t, d, f, g);
+    };
+    services.rattachementInterditPourDependant = [](SArbre* d, SArbre* t, uint16_t f, bool g) {
+        return Note("dependant", d, t, f, g);
+    };
+    InstalleServicesAnalyseur(&services);
+    gRefuse.clear();
+    Phrase(4);
+    SArbre* tetes[] = {Feuille(151, 0, 1), Feuille(151, 1, 2), Feuille(151, 2, 3)};
+    SArbre* dependants[] = {Feuille(45, 3, 4), Feuille(45, 2, 3)};
+    // Fresh lists now and then, so that they do not all fill up.
+    std::deque<Liste> listes(2);
+    dependants[0]->MetsPartenairesPermis(&listes[0]);
+    dependants[1]->MetsPartenairesPermis(&listes[1]);
+    const RegleBinaire r2 = {RegleBinaire::Categories(151, 45, 0), 2, 1, 0, 0, 0, nullptr};
+    uint32_t graine = 12345;
+    auto tire = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    SArbre* t = tetes[0];
+    SArbre* d = dependants[0];
+    int passes = 0;
+    int refus = 0;
+    for (int pas = 0; pas < 2000; ++pas) {
+        SCOPED_TRACE(pas);
+        switch (tire(6)) {
+            case 0: {
+                // The last head asked, or another, joins the last list asked.
+                SArbre* x = tire(2) == 0 ? t : tetes[tire(3)];
+                if (!d->DonnePartenairesPermis()->Contient(x)) d->DonnePartenairesPermis()->AjouteFin(x);
+                break;
+            }
+            case 1:
+                if (tire(2) == 0) listes.emplace_back();
+                dependants[tire(2)]->MetsPartenairesPermis(&listes[tire(static_cast<uint32_t>(listes.size()))]);
+                break;
+            case 2:
+                t = tetes[tire(3)];
+                d = dependants[tire(2)];
+                break;
+            default: break;
+        }
+        const bool attendu = d->DonnePartenairesPermis()->Contient(t);
+        gAppelsVetos.clear();
+        analyseur.VerifieRegle(&r2, t, d, nullptr);
+        // Refused by the coordination test: the first veto only.
+        EXPECT_EQ(gAppelsVetos.size() > 1, attendu);
+        ++(attendu ? passes : refus);
+    }
+    EXPECT_GT(passes, 100);
+    EXPECT_GT(refus, 100);
+    for (SArbre* d : dependants) d->MetsPartenairesPermis(nullptr);
+    InstalleServicesAnalyseur(nullptr);
+}
 
 TEST_F(AnalyseurEssai, CandidatsDeLaPhraseEtDesPrecedentes)
 {
