@@ -1014,7 +1014,9 @@ bool Note(const char* veto, SArbre* premier, SArbre* second, uint16_t fonction, 
     return gRefuse == veto;
 }
 
-TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
+// The four vetoes of the rule check, each noting its call and refusing when
+// gRefuse names it.
+void InstalleVetosQuiNotent()
 {
     static ServicesAnalyseur services;
     services.rattachementInterdit = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
@@ -1030,6 +1032,11 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
         return Note("pronom", t, d, f, g);
     };
     InstalleServicesAnalyseur(&services);
+}
+
+TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
+{
+    InstalleVetosQuiNotent();
     Phrase(2);
     SArbre* h = Feuille(151, 0, 1);
     SArbre* d = Feuille(45, 1, 2);
@@ -1133,47 +1140,13 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
     EXPECT_TRUE(gAppelsVetos.empty());
 }
 
-}  // namespace
-
-// ---- Candidates of a pronoun ----
-
-namespace {
-
-// A controller that hands out one description of an earlier sentence at
-// distance 1, as the correction controller does, and notes what it was
-// asked.
-class ControleurAntecedents : public ControleurEssai {
-public:
-    int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, int32_t n, Liste* liste) override
-    {
-        demandes.push_back(n);
-        curseurDonne = curseur != nullptr;
-        auto* a = new Anaphore(&precedent, false, 1);
-        if (liste != nullptr) liste->AjouteFin(a);
-        analyseur->AjouteAnaphore(a);
-        return n;
-    }
-    Antecedent precedent{"avant"};
-    std::vector<int32_t> demandes;
-    bool curseurDonne = false;
-};
-
-}  // namespace
-
 // The coordination test remembers its walk of the dependant's list of
 // coordinations: whatever the appends, list swaps and heads in between, a
 // conjunct's rule passes it exactly when the head is on the dependant's list
 // at that moment (a plain head: nothing to complete first).
 TEST_F(AnalyseurEssai, LeTestDesCoordinationsSuitLesListesQuiGrandissent)
 {
-    static ServicesAnalyseur services;
-    services.rattachementInterdit = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
-        return Note("interdit", t, d, f, g);
-    };
-    services.rattachementInterditPourDependant = [](SArbre* d, SArbre* t, uint16_t f, bool g) {
-        return Note("dependant", d, t, f, g);
-    };
-    InstalleServicesAnalyseur(&services);
+    InstalleVetosQuiNotent();
     gRefuse.clear();
     Phrase(4);
     SArbre* tetes[] = {Feuille(151, 0, 1), Feuille(151, 1, 2), Feuille(151, 2, 3)};
@@ -1223,6 +1196,33 @@ TEST_F(AnalyseurEssai, LeTestDesCoordinationsSuitLesListesQuiGrandissent)
     for (SArbre* d : dependants) d->MetsPartenairesPermis(nullptr);
     InstalleServicesAnalyseur(nullptr);
 }
+
+}  // namespace
+
+// ---- Candidates of a pronoun ----
+
+namespace {
+
+// A controller that hands out one description of an earlier sentence at
+// distance 1, as the correction controller does, and notes what it was
+// asked.
+class ControleurAntecedents : public ControleurEssai {
+public:
+    int32_t AjouteAntecedentsPrecedents(Analyseur* analyseur, IterListe* curseur, int32_t n, Liste* liste) override
+    {
+        demandes.push_back(n);
+        curseurDonne = curseur != nullptr;
+        auto* a = new Anaphore(&precedent, false, 1);
+        if (liste != nullptr) liste->AjouteFin(a);
+        analyseur->AjouteAnaphore(a);
+        return n;
+    }
+    Antecedent precedent{"avant"};
+    std::vector<int32_t> demandes;
+    bool curseurDonne = false;
+};
+
+}  // namespace
 
 TEST_F(AnalyseurEssai, CandidatsDeLaPhraseEtDesPrecedentes)
 {
