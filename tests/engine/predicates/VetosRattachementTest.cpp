@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -133,6 +134,44 @@ TEST_F(VetosRattachement, TheInverseFormExchangesItsNodes)
     }
     EXPECT_FALSE(RattachementInterditApresPreposition(nullptr, tete, 74, true));
     EXPECT_FALSE(RattachementInterditApresPrepositionInverse(tete, nullptr, 74, true));
+}
+
+// The step of a determined singular lexeme 469 or 467 under lexeme 189 or
+// 1027 reads the dependant's lexeme number once before the full tests: over
+// lexemes, numbers, determiners and heads, the veto refuses exactly when
+// those two tests say so.
+TEST_F(VetosRattachement, TheDeterminedLexeme469Or467UnderLexeme189Or1027)
+{
+    int refus = 0;
+    for (int lexie : {0, 469, 467, 468, 466, 189}) {
+        for (uint16_t nombre : {1, 2, 3}) {
+            for (int determinant : {0, 1, 2}) {
+                for (int lexieTete : {0, 189, 1027, 469}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << lexie << " " << nombre << " " << determinant << " " << lexieTete);
+                    SArbre* d = N({.lexie = lexie, .debut = 2, .nombre = nombre});
+                    if (determinant != 0)
+                        Avec(d,
+                             N({.categorie = 53,
+                                .traits = determinant == 1 ? std::vector<TraitLexie>{TraitLexie{0, 1066, 0, 255}}
+                                                           : std::vector<TraitLexie>{},
+                                .debut = 1}),
+                             110, 1);
+                    SArbre* h = N({.categorie = 151, .lexie = lexieTete});
+                    const bool attendu =
+                        NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) && NoyauEstLexie189Ou1027(h);
+                    for (bool gauche : {true, false}) {
+                        EXPECT_EQ(RattachementInterditPourDependant(d, h, 74, gauche), attendu) << gauche;
+                        EXPECT_FALSE(RattachementInterditPourDependant(d, h, 9, gauche)) << gauche;
+                    }
+                    refus += attendu ? 1 : 0;
+                }
+            }
+        }
+    }
+    // Lexemes 469 and 467, singular (1 and 3), a determiner of 1066, heads 189
+    // and 1027.
+    EXPECT_EQ(refus, 2 * 2 * 1 * 2);
 }
 
 }  // namespace
