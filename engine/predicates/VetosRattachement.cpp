@@ -92,7 +92,8 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
         return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
     if ((m & 0x4000000000ULL) != 0) return true;
     if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
-    if (f != 13 && md->DonneCategorie() == 45 && EstNomTrait1197(d)) return true;
+    // EstNomTrait1197 of a word of category 45 is its trait.
+    if (f != 13 && md->DonneCategorie() == 45 && md->ATrait(1197)) return true;
     // 8-9. With the head on the left, trait 1417 refuses only 45 and 51:
     // the trait is looked up only when its answer counts.
     const uint16_t cd = d->DonneCategorie();

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/RefusRattachement.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -172,6 +174,32 @@ TEST_F(VetosRattachement, TheDeterminedLexeme469Or467UnderLexeme189Or1027)
     // Lexemes 469 and 467, singular (1 and 3), a determiner of 1066, heads 189
     // and 1027.
     EXPECT_EQ(refus, 2 * 2 * 1 * 2);
+}
+
+// The first step of the head's veto and the noun step of the dependant's
+// read trait 1197 straight off a word of category 45: over categories,
+// traits, functions and sides, both answer as EstNomTrait1197 says.
+TEST_F(VetosRattachement, TheNounOfTrait1197ReadOffItsWord)
+{
+    int refus = 0;
+    for (uint16_t categorie : {45, 51, 68, 151, 53}) {
+        for (uint16_t trait : {0, 1197, 1196}) {
+            const std::vector<TraitLexie> traits =
+                trait != 0 ? std::vector<TraitLexie>{TraitLexie{0, trait, 0, 255}} : std::vector<TraitLexie>{};
+            SArbre* x = N({.categorie = categorie, .traits = traits, .debut = 1});
+            SArbre* autre = N({.categorie = 151, .debut = 2});
+            for (uint16_t f : {13, 36, 51, 74, 274}) {
+                for (bool gauche : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << categorie << " " << trait << " " << f << " " << gauche);
+                    EXPECT_EQ(RattachementInterditPourDependant(x, autre, f, gauche), f != 13 && EstNomTrait1197(x));
+                    EXPECT_EQ(RattachementInterdit(x, autre, f, gauche),
+                              EstNomTrait1197(x) && !EstFonctionDeLaListe51_274(f));
+                    refus += EstNomTrait1197(x) ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(refus, 10);
 }
 
 }  // namespace
