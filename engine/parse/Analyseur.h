@@ -148,9 +148,13 @@ public:
     void CompteLecturesLues();
     static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
-    // Whether a node's list of permitted partners (SArbre's) holds the
-    // coordination, a step of work for every four cells read.
-    bool PartenairePermis(Liste* partenaires, Coordonnant* coordination);
+    // Whether a node's list of the coordinations that may take it as their
+    // conjunct holds `coordination`, a step of work for every four cells
+    // read. Those lists only grow (a coordination is appended once, nothing
+    // leaves them) and live as long as the sentence: the last answer stands
+    // while its list has the same length, and the rules of one pair ask the
+    // same question of the same list.
+    bool EstPartenairePermis(Liste* liste, const SArbre* coordination);
 
     // ---- Candidate state ----
     CandidatArbre& DonneCandidat() { return monCandidat; }
@@ -397,6 +401,12 @@ private:
     void MetsEtape(uint8_t etape) { monEtape = etape; }
     bool TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r);
     bool TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r);
+    struct PartenaireVu {
+        const Liste* liste = nullptr;
+        const SArbre* coordination = nullptr;
+        int32_t grandeur = -1;
+        bool present = false;
+    };
     // The ellipsis completion of coordinations.
     uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
     // The completion of gapped coordinations ("Pierre mange une pomme et
@@ -507,6 +517,8 @@ private:
     int32_t monNbNoeudsCompletion = 0;
     uint16_t maFonctionRequise = 0;
     uint8_t estEllipseEnCours = 0;
+    // The last answer of EstPartenairePermis, forgotten at every pair.
+    PartenaireVu monPartenaireVu;
     uint8_t monPoidsEllipse = 128;
     // The candidate's marks of the dependant not to inherit (first and
     // second word) saved for the rules tried in ellipsis mode.

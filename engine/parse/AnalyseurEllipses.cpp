@@ -65,7 +65,7 @@ bool NonAdmisEllipse(SArbre* n)
 
 void AjouteListe(Analyseur& analyseur, Liste* liste, Coordonnant* coordination)
 {
-    if (liste != nullptr && !analyseur.PartenairePermis(liste, coordination)) liste->AjouteFin(coordination);
+    if (liste != nullptr && !analyseur.EstPartenairePermis(liste, coordination)) liste->AjouteFin(coordination);
 }
 
 }  // namespace
@@ -475,17 +475,6 @@ SArbre* Analyseur::CreeCopieMot(int debut, int fin, int32_t lexie, uint16_t cate
     return feuille;
 }
 
-bool Analyseur::PartenairePermis(Liste* partenaires, Coordonnant* coordination)
-{
-    uint32_t lues = 0;
-    bool trouve = false;
-    for (const Cellule* c = partenaires->Debut; c != nullptr && !trouve && !EstSansValeur(c->donnee);
-         c = c->suivant, ++lues)
-        trouve = c->donnee == coordination;
-    CompteTravail((lues + 3) / 4);
-    return trouve;
-}
-
 // ---------------------------------------------------------------------------
 // The completion run by the pair step
 
@@ -521,7 +510,7 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
             h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
     if (!admis) return 0;
     Liste* liste = d->DonnePartenairesPermis();
-    if (liste != nullptr && !PartenairePermis(liste, h)) return 0;
+    if (liste != nullptr && !EstPartenairePermis(liste, h)) return 0;
     // 3.
     if (maCellule != nullptr && !maCellule->EstSansMarqueOuverteEntre(f->DonneDebutNoyau(), d->DonneDebutNoyau()))
         return 0;

@@ -111,6 +111,7 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     // The kinds of cooccurrence node built for the pair are the pair's own:
     // left from an earlier pair (or sentence), they would weigh this one.
     monOctetPaire = 0;
+    monPartenaireVu = PartenaireVu{};
     VideSortesSatisfaites();
     if (!EstEnModeEllipse()) estEllipseEnCours = 0;
     const uint16_t cl = gauche->DonneCategorie();
@@ -206,10 +207,7 @@ bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
     const uint16_t f = r->fonction;
     Liste* listeD = d->DonnePartenairesPermis();
     if (listeD != nullptr) {
-        if (!r->teteAGauche || f != 2) return false;
-        bool present = false;
-        for (Cellule* c = listeD->Debut; c != nullptr && !present; c = c->suivant) present = c->donnee == h;
-        if (!present) return false;
+        if (!r->teteAGauche || f != 2 || !EstPartenairePermis(listeD, h)) return false;
     }
     if (h->DonnePartenairesPermis() != nullptr && !EstEnModeEllipse()) {
         if (!r->teteAGauche || f == 3 || h->AMarque(Bit(37))) return false;
@@ -222,6 +220,19 @@ bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
         if (UnConjoint(h, [](SArbre* c) { return (c->DonneMarques() & Bit(38)) != 0; })) return false;
     }
     return true;
+}
+
+bool Analyseur::EstPartenairePermis(Liste* liste, const SArbre* coordination)
+{
+    PartenaireVu& vu = monPartenaireVu;
+    if (vu.liste == liste && vu.coordination == coordination && vu.grandeur == liste->Grandeur) return vu.present;
+    bool present = false;
+    uint32_t lues = 0;
+    for (const Cellule* c = liste->Debut; c != nullptr && !present && !EstSansValeur(c->donnee); c = c->suivant, ++lues)
+        present = c->donnee == coordination;
+    CompteTravail((lues + 3) / 4);
+    vu = PartenaireVu{liste, coordination, liste->Grandeur, present};
+    return present;
 }
 
 uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)

@@ -74,9 +74,9 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     // 1-2.
     // The vetoes run for every candidate pair: the word categories other
     // than 68 are read bare (the same answer as Mot::EstCategorie), and the
-    // noun of 1197 is asked only of a noun.
+    // noun of 1197 is asked only of a noun, as its word's trait.
     const uint16_t ch = mh->DonneCategorie();
-    if (ch == 45 && EstNomTrait1197(h) && !EstFonctionDeLaListe51_274(f)) return true;
+    if (ch == 45 && mh->ATrait(1197) && !EstFonctionDeLaListe51_274(f)) return true;
     if (ch == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
     // 3. Pending mark 45.
     if (f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {

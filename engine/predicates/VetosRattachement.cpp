@@ -13,6 +13,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
+#include "engine/words/TableLexiesConnues.h"
 
 // The queries under their names here: Mot::AMarque2 and AMarque4 are
 // Mot::AEtatBit2 and AEtatBit4, Mot::SorteLectureEntre1Et4 Mot::ANiveau1A4;
@@ -46,6 +47,18 @@ bool MotEstPrepositionHorsLocutionParCategorie(const Mot* mot)
     return c >= 4 && c <= 6 && MotEstPrepositionHorsLocution(mot);
 }
 
+// Mot::EstLexie(469) || Mot::EstLexie(467) from one read of the word's
+// lexeme number: every code of the known-lexeme table but 0 holds a
+// lexeme's number or a value no lexeme takes, and a word without a lexeme
+// (number 0) is neither. Without a table, true: the full test decides.
+bool PeutEtreLexie469Ou467(const Mot* mot)
+{
+    const int32_t* connues = DonneTableLexiesConnues();
+    if (connues == nullptr) return true;
+    const int32_t n = mot->DonneNoLexie();
+    return n == connues[469] || n == connues[467];
+}
+
 // Steps 12 to 15 of the dependant's veto.
 bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
 {
@@ -54,8 +67,11 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
     if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
     if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
     if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
-    // The dependant, whose word is at hand, is asked before the head.
-    if (f != 9 && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) && NoyauEstLexie189Ou1027(h)) return true;
+    // The dependant, whose word is at hand, is asked before the head; its
+    // lexeme first, read once (the test asked for most pairs).
+    if (f != 9 && PeutEtreLexie469Ou467(md) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) &&
+        NoyauEstLexie189Ou1027(h))
+        return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
     return false;
 }
@@ -76,7 +92,8 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
         return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
     if ((m & 0x4000000000ULL) != 0) return true;
     if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
-    if (f != 13 && md->DonneCategorie() == 45 && EstNomTrait1197(d)) return true;
+    // EstNomTrait1197 of a word of category 45 is its trait.
+    if (f != 13 && md->DonneCategorie() == 45 && md->ATrait(1197)) return true;
     // 8-9. With the head on the left, trait 1417 refuses only 45 and 51:
     // the trait is looked up only when its answer counts.
     const uint16_t cd = d->DonneCategorie();

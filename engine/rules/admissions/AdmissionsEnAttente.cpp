@@ -263,10 +263,10 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction)
     if (fils == nullptr || detache == nullptr) return false;
     const Mot* mot = fils->DonneNoyau();
     if (mot == nullptr) return false;
-    bool pronom = mot->EstLexie(lexie::cela);
-    for (uint16_t c : {122, 113, 119, 109, 133, 63, 146, 148, 149, 150, 108})
-        pronom = pronom || mot->EstCategorie(c, false);
-    if (!pronom) return false;
+    // Every node below the verb is asked: its word's category is read once
+    // (for these word categories, neither 68 nor a class, EstCategorie is
+    // that equality).
+    if (!EstCategoriePronomReprise(mot->DonneCategorie()) && !mot->EstLexie(lexie::cela)) return false;
     return Demande(&AdmissionsEnAttente::estPronomRepriseDe, fils, detache, fonction);
 }
 

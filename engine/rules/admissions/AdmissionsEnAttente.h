@@ -135,6 +135,25 @@ bool ExclutEpitheteOrdinal(SArbre* ordinal, SArbre* epithete);
 // 109, 133, 63, 146, 148, 149, 150 or 108, or lexeme 119; then the installed
 // test, or false without one.
 bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);
+// Whether a word category is one of those pronouns' (a word category, so
+// the plain equality Mot::EstCategorie answers for it).
+constexpr bool EstCategoriePronomReprise(uint16_t categorie)
+{
+    switch (categorie) {
+        case 63:
+        case 108:
+        case 109:
+        case 113:
+        case 119:
+        case 122:
+        case 133:
+        case 146:
+        case 148:
+        case 149:
+        case 150: return true;
+        default: return false;
+    }
+}
 // False without the verb or the dependant; `repris` (may be null) is written
 // only when a node is found.
 bool DonneComplementRepris(SArbre* verbe, SArbre* proposition, SArbre* dependant, SArbre** repris, bool option);

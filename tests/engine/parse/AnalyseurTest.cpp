@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -933,7 +934,7 @@ TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesPartenairesPermis)
     Liste partenaires(analyseur.DonneTas());
     for (int i = 0; i < 40; ++i) partenaires.AjouteFin(Feuille(45, 0, 1));
     const uint64_t avant = analyseur.DonneTravail();
-    EXPECT_FALSE(analyseur.PartenairePermis(&partenaires, nullptr));
+    EXPECT_FALSE(analyseur.EstPartenairePermis(&partenaires, nullptr));
     EXPECT_EQ(analyseur.DonneTravail() - avant, 40u / 4);
 }
 
@@ -1046,7 +1047,9 @@ bool Note(const char* veto, SArbre* premier, SArbre* second, uint16_t fonction, 
     return gRefuse == veto;
 }
 
-TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
+// The four vetoes of the rule check, each noting its call and refusing when
+// gRefuse names it.
+void InstalleVetosQuiNotent()
 {
     static ServicesAnalyseur services;
     services.rattachementInterdit = [](SArbre* t, SArbre* d, uint16_t f, bool g) {
@@ -1062,6 +1065,11 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
         return Note("pronom", t, d, f, g);
     };
     InstalleServicesAnalyseur(&services);
+}
+
+TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
+{
+    InstalleVetosQuiNotent();
     Phrase(2);
     SArbre* h = Feuille(151, 0, 1);
     SArbre* d = Feuille(45, 1, 2);
@@ -1163,6 +1171,63 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
     gAppelsVetos.clear();
     EXPECT_EQ(analyseur.VerifieRegle(&r74, h, d, nullptr), 1);
     EXPECT_TRUE(gAppelsVetos.empty());
+}
+
+// The coordination test remembers its walk of the dependant's list of
+// coordinations: whatever the appends, list swaps and heads in between, a
+// conjunct's rule passes it exactly when the head is on the dependant's list
+// at that moment (a plain head: nothing to complete first).
+TEST_F(AnalyseurEssai, LeTestDesCoordinationsSuitLesListesQuiGrandissent)
+{
+    InstalleVetosQuiNotent();
+    gRefuse.clear();
+    Phrase(4);
+    SArbre* tetes[] = {Feuille(151, 0, 1), Feuille(151, 1, 2), Feuille(151, 2, 3)};
+    SArbre* dependants[] = {Feuille(45, 3, 4), Feuille(45, 2, 3)};
+    // Fresh lists now and then, so that they do not all fill up.
+    std::deque<Liste> listes(2);
+    dependants[0]->MetsPartenairesPermis(&listes[0]);
+    dependants[1]->MetsPartenairesPermis(&listes[1]);
+    const RegleBinaire r2 = {RegleBinaire::Categories(151, 45, 0), 2, 1, 0, 0, 0, nullptr};
+    uint32_t graine = 12345;
+    auto tire = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    SArbre* t = tetes[0];
+    SArbre* d = dependants[0];
+    int passes = 0;
+    int refus = 0;
+    for (int pas = 0; pas < 2000; ++pas) {
+        SCOPED_TRACE(pas);
+        switch (tire(6)) {
+            case 0: {
+                // The last head asked, or another, joins the last list asked.
+                SArbre* x = tire(2) == 0 ? t : tetes[tire(3)];
+                if (!d->DonnePartenairesPermis()->Contient(x)) d->DonnePartenairesPermis()->AjouteFin(x);
+                break;
+            }
+            case 1:
+                if (tire(2) == 0) listes.emplace_back();
+                dependants[tire(2)]->MetsPartenairesPermis(&listes[tire(static_cast<uint32_t>(listes.size()))]);
+                break;
+            case 2:
+                t = tetes[tire(3)];
+                d = dependants[tire(2)];
+                break;
+            default: break;
+        }
+        const bool attendu = d->DonnePartenairesPermis()->Contient(t);
+        gAppelsVetos.clear();
+        analyseur.VerifieRegle(&r2, t, d, nullptr);
+        // Refused by the coordination test: the first veto only.
+        EXPECT_EQ(gAppelsVetos.size() > 1, attendu);
+        ++(attendu ? passes : refus);
+    }
+    EXPECT_GT(passes, 100);
+    EXPECT_GT(refus, 100);
+    for (SArbre* d : dependants) d->MetsPartenairesPermis(nullptr);
+    InstalleServicesAnalyseur(nullptr);
 }
 
 }  // namespace

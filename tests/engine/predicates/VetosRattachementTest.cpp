@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/RefusRattachement.h"
 #include "engine/words/ClassesCategories.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
@@ -133,6 +136,70 @@ TEST_F(VetosRattachement, TheInverseFormExchangesItsNodes)
     }
     EXPECT_FALSE(RattachementInterditApresPreposition(nullptr, tete, 74, true));
     EXPECT_FALSE(RattachementInterditApresPrepositionInverse(tete, nullptr, 74, true));
+}
+
+// The step of a determined singular lexeme 469 or 467 under lexeme 189 or
+// 1027 reads the dependant's lexeme number once before the full tests: over
+// lexemes, numbers, determiners and heads, the veto refuses exactly when
+// those two tests say so.
+TEST_F(VetosRattachement, TheDeterminedLexeme469Or467UnderLexeme189Or1027)
+{
+    int refus = 0;
+    for (int lexie : {0, 469, 467, 468, 466, 189}) {
+        for (uint16_t nombre : {1, 2, 3}) {
+            for (int determinant : {0, 1, 2}) {
+                for (int lexieTete : {0, 189, 1027, 469}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << lexie << " " << nombre << " " << determinant << " " << lexieTete);
+                    SArbre* d = N({.lexie = lexie, .debut = 2, .nombre = nombre});
+                    if (determinant != 0)
+                        Avec(d,
+                             N({.categorie = 53,
+                                .traits = determinant == 1 ? std::vector<TraitLexie>{TraitLexie{0, 1066, 0, 255}}
+                                                           : std::vector<TraitLexie>{},
+                                .debut = 1}),
+                             110, 1);
+                    SArbre* h = N({.categorie = 151, .lexie = lexieTete});
+                    const bool attendu =
+                        NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) && NoyauEstLexie189Ou1027(h);
+                    for (bool gauche : {true, false}) {
+                        EXPECT_EQ(RattachementInterditPourDependant(d, h, 74, gauche), attendu) << gauche;
+                        EXPECT_FALSE(RattachementInterditPourDependant(d, h, 9, gauche)) << gauche;
+                    }
+                    refus += attendu ? 1 : 0;
+                }
+            }
+        }
+    }
+    // Lexemes 469 and 467, singular (1 and 3), a determiner of 1066, heads 189
+    // and 1027.
+    EXPECT_EQ(refus, 2 * 2 * 1 * 2);
+}
+
+// The first step of the head's veto and the noun step of the dependant's
+// read trait 1197 straight off a word of category 45: over categories,
+// traits, functions and sides, both answer as EstNomTrait1197 says.
+TEST_F(VetosRattachement, TheNounOfTrait1197ReadOffItsWord)
+{
+    int refus = 0;
+    for (uint16_t categorie : {45, 51, 68, 151, 53}) {
+        for (uint16_t trait : {0, 1197, 1196}) {
+            const std::vector<TraitLexie> traits =
+                trait != 0 ? std::vector<TraitLexie>{TraitLexie{0, trait, 0, 255}} : std::vector<TraitLexie>{};
+            SArbre* x = N({.categorie = categorie, .traits = traits, .debut = 1});
+            SArbre* autre = N({.categorie = 151, .debut = 2});
+            for (uint16_t f : {13, 36, 51, 74, 274}) {
+                for (bool gauche : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << categorie << " " << trait << " " << f << " " << gauche);
+                    EXPECT_EQ(RattachementInterditPourDependant(x, autre, f, gauche), f != 13 && EstNomTrait1197(x));
+                    EXPECT_EQ(RattachementInterdit(x, autre, f, gauche),
+                              EstNomTrait1197(x) && !EstFonctionDeLaListe51_274(f));
+                    refus += EstNomTrait1197(x) ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(refus, 10);
 }
 
 }  // namespace

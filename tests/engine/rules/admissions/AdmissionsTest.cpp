@@ -9,6 +9,8 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
+#include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace {
@@ -293,6 +295,38 @@ TEST_F(AdmissionsCoutureDEssai, TestsStillToWriteAnswerFalseThenTheInstalledVers
     // A null node refuses before the installed version.
     for (Paire p : paires) EXPECT_FALSE(p(nullptr, F()));
     EXPECT_EQ(gAppels.nombre, 1);
+}
+
+bool CompteReprise(SArbre*, SArbre*, uint16_t)
+{
+    ++gAppels.nombre;
+    return true;
+}
+
+// The pronoun test of a walk for a node taking up a detached element reads
+// the word's category once: for every category and class code, with and
+// without the lexeme of «cela», the installed test is reached exactly when
+// one of the eleven category tests (Mot::EstCategorie) or the lexeme says so.
+TEST_F(AdmissionsCoutureDEssai, ThePronounOfATakeUpIsAskedOnceOfItsCategory)
+{
+    const AdmissionsEnAttente reprise{.estPronomRepriseDe = &CompteReprise};
+    InstalleAdmissionsEnAttente(&reprise);
+    SArbre* detache = F(45, 3);
+    int pronoms = 0;
+    for (uint16_t c = 0; c < 656; ++c) {
+        for (const int lexie : {0, lexie::cela}) {
+            SArbre* fils = N({.categorie = c, .lexie = lexie});
+            const Mot* mot = fils->DonneNoyau();
+            bool attendu = mot->EstLexie(lexie::cela);
+            for (uint16_t k : {122, 113, 119, 109, 133, 63, 146, 148, 149, 150, 108})
+                attendu = attendu || mot->EstCategorie(k, false);
+            gAppels = {};
+            EXPECT_EQ(EstPronomRepriseDe(fils, detache, 0), attendu) << c << " " << lexie;
+            EXPECT_EQ(gAppels.nombre, attendu ? 1 : 0) << c << " " << lexie;
+            pronoms += attendu && lexie == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(pronoms, 11);
 }
 
 }  // namespace
