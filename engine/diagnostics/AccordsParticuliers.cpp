@@ -10,6 +10,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::DonneValeurNumerale is
@@ -63,7 +64,8 @@ void VerifiePlurielPuisquIlYEnA(const typLien* lien)
         return;
     }
     SArbre* quantite = FilsGauche(n, 186);
-    if (quantite == nullptr && n->DonneNoyau()->ExisteAutreLectureDeCategorie(76)) quantite = FilsGauche(n, 197);
+    if (quantite == nullptr && n->DonneNoyau()->ExisteAutreLectureDeCategorie(76))
+        quantite = FilsGauche(n, fonction::quantifieur);
     if (quantite == nullptr) return;
     SignaleNombreSelonQuantite(n, quantite);
 }

@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -73,11 +74,11 @@ void VerifieCalqueNumeralNom(SArbre* n)
 {
     if (!EstCategorie(n, 45)) return;
     SArbre* j = FilsGauche(n, 138);
-    SArbre* u = FilsGauche(n, 197);
+    SArbre* u = FilsGauche(n, fonction::quantifieur);
     if (!AvecNoyau(j) || !AvecNoyau(u)) return;
     if (!NoyauSens1862AvecFilsLexie150Ou996Ou984(n, j) || !NoyauEstLexie150Ou996Ou984(j)) return;
     if (!FinitOuCommence(j, u)) return;
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (d == nullptr || d->DonneNombre() != 2) return;
     const int64_t v = u->DonneValeurNombre();
     if (EstLexie(n, lexie::heure) && v == 24 && EstLexie(j, lexie::dernier)) return;
@@ -99,19 +100,19 @@ void VerifieCalqueLaisserSavoir(const typLien* lien)
     if (!EstLexie(n, lexie::laisser)) return;
     SArbre* r = FilsDroit(n, 76);
     if (!EstLexie(r, lexie::savoir)) return;
-    if (r->ADrapeauCoocs(2) && FilsDroit(r, 74) == nullptr) return;
+    if (r->ADrapeauCoocs(2) && FilsDroit(r, fonction::objetDirect) == nullptr) return;
     if (n->DonneModes() != 8 && !AUnSens(SujetDuVerbe(lien), 1645)) return;
-    SArbre* o = Fils(n, 74);
+    SArbre* o = Fils(n, fonction::objetDirect);
     const bool pronom =
         n->UnFilsSatisfait(&NoeudEstCategorie149) || n->UnFilsSatisfait(&NoyauEstPronomPersonnel108Seul);
     if (!pronom) {
         if (!(o != nullptr && NoyauEstPronom148SingulierNonFeminin(o))) {
-            SArbre* v = Fils(r, 74);
+            SArbre* v = Fils(r, fonction::objetDirect);
             if (v == nullptr || !v->EstVerbe()) return;
         }
         if (!r->UnFilsDroitSatisfait(&NoeudEstCategorie391Semantique1645)) return;
     }
-    RemplaceNoyauParLexie(n, 189, 151);
+    RemplaceNoyauParLexie(n, lexie::faire, 151);
     typContexte contexte;
     ComposeCalqueLaisserSavoir(contexte);
     SignaleAvecValeurs(n, kCalqueLaisserSavoir, contexte);
@@ -149,7 +150,7 @@ void VerifieCalqueEtreLaPourRester(SArbre* n)
         return;
     SArbre* x = FilsDroit(n, 52);
     if (x == nullptr) x = FilsDroit(n, 53);
-    if (x == nullptr) x = FilsDroit(n, 67);
+    if (x == nullptr) x = FilsDroit(n, fonction::complementDeLieu);
     if (x == nullptr) return;
     if (!FinitOuCommence(x, r) && !EstLexie(x, lexie::yPronom)) return;
     typContexte contexte;
@@ -181,10 +182,10 @@ void VerifieCalqueAider(SArbre* n)
     if (!EstLexie(n, lexie::pouvoir)) return;
     const uint16_t modes = n->DonneModes();
     if ((modes != 1 && modes != 4) || !n->AMarque(0x4000 | 0x1000)) return;
-    if (!EstLexie(Fils(n, 270), lexie::je)) return;
-    SArbre* o = FilsDroit(n, 74);
+    if (!EstLexie(Fils(n, fonction::sujet), lexie::je)) return;
+    SArbre* o = FilsDroit(n, fonction::objetDirect);
     if (!EstLexie(o, 393) || o->DonneModes() != 16) return;
-    SArbre* pronom = FilsGauche(o, 74);
+    SArbre* pronom = FilsGauche(o, fonction::objetDirect);
     if (!EstLexie(pronom, 365) && !EstLexie(pronom, lexie::te)) return;
     typContexte contexte;
     ComposeCalqueAider(contexte);

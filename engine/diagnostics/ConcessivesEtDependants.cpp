@@ -14,6 +14,8 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: SArbre::NombreEstVariable and
@@ -62,8 +64,8 @@ void VerifieQuelOuQuiQueCeSoit(SArbre* n)
     SArbre* r = n->DonneFilsDroitDeFonction(80);
     if (r == nullptr) return;
     SArbre* s10 = FilsGauche(r, 10);
-    SArbre* c45 = Fils(r, 45);
-    SArbre* u = Fils(r, 270);
+    SArbre* c45 = Fils(r, fonction::attributDuSujet);
+    SArbre* u = Fils(r, fonction::sujet);
     const bool concessive =
         (c45 != nullptr && c45->DonneCategorie() == 126) || (s10 != nullptr && VerbeEtreApresLaTete(r, s10));
     const bool quel = CategorieMot(n) == 127;
@@ -80,7 +82,7 @@ void VerifieQuelOuQuiQueCeSoit(SArbre* n)
     if ((!trait1441 && !ATrait(n, 1442)) || !AvecNoyau(u)) return;
     if (u->DonnePersonnes() == 4) {
         if (CategorieMot(u) == 122) return;
-        RemplaceNoyauParLexie(n, 303, 65);
+        RemplaceNoyauParLexie(n, lexie::quel, 65);
         Signale(n, &ComposeQuelPlutotQueQuiQueCeSoit, kQuelPlutotQueQuiQueCeSoit);
     } else if (trait1441) {
         RemplaceNoyauParLexie(n, 309, 127);

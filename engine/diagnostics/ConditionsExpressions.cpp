@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -58,7 +59,7 @@ void DemandeCasse(SArbre* n, bool majuscule)
 
 SArbre* Determinant(SArbre* n)
 {
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     return AvecNoyau(d) ? d : nullptr;
 }
 

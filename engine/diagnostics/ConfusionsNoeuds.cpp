@@ -57,13 +57,13 @@ constexpr const char* kPointDeVue = "\x0BGpoint de vue ";
 void VerifieConfusionCompoterComporter(SArbre* n)
 {
     if (!EstLexie(n, 540)) return;
-    SArbre* o = Fils(n, 74);
+    SArbre* o = Fils(n, fonction::objetDirect);
     if (!AvecNoyau(o)) return;
     if (o->DonneCategorie() != 108 && DeClasse(o, 633) && (AUnSens(o, 1634) || AUnSens(o, 1669))) {
-        SArbre* s = FilsGauche(n, 270);
+        SArbre* s = FilsGauche(n, fonction::sujet);
         if (!AvecNoyau(s) || AUnSens(s, 1645)) return;
     }
-    RemplaceNoyauParLexie(n, 125, 151);
+    RemplaceNoyauParLexie(n, lexie::comporter, 151);
     typContexte contexte;
     ComposeConfusionCompoterComporter(contexte);
     SignaleAvecValeurs(n, kConfusionCompoterComporter, contexte);
@@ -72,11 +72,11 @@ void VerifieConfusionCompoterComporter(SArbre* n)
 void VerifieConfusionPritPrie(SArbre* n, bool drapeauPasse)
 {
     if (!EstLexie(n, lexie::prendre) || (n->DonneTemps() & 8) == 0 || (n->DonneNombre() & 1) == 0) return;
-    SArbre* o = FilsDroit(n, 74);
+    SArbre* o = FilsDroit(n, fonction::objetDirect);
     if (!AvecNoyau(o)) return;
     typContexte contexte;
     if (EstLexie(o, 521)) {
-        RemplaceNoyauParLexie(n, 290, 151);
+        RemplaceNoyauParLexie(n, lexie::prier, 151);
         n->ImposeTemps(1);
         ComposePrierAuPresent(contexte, n);
         SignaleAvecValeurs(n, kPrierAuPresent, contexte);
@@ -92,7 +92,7 @@ void VerifieConfusionPritPrie(SArbre* n, bool drapeauPasse)
 void VerifieConfusionOuvrerOuvrir(SArbre* n)
 {
     if (!EstLexie(n, 909) || (n->DonneTemps() != 4 && n->DonneModes() != 4)) return;
-    RemplaceNoyauParLexie(n, 258, 151);
+    RemplaceNoyauParLexie(n, lexie::ouvrir, 151);
     typContexte contexte;
     ComposeConfusionOuvrerOuvrir(contexte);
     SignaleAvecValeurs(n, kConfusionOuvrerOuvrir, contexte);
@@ -100,8 +100,9 @@ void VerifieConfusionOuvrerOuvrir(SArbre* n)
 
 void VerifieConfusionConterCompter(SArbre* n)
 {
-    if (!EstLexie(n, lexie::conter) || !EstLexie(FilsGauche(n, 270), lexie::ca) || n->ADrapeauCoocs(2)) return;
-    RemplaceNoyauParLexie(n, 131, 151);
+    if (!EstLexie(n, lexie::conter) || !EstLexie(FilsGauche(n, fonction::sujet), lexie::ca) || n->ADrapeauCoocs(2))
+        return;
+    RemplaceNoyauParLexie(n, lexie::compter, 151);
     typContexte contexte;
     ComposeConfusionConterCompter(contexte);
     SignaleAvecValeurs(n, kConfusionConterCompter, contexte);
@@ -146,7 +147,7 @@ void VerifieEnPartie(const typLien* lien, SArbre* n, SArbre* i, SArbre* p)
     if (!EstEnFinOuSuiviDeVirgule(n) && f != 57) {
         if (f != 52 || !AvecNoyau(p) || !p->EstVerbe() || !ATrait(p, 2658)) return;
     }
-    RemplaceNoyauParLexie(n, 268, 45);
+    RemplaceNoyauParLexie(n, lexie::partie, 45);
     typContexte contexte;
     ComposeEnPartie(contexte);
     SignaleAvecValeurs(n, kEnPartie, contexte);
@@ -160,7 +161,7 @@ void VerifieTempsDeVenirDe(SArbre* n)
     const uint16_t modes = n->DonneModes();
     const uint16_t temps = n->DonneTemps();
     uint8_t gravite = 0;
-    if (n->EstFormeComposee() || ((modes & 8) != 0 && Fils(n, 270) == nullptr))
+    if (n->EstFormeComposee() || ((modes & 8) != 0 && Fils(n, fonction::sujet) == nullptr))
         gravite = 2;
     else if ((temps == 1 || temps == 2) && (modes & 1) != 0)
         return;
@@ -223,7 +224,7 @@ void VerifieEnMemeTemps(const typLien* lien)
     SArbre* a = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsGauchesParmi(&a, &marque, true, 138, fonction::determinant, 224) || !EstLexie(a, 226)) return;
-    if (!ATrait(FilsGauche(n, 110), 1066)) return;
+    if (!ATrait(FilsGauche(n, fonction::determinant), 1066)) return;
     SArbre* q = FilsGauche(n, 224);
     if (!AvecNoyau(q)) return;
     typContexte contexte;
@@ -243,7 +244,7 @@ void VerifieTournureEnSoutenue(SArbre* n, SArbre* i, SArbre* d)
 void VerifieAuNiveau(SArbre* n)
 {
     if (!AvecNoyau(n)) return;
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     SArbre* r = FilsDroit(n, 137);
     SArbre* c = FilsDroit(n, 36);
     typContexte contexte;

@@ -61,7 +61,7 @@ bool EstJourDuMois(SArbre* g, const typLien* lien)
 {
     if (g == nullptr || lien == nullptr || !ATraitSemantique(g, 1711)) return false;
     if (lien->maFonction == fonction::determinant) return true;
-    SArbre* d = FilsGauche(g, 110);
+    SArbre* d = FilsGauche(g, fonction::determinant);
     if (lien->maFonction != fonction::quantifieur || d == nullptr) return false;
     if (ATrait(d, 1066) || EstLexie(d, 510)) return true;
     return ATrait(d, 1068) && d->DonneNombre() == 1;
@@ -175,7 +175,7 @@ void DecrisModifieur(const typLien* lien, typContexteFonction* c, uint16_t fonct
             }
             break;
         case 38:
-            if ((EstLexie(n, 1135) || EstLexie(n, 732)) && Fils(g, 184) != nullptr) {
+            if ((EstLexie(n, 1135) || EstLexie(n, 732)) && Fils(g, fonction::montant) != nullptr) {
                 c->AjouteTexte("indique si la taxe est incluse ou non dans le montant");
                 return;
             }

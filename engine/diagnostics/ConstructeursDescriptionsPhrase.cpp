@@ -11,6 +11,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations of the node under their names here: SArbre::DonneTempsVerbe
@@ -101,7 +102,7 @@ void DecrisAttributDuSujet(const typLien* lien, typContexteFonction* c, uint16_t
     const typLien* parent = lien != nullptr ? lien->monLienParent : nullptr;
     SArbre* s = SujetDuVerbe(parent);
     if (Categorie(g) == 352 && parent != nullptr && parent->maFonction == 46) {
-        if (SArbre* objet = Fils(gg, 74)) {
+        if (SArbre* objet = Fils(gg, fonction::objetDirect)) {
             c->AjouteTexte("attribut de ");
             Designe(c, objet, 4);
             c->AjouteTexte(", qui est complément d’objet direct de "_mr);
@@ -116,7 +117,7 @@ void DecrisAttributDuSujet(const typLien* lien, typContexteFonction* c, uint16_t
         Designe(c, g, 6);
         return;
     }
-    if (SArbre* t = Fils(g, 270)) {
+    if (SArbre* t = Fils(g, fonction::sujet)) {
         if (EstVerbalInfinitifOuCategorieArbre456_464_469_494(t)) {
             c->AjouteTexte("attribut de la proposition sujet dont ");
             Designe(c, t, 6);
@@ -139,7 +140,7 @@ void DecrisAttributDuSujet(const typLien* lien, typContexteFonction* c, uint16_t
 void DecrisAttribut(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
     SArbre* g = G(lien);
-    if (SArbre* objet = Fils(g, 74)) {
+    if (SArbre* objet = Fils(g, fonction::objetDirect)) {
         c->AjouteTexte("attribut de ");
         Designe(c, objet, 4);
         c->AjouteTexte(", qui est complément d’objet direct de "_mr);
@@ -179,7 +180,7 @@ void DecrisAttribut(const typLien* lien, typContexteFonction* c, uint16_t /*fonc
                 c->AjouteTexte("attribut de l’agent sous-entendu de "_mr);
                 Designe(c, g, 6);
             }
-        } else if (SArbre* t = Fils(g, 270)) {
+        } else if (SArbre* t = Fils(g, fonction::sujet)) {
             c->AjouteTexte("attribut du sujet passif ");
             Designe(c, t, 4);
             c->AjouteTexte("; ce sujet, à la voix active, correspond au complément d’objet direct de "_mr);
@@ -196,7 +197,7 @@ void DecrisRepriseDuSujet(const typLien* lien, typContexteFonction* c, uint16_t 
 {
     SArbre* n = N(lien);
     SArbre* g = G(lien);
-    SArbre* s = Fils(g, 270);
+    SArbre* s = Fils(g, fonction::sujet);
     if (EstCategorie(n, 63) && EstCategorie(g, 208)) {
         c->AjouteTexte("reprend le mot qualifié par "_mr);
         Designe(c, g, 1);
@@ -222,7 +223,7 @@ void DecrisPronomRepriseSujet(const typLien* lien, typContexteFonction* c, uint1
     if (n == nullptr || g == nullptr) return;
     if (n->DonnePersonnes() == 2 && EstCategorie(n, 109) && EstEnonceComplet(n)) {
         c->AjouteTexte("en apostrophe (interpelle l’interlocuteur)"_mr);
-    } else if (SArbre* s = Fils(g, 270)) {
+    } else if (SArbre* s = Fils(g, fonction::sujet)) {
         c->AjouteTexte("reprend le sujet ");
         Designe(c, s, 4);
     } else if (Modes(g) == 8) {
@@ -239,7 +240,7 @@ void DecrisPronomRepriseSujet(const typLien* lien, typContexteFonction* c, uint1
 void DecrisInsistanceSurLeSujet(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
     SArbre* g = G(lien);
-    if (SArbre* s = Fils(g, 270)) {
+    if (SArbre* s = Fils(g, fonction::sujet)) {
         c->AjouteTexte("marque une insistance sur le sujet ");
         Designe(c, s, 7);
     } else if (Modes(g) == 8) {
@@ -261,8 +262,8 @@ void DecrisAuxiliaire(const typLien* lien, typContexteFonction* c, uint16_t /*fo
     SArbre* n = N(lien);
     SArbre* g = G(lien);
     if (n == nullptr || g == nullptr) return;
-    SArbre* a = Fils(g, 48);
-    const bool b = Fils(g, 49) != nullptr;
+    SArbre* a = Fils(g, fonction::auxiliaireDuParticipe);
+    const bool b = Fils(g, fonction::auxiliaireDeLAuxiliaire) != nullptr;
     const bool agent = UnFilsDroitSatisfaitAvecFonction(g, &EstFilsDAgent);
     const uint16_t temps = g->DonneTemps();
     const uint16_t modes = Modes(n);
@@ -321,7 +322,7 @@ void DecrisAuxiliaire(const typLien* lien, typContexteFonction* c, uint16_t /*fo
 void DecrisAuxiliaireDuParticipe(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
     SArbre* g = G(lien);
-    if (SArbre* b = Fils(g, 49)) {
+    if (SArbre* b = Fils(g, fonction::auxiliaireDeLAuxiliaire)) {
         c->AjouteTexte("auxiliaire de l’auxiliaire "_mr);
         Designe(c, b, 2);
     } else if (AMarque(g, 0x2)) {
@@ -335,7 +336,7 @@ void DecrisAuxiliaireDuParticipe(const typLien* lien, typContexteFonction* c, ui
 
 void DecrisAuxiliaireDeLAuxiliaire(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
-    if (SArbre* a = Fils(G(lien), 48)) {
+    if (SArbre* a = Fils(G(lien), fonction::auxiliaireDuParticipe)) {
         c->AjouteTexte("auxiliaire de l’auxiliaire "_mr);
         Designe(c, a, 2);
     } else {
@@ -349,7 +350,7 @@ void DecrisComplement(const typLien* lien, typContexteFonction* c, uint16_t fonc
     SArbre* g = G(lien);
     if (g == nullptr) return;
     if (Verbal(g)) {
-        SArbre* s = fonction == 249 ? FilsGauche(g, 270) : nullptr;
+        SArbre* s = fonction == 249 ? FilsGauche(g, fonction::sujet) : nullptr;
         c->AjouteTexte("complément de ");
         Designe(c, s != nullptr ? s : g, 6);
         return;
@@ -368,7 +369,7 @@ void DecrisComplement(const typLien* lien, typContexteFonction* c, uint16_t fonc
     if (EstCategorie(g, 45) && Fils(g, 189) != nullptr && n != nullptr &&
         EstCategorieDeClasse(n->DonneCategorie(), 636)) {
         c->AjouteTexte("nom spécifique de la voie de circulation"_mr);
-    } else if (NoyauATrait346EtSemantique1717(g) && Fils(g, 184) != nullptr) {
+    } else if (NoyauATrait346EtSemantique1717(g) && Fils(g, fonction::montant) != nullptr) {
         c->AjouteTexte("compose en partie le montant d’argent"_mr);
     } else {
         c->AjouteTexte("complément "_mr);
@@ -402,7 +403,8 @@ void DecrisComplementAdverbial(const typLien* lien, typContexteFonction* c, uint
         return;
     }
     // 3.
-    if (categorie == 35 && EstLexie(g, lexie::etre) && fonction == 52 && Fils(g, 45) == nullptr) {
+    if (categorie == 35 && EstLexie(g, lexie::etre) && fonction == 52 &&
+        Fils(g, fonction::attributDuSujet) == nullptr) {
         c->AjouteTexte("attribut de ");
         Designe(c, g, 81);
         return;
@@ -426,7 +428,7 @@ void DecrisComplementAdverbial(const typLien* lien, typContexteFonction* c, uint
 
 void DecrisComplementDuNom(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
-    if (SArbre* objet = FilsDroit(G(lien), 74)) {
+    if (SArbre* objet = FilsDroit(G(lien), fonction::objetDirect)) {
         c->AjouteTexte("complément "_mr);
         Designe(c, objet, 81);
     } else {
@@ -437,9 +439,9 @@ void DecrisComplementDuNom(const typLien* lien, typContexteFonction* c, uint16_t
 void DecrisComplementDe(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
     SArbre* g = G(lien);
-    SArbre* x = Fils(g, 74);
+    SArbre* x = Fils(g, fonction::objetDirect);
     if (x == nullptr) x = Fils(g, 271);
-    if (x == nullptr) x = Fils(g, 45);
+    if (x == nullptr) x = Fils(g, fonction::attributDuSujet);
     if (x != nullptr) {
         c->AjouteTexte("complément de "_mr);
         Designe(c, x, 4);
@@ -526,7 +528,7 @@ void DecrisRepriseObjetIndirect(const typLien* lien, typContexteFonction* c, uin
 void DecrisRepriseObjetDirect(const typLien* lien, typContexteFonction* c, uint16_t /*fonction*/)
 {
     SArbre* g = G(lien);
-    if (SArbre* objet = Fils(g, 74)) {
+    if (SArbre* objet = Fils(g, fonction::objetDirect)) {
         c->AjouteTexte("reprend le pronom complément d’objet direct "_mr);
         Designe(c, objet, 4);
     } else {

@@ -31,8 +31,9 @@ bool EstSansComplement36AvecTraits(SArbre* n)
     if (FilsDroit(n, 36) != nullptr) return false;
     if (ATraitSemantique(n, 1664) && FilsDroit(n, 100) != nullptr) return true;
     if (!ATraitSemantique(n, 1711)) return false;
-    return FilsGauche(n, 172) != nullptr || FilsGauche(n, 197) != nullptr || FilsGauche(n, 116) != nullptr ||
-           FilsDroit(n, 41) != nullptr || FilsDroit(n, 103) != nullptr;
+    return FilsGauche(n, 172) != nullptr || FilsGauche(n, fonction::quantifieur) != nullptr ||
+           FilsGauche(n, fonction::jourDuMois) != nullptr || FilsDroit(n, 41) != nullptr ||
+           FilsDroit(n, 103) != nullptr;
 }
 
 // Every right child of function 85, 137 or 294, with the child of function
@@ -63,7 +64,7 @@ bool EstExcluSansParent(const typLien* lien, SArbre* n, const Mot* h)
     if (s.EstLienExclu(lien, 0) || s.EstLienExcluSelonVoisins(lien, 0, 0)) return true;
     if (EstSansComplement36AvecTraits(n)) return true;
     if (s.EstLexie685AvecPluriel(n)) return true;
-    if (h->EstLexie(143) && Fils(n, 74) != nullptr) return true;
+    if (h->EstLexie(143) && Fils(n, fonction::objetDirect) != nullptr) return true;
     if (h->ATraitSemantique(1846)) {
         SArbre* r = FilsDroit(n, 193);
         if (r == nullptr) r = FilsDroit(n, 85);
@@ -76,8 +77,8 @@ bool EstExcluSansParent(const typLien* lien, SArbre* n, const Mot* h)
         if (DeCategorie(r, {407, 405}) && (EstLexie(r, lexie::mois) || UnSensATrait(r, 1862))) return true;
     }
     if (h->EstLexie(lexie::heure)) {
-        if (FilsGauche(n, 197) != nullptr) return true;
-        SArbre* d = FilsGauche(n, 110);
+        if (FilsGauche(n, fonction::quantifieur) != nullptr) return true;
+        SArbre* d = FilsGauche(n, fonction::determinant);
         if (AvecNoyau(d) && (d->EstCardinal() || EstDeterminantATrait1064Singulier(d))) return true;
         SArbre* i = n->DonneIntroducteur();
         if (ATrait(i, 1363) || ATrait(i, 1258)) return true;
@@ -104,8 +105,9 @@ bool EstExcluSousParent(const typLien* lien, SArbre* n, const Mot* h, SArbre* p)
     if (Parmi(f, {43, 178, 191, 193, 194, 268}) || haut->maFonction == fonction::complementDeTemps ||
         (haut->monLienParent != nullptr && haut->monLienParent->maFonction == fonction::complementDeTemps))
         return true;
-    if (h->EstLexie(lexie::fois) && ((f == 23 && SArbre::Precede(n, p)) || f == 182 ||
-                                     EstLexie(FilsGauche(n, 110), 510) || EstCategorie(FilsGauche(n, 138), 73)))
+    if (h->EstLexie(lexie::fois) &&
+        ((f == 23 && SArbre::Precede(n, p)) || f == 182 || EstLexie(FilsGauche(n, fonction::determinant), 510) ||
+         EstCategorie(FilsGauche(n, 138), 73)))
         return true;
     if (h->DonneCategorie() == 53 && h->ATrait(1068) && f == 110 && FilsDroit(p, 204) != nullptr) return true;
     if (DonneServicesReglesPhrase().EstLieAFonction189(n, p)) return true;

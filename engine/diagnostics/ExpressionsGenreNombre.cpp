@@ -18,6 +18,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -134,11 +135,11 @@ void VerifieGenreDuPronomJe(const typLien* lien)
 void VerifieAccordAvecAir(SArbre* n, const typLien* lien)
 {
     if (!EstLexie(n, lexie::avoir)) return;
-    SArbre* o = FilsDroit(n, 74);
+    SArbre* o = FilsDroit(n, fonction::objetDirect);
     if (!EstLexie(o, 397)) return;
     const int32_t determinant[] = {110};
     if (!o->FonctionsFilsGauchesParmiV(false, nullptr, nullptr, false, 1, determinant)) return;
-    SArbre* e = FilsGauche(o, 110);
+    SArbre* e = FilsGauche(o, fonction::determinant);
     if (e == nullptr || !NoyauATrait1066EtNombre(e, 1)) return;
     SArbre* a = FilsDroit(o, 137);
     if (!AvecNoyau(a) || a->DonneDebut() != o->DonneFinNoyau()) return;
@@ -153,7 +154,7 @@ void VerifieServiceAuSingulier(const typLien* lien)
     if (!EstLexie(n, 1061) || n->DonneCategorie() != 391 || (lien->maFonction != 53 && lien->maFonction != 58)) return;
     if (!TousFilsParmi(n, true, {85, 224, 110})) return;
     SArbre* c = Fils(n, 85);
-    SArbre* e = FilsGauche(n, 110);
+    SArbre* e = FilsGauche(n, fonction::determinant);
     if (!EstCategorie636Ou405(c) || e == nullptr || !NoyauATrait1066EtNombre(e, 2)) return;
     Remarque(n, kServiceAuSingulier, [](typContexte& t) { ComposeServiceAuSingulier(t); });
 }
@@ -161,7 +162,7 @@ void VerifieServiceAuSingulier(const typLien* lien)
 void VerifieBienvenue(SArbre* n, uint16_t fonction)
 {
     if (!EstLexie(n, 470) || n->DonneGenre() != 1) return;
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (fonction == 85 && n->DonneCategorie() == 405 && TousFilsParmi(n, true, {227})) {
         AccordeEnGenre(n, 2, false);
         Remarque(n, kBienvenueNom, [&](typContexte& c) { ComposeBienvenueNom(c, n); });
@@ -231,7 +232,7 @@ void VerifiePlurielParmiEtLePlus(const typLien* lien)
 {
     SArbre* n = N(lien);
     if (!AvecNoyau(n)) return;
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     SArbre* x = DeClasse(n, 602) ? FilsDroit(n, 91) : nullptr;
     const int32_t introducteur[] = {227};
     if (EstCategorie(x, 133) && x->FonctionsFilsGauchesParmiV(false, nullptr, nullptr, false, 1, introducteur)) {

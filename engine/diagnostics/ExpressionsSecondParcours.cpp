@@ -119,14 +119,14 @@ void MarqueMotsDuSousArbre(SArbre* noeud)
 void VerifieTournuresNoeud297(SArbre* n)
 {
     if (!AvecNoyau(n) || n->DonneCategorie() != 297) return;
-    SArbre* a = AvecMot(FilsGauche(n, 47));
+    SArbre* a = AvecMot(FilsGauche(n, fonction::auxiliaire));
     if (a == nullptr) a = n;
     if ((Temps(a) & 8) != 0) {
         a->ImposeMode(2);
         a->ImposeTemps(2);
         Remarque(a, kPasseAnterieurPourSubjonctif, [](typContexte& c) { ComposePasseAnterieurPourSubjonctif(c); });
     }
-    if (FilsDroit(n, 270) == nullptr) {
+    if (FilsDroit(n, fonction::sujet) == nullptr) {
         SArbre* t = AvecMot(FilsGauche(FilsDroit(n, 55), 227));
         if (t != nullptr) {
             const bool indicatif = n->DonneModes() == 1;
@@ -167,10 +167,11 @@ void VerifieSingulierExpression391(SArbre* n, SArbre* d, SArbre* c)
     if (!AvecNoyau(n) || !AvecNoyau(d) || !Contigus(d, n)) return;
     const bool devant = EstCardinalPlurielDeValeur(n) || NoyauATrait1082(n) ||
                         (EstLexie(n, lexie::veille) && NoyauATrait1066EtNombre(d, 1)) ||
-                        (ATraitSemantique(n, 1711) && (FilsGauche(n, 197) != nullptr || FilsGauche(n, 116) != nullptr));
+                        (ATraitSemantique(n, 1711) && (FilsGauche(n, fonction::quantifieur) != nullptr ||
+                                                       FilsGauche(n, fonction::jourDuMois) != nullptr));
     if (!devant || !AvecNoyau(c) || c->DonneCategorie() != 391 || !ATrait(c, 1175)) return;
     if (c->DonneDebut() != n->DonneFinNoyau() || !FinitSansFilsDroits(c, false)) return;
-    SArbre* x = AvecMot(FilsGauche(c, 110));
+    SArbre* x = AvecMot(FilsGauche(c, fonction::determinant));
     if (x == nullptr || (c->DonneNombre() == 1 && x->DonneNombre() == 1)) return;
     AccordeEnNombre(x, 1, false);
     AccordeEnNombre(c, 1, false);
@@ -185,7 +186,7 @@ void VerifieDeterminantSingulier(SArbre* n, SArbre* d)
     if (!lexie765 && !(EstLexie(n, 797) && AvecNoyau(d) && NoyauATrait1066EtNombre(d, 1))) return;
     SArbre* r = AvecMot(FilsDroit(n, lexie765 ? 108 : 85));
     if (r == nullptr || r->DonneCategorie() != 407 || !EstLexie(r, lexie::temps)) return;
-    SArbre* x = AvecMot(FilsGauche(r, 110));
+    SArbre* x = AvecMot(FilsGauche(r, fonction::determinant));
     if (x == nullptr || !ATrait(x, 1066) || !Contigus(x, r)) return;
     if (r->DonneNombre() == 1 && x->DonneNombre() == 1) return;
     AccordeEnNombre(r, 1, false);
@@ -217,7 +218,7 @@ void VerifieQuelqueTemps(SArbre* n, SArbre* d)
 
 void VerifieTroisiemePersonneSingulier(SArbre* n)
 {
-    if (!AvecNoyau(n) || !Lexie350AvecFils52Lexie826Conditionnel(n) || Fils(n, 270) != nullptr) return;
+    if (!AvecNoyau(n) || !Lexie350AvecFils52Lexie826Conditionnel(n) || Fils(n, fonction::sujet) != nullptr) return;
     if ((n->DonneModes() & 8) != 0) return;
     n->ImposePersonne(4);
     Remarque(n, kTroisiemePersonneDuSingulier,
@@ -300,7 +301,7 @@ void VerifieAuxCrochets(const typLien* lien)
     if (!n->IntroducteurEstDeCategorie(5)) return;
     AccordeEnNombre(n, 2, false);
     Remarque(n, kAuxCrochets, [&](typContexte& c) { ComposeAuxCrochets(c, vivre ? "vivre" : "être"_mr); });
-    SArbre* e = AvecMot(FilsGauche(n, 110));
+    SArbre* e = AvecMot(FilsGauche(n, fonction::determinant));
     if (e == nullptr || !e->EstNombreVariable() || e->DonneNombre() == 2) return;
     AccordeEnNombre(e, 2, false);
     Remarque(e, kCrochetsDeterminant, [](typContexte& c) { ComposeCrochetsDeterminant(c); });
@@ -328,7 +329,7 @@ void VerifieTroisiemePersonneEtIlManquant(const typLien* lien)
 void VerifieNomDeMoisPluriel(SArbre* n)
 {
     if (!AvecNoyau(n) || n->DonneNombre() != 2) return;
-    SArbre* d = AvecMot(FilsGauche(n, 110));
+    SArbre* d = AvecMot(FilsGauche(n, fonction::determinant));
     if (d != nullptr && !d->EstCardinal()) return;
     const bool mai = EstLexie(n, lexie::mai);
     SArbre* i = n->DonneIntroducteur();

@@ -12,6 +12,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -111,10 +112,10 @@ void VerifieAQuiDeDroit(SArbre* n, uint16_t fonction)
 void VerifieFormuleGrandPlaisir(SArbre* n)
 {
     if (!EstLexie(n, lexie::faire)) return;
-    SArbre* s = FilsGauche(n, 270);
-    SArbre* o = Fils(n, 74);
+    SArbre* s = FilsGauche(n, fonction::sujet);
+    SArbre* o = Fils(n, fonction::objetDirect);
     if (s == nullptr || !NoyauEstLexie200MasculinSingulier(s) || !EstLexie(o, 957) || Fils(n, 77) == nullptr) return;
-    SArbre* d = FilsGauche(o, 110);
+    SArbre* d = FilsGauche(o, fonction::determinant);
     if (d == nullptr || !EstDeterminantATrait1064Singulier(d) || !DeCategorie(FilsDroit(o, 87), {424})) return;
     if (FilsGauche(o, 138) == nullptr) return;
     Remarque(n, kFormuleGrandPlaisir, [](typContexte& c) { ComposeFormuleGrandPlaisir(c); });
@@ -128,7 +129,7 @@ void VerifieFormuleDeSentiment(SArbre* n)
     if (f == nullptr) return;
     SArbre* r = FilsDroit(n, 85);
     if (!DeCategorie(r, {407}) || !ATrait(r, 1126) || !ATrait(r, 1115)) return;
-    SArbre* e = FilsGauche(r, 110);
+    SArbre* e = FilsGauche(r, fonction::determinant);
     if (!ATrait(e, 1072) || e->DonneNombre() != 2) return;
     Remarque(r, kFormuleDeSentiment, [&](typContexte& c) { ComposeFormuleDeSentiment(c, f, f); });
 }

@@ -122,7 +122,7 @@ void EtablisDepuisSource(SArbre* n, Mot* tete, SArbre* source, const Ecriture& e
 {
     const uint16_t nombreSource = source->DonneNombre();
     if (nombreSource == 3) {
-        ecrire.Nombre(FilsDroit(source, 156) != nullptr && ATrait(source, 1081) ? 2 : 3);
+        ecrire.Nombre(FilsDroit(source, fonction::partieDeLocution) != nullptr && ATrait(source, 1081) ? 2 : 3);
     } else {
         ecrire.Nombre(nombreSource);
     }
@@ -174,7 +174,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
             ecrire.LesDeux();
         return;
     }
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (d != nullptr && d->DonneNoyau() == nullptr) d = nullptr;
     if (d != nullptr && EstNom45ATrait1703Ou2084AvecFilsGauche197(n)) {
         EtablisDepuisSource(n, h, d, ecrire);
@@ -188,10 +188,10 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
         ecrire.Genre(1);
         return;
     }
-    if (d != nullptr && NoyauEstNom45ATrait1336(n) && FilsGauche(n, 197) != nullptr) {
+    if (d != nullptr && NoyauEstNom45ATrait1336(n) && FilsGauche(n, fonction::quantifieur) != nullptr) {
         if (d->DonneNombre() != 3)
             ecrire.Nombre(d->DonneNombre());
-        else if (FilsDroit(d, 156) != nullptr && ATrait(d, 1081))
+        else if (FilsDroit(d, fonction::partieDeLocution) != nullptr && ATrait(d, 1081))
             ecrire.Nombre(2);
         else
             ecrire.LesDeux();
@@ -203,7 +203,7 @@ void EtablisNonVerbe(const typCadreNoeud* lien, SArbre* n, bool impose, const Ec
         return;
     }
     if (h->ATraitSemantique(1711)) {
-        SArbre* q = FilsGauche(n, 197);
+        SArbre* q = FilsGauche(n, fonction::quantifieur);
         bool force = false;
         if (lien->maFonction == fonction::sujet && d != nullptr && q != nullptr &&
             DonneServicesReglesPhrase().DeterminantCardinalPluriel(d, q, force) && force)

@@ -67,7 +67,7 @@ void VerifieQuestionIndirecte(SArbre* n, SArbre* p, uint16_t f, bool drapeauParc
         }
         ComposeEstCeQueIndirecte(contexte);
         if (e->DonneDebut() == n->DonneDebut()) {
-            RemplaceNoyauParLexie(e, 327, 171);
+            RemplaceNoyauParLexie(e, lexie::siConjonction, 171);
             SignaleAvecValeurs(e, kEstCeQueIndirecte, contexte);
         } else {
             const ValeursDetection& v = kEstCeQueIndirecte;

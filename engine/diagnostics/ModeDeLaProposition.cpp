@@ -17,6 +17,7 @@
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -56,7 +57,7 @@ bool LectureDeConjonction(SArbre* fils)
 bool ConditionnelApresSi(SArbre* n, SArbre* p, bool& suite)
 {
     suite = false;
-    SArbre* o = Fils(n, 74);
+    SArbre* o = Fils(n, fonction::objetDirect);
     if (Modes(n) != 4 || !EstVerbe(p)) return true;
     if (EstLexie(n, lexie::devoir) && (n->AMarque(0x100) || p->AMarque(0x100)) &&
         (o == nullptr || (EstVerbe(o) && Modes(o) == 16) ||
@@ -85,7 +86,7 @@ bool PropositionEnSiAVerifier(const typLien* lien, SArbre* v, SArbre* c, uint16_
     if (code == 376) {
         Coordonnant* coordination = CommeCoordination(n);
         if (coordination == nullptr || coordination->DonneNbCoordonnes() == 0) return true;
-        SArbre* x = Fils(n, 3);
+        SArbre* x = Fils(n, fonction::coordonnant);
         if (x == nullptr) x = n->DonneNoeudDesFils();
         if (x == nullptr || x->UnFilsSatisfait(&LectureDeConjonction)) return false;
         return x->DonneFilsSatisfaisant(&MotALectureDeCategorie41) == nullptr;
@@ -175,7 +176,7 @@ void VerifieModeDeLaProposition(const typLien* lien, bool x)
     SArbre* v = n->DonneNoeudVerbal();
     if (!AvecNoyau(v) || (v != n && n->EstFilsMarque(v))) return;
     SArbre* c = FilsGauche(n, 95);
-    SArbre* s = Fils(n, 270);
+    SArbre* s = Fils(n, fonction::sujet);
     const uint16_t f = lien->maFonction;
     const uint16_t code = DonneCodeProposition(n);
     SArbre* p = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
@@ -262,7 +263,9 @@ void VerifieModeDeLaProposition(const typLien* lien, bool x)
             if ((cp == 51 || cp == 208) &&
                 (FilsGauche(p, 30) != nullptr || p->FonctionsFilsGauchesParmi(&premier, &marque, false, 295)))
                 return;
-            if (cp == 45 && (CategorieMot(Fils(p, 110)) == 63 || FilsGauche(FilsGauche(p, 138), 30) != nullptr)) return;
+            if (cp == 45 &&
+                (CategorieMot(Fils(p, fonction::determinant)) == 63 || FilsGauche(FilsGauche(p, 138), 30) != nullptr))
+                return;
         }
         ImposeSubjonctif(v, change);
         if (change) Remarque(v, kConcessiveSubjonctif, [](typContexte& t) { ComposeConcessiveSubjonctif(t); });

@@ -71,7 +71,7 @@ struct VerbeComplement {
 uint16_t DonneMasqueModeAttribut(SArbre* noeud)
 {
     if (noeud == nullptr) return 2;
-    SArbre* attribut = Fils(noeud, 45);
+    SArbre* attribut = Fils(noeud, fonction::attributDuSujet);
     if (attribut == nullptr) attribut = Fils(noeud, 46);
     if (!AvecNoyau(attribut)) return 2;
     const bool t2512 = ATrait(attribut, 2512);

@@ -174,8 +174,8 @@ bool EstPasseSimplePersonne4Lexie110(SArbre* noeud, SArbre* verbe)
 bool EstConstructionLexie320(SArbre* noeud, bool b)
 {
     if (!EstLexie(noeud, lexie::savoir) || Fils(noeud, 77) == nullptr) return false;
-    if (!EstLexie(FilsDroit(noeud, 74), 719)) return false;
-    if (Fils(noeud, 59) != nullptr || Fils(noeud, 268) != nullptr) return false;
+    if (!EstLexie(FilsDroit(noeud, fonction::objetDirect), 719)) return false;
+    if (Fils(noeud, 59) != nullptr || Fils(noeud, fonction::complementDeTemps) != nullptr) return false;
     const bool r = DeCategorie(FilsDroit(noeud, 78), {424});
     return b ? r : !r;
 }
@@ -184,7 +184,7 @@ bool EstLexie1166AuxiliaireAuFutur(SArbre* noeud, bool b)
 {
     if (b && DonneReglagesPredicats().auteur.region == 3) return false;
     if (!EstLexie(noeud, lexie::vouloir)) return false;
-    SArbre* complement = FilsDroit(noeud, 74);
+    SArbre* complement = FilsDroit(noeud, fonction::objetDirect);
     if (!AvecNoyau(complement) || !complement->EstVerbe() || (complement->DonneModes() & 16) == 0) return false;
     if (noeud->DonneCategorie() == 489) return false;
     SArbre* auxiliaire = noeud->DonneAuxiliaire();

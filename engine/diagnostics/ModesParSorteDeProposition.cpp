@@ -94,7 +94,7 @@ bool SubordonneeDe2106Selon(SArbre* noeud, bool b)
 bool VerbeACompletiveVerbale(SArbre* noeud, SArbre** complement)
 {
     if (!ATrait(noeud, 2655)) return false;
-    SArbre* q = FilsDroit(noeud, 74);
+    SArbre* q = FilsDroit(noeud, fonction::objetDirect);
     if (q == nullptr) return false;
     if (!NoeudEstInfinitifOuCategorie469(q)) {
         if (!EstLexie(q, lexie::cela) && CategorieMot(q) != 119) return false;
@@ -124,7 +124,8 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
     const uint16_t mv = v->DonneModes();
     if (x && (mv & 2) != 0 && (mv & 8) == 0 && FilsGauche(n, 96) == nullptr && FilsGauche(n, 95) == nullptr &&
         !EstIntroduitParLexie301(n)) {
-        const bool passe = (EstLexie(n, lexie::etre) && n->DonnePersonnes() == 4 && ATrait(FilsGauche(n, 45), 1275)) ||
+        const bool passe = (EstLexie(n, lexie::etre) && n->DonnePersonnes() == 4 &&
+                            ATrait(FilsGauche(n, fonction::attributDuSujet), 1275)) ||
                            (EstLexie(n, lexie::pouvoir) && s != nullptr && SArbre::Precede(v, s)) ||
                            EstLexie189AvantLexie715(n, s) || (EstLexie(n, lexie::savoir) && n->AMarque(0x100));
         if (!passe) {
@@ -138,7 +139,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
                 return;
             }
             if ((v->DonneTemps() & 2) == 0) return;
-            if (v->DonneNoyau()->AEtatBit4() && FilsDroit(n, 270) != nullptr) return;
+            if (v->DonneNoyau()->AEtatBit4() && FilsDroit(n, fonction::sujet) != nullptr) return;
             if (n->EstFormeComposee()) {
                 if (n->DonnePersonnes() == 4 && v->DonneNombre() == 1) SignaleAccentCirconflexeConditionnel(n, v, true);
                 return;
@@ -155,7 +156,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
             return;
         }
         SArbre* c60 = Fils(n, 60);
-        SArbre* f238 = FilsDroit(n, 238);
+        SArbre* f238 = FilsDroit(n, fonction::pointDeComparaison);
         if ((EstLexie(c60, lexie::tant) || EstLexie(c60, 1110)) && !AMotNoeudFutur(f238)) {
             if (SArbre* aux = n->DonneAuxiliaire()) {
                 if (Contigus(aux, c60) && Contigus(c60, n)) {
@@ -178,9 +179,9 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
         }
         if (EstLexie(n, lexie::savoir)) {
             if (FilsDroit(n, 24) != nullptr) return;
-            SArbre* f74 = FilsDroit(n, 74);
-            if (FilsGauche(n, 270) != nullptr && FilsGauche(n, 187) != nullptr && AvecNoyau(f74) && f74->EstVerbe() &&
-                f74->DonneModes() == 16) {
+            SArbre* f74 = FilsDroit(n, fonction::objetDirect);
+            if (FilsGauche(n, fonction::sujet) != nullptr && FilsGauche(n, 187) != nullptr && AvecNoyau(f74) &&
+                f74->EstVerbe() && f74->DonneModes() == 16) {
                 ConditionnelRequis(v, false);
                 return;
             }
@@ -190,7 +191,7 @@ void VerifieModePrincipale(SArbre* n, SArbre* v, SArbre* s, uint16_t c, bool x)
     }
     if ((mv & 4) != 0 && (v->DonneTemps() & 1) != 0 && SujetEstJe(n)) {
         if (!VerbeACompletiveVerbale(n)) {
-            SArbre* f268 = Fils(n, 268);
+            SArbre* f268 = Fils(n, fonction::complementDeTemps);
             SArbre* x996 = Fils(f268, 137);
             if (x996 == nullptr) x996 = Fils(f268, 138);
             if (EstLexie(x996, lexie::prochain)) ImposeFutur(v, true);
@@ -302,13 +303,13 @@ bool EstInciseFigeeAuSubjonctif(SArbre* n, SArbre* v, SArbre* s)
         RienAvantLeNoyau(n, true);
     if (!gauches) return false;
     if (EstLexie(n, lexie::etre)) {
-        SArbre* f45 = FilsDroit(n, 45);
+        SArbre* f45 = FilsDroit(n, fonction::attributDuSujet);
         if (f45 != nullptr && (DeClasse(f45, 632) || f45->DonneCategorie() == 511) && DroitsDe(n, 45)) return true;
         if (FilsDroit(n, 55) != nullptr && DroitsDe(n, 55)) return true;
         return FilsDroit(n, 53) != nullptr && DroitsDe(n, 53);
     }
     if (EstLexie(n, lexie::devoir) || EstLexie(n, lexie::pouvoir)) {
-        SArbre* f74 = FilsDroit(n, 74);
+        SArbre* f74 = FilsDroit(n, fonction::objetDirect);
         return AvecNoyau(f74) && f74->EstVerbe() && DroitsDe(n, 74);
     }
     return false;
@@ -370,7 +371,7 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
     if (n->DonneCategorie() == 491 && AvecNoyau(p)) {
         SArbre* premier = nullptr;
         bool marque = false;
-        SArbre* determinant = Fils(p, 110);
+        SArbre* determinant = Fils(p, fonction::determinant);
         if (EstLexie(p, lexie::fois) && p->FonctionsFilsParmi(&premier, &marque, false, fonction::determinant, 248) &&
             EstLexie(determinant, 510)) {
             bool change = false;
@@ -378,7 +379,7 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
             if (change)
                 Remarque(v, kChaqueFoisQue, [v](typContexte& t) { ComposeChaqueFoisQue(t, v->DonneNoeudDesFils()); });
         }
-        SArbre* pronom = FilsGauche(n, 268);
+        SArbre* pronom = FilsGauche(n, fonction::complementDeTemps);
         if (CategorieMot(pronom) == 126) {
             SArbre* represente = DonneNoeudRepresente(pronom);
             SArbre* x = FilsDroit(represente, 137);
@@ -395,7 +396,7 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
                 Remarque(v, kRelativeIndicatif,
                          [v](typContexte& t) { ComposeRelativeIndicatif(t, v->DonneNoeudDesFils()); });
         } else {
-            SArbre* a = lien != nullptr && lien->maFonction == 252 ? FilsDroit(p, 45) : p;
+            SArbre* a = lien != nullptr && lien->maFonction == 252 ? FilsDroit(p, fonction::attributDuSujet) : p;
             const bool imparfaitAvoir = (v->DonneModes() & 2) != 0 && (v->DonneTemps() & 2) != 0 &&
                                         n->EstFormeComposee() && EstLexie(n, lexie::avoir);
             if (a != nullptr && !AntecedentAdmetSubjonctif(n, a) && !imparfaitAvoir) {
@@ -422,7 +423,8 @@ void VerifieModeRelative(const typLien* lien, SArbre* n, SArbre* v, SArbre* p)
         DeCategorie(p, {334})) {
         const typLien* lp = lien != nullptr ? lien->monLienParent : nullptr;
         const typLien* lg = lp != nullptr ? lp->monLienParent : nullptr;
-        if (lg != nullptr && EstAuFuturOuInfinitifApresLexie104(lg) && FilsDroit(lg->monNoeud, 74) == p)
+        if (lg != nullptr && EstAuFuturOuInfinitifApresLexie104(lg) &&
+            FilsDroit(lg->monNoeud, fonction::objetDirect) == p)
             ImposeFutur(v, true);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -113,11 +114,11 @@ void VerifieNombreEtUnite(const typLien* lien, SArbre* d)
     const bool mesure = ATraitSemantique(n, 1703);
     const bool symbole = ATraitSemantique(n, 1717);
     if (mesure ? ATrait(n, 346) && !NoyauATrait346EtSemantique1717(n) : !NoyauATrait346EtSemantique1717(n)) return;
-    SArbre* a = symbole ? Fils(n, 184) : nullptr;
-    if (a == nullptr) a = FilsGauche(n, 110);
+    SArbre* a = symbole ? Fils(n, fonction::montant) : nullptr;
+    if (a == nullptr) a = FilsGauche(n, fonction::determinant);
     if (a != nullptr && CategorieMot(a) == 76 && FilsGauche(a, 186) != nullptr) return;
-    SArbre* x = FilsGauche(n, 197);
-    SArbre* y = Fils(n, 184);
+    SArbre* x = FilsGauche(n, fonction::quantifieur);
+    SArbre* y = Fils(n, fonction::montant);
     const bool determinantNombre = AvecNoyau(d) && (DeClasse(d, 583) || EstDeterminantATrait1064Singulier(d));
     if (x == nullptr && y == nullptr && !determinantNombre) {
         // A unit without a number beside it.

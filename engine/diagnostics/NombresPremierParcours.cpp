@@ -12,6 +12,7 @@
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 // The operations under their names here: bit 0x400 of the packed category
@@ -103,7 +104,7 @@ void ImposeSingulierAvecFils291(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
     if (noeud->DonneNombre() != 1) AccordeEnNombre(noeud, 1, true);
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (AvecNoyau(d) && d->DonneNombre() != 1) AccordeEnNombre(d, 1, true);
 }
 
@@ -189,7 +190,7 @@ void VerifiePreposition921(const typCadreNoeud* lien)
 void VerifiePrepositionComplementPluriel(SArbre* preposition, SArbre* complement)
 {
     if (!AvecNoyau(complement) || !AvecNoyau(preposition)) return;
-    SArbre* d = FilsGauche(complement, 110);
+    SArbre* d = FilsGauche(complement, fonction::determinant);
     if (!AvecNoyau(d)) d = nullptr;
     if (complement->DonneNombre() == 3) {
         AccordeEnNombre(complement, 2, false);

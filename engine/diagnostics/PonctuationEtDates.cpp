@@ -16,6 +16,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -134,7 +135,7 @@ void SignaleVirguleFinale(const typLien* lien)
     if (!AvecNoyau(n) || p == nullptr || !n->EstEnFinDePhrase() || !EstEnonceComplet(n)) return;
     if (FilsDroit(p, 219) != nullptr || (lien->maFonction == 35 && p->DonneCategorie() == 1)) return;
     if (!n->FinitParVirgule()) return;
-    SArbre* a = FilsGauche(n, 197);
+    SArbre* a = FilsGauche(n, fonction::quantifieur);
     const bool adresse = a != nullptr && DonneServicesReglesPhrase().EstLigneDAdresse(n, a);
     typContexte contexte;
     if (adresse)
@@ -165,7 +166,7 @@ void SignaleDeuxPointsFormuleDAppel(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || noeud->DonneCategorie() != 223) return;
     SArbre* p = FilsDroit(noeud, 125);
-    if (!AvecNoyau(p) || !RemplaceNoyauParLexie(p, 93, kCategorieVirgule)) return;
+    if (!AvecNoyau(p) || !RemplaceNoyauParLexie(p, lexie::virgule, kCategorieVirgule)) return;
     typContexte contexte;
     ComposeDeuxPointsFormuleDAppel(contexte);
     SignaleAvecValeurs(p, kDeuxPointsFormuleDAppel, contexte);
@@ -270,13 +271,13 @@ void VerifieDate(const typLien* lien)
     // 3. The day.
     bool cardinal = false;
     int64_t jour = 0;
-    SArbre* j = FilsGauche(o, 197);
+    SArbre* j = FilsGauche(o, fonction::quantifieur);
     if (j != nullptr) {
         jour = DonneValeurSiCardinal(j, cardinal);
-    } else if ((j = FilsGauche(o, 116)) != nullptr) {
+    } else if ((j = FilsGauche(o, fonction::jourDuMois)) != nullptr) {
         jour = 1;
     } else {
-        j = FilsGauche(o, 110);
+        j = FilsGauche(o, fonction::determinant);
         if (!EstNombreOuAnnee(j)) return;
         jour = DonneValeurSiCardinal(j, cardinal);
     }

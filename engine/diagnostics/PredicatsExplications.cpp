@@ -5,6 +5,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 // The operations under their names here: Mot::EstSuiviDUnEspace is a
 // non-zero Mot::DonneCodeFormeB; SArbre::FilsEstMarque(B, A) is
@@ -20,7 +21,7 @@ bool MotEstNomPropreNonSuiviDEspace(const Mot* mot)
 bool NoeudEstVerbeDuSujet126(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud) || !noeud->EstVerbe() || autre == nullptr) return false;
-    SArbre* f45 = Fils(noeud, 45);
+    SArbre* f45 = Fils(noeud, fonction::attributDuSujet);
     return f45 == autre && DeCategorie(f45, {126});
 }
 

@@ -52,7 +52,7 @@ bool EstVerbeIncisAvecSujet202(SArbre* noeud, SArbre* sujet)
     SArbre* premier = nullptr;
     bool marque = false;
     if (!noeud->FonctionsFilsParmi(&premier, &marque, false, fonction::sujet)) return false;
-    SArbre* s = sujet != nullptr ? sujet : Fils(noeud, 270);
+    SArbre* s = sujet != nullptr ? sujet : Fils(noeud, fonction::sujet);
     return EstLexie(s, lexie::je);
 }
 
@@ -67,7 +67,7 @@ bool AntecedentAdmetSubjonctif(SArbre* /*proposition*/, SArbre* antecedent)
     if (DeClasse(antecedent, 602) || EstLexie(antecedent, 1065)) return true;
     SArbre* f137 = FilsDroit(antecedent, 137);
     if (DeCategorie(f137, {286}) || ATrait(f137, 991)) return true;
-    if (CategorieMot(Fils(antecedent, 110)) == 101) return true;
+    if (CategorieMot(Fils(antecedent, fonction::determinant)) == 101) return true;
     return FilsGauche(antecedent, 138) != nullptr;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/predicates/accord/SignalementDesaccord.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -152,7 +153,7 @@ void AccordeAvecRemarques(SArbre* n, SArbre* a, bool dernier, bool etranger)
         SignaleAntecedentEloigne(n, a, gN);
         return;
     }
-    SArbre* dt = FilsGauche(a, 110);
+    SArbre* dt = FilsGauche(a, fonction::determinant);
     SArbre* co = FilsGauche(a, 138);
     SArbre* cr = FilsDroit(a, 137);
     if (AvecNoyau(dt) && DeterminantCommandeNombreCoordination(a, dt, NoyauEstLexie510OuAdjectifIndefini(dt)))

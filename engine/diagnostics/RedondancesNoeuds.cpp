@@ -8,6 +8,7 @@
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -38,7 +39,7 @@ void VerifieRedondanceEnCoursDe(SArbre* n)
 {
     if (!AvecNoyau(n)) return;
     SArbre* t = nullptr;
-    SArbre* groupe = FilsDroit(n, 123);
+    SArbre* groupe = FilsDroit(n, fonction::complementDuSuperieur);
     if (NoyauEstLexie380Ou987Ou795(n) && groupe != nullptr && EstGroupe437IntroduitParLexie166Ou634(groupe)) {
         t = n;
     } else {
@@ -82,7 +83,7 @@ void VerifieCertainMomentDonne(const typLien* lien)
 {
     SArbre* n = lien != nullptr ? lien->monNoeud : nullptr;
     if (!EstLexie(n, 842) || n->DonneCategorie() != 391) return;
-    SArbre* e = FilsGauche(n, 110);
+    SArbre* e = FilsGauche(n, fonction::determinant);
     if (!ATrait(e, 1064) || e->DonneNombre() != 1 || e->DonneGenre() != 1) return;
     SArbre* r = FilsDroit(n, 137);
     if (!EstLexie(r, 619) || !Contigus(n, r)) return;
@@ -113,6 +114,6 @@ void VerifiePleonasmeGroupe153(SArbre* n)
 void VerifiePleonasmeCategorie167(SArbre* n)
 {
     if (!EstCategorie(n, 167)) return;
-    SArbre* c = FilsDroit(n, 28);
+    SArbre* c = FilsDroit(n, fonction::complementAdverbial);
     if (ATrait(c, 1008)) SignalePleonasme(n, c);
 }

@@ -61,7 +61,9 @@ void VerifieDateDuNoeud(SArbre* n, const typLien* lien, SArbre* d, uint16_t f)
 {
     if (!n->DonneNoyau()->ATraitSemantique(1711)) return;
     VerifieDate(lien);
-    if (d == nullptr || (FilsGauche(n, 197) == nullptr && FilsGauche(n, 116) == nullptr)) return;
+    if (d == nullptr ||
+        (FilsGauche(n, fonction::quantifieur) == nullptr && FilsGauche(n, fonction::jourDuMois) == nullptr))
+        return;
     SArbre* c = nullptr;
     bool marque = false;
     if (!n->FonctionsFilsParmi(&c, &marque, false, 223, fonction::determinant, fonction::quantifieur,
@@ -79,7 +81,7 @@ void VerifieDateDuNoeud(SArbre* n, const typLien* lien, SArbre* d, uint16_t f)
 void VerifieLignesDAdresse(SArbre* n, uint16_t f)
 {
     if (n->DonneCategorie() == 213) {
-        if (SArbre* r = FilsDroit(n, 210); AvecNoyau(r)) {
+        if (SArbre* r = FilsDroit(n, fonction::pays); AvecNoyau(r)) {
             typContexte b;
             ComposeCodePostalEntreProvinceEtPays(b);
             SignaleAvecValeurs(r, kCodePostalEntreProvinceEtPays, b);
@@ -104,9 +106,9 @@ void VerifieCalquePourAussiPeuQue(SArbre* n, SArbre* i)
 {
     if (!EstLexie(n, lexie::peu) || !EstLexie(i, lexie::pour)) return;
     SArbre* a = FilsGauche(n, 18);
-    SArbre* b = FilsDroit(n, 242);
-    SArbre* c = FilsDroit(n, 238);
-    if (!EstLexie(a, lexie::aussi) || b == nullptr || c == nullptr || Fils(c, 184) == nullptr) return;
+    SArbre* b = FilsDroit(n, fonction::correlatifComparatif);
+    SArbre* c = FilsDroit(n, fonction::pointDeComparaison);
+    if (!EstLexie(a, lexie::aussi) || b == nullptr || c == nullptr || Fils(c, fonction::montant) == nullptr) return;
     if (!SArbre::Precede(i, a) || !SArbre::Precede(a, n) || !SArbre::Precede(n, b) || !SArbre::Precede(b, c)) return;
     typContexte contexte;
     ComposeCalquePourAussiPeuQue(contexte);
@@ -156,7 +158,7 @@ void VerifieSingulierApresDesPlus(SArbre* n)
 void VerifiePrepositionDevantVerbeInfinitif(SArbre* n)
 {
     if (!EstLexie(n, lexie::etre)) return;
-    SArbre* a = Fils(n, 45);
+    SArbre* a = Fils(n, fonction::attributDuSujet);
     if (CategorieMot(a) != 51 || !NoyauATrait2529Ou2474(a)) return;
     if (ATrait(a, 2509) || ATrait(a, 2510) || ATrait(a, 2511)) return;
     SArbre* c = Fils(n, 93);

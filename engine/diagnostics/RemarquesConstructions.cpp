@@ -87,7 +87,7 @@ void SignalePourQuoi(SArbre* noeud, uint16_t fonction)
 void SignaleIlsImpersonnel(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || !EstTournureIlYA(noeud, nullptr, false, true, false)) return;
-    SArbre* s = Fils(noeud, 270);
+    SArbre* s = Fils(noeud, fonction::sujet);
     if (!AvecNoyau(s) || s->DonneNombre() != 2) return;
     if ((noeud->DonneModes() & 6) == 0 && (noeud->DonneTemps() & 34) == 0) return;
     Remarque(s, kIlsImpersonnelSujet, [&](typContexte& c) { ComposeIlsImpersonnelSujet(c, s); });
@@ -151,7 +151,7 @@ void SignaleRedondanceAvecAntecedent(const typLien* lien)
 void VerifieCoordinationLexie166(SArbre* noeud)
 {
     if (!EstCategorie(noeud, 166)) return;
-    SArbre* a = FilsDroit(noeud, 28);
+    SArbre* a = FilsDroit(noeud, fonction::complementAdverbial);
     if (a != nullptr && ATrait1007OuLexie1107AvecFils18Lexie277(a))
         DonneServicesReglesPhrase().SignalePleonasme(noeud, a, 2, true, false);
 }
@@ -167,8 +167,8 @@ void SignaleLaFauteA(const typLien* lien)
     SArbre* n = N(lien);
     SArbre* p = G(lien);
     if (!EstLexie(n, lexie::faute) || !EstLexie(p, lexie::etre) || p->DonneNombre() != 1) return;
-    if (!DeCategorie(Fils(p, 270), {122}) || lien->maFonction != fonction::attributDuSujet) return;
-    SArbre* d = FilsGauche(n, 110);
+    if (!DeCategorie(Fils(p, fonction::sujet), {122}) || lien->maFonction != fonction::attributDuSujet) return;
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (d == nullptr || !NoyauATrait1066EtNombre(d, 1) || !DeCategorie(Fils(n, 85), {391})) return;
     Remarque(n, kLaFauteA, [](typContexte& c) { ComposeLaFauteA(c); });
 }

@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -207,7 +208,8 @@ Suite ParCategorie(Mot* w, const typLien* l, SArbre* n, SArbre* p, uint16_t f, b
         case 148:
         case 149:
         case 150:
-            if (!AvecNoyau(v) || Fils(v, 270) != nullptr || f == 1 || f == 131 || (v->DonneModes() & (8 | 16)) == 0)
+            if (!AvecNoyau(v) || Fils(v, fonction::sujet) != nullptr || f == 1 || f == 131 ||
+                (v->DonneModes() & (8 | 16)) == 0)
                 return Suite::kDefaut;
             // A verb right after a subject pronoun left unattached (« vous
             // voulez en faire ») is no imperative.

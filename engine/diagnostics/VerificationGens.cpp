@@ -55,9 +55,9 @@ enum class Conseil { kAucun, kQuelques, kNombre };
 Conseil ConseilPourGens(SArbre* noeud)
 {
     if (FilsGauche(noeud, 138) != nullptr) return Conseil::kAucun;
-    if (FilsGauche(noeud, 197) != nullptr) return Conseil::kNombre;
+    if (FilsGauche(noeud, fonction::quantifieur) != nullptr) return Conseil::kNombre;
     if (FilsGauche(noeud, 233) != nullptr) return Conseil::kQuelques;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (!AvecNoyau(d)) return Conseil::kAucun;
     if (EstLexie(d, lexie::quelqueDeterminant)) return Conseil::kQuelques;
     if (EstCardinalSansLexie1137EtNombreNon1(d) || EstCategorie(d, 71) || EstCategorie(d, 76)) return Conseil::kNombre;

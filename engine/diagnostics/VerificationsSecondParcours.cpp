@@ -98,7 +98,7 @@ void VerifiePlaceDeEn(SArbre* n)
 {
     if (!ATrait(n, 2031) || (n->DonneMarques() & kDrapeau40) == 0) return;
     SArbre* r = AvecMot(FilsGauche(n, 262));
-    SArbre* a = AvecMot(FilsGauche(n, 47));
+    SArbre* a = AvecMot(FilsGauche(n, fonction::auxiliaire));
     if (r == nullptr || a == nullptr || !EstLexie(a, lexie::etre) || !SArbre::Precede(a, r)) return;
     // The correction would put a copy of «en» before the auxiliary; the word
     // has no insertion of another reading yet, so the remark proposes none.
@@ -142,10 +142,10 @@ void VerifieCesPourSes(SArbre* n)
     SArbre* r = AvecMot(FilsDroit(n, un ? 106 : 108));
     if (r == nullptr || !EstCategorieDeClasse(r->DonneCategorie(), 636)) return;
     if (!r->DonneNoyau()->ATraitSemantiqueQualifie(1862, 0) || n->DonneFinNoyau() != r->DonneDebut()) return;
-    SArbre* s = AvecMot(FilsGauche(r, 110));
+    SArbre* s = AvecMot(FilsGauche(r, fonction::determinant));
     if (s == nullptr || !ATrait(s, 1072) || s->DonneNoyau()->DonnePersonnesLexie() != 4 || s->DonneNombre() != 2)
         return;
-    if (!RemplaceNoyauParLexie(s, 116, 53)) return;
+    if (!RemplaceNoyauParLexie(s, lexie::ceDeterminant, 53)) return;
     Remarque(s, kCesPourSes, [](typContexte& c) { ComposeCesPourSes(c); });
 }
 
@@ -187,7 +187,7 @@ void VerifieQueAuLieuDeDont(const typLien* lien, bool force)
     if (f != 78 && !(f == 10 && p != nullptr && p->UnFilsSatisfaitCode(&EstLien78PronomRelatif))) return;
     if (!ForceOuPermetReglesNiveau1(force)) return;
     if (EstCategorie(n, 126)) {
-        if (!RemplaceNoyauParLexie(n, 163, 136)) return;
+        if (!RemplaceNoyauParLexie(n, lexie::dont, 136)) return;
         Remarque(n, kQuePourDont, [](typContexte& c) { ComposeQuePourDont(c); });
         return;
     }
@@ -237,7 +237,7 @@ void VerifieExpressionsDuNoeud(const typLien* lien, bool force)
     if (!force && n->EstVerbe() && (marques & kNegation) != 0 && FilsGauche(n, 187) == nullptr)
         DonneServicesReglesPhrase().VerifieNeManquantOuPondere(lien, n, Fils(n, 245), Fils(n, 24), false);
     // 4.
-    SArbre* d = AvecMot(FilsGauche(n, 110));
+    SArbre* d = AvecMot(FilsGauche(n, fonction::determinant));
     SArbre* c = AvecMot(FilsDroit(n, 85));
     if (c == nullptr) c = AvecMot(FilsDroit(n, 87));
     SArbre* i = c != nullptr ? AvecMot(c->DonneIntroducteur()) : nullptr;
@@ -271,7 +271,7 @@ void VerifieExpressionsDuNoeud(const typLien* lien, bool force)
     if (!h->ATraitSemantiqueQualifie(1862, 0) && !h->EstLexie(lexie::unNombre) && !h->EstCategorie(134, false)) return;
     if (f != 268) return;
     // 15 to 17.
-    SArbre* d2 = AvecMot(FilsGauche(n, 110));
+    SArbre* d2 = AvecMot(FilsGauche(n, fonction::determinant));
     VerifiePlurielExpression(n, d2);
     VerifieParSignifiantChaque(n, c, i);
     VerifieCesPourSes(n);

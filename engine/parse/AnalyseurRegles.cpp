@@ -213,7 +213,7 @@ bool Analyseur::TesteCoordination(SArbre* h, SArbre* d, const RegleBinaire* r)
         if (!r->teteAGauche || f == 3 || h->AMarque(Bit(37))) return false;
     }
     if (f == 2 && listeD == nullptr && h->EstCoordination()) {
-        if (UnConjoint(h, [](SArbre* c) { return AFilsPropreDeFonction(c, 270); })) return false;
+        if (UnConjoint(h, [](SArbre* c) { return AFilsPropreDeFonction(c, fonction::sujet); })) return false;
         if (NbConjoints(h) > 1 && h->EstCoordinationPartagee() &&
             UnConjoint(h, [](SArbre* c) { return (c->DonneMarques() & Bit(37)) != 0; }))
             return false;
@@ -462,7 +462,7 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
     else
         InsereDansDebuts(n);
     // 7. A clause without its subject gets an implicit one (once).
-    if (DemandeSujetImplicite(n) && !AFilsPropreDeFonction(n, 270)) AjouteSujetImplicite(n);
+    if (DemandeSujetImplicite(n) && !AFilsPropreDeFonction(n, fonction::sujet)) AjouteSujetImplicite(n);
     return 1;
 }
 

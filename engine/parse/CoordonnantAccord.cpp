@@ -329,7 +329,7 @@ uint8_t Coordonnant::CalculeNombre()
     SArbre* determinant = nullptr;
     for (int e = 0; e < monNbFils && determinant == nullptr; ++e)
         if (mesFils[e].maFonction == fonction::determinant) determinant = mesFils[e].monFils;
-    if (determinant == nullptr) determinant = DonneFilsGaucheCommun(110);
+    if (determinant == nullptr) determinant = DonneFilsGaucheCommun(fonction::determinant);
     if (determinant != nullptr) {
         const uint8_t n = determinant->DonneNombreOctet();
         if (n != 3) return n;
@@ -376,7 +376,7 @@ uint16_t Coordonnant::DonnePersonnes()
         SArbre* auxiliaire = nullptr;
         for (int e = 0; e < monNbFils && auxiliaire == nullptr; ++e)
             if (mesFils[e].maFonction == fonction::auxiliaire) auxiliaire = mesFils[e].monFils;
-        if (auxiliaire == nullptr) auxiliaire = DonneFilsGaucheCommun(47);
+        if (auxiliaire == nullptr) auxiliaire = DonneFilsGaucheCommun(fonction::auxiliaire);
         if (auxiliaire != nullptr) return auxiliaire->DonnePersonnes();
     }
     uint16_t personnes = 4;

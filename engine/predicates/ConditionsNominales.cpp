@@ -123,7 +123,7 @@ bool PropositionAvecTeteMarquee10000(SArbre* n)
     if (Noyau(c) == nullptr) return false;
     if (EstLexie(c, 301) || c->DonneDebut() != n->DonneDebut()) return false;
     if (!ATrait(c, 1232) && !EstCategorie(c, 19)) {
-        if (ATrait(FilsGauche(c, 110), 1232)) Pondere(80);
+        if (ATrait(FilsGauche(c, fonction::determinant), 1232)) Pondere(80);
         return true;
     }
     if (AutreLectureMemeEtendue(c))
@@ -142,7 +142,7 @@ bool PropositionAvecTeteMarquee10000SelonPoids(SArbre* n, bool pondere)
 bool CardinalPlurielDetermine(SArbre* n, bool strict, bool tousFils)
 {
     if (Noyau(n) == nullptr || !n->EstCardinalEnLettresPluriel()) return false;
-    if (SArbre* det = FilsGauche(n, 110)) {
+    if (SArbre* det = FilsGauche(n, fonction::determinant)) {
         if (!ATrait(det, 1066) || det->DonneNombre() != 2) return false;
         if (FilsGauche(n, 234) != nullptr) {
             Pondere(25, n->DonneValeurCardinal() > 10);
@@ -205,7 +205,8 @@ bool ModifieurInadmissible(SArbre* x, SArbre* y)
     } else {
         k = !m->ATrait(1044) && !m->ATrait(1045);
     }
-    if (k && FilsDroit(x, 91) == nullptr && FilsDroit(x, 238) == nullptr && FilsDroit(x, 6) == nullptr)
+    if (k && FilsDroit(x, 91) == nullptr && FilsDroit(x, fonction::pointDeComparaison) == nullptr &&
+        FilsDroit(x, 6) == nullptr)
         return m->ATrait(1022) && FilsGauche(x, 215) != nullptr;
     return true;
 }
@@ -214,7 +215,7 @@ bool NoyauAdmisSurNoyau(SArbre* n, SArbre* o, bool b)
 {
     if (Noyau(n) == nullptr || Noyau(o) == nullptr) return false;
     // 1-3: the shapes that refuse the modification.
-    if (SArbre* p = FilsDroit(o, 134)) {
+    if (SArbre* p = FilsDroit(o, fonction::elementIncident)) {
         if (p->DonneCategorie() == 342) return false;
         Pondere(50);
     }
@@ -296,7 +297,7 @@ bool EstLexie1093AvecComplementDirect170(SArbre* n, bool s, const typCadreNoeud*
         if (liens != nullptr) AppliquePourcentagePoidsDernierNoeud(nullptr, liens, 50);
     };
     if (!EstLexie1093PresentIndicatifPremierSingulier(n)) return false;
-    SArbre* p = Fils(n, 74);
+    SArbre* p = Fils(n, fonction::objetDirect);
     if (p == nullptr || EstLexie(p, lexie::enPronom)) {
         if (n->UnFilsSatisfait(&IntroducteurATrait420) || n->UnFilsSatisfait(&EstAdverbe35Trait420HorsPhrase))
             return true;
@@ -318,7 +319,7 @@ bool NoyauEstLexie138AvecDeterminantMarque2(SArbre* n, bool pondere)
     if (!EstLexie(n, 138) ||
         !n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, 138, fonction::coordonnant))
         return false;
-    SArbre* det = Fils(n, 110);
+    SArbre* det = Fils(n, fonction::determinant);
     if (det == nullptr || !NoyauATrait1066EtMarque2(det) || !EstLexie(FilsGauche(n, 138), lexie::autreAdjectif))
         return false;
     if (pondere && !(EstEnDebutOuPrecedeDeVirgule(n) && EstEnFinOuSuiviDeVirgule(n)) &&
@@ -332,7 +333,7 @@ bool NoyauEstLexie447AvecDeterminantSingulierMasculin(SArbre* n, bool pondere)
     if (!EstLexie(n, lexie::autreNom) ||
         !n->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, fonction::coordonnant))
         return false;
-    SArbre* d = Fils(n, 110);
+    SArbre* d = Fils(n, fonction::determinant);
     if (Noyau(d) == nullptr || (!NoyauATrait1066EtMarque2(d) && !ATrait(d, 1064))) return false;
     if (d->DonneNombre() != 1 || (d->DonneGenre() & 1) == 0) return false;
     if (EstEnDebutOuPrecedeDeVirgule(n) && EstEnFinOuSuiviDeVirgule(n)) return true;
@@ -367,7 +368,7 @@ bool NoyauPondereSelonTrait2532EtComplements(SArbre* n, SArbre* /*autre*/)
     SArbre* det = nullptr;
     if (lexie338) {
         if (!n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::determinant, 138, 137)) return false;
-        det = Fils(n, 110);
+        det = Fils(n, fonction::determinant);
         if (det != nullptr) {
             if (det->DonneNombre() == 2) return false;
             if (!NoyauATrait1066EtNombre(det, 1)) Pondere(70);
@@ -430,14 +431,16 @@ bool AccordAdmisSelonGenreJe(SArbre* n, SArbre* o)
     Mot* mo = Noyau(o);
     if (n == nullptr || mo == nullptr) return false;
     if (o->UnFilsSatisfaitDansSousArbre(&NoyauEstLexie555Ou284)) return false;
-    SArbre* d = FilsGauche(o, 110);
+    SArbre* d = FilsGauche(o, fonction::determinant);
     if (d == nullptr) {
         if (NoyauEstLexie837Ou838(o)) return false;
         if (mo->EstLexie(374) && o->FonctionsFilsGauchesParmi(nullptr, nullptr, true, 227)) return false;
     } else {
-        if ((EstCategorie(d, 6) || EstCategorie(FilsDroit(d, 156), 6)) && EstSingulierNoyauNomOuAdjectif(o))
+        if ((EstCategorie(d, 6) || EstCategorie(FilsDroit(d, fonction::partieDeLocution), 6)) &&
+            EstSingulierNoyauNomOuAdjectif(o))
             return false;
-        if (FilsGauche(n, 163) != nullptr && ATrait(d, 1066) && EstLexie(Fils(n, 270), lexie::je)) return false;
+        if (FilsGauche(n, 163) != nullptr && ATrait(d, 1066) && EstLexie(Fils(n, fonction::sujet), lexie::je))
+            return false;
     }
     const bool lexie1065Ou1064 = mo->EstLexie(1065) || mo->EstLexie(1064);
     if (NoyauAutreLectureAdjectifDeterminant63(o) || mo->EstLexie(210)) return false;
@@ -468,7 +471,7 @@ bool NomOuTitreAdmisOuPondere25(SArbre* n, SArbre* autre, bool pondere)
     if (NomOuTitreAdmisAupresDe(autre, n)) return true;
     if (!Sens(ma, 1645) && !Sens(ma, 1466)) return false;
     if (Sens(ma, 1862) || ma->EstCategorie(76, false) || AutreEtendue<&MotDeCategorie76>(autre)) return false;
-    if (!ATrait(FilsGauche(autre, 110), 1066)) return false;
+    if (!ATrait(FilsGauche(autre, fonction::determinant), 1066)) return false;
     Pondere(25, pondere);
     return true;
 }

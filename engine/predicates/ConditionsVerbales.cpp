@@ -62,7 +62,7 @@ SArbre* VerbeDeTrait1272a2057(SArbre* n)
 {
     if (NoyauATraitParmi1272_1277_1278_1279_2057(n)) return n;
     if (!EstLexie(n, lexie::pouvoir) && !EstLexie(n, lexie::laisser)) return nullptr;
-    SArbre* v = FilsDroit(n, 74);
+    SArbre* v = FilsDroit(n, fonction::objetDirect);
     if (Noyau(v) == nullptr || !v->EstVerbe() || (v->DonneModes() & 16) == 0) v = FilsDroit(n, 76);
     return NoyauATraitParmi1272_1277_1278_1279_2057(v) ? v : nullptr;
 }
@@ -220,7 +220,7 @@ bool Lexie185AvecSujetEtComplement24Lexie269(SArbre* n, SArbre* o, bool arret)
     if (arret) return true;
 
     SArbre* r = n->DonneFilsDroitSatisfaisantCode(&Fils45Categorie511Lexie1100);
-    SArbre* d = FilsGauche(r, 110);
+    SArbre* d = FilsGauche(r, fonction::determinant);
     if (Noyau(d) == nullptr) return false;
     if (NoyauATrait1066EtNombre(d, 1)) return true;
     if (!ATrait(d, 1072)) return false;

@@ -182,8 +182,8 @@ bool PondereDistanceDeterminant(SArbre* a, SArbre* b, uint16_t fonction)
     const uint16_t cb = b->DonneCategorie();
     if (fonction != fonction::complementDeTemps && (EstCategorieDeClasse(cb, 598) || cb == 113) &&
         EstCategorieDeClasse(ca, 598)) {
-        SArbre* db = FilsGauche(b, 110);
-        SArbre* da = FilsGauche(a, 110);
+        SArbre* db = FilsGauche(b, fonction::determinant);
+        SArbre* da = FilsGauche(a, fonction::determinant);
         const uint16_t cdb = db != nullptr ? db->DonneCategorie() : 0;
         const uint16_t cda = da != nullptr ? da->DonneCategorie() : 0;
         const uint16_t tb = DonneTraitDeterminant(db);
@@ -317,7 +317,7 @@ void AttacheSujetImplicite(SArbre* noeud, Mot* mot, Tas* tas)
     sujet->MetsIndicateurs(0x40000, true);
     auto* feuille = new (tas) SArbre(sujet, tas);
     // The subject's relation is left to the node's set as it is.
-    noeud->AjouteFilsEnTete(feuille, 270, tas, 4, 0);
+    noeud->AjouteFilsEnTete(feuille, fonction::sujet, tas, 4, 0);
 }
 
 }  // namespace
@@ -389,7 +389,7 @@ uint64_t DonneMarquesInitiales(SArbre* noeud)
 bool CoordonneAvecFils28(SArbre* fils, uint16_t fonction)
 {
     if (fonction != fonction::coordonnant) return false;
-    SArbre* f28 = Fils(fils, 28);
+    SArbre* f28 = Fils(fils, fonction::complementAdverbial);
     return EstLexie(f28, lexie::non) || EstCategorie(f28, 21);
 }
 
@@ -467,7 +467,7 @@ bool EstPlurielOuNombreDeterminant(SArbre* noeud)
     if ((noeud->DonneNombre() & 2) != 0) return true;
     if (!NoyauATrait1069HorsSemantique1641Et1668(noeud)) return false;
     if (noeud->DonneCategorie() == 405 || DeterminantEstCategorieArbre255(noeud)) return true;
-    return EstCategorie(FilsGauche(noeud, 110), 55);
+    return EstCategorie(FilsGauche(noeud, fonction::determinant), 55);
 }
 
 bool FilsGaucheAdmis(SArbre* fils, SArbre* autre, uint16_t fonction, uint16_t drapeaux)
@@ -506,7 +506,8 @@ bool AdmetComplement(SArbre* noeud, uint16_t fonction, SArbre* autre)
     // 3. Categories that take no complement.
     if (Parmi(noeud->DonneCategorie(), {299, 302, 501, 503, 513, 530})) return false;
     // 4. Function 134 or no right child of it, and no second mark 0x100.
-    if ((fonction == fonction::elementIncident || FilsDroit(noeud, 134) == nullptr) && !noeud->AMarqueEtat(0x100))
+    if ((fonction == fonction::elementIncident || FilsDroit(noeud, fonction::elementIncident) == nullptr) &&
+        !noeud->AMarqueEtat(0x100))
         return !noeud->AMarque(0x100000000000);
     return false;
 }
@@ -594,7 +595,7 @@ bool SontAttachablesEnCoordination(SArbre* a, SArbre* b, SArbre* c, uint16_t fon
         return false;
     if (ca == 113 && fonction == fonction::sujet && VerbeLexie110AvecSujetLexie200(c, a, false, false, false))
         return false;
-    if (Fils(b, 134) != nullptr) return false;
+    if (Fils(b, fonction::elementIncident) != nullptr) return false;
     // 2. The auxiliary 185 before a clause.
     if (ca == 206 && ma->EstLexie(lexie::etre) && EstCategorieDeClasse(cb, 632)) {
         const Mot* mc = Noyau(c);

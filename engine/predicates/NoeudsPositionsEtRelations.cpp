@@ -351,9 +351,9 @@ bool Lexie1062Ou185AvecNoyauCompatible(SArbre* noeud, SArbre* autre)
         uint16_t lexie = 890;
         return noeud->DonneCategorie() == 131 || noeud->AAutreLectureMemeEtendue(&AutreLectureLexie, &lexie);
     }
-    if (NoyauDeLexie(autre, 185))
+    if (NoyauDeLexie(autre, lexie::etre))
         return NoyauDeLexie(noeud, 964) && noeud->DonneNombre() == 1 && !noeud->ADeterminant();
-    return NoyauDeLexie(noeud, 368);
+    return NoyauDeLexie(noeud, lexie::ySujet);
 }
 
 bool Lexie200MasculinAvecMarque4(SArbre* noeud, SArbre* autre)
@@ -367,13 +367,14 @@ bool Categorie489AvecSemantique1511Lexie110(SArbre* noeud, SArbre* autre)
     if (!AvecNoyau(noeud) || !AvecNoyau(autre) || autre->DonneCategorie() != 489) return false;
     if (!PeutAvoir(noeud, 1511) || noeud->DonneFilsDroitDeFonction(85) != nullptr) return false;
     if ((autre->DonneMarques() & 0x200000) != 0) return false;
-    return NoyauDeLexie(autre, 110) || autre->UnFilsDroitSatisfait(&NoyauEstLexie110);
+    return NoyauDeLexie(autre, lexie::avoir) || autre->UnFilsDroitSatisfait(&NoyauEstLexie110);
 }
 
 bool Lexie184PrecedeDePreposition6Participe(SArbre* noeud, SArbre* autre)
 {
     if (!AvecNoyau(noeud) || !AvecNoyau(autre)) return false;
-    if (!NoyauDeLexie(noeud, 184) || noeud->DonneNombre() != 1 || noeud->AMajusculeSignificative(false)) return false;
+    if (!NoyauDeLexie(noeud, lexie::etreNom) || noeud->DonneNombre() != 1 || noeud->AMajusculeSignificative(false))
+        return false;
     if (!Categorie(autre, 6) || !FinitOuCommence(autre, noeud)) return false;
     SArbre* participe = noeud->DonneFilsDroitDeFonction(137);
     if (!AvecNoyau(participe) || !Categorie(participe, 208)) return false;
@@ -386,8 +387,8 @@ bool SujetLexie250Ou366AvecLexie882Ou1167(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr) return false;
     SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
-    if (NoyauDeLexie(sujet, 250) && NoyauDeLexie(autre, 882)) return true;
-    return NoyauDeLexie(sujet, 366) && NoyauDeLexie(autre, 1167);
+    if (NoyauDeLexie(sujet, lexie::nousSujet) && NoyauDeLexie(autre, lexie::nousTonique)) return true;
+    return NoyauDeLexie(sujet, lexie::vousSujet) && NoyauDeLexie(autre, lexie::vousTonique);
 }
 
 bool FinitAvantNomPropreOuMajuscule(SArbre* noeud, SArbre* autre)
@@ -403,7 +404,7 @@ bool SansMarque2OuSujetLexie200Masculin(SArbre* noeud)
     if ((noeud->DonneMarques() & 0x2) == 0) return true;
     if ((noeud->DonneMarques() & 0x10) != 0) return false;
     SArbre* sujet = noeud->DonneFilsGaucheDeFonction(fonction::sujet);
-    if (NoyauDeLexie(sujet, 200) && sujet->DonneGenre() == 1) return sujet->DonneNombre() != 1;
+    if (NoyauDeLexie(sujet, lexie::il) && sujet->DonneGenre() == 1) return sujet->DonneNombre() != 1;
     return true;
 }
 
@@ -411,7 +412,7 @@ bool Indefini131IntroduitParLexie284Adjacent(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || !Categorie(noeud, 131) || noeud->DonneCategorie() != 437) return false;
     SArbre* introducteur = noeud->DonneIntroducteur();
-    return NoyauDeLexie(introducteur, 284) && FinitOuCommence(introducteur, noeud);
+    return NoyauDeLexie(introducteur, lexie::pour) && FinitOuCommence(introducteur, noeud);
 }
 
 bool PronomPersonnel113AvantAutre(SArbre* noeud, SArbre* autre, bool admet)

@@ -76,7 +76,7 @@ bool CoordinationPartageLeDernier(SArbre* noeud)
 
 bool AvecFils3DeCategorie168(SArbre* noeud)
 {
-    return DeCategorie(FilsGauche(noeud, 3), {168});
+    return DeCategorie(FilsGauche(noeud, fonction::coordonnant), {168});
 }
 
 bool EstCoordinationDeSorte16TousFils3DeCategorie168(SArbre* noeud)
@@ -120,25 +120,25 @@ bool NoyauAAutreLectureDistincte(SArbre* noeud)
 
 bool DeterminantPeutEtrePluriel(SArbre* noeud)
 {
-    const SArbre* d = FilsGauche(noeud, 110);
+    const SArbre* d = FilsGauche(noeud, fonction::determinant);
     return d != nullptr && (const_cast<SArbre*>(d)->DonneNombre() & 2) != 0;
 }
 
 bool DeterminantPeutEtreSingulier(SArbre* noeud)
 {
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return d != nullptr && (d->DonneNombre() & 1) != 0;
 }
 
 bool DeterminantEstCategorieArbre255(SArbre* noeud)
 {
-    return DeCategorie(FilsGauche(noeud, 110), {255});
+    return DeCategorie(FilsGauche(noeud, fonction::determinant), {255});
 }
 
 bool AvecFils184OuDeterminantCardinal(SArbre* noeud)
 {
-    if (Fils(noeud, 184) != nullptr) return true;
-    SArbre* d = FilsGauche(noeud, 110);
+    if (Fils(noeud, fonction::montant) != nullptr) return true;
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return d != nullptr && d->EstCardinalEnLettres();
 }
 
@@ -207,7 +207,7 @@ bool EstConditionnelOuFuturRegional(SArbre* noeud)
 
 bool SujetEstPronom113PremierePersonneSingulier(SArbre* noeud)
 {
-    SArbre* s = Fils(noeud, 270);
+    SArbre* s = Fils(noeud, fonction::sujet);
     return DeCategorie(s, {113}) && s->DonnePersonnes() == 1 && s->DonneNombre() == 1;
 }
 
@@ -215,7 +215,7 @@ bool SujetSatisfaitTest1718(SArbre* noeud)
 {
     // A node without a verbal node of its own (a compound form's
     // participle node) has no verb for its subject to follow.
-    SArbre* s = Fils(noeud, 270);
+    SArbre* s = Fils(noeud, fonction::sujet);
     SArbre* verbal = noeud->DonneNoeudVerbal();
     return s != nullptr && verbal != nullptr && SArbre::Precede(verbal, s);
 }
@@ -224,7 +224,7 @@ uint16_t DonneGenreSujet(SArbre* noeud)
 {
     if (noeud == nullptr) return 3;
     if (noeud->DonneModes() == 16 || DeCategorie(noeud, {469, 464})) return 1;
-    SArbre* s = FilsGauche(noeud, 270);
+    SArbre* s = FilsGauche(noeud, fonction::sujet);
     return s != nullptr ? s->DonneGenre() : 3;
 }
 
@@ -288,7 +288,7 @@ bool EstPropositionRelativeAvecMarques(SArbre* noeud)
 bool EstCategorieArbre511AvecDeterminant(SArbre* noeud, bool admet254)
 {
     if (!DeCategorie(noeud, {511})) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return d != nullptr && EstCategorie255OuDeterminantPluriel(d, admet254);
 }
 
@@ -327,7 +327,7 @@ bool AvecFils165OuFils162DeCategorie139_140_399_401OuFils77DeCategorie149(SArbre
 
 bool AvecFils67Ou77DeCategorie150OuFils162DeCategorie139_140_402_400(SArbre* noeud)
 {
-    return DeCategorie(Fils(noeud, 67), {150}) || DeCategorie(Fils(noeud, 77), {150}) ||
+    return DeCategorie(Fils(noeud, fonction::complementDeLieu), {150}) || DeCategorie(Fils(noeud, 77), {150}) ||
            DeCategorie(Fils(noeud, 162), {139, 140, 402, 400});
 }
 

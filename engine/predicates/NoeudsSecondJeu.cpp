@@ -163,7 +163,7 @@ bool EstCategorieArbre347_433OuClasse637Complete(SArbre* noeud)
     if (c == 121)
         for (uint16_t f : {248, 108, 91, 137, 206})
             if (FilsDroit(noeud, f) != nullptr) return true;
-    if (EstCategorie(FilsGauche(noeud, 270), 130)) return true;
+    if (EstCategorie(FilsGauche(noeud, fonction::sujet), 130)) return true;
     if (c >= 131 && c <= 134) return true;
     if (FilsGauche(noeud, 159) == nullptr) return false;
     return FilsDroit(noeud, 160) != nullptr;
@@ -185,7 +185,7 @@ bool EstInfinitifCoordonneDeSorte4ATaille(SArbre* noeud, uint16_t taille)
 bool DeterminantDeClasse583OuCoordinationSorte4Ou8(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (DeClasse(d, 583) && DeSorte4Ou8(d)) return true;
     if (!DeSorte4Ou8(noeud)) return false;
     if (DeCategorie(noeud, {369})) return false;
@@ -232,7 +232,7 @@ bool EstAdjectifSansDroitAutreLecture690SuiviNom1711(SArbre* noeud)
 bool NomAAutreLectureEtDeterminantPronom148(SArbre* noeud)
 {
     if (Noyau(noeud) == nullptr || !AutreEtendue<&MotEstNom45HorsTraits1223a1227EtLexie926>(noeud)) return false;
-    SArbre* pronom = FilsGauche(noeud, 74);
+    SArbre* pronom = FilsGauche(noeud, fonction::objetDirect);
     if (!EstCategorie(pronom, 148)) return false;
     const uint16_t genre = pronom->DonneGenre();
     const bool accordGenre = ((genre & 2) != 0 && AutreEtendue<&MotEstNom45HorsTraitsPeutEtreFeminin>(noeud)) ||
@@ -273,14 +273,16 @@ bool EstCategorie405_403_407AvecIntroducteur227(SArbre* noeud, uint16_t code)
 bool EstLexie286_140PlurielDeterminantPluriel(SArbre* noeud, SArbre* autre)
 {
     if (!EstLexie(noeud, lexie::prendre) || !EstLexie(autre, lexie::cour) || autre->DonneNombre() != 2) return false;
-    SArbre* d = FilsGauche(autre, 110);
+    SArbre* d = FilsGauche(autre, fonction::determinant);
     return d != nullptr && (d->DonneNombre() & 2) != 0;
 }
 
 bool SansFils49Lexie110(SArbre* noeud, SArbre* autre)
 {
-    if (noeud == nullptr || (noeud->DonneMarques() & 0x4) != 0 || Fils(noeud, 49) != nullptr) return false;
-    SArbre* fils48 = Fils(noeud, 48);
+    if (noeud == nullptr || (noeud->DonneMarques() & 0x4) != 0 ||
+        Fils(noeud, fonction::auxiliaireDeLAuxiliaire) != nullptr)
+        return false;
+    SArbre* fils48 = Fils(noeud, fonction::auxiliaireDuParticipe);
     return EstLexie(fils48 != nullptr ? fils48 : autre, lexie::avoir);
 }
 
@@ -298,7 +300,7 @@ bool EstLexie926AvecDeterminantOu138(SArbre* noeud, bool* vu, SArbre* autre)
     bool cooc = false;
     SArbre* fils138 = noeud->DonneFilsGaucheDeFonctionEtDrapeaux(138, &marque, &cooc);
     if (!EstLexie(noeud, 926)) return false;
-    if (SArbre* d = FilsGauche(noeud, 110); d != nullptr) {
+    if (SArbre* d = FilsGauche(noeud, fonction::determinant); d != nullptr) {
         if (autre == nullptr) return false;
         const Mot* m = Noyau(d);
         if (m == nullptr || !(m->ExisteAutreLectureDeCategorie(129) || m->ExisteAutreLectureDeCategorie(69)))

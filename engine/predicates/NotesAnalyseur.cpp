@@ -100,8 +100,9 @@ void NotePresenceDependant(SArbre* tete, SArbre* noeud, uint16_t fonction)
     if (EstLexie(noeud, lexie::sans) && tete->AMarque(0x80)) c->marquesARetirer |= 0x80;
     // 7. First mark 0x1000 of the head.
     if (!tete->AMarque(0x1000)) return;
-    if (tete->EstVerbe() && EstLexie(tete, lexie::falloir) && NoyauEstLexie200Masculin(FilsDroit(tete, 270)) &&
-        FilsGauche(tete, 52) != nullptr && fonction == 271) {
+    if (tete->EstVerbe() && EstLexie(tete, lexie::falloir) &&
+        NoyauEstLexie200Masculin(FilsDroit(tete, fonction::sujet)) && FilsGauche(tete, 52) != nullptr &&
+        fonction == 271) {
         if (categorie == 469 || (noeud->EstVerbe() && noeud->DonneModes() == 16)) c->marquesARetirer |= 0x1000;
     } else if (fonction == 57 && ConcordanceDesPropositions(tete, noeud, false)) {
         c->marquesARetirer |= 0x1000;

@@ -8,6 +8,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::AMarque4 is Mot::AEtatBit4, a
@@ -51,7 +52,7 @@ bool NoyauNom45AvecComplement137Ou85Pondere(SArbre* noeud, bool applique)
 {
     const Mot* mot = Noyau(noeud);
     if (mot == nullptr || !mot->EstCategorie(45, false) || mot->AIndicateursOctet(32)) return false;
-    if (FilsGauche(noeud, 110) == nullptr) PondereCandidat(85, applique);
+    if (FilsGauche(noeud, fonction::determinant) == nullptr) PondereCandidat(85, applique);
     bool marque137 = false;
     SArbre* f137 = noeud->DonneFilsDroitDeFonctionEtMarques(137, &marque137, nullptr, nullptr, nullptr);
     SArbre* f85 = noeud->DonneFilsDroitDeFonctionEtMarques(85, nullptr, nullptr, nullptr, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
@@ -101,7 +102,7 @@ uint16_t DonneGenreReferent(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return 0;
     if (EstVerbalInfinitifOuCategorieArbre456_464_469_494(noeud)) {
-        SArbre* s = Fils(noeud, 270);
+        SArbre* s = Fils(noeud, fonction::sujet);
         return s != nullptr ? s->DonneGenre() : 3;
     }
     if (noeud->EstVerbe()) return 0;
@@ -132,7 +133,7 @@ bool EstNoeudMarqueSimple(SArbre* noeud)
 
 bool DeterminantATrait1072Valeur32(SArbre* noeud)
 {
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return AvecNoyau(d) && NoyauATrait1072EtValeur218Egale32(d);
 }
 
@@ -227,8 +228,8 @@ void PenaliseAnalyseSelonGenres(const typLien* lien, SArbre* a, SArbre* b, bool 
 uint16_t DonneNombreSelonDeterminantOuQuantite(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return 0;
-    if (SArbre* d = FilsGauche(noeud, 110); d != nullptr) return d->DonneNombre();
-    if (SArbre* m = Fils(noeud, 184); m != nullptr && m->DonneValeurNombre() < 2) return 1;
+    if (SArbre* d = FilsGauche(noeud, fonction::determinant); d != nullptr) return d->DonneNombre();
+    if (SArbre* m = Fils(noeud, fonction::montant); m != nullptr && m->DonneValeurNombre() < 2) return 1;
     if (FilsDroit(noeud, 137) != nullptr || FilsDroit(noeud, 85) != nullptr || FilsDroit(noeud, 87) != nullptr)
         return 2;
     return 3;
@@ -237,7 +238,7 @@ uint16_t DonneNombreSelonDeterminantOuQuantite(SArbre* noeud)
 bool EstCoordinationADeterminantCommun(SArbre* noeud)
 {
     if (CommeCoordination(noeud) == nullptr) return false;
-    SArbre* determinant = FilsGauche(noeud, 110);
+    SArbre* determinant = FilsGauche(noeud, fonction::determinant);
     return determinant != nullptr && EstDeterminantSingulierPartageable(determinant, noeud);
 }
 

@@ -169,14 +169,15 @@ bool NoyauEstLexie646AvantComplement2553(SArbre* noeud, SArbre* autre)
 bool EstLexie1093AvecComplement74Pronom148EtAutreTrait1450(SArbre* noeud, SArbre* autre)
 {
     if (!EstLexie1093PresentIndicatifPremierSingulier(noeud)) return false;
-    SArbre* objet = FilsGauche(noeud, 74);
+    SArbre* objet = FilsGauche(noeud, fonction::objetDirect);
     if (!EstCategorie(objet, 148) || objet->DonneGenre() != 1 || objet->DonneNombre() != 1) return false;
     return ATrait(autre, 1450) || ATrait(autre, 1451);
 }
 
 bool ComplementSemantique1703Ou1717AdmisDevant(SArbre* noeud, SArbre* autre)
 {
-    if (!(ATraitSemantique(noeud, 1703) || ATraitSemantique(noeud, 1717)) || FilsGauche(noeud, 197) == nullptr)
+    if (!(ATraitSemantique(noeud, 1703) || ATraitSemantique(noeud, 1717)) ||
+        FilsGauche(noeud, fonction::quantifieur) == nullptr)
         return false;
     if (EstCategorie(autre, 51) && NoyauEstLexie475_463_446_150_192OuTrait1001(autre)) return true;
     if (!EstCategorie(autre, 53) || ATrait(autre, 1066) || autre->DonneGenre() != 1 || autre->DonneNombre() != 1)
@@ -279,10 +280,10 @@ bool NoyauEstLexie685Ou757AvecArbre407Determine(SArbre* noeud, SArbre* autre)
 
 bool ComplementDirect397DetermineAvant(SArbre* noeud, SArbre* autre, bool contigu)
 {
-    SArbre* c = FilsDroit(noeud, 74);
+    SArbre* c = FilsDroit(noeud, fonction::objetDirect);
     if (!EstLexie(c, 397)) return false;
     SArbre* det = nullptr;
-    if (!SeulementFils(c, 110, &det) || !NoyauATrait1066EtNombre(det, 1)) return false;
+    if (!SeulementFils(c, fonction::determinant, &det) || !NoyauATrait1066EtNombre(det, 1)) return false;
     if (Noyau(autre) == nullptr) return false;
     if (!contigu) return SArbre::Precede(c, autre);
     return c->DonneNoyau()->DonneFin() == autre->DonneDebut();
@@ -405,7 +406,7 @@ bool NomPropreOuTrait2164AvecDeterminantValeur1(SArbre* noeud, SArbre* autre)
         return false;
     if (autre == nullptr || ATrait2681SansComplement74Marque(autre)) return false;
     SArbre* det = nullptr;
-    if (!SeulementFils(noeud, 110, &det) || !ATrait(det, 1072)) return false;
+    if (!SeulementFils(noeud, fonction::determinant, &det) || !ATrait(det, 1072)) return false;
     return det->DonneNoyau()->DonnePersonnesLexie() == 1 && det->DonneNombre() == 1;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
 // The word queries under their names here: Mot::SorteLectureEntre1Et4 is
@@ -67,8 +68,8 @@ SArbre* Gouverneur(const MaillonParcours* maillon)
 
 bool EstLexie110OuLexie185NonFrancophone(SArbre* noeud, SArbre* autre, uint16_t code)
 {
-    const bool lexie = NoyauDeLexie(noeud, 110) ||
-                       (NoyauDeLexie(noeud, 185) && code == 2 && DonneReglagesPredicats().auteur.nonFrancophone != 0);
+    const bool lexie = NoyauDeLexie(noeud, lexie::avoir) || (NoyauDeLexie(noeud, lexie::etre) && code == 2 &&
+                                                             DonneReglagesPredicats().auteur.nonFrancophone != 0);
     return lexie && NoyauEstLexie407Ou237AvecDeterminantCardinal(autre);
 }
 
@@ -80,7 +81,7 @@ bool EstLexie1056ApresLexie527Seul(SArbre* noeud, SArbre* autre)
 
 bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre)
 {
-    if (!(NoyauDeLexie(noeud, 716) || NoyauDeLexie(noeud, 355)) || !AvecNoyau(autre)) return false;
+    if (!(NoyauDeLexie(noeud, lexie::grand) || NoyauDeLexie(noeud, 355)) || !AvecNoyau(autre)) return false;
     if (!noeud->EstImmediatementAvant(autre) || noeud->DonneGenre() != 1) return false;
     if (!autre->DonneNoyau()->ATraitSemantique(1524)) return false;
     SArbre* determinant = autre->DonneFilsGaucheDeFonction(fonction::determinant);
@@ -90,7 +91,7 @@ bool EstLexie716Ou355EntreDeterminantEtLocalite(SArbre* noeud, SArbre* autre)
 
 bool EstLexie185CompositeAvecFils187(SArbre* noeud, SArbre* autre)
 {
-    if (!NoyauDeLexie(noeud, 185)) return false;
+    if (!NoyauDeLexie(noeud, lexie::etre)) return false;
     const uint16_t temps = noeud->DonneTemps();
     const uint16_t modes = noeud->DonneModes();
     const bool compose = ((modes & 1) != 0 && (temps & (2 | 0x80)) != 0) || ((modes & 2) != 0 && (temps & 0x20) != 0);
@@ -132,7 +133,7 @@ bool EstLexie185OuPresentAvecCompletive374(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || !NoyauDeLexie(autre, 374) || autre->DonneCategorie() != 405 ||
         !autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227))
         return false;
-    return NoyauDeLexie(noeud, 185) || EstLexie1093PresentIndicatifPremierSingulier(noeud);
+    return NoyauDeLexie(noeud, lexie::etre) || EstLexie1093PresentIndicatifPremierSingulier(noeud);
 }
 
 bool EstCategorieArbre404Lexie735AvecAutreDeClasse627(SArbre* noeud, SArbre* autre)
@@ -171,7 +172,7 @@ bool SujetAccordeEnGenreAvecFils234Ou289(SArbre* noeud, SArbre* second, SArbre* 
         if (NoyauDeTrait(s, 1421)) return false;
         return (attribut->DonneGenre() & s->DonneGenre()) != 0 && SujetAccepteAttribut(s, noeud);
     }
-    SArbre* apres = noeud->DonneFilsApresVerbe(270);
+    SArbre* apres = noeud->DonneFilsApresVerbe(fonction::sujet);
     if (apres == nullptr || NoyauDeTrait(apres, 1421)) return false;
     return (attribut->DonneGenre() & apres->DonneGenre()) != 0 && SujetApresVerbeAccepteAttribut(apres, noeud);
 }
@@ -189,12 +190,12 @@ bool ComplementDeLexie475Ou755(SArbre* noeud, SArbre* autre, bool strict)
     if (autre->ChercheMotPrecedent(&SurMot<&MotEstDeterminant>, nullptr) != nullptr) return false;
     if (!autre->FonctionsFilsParmi(nullptr, nullptr, false, 23)) return false;
     SArbre* fils = autre->DonneFilsDeFonction(23);
-    if (fils != nullptr && !NoyauDeLexie(fils, 346)) return false;
+    if (fils != nullptr && !NoyauDeLexie(fils, lexie::tres)) return false;
     if (NoyauDeLexie(autre, 475) &&
         (NoyauATrait1122_1123_2128(noeud) || AutreEtendue<&MotATrait1122Ou1123Ou2128>(noeud)) &&
         (!strict || NoyauATrait1122_1123_2128(noeud)))
         return true;
-    if (!NoyauDeLexie(autre, 755)) return false;
+    if (!NoyauDeLexie(autre, lexie::joyeux)) return false;
     if (NoyauATrait1168Ou1169(noeud) || AutreEtendue<&MotATrait1168Ou1169>(noeud))
         return !strict || NoyauATrait1168Ou1169(noeud);
     return false;
@@ -206,7 +207,7 @@ bool EstPrecedeDeLexie475Ou755(SArbre* noeud, SArbre* autre, bool option)
     if (!option && noeud->DonneCategorie() != 1 && noeud->DonneCategorie() != 359) return false;
     if (!FinitOuCommence(autre, noeud)) return false;
     if (NoyauDeLexie(autre, 475) && NoyauATrait1122_1123_2128(noeud)) return true;
-    return NoyauDeLexie(autre, 755) && NoyauATrait1168Ou1169(noeud);
+    return NoyauDeLexie(autre, lexie::joyeux) && NoyauATrait1168Ou1169(noeud);
 }
 
 bool EstSemantique1664OuLexie771AvantTrait1107(SArbre* noeud, SArbre* autre)
@@ -234,7 +235,7 @@ bool EstVerbeTrait1277AvecSujetInverseSemantique1645(SArbre* noeud, SArbre* autr
 {
     if (!AvecNoyau(noeud) || autre == nullptr || autre->DonneCategorie() != 154) return false;
     const bool verbe =
-        NoyauATrait1277_1279_1288(noeud) || ((NoyauEstLexie189Ou1027(noeud) || NoyauDeLexie(noeud, 767)) &&
+        NoyauATrait1277_1279_1288(noeud) || ((NoyauEstLexie189Ou1027(noeud) || NoyauDeLexie(noeud, lexie::laisser)) &&
                                              NoyauATrait1277_1279_1288(noeud->DonneFilsDroitDeFonction(76)));
     if (!verbe) return false;
     if (!noeud->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, 76, fonction::sujet, 77,
@@ -265,7 +266,7 @@ bool ATrait1342Ou1057AvecLexieHors696(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || !UnTraitDuNoyau(autre, {1342, 1057})) return false;
     if (!NoyauATrait1114OuSemantique1664Ou1828(noeud)) return false;
     if (!NoyauDeTrait(autre, 1057)) return true;
-    return autre->DonneFilsGaucheDeFonction(18) != nullptr && !NoyauDeLexie(noeud, 696);
+    return autre->DonneFilsGaucheDeFonction(18) != nullptr && !NoyauDeLexie(noeud, lexie::fois);
 }
 
 bool EstPossessifDeMemeValeur442(SArbre* noeud, SArbre* autre)
@@ -277,8 +278,9 @@ bool EstPossessifDeMemeValeur442(SArbre* noeud, SArbre* autre)
 
 bool EstLexie764SingulierSans338(SArbre* noeud, SArbre* autre)
 {
-    if (noeud == nullptr || autre == nullptr || !NoyauDeLexie(autre->DonneFilsGaucheDeFonction(120), 764)) return false;
-    if ((noeud->DonneNombre() & 2) != 0 || autre->DonneNombre() != 1 || NoyauDeLexie(noeud, 338)) return false;
+    if (noeud == nullptr || autre == nullptr || !NoyauDeLexie(autre->DonneFilsGaucheDeFonction(120), lexie::plupart))
+        return false;
+    if ((noeud->DonneNombre() & 2) != 0 || autre->DonneNombre() != 1 || NoyauDeLexie(noeud, lexie::temps)) return false;
     return !NoyauDeLexie(noeud, 844) || !NoyauDeTrait(autre, 1066);
 }
 
@@ -306,14 +308,14 @@ bool ComplementAttenduSelonTraits(SArbre* noeud, SArbre* autre)
 
 bool Lexie110IndicatifPresent3Singulier(SArbre* noeud)
 {
-    return NoyauDeLexie(noeud, 110) && (noeud->DonneModes() & 1) != 0 && (noeud->DonneTemps() & 1) != 0 &&
+    return NoyauDeLexie(noeud, lexie::avoir) && (noeud->DonneModes() & 1) != 0 && (noeud->DonneTemps() & 1) != 0 &&
            noeud->DonneNombre() == 1 && noeud->DonnePersonnes() == 4 && noeud->DonneNoyau()->ANiveau1A4();
 }
 
 bool Lexie185SubjonctifSujetLexie118(SArbre* noeud, bool complet)
 {
-    if (!NoyauDeLexie(noeud, 185) || (noeud->DonneModes() & 2) == 0 ||
-        !NoyauDeLexie(noeud->DonneFilsGaucheDeFonction(fonction::sujet), 118))
+    if (!NoyauDeLexie(noeud, lexie::etre) || (noeud->DonneModes() & 2) == 0 ||
+        !NoyauDeLexie(noeud->DonneFilsGaucheDeFonction(fonction::sujet), lexie::cePronomSujet))
         return false;
     if (noeud->DonneCategorie() == 469 && noeud->FonctionsFilsParmi(nullptr, nullptr, true, 96, fonction::sujet))
         return true;
@@ -327,7 +329,7 @@ bool Lexie185SubjonctifSujetLexie118(SArbre* noeud, bool complet)
 bool Lexie566Fonction74SousLexie286(const MaillonParcours* maillon)
 {
     return maillon != nullptr && NoyauDeLexie(maillon->noeud, 566) && maillon->fonction == fonction::objetDirect &&
-           maillon->parent != nullptr && NoyauDeLexie(Gouverneur(maillon), 286);
+           maillon->parent != nullptr && NoyauDeLexie(Gouverneur(maillon), lexie::prendre);
 }
 
 bool LienDeFonctionAdverbiale(const MaillonParcours* maillon)
@@ -358,7 +360,7 @@ bool LienDeFonctionAdverbiale(const MaillonParcours* maillon)
 bool LienDeFonctionAdverbialeSansLexie162(const MaillonParcours* maillon)
 {
     if (!LienDeFonctionAdverbiale(maillon)) return false;
-    return !NoyauDeLexie(maillon->noeud, 162) || !maillon->noeud->DonneNoyau()->ANiveau1A4();
+    return !NoyauDeLexie(maillon->noeud, lexie::donc) || !maillon->noeud->DonneNoyau()->ANiveau1A4();
 }
 
 bool VerbeAvecComplement95Ou143(const MaillonParcours* maillon, SArbre* noeud)
@@ -368,7 +370,7 @@ bool VerbeAvecComplement95Ou143(const MaillonParcours* maillon, SArbre* noeud)
     SArbre* complement = noeud->DonneFilsGaucheDeFonction(95);
     if (complement != nullptr &&
         (NoyauDeTrait(complement, 1063) || NoyauDeLexie(complement, 527) ||
-         (NoyauDeLexie(complement, 327) && maillon != nullptr && NoyauDeTrait(maillon->noeud, 1232))))
+         (NoyauDeLexie(complement, lexie::siConjonction) && maillon != nullptr && NoyauDeTrait(maillon->noeud, 1232))))
         return true;
     const MaillonParcours* gouverneur = maillon != nullptr ? maillon->parent : nullptr;
     const uint16_t fonction = gouverneur != nullptr ? gouverneur->fonction : 0;

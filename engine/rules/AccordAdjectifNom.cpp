@@ -21,6 +21,7 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -90,7 +91,7 @@ bool EstNomsSousDeterminantSingulier(SArbre* b, uint16_t f)
     bool construction = f == 138 || (f == 137 && b->EstCoordinationDeSorte8());
     if (!construction && f == 137 && b->EstCoordinationDeSorte4() && k->DonneNbCoordonnes() != 1) {
         bool marque = false;
-        SArbre* d = k->DonneFilsDeFonctionAvantCoordonnes(110, &marque);
+        SArbre* d = k->DonneFilsDeFonctionAvantCoordonnes(fonction::determinant, &marque);
         construction = d != nullptr && d->DonneNombre() == 1;
     }
     return construction && EstCoordinationADeterminantCommun(b) && !EstCoordinationGenreMixte(b);
@@ -101,7 +102,7 @@ void AccordeSousDeterminantSingulier(SArbre* a, SArbre* b, bool applique, bool& 
     if ((a->DonneNombre() & 2) != 0) {
         if (a->DonneNombre() == 2) {
             typContexte c;
-            if (SArbre* d = FilsGauche(b, 110); AvecNoyau(d)) {
+            if (SArbre* d = FilsGauche(b, fonction::determinant); AvecNoyau(d)) {
                 ComposeDeterminantSingulierNomsCoordonnes(c, d->DonneNoeudDesFils(), a->DonneNoeudDesFils());
                 SignaleAvecValeurs(a, kDeterminantSingulierNomsCoordonnes, c);
             } else {
@@ -264,7 +265,7 @@ SArbre* ElementCompare(SArbre* a, SArbre* b)
         if (SArbre* e = FilsGauche(b, 138)) return e;
         return a->DonneCategorie() == 225 ? b : nullptr;
     }
-    if (SArbre* e = Fils(b, 45)) return e;
+    if (SArbre* e = Fils(b, fonction::attributDuSujet)) return e;
     return Fils(b, 46);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -143,8 +144,8 @@ void AccordeAdjectifIndefini(SArbre* n, SArbre* d)
 bool AccordeNombreDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, uint8_t passe, AccordDeterminantNom& etat)
 {
     if (!AvecNoyaux(n, d)) return false;
-    SArbre* q = FilsGauche(n, 197);
-    if (q == nullptr) q = FilsGauche(n, 116);
+    SArbre* q = FilsGauche(n, fonction::quantifieur);
+    if (q == nullptr) q = FilsGauche(n, fonction::jourDuMois);
     if (q != nullptr) {
         VerifieNombreAvecQuantite(n, d, q, lien, passe);
     } else if (ATrait(d, 1081) || EstCategorie(d, 54)) {
@@ -279,7 +280,8 @@ void SignaleAccordDeLaPaire(SArbre* n, SArbre* d, const typCadreNoeud* lien, Acc
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     SArbre* g = NoeudDuCadre(parent != nullptr ? parent->monPrecedent : nullptr);
     if (!etat.nomGenreAccorde && parent != nullptr && n->DonneCategorie() == 412 && d->DonneNombre() == 2 &&
-        g != nullptr && (EstLexie(g, lexie::unNombre) || EstDeterminantATrait1064Singulier(FilsGauche(g, 110)))) {
+        g != nullptr &&
+        (EstLexie(g, lexie::unNombre) || EstDeterminantATrait1064Singulier(FilsGauche(g, fonction::determinant)))) {
         if (SArbre* p = FilsGauche(n, 18); p != nullptr && p->DonneNoyau() != nullptr) {
             ComposeParmiLesAvecEpithete(c, D(p), D(n), D(n));
             SignaleAvecValeurs(n, kParmiLesAvecEpithete, c);

@@ -100,7 +100,7 @@ void VerifieEmploiSelonPlace(SArbre* n, SArbre* a)
 {
     typContexte c;
     if (!SArbre::Precede(n, a)) {
-        SArbre* t = FilsGauche(n, 110);
+        SArbre* t = FilsGauche(n, fonction::determinant);
         if (EstLexie(a, lexie::honorable) &&
             (EstLexie(n, lexie::ministre) || EstLexie(n, 602) || EstCategorie(n, 68)) && ATrait(t, 1066) &&
             Contigus(t, a)) {
@@ -196,7 +196,7 @@ void VerifieAccordEpithete(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
         if (EstLexie(a, 1082) && EstCategorie(n, 113) && AMarque(a, (1ULL << 20) | (1ULL << 21)))
             SignaleVirgulesAutourDeMot(a);
         // 9.
-        SArbre* t = FilsGauche(n, 110);
+        SArbre* t = FilsGauche(n, fonction::determinant);
         if (EstPrecedeDeLexie475Ou755(n, a, false)) {
             VerifieNombreDansInterjection(n, a);
             VerifieAccordEnNombre(a, n, true, nombre);
@@ -231,7 +231,7 @@ void VerifieAccordEpithete(const typCadreNoeud* lien, SArbre* gouverneur, SArbre
             VerifieRedondanceTrait1453DuLien(lien);
         }
         // 11.
-        SArbre* e = FilsGauche(a, 110);
+        SArbre* e = FilsGauche(a, fonction::determinant);
         if (e != nullptr && AccordDeterminantEstAVerifier(a, e, 137)) CopieGenreNombreEtSignale(a, e);
     }
     // 12.

@@ -30,6 +30,7 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -116,7 +117,7 @@ bool VerifieDuA(SArbre* d, SArbre* s, SArbre* p)
 void AccordeDeterminantOrdinal(SArbre* d)
 {
     if (!d->EstOrdinal() && !d->AAutreLectureMemeEtendue(&Rappel<MotEstLexie150Ou452>, nullptr)) return;
-    SArbre* e = FilsGauche(d, 110);
+    SArbre* e = FilsGauche(d, fonction::determinant);
     if (!ATrait(e, 1066)) return;
     const uint16_t dn = d->DonneNombre();
     const uint16_t dg = d->DonneGenre();

@@ -26,6 +26,7 @@
 #include "engine/rules/MajusculesDeDeference.h"
 #include "engine/rules/donnees/TextesAccords.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -89,7 +90,7 @@ void AccordeGenreVariable(SArbre* a, SArbre* b, uint16_t ga, uint16_t gb, bool& 
 {
     if (EstCoordinationMarqueeOuAvecFonction193(a, b) && (DonneGenreAccordFixe(b) & 1) != 0) return;
     if (ATrait(a, 424) || ATrait(a, 425)) {
-        SArbre* m = FilsGauche(a, 110);
+        SArbre* m = FilsGauche(a, fonction::determinant);
         if (AvecNoyau(m)) {
             const uint16_t gm = m->DonneGenre();
             const uint8_t g = ATrait(a, 424) ? 1 : 2;
@@ -181,7 +182,7 @@ void VerifieAccordNomAntecedent(SArbre* a, SArbre*& b, bool& genreChange, bool& 
 void VerifieAccordTraitCaracteristique(const typCadreNoeud* lien, SArbre* g, SArbre* d, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(g, d) || !EstCategorie(g, 68)) return;
-    SArbre* m = FilsGauche(d, 110);
+    SArbre* m = FilsGauche(d, fonction::determinant);
     if (!AvecNoyau(m)) return;
     if (d->DonneNombre() != 1) {
         if (d->DonneNombre() == 2) SignaleDesaccord(d, m, 0, 27, 55, 381);
@@ -225,7 +226,7 @@ void VerifieAccordNomEnApposition(const typCadreNoeud* lien, SArbre* g, SArbre* 
     SArbre* b = g;
     VerifieAccordNomAntecedent(d, b, genreChange, nombreChange, lien);
     SignaleChangementsAccordNomAntecedent(d, b, genreChange, nombreChange, 398);
-    SArbre* m = FilsGauche(d, 110);
+    SArbre* m = FilsGauche(d, fonction::determinant);
     if (!AvecNoyau(m)) return;
     bool f1 = false;
     bool f2 = false;

@@ -81,7 +81,7 @@ void SignaleNeVarieJamais(SArbre* p, SArbre* x)
     SArbre* c77 = FilsGauche(p, 77);
     typContexte c;
     if (EstLexie(p, lexie::pouvoir)) {
-        if (EstLexie(x, lexie::avoir) && FilsDroit(p, 74) != nullptr) {
+        if (EstLexie(x, lexie::avoir) && FilsDroit(p, fonction::objetDirect) != nullptr) {
             ComposePouvoirCODApres(c, D(p));
             SignaleAvecValeurs(p, kPouvoirCODApres, c);
         } else {
@@ -138,7 +138,8 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     // no gender («les sockets sont utilisées»): the writer's feminine over
     // a gender the lexicon gives alone.
     if (p->DonneGenre() == 2 && l->DonneGenre() == 1 && EstCategorie(l, 45)) {
-        SArbre* determinant = FilsGauche(l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l, 110);
+        SArbre* determinant =
+            FilsGauche(l->DonneNoeudDesFils() != nullptr ? l->DonneNoeudDesFils() : l, fonction::determinant);
         // The determiner's own reading: its rule may have settled its node
         // to the noun's gender already.
         if (AvecNoyau(determinant) &&
@@ -151,7 +152,7 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     // negation («pas de sections»), never a subject of its own; such a
     // group is a complement the cover cut from its noun («les noms
     // possibles de « sections » de l’archive sont indiqués»).
-    if (const Mot* de = Noyau(FilsGauche(groupe, 110));
+    if (const Mot* de = Noyau(FilsGauche(groupe, fonction::determinant));
         de != nullptr && (de->EstForme("de") || de->EstForme("De")) && FilsGauche(groupe, 138) == nullptr)
         return true;
     // A preposition, or a noun whose complement the subject would be.
@@ -253,7 +254,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
     // 3.
     if (SignaleDevantInfinitif(p)) return;
     // 4.
-    SArbre* s = FilsGauche(p, 270);
+    SArbre* s = FilsGauche(p, fonction::sujet);
     if (passe == 0) {
         if (s == nullptr) return;
         if (s->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr) return;

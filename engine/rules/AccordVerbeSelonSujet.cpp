@@ -19,6 +19,7 @@
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -178,10 +179,10 @@ void AccordeVerbeSujetPremierePersonne(SArbre* s, const typCadreNoeud* lien, SAr
         Signale(n, s, 42);
         n->ImposePersonne(1);
         AccordeEnNombre(n, 1, false);
-        if (EstLexieNoyau(n, 110) && DonneReglagesPredicats().auteur.region != 3) n->ImposeMode(4);
+        if (EstLexieNoyau(n, lexie::avoir) && DonneReglagesPredicats().auteur.region != 3) n->ImposeMode(4);
         return;
     }
-    if (EstLexieNoyau(n, 110) && temps == 1 && n->DonneModes() == 1 && c == 2) {
+    if (EstLexieNoyau(n, lexie::avoir) && temps == 1 && n->DonneModes() == 1 && c == 2) {
         n->ImposePersonne(1);
         n->ImposeTemps(2);
         AccordeEnNombre(n, 1, false);
@@ -419,8 +420,8 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
         manque = true;
         return;
     }
-    if (EstLexieNoyau(n, 820) && n->DonneModes() == 1 && n->DonneTemps() == 8 && (n->DonnePersonnes() & 1) != 0 &&
-        n->ChercheMotPrecedent(&MotAuxiliaire, nullptr) != nullptr)
+    if (EstLexieNoyau(n, lexie::mettre) && n->DonneModes() == 1 && n->DonneTemps() == 8 &&
+        (n->DonnePersonnes() & 1) != 0 && n->ChercheMotPrecedent(&MotAuxiliaire, nullptr) != nullptr)
         AjoutePenalite(penalite, 10);
     n->ImposePersonne(4);
     Signale(n, a, 62, penalite);
@@ -433,8 +434,8 @@ void AccordeVerbeSujetAvecComplement(SArbre* s, SArbre* a, SArbre* c, SArbre* v,
     const uint16_t nb = n->DonneNombre();
     const uint16_t p = n->DonnePersonnes();
     const bool parComplement =
-        (EstLexieNoyau(c, 882) && nb == 2 && p == 1) ||
-        (EstLexieNoyau(c, 1167) && ((nb == 2 && p == 2) || (nb == 1 && p == 1 && n->DonneTemps() == 4)));
+        (EstLexieNoyau(c, lexie::nousTonique) && nb == 2 && p == 1) ||
+        (EstLexieNoyau(c, lexie::vousTonique) && ((nb == 2 && p == 2) || (nb == 1 && p == 1 && n->DonneTemps() == 4)));
     if (!parComplement) {
         AccordeVerbeSujetTroisiemePersonne(a, v, n, manque, lien, penalite, discret);
         return;

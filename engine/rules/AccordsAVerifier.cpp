@@ -78,7 +78,8 @@ bool AccordQuantiteEstAVerifier(SArbre* noeud, SArbre* autre)
 bool AccordDeterminantEstAVerifier(SArbre* nom, SArbre* determinant, uint16_t fonction)
 {
     if (!AvecNoyau(nom) || !AvecNoyau(determinant)) return false;
-    if (EstLexie(nom, lexie::gens) || Fils(nom, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(nom))
+    if (EstLexie(nom, lexie::gens) || Fils(nom, fonction::montant) != nullptr ||
+        EstNom45ATrait1703Ou2084AvecFilsGauche197(nom))
         return false;
     if (nom->DonneNoyau()->EstCategorie(1, false)) return false;
     const uint16_t k = nom->DonneCategorie();
@@ -87,7 +88,7 @@ bool AccordDeterminantEstAVerifier(SArbre* nom, SArbre* determinant, uint16_t fo
         !EstNoeud286Lexie839AvecFils91(nom))
         return false;
     if ((k == 379 && ATrait(determinant, 1081)) || k == 535) return false;
-    if (NoyauEstNom45ATrait1336(nom) && FilsGauche(nom, 197) != nullptr) return false;
+    if (NoyauEstNom45ATrait1336(nom) && FilsGauche(nom, fonction::quantifieur) != nullptr) return false;
     SArbre* numero = FilsGauche(nom, 189);
     return numero == nullptr || SArbre::Precede(numero, determinant);
 }
@@ -114,9 +115,9 @@ bool AccordEpitheteEstAVerifier(const typLien* lien, SArbre* d, SArbre* g, bool 
     }
     if (AvecNoyau(g) && outils_noeud::ATraitSemantique(g, 1711) && !g->EstCoordination() &&
         NoyauEstLexie150Ou996OuParticipePasseLexie929(d)) {
-        SArbre* p = FilsGauche(g, 197);
+        SArbre* p = FilsGauche(g, fonction::quantifieur);
         if (p == nullptr) {
-            SArbre* det = FilsGauche(g, 110);
+            SArbre* det = FilsGauche(g, fonction::determinant);
             if (det != nullptr && det->EstCardinal()) p = det;
         }
         if (p != nullptr) {
@@ -125,7 +126,7 @@ bool AccordEpitheteEstAVerifier(const typLien* lien, SArbre* d, SArbre* g, bool 
         }
     }
     if (AvecNoyau(g)) {
-        if (Fils(g, 184) != nullptr && outils_noeud::AMarque(g, 0x400)) return false;
+        if (Fils(g, fonction::montant) != nullptr && outils_noeud::AMarque(g, 0x400)) return false;
         if (EstNom45ATrait1703Ou2084AvecFilsGauche197(g)) return false;
     }
     return !EstEpitheteMajusculeDeNomPropre(d, g, f);
@@ -140,7 +141,7 @@ bool EstLien128DeterminantSingulierTrait1066(const typLien* lien)
     if (!AvecNoyau(g) || !EstQuantiteOuMesure(g) || EstNomDeMesureQuantifie(g) || g->DonneCategorie() != 350)
         return false;
     if (!g->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 227, 128)) return false;
-    SArbre* det = FilsGauche(g, 110);
+    SArbre* det = FilsGauche(g, fonction::determinant);
     return det != nullptr && ATrait(det, 1066) && det->DonneNombre() == 1;
 }
 

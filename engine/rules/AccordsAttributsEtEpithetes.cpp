@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/AccordsReprises.h"
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -48,7 +49,7 @@ constexpr uint64_t kMarqueMontant = 0x0400;
 void VerifieAccordModifiePar(const typCadreNoeud* /*lien*/, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
-    SArbre* det = FilsGauche(dependant, 110);
+    SArbre* det = FilsGauche(dependant, fonction::determinant);
     if (!AvecNoyau(det)) return;
     bool change = false;
     VerifieAccordEnNombre(dependant, det, true, change);
@@ -132,7 +133,7 @@ void VerifieAccordSensSeulement(const typCadreNoeud* /*lien*/, SArbre* gouverneu
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (EstLexie(dependant, 813) || EstLexie(gouverneur, lexie::gens)) return;
     if (AMarque(gouverneur, kMarqueMontant) &&
-        (Fils(gouverneur, 184) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(gouverneur)))
+        (Fils(gouverneur, fonction::montant) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(gouverneur)))
         return;
     if (!GenresPuisNombres(dependant, gouverneur, true)) return;
     int32_t categorie = kAdjectifSensSeulement.categorie;

@@ -51,7 +51,7 @@ void PrendsGenreDuReciproque(SArbre* noeud, SArbre* reciproque)
     const uint16_t genre = reciproque->DonneGenre();
     if (genre != 1 && genre != 2) return;
     AccordeEnGenre(noeud, Octet(genre), false);
-    if (SArbre* d = FilsGauche(noeud, 110); AvecNoyau(d)) AccordeEnGenre(d, Octet(genre), false);
+    if (SArbre* d = FilsGauche(noeud, fonction::determinant); AvecNoyau(d)) AccordeEnGenre(d, Octet(genre), false);
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ void VerifieJourDeLaSemaine(const typCadreNoeud* cadre, SArbre* g, SArbre* d, ui
 {
     if (!AvecNoyaux(g, d) || !ATraitSemantique(g, 1664) || !ATraitSemantique(d, 1711)) return;
     const uint16_t p = ecriture_nombres::FonctionDuGouverneur(cadre);
-    SArbre* dj = FilsGauche(g, 110);
-    SArbre* dd = FilsGauche(d, 110);
+    SArbre* dj = FilsGauche(g, fonction::determinant);
+    SArbre* dd = FilsGauche(d, fonction::determinant);
     if (!AvecNoyau(dj)) dj = nullptr;
     if (!AvecNoyau(dd)) dd = nullptr;
     if (d->DonneCategorie() == 514) {
@@ -200,7 +200,7 @@ void VerifieNumeroDAdresse(const typCadreNoeud* /*cadre*/, SArbre* voie, SArbre*
         ComposeNumeroEnTranches(c);
         Signale(numero, kNumeroEnTranches, c);
     }
-    if (SArbre* specifique = FilsDroit(voie, 198); AvecNoyau(specifique)) {
+    if (SArbre* specifique = FilsDroit(voie, fonction::nomDeVoie); AvecNoyau(specifique)) {
         typContexte c;
         ComposeGeneriqueAGauche(c);
         Signale(specifique, kGeneriqueAGauche, c);

@@ -12,6 +12,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -112,7 +113,9 @@ void VerifieTotEnDeuxMots(const typCadreNoeud* lien, SArbre* g, SArbre* d)
     if (EstCategorie(d, 36) || EstCategorie(d, 37)) {
         const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
         SArbre* haut = parent != nullptr && parent->monPrecedent != nullptr ? parent->monPrecedent->monNoeud : nullptr;
-        if (FilsDroit(g, 238) != nullptr || FilsDroit(haut, 238) != nullptr) return;
+        if (FilsDroit(g, fonction::pointDeComparaison) != nullptr ||
+            FilsDroit(haut, fonction::pointDeComparaison) != nullptr)
+            return;
     }
     typContexte c;
     ComposeTotEnDeuxMots(c, R(d), R(g), R(d), FormeEnUnMot(d));

@@ -34,6 +34,7 @@
 #include "engine/rules/donnees/EpithetesAttributs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -90,7 +91,7 @@ void SignaleAccordAttribut(Attribut& t)
             ComposeAttributMemeGenre(c, t.d->DonneNoeudDesFils(), x->DonneNoeudDesFils());
             Signale(t.d, kAttributMemeGenre, c);
         }
-        if (SArbre* determinant = FilsGauche(t.d, 110); AvecNoyau(determinant)) {
+        if (SArbre* determinant = FilsGauche(t.d, fonction::determinant); AvecNoyau(determinant)) {
             AccordeEnGenre(determinant, genreX, false);
             typContexte c;
             ComposeAttributMemeGenre(c, determinant->DonneNoeudDesFils(), x->DonneNoeudDesFils());
@@ -375,7 +376,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     const typLien* parent = l->monLienParent;
     // 2. The gate.
     if (!p) {
-        SArbre* su = Fils(t.v, 270);
+        SArbre* su = Fils(t.v, fonction::sujet);
         if (!AvecNoyau(su)) return;
         if (parent != nullptr && parent->maFonction == 1 && !EstCategorie(su, 122)) {
             const bool pronom = su->DonneCategorie() == 113 &&
@@ -439,7 +440,7 @@ void VerifieAttributDuSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     }
     // 12.
     bool message = false;
-    if (EstCategorie(s, 127) || EstCategorie(s, 130) || (EstCategorie(s, 128) && Fils(t.v, 270) == s)) {
+    if (EstCategorie(s, 127) || EstCategorie(s, 130) || (EstCategorie(s, 128) && Fils(t.v, fonction::sujet) == s)) {
         message = VerifieAttributDePronom(t);
     } else if (EstLexie(s, lexie::cePronomSujet) || s->DonneCategorie() == 119) {
         VerifieAttributDeCe(t);

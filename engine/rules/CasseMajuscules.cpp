@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -142,7 +143,7 @@ void VerifieMajusculeDeFeteDatee(SArbre* noeud)
         SignaleCasse(noeud, CasseDemandee::aucune, kTypeRemarque, 0, kMajuscule, 180, c);
     }
     MarqueCasseExaminee(noeud);
-    SArbre* fils = FilsGauche(noeud, 116);
+    SArbre* fils = FilsGauche(noeud, fonction::jourDuMois);
     if (!AvecNoyau(fils)) return;
     if (fils->DonneCategorie() == 73) {
         typContexte m;
@@ -307,7 +308,7 @@ void SignaleMinusculeRequise(SArbre* noeud, int32_t categorie)
 
 void SignaleMinusculeSurDeterminant(SArbre* noeud, int32_t categorie)
 {
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (AMajusculeQuiCompte(d)) SignaleMinusculeRequise(d, categorie);
 }
 

@@ -178,7 +178,7 @@ void VerifieAuxiliaireDouble(SArbre* g, SArbre* x, bool av, bool et)
 void VerifieChoixAuxiliaire(const typCadreNoeud* lien, SArbre* g, SArbre* x, uint8_t passe)
 {
     // 1.
-    if (passe == 0 && FilsGauche(g, 270) == nullptr) return;
+    if (passe == 0 && FilsGauche(g, fonction::sujet) == nullptr) return;
     SArbre* x48 = g->DonneFilsDeFonction(fonction::auxiliaireDuParticipe);
     SArbre* x49 = g->DonneFilsDeFonction(fonction::auxiliaireDeLAuxiliaire);
     const bool av = EstLexie(x, lexie::avoir);

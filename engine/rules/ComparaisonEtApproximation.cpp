@@ -13,6 +13,7 @@
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -62,7 +63,7 @@ void VerifieComparaison(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
         return;
     }
     if (!EstLexie(gouverneur, lexie::preferer)) return;
-    SArbre* complement = Fils(gouverneur, 74);
+    SArbre* complement = Fils(gouverneur, fonction::objetDirect);
     if (!AvecNoyau(complement)) return;
     if (!complement->EstVerbe()) {
         if (DeClasse(complement, 633)) SignalePreferer(gouverneur, kPrefererQue, &ComposePrefererQue);
@@ -72,7 +73,7 @@ void VerifieComparaison(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* d
     if (complement->DonneModes() != 16 || !dependant->EstVerbe() ||
         !(categorie == 424 || (categorie == 151 && dependant->DonneModes() == 16)))
         return;
-    if (SArbre* r = FilsDroit(gouverneur, 242); AvecNoyau(r))
+    if (SArbre* r = FilsDroit(gouverneur, fonction::correlatifComparatif); AvecNoyau(r))
         SignalePreferer(r, kPrefererQueInfinitif, &ComposePrefererQueInfinitif);
 }
 

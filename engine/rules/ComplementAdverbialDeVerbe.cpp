@@ -18,6 +18,7 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -52,7 +53,7 @@ void VerifieQuoique(SArbre* d)
     if (!EstLexie(r, lexie::quoique) || r->DonneNoyau()->ANiveau1A4()) return;
     bool signale = false;
     if (ATrait(d, 2681)) {
-        SArbre* objet = Fils(d, 74);
+        SArbre* objet = Fils(d, fonction::objetDirect);
         signale = objet == nullptr || EstCategorie(objet, 146);
     } else {
         signale = ASujetAccepte(d);

@@ -24,6 +24,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -128,14 +129,14 @@ void VerifiePrepositionInfinitif(uint16_t f, uint16_t pf, SArbre* g, SArbre* c, 
 void VerifieGenreSelonLeSens(SArbre* g, SArbre* c)
 {
     if (!PermetReglesNiveau1Strict() || g->DonneCategorie() != 286 || !DeClasse(c, 636)) return;
-    SArbre* e = FilsGauche(c, 110);
+    SArbre* e = FilsGauche(c, fonction::determinant);
     if (!AvecNoyau(e) || !NoyauATrait1066EtNombre(e, 2) || !SansMarques18F00000(c)) return;
     if (g->DonneFinNoyau() != c->DonneDebut()) return;
     const uint8_t gg = g->DonneGenreOctet();
     const uint8_t gc = c->DonneGenreOctet();
     // An agreement gender not settled yet tells nothing.
     if (gg == 0 || gc == 0 || (gg & gc) != 0) return;
-    SArbre* e2 = FilsGauche(g, 110);
+    SArbre* e2 = FilsGauche(g, fonction::determinant);
     typContexte m;
     if (AvecNoyau(e2)) {
         ComposeGenreSelonLeSensDeterminant(m, R(g), R(c), R(g), R(e2));

@@ -54,9 +54,9 @@ void SignalePrepositionDeTrop(SArbre* d)
     SArbre* p = FilsGauche(d, 224);
     if (d->DonneCategorie() != 344 || !AvecNoyau(p)) return;
     // An absent determiner is no «chaque».
-    SArbre* det = FilsGauche(d, 110);
+    SArbre* det = FilsGauche(d, fonction::determinant);
     const bool chaque = EstLexie(det, 510);
-    if (chaque && FilsGauche(d, 197) != nullptr) return;
+    if (chaque && FilsGauche(d, fonction::quantifieur) != nullptr) return;
     typContexte c;
     if (EstLexie(d, lexie::fois) && chaque && DeterminantJuxtapose(det, d)) {
         ComposeTempsAChaqueFois(c);
@@ -72,7 +72,7 @@ void SignalePrepositionDeTrop(SArbre* d)
 // of the same meaning (lexeme 150 or 996) as D's only other child.
 void SignaleDemonstratifRedouble(SArbre* d)
 {
-    SArbre* dt = FilsGauche(d, 110);
+    SArbre* dt = FilsGauche(d, fonction::determinant);
     if (!AvecNoyau(dt) || !dt->DonneNoyau()->ATrait(1068) || dt->DonneNombre() != 1) return;
     if (!d->FonctionsFilsParmi(nullptr, nullptr, true, 137, fonction::determinant)) return;
     SArbre* x = Fils(d, 137);
@@ -99,7 +99,7 @@ bool DeterminantPluriel(SArbre* det, uint16_t trait)
 void SinguliseLexie338(SArbre* d)
 {
     if (!PermetReglesNiveau1Strict() || !EstLexie(d, lexie::temps) || d->DonneNombre() != 2) return;
-    SArbre* det = FilsGauche(d, 110);
+    SArbre* det = FilsGauche(d, fonction::determinant);
     SArbre* epithete = FilsGauche(d, 138);
     if (DeterminantPluriel(det, 1068) && (EstLexie(FilsDroit(d, 204), 520) || EstLexie(epithete, lexie::dernier) ||
                                           EstLexie(FilsDroit(d, 137), lexie::dernier)))
@@ -117,7 +117,7 @@ void VerifieComplementDeTemps(const typCadreNoeud* lien, SArbre* g, SArbre* d, u
     if (!AvecNoyaux(g, d) || lien == nullptr) return;
     if (g->EstVerbe() && SArbre::Precede(d, g)) SignaleVirguleApresComplementInitial(g, d, lien);
     if (AvecNoyau(lien->monNoeud)) SignaleNomCommeAdverbe(lien->monNoeud, passe);
-    SArbre* det = FilsGauche(d, 110);
+    SArbre* det = FilsGauche(d, fonction::determinant);
     if (EstLexie(d, lexie::fois) && det != nullptr && EstDeterminantATrait1064EtNombre(det, 2) &&
         DeterminantJuxtapose(det, d) && d->SansFilsDroit(false)) {
         typContexte c;

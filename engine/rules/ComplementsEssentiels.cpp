@@ -111,8 +111,9 @@ void RegleSujet(SArbre* n, SCoocs* q, const typCadreNoeud* f)
 // Step 3's last branch: «ce que ... il faut».
 bool Objet613SousLexie104(SArbre* n, SArbre* k, uint16_t t)
 {
-    if (!EstDeLexie(n, 613) || n->DonneModes() != 16 || n->DonneCategorie() != 436 ||
-        !n->IntroducteurEstLexie(lexie::sans) || t != 52 || !EstDeLexie(k, 104) || (k->DonneMarques() & 4) == 0)
+    if (!EstDeLexie(n, lexie::dire) || n->DonneModes() != 16 || n->DonneCategorie() != 436 ||
+        !n->IntroducteurEstLexie(lexie::sans) || t != 52 || !EstDeLexie(k, lexie::aller) ||
+        (k->DonneMarques() & 4) == 0)
         return false;
     SArbre* d = k->DonneFilsDroitDeFonction(271);
     return d != nullptr && d->DonneCategorie() == 469 && SArbre::Precede(k, n) && SArbre::Precede(n, d);
@@ -151,7 +152,7 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
             return;
         }
         if (t == 93 && k != nullptr &&
-            (EstDeLexie(k, 185) || EstDeLexie(k, 594) || EstDeLexie(k, 1042) ||
+            (EstDeLexie(k, lexie::etre) || EstDeLexie(k, lexie::demeurer) || EstDeLexie(k, 1042) ||
              (MotTrait(k, 2165) && k->DonneFilsGaucheDeFonction(fonction::objetDirect) != nullptr))) {
             SatisfaitRelationCooc(q, 1, 2616, nullptr, n);
             return;
@@ -181,15 +182,15 @@ void RegleObjetDirect(SArbre* n, SCoocs* q, const typCadreNoeud* f, SArbre* k)
 bool AbaisseSans(SArbre* n, const Mot* w)
 {
     SArbre* i = n->DonneFilsGaucheDeFonction(95);
-    if (EstDeLexie(i, 527) ||
-        ((EstDeLexie(i, 327) || EstDeLexie(i, 293)) && (w->EstLexie(lexie::preferer) || w->EstLexie(lexie::vouloir))))
+    if (EstDeLexie(i, 527) || ((EstDeLexie(i, lexie::siConjonction) || EstDeLexie(i, 293)) &&
+                               (w->EstLexie(lexie::preferer) || w->EstLexie(lexie::vouloir))))
         return true;
-    if (w->EstLexie(lexie::vouloir) && EstDeLexie(n->DonneFilsDroitDeFonction(59), 468)) return true;
+    if (w->EstLexie(lexie::vouloir) && EstDeLexie(n->DonneFilsDroitDeFonction(59), lexie::bien)) return true;
     if (!w->EstLexie(lexie::faire) || !n->EstFormeComposee()) return false;
     SArbre* c = n->DonneFilsGaucheDeFonction(60);
-    if (!(EstDeLexie(c, 1105) || EstDeLexie(c, 579))) {
+    if (!(EstDeLexie(c, lexie::tant) || EstDeLexie(c, lexie::davantage))) {
         c = n->DonneFilsGaucheDeFonction(59);
-        if (!EstDeLexie(c, 111)) c = nullptr;
+        if (!EstDeLexie(c, lexie::beaucoup)) c = nullptr;
     }
     if (c == nullptr || !SArbre::Precede(c, n)) return false;
     int nombre = 0;
@@ -226,7 +227,7 @@ bool RegleLeOmis(SArbre* n, const typCadreNoeud* f, const Mot* w)
     SArbre* c77 = n->DonneFilsDeFonction(77);
     if (c77 == nullptr || c77->DonneCategorie() != 149) return false;
     Abaisse(f, n->DonneFilsDroitDeFonction(fonction::complementDeTemps) != nullptr ? 50 : 65);
-    if (w->EstCategorie(205) && EstDeLexie(n->DonneAuxiliaire(), 110) && w->ATrait(2665)) return true;
+    if (w->EstCategorie(205) && EstDeLexie(n->DonneAuxiliaire(), lexie::avoir) && w->ATrait(2665)) return true;
     typContexte contexte;
     contexte.AjouteTexte("À l’oral, il est fréquent d’omettre le pronom complément \vGle\vg devant "_mr);
     contexte.AjouteMot(c77, 1);
@@ -268,7 +269,7 @@ bool SansRetenue(SArbre* n, const typCadreNoeud* f, SArbre* k)
     }
     SArbre* c64 = n->DonneFilsDroitDeFonction(64);
     if (!ComplementManquantASignaler(n, f) || (c64 != nullptr && c64->DonneCategorie() == 407) ||
-        EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314))
+        EstDeLexie(n->DonneFilsGaucheDeFonction(95), lexie::quoique))
         return false;
     if (w->EstLexie(lexie::vouloir) && (c == 454 || (n->DonneMarques() & 8) != 0)) return true;
     if (AbaisseSans(n, w)) {
@@ -397,7 +398,8 @@ bool EstPronomPersonnel146Ou150ImmediatementApres(SArbre* fils, SArbre* n, uint1
 
 bool EstFalloirCategorie491(SArbre* n, SArbre* k)
 {
-    return EstDeLexie(n, 191) && n->DonneCategorie() == 491 && k != nullptr && NoyauEstLexie338DeterminantSimple(k);
+    return EstDeLexie(n, lexie::falloir) && n->DonneCategorie() == 491 && k != nullptr &&
+           NoyauEstLexie338DeterminantSimple(k);
 }
 
 bool NoyauEstLexie266(SArbre* noeud)

@@ -122,8 +122,9 @@ void VerifieEntre(SArbre* n, const typLien* lien, SArbre* p)
 {
     if (!AvecNoyau(p) || lien->maFonction != 223 || p->EstCoordination()) return;
     const Mot* wp = p->DonneNoyau();
-    if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(lexie::an) && FilsGauche(p, 110) != nullptr &&
-        FilsGauche(p, 110)->EstCoordination() && DonneReglagesPredicats().expressionsAnglaises.alerterCalques != 0) {
+    if (NoyauEstLexie407Ou237AvecDeterminantCardinal(p) && wp->EstLexie(lexie::an) &&
+        FilsGauche(p, fonction::determinant) != nullptr && FilsGauche(p, fonction::determinant)->EstCoordination() &&
+        DonneReglagesPredicats().expressionsAnglaises.alerterCalques != 0) {
         SArbre* g = lien->monLienParent->DonneParent();
         typContexte contexte;
         if (!AvecNoyau(g)) {

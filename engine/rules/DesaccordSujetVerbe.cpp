@@ -49,7 +49,7 @@ bool EstUnAvecFils232Lexie277(SArbre* noeud)
 
 bool DeterminantUnAvecFils232Lexie277(SArbre* noeud)
 {
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return d != nullptr && EstDeterminantATrait1064Singulier(d) && Fils232EstLexie277Ou234(d, true);
 }
 
@@ -81,7 +81,7 @@ int32_t CategorieSelonSujet(SArbre* verbe, SArbre* sujet, uint8_t& extra)
     if (EstProposition(sujet)) return 428;
     if (tete->EstCategorie(118, false) || tete->EstCategorie(114, false)) return 423;
     if (k == 129 && tete->ExisteAutreLectureDeCategorie(55)) return 423;
-    if (EstCategorie(FilsGauche(sujet, 110), 55)) return 423;
+    if (EstCategorie(FilsGauche(sujet, fonction::determinant), 55)) return 423;
     return 422;
 }
 
@@ -136,7 +136,7 @@ void SignaleDesaccordSujetVerbe(SArbre* verbe, SArbre* sujet, uint8_t type, uint
             SignaleSingulierMalgrePluriel(verbe, sujet, true, type);
             return;
         }
-        SArbre* d = FilsGauche(sujet, 110);
+        SArbre* d = FilsGauche(sujet, fonction::determinant);
         if (EstLexie153OuValeur2(d) && Fils232EstLexie277Ou234(d, false)) {
             SignalePlurielMalgreSingulier(verbe, sujet, false, type);
             return;

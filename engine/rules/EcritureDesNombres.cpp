@@ -13,6 +13,7 @@
 #include "engine/rules/donnees/DatesHeuresNombres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -96,8 +97,8 @@ void VerifieEcritureHeure(const typCadreNoeud* /*cadre*/, SArbre* heure, SArbre*
         ComposeHeureSansVirgule(c);
         SignaleVirgule(minutes, true, false, kHeureSansVirgule, c);
     }
-    SArbre* h = FilsGauche(heure, 110);
-    SArbre* m = FilsGauche(minutes, 110);
+    SArbre* h = FilsGauche(heure, fonction::determinant);
+    SArbre* m = FilsGauche(minutes, fonction::determinant);
     if (!AvecNoyau(h)) h = nullptr;
     if (!AvecNoyau(m)) m = nullptr;
     SArbre* chiffres = nullptr;

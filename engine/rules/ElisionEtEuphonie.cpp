@@ -335,7 +335,7 @@ void VerifieFormeElideeInterdite(const typCadreNoeud* lien, SArbre* noeud, Mot* 
     const bool h = n->CommencePar('h');
     if (!je || h) {
         if (noeud != nullptr && noeud->DonneNoyau() != nullptr && noeud->DonneNoyau()->EstLexie(lexie::jusques)) {
-            RemplaceNoyauParLexie(noeud, 205, 4);
+            RemplaceNoyauParLexie(noeud, lexie::jusque, 4);
             typContexte c;
             c.AjouteTexte(
                 "\vGJusques\vg est une forme spéciale de \vGjusque\vg que l’on n’utilise que devant une voyelle."_mr);

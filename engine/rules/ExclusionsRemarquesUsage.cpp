@@ -60,7 +60,7 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
 {
     const uint16_t f = lien->maFonction;
     if (EstLexie(d, lexie::compter)) {
-        SArbre* sujet = FilsGauche(d, 270);
+        SArbre* sujet = FilsGauche(d, fonction::sujet);
         if (AvecNoyau(sujet) && (NoyauEstLexie119Ou499OuPronomDemonstratif119(sujet) || sujet->DonneCategorie() == 334))
             return true;
         if (EstCategorie437IntroduitParLexie284Ou335(Fils(d, 52)) ||
@@ -71,7 +71,8 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
         EstFonction85Noeud405Lexie1203Ou680(d, g, f))
         return true;
     if (EstCategorie(d, 1) && lectures_noeud::AutreEtendue<&MotEstLexie470>(d) &&
-        (FilsDroit(d, 91) != nullptr || FilsDroit(d, 123) != nullptr || FilsDroit(d, 35) != nullptr))
+        (FilsDroit(d, 91) != nullptr || FilsDroit(d, fonction::complementDuSuperieur) != nullptr ||
+         FilsDroit(d, 35) != nullptr))
         return true;
     if (EstNomTrait1421AvecNomQuantifie(d)) return true;
     // The link with its governor's (the test reads one parent).
@@ -82,7 +83,7 @@ bool EstExcluParConstruction(const typLien* lien, SArbre* d, SArbre* g)
     if (EstLien74Lexie566SousLexie286(&maillon)) return true;
     if (EstLexie(d, 576)) {
         SArbre* c = FilsDroit(d, 85);
-        if (ATraitSemantique(c, 1711) && FilsGauche(c, 197) != nullptr) return true;
+        if (ATraitSemantique(c, 1711) && FilsGauche(c, fonction::quantifieur) != nullptr) return true;
     }
     if (EstNom45ASemantique1703AvecFils110_197_264(d)) return true;
     return ATraitSemantique(d, 1711) && d->DonneCategorie() == 407 && g != nullptr && f == 85 &&
@@ -100,7 +101,7 @@ bool EstExcluParLexie(const typLien* lien, SArbre* d, SArbre* g)
     }
     if (EstLexie(d, 807) && k == 407 &&
         d->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant, 227) &&
-        NoyauATrait1066EtNombre(FilsGauche(d, 110), 1))
+        NoyauATrait1066EtNombre(FilsGauche(d, fonction::determinant), 1))
         return true;
     if (EstLexie(d, lexie::partie)) {
         SArbre* premier = nullptr;
@@ -152,7 +153,7 @@ bool exclusions_remarques::SelonNoyau(const typLien* lien, uint16_t code)
     const uint16_t f = lien->maFonction;
     const Mot* h = d->DonneNoyau();
     if (h->DonneCategorie() == 174 && f == 1) return true;
-    if (NoyauEstDebutDeLocution(d) && FilsDroit(d, 156) == nullptr) return true;
+    if (NoyauEstDebutDeLocution(d) && FilsDroit(d, fonction::partieDeLocution) == nullptr) return true;
     if (Fils(d, 194) != nullptr) return true;
     if (h->FormeCommenceParMajuscule() && Fils(d, 193) != nullptr) return true;
     if (f == 193 || f == 194 ||

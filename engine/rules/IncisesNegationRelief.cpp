@@ -15,6 +15,7 @@
 #include "engine/rules/donnees/IncisesNegationRelief.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::AMarque;
@@ -42,7 +43,7 @@ bool EstRelatifDont(SArbre* n)
 bool ElementAvecPreposition(SArbre* element)
 {
     if (element == nullptr) return true;
-    SArbre* determinant = FilsGauche(element, 110);
+    SArbre* determinant = FilsGauche(element, fonction::determinant);
     return determinant != nullptr &&
            (EstDeterminantATrait1064EtNombre(determinant, 2) || DeCategorie(determinant, {254, 255}));
 }
@@ -93,7 +94,7 @@ void VerifieMiseEnReliefDont(const typCadreNoeud* /*lien*/, SArbre* gouverneur, 
     if (!AvecNoyaux(gouverneur, dependant)) return;
     SArbre* dont = dependant->DonneFilsGaucheSatisfaisant(&EstRelatifDont);
     if (!AvecNoyau(dont)) return;
-    SArbre* element = FilsDroit(gouverneur, 45);
+    SArbre* element = FilsDroit(gouverneur, fonction::attributDuSujet);
     const bool avecPreposition = ElementAvecPreposition(element);
     if (!avecPreposition && AvecNoyau(element)) {
         typContexte c;

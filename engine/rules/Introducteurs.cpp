@@ -69,7 +69,7 @@ bool VerifiePreposition(const typCadreNoeud* lien, SArbre* g, SArbre* d)
         return true;
     }
     if (!ATrait(d, 1266)) return false;
-    if (EstLexie(d, 928) && EstLexie(g, lexie::heure) && DeClasse(FilsGauche(g, 110), 583)) {
+    if (EstLexie(d, 928) && EstLexie(g, lexie::heure) && DeClasse(FilsGauche(g, fonction::determinant), 583)) {
         if (RendsInvariable(d)) {
             ComposeIntroducteurInvariableDevantHeure(c, Designe(d));
             SignaleAvecValeurs(d, kIntroducteurInvariableDevantHeure, c);
@@ -98,7 +98,7 @@ bool EstAvenirACorriger(const typCadreNoeud* lien, SArbre* g)
 {
     if (!EstLexie(g, lexie::avenir)) return false;
     if (!g->FonctionsFilsParmi(nullptr, nullptr, true, fonction::determinant, 223)) return false;
-    if (!NoyauATrait1066EtNombre(FilsGauche(g, 110), 1)) return false;
+    if (!NoyauATrait1066EtNombre(FilsGauche(g, fonction::determinant), 1)) return false;
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     if (parent == nullptr || (parent->maFonction != 57 && parent->maFonction != 52)) return false;
     SArbre* gg = parent->monPrecedent != nullptr ? parent->monPrecedent->monNoeud : nullptr;

@@ -23,6 +23,7 @@
 #include "engine/rules/donnees/InvariablesNeutres.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::ATraitSemantique;
@@ -105,7 +106,7 @@ void VerifieDeterminantNomDeVille(const typCadreNoeud* /*lien*/, SArbre* gouvern
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     if (gouverneur->DonneGenre() == 3) AccordeEnGenre(gouverneur, 1, true);
-    SArbre* determinant = FilsGauche(gouverneur, 110);
+    SArbre* determinant = FilsGauche(gouverneur, fonction::determinant);
     if (determinant == nullptr && passe == 0) return;
     bool genreChange = false;
     bool nombreChange = false;
@@ -165,7 +166,7 @@ void VerifieIlImpersonnelSousEntendu(const typCadreNoeud* lien, SArbre* gouverne
         return;
     }
     if (!AvecNoyau(gouverneur) || !EstVerbeLexie1042Ou1089ConditionnelOuIndicatif(gouverneur) ||
-        Fils(gouverneur, 270) != nullptr)
+        Fils(gouverneur, fonction::sujet) != nullptr)
         return;
     SArbre* verbe = gouverneur->DonneNoeudVerbal();
     if (!AvecNoyau(verbe)) return;
@@ -265,7 +266,7 @@ void VerifieInvariableDevantNomSansDeterminant(const typCadreNoeud* lien, SArbre
         AccordeEnNombre(dependant, 1, false);
         return;
     }
-    SArbre* objet = FilsDroit(gouverneur, 74);
+    SArbre* objet = FilsDroit(gouverneur, fonction::objetDirect);
     if (SArbre::Precede(gouverneur, dependant) && AvecNoyau(objet) && !objet->ADeterminant() &&
         EstCategorie(objet, 45)) {
         RendsMasculinSingulier(dependant);

@@ -174,10 +174,12 @@ bool DoitVerifierAccordDuLien(SArbre* d, const typLien* lien, bool x)
     switch (f) {
         case 82: return g->DonneNoyau()->DonneCategorie() == 51 && Parmi(d->DonneCategorie(), {345, 346, 347});
         case 110:
-            if (g->EstCoordination() || FilsGauche(g, 197) != nullptr || FilsGauche(g, 116) != nullptr ||
-                FilsGauche(g, 233) != nullptr || g->DonneCategorie() == 535)
+            if (g->EstCoordination() || FilsGauche(g, fonction::quantifieur) != nullptr ||
+                FilsGauche(g, fonction::jourDuMois) != nullptr || FilsGauche(g, 233) != nullptr ||
+                g->DonneCategorie() == 535)
                 return false;
-            if (outils_noeud::FilsDroit(d, 156) != nullptr && d->DonneNoyau()->ATrait(1081)) return false;
+            if (outils_noeud::FilsDroit(d, fonction::partieDeLocution) != nullptr && d->DonneNoyau()->ATrait(1081))
+                return false;
             if (d->EstCardinalPluriel() || kd == 71 || kd == 76 || kd == 6 || NoyauEstLexie506Ou356(g)) return false;
             return true;
         case 137:
@@ -195,7 +197,7 @@ bool DoitVerifierAccordDuLien(SArbre* d, const typLien* lien, bool x)
 bool DeterminantSelonSensConcorde(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (d == nullptr || !d->EstImmediatementAvant(noeud)) return false;
     const Mot* m = noeud->DonneNoyau();
     if (m->ATrait(303)) return NoyauATrait1066EtNombre(d, 1);

@@ -170,7 +170,7 @@ void VerifieTerritoire(SArbre* noeud, SArbre* parent, bool passe)
     if (!AvecNoyau(noeud)) return;
     constexpr int32_t k = 190;
     const char* art = noeud->DonneNoyau()->CommenceParVoyelle(nullptr) ? "l’"_mr : "le ";
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (!(NoyauATrait1066EtNombre(d, 1) && Contigus(d, noeud))) {
         if (AMajusculeQuiCompte(noeud))
             Signale(noeud, CasseDemandee::aucune, kTypeRemarque, 0, 347, k, "La majuscule est correcte si ",
@@ -243,7 +243,7 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
                 Signale(h, CasseDemandee::minuscule, kTypeCasse, 2, 347, k, "Quand ", n,
                         " s’écrit avec une minuscule, "_mr, h, " s’écrit aussi avec une minuscule."_mr);
         } else {
-            SArbre* d = FilsGauche(n, 110);
+            SArbre* d = FilsGauche(n, fonction::determinant);
             const bool determinantSeul =
                 AvecNoyau(d) && !ATrait(d, 1066) && FilsGauche(n, 138) == nullptr && FilsDroit(n, 137) == nullptr;
             if (!determinantSeul && AlerterGentiles()) {
@@ -259,7 +259,7 @@ void VerifieNomDeLangueOuDePeuple(const typLien* lien, SArbre* parent, uint16_t 
     } else if (f == 167) {
         SignaleMajusculeDHabitants(n);
     } else {
-        SArbre* d = FilsGauche(n, 110);
+        SArbre* d = FilsGauche(n, fonction::determinant);
         const bool langue = f == 192 || (f == 74 && EstLexie(parent, lexie::parler)) ||
                             EstLexie(FilsGauche(n, 223), lexie::enPreposition) ||
                             (ATrait(d, 1072) && (d->DonneGenre() & 1) != 0 && Contigus(d, n)) ||
@@ -286,7 +286,7 @@ void VerifieGentileUni(const typLien* lien, bool passe, uint16_t f)
     SArbre* n = lien->monNoeud;
     SArbre* h = Prefixe(n);
     SArbre* g = lien->DonneParent();
-    if (NoyauEstMotSimple(n) && FilsGauche(n, 110) != nullptr) {
+    if (NoyauEstMotSimple(n) && FilsGauche(n, fonction::determinant) != nullptr) {
         SignaleMajusculeDHabitants(n);
         if (h != nullptr) SignaleMajusculeDHabitants(h);
     } else if (ForceOuPermetReglesNiveau1(passe) && !Parmi(f, {167, 45, 46, 174})) {

@@ -156,7 +156,7 @@ void VerifieTitreJuridiqueAvecComplement(SArbre* t, SArbre* c)
         }
     } else if (c->DonneCategorie() == 407 && ATraitSemantique(c, 1711) &&
                c->FonctionsFilsParmi(nullptr, nullptr, false, 41, fonction::quantifieur, fonction::determinant, 227) &&
-               FilsGauche(c, 197) != nullptr) {
+               FilsGauche(c, fonction::quantifieur) != nullptr) {
         if (capitale) {
             typContexte m;
             Texte(m, "Si ");
@@ -248,7 +248,8 @@ void VerifieMentionDuDestinataire(SArbre* noeud, uint16_t f, bool passe)
         const uint16_t kg = CategorieDuNoyau(g);
         const bool destinataire =
             (AvecNoyau(introducteur) && ATrait(introducteur, 1204) && introducteur->EstEnDebutDePhrase()) || kg == 4 ||
-            kg == 5 || kg == 6 || (AvecNoyau(g) && NoyauEstDebutDeLocution(g) && FilsDroit(g, 156) != nullptr);
+            kg == 5 || kg == 6 ||
+            (AvecNoyau(g) && NoyauEstDebutDeLocution(g) && FilsDroit(g, fonction::partieDeLocution) != nullptr);
         if (destinataire) {
             if (NoyauEstMotSimple(noeud)) {
                 typContexte m;
@@ -270,8 +271,8 @@ void VerifieMentionDuDestinataire(SArbre* noeud, uint16_t f, bool passe)
 void VerifieTroisGraces(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return;
-    SArbre* d = FilsGauche(noeud, 110);
-    SArbre* q = FilsGauche(noeud, 197);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
+    SArbre* q = FilsGauche(noeud, fonction::quantifieur);
     const char* debut = "Dans l’expression \vGles trois Grâces\vg, "_mr;
     if (NoyauEstMotSimple(noeud)) {
         typContexte m;

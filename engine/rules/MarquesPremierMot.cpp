@@ -106,7 +106,7 @@ bool VerifieMarque12(const typCadreNoeud* f)
 {
     SArbre* n = f->monNoeud;
     SArbre* a = n->DonneFilsGaucheDeFonction(fonction::sujet);
-    SArbre* b = n->DonneFilsApresVerbe(270);
+    SArbre* b = n->DonneFilsApresVerbe(fonction::sujet);
     SArbre* g = n->DonneFilsApresVerbe(258);
     const bool repris = g != nullptr && (a != nullptr || (EstLexie(g, lexie::tu) && EstLexie(n, lexie::falloir)));
     if (!repris && (b == nullptr || !(EstCategorie(b, 113) || EstCategorie(b, 122)))) return false;

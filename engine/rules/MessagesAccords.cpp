@@ -254,7 +254,7 @@ SArbre* VerifieNeutreEtDonneAttribut(const typCadreNoeud* lien)
     if (!AvecNoyau(d)) return d;
     const uint16_t k = d->DonneCategorie();
     if (k == 352) {
-        SArbre* attribut = FilsDroit(d, 45);
+        SArbre* attribut = FilsDroit(d, fonction::attributDuSujet);
         return attribut != nullptr ? attribut : d;
     }
     if (k != 358) return d;

@@ -18,6 +18,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -50,7 +51,7 @@ void SignaleGenresSiChange(SArbre* a, SArbre* b, bool propres)
 
 bool EstDeterminantPluriel156(SArbre* d)
 {
-    return FilsDroit(d, 156) != nullptr && ATrait(d, 1081);
+    return FilsDroit(d, fonction::partieDeLocution) != nullptr && ATrait(d, 1081);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void VerifieAccordAvecNombre(SArbre* n, SArbre* q)
         }
         AccordeEnNombre(n, requis, false);
     }
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (!AvecNoyau(d)) return;
     if (d->DonneNombre() == 3)
         AccordeEnNombre(d, EstDeterminantPluriel156(d) ? 2 : static_cast<uint8_t>(n->DonneNombre()), false);

@@ -143,7 +143,8 @@ void ChoisitCategorieDesaccordEpithete(SArbre* n, SArbre* e, const typCadreNoeud
     const typCadreNoeud* parent = lien != nullptr ? lien->monPrecedent : nullptr;
     SArbre* g = NoeudDuCadre(parent);
     if (EstLexie(g, 397) && g->FonctionsFilsGauchesParmi(nullptr, nullptr, false, fonction::determinant) &&
-        NoyauATrait1066EtNombre(FilsGauche(g, 110), 1) && EstLexie(NoeudDuCadre(parent->monPrecedent), lexie::avoir)) {
+        NoyauATrait1066EtNombre(FilsGauche(g, fonction::determinant), 1) &&
+        EstLexie(NoeudDuCadre(parent->monPrecedent), lexie::avoir)) {
         categorie = 365;
         return;
     }

@@ -19,6 +19,7 @@
 #include "engine/rules/donnees/UsageEtIntroducteurs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -112,7 +113,7 @@ void VerifiePlurielParmi(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* 
         return;
     const bool numeral = EstCategorie(gouverneur, 69);
     if (numeral) {
-        SArbre* determinant = FilsGauche(dependant, 110);
+        SArbre* determinant = FilsGauche(dependant, fonction::determinant);
         if (determinant != nullptr && (determinant->DonneNombre() & 2) == 0) return;
         if (determinant == nullptr && EstCategorie(dependant, 68)) return;
         if (FilsGauche(gouverneur, 234) != nullptr) return;

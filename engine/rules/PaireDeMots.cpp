@@ -15,6 +15,7 @@
 #include "engine/rules/ElisionEtEuphonie.h"
 #include "engine/rules/RepetitionMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -98,8 +99,8 @@ void VerifieTriades(const typCadreNoeud* lien, Mot* w, const Mot* r)
         return;
     } else {
         if (noeud == nullptr) return;
-        if (noeud->DonneCategorie() == 298 || noeud->DonneCategorie() == 312 || AFilsDroitDeFonction(noeud, 75) ||
-            l == 270 || noeud->ADeterminant())
+        if (noeud->DonneCategorie() == 298 || noeud->DonneCategorie() == 312 ||
+            AFilsDroitDeFonction(noeud, fonction::codePostal) || l == 270 || noeud->ADeterminant())
             return;
         if (!quatre) {
             valeur = reglages.espacements.espaceTriades;

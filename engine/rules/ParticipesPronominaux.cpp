@@ -151,10 +151,10 @@ void VerifieParticipeSansCOD(SArbre* p, SArbre* s, uint8_t passe)
     // 2.
     RendsInvariable(p);
     // 3. A measure complement.
-    SArbre* m = FilsGauche(p, 56);
+    SArbre* m = FilsGauche(p, fonction::complementDeMesure);
     const bool mesure = m != nullptr;
     if (m == nullptr) m = FilsGauche(p, 52);
-    if (m == nullptr) m = FilsGauche(p, 268);
+    if (m == nullptr) m = FilsGauche(p, fonction::complementDeTemps);
     const bool k = AvecNoyau(m) && EstCategorie(m, 126);
     typContexte c;
     // 4.

@@ -31,7 +31,7 @@ bool TraitsCommuns(SArbre* g, SArbre* d, uint16_t trait)
 void SignaleRepetitionRedondante(SArbre* g, SArbre* d, bool groupe)
 {
     if (!(d->DonneCategorie() == 35 || groupe)) return;
-    if (!(ATrait(g, 1451) || (EstLexie(g, lexie::demeurer) && Fils(g, 45) != nullptr))) return;
+    if (!(ATrait(g, 1451) || (EstLexie(g, lexie::demeurer) && Fils(g, fonction::attributDuSujet) != nullptr))) return;
     typContexte c;
     if (groupe) {
         ComposeRepetitionRedondanteGroupe(c, g->DonneNoeudDesFils(), d->DonneNoeudDesFils());
@@ -58,9 +58,9 @@ void VerifieContrainte(SArbre* g, SArbre* d)
 // one of the listed determiners, lifts the pleonasm of trait 2123.
 bool TempsDetermineEntreDeux(SArbre* g, SArbre* d)
 {
-    SArbre* q = FilsDroit(g, 268);
+    SArbre* q = FilsDroit(g, fonction::complementDeTemps);
     if (!AvecNoyau(q) || !SArbre::Precede(g, q) || !SArbre::Precede(q, d)) return false;
-    SArbre* det = FilsGauche(q, 110);
+    SArbre* det = FilsGauche(q, fonction::determinant);
     return AvecNoyau(det) && (NoyauEstLexie307Ou961OuCategorieDeClasse583(det) || ATrait(det, 1064));
 }
 
@@ -79,13 +79,13 @@ void SignaleAdverbePleonasme(SArbre* g, SArbre* d)
 
 void VerifiePossibilite(SArbre* g, SArbre* d)
 {
-    SArbre* p = Fils(g, 45);
+    SArbre* p = Fils(g, fonction::attributDuSujet);
     if (ATrait(p, 2034)) {
         SignaleRedondancePossibilite(p, d, false);
         return;
     }
     if (!EstLexie(g, lexie::pouvoir)) return;
-    if (EstLexie(d, 276) && SArbre::Precede(d, g) && FilsDroit(g, 270) != nullptr) return;
+    if (EstLexie(d, 276) && SArbre::Precede(d, g) && FilsDroit(g, fonction::sujet) != nullptr) return;
     SignaleRedondancePossibilite(g, d, true);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/rules/TestsLexiesEtLiens.h"
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -40,7 +41,7 @@ void SignalePleonasmeComplement(const typCadreNoeud* lien, SArbre* g, SArbre* p)
         SignaleAvecValeurs(p, kPleonasmeComplementContre, c);
         return;
     }
-    SArbre* det = FilsGauche(g, 110);
+    SArbre* det = FilsGauche(g, fonction::determinant);
     if (ATrait(g, 578) && det != nullptr && EstComplementPleonastique(g, det, d)) {
         typContexte c;
         ComposePleonasmeComplementInutile(c, d, g);

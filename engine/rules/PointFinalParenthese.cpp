@@ -19,6 +19,7 @@
 #include "engine/rules/donnees/ComplementsEtRepetitions.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/SegmentationOctets.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -127,14 +128,14 @@ void VerifieMontantOuMesure(const typCadreNoeud* cadre, SArbre* x, SArbre* ouvra
     SArbre* premier = coordination != nullptr ? coordination->DonnePremierCoordonne() : x;
     if (ATraitSemantique(premier, 1717)) {
         c = ExtraitCentsDeMontant(x);
-        n = Fils(x, 184);
+        n = Fils(x, fonction::montant);
         sorte = Sorte::Montant;
     } else if (!x->EstCoordination() && NoyauATrait1336OuLexie974Ou975(x)) {
-        n = FilsGauche(x, 110);
+        n = FilsGauche(x, fonction::determinant);
         sorte = Sorte::Mesure;
     } else {
         if (x->EstCoordination() || !ATraitSemantique(x, 1703)) return;
-        n = FilsGauche(x, 110);
+        n = FilsGauche(x, fonction::determinant);
     }
     if (n == nullptr || !(EnChiffres(n) || EnLettres(n))) return;
     if (!ParentheseExacte(ouvrante, fermante, n, x)) return;
@@ -149,10 +150,10 @@ void VerifieMontantOuMesure(const typCadreNoeud* cadre, SArbre* x, SArbre* ouvra
     SArbre* m = nullptr;
     if (sorte == Sorte::Montant && EnChiffres(n)) {
         c = ExtraitCentsDeMontant(y);
-        m = Fils(y, 184);
+        m = Fils(y, fonction::montant);
     }
-    if (m == nullptr) m = FilsGauche(y, 197);
-    if (m == nullptr) m = FilsGauche(y, 110);
+    if (m == nullptr) m = FilsGauche(y, fonction::quantifieur);
+    if (m == nullptr) m = FilsGauche(y, fonction::determinant);
     if (m == nullptr) return;
     // The figures and the letters, each with its unit; the first node the
     // message names.
@@ -229,7 +230,7 @@ SArbre* ExtraitCentsDeMontant(SArbre*& noeud)
     const bool cents =
         (std::strncmp(forme, "cent", 4) == 0 && std::strlen(forme) > 3) || std::strcmp(forme, "\xA2") == 0;
     if (!cents) return nullptr;
-    SArbre* montant = Fils(dernier, 184);
+    SArbre* montant = Fils(dernier, fonction::montant);
     noeud = coordination->DonnePremierCoordonne();
     return montant;
 }

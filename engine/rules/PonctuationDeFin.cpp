@@ -25,6 +25,7 @@
 #include "engine/rules/donnees/PonctuationFinale.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -100,7 +101,7 @@ const char* RemplaceMarqueFinale(SArbre* marque, int motEternel, uint8_t& gravit
 void SignaleEnonceSansVerbe(SArbre* enonce)
 {
     typContexte c;
-    SArbre* objet = FilsDroit(enonce, 74);
+    SArbre* objet = FilsDroit(enonce, fonction::objetDirect);
     const bool esperer = EstLexie(enonce, lexie::esperer) && enonce->DonneModes() == 32 &&
                          enonce->IntroducteurEstLexie(lexie::enPreposition) && objet != nullptr &&
                          (objet->DonneCategorie() == 469 || (objet->EstVerbe() && objet->DonneModes() == 16));
@@ -164,7 +165,7 @@ void VerifieFinInterrogative(SArbre* phrase, SArbre* marque, bool nEstCePas, uin
     }
     if (AMarque(phrase, kMarqueInversion)) {
         SArbre* tu = Fils(phrase, 258);
-        if (EstLexie(tu, lexie::tu) && !tu->DonneNoyau()->AEtatBit2() && Fils(phrase, 270) != nullptr) {
+        if (EstLexie(tu, lexie::tu) && !tu->DonneNoyau()->AEtatBit2() && Fils(phrase, fonction::sujet) != nullptr) {
             if (m->ATrait(kTraitExclamation)) return;
             typContexte c;
             ComposePonctuationAvecTu(c);
@@ -214,7 +215,7 @@ void VerifieFinNonInterrogative(SArbre* phrase, SArbre* marque)
     if (interrogatif != nullptr ? !ATrait(interrogatif, 1063) : phrase->DonneCategorie() == kEnonce) return;
     if (phrase->UnFilsDroitSatisfaitDansSousArbre(&EstLexie276Ou874EnFinDePhrase)) return;
     SArbre* rapporte = FilsDroit(phrase, 166);
-    if (rapporte != nullptr && rapporte->DonneFilsApresVerbe(270) != nullptr) return;
+    if (rapporte != nullptr && rapporte->DonneFilsApresVerbe(fonction::sujet) != nullptr) return;
     if (DonneReglagesPredicats().tolerances.tolereInterroAffirm != 0) return;
     typContexte c;
     ComposePointInterrogationPertinent(c);

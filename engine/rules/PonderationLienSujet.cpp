@@ -128,7 +128,7 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     SArbre* s = lien->monNoeud;
     if (s == nullptr) return;
     // 1. A verb that may also be one of two other words.
-    if (AutreLectureLexie(n, 555) || AutreLectureLexie(n, 642)) {
+    if (AutreLectureLexie(n, 555) || AutreLectureLexie(n, lexie::entre)) {
         if (!passe) {
             rejete = true;
             return;

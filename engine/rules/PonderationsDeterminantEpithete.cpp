@@ -13,6 +13,7 @@
 #include "engine/rules/AccordAdjectifEnAttente.h"
 #include "engine/rules/OutilsAccordAdjectif.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using outils_accord_adjectif::Pondere;
@@ -139,7 +140,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
     if (genresCommuns && nombresCommuns) return;
     // 6.
     if (EstLexie(g, lexie::fois) && (!NoyauEstLexie150_452_981_996_1092(d) || (d->DonneGenre() & 2) == 0)) {
-        SArbre* det = FilsGauche(g, 110);
+        SArbre* det = FilsGauche(g, fonction::determinant);
         if (AvecNoyau(det) && (NoyauEstLexie307Ou961OuCategorieDeClasse583(det) || ATrait(det, 1064))) {
             if (passe && (genresCommuns || nombresCommuns) && g->DonnePoids() > 64)
                 Pondere(cadre, 75);
@@ -148,7 +149,7 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
         }
     }
     // 7.
-    if (ATrait(g, 191) && FilsGauche(g, 110) == nullptr && (g->DonneNombre() & 1) != 0) {
+    if (ATrait(g, 191) && FilsGauche(g, fonction::determinant) == nullptr && (g->DonneNombre() & 1) != 0) {
         SArbre* c224 = FilsGauche(g, 224);
         if (c224 != nullptr && c224->EstImmediatementAvant(g)) Pondere(cadre, 85);
     }
@@ -160,7 +161,8 @@ void PondereLienEpithete(const typCadreNoeud* cadre, SArbre* g, SArbre* d, bool 
             rejette = true;
     }
     // 9.
-    if (FilsGauche(g, 110) == nullptr && g->AAutreLecture(&EstAdverbe374NonCorrige, nullptr)) Pondere(cadre, 50);
+    if (FilsGauche(g, fonction::determinant) == nullptr && g->AAutreLecture(&EstAdverbe374NonCorrige, nullptr))
+        Pondere(cadre, 50);
     // 10.
     if (!passe && md->DonneCategorie() == 112) rejette = true;
     // 11.

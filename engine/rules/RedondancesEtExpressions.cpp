@@ -7,6 +7,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/donnees/DeterminantNom.h"
 #include "engine/rules/donnees/PleonasmesPaires.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::AvecNoyau;
@@ -19,8 +20,8 @@ using outils_noeud::FilsGauche;
 void SignaleDeterminant510AvecNomPluriel(SArbre* n)
 {
     if (!AvecNoyau(n)) return;
-    SArbre* d = FilsGauche(n, 110);
-    SArbre* q = FilsGauche(n, 197);
+    SArbre* d = FilsGauche(n, fonction::determinant);
+    SArbre* q = FilsGauche(n, fonction::quantifieur);
     if (!EstLexie(d, 510) || !AvecNoyau(q)) return;
     if (!Contigus(d, q) || !Contigus(q, n)) return;
     const uint16_t genre = n->DonneGenre();

@@ -18,6 +18,7 @@
 #include "engine/rules/donnees/AccordAdjectifs.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_accord_adjectif::CategorieSelonParticipe;
@@ -62,7 +63,7 @@ void VerifieAccordEpitheteDetacheeAvecCOD(const typCadreNoeud* lien, SArbre* gou
                                           uint8_t /*passe*/)
 {
     if (!AvecNoyau(dependant)) return;
-    SArbre* objet = FilsDroit(gouverneur, 74);
+    SArbre* objet = FilsDroit(gouverneur, fonction::objetDirect);
     if (!AvecNoyau(objet)) return;
     bool nombreChange = false;
     bool genreChange = false;

@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -41,7 +42,7 @@ constexpr uint16_t kImperatif = 8;
 bool VirguleSeulementConseillee(SArbre* g, SArbre* d)
 {
     if (!SArbre::Precede(g, d) || !g->EstVerbe()) return false;
-    SArbre* det = FilsGauche(d, 110);
+    SArbre* det = FilsGauche(d, fonction::determinant);
     if (AvecNoyau(det) && det->DonneNoyau()->ATrait(1072) && det->DonneNoyau()->DonnePersonnePossesseur() == 1 &&
         det->DonneNombre() == 1)
         return true;

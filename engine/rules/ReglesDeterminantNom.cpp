@@ -98,7 +98,7 @@ bool EstAutreQueNom(Mot* mot, void* /*argument*/)
 
 bool EstConjointSansDeterminantPropre(SArbre* c)
 {
-    return c != nullptr && EstCategorie(c, 45) && FilsGauche(c, 110) == nullptr &&
+    return c != nullptr && EstCategorie(c, 45) && FilsGauche(c, fonction::determinant) == nullptr &&
            !c->AAutreLectureMemeEtendue(&EstAutreQueNom, nullptr);
 }
 
@@ -222,7 +222,7 @@ bool EstCoordinationSansEpitheteAuDela(SArbre* n)
     Coordonnant* k = CommeCoordination(n);
     if (k == nullptr) return false;
     bool marque = false;
-    if (k->DonneFilsDeFonctionAvantCoordonnes(110, &marque) == nullptr) return false;
+    if (k->DonneFilsDeFonctionAvantCoordonnes(fonction::determinant, &marque) == nullptr) return false;
     if (k->DonneFilsDeFonctionAvantCoordonnes(138, &marque) != nullptr) return false;
     return k->DonneIndiceCoordonne() != 0;
 }

@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/GroupesNombresAdverbes.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using namespace outils_noeud;
@@ -43,7 +44,7 @@ bool EstPointExclamation(Mot* mot, void* /*argument*/)
 void VerifieParticuleAdverbiale(const typCadreNoeud* /*lien*/, SArbre* g, SArbre* d, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(g, d)) return;
-    SArbre* determinant = FilsGauche(g, 110);
+    SArbre* determinant = FilsGauche(g, fonction::determinant);
     if (!AvecNoyau(determinant) || !ATrait(determinant, 1072)) return;
     if (determinant->DonneNoyau()->DonnePersonnePossesseur() != 4 || determinant->DonneNombre() != 2) return;
     determinant->DonneNoyau()->RemplaceParMotEternel(116, 53);

@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/VocatifsAppositionsRelatives.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -115,14 +116,15 @@ void VerifieVirgulesRelative(const typCadreNoeud* lien, SArbre* g, SArbre* d, ui
     if (!PeutRecevoirVirguleAvant(d) && !EstSansVirguleFinale(d)) return;
     const std::vector<typLien> liens = LiensDuCadre(lien);
     const typLien* dernier = liens.empty() ? nullptr : &liens.back();
-    SArbre* det = FilsGauche(g, 110);
+    SArbre* det = FilsGauche(g, fonction::determinant);
     if (AvecNoyau(det)) {
         const bool ouvert = !EstCategorie(g, 68) || UnSensATrait(g, 1811) || ATrait(det, 1068);
         const uint16_t parent = FonctionParent(lien);
         const bool simple =
-            ouvert && (!EstCategorie(g, 45) || !(ATrait(det, 1068) || ATrait(det, 1072)) ||
-                       FilsGauche(det, 111) != nullptr || parent == 268 || parent == 85 ||
-                       (EstNoeud481SousLexie185AvecSujet122(d, g, dernier) && d->DonneCategorie() != 481));
+            ouvert &&
+            (!EstCategorie(g, 45) || !(ATrait(det, 1068) || ATrait(det, 1072)) ||
+             FilsGauche(det, fonction::determinantOuIntroducteur) != nullptr || parent == 268 || parent == 85 ||
+             (EstNoeud481SousLexie185AvecSujet122(d, g, dernier) && d->DonneCategorie() != 481));
         if (!simple) {
             typContexte c;
             ComposeRelativeExplicativeRemarque(c, d, g);

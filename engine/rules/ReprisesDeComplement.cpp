@@ -22,6 +22,7 @@
 #include "engine/rules/donnees/AccordsReprises.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 
 using outils_noeud::AvecNoyau;
@@ -74,7 +75,7 @@ void VerifieAccordRepriseComplement(const typCadreNoeud* lien, SArbre* gouverneu
 {
     SArbre* d = lien != nullptr ? lien->monNoeud : nullptr;
     if (!AvecNoyaux(gouverneur, d) || EstTousEtToutes(d)) return;
-    SArbre* o = Fils(gouverneur, 74);
+    SArbre* o = Fils(gouverneur, fonction::objetDirect);
     SArbre* i = Fils(gouverneur, 77);
     const bool objet = AvecNoyau(o) && (EstPronomPersonnelPluriel(o, 74) || EstPronom148Singulier(o) ||
                                         EstPronom108AvecSingulier(o, 74) || o->DonneCategorie() == 126);
@@ -197,7 +198,7 @@ void VerifieAccordRepriseCOI(const typCadreNoeud* lien, SArbre* gouverneur, SArb
 void VerifieRepriseToutCOD(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t /*passe*/)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
-    SArbre* o = Fils(gouverneur, 74);
+    SArbre* o = Fils(gouverneur, fonction::objetDirect);
     if (!AvecNoyau(o)) return;
     if (EstCategorie(dependant, 63)) {
         typContexte contexte;

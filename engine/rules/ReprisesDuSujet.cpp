@@ -31,6 +31,7 @@
 #include "engine/rules/PredicatsValidation.h"
 #include "engine/rules/donnees/AccordsReprises.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -73,7 +74,7 @@ SArbre* SujetRepris(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* r, bo
         return AvecNoyau(a) ? a : r;
     }
     if (EstCategorie(r, 122)) {
-        SArbre* attribut = FilsDroit(gouverneur, 45);
+        SArbre* attribut = FilsDroit(gouverneur, fonction::attributDuSujet);
         if (DeClasse(attribut, 633)) return attribut;
         SArbre* complement = FilsDroit(gouverneur, 129);
         if (DeClasse(complement, 633) && complement->DonneNombreOctet() == 2) return complement;
@@ -86,7 +87,7 @@ SArbre* SujetRepris(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* r, bo
 void VerifieRepriseSujet(const typCadreNoeud* lien, SArbre* gouverneur, SArbre* dependant, uint8_t passe)
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
-    SArbre* sujet = FilsGauche(gouverneur, 270);
+    SArbre* sujet = FilsGauche(gouverneur, fonction::sujet);
     if (!AvecNoyau(sujet)) return;
     if (ForceOuPermetReglesNiveau1(passe != 0)) {
         if (sujet->DonneCategorie() == 276) return;
@@ -230,7 +231,7 @@ void VerifieRepriseNumerale(const typCadreNoeud* lien, SArbre* gouverneur, SArbr
     ImposePlurielNecessaire(sujet, 494);
     AccordeEnNombre(dependant, 2, false);
     const uint16_t a = DonneGenreReferent(sujet);
-    SArbre* det = FilsGauche(dependant, 110);
+    SArbre* det = FilsGauche(dependant, fonction::determinant);
     if (!AvecNoyau(det)) det = nullptr;
     SArbre* n = FilsGauche(dependant, det != nullptr ? 234 : 289);
     if (!AvecNoyau(n)) {

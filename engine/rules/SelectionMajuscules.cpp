@@ -97,7 +97,7 @@ bool FilsTous23Premier346(SArbre* n)
 bool ComplementLexie475Ou755Admis(SArbre* tete, SArbre* autre, bool seul)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
-    if (FilsGauche(autre, 110) != nullptr || !FilsTous23Premier346(autre)) return false;
+    if (FilsGauche(autre, fonction::determinant) != nullptr || !FilsTous23Premier346(autre)) return false;
     if (EstLexie(autre, 475)) return TeteOuAutreLectureATrait(tete, seul, {1122, 1123, 2128});
     if (EstLexie(autre, lexie::joyeux)) return TeteOuAutreLectureATrait(tete, seul, {1168, 1169});
     return false;
@@ -117,7 +117,7 @@ bool EstLexie716Ou355MasculinAvantNom1524(SArbre* noeud, SArbre* nom)
 {
     if (!(EstLexie(noeud, lexie::grand) || EstLexie(noeud, 355)) || !AvecNoyau(nom)) return false;
     if (!NoyauFinitOuCommence(noeud, nom) || noeud->DonneGenre() != 1 || !ATraitSemantique(nom, 1524)) return false;
-    SArbre* d = FilsGauche(nom, 110);
+    SArbre* d = FilsGauche(nom, fonction::determinant);
     return AvecNoyau(d) && d->DonneNombre() == 1 && d->DonneGenre() == 1 && NoyauFinitOuCommence(d, noeud);
 }
 
@@ -251,7 +251,7 @@ bool EstCategorie407AvecDeterminant1066(SArbre* noeud, uint16_t nombre)
 {
     if (!AvecNoyau(noeud) || noeud->DonneCategorie() != 407) return false;
     if (!noeud->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 227, fonction::determinant)) return false;
-    return NoyauATrait1066EtNombre(FilsGauche(noeud, 110), nombre);
+    return NoyauATrait1066EtNombre(FilsGauche(noeud, fonction::determinant), nombre);
 }
 
 bool NoyauEstAnneeOuNombreDe4Ou2Caracteres(SArbre* noeud)
@@ -284,7 +284,7 @@ bool MajusculeNonRequiseEstASignaler(const typLien* lien, Mot* mot, bool* apresD
         return false;
     // 4.
     if (FilsDroit(n, 194) != nullptr) return false;
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     if (ATrait(n, 1303) && NoyauATrait1066EtNombre(d, 1) && d->DonneNoyau()->FormeCommenceParMajuscule() &&
         Contigus(d, n))
         return false;
@@ -303,7 +303,7 @@ bool MajusculeAdjectifNonRequise(SArbre* noeud, SArbre* parent, uint16_t f)
     if (f == 167) return false;
     if (AvecNoyau(parent) &&
         (MajusculeEpitheteAdmiseSelonNom(noeud, parent, f) || Fils(parent, 189) != nullptr ||
-         FilsGauche(parent, 184) != nullptr || EstLexie716Ou355MasculinAvantNom1524(noeud, parent)))
+         FilsGauche(parent, fonction::montant) != nullptr || EstLexie716Ou355MasculinAvantNom1524(noeud, parent)))
         return false;
     return true;
 }
@@ -320,7 +320,7 @@ bool MajusculeInhabituelle(SArbre* noeud, SArbre* parent, uint16_t f)
     if (noeud->AAutreLectureMemeEtendue(&EstLectureNom45ATrait1180, nullptr)) return false;
     if (noeud->AAutreLecture(&EstLectureCategorie68, nullptr)) return false;
     if (m->ATrait(306) || m->ATrait(303) || m->ATrait(304) || m->ATrait(1180)) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (AvecNoyau(d) && Contigus(d, noeud) &&
         ((ATrait(d, 276) && d->DonneNombre() == 1) || (ATrait(d, 282) && d->DonneNombre() == 2)))
         return false;
@@ -334,9 +334,9 @@ bool EstDateDeFete(SArbre* noeud)
 {
     if (!AvecNoyau(noeud)) return false;
     if (EstDateDeFeteSurLesMots(noeud->DonneNoyau())) return true;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (!NoyauATrait1066EtNombre(d, 1) || d->DonneGenre() != 1 || !noeud->SansFilsDroit(true)) return false;
-    SArbre* q = FilsGauche(noeud, 197);
+    SArbre* q = FilsGauche(noeud, fonction::quantifieur);
     if (AvecNoyau(q) && q->DonneCategorie() == 71 && EstCardinalHorsNombre70(q) && Contigus(d, q) &&
         Contigus(q, noeud)) {
         int64_t v = q->DonneValeurNombre();
@@ -346,7 +346,7 @@ bool EstDateDeFete(SArbre* noeud)
             return true;
     }
     if (EstLexie(noeud, lexie::mai)) {
-        SArbre* r = FilsGauche(noeud, 116);
+        SArbre* r = FilsGauche(noeud, fonction::jourDuMois);
         return AvecNoyau(r) && Contigus(d, r) && Contigus(r, noeud);
     }
     return false;
@@ -355,8 +355,8 @@ bool EstDateDeFete(SArbre* noeud)
 bool EstTroisGraces(SArbre* noeud)
 {
     if (!EstLexie(noeud, lexie::grace)) return false;
-    SArbre* d = FilsGauche(noeud, 110);
-    SArbre* q = FilsGauche(noeud, 197);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
+    SArbre* q = FilsGauche(noeud, fonction::quantifieur);
     return NoyauATrait1066EtNombre(d, 2) && AvecNoyau(q) &&
            (q->DonneValeurNombre() == 3 || ValeurDuNombre(q->DonneNoyau()) == 3) && Contigus(d, q) &&
            Contigus(q, noeud);
@@ -371,7 +371,7 @@ bool EstPremierDeLAn(SArbre* noeud, SArbre* an)
 bool DeterminantDeNombreAvant(SArbre* noeud, uint16_t nombre)
 {
     if (!AvecNoyau(noeud)) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (!NoyauATrait1066EtNombre(d, nombre) || d->DonneCategorie() == 255) return false;
     if (Contigus(d, noeud)) return true;
     SArbre* e = FilsGauche(noeud, 138);
@@ -424,7 +424,7 @@ bool EstMomentHistoriqueAvecComplement(SArbre* noeud)
         return false;
     if (!(((CategorieDuNoyau(c) == 68 || AMajusculeQuiCompte(c)) && c->DonneNoyau()->ATraitSemantique(1677)) || annee))
         return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     SArbre* a = FilsGauche(noeud, 138);
     if (!(Contigus(d, noeud) || (AvecNoyau(a) && Contigus(d, a) && Contigus(a, noeud)))) return false;
     return NoyauFinitOuCommence(noeud, c);

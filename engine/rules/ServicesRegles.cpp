@@ -295,13 +295,13 @@ bool ServicesRegles::SansMarqueQuestion(SArbre* noeud)
     if (!AvecNoyau(noeud)) return false;
     const Mot* q = Noyau(FilsGauche(noeud, 247));
     if (q != nullptr && (q->EstForme("Q.") || q->EstForme("q."))) return false;
-    return Fils(noeud, 141) == nullptr;
+    return Fils(noeud, fonction::question) == nullptr;
 }
 
 bool ServicesRegles::EstLexie685AvecPluriel(SArbre* noeud)
 {
     if (!EstLexie(noeud, lexie::fete)) return false;
-    return NoyauATrait1066EtNombre(FilsGauche(noeud, 110), 2) ||
+    return NoyauATrait1066EtNombre(FilsGauche(noeud, fonction::determinant), 2) ||
            (EstLexie(FilsGauche(noeud, 138), lexie::joyeux) && noeud->DonneNombre() == 2);
 }
 
@@ -427,7 +427,7 @@ bool ServicesRegles::EstNomSemantique1511AvecEpithete(SArbre* noeud, SArbre* nom
     if (!AvecNoyau(noeud) || !EstCategorie(nom, 45) || !DeCategorie(nom, {391, 405, 407}) ||
         !nom->DonneNoyau()->ATraitSemantiqueQualifie(1511, 0))
         return false;
-    if (SArbre* det = FilsGauche(nom, 110); det != nullptr) {
+    if (SArbre* det = FilsGauche(nom, fonction::determinant); det != nullptr) {
         if (!ATrait(det, 1066) || EstLexie(nom, lexie::ministre) || EstLexie(nom, lexie::ministere)) return false;
     } else if (!EstLexie(nom, 661)) {
         return false;

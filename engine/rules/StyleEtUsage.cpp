@@ -53,7 +53,7 @@ void VerifieExpressionRepetee(const typCadreNoeud* /*lien*/, SArbre* gouverneur,
 {
     if (!AvecNoyaux(gouverneur, dependant)) return;
     SArbre* p = FilsGauche(gouverneur, 232);
-    if (p == nullptr) p = FilsGauche(FilsGauche(gouverneur, 110), 232);
+    if (p == nullptr) p = FilsGauche(FilsGauche(gouverneur, fonction::determinant), 232);
     if (p == nullptr) p = FilsGauche(FilsGauche(gouverneur, 234), 232);
     if (!AvecNoyau(p)) return;
     typContexte c;
@@ -86,7 +86,7 @@ void VerifieConcessiveSoutenue(const typCadreNoeud* /*lien*/, SArbre* gouverneur
         SignaleAvecValeurs(p, kUsageConcessiveSoutenue, EstCategorie(p, 31) ? 144 : 645, c);
         return;
     }
-    SArbre* determinant = FilsGauche(gouverneur, 110);
+    SArbre* determinant = FilsGauche(gouverneur, fonction::determinant);
     if (EstCategorie(gouverneur, 45) && EstLexie(determinant, lexie::quelqueDeterminant)) {
         ComposeUsageConcessiveNomDetermine(c, Designe(determinant));
         SignaleAvecValeurs(determinant, kUsageConcessiveNomDetermine, c);

@@ -52,7 +52,7 @@ bool EstPlurielPrecedeDeLexie606Ou608(SArbre* noeud)
 bool EstLexie686AvantDeterminant(const typLien* lien, SArbre* gouverneur)
 {
     if (lien == nullptr || lien->maFonction != 138 || !EstLexie(lien->monNoeud, 686)) return false;
-    SArbre* d = FilsGauche(gouverneur, 110);
+    SArbre* d = FilsGauche(gouverneur, fonction::determinant);
     return AvecNoyau(d) && SArbre::Precede(lien->monNoeud, d);
 }
 
@@ -78,12 +78,12 @@ bool AccordAttributEstAVerifier(SArbre* a, SArbre* b)
 {
     if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
     if (EstLexie(a, lexie::gens)) return false;
-    if (Fils(a, 184) != nullptr && AMarque(a, 0x0400)) return false;
+    if (Fils(a, fonction::montant) != nullptr && AMarque(a, 0x0400)) return false;
     if (EstNom45ATrait1703Ou2084AvecFilsGauche197(a)) return false;
     if (a->DonneNombreOctet() != b->DonneNombre() && outils_noeud::ATraitSemantique(a, 1711) &&
-        (FilsGauche(a, 197) != nullptr || FilsGauche(a, 116) != nullptr))
+        (FilsGauche(a, fonction::quantifieur) != nullptr || FilsGauche(a, fonction::jourDuMois) != nullptr))
         return false;
-    SArbre* d = FilsGauche(a, 110);
+    SArbre* d = FilsGauche(a, fonction::determinant);
     if (!a->EstCoordination() || d == nullptr) return true;
     return d->DonneNombre() != b->DonneNombre() || d->DonneGenre() != b->DonneGenre();
 }
@@ -109,7 +109,7 @@ bool EstNoeud481SousLexie185AvecSujet122(SArbre* a, SArbre* b, const typLien* li
     const typLien* grandParent = parent != nullptr ? parent->monLienParent : nullptr;
     SArbre* haut = grandParent != nullptr ? grandParent->monNoeud : nullptr;
     if (!EstLexie(haut, lexie::etre)) return false;
-    return DeCategorie(Fils(haut, 270), {122});
+    return DeCategorie(Fils(haut, fonction::sujet), {122});
 }
 
 void PondereNoeud481SousLexie185(SArbre* a, SArbre* b, const typLien* lien)
@@ -120,7 +120,7 @@ void PondereNoeud481SousLexie185(SArbre* a, SArbre* b, const typLien* lien)
 
 bool EstSujetLexie115Adjacent(SArbre* v, SArbre* n, SArbre* /*ignore*/)
 {
-    SArbre* s = FilsGauche(v, 270);
+    SArbre* s = FilsGauche(v, fonction::sujet);
     if (!AvecNoyau(s) || !AvecNoyau(n) || !SArbre::Precede(n, v)) return false;
     if (!EstEnDebutOuPrecedeDeFrontiere(n, true) || n->DonneFinNoyau() != s->DonneDebut()) return false;
     return EstLexie(n, lexie::ca) || EstLexie(s, lexie::ca);
@@ -128,7 +128,7 @@ bool EstSujetLexie115Adjacent(SArbre* v, SArbre* n, SArbre* /*ignore*/)
 
 bool EstSansDeterminantSens1645(SArbre* noeud)
 {
-    if (!AvecNoyau(noeud) || FilsGauche(noeud, 110) != nullptr) return false;
+    if (!AvecNoyau(noeud) || FilsGauche(noeud, fonction::determinant) != nullptr) return false;
     if (EstLexie(FilsGauche(noeud, 138), lexie::cher)) return true;
     return noeud->SansFilsSignificatif(true) && noeud->DonneNoyau()->ATraitSemantiqueQualifie(1645, 0);
 }
@@ -136,7 +136,7 @@ bool EstSansDeterminantSens1645(SArbre* noeud)
 bool EstLexie950OuAutreLecture950(SArbre* noeud)
 {
     const Mot* m = Noyau(noeud);
-    return m != nullptr && (m->EstLexie(lexie::pire) || m->AAutreLectureLexie(950));
+    return m != nullptr && (m->EstLexie(lexie::pire) || m->AAutreLectureLexie(lexie::pire));
 }
 
 bool EstLexie307AvantLexie519(SArbre* a, SArbre* b)

@@ -85,7 +85,7 @@ void VerifieToutPredeterminant(const typCadreNoeud* lien, SArbre* g, SArbre* d, 
     if (lien != nullptr && lien->monPrecedent != nullptr &&
         lien->monPrecedent->maFonction == fonction::insistanceSurLeSujet)
         return;
-    SArbre* determinant = FilsGauche(g, 110);
+    SArbre* determinant = FilsGauche(g, fonction::determinant);
     if (ATrait(g, 1113) && AvecNoyau(determinant) && determinant->DonneNombre() == 1)
         DonneServicesReglesPhrase().SignalePleonasme(g, d, 2, true, false);
     SArbre* t = AvecNoyau(determinant) ? determinant : g;

@@ -20,6 +20,7 @@
 #include "engine/rules/MajusculesTitresEtLettres.h"
 #include "engine/rules/SelectionMajuscules.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -50,7 +51,7 @@ bool EstGroupeALaDeCategorie391Ou322(SArbre* n)
 {
     if (!AvecNoyau(n) || (n->DonneCategorie() != 391 && n->DonneCategorie() != 322)) return false;
     SArbre* i = n->DonneIntroducteur();
-    SArbre* d = FilsGauche(n, 110);
+    SArbre* d = FilsGauche(n, fonction::determinant);
     const Mot* m = n->DonneNoyau();
     if (!AvecNoyau(i) || i->DonneNoyau()->DonneCategorie() != 5 || !AvecNoyau(d) || !ATrait(d, 1066) ||
         (d->DonneGenre() & 2) == 0)
@@ -186,7 +187,7 @@ void VerifieAutreQueNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, b
     }
     if (m->EstLexie(lexie::cher) && p != nullptr && f == 138 && lien->monLienParent != nullptr) {
         const typLien* lp = lien->monLienParent;
-        SArbre* d = FilsGauche(p, 110);
+        SArbre* d = FilsGauche(p, fonction::determinant);
         if (lp->maFonction == 35 ||
             (lp->maFonction == 0 && ATrait(d, 1072) && d->DonneNoyau()->DonnePersonnesLexie() == 1)) {
             VerifieMotMisEnApostrophe(n);
@@ -272,7 +273,7 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
         return MarqueCasseExaminee(n);
     }
     if (m->ATraitSemantique(1701)) {
-        if (NoyauATrait1066EtNombre(FilsGauche(n, 110), 2)) return VerifieOrdre(n, p, f);
+        if (NoyauATrait1066EtNombre(FilsGauche(n, fonction::determinant), 2)) return VerifieOrdre(n, p, f);
         return SignaleMinusculeSelonTrait(n, 1701);
     }
     if (EstTroisGraces(n)) return VerifieTroisGraces(n);
@@ -316,13 +317,14 @@ void VerifieNom(SArbre* n, const typLien* lien, SArbre* p, uint16_t f, bool pass
     if (NoyauATrait1208AvecComplement(n)) {
         SArbre* c193 = FilsDroit(n, 193);
         if (m->EstLexie(1030) && ATrait(c193, 2078) && Contigus(n, c193)) return;
-        if (m->EstLexie(1158) && FilsDroit(n, 85) != nullptr && NoyauATrait1066EtNombre(FilsGauche(n, 110), 1)) {
+        if (m->EstLexie(1158) && FilsDroit(n, 85) != nullptr &&
+            NoyauATrait1066EtNombre(FilsGauche(n, fonction::determinant), 1)) {
             if (!RemarqueDUsageEstASignalerSelon(306, true, 0, lien)) return;
             return VerifieVilleAdministration(n);
         }
         return SignaleMinusculeSelonTrait(n, 1208);
     }
-    if (NoyauEstNom45ASemantique1717Et1703(n) && FilsGauche(n, 184) != nullptr) {
+    if (NoyauEstNom45ASemantique1717Et1703(n) && FilsGauche(n, fonction::montant) != nullptr) {
         if (capitale) {
             typContexte t;
             t.AjouteTexte("Dans l’écriture d’un montant d’argent, "_mr);

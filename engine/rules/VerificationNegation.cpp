@@ -99,9 +99,9 @@ bool VaALaVerificationApresMot(SArbre* n, SArbre* c24)
     if (AMarque(n, kMarque7) || c24 != nullptr) return true;
     if (ATrait(n, 1287) || n->UnFilsSatisfaitDansSousArbre(&NoyauEstLexie866) ||
         n->UnFilsSatisfaitCode(&EstFils59Trait1287) || n->UnFilsSatisfait(&Indefini131IntroduitParLexie284Adjacent) ||
-        AMarque(Fils(n, 238), kMarque7))
+        AMarque(Fils(n, fonction::pointDeComparaison), kMarque7))
         return true;
-    SArbre* s = FilsGauche(n, 270);
+    SArbre* s = FilsGauche(n, fonction::sujet);
     return EstLexie(n, lexie::etre) && EstLexie(s, 964) && s->SansFilsSignificatif(false);
 }
 
@@ -152,7 +152,7 @@ int SelonCorrelative(SArbre* n, const typCadreNoeud* f, SArbre* k)
     const bool k17 = AMarque(k, kMarque17);
     if (fonction == fonction::pointDeComparaison && k17) return 1;
     if (n->DonneCategorie() == 326) {
-        SArbre* c214 = FilsGauche(n, 214);
+        SArbre* c214 = FilsGauche(n, fonction::correlative);
         if (ATrait(c214, 1056) || ATrait(c214, 1033)) return k17 ? 1 : 0;
     }
     const uint16_t categorie = n->DonneCategorie();
@@ -162,7 +162,7 @@ int SelonCorrelative(SArbre* n, const typCadreNoeud* f, SArbre* k)
     }
     if ((fonction == fonction::objetDirect || fonction == 78 || fonction == 87) &&
         (n->DonneModes() == 16 || categorie == 469)) {
-        SArbre* c74 = FilsDroit(k, 74);
+        SArbre* c74 = FilsDroit(k, fonction::objetDirect);
         if (ATrait(k, 1286) || (c74 != nullptr && c74->DonneCategorie() == 45 && ATrait(c74, 1286))) return 0;
     }
     return -1;
@@ -211,7 +211,8 @@ bool VerifieNeSansMotNegatif(SArbre* n, const typCadreNoeud* f, SArbre* a, SArbr
     // 8.
     if (AMarque(n, kMarque17) && (n->UnFilsDroitSatisfait(&AFils242Et238ApresLexie446) ||
                                   (n->UnFilsDroitSatisfait(&AFils138Lexie446EtDeterminant6) &&
-                                   FilsDroit(n, 242) != nullptr && FilsDroit(n, 238) != nullptr)))
+                                   FilsDroit(n, fonction::correlatifComparatif) != nullptr &&
+                                   FilsDroit(n, fonction::pointDeComparaison) != nullptr)))
         return true;
     // 9, 10.
     if (k != nullptr) {
@@ -345,7 +346,7 @@ bool VerifieNegation(const typCadreNoeud* cadre)
         if (!EstLexie(i, 1049) && !EstLexie(i, 877)) return true;
     }
     // 5, 7.
-    SArbre* p = FilsDroit(n, 74);
+    SArbre* p = FilsDroit(n, fonction::objetDirect);
     if (VaALaVerificationApresMot(n, c24)) return VerifieApresMot(n, ne, k);
     // 6.
     return VerifieNeSansMotNegatif(n, cadre, a, ne, p, k);

@@ -29,6 +29,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
@@ -75,7 +76,7 @@ bool EstNomPropre1301PuisImperatif361(SArbre* g, SArbre* m)
     if (mot == nullptr || !mot->ATrait(1301) || !mot->ExisteAutreLectureDeCategorie(68)) return false;
     if (!AvecNoyau(g) || !SArbre::Precede(m, g) || !EstLexie(g, lexie::voir)) return false;
     return g->DonneModesVerbe() == kImperatif && g->DonnePersonnes() == 1 && g->DonneNombre() == 2 &&
-           Fils(g, 270) == nullptr;
+           Fils(g, fonction::sujet) == nullptr;
 }
 
 // «dire» at the second person with «donc» before it, or marked as an
@@ -130,7 +131,7 @@ void SignaleVirguleApresComplementInitial(SArbre* g, SArbre* d, const typCadreNo
 {
     if (lien == nullptr || !AvecNoyaux(g, d) || !AvecNoyau(lien->monNoeud) || AlerteVirgules() == 0) return;
     SArbre* m = lien->monNoeud;
-    SArbre* s = Fils(g, 270);
+    SArbre* s = Fils(g, fonction::sujet);
     if (ComplementInitialSansVirgule(g, m, s, lien)) {
         const uint16_t modes = g->DonneModesVerbe();
         if (d->NonAnalyseDansSousArbreBis() >= 4 || d->EstVerbe() || (modes & (kImperatif | kInfinitif)) != 0) {
@@ -142,7 +143,7 @@ void SignaleVirguleApresComplementInitial(SArbre* g, SArbre* d, const typCadreNo
     // A comma between the initial complement and the verb whose subject
     // follows it.
     if (!d->EstEnDebutDePhrase() || (d->DonneMarques() & 0x100000) == 0 || s == nullptr) return;
-    SArbre* objet = FilsDroit(g, 74);
+    SArbre* objet = FilsDroit(g, fonction::objetDirect);
     const bool apresVerbe =
         s->DonneDebut() == g->DonneFinNoyau() || (objet != nullptr && s->DonneDebut() == objet->DonneFinNoyau());
     if (!apresVerbe || (g->DonneMarques() & 0x1000) != 0) return;
@@ -248,7 +249,7 @@ void VerifieVirguleComplementAdverbial(const typCadreNoeud* cadre, SArbre* g, SA
             if (g->DonnePoids() < 69) return;
             break;
         case 513:
-            if (!DeCategorie(FilsGauche(d, 267), {129})) return;
+            if (!DeCategorie(FilsGauche(d, fonction::agent), {129})) return;
             break;
         default: return;
     }

@@ -201,7 +201,7 @@ void VerifieEpitheteDetachee(const typCadreNoeud* lien, SArbre* /*g*/, SArbre* d
     if (!AvecNoyau(d)) return;
     if (AlerteVirgules() >= 1) Requiert(d, PeutRecevoirVirguleAvant(d), EstSansVirguleFinale(d), 342, 593, 6, 2);
     SArbre* c = FilsDroit(d, 80);
-    SArbre* s = Fils(c, 270);
+    SArbre* s = Fils(c, fonction::sujet);
     const CheminParcours chemin(lien);
     SArbre* r = DonneSujetDuLien(chemin.DonneMaillon());
     if (!AvecNoyau(c) || !AvecNoyau(s) || !AvecNoyau(r)) return;

@@ -17,6 +17,7 @@
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -139,7 +140,7 @@ void VerifieVirguleAttendue(const typCadreNoeud* lien, SArbre* /*gouverneur*/, S
     if (AlerteVirgules() == 0 || lien == nullptr || lien->monPrecedent == nullptr ||
         lien->monPrecedent->maFonction != 176 || !AvecNoyau(dependant))
         return;
-    RemplaceNoyauParLexie(dependant, 93, 184);
+    RemplaceNoyauParLexie(dependant, lexie::virgule, 184);
     typContexte contexte;
     ComposeVirguleConvient(contexte);
     SignaleAvecValeurs(dependant, kVirguleConvient, contexte);

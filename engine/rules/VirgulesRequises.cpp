@@ -8,6 +8,7 @@
 #include "engine/rules/donnees/TextesVirgules.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -65,7 +66,7 @@ void ComposeMessageVirguleRequise(SArbre* noeud, uint16_t raison, bool avant, ty
                 return;
             }
             if (k == 513) {
-                SArbre* f = FilsGauche(noeud, 267);
+                SArbre* f = FilsGauche(noeud, fonction::agent);
                 if (f != nullptr && f->DonneCategorie() == 129) {
                     ComposeVirguleRequiseComplementDuType(contexte, n, m.masculin);
                     return;

@@ -192,7 +192,7 @@ SArbre* ControleurParComplement(SArbre* x, const MaillonParcours* v)
 {
     if (AMarque(x, 2)) return DonneSujetEffectif(v);
     if (EstLexie(x, lexie::falloir)) return DonneControleurNoeud(Fils(x, 271), v);
-    SArbre* c = Fils(x, 74);
+    SArbre* c = Fils(x, fonction::objetDirect);
     if (c == nullptr) return nullptr;
     if (EstVerbalInfinitifOuCategorieArbre456_464_469_494(c) &&
         (c->DonneCategorie() == 469 || c->DonneCategorie() == 464 || (c->DonneModes() & 16) != 0))
@@ -436,5 +436,5 @@ SArbre* ChercheAntecedentRelatif(SArbre* noeud, const MaillonParcours* lien)
 SArbre* DonneSujetDuLien(const MaillonParcours* lien)
 {
     SArbre* fils80 = FilsDroit(NoeudDe(lien), 80);
-    return fils80 != nullptr ? Fils(fils80, 270) : nullptr;
+    return fils80 != nullptr ? Fils(fils80, fonction::sujet) : nullptr;
 }

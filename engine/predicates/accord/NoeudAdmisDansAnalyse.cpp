@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The queries under their names here: Mot::SorteLectureEntre1Et5 is
@@ -115,19 +116,20 @@ bool NoeudAdmisDansAnalyse(SArbre* n, const MaillonParcours* maillon)
             !AccepteRattachementSelonLien(maillon, n, parent->noeud, false))
             return false;
         if (parent == nullptr && categorie == 309) return false;
-        if (maillon->fonction == 46 && (parent == nullptr || Fils(parent->noeud, 74) == nullptr)) return false;
+        if (maillon->fonction == 46 && (parent == nullptr || Fils(parent->noeud, fonction::objetDirect) == nullptr))
+            return false;
     }
     // 6. A conjugated verb without subject.
-    if (mot->EstVerbeFini() && Fils(n, 270) == nullptr && n->DonneModes() != 8) {
+    if (mot->EstVerbeFini() && Fils(n, fonction::sujet) == nullptr && n->DonneModes() != 8) {
         const Mot* pronom = Noyau(n->DonneFilsGaucheSatisfaisant(&NoyauEstPronomPersonnel108Seul));
         if (pronom != nullptr && pronom->ExisteAutreLectureDeCategorie(113)) return false;
     }
     // 7.
     if (mot->EstLexie(lexie::voiler) && EstPasseSimpleAccordable(n) &&
-        (Fils(n, 270) == nullptr || Fils(n, 74) == nullptr))
+        (Fils(n, fonction::sujet) == nullptr || Fils(n, fonction::objetDirect) == nullptr))
         return false;
     // 8.
-    if (Fils(n, 74) == nullptr && EstLexie189AvecFils78DeterminantMarque0(n)) return false;
+    if (Fils(n, fonction::objetDirect) == nullptr && EstLexie189AvecFils78DeterminantMarque0(n)) return false;
     // 9.
     return !n->AMarque(0x100000000000);
 }

@@ -288,7 +288,7 @@ void PenaliseChaineAttribut(Anaphore* c, const MaillonParcours* lien)
         if (lp->fonction == fonction::attributDuSujet) {
             SArbre* v = Parent(lp);
             if (v != nullptr && v->EstVerbe()) {
-                SArbre* s = Fils(v, 270);
+                SArbre* s = Fils(v, fonction::sujet);
                 if (s == nullptr) return;
                 if (Designe(c, s, lien)) c->score -= 20;
             }
@@ -298,7 +298,7 @@ void PenaliseChaineAttribut(Anaphore* c, const MaillonParcours* lien)
             if (EstPropositionAverbale(g)) {
                 if (Designe(c, g, lien)) c->score -= 20;
                 if (lp->parent->fonction == fonction::attributDuSujet &&
-                    Designe(c, Fils(Parent(lp->parent), 270), lien))
+                    Designe(c, Fils(Parent(lp->parent), fonction::sujet), lien))
                     c->score -= 20;
             }
         }
@@ -325,7 +325,7 @@ void PenaliseSujetDesigne(Anaphore* c, const MaillonParcours* lien)
         x1 = q;
         x2 = Parent(lienQ);
     }
-    SArbre* s = Fils(x1, 270);
+    SArbre* s = Fils(x1, fonction::sujet);
     if (s == nullptr) return;
     SArbre* teste = EstCategorie(s, 128) && s->DonneReferent() != nullptr ? s->DonneReferent() : s;
     if (Designe(c, teste, lien)) c->score -= 20;
@@ -375,7 +375,7 @@ void AjusteObjetProposition(Anaphore* c, const MaillonParcours* lien)
             g = Parent(lien->parent->parent);
             if (g == nullptr) return;
         }
-        if (Designe(c, Fils(g, 270), lien)) c->score -= 20;
+        if (Designe(c, Fils(g, fonction::sujet), lien)) c->score -= 20;
         return;
     }
     if (p->BordGaucheSatisfait(EstSubordonnantOuConjonction)) AjusteChaineNominale(c, lien);
@@ -426,7 +426,7 @@ void AjusteGenre(Anaphore* c, const MaillonParcours* lien, SArbre* n, bool exemp
 {
     const Antecedent* d = c->antecedent;
     const uint16_t u = n->DonneGenre();
-    SArbre* t = FilsDroit(RemonteVerbes(lien, AFilsDroit45), 45);
+    SArbre* t = FilsDroit(RemonteVerbes(lien, AFilsDroit45), fonction::attributDuSujet);
     if (!GenreCompatibleAvecNoeud(c, n, false)) {
         SArbre* k = RemonteVerbes(lien, ArbreEstCoordination);
         Recherche pc{n, nullptr, c};
@@ -466,7 +466,7 @@ void AjusteParticipe(Anaphore* c, SArbre* p)
             c->score -= g == 2 ? 14 : 2;
     }
     SArbre* a = FilsDroit(p, 46);
-    if (a == nullptr || a->DonneGenre() == 3) a = FilsDroit(p, 255);
+    if (a == nullptr || a->DonneGenre() == 3) a = FilsDroit(p, fonction::repriseObjetDirect);
     if (a == nullptr || a->DonneGenre() == 3) return;
     const bool compatible = GenreCompatibleAvecNoeud(c, a, false);
     if (a->DonneGenre() == 2)
@@ -487,7 +487,7 @@ void AjusteNombre(Anaphore* c, const MaillonParcours* lien, SArbre* n, SArbre* p
     if (d->ADrapeau(Bit(32)) || p == nullptr) return;
     const uint16_t g = n->DonneNombre();
     const uint16_t h = d->nombre;
-    SArbre* t = FilsDroit(RemonteVerbes(lien, AFilsDroit45), 45);
+    SArbre* t = FilsDroit(RemonteVerbes(lien, AFilsDroit45), fonction::attributDuSujet);
     uint8_t v = 0;
     ValeurDeterminantSous(p, &v);
     if (g == h || g == 3 || h == 3) {
@@ -513,12 +513,13 @@ void AjusteChainesRelatives(Anaphore* c, const MaillonParcours* lien, SArbre* n,
     SArbre* q = lienQ != nullptr ? lienQ->noeud : nullptr;
     SArbre* r = Parent(lienQ);
     if (q != nullptr && r != nullptr && lienP->fonction == 248) {
-        SArbre* s = Fils(r, 270);
+        SArbre* s = Fils(r, fonction::sujet);
         if ((lienQ->fonction == 57 || lienQ->fonction == 52) && s != nullptr &&
             !NoyauATraitParmi1272_1277_1278_1279_2057(r) && Identifiant(Noyau(s)) == c->antecedent->DonneNoMot())
             c->score += 20;
         if (lien->fonction == fonction::sujet && p->EstVerbe() && q->DonneCategorie() == 334 &&
-            FilsGauche(q, 234) != nullptr && DesigneVite(c, Fils(r, 270)) && GenreCompatibleAvecNoeud(c, n, false))
+            FilsGauche(q, 234) != nullptr && DesigneVite(c, Fils(r, fonction::sujet)) &&
+            GenreCompatibleAvecNoeud(c, n, false))
             c->score += 10;
         if (lienQ->fonction == fonction::objetDirect && DesigneVite(c, FilsGauche(r, 77))) c->score += 5;
     }
@@ -540,7 +541,7 @@ void EvalueCandidat(const MaillonParcours* lien, Anaphore* c, bool objet, Cellul
     if (!NoyauEstPronomDemonstratif121Ou120(n)) c->score += static_cast<int32_t>(d->scoreBase);
     if (objet) {
         if (!d->ADrapeau(Bit(34)) && w != 113 && w != 148 && p != nullptr && p->EstVerbe() &&
-            Designe(c, Fils(p, 270), lien))
+            Designe(c, Fils(p, fonction::sujet), lien))
             c->score -= 20;
         PenaliseChaineAttribut(c, lien);
     } else if (p != nullptr && ATrait(p, 2658) &&
@@ -922,7 +923,8 @@ Choix ChoisitEntreDeux(const Contexte& x, Anaphore* h, Anaphore* j, bool objet)
     if (veto) return Rendu(secondGagne ? nullptr : j);
     if (secondGagne) return Rendu(h);
     if (Anaphore* m = FusionneCandidats(h, j); m != nullptr) return Rendu(m);
-    if (SArbre* o = Fils(x.p, 74); o != nullptr && EstCategorie(x.n, 113) && CandidatDesigneNoeud(h, o, false, x.lien))
+    if (SArbre* o = Fils(x.p, fonction::objetDirect);
+        o != nullptr && EstCategorie(x.n, 113) && CandidatDesigneNoeud(h, o, false, x.lien))
         return Rendu(j);
     if (!x.confiance || h->score - j->score < 3 || j->score > 2) return SelonAccords(x, h, j);
     return Retenu(h, 2);

@@ -168,7 +168,9 @@ Suite SelonCategorie(SArbre* x, const Mot* h, uint16_t c, uint16_t f, SArbre* p)
             return x->DonnePersonnes() == 4 && (p == nullptr || (p->EstVerbe() && !MarqueA(p, 0x10))) ? Suite::Continue
                                                                                                       : Suite::Seul334;
         case 69: return Parmi(f, {110, 197, 14}) ? Suite::Seul334 : Suite::Continue;
-        case 71: return FilsGauche(x, 110) != nullptr && FilsDroit(x, 36) != nullptr ? Suite::Continue : Suite::Seul334;
+        case 71:
+            return FilsGauche(x, fonction::determinant) != nullptr && FilsDroit(x, 36) != nullptr ? Suite::Continue
+                                                                                                  : Suite::Seul334;
         default: return Suite::Seul334;
     }
 }
@@ -178,10 +180,10 @@ bool RefuseParStructure(const MaillonParcours* lien, SArbre* x, const Mot* h, ui
 {
     if (x->DonneCategorie() == 49) return true;
     if (ATrait372EtIntroducteur1410(x) || NoyauEstLexie252Ou212(x)) return true;
-    SArbre* d = FilsGauche(x, 110);
+    SArbre* d = FilsGauche(x, fonction::determinant);
     SArbre* intro = Introducteur(x);
     if (p != nullptr) {
-        if (Fils(x, 110) == nullptr && x->DonneCategorie() == 437 &&
+        if (Fils(x, fonction::determinant) == nullptr && x->DonneCategorie() == 437 &&
             (intro == nullptr || EstLexie(intro, lexie::enPreposition) || h->ATraitSemantique(1668)))
             return true;
         if (ATrait(d, 1068) && EstLexie(intro, 145) && h->ATraitSemantique(1840)) return true;
@@ -219,7 +221,7 @@ bool RefuseParStructure(const MaillonParcours* lien, SArbre* x, const Mot* h, ui
 bool VerificationsFinales(const MaillonParcours* lien, SArbre* x, const Mot* h, uint16_t f, SArbre* p)
 {
     if (lien->parent == nullptr) {
-        if (x->DonneCategorie() == 322 && !SensA(h, 1645) && FilsGauche(x, 110) == nullptr) {
+        if (x->DonneCategorie() == 322 && !SensA(h, 1645) && FilsGauche(x, fonction::determinant) == nullptr) {
             if (FilsDroit(x, 41) != nullptr) return false;
             if (SArbre* e = FilsGauche(x, 138); e != nullptr) return !EstCategorie(e, 73);
         }
@@ -282,7 +284,7 @@ namespace {
 
 Mot* Determinant(SArbre* n)
 {
-    return Noyau(FilsGauche(n, 110));
+    return Noyau(FilsGauche(n, fonction::determinant));
 }
 
 }  // namespace
@@ -314,7 +316,7 @@ bool ValeurDeterminantTrait1072(SArbre* n, uint8_t* valeur)
 
 bool DeterminantATrait1068(SArbre* n)
 {
-    return ATrait(FilsGauche(n, 110), 1068);
+    return ATrait(FilsGauche(n, fonction::determinant), 1068);
 }
 
 bool EpitheteGaucheATrait2050(SArbre* n)
@@ -329,7 +331,7 @@ void AjusteScoreBaseParComplement(SArbre* x, int32_t* score, uint16_t f, SArbre*
 {
     if (x == nullptr || score == nullptr || p == nullptr || SensA(x, 1862)) return;
     SArbre* intro = Introducteur(x);
-    SArbre* d = FilsGauche(x, 110);
+    SArbre* d = FilsGauche(x, fonction::determinant);
     if (f == 85) {
         if (ComplementAdmisSelonCategorieEtSemantique(p, x, CategorieMot(Noyau(x)))) *score -= 1;
         if (intro != nullptr && (ATrait(intro, 1250) || ATrait(intro, 1340) ||
@@ -377,7 +379,7 @@ void AjusteScoreBaseParVerbe(const MaillonParcours* lien, int32_t* score)
     }
     const bool horsClasse = !EstCategorieDeClasse(CategorieMot(Noyau(n0)), 613);
     if (horsClasse && f == 45) {
-        SArbre* s = FilsGauche(p, 270);
+        SArbre* s = FilsGauche(p, fonction::sujet);
         if (EstLexie(p, lexie::etre) && EstCategorie(s, 122) && Fils(p, 187) == nullptr &&
             (!PasRacine(lien->parent) || lien->parent->fonction != 211)) {
             *score += 3;
@@ -405,7 +407,7 @@ void AjusteScoreBaseParCondition(const MaillonParcours* lien, int32_t* score)
             (NoyauEstLexie189_1027Ou286(p) && f == 52 && EstCategorie(objet, 45) && FinitOuCommence(objet, n0)) ||
             (DeCategorieArbre(c57, 464) && FinitOuCommence(n0, c57));
         if (!garde) {
-            SArbre* o = p != nullptr ? Fils(p->DonneNoeudDesFils(), 74) : nullptr;
+            SArbre* o = p != nullptr ? Fils(p->DonneNoeudDesFils(), fonction::objetDirect) : nullptr;
             if (p == nullptr || (o != nullptr && !EstCategorie(o, 108))) *score -= 2;
         }
     }
@@ -430,7 +432,7 @@ bool VoisinAdjacent(SArbre* p, const MaillonParcours* lien)
 // Step 25 of the base salience: the subject of a verb marked 0x1000.
 void AjusteSelonSujet(SArbre* x, SArbre* p, int32_t* score)
 {
-    SArbre* s = Fils(p, 270);
+    SArbre* s = Fils(p, fonction::sujet);
     if (s == nullptr) {
         *score -= 3;
         return;
@@ -470,12 +472,12 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
 
     AjusteDeterminant(x, &score, p, f, true);
     if (f == 129) score += 5;
-    if (EstCategorie(x, 45) && FilsGauche(x, 110) == nullptr && FilsGauche(x, 227) == nullptr && f != 0 &&
-        !hx->EstLexie(846) && FilsDroit(x, 193) == nullptr && SorteCasse(hx) != 6 && !TroisiemeMarque0(x) &&
+    if (EstCategorie(x, 45) && FilsGauche(x, fonction::determinant) == nullptr && FilsGauche(x, 227) == nullptr &&
+        f != 0 && !hx->EstLexie(846) && FilsDroit(x, 193) == nullptr && SorteCasse(hx) != 6 && !TroisiemeMarque0(x) &&
         !EstExpression(hx) && f != 46)
         score -= 10;
     if (p != nullptr && (f == 77 || f == 270)) {
-        if (SArbre* a = Fils(p, 45); a != nullptr) {
+        if (SArbre* a = Fils(p, fonction::attributDuSujet); a != nullptr) {
             if (f == 77) {
                 if (x->DonneCategorie() == 149) score += 5;
                 score += 3;
@@ -490,9 +492,9 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
     }
     if (f == 45 && p != nullptr) {
         if (hx->ATrait(1166)) score -= 8;
-        SArbre* s = Fils(p, 270);
-        const bool lexie696 =
-            !hx->EstLexie(lexie::fois) || (ATrait(FilsGauche(x, 110), 1068) && FilsDroit(x, 204) != nullptr);
+        SArbre* s = Fils(p, fonction::sujet);
+        const bool lexie696 = !hx->EstLexie(lexie::fois) ||
+                              (ATrait(FilsGauche(x, fonction::determinant), 1068) && FilsDroit(x, 204) != nullptr);
         if (s != nullptr && !EstCategorie(s, 128) && !hx->EstLexie(lexie::temps) && lexie696 && !hx->EstLexie(842) &&
             !hx->EstLexie(747) && !hx->EstLexie(246) && !hx->ATrait(1364)) {
             score += 2;
@@ -512,7 +514,7 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
     }
     if (f == 74 && p != nullptr) {
         const bool passif = p->EstVerbe() && !p->EstCoordination() && MarqueEtatA(p, 0x4000) &&
-                            Fils(p, 270) == nullptr && FilsDroit(p, 78) == nullptr;
+                            Fils(p, fonction::sujet) == nullptr && FilsDroit(p, 78) == nullptr;
         score += passif ? 5 : 3;
     }
     if (EstCategorie(n0, 68) && !TroisiemeMarque0(n0) && Introducteur(n0) == nullptr) score += 3;
@@ -530,19 +532,22 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
             score -= 4;
     }
     AjusteTete(lien, &score);
-    if (score > 3 && ATrait(FilsGauche(x, 110), 1064) && FilsDroit(x, 248) == nullptr && FilsDroit(x, 85) == nullptr &&
-        FilsDroit(x, 138) == nullptr && FilsDroit(x, 137) == nullptr)
+    if (score > 3 && ATrait(FilsGauche(x, fonction::determinant), 1064) && FilsDroit(x, 248) == nullptr &&
+        FilsDroit(x, 85) == nullptr && FilsDroit(x, 138) == nullptr && FilsDroit(x, 137) == nullptr)
         score -= 2;
-    if (score > 3 && DeCategorie(x, {390, 391, 405, 407, 437}) && Fils(x, 110) != nullptr) score -= 4;
+    if (score > 3 && DeCategorie(x, {390, 391, 405, 407, 437}) && Fils(x, fonction::determinant) != nullptr) score -= 4;
     if (p != nullptr && (f == 77 || f == 78))
-        score += (Fils(p, 74) != nullptr || MarqueA(p, 0x2)) && (SensA(x, 1645) || hx->DonneCategorie() == 68) ? 4 : 2;
+        score += (Fils(p, fonction::objetDirect) != nullptr || MarqueA(p, 0x2)) &&
+                         (SensA(x, 1645) || hx->DonneCategorie() == 68)
+                     ? 4
+                     : 2;
     if (MarqueA(x, 0x80000000ULL) && x->DonneCategorie() != 276) score -= 5;
     if (f == 270 && PasRacine(lien->parent) && lien->parent->fonction == 166) score -= 3;
     if (p != nullptr && f == 85 && SensA(p, 1744)) score += 3;
     AjusteScoreBaseParComplement(x, &score, f, p, complement);
     if (f == 193) score -= 10;
     if (p != nullptr) {
-        if (p->EstVerbe() && MarqueEtatA(p, 0x4000) && Fils(p, 270) == nullptr && f == 74) score += 4;
+        if (p->EstVerbe() && MarqueEtatA(p, 0x4000) && Fils(p, fonction::sujet) == nullptr && f == 74) score += 4;
         if (MarqueA(p, 0x1000)) AjusteSelonSujet(x, p, &score);
     }
     SArbre* intro = Introducteur(x);
@@ -552,18 +557,18 @@ int32_t CalculeScoreBase(const MaillonParcours* lien, uint8_t drapeaux, SArbre* 
         if (c285 != nullptr && c285->DonneFin() == x->DonneDebut()) score += 4;
     }
     AjusteScoreBaseParVerbe(lien, &score);
-    if (ATrait(FilsGauche(x, 110), 1068)) score += 2;
+    if (ATrait(FilsGauche(x, fonction::determinant), 1068)) score += 2;
     AjusteSansDeterminant(x, &score, lien);
     if (profondeur == 0 && x->DonneCategorie() == 322) score += 10;
     if (ATrait(intro, 2389) || ATrait(intro, 1250)) score -= 2;
-    if (ATrait(FilsGauche(x, 110), 1418)) score -= 3;
+    if (ATrait(FilsGauche(x, fonction::determinant), 1418)) score -= 3;
     if (EstLexie(intro, 458) && !hx->ATraitSemantique(1645) && hx->ATrait(2392)) score -= 3;
     const bool sous57 = f == 57 || (PasRacine(lien->parent) && lien->parent->fonction == 57 && f != 193);
     if (p != nullptr && sous57 && (lien->drapeaux & 1) == 0) {
         const bool introAdmis =
             intro == nullptr || (x->DonneDebut() != 0 && !ATrait(intro, 2389) && !EstLexie(intro, 145) &&
                                  (!EstLexie(intro, 458) || hx->ATraitSemantique(1645)));
-        if (introAdmis && !ATrait(Fils(x, 110), 1418)) {
+        if (introAdmis && !ATrait(Fils(x, fonction::determinant), 1418)) {
             if (score < 0) score = 0;
             if (p->DonneNoeudDesFils()->FonctionsFilsParmi(nullptr, nullptr, true, fonction::sujet,
                                                            fonction::auxiliaire, 57))
@@ -623,7 +628,7 @@ bool SontCoreferentsParPosition(SArbre* a, SArbre* b, const MaillonParcours* lie
     SArbre* f = e == a ? b : a;
     if (!NombresNoeudsCompatibles(e, f) && !DeCategorie(f, {391, 407})) return false;
     if (EstCategorie(e, 69) && EstCategorie(f, 69)) return true;
-    if (ATrait(FilsGauche(f, 110), 1068)) return false;
+    if (ATrait(FilsGauche(f, fonction::determinant), 1068)) return false;
     if (EpitheteGaucheATrait2050(f)) return true;
     // The mother records are compared on the path links; a node off the
     // given path has no link to compare.
@@ -663,15 +668,16 @@ void DecritSemantiqueGenree(SArbre* x, uint8_t genre, uint64_t* f)
 // Step 10: what the determiner says.
 void DecritDeterminant(SArbre* y, SArbre* z, uint64_t* f)
 {
-    SArbre* d = FilsGauche(y, 110);
+    SArbre* d = FilsGauche(y, fonction::determinant);
     if (d == nullptr) {
         *f |= Bit(31);
         return;
     }
     const Mot* md = d->DonneNoyau();
     if (DeterminantUnitaire(d)) *f |= Bit(32);
-    SArbre* sujet = FilsGauche(z, 270);
-    const bool lues = !(EstLexie(z, lexie::avoir) && FilsDroit(z, 74) == y && sujet != nullptr && !SensA(sujet, 1645));
+    SArbre* sujet = FilsGauche(z, fonction::sujet);
+    const bool lues = !(EstLexie(z, lexie::avoir) && FilsDroit(z, fonction::objetDirect) == y && sujet != nullptr &&
+                        !SensA(sujet, 1645));
     const bool singulier = DeterminantSingulierOuLexie432_120OuTrait1079_1067(d);
     if (Coordonnant* c = CommeCoordination(y); c != nullptr) {
         if (lues) {
@@ -707,7 +713,7 @@ void DecritDeterminant(SArbre* y, SArbre* z, uint64_t* f)
 uint32_t DecritSujet(const MaillonParcours* lien, SArbre* y, SArbre* complement, uint64_t* f)
 {
     SArbre* v = lien->parent->noeud;
-    SArbre* s = Fils(v, 270);
+    SArbre* s = Fils(v, fonction::sujet);
     if (!Verbal(v) || s == nullptr || lien->fonction == fonction::sujet) return 0;
     if (lien->fonction == fonction::attributDuSujet && !s->EstVerbe() && (s->DonneGenre() & y->DonneGenre()) == 0 &&
         !EstCategorie(s, 122) && !NoyauEstLexie119Ou499(s))
@@ -729,7 +735,7 @@ bool SansFilsHors(SArbre* z, uint16_t fonction)
 bool VerbeSansComplementAttendu(SArbre* z)
 {
     if (!MarqueA(z, 0x20000000)) return false;
-    return (ATrait(z, 1277) && SansFilsHors(z, 74)) || (ATrait(z, 1278) && SansFilsHors(z, 77)) ||
+    return (ATrait(z, 1277) && SansFilsHors(z, fonction::objetDirect)) || (ATrait(z, 1278) && SansFilsHors(z, 77)) ||
            (ATrait(z, 1272) && SansFilsHors(z, 78)) ||
            (ATrait(z, 1279) &&
             z->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire, 57, 24));
@@ -848,7 +854,7 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     DonneReferentDeNoeud(y, lienY, &noMotSecond, &categorieMotSecond, &categorieNoeudSecond, &f, &copie, &texteSecond,
                          &attache);
     if (SensA(hy, 10191) || hy->ATraitSemantique(1513)) f |= Bit(42);
-    if (Fils(y, 79) != nullptr) f |= Bit(56);
+    if (Fils(y, fonction::anteriorite) != nullptr) f |= Bit(56);
     if (VerbeSansComplementAttendu(z)) f |= Bit(59);
 
     int32_t score = 0;

@@ -157,7 +157,7 @@ void DecritNoeud(SArbre* n, uint64_t* drapeaux)
 bool AFilsEpitheteOuAttribut(SArbre* n, SArbre* second)
 {
     if (n == nullptr) return false;
-    return Fils(n, 138) != nullptr || Fils(n, 137) != nullptr || Fils(second, 45) != nullptr;
+    return Fils(n, 138) != nullptr || Fils(n, 137) != nullptr || Fils(second, fonction::attributDuSujet) != nullptr;
 }
 
 bool EstNomDeGenreDifferent(Mot* mot, uint8_t genre)
@@ -174,15 +174,16 @@ bool EstNomSansDeterminantNonPluriel(SArbre* n)
 
 bool EstRelatifAttributDemonstratif(SArbre* n)
 {
-    return EstLexie(n, lexie::etre) && FilsGauche(n, 129) != nullptr && EstCategorie(FilsGauche(n, 270), 122) &&
-           FilsDroit(n, 45) != nullptr;
+    return EstLexie(n, lexie::etre) && FilsGauche(n, 129) != nullptr &&
+           EstCategorie(FilsGauche(n, fonction::sujet), 122) && FilsDroit(n, fonction::attributDuSujet) != nullptr;
 }
 
 bool ExclutReprisePar285(SArbre* a, SArbre* b)
 {
     if (!AvecNoyau(a) || !AvecNoyau(b)) return false;
-    if (EstLexie(a, lexie::pouvoir) && NoyauEstLexie200MasculinSingulier(b) && EstLexie(Fils(a, 74), lexie::etre) &&
-        ((b->DonneMarques() & 0x10) != 0 || EstCategorie(Fils(b, 45), 146)))
+    if (EstLexie(a, lexie::pouvoir) && NoyauEstLexie200MasculinSingulier(b) &&
+        EstLexie(Fils(a, fonction::objetDirect), lexie::etre) &&
+        ((b->DonneMarques() & 0x10) != 0 || EstCategorie(Fils(b, fonction::attributDuSujet), 146)))
         return true;
     return EstLexie(a, 631) && EstCategorie(b, 148);
 }
@@ -282,7 +283,7 @@ bool AccordsIncompatibles(SArbre* n, Anaphore* c, bool* genre, bool* nombre)
 
 bool AttributIncompatible(SArbre* n, Anaphore* c, bool* genre, bool* nombre)
 {
-    SArbre* attribut = FilsDroit(n, 45);
+    SArbre* attribut = FilsDroit(n, fonction::attributDuSujet);
     return attribut != nullptr && AccordsIncompatibles(attribut, c, genre, nombre);
 }
 

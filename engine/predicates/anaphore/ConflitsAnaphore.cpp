@@ -451,11 +451,11 @@ bool ParticipeExclut(const MaillonParcours* lien, SArbre* n, Anaphore* c, bool a
     if (actif && ExclutParObjet(lien, n, c)) return true;
     SArbre* x = nullptr;
     if (lien->fonction == fonction::sujet) {
-        x = FilsDroit(p, 283);
+        x = FilsDroit(p, fonction::insistanceSurLeSujet);
         if (x == nullptr) x = FilsDroit(p, 258);
         if (x == nullptr) x = FilsDroit(p, 235);
     } else if (lien->fonction == fonction::objetDirect) {
-        x = FilsDroit(RemonteVerbes(lien, &AFilsGauche255), 255);
+        x = FilsDroit(RemonteVerbes(lien, &AFilsGauche255), fonction::repriseObjetDirect);
     }
     if (x == nullptr) return false;
     if (actif) {
@@ -476,7 +476,9 @@ SArbre* RemonteVerbes(const MaillonParcours* lien, bool (*test)(SArbre* noeud))
         // The climb goes on through the verb's own link.
         const MaillonParcours* haut = m->parent;
         if (haut->fonction == fonction::objetDirect || haut->fonction == 76) continue;
-        if (haut->fonction == 93 && haut->parent != nullptr && Fils(haut->parent->noeud, 74) == nullptr) continue;
+        if (haut->fonction == 93 && haut->parent != nullptr &&
+            Fils(haut->parent->noeud, fonction::objetDirect) == nullptr)
+            continue;
         return nullptr;
     }
     return nullptr;

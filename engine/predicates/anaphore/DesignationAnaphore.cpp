@@ -90,7 +90,7 @@ bool DesigneVite(Anaphore* c, SArbre* x)
 // The subject of the first verbal ancestor that has one, from the link.
 SArbre* SujetAuDessus(const MaillonParcours* lien)
 {
-    return Fils(RemonteVerbes(lien, AFils270), 270);
+    return Fils(RemonteVerbes(lien, AFils270), fonction::sujet);
 }
 
 // The word tests applied to a node's head word.
@@ -197,7 +197,7 @@ bool CandidatDesigneNoeudDirect(Anaphore* c, SArbre* x, bool rapide, const Maill
         if (!d->ADrapeau(Bit(54))) return true;
     }
     if (categorie == 69 && categorieX == 69) return false;
-    if (ATrait(FilsGauche(x, 110), 1068)) return true;
+    if (ATrait(FilsGauche(x, fonction::determinant), 1068)) return true;
     if (apres) {
         if (d->ADrapeau(Bit(45))) return false;
     } else {
@@ -247,11 +247,11 @@ bool AntecedentPostposeDetermine(SArbre* a, const MaillonParcours* lien)
     if (a->DonneDebut() < n->DonneFin()) return false;
     SArbre* p = Parent(lien);
     if (p == nullptr) return false;
-    SArbre* determinant = FilsGauche(a, 110);
+    SArbre* determinant = FilsGauche(a, fonction::determinant);
     if (determinant == nullptr) return false;
     for (uint16_t trait : {1072, 1068, 1066, 1067})
         if (ATrait(determinant, trait)) return false;
-    if (FilsDroit(p, 45) != nullptr && n->DonneNombre() == 2) return !a->EstCoordination();
+    if (FilsDroit(p, fonction::attributDuSujet) != nullptr && n->DonneNombre() == 2) return !a->EstCoordination();
     return true;
 }
 
@@ -334,9 +334,9 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
         return Suite::Faux;
     };
     if (k == nullptr) return sansSujet();
-    SArbre* sujet = FilsGauche(k, 270);
+    SArbre* sujet = FilsGauche(k, fonction::sujet);
     if (sujet == nullptr) {
-        if (FilsDroit(k, 270) == nullptr) return sansSujet();
+        if (FilsDroit(k, fonction::sujet) == nullptr) return sansSujet();
         *b = VerbeATrait2088(p);
         *s = true;
         return Suite::Final;
@@ -363,7 +363,7 @@ Suite SelonProposition(const MaillonParcours* lien, SArbre* p, bool* b, bool* s)
         return Suite::Final;
     }
     SArbre* w = Parent(v);
-    if (Fils(w, 18) != nullptr && Fils(w, 238) == p &&
+    if (Fils(w, 18) != nullptr && Fils(w, fonction::pointDeComparaison) == p &&
         p->FonctionsFilsParmi(nullptr, nullptr, true, fonction::sujet, fonction::objetDirect, fonction::auxiliaire, 96,
                               187)) {
         *b = *s = EstLexie(p, lexie::dire) || EstLexie(p, lexie::vouloir) || EstLexie(p, 143) || ATrait(p, 1290);
@@ -474,8 +474,8 @@ bool BloqueParCoordination(const MaillonParcours* lien, SArbre* p, SArbre* a, An
     if (Fils(p, 46) != nullptr || !n->SansFilsSignificatif(true)) return false;
     SArbre* f139 = FilsDroit(p, 139);
     if (DeCategorie(f139, {367})) return false;
-    if (SArbre* f57 = FilsDroit(p, 57);
-        f57 != nullptr && FilsDroit(f57, 95) != nullptr && FilsDroit(f57, 270) != nullptr && DeCategorie(f139, {154}))
+    if (SArbre* f57 = FilsDroit(p, 57); f57 != nullptr && FilsDroit(f57, 95) != nullptr &&
+                                        FilsDroit(f57, fonction::sujet) != nullptr && DeCategorie(f139, {154}))
         return false;
     // 6. The participle mode.
     const Antecedent* d = Description(c);
@@ -575,12 +575,12 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         }
     }
     // 2. The verb's arguments.
-    SArbre* o = Fils(p, 74);
+    SArbre* o = Fils(p, fonction::objetDirect);
     SArbre* s52 = Fils(p, 52);
     SArbre* s57 = Fils(p, 57);
     SArbre* g = RemonteVerbes(lien, AFils270);
     if (g == nullptr) g = p;
-    SArbre* s = Fils(g, 270);
+    SArbre* s = Fils(g, fonction::sujet);
     // 3. The subject.
     if (v->fonction != 57 && Designe(c, DonneSujetEffectif(v), lien)) return true;
     // 4. A clause before the verb.
@@ -594,7 +594,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         ((ici && EstDans(d, o) && d->fonction != 57) || Designe(c, o, lien)))
         return true;
     // 6. A subjunctive clause's subject and the subject above it.
-    if (f == 270 && DeCategorie(p, {469}) && p->DonneModes() == 2 && Fils(p, 270) == n &&
+    if (f == 270 && DeCategorie(p, {469}) && p->DonneModes() == 2 && Fils(p, fonction::sujet) == n &&
         Designe(c, SujetAuDessus(v), lien))
         return true;
     // 7. The subject, for an object pronoun.
@@ -604,7 +604,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
             if (NoeudsDiscordants(n, p, h)) return true;
             c->score -= 5;
         }
-        if (Designe(c, Fils(s, 88), lien)) return true;
+        if (Designe(c, Fils(s, fonction::complementDetacheDuSujet), lien)) return true;
     }
     // 8. The function-52 child.
     if (s52 != nullptr && (f == 74 || f == 270) && !g->UnFilsSatisfait(NoyauMotATrait2050)) {
@@ -631,9 +631,9 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
     // 11. The object of a verb of function 93 and the attribute beside it.
     if (SArbre* w = Parent(v); w != nullptr) {
         SArbre* f93 = Fils(w, 93);
-        SArbre* o45 = Fils(w, 45);
+        SArbre* o45 = Fils(w, fonction::attributDuSujet);
         SArbre* u = SujetAuDessus(lien);
-        if (f93 != nullptr && Fils(f93, 74) == n && o45 != nullptr && u != nullptr &&
+        if (f93 != nullptr && Fils(f93, fonction::objetDirect) == n && o45 != nullptr && u != nullptr &&
             (DesigneVite(c, u) || DesigneVite(c, o45)))
             return true;
     }
@@ -644,7 +644,7 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         SArbre* f248 = FilsDroit(s57, 248);
         SArbre* f87 = FilsDroit(s57, 87);
         if ((introducteur == nullptr || (!EstLexie(introducteur, lexie::quant) && !EstLexie(introducteur, 527))) &&
-            FilsDroit(s57, 134) == nullptr && !EstVerbal(f248) && !EstVerbal(f87) &&
+            FilsDroit(s57, fonction::elementIncident) == nullptr && !EstVerbal(f248) && !EstVerbal(f87) &&
             ((ici && EstDans(d, s57)) || Designe(c, s57, lien)))
             return true;
     }
@@ -654,8 +654,9 @@ bool ExclutCoArgument(Anaphore* c, const MaillonParcours* lien)
         const MaillonParcours* haut = m->parent;
         SArbre* y = haut->noeud;
         if (EstCategorie(y, 205) || EstCategorie(y, 151)) {
-            if (Designe(c, Fils(y, 270), lien)) return true;
-            if (Parmi(haut->fonction, {74, 76, 93}) && Designe(c, Fils(NoeudDe(haut->parent), 270), lien)) return true;
+            if (Designe(c, Fils(y, fonction::sujet), lien)) return true;
+            if (Parmi(haut->fonction, {74, 76, 93}) && Designe(c, Fils(NoeudDe(haut->parent), fonction::sujet), lien))
+                return true;
         }
     }
     // 14. An introduced group after a personal pronoun.
@@ -693,18 +694,18 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
         return nullptr;
     // 5. Known lexeme 696 with such a determiner.
     if (EstLexie(d, lexie::fois)) {
-        SArbre* det = FilsGauche(d, 110);
+        SArbre* det = FilsGauche(d, fonction::determinant);
         if (ATrait(det, 1080) || ATrait(det, 1064)) return nullptr;
     }
     // 6. The group comes first.
     if (d->DonneDebutNoyau() >= p->DonneDebutNoyau()) return nullptr;
     // 7.
-    SArbre* determinant = FilsGauche(d, 110);
+    SArbre* determinant = FilsGauche(d, fonction::determinant);
     if (determinant == nullptr && NoyauATraitParmi1272_1277_1278_1279_2057(p) && (p->DonneMarquesEtat() & 0x4000) != 0)
         return nullptr;
     // 8. The subject and the object of the verb, both pronouns.
-    SArbre* sujet = Fils(p, 270);
-    SArbre* complement = Fils(p, 74);
+    SArbre* sujet = Fils(p, fonction::sujet);
+    SArbre* complement = Fils(p, fonction::objetDirect);
     if (sujet != nullptr && complement != nullptr && EstCategorieDeClasse(CategorieTete(sujet), 613) &&
         EstCategorieDeClasse(CategorieTete(complement), 613)) {
         SArbre* y = objet ? complement : sujet;
@@ -730,7 +731,7 @@ SArbre* DonneGroupeDisloque(const MaillonParcours* lien, bool objet)
         !(NoyauPeutAvoirSemantique11031HorsExclusions(d, false) && Fils(d, 137) != nullptr))
         return nullptr;
     if (EpitheteLexie189Virgule(d, 129) || ATrait(d, 346) ||
-        (NoyauATraitParmi1272_1277_1278_1279_2057(p) && FilsDroit(p, 270) != nullptr))
+        (NoyauATraitParmi1272_1277_1278_1279_2057(p) && FilsDroit(p, fonction::sujet) != nullptr))
         return nullptr;
     // 12. Inside a relative clause.
     if (const MaillonParcours* m = RemonteVerbesLien(lien, EstLien248Verbal);

@@ -85,7 +85,7 @@ bool AFils59(SArbre* n)
 
 bool AFilsGauche255(SArbre* n)
 {
-    return FilsGauche(n, 255) != nullptr;
+    return FilsGauche(n, fonction::repriseObjetDirect) != nullptr;
 }
 
 bool AFils270(SArbre* n)

@@ -9,6 +9,7 @@
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // Mot::DonnePoidsTrait is OctetTraitMot; SArbre::FilsEstMarque
@@ -23,7 +24,7 @@ bool AttributDuSujet(SArbre* tete, SArbre* dependant, SArbre** attribut)
     if (!EstLexie(tete, lexie::etre) && !EstLexie(tete, 1056) && !EstLexie(tete, 922)) return false;
     const uint16_t c = dependant->DonneCategorie();
     if (!((c == 113 && !EstLexie(dependant, lexie::je)) || c == 511)) return false;
-    SArbre* fils = FilsGauche(tete, 45);
+    SArbre* fils = FilsGauche(tete, fonction::attributDuSujet);
     if (attribut != nullptr) *attribut = fils;
     if (fils == nullptr || fils->DonneNoyau() == nullptr) return false;
     const uint16_t cf = fils->DonneCategorie();
@@ -42,7 +43,9 @@ bool DernierNoeudAdjectifATrait(SArbre* dernier, SArbre* dependant, SArbre* tete
     const Mot* r = Noyau(dernier);
     if (r == nullptr || !AvecNoyau(dependant) || !AvecNoyau(tete) || dependant->DonneCategorie() == 431) return false;
     if (!r->EstCategorie(51, false) && !(r->EstCategorie(45, false) && dernier->ADeterminant())) return false;
-    if (!FinitOuCommence(dernier, dependant) && !FinitOuCommence(FilsDroit(dernier, 134), dependant)) return false;
+    if (!FinitOuCommence(dernier, dependant) &&
+        !FinitOuCommence(FilsDroit(dernier, fonction::elementIncident), dependant))
+        return false;
     if (OctetTraitMot(r, trait) != 128 || tete->EstFilsMarque(dernier)) return false;
     if (dependant->DonneCategorie() == 424)
         return (r->ATrait(2175) || r->ATrait(2532)) && !EstLexie(tete, lexie::avoir);

@@ -917,7 +917,7 @@ bool AnalyseGroupeQuantite(SArbre* n, bool apres, bool ponderer, bool sorties[5]
     g.c138 = n->DonneFilsGaucheDeFonction(138);
     g.c197 = n->DonneFilsGaucheDeFonction(fonction::quantifieur);
     g.c234 = n->DonneFilsGaucheDeFonction(234);
-    g.dd = FilsGauche(g.c85, 110);
+    g.dd = FilsGauche(g.c85, fonction::determinant);
     if (g.dd != nullptr && g.dd->DonneNoyau() == nullptr) g.dd = nullptr;
     g.dl = FilsGauche(d, 120);
     // 6.

@@ -40,6 +40,7 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "settings/_Reglages.h"
 
@@ -199,7 +200,7 @@ bool ConditionApostropheParticipe(SArbre* tete, SArbre* autre)
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (RefuseAppositionApresPause(tete, autre, false)) return false;
     const Mot* mot = Noyau(tete);
-    SArbre* det = FilsGauche(autre, 110);
+    SArbre* det = FilsGauche(autre, fonction::determinant);
     if (mot->EstLexie(788) && (mot->DonneValeurDrapeau2() & 1) == 0 /* Mot::EstMarqueC */ &&
         (autre->DonneGenre() & 1) != 0 && !(det != nullptr && det->DonneNombre() == 2)) {
         if (autre->ChercheMotPrecedent(&Rappel<&MotEstLexie110Categorie206>, nullptr) == nullptr) return false;
@@ -235,7 +236,7 @@ bool ConditionAppositionIndirecte(SArbre* tete, SArbre* autre)
     const Mot* motAutre = Noyau(autre);
     if (autre->DonneCategorie() != 514) {
         if (autre->DonneCategorie() != 224 && !EstProposition224Ou308Trait372(autre)) return false;
-        SArbre* sujet = Fils(tete, 270);
+        SArbre* sujet = Fils(tete, fonction::sujet);
         if (sujet != nullptr) {
             if (!PondereDeterminantsDiscordants(autre, sujet)) return false;
             if (UnSens(sujet, 1645)) return true;
@@ -252,7 +253,8 @@ bool ConditionAppositionIndirecte(SArbre* tete, SArbre* autre)
     if (!motAutre->EstCategorie(45, false) || !autre->ADeterminant()) return false;
     if (autre->EstCoordination() || NoyauATrait1223Ou1224Ou1227(autre) || motAutre->EstLexie(273)) return false;
     if (Noyau(tete)->ANiveau1A4()) return false;
-    if (AMarque(autre, 0x40000 | 0x20000 | 0x800 | 0x80) || FilsDroit(autre, 134) != nullptr) return false;
+    if (AMarque(autre, 0x40000 | 0x20000 | 0x800 | 0x80) || FilsDroit(autre, fonction::elementIncident) != nullptr)
+        return false;
     // d.
     if (tete->BordDroitSatisfait(&EstNomPropositionnel)) {
         if (DeCategorie(autre, {190, 191, 192, 193, 195, 197, 204}) || NoyauEstNom45ATrait1336(autre) ||
@@ -266,7 +268,7 @@ bool ConditionAppositionIndirecte(SArbre* tete, SArbre* autre)
         ConditionComplementAdverbial57(tete, autre))
         return false;
     // f-h.
-    SArbre* sujet = FilsGauche(tete, 270);
+    SArbre* sujet = FilsGauche(tete, fonction::sujet);
     if (sujet == nullptr || sujet->DonneCategorie() != 511) return false;
     if (!(UnSens(sujet, 1511) && UnSens(autre, 1511)) && !(UnSens(sujet, 1645) && UnSens(autre, 1645))) return false;
     if (!Noyau(sujet)->EstMemeLexieQue(motAutre, 0)) PondereCandidat(75, true);
@@ -276,7 +278,7 @@ bool ConditionAppositionIndirecte(SArbre* tete, SArbre* autre)
 bool ConditionRepriseDuSujet(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
-    SArbre* sujet = FilsGauche(tete, 270);
+    SArbre* sujet = FilsGauche(tete, fonction::sujet);
     if (sujet != nullptr && EstVerbeFiniSimpleSansFilsDroit(tete, autre) && VerifieRepriseDuSujet(sujet, autre, tete))
         return true;
     if (Region() != 3 || sujet != nullptr || !EstLexie(tete, lexie::falloir)) return false;

@@ -524,7 +524,8 @@ bool AccepteComplementPostposeSaufLexie1066(SArbre* tete, SArbre* autre)
 bool AccepteComplementSansRelationCooc(SArbre* tete, SArbre* autre)
 {
     if (tete == nullptr || autre == nullptr || RelationsPaire() != 0) return false;
-    if (EstLexie1093PresentIndicatifPremierSingulier(autre) && FilsTousDe(autre, false, 57, 52, 270)) return false;
+    if (EstLexie1093PresentIndicatifPremierSingulier(autre) && FilsTousDe(autre, false, 57, 52, fonction::sujet))
+        return false;
     if (autre->DonneDebut() < tete->DonneDebut()) {
         SArbre* d = autre->DonneFilsParmi(52, 57, 10);
         if (d == nullptr || !EstCategorie(d, 143) || Noyau(d)->ANiveau1A4() || d->DonneDebut() != 0) return false;

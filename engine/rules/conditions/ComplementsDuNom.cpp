@@ -27,6 +27,7 @@
 #include "engine/rules/predicates/PredicatsPaires.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -72,8 +73,8 @@ bool ConditionComplementDuNom(SArbre* tete, SArbre* autre)
     if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre) || FilsDroit(tete, 38) != nullptr) return false;
     // 7. A complement introduced by lexeme 642 under a head of trait 2553.
     if (EstLexie(intro, lexie::entre) && ATrait(tete, 2553) && !EstCoordinationDeGenre8Ou4(autre) &&
-        !autre->EstCardinal() && FilsGauche(autre, 197) == nullptr) {
-        if (SArbre* det = FilsGauche(autre, 110)) {
+        !autre->EstCardinal() && FilsGauche(autre, fonction::quantifieur) == nullptr) {
+        if (SArbre* det = FilsGauche(autre, fonction::determinant)) {
             if (!EstDeterminantDeQuantite(det)) PondereCandidat(70, true);
         } else {
             if (EstCategorie(autre, 68)) return false;

@@ -45,6 +45,7 @@
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -166,7 +167,7 @@ bool TeteATrait433AvecFils18Lexie277Ou234(SArbre* tete, SArbre* autre)
     if (!ATrait(tete, 433) || !notation_conditions::AUnSens(autre, 1703)) return false;
     SArbre* degre = FilsGauche(tete, 18);
     if (!EstLexie(degre, lexie::plus) && !EstLexie(degre, lexie::moins)) return false;
-    SArbre* d = FilsGauche(autre, 110);
+    SArbre* d = FilsGauche(autre, fonction::determinant);
     if (!AvecNoyau(d)) return false;
     return NoyauEstLexie307Ou961OuCategorieDeClasse583(d) || EstDeterminantATrait1064Singulier(d);
 }
@@ -381,7 +382,7 @@ bool ConditionComplement91Adjectival(SArbre* tete, SArbre* autre)
         if (autre->DonneCategorie() == 391) {
             if (!EstLexie(autre, 844) && !(EstCategorie(autre, 68) && notation_conditions::AUnSens(autre, 1677)))
                 return false;
-            if (SArbre* d = FilsGauche(autre, 110); d != nullptr && !ATrait(d, 1066)) return false;
+            if (SArbre* d = FilsGauche(autre, fonction::determinant); d != nullptr && !ATrait(d, 1066)) return false;
             if (tete->DonneFinNoyau() != autre->DonneDebut()) return false;
         }
         if (!m) {
@@ -392,7 +393,7 @@ bool ConditionComplement91Adjectival(SArbre* tete, SArbre* autre)
     if (etape2 && m && EstCategorie(autre, 133) && !autre->FonctionsFilsParmi(nullptr, nullptr, false, 227))
         return false;
     if (FilsGauche(autre, 216) != nullptr || PrecedeNomTrait2058AvecLexie189(tete, autre)) return false;
-    SArbre* determinant = FilsGauche(tete, 110);
+    SArbre* determinant = FilsGauche(tete, fonction::determinant);
     if (ATrait(determinant, 1072) && !autre->EstDetache())
         PondereCandidat(50, true);
     else if (EstCategorie(tete, 208) && (notation_conditions::CooccurrencesPaire() & (m ? 0x50 : 0x40)) != 0)

@@ -168,7 +168,7 @@ bool VerifieComplementIntroduit57(SArbre* tete, SArbre* autre, bool strict)
     if (ATrait(tete, 1283) && DeClasse(autre, 637) && motIntro != nullptr && motIntro->EstLexie(531) &&
         motIntro->ExisteAutreLectureDeCategorie(45))
         return false;
-    SArbre* sujet = Fils(tete, 270);
+    SArbre* sujet = Fils(tete, fonction::sujet);
     if (IntroducteurEstLexie555Ou284AvecModifieur1022(autre) &&
         !(EstLexie(tete, lexie::etre) && sujet != nullptr && !EstCategorie(sujet, 122) && !AMarque(sujet, 0x10)))
         return false;
@@ -176,7 +176,7 @@ bool VerifieComplementIntroduit57(SArbre* tete, SArbre* autre, bool strict)
     if (sujet == nullptr && EstCategorie511Ou514(FilsGauche(tete, 129)) && !AMarque(tete, 0x20)) return false;
     // 7-9. By the introducer and the complement's category.
     if (intro != nullptr) {
-        if (EstLexie1093PresentIndicatifPremierSingulier(tete) && Fils(tete, 74) == nullptr &&
+        if (EstLexie1093PresentIndicatifPremierSingulier(tete) && Fils(tete, fonction::objetDirect) == nullptr &&
             (NoyauEstLexie555Ou284(intro) || intro->DonneCategorie() == 154))
             return false;
         if (c == 437) {

@@ -226,7 +226,7 @@ bool NoeudAdmisPourFonction123(SArbre* noeud)
     if (EstCategorieDeClasse(c, 627) && !GroupeDeQuantite(noeud, true, true)) return false;
     if (c == 35 && AdverbeFerme(noeud)) return false;
     if (EstNoeud384Interjection1Trait1094AvecIntroducteur166(noeud)) return false;
-    if (c == 436 && IntroducteurDeLexie(noeud, 263)) return false;
+    if (c == 436 && IntroducteurDeLexie(noeud, lexie::par)) return false;
     if (EstLexie(noeud, 457)) return false;
     if (EstLexie(noeud, 402) && EstEnDebutOuPrecedeDeVirgule(noeud)) return true;
     if (c == 390) {
@@ -255,7 +255,7 @@ bool NoeudExcluPourFonction143(SArbre* noeud)
     if (c == 405 && !EstLexie673Ou803AvecComplementOuTrait193(noeud)) return true;
     if (c == 390 && !NoyauATrait191_167_172_197Sans1348(noeud)) return true;
     if (c == 511 && !GroupeDeQuantite(noeud, false, true)) return true;
-    if (c == 436 && IntroducteurDeLexie(noeud, 263)) return true;
+    if (c == 436 && IntroducteurDeLexie(noeud, lexie::par)) return true;
     return c == 287 && noeud->DonneFilsDroitDeFonction(136) == nullptr;
 }
 
@@ -430,7 +430,7 @@ bool Lexie696AvecNombre(SArbre* tete, SArbre* dependant)
         const uint16_t c = n->DonneNoyau()->DonneCategorie();
         return c == 69 || c == 71;
     };
-    return IntroducteurDeLexie(dependant, 335) && nombre(tete) && nombre(dependant);
+    return IntroducteurDeLexie(dependant, lexie::surPreposition) && nombre(tete) && nombre(dependant);
 }
 
 bool MotSubordonnantOuAdverbeApresVirgule(const Mot* m)
@@ -537,7 +537,7 @@ bool ConditionFonction19B(SArbre* tete, SArbre* dependant)
     const bool avant = dependant->DonneDebut() < tete->DonneDebut();
     if (NoyauEstLexie206AvecValeur529(tete) && avant) return false;
     if (ct == 327 && !EstCategorieDeClasse(cd, 586)) return false;
-    if (ct == 436 && IntroducteurDeLexie(tete, 263)) return false;
+    if (ct == 436 && IntroducteurDeLexie(tete, lexie::par)) return false;
     if (ct == 35 && ATrait(tete, 1022) && cd == 21) return false;
     PrepareRetraitMarque80SiLexie874(tete, dependant);
     return avant ? AdmetComparatif(tete, dependant, true) : ConditionFonction19A(tete, dependant);
@@ -601,7 +601,7 @@ bool ConditionFonction238B(SArbre* tete, SArbre* dependant)
             SArbre* f214 = dependant->DonneFilsGaucheDeFonction(fonction::correlative);
             if ((EstLexie(tete, 1042) || EstLexie(tete, lexie::demeurer)) && AvecNoyau(f271) &&
                 f271->DonneNoyau()->DonneCategorie() == 146 && (tete->DonneMarques() & 0x180) != 0 &&
-                LexieDuFils(tete, 270, 200) && f214 != nullptr && EstLexie(f214, lexie::moins))
+                LexieDuFils(tete, fonction::sujet, lexie::il) && f214 != nullptr && EstLexie(f214, lexie::moins))
                 return false;
         }
     }
@@ -725,7 +725,8 @@ bool ConditionFonction69(SArbre* tete, SArbre* dependant)
     if (cd == 437) {
         if (!tete->EstEnFinDePhrase()) return false;
         if (!dependant->EstEnDebutDePhrase() || (dependant->DonneMarques() & 0x100000) == 0) return false;
-        if (tete->ChercheDescendantDeFonctionB(134) != nullptr || dependant->EstCoordination()) return false;
+        if (tete->ChercheDescendantDeFonctionB(fonction::elementIncident) != nullptr || dependant->EstCoordination())
+            return false;
         if (dependant->DonneFin() - dependant->DonneDebut() > tete->DonneFin() - tete->DonneDebut()) return false;
         SArbre* p = dependant->DonneIntroducteur();
         if (p == nullptr || !ATrait(p, 420)) return false;

@@ -170,7 +170,7 @@ bool VaAuDernierPas(SArbre* tete, SArbre* autre)
         if (c != nullptr && tete->EstFilsMarque(c) && !c->EstCoordination()) return true;
     }
     if (autre->DonneCategorie() == 276 || autre->DonneFilsGaucheDeFonction(266) != nullptr) return true;
-    if (ATrait(autre, 1137) && TousFilsDeFonction(autre, 110)) return true;
+    if (ATrait(autre, 1137) && TousFilsDeFonction(autre, fonction::determinant)) return true;
     if (EstLexie(tete, lexie::an) && EstLexie237DetermineParCardinal(autre)) return true;
     SArbre* q = nullptr;
     if (TousFilsDeFonction(autre, 138, &q) && Noyau(q) != nullptr) {
@@ -228,7 +228,8 @@ bool ApposeSansExemption(SArbre* tete, SArbre* autre)
     if (!tete->SansFilsDroit(false) || !autre->SansFilsGauche(false)) return false;
     if (AComplement36Particulier(autre, false)) {
         SArbre* premier = nullptr;
-        if (TousFilsDeFonction(autre, 36, &premier) && premier != nullptr && TousFilsDeFonction(premier, 134))
+        if (TousFilsDeFonction(autre, 36, &premier) && premier != nullptr &&
+            TousFilsDeFonction(premier, fonction::elementIncident))
             Poids(90);
         else
             Poids(50);

@@ -160,7 +160,8 @@ bool EstGroupeNominalApposable(SArbre* n, bool applique)
     if (SansDependantDroit(n) && !mot->ATrait(372) && f138 == nullptr) return false;
     // 4.
     if (NoyauATrait1223Ou1224Ou1227(n) || NoyauATrait1128Ou2016OuFilsGauche197(n)) return false;
-    if (AutreLecture<&MotEstCategorie1HorsTraits1223a1227>(n) || FilsGauche(n, 184) != nullptr) return false;
+    if (AutreLecture<&MotEstCategorie1HorsTraits1223a1227>(n) || FilsGauche(n, fonction::montant) != nullptr)
+        return false;
     for (uint16_t l : {165, 1095, 658, 817, 818})
         if (mot->EstLexie(l)) return false;
     if (AutreLecture<&MotLexie<185>>(n)) return false;
@@ -201,7 +202,7 @@ bool EstGroupeApposeSemantique1831Ou1511(SArbre* n, bool applique)
 {
     if (!AvecNoyau(n)) return false;
     const Mot* mot = Noyau(n);
-    if (FilsGauche(n, 184) != nullptr || mot->ATraitSemantique(1703) || Sens(n, 1645) ||
+    if (FilsGauche(n, fonction::montant) != nullptr || mot->ATraitSemantique(1703) || Sens(n, 1645) ||
         AutreLecture<&MotLexie<185>>(n) || mot->EstLexie(1086) || mot->EstLexie(1087) || mot->ATrait(1302) ||
         mot->ATrait(1183) || mot->ATrait(1184) ||
         n->ChercheLectureAuDebut(&Rappel<&MotInterjection>, nullptr) != nullptr)
@@ -227,8 +228,8 @@ bool EstCategorie303Acceptable(SArbre* n, bool applique)
     if (AutreLecture<&MotLexie<185>>(n) || AutreLecture<&MotLexie<1082>>(n) || AutreLecture<&MotLexie<449>>(n) ||
         mot->ExisteAutreLectureDeCategorie(76))
         return false;
-    if (AutreLecture<&MotEstNom45Semantique1717>(n) && FilsGauche(n, 197) != nullptr) return false;
-    if (FilsGauche(n, 184) != nullptr) return false;
+    if (AutreLecture<&MotEstNom45Semantique1717>(n) && FilsGauche(n, fonction::quantifieur) != nullptr) return false;
+    if (FilsGauche(n, fonction::montant) != nullptr) return false;
     if (EstNom45ATrait1703Ou2084AvecFilsGauche197(n) || EstTrait1185OuLexie1086_1087AvecComplementAdmis(n) ||
         EstGroupeDeQuantite(n, true) || EstNom45AvecComplement85Ou87(n, false) ||
         ComplementDroit137AAutreLecture1263(n) || EstPronomAccentuable(n))
@@ -286,8 +287,9 @@ bool AccepteApposition(SArbre* h, SArbre* c)
     const Mot* mh = Noyau(h);
     const Mot* mc = Noyau(c);
     // 1-7. The refusals.
-    if (mh->EstLexie(1020) || FilsDroit(h, 134) != nullptr || EstCategorieArbre370PronomRelatif145(h) ||
-        (mh->EstCategorie(109, false) && mh->EstMarqueF()) || EstNomPropre68Trait1218(h))
+    if (mh->EstLexie(1020) || FilsDroit(h, fonction::elementIncident) != nullptr ||
+        EstCategorieArbre370PronomRelatif145(h) || (mh->EstCategorie(109, false) && mh->EstMarqueF()) ||
+        EstNomPropre68Trait1218(h))
         return false;
     if (DeClasse(h, 583) && !PondereNombreAvecComplement106(h)) return false;
     if (FilsDroit(c, 39) != nullptr || FilsDroit(c, 142) != nullptr) return false;
@@ -304,7 +306,7 @@ bool AccepteApposition(SArbre* h, SArbre* c)
     // 8. The weights.
     if (h->DonneCategorie() == 511 && FilsDroit(c, 122) != nullptr && FilsDroit(h, 193) == nullptr)
         PondereCandidat(85, true);
-    if (AutreLecture<&MotEstCategorie4HorsTraits1223a1227>(c) && FilsGauche(c, 110) == nullptr)
+    if (AutreLecture<&MotEstCategorie4HorsTraits1223a1227>(c) && FilsGauche(c, fonction::determinant) == nullptr)
         PondereCandidat(50, true);
     if (AutreLecture<&MotAdjectifOuParticipeHorsNiveau>(c) && !Sens(h, 1926) && !mh->EstCategorie(68, false) &&
         Sens(c, 1926))
@@ -352,7 +354,7 @@ bool ExclutApostropheNominale(SArbre* h, SArbre* c)
             if (second->EstCoordination()) return false;
             PondereCandidat(35, true);
         }
-        if (FilsDroit(h, 134) != nullptr || EstNomPropre68Trait1218(h)) return false;
+        if (FilsDroit(h, fonction::elementIncident) != nullptr || EstNomPropre68Trait1218(h)) return false;
         if (mh->ExisteAutreLectureDeCategorie(1) && h->EstEnDebutDePhrase() && c->EstEnFinDePhrase() && Sens(c, 1645))
             return false;
         if (EstGroupeDeQuantite(h, true) && !Sens(c, 1862)) return false;
@@ -389,8 +391,8 @@ bool ExclutApostropheNominale(SArbre* h, SArbre* c)
     // 11-13.
     const bool equivalents = OntDeterminantsEquivalents(h, c);
     if (equivalents && (!mh->EstMemeLexieQue(mc, 0) || (h->DonneGenre() & c->DonneGenre()) == 0)) {
-        SArbre* dh = FilsGauche(h, 110);
-        SArbre* dc = FilsGauche(c, 110);
+        SArbre* dh = FilsGauche(h, fonction::determinant);
+        SArbre* dc = FilsGauche(c, fonction::determinant);
         PondereCandidat(ATrait(dh, 1066) && ATrait(dc, 1066) && dh->DonneNombre() == dc->DonneNombre() ? 70 : 50, true);
     }
     if (c->EstCoordination()) {
@@ -413,8 +415,8 @@ bool ExclutApostropheNominale(SArbre* h, SArbre* c)
             return false;
     }
     // 16. The category of the new node, whatever the record says.
-    SArbre* dh = FilsGauche(h, 110);
-    SArbre* dc = FilsGauche(c, 110);
+    SArbre* dh = FilsGauche(h, fonction::determinant);
+    SArbre* dc = FilsGauche(c, fonction::determinant);
     const bool deux1113 = EstLexie(dh, 1113) && EstLexie(dc, 1113) && Sens(h, 1645) && Sens(c, 1645);
     MetsCategorieCandidat(deux1113 ? 519 : h->DonneCategorie());
     return true;
@@ -425,7 +427,7 @@ bool AccepteAppositionDetacheeAvantVerbe(SArbre* h, SArbre* c)
     if (!AvecNoyau(h) || !AvecNoyau(c)) return false;
     // 1-2.
     if (!ADependant10OuParticipeCoordonne536(h)) return false;
-    if (FilsDroit(c, 122) != nullptr || FilsGauche(c, 184) != nullptr ||
+    if (FilsDroit(c, 122) != nullptr || FilsGauche(c, fonction::montant) != nullptr ||
         EstNom45ASemantique1703AvecFils110_197_264(c) || c->ChercheDescendantDroitDeFonction(142) != nullptr)
         return false;
     if (DeCategorie(c, {303, 306}) && !EstGroupeNominalApposable(c, true)) return false;
@@ -441,7 +443,7 @@ bool AccepteAppositionDetacheeAvantVerbe(SArbre* h, SArbre* c)
     }
     // 4. With a subject: its tests alone.
     const bool proposition = EstProposition224Ou308Trait372(c);
-    if (SArbre* s = FilsGauche(h, 270)) {
+    if (SArbre* s = FilsGauche(h, fonction::sujet)) {
         if (proposition) return Sens(s, 1645);
         if (!PondereDeterminantsDiscordants(c, s)) return false;
         return EstNonParticipeAvecComplement(s, c);
@@ -464,7 +466,9 @@ bool AccepteApposition122(SArbre* h, SArbre* c)
     if (!AvecNoyau(h) || !AvecNoyau(c)) return false;
     if (!EstGroupeApposeSemantique1831Ou1511(c, true) && !(c->DonneCategorie() == 514 && EstCategorie(c, 68)))
         return false;
-    if (FilsDroit(h, 134) != nullptr || FilsDroit(c, 134) != nullptr || !EstEnDebutOuApresVirgule(h)) return false;
+    if (FilsDroit(h, fonction::elementIncident) != nullptr || FilsDroit(c, fonction::elementIncident) != nullptr ||
+        !EstEnDebutOuApresVirgule(h))
+        return false;
     if (ATrait(h, 1130)) return true;
     if (ATrait(h, 372)) {
         PondereCandidat(95, true);

@@ -19,6 +19,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -45,7 +46,7 @@ bool Cond84Lexie1112(SArbre* tete, SArbre* dependant)
             categorie = 368;
         }
     } else if (categorieDependant != 492 && categorieDependant != 553) {
-        if (!EstCategorie(FilsGauche(dependant, 45), 126)) return false;
+        if (!EstCategorie(FilsGauche(dependant, fonction::attributDuSujet), 126)) return false;
     }
     // Whatever the rule's result category (34 under one of them).
     MetsCategorieCandidat(categorie);

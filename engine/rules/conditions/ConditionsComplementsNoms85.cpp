@@ -74,7 +74,7 @@ bool Cond85ComplementDuNom(SArbre* tete, SArbre* dependant)
     // A number head needs a left child 234 and a plural determiner of 1066
     // (unless it has a left child 289).
     if (mot->EstCategorie(69, false) && FilsGauche(tete, 289) == nullptr) {
-        SArbre* determinant = FilsGauche(tete, 110);
+        SArbre* determinant = FilsGauche(tete, fonction::determinant);
         if (FilsGauche(tete, 234) == nullptr || determinant == nullptr || !NoyauATrait1066EtNombre(determinant, 2))
             return false;
     }
@@ -139,12 +139,13 @@ bool Cond85ComplementDuNom(SArbre* tete, SArbre* dependant)
     if ((complement137 != nullptr && !complement137->SansFilsDroit(false) && !dependant->EstDetache()) ||
         EstNoeud407CardinalIntroduitContigu(dependant, tete) || AComplement137ParticipeContigu(tete, dependant))
         PondereCandidat(70, true);
-    SArbre* determinant = FilsGauche(dependant, 110);
+    SArbre* determinant = FilsGauche(dependant, fonction::determinant);
     if (dependant->DonneCategorie() == 412 && ATrait(determinant, 1066) && determinant->DonneNombre() == 2 &&
         Avant<&MotEstDeterminantATrait1064>(tete))
         PondereCandidat(75, true);
     if (mot->ATraitSemantique(1711) &&
-        (EstNombreDe1a31OuCoordination89(FilsGauche(tete, 197)) || Avant<&MotEstNombre71De1a31>(tete)) &&
+        (EstNombreDe1a31OuCoordination89(FilsGauche(tete, fonction::quantifieur)) ||
+         Avant<&MotEstNombre71De1a31>(tete)) &&
         !ATraitSemantique(dependant, 1862) && !dependant->DonneNoyau()->EstNombreDeLongueur4Ou2())
         PondereCandidat(75, true);
     if (neutre && tete->BordDroitSatisfait(&EstClasse602)) PondereCandidat(35, true);
@@ -214,7 +215,7 @@ bool Cond85ComplementSelonTraitsTete(SArbre* tete, SArbre* dependant)
         } else if (semantique1664) {
             selonSens();
         } else if (nom1717) {
-            if (Fils(tete, 184) == nullptr) return false;
+            if (Fils(tete, fonction::montant) == nullptr) return false;
             PondereCandidat(25, true);
         } else if (!dependant->EstDetache()) {
             return false;
@@ -233,7 +234,7 @@ bool Cond85Nom634Trait1202(SArbre* tete, SArbre* dependant)
     if (NoyauATrait1202(tete) || NoyauATrait1206Ou1207(tete)) {
         MetsCategorieCandidat(512);
     } else {
-        if (!NoyauEstNom45ASemantique1717Sans1703(tete) || Fils(tete, 184) == nullptr ||
+        if (!NoyauEstNom45ASemantique1717Sans1703(tete) || Fils(tete, fonction::montant) == nullptr ||
             !(UnSens(dependant, 1511) || UnSens(dependant, 1862)))
             return false;
         MetsCategorieCandidat(511);
@@ -255,7 +256,7 @@ bool Cond85GroupeNom634(SArbre* tete, SArbre* dependant)
 bool Cond85Nom404(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (EstLexie(tete, 658) || Fils(tete, 184) != nullptr || FilsDroit(tete, 38) != nullptr ||
+    if (EstLexie(tete, 658) || Fils(tete, fonction::montant) != nullptr || FilsDroit(tete, 38) != nullptr ||
         NoyauASemantique1711Ou1828AvecFilsDroit41(tete) || EstNomTrait1336SansQuantifiant(tete))
         return false;
     if (FilsGauche(dependant, 23) != nullptr || FilsGauche(dependant, 18) != nullptr) PondereCandidat(85, true);
@@ -267,7 +268,7 @@ bool Cond85Nom404(SArbre* tete, SArbre* dependant)
 bool Cond85Nom390(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (EstLexie(tete, 658) || FilsGauche(tete, 290) != nullptr || Fils(tete, 184) != nullptr ||
+    if (EstLexie(tete, 658) || FilsGauche(tete, 290) != nullptr || Fils(tete, fonction::montant) != nullptr ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(tete) || NoyauASemantique1711Ou1828AvecFilsDroit41(tete))
         return false;
     const bool neutre = SansMarques18F00000(dependant);
@@ -290,7 +291,8 @@ bool Cond85Nom250(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (AFilsDroitDeCategorie(tete, 87, 406)) return false;
-    if (tete->DonneCategorie() == 73 && (FilsGauche(tete, 186) == nullptr || FilsDroit(tete, 134) != nullptr))
+    if (tete->DonneCategorie() == 73 &&
+        (FilsGauche(tete, 186) == nullptr || FilsDroit(tete, fonction::elementIncident) != nullptr))
         return false;
     if ((EstLexie(dependant, lexie::plus) || EstLexie(dependant, lexie::moins)) &&
         dependant->FonctionsFilsParmi(nullptr, nullptr, false, 227) &&
@@ -324,10 +326,10 @@ bool Cond85NomTrait1185(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (ComplementAdmisParArbre407(tete, dependant) || !tete->SansFilsSignificatif(false) ||
-        FilsDroit(tete, 51) != nullptr || FilsDroit(dependant, 51) != nullptr || !SansMarques18F00000(dependant) ||
-        FilsGauche(dependant, 216) != nullptr)
+        FilsDroit(tete, fonction::incise) != nullptr || FilsDroit(dependant, fonction::incise) != nullptr ||
+        !SansMarques18F00000(dependant) || FilsGauche(dependant, 216) != nullptr)
         return false;
-    if (!ATrait(tete, 1185) || !ATrait(FilsGauche(dependant, 110), 1066)) return false;
+    if (!ATrait(tete, 1185) || !ATrait(FilsGauche(dependant, fonction::determinant), 1066)) return false;
     return !AFilsDroitDeCategorie(dependant, 87, 406);
 }
 
@@ -355,7 +357,7 @@ bool Cond85Lexie696Nombre(SArbre* tete, SArbre* dependant)
         !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 223))
         return false;
     if (!EstCategorieMot69Ou71(dependant)) return false;
-    SArbre* determinant = FilsGauche(tete, 110);
+    SArbre* determinant = FilsGauche(tete, fonction::determinant);
     return determinant != nullptr && EstCategorieMot69Ou71(determinant);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -79,7 +80,7 @@ bool Cond87Nom406(SArbre* tete, SArbre* dependant)
 bool Cond87GroupeNomTrait2488(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    return ATrait(tete, 2488) && ATrait(FilsGauche(tete, 110), 1066) &&
+    return ATrait(tete, 2488) && ATrait(FilsGauche(tete, fonction::determinant), 1066) &&
            tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 137);
 }
 

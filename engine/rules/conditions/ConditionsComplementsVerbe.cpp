@@ -153,7 +153,7 @@ bool Cond62AdjectifAdverbial(SArbre* tete, SArbre* dependant)
     SArbre* objet = tete->DonneFilsDeFonction(fonction::objetDirect);
     SArbre* verbal = tete->DonneNoeudVerbal();
     const bool objetAdmis = objet == nullptr || NoyauEstPronomPersonnel148(objet) || objet->DonneCategorie() == 45;
-    const bool sansSujetApres = FilsDroit(verbal, 270) == nullptr || AMarque(tete, 0x1000);
+    const bool sansSujetApres = FilsDroit(verbal, fonction::sujet) == nullptr || AMarque(tete, 0x1000);
     if (objetAdmis && sansSujetApres) return VerifieVerbeFini(tete, dependant);
     return false;
 }
@@ -213,7 +213,7 @@ bool Cond57VerbeComplement499(SArbre* tete, SArbre* dependant)
     if (!ModesFinis(tete) || tete->SansFilsGauche(false) ||
         tete->BordGaucheSatisfaitAvecNoeudEtCode(&EstAdjectifAdmisParNoeudSansOption, dependant, 0, false))
         return false;
-    PondereCandidat(70, FilsGauche(tete, 270) == nullptr);
+    PondereCandidat(70, FilsGauche(tete, fonction::sujet) == nullptr);
     return true;
 }
 
@@ -337,7 +337,7 @@ bool Cond66VerbeInterrogatif(SArbre* tete, SArbre* dependant)
     if (mot->EstLexie(lexie::pourquoi) && !Infinitif(tete)) return false;
     if (categorie == 348 && !mot->EstCategorie(41, false)) return false;
     if (mot->EstLexie(lexie::ouRelatif) && EstVerbeLexie1093Singulier(tete)) {
-        SArbre* objet = FilsGauche(tete, 74);
+        SArbre* objet = FilsGauche(tete, fonction::objetDirect);
         if (objet == nullptr || EstLexie(objet, lexie::enPronom)) return false;
     }
     if (const uint16_t coocs = CooccurrencesPaire(); coocs != 0) {
@@ -373,7 +373,7 @@ bool Cond65AdverbeExclamatif(SArbre* tete, SArbre* dependant)
     if (AMarque(tete, 0x1000 | 0x800 | 0x4000) || !ModesFinis(tete)) return false;
     if (dependant->AAutreLectureMemeEtendue(&MotEstCategorie154, nullptr) &&
         NoyauATraitParmi1272_1277_1278_1279_2057(tete)) {
-        SArbre* sujet = FilsDroit(tete, 270);
+        SArbre* sujet = FilsDroit(tete, fonction::sujet);
         if (notation_conditions::AUnSens(sujet, 1645) || notation_conditions::AUnSens(sujet, 1466)) return false;
     }
     if (ExclutAdverbeExclamatif185(tete, dependant, false)) return false;
@@ -385,7 +385,7 @@ bool Cond65AdverbeExclamatif(SArbre* tete, SArbre* dependant)
             PondereCandidat(50, true);
         }
     }
-    if (FilsGauche(tete, 270) == nullptr) {
+    if (FilsGauche(tete, fonction::sujet) == nullptr) {
         PondereCandidat(70, true);
         if (!AjouteMarqueSiCompatible(64, tete) || !AjouteMarquesSecondaires(8192, tete)) return false;
     }

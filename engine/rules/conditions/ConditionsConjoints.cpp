@@ -54,7 +54,7 @@ bool DernierAMarques(SArbre* coordination, uint64_t masque)
 // Two verbs after a comma: false refuses the pair.
 bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
 {
-    SArbre* c3 = Fils(coordination, 3);
+    SArbre* c3 = Fils(coordination, fonction::coordonnant);
     bool proche = false;
     if (dependant->EstEnFinDePhrase()) {
         bool marque = false;
@@ -64,7 +64,7 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
             dependant->DonneFilsGaucheDeFonctionEtMarques(fonction::auxiliaire, &marque, &sansEtendue, &cooc);
         const bool composeEnAttente = dependant->DonnePartenairesPermis() != nullptr && !Enumere530(dependant) &&
                                       dependant->EstFormeComposee() && auxiliaire != nullptr && sansEtendue &&
-                                      FilsDroit(dependant, 74) != nullptr;
+                                      FilsDroit(dependant, fonction::objetDirect) != nullptr;
         proche = (coordination->EstEnDebutDePhrase() || composeEnAttente ||
                   MotAvantSatisfait<&MotEstConjonction157Ou167EnDebut>(coordination)) &&
                  EstVerbeCoordonnableApresVirgule(coordination, c3) && EstVerbeCoordonnableApresVirgule(dependant, c3);
@@ -74,8 +74,9 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
         if (DernierAMarques(coordination, 0x10000) != AMarque(dependant, 0x10000) ||
             DernierAMarques(coordination, 0x800) != AMarque(dependant, 0x800))
             return false;
-        SArbre* sujet = FilsGauche(dependant, 270);
-        sansEtape3 = FilsDroit(dependant, 270) == nullptr && !(sujet != nullptr && AMarque(sujet, 0xc00000)) &&
+        SArbre* sujet = FilsGauche(dependant, fonction::sujet);
+        sansEtape3 = FilsDroit(dependant, fonction::sujet) == nullptr &&
+                     !(sujet != nullptr && AMarque(sujet, 0xc00000)) &&
                      !dependant->BordGaucheSatisfaitCode(&EstFonctionDeComplementAnteverbal) &&
                      !EstVerbeAvecPronomsConjointsAdmis(dependant, false);
     }
@@ -92,7 +93,8 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
     }
     SArbre* p = coordination->DonneDernierFilsDroitSiFonction(57);
     if (p == nullptr) p = coordination->DonneDernierFilsDroitSiFonction(59);
-    if (p != nullptr && p->EstCoordination() && NbCoordonnes(p) == 2 && AMarque(Fils(p, 3), 0x8000000) &&
+    if (p != nullptr && p->EstCoordination() && NbCoordonnes(p) == 2 &&
+        AMarque(Fils(p, fonction::coordonnant), 0x8000000) &&
         (p->EstCoordinationDeSorte4() || p->EstCoordinationDeSorte8() || p->ADrapeauCoordination5()))
         PondereCandidat(50, true);
     PondereCandidat(80, AMarque(dependant, 0x2000000000));
@@ -122,7 +124,8 @@ bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
 // subject.
 bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
 {
-    if (FilsGauche(dependant, 270) != nullptr || dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
+    if (FilsGauche(dependant, fonction::sujet) != nullptr ||
+        dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
         return false;
     const Mot* pronom = coordination->ChercheMotSuivant(&MotEstVousOuNousPersonnel, nullptr);
     return pronom != nullptr && pronom->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;

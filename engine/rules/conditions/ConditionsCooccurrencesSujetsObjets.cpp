@@ -137,7 +137,7 @@ bool RelatifDeNiveauExempte(SArbre* d)
 bool Lexie110SansCesse(SArbre* tete)
 {
     if (!EstLexie(tete, lexie::avoir) || !tete->ADrapeauCoocs(2)) return false;
-    SArbre* objet = FilsDroit(tete, 74);
+    SArbre* objet = FilsDroit(tete, fonction::objetDirect);
     const Mot* mot = Noyau(objet);
     return mot != nullptr && mot->ATrait(1197) && (mot->EstForme("de cesse") || mot->EstForme("cesse"));
 }
@@ -172,8 +172,8 @@ bool ConditionCoocSujetLexie185(SArbre* tete, SArbre* dependant)
     // 5. A participle head.
     if (tete->DonneCategorie() == 205) {
         if (!ADependant10OuParticipeCoordonne536(tete)) return false;
-        const bool auxiliaire185 =
-            EstLexie(FilsGauche(tete, 48), lexie::etre) || EstLexie(FilsGauche(tete, 49), lexie::etre);
+        const bool auxiliaire185 = EstLexie(FilsGauche(tete, fonction::auxiliaireDuParticipe), lexie::etre) ||
+                                   EstLexie(FilsGauche(tete, fonction::auxiliaireDeLAuxiliaire), lexie::etre);
         if (!EstLexie(tete, lexie::etre) && !NoyauEstLexie154Ou285Ou1056(tete) && !auxiliaire185)
             return Avant<&MotEstAuxiliaire206Lexie185>(dependant);
         if (EstPrecedeDAuxiliaire206(dependant)) return true;
@@ -224,7 +224,7 @@ bool ConditionCoocDependant469(SArbre* tete, SArbre* dependant)
 {
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     if (VerifieSubjonctif185(dependant, true) || ASujetInverseNonPronominal(tete)) return false;
-    SArbre* sujet = FilsGauche(tete, 270);
+    SArbre* sujet = FilsGauche(tete, fonction::sujet);
     if (FilsGauche(tete, 187) != nullptr && !tete->AMarque(0x400) && Fils(tete, 245) == nullptr &&
         Fils(tete, 24) == nullptr && !Noyau(tete)->ATrait(1287) && !Lexie110SansCesse(tete) &&
         !(sujet != nullptr && sujet->AMarque(0x80)))
@@ -265,7 +265,7 @@ bool ConditionCoocComplement632(SArbre* tete, SArbre* dependant)
     if (!outils_noeud::AvecNoyaux(tete, dependant)) return false;
     const Mot* dm = Noyau(dependant);
     // 1.
-    if (EstCategorie(FilsGauche(tete, 270), 127) || !AjouteMarqueSiCompatible(64, tete)) return false;
+    if (EstCategorie(FilsGauche(tete, fonction::sujet), 127) || !AjouteMarqueSiCompatible(64, tete)) return false;
     // 2.
     if (dm->EstLexie(1112) && !dependant->SansFilsSignificatif(false)) return false;
     if (FilsDroit(dependant, 23) != nullptr) return false;
@@ -330,7 +330,7 @@ bool ConditionCoocComplement354(SArbre* tete, SArbre* dependant)
     }
     // 6.
     if (EstLexie(tete, lexie::etre) && tete->EstFormeComposee()) {
-        SArbre* sujet = FilsGauche(tete, 270);
+        SArbre* sujet = FilsGauche(tete, fonction::sujet);
         if (EstCategorie(sujet, 113) && sujet->DonnePersonnes() == 4 && sujet->DonneNombre() == 1 &&
             sujet->DonneGenre() == 1 && (dm->EstCategorie(208, false) || dm->ExisteAutreLectureDeCategorie(205)))
             Pondere(70);
@@ -368,7 +368,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     // correct prose.
     if (Noyau(tete)->AMarqueForme1()) return false;
     const Mot* dm = Noyau(dependant);
-    SArbre* d = FilsGauche(dependant, 110);
+    SArbre* d = FilsGauche(dependant, fonction::determinant);
     // 1.
     if (d != nullptr) {
         SArbre* c182 = FilsGauche(d, 182);
@@ -376,7 +376,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     }
     // 2. A proper noun read after a capitalised verb form.
     if (tete->AMajusculeSignificative(false) && AutreEtendue<&MotNomPropreSens1645>(tete)) {
-        SArbre* q = FilsGauche(tete, 270);
+        SArbre* q = FilsGauche(tete, fonction::sujet);
         if (q != nullptr && NoyauATrait1177Et1127Ou1247(q) && !q->ADeterminant() && FinitOuCommence(q, tete) &&
             dependant->DonneCategorie() == 68 && dm->ATraitSemantiqueQualifie(1645, 0) &&
             FinitOuCommence(tete, dependant))
@@ -386,7 +386,7 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     if (AutreEtendue<&MotEstLexie467Ou468>(dependant) && d == nullptr && FilsDroit(dependant, 137) != nullptr)
         return false;
     // 4.
-    if (EstLexie(tete, lexie::faire) && FilsGauche(tete, 66) != nullptr && Fils(tete, 270) == nullptr &&
+    if (EstLexie(tete, lexie::faire) && FilsGauche(tete, 66) != nullptr && Fils(tete, fonction::sujet) == nullptr &&
         tete->DonneDebut() < dependant->DonneDebut()) {
         SArbre* a = FilsGauche(tete, 77);
         const bool pronom108 = EstCategorie(a, 108);
@@ -394,7 +394,8 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
         if (d == nullptr || (DeterminantATrait1080Ou1064(d) && pronom108 && a->DonnePersonnes() != 4)) Pondere(50);
     }
     // 5.
-    if (EstLexie(tete, lexie::voiler) && Fils(tete, 270) == nullptr && EstTemps8Personne4Singulier(tete)) return false;
+    if (EstLexie(tete, lexie::voiler) && Fils(tete, fonction::sujet) == nullptr && EstTemps8Personne4Singulier(tete))
+        return false;
     if (ADroit125SansFinDePhrase(tete, dependant)) return false;
     if (tete->BordDroitSatisfaitAvecNoeud(&AttachementParticulier, dependant, false)) return false;
     if (dependant->DonneCategorie() == 69 && dm->EstMarqueF() && dependant->SansFilsGauche(true)) return false;
@@ -476,7 +477,7 @@ bool ConditionCoocPronomRelatif(SArbre* tete, SArbre* dependant)
     // 1.
     if (tete->AMarque(0x80000) || FilsGauche(tete, 129) != nullptr) return false;
     // 2.
-    if (EstLexie1093PresentIndicatifPremierSingulier(tete) && Fils(tete, 74) == nullptr &&
+    if (EstLexie1093PresentIndicatifPremierSingulier(tete) && Fils(tete, fonction::objetDirect) == nullptr &&
         (tete->UnFilsSatisfait(&Noeud391A437AvecIntroducteur420) || tete->UnFilsSatisfait(&Noeud35Trait420)))
         return false;
     // 3. A relative of level 1 to 4.
@@ -487,7 +488,7 @@ bool ConditionCoocPronomRelatif(SArbre* tete, SArbre* dependant)
             if (tete->DonneModes() == 16) Pondere(80);
             if (VerbeTrait2027AvecObjet74(tete) && VerbeSujetLexie366Avant(tete)) Pondere(80);
         } else {
-            SArbre* sujet = FilsGauche(tete, 270);
+            SArbre* sujet = FilsGauche(tete, fonction::sujet);
             const Mot* hm = Noyau(tete);
             const bool sujet200 = EstLexie(sujet, lexie::il) && sujet->AMarque(0x10) &&
                                   (hm->ATrait(2670) || (hm->ATrait(2082) && tete->AMarque(0x4)) ||

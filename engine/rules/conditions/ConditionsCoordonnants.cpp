@@ -130,8 +130,8 @@ bool Cond3ConjonctionApresNom(SArbre* tete, SArbre* conjonction)
     // last word: the conjunction after the quote joins the whole quotation,
     // not that noun («« … de commandes » et Section 1.6»).
     if (FilsDroit(tete, 160) != nullptr && FilsGauche(tete, 159) == nullptr) return false;
-    if (!outils_noeud::ATrait(tete, 372) &&
-        (EstCategorie(conjonction, 167) || EstCategorie(conjonction, 166) || FilsDroit(conjonction, 134) != nullptr))
+    if (!outils_noeud::ATrait(tete, 372) && (EstCategorie(conjonction, 167) || EstCategorie(conjonction, 166) ||
+                                             FilsDroit(conjonction, fonction::elementIncident) != nullptr))
         return false;
     if (EstCategorie(conjonction, 168) && !MotAvantSatisfait<&MotEstLexie319>(tete))
         return MotAvantSatisfait<&MotEstLexie432Ou890>(tete);
@@ -179,7 +179,8 @@ bool Cond3ConjonctionCorrelativeDevantElement(SArbre* tete, SArbre* /*conjonctio
     if (EstLexie(tete, lexie::etre) && tete->DonneModes() == 2 && tete->DonneTemps() == 1 &&
         tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 && tete->DonneCategorie() == 151)
         return false;
-    if (DeClasse(tete, 632) && EstCategorie(FilsGauche(FilsDroit(tete, 297), 19), 173)) return false;
+    if (DeClasse(tete, 632) && EstCategorie(FilsGauche(FilsDroit(tete, fonction::rencherissement), 19), 173))
+        return false;
     return !tete->AMarqueAuDebut(kMarqueIntroduit);
 }
 
@@ -218,7 +219,7 @@ bool Cond3SecondeConjonctionCorrelative(SArbre* tete, SArbre* /*conjonction*/)
 bool Cond3ConjonctionApresAdverbeCorrelatif(SArbre* /*tete*/, SArbre* conjonction)
 {
     if (!conjonction->FonctionsFilsParmi(nullptr, nullptr, false, fonction::complementAdverbial, 295)) return false;
-    SArbre* modifieur = Fils(conjonction, 28);
+    SArbre* modifieur = Fils(conjonction, fonction::complementAdverbial);
     if (modifieur != nullptr)
         return EstLexie(modifieur, lexie::aussi) || EstLexie(modifieur, 813) || EstLexie(modifieur, 633);
     return true;

@@ -11,6 +11,7 @@
 #include "engine/rules/predicates/NomsCoordonnes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 
 using outils_noeud::EstCategorie;
 using outils_noeud::Fils;
@@ -63,7 +64,7 @@ bool Cond2NomApresCorrelativeRepetee(SArbre* coordination, SArbre* dependant)
         ChoisitCategorieCoordination(564);
     else if (coordination->EstCoordinationDeSorte8())
         ChoisitCategorieCoordination(565);
-    else if (const SArbre* k = Fils(coordination, 3); k != nullptr && k->DonneCategorie() == 168)
+    else if (const SArbre* k = Fils(coordination, fonction::coordonnant); k != nullptr && k->DonneCategorie() == 168)
         ChoisitCategorieCoordination(566);
     else
         return false;

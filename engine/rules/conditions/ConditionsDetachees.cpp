@@ -64,7 +64,7 @@ bool Neutre(SArbre* noeud)
 // The subject (270) of the dependant's clause of function 80, if any.
 SArbre* SujetDeLaRelative(SArbre* dependant)
 {
-    return Fils(FilsDroit(dependant, 80), 270);
+    return Fils(FilsDroit(dependant, 80), fonction::sujet);
 }
 
 // A detached epithet D and the subject S of its verb: the subject of D's
@@ -113,7 +113,7 @@ bool Cond88SujetTrait2532(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     PondereCandidat(80, ModeRattachement() != 0);
-    SArbre* sujet = FilsGauche(tete, 270);
+    SArbre* sujet = FilsGauche(tete, fonction::sujet);
     if (!AMarque(tete, 0x2) || sujet == nullptr) return false;
     return ATrait(sujet, 2532);
 }
@@ -133,7 +133,7 @@ bool Cond89ComplementDuNomObjet(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (ModeRattachement() != 0 || !VerifieVerbeFini(tete, dependant)) return false;
-    SArbre* objet = FilsDroit(tete, 74);
+    SArbre* objet = FilsDroit(tete, fonction::objetDirect);
     if (!EstCategorie(objet, 45) || FilsDroit(objet, 248) != nullptr) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     const bool complementDuNom = (categorie == 424 && Cond87NomTrait2532(objet, dependant)) ||
@@ -143,7 +143,7 @@ bool Cond89ComplementDuNomObjet(SArbre* tete, SArbre* dependant)
     if (!complementDuNom) return false;
     SArbre* milieu = FilsDroit(tete, 59);
     if (milieu == nullptr) milieu = FilsDroit(tete, 57);
-    if (milieu == nullptr) milieu = FilsDroit(tete, 268);
+    if (milieu == nullptr) milieu = FilsDroit(tete, fonction::complementDeTemps);
     if (milieu == nullptr) return false;
     // Contiguity by the nodes' own spans: the object, the node between and
     // the dependant follow each other token for token.
@@ -167,7 +167,7 @@ bool Cond94EpitheteDetacheeVerbe(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (AMarque(tete, 0x10) || !dependant->EstDetache() || !ADependant10OuParticipeCoordonne536(tete)) return false;
-    SArbre* sujet = Fils(tete, 270);
+    SArbre* sujet = Fils(tete, fonction::sujet);
     if (sujet == nullptr) return true;
     return EpitheteAccordeeAvecSujet(sujet, dependant);
 }
@@ -192,12 +192,13 @@ bool Cond94EpitheteDetacheeProposition(SArbre* tete, SArbre* dependant)
     if (Neutre(dependant)) {
         if (EstLexie(tete, lexie::etre) && dependant->DonneCategorie() != 472)
             PondereCandidat(finitParSonNoyau ? 50 : 75, true);
-        const bool quantifie = FilsGauche(dependant, 30) != nullptr ||
-                               (EstCategorie(dependant, 45) && (DeCategorie(FilsGauche(dependant, 110), {63}) ||
-                                                                FilsGauche(FilsGauche(dependant, 138), 30) != nullptr));
+        const bool quantifie =
+            FilsGauche(dependant, 30) != nullptr ||
+            (EstCategorie(dependant, 45) && (DeCategorie(FilsGauche(dependant, fonction::determinant), {63}) ||
+                                             FilsGauche(FilsGauche(dependant, 138), 30) != nullptr));
         PondereCandidat(quantifie ? 70 : 85, true);
     }
-    SArbre* sujet = Fils(tete, 270);
+    SArbre* sujet = Fils(tete, fonction::sujet);
     if (sujet == nullptr) return true;
     return EpitheteAccordeeAvecSujet(sujet, dependant);
 }
@@ -236,7 +237,8 @@ bool Cond95Subordonnee(SArbre* tete, SArbre* dependant)
     if (EstCategorie(dependant, 172) && AMarque(dependant, 0x8000000)) return false;
     const uint16_t modes = tete->DonneModes();
     if (EstLexie(dependant, lexie::quoique) && EstLexie(tete, lexie::etre) && modes == 2 && tete->DonneTemps() == 1 &&
-        tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet) && EstCategorie(Fils(tete, 270), 122))
+        tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet) &&
+        EstCategorie(Fils(tete, fonction::sujet), 122))
         return false;
     if (dependant->DonneCategorieAnterieure() == 554 && modes == 0) return false;
     // A present participle takes only a word of trait 1060, and always
@@ -272,8 +274,8 @@ bool Cond95Subordonnee(SArbre* tete, SArbre* dependant)
             PondereSiLexie265(dependant);
             if (EstLexie(dependant, lexie::quoique) && (EstLexie(tete, lexie::dire) || EstLexie(tete, lexie::penser)) &&
                 tete->FonctionsFilsParmi(nullptr, nullptr, false, fonction::objetDirect, 78, fonction::sujet) &&
-                Fils(tete, 270) != nullptr) {
-                SArbre* objet = Fils(tete, 74);
+                Fils(tete, fonction::sujet) != nullptr) {
+                SArbre* objet = Fils(tete, fonction::objetDirect);
                 SArbre* indirect = Fils(tete, 78);
                 const Mot* mi = Noyau(indirect);
                 const bool faible = (objet == nullptr && indirect == nullptr) ||

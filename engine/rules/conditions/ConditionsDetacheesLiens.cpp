@@ -142,7 +142,7 @@ constexpr uint16_t kBit4 = 1u << 4;
 
 bool Cond139AdjectifDetache(SArbre* tete, SArbre* dependant)
 {
-    if (FilsGauche(tete, 270) != nullptr || AMarque(tete, 0x10)) return false;
+    if (FilsGauche(tete, fonction::sujet) != nullptr || AMarque(tete, 0x10)) return false;
     if (!AjouteMarquesSecondaires(0x2000, tete)) return false;
     if (!NoyauEstLexie1064Seul(dependant)) return false;
     if (ADependant10OuParticipeCoordonne536(tete) && SansMarques18F00000(dependant))
@@ -154,10 +154,10 @@ bool Cond139GroupeNominalDetache(SArbre* tete, SArbre* dependant)
 {
     if (!EstDetermineTrait1066NonOrdinal(dependant) || !VerifieVerbeFiniSansComplement(tete, dependant)) return false;
     PondereCandidat(60, (CooccurrencesPaire() & kBit4) != 0);
-    if (SArbre* sujet = Fils(tete, 270)) {
+    if (SArbre* sujet = Fils(tete, fonction::sujet)) {
         const uint16_t a = dependant->DonneGenre();
         const uint16_t b = sujet->DonneGenre();
-        SArbre* determinant = FilsGauche(dependant, 110);
+        SArbre* determinant = FilsGauche(dependant, fonction::determinant);
         if ((a == 3 || (a & b) == 0) && (determinant == nullptr || (b & determinant->DonneGenre()) == 0))
             PondereCandidat(70, true);
     } else if (tete->DonneModes() == 16) {
@@ -218,14 +218,15 @@ bool Cond147ConjonctionEnFin(SArbre* tete, SArbre* dependant)
 
 bool Cond147ConjonctionSansComplement28(SArbre* tete, SArbre* dependant)
 {
-    if (FilsDroit(dependant, 28) != nullptr) return false;
+    if (FilsDroit(dependant, fonction::complementAdverbial) != nullptr) return false;
     if (tete->DonneCategorie() != 205) return true;
     return SansFils(tete);
 }
 
 bool Cond147PronomLexie200Pluriel(SArbre* tete, SArbre* dependant)
 {
-    return EstLexie(tete, lexie::il) && tete->DonneNombre() == 2 && FilsDroit(dependant, 28) == nullptr;
+    return EstLexie(tete, lexie::il) && tete->DonneNombre() == 2 &&
+           FilsDroit(dependant, fonction::complementAdverbial) == nullptr;
 }
 
 bool Cond147Ensemble591Nominal(SArbre* tete, SArbre* dependant)
@@ -480,7 +481,8 @@ bool Cond157AdjectifAppose(SArbre* tete, SArbre* dependant)
     if (mot == nullptr || !ATrait(tete, 996)) return false;
     if (!ATraitSemantique(dependant, 1641) && !mot->EstLexie(429)) return false;
     if (!SansFils(tete) || !SansFils(dependant)) return false;
-    if (MotAvant<&MotEstDeterminant1066MasculinSingulier>(tete) || FilsDroit(tete, 51) != nullptr) return false;
+    if (MotAvant<&MotEstDeterminant1066MasculinSingulier>(tete) || FilsDroit(tete, fonction::incise) != nullptr)
+        return false;
     if (mot->EstMarque315()) return true;
     if (!EstLexie(tete, 659) || (tete->AMajusculeSignificative(false) && dependant->AMajusculeSignificative(false))) {
         PondereCandidat(90, true);
@@ -529,7 +531,7 @@ bool Cond159GuillemetOuvrant(SArbre* tete, SArbre* dependant)
 bool Cond159GuillemetsAppaires(SArbre* tete, SArbre* dependant)
 {
     const Mot* guillemet = Noyau(dependant);
-    if (guillemet == nullptr || FilsDroit(tete, 51) != nullptr) return false;
+    if (guillemet == nullptr || FilsDroit(tete, fonction::incise) != nullptr) return false;
     SArbre* fermant = FilsDroit(tete, 160);
     if (fermant == nullptr || dependant->DonneCategorie() != 176 || fermant->DonneCategorie() != 176 ||
         !GuillemetsDeMemeForme(dependant, fermant))
@@ -562,7 +564,7 @@ bool Cond160GuillemetsAppaires(SArbre* tete, SArbre* dependant)
         (dependant->DonneCategorie() != 176 || !MotAvant<&MotEstGuillemetAvecMarque303>(tete)))
         return false;
     if (tete->EstVerbe() && !EstVerbeParticipeAdmis(tete)) return false;
-    if (FilsDroit(dependant, 51) != nullptr) return false;
+    if (FilsDroit(dependant, fonction::incise) != nullptr) return false;
     SArbre* ouvrant = FilsGauche(tete, 159);
     if (ouvrant != nullptr && ouvrant->DonneCategorie() == 176 && dependant->DonneCategorie() == 176 &&
         GuillemetsDeMemeForme(ouvrant, dependant))

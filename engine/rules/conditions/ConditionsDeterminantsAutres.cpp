@@ -26,6 +26,7 @@
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 namespace {
@@ -87,7 +88,7 @@ bool Cond110DeterminantCoordination(SArbre* tete, SArbre* dependant)
     if (!tete->EstCoordination()) return false;
     const uint16_t c = tete->DonneCategorie();
     if (c == 410 || c == 411) return false;
-    SArbre* premier = FilsGauche(tete, 110);
+    SArbre* premier = FilsGauche(tete, fonction::determinant);
     if (premier != nullptr && !DeterminantsCompatibles(dependant, premier)) return false;
     // The ordinal determiner is admitted as the head of its own fixed
     // phrase would be (the condition of rules 914 and 915).
@@ -145,7 +146,7 @@ bool Cond119DeterminantDegre(SArbre* tete, SArbre* dependant)
 
 bool Cond120DeterminantNoeud257(SArbre* tete, SArbre* dependant)
 {
-    SArbre* complement = FilsDroit(dependant, 156);
+    SArbre* complement = FilsDroit(dependant, fonction::partieDeLocution);
     if (complement == nullptr || !Contigus(complement, tete)) return false;
     return DeterminantsCompatibles(dependant, tete);
 }

@@ -38,6 +38,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using notation_conditions::SansFilsHorsIgnores;
@@ -196,7 +197,7 @@ bool Cond289PronomApresNombre(SArbre* tete, SArbre* dependant)
     const int64_t valeur = tete->DonneValeurNombre();
     if (valeur < 2 || valeur > 9) return false;
     if (dependant->EstCoordinationDeSorte4() || FilsGauche(dependant, 232) != nullptr ||
-        FilsDroit(dependant, 51) != nullptr || FilsGauche(tete, 232) != nullptr)
+        FilsDroit(dependant, fonction::incise) != nullptr || FilsGauche(tete, 232) != nullptr)
         return false;
     return FilsGauche(tete, 259) == nullptr;
 }
@@ -252,7 +253,7 @@ bool Cond261Apposition(SArbre* tete, SArbre* dependant)
         if (categorieTete == 286 && (md->EstCategorie(51, false) || md->EstCategorie(208, false))) {
             SArbre* introducteur = FilsGauche(tete, 19);
             if (introducteur != nullptr && introducteur->DonneCategorie() == 175 &&
-                ATrait(FilsGauche(tete, 110), 1066)) {
+                ATrait(FilsGauche(tete, fonction::determinant), 1066)) {
                 SArbre* modifieur = FilsGauche(dependant, 18);
                 if ((modifieur != nullptr && EstModifieur277_234Ou826Participe(modifieur, dependant)) ||
                     md->ATrait(993))
@@ -272,7 +273,7 @@ bool Cond261Apposition(SArbre* tete, SArbre* dependant)
         PondereCandidat(dependant->EstDetache() ? 85 : 40, true);
     if (!dependant->EstDetache() && categorieDependant != 260 && categorieDependant != 384) {
         if (tete->EstEnDebutDePhrase() && dependant->EstEnFinDePhrase()) return true;
-        if (EstCategorie255OuDeterminantPluriel(FilsGauche(dependant, 110), true)) return false;
+        if (EstCategorie255OuDeterminantPluriel(FilsGauche(dependant, fonction::determinant), true)) return false;
         if (categorieDependant == 291) return false;
         PondereCandidat(85, true);
         return true;
@@ -305,7 +306,7 @@ bool Cond277Nominal(SArbre* /*tete*/, SArbre* dependant)
 
 bool Cond279EpitheteDetacheeNom(SArbre* tete, SArbre* dependant)
 {
-    if (outils_noeud::Fils(tete, 184) != nullptr || AFils277Trait1290(dependant)) return false;
+    if (outils_noeud::Fils(tete, fonction::montant) != nullptr || AFils277Trait1290(dependant)) return false;
     SArbre* complement = FilsDroit(tete, 87);
     if (complement != nullptr && complement->DonneCategorie() == 406) return false;
     if (!EstLexie(tete, 658)) return true;
@@ -325,7 +326,7 @@ bool Cond280ModifieurAdjectif(SArbre* tete, SArbre* dependant)
         (FilsGauche(tete, 232) != nullptr || FilsGauche(tete, 259) != nullptr || FilsDroit(tete, 44) != nullptr))
         return false;
     if (categorie == 494 || categorie == 456) return false;
-    if (outils_noeud::Fils(tete, 184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete) ||
+    if (outils_noeud::Fils(tete, fonction::montant) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(tete) ||
         EstNomPropre68Trait1218(tete) || EstPronomIndefiniATrait1431_1433_1445(tete) ||
         EstEnsemble583AvecMotSuivant195(tete))
         return false;
@@ -351,7 +352,7 @@ bool Cond297VerbePrecision(SArbre* tete, SArbre* dependant)
     if (!VerifieVerbeFini(tete, dependant)) return false;
     if (APreposition43EnTete(dependant)) return false;
     PondereCandidat(75, tete->BordDroitSatisfait(&EstCategorieArbreDeClasse632));
-    SArbre* a = outils_noeud::Fils(tete, 45);
+    SArbre* a = outils_noeud::Fils(tete, fonction::attributDuSujet);
     if (a == nullptr) a = outils_noeud::Fils(tete, 46);
     if (a == nullptr) return false;
     if (!EstCategorieDeClasse(a->DonneCategorie(), 632) && !(a->DonneCategorie() == 286 && dependant->ADeterminant()))
@@ -372,8 +373,8 @@ bool Cond268RelatifTemps(SArbre* tete, SArbre* dependant)
 
 bool Cond276Attribut(SArbre* verbe, SArbre* adjectif)
 {
-    SArbre* objet = outils_noeud::Fils(verbe, 74);
-    SArbre* sujet = outils_noeud::Fils(verbe, 270);
+    SArbre* objet = outils_noeud::Fils(verbe, fonction::objetDirect);
+    SArbre* sujet = outils_noeud::Fils(verbe, fonction::sujet);
     if (!EstLexie(adjectif, 1115)) return false;
     if (verbe->ASorteCoocs(512)) return false;
     if (!ATrait(verbe, 2681)) return false;
@@ -391,7 +392,7 @@ bool Cond273SujetReel(SArbre* verbe, SArbre* sujet)
 {
     if (!VerbeAdmetSujetReel(verbe) || !EstVerbeTroisiemeSingulierSujetLexie200(verbe)) return false;
     SArbre* c = FilsGauche(verbe, 263);
-    if (c == nullptr) c = FilsGauche(verbe, 74);
+    if (c == nullptr) c = FilsGauche(verbe, fonction::objetDirect);
     if (c == nullptr) return false;
     if (c->DonneCategorie() != 108 || c->DonnePersonnes() != 4 || !DeterminantTrait1064Ou1080OuNombre(sujet) ||
         !AjouteMarqueSiCompatible(16, verbe))
@@ -420,8 +421,8 @@ bool Cond290AdverbeApresNom(SArbre* tete, SArbre* adverbe)
     const Mot* mt = Noyau(tete);
     const Mot* ma = Noyau(adverbe);
     if (mt == nullptr || ma == nullptr) return false;
-    if (mt->EstLexie(658) || mt->ExisteLectureDeLexie(lexie::bien) || outils_noeud::Fils(tete, 184) != nullptr ||
-        EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
+    if (mt->EstLexie(658) || mt->ExisteLectureDeLexie(lexie::bien) ||
+        outils_noeud::Fils(tete, fonction::montant) != nullptr || EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
         return false;
     if (ma->EstLexie(lexie::siAdverbe) && mt->ExisteLectureDeLexie(907)) return false;
     if (!ma->ATrait(1058)) return false;
@@ -478,7 +479,8 @@ bool Cond268AdjectifTemps(SArbre* tete, SArbre* dependant)
     if (tete->DonneCategorie() == 208 && mt->ANiveau1A4()) return false;
     if (!mt->EstCategorie(51, false)) return true;
     if (EstLexie863Modifie(tete)) return true;
-    if (mt->ATrait(975) && md->EstLexie(lexie::fois) && EstCardinalOuTrait1064Singulier(FilsGauche(dependant, 110)))
+    if (mt->ATrait(975) && md->EstLexie(lexie::fois) &&
+        EstCardinalOuTrait1064Singulier(FilsGauche(dependant, fonction::determinant)))
         return true;
     PondereCandidat(85, true);
     return true;

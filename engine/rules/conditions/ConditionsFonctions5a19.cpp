@@ -146,7 +146,7 @@ bool Cond5Ville218_219_269(SArbre* tete, SArbre* dependant)
     const uint16_t c = dependant->DonneCategorie();
     if (c == 218 && MotApres<&MotEstNomDeRegion>(dependant)) return false;
     if (c != 269) return true;
-    return dependant->EstEnFinDePhrase() && FilsGauche(dependant, 75) != nullptr;
+    return dependant->EstEnFinDePhrase() && FilsGauche(dependant, fonction::codePostal) != nullptr;
 }
 
 bool Cond5NomDevantAdresse(SArbre* tete, SArbre* dependant)
@@ -189,7 +189,7 @@ bool Cond7GroupeApresComplement391(SArbre* tete, SArbre* dependant)
         PondereCandidat(90, true);
     }
     if (c == 511) {
-        SArbre* determinant = FilsGauche(dependant, 110);
+        SArbre* determinant = FilsGauche(dependant, fonction::determinant);
         if (determinant == nullptr || !EstDeterminantNumeral1066Ou1068(determinant)) return false;
         PondereCandidat(80, true);
     }

@@ -80,7 +80,7 @@ bool CommenceApresNoyau(SArbre* fils, SArbre* tete)
 // The prep word has a right child 23, it must have one of function 156.
 bool Fils23SansFils156(SArbre* prep)
 {
-    return FilsDroit(prep, 23) != nullptr && FilsDroit(prep, 156) == nullptr;
+    return FilsDroit(prep, 23) != nullptr && FilsDroit(prep, fonction::partieDeLocution) == nullptr;
 }
 
 // True when the noun group cannot take this introducer.
@@ -108,7 +108,7 @@ bool ComplementDeNomBloque(SArbre* tete, SArbre* prep)
     if (SansMarques18F00000(tete)) {
         SArbre* f138 = FilsGauche(tete, 138);
         if (mot->EstLexie(658) || mot->EstLexie(208) || mot->ATraitSemantique(1711) || NoyauEstLexie825Ou832(tete) ||
-            FilsGauche(tete, 290) != nullptr || Fils(tete, 184) != nullptr ||
+            FilsGauche(tete, 290) != nullptr || Fils(tete, fonction::montant) != nullptr ||
             AutreEtendue<&MotEstAdverbeComparatifSansValeur530>(tete) ||
             EstNom45ATrait1703Ou2084AvecFilsGauche197(tete) || mot->ExisteLectureDeLexie(1019) ||
             (EstLexie(f138, lexie::autreAdjectif) && FilsGauche(f138, 30) != nullptr))
@@ -177,7 +177,7 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     SArbre* r85 = FilsDroit(tete, 85);
     if (r85 != nullptr && r85->EstCoordination() && r85->IntroducteurEstDeCategorie(5)) return false;
     // 2.
-    SArbre* d = FilsGauche(tete, 110);
+    SArbre* d = FilsGauche(tete, fonction::determinant);
     if (d == nullptr) {
         if (mot->EstCategorie(45, false) &&
             (NoyauATrait1128Ou2016OuFilsGauche197(tete) || mot->ExisteAutreLectureDeCategorie(36)))
@@ -237,8 +237,8 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
             if (EstNomPropreAdmisSansComplement(tete, false, false) &&
                 tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant,
                                                 fonction::quantifieur) &&
-                EstDeterminantATrait1066MasculinSingulierSansBit277(FilsGauche(tete, 110))) {
-                SArbre* f197 = FilsGauche(tete, 197);
+                EstDeterminantATrait1066MasculinSingulierSansBit277(FilsGauche(tete, fonction::determinant))) {
+                SArbre* f197 = FilsGauche(tete, fonction::quantifieur);
                 if (DeCategorie(f197, {71}) && EstCardinalNonChiffreSans1137(f197)) PondereCandidat(50, true);
             }
         } else {
@@ -254,7 +254,7 @@ bool Cond224PronomOuDeterminant(SArbre* tete, SArbre* prep)
     if (!mot->EstLexie(776)) return true;
     SArbre* premier = nullptr;
     if (!tete->FonctionsFilsGauchesParmi(&premier, nullptr, false, fonction::determinant)) return true;
-    SArbre* d776 = FilsGauche(tete, 110);
+    SArbre* d776 = FilsGauche(tete, fonction::determinant);
     if (!AvecNoyau(d776)) return true;
     if (d776->DonneNoyau()->ATrait(1066) && d776->DonneNoyau()->AFanionEntree0()) return true;
     if ((tete->DonneNombre() & d776->DonneNombre()) != 0) return true;
@@ -285,7 +285,7 @@ bool Cond225PrepositionApresNom(SArbre* tete, SArbre* prep)
 bool Cond225Preposition4ApresNom(SArbre* tete, SArbre* prep)
 {
     if (!AvecDeuxNoyaux(tete, prep)) return false;
-    SArbre* d = FilsGauche(tete, 110);
+    SArbre* d = FilsGauche(tete, fonction::determinant);
     if (!prep->DonneNoyau()->EstLexie(623) || FilsDroit(prep, 23) != nullptr) return false;
     if (d != nullptr && !EstDeterminantNumeralOuCardinalNonChiffre(d)) PondereCandidat(75, true);
     if (!EstEnFinOuSuiviDeVirgule(prep)) PondereCandidat(85, true);

@@ -85,7 +85,9 @@ bool EstNoeudPermettantPronomIndefini(SArbre* noeud, SArbre* /*autre*/)
 {
     if (noeud == nullptr) return false;
     if (noeud->DonneFilsDeFonction(fonction::montant) != nullptr || EstCategorie(noeud, 94)) return true;
-    if (ATraitSemantique(noeud, 1703) && DeterminantPermetPluriel(FilsGauche(noeud, 110), noeud, false)) return true;
+    if (ATraitSemantique(noeud, 1703) &&
+        DeterminantPermetPluriel(FilsGauche(noeud, fonction::determinant), noeud, false))
+        return true;
     SArbre* complement = FilsDroit(noeud, 85);
     if (!ATrait(noeud, 1419) || complement == nullptr || !ATraitSemantique(complement, 1703)) return false;
     return complement->DonneCategorie() == 405;
@@ -93,7 +95,7 @@ bool EstNoeudPermettantPronomIndefini(SArbre* noeud, SArbre* /*autre*/)
 
 bool PasDeFils51(SArbre* a, SArbre* b)
 {
-    return FilsDroit(a, 51) == nullptr && FilsDroit(b, 51) == nullptr;
+    return FilsDroit(a, fonction::incise) == nullptr && FilsDroit(b, fonction::incise) == nullptr;
 }
 
 // Trait 1181 with a right child 193, or trait 1125 with a right child 41.
@@ -209,7 +211,7 @@ bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
         if (EstLexie(dependant, lexie::autreNom) || EstLexie(dependant, lexie::autreAdjectif)) return false;
     }
     if (tete->DonneFilsDeFonction(fonction::montant) == nullptr && tete->DonneCategorie() != 94) return false;
-    if (!ATrait(FilsGauche(dependant, 110), 1066)) return false;
+    if (!ATrait(FilsGauche(dependant, fonction::determinant), 1066)) return false;
     PondereCandidat(80, !tete->FonctionsFilsDroitsParmi(nullptr, nullptr, false, fonction::montant, 137));
     return true;
 }
@@ -228,7 +230,9 @@ bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!EstPronomLexie122Detache(dependant)) return false;
     if (!notation_conditions::GenresSeRencontrent(tete, dependant)) return false;
-    if ((tete->DonneNombre() & 2) == 0 && !DeterminantPermetPluriel(FilsGauche(tete, 110), tete, true)) return false;
+    if ((tete->DonneNombre() & 2) == 0 &&
+        !DeterminantPermetPluriel(FilsGauche(tete, fonction::determinant), tete, true))
+        return false;
     return tete->BordDroitSatisfaitAvecNoeud(&EstNoeudPermettantPronomIndefini, dependant, false);
 }
 
@@ -237,7 +241,7 @@ bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
     SArbre* d = nullptr;
-    if (!ATrait(FilsGauche(dependant, 110), 1066) || !NoyauATrait1177Et1127Ou1247(tete) ||
+    if (!ATrait(FilsGauche(dependant, fonction::determinant), 1066) || !NoyauATrait1177Et1127Ou1247(tete) ||
         !tete->FonctionsFilsGauchesParmi(&d, nullptr, false, fonction::determinant, 138))
         return false;
     PondereCandidat(85, d != nullptr && !ATrait(d, 1068));
@@ -278,7 +282,7 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
     if (tete == nullptr || dependant == nullptr) return false;
     if (!EstAdverbe35Trait1016SansFils(dependant) || !EstNomDetermineOuNumeral(tete)) return false;
     if (!EstNomSemantique1664Ou1711Complete(tete)) return true;
-    if (ATraitSemantique(tete, 1711) && !ATrait(FilsGauche(tete, 110), 1066)) return false;
+    if (ATraitSemantique(tete, 1711) && !ATrait(FilsGauche(tete, fonction::determinant), 1066)) return false;
     if (FilsDroit(tete, 41) == nullptr) return !EstLexie(dependant, 990);
     return false;
 }
@@ -287,7 +291,7 @@ bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(tete, lexie::heure) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
-        EstCardinalNonChiffreSans1137(FilsGauche(tete, 110))) {
+        EstCardinalNonChiffreSans1137(FilsGauche(tete, fonction::determinant))) {
         MetsCategorieCandidat(511);
         return true;
     }
@@ -296,7 +300,7 @@ bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
     if (!ATrait(dependant, 1011) || !dependant->FonctionsFilsParmi(&c, nullptr, false, 18)) return false;
     if (c != nullptr && (!EstLexie(c, lexie::plus) || !(ATrait(dependant, 1057) || EstLexie(dependant, 781))))
         return false;
-    SArbre* d = FilsGauche(tete, 110);
+    SArbre* d = FilsGauche(tete, fonction::determinant);
     if (!SansMarques18F00000(dependant) || d == nullptr) return false;
     if (ATrait(d, 1064) && d->DonneNombre() == 1) {
         MetsCategorieCandidat(384);
@@ -334,7 +338,7 @@ bool Cond39ParticipeApposition308(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
     if (!VerifieVerbeFini(tete, dependant)) return false;
-    if (FilsDroit(dependant, 122) != nullptr || FilsGauche(dependant, 184) != nullptr ||
+    if (FilsDroit(dependant, 122) != nullptr || FilsGauche(dependant, fonction::montant) != nullptr ||
         EstNom45ASemantique1703AvecFils110_197_264(dependant))
         return false;
     if (FilsGauche(dependant, 98) != nullptr) return true;

@@ -357,7 +357,8 @@ bool Cond23AdjectifAdverbe31(SArbre* tete, SArbre* dependant)
 bool Cond21NomAdverbe31(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if ((ATraitSemantique(tete, 1717) && Fils(tete, 184) != nullptr) || EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
+    if ((ATraitSemantique(tete, 1717) && Fils(tete, fonction::montant) != nullptr) ||
+        EstNom45ATrait1703Ou2084AvecFilsGauche197(tete))
         return false;
     PondereCandidat(50, MotAvant<&MotEstDeterminantPluriel>(dependant));
     PondereCandidat(75, !MotApres<&MotEstCategorie126Simple>(tete));
@@ -373,7 +374,7 @@ bool Cond21NomAdverbeAntepose(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (!Lexies(dependant, {990, 1009, 874}) || !Neutre(dependant)) return false;
-    if (EstLexie(tete, 658) || NoyauEstLexie825Ou832(tete) || Fils(tete, 184) != nullptr ||
+    if (EstLexie(tete, 658) || NoyauEstLexie825Ou832(tete) || Fils(tete, fonction::montant) != nullptr ||
         EstNom45ASemantique1703AvecFils110_197_264(tete) || !tete->SansFilsDroit(false) || !Contigus(dependant, tete))
         return false;
     const Mot* m = tete->DonneNoyau();

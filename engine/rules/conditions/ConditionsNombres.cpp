@@ -61,8 +61,8 @@ bool NoyauEstLexie825_832_833_231_726OuTrait1416(SArbre* noeud)
 // number not a set of class 583 before a word of category 195.
 bool NombreSimple(SArbre* tete, SArbre* dependant)
 {
-    return DeuxNoeudsSansFils(tete, dependant) && FilsDroit(tete, 51) == nullptr &&
-           FilsDroit(dependant, 51) == nullptr && !EstEnsemble583AvecMotSuivant195(dependant);
+    return DeuxNoeudsSansFils(tete, dependant) && FilsDroit(tete, fonction::incise) == nullptr &&
+           FilsDroit(dependant, fonction::incise) == nullptr && !EstEnsemble583AvecMotSuivant195(dependant);
 }
 
 // A noun of trait 1185, with trait 1125 or 1186, and a simple number: an
@@ -141,7 +141,7 @@ bool Cond41NomNombre(SArbre* tete, SArbre* dependant)
     if (nom == nullptr || nombre == nullptr) return false;
     const uint16_t categorie = dependant->DonneCategorie();
     if (AccepteComplementAntepose(dependant, tete, true) || EstEnsemble583AvecMotSuivant195(dependant)) return false;
-    const bool parenthese = FilsDroit(tete, 51) != nullptr;
+    const bool parenthese = FilsDroit(tete, fonction::incise) != nullptr;
     if (parenthese && categorie != 100 && (categorie != 71 || !nombre->EstNombreDeLongueur(4))) return false;
     if (!(parenthese && categorie == 100) && categorie == 71 && nombre->EstMarque315() &&
         (AUnSens(tete, 1674) || notation_conditions::AutreLecture<&MotASens1674>(tete)))
@@ -213,7 +213,8 @@ bool Cond41NomNombreSemantique(SArbre* tete, SArbre* dependant)
 bool Cond42NomPropreOrdinal(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (FilsDroit(tete, 51) != nullptr || !SansFilsHorsIgnores(tete) || !SansFilsHorsIgnores(dependant)) return false;
+    if (FilsDroit(tete, fonction::incise) != nullptr || !SansFilsHorsIgnores(tete) || !SansFilsHorsIgnores(dependant))
+        return false;
     if (ATrait(tete, 1211)) return true;
     if (!ATraitSemantique(tete, 1783)) return false;
     PondereCandidat(70, !ATrait(dependant, 1082));
@@ -225,7 +226,7 @@ bool Cond42NomPropreOrdinal(SArbre* tete, SArbre* dependant)
 bool Cond44OrdinalNombre437(SArbre* tete, SArbre* dependant)
 {
     if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstCategorie(tete, 73) || FilsGauche(tete, 110) != nullptr) {
+    if (!EstCategorie(tete, 73) || FilsGauche(tete, fonction::determinant) != nullptr) {
         if (!EstCardinalAvecIntroducteur555_284_263(dependant)) return false;
         if (!EstCategorie(tete, 71) || EstCategorie(dependant, 71)) return true;
         PondereCandidat(70, true);
@@ -243,13 +244,13 @@ bool Cond44NombreOrdinal(SArbre* tete, SArbre* dependant)
         PondereCandidat(75, true);
     } else if (notation_conditions::MotAvant<&MotEstNom45Semantique1711>(tete) ||
                EstCategorieParmi(dependant, {119, 120, 129, 110, 124}) || Cond91NombreComplement(tete, dependant) ||
-               FilsGauche(dependant, 184) != nullptr || EstNom45ASemantique1703AvecFils110_197_264(dependant) ||
-               ATrait(dependant, 1336)) {
+               FilsGauche(dependant, fonction::montant) != nullptr ||
+               EstNom45ASemantique1703AvecFils110_197_264(dependant) || ATrait(dependant, 1336)) {
         return false;
     }
     PondereCandidat(75,
                     !SansMarques18F00000(dependant) || EstCategorie(dependant, 68) || EstNombreOuTrait1082(dependant));
-    SArbre* determinant = FilsGauche(dependant, 110);
+    SArbre* determinant = FilsGauche(dependant, fonction::determinant);
     if (ATrait(dependant, 1175) && ATrait(determinant, 1066) && EstNombreDe1a31OuCoordination89(tete)) return true;
     const bool chiffres = EstCategorieParmi(dependant, {69, 71}) || EstCategorieParmi(determinant, {69, 71});
     PondereCandidat(chiffres ? 50 : 85, true);

@@ -33,6 +33,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool PondereSiDetermineCardinal(SArbre* noeud)
 // 269 without its closing dash (a right child of function 281).
 bool EstIntercaleOuvert(SArbre* noeud)
 {
-    SArbre* fils = FilsDroit(noeud, 51);
+    SArbre* fils = FilsDroit(noeud, fonction::incise);
     return fils != nullptr && fils->DonneCategorie() == 269 && FilsDroit(fils, 281) == nullptr;
 }
 
@@ -279,7 +280,8 @@ bool Cond294VirguleInterjection(SArbre* tete, SArbre* /*virgule*/)
 bool Cond295VirguleAvant(SArbre* tete, SArbre* /*virgule*/)
 {
     AjouteMarquesSecondairesARetirer(0x40);
-    if (tete->DonneCategorie() == 342 && outils_noeud::AMarque(FilsGauche(tete, 270), 0x400000)) return false;
+    if (tete->DonneCategorie() == 342 && outils_noeud::AMarque(FilsGauche(tete, fonction::sujet), 0x400000))
+        return false;
     if (outils_noeud::AMarque(tete, 0x100000)) return true;
     if (tete->DonneCategorie() != 359) return false;
     return !tete->EstEnFinDePhrase();

@@ -170,7 +170,7 @@ bool NoyauFinitOuCommence(SArbre* tete, SArbre* rel)
 bool EstDetermineTrait1072SingulierHorsValeur32(SArbre* noeud)
 {
     if (noeud->DonneCategorie() != 370) return false;
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     return ATrait(d, 1072) && (d->DonneNombre() & 1) != 0 && !NoyauATrait1072EtValeur218Egale32(d);
 }
 
@@ -213,7 +213,7 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     // 1. A subjunctive of 185 with subject 118 is excluded only after a
     // determiner of 307 that nothing introduces.
     if (EstLexie185SubjonctifSujetLexie118(rel, true)) {
-        SArbre* d = FilsGauche(tete, 110);
+        SArbre* d = FilsGauche(tete, fonction::determinant);
         if (!(EstLexie(d, lexie::quelqueDeterminant) && FilsGauche(tete, 138) == nullptr &&
               !Avant<&MotEstPreposition4_5_6_8>(d)))
             return false;
@@ -255,7 +255,8 @@ bool AntecedentExclutRelative(SArbre* tete, SArbre* rel)
     // 6.
     if (rel489) {
         if (tete->DernierNoeudSatisfait(&NoyauEstLexie1112)) return true;
-        if (FilsGaucheDeCategorie(rel, 45, 126) && !rel->ACooccurrence(2616, 2, 1, false, false)) return true;
+        if (FilsGaucheDeCategorie(rel, fonction::attributDuSujet, 126) && !rel->ACooccurrence(2616, 2, 1, false, false))
+            return true;
     }
     // 7.
     if (rel->DonneCategorie() == 477) {
@@ -314,8 +315,8 @@ bool Cond248Relative482(SArbre* tete, SArbre* rel)
     if (EstLexie(tete, 1020)) return false;
     SArbre* x = FilsDroit(rel, 206);
     const bool de206 = x != nullptr;
-    if (x == nullptr) x = FilsGauche(rel, 270);
-    if (x == nullptr) x = FilsGauche(rel, 74);
+    if (x == nullptr) x = FilsGauche(rel, fonction::sujet);
+    if (x == nullptr) x = FilsGauche(rel, fonction::objetDirect);
     if (x == nullptr) return false;
     if (x->DonneCategorie() == 360 || de206) {
         if (x->DonneNoyau() == nullptr || !x->DonneNoyau()->MemeLexieHorsListeC(tete->DonneNoyau()))
@@ -359,7 +360,7 @@ bool Cond248Relative453(SArbre* tete, SArbre* rel)
     if (!AvecDeuxNoyaux(tete, rel)) return false;
     if (EstNom(tete) && !Neutre(rel)) return false;
     if (EstCategorieArbre370PronomRelatif145(tete) || EstLexie(tete, 1020)) return false;
-    if (tete->DonneCategorie() == 370 && ATrait(FilsGauche(tete, 110), 1072)) return false;
+    if (tete->DonneCategorie() == 370 && ATrait(FilsGauche(tete, fonction::determinant), 1072)) return false;
     return VerifieRelativeCommune(tete, rel);
 }
 
@@ -370,7 +371,7 @@ bool Cond248Relative454(SArbre* tete, SArbre* rel)
     if (EstNom(tete) && tete->SansFilsSignificatif(false) && !Neutre(rel)) return false;
     if (!VerifieRelativeCommune(tete, rel)) return false;
     if (tete->DonneCategorie() == 370) {
-        if (EstCategorie(tete, 145) || ATrait(FilsGauche(tete, 110), 1072)) return false;
+        if (EstCategorie(tete, 145) || ATrait(FilsGauche(tete, fonction::determinant), 1072)) return false;
     }
     // A head of sense 1677 or 1862 is accepted as it is.
     if (AUnSens(tete, 1677) || AUnSens(tete, 1862)) return true;
@@ -387,7 +388,7 @@ bool Cond248Tete286Relative(SArbre* tete, SArbre* rel)
     if (!PondereSelonComplements248_206_87(tete, rel) || !EstVerbeParticipeAdmis(rel)) return false;
     if (EstLexie185SubjonctifSujetLexie118(rel, true) || Lexie189Sur493(rel)) return false;
     if (FilsGauche(rel, 243) != nullptr && Neutre(rel)) PondereCandidat(75, true);
-    SArbre* d = FilsGauche(tete, 110);
+    SArbre* d = FilsGauche(tete, fonction::determinant);
     if (rel->DonneCategorie() == 477) {
         if (!Neutre(rel) || d == nullptr) return false;
         return !ATrait(d, 1072);
@@ -524,7 +525,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
         if (f64 && !NoyauEstLexie673Ou803(tete)) PondereCandidat(60, true);
         if (!AMarque(rel, 0x200000) && (f64 || FilsGaucheDeCategorie(rel, 164, 136))) {
             SArbre* v = rel->DonneNoeudVerbal();
-            SArbre* s = FilsGauche(rel, 270);
+            SArbre* s = FilsGauche(rel, fonction::sujet);
             if (v != nullptr && v->DonneNombre() == 2 && EstVerbeATempsMarque(v) && DeCategorie(s, {511, 68}) &&
                 PeutEtreSingulier(s) && tete->DonneCategorie() == 511 && PeutEtrePluriel(tete) &&
                 !tete->EstCoordination()) {
@@ -545,7 +546,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
         SArbre* d = nullptr;
         if (mot->ATrait(2481) && OctetTraitMot(mot, 2481) == 0x80 && neutre &&
             tete->FonctionsFilsGauchesParmi(&d, nullptr, false, fonction::determinant, 137, 138)) {
-            d = FilsGauche(tete, 110);
+            d = FilsGauche(tete, fonction::determinant);
             SArbre* f138 = FilsGauche(tete, 138);
             if (d != nullptr && NoyauATrait1066EtNombre(d, 1) && (f138 == nullptr || !AModifieurGauche18Admis(f138))) {
                 const uint16_t modes = rel->DonneModes();
@@ -561,7 +562,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
             if (EstLexie110AvecComplement78Contigu(rel) || rel->BordDroitSatisfait(&EstLexie110AvecComplement78Contigu))
                 PondereCandidat(50, true);
         }
-        if (c != 491 && mot->ATrait(576) && EstDeterminantATrait1064Singulier(FilsGauche(tete, 110)))
+        if (c != 491 && mot->ATrait(576) && EstDeterminantATrait1064Singulier(FilsGauche(tete, fonction::determinant)))
             PondereCandidat(90, true);
         const uint16_t modes = rel->DonneModes();
         if (rel->DonneNoyau()->EstVerbeFini() && (modes & 1) == 0 && (modes & 2) != 0 &&
@@ -569,7 +570,7 @@ bool Cond248Relative(SArbre* tete, SArbre* rel)
             PondereCandidat(50, true);
     }
     if (c == 455) {
-        SArbre* a = FilsDroit(rel, 45);
+        SArbre* a = FilsDroit(rel, fonction::attributDuSujet);
         if (EstCategorie(a, 51) && !a->EstGenreVariable() && tete->DonneGenre() != a->DonneGenre() &&
             tete->DonneGenreOctet() != a->DonneGenre() && !mot->ATrait(1389)) {
             if (rel->EstCoordination()) PondereCandidat(35, true);
@@ -604,7 +605,7 @@ bool Cond248Relative624(SArbre* tete, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(tete, rel)) return false;
     if (!AUnSens(tete, 1862) && !(EstLexie(tete, 576) && rel->DonneCategorie() == 479)) return false;
-    if (NoyauEstCardinalHorsLexie1137NonUn(FilsGauche(tete, 110))) return false;
+    if (NoyauEstCardinalHorsLexie1137NonUn(FilsGauche(tete, fonction::determinant))) return false;
     if (FilsDroit(tete, 87) != nullptr || FilsDroit(tete, 206) != nullptr) return false;
     return Cond248Relative(tete, rel);
 }
@@ -655,7 +656,8 @@ bool Cond248PronomRelative(SArbre* tete, SArbre* rel)
         return false;
     }
     // 8.
-    if (c == 489 && !AMarque(rel, 0x200000) && tete->DonneCategorie() == 129 && FilsGaucheDeCategorie(rel, 45, 126))
+    if (c == 489 && !AMarque(rel, 0x200000) && tete->DonneCategorie() == 129 &&
+        FilsGaucheDeCategorie(rel, fonction::attributDuSujet, 126))
         return false;
     if (Relative489a493(rel) && NoyauEstPronom130_119_121_131_132(tete) &&
         rel->DernierNoeudSatisfait(&NoyauEstLexie597SansMarque100000))
@@ -678,7 +680,8 @@ bool Cond248PronomRelative(SArbre* tete, SArbre* rel)
     if (FilsGauche(rel, 243) != nullptr) PondereCandidat(75, true);
     if (DeClasse(tete, 616)) {
         if (EstCoordinationGenre1OuMarque24(rel)) PondereCandidat(50, true);
-        if (mot->EstCategorie(117, false) && c == 489 && neutre && FilsGaucheDeCategorie(rel, 45, 126) &&
+        if (mot->EstCategorie(117, false) && c == 489 && neutre &&
+            FilsGaucheDeCategorie(rel, fonction::attributDuSujet, 126) &&
             rel->DernierNoeudSatisfait(&EstLexie185Subjonctif) &&
             lectures_noeud::Apres<&MotEstParticipeHorsTraits1223a1227>(rel))
             PondereCandidat(Avant<&MotEstPreposition5>(tete) ? 50 : 75, true);
@@ -710,7 +713,7 @@ bool Cond249RelativeDuSujet(SArbre* verbe, SArbre* rel)
     if (!AvecDeuxNoyaux(verbe, rel)) return false;
     const uint16_t c = rel->DonneCategorie();
     if ((c == 489 || c == 493) && verbe->DernierNoeudSatisfait(&NoyauEstLexie1112)) return false;
-    SArbre* s = FilsGauche(verbe, 270);
+    SArbre* s = FilsGauche(verbe, fonction::sujet);
     if (s == nullptr || !DeClasse(s, 633)) return false;
     const bool sujetAntecedent = DeCategorie(s, {120, 334, 511}) || DeClasse(s, 583);
     bool admis = false;
@@ -747,9 +750,9 @@ bool Cond250VerbeRelative(SArbre* verbe, SArbre* rel)
         PondereCandidat(80, true);
         if (verbe->DonneModes() != 16 || !AjouteMarqueSecondaire4SiDrapeauPhrase8()) return false;
     }
-    SArbre* p = Fils(verbe, 74);
+    SArbre* p = Fils(verbe, fonction::objetDirect);
     if (p == nullptr) p = Fils(verbe, 271);
-    if (p == nullptr) p = Fils(verbe, 45);
+    if (p == nullptr) p = Fils(verbe, fonction::attributDuSujet);
     if (p == nullptr) return false;
     if (rel->DonneCategorie() == 482 && Neutre(rel)) return false;
     if (notation_conditions::CooccurrencesPaire() != 0) PondereCandidat(50, true);
@@ -772,7 +775,7 @@ bool Cond251Relative(SArbre* tete, SArbre* rel)
 bool Cond252SujetMisEnRelief(SArbre* verbe, SArbre* rel)
 {
     if (!AvecDeuxNoyaux(verbe, rel)) return false;
-    SArbre* a = FilsDroit(verbe, 45);
+    SArbre* a = FilsDroit(verbe, fonction::attributDuSujet);
     if (a == nullptr || !EstVerbeLexie185SansFilsDroit11(verbe, a)) return false;
     if (rel->UnFilsSatisfait(&NoyauEstConjonction167) && AMarque(verbe, 0x100)) PondereCandidat(85, true);
     return true;

@@ -104,7 +104,7 @@ bool EstLexie185AvecAttribut126(SArbre* noeud)
 {
     if (!AvecNoyau(noeud) || !noeud->EstVerbe()) return false;
     if (EstLexie(noeud, lexie::etre)) {
-        SArbre* attribut = Fils(noeud, 45);
+        SArbre* attribut = Fils(noeud, fonction::attributDuSujet);
         if (attribut != nullptr && attribut->DonneCategorie() == 126) return true;
     }
     if (NoyauEstLexie154Ou285Ou1056(noeud)) return noeud->UnFilsDroitSatisfait(&EstLexie185AvecAttribut126);
@@ -114,14 +114,14 @@ bool EstLexie185AvecAttribut126(SArbre* noeud)
 bool RelativeAvecSujetLexie200(SArbre* proposition)
 {
     if (!Neutre(proposition) || !EstLexie185AvecAttribut126(proposition)) return false;
-    return EstLexie(FilsGauche(proposition, 270), lexie::il);
+    return EstLexie(FilsGauche(proposition, fonction::sujet), lexie::il);
 }
 
 bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
 {
     if (tete == nullptr || !AvecNoyau(proposition)) return false;
     if (tete->DonneCategorie() == 65) {
-        SArbre* sujet = Fils(proposition, 270);
+        SArbre* sujet = Fils(proposition, fonction::sujet);
         if (!Neutre(proposition) || !EstLexie185AvecAttribut126(proposition) || !AvecNoyau(sujet)) return false;
         if (EstLexie(sujet, lexie::il)) return false;
         if (SArbre::Precede(sujet, proposition) && EstLexie(proposition, lexie::etre)) return false;
@@ -132,9 +132,9 @@ bool RelativeAdmiseParAdjectif(SArbre* tete, SArbre* proposition)
         return true;
     }
     if (!Neutre(proposition)) return false;
-    SArbre* attribut = FilsGaucheOuRepris(proposition, 45, &EstLeNoeudAvecFonction45);
+    SArbre* attribut = FilsGaucheOuRepris(proposition, fonction::attributDuSujet, &EstLeNoeudAvecFonction45);
     if (attribut == nullptr || attribut->DonneCategorie() != 126) return false;
-    SArbre* sujet = Fils(proposition, 270);
+    SArbre* sujet = Fils(proposition, fonction::sujet);
     if (!AvecNoyau(sujet) || EstVerbalInfinitifOuCategorieArbre456_464_469_494(sujet) ||
         NoyauEstCardinalHorsLexie1137NonUn(sujet))
         return false;
@@ -152,8 +152,8 @@ bool Cond80Relative(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant) || !EstAdjectivalAdmis(tete)) return false;
     if (dependant->DonneCategorie() == 493 && EstLexie(dependant, lexie::faire)) return false;
     bool t;
-    if (tete->DonneCategorie() == 511 && EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant)) {
-        SArbre* p = FilsGauche(dependant, 74);
+    if (tete->DonneCategorie() == 511 && EstLexie(FilsGauche(tete, fonction::determinant), lexie::quelqueDeterminant)) {
+        SArbre* p = FilsGauche(dependant, fonction::objetDirect);
         if (p == nullptr) p = FilsGaucheOuRepris(dependant, 271, &EstLeNoeudAvecFonction74Ou271);
         if (p == nullptr) return false;
         t = p->DonneCategorie() == 126;
@@ -211,7 +211,8 @@ bool Cond80GroupePrepositionnelProposition(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || !Neutre(dependant) || FilsGauche(tete, 216) != nullptr || !EstCategorie(tete, 45))
         return false;
-    if (EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant)) return !AComplementDroit248Ou87_436Ou206(tete);
+    if (EstLexie(FilsGauche(tete, fonction::determinant), lexie::quelqueDeterminant))
+        return !AComplementDroit248Ou87_436Ou206(tete);
     return false;
 }
 
@@ -229,8 +230,8 @@ bool Cond80PronomInterrogatif144Relative(SArbre* tete, SArbre* dependant)
     if (!ATrait(dependant, 2658)) return true;
     PondereCandidat(85, true);
     if (!EstLexie(dependant, lexie::etre)) return true;
-    if (Fils(dependant, 45) != nullptr || Fils(dependant, 57) != nullptr || Fils(dependant, 59) != nullptr ||
-        Fils(dependant, 52) != nullptr)
+    if (Fils(dependant, fonction::attributDuSujet) != nullptr || Fils(dependant, 57) != nullptr ||
+        Fils(dependant, 59) != nullptr || Fils(dependant, 52) != nullptr)
         return false;
     PondereCandidat(85, true);
     return true;
@@ -281,7 +282,7 @@ bool Cond75NombreAvantNomPropre(SArbre* tete, SArbre* dependant)
         PondereCandidat(50, ATraitSemantique(p, 1811));
     }
     if (!EstNomPropreOuNomSansDeterminant(tete, true) || !Neutre(tete)) return false;
-    if (FilsGauche(tete, 240) != nullptr) return false;
+    if (FilsGauche(tete, fonction::quartier) != nullptr) return false;
     return EstNombreA4Ou5ChiffresSansFils(dependant);
 }
 
@@ -290,7 +291,8 @@ bool Cond70NomTrait1124(SArbre* /*tete*/, SArbre* dependant)
     if (!AvecNoyau(dependant) || !ATrait(dependant, 1124)) return false;
     SArbre* c = nullptr;
     if (!dependant->FonctionsFilsParmi(&c, nullptr, false, 193, 41)) return false;
-    if (c != nullptr && (!EstNomPropreOuNomSansDeterminant(c, true) || FilsGauche(c, 240) != nullptr)) return false;
+    if (c != nullptr && (!EstNomPropreOuNomSansDeterminant(c, true) || FilsGauche(c, fonction::quartier) != nullptr))
+        return false;
     SArbre* droit = FilsDroit(dependant, 41);
     return droit == nullptr || droit->DonneCategorie() == 71;
 }
@@ -325,7 +327,7 @@ bool Cond73AdjectifAdverbialEnTete(SArbre* tete, SArbre* dependant)
 {
     if (!AvecNoyau(tete) || dependant == nullptr) return false;
     if (FilsGauche(tete, 290) != nullptr || EstLexie(tete, 1020) || EstLexie(tete, 658) ||
-        (tete->DonneCategorie() == 45 && Fils(tete, 184) != nullptr) ||
+        (tete->DonneCategorie() == 45 && Fils(tete, fonction::montant) != nullptr) ||
         EstNom45ATrait1703Ou2084AvecFilsGauche197(tete) || EstNomPropre68Trait1218(tete) ||
         EstPronomIndefiniATrait1431_1433_1445(tete))
         return false;

@@ -109,7 +109,7 @@ bool EstDeterminantCardinalOu348Valeur(SArbre* noeud, ValeurArbre /*valeur*/, ui
 bool SujetInverse(SArbre* noeud, SArbre* sujet)
 {
     if (sujet == nullptr) return false;
-    SArbre* auxiliaire = FilsGauche(noeud, 47);
+    SArbre* auxiliaire = FilsGauche(noeud, fonction::auxiliaire);
     if (EstCategorie(noeud, 205) && auxiliaire != nullptr) return sujet->DonneDebut() >= auxiliaire->DonneDebut();
     const Mot* tete = Noyau(noeud);
     return tete != nullptr && sujet->DonneDebut() >= tete->DonneFin();
@@ -152,10 +152,10 @@ Suite VerbesFinis(const Paire& p)
     bool sansEtendue = false;
     SArbre* s1 = de->DonneFilsDeFonctionEtMarques(fonction::sujet, &marque, &sansEtendue);
     SArbre* dernier = DernierCoordonne(co);
-    SArbre* s2 = Fils(dernier, 270);
+    SArbre* s2 = Fils(dernier, fonction::sujet);
     if (s1 != nullptr || s2 != nullptr) {
         if (s1 == nullptr || s2 == nullptr) return Suite::Refuse;
-        SArbre* conjonction = Fils(co, 3);
+        SArbre* conjonction = Fils(co, fonction::coordonnant);
         const Mot* mot = Noyau(conjonction);
         PondereCandidat(50, mot != nullptr && mot->ANiveau1A4() && sansEtendue && !marque &&
                                 FilsGauche(conjonction, 295) != nullptr &&
@@ -216,7 +216,7 @@ Suite Entree(const Paire& p)
             AMarque(co, 0x100)) {
             bool accepte = false;
             if (r252 != nullptr) {
-                SArbre* r45 = FilsDroit(co, 45);
+                SArbre* r45 = FilsDroit(co, fonction::attributDuSujet);
                 accepte = r45 != nullptr && Classe(r45->DonneCategorie(), 633) && Classe(c, 633);
             } else {
                 if (co->DonneCategorie() == 376 && c == 376) return Suite::Accepte;
@@ -234,7 +234,7 @@ Suite Entree(const Paire& p)
     } else {
         SArbre* r104 = FilsDroit(de, 104);
         if (((EstLexie(de, 944) || w == 131) && EstLexie(r104, lexie::autreAdjectif)) ||
-            (EstLexie(de, lexie::autreNom) && ATrait(FilsGauche(de, 110), 1418)))
+            (EstLexie(de, lexie::autreNom) && ATrait(FilsGauche(de, fonction::determinant), 1418)))
             AjouteMarquesARetirer(0x80);
     }
 
@@ -245,9 +245,9 @@ Suite Entree(const Paire& p)
     // By the head word's category.
     PondereSelonModifieurLexie874(co, de);
     if (w == 51 || w == 45) {
-        SArbre* conjonction = Fils(co, 3);
-        if (conjonction != nullptr && FilsDroit(conjonction, 28) != nullptr && FilsGauche(de, 110) == nullptr &&
-            ((w == 51 && s == 51) || (w == 45 && s == 45)))
+        SArbre* conjonction = Fils(co, fonction::coordonnant);
+        if (conjonction != nullptr && FilsDroit(conjonction, fonction::complementAdverbial) != nullptr &&
+            FilsGauche(de, fonction::determinant) == nullptr && ((w == 51 && s == 51) || (w == 45 && s == 45)))
             AjouteMarquesSecondaires(0x20000, co);
         if (EstQuantiteLexicaleAvecDeterminant1080(de) && s != 511) {
             if (!EstType4Ou8(co) || !Parmi(s, {405, 45, 370, 276, 68})) return Suite::Refuse;
@@ -340,7 +340,7 @@ Suite ParPremier(const Paire& p)
                 return Suite::Accepte;
             }
             if (c == 511) {
-                SArbre* determinant = FilsGauche(de, 110);
+                SArbre* determinant = FilsGauche(de, fonction::determinant);
                 if (MotAvantSatisfait<&MotEstDeterminantOuNombre>(co) || determinant == nullptr) return Suite::Refuse;
                 PondereCandidat(70, NbCoordonnes(co) < 2);
                 PondereCandidat(70, !EstType4Ou8(co) && !co->EstCoordinationDeSorte2());
@@ -412,7 +412,7 @@ Suite ParPremier(const Paire& p)
             if (c != 151) return Suite::DispatchC;
             if (EstInfinitifMarque(de) || EstVerbeConjugueMarque(de)) {
                 if (de->DonneModes() != 16 && EstConditionnelOuFuturPremiereSingulier(de->DonneNoeudVerbal()) &&
-                    FilsDroit(de, 270) != nullptr)
+                    FilsDroit(de, fonction::sujet) != nullptr)
                     return Suite::Refuse;
             } else if (!CoordinationDeDeuxVerbesMarques(de)) {
                 return Suite::Refuse;
@@ -478,10 +478,10 @@ bool Pronoms109Ou112(const Paire& p)
     const Mot* tete = Noyau(co);
     if (!(tete != nullptr && tete->ATraitSemantiqueQualifie(1645, 0))) {
         if (!EstType4Ou8(co) || NbCoordonnes(co) != 1) return false;
-        SArbre* conjonction = Fils(co, 3);
+        SArbre* conjonction = Fils(co, fonction::coordonnant);
         if (AMarque(conjonction, 0x8000000) || (Noyau(conjonction) != nullptr && Noyau(conjonction)->ANiveau1A4()))
             return false;
-        SArbre* determinant = FilsGauche(co, 110);
+        SArbre* determinant = FilsGauche(co, fonction::determinant);
         if (determinant != nullptr) {
             if (!ATrait(determinant, 1066) && !ATrait(determinant, 1072) && !ATrait(determinant, 1068)) return false;
             if (ATrait(determinant, 1072) && Noyau(determinant) != nullptr) {
@@ -599,7 +599,7 @@ Suite ParDependant(const Paire& p)
         case 299: return Decide(s == 299 || s == 224);
         case 334:
             if (AMarque(co, 0x800) && (EstCategorie(co, 151) || EstCategorie(co, 205))) {
-                PondereCandidat(75, EstCategorie(Fils(co, 3), 184));
+                PondereCandidat(75, EstCategorie(Fils(co, fonction::coordonnant), 184));
                 ChoisitCategorieCoordination(s);
                 return Suite::Accepte;
             }
@@ -744,7 +744,7 @@ bool AccepteConjointGeneral(SArbre* coordination, SArbre* dependant, bool& ponde
     if (suite == Suite::PorteType64) {
         suite = Suite::DispatchC;
         if (coordination->EstCoordinationDeSorte64() && !p.meme) {
-            SArbre* determinant = FilsGauche(coordination, 110);
+            SArbre* determinant = FilsGauche(coordination, fonction::determinant);
             if (!(s == 511 && c == 334 && (determinant == nullptr || !ATrait(determinant, 1064))))
                 suite = Suite::Refuse;
         }

@@ -159,7 +159,7 @@ bool EstGroupe511AvecDeterminant255(SArbre* coordination, uint16_t categorie, SA
     if (coordination == nullptr || dependant == nullptr || categorie != 511) return false;
     if (!coordination->EstCoordinationDeSorte4() || NbCoordonnes(coordination) != 1) return false;
     if (!EstGroupe370Lexie133Introduit6(dependant)) return false;
-    const SArbre* determinant = FilsGauche(coordination, 110);
+    const SArbre* determinant = FilsGauche(coordination, fonction::determinant);
     return determinant != nullptr && determinant->DonneCategorie() == 255;
 }
 
@@ -205,14 +205,14 @@ bool EstDeterminantCardinalOu348(SArbre* noeud, uint16_t fonction)
 bool IntroducteurComposePreposition5(SArbre* noeud)
 {
     if (noeud == nullptr) return false;
-    SArbre* compose = FilsDroit(noeud->DonneIntroducteur(), 156);
+    SArbre* compose = FilsDroit(noeud->DonneIntroducteur(), fonction::partieDeLocution);
     return EstCategorie(compose, 5);
 }
 
 bool IntroducteurComposePreposition6Humain(SArbre* noeud)
 {
     if (noeud == nullptr || !IntroducteurComposePreposition6(noeud)) return false;
-    SArbre* compose = FilsDroit(FilsGauche(noeud, 223), 156);
+    SArbre* compose = FilsDroit(FilsGauche(noeud, 223), fonction::partieDeLocution);
     if (ATrait(compose, 1247)) return true;
     PondereCandidat(70, !ATrait(compose, 1127) && (noeud->DonneNombre() & 2) == 0);
     return true;
@@ -256,7 +256,7 @@ bool PersonnesOuNombresDisjoints(SArbre* coordonne, SArbre* dependant)
 bool EstGroupe511DetermineSingulier1064(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneCategorie() != 511) return false;
-    SArbre* determinant = FilsGauche(noeud, 110);
+    SArbre* determinant = FilsGauche(noeud, fonction::determinant);
     return determinant != nullptr && EstDeterminantATrait1064Singulier(determinant);
 }
 
@@ -438,7 +438,7 @@ bool AccepteAdjectifsCoordonnes(SArbre* coordination, SArbre* dependant)
     }
     if (a != nullptr && !dependant->EstEnFinDePhrase()) {
         PondereCandidat(75, AFils(a, 18) != AFils(b, 18));
-        SArbre* conjonction = Fils(a, 3);
+        SArbre* conjonction = Fils(a, fonction::coordonnant);
         if ((a->DonneNombre() & 2) != 0 || EstPrecedeDeVirgule(b) || EstSuiviDeVirgule(b) ||
             (b == dependant && AMarque(conjonction, 0x8000000 | 0x10000000)))
             versEtape6 = true;
@@ -491,11 +491,11 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
     const uint16_t m2 = dependant->DonneModes();
     const bool k1 = coordination->ASorteCoocs(1);
     const bool k2 = dependant->ASorteCoocs(1);
-    SArbre* c3 = Fils(coordination, 3);
+    SArbre* c3 = Fils(coordination, fonction::coordonnant);
     SArbre* dernier = DernierCoordonne(coordination);
 
     if (AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(dependant)) {
-        if (EstLexie(FilsGauche(dependant, 270), lexie::unNombre) &&
+        if (EstLexie(FilsGauche(dependant, fonction::sujet), lexie::unNombre) &&
             coordination->UnFilsDroitSatisfait(&EstGroupe511DetermineSingulier1064))
             return false;
         SArbre* objet = nullptr;
@@ -542,7 +542,7 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
                     PondereCandidat(85, coordination->EstCoordinationDeSorte4() && AMarque(c3, 0x10000000) &&
                                             EstVerbeAConstructionParticuliere(dependant, false, nullptr, false));
                 } else {
-                    const Mot* objet = Noyau(FilsDroit(dependant, 74));
+                    const Mot* objet = Noyau(FilsDroit(dependant, fonction::objetDirect));
                     if (objet == nullptr || !objet->EstMarque315()) return false;
                 }
             }
@@ -564,15 +564,16 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
                                 (m2 & (1 | 4)) != 0);
         if (ATrait(coordination, 2658) && !ATrait(dependant, 2658) && !ATrait(dependant, 2662) &&
             !EstLexie(dependant, lexie::avoir)) {
-            SArbre* sujet = FilsGauche(dependant, 270);
-            PondereCandidat(70, sujet != nullptr && sujet->DonnePersonnes() == 4 &&
-                                    dernier->BordDroitSatisfait(&EstNomDetermineSansSensHumain) &&
-                                    (NoyauEstLexie119Ou499(FilsGauche(dernier, 270)) || EstCategorie(dernier, 122) ||
-                                     ATrait(FilsGauche(dernier, 110), 973)) &&
-                                    !MotApresSatisfait<&MotEstPonctuation1233>(dependant));
+            SArbre* sujet = FilsGauche(dependant, fonction::sujet);
+            PondereCandidat(
+                70, sujet != nullptr && sujet->DonnePersonnes() == 4 &&
+                        dernier->BordDroitSatisfait(&EstNomDetermineSansSensHumain) &&
+                        (NoyauEstLexie119Ou499(FilsGauche(dernier, fonction::sujet)) || EstCategorie(dernier, 122) ||
+                         ATrait(FilsGauche(dernier, fonction::determinant), 973)) &&
+                        !MotApresSatisfait<&MotEstPonctuation1233>(dependant));
         }
     }
-    SArbre* s1 = Fils(coordination, 270);
+    SArbre* s1 = Fils(coordination, fonction::sujet);
     bool marqueS2 = false;
     bool sansEtendueS2 = false;
     SArbre* s2 = dependant->DonneFilsDeFonctionEtMarques(fonction::sujet, &marqueS2, &sansEtendueS2);
@@ -584,7 +585,7 @@ bool AccepteVerbesCoordonnes(SArbre* coordination, SArbre* dependant)
         PondereCandidat(
             80, s1->DonneCategorie() == 511 && SArbre::Precede(coordination, s1) && !SArbre::Precede(dependant, s2));
     }
-    SArbre* r74 = FilsDroit(dependant, 74);
+    SArbre* r74 = FilsDroit(dependant, fonction::objetDirect);
     PondereCandidat(85, coordination->ASorteCoocs(2) && !ATrait(coordination, 2684) && !ATrait(coordination, 2682) &&
                             !ATrait(coordination, 2683) && r74 != nullptr && Classe(r74->DonneCategorie(), 633));
     PondereCandidat(60, m2 == 16 && Noyau(dependant) != nullptr && Noyau(dependant)->ANiveau1A4() &&

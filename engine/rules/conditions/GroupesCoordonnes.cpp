@@ -118,12 +118,12 @@ bool EstPronomIndefiniCoordonneAvecLexie447(SArbre* coordination, SArbre* depend
         return false;
     const uint16_t sorte = Sorte(coordination);
     if (Parmi(sorte, {4, 8, 64, 2})) return true;
-    return sorte == 256 && EstLexie(FilsGauche(coordination, 3), 331);
+    return sorte == 256 && EstLexie(FilsGauche(coordination, fonction::coordonnant), 331);
 }
 
 bool ADeterminantCardinalNonChiffre(SArbre* noeud)
 {
-    return EstCardinalNonChiffreNonUn(FilsGauche(noeud, 110));
+    return EstCardinalNonChiffreNonUn(FilsGauche(noeud, fonction::determinant));
 }
 
 bool EstFonction295(SArbre* /*noeud*/, uint16_t fonction)
@@ -145,8 +145,8 @@ bool PondereSiNonQuantifiable(SArbre* noeud)
 bool PondereSelonDeterminantsDesConjoints(SArbre* coordination, uint16_t s, SArbre* dependant, uint16_t c)
 {
     if (coordination == nullptr || dependant == nullptr) return false;
-    SArbre* d1 = FilsGauche(coordination, 110);
-    SArbre* d2 = FilsGauche(dependant, 110);
+    SArbre* d1 = FilsGauche(coordination, fonction::determinant);
+    SArbre* d2 = FilsGauche(dependant, fonction::determinant);
     // 1. Determiners of the same quantity, or not.
     if (d1 != nullptr && d2 != nullptr) {
         if (!DeterminantsDeMemeQuantite(coordination, dependant, d1, d2)) {
@@ -329,8 +329,8 @@ bool AccepteGroupeNominalCoordonne(SArbre* coordination, SArbre* dependant)
           (coordination->EstCoordinationDeSorte128() || coordination->EstCoordinationDeSorte8()) &&
           coordination->SansFilsDroit(false)) &&
         !EstPronomIndefiniCoordonneAvecLexie447(coordination, dependant)) {
-        if (!EstLexie(coordination, lexie::autreNom) || !ATrait(FilsGauche(coordination, 110), 1066) ||
-            !coordination->EstCoordination())
+        if (!EstLexie(coordination, lexie::autreNom) ||
+            !ATrait(FilsGauche(coordination, fonction::determinant), 1066) || !coordination->EstCoordination())
             return false;
         if (c == 511) return true;
         if (!EstCategorieDeClasse(c, 633)) return false;
@@ -422,7 +422,7 @@ bool AccepteCoordinationDAdverbes(SArbre* coordination, SArbre* dependant)
     if (c == 35 && !NoyauATrait1223Ou1224Ou1227(dependant) && !EstEnFinOuSuiviDeVirgule(dependant) &&
         dependant->AAutreLectureMemeEtendue(&Rappel<&MotEstPrepositionSimple>, nullptr)) {
         const Coordonnant* k = Coordination(coordination);
-        SArbre* coordonnant = Fils(coordination, 3);
+        SArbre* coordonnant = Fils(coordination, fonction::coordonnant);
         if (k != nullptr && k->DonneDernierCoordonne() != nullptr &&
             (coordination->EstCoordinationDeSorte4() || coordination->EstCoordinationDeSorte8() ||
              coordination->ADrapeauCoordination5()) &&

@@ -13,6 +13,7 @@
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/PositionsEtVerbes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -77,7 +78,7 @@ bool NoyauEstLexie110FinissantParNoyau(SArbre* noeud)
 bool NoyauTrait2011DetermineApresLexie145Ou458(SArbre* noeud)
 {
     if (!ATrait(noeud, 2011)) return false;
-    SArbre* determinant = FilsGauche(noeud, 110);
+    SArbre* determinant = FilsGauche(noeud, fonction::determinant);
     return determinant != nullptr && NoyauATrait1066EtNombre(determinant, 1) &&
            Avant<&MotEstLexie145Ou458>(determinant);
 }
@@ -100,7 +101,7 @@ bool AccepteSelonTrait2481(SArbre* tete, SArbre* dependant)
                 PondereSelonPoidsTrait(poids);
         }
         if (!NoyauEstLexie673Ou803(tete)) return true;
-        SArbre* determinant = FilsGauche(tete, 110);
+        SArbre* determinant = FilsGauche(tete, fonction::determinant);
         return determinant != nullptr && NoyauATrait1066EtNombre(determinant, 1);
     }
     if (NoyauTrait2011DetermineApresLexie145Ou458(tete)) {
@@ -108,7 +109,8 @@ bool AccepteSelonTrait2481(SArbre* tete, SArbre* dependant)
         return true;
     }
     if (mot->EstCategorie(45, false))
-        return EstLexie(FilsGauche(tete, 110), lexie::quelqueDeterminant) && EstLexie185SubjonctifSujet122(dependant);
+        return EstLexie(FilsGauche(tete, fonction::determinant), lexie::quelqueDeterminant) &&
+               EstLexie185SubjonctifSujet122(dependant);
     if (mot->EstCategorie(51, false)) return AdjectifEnFinAdmis(tete, dependant, false);
     return false;
 }

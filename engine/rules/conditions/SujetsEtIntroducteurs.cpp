@@ -42,6 +42,7 @@
 #include "engine/rules/predicates/VerbesFinis.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 using namespace outils_noeud;
@@ -52,7 +53,7 @@ namespace {
 // the traits 2509-2513 or 2499 and none of 981 and 983-986.
 bool AComplementAdjectival45(SArbre* noeud)
 {
-    SArbre* attribut = FilsDroit(noeud, 45);
+    SArbre* attribut = FilsDroit(noeud, fonction::attributDuSujet);
     if (!EstCategorie(attribut, 51)) return false;
     if (!(ATrait(attribut, 2509) || ATrait(attribut, 2510) || ATrait(attribut, 2511) || ATrait(attribut, 2499) ||
           ATrait(attribut, 2512) || ATrait(attribut, 2513)))
@@ -160,7 +161,7 @@ bool ConditionIntroducteur98(SArbre* tete, SArbre* autre)
 
 bool DeterminantATrait1068Ou1072Pluriel(SArbre* noeud)
 {
-    SArbre* d = FilsGauche(noeud, 110);
+    SArbre* d = FilsGauche(noeud, fonction::determinant);
     if (!AvecNoyau(d)) return false;
     if (ATrait(d, 1068)) return true;
     return ATrait(d, 1072) && d->DonneNoyau()->DonnePersonnesLexie() == 4 && d->DonneNombre() == 2;
@@ -182,7 +183,7 @@ bool ConditionDeterminant110(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     const Mot* mot = tete->DonneNoyau();
-    if (mot->ATrait(1247) || FilsGauche(tete, 290) != nullptr || Fils(tete, 184) != nullptr) return false;
+    if (mot->ATrait(1247) || FilsGauche(tete, 290) != nullptr || Fils(tete, fonction::montant) != nullptr) return false;
     if (!NoyauATrait1069HorsSemantique1641Et1668(tete) && !mot->ATrait(1189) && !mot->EstMarqueG()) return false;
     SArbre* modifieur = FilsGauche(tete, 138);
     if (ATrait(modifieur, 992) || ATrait(modifieur, 993)) return false;

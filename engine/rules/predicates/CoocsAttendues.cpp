@@ -121,7 +121,7 @@ bool LienVersLexie285Ou767(const typCadreNoeud* f)
     if (f == nullptr || (f->maFonction != fonction::objetDirect && f->maFonction != 76) || f->monPrecedent == nullptr)
         return false;
     SArbre* p = f->monPrecedent->monNoeud;
-    if (p == nullptr || !(EstDeLexie(p, 285) || EstDeLexie(p, 767))) return false;
+    if (p == nullptr || !(EstDeLexie(p, lexie::pouvoir) || EstDeLexie(p, lexie::laisser))) return false;
     return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
 }
 
@@ -160,7 +160,7 @@ bool NoyauEstLexie189Fils78Determine(SArbre* /*n*/)
 
 bool NoyauEstLexie613Ou820Accorde(SArbre* n)
 {
-    if (n == nullptr || !(EstDeLexie(n, 613) || EstDeLexie(n, 820))) return false;
+    if (n == nullptr || !(EstDeLexie(n, lexie::dire) || EstDeLexie(n, lexie::mettre))) return false;
     if ((n->DonnePersonnes() & 1) == 0 || (n->DonneNombre() & 2) == 0 || (n->DonneModes() & 8) == 0) return false;
     return n->FonctionsFilsParmi(nullptr, nullptr, false, 239);
 }
@@ -230,7 +230,7 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
         if (EstDeLexie(n, 1056) && EstAttendue(q, 8)) {
             r = 8;
             interdite = 2;
-        } else if (EstDeLexie(n, 613) && EstAttendue(q, 1)) {
+        } else if (EstDeLexie(n, lexie::dire) && EstAttendue(q, 1)) {
             r = 1;
             interdite = 9;
         }
@@ -243,7 +243,8 @@ void VerifieCoocsAttendues(SArbre* n, uint16_t c, bool appliquer, uint16_t t, bo
         }
     }
     // 4. The falloir check.
-    if (!EstDeLexie(n, 191) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238)) return;
+    if (!EstDeLexie(n, lexie::falloir) || !EstAttendue(q, 8) || (c != 326 && c != 469) || (appliquer && t != 238))
+        return;
     if (!n->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, 96, 187, fonction::correlative,
                                fonction::auxiliaire))
         return;
@@ -295,7 +296,7 @@ bool ComplementsSatisfaitsNoeud(SArbre* n)
 bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f)
 {
     if (n == nullptr || n->DonneNoyau() == nullptr || n->DonneCoocs() == nullptr) return false;
-    if (EstDeLexie(n->DonneFilsGaucheDeFonction(95), 314)) return false;
+    if (EstDeLexie(n->DonneFilsGaucheDeFonction(95), lexie::quoique)) return false;
     if (n->DonnePoids() <= 86) return false;
     const Mot* w = n->DonneNoyau();
     if (w->EstLexie(lexie::avoir) || w->EstLexie(lexie::etre) || (w->EstLexie(1104) && w->EstCategorie(205)))

@@ -50,7 +50,7 @@ bool PondereSelonEquilibreDesConjoints(SArbre* coordination, SArbre* dependant)
     SArbre* dernier = c != nullptr ? c->DonneDernierCoordonne() : coordination;
     if (dernier == nullptr) return true;
     int n = dernier->NonAnalyseDansSousArbreBis();
-    SArbre* fin = FilsDroit(coordination, 134);
+    SArbre* fin = FilsDroit(coordination, fonction::elementIncident);
     if (fin == nullptr) fin = FilsDroit(coordination, 166);
     if (fin == nullptr) {
         fin = FilsDroit(coordination, 248);

@@ -140,15 +140,16 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
         PondereCandidat(15, true);
     // 9. Two past participles, one with a complement 268 the other lacks.
     if (s == 151 && c == 151 && EstCategorie(coordination, 205) && EstCategorie(nom, 205)) {
-        const bool a268 = FilsDroit(coordination, 268) != nullptr;
-        const bool b268 = FilsDroit(nom, 268) != nullptr;
+        const bool a268 = FilsDroit(coordination, fonction::complementDeTemps) != nullptr;
+        const bool b268 = FilsDroit(nom, fonction::complementDeTemps) != nullptr;
         const bool seul = (a268 && !b268 && FilsDroit(nom, 52) == nullptr) ||
                           (b268 && !a268 && FilsDroit(coordination, 52) == nullptr);
-        if (seul && FilsAbsentOuSansEtendue(nom, 270) && FilsAbsentOuSansEtendue(nom, 47)) PondereCandidat(50, true);
+        if (seul && FilsAbsentOuSansEtendue(nom, fonction::sujet) && FilsAbsentOuSansEtendue(nom, fonction::auxiliaire))
+            PondereCandidat(50, true);
     }
     // 10.
     if (EstCategorieDeClasse(coordination->DonneCategorie(), 615) || EstCategorieDeClasse(c, 615)) return false;
-    SArbre* conjonction = FilsDroit(coordination, 3);
+    SArbre* conjonction = FilsDroit(coordination, fonction::coordonnant);
     // 11. Lexeme 360 in the passé simple ending the sentence.
     if (EstLexie(nom, lexie::voiler) && EstPasseSimpleAccordable(nom) && nom->EstEnFinDePhrase() &&
         nom->DonneFilsGaucheSatisfaisant(&EstPronomPersonnel108) == nullptr) {
@@ -180,7 +181,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     }
     // 15. The conjunction and its modifier.
     if (conjonction == nullptr) return true;
-    SArbre* m = FilsDroit(conjonction, 28);
+    SArbre* m = FilsDroit(conjonction, fonction::complementAdverbial);
     if (m == nullptr) {
         if (!NoyauEstConjonctionDeCoordination(conjonction)) return true;
         if (EstLexie(nom, 813) && nom->SansFilsSignificatif(true)) return false;
@@ -209,7 +210,7 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     if (cm == 511 || cm == 514) {
         PondereCandidat(50, c == 151);
         if (c == 35 && NoyauATrait1114OuSemantique1664Ou1828(m) && AdverbeTrait1342Ou1057ApresNom(m, nom)) return false;
-        SArbre* d = FilsGauche(m, 110);
+        SArbre* d = FilsGauche(m, fonction::determinant);
         if (c == 120 && mn != nullptr && mn->ExisteAutreLectureDeCategorie(34) && d != nullptr) {
             if (ATrait(d, 1068)) return false;
             if (ATrait(d, 1072) && d->DonneNoyau()->DonnePersonnesLexie() == 4) return d->DonneNombre() != 2;
@@ -233,10 +234,10 @@ bool AccepteNomCoordonne(SArbre* coordination, SArbre* nom, bool pondere)
     if (epithete != nullptr && ATraitSemantique(epithete, 1547) &&
         nom->AAutreLectureMemeEtendue(&Rappel<&MotEstAdjectifSemantique1547>, nullptr))
         return false;
-    SArbre* coordonnant = Fils(coordination, 3);
+    SArbre* coordonnant = Fils(coordination, fonction::coordonnant);
     if (EstCategorie(coordonnant, 167) && !ATrait(nom, 372)) return false;
     // 5. An epithet just before the conjunction that might be shared.
-    SArbre* conjonction = FilsDroit(coordination, 3);
+    SArbre* conjonction = FilsDroit(coordination, fonction::coordonnant);
     const bool nomSeul = nom->SansFilsSignificatif(false);
     if (epithete != nullptr && EstCategorie(epithete, 51) && !NoyauATrait1223Ou1224Ou1227(epithete) &&
         !epithete->DonneNoyau()->ANiveau1A4() &&

@@ -12,6 +12,7 @@
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 // The operations under their names here: the word before or after the node
 // is SArbre::ChercheMotPrecedent or ChercheMotSuivant (lectures_noeud::Avant,
@@ -88,7 +89,7 @@ bool EstEnDebutAvecAutreLectureDeterminant(SArbre* noeud)
 bool VerifieSujetOuAjouteMarque64(SArbre* noeud)
 {
     if (noeud == nullptr || noeud->DonneNoyau() == nullptr) return false;
-    SArbre* droit = noeud->DonneFilsApresVerbe(270);
+    SArbre* droit = noeud->DonneFilsApresVerbe(fonction::sujet);
     SArbre* gauche = droit == nullptr ? noeud->DonneFilsGaucheDeFonction(fonction::sujet) : nullptr;
     if (noeud->DonneFilsDeFonction(258) != nullptr) {
         PondereCandidat(80, true);
@@ -109,7 +110,7 @@ bool EstVerbeFiniAvecSujetOuPremierPronom(SArbre* noeud)
 bool EstNombreIntroduitApresLexie277(SArbre* noeud, SArbre* autre)
 {
     if (noeud == nullptr || autre == nullptr) return false;
-    if (!NoyauEstLexie277Ou234(autre) && !NoyauEstLexie(autre, 278)) return false;
+    if (!NoyauEstLexie277Ou234(autre) && !NoyauEstLexie(autre, lexie::plusNegation)) return false;
     const uint16_t c = noeud->DonneCategorie();
     SArbre* introducteur = noeud->DonneIntroducteur();
     if ((c != 407 && c != 405) || introducteur == nullptr || !autre->EstImmediatementAvant(introducteur)) return false;

@@ -91,7 +91,7 @@ bool EstSansAdjectifQualifieAvecTraits2499a2513(SArbre* noeud)
 
 bool AComplement45Adjectif51Trait(SArbre* noeud)
 {
-    SArbre* c = FilsDroit(noeud, 45);
+    SArbre* c = FilsDroit(noeud, fonction::attributDuSujet);
     return c != nullptr && c->DonneCategorie() == 51 && EstSansAdjectifQualifieAvecTraits2499a2513(c);
 }
 

@@ -93,7 +93,7 @@ bool NoyauATrait2658Selon185Ou2654(SArbre* noeud, bool avec185)
 
 bool AccepteComplementSelonSujet122(SArbre* tete, SArbre* complement)
 {
-    if (!ATrait(tete, 2658) || !EstCategorie(FilsGauche(tete, 270), 122)) return true;
+    if (!ATrait(tete, 2658) || !EstCategorie(FilsGauche(tete, fonction::sujet), 122)) return true;
     if (tete->DonneNombre() == 2) return false;
     if (SensNoeud(complement, 1677) || EstCategorie(complement, 68) || ATraitSemantique(complement, 1645)) Pondere(85);
     return true;
@@ -110,7 +110,7 @@ bool NomSansDependantDroit137(SArbre* noeud)
 bool ComplementApresObjetNominal(SArbre* complement, SArbre* tete)
 {
     if (!AvecNoyau(complement) || !AvecNoyau(tete) || !DeCategorie(complement, {407, 346})) return false;
-    SArbre* objet = FilsDroit(tete, 74);
+    SArbre* objet = FilsDroit(tete, fonction::objetDirect);
     if (objet == nullptr || objet == tete->DonneFilsDroitDrapeau2()) return false;
     if (EstLexie(tete, lexie::avoir) && EstComplementLexie397Determine(tete, complement)) return false;
     if (!SensNoeud(complement, 1645) || !SansMarques18F00000(complement)) return false;
@@ -156,7 +156,7 @@ bool AdjectifAttributCompatible(SArbre* tete, SArbre* adjectif, bool strict)
 bool InversionDuSujetAdmise(SArbre* tete, SArbre* sujet)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(sujet)) return false;
-    SArbre* objet = FilsDroit(tete, 74);
+    SArbre* objet = FilsDroit(tete, fonction::objetDirect);
     if (objet != nullptr) {
         if (SensNoeud(objet, 1674)) {
             if (!objet->ADeterminant()) return false;
@@ -208,7 +208,7 @@ bool VerifieLexie557AuxiliaireLexie185(SArbre* tete)
     for (const uint16_t fonction : {uint16_t{47}, uint16_t{48}, uint16_t{49}})
         if ((auxiliaire = Fils(tete, fonction)) != nullptr) break;
     if (!EstLexie(auxiliaire, lexie::etre)) return true;
-    if (SArbre* sujet = FilsGauche(tete, 270)) {
+    if (SArbre* sujet = FilsGauche(tete, fonction::sujet)) {
         if (NoyauEstLexie200MasculinSingulier(sujet)) return false;
         if (!tete->EstParticipePasseSeul()) return true;
         Pondere(75);
@@ -228,8 +228,8 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
     const bool analyse = AnalyseGroupeDeQuantite(groupe, EstParticipeSeulOuPrecede(tete, groupe), false, sorties);
     const bool p = sorties[0];
     const bool r = sorties[1];
-    SArbre* sujet = Fils(tete, 270);
-    SArbre* sujetGauche = FilsGauche(tete, 270);
+    SArbre* sujet = Fils(tete, fonction::sujet);
+    SArbre* sujetGauche = FilsGauche(tete, fonction::sujet);
 
     bool court = !analyse || q->EstCategorie(71, false) || q->EstCategorie(69, false) ||
                  VerbeLexie110Ou185PourQuantite(tete, groupe, static_cast<uint16_t>(relation)) ||
@@ -251,7 +251,7 @@ bool SujetGroupeDeQuantiteAdmis(SArbre* groupe, SArbre* tete, int relation)
         } else if (!q1) {
             return false;
         }
-        if (suite && (ATrait(FilsGauche(groupe, 110), 1064) || q->EstLexie(lexie::temps))) {
+        if (suite && (ATrait(FilsGauche(groupe, fonction::determinant), 1064) || q->EstLexie(lexie::temps))) {
             if (sujet == nullptr) {
                 if (tete->DonneModes() != 16) return false;
                 suite = q->EstLexie(lexie::temps);

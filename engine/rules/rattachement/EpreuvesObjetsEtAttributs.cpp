@@ -9,6 +9,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::EstSansDependant is
@@ -128,7 +129,7 @@ bool Fils46BloqueRattachement(SArbre* tete, SArbre* dependant)
 bool SujetDroitPronominal113Ou122(SArbre* tete)
 {
     if (!AvecNoyau(tete) || tete->EstParticipePasseSeul()) return true;
-    SArbre* sujet = FilsDroit(tete, 270);
+    SArbre* sujet = FilsDroit(tete, fonction::sujet);
     return !AvecNoyau(sujet) || EstCategorie(sujet, 113) || EstCategorie(sujet, 122);
 }
 
@@ -159,7 +160,7 @@ bool AttributFinal511(SArbre* noeud)
 bool SujetNonPronominal121_122_120(SArbre* noeud, SArbre* verbe)
 {
     if (!AvecNoyau(noeud) || !AvecNoyau(verbe)) return false;
-    SArbre* sujet = Fils(verbe, 270);
+    SArbre* sujet = Fils(verbe, fonction::sujet);
     if (EstCategorie(sujet, 121) || EstCategorie(sujet, 122) || EstCategorie(sujet, 120)) return false;
     return CompteAttributNumeral(noeud) || EstCategorie(noeud, 73);
 }

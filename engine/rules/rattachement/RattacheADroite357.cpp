@@ -189,7 +189,7 @@ bool SujetInverse(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
     if (hm->EstLexie(lexie::avoir) && h->DonneFilsGaucheSatisfaisantCode(&Pronom150EnFonction77Ou262) != nullptr)
         return false;
     if (h->EstCoordinationDeSorte8()) {
-        SArbre* c3 = Fils(h, 3);
+        SArbre* c3 = Fils(h, fonction::coordonnant);
         if (c3 != nullptr && Noyau(c3) != nullptr && Noyau(c3)->ANiveau1A4()) return false;
     }
     // 6.
@@ -202,7 +202,7 @@ bool SujetInverse(SArbre* h, SArbre* d, Mot* hm, Mot* dm, SArbre* l)
         if (NoyauEstPronomPersonnel148(p) && VerbeNomAvecPronom148Accorde(h)) {
             if (d->PremierMotEstCategorie(6) || Determinant1064Pluriel(l)) Pondere(85);
             if (h->EstCoordination()) {
-                SArbre* c3 = Fils(h, 3);
+                SArbre* c3 = Fils(h, fonction::coordonnant);
                 if (c3 != nullptr && h->EstCoordinationDeSorte8() && Noyau(c3) != nullptr && Noyau(c3)->ANiveau1A4())
                     return false;
                 Pondere(75);
@@ -552,7 +552,7 @@ bool RattacheADroite357(SArbre* h, SArbre* d, int relation)
                 PondereCandidat(30, l == nullptr && !(hm->EstLexie(lexie::etre) && dm->EstLexie(lexie::unNombre)));
             } else if (hm->EstLexie(lexie::faire) &&
                        ((DeClasse(d, 583) && ValeurSous101(d) &&
-                         (NoyauEstLexie200MasculinSingulier(Fils(h, 270)) ||
+                         (NoyauEstLexie200MasculinSingulier(Fils(h, fonction::sujet)) ||
                           h->DonneFilsDroitDeFonction(245) != nullptr ||
                           (h->DonneModes() == 16 && AjouteMarqueSiCompatible(0x10, h)))) ||
                         (dm->ATrait(1429) &&

@@ -24,6 +24,7 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsSujetsCoordinations.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations under their names here: SArbre::ARelationCooc is
@@ -87,7 +88,8 @@ bool NoyauMotCategorie146(SArbre* noeud)
 // without a right child attached by a recognised cooccurrence.
 bool ObjetEncoreOuvert(SArbre* tete)
 {
-    return tete->ASorteCoocs(2) && FilsGauche(tete, 74) == nullptr && tete->DonneFilsDroitDrapeau2() == nullptr;
+    return tete->ASorteCoocs(2) && FilsGauche(tete, fonction::objetDirect) == nullptr &&
+           tete->DonneFilsDroitDrapeau2() == nullptr;
 }
 
 }  // namespace
@@ -139,11 +141,11 @@ bool RattacheAGauche151(SArbre* tete, SArbre* dependant, int relation)
         if (x != nullptr && x->EstImmediatementAvant(tete) && dependant->DonneFin() == x->DonneDebut()) return false;
     }
     if (!tete->ACooccurrence(2525, 0, 1, false, false)) {
-        SArbre* y = FilsDroit(dependant, 74);
+        SArbre* y = FilsDroit(dependant, fonction::objetDirect);
         const bool nombre = y != nullptr && y->DonneCategorie() == 511 &&
                             (EstCategorie(y, 75) || EstCategorie(y, 73) ||
                              (EstCategorie(y, 51) && AdjectifATrait1005Ou1000OuOrdinal(y)));
-        SArbre* z = nombre ? FilsGauche(y, 110) : nullptr;
+        SArbre* z = nombre ? FilsGauche(y, fonction::determinant) : nullptr;
         if (z != nullptr && z->EstImmediatementAvant(y) && y->EstImmediatementAvant(tete))
             return !tete->AAutreLectureRelativeMemeFin(&MotNomAccordeAvecNoeudRappel, z);
     }
@@ -173,7 +175,7 @@ bool RattacheAGauche380(SArbre* tete, SArbre* dependant, int relation)
     if (introducteur == nullptr && fils168 == nullptr) return false;
     bool admis;
     if (fils168 != nullptr) {
-        SArbre* determinant = FilsGauche(dependant, 110);
+        SArbre* determinant = FilsGauche(dependant, fonction::determinant);
         admis = ATrait(dependant, 1419) || EstCategorie(determinant, 69) || EstCategorie(determinant, 71) ||
                 (determinant != nullptr && EstDeterminantATrait1064EtNombre(determinant, 1));
     } else {

@@ -26,6 +26,7 @@
 #include "engine/rules/rattachement/OutilsRattachement.h"
 #include "engine/rules/rattachement/RattachementsNomsRelatifsVerbes.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 
 // The operations under their names here: Mot::ADrapeauLexical4 is
@@ -159,7 +160,7 @@ bool NoyauLexie110AvecTestVerbal(SArbre* noeud)
 bool NoyauLexie189AvecTestVerbal(SArbre* noeud)
 {
     if (!EstLexie(noeud, lexie::faire)) return false;
-    SArbre* sujet = Fils(noeud, 270);
+    SArbre* sujet = Fils(noeud, fonction::sujet);
     return sujet != nullptr && NoyauEstLexie200Masculin(sujet) && sujet->DonneNombre() == 1 &&
            (noeud->DonnePersonnes() & 4) != 0 && noeud->DonneNombre() == 1;
 }
@@ -186,8 +187,8 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
     if (EstLexie(v, lexie::prendre) && (am->EstLexie(924) || am->EstLexie(1039))) return false;
     if (EstLexie(v, lexie::avoir) && (participe || AutreEtendue<&MotEstLexie143Participe205>(a))) return false;
     // 3.
-    if (SArbre* objet = Fils(v, 74); objet != nullptr && EstParticipePasse208MarqueDeNiveau1a4(a) &&
-                                     !ApresNoyau(objet, v) && objet->EstImmediatementAvant(a))
+    if (SArbre* objet = Fils(v, fonction::objetDirect); objet != nullptr && EstParticipePasse208MarqueDeNiveau1a4(a) &&
+                                                        !ApresNoyau(objet, v) && objet->EstImmediatementAvant(a))
         return false;
     // 4.
     if (EstLexie(v, lexie::avoir) && AutreEtendue<&MotParticipe205Ou207HorsNiveau>(a)) return false;
@@ -207,7 +208,7 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
         Pondere(75);
     }
     // 8.
-    if (EstLexie863AvecFils18Ou95(a) && FilsDroit(a, 238) == nullptr) Pondere(85);
+    if (EstLexie863AvecFils18Ou95(a) && FilsDroit(a, fonction::pointDeComparaison) == nullptr) Pondere(85);
     if (am->EstLexie(lexie::cher) && EstLexie(FilsGauche(a, 23), 597)) return false;
     if (EstLexie(v, 395) && am->ExisteAutreLectureDeCategorie(35)) {
         if (a->DonneGenre() == 2) return true;
@@ -215,7 +216,7 @@ bool AttributDuVerbeAdmis(SArbre* a, SArbre* v, SArbre* s)
     }
     // 9.
     if (a->AMarque(0x200000)) Pondere(85);
-    SArbre* o = Fils(v, 74);
+    SArbre* o = Fils(v, fonction::objetDirect);
     if (o == nullptr) o = Fils(v, 271);
     bool sauteEtape9 = false;
     if (o != nullptr) {
@@ -275,7 +276,7 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
         return false;
     // 3.
     if (DernierDependantPrecedeNomAmbigu(h, d)) return false;
-    SArbre* s = Fils(h, 270);
+    SArbre* s = Fils(h, fonction::sujet);
     const Analyseur* analyseur = DonneAnalyseurCourant();
     if (analyseur != nullptr && analyseur->AIndicateurPaire()) Pondere(95);
     // 4.
@@ -294,11 +295,11 @@ bool RattacheADroite354(SArbre* h, SArbre* d, int relation)
         coordination != nullptr && (d->DonneCategorie() == 51 || coordination->UnCoordonneSatisfait(&NoeudCategorie51));
     if (hm->EstLexie(lexie::etre) && !h->AMarque(0x2000000000) && dm->EstCategorie(208, false) &&
         dm->ExisteAutreLectureDeCategorie(205) && !dm->ATrait(2671) && FilsGauche(d, 30) == nullptr &&
-        FilsGauche(d, 222) == nullptr && FilsDroit(d, 297) == nullptr && !coordination51 &&
+        FilsGauche(d, 222) == nullptr && FilsDroit(d, fonction::rencherissement) == nullptr && !coordination51 &&
         !EstClasse632AvecFilsGauche23Categorie29(d))
         return false;
-    if ((hm->EstLexie(lexie::avoir) && !EstLexie(Fils(h, 74), 397)) || ASujetInverseNonPronominal(h) ||
-        h->UnFilsDroitSatisfait(&NoeudCategorie436))
+    if ((hm->EstLexie(lexie::avoir) && !EstLexie(Fils(h, fonction::objetDirect), 397)) ||
+        ASujetInverseNonPronominal(h) || h->UnFilsDroitSatisfait(&NoeudCategorie436))
         return false;
     if (hm->ATrait(2511) && MotCategorie51(dm) && (dm->ATrait(2509) || dm->ATrait(2510) || dm->ATrait(2511)) &&
         ComplementDroit84Categorie424Refuse(d) && s != nullptr &&
@@ -335,7 +336,7 @@ bool Rattache113(SArbre* h, SArbre* d, int relation)
     // 2.
     if (AutreEtendue<&MotLexie277>(h) && hm->DonneNombre() == 2 && hm->DonneGenre() == 1 &&
         NoyauEstLexie200Masculin(d) && h->UnFilsGaucheSatisfait(&NoeudMotCategorie150) &&
-        EstLexie(FilsGauche(h, 47), lexie::avoir))
+        EstLexie(FilsGauche(h, fonction::auxiliaire), lexie::avoir))
         return false;
     // 3. « nous » or « vous » after the verb.
     if (!h->EstFormeComposee() && d->DonneDebut() > h->DonneDebut() &&
@@ -367,7 +368,7 @@ bool RattacheAGauche427(SArbre* h, SArbre* d, int relation)
     }
     // 4.
     if (relation == 6) return d->DonneCategorie() != 456 && d->DonneCategorie() != 494;
-    SArbre* l = FilsGauche(d, 110);
+    SArbre* l = FilsGauche(d, fonction::determinant);
     if (relation == 1 || relation == 2 || relation == 8 || relation == 14) {
         // 5.
         if (!AjouteMarqueSiCompatible(64, h) || Lexie646AvecDependant2553(h, d)) return false;

@@ -85,7 +85,7 @@ bool RattacheADroite133(SArbre* tete, SArbre* dependant, int relation)
     if (!Avec(tete, dependant)) return false;
     switch (relation) {
         case 2: {
-            SArbre* sujet = Fils(tete, 270);
+            SArbre* sujet = Fils(tete, fonction::sujet);
             if (AvecNoyau(sujet) && !NoyauEstLexie119Ou499(sujet) && !EstCategorie(sujet, 121) &&
                 !dependant->EstEnFinDePhrase() &&
                 dependant->ChercheMotSuivant(&MotCategorie35RecursifRappel, nullptr) == nullptr)
@@ -144,7 +144,7 @@ bool RattacheADroite642(SArbre* tete, SArbre* dependant, int relation)
             if (relation == 0 || relation == 2) return false;
         } else if (relation <= 2 && SujetLexie250Ou366AvecLexie882Ou1167(tete, dependant) &&
                    FilsDroit(tete, 245) == nullptr) {
-            if (FilsDroit(dependant, 134) != nullptr) return false;
+            if (FilsDroit(dependant, fonction::elementIncident) != nullptr) return false;
             if ((EstLexie(tete, lexie::avoir) || EstLexie(tete, lexie::etre)) && !dependant->EstEnFinDePhrase())
                 return false;
             if (tete->CompteMotsADroite() > 5) return false;
@@ -154,7 +154,7 @@ bool RattacheADroite642(SArbre* tete, SArbre* dependant, int relation)
         case 1:
             if (Fils46BloqueRattachement(tete, dependant)) return false;
             if (EstLexie(tete, lexie::avoir) && Noyau(tete)->ANiveau1A4()) {
-                if (FilsGauche(tete, 270) == nullptr) return false;
+                if (FilsGauche(tete, fonction::sujet) == nullptr) return false;
                 Pondere(50);
             }
             return SujetDroitPronominal113Ou122(tete);
@@ -216,14 +216,14 @@ bool RattacheADroite424(SArbre* tete, SArbre* dependant, int relation)
             return n == nullptr || !FinitOuCommence(n, dependant);
         }
         case 7: {
-            SArbre* objet = FilsDroit(tete, 74);
-            SArbre* sujet = Fils(tete, 270);
+            SArbre* objet = FilsDroit(tete, fonction::objetDirect);
+            SArbre* sujet = Fils(tete, fonction::sujet);
             if (EstLexie(tete, lexie::faire) && EstLexie(objet, 957) && !objet->ADeterminant() && AvecNoyau(sujet) &&
                 (NoyauEstLexie119OuPronomDemonstratif119(sujet) ||
                  (NoyauEstLexie200MasculinSingulier(sujet) && tete->ADrapeauCoocs(8))))
                 return false;
             if (!NoyauATrait2658Selon185Ou2654(tete, false)) return true;
-            SArbre* attribut = FilsDroit(tete, 45);
+            SArbre* attribut = FilsDroit(tete, fonction::attributDuSujet);
             const Mot* a = Noyau(attribut);
             if (a != nullptr && a->EstCategorie(51, false) && (OctetTraitMot(a, 2509) == 128 || a->ATrait(2510)))
                 Pondere(85);
@@ -259,11 +259,12 @@ bool RattacheADroite420(SArbre* tete, SArbre* dependant, int relation)
             tete->DonneFilsDroitDeFonctionEtMarques(fonction::attributDuSujet, &marque, nullptr, nullptr, nullptr);
         if (attribut != nullptr) {
             if (marque || attribut->DonneCategorie() != 511) return true;
-            if (!SujetNonPronominal121_122_120(attribut, tete) && Fils(dependant, 74) == nullptr) return false;
+            if (!SujetNonPronominal121_122_120(attribut, tete) && Fils(dependant, fonction::objetDirect) == nullptr)
+                return false;
         }
     }
-    SArbre* sujet = FilsGauche(tete, 270);
-    SArbre* objet = FilsDroit(dependant, 74);
+    SArbre* sujet = FilsGauche(tete, fonction::sujet);
+    SArbre* objet = FilsDroit(dependant, fonction::objetDirect);
     if (EstLexie(tete, lexie::etre) && EstLexie(dependant, lexie::dire) &&
         tete->DonneFinNoyau() == dependant->DonneDebut() && !tete->EstFormeComposee() &&
         (tete->DonneModes() & 1) != 0 && (tete->DonneTemps() & 1) != 0 && tete->DonneNombre() == 1 &&
@@ -301,7 +302,7 @@ bool RattacheADroite469(SArbre* tete, SArbre* dependant, int relation)
         }
         case 2: {
             if (NoyauATrait2658Selon185Ou2654(tete, false)) return false;
-            SArbre* sujet = FilsDroit(tete, 270);
+            SArbre* sujet = FilsDroit(tete, fonction::sujet);
             if (EstLexie(tete, lexie::etre) && !tete->EstFormeComposee() && tete->DonneModes() == 1 &&
                 tete->DonneTemps() == 1 && tete->DonnePersonnes() == 4 && tete->DonneNombre() == 1 &&
                 EstCategorie(sujet, 122) && Noyau(sujet)->AEtatBit4())

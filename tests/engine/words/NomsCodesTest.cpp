@@ -6,24 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
+#include "tests/engine/words/NomsCodesEssai.h"
 
 namespace {
 
-std::string Racine()
-{
-    const char* donnees = std::getenv("ELVORIN_TEST_DATA");
-    return donnees == nullptr ? "" : std::string(donnees) + "/../..";
-}
+using noms_codes::Champs;
+using noms_codes::Racine;
 
 // Lower-case ASCII letters of a UTF-8 text, accents dropped; every other
 // character is kept as a separator (a space).
@@ -61,19 +57,6 @@ std::vector<std::string> MotsDuNom(const std::string& nom)
     return mots;
 }
 
-// The fields of a line; those of a table ('|') lose their quotes.
-std::vector<std::string> Champs(const std::string& ligne, char separateur)
-{
-    std::vector<std::string> champs;
-    std::stringstream flux(ligne);
-    const char* blancs = separateur == '|' ? " \t\"" : " \t";
-    for (std::string c; std::getline(flux, c, separateur);) {
-        const auto a = c.find_first_not_of(blancs), b = c.find_last_not_of(blancs);
-        champs.push_back(a == std::string::npos ? "" : c.substr(a, b - a + 1));
-    }
-    return champs;
-}
-
 }  // namespace
 
 TEST(NomsCodes, AKnownLexemeIsNamedAfterItsLemma)
@@ -91,7 +74,7 @@ TEST(NomsCodes, AKnownLexemeIsNamedAfterItsLemma)
                                                         {"virgule", ","},
                                                         {"pointExclamation", "!"},
                                                         {"pointInterrogation", "?"}};
-    std::ifstream f(Racine() + "/engine/lexicon/generateur/donnees/lexies-connues.txt");
+    std::ifstream f(Racine() + noms_codes::kLexiesConnues);
     ASSERT_TRUE(f) << "the known-lexeme table is not found from ELVORIN_TEST_DATA";
     int nommes = 0;
     std::set<std::string> signesVus;
@@ -147,25 +130,10 @@ TEST(NomsCodes, TheHeadersGiveTheRowsCodes)
         {fonction::determinant, "determinant", "fonction"},
         {fonction::auxiliaire, "auxiliaire", "fonction"},
     };
-    std::map<std::string, int> lexies, fonctions;
-    {
-        std::ifstream f(Racine() + "/engine/lexicon/generateur/donnees/lexies-connues.txt");
-        ASSERT_TRUE(f);
-        for (std::string ligne; std::getline(f, ligne);) {
-            if (ligne.empty() || ligne[0] == '#') continue;
-            const std::vector<std::string> c = Champs(ligne, '\t');
-            if (c.size() == 4) lexies[c[3]] = std::stoi(c[0]);
-        }
-    }
-    {
-        std::ifstream f(Racine() + "/engine/diagnostics/donnees/lignes-descriptions-fonctions.table");
-        ASSERT_TRUE(f);
-        for (std::string ligne; std::getline(f, ligne);) {
-            if (ligne.empty() || std::isdigit(static_cast<unsigned char>(ligne[0])) == 0) continue;
-            const std::vector<std::string> c = Champs(ligne, '|');
-            if (c.back() != "-") fonctions[c.back()] = std::stoi(c[0]);
-        }
-    }
+    const std::map<std::string, int> lexies = noms_codes::LexiesNommees();
+    const std::map<std::string, int> fonctions = noms_codes::FonctionsNommees();
+    ASSERT_FALSE(lexies.empty());
+    ASSERT_FALSE(fonctions.empty());
     for (const Cas& c : cas) {
         const auto& table = std::string(c.fichier) == "lexie" ? lexies : fonctions;
         const auto it = table.find(c.nom);
@@ -178,7 +146,7 @@ TEST(NomsCodes, AFunctionIsNamedAfterItsBuilderOrItsText)
 {
     // Named after the code's own name in the coordination node.
     const std::set<std::string> kNomsDuCode = {"conjoint"};
-    std::ifstream f(Racine() + "/engine/diagnostics/donnees/lignes-descriptions-fonctions.table");
+    std::ifstream f(Racine() + noms_codes::kDescriptionsFonctions);
     ASSERT_TRUE(f) << "the function-description table is not found from ELVORIN_TEST_DATA";
     int nommes = 0;
     for (std::string ligne; std::getline(f, ligne);) {
@@ -198,4 +166,32 @@ TEST(NomsCodes, AFunctionIsNamedAfterItsBuilderOrItsText)
         for (const std::string& m : MotsDuNom(nom)) EXPECT_EQ(motsTexte.count(m), 1u) << nom << ": " << m;
     }
     EXPECT_GT(nommes, 50);
+}
+
+// Every constant of the generated headers is a named row of its table, with
+// the row's code, and every named row has its constant.
+TEST(NomsCodes, EveryGeneratedNameIsItsRowsCode)
+{
+    const auto constantes = [](const std::string& entete) {
+        std::map<std::string, int> lues;
+        std::ifstream f(std::string(ELVORIN_GENERE) + "/engine/words/" + entete);
+        EXPECT_TRUE(f) << entete << " is not found in the build's generated folder";
+        const std::string debut = "inline constexpr int ";
+        for (std::string ligne; std::getline(f, ligne);) {
+            if (ligne.rfind(debut, 0) != 0) continue;
+            const std::size_t egal = ligne.find(" = ", debut.size());
+            if (egal == std::string::npos) {
+                ADD_FAILURE() << entete << ": " << ligne;
+                continue;
+            }
+            lues[ligne.substr(debut.size(), egal - debut.size())] = std::stoi(ligne.substr(egal + 3));
+        }
+        return lues;
+    };
+    const std::map<std::string, int> lexies = noms_codes::LexiesNommees();
+    const std::map<std::string, int> fonctions = noms_codes::FonctionsNommees();
+    ASSERT_FALSE(lexies.empty());
+    ASSERT_FALSE(fonctions.empty());
+    EXPECT_EQ(constantes("NomsLexies.h"), lexies);
+    EXPECT_EQ(constantes("NomsFonctions.h"), fonctions);
 }
