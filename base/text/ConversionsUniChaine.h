@@ -34,4 +34,13 @@ bool OctetPourAnalyseur(char16_t u, char& octet);
 // mark.
 char* CreeCStringPourAnalyseur(std::u16string_view v, int& longueur);
 
+// The analyser's form of `v` with one byte for each unit, so that a position
+// in it is the same position in `v`: a character of several units (a pair, a
+// letter and its combining marks) gives its byte at its first unit and
+// kOctetOmis, which the analyser drops inside a word, at the others. The same
+// bytes as CreeCStringPourAnalyseur for a text whose characters are all one
+// unit. Freed by the caller with delete[]; `longueur` as there.
+constexpr char kOctetOmis = 31;
+char* CreeFormeParUnitePourAnalyseur(std::u16string_view v, int& longueur);
+
 }  // namespace conversions

@@ -809,6 +809,41 @@ char* conversions::CreeCStringPourAnalyseur(std::u16string_view v, int& longueur
     return cstr;
 }
 
+char* conversions::CreeFormeParUnitePourAnalyseur(std::u16string_view v, int& longueur)
+{
+    char* cstr = new char[v.size() + 1];
+    const std::uint8_t* table = DonneTableAnalyseur();
+    bool marque;
+    std::size_t k = EcrisMonoOctet(v, table, cstr, v.size(), marque);
+    if (marque || k < v.size()) {
+        // A character of several units: its composed byte, then the dropped
+        // byte for each unit after its first.
+        const std::uint8_t* marques = plat::TableMarquesCombinantes();
+        const auto unites = [&](std::size_t j) -> std::size_t {
+            return marques[v[j]] == plat::kTeteDePaire && j + 1 < v.size() && U16_IS_TRAIL(v[j + 1]) ? 2 : 1;
+        };
+        k = 0;
+        while (k < v.size()) {
+            std::size_t j = k + unites(k);
+            while (j < v.size() && (marques[v[j]] == plat::kMarque ||
+                                    (marques[v[j]] == plat::kTeteDePaire && plat::EstPaireMarqueCombinante(v, j))))
+                j += unites(j);
+            if (j == k + 1) {
+                cstr[k] = static_cast<char>(table[v[k]]);
+                ++k;
+                continue;
+            }
+            // The composed character's byte; a mark it cannot hold is dropped.
+            const std::size_t m = std::min<std::size_t>(EcrisHuitBits(v.substr(k, j - k), table, cstr + k, j - k), 1);
+            std::memset(cstr + k + m, kOctetOmis, j - k - m);
+            k = j;
+        }
+    }
+    cstr[k] = 0;
+    longueur = static_cast<int>(std::strlen(cstr));
+    return cstr;
+}
+
 UniChaine& UniChaine::ConvertisEspacesAnalyseur()
 {
     return Remplace(u'\u0005', u'\u2009');

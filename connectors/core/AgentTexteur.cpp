@@ -108,12 +108,14 @@ void RemplisNonLue(std::u16string& copie, std::int32_t taille)
 #endif
 }
 
-// The 8-bit analyser text of the copy (one byte a unit).
+// The 8-bit analyser text of the copy, one byte a unit, so that positions
+// in it (cells, marks, windows) are the copy's, even past a pair or a
+// combining mark.
 std::unique_ptr<char[]> VersAnalyseur(const std::u16string& copie, int& longueur)
 {
     longueur = 0;
     if (copie.empty()) return nullptr;
-    return std::unique_ptr<char[]>(conversions::CreeCStringPourAnalyseur(copie, longueur));
+    return std::unique_ptr<char[]>(conversions::CreeFormeParUnitePourAnalyseur(copie, longueur));
 }
 
 Analex* AnalexDe(CtrlCorrecteur* ctrl)
@@ -723,8 +725,8 @@ bool AgentTexteur::DecoupeTexteEnPhrases(CtrlCorrecteur* ctrl, ListeD* cellules,
     try {
         int longueur = longueurForme;
         std::unique_ptr<char[]> octets = forme != nullptr ? std::move(forme) : VersAnalyseur(maCopieTexte, longueur);
-        // A text whose form is shorter than the copy (a pair, a combining
-        // mark) is read up to the form's end only: past it are no bytes.
+        // A text whose form is shorter than the copy (cut at a NUL) is read
+        // up to the form's end only: past it are no bytes.
         const std::int32_t fin = std::min(maFinZone, longueur);
         if (octets != nullptr && longueur > 0 && fin > monDebutZone) {
             AppaireMarquesTexte(delimiteurs, tas, octets.get() + monDebutZone, fin - monDebutZone, monDebutZone);

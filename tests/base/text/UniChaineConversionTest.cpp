@@ -720,6 +720,76 @@ TEST(UniChaineAnalyseur, AUnitsOwnByteIsItsFormInAText)
     }
 }
 
+// The form of one byte a unit: a character of one unit gives the byte of
+// the analyser's form, one of several units (a pair, a letter and its
+// combining marks, composed or not) its byte at its first unit and the
+// dropped byte at the others, so that positions are the text's; up to the
+// first NUL. A text of one-unit characters gives the analyser's form itself.
+TEST(UniChaineAnalyseur, TheFormOfOneByteAUnitKeepsThePositionsOfTheText)
+{
+    static const std::u16string caracteres[] = {u"a",
+                                                u" ",
+                                                u".",
+                                                u"\u00E9",
+                                                u"\u2009",
+                                                u"\u202F",
+                                                u"\u2019",
+                                                u"\u4E2D",
+                                                u"\u263A",
+                                                u"\U0001F600",
+                                                u"\U00020000",
+                                                u"e\u0301",
+                                                u"c\u0327",
+                                                u"e\u0301\u0301",
+                                                u"q\u0301",
+                                                u"\u00E9\u0301",
+                                                u"\u0301",
+                                                std::u16string(1, u'\xD800'),
+                                                std::u16string(1, u'\xDC00'),
+                                                std::u16string(1, u'\0')};
+    const auto forme = [](const std::u16string& t, bool parUnite) {
+        int longueur = -1;
+        std::unique_ptr<char[]> f(parUnite ? conversions::CreeFormeParUnitePourAnalyseur(t, longueur)
+                                           : conversions::CreeCStringPourAnalyseur(t, longueur));
+        EXPECT_EQ(longueur, static_cast<int>(std::strlen(f.get())));
+        return std::string(f.get());
+    };
+    // Each character alone: its analyser byte, then the dropped ones.
+    EXPECT_EQ(forme(u"e\u0301t\u00E9", true), "\x8e\x1ft\x8e");
+    EXPECT_EQ(forme(u"x\U0001F600y", true), forme(u"x\u263A", false) + "\x1fy");
+    EXPECT_EQ(forme(u"q\u0301\u0301s", true), "q\x1f\x1fs");
+    EXPECT_EQ(forme(u"a\xD800", true), forme(u"a\xD800", false));
+    EXPECT_EQ(forme(u"e\u0301\0e\u0301", true), "\x8e\x1f");
+    std::mt19937 hasard(2065);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::u16string texte;
+        std::string attendu;
+        bool unSeul = true;
+        bool seulAJoindre = false;
+        const int n = static_cast<int>(hasard() % 30);
+        for (int i = 0; i < n; ++i) {
+            // Mostly letters and spaces, as in a text.
+            const std::u16string& c =
+                hasard() % 3 != 0 ? caracteres[hasard() % 3] : caracteres[hasard() % std::size(caracteres)];
+            std::string octets = forme(c, false).substr(0, 1);
+            if (c.size() > 1) {
+                unSeul = false;
+                octets += std::string(c.size() - octets.size(), conversions::kOctetOmis);
+            } else if (c[0] == u'\xD800' || c[0] == u'\u0301') {
+                seulAJoindre = true;
+            }
+            texte += c;
+            attendu += octets.empty() ? std::string(1, '\0') : octets;
+        }
+        // A lone lead may make a pair with the next unit, a lone mark join
+        // the character before it: checked in the cases above only.
+        if (seulAJoindre) continue;
+        attendu = attendu.substr(0, attendu.find('\0'));
+        EXPECT_EQ(forme(texte, true), attendu) << essai;
+        if (unSeul) EXPECT_EQ(forme(texte, true), forme(texte, false)) << essai;
+    }
+}
+
 // The 8-bit forms of wide runs of ASCII are the bytes of each character
 // taken alone (a pair is one character), up to the first NUL: the analyser's
 // form, with its thin spaces marked, and the Mac OS Roman view. A text whose

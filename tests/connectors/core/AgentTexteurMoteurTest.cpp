@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/corrector/CtrlCorrecteur.h"
@@ -206,6 +207,109 @@ TEST_F(AgentTexteurMoteur, TheSampleIsOneCellAndItsWordsAreFoundAndCorrected)
     EXPECT_TRUE(agent->VerifieTexteInchange(57, 60, agent->maFinDocument));
     hote->Remplace(57, 58, u"2");
     EXPECT_FALSE(agent->VerifieTexteInchange(57, 60, agent->maFinDocument));
+}
+
+// The detections of the text shown, as the ranges they select in the host,
+// in order.
+std::vector<std::pair<std::int32_t, std::int32_t>> Detections(CtrlCorrecteur* ctrl, const TexteurMemoire& hote)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    ctrl->PremierMot();
+    ctrl->DeselectionneDetection();
+    while (v.size() < 20 && ctrl->VaDetectionSuivante(0)) {
+        ctrl->SelectionneDansTexteur();
+        v.emplace_back(hote.monDebutSelection, hote.maFinSelection);
+    }
+    return v;
+}
+
+std::u16string Utf16(const std::string& utf8)
+{
+    const UniChaine u(utf8.c_str(), UniChaine::kCodageUTF8);
+    return std::u16string(u.Vue());
+}
+
+// A character of several units (a pair, a letter and its combining mark)
+// before an error: the detections are those of the same text written with
+// characters of one unit, on the same characters of the host, and the
+// correction is written over them, nothing before or after it touched.
+TEST_F(AgentTexteurMoteur, ACharacterOfSeveralUnitsMovesNeitherTheDetectionsNorTheCorrection)
+{
+    // Pieces of text, each written with characters of one unit (first) and
+    // of several (second); a piece the same both ways is ordinary text.
+    using Morceaux = std::vector<std::pair<std::string, std::string>>;
+    const std::string e = "\xc3\xa9";         // é, one unit
+    const std::string eMarque = "e\xcc\x81";  // e and the combining acute
+    const std::vector<Morceaux> cas = {
+        {{"Voici ", "Voici "}, {"\xe2\x98\xba", "\xf0\x9f\x98\x80"}, {" un exemple avec un erreur.", ""}},
+        {{"Il a ", ""}, {e, eMarque}, {"t", ""}, {e, eMarque}, {" un exemple avec un erreur.", ""}},
+        {{"Voici ", ""},
+         {"\xe4\xb8\x80", "\xf0\xa0\x80\x80"},
+         {" et ", ""},
+         {e, eMarque},
+         {"t", ""},
+         {e, eMarque},
+         {" un exemple avec un erreur. Le ", ""},
+         {"\xe2\x98\xba", "\xf0\x9f\x98\x81"},
+         {" chat dort.", ""}},
+    };
+    for (const Morceaux& morceaux : cas) {
+        // Both texts, and where each position of the simple one is in the
+        // other.
+        std::string texteSimple, texteSpecial;
+        std::u16string simple, special;
+        std::vector<std::int32_t> place;
+        for (const auto& [un, plusieurs] : morceaux) {
+            const std::string& autre = plusieurs.empty() ? un : plusieurs;
+            const std::u16string u = Utf16(un);
+            for (std::size_t i = 0; i < u.size(); ++i)
+                place.push_back(static_cast<std::int32_t>(special.size() + (plusieurs.empty() ? i : 0)));
+            texteSimple += un;
+            texteSpecial += autre;
+            simple += u;
+            special += Utf16(autre);
+        }
+        place.push_back(static_cast<std::int32_t>(special.size()));
+        SCOPED_TRACE(texteSpecial);
+        ASSERT_NE(simple.size(), special.size());
+
+        Prepare(texteSimple);
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+        const auto attendues = Detections(ctrl, *hote);
+        ASSERT_FALSE(attendues.empty());
+        ASSERT_TRUE(Detections(ctrl, *hote) == attendues);
+        const auto [d, f] = attendues.back();
+        ctrl->PremierMot();
+        ctrl->DeselectionneDetection();
+        for (std::size_t k = 0; k < attendues.size(); ++k) ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
+        ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
+        const std::u16string corrige(hote->DonneTexte());
+        ASSERT_NE(corrige, simple);
+        ASSERT_EQ(corrige.substr(0, static_cast<std::size_t>(d)), simple.substr(0, static_cast<std::size_t>(d)));
+        const std::size_t resteApres = simple.size() - static_cast<std::size_t>(f);
+        const std::u16string remplacement =
+            corrige.substr(static_cast<std::size_t>(d), corrige.size() - resteApres - static_cast<std::size_t>(d));
+        Ferme();
+
+        Prepare(texteSpecial);
+        ASSERT_TRUE(Attache());
+        ASSERT_TRUE(AttendsFin());
+        const auto trouvees = Detections(ctrl, *hote);
+        ASSERT_EQ(trouvees.size(), attendues.size());
+        for (std::size_t k = 0; k < attendues.size(); ++k) {
+            EXPECT_EQ(trouvees[k].first, place[static_cast<std::size_t>(attendues[k].first)]) << k;
+            EXPECT_EQ(trouvees[k].second, place[static_cast<std::size_t>(attendues[k].second)]) << k;
+        }
+        ctrl->PremierMot();
+        ctrl->DeselectionneDetection();
+        for (std::size_t k = 0; k < attendues.size(); ++k) ASSERT_TRUE(ctrl->VaDetectionSuivante(0));
+        ctrl->ExecuteCommande(CtrlCorrecteur::kCmdCorriger, false, 0);
+        const auto ds = static_cast<std::size_t>(place[static_cast<std::size_t>(d)]);
+        const auto fs = static_cast<std::size_t>(place[static_cast<std::size_t>(f)]);
+        EXPECT_EQ(std::u16string(hote->DonneTexte()), special.substr(0, ds) + remplacement + special.substr(fs));
+        Ferme();
+    }
 }
 
 TEST_F(AgentTexteurMoteur, TheCaretInTheSixthSentenceOfAParagraphStartsTheZoneThere)
