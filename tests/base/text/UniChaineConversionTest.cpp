@@ -786,7 +786,9 @@ TEST(UniChaineAnalyseur, TheFormOfOneByteAUnitKeepsThePositionsOfTheText)
         if (seulAJoindre) continue;
         attendu = attendu.substr(0, attendu.find('\0'));
         EXPECT_EQ(forme(texte, true), attendu) << essai;
-        if (unSeul) EXPECT_EQ(forme(texte, true), forme(texte, false)) << essai;
+        if (unSeul) {
+            EXPECT_EQ(forme(texte, true), forme(texte, false)) << essai;
+        }
     }
 }
 
