@@ -226,13 +226,42 @@ bool Analyseur::EstPartenairePermis(Liste* liste, const SArbre* coordination)
 {
     PartenaireVu& vu = monPartenaireVu;
     if (vu.liste == liste && vu.coordination == coordination && vu.grandeur == liste->Grandeur) return vu.present;
-    bool present = false;
-    uint32_t lues = 0;
-    for (const Cellule* c = liste->Debut; c != nullptr && !present && !EstSansValeur(c->donnee); c = c->suivant, ++lues)
-        present = c->donnee == coordination;
+    // The walk of the list up to the coordination (or to its end, or to a
+    // no-value cell) reads the cells of the values before it and its own:
+    // the places read once answer for the walk, its work counted the same.
+    PartenairesLus& lus = mesPartenairesLus[liste];
+    if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
+    const auto place = lus.places.find(coordination);
+    const bool present = place != lus.places.end();
+    const uint32_t lues = present ? place->second + 1 : lus.nombre;
     CompteTravail((lues + 3) / 4);
     vu = PartenaireVu{liste, coordination, liste->Grandeur, present};
     return present;
+}
+
+void Analyseur::LisPartenaires(const Liste* liste, PartenairesLus& lus)
+{
+    // The lists only grow: the cells after the last one read are the new
+    // ones. A list shorter than when read, or with another first cell, is
+    // read again from its start.
+    if (lus.grandeur > liste->Grandeur || lus.premiere != liste->Debut || lus.derniere == nullptr) {
+        lus.places.clear();
+        lus.nombre = 0;
+        lus.arretee = false;
+        lus.derniere = nullptr;
+    }
+    lus.premiere = liste->Debut;
+    lus.grandeur = liste->Grandeur;
+    for (const Cellule* c = lus.derniere != nullptr ? lus.derniere->suivant : liste->Debut;
+         c != nullptr && !lus.arretee; c = c->suivant) {
+        if (EstSansValeur(c->donnee)) {
+            lus.arretee = true;
+            break;
+        }
+        lus.places.emplace(c->donnee, lus.nombre);
+        ++lus.nombre;
+        lus.derniere = c;
+    }
 }
 
 uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -936,6 +937,61 @@ TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesPartenairesPermis)
     const uint64_t avant = analyseur.DonneTravail();
     EXPECT_FALSE(analyseur.EstPartenairePermis(&partenaires, nullptr));
     EXPECT_EQ(analyseur.DonneTravail() - avant, 40u / 4);
+}
+
+// The partner test answers from the places of the cells it has read, its
+// lists growing between the questions: the same answers and the same work as
+// the walk of each list up to the coordination, to its end or to a no-value
+// cell, and none for the question just asked again of a list of the same
+// length.
+TEST_F(AnalyseurEssai, PartenairesPermisCommeLeParcoursDesListes)
+{
+    Phrase(4);
+    std::vector<SArbre*> valeurs;
+    for (int i = 0; i < 12; ++i) valeurs.push_back(Feuille(45, 0, 1));
+    valeurs.push_back(nullptr);
+    std::deque<Liste> listes;
+    for (int i = 0; i < 4; ++i) listes.emplace_back(analyseur.DonneTas());
+    std::mt19937 alea(187);
+    const Liste* derniereListe = nullptr;
+    const SArbre* derniere = nullptr;
+    int32_t derniereGrandeur = -1;
+    bool dernierPresent = false;
+    int presents = 0;
+    int absents = 0;
+    for (int essai = 0; essai < 4000; ++essai) {
+        Liste& liste = listes[alea() % listes.size()];
+        if (alea() % 3 == 0) {
+            // Now and then a no-value cell, which ends the walk.
+            if (alea() % 40 == 0)
+                liste.AjouteFin(ListeSansValeur());
+            else
+                liste.AjouteFin(valeurs[alea() % valeurs.size()]);
+            continue;
+        }
+        const SArbre* coordination = valeurs[alea() % valeurs.size()];
+        bool attendu = false;
+        uint32_t lues = 0;
+        for (const Cellule* c = liste.Debut; c != nullptr && !attendu && !EstSansValeur(c->donnee);
+             c = c->suivant, ++lues)
+            attendu = c->donnee == coordination;
+        uint64_t travail = (lues + 3) / 4;
+        if (derniereListe == &liste && derniere == coordination && derniereGrandeur == liste.Grandeur) {
+            attendu = dernierPresent;
+            travail = 0;
+        }
+        SCOPED_TRACE(essai);
+        const uint64_t avant = analyseur.DonneTravail();
+        EXPECT_EQ(analyseur.EstPartenairePermis(&liste, coordination), attendu);
+        EXPECT_EQ(analyseur.DonneTravail() - avant, travail);
+        derniereListe = &liste;
+        derniere = coordination;
+        derniereGrandeur = liste.Grandeur;
+        dernierPresent = attendu;
+        (attendu ? presents : absents) += 1;
+    }
+    EXPECT_GT(presents, 100);
+    EXPECT_GT(absents, 100);
 }
 
 // The repetition search counts its comparisons as work and stops once the
