@@ -182,13 +182,21 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
 
 bool Analyseur::TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r)
 {
-    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    // A node has one of several marks exactly when it has their union (a
+    // coordination's are those of its last conjunct, for each mark as for
+    // their union): a pair of none of the marks looked at passes with one
+    // question a set, the others are asked in turn.
     if (!r->teteAGauche) {
         if (h->AMarque(0x200000) || (h->AMarqueEtat(256) && r->fonction != 130)) return false;
+        if (!d->AMarque(0x800000 | 0x400000)) return true;
         if (d->AMarque(0x800000)) return false;
+        const ServicesAnalyseur& s = DonneServicesAnalyseur();
         if (d->AMarque(0x400000) && s.testeArbreTeteADroite != nullptr && s.testeArbreTeteADroite(h)) return false;
         return true;
     }
+    if (!h->AMarque(0x100000 | 0x100000000ULL | 0x1000000) && !h->AMarqueEtat(128) && !d->AMarque(0x400000 | 0x4000000))
+        return true;
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
     if (h->AMarque(0x100000) || d->AMarque(0x400000)) return false;
     if (h->AMarque(0x100000000ULL) && s.testeDependantTeteAGauche != nullptr && s.testeDependantTeteAGauche(d))
         return false;

@@ -1229,6 +1229,94 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
     EXPECT_TRUE(gAppelsVetos.empty());
 }
 
+// The mark test over every set of the marks it reads on the head and the
+// dependant, categories and functions that lift a refusal, both sides and
+// both answers of its two installed tests, against the test as written: the
+// same answer and the installed tests asked in the same cases.
+int gTestsDeMarques = 0;
+bool gTestRefuse = false;
+
+TEST_F(AnalyseurEssai, LeTestDesMarquesCommeIlEstEcrit)
+{
+    static ServicesAnalyseur services;
+    services.rattachementInterdit = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditPourDependant = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditApresPrepositionInverse = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditPronomIndefini = [](SArbre*, SArbre*, bool, uint16_t) { return false; };
+    services.testeArbreTeteADroite = [](SArbre*) { return ++gTestsDeMarques, gTestRefuse; };
+    services.testeDependantTeteAGauche = [](SArbre*) { return ++gTestsDeMarques, gTestRefuse; };
+    InstalleServicesAnalyseur(&services);
+    Phrase(2);
+    const uint64_t marquesTete[] = {0x100000, 0x100000000ULL, 0x1000000, 0x200000};
+    const uint64_t marquesDependant[] = {0x400000, 0x4000000, 0x800000};
+    int refus = 0;
+    for (uint16_t categorie : {45, 184, 512}) {
+        SArbre* h = Feuille(151, 0, 1);
+        SArbre* d = Feuille(categorie, 1, 2);
+        for (int ht = 0; ht < 16; ++ht)
+            for (uint64_t etat : {0, 128, 256, 384})
+                for (int dt = 0; dt < 8; ++dt)
+                    for (uint16_t f : {74, 130, 294, 3, 28})
+                        for (bool gauche : {true, false})
+                            for (bool refuse : {false, true}) {
+                                uint64_t hm = 0;
+                                for (int i = 0; i < 4; ++i)
+                                    if ((ht >> i) & 1) hm |= marquesTete[i];
+                                uint64_t dm = 0;
+                                for (int i = 0; i < 3; ++i)
+                                    if ((dt >> i) & 1) dm |= marquesDependant[i];
+                                SCOPED_TRACE(testing::Message()
+                                             << std::hex << "head " << hm << "/" << etat << ", dependant " << dm
+                                             << std::dec << ", category " << categorie << ", function " << f
+                                             << (gauche ? ", left" : ", right") << (refuse ? ", refusing tests" : ""));
+                                // The test as written.
+                                int tests = 0;
+                                bool passe = true;
+                                if (!gauche) {
+                                    if ((hm & 0x200000) != 0 || ((etat & 256) != 0 && f != 130))
+                                        passe = false;
+                                    else if ((dm & 0x800000) != 0)
+                                        passe = false;
+                                    else if ((dm & 0x400000) != 0 && (++tests, refuse))
+                                        passe = false;
+                                } else if ((hm & 0x100000) != 0 || (dm & 0x400000) != 0) {
+                                    passe = false;
+                                } else if ((hm & 0x100000000ULL) != 0 && (++tests, refuse)) {
+                                    passe = false;
+                                } else if ((hm & 0x1000000) != 0) {
+                                    passe = false;
+                                } else if ((etat & 128) != 0 && !(categorie == 184 && (f == 294 || f == 3))) {
+                                    passe = false;
+                                } else if ((dm & 0x4000000) != 0 && f != 28 && categorie != 512) {
+                                    passe = false;
+                                }
+                                SArbre* tete = gauche ? h : d;
+                                SArbre* dependant = gauche ? d : h;
+                                tete->MetsMarques(hm);
+                                tete->MetsMarquesEtat(etat);
+                                dependant->MetsMarques(dm);
+                                gTestRefuse = refuse;
+                                gTestsDeMarques = 0;
+                                const RegleBinaire r = {
+                                    RegleBinaire::Categories(tete->DonneCategorie(), dependant->DonneCategorie(), 0),
+                                    f,
+                                    static_cast<uint8_t>(gauche ? 1 : 0),
+                                    0,
+                                    0,
+                                    0,
+                                    nullptr};
+                                EXPECT_EQ(analyseur.VerifieRegle(&r, tete, dependant, nullptr), passe ? 1 : 0);
+                                EXPECT_EQ(gTestsDeMarques, tests);
+                                refus += passe ? 0 : 1;
+                                tete->MetsMarques(0);
+                                tete->MetsMarquesEtat(0);
+                                dependant->MetsMarques(0);
+                            }
+    }
+    EXPECT_GT(refus, 0);
+    InstalleServicesAnalyseur(nullptr);
+}
+
 // The coordination test remembers its walk of the dependant's list of
 // coordinations: whatever the appends, list swaps and heads in between, a
 // conjunct's rule passes it exactly when the head is on the dependant's list
