@@ -286,7 +286,11 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
     // it, the coordination test reads nothing the steps between change, and
     // those steps only read: a pair it refuses is refused here, without them.
     const bool completeEllipse = !EstEnModeEllipse() && f == 2 && gauche && !CompletionEllipseSansEffet(h, d);
-    if (!completeEllipse && !TesteCoordination(h, d, r)) return 0;
+    // Neither node on a coordination list, for another function than the
+    // conjunct's, the test has nothing to refuse.
+    const bool sansCoordination =
+        f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
+    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!TesteMarques(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;

@@ -1317,6 +1317,57 @@ TEST_F(AnalyseurEssai, LeTestDesMarquesCommeIlEstEcrit)
     InstalleServicesAnalyseur(nullptr);
 }
 
+// The coordination test over the lists of the head and the dependant (none,
+// without the head, with it), functions of the conjunct, of a coordinator
+// and another, both sides and the head's copy mark, against the test as
+// written: a pair of neither list under another function than the
+// conjunct's passes without it.
+TEST_F(AnalyseurEssai, LeTestDesCoordinationsCommeIlEstEcrit)
+{
+    InstalleVetosQuiNotent();
+    gRefuse.clear();
+    Phrase(2);
+    SArbre* tete = Feuille(151, 0, 1);
+    SArbre* dependant = Feuille(45, 1, 2);
+    Liste sansTete;
+    sansTete.AjouteFin(Feuille(151, 0, 1));
+    Liste avecTete;
+    avecTete.AjouteFin(tete);
+    Liste deLaTete;
+    int refus = 0;
+    for (Liste* listeD : {static_cast<Liste*>(nullptr), &sansTete, &avecTete})
+        for (Liste* listeH : {static_cast<Liste*>(nullptr), &deLaTete})
+            for (uint16_t f : {2, 3, 74})
+                for (bool gauche : {true, false})
+                    for (bool copie : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "dependant's list "
+                                                        << (listeD == nullptr     ? "none"
+                                                            : listeD == &avecTete ? "with"
+                                                                                  : "without")
+                                                        << ", head's list " << (listeH != nullptr) << ", function " << f
+                                                        << (gauche ? ", left" : ", right") << (copie ? ", copy" : ""));
+                        dependant->MetsPartenairesPermis(listeD);
+                        tete->MetsPartenairesPermis(listeH);
+                        tete->MetsMarques(copie ? uint64_t{1} << 37 : 0);
+                        const bool refuse = (listeD != nullptr && (!gauche || f != 2 || listeD != &avecTete)) ||
+                                            (listeH != nullptr && (!gauche || f == 3 || copie));
+                        const RegleBinaire r = {RegleBinaire::Categories(151, 45, 0),
+                                                f,
+                                                static_cast<uint8_t>(gauche ? 1 : 0),
+                                                0,
+                                                0,
+                                                0,
+                                                nullptr};
+                        EXPECT_EQ(analyseur.VerifieRegle(&r, tete, dependant, nullptr), refuse ? 0 : 1);
+                        refus += refuse ? 1 : 0;
+                    }
+    dependant->MetsPartenairesPermis(nullptr);
+    tete->MetsPartenairesPermis(nullptr);
+    tete->MetsMarques(0);
+    EXPECT_GT(refus, 0);
+    InstalleServicesAnalyseur(nullptr);
+}
+
 // The coordination test remembers its walk of the dependant's list of
 // coordinations: whatever the appends, list swaps and heads in between, a
 // conjunct's rule passes it exactly when the head is on the dependant's list
