@@ -298,6 +298,7 @@ void Analyseur::VideIndexesTableau()
     VideIndex(monIndexRefuses);
     mesJetonsExacts.clear();
     sontJetonsExactsAJour = false;
+    mesPartenairesLus.clear();
 }
 
 void Analyseur::MarqueSuitesSignes()

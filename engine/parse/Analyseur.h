@@ -407,6 +407,19 @@ private:
         int32_t grandeur = -1;
         bool present = false;
     };
+    // A partner list's cells read so far (up to a no-value cell, which ends
+    // the walk): the first place of each value, the number of values, the
+    // list's first cell, its last cell read and its length then.
+    struct PartenairesLus {
+        const Cellule* premiere = nullptr;
+        const Cellule* derniere = nullptr;
+        int32_t grandeur = 0;
+        uint32_t nombre = 0;
+        bool arretee = false;
+        std::unordered_map<const void*, uint32_t> places;
+    };
+    // Reads the cells appended to the list since it was last read.
+    static void LisPartenaires(const Liste* liste, PartenairesLus& lus);
     // The ellipsis completion of coordinations.
     uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
     // The completion of gapped coordinations ("Pierre mange une pomme et
@@ -519,6 +532,8 @@ private:
     uint8_t estEllipseEnCours = 0;
     // The last answer of EstPartenairePermis, forgotten at every pair.
     PartenaireVu monPartenaireVu;
+    // The partner lists it has read in the sentence, under their address.
+    std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
     uint8_t monPoidsEllipse = 128;
     // The candidate's marks of the dependant not to inherit (first and
     // second word) saved for the rules tried in ellipsis mode.

@@ -182,13 +182,21 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
 
 bool Analyseur::TesteMarques(SArbre* h, SArbre* d, const RegleBinaire* r)
 {
-    const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    // A node has one of several marks exactly when it has their union (a
+    // coordination's are those of its last conjunct, for each mark as for
+    // their union): a pair of none of the marks looked at passes with one
+    // question a set, the others are asked in turn.
     if (!r->teteAGauche) {
         if (h->AMarque(0x200000) || (h->AMarqueEtat(256) && r->fonction != 130)) return false;
+        if (!d->AMarque(0x800000 | 0x400000)) return true;
         if (d->AMarque(0x800000)) return false;
+        const ServicesAnalyseur& s = DonneServicesAnalyseur();
         if (d->AMarque(0x400000) && s.testeArbreTeteADroite != nullptr && s.testeArbreTeteADroite(h)) return false;
         return true;
     }
+    if (!h->AMarque(0x100000 | 0x100000000ULL | 0x1000000) && !h->AMarqueEtat(128) && !d->AMarque(0x400000 | 0x4000000))
+        return true;
+    const ServicesAnalyseur& s = DonneServicesAnalyseur();
     if (h->AMarque(0x100000) || d->AMarque(0x400000)) return false;
     if (h->AMarque(0x100000000ULL) && s.testeDependantTeteAGauche != nullptr && s.testeDependantTeteAGauche(d))
         return false;
@@ -226,13 +234,42 @@ bool Analyseur::EstPartenairePermis(Liste* liste, const SArbre* coordination)
 {
     PartenaireVu& vu = monPartenaireVu;
     if (vu.liste == liste && vu.coordination == coordination && vu.grandeur == liste->Grandeur) return vu.present;
-    bool present = false;
-    uint32_t lues = 0;
-    for (const Cellule* c = liste->Debut; c != nullptr && !present && !EstSansValeur(c->donnee); c = c->suivant, ++lues)
-        present = c->donnee == coordination;
+    // The walk of the list up to the coordination (or to its end, or to a
+    // no-value cell) reads the cells of the values before it and its own:
+    // the places read once answer for the walk, its work counted the same.
+    PartenairesLus& lus = mesPartenairesLus[liste];
+    if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
+    const auto place = lus.places.find(coordination);
+    const bool present = place != lus.places.end();
+    const uint32_t lues = present ? place->second + 1 : lus.nombre;
     CompteTravail((lues + 3) / 4);
     vu = PartenaireVu{liste, coordination, liste->Grandeur, present};
     return present;
+}
+
+void Analyseur::LisPartenaires(const Liste* liste, PartenairesLus& lus)
+{
+    // The lists only grow: the cells after the last one read are the new
+    // ones. A list shorter than when read, or with another first cell, is
+    // read again from its start.
+    if (lus.grandeur > liste->Grandeur || lus.premiere != liste->Debut || lus.derniere == nullptr) {
+        lus.places.clear();
+        lus.nombre = 0;
+        lus.arretee = false;
+        lus.derniere = nullptr;
+    }
+    lus.premiere = liste->Debut;
+    lus.grandeur = liste->Grandeur;
+    for (const Cellule* c = lus.derniere != nullptr ? lus.derniere->suivant : liste->Debut;
+         c != nullptr && !lus.arretee; c = c->suivant) {
+        if (EstSansValeur(c->donnee)) {
+            lus.arretee = true;
+            break;
+        }
+        lus.places.emplace(c->donnee, lus.nombre);
+        ++lus.nombre;
+        lus.derniere = c;
+    }
 }
 
 uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)
@@ -249,7 +286,11 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
     // it, the coordination test reads nothing the steps between change, and
     // those steps only read: a pair it refuses is refused here, without them.
     const bool completeEllipse = !EstEnModeEllipse() && f == 2 && gauche && !CompletionEllipseSansEffet(h, d);
-    if (!completeEllipse && !TesteCoordination(h, d, r)) return 0;
+    // Neither node on a coordination list, for another function than the
+    // conjunct's, the test has nothing to refuse.
+    const bool sansCoordination =
+        f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
+    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!TesteMarques(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;

@@ -78,9 +78,10 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     const uint16_t ch = mh->DonneCategorie();
     if (ch == 45 && mh->ATrait(1197) && !EstFonctionDeLaListe51_274(f)) return true;
     if (ch == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
-    // 3. Pending mark 45.
-    if (f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {
-        const uint64_t m = d->DonneMarques();
+    // 3. Pending mark 45. The step does nothing to a dependant of neither
+    // mark 44 nor 45: the head word's traits are looked up only for the others.
+    const uint64_t m = d->DonneMarques();
+    if ((m & (Bit(44) | Bit(45))) != 0 && f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {
         if ((m & Bit(44)) != 0) return false;
         if ((m & Bit(45)) != 0) {
             if (f == 85) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -938,6 +939,61 @@ TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesPartenairesPermis)
     EXPECT_EQ(analyseur.DonneTravail() - avant, 40u / 4);
 }
 
+// The partner test answers from the places of the cells it has read, its
+// lists growing between the questions: the same answers and the same work as
+// the walk of each list up to the coordination, to its end or to a no-value
+// cell, and none for the question just asked again of a list of the same
+// length.
+TEST_F(AnalyseurEssai, PartenairesPermisCommeLeParcoursDesListes)
+{
+    Phrase(4);
+    std::vector<SArbre*> valeurs;
+    for (int i = 0; i < 12; ++i) valeurs.push_back(Feuille(45, 0, 1));
+    valeurs.push_back(nullptr);
+    std::deque<Liste> listes;
+    for (int i = 0; i < 4; ++i) listes.emplace_back(analyseur.DonneTas());
+    std::mt19937 alea(187);
+    const Liste* derniereListe = nullptr;
+    const SArbre* derniere = nullptr;
+    int32_t derniereGrandeur = -1;
+    bool dernierPresent = false;
+    int presents = 0;
+    int absents = 0;
+    for (int essai = 0; essai < 4000; ++essai) {
+        Liste& liste = listes[alea() % listes.size()];
+        if (alea() % 3 == 0) {
+            // Now and then a no-value cell, which ends the walk.
+            if (alea() % 40 == 0)
+                liste.AjouteFin(ListeSansValeur());
+            else
+                liste.AjouteFin(valeurs[alea() % valeurs.size()]);
+            continue;
+        }
+        const SArbre* coordination = valeurs[alea() % valeurs.size()];
+        bool attendu = false;
+        uint32_t lues = 0;
+        for (const Cellule* c = liste.Debut; c != nullptr && !attendu && !EstSansValeur(c->donnee);
+             c = c->suivant, ++lues)
+            attendu = c->donnee == coordination;
+        uint64_t travail = (lues + 3) / 4;
+        if (derniereListe == &liste && derniere == coordination && derniereGrandeur == liste.Grandeur) {
+            attendu = dernierPresent;
+            travail = 0;
+        }
+        SCOPED_TRACE(essai);
+        const uint64_t avant = analyseur.DonneTravail();
+        EXPECT_EQ(analyseur.EstPartenairePermis(&liste, coordination), attendu);
+        EXPECT_EQ(analyseur.DonneTravail() - avant, travail);
+        derniereListe = &liste;
+        derniere = coordination;
+        derniereGrandeur = liste.Grandeur;
+        dernierPresent = attendu;
+        (attendu ? presents : absents) += 1;
+    }
+    EXPECT_GT(presents, 100);
+    EXPECT_GT(absents, 100);
+}
+
 // The repetition search counts its comparisons as work and stops once the
 // budget is spent: tokens with many readings no longer make it run for
 // seconds.
@@ -1171,6 +1227,145 @@ TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
     gAppelsVetos.clear();
     EXPECT_EQ(analyseur.VerifieRegle(&r74, h, d, nullptr), 1);
     EXPECT_TRUE(gAppelsVetos.empty());
+}
+
+// The mark test over every set of the marks it reads on the head and the
+// dependant, categories and functions that lift a refusal, both sides and
+// both answers of its two installed tests, against the test as written: the
+// same answer and the installed tests asked in the same cases.
+int gTestsDeMarques = 0;
+bool gTestRefuse = false;
+
+TEST_F(AnalyseurEssai, LeTestDesMarquesCommeIlEstEcrit)
+{
+    static ServicesAnalyseur services;
+    services.rattachementInterdit = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditPourDependant = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditApresPrepositionInverse = [](SArbre*, SArbre*, uint16_t, bool) { return false; };
+    services.rattachementInterditPronomIndefini = [](SArbre*, SArbre*, bool, uint16_t) { return false; };
+    services.testeArbreTeteADroite = [](SArbre*) { return ++gTestsDeMarques, gTestRefuse; };
+    services.testeDependantTeteAGauche = [](SArbre*) { return ++gTestsDeMarques, gTestRefuse; };
+    InstalleServicesAnalyseur(&services);
+    Phrase(2);
+    const uint64_t marquesTete[] = {0x100000, 0x100000000ULL, 0x1000000, 0x200000};
+    const uint64_t marquesDependant[] = {0x400000, 0x4000000, 0x800000};
+    int refus = 0;
+    for (uint16_t categorie : {45, 184, 512}) {
+        SArbre* h = Feuille(151, 0, 1);
+        SArbre* d = Feuille(categorie, 1, 2);
+        for (int ht = 0; ht < 16; ++ht)
+            for (uint64_t etat : {0, 128, 256, 384})
+                for (int dt = 0; dt < 8; ++dt)
+                    for (uint16_t f : {74, 130, 294, 3, 28})
+                        for (bool gauche : {true, false})
+                            for (bool refuse : {false, true}) {
+                                uint64_t hm = 0;
+                                for (int i = 0; i < 4; ++i)
+                                    if ((ht >> i) & 1) hm |= marquesTete[i];
+                                uint64_t dm = 0;
+                                for (int i = 0; i < 3; ++i)
+                                    if ((dt >> i) & 1) dm |= marquesDependant[i];
+                                SCOPED_TRACE(testing::Message()
+                                             << std::hex << "head " << hm << "/" << etat << ", dependant " << dm
+                                             << std::dec << ", category " << categorie << ", function " << f
+                                             << (gauche ? ", left" : ", right") << (refuse ? ", refusing tests" : ""));
+                                // The test as written.
+                                int tests = 0;
+                                bool passe = true;
+                                if (!gauche) {
+                                    if ((hm & 0x200000) != 0 || ((etat & 256) != 0 && f != 130))
+                                        passe = false;
+                                    else if ((dm & 0x800000) != 0)
+                                        passe = false;
+                                    else if ((dm & 0x400000) != 0 && (++tests, refuse))
+                                        passe = false;
+                                } else if ((hm & 0x100000) != 0 || (dm & 0x400000) != 0) {
+                                    passe = false;
+                                } else if ((hm & 0x100000000ULL) != 0 && (++tests, refuse)) {
+                                    passe = false;
+                                } else if ((hm & 0x1000000) != 0) {
+                                    passe = false;
+                                } else if ((etat & 128) != 0 && !(categorie == 184 && (f == 294 || f == 3))) {
+                                    passe = false;
+                                } else if ((dm & 0x4000000) != 0 && f != 28 && categorie != 512) {
+                                    passe = false;
+                                }
+                                SArbre* tete = gauche ? h : d;
+                                SArbre* dependant = gauche ? d : h;
+                                tete->MetsMarques(hm);
+                                tete->MetsMarquesEtat(etat);
+                                dependant->MetsMarques(dm);
+                                gTestRefuse = refuse;
+                                gTestsDeMarques = 0;
+                                const RegleBinaire r = {
+                                    RegleBinaire::Categories(tete->DonneCategorie(), dependant->DonneCategorie(), 0),
+                                    f,
+                                    static_cast<uint8_t>(gauche ? 1 : 0),
+                                    0,
+                                    0,
+                                    0,
+                                    nullptr};
+                                EXPECT_EQ(analyseur.VerifieRegle(&r, tete, dependant, nullptr), passe ? 1 : 0);
+                                EXPECT_EQ(gTestsDeMarques, tests);
+                                refus += passe ? 0 : 1;
+                                tete->MetsMarques(0);
+                                tete->MetsMarquesEtat(0);
+                                dependant->MetsMarques(0);
+                            }
+    }
+    EXPECT_GT(refus, 0);
+    InstalleServicesAnalyseur(nullptr);
+}
+
+// The coordination test over the lists of the head and the dependant (none,
+// without the head, with it), functions of the conjunct, of a coordinator
+// and another, both sides and the head's copy mark, against the test as
+// written: a pair of neither list under another function than the
+// conjunct's passes without it.
+TEST_F(AnalyseurEssai, LeTestDesCoordinationsCommeIlEstEcrit)
+{
+    InstalleVetosQuiNotent();
+    gRefuse.clear();
+    Phrase(2);
+    SArbre* tete = Feuille(151, 0, 1);
+    SArbre* dependant = Feuille(45, 1, 2);
+    Liste sansTete;
+    sansTete.AjouteFin(Feuille(151, 0, 1));
+    Liste avecTete;
+    avecTete.AjouteFin(tete);
+    Liste deLaTete;
+    int refus = 0;
+    for (Liste* listeD : {static_cast<Liste*>(nullptr), &sansTete, &avecTete})
+        for (Liste* listeH : {static_cast<Liste*>(nullptr), &deLaTete})
+            for (uint16_t f : {2, 3, 74})
+                for (bool gauche : {true, false})
+                    for (bool copie : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "dependant's list "
+                                                        << (listeD == nullptr     ? "none"
+                                                            : listeD == &avecTete ? "with"
+                                                                                  : "without")
+                                                        << ", head's list " << (listeH != nullptr) << ", function " << f
+                                                        << (gauche ? ", left" : ", right") << (copie ? ", copy" : ""));
+                        dependant->MetsPartenairesPermis(listeD);
+                        tete->MetsPartenairesPermis(listeH);
+                        tete->MetsMarques(copie ? uint64_t{1} << 37 : 0);
+                        const bool refuse = (listeD != nullptr && (!gauche || f != 2 || listeD != &avecTete)) ||
+                                            (listeH != nullptr && (!gauche || f == 3 || copie));
+                        const RegleBinaire r = {RegleBinaire::Categories(151, 45, 0),
+                                                f,
+                                                static_cast<uint8_t>(gauche ? 1 : 0),
+                                                0,
+                                                0,
+                                                0,
+                                                nullptr};
+                        EXPECT_EQ(analyseur.VerifieRegle(&r, tete, dependant, nullptr), refuse ? 0 : 1);
+                        refus += refuse ? 1 : 0;
+                    }
+    dependant->MetsPartenairesPermis(nullptr);
+    tete->MetsPartenairesPermis(nullptr);
+    tete->MetsMarques(0);
+    EXPECT_GT(refus, 0);
+    InstalleServicesAnalyseur(nullptr);
 }
 
 // The coordination test remembers its walk of the dependant's list of

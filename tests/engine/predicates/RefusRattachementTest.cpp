@@ -12,6 +12,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/DrapeauxFonction.h"
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
@@ -106,6 +107,58 @@ TEST_F(RefusRattachement, ADependantOfBit44IsAllowedBeforeTheLaterSteps)
     EXPECT_FALSE(RattachementInterdit(tete, N({.debut = 1, .marques = Bit(44)}), 9, false));
     SArbre* tete2165 = AvecEtat(N({.categorie = 151, .traits = {T(2165)}}), 0x400000);
     EXPECT_TRUE(RattachementInterdit(tete2165, N({.debut = 1, .marques = Bit(44)}), 9, false));
+}
+
+// Steps 3 and 8 over every head word of traits 1417, 2165 and 2658, every
+// dependant of marks 44 and 45 and of the categories 177 to 179 or another,
+// functions of each kind and both sides, against the steps as written: the
+// answer and what the candidate is given (the traits are looked up only
+// where their answer counts).
+TEST_F(RefusRattachement, TheHeadWordsTraitsDecideAsTheStepsSay)
+{
+    const uint16_t fonctions[] = {2, 9, 51, 52, 74, 85, 114, 137, 202, 203, 274};
+    int refus = 0;
+    for (int traits = 0; traits < 8; ++traits) {
+        const bool t1417 = (traits & 1) != 0;
+        const bool t2165 = (traits & 2) != 0;
+        const bool t2658 = (traits & 4) != 0;
+        std::vector<TraitLexie> liste;
+        if (t1417) liste.push_back(T(1417));
+        if (t2165) liste.push_back(T(2165));
+        if (t2658) liste.push_back(T(2658));
+        for (uint64_t marques : {uint64_t{0}, Bit(44), Bit(45), Bit(44) | Bit(45)})
+            for (uint16_t categorie : {45, 177, 178, 179})
+                for (uint16_t f : fonctions)
+                    for (bool gauche : {true, false}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "traits " << traits << ", marks " << marques << ", category " << categorie
+                                     << ", function " << f << (gauche ? ", left" : ", right"));
+                        // The steps as written, on nodes the other steps let through.
+                        bool attendu = false;
+                        bool decide = false;
+                        bool marque = false;
+                        bool pondere = false;
+                        if (f != 51 && f != 2 && !(f == 9 && (t2165 || t2658))) {
+                            if ((marques & Bit(44)) != 0) decide = true;
+                            if (!decide && (marques & Bit(45)) != 0) (f == 85 ? marque : pondere) = true;
+                        }
+                        if (!decide && t1417) {
+                            if (!gauche && categorie != 177 && categorie != 178 && categorie != 179) attendu = true;
+                            if (!EstFonctionDeLaListe51_274(f) && f != 203 && f != 202) attendu = true;
+                        }
+                        candidat->Reinitialise();
+                        SArbre* tete = N({.categorie = 151, .traits = liste});
+                        SArbre* dependant = N({.categorie = categorie, .debut = 1, .marques = marques});
+                        EXPECT_EQ(RattachementInterdit(tete, dependant, f, gauche), attendu);
+                        EXPECT_EQ(candidat->marquesAAjouter, marque ? Bit(45) : 0u);
+                        EXPECT_EQ(candidat->marquesARetirer, pondere ? Bit(45) : 0u);
+                        EXPECT_EQ(candidat->facteurPoids, pondere ? PoidsPondere(128, 85) : 128);
+                        refus += attendu ? 1 : 0;
+                    }
+    }
+    // Both answers are met.
+    EXPECT_GT(refus, 0);
+    EXPECT_LT(refus, 8 * 4 * 4 * 11 * 2);
 }
 
 TEST_F(RefusRattachement, Mark45WeighsOrMarksTheCandidate)
