@@ -134,7 +134,9 @@ bool EstPronomNousVous(SArbre* s)
 // nous dit le manuel»): no other word can be that verb's subject. A word
 // read as a determiner right before an infinitive is the infinitive's
 // object pronoun («…, vous doit le vérifier», «vous doit vous assurer»), no
-// inverted subject.
+// inverted subject. A reading of another level than the word written (the
+// homophones the lexical stage lays beside it: «sa» beside «sans») opens
+// nothing.
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
@@ -143,6 +145,7 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
     };
     if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
     const auto inversion = [](Mot* m, void*) {
+        if (m->ANiveau1A5()) return false;
         const char* f = m->DonneForme();
         if (MotEstDeterminant(m))
             return m->ChercheMotSuivant([](Mot* x, void*) { return MotEstVerbeInfinitif(x); }, nullptr) == nullptr;

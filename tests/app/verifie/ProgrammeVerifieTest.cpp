@@ -1565,6 +1565,23 @@ TEST_F(ProgrammeVerifie, APronounBeforeTheInfinitiveLeavesTheSubjectWithTheRuleB
     });
 }
 
+// A homophone that the lexical stage lays beside the word after the verb
+// («sa» beside «sans») is not the word written: it opens no inverted
+// subject, and the pronoun that opens the clause stays the verb's subject.
+TEST_F(ProgrammeVerifie, AHomophoneAfterTheVerbOpensNoInvertedSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Avec ces outils, vous connaît sans doute le système.", "connaît", "Connaissez s’accorde avec vous.",
+         "connaissez"},
+        {"Avec des outils en ligne de commande, vous connaît sans doute tout ce que j’explique ici.", "connaît",
+         "Connaissez s’accorde avec vous.", "connaissez"},
+        {"Avec ces outils, vous connaissez sans doute le système.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
