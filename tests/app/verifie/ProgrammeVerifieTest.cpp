@@ -1582,6 +1582,31 @@ TEST_F(ProgrammeVerifie, AHomophoneAfterTheVerbOpensNoInvertedSubjectWithTheRule
     });
 }
 
+// An inverted subject agrees with its verb: a determiner after the verb
+// whose number is that of no verb reading of the word opens the verb's
+// object, and «nous» or «vous» opening the clause is the verb's subject. A
+// determiner that may agree with one of the readings still opens an
+// inverted subject («convient»: «convier», plural, and «convenir»).
+TEST_F(ProgrammeVerifie, ADeterminerOfAnotherNumberThanTheVerbOpensNoInvertedSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous rencontre des problèmes avec un paquet, faites une recherche.", "rencontre",
+         "Rencontrez s’accorde avec vous.", "rencontrez"},
+        {"Nous encourage les fabricants de CD à lire les licences de ces paquets.", "encourage",
+         "Encourageons s’accorde en nombre avec Nous.", "encourageons"},
+        {"Vous trouvera des conseils actualisés sur le wiki.", "trouvera", "Trouverez s’accorde avec Vous.",
+         "trouverez"},
+        {"Si vous rencontrez des problèmes avec un paquet, faites une recherche.", "", "", ""},
+        {"Nous encourageons les fabricants de CD à lire les licences de ces paquets.", "", "", ""},
+        {"Vous trouverez des conseils actualisés sur le wiki.", "", "", ""},
+        {"Si vous plaisent ces livres, lisez la suite.", "", "", ""},
+        {"Si vous convient cette date, dites-le.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
