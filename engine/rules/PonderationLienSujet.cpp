@@ -54,6 +54,14 @@ uint16_t CategorieMot(SArbre* n)
     return m != nullptr ? m->DonneCategorie() : 0;
 }
 
+// A conjunction whose clause puts its subject right after it.
+bool MotOuvreSubordonnee(Mot* m, void*)
+{
+    return !m->ANiveau1A5() &&
+           (m->EstForme("lorsque") || m->EstForme("lorsqu'") || m->EstForme("quand") || m->EstForme("puisque") ||
+            m->EstForme("puisqu'") || m->EstForme("si") || m->EstForme("que") || m->EstForme("qu'"));
+}
+
 bool EstLectureIgnoree(const Mot* m)
 {
     return m != nullptr && m->ANiveau1A5();
@@ -255,11 +263,14 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // tense tells its person.
     const bool distinctif = EstTempsVerbalDistinctif(n);
     if (!distinctif && v->DonneCategorie() == 455 && o != t) IgnoreOuDix(passe, ignore, penalite);
-    // A noun phrase with its determiner that opens the sentence right before
+    // A noun phrase with its determiner that opens the sentence, or a clause
+    // right after «lorsque», «quand», «puisque», «si» or «que», right before
     // the verb is trusted on a partial analysis as well: nothing else there
-    // may be the verb's subject («Les chats est partis.»).
+    // may be the verb's subject («Les chats est partis.», «Lorsque les
+    // documents devient plus importants»).
     const auto groupeEnTete = [&] {
-        return !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
+        return !passe && s == a && !s->EstCoordination() &&
+               (s->EstEnDebutDePhrase() || s->ChercheMotPrecedent(&MotOuvreSubordonnee, nullptr) != nullptr) &&
                s->DonneFilsGaucheDeFonction(fonction::determinant) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
     };
     if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete())

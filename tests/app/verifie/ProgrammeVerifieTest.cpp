@@ -1607,6 +1607,24 @@ TEST_F(ProgrammeVerifie, ADeterminerOfAnotherNumberThanTheVerbOpensNoInvertedSub
     });
 }
 
+// A noun phrase with its determiner right after «lorsque», «que» and the
+// like, right before its verb, is that clause's subject on a partial
+// analysis too, as one that opens the sentence is.
+TEST_F(ProgrammeVerifie, ANounPhraseOpeningASubordinateClauseIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Lorsque les documents devient plus importants, le travail ralentit.", "devient",
+         "Deviennent s’accorde en nombre avec documents.", "deviennent"},
+        {"Nous savons tous que les ordinateurs est parfois victimes de pannes.", "est",
+         "Sont s’accorde en nombre avec ordinateurs.", "sont"},
+        {"Lorsque les documents deviennent plus importants, le travail ralentit.", "", "", ""},
+        {"Nous savons tous que les ordinateurs sont parfois victimes de pannes.", "", "", ""},
+        {"Lorsque la liste des paquets est longue, le travail ralentit.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
