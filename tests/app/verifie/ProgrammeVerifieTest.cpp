@@ -1625,6 +1625,28 @@ TEST_F(ProgrammeVerifie, ANounPhraseOpeningASubordinateClauseIsItsSubjectWithThe
     });
 }
 
+// The same after the first comma of a sentence that opens with a
+// complement (a preposition, an adverb, a conjunction); the members of an
+// enumeration of subjects, a sentence that opens with a noun phrase and the
+// words of quantity are left alone.
+TEST_F(ProgrammeVerifie, ANounPhraseAfterAnOpeningComplementIsItsClauseSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Sinon, le fichier pourront être supprimé par un utilisateur.", "pourront",
+         "Pourra s’accorde en nombre avec fichier.", "pourra"},
+        {"En d’autres termes, ces entrées est virtuelles.", "est", "Sont s’accorde en nombre avec entrées.", "sont"},
+        {"Sinon, le fichier pourra être supprimé par un utilisateur.", "", "", ""},
+        {"En d’autres termes, ces entrées sont virtuelles.", "", "", ""},
+        {"Dans ce cas, le noyau, les pilotes, la documentation sont prêts.", "", "", ""},
+        {"Le noyau, les pilotes, la documentation sont prêts.", "", "", ""},
+        {"Pour les débutants, la plupart des outils sont difficiles.", "", "", ""},
+        {"Avec le temps, la moitié des fichiers sont perdus.", "", "", ""},
+        {"En pratique, un grand nombre de paquets sont installés.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
