@@ -146,9 +146,24 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
         return m->DonneCategorie() == 184 || m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") ||
                m->EstForme("puisque");
     };
-    if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
     const Mot* verbe = n->DonneNoyau();
     if (verbe == nullptr) return false;
+    if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) {
+        // After «que» the subject may follow the verb («ce que vous propose
+        // le système»): the pronoun is the subject of a verb that ends the
+        // clause alone («ce que vous entre.», «que vous administre et…»).
+        const auto que = [](Mot* m, void*) { return !m->ANiveau1A5() && (m->EstForme("que") || m->EstForme("qu'")); };
+        const auto finProposition = [](Mot* m, void*) {
+            const uint16_t c = m->DonneCategorie();
+            return !m->ANiveau1A5() && (c == 180 || c == 184 || c == 185 || c == 157 || c == 164);
+        };
+        const auto autre = [](Mot* m, void*) {
+            const uint16_t c = m->DonneCategorie();
+            return !m->ANiveau1A5() && c != 180 && c != 184 && c != 185 && c != 157 && c != 164;
+        };
+        return s->ChercheMotPrecedent(que, nullptr) != nullptr && verbe->ChercheMotSuivant(finProposition, nullptr) &&
+               verbe->ChercheMotSuivant(autre, nullptr) == nullptr;
+    }
     // The numbers of every verb reading of the word («convient»: «convier»
     // and «convenir»).
     struct Lectures {

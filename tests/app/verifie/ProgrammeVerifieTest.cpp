@@ -1607,6 +1607,22 @@ TEST_F(ProgrammeVerifie, ADeterminerOfAnotherNumberThanTheVerbOpensNoInvertedSub
     });
 }
 
+// After «que» the subject may follow the verb («ce que vous propose le
+// système»): «nous» or «vous» right after it is the subject only of a verb
+// that ends the clause.
+TEST_F(ProgrammeVerifie, APronounAfterQueIsTheSubjectOfAVerbEndingTheClauseWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Il est possible que vous ne voyiez pas ce que vous entre.", "entre", "Entrez s’accorde avec vous.", "entrez"},
+        {"Il est possible que vous ne voyiez pas ce que vous entrez.", "", "", ""},
+        {"Voici ce que vous propose le système, sans plus.", "", "", ""},
+        {"Voici ce que vous a dit Paul.", "", "", ""},
+        {"Je sais ce qui vous plaît.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner right after «lorsque», «que» and the
 // like, right before its verb, is that clause's subject on a partial
 // analysis too, as one that opens the sentence is.
