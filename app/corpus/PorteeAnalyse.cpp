@@ -47,6 +47,23 @@ std::string PorteeAnalyse::DecrisMorceaux(SArbre* racine)
     return decris(racine, finPremier) + suite;
 }
 
+std::string PorteeAnalyse::DecrisArbre(SArbre* noeud, int profondeur)
+{
+    if (noeud == nullptr) return "?";
+    const Mot* mot = noeud->DonneNoyau();
+    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+    std::string texte = (forme != nullptr ? TexteMoteurEnUTF8(forme, std::strlen(forme)) : std::string("?")) + "/" +
+                        std::to_string(noeud->DonneCategorie());
+    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
+    texte += "[";
+    const typFils* entrees = noeud->DonneEntrees();
+    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
+        if (i > 0) texte += " ";
+        texte += DecrisArbre(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
+    }
+    return texte + "]";
+}
+
 void PorteeAnalyse::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::int32_t partielle, Liste* detections,
                                   std::uint8_t rapportPoids)
 {
@@ -59,6 +76,7 @@ void PorteeAnalyse::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::i
             r.morceaux = CompteMorceaux(racine);
         if (partielle != 0 && mesDescriptions)
             r.couverture += (r.couverture.empty() ? "" : " || ") + DecrisMorceaux(racine);
+        if (mesArbres) r.arbre += (r.arbre.empty() ? "" : " || ") + DecrisArbre(racine);
     }
     CtrlCorrSimple::AjouteAnalyse(cellule, racine, partielle, detections, rapportPoids);
 }

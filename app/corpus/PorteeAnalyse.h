@@ -17,10 +17,13 @@ public:
         bool complete = false;
         std::int32_t morceaux = 0;  // pieces of the last cover handed (0: none)
         std::string couverture;     // its pieces described, when asked (DecrisCouvertures)
+        std::string arbre;          // the analyses handed, whole, when asked (DecrisArbres)
     };
 
     // Whether each cover is also described, piece after piece (DecrisMorceaux).
     void DecrisCouvertures(bool oui) { mesDescriptions = oui; }
+    // Whether each analysis handed is also written whole (DecrisArbre), complete or not.
+    void DecrisArbres(bool oui) { mesArbres = oui; }
 
     // The cells' results by the start of each cell in the engine's text.
     std::map<std::int32_t, Resultat> DonneResultats() const;
@@ -36,8 +39,14 @@ public:
     // and end token, its category and its head word's form in UTF-8 ("0-3 45 chat").
     static std::string DecrisMorceaux(SArbre* racine);
 
+    // A tree whole: the head word's form, "/" and the node's category, then
+    // its children in order in brackets, each with ":" and its function;
+    // a leaf is its form and category: "chat/45[Le/53:110]".
+    static std::string DecrisArbre(SArbre* noeud, int profondeur = 0);
+
 private:
     mutable std::mutex monVerrou;
     std::map<std::int32_t, Resultat> mesResultats;
     bool mesDescriptions = false;
+    bool mesArbres = false;
 };

@@ -29,7 +29,7 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles | --petite-table] [--couvertures] FICHIER\n";
+           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -94,7 +94,8 @@ int Erreurs(const std::vector<std::string>& phrases, std::uint64_t graine, int p
     return sortie ? 0 : 2;
 }
 
-int Portee(const std::vector<std::string>& phrases, bool couvertures, std::ostream& sortie, std::ostream& erreurs)
+int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, std::ostream& sortie,
+           std::ostream& erreurs)
 {
     // One sentence a paragraph; each one's start in characters.
     std::string texte;
@@ -122,6 +123,7 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, std::ostre
         return 2;
     }
     ctrl->DecrisCouvertures(couvertures);
+    ctrl->DecrisArbres(arbres);
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
     const std::string& moteur = source.Texte();
@@ -133,11 +135,13 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, std::ostre
     std::vector<int> etats(phrases.size(), -1);  // -1 no analysis, 0 partial, 1 complete
     std::vector<std::int32_t> morceaux(phrases.size(), 0);
     std::vector<std::string> descriptions(phrases.size());
+    std::vector<std::string> textesArbres(phrases.size());
     for (const auto& [octet, resultat] : ctrl->DonneResultats()) {
         const std::int64_t c = source.CaractereDeOctet(static_cast<std::size_t>(octet));
         const auto it = std::upper_bound(debuts.begin(), debuts.end(), c);
         if (it == debuts.begin()) continue;
         const auto i = static_cast<std::size_t>(it - debuts.begin() - 1);
+        if (!resultat.arbre.empty()) textesArbres[i] += (textesArbres[i].empty() ? "" : " || ") + resultat.arbre;
         if (resultat.complete) {
             if (etats[i] == -1) etats[i] = 1;
             morceaux[i] += 1;
@@ -154,7 +158,9 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, std::ostre
                    : etats[i] == 0 ? "partielle"
                                    : "aucune")
                << '\t' << (etats[i] == 0 ? morceaux[i] : 0)
-               << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string()) << '\n';
+               << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string())
+               << (arbres ? '\t' + (textesArbres[i].empty() ? std::string("-") : textesArbres[i]) : std::string())
+               << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }
@@ -181,6 +187,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     std::uint64_t parFamille = 400;
     bool baseRegles = kBaseReglesApplication;
     bool couvertures = false;
+    bool arbres = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i] != nullptr ? argv[i] : "";
@@ -194,6 +201,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
             baseRegles = a == "--base-regles";
         } else if (mode == "portee" && a == "--couvertures") {
             couvertures = true;
+        } else if (mode == "portee" && a == "--arbres") {
+            arbres = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {
             fichier = argv[i];
         } else {
@@ -213,5 +222,5 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         return 2;
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
-    return Portee(phrases, couvertures, sortie, erreurs);
+    return Portee(phrases, couvertures, arbres, sortie, erreurs);
 }

@@ -134,22 +134,60 @@ bool EstPronomNousVous(SArbre* s)
 // nous dit le manuel»): no other word can be that verb's subject. A word
 // read as a determiner right before an infinitive is the infinitive's
 // object pronoun («…, vous doit le vérifier», «vous doit vous assurer»), no
-// inverted subject.
+// inverted subject. A reading of another level than the word written (the
+// homophones the lexical stage lays beside it: «sa» beside «sans») opens
+// nothing, and neither does a determiner whose number is that of no verb
+// reading of the word: an inverted subject agrees with its verb, so that
+// the group opens the verb's object («Si vous rencontre des problèmes», «Nous encourage les
+// fabricants»).
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
         return m->DonneCategorie() == 184 || m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") ||
                m->EstForme("puisque");
     };
-    if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) return false;
-    const auto inversion = [](Mot* m, void*) {
+    const Mot* verbe = n->DonneNoyau();
+    if (verbe == nullptr) return false;
+    if (s->DonneDebut() != 0 && s->ChercheMotPrecedent(introduit, nullptr) == nullptr) {
+        // After «que» the subject may follow the verb («ce que vous propose
+        // le système»): the pronoun is the subject of a verb that ends the
+        // clause alone («ce que vous entre.», «que vous administre et…»).
+        const auto que = [](Mot* m, void*) { return !m->ANiveau1A5() && (m->EstForme("que") || m->EstForme("qu'")); };
+        const auto finProposition = [](Mot* m, void*) {
+            const uint16_t c = m->DonneCategorie();
+            return !m->ANiveau1A5() && (c == 180 || c == 184 || c == 185 || c == 157 || c == 164);
+        };
+        const auto autre = [](Mot* m, void*) {
+            const uint16_t c = m->DonneCategorie();
+            return !m->ANiveau1A5() && c != 180 && c != 184 && c != 185 && c != 157 && c != 164;
+        };
+        return s->ChercheMotPrecedent(que, nullptr) != nullptr && verbe->ChercheMotSuivant(finProposition, nullptr) &&
+               verbe->ChercheMotSuivant(autre, nullptr) == nullptr;
+    }
+    // The numbers of every verb reading of the word («convient»: «convier»
+    // and «convenir»).
+    struct Lectures {
+        const Mot* verbe;
+        uint16_t nombre;
+    } lectures{verbe, n->DonneNombre()};
+    verbe->ChercheLectureSatisfaisant(
+        [](Mot* m, void* argument) {
+            auto* l = static_cast<Lectures*>(argument);
+            if (m->DonneFin() == l->verbe->DonneFin() && !m->ANiveau1A5() && m->DonneCategorie() == 151)
+                l->nombre = static_cast<uint16_t>(l->nombre | m->DonneNombre());
+            return false;
+        },
+        &lectures);
+    uint16_t nombre = lectures.nombre;
+    const auto inversion = [](Mot* m, void* argument) {
+        if (m->ANiveau1A5()) return false;
         const char* f = m->DonneForme();
         if (MotEstDeterminant(m))
-            return m->ChercheMotSuivant([](Mot* x, void*) { return MotEstVerbeInfinitif(x); }, nullptr) == nullptr;
+            return (m->DonneNombre() & *static_cast<const uint16_t*>(argument)) != 0 &&
+                   m->ChercheMotSuivant([](Mot* x, void*) { return MotEstVerbeInfinitif(x); }, nullptr) == nullptr;
         return m->EstForme("t") || (f != nullptr && f[0] == '-');
     };
-    const Mot* verbe = n->DonneNoyau();
-    return verbe != nullptr && verbe->ChercheMotSuivant(inversion, nullptr) == nullptr;
+    return verbe->ChercheMotSuivant(inversion, &nombre) == nullptr;
 }
 
 bool AFilsCardinal(SArbre* s)

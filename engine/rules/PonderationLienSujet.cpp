@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/containers/Liste.h"
 #include "engine/parse/CheminParcours.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
@@ -52,6 +53,58 @@ uint16_t CategorieMot(SArbre* n)
 {
     const Mot* m = Noyau(n);
     return m != nullptr ? m->DonneCategorie() : 0;
+}
+
+// A conjunction whose clause puts its subject right after it.
+bool MotOuvreSubordonnee(Mot* m, void*)
+{
+    return !m->ANiveau1A5() &&
+           (m->EstForme("lorsque") || m->EstForme("lorsqu'") || m->EstForme("quand") || m->EstForme("puisque") ||
+            m->EstForme("puisqu'") || m->EstForme("si") || m->EstForme("que") || m->EstForme("qu'"));
+}
+
+// The node has a determiner, and neither it nor the head word carries a
+// detection already (a pair that disagrees, whose corrected number would be
+// taken for the group's).
+bool DeterminantSansDetection(SArbre* s)
+{
+    const auto sansDetection = [](Mot* m) {
+        return m != nullptr && (m->DonneListe(1) == nullptr || m->DonneListe(1)->Debut == nullptr);
+    };
+    SArbre* r = s->DonneFilsGaucheDeFonction(fonction::determinant);
+    return r != nullptr && sansDetection(Noyau(r)) && sansDetection(Noyau(s));
+}
+
+bool EstVirgule(Mot* m, void*)
+{
+    return m->DonneCategorie() == 184;
+}
+
+// A preposition, an adverb or a conjunction that opens the sentence, where
+// no determiner, name or personal pronoun may stand.
+bool OuvreUnComplement(Mot* m, void*)
+{
+    const uint16_t c = m->DonneCategorie();
+    return m->DonneDebut() == 0 && !m->ANiveau1A5() &&
+           (c == 4 || c == 5 || c == 6 || c == 16 || c == 35 || c == 152 || c == 154);
+}
+
+bool OuvreUnGroupe(Mot* m, void*)
+{
+    const uint16_t c = m->DonneCategorie();
+    return m->DonneDebut() == 0 && !m->ANiveau1A5() && (MotEstDeterminant(m) || c == 68 || c == 113);
+}
+
+// The node starts right after the first comma of a sentence that opens with
+// a complement («Sinon, le fichier…», «Pour l’image disque brute, le
+// montage…»): the enumeration of a subject («Le noyau, les pilotes, la
+// documentation sont…») opens with its first member.
+bool SuitUnComplementInitial(SArbre* s)
+{
+    const Mot* virgule = s->ChercheMotPrecedent(&EstVirgule, nullptr);
+    return virgule != nullptr && virgule->ChercheMotAvant(&EstVirgule, nullptr) == nullptr &&
+           virgule->CherchePremierMot(&OuvreUnComplement, nullptr) != nullptr &&
+           virgule->CherchePremierMot(&OuvreUnGroupe, nullptr) == nullptr;
 }
 
 bool EstLectureIgnoree(const Mot* m)
@@ -255,12 +308,22 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
     // tense tells its person.
     const bool distinctif = EstTempsVerbalDistinctif(n);
     if (!distinctif && v->DonneCategorie() == 455 && o != t) IgnoreOuDix(passe, ignore, penalite);
-    // A noun phrase with its determiner that opens the sentence right before
-    // the verb is trusted on a partial analysis as well: nothing else there
-    // may be the verb's subject («Les chats est partis.»).
+    // A noun phrase with its determiner that opens the sentence, or a clause
+    // right after «lorsque», «quand», «puisque», «si» or «que», or the main
+    // clause after the first comma of a sentence that opens with a
+    // complement, right before the verb is trusted on a partial analysis as
+    // well: nothing else there may be the verb's subject («Les chats est
+    // partis.», «Lorsque les documents devient plus importants», «Sinon, le
+    // fichier pourront être supprimé»). Within the sentence, a pair already
+    // reported leaves the group's number in doubt («…, la partitions
+    // peuvent»: the pair is corrected, not the verb).
     const auto groupeEnTete = [&] {
-        return !passe && s == a && !s->EstCoordination() && s->EstEnDebutDePhrase() &&
-               s->DonneFilsGaucheDeFonction(fonction::determinant) != nullptr && s->DonneFin() == n->DonneDebutNoyau();
+        if (passe || s != a || s->EstCoordination() || s->DonneFin() != n->DonneDebutNoyau() ||
+            s->DonneFilsGaucheDeFonction(fonction::determinant) == nullptr)
+            return false;
+        if (s->EstEnDebutDePhrase()) return true;
+        return (s->ChercheMotPrecedent(&MotOuvreSubordonnee, nullptr) != nullptr || SuitUnComplementInitial(s)) &&
+               DeterminantSansDetection(s);
     };
     if (distinctif && !EstLexie200OuPronomTroisiemeNonMasculin(a) && !NoyauEstLexie252Ou212(a) && !groupeEnTete())
         IgnoreOuDix(passe, ignore, penalite);

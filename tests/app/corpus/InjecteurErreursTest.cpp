@@ -282,6 +282,18 @@ TEST_F(ProgrammeCorpus, TheCoversPiecesAreDescribed)
     EXPECT_NE(pieces.find(" install\xC3\xA9s"), std::string::npos) << pieces;
 }
 
+// With --arbres each analysis handed, complete or not, is also written
+// whole: the head word's form and category, its children in brackets, each
+// with its function.
+TEST_F(ProgrammeCorpus, TheAnalysesAreWrittenWhole)
+{
+    const std::string f = Ecris("phrases.txt", "Le chat dort.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--petite-table", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_EQ(sortie, "0\tcomplete\t0\tdort/321[chat/45[Le/53:110]:270 ./180:219]\n");
+}
+
 // Sentences whose verbs take their subject, object and attribute through
 // their cooccurrences get a complete analysis with the rule base; a row
 // marked `enAttente` is not met yet (its cover is named with it) and fails

@@ -1565,6 +1565,104 @@ TEST_F(ProgrammeVerifie, APronounBeforeTheInfinitiveLeavesTheSubjectWithTheRuleB
     });
 }
 
+// A homophone that the lexical stage lays beside the word after the verb
+// («sa» beside «sans») is not the word written: it opens no inverted
+// subject, and the pronoun that opens the clause stays the verb's subject.
+TEST_F(ProgrammeVerifie, AHomophoneAfterTheVerbOpensNoInvertedSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Avec ces outils, vous connaît sans doute le système.", "connaît", "Connaissez s’accorde avec vous.",
+         "connaissez"},
+        {"Avec des outils en ligne de commande, vous connaît sans doute tout ce que j’explique ici.", "connaît",
+         "Connaissez s’accorde avec vous.", "connaissez"},
+        {"Avec ces outils, vous connaissez sans doute le système.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
+// An inverted subject agrees with its verb: a determiner after the verb
+// whose number is that of no verb reading of the word opens the verb's
+// object, and «nous» or «vous» opening the clause is the verb's subject. A
+// determiner that may agree with one of the readings still opens an
+// inverted subject («convient»: «convier», plural, and «convenir»).
+TEST_F(ProgrammeVerifie, ADeterminerOfAnotherNumberThanTheVerbOpensNoInvertedSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous rencontre des problèmes avec un paquet, faites une recherche.", "rencontre",
+         "Rencontrez s’accorde avec vous.", "rencontrez"},
+        {"Nous encourage les fabricants de CD à lire les licences de ces paquets.", "encourage",
+         "Encourageons s’accorde en nombre avec Nous.", "encourageons"},
+        {"Vous trouvera des conseils actualisés sur le wiki.", "trouvera", "Trouverez s’accorde avec Vous.",
+         "trouverez"},
+        {"Si vous rencontrez des problèmes avec un paquet, faites une recherche.", "", "", ""},
+        {"Nous encourageons les fabricants de CD à lire les licences de ces paquets.", "", "", ""},
+        {"Vous trouverez des conseils actualisés sur le wiki.", "", "", ""},
+        {"Si vous plaisent ces livres, lisez la suite.", "", "", ""},
+        {"Si vous convient cette date, dites-le.", "", "", ""},
+        {"Ce réglage, nous dit le manuel, est facultatif.", "", "", ""},
+    });
+}
+
+// After «que» the subject may follow the verb («ce que vous propose le
+// système»): «nous» or «vous» right after it is the subject only of a verb
+// that ends the clause.
+TEST_F(ProgrammeVerifie, APronounAfterQueIsTheSubjectOfAVerbEndingTheClauseWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Il est possible que vous ne voyiez pas ce que vous entre.", "entre", "Entrez s’accorde avec vous.", "entrez"},
+        {"Il est possible que vous ne voyiez pas ce que vous entrez.", "", "", ""},
+        {"Voici ce que vous propose le système, sans plus.", "", "", ""},
+        {"Voici ce que vous a dit Paul.", "", "", ""},
+        {"Je sais ce qui vous plaît.", "", "", ""},
+    });
+}
+
+// A noun phrase with its determiner right after «lorsque», «que» and the
+// like, right before its verb, is that clause's subject on a partial
+// analysis too, as one that opens the sentence is.
+TEST_F(ProgrammeVerifie, ANounPhraseOpeningASubordinateClauseIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Lorsque les documents devient plus importants, le travail ralentit.", "devient",
+         "Deviennent s’accorde en nombre avec documents.", "deviennent"},
+        {"Nous savons tous que les ordinateurs est parfois victimes de pannes.", "est",
+         "Sont s’accorde en nombre avec ordinateurs.", "sont"},
+        {"Lorsque les documents deviennent plus importants, le travail ralentit.", "", "", ""},
+        {"Nous savons tous que les ordinateurs sont parfois victimes de pannes.", "", "", ""},
+        {"Lorsque la liste des paquets est longue, le travail ralentit.", "", "", ""},
+    });
+}
+
+// The same after the first comma of a sentence that opens with a
+// complement (a preposition, an adverb, a conjunction); the members of an
+// enumeration of subjects, a sentence that opens with a noun phrase and the
+// words of quantity are left alone.
+TEST_F(ProgrammeVerifie, ANounPhraseAfterAnOpeningComplementIsItsClauseSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Sinon, le fichier pourront être supprimé par un utilisateur.", "pourront",
+         "Pourra s’accorde en nombre avec fichier.", "pourra"},
+        {"En d’autres termes, ces entrées est virtuelles.", "est", "Sont s’accorde en nombre avec entrées.", "sont"},
+        {"Sinon, le fichier pourra être supprimé par un utilisateur.", "", "", ""},
+        {"En d’autres termes, ces entrées sont virtuelles.", "", "", ""},
+        {"Dans ce cas, le noyau, les pilotes, la documentation sont prêts.", "", "", ""},
+        {"Le noyau, les pilotes, la documentation sont prêts.", "", "", ""},
+        {"Pour les débutants, la plupart des outils sont difficiles.", "", "", ""},
+        {"Avec le temps, la moitié des fichiers sont perdus.", "", "", ""},
+        {"En pratique, un grand nombre de paquets sont installés.", "", "", ""},
+    });
+}
+
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
