@@ -306,6 +306,36 @@ TEST(DrapeauxFonctionTable, LesComplementsPassentParLesCooccurrences)
     for (uint16_t f : {300, 301, 1023, 65535}) EXPECT_EQ(DonneDrapeauxFonction(f), 0) << f;
 }
 
+// A list of rules reads the flags from the table it took once: for every
+// code, the same flags as the installed table's look-up, and none without a
+// table, without flags or past its end.
+TEST(DrapeauxFonctionTable, LaTableTenueDonneLesMemesDrapeaux)
+{
+    InstalleDrapeauxFonction();
+    const TableDrapeauxFonctions* installee = DonneTableDrapeauxFonctions();
+    ASSERT_NE(installee, nullptr);
+    for (uint32_t f = 0; f <= 65535; ++f)
+        ASSERT_EQ(DrapeauxFonctionDansTable(installee, static_cast<uint16_t>(f)),
+                  DonneDrapeauxFonction(static_cast<uint16_t>(f)))
+            << f;
+    const uint16_t drapeaux[] = {1, 2, 3};
+    const TableDrapeauxFonctions courte{drapeaux, 3};
+    const TableDrapeauxFonctions sansDrapeaux{nullptr, 3};
+    const struct {
+        const TableDrapeauxFonctions* table;
+        uint16_t fonction;
+        uint16_t attendu;
+    } cas[] = {
+        {nullptr, 0, 0}, {&sansDrapeaux, 1, 0}, {&courte, 0, 1}, {&courte, 2, 3}, {&courte, 3, 0}, {&courte, 65535, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DrapeauxFonctionDansTable(c.table, c.fonction), c.attendu) << c.fonction;
+        InstalleDrapeauxFonctions(c.table);
+        EXPECT_EQ(DonneDrapeauxFonction(c.fonction), c.attendu) << c.fonction;
+    }
+    InstalleDrapeauxFonctions(installee);
+}
+
 TEST_F(AnalyseurEssai, UnProcesseurOccupeNArretePasLAnalyse)
 {
     analyseur.MetsSourcesTemps(Horloge, Cpu);
