@@ -1153,6 +1153,29 @@ void InstalleVetosQuiNotent()
     InstalleServicesAnalyseur(&services);
 }
 
+// A pair takes the installed services once for all its lists of rules, and
+// each pair takes them anew: services installed between two pairs are the
+// ones the second pair's rules ask.
+TEST_F(AnalyseurEssai, ChaquePaireLitLesServicesInstalles)
+{
+    InstalleVetosQuiNotent();
+    Phrase(4);
+    gAppelsVetos.clear();
+    gRefuse = "interdit";
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 0);
+    ASSERT_FALSE(gAppelsVetos.empty());
+    for (const AppelVeto& appel : gAppelsVetos) EXPECT_EQ(appel.veto, "interdit");
+    InstalleServicesAnalyseur(nullptr);
+    gAppelsVetos.clear();
+    gRefuse.clear();
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 1);
+    EXPECT_TRUE(gAppelsVetos.empty());
+    InstalleVetosQuiNotent();
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 2, 3), Feuille(45, 3, 4)), 1);
+    EXPECT_FALSE(gAppelsVetos.empty());
+    InstalleServicesAnalyseur(nullptr);
+}
+
 TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
 {
     InstalleVetosQuiNotent();
