@@ -278,15 +278,7 @@ public:
     // sign.
     bool EstPaireAdmiseDansSuite(const SArbre* gauche, const SArbre* droite) const;
     uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
-    // The installed rules, services and function flags, taken by a pair's
-    // first list of rules for all its lists (services null: not yet taken).
-    struct ReglesDeLaPaire {
-        const RegleBinaire* regles = nullptr;
-        std::size_t nbRegles = 0;
-        const ServicesAnalyseur* services = nullptr;
-        const TableDrapeauxFonctions* drapeaux = nullptr;
-    };
-    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, ReglesDeLaPaire& tables);
+    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
     // 1: build the node the ordinary way; 0: refused or built specially.
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
     // The same check with the installed services and function flags taken

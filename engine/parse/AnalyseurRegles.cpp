@@ -118,36 +118,29 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     const uint16_t cr = droite->DonneCategorie();
     constexpr uint16_t kTout = RegleBinaire::kToutesCategories;
     uint8_t resultat = 0;
-    ReglesDeLaPaire tables;
     uint32_t offset = index->Cherche(cl, cr);
-    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset, tables);
+    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
     if (!EstExclueDesToutesCategories(cl) && cl != kTout) {
         offset = index->Cherche(kTout, cr);
-        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset, tables);
+        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
     }
     if (!EstExclueDesToutesCategories(cr) && cr != kTout) {
         offset = index->Cherche(cl, kTout);
-        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset, tables);
+        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
     }
     return resultat;
 }
 
-uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, ReglesDeLaPaire& tables)
+uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset)
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
-    // Installed before the analysis and never during it: taken at the pair's
-    // first list, for its other lists as well.
-    if (tables.services == nullptr) {
-        tables.regles = DonneReglesBinaires(&tables.nbRegles);
-        tables.services = &DonneServicesAnalyseur();
-        tables.drapeaux = DonneTableDrapeauxFonctions();
-    }
-    const std::size_t nbRegles = tables.nbRegles;
-    const RegleBinaire* regles = tables.regles;
-    const ServicesAnalyseur& services = *tables.services;
-    const TableDrapeauxFonctions* drapeaux = tables.drapeaux;
+    std::size_t nbRegles = 0;
+    const RegleBinaire* regles = DonneReglesBinaires(&nbRegles);
     const uint16_t* series = index->DonneSeries();
+    // Installed before the analysis and never during it: taken once a list.
+    const ServicesAnalyseur& services = DonneServicesAnalyseur();
+    const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
     uint8_t resultat = 0;
     for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
         const uint16_t v = series[i];
