@@ -36,6 +36,8 @@ class Mot;
 class SArbre;
 class Tas;
 struct RegleBinaire;
+struct ServicesAnalyseur;
+struct TableDrapeauxFonctions;
 namespace combi2 {
 class CombiAnalyse;
 class MotCombi;
@@ -279,6 +281,10 @@ public:
     uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
     // 1: build the node the ordinary way; 0: refused or built specially.
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
+    // The same check with the installed services and function flags taken
+    // once by the caller (a list of rules fetches them once for all).
+    uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
+                             const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux);
     // Files a new node (null: only releases the temporary list, answers 0).
     uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
                         SArbre** existant);

@@ -138,6 +138,9 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
     std::size_t nbRegles = 0;
     const RegleBinaire* regles = DonneReglesBinaires(&nbRegles);
     const uint16_t* series = index->DonneSeries();
+    // Installed before the analysis and never during it: taken once a list.
+    const ServicesAnalyseur& services = DonneServicesAnalyseur();
+    const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
     uint8_t resultat = 0;
     for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
         const uint16_t v = series[i];
@@ -166,7 +169,7 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
         monCandidat.categorieTete = h->DonneCategorieAnterieure();
         // 4. Check, weight of the dependant, build and file.
         bool condition = false;
-        if (VerifieRegle(r, h, d, &condition) == 1) {
+        if (VerifieRegleAvec(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;
@@ -274,13 +277,18 @@ void Analyseur::LisPartenaires(const Liste* liste, PartenairesLus& lus)
 
 uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)
 {
+    return VerifieRegleAvec(r, h, d, condition, DonneServicesAnalyseur(), DonneTableDrapeauxFonctions());
+}
+
+uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition,
+                                    const ServicesAnalyseur& s, const TableDrapeauxFonctions* drapeaux)
+{
     if (condition != nullptr) *condition = false;
     const uint16_t f = r->fonction;
     const bool gauche = r->teteAGauche != 0;
     // 1. A unique function is taken once.
-    if ((DonneDrapeauxFonction(f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
+    if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
-    const ServicesAnalyseur& s = DonneServicesAnalyseur();
     if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
     // 6, asked first. Unless the completion of step 5 has work to do before
     // it, the coordination test reads nothing the steps between change, and

@@ -171,9 +171,12 @@ std::atomic<const TableDrapeauxFonctions*> gDrapeauxFonctions{nullptr};
 
 std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction)
 {
-    const TableDrapeauxFonctions* t = gDrapeauxFonctions.load(std::memory_order_acquire);
-    if (t == nullptr || t->drapeaux == nullptr || fonction >= t->nombre) return 0;
-    return t->drapeaux[fonction];
+    return DrapeauxFonctionDansTable(DonneTableDrapeauxFonctions(), fonction);
+}
+
+const TableDrapeauxFonctions* DonneTableDrapeauxFonctions()
+{
+    return gDrapeauxFonctions.load(std::memory_order_acquire);
 }
 
 void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table)

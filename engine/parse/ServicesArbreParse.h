@@ -140,6 +140,16 @@ struct TableDrapeauxFonctions {
     int nombre;
 };
 std::uint16_t DonneDrapeauxFonction(std::uint16_t fonction);
+// The installed table (null: none), for a loop that asks many functions'
+// flags of the same table.
+const TableDrapeauxFonctions* DonneTableDrapeauxFonctions();
+// A function's flags in a table (null, empty or too short: 0), as
+// DonneDrapeauxFonction answers with that table installed.
+inline std::uint16_t DrapeauxFonctionDansTable(const TableDrapeauxFonctions* table, std::uint16_t fonction)
+{
+    if (table == nullptr || table->drapeaux == nullptr || fonction >= table->nombre) return 0;
+    return table->drapeaux[fonction];
+}
 // Installs the table (null: none); the table must outlive its use;
 // installing is atomic.
 void InstalleDrapeauxFonctions(const TableDrapeauxFonctions* table);

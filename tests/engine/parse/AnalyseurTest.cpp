@@ -306,6 +306,36 @@ TEST(DrapeauxFonctionTable, LesComplementsPassentParLesCooccurrences)
     for (uint16_t f : {300, 301, 1023, 65535}) EXPECT_EQ(DonneDrapeauxFonction(f), 0) << f;
 }
 
+// A list of rules reads the flags from the table it took once: for every
+// code, the same flags as the installed table's look-up, and none without a
+// table, without flags or past its end.
+TEST(DrapeauxFonctionTable, LaTableTenueDonneLesMemesDrapeaux)
+{
+    InstalleDrapeauxFonction();
+    const TableDrapeauxFonctions* installee = DonneTableDrapeauxFonctions();
+    ASSERT_NE(installee, nullptr);
+    for (uint32_t f = 0; f <= 65535; ++f)
+        ASSERT_EQ(DrapeauxFonctionDansTable(installee, static_cast<uint16_t>(f)),
+                  DonneDrapeauxFonction(static_cast<uint16_t>(f)))
+            << f;
+    const uint16_t drapeaux[] = {1, 2, 3};
+    const TableDrapeauxFonctions courte{drapeaux, 3};
+    const TableDrapeauxFonctions sansDrapeaux{nullptr, 3};
+    const struct {
+        const TableDrapeauxFonctions* table;
+        uint16_t fonction;
+        uint16_t attendu;
+    } cas[] = {
+        {nullptr, 0, 0}, {&sansDrapeaux, 1, 0}, {&courte, 0, 1}, {&courte, 2, 3}, {&courte, 3, 0}, {&courte, 65535, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DrapeauxFonctionDansTable(c.table, c.fonction), c.attendu) << c.fonction;
+        InstalleDrapeauxFonctions(c.table);
+        EXPECT_EQ(DonneDrapeauxFonction(c.fonction), c.attendu) << c.fonction;
+    }
+    InstalleDrapeauxFonctions(installee);
+}
+
 TEST_F(AnalyseurEssai, UnProcesseurOccupeNArretePasLAnalyse)
 {
     analyseur.MetsSourcesTemps(Horloge, Cpu);
@@ -1121,6 +1151,29 @@ void InstalleVetosQuiNotent()
         return Note("pronom", t, d, f, g);
     };
     InstalleServicesAnalyseur(&services);
+}
+
+// A pair takes the installed services once for all its lists of rules, and
+// each pair takes them anew: services installed between two pairs are the
+// ones the second pair's rules ask.
+TEST_F(AnalyseurEssai, ChaquePaireLitLesServicesInstalles)
+{
+    InstalleVetosQuiNotent();
+    Phrase(4);
+    gAppelsVetos.clear();
+    gRefuse = "interdit";
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 0);
+    ASSERT_FALSE(gAppelsVetos.empty());
+    for (const AppelVeto& appel : gAppelsVetos) EXPECT_EQ(appel.veto, "interdit");
+    InstalleServicesAnalyseur(nullptr);
+    gAppelsVetos.clear();
+    gRefuse.clear();
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 1, 2), Feuille(45, 2, 3)), 1);
+    EXPECT_TRUE(gAppelsVetos.empty());
+    InstalleVetosQuiNotent();
+    EXPECT_EQ(analyseur.EssaiePaire(Feuille(53, 2, 3), Feuille(45, 3, 4)), 1);
+    EXPECT_FALSE(gAppelsVetos.empty());
+    InstalleServicesAnalyseur(nullptr);
 }
 
 TEST_F(AnalyseurEssai, LaVerificationDemandeLesQuatreVetosDansLOrdre)
