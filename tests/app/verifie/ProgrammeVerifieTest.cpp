@@ -1623,6 +1623,26 @@ TEST_F(ProgrammeVerifie, APronounAfterQueIsTheSubjectOfAVerbEndingTheClauseWithT
     });
 }
 
+// «vous» that opens a clause right before «avoir» and a determiner is the
+// subject of the verb of possession: no participle follows that would let
+// the subject come after the verb. Before a participle, or after a subject
+// of its own, it stays the object.
+TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndADeterminerIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous a des questions sur ces commandes de la console, veuillez consulter la page de manuel.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Si vous avez des questions sur ces commandes de la console, veuillez consulter la page de manuel.", "", "",
+         ""},
+        {"Lorsque vous a été remis le colis, signez le reçu.", "", "", ""},
+        {"Il vous a dit la vérité.", "", "", ""},
+        {"Cela vous a des airs de fête.", "", "", ""},
+        {"Il nous a des amis partout.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner right after «lorsque», «que» and the
 // like, right before its verb, is that clause's subject on a partial
 // analysis too, as one that opens the sentence is.
