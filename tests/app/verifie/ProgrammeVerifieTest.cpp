@@ -1643,6 +1643,29 @@ TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndADeterminerIsItsSubjectWithTheRul
     });
 }
 
+// A noun phrase with its determiner after a comma, right before a
+// conjugated verb, opens a clause as its subject: it is no second conjunct
+// of the one group before the comma. An enumeration that opens the sentence
+// stays one.
+TEST_F(ProgrammeVerifie, ANounPhraseAfterACommaBeforeItsVerbIsNoConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Avec LVM2, les partitions peut être créées sur des volumes logiques plutôt que sur des disques durs "
+         "physiques.",
+         "peut", "Peuvent s’accorde en nombre avec partitions.", "peuvent"},
+        {"Avec LVM2, les partitions peuvent être créées sur des volumes logiques plutôt que sur des disques durs "
+         "physiques.",
+         "", "", ""},
+        {"Lorsqu’un paquet comporte des bogues dans les scripts de suppression, le paquet peuvent devenir impossible "
+         "à supprimer et assez déplaisant.",
+         "peuvent", "Peut s’accorde en nombre avec paquet.", "peut"},
+        {"Le noyau, les modules sont chargés au démarrage.", "", "", ""},
+        {"Dans ce cas, le fichier est supprimé.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner right after «lorsque», «que» and the
 // like, right before its verb, is that clause's subject on a partial
 // analysis too, as one that opens the sentence is.
