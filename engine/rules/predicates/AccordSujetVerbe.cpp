@@ -159,6 +159,24 @@ bool MotOuvreProposition(Mot* mot, void* /*argument*/)
                               mot->EstForme("puisque") || mot->EstForme("puisqu’") || mot->EstForme("puisqu'"));
 }
 
+bool MotEstQue(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && !mot->ANiveau1A5() && (mot->EstForme("que") || mot->EstForme("qu'"));
+}
+
+// A point, a comma, a colon, «et» or «ou»: the end of a clause.
+bool MotFinitProposition(Mot* mot, void* /*argument*/)
+{
+    if (mot == nullptr || mot->ANiveau1A5()) return false;
+    const uint16_t c = mot->DonneCategorie();
+    return c == 180 || c == 184 || c == 185 || c == 157 || c == 164;
+}
+
+bool MotNeFinitPasProposition(Mot* mot, void* argument)
+{
+    return mot != nullptr && !mot->ANiveau1A5() && !MotFinitProposition(mot, argument);
+}
+
 bool MotEstEtreOuAvoir(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && (mot->EstLexie(lexie::etre) || mot->EstLexie(lexie::avoir));
@@ -232,7 +250,12 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
     if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe) &&
         !AvoirDevantParticipeTransitif(motVerbe) && !AvoirDevantDeterminant(motVerbe))
         return false;
-    return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
+    if (sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr) return true;
+    // After «que» the verb may have its subject after it («ce que vous a
+    // dit Paul»), not a verb that ends the clause («ce que vous fait,»).
+    return sujet->ChercheMotPrecedent(&MotEstQue, nullptr) != nullptr &&
+           motVerbe->ChercheMotSuivant(&MotFinitProposition, nullptr) != nullptr &&
+           motVerbe->ChercheMotSuivant(&MotNeFinitPasProposition, nullptr) == nullptr;
 }
 
 }  // namespace

@@ -1643,6 +1643,25 @@ TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndADeterminerIsItsSubjectWithTheRul
     });
 }
 
+// «vous» right after «que», before a verb that ends the clause, is linked
+// as that verb's subject: the verb has no subject after it.
+TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"À moins que vous ne sachiez exactement ce que vous fait, ce ne sont que d’énormes quantités de données "
+         "inutiles.",
+         "fait", "Faites s’accorde avec vous.", "faites"},
+        {"À moins que vous ne sachiez exactement ce que vous faites, ce ne sont que d’énormes quantités de données "
+         "inutiles.",
+         "", "", ""},
+        {"Voici ce que vous a dit Paul.", "", "", ""},
+        {"Je crois que vous plaît ce livre.", "", "", ""},
+        {"Il sait ce que vous coûte, et ce que vous rapporte ce travail.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner after a comma, right before a
 // conjugated verb, opens a clause as its subject: it is no second conjunct
 // of the one group before the comma. An enumeration that opens the sentence
