@@ -147,13 +147,27 @@ bool OuvrePropositionParGroupeNominal(SArbre* coordination, SArbre* dependant)
     return dependant->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
 }
 
+// After a comma, a verb whose word is also a noun, with an object
+// pronoun before it that is also a determiner («…, la zone sélectionnée
+// sera déplacée»): the words are the noun phrase that opens the next
+// clause, no verb joined to the one before the comma.
+bool GroupeNominalLuCommeVerbe(SArbre* dependant)
+{
+    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
+        return false;
+    SArbre* pronom = FilsGauche(dependant, fonction::objetDirect);
+    return pronom != nullptr && pronom->DonneCategorie() == 148 && pronom->DonneDebut() == dependant->DonneDebut() &&
+           Noyau(pronom) != nullptr && Noyau(pronom)->ExisteAutreLectureDeCategorie(53) &&
+           dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
+}
+
 }  // namespace
 
 bool Cond2ConjointGeneral(SArbre* coordination, SArbre* dependant)
 {
     if (coordination == nullptr || dependant == nullptr) return false;
     if (OuvrePropositionParPronomSujet(coordination, dependant) ||
-        OuvrePropositionParGroupeNominal(coordination, dependant))
+        OuvrePropositionParGroupeNominal(coordination, dependant) || GroupeNominalLuCommeVerbe(dependant))
         return false;
     bool ponderer = true;
     if (!AccepteConjointGeneral(coordination, dependant, ponderer)) return false;

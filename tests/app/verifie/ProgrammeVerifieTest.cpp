@@ -1662,6 +1662,23 @@ TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsIts
     });
 }
 
+// After a comma, an object pronoun that is also a determiner before a verb
+// that is also a noun («…, la zone sélectionnée») is the noun phrase of the
+// next clause, no verb joined to the one before the comma: the subject
+// pronoun of that one keeps its verb.
+TEST_F(ProgrammeVerifie, ANounReadAsAVerbAfterACommaIsNoConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous appuie sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "appuie",
+         "Appuyez s’accorde avec vous.", "appuyez"},
+        {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "", "", ""},
+        {"Il prend le livre, le lit et le range.", "", "", ""},
+        {"Il prend la clé, la tourne et entre.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner after a comma, right before a
 // conjugated verb, opens a clause as its subject: it is no second conjunct
 // of the one group before the comma. An enumeration that opens the sentence
