@@ -15,13 +15,11 @@
 // unless given --base-regles or --petite-table. Measured on the prose of the
 // French Debian Reference (scripts/corpus), the rule base completes 29
 // sentences of 748 where the built-in table completes 5, finds at least as
-// many of each family of injected errors but subject–verb agreement (209 of
-// 278 against 211: the built-in table's cover keeps «Si vous a des
-// questions» as subject and verb, the rule base's reads «vous» as an object)
-// and raises no more false alarms, but it runs between two and three times
-// the built-in table's instructions a sentence (its rule checks on the
-// chart's pairs): it becomes the default once it is no slower than the
-// built-in table by more than a fifth.
+// many of each family of injected errors (subject–verb agreement: 216 of
+// 278 against 211) and raises no more false alarms, but it runs between two
+// and three times the built-in table's instructions a sentence (its rule
+// checks on the chart's pairs): it becomes the default once it is no slower
+// than the built-in table by more than a fifth.
 inline constexpr bool kBaseReglesApplication = false;
 
 // Starts the engine on the compiled lexicon of `dossierDonnees` (the

@@ -131,12 +131,44 @@ bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
     return pronom != nullptr && pronom->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
 }
 
+// After a comma, a noun phrase with its determiner right before a
+// conjugated verb, joined to the one group a comma closes that does not open
+// the sentence: the noun phrase opens a new clause as the verb's subject
+// («Avec LVM2, les partitions peut être créées», «…dans les scripts de
+// suppression, le paquet peuvent devenir»), it is no second conjunct of
+// the group before. An enumeration of subjects that opens the sentence
+// («Le noyau, les modules sont chargés») is left to the conjuncts.
+bool OuvrePropositionParGroupeNominal(SArbre* coordination, SArbre* dependant)
+{
+    if (dependant->DonneCategorie() != 511 || coordination->DonneDebut() == 0 || NbCoordonnes(coordination) != 1 ||
+        FilsGauche(dependant, fonction::determinant) == nullptr ||
+        dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
+        return false;
+    return dependant->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
+}
+
+// After a comma, a verb whose word is also a noun, with an object
+// pronoun before it that is also a determiner («…, la zone sélectionnée
+// sera déplacée»): the words are the noun phrase that opens the next
+// clause, no verb joined to the one before the comma.
+bool GroupeNominalLuCommeVerbe(SArbre* dependant)
+{
+    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
+        return false;
+    SArbre* pronom = FilsGauche(dependant, fonction::objetDirect);
+    return pronom != nullptr && pronom->DonneCategorie() == 148 && pronom->DonneDebut() == dependant->DonneDebut() &&
+           Noyau(pronom) != nullptr && Noyau(pronom)->ExisteAutreLectureDeCategorie(53) &&
+           dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
+}
+
 }  // namespace
 
 bool Cond2ConjointGeneral(SArbre* coordination, SArbre* dependant)
 {
     if (coordination == nullptr || dependant == nullptr) return false;
-    if (OuvrePropositionParPronomSujet(coordination, dependant)) return false;
+    if (OuvrePropositionParPronomSujet(coordination, dependant) ||
+        OuvrePropositionParGroupeNominal(coordination, dependant) || GroupeNominalLuCommeVerbe(dependant))
+        return false;
     bool ponderer = true;
     if (!AccepteConjointGeneral(coordination, dependant, ponderer)) return false;
     if (!ponderer) return true;

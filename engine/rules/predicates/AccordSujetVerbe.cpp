@@ -159,6 +159,24 @@ bool MotOuvreProposition(Mot* mot, void* /*argument*/)
                               mot->EstForme("puisque") || mot->EstForme("puisqu’") || mot->EstForme("puisqu'"));
 }
 
+bool MotEstQue(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && !mot->ANiveau1A5() && (mot->EstForme("que") || mot->EstForme("qu'"));
+}
+
+// A point, a comma, a colon, «et» or «ou»: the end of a clause.
+bool MotFinitProposition(Mot* mot, void* /*argument*/)
+{
+    if (mot == nullptr || mot->ANiveau1A5()) return false;
+    const uint16_t c = mot->DonneCategorie();
+    return c == 180 || c == 184 || c == 185 || c == 157 || c == 164;
+}
+
+bool MotNeFinitPasProposition(Mot* mot, void* argument)
+{
+    return mot != nullptr && !mot->ANiveau1A5() && !MotFinitProposition(mot, argument);
+}
+
 bool MotEstEtreOuAvoir(Mot* mot, void* /*argument*/)
 {
     return mot != nullptr && (mot->EstLexie(lexie::etre) || mot->EstLexie(lexie::avoir));
@@ -203,10 +221,24 @@ bool AvoirDevantParticipeTransitif(const Mot* motVerbe)
            motVerbe->ChercheMotSuivant(&MotEstParticipeTransitifDirectOuAdverbeAvant, nullptr) != nullptr;
 }
 
+// «avoir» right before a determiner, the verb of possession and its object
+// («Si vous a des questions»): no participle follows that would let its
+// subject come after it, so the pronoun before it is its subject.
+bool AvoirDevantDeterminant(const Mot* motVerbe)
+{
+    return motVerbe->EstLexie(lexie::avoir) &&
+           motVerbe->ChercheMotSuivant([](Mot* m, void*) { return !m->ANiveau1A5() && MotEstDeterminant(m); },
+                                       nullptr) != nullptr &&
+           motVerbe->ChercheMotSuivant(
+               [](Mot* m, void*) { return MotEstParticipePasse208(m) || MotEstParticipePasse205(m); }, nullptr) ==
+               nullptr;
+}
+
 // The pronoun opens the sentence, or opens a clause right before its verb:
 // after a comma or a conjunction of MotOuvreProposition, the verb its next
 // word. Before «être» or «avoir» the pronoun stays refused there, but for
-// «être» before a preposition (EtreDevantPreposition): a passive
+// «être» before a preposition (EtreDevantPreposition), «avoir» before a
+// transitive participle or a determiner: a passive
 // or a verb of «être» may have its subject after it («Lorsque vous a été
 // remis le colis», «Si vous est arrivé un malheur», «Si vous a plu ce
 // livre»), and after a comma an incise may follow («…, nous a dit Paul,
@@ -216,9 +248,14 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
     if (sujet->DonneDebut() == 0) return true;
     if (motVerbe->DonneDebut() != sujet->DonneFin()) return false;
     if (sujet->ChercheMotSuivant(&MotEstEtreOuAvoir, nullptr) != nullptr && !EtreDevantPreposition(motVerbe) &&
-        !AvoirDevantParticipeTransitif(motVerbe))
+        !AvoirDevantParticipeTransitif(motVerbe) && !AvoirDevantDeterminant(motVerbe))
         return false;
-    return sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr;
+    if (sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr) return true;
+    // After «que» the verb may have its subject after it («ce que vous a
+    // dit Paul»), not a verb that ends the clause («ce que vous fait,»).
+    return sujet->ChercheMotPrecedent(&MotEstQue, nullptr) != nullptr &&
+           motVerbe->ChercheMotSuivant(&MotFinitProposition, nullptr) != nullptr &&
+           motVerbe->ChercheMotSuivant(&MotNeFinitPasProposition, nullptr) == nullptr;
 }
 
 }  // namespace

@@ -1623,6 +1623,85 @@ TEST_F(ProgrammeVerifie, APronounAfterQueIsTheSubjectOfAVerbEndingTheClauseWithT
     });
 }
 
+// «vous» that opens a clause right before «avoir» and a determiner is the
+// subject of the verb of possession: no participle follows that would let
+// the subject come after the verb. Before a participle, or after a subject
+// of its own, it stays the object.
+TEST_F(ProgrammeVerifie, APronounBeforeAvoirAndADeterminerIsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous a des questions sur ces commandes de la console, veuillez consulter la page de manuel.", "a",
+         "Avez s’accorde avec vous.", "avez"},
+        {"Si vous avez des questions sur ces commandes de la console, veuillez consulter la page de manuel.", "", "",
+         ""},
+        {"Lorsque vous a été remis le colis, signez le reçu.", "", "", ""},
+        {"Il vous a dit la vérité.", "", "", ""},
+        {"Cela vous a des airs de fête.", "", "", ""},
+        {"Il nous a des amis partout.", "", "", ""},
+    });
+}
+
+// «vous» right after «que», before a verb that ends the clause, is linked
+// as that verb's subject: the verb has no subject after it.
+TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsItsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"À moins que vous ne sachiez exactement ce que vous fait, ce ne sont que d’énormes quantités de données "
+         "inutiles.",
+         "fait", "Faites s’accorde avec vous.", "faites"},
+        {"À moins que vous ne sachiez exactement ce que vous faites, ce ne sont que d’énormes quantités de données "
+         "inutiles.",
+         "", "", ""},
+        {"Voici ce que vous a dit Paul.", "", "", ""},
+        {"Je crois que vous plaît ce livre.", "", "", ""},
+        {"Il sait ce que vous coûte, et ce que vous rapporte ce travail.", "", "", ""},
+    });
+}
+
+// After a comma, an object pronoun that is also a determiner before a verb
+// that is also a noun («…, la zone sélectionnée») is the noun phrase of the
+// next clause, no verb joined to the one before the comma: the subject
+// pronoun of that one keeps its verb.
+TEST_F(ProgrammeVerifie, ANounReadAsAVerbAfterACommaIsNoConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si vous appuie sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "appuie",
+         "Appuyez s’accorde avec vous.", "appuyez"},
+        {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "", "", ""},
+        {"Il prend le livre, le lit et le range.", "", "", ""},
+        {"Il prend la clé, la tourne et entre.", "", "", ""},
+    });
+}
+
+// A noun phrase with its determiner after a comma, right before a
+// conjugated verb, opens a clause as its subject: it is no second conjunct
+// of the one group before the comma. An enumeration that opens the sentence
+// stays one.
+TEST_F(ProgrammeVerifie, ANounPhraseAfterACommaBeforeItsVerbIsNoConjunctWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Avec LVM2, les partitions peut être créées sur des volumes logiques plutôt que sur des disques durs "
+         "physiques.",
+         "peut", "Peuvent s’accorde en nombre avec partitions.", "peuvent"},
+        {"Avec LVM2, les partitions peuvent être créées sur des volumes logiques plutôt que sur des disques durs "
+         "physiques.",
+         "", "", ""},
+        {"Lorsqu’un paquet comporte des bogues dans les scripts de suppression, le paquet peuvent devenir impossible "
+         "à supprimer et assez déplaisant.",
+         "peuvent", "Peut s’accorde en nombre avec paquet.", "peut"},
+        {"Le noyau, les modules sont chargés au démarrage.", "", "", ""},
+        {"Dans ce cas, le fichier est supprimé.", "", "", ""},
+    });
+}
+
 // A noun phrase with its determiner right after «lorsque», «que» and the
 // like, right before its verb, is that clause's subject on a partial
 // analysis too, as one that opens the sentence is.
