@@ -36,6 +36,7 @@
 #include "engine/rules/PonderationLienSujet.h"
 #include "engine/rules/ReglementSujetVerbe.h"
 #include "engine/rules/donnees/AccordSujet.h"
+#include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/PredicatsCardinaux.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/ClassesCategories.h"
@@ -152,17 +153,7 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
         // After «que» the subject may follow the verb («ce que vous propose
         // le système»): the pronoun is the subject of a verb that ends the
         // clause alone («ce que vous entre.», «que vous administre et…»).
-        const auto que = [](Mot* m, void*) { return !m->ANiveau1A5() && (m->EstForme("que") || m->EstForme("qu'")); };
-        const auto finProposition = [](Mot* m, void*) {
-            const uint16_t c = m->DonneCategorie();
-            return !m->ANiveau1A5() && (c == 180 || c == 184 || c == 185 || c == 157 || c == 164);
-        };
-        const auto autre = [](Mot* m, void*) {
-            const uint16_t c = m->DonneCategorie();
-            return !m->ANiveau1A5() && c != 180 && c != 184 && c != 185 && c != 157 && c != 164;
-        };
-        return s->ChercheMotPrecedent(que, nullptr) != nullptr && verbe->ChercheMotSuivant(finProposition, nullptr) &&
-               verbe->ChercheMotSuivant(autre, nullptr) == nullptr;
+        return SujetApresQueDeVerbeFinissantProposition(s, verbe);
     }
     // The numbers of every verb reading of the word («convient»: «convier»
     // and «convenir»).

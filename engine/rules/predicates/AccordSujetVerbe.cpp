@@ -253,9 +253,7 @@ bool PronomSujetEnTeteDeProposition(SArbre* sujet, const Mot* motVerbe)
     if (sujet->ChercheMotPrecedent(&MotOuvreProposition, nullptr) != nullptr) return true;
     // After «que» the verb may have its subject after it («ce que vous a
     // dit Paul»), not a verb that ends the clause («ce que vous fait,»).
-    return sujet->ChercheMotPrecedent(&MotEstQue, nullptr) != nullptr &&
-           motVerbe->ChercheMotSuivant(&MotFinitProposition, nullptr) != nullptr &&
-           motVerbe->ChercheMotSuivant(&MotNeFinitPasProposition, nullptr) == nullptr;
+    return SujetApresQueDeVerbeFinissantProposition(sujet, motVerbe);
 }
 
 }  // namespace
@@ -669,4 +667,11 @@ void PrepareRetraitMarque80SiLexie874(SArbre* noeud, SArbre* autre)
     if (noeud == nullptr || o == nullptr) return;
     if ((o->EstLexie(lexie::non) || o->EstCategorie(21)) && (noeud->DonneMarques() & 0x80) != 0)
         AjouteMarquesARetirer(0x80);
+}
+
+bool SujetApresQueDeVerbeFinissantProposition(SArbre* sujet, const Mot* verbe)
+{
+    return sujet != nullptr && verbe != nullptr && sujet->ChercheMotPrecedent(&MotEstQue, nullptr) != nullptr &&
+           verbe->ChercheMotSuivant(&MotFinitProposition, nullptr) != nullptr &&
+           verbe->ChercheMotSuivant(&MotNeFinitPasProposition, nullptr) == nullptr;
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+class Mot;
 class SArbre;
 
 // The central decision: A is the node on the verb side, S the subject.
@@ -133,3 +134,9 @@ void PrepareRetraitMarque80SiLexie874(SArbre* noeud, SArbre* autre);
 // read: the analyser runs none that gives one to them, so every rule is
 // tried in the ordinary mode (0).
 uint8_t ModeRattachement();
+
+// A subject right after «que» and the verb after it: the subject of a verb
+// that ends the clause (a point, a comma, a colon, «et» or «ou» after it,
+// no other word), where a verb followed by a word may have its own subject
+// after it («ce que vous entre.» against «ce que vous propose le système»).
+bool SujetApresQueDeVerbeFinissantProposition(SArbre* sujet, const Mot* verbe);
