@@ -1676,6 +1676,10 @@ TEST_F(ProgrammeVerifie, ANounReadAsAVerbAfterACommaIsNoConjunctWithTheRuleBase)
         {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "", "", ""},
         {"Il prend le livre, le lit et le range.", "", "", ""},
         {"Il prend la clé, la tourne et entre.", "", "", ""},
+        // «les» before «modules» keeps only its pronoun reading in the
+        // lexical stage: its form says it is also a determiner.
+        {"Il charge le noyau, les modules et les pilotes au démarrage.", "", "", ""},
+        {"Il charge le noyau, les modules.", "", "", ""},
     });
 }
 
