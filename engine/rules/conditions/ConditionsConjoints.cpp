@@ -124,7 +124,8 @@ bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
 // subject.
 bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
 {
-    if (FilsGauche(dependant, fonction::sujet) != nullptr ||
+    SArbre* sujet = FilsGauche(dependant, fonction::sujet);
+    if ((sujet != nullptr && sujet->DonneDebut() >= dependant->DonneDebut()) ||
         dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
         return false;
     const Mot* pronom = coordination->ChercheMotSuivant(&MotEstVousOuNousPersonnel, nullptr);

@@ -1662,6 +1662,26 @@ TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsIts
     });
 }
 
+// After a clause that «si» opens, «vous» or «nous» right after the comma
+// and before the verb is the main clause's subject, not an object of a
+// verb sharing the subject of «si»'s clause: the verb is put in its person.
+TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si votre système est sérieusement cassé, vous devrait faire une sauvegarde complète du système dans un "
+         "endroit sûr et effectuer une installation propre.",
+         "devrait", "Devriez s’accorde avec vous.", "devriez"},
+        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devriez s’accorde avec vous.",
+         "devriez"},
+        {"Si votre système est cassé, vous devriez faire une sauvegarde.", "", "", ""},
+        {"Si le paquet est cassé, nous devrait le réparer.", "devrait", "Devrions s’accorde avec nous.", "devrions"},
+        {"Si le système plante, vous devez redémarrer.", "", "", ""},
+        {"Lorsque le noyau démarre, vous voyez des messages.", "", "", ""},
+    });
+}
+
 // After a comma, an object pronoun that is also a determiner before a verb
 // that is also a noun («…, la zone sélectionnée») is the noun phrase of the
 // next clause, no verb joined to the one before the comma: the subject
