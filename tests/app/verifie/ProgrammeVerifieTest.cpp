@@ -1682,6 +1682,40 @@ TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithT
     });
 }
 
+// A noun phrase written with a capital right after a closing quote starts
+// the next sentence, whose point the writer left out (the corpus's «…,
+// soit « répertoire root » Le contexte de son utilisation devraient»): it
+// is the subject of the verb after it, no group detached from the verb
+// before the quote. The capital is reported in both sentences, the verb in
+// the one where it disagrees.
+TEST_F(ProgrammeVerifie, ANounPhraseWithACapitalAfterAClosingQuoteIsTheNextVerbsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const std::string fautive =
+        "Le mot «\u00a0racine\u00a0» désigne soit «\u00a0utilisateur\u00a0», soit "
+        "«\u00a0répertoire\u00a0» Le contexte de son utilisation devraient permettre de "
+        "les distinguer.";
+    const std::string correcte =
+        "Le mot «\u00a0racine\u00a0» désigne soit «\u00a0utilisateur\u00a0», soit "
+        "«\u00a0répertoire\u00a0» Le contexte de son utilisation devrait permettre de "
+        "les distinguer.";
+    for (const std::string& texte : {fautive, correcte}) {
+        SCOPED_TRACE(texte);
+        const std::string f = Ecris("phrase.txt", texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, texte);
+        const bool erreur = texte == fautive;
+        ASSERT_EQ(trouvees.size(), erreur ? 2u : 1u) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, "Le") << e.sortie;
+        EXPECT_EQ(trouvees[0].proposition, "le") << e.sortie;
+        if (!erreur) continue;
+        EXPECT_EQ(trouvees[1].mot, "devraient") << e.sortie;
+        EXPECT_EQ(trouvees[1].message, "Devrait s’accorde en nombre avec contexte.") << e.sortie;
+        EXPECT_EQ(trouvees[1].proposition, "devrait") << e.sortie;
+    }
+}
+
 // After a comma, an object pronoun that is also a determiner before a verb
 // that is also a noun («…, la zone sélectionnée») is the noun phrase of the
 // next clause, no verb joined to the one before the comma: the subject
