@@ -181,6 +181,32 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
     return verbe->ChercheMotSuivant(inversion, &nombre) == nullptr;
 }
 
+// The subject S of a clause opened by «si», «quand», «lorsque» or
+// «puisque», linked across the comma that closes it to a verb N that
+// «nous» or «vous», right after the comma and right before N's head word,
+// governs as an object («Si votre système est cassé, vous devrait
+// faire»): the main clause after the comma has its own subject, the
+// pronoun, and nothing else may be its subject (NousVousSeulSujetPossible).
+// The pronoun, else null.
+SArbre* PronomSujetApresSubordonnee(SArbre* v, SArbre* n, SArbre* s)
+{
+    const auto virgule = [](Mot* m, void*) { return m->DonneCategorie() == 184; };
+    const auto introducteur = [](Mot* m, void*) {
+        return m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") || m->EstForme("puisque");
+    };
+    if (s->DonneDebut() == 0 || s->ChercheMotPrecedent(introducteur, nullptr) == nullptr) return nullptr;
+    for (const int f : {fonction::objetDirect, 77}) {
+        SArbre* pronom = v->DonneFilsGaucheDeFonction(static_cast<uint16_t>(f));
+        if (pronom == nullptr || Noyau(pronom) == nullptr ||
+            !(Noyau(pronom)->EstForme("vous") || Noyau(pronom)->EstForme("nous")) ||
+            pronom->DonneFin() != n->DonneDebutNoyau() || s->DonneFin() >= pronom->DonneDebut() ||
+            pronom->ChercheMotPrecedent(virgule, nullptr) == nullptr)
+            continue;
+        if (NousVousSeulSujetPossible(pronom, n)) return pronom;
+    }
+    return nullptr;
+}
+
 bool AFilsCardinal(SArbre* s)
 {
     return s->UnFilsSatisfait([](SArbre* f) { return f->EstCardinal(); });
@@ -290,6 +316,18 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         typContexte c;
         ComposeVerbeExpressionImpersonnelle(c);
         Signale(n, kVerbeExpressionImpersonnelle, c);
+        return;
+    }
+    // The subject of a subordinate clause before the comma is not that of
+    // the main clause's verb: «nous» or «vous» before it is.
+    if (SArbre* pronom = PronomSujetApresSubordonnee(v, n, s)) {
+        if (n->DonneNombre() == 2 && n->DonnePersonnes() == pronom->DonnePersonnes()) return;
+        bool manque = false;
+        if ((pronom->DonnePersonnes() & 1) != 0)
+            AccordeVerbeSujetPremierePersonne(pronom, lien, pronom, n, manque);
+        else
+            AccordeVerbeSujetDeuxiemePersonne(pronom, lien, pronom, n, manque);
+        if (manque) SignaleFormeManquante(lien, v, n);
         return;
     }
     // 10. The agreement source.

@@ -124,7 +124,8 @@ bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
 // subject.
 bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
 {
-    if (FilsGauche(dependant, fonction::sujet) != nullptr ||
+    SArbre* sujet = FilsGauche(dependant, fonction::sujet);
+    if ((sujet != nullptr && sujet->DonneDebut() >= dependant->DonneDebut()) ||
         dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
         return false;
     const Mot* pronom = coordination->ChercheMotSuivant(&MotEstVousOuNousPersonnel, nullptr);
@@ -147,17 +148,27 @@ bool OuvrePropositionParGroupeNominal(SArbre* coordination, SArbre* dependant)
     return dependant->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
 }
 
+// An object pronoun that is also a determiner. The lexical stage may have
+// set the determiner reading of «les» or «le» aside before a word that is
+// also a verb («…, les modules»): the written form answers then.
+bool PronomAussiDeterminant(const Mot* pronom)
+{
+    return pronom->ExisteAutreLectureDeCategorie(53) || pronom->EstForme("les") || pronom->EstForme("le") ||
+           pronom->EstForme("la");
+}
+
 // After a comma, a verb whose word is also a noun, with an object
 // pronoun before it that is also a determiner («…, la zone sélectionnée
-// sera déplacée»): the words are the noun phrase that opens the next
-// clause, no verb joined to the one before the comma.
+// sera déplacée», «Il charge le noyau, les modules et les pilotes»): the
+// words are a noun phrase, the next clause's subject or one more object of
+// the verb before the comma, no verb joined to it.
 bool GroupeNominalLuCommeVerbe(SArbre* dependant)
 {
     if (!dependant->EstVerbe() || Noyau(dependant) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
         return false;
     SArbre* pronom = FilsGauche(dependant, fonction::objetDirect);
     return pronom != nullptr && pronom->DonneCategorie() == 148 && pronom->DonneDebut() == dependant->DonneDebut() &&
-           Noyau(pronom) != nullptr && Noyau(pronom)->ExisteAutreLectureDeCategorie(53) &&
+           Noyau(pronom) != nullptr && PronomAussiDeterminant(Noyau(pronom)) &&
            dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -150,9 +151,30 @@ bool Cond139AdjectifDetache(SArbre* tete, SArbre* dependant)
     return false;
 }
 
+namespace {
+
+// A noun phrase whose first word takes a capital right after a closing
+// quote, in the middle of the sentence («…, soit « répertoire root » Le
+// contexte de son utilisation devraient»): the start of the next sentence,
+// whose point the writer left out, not a group detached from the verb
+// before the quote.
+bool OuvrePhraseApresGuillemet(SArbre* dependant)
+{
+    SArbre* premier = dependant->DonnePremierNoeud();
+    const Mot* mot = premier != nullptr ? premier->DonneNoyau() : nullptr;
+    if (mot == nullptr || dependant->DonneDebut() == 0 || !mot->FormeCommenceParMajuscule()) return false;
+    return dependant->ChercheMotPrecedent(
+               [](Mot* m, void*) { return m->DonneCategorie() == 176 && (m->EstForme("»"_mr) || m->EstForme("”"_mr)); },
+               nullptr) != nullptr;
+}
+
+}  // namespace
+
 bool Cond139GroupeNominalDetache(SArbre* tete, SArbre* dependant)
 {
-    if (!EstDetermineTrait1066NonOrdinal(dependant) || !VerifieVerbeFiniSansComplement(tete, dependant)) return false;
+    if (!EstDetermineTrait1066NonOrdinal(dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
+        OuvrePhraseApresGuillemet(dependant))
+        return false;
     PondereCandidat(60, (CooccurrencesPaire() & kBit4) != 0);
     if (SArbre* sujet = Fils(tete, fonction::sujet)) {
         const uint16_t a = dependant->DonneGenre();

@@ -1662,6 +1662,60 @@ TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsIts
     });
 }
 
+// After a clause that «si» opens, «vous» or «nous» right after the comma
+// and before the verb is the main clause's subject, not an object of a
+// verb sharing the subject of «si»'s clause: the verb is put in its person.
+TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Si votre système est sérieusement cassé, vous devrait faire une sauvegarde complète du système dans un "
+         "endroit sûr et effectuer une installation propre.",
+         "devrait", "Devriez s’accorde avec vous.", "devriez"},
+        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devriez s’accorde avec vous.",
+         "devriez"},
+        {"Si votre système est cassé, vous devriez faire une sauvegarde.", "", "", ""},
+        {"Si le paquet est cassé, nous devrait le réparer.", "devrait", "Devrions s’accorde avec nous.", "devrions"},
+        {"Si le système plante, vous devez redémarrer.", "", "", ""},
+        {"Lorsque le noyau démarre, vous voyez des messages.", "", "", ""},
+    });
+}
+
+// A noun phrase written with a capital right after a closing quote starts
+// the next sentence, whose point the writer left out (the corpus's «…,
+// soit « répertoire root » Le contexte de son utilisation devraient»): it
+// is the subject of the verb after it, no group detached from the verb
+// before the quote. The capital is reported in both sentences, the verb in
+// the one where it disagrees.
+TEST_F(ProgrammeVerifie, ANounPhraseWithACapitalAfterAClosingQuoteIsTheNextVerbsSubjectWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    const std::string fautive =
+        "Le mot «\u00a0racine\u00a0» désigne soit «\u00a0utilisateur\u00a0», soit "
+        "«\u00a0répertoire\u00a0» Le contexte de son utilisation devraient permettre de "
+        "les distinguer.";
+    const std::string correcte =
+        "Le mot «\u00a0racine\u00a0» désigne soit «\u00a0utilisateur\u00a0», soit "
+        "«\u00a0répertoire\u00a0» Le contexte de son utilisation devrait permettre de "
+        "les distinguer.";
+    for (const std::string& texte : {fautive, correcte}) {
+        SCOPED_TRACE(texte);
+        const std::string f = Ecris("phrase.txt", texte);
+        const Execution e = Execute({"--base-regles", "--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, texte);
+        const bool erreur = texte == fautive;
+        ASSERT_EQ(trouvees.size(), erreur ? 2u : 1u) << e.sortie;
+        EXPECT_EQ(trouvees[0].mot, "Le") << e.sortie;
+        EXPECT_EQ(trouvees[0].proposition, "le") << e.sortie;
+        if (!erreur) continue;
+        EXPECT_EQ(trouvees[1].mot, "devraient") << e.sortie;
+        EXPECT_EQ(trouvees[1].message, "Devrait s’accorde en nombre avec contexte.") << e.sortie;
+        EXPECT_EQ(trouvees[1].proposition, "devrait") << e.sortie;
+    }
+}
+
 // After a comma, an object pronoun that is also a determiner before a verb
 // that is also a noun («…, la zone sélectionnée») is the noun phrase of the
 // next clause, no verb joined to the one before the comma: the subject
@@ -1676,6 +1730,10 @@ TEST_F(ProgrammeVerifie, ANounReadAsAVerbAfterACommaIsNoConjunctWithTheRuleBase)
         {"Si vous appuyez sur F6, la zone sélectionnée sera déplacée jusqu’à l’emplacement du curseur.", "", "", ""},
         {"Il prend le livre, le lit et le range.", "", "", ""},
         {"Il prend la clé, la tourne et entre.", "", "", ""},
+        // «les» before «modules» keeps only its pronoun reading in the
+        // lexical stage: its form says it is also a determiner.
+        {"Il charge le noyau, les modules et les pilotes au démarrage.", "", "", ""},
+        {"Il charge le noyau, les modules.", "", "", ""},
     });
 }
 

@@ -133,4 +133,38 @@ TEST_F(AccordSujet, AFirstPersonOfLexeme324AfterADeterminerReadingIsPenalised)
     }
 }
 
+// «Si système est cassé, vous devrait»: the subject of the clause that «si»
+// opens, linked across the comma to a verb that «vous» governs right after
+// the comma, is not the main clause's subject: the pronoun is, and the verb
+// is settled to the second person plural. Without «si» the link stands
+// (the shared subject of two verbs: «Le système démarre, vous demande»)
+// and, agreeing with the verb, raises nothing.
+TEST_F(AccordSujet, ThePronounAfterASubordinateClauseIsTheMainVerbsSubject)
+{
+    for (bool si : {true, false}) {
+        SCOPED_TRACE(si ? "after «si»" : "without «si»");
+        SArbre* systeme =
+            A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4, .forme = "système"}, 1, 1);
+        SArbre* vous = A({.categorie = 108, .debut = 4, .nombre = 2, .personnes = 2, .forme = "vous"}, 0, 2);
+        SArbre* verbe = N<MotConjugable>(
+            {.categorie = 151, .debut = 5, .nombre = 1, .personnes = 4, .modes = 4, .temps = 1, .forme = "devrait"});
+        SArbre* v = Avec(Avec(verbe, vous, 77), systeme, 270);
+        v->MetsPoids(128);
+        SArbre* conjonction = N({.categorie = 35, .debut = 0, .forme = si ? "si" : "et"});
+        SArbre* est = N({.categorie = 206, .debut = 2, .nombre = 1, .personnes = 4, .forme = "est"});
+        SArbre* virgule = N({.categorie = 184, .debut = 3, .forme = ","});
+        EnPhrase(6, {systeme, vous, verbe}, {conjonction->DonneNoyau(), est->DonneNoyau(), virgule->DonneNoyau()});
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, systeme, 270, 0};
+        VerifieAccordSujet(&lien, v, systeme, 0);
+        if (si) {
+            EXPECT_FALSE(Numeros(verbe).empty());
+            EXPECT_EQ(v->DonnePersonnes(), 2);
+        } else {
+            EXPECT_TRUE(Numeros(verbe).empty());
+            EXPECT_EQ(v->DonnePersonnes(), 4);
+        }
+    }
+}
+
 }  // namespace

@@ -246,4 +246,31 @@ TEST_F(ConjointGeneral, TwoVerbsAfterACommaAreImperativesOrInfinitives)
     }
 }
 
+// After a comma, a verb that is also a noun with an object pronoun before
+// it written as a determiner («…, les modules»): the words are a noun
+// phrase, no verb joined to the one before the comma, even when the
+// lexical stage left no determiner reading to the pronoun. Another pronoun
+// («…, lui modules») or a verb without a noun reading keeps the decision.
+TEST_F(ConjointGeneral, ANounReadAsAVerbWithAPronounWrittenAsADeterminerIsNoConjunct)
+{
+    struct Cas {
+        const char* pronom;
+        bool nom;
+        bool attendu;
+    };
+    for (const Cas& k :
+         {Cas{"les", true, false}, Cas{"le", true, false}, Cas{"lui", true, true}, Cas{"les", false, true}}) {
+        std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 151, .forme = "charge", .modes = 8},
+                                        {.debut = 1, .categorie = 184, .forme = ","},
+                                        {.debut = 2, .categorie = 148, .forme = k.pronom},
+                                        {.debut = 3, .categorie = 151, .forme = "modules", .modes = 8}};
+        if (k.nom) l.push_back({.debut = 3, .categorie = 45, .forme = "modules"});
+        auto f = Feuilles(l);
+        SArbre* verbe = Lie(f[3], f[2], 74);
+        SArbre* co = Coordination(f, 0, 1);
+        Candidat(571);
+        EXPECT_EQ(Cond2ConjointGeneral(co, verbe), k.attendu) << k.pronom << " " << k.nom;
+    }
+}
+
 }  // namespace
