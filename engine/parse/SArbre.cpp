@@ -74,7 +74,7 @@ enum class Cote { Tous, Gauche, Droite, DroiteToutes };
 template <typename Test>
 const typFils* PremiereEntree(SArbre* noeud, Cote cote, Test test)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const int n = porteur->DonneNbFils();
     const typFils* f = porteur->DonneEntrees();
     switch (cote) {
@@ -1412,7 +1412,7 @@ namespace {
 // the span (commas passed over with `virgules`).
 const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const int n = porteur->DonneNbFils();
     const typFils* f = porteur->DonneEntrees();
     if (droite) {
@@ -1459,7 +1459,7 @@ SArbre* SArbre::DonneDernierNoeudSignificatif()
 {
     SArbre* n = this;
     for (;;) {
-        SArbre* porteur = n->DonneNoeudDesFils();
+        SArbre* porteur = n->PorteurDesFils();
         const int nb = porteur->monNbFils;
         const typFils* f = porteur->mesFils;
         SArbre* suivant = nullptr;
@@ -1477,7 +1477,7 @@ SArbre* SArbre::DonnePremierNoeudSignificatif()
 {
     SArbre* n = this;
     for (;;) {
-        SArbre* porteur = n->DonneNoeudDesFils();
+        SArbre* porteur = n->PorteurDesFils();
         const int nb = porteur->monNbFils;
         const typFils* f = porteur->mesFils;
         SArbre* suivant = nullptr;
@@ -2226,7 +2226,7 @@ namespace {
 template <typename Visite>
 bool VisiteFilsEntres(SArbre* noeud, const typCadreNoeud* cadre, Visite visite)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         if (f[i].A(typFils::kSansEtendue)) continue;
@@ -2479,7 +2479,7 @@ namespace {
 
 bool UneEntree(SArbre* noeud, uint16_t drapeau)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i)
         if (f[i].A(drapeau)) return true;
@@ -2974,7 +2974,7 @@ void EvalueMots(const typCadreNoeud* cadre, void* valeurs)
 {
     SArbre* n = cadre->monNoeud;
     if (!n->DonneNoyau()->AEtatBit1()) EtiquetteMotInspection(cadre, valeurs);
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         const typCadreNoeud c = CadreFils(cadre, f[i]);

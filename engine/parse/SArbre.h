@@ -268,6 +268,9 @@ public:
     virtual bool EstCompatibleAvecMarques(uint64_t marques);
     virtual bool CorrespondAEntreeDico(const void* enregistrement);
     virtual SArbre* DonneNoeudDesFils();
+    // DonneNoeudDesFils without the virtual call for a node that is no
+    // coordination (only a coordination answers another node than itself).
+    SArbre* PorteurDesFils() { return estCoordonnant ? DonneNoeudDesFils() : this; }
     virtual int32_t DonneValeurTraitEntierB(uint16_t trait);
     virtual int32_t DonneValeurTraitEntierA(uint16_t trait);
     virtual bool AIndicateursB(uint64_t masque);
@@ -882,7 +885,7 @@ protected:
     // The entries of the node whose children are read.
     const typFils* Entrees(int* nombre)
     {
-        SArbre* n = DonneNoeudDesFils();
+        SArbre* n = PorteurDesFils();
         *nombre = n->monNbFils;
         return n->mesFils;
     }
@@ -907,6 +910,9 @@ protected:
     uint8_t monPoids = 0;
     uint8_t monNbFils = 0;
     uint8_t monTour = 0;
+    // Set by every constructor of a coordination (PorteurDesFils); a plain
+    // node that holds it by copy only pays the virtual call.
+    bool estCoordonnant = false;
     uint32_t mesIndicateursNoeud = 0;
 };
 
