@@ -128,9 +128,20 @@ inline void SansNote(const typFils&) {}
 
 }  // namespace
 
+namespace {
+
+// Functions 223, 224, 227, 229 and 230: bits 0, 1, 4, 6 and 7 from 223.
+[[gnu::always_inline]] inline bool EstIntroducteur(uint16_t f)
+{
+    const unsigned d = static_cast<unsigned>(f) - 223u;
+    return d < 8u && ((0xD3u >> d) & 1u) != 0;
+}
+
+}  // namespace
+
 bool EstFonctionIntroducteur(uint16_t f)
 {
-    return f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
+    return EstIntroducteur(f);
 }
 
 bool EstFonctionGaucheAdmise(uint16_t f)
@@ -1305,9 +1316,8 @@ bool SArbre::AFilsDeFonctionNonReconnu(uint16_t fonction)
 
 SArbre* SArbre::DonneIntroducteur()
 {
-    return PremierFils(this, Cote::Gauche, [](const typFils& e) {
-        return !e.A(typFils::kIgnorable) && EstFonctionIntroducteur(e.maFonction);
-    });
+    return PremierFils(this, Cote::Gauche,
+                       [](const typFils& e) { return !e.A(typFils::kIgnorable) && EstIntroducteur(e.maFonction); });
 }
 
 SArbre* SArbre::DonneFilsParmiV(int nombre, const int32_t* codes)
@@ -1410,12 +1420,15 @@ namespace {
 
 // One step down an edge: the outermost child of the side that does not keep
 // the span (commas passed over with `virgules`).
-const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
+// Written once per side and inlined in the edge walks, which take it at
+// every level of the tree.
+template <bool kDroite>
+[[gnu::always_inline]] inline const typFils* EntreeBordCote(SArbre* noeud, bool virgules)
 {
     SArbre* porteur = noeud->PorteurDesFils();
     const int n = porteur->DonneNbFils();
     const typFils* f = porteur->DonneEntrees();
-    if (droite) {
+    if constexpr (kDroite) {
         for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i) {
             if (f[i].A(typFils::kSansEtendue)) continue;
             if (virgules && f[i].monFils->DonneNoyau()->DonneCategorie() == 184) continue;
@@ -1429,6 +1442,10 @@ const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
         }
     }
     return nullptr;
+}
+[[gnu::always_inline]] inline const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
+{
+    return droite ? EntreeBordCote<true>(noeud, virgules) : EntreeBordCote<false>(noeud, virgules);
 }
 
 }  // namespace
