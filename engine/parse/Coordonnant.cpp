@@ -1165,7 +1165,7 @@ enum class Portee { Partages, Tete, Queue, Apres };
         });                                   \
     return monCoordonneCourant != nullptr ? monCoordonneCourant->suite : nullptr
 
-SArbre* Coordonnant::DonneFilsDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Partages, x.maFonction == f, (void)0, DonneFilsDeFonction(f));
 }
@@ -1173,7 +1173,7 @@ SArbre* Coordonnant::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
     ELVORIN_S1(Portee::Partages, CodeDansListe(x.maFonction, nombre, codes), (void)0, DonneFilsParmiV(nombre, codes));
 }
-SArbre* Coordonnant::DonneFilsDroitDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsDroitDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Queue, x.maFonction == f, (void)0, DonneFilsDroitDeFonction(f));
 }
@@ -1213,7 +1213,7 @@ SArbre* Coordonnant::DonneFilsDroitParCooccurrence()
 {
     ELVORIN_S1(Portee::Queue, x.A(typFils::kParCooccurrence), (void)0, DonneFilsDroitParCooccurrence());
 }
-SArbre* Coordonnant::DonneFilsGaucheDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsGaucheDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Tete, x.maFonction == f, (void)0, DonneFilsGaucheDeFonction(f));
 }

@@ -150,16 +150,16 @@ public:
     char* DonneFormeCanonique(char* tampon) override;
 
     // ---- Child searches: shared children first ----
-    SArbre* DonneFilsDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsParmiV(int nombre, const int32_t* codes) override;
-    SArbre* DonneFilsDroitDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsDroitDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsApresVerbe(uint16_t fonction) override;
     SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction) override;
     SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
                                               bool* parCooccurrence) override;
     SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux) override;
     SArbre* DonneFilsDroitParCooccurrence() override;
-    SArbre* DonneFilsGaucheDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsGaucheDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
                                                bool* parCooccurrence) override;
     SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc) override;

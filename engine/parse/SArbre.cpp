@@ -1209,7 +1209,7 @@ int SArbre::IndiceFils(const SArbre* fils)
     return -1;
 }
 
-SArbre* SArbre::DonneFilsDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Tous, fonction, SansNote);
 }
@@ -1222,7 +1222,7 @@ SArbre* SArbre::DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bo
     });
 }
 
-SArbre* SArbre::DonneFilsGaucheDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsGaucheDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Gauche, fonction, SansNote);
 }
@@ -1254,7 +1254,7 @@ SArbre* SArbre::DonneFilsGaucheProcheDeFonction(uint16_t fonction)
     return nullptr;
 }
 
-SArbre* SArbre::DonneFilsDroitDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsDroitDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Droite, fonction, SansNote);
 }

@@ -439,15 +439,41 @@ public:
     virtual SArbre* DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
     virtual SArbre* ChercheBordDroitSatisfaisant(PredicatNoeud predicat, bool sauteVirgules);
     virtual SArbre* DonneDernierDescendantDroit(bool sauteVirgules);
-    virtual SArbre* DonneFilsDeFonction(uint16_t fonction);
+    // The child of the function reached first: all entries in order; left
+    // ones from the outermost inward; right ones from the outermost inward.
+    // Inline for a node that is no coordination (the rule checks ask them
+    // several times per pair); a coordination answers through its override
+    // of the ...Coordination search.
+    SArbre* DonneFilsDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsDeFonctionCoordination(fonction);
+        for (int i = 0; i < monNbFils; ++i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    SArbre* DonneFilsGaucheDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsGaucheDeFonctionCoordination(fonction);
+        for (int i = 0; i < monNbFils && mesFils[i].A(typFils::kGauche); ++i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    SArbre* DonneFilsDroitDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsDroitDeFonctionCoordination(fonction);
+        for (int i = monNbFils - 1; i >= 0 && mesFils[i].A(typFils::kDroite); --i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    virtual SArbre* DonneFilsDeFonctionCoordination(uint16_t fonction);
+    virtual SArbre* DonneFilsGaucheDeFonctionCoordination(uint16_t fonction);
+    virtual SArbre* DonneFilsDroitDeFonctionCoordination(uint16_t fonction);
     virtual SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue);
-    virtual SArbre* DonneFilsDroitDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
                                                       bool* parCooccurrence);
     virtual SArbre* DonneFilsApresVerbe(uint16_t fonction);
     virtual SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux);
     virtual SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction);
-    virtual SArbre* DonneFilsGaucheDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
                                                        bool* parCooccurrence);
     virtual SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc);

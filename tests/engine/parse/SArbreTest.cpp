@@ -1597,8 +1597,8 @@ TEST_F(ArbreEssai, MentionsPieceJointeDuNoeudEtDeSesFils)
     EXPECT_TRUE(plages.empty());
 }
 
-// The edge walks and the introducer search against their reading of the
-// entries written out plainly, on random trees: children on both sides,
+// The edge walks, the introducer search and the searches by function
+// against their reading of the entries written out plainly, on random trees: children on both sides,
 // some that keep the span (kinds 1 and 2), commas, conjunct entries without
 // a side, ignorable and introducer functions.
 namespace {
@@ -1680,6 +1680,23 @@ TEST_F(ArbreEssai, BordsEtIntroducteurCommeLesEntreesLesDisent)
             EXPECT_EQ(n->DonneDernierDescendantDroit(virgules), descendant);
         }
         EXPECT_EQ(n->DonneIntroducteur(), IntroducteurAttendu(n));
+        // The searches by function, on each side.
+        for (const uint16_t f : fonctions) {
+            const typFils* e = n->DonneEntrees();
+            const int nb = n->DonneNbFils();
+            SArbre* tous = nullptr;
+            SArbre* gauche = nullptr;
+            SArbre* droite = nullptr;
+            for (int i = 0; i < nb && tous == nullptr; ++i)
+                if (e[i].maFonction == f) tous = e[i].monFils;
+            for (int i = 0; i < nb && (e[i].mesDrapeaux & typFils::kGauche) != 0 && gauche == nullptr; ++i)
+                if (e[i].maFonction == f) gauche = e[i].monFils;
+            for (int i = nb - 1; i >= 0 && (e[i].mesDrapeaux & typFils::kDroite) != 0 && droite == nullptr; --i)
+                if (e[i].maFonction == f) droite = e[i].monFils;
+            EXPECT_EQ(n->DonneFilsDeFonction(f), tous) << f;
+            EXPECT_EQ(n->DonneFilsGaucheDeFonction(f), gauche) << f;
+            EXPECT_EQ(n->DonneFilsDroitDeFonction(f), droite) << f;
+        }
     }
 }
 
