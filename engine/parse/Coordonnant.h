@@ -327,7 +327,7 @@ public:
     SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue) override;
     SArbre* DonneFilsDeFonctionMarque(uint16_t fonction) override;
     bool EstFilsMarqueOuCooc(const SArbre* fils) override;
-    SArbre* DonneIntroducteur() override;
+    SArbre* DonneIntroducteurCoordination() override;
     bool BordDroitSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules) override;
     bool SansFilsDroit(bool virgules) override;
     bool SansFilsGauche(bool virgules) override;
@@ -357,8 +357,8 @@ public:
     // Marks of the first conjunct (AMarqueAuDebut) and of the last (AMarque,
     // AMarqueEtat); the coordination has none of its own.
     bool AMarqueAuDebut(uint64_t masque) override;
-    bool AMarque(uint64_t masque) override;
-    bool AMarqueEtat(uint64_t masque) override;
+    bool AMarqueCoordination(uint64_t masque) override;
+    bool AMarqueEtatCoordination(uint64_t masque) override;
     bool AMarquePropre(uint64_t) override { return false; }
     uint16_t DonneModes() override;
     // Masculine as soon as one conjunct is (after a coordinator of category

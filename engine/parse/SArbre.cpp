@@ -128,22 +128,6 @@ inline void SansNote(const typFils&) {}
 
 }  // namespace
 
-namespace {
-
-// Functions 223, 224, 227, 229 and 230: bits 0, 1, 4, 6 and 7 from 223.
-[[gnu::always_inline]] inline bool EstIntroducteur(uint16_t f)
-{
-    const unsigned d = static_cast<unsigned>(f) - 223u;
-    return d < 8u && ((0xD3u >> d) & 1u) != 0;
-}
-
-}  // namespace
-
-bool EstFonctionIntroducteur(uint16_t f)
-{
-    return EstIntroducteur(f);
-}
-
 bool EstFonctionGaucheAdmise(uint16_t f)
 {
     return f == 23 || f == 110 || f == 223 || f == 224 || f == 227 || f == 295;
@@ -615,7 +599,7 @@ ValeurArbre SArbre::Applique(FonctionApplique f, ValeurArbre a, ValeurArbre b, V
 // ---------------------------------------------------------------------------
 // Family 3: marks
 
-bool SArbre::AMarque(uint64_t m)
+bool SArbre::AMarqueCoordination(uint64_t m)
 {
     return (mesMarques & m) != 0;
 }
@@ -627,7 +611,7 @@ bool SArbre::AMarquePropre(uint64_t m)
 {
     return (mesMarques & m) != 0;
 }
-bool SArbre::AMarqueEtat(uint64_t m)
+bool SArbre::AMarqueEtatCoordination(uint64_t m)
 {
     return (mesMarquesEtat & m) != 0;
 }
@@ -1314,10 +1298,11 @@ bool SArbre::AFilsDeFonctionNonReconnu(uint16_t fonction)
            }) != nullptr;
 }
 
-SArbre* SArbre::DonneIntroducteur()
+SArbre* SArbre::DonneIntroducteurCoordination()
 {
-    return PremierFils(this, Cote::Gauche,
-                       [](const typFils& e) { return !e.A(typFils::kIgnorable) && EstIntroducteur(e.maFonction); });
+    return PremierFils(this, Cote::Gauche, [](const typFils& e) {
+        return !e.A(typFils::kIgnorable) && EstFonctionIntroducteur(e.maFonction);
+    });
 }
 
 SArbre* SArbre::DonneFilsParmiV(int nombre, const int32_t* codes)

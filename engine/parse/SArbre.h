@@ -239,8 +239,15 @@ public:
     virtual uint16_t ImposeNombreOctet(uint8_t nombre);
     virtual uint16_t ImposePersonne(uint8_t personnes);
     virtual uint16_t ImposeTemps(uint8_t temps);
-    virtual bool AMarque(uint64_t masque);
-    virtual bool AMarqueEtat(uint64_t masque);
+    // The node's marks (a coordination's: those of its last conjunct),
+    // inline for a node that is no coordination.
+    bool AMarque(uint64_t masque) { return estCoordonnant ? AMarqueCoordination(masque) : (mesMarques & masque) != 0; }
+    bool AMarqueEtat(uint64_t masque)
+    {
+        return estCoordonnant ? AMarqueEtatCoordination(masque) : (mesMarquesEtat & masque) != 0;
+    }
+    virtual bool AMarqueCoordination(uint64_t masque);
+    virtual bool AMarqueEtatCoordination(uint64_t masque);
     virtual bool ACoocsOuvertes();
     virtual void MetsIndicateur128();
     virtual void MetsIndicateur64();
@@ -482,7 +489,18 @@ public:
     virtual SArbre* ChercheDescendantDroitDeFonction(uint16_t fonction);
     virtual SArbre* ChercheDescendantGaucheDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsDeFonctionMarque(uint16_t fonction);
-    virtual SArbre* DonneIntroducteur();
+    // The first left child of an introducer function (223, 224, 227, 229,
+    // 230) that is not ignorable; inline for a node that is no coordination.
+    SArbre* DonneIntroducteur()
+    {
+        if (estCoordonnant) return DonneIntroducteurCoordination();
+        for (int i = 0; i < monNbFils && mesFils[i].A(typFils::kGauche); ++i) {
+            if (!mesFils[i].A(typFils::kIgnorable) && EstFonctionIntroducteur(mesFils[i].maFonction))
+                return mesFils[i].monFils;
+        }
+        return nullptr;
+    }
+    virtual SArbre* DonneIntroducteurCoordination();
     virtual SArbre* DonneNiemeFilsSatisfaisant(PredicatCode predicat, int* compteur);
     virtual SArbre* DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur);
     virtual bool EstGenreVariable();

@@ -1199,11 +1199,29 @@ TEST_F(CoordinationEssai, PorteurDesFilsCommeLeNoeudDesFils)
             if (i >= 0) k->Focalise(i);
             EXPECT_EQ(k->PorteurDesFils(), k->DonneNoeudDesFils()) << i;
             EXPECT_EQ(k->DonneFilsDeFonction(2), k->DonneNoeudDesFils()->DonneFilsDeFonction(2)) << i;
+            // The inline searches and marks hand a coordination to its overrides.
+            for (const uint16_t f : {2, 3, 40, 110}) {
+                EXPECT_EQ(k->DonneFilsDeFonction(f), k->DonneFilsDeFonctionCoordination(f)) << f;
+                EXPECT_EQ(k->DonneFilsGaucheDeFonction(f), k->DonneFilsGaucheDeFonctionCoordination(f)) << f;
+                EXPECT_EQ(k->DonneFilsDroitDeFonction(f), k->DonneFilsDroitDeFonctionCoordination(f)) << f;
+            }
+            EXPECT_EQ(k->DonneIntroducteur(), k->DonneIntroducteurCoordination());
+            for (const uint64_t m : {uint64_t{1}, uint64_t{0x20}, uint64_t{0x40}, ~uint64_t{0}}) {
+                EXPECT_EQ(k->AMarque(m), k->AMarqueCoordination(m));
+                EXPECT_EQ(k->AMarqueEtat(m), k->AMarqueEtatCoordination(m));
+            }
             if (i >= 0) k->Relache();
         }
     }
     // A plain node reads its own entries.
     SArbre* simple = Regle(chat, Feuille(51, 2, 3), 40);
     ASSERT_NE(simple, nullptr);
-    for (SArbre* n : {chat, simple, simple->Duplique(&tas)}) EXPECT_EQ(n->PorteurDesFils(), n);
+    simple->MetsMarques(0x21);
+    for (SArbre* n : {chat, simple, simple->Duplique(&tas)}) {
+        EXPECT_EQ(n->PorteurDesFils(), n);
+        for (const uint64_t m : {uint64_t{1}, uint64_t{0x20}, uint64_t{0x40}}) {
+            EXPECT_EQ(n->AMarque(m), (n->DonneMarques() & m) != 0);
+            EXPECT_EQ(n->AMarqueEtat(m), (n->DonneMarquesEtat() & m) != 0);
+        }
+    }
 }
