@@ -4,7 +4,6 @@
 // best cover of the sentence) when no complete one was found.
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -13,6 +12,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/MemoNoeuds.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
@@ -61,7 +61,7 @@ public:
     explicit PropositionsEvincees(const std::vector<bool>& exacts) : mesExacts(exacts) {}
     bool Contient(const SArbre* n)
     {
-        if (const auto it = mesReponses.find(n); it != mesReponses.end()) return it->second;
+        if (const bool* vu = mesReponses.Cherche(n)) return *vu;
         bool contient = false;
         const Mot* m = n->DonneNoyau();
         if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
@@ -70,13 +70,13 @@ public:
         const typFils* fils = n->DonneEntrees();
         for (int i = 0; i < n->DonneNbFils() && !contient; ++i)
             contient = fils[i].monFils != nullptr && Contient(fils[i].monFils);
-        mesReponses.emplace(n, contient);
+        mesReponses.Mets(n, contient);
         return contient;
     }
 
 private:
     const std::vector<bool>& mesExacts;
-    std::unordered_map<const SArbre*, bool> mesReponses;
+    MemoNoeuds<bool> mesReponses{256};
 };
 
 // The tokens in [f, t) where an exact reading starts (a leaf without

@@ -155,6 +155,7 @@ SArbre* Coordonnant::DonneNoeudDesFils()
 Coordonnant::Coordonnant(SArbre* x, SArbre* c, Tas* tas)
 {
     ELVORIN_CONTRAT(x != nullptr && c != nullptr && tas != nullptr);
+    estCoordonnant = true;
     monPoids = 128;
     AlloueCoordonnes(1, tas);
     mesFils = static_cast<typFils*>(tas->Alloue(sizeof(typFils) * 2));
@@ -203,6 +204,7 @@ Coordonnant::Coordonnant(Coordonnant* s, SArbre* d, uint16_t f, uint8_t sorte, b
                          uint16_t nbCoordonnes, Tas* tas)
     : SArbre(s, d, f, sorte, a, b, c, dd, tas)
 {
+    estCoordonnant = true;
     // A further conjunct, or a coordinator that makes a coordination of
     // category 570 (or wraps one whose earlier category is 572), records the
     // head's earlier category that the rule's conditions saw.
@@ -236,6 +238,7 @@ Coordonnant::Coordonnant(Coordonnant* s, SArbre* d, uint16_t f, uint8_t sorte, b
 
 Coordonnant::Coordonnant(const Coordonnant& s, Tas* tas) : SArbre(s, tas)
 {
+    estCoordonnant = true;
     AlloueCoordonnes(s.monNbCoordonnes, tas);
     for (uint16_t i = 0; i < monNbCoordonnes; ++i) {
         mesMarquesCoordonnes[i] = s.mesMarquesCoordonnes[i];
@@ -1162,7 +1165,7 @@ enum class Portee { Partages, Tete, Queue, Apres };
         });                                   \
     return monCoordonneCourant != nullptr ? monCoordonneCourant->suite : nullptr
 
-SArbre* Coordonnant::DonneFilsDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Partages, x.maFonction == f, (void)0, DonneFilsDeFonction(f));
 }
@@ -1170,7 +1173,7 @@ SArbre* Coordonnant::DonneFilsParmiV(int nombre, const int32_t* codes)
 {
     ELVORIN_S1(Portee::Partages, CodeDansListe(x.maFonction, nombre, codes), (void)0, DonneFilsParmiV(nombre, codes));
 }
-SArbre* Coordonnant::DonneFilsDroitDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsDroitDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Queue, x.maFonction == f, (void)0, DonneFilsDroitDeFonction(f));
 }
@@ -1210,7 +1213,7 @@ SArbre* Coordonnant::DonneFilsDroitParCooccurrence()
 {
     ELVORIN_S1(Portee::Queue, x.A(typFils::kParCooccurrence), (void)0, DonneFilsDroitParCooccurrence());
 }
-SArbre* Coordonnant::DonneFilsGaucheDeFonction(uint16_t f)
+SArbre* Coordonnant::DonneFilsGaucheDeFonctionCoordination(uint16_t f)
 {
     ELVORIN_S1(Portee::Tete, x.maFonction == f, (void)0, DonneFilsGaucheDeFonction(f));
 }

@@ -150,16 +150,16 @@ public:
     char* DonneFormeCanonique(char* tampon) override;
 
     // ---- Child searches: shared children first ----
-    SArbre* DonneFilsDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsParmiV(int nombre, const int32_t* codes) override;
-    SArbre* DonneFilsDroitDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsDroitDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsApresVerbe(uint16_t fonction) override;
     SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction) override;
     SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
                                               bool* parCooccurrence) override;
     SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux) override;
     SArbre* DonneFilsDroitParCooccurrence() override;
-    SArbre* DonneFilsGaucheDeFonction(uint16_t fonction) override;
+    SArbre* DonneFilsGaucheDeFonctionCoordination(uint16_t fonction) override;
     SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
                                                bool* parCooccurrence) override;
     SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc) override;
@@ -327,7 +327,7 @@ public:
     SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue) override;
     SArbre* DonneFilsDeFonctionMarque(uint16_t fonction) override;
     bool EstFilsMarqueOuCooc(const SArbre* fils) override;
-    SArbre* DonneIntroducteur() override;
+    SArbre* DonneIntroducteurCoordination() override;
     bool BordDroitSatisfaitAvecNoeud(PredicatAvecNoeud predicat, SArbre* autre, bool sauteVirgules) override;
     bool SansFilsDroit(bool virgules) override;
     bool SansFilsGauche(bool virgules) override;
@@ -357,8 +357,8 @@ public:
     // Marks of the first conjunct (AMarqueAuDebut) and of the last (AMarque,
     // AMarqueEtat); the coordination has none of its own.
     bool AMarqueAuDebut(uint64_t masque) override;
-    bool AMarque(uint64_t masque) override;
-    bool AMarqueEtat(uint64_t masque) override;
+    bool AMarqueCoordination(uint64_t masque) override;
+    bool AMarqueEtatCoordination(uint64_t masque) override;
     bool AMarquePropre(uint64_t) override { return false; }
     uint16_t DonneModes() override;
     // Masculine as soon as one conjunct is (after a coordinator of category

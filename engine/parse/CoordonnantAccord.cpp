@@ -123,7 +123,7 @@ bool Coordonnant::EstFilsMarqueOuCooc(const SArbre* fils)
     return EstFocalise() ? SArbre::EstFilsMarqueOuCooc(fils) : false;
 }
 
-SArbre* Coordonnant::DonneIntroducteur()
+SArbre* Coordonnant::DonneIntroducteurCoordination()
 {
     for (int e = 0, fin = PremiereEntreeCoordonne(); e < fin; ++e)
         if (!mesFils[e].A(typFils::kIgnorable) && EstIntroducteurDe(mesFils[e].maFonction)) return mesFils[e].monFils;
@@ -217,12 +217,12 @@ bool Coordonnant::AMarqueAuDebut(uint64_t masque)
     return monNbCoordonnes > 0 && (mesMarquesCoordonnes[0] & masque) != 0;
 }
 
-bool Coordonnant::AMarque(uint64_t masque)
+bool Coordonnant::AMarqueCoordination(uint64_t masque)
 {
     return monNbCoordonnes > 0 && (mesMarquesCoordonnes[monNbCoordonnes - 1] & masque) != 0;
 }
 
-bool Coordonnant::AMarqueEtat(uint64_t masque)
+bool Coordonnant::AMarqueEtatCoordination(uint64_t masque)
 {
     return monNbCoordonnes > 0 && (mesMarquesEtatCoordonnes[monNbCoordonnes - 1] & masque) != 0;
 }

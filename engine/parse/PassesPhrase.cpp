@@ -75,7 +75,7 @@ void VisiteAntecedents(SArbre* noeud, const typCadreNoeud* cadre, bool passe, co
 {
     passe = passe && !SansConfiance(noeud);
     p.resoutAntecedents(noeud, cadre, passe, antecedents);
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         if (f[i].A(typFils::kSansEtendue)) continue;
@@ -191,7 +191,7 @@ bool EstNumeral(SArbre* n)
 // other part indicator 256.
 void RemetNumeral(SArbre* n, bool drapeau)
 {
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         if (!EstFonctionNumerale(f[i].maFonction)) continue;
@@ -217,7 +217,7 @@ void RemetNumeral(SArbre* n, bool drapeau)
 // not end up with the flag.
 void ExamineNumeral(SArbre* n, bool drapeau, bool* premier, bool* second)
 {
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         if (!EstFonctionNumerale(f[i].maFonction)) continue;
@@ -249,7 +249,7 @@ int Quantite(SArbre* n)
 // The written form of each part: joined (with hyphens) or separate.
 void VerifieNumeral(SArbre* n, bool joint, bool* valeurUn, bool premier)
 {
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     const int nb = porteur->DonneNbFils();
     bool herite = premier;
@@ -296,7 +296,7 @@ void VerifieNumeral(SArbre* n, bool joint, bool* valeurUn, bool premier)
 bool AccepteTousNoeuds(SArbre* n, const typCadreNoeud* cadre, bool (*accepte)(SArbre*, const typCadreNoeud*))
 {
     if (!accepte(n, cadre)) return false;
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         const typCadreNoeud c{cadre, f[i].monFils, f[i].maFonction, f[i].mesDrapeaux};
@@ -362,7 +362,7 @@ SArbre* SArbre::ChercheFilsGaucheEnProfondeur(PredicatCode predicat)
 {
     SArbre* n = this;
     for (;;) {
-        SArbre* porteur = n->DonneNoeudDesFils();
+        SArbre* porteur = n->PorteurDesFils();
         if (porteur->DonneNbFils() == 0) return nullptr;
         const typFils& e = porteur->DonneEntrees()[0];
         if (!e.A(typFils::kGauche) || e.monFils == nullptr) return nullptr;
@@ -391,7 +391,7 @@ char* SArbre::DonneFormeFlechieNoyau(uint16_t options, char* tampon)
 
 void MarqueFonctionsPresentes(SArbre* noeud, uint8_t* presentes)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         // Function codes come from rule data: one past the array is ignored.
@@ -403,7 +403,7 @@ void MarqueFonctionsPresentes(SArbre* noeud, uint8_t* presentes)
 void VerifieCombinaisonsReconnues(SArbre* noeud, const typCadreNoeud* cadre)
 {
     const PassesPhrase& p = DonnePassesPhrase();
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         SArbre* fils = f[i].monFils;
@@ -437,7 +437,7 @@ void SArbre::VerifieNumeraux(const typCadreNoeud* cadre, uint8_t reglage)
             if (premier) VerifieNumeral(this, !(CodeReforme(1) != 1 && second), &un, true);
         }
     }
-    SArbre* porteur = DonneNoeudDesFils();
+    SArbre* porteur = PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         if (EstFonctionNumerale(f[i].maFonction)) continue;

@@ -74,7 +74,7 @@ enum class Cote { Tous, Gauche, Droite, DroiteToutes };
 template <typename Test>
 const typFils* PremiereEntree(SArbre* noeud, Cote cote, Test test)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const int n = porteur->DonneNbFils();
     const typFils* f = porteur->DonneEntrees();
     switch (cote) {
@@ -127,11 +127,6 @@ SArbre* FilsDeFonction(SArbre* noeud, Cote cote, uint16_t f, Note note)
 inline void SansNote(const typFils&) {}
 
 }  // namespace
-
-bool EstFonctionIntroducteur(uint16_t f)
-{
-    return f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
-}
 
 bool EstFonctionGaucheAdmise(uint16_t f)
 {
@@ -604,7 +599,7 @@ ValeurArbre SArbre::Applique(FonctionApplique f, ValeurArbre a, ValeurArbre b, V
 // ---------------------------------------------------------------------------
 // Family 3: marks
 
-bool SArbre::AMarque(uint64_t m)
+bool SArbre::AMarqueCoordination(uint64_t m)
 {
     return (mesMarques & m) != 0;
 }
@@ -616,7 +611,7 @@ bool SArbre::AMarquePropre(uint64_t m)
 {
     return (mesMarques & m) != 0;
 }
-bool SArbre::AMarqueEtat(uint64_t m)
+bool SArbre::AMarqueEtatCoordination(uint64_t m)
 {
     return (mesMarquesEtat & m) != 0;
 }
@@ -1198,7 +1193,7 @@ int SArbre::IndiceFils(const SArbre* fils)
     return -1;
 }
 
-SArbre* SArbre::DonneFilsDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Tous, fonction, SansNote);
 }
@@ -1211,7 +1206,7 @@ SArbre* SArbre::DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bo
     });
 }
 
-SArbre* SArbre::DonneFilsGaucheDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsGaucheDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Gauche, fonction, SansNote);
 }
@@ -1243,7 +1238,7 @@ SArbre* SArbre::DonneFilsGaucheProcheDeFonction(uint16_t fonction)
     return nullptr;
 }
 
-SArbre* SArbre::DonneFilsDroitDeFonction(uint16_t fonction)
+SArbre* SArbre::DonneFilsDroitDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Droite, fonction, SansNote);
 }
@@ -1303,7 +1298,7 @@ bool SArbre::AFilsDeFonctionNonReconnu(uint16_t fonction)
            }) != nullptr;
 }
 
-SArbre* SArbre::DonneIntroducteur()
+SArbre* SArbre::DonneIntroducteurCoordination()
 {
     return PremierFils(this, Cote::Gauche, [](const typFils& e) {
         return !e.A(typFils::kIgnorable) && EstFonctionIntroducteur(e.maFonction);
@@ -1410,12 +1405,15 @@ namespace {
 
 // One step down an edge: the outermost child of the side that does not keep
 // the span (commas passed over with `virgules`).
-const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
+// Written once per side and inlined in the edge walks, which take it at
+// every level of the tree.
+template <bool kDroite>
+[[gnu::always_inline]] inline const typFils* EntreeBordCote(SArbre* noeud, bool virgules)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const int n = porteur->DonneNbFils();
     const typFils* f = porteur->DonneEntrees();
-    if (droite) {
+    if constexpr (kDroite) {
         for (int i = n - 1; i >= 0 && f[i].A(typFils::kDroite); --i) {
             if (f[i].A(typFils::kSansEtendue)) continue;
             if (virgules && f[i].monFils->DonneNoyau()->DonneCategorie() == 184) continue;
@@ -1429,6 +1427,10 @@ const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
         }
     }
     return nullptr;
+}
+[[gnu::always_inline]] inline const typFils* EntreeBord(SArbre* noeud, bool droite, bool virgules)
+{
+    return droite ? EntreeBordCote<true>(noeud, virgules) : EntreeBordCote<false>(noeud, virgules);
 }
 
 }  // namespace
@@ -1459,7 +1461,7 @@ SArbre* SArbre::DonneDernierNoeudSignificatif()
 {
     SArbre* n = this;
     for (;;) {
-        SArbre* porteur = n->DonneNoeudDesFils();
+        SArbre* porteur = n->PorteurDesFils();
         const int nb = porteur->monNbFils;
         const typFils* f = porteur->mesFils;
         SArbre* suivant = nullptr;
@@ -1477,7 +1479,7 @@ SArbre* SArbre::DonnePremierNoeudSignificatif()
 {
     SArbre* n = this;
     for (;;) {
-        SArbre* porteur = n->DonneNoeudDesFils();
+        SArbre* porteur = n->PorteurDesFils();
         const int nb = porteur->monNbFils;
         const typFils* f = porteur->mesFils;
         SArbre* suivant = nullptr;
@@ -2226,7 +2228,7 @@ namespace {
 template <typename Visite>
 bool VisiteFilsEntres(SArbre* noeud, const typCadreNoeud* cadre, Visite visite)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i) {
         if (f[i].A(typFils::kSansEtendue)) continue;
@@ -2479,7 +2481,7 @@ namespace {
 
 bool UneEntree(SArbre* noeud, uint16_t drapeau)
 {
-    SArbre* porteur = noeud->DonneNoeudDesFils();
+    SArbre* porteur = noeud->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, n = porteur->DonneNbFils(); i < n; ++i)
         if (f[i].A(drapeau)) return true;
@@ -2974,7 +2976,7 @@ void EvalueMots(const typCadreNoeud* cadre, void* valeurs)
 {
     SArbre* n = cadre->monNoeud;
     if (!n->DonneNoyau()->AEtatBit1()) EtiquetteMotInspection(cadre, valeurs);
-    SArbre* porteur = n->DonneNoeudDesFils();
+    SArbre* porteur = n->PorteurDesFils();
     const typFils* f = porteur->DonneEntrees();
     for (int i = 0, nb = porteur->DonneNbFils(); i < nb; ++i) {
         const typCadreNoeud c = CadreFils(cadre, f[i]);

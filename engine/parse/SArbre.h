@@ -239,8 +239,15 @@ public:
     virtual uint16_t ImposeNombreOctet(uint8_t nombre);
     virtual uint16_t ImposePersonne(uint8_t personnes);
     virtual uint16_t ImposeTemps(uint8_t temps);
-    virtual bool AMarque(uint64_t masque);
-    virtual bool AMarqueEtat(uint64_t masque);
+    // The node's marks (a coordination's: those of its last conjunct),
+    // inline for a node that is no coordination.
+    bool AMarque(uint64_t masque) { return estCoordonnant ? AMarqueCoordination(masque) : (mesMarques & masque) != 0; }
+    bool AMarqueEtat(uint64_t masque)
+    {
+        return estCoordonnant ? AMarqueEtatCoordination(masque) : (mesMarquesEtat & masque) != 0;
+    }
+    virtual bool AMarqueCoordination(uint64_t masque);
+    virtual bool AMarqueEtatCoordination(uint64_t masque);
     virtual bool ACoocsOuvertes();
     virtual void MetsIndicateur128();
     virtual void MetsIndicateur64();
@@ -268,6 +275,9 @@ public:
     virtual bool EstCompatibleAvecMarques(uint64_t marques);
     virtual bool CorrespondAEntreeDico(const void* enregistrement);
     virtual SArbre* DonneNoeudDesFils();
+    // DonneNoeudDesFils without the virtual call for a node that is no
+    // coordination (only a coordination answers another node than itself).
+    SArbre* PorteurDesFils() { return estCoordonnant ? DonneNoeudDesFils() : this; }
     virtual int32_t DonneValeurTraitEntierB(uint16_t trait);
     virtual int32_t DonneValeurTraitEntierA(uint16_t trait);
     virtual bool AIndicateursB(uint64_t masque);
@@ -436,15 +446,41 @@ public:
     virtual SArbre* DonneFilsGaucheSatisfaisantAvecCode(PredicatAvecCode predicat, ValeurArbre valeur);
     virtual SArbre* ChercheBordDroitSatisfaisant(PredicatNoeud predicat, bool sauteVirgules);
     virtual SArbre* DonneDernierDescendantDroit(bool sauteVirgules);
-    virtual SArbre* DonneFilsDeFonction(uint16_t fonction);
+    // The child of the function reached first: all entries in order; left
+    // ones from the outermost inward; right ones from the outermost inward.
+    // Inline for a node that is no coordination (the rule checks ask them
+    // several times per pair); a coordination answers through its override
+    // of the ...Coordination search.
+    SArbre* DonneFilsDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsDeFonctionCoordination(fonction);
+        for (int i = 0; i < monNbFils; ++i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    SArbre* DonneFilsGaucheDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsGaucheDeFonctionCoordination(fonction);
+        for (int i = 0; i < monNbFils && mesFils[i].A(typFils::kGauche); ++i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    SArbre* DonneFilsDroitDeFonction(uint16_t fonction)
+    {
+        if (estCoordonnant) return DonneFilsDroitDeFonctionCoordination(fonction);
+        for (int i = monNbFils - 1; i >= 0 && mesFils[i].A(typFils::kDroite); --i)
+            if (mesFils[i].maFonction == fonction) return mesFils[i].monFils;
+        return nullptr;
+    }
+    virtual SArbre* DonneFilsDeFonctionCoordination(uint16_t fonction);
+    virtual SArbre* DonneFilsGaucheDeFonctionCoordination(uint16_t fonction);
+    virtual SArbre* DonneFilsDroitDeFonctionCoordination(uint16_t fonction);
     virtual SArbre* DonneFilsDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue);
-    virtual SArbre* DonneFilsDroitDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsDroitDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue, bool* cooc,
                                                       bool* parCooccurrence);
     virtual SArbre* DonneFilsApresVerbe(uint16_t fonction);
     virtual SArbre* DonneFilsApresVerbeEtMarques(uint16_t fonction, uint16_t* drapeaux);
     virtual SArbre* DonneFilsDroitDeFonctionMarque(uint16_t fonction);
-    virtual SArbre* DonneFilsGaucheDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsGaucheDeFonctionEtMarques(uint16_t fonction, bool* marque, bool* sansEtendue,
                                                        bool* parCooccurrence);
     virtual SArbre* DonneFilsGaucheDeFonctionEtDrapeaux(uint16_t fonction, bool* marque, bool* cooc);
@@ -453,7 +489,18 @@ public:
     virtual SArbre* ChercheDescendantDroitDeFonction(uint16_t fonction);
     virtual SArbre* ChercheDescendantGaucheDeFonction(uint16_t fonction);
     virtual SArbre* DonneFilsDeFonctionMarque(uint16_t fonction);
-    virtual SArbre* DonneIntroducteur();
+    // The first left child of an introducer function (223, 224, 227, 229,
+    // 230) that is not ignorable; inline for a node that is no coordination.
+    SArbre* DonneIntroducteur()
+    {
+        if (estCoordonnant) return DonneIntroducteurCoordination();
+        for (int i = 0; i < monNbFils && mesFils[i].A(typFils::kGauche); ++i) {
+            if (!mesFils[i].A(typFils::kIgnorable) && EstFonctionIntroducteur(mesFils[i].maFonction))
+                return mesFils[i].monFils;
+        }
+        return nullptr;
+    }
+    virtual SArbre* DonneIntroducteurCoordination();
     virtual SArbre* DonneNiemeFilsSatisfaisant(PredicatCode predicat, int* compteur);
     virtual SArbre* DonneNiemeFilsDeFonction(uint16_t fonction, int* compteur);
     virtual bool EstGenreVariable();
@@ -882,7 +929,7 @@ protected:
     // The entries of the node whose children are read.
     const typFils* Entrees(int* nombre)
     {
-        SArbre* n = DonneNoeudDesFils();
+        SArbre* n = PorteurDesFils();
         *nombre = n->monNbFils;
         return n->mesFils;
     }
@@ -907,6 +954,9 @@ protected:
     uint8_t monPoids = 0;
     uint8_t monNbFils = 0;
     uint8_t monTour = 0;
+    // Set by every constructor of a coordination (PorteurDesFils); a plain
+    // node that holds it by copy only pays the virtual call.
+    bool estCoordonnant = false;
     uint32_t mesIndicateursNoeud = 0;
 };
 

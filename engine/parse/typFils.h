@@ -34,8 +34,13 @@ struct typFils {
 
 // Functions whose entries carry kIgnorable.
 bool EstFonctionIgnorable(uint16_t fonction);
-// Functions of an introducer (a preposition or conjunction before its group).
-bool EstFonctionIntroducteur(uint16_t fonction);
+// Functions of an introducer (a preposition or conjunction before its group):
+// 223, 224, 227, 229 and 230 (bits 0, 1, 4, 6 and 7 from 223).
+inline bool EstFonctionIntroducteur(uint16_t fonction)
+{
+    const unsigned d = static_cast<unsigned>(fonction) - 223u;
+    return d < 8u && ((0xD3u >> d) & 1u) != 0;
+}
 // Functions a left child may hang under in the searches of left children.
 bool EstFonctionGaucheAdmise(uint16_t fonction);
 // Whether the code (a function or a category) is one of the `nombre` codes

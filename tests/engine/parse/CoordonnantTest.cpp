@@ -1171,3 +1171,57 @@ TEST_F(CoordinationTableau, CombinaisonExistanteParDebutsDesFilsDeTete)
 }
 
 }  // namespace
+
+// The child searches read the entries of the node that DonneNoeudDesFils
+// answers without its virtual call when the node is no coordination: every
+// way a coordination is built must say so, focused on each conjunct or not.
+TEST_F(CoordinationEssai, PorteurDesFilsCommeLeNoeudDesFils)
+{
+    SArbre* chat = Feuille(45, 1, 2);
+    SArbre* chien = Feuille(45, 3, 4);
+    Coordonnant* c = C(Regle(C(Regle(Regle(chat, Feuille(155, 0, 1), 3), Feuille(155, 2, 3), 3)), chien, 2));
+    ASSERT_NE(c, nullptr);
+    Coordonnant* trois = Coordination({Feuille(45, 0, 1), Feuille(45, 2, 3), Feuille(45, 4, 5)}, {184, 155});
+    std::vector<Coordonnant*> coordinations{c,
+                                            trois,
+                                            C(trois->Duplique(&tas)),
+                                            C(trois->DupliqueEnFeuille(&tas, true)),
+                                            C(trois->DupliqueEnFeuille(&tas, false)),
+                                            C(trois->DupliqueSurEtendue(&tas, nullptr, Feuille(45, 7, 9))),
+                                            C(c->AttacheSansEtendre(Feuille(51, 4, 5), 40, &tas))};
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    coordinations.push_back(
+        C(new (&tas) Coordonnant(trois, Feuille(110, 0, 1), 110, 1, true, false, false, false, 2, &tas)));
+    for (Coordonnant* k : coordinations) {
+        ASSERT_NE(k, nullptr);
+        for (int i = -1; i < k->DonneNbCoordonnes(); ++i) {
+            if (i >= 0) k->Focalise(i);
+            EXPECT_EQ(k->PorteurDesFils(), k->DonneNoeudDesFils()) << i;
+            EXPECT_EQ(k->DonneFilsDeFonction(2), k->DonneNoeudDesFils()->DonneFilsDeFonction(2)) << i;
+            // The inline searches and marks hand a coordination to its overrides.
+            for (const uint16_t f : {2, 3, 40, 110}) {
+                EXPECT_EQ(k->DonneFilsDeFonction(f), k->DonneFilsDeFonctionCoordination(f)) << f;
+                EXPECT_EQ(k->DonneFilsGaucheDeFonction(f), k->DonneFilsGaucheDeFonctionCoordination(f)) << f;
+                EXPECT_EQ(k->DonneFilsDroitDeFonction(f), k->DonneFilsDroitDeFonctionCoordination(f)) << f;
+            }
+            EXPECT_EQ(k->DonneIntroducteur(), k->DonneIntroducteurCoordination());
+            for (const uint64_t m : {uint64_t{1}, uint64_t{0x20}, uint64_t{0x40}, ~uint64_t{0}}) {
+                EXPECT_EQ(k->AMarque(m), k->AMarqueCoordination(m));
+                EXPECT_EQ(k->AMarqueEtat(m), k->AMarqueEtatCoordination(m));
+            }
+            if (i >= 0) k->Relache();
+        }
+    }
+    // A plain node reads its own entries.
+    SArbre* simple = Regle(chat, Feuille(51, 2, 3), 40);
+    ASSERT_NE(simple, nullptr);
+    simple->MetsMarques(0x21);
+    for (SArbre* n : {chat, simple, simple->Duplique(&tas)}) {
+        EXPECT_EQ(n->PorteurDesFils(), n);
+        for (const uint64_t m : {uint64_t{1}, uint64_t{0x20}, uint64_t{0x40}}) {
+            EXPECT_EQ(n->AMarque(m), (n->DonneMarques() & m) != 0);
+            EXPECT_EQ(n->AMarqueEtat(m), (n->DonneMarquesEtat() & m) != 0);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -1594,4 +1595,117 @@ TEST_F(ArbreEssai, MentionsPieceJointeDuNoeudEtDeSesFils)
     plages.clear();
     racine->ChercheMentionsPieceJointe(plages);
     EXPECT_TRUE(plages.empty());
+}
+
+// The edge walks, the introducer search and the searches by function
+// against their reading of the entries written out plainly, on random trees: children on both sides,
+// some that keep the span (kinds 1 and 2), commas, conjunct entries without
+// a side, ignorable and introducer functions.
+namespace {
+
+const typFils* BordAttendu(SArbre* n, bool droite, bool virgules)
+{
+    const typFils* f = n->DonneEntrees();
+    const int nb = n->DonneNbFils();
+    if (droite) {
+        for (int i = nb - 1; i >= 0 && (f[i].mesDrapeaux & typFils::kDroite) != 0; --i)
+            if ((f[i].mesDrapeaux & typFils::kSansEtendue) == 0 &&
+                !(virgules && f[i].monFils->DonneNoyau()->DonneCategorie() == 184))
+                return &f[i];
+    } else {
+        for (int i = 0; i < nb && (f[i].mesDrapeaux & typFils::kGauche) != 0; ++i)
+            if ((f[i].mesDrapeaux & typFils::kSansEtendue) == 0 &&
+                !(virgules && f[i].monFils->DonneNoyau()->DonneCategorie() == 184))
+                return &f[i];
+    }
+    return nullptr;
+}
+
+SArbre* IntroducteurAttendu(SArbre* n)
+{
+    const typFils* f = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils() && (f[i].mesDrapeaux & typFils::kGauche) != 0; ++i) {
+        const uint16_t x = f[i].maFonction;
+        if ((f[i].mesDrapeaux & typFils::kIgnorable) == 0 && (x == 223 || x == 224 || x == 227 || x == 229 || x == 230))
+            return f[i].monFils;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ArbreEssai, BordsEtIntroducteurCommeLesEntreesLesDisent)
+{
+    std::mt19937 alea(2027);
+    const uint16_t fonctions[] = {1, 2, 40, 51, 223, 224, 227, 229, 230, 270, 294};
+    const uint16_t categories[] = {45, 51, 151, 184, 205};
+    std::vector<SArbre*> noeuds;
+    for (int tirage = 0; tirage < 400; ++tirage) {
+        SArbre* n = Feuille(categories[alea() % 5], 10, 11);
+        int gauche = 10, droite = 11;
+        const int nb = static_cast<int>(alea() % 7);
+        for (int k = 0; k < nb; ++k) {
+            // A dependant that is itself a small tree, now and then.
+            const bool aGauche = alea() % 2 == 0;
+            const int d = aGauche ? gauche - 1 : droite;
+            SArbre* dependant = Feuille(categories[alea() % 5], d, d + 1);
+            if (!noeuds.empty() && alea() % 4 == 0) dependant = noeuds[alea() % noeuds.size()];
+            const uint8_t sorte = alea() % 5 == 0 ? static_cast<uint8_t>(aGauche ? 1 : 2) : 0;
+            candidat.Reinitialise();
+            candidat.categorie = 34;
+            n = Combine(n, dependant, fonctions[alea() % 11], sorte);
+            if (aGauche)
+                --gauche;
+            else
+                ++droite;
+        }
+        noeuds.push_back(n);
+    }
+    for (SArbre* n : noeuds) {
+        SArbre* premier = n;
+        while (const typFils* e = BordAttendu(premier, false, false)) premier = e->monFils;
+        EXPECT_EQ(n->DonnePremierNoeud(), premier);
+        SArbre* dernier = n;
+        uint16_t fonction = 0, attendue = 0;
+        while (const typFils* e = BordAttendu(dernier, true, false)) {
+            attendue = e->maFonction;
+            dernier = e->monFils;
+        }
+        EXPECT_EQ(n->DonneDernierNoeud(), dernier);
+        EXPECT_EQ(n->DonneDernierNoeudEtFonction(&fonction), dernier);
+        EXPECT_EQ(fonction, attendue);
+        for (const bool virgules : {false, true}) {
+            SArbre* descendant = nullptr;
+            for (SArbre* x = n; const typFils* e = BordAttendu(x, true, virgules);) descendant = x = e->monFils;
+            EXPECT_EQ(n->DonneDernierDescendantDroit(virgules), descendant);
+        }
+        EXPECT_EQ(n->DonneIntroducteur(), IntroducteurAttendu(n));
+        // The searches by function, on each side.
+        for (const uint16_t f : fonctions) {
+            const typFils* e = n->DonneEntrees();
+            const int nb = n->DonneNbFils();
+            SArbre* tous = nullptr;
+            SArbre* gauche = nullptr;
+            SArbre* droite = nullptr;
+            for (int i = 0; i < nb && tous == nullptr; ++i)
+                if (e[i].maFonction == f) tous = e[i].monFils;
+            for (int i = 0; i < nb && (e[i].mesDrapeaux & typFils::kGauche) != 0 && gauche == nullptr; ++i)
+                if (e[i].maFonction == f) gauche = e[i].monFils;
+            for (int i = nb - 1; i >= 0 && (e[i].mesDrapeaux & typFils::kDroite) != 0 && droite == nullptr; --i)
+                if (e[i].maFonction == f) droite = e[i].monFils;
+            EXPECT_EQ(n->DonneFilsDeFonction(f), tous) << f;
+            EXPECT_EQ(n->DonneFilsGaucheDeFonction(f), gauche) << f;
+            EXPECT_EQ(n->DonneFilsDroitDeFonction(f), droite) << f;
+        }
+    }
+}
+
+// The introducer functions tested by a bit mask: exactly 223, 224, 227, 229
+// and 230 over every function code.
+TEST(FonctionsIntroducteurs, LesCinqFonctionsEtAucuneAutre)
+{
+    for (uint32_t f = 0; f <= 0xFFFF; ++f) {
+        const bool attendu = f == 223 || f == 224 || f == 227 || f == 229 || f == 230;
+        ASSERT_EQ(EstFonctionIntroducteur(static_cast<uint16_t>(f)), attendu) << f;
+    }
 }
