@@ -439,6 +439,13 @@ inline bool Dico::SansSuiteGuidee(const char* tape) const
                                           static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
 }
 
+inline bool Dico::CoutSansSuiteGuidee(int cout) const
+{
+    const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    return GenerateurVariantes::CoutSansSuite(cout, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+                                              static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
+}
+
 inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
 {
     // Such a walk counts its step (below the depth bound), finds the
@@ -611,6 +618,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     const bool uneLettre = *piece != 0 && *piece != ' ' && *piece != '-';
     const unsigned char plie = InfoCar(static_cast<char>(*piece)).plie;
     const int nbEntrees = static_cast<int>(entrees.derniere - entrees.premiere);
+    struct {
+        bool pret = false;
+        bool legeres = false;
+        bool lourdSansSuite = false;
+        unsigned char plieLettre = 0;
+        int coutLourd = 0;
+    } insertion;
     for (int i = 0; i < nbEntrees; ++i) {
         if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) {
             // Nothing changes while entries are passed over: the walk goes
@@ -622,6 +636,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
             if (*piece != 0) continue;
+            // A reading found lowers the threshold.
+            insertion.pret = false;
             if (e.lien) {
                 MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1);
             } else {
@@ -637,11 +653,35 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         bool insere = false;
         const unsigned char* reste = piece;
         if (c.maSorte == EtatCandidat::kSorteInsertion) {
-            if (static_cast<int>(c.maFin - c.monDebut) + 2 >= static_cast<int>(sizeof monTamponCandidat) ||
-                !c.PeutInserer(static_cast<char>(lettre))) {
+            if (static_cast<int>(c.maFin - c.monDebut) + 2 >= static_cast<int>(sizeof monTamponCandidat)) continue;
+            // What every letter's insertion shares, found again after a
+            // letter is walked.
+            if (!insertion.pret) {
+                insertion.pret = true;
+                insertion.legeres = !c.SansInsertionLegere();
+                insertion.plieLettre = InfoCar(static_cast<char>(c.maLettre)).plie;
+                insertion.coutLourd = c.CoutInsertionLourde();
+                insertion.lourdSansSuite = CoutSansSuiteGuidee(insertion.coutLourd);
+            }
+            bool sansSuite = false;
+            if (insertion.legeres && c.InsertionLegere(static_cast<char>(lettre))) {
+                sansSuite = CoutSansSuiteGuidee(c.CoutInsertion(static_cast<char>(lettre)));
+            } else {
+                if (EtatCandidat::InsertionLourdeRefusee(static_cast<char>(lettre), insertion.plieLettre)) continue;
+                sansSuite = insertion.lourdSansSuite;
+            }
+            if (sansSuite) {
+                // Most letters inserted are one too many: their walk would
+                // only count its step (PasseBrancheFinie). The candidate is
+                // left as the insertion and its taking back leave it.
+                c.InsereEtRetire();
+                maSortie[longueur] = static_cast<char>(lettre);
+                if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                 continue;
             }
+            c.PeutInserer(static_cast<char>(lettre));
             c.AjouteLettre(nullptr, static_cast<char>(lettre));
+            insertion.pret = false;
             insere = true;
             reste = c.maFin;
         } else if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||

@@ -140,6 +140,8 @@ private:
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
+    // The same for a candidate of that cost that holds some text.
+    bool CoutSansSuiteGuidee(int cout) const;
     // Whether a guided walk at the depth given, of the candidate as it is,
     // would do no more than hand back to a generator with nothing to give
     // (a deletion or inserted letter past the threshold); if so its step is
