@@ -663,6 +663,28 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 insertion.coutLourd = c.CoutInsertionLourde();
                 insertion.lourdSansSuite = CoutSansSuiteGuidee(insertion.coutLourd);
             }
+            if (!insertion.legeres && insertion.lourdSansSuite) {
+                // No letter may be inserted cheaply and any other is one too
+                // many: the letters from here to the node's next terminal
+                // entry count their steps at once, and leave what the last
+                // of them leaves.
+                int j = i;
+                long nb = 0;
+                char derniere = 0;
+                for (; j < nbEntrees && entrees.premiere[j].lettre != 0; ++j) {
+                    const auto l = static_cast<char>(entrees.premiere[j].lettre);
+                    if (EtatCandidat::InsertionLourdeRefusee(l, insertion.plieLettre)) continue;
+                    ++nb;
+                    derniere = l;
+                }
+                if (nb > 0) {
+                    c.InsereEtRetire();
+                    maSortie[longueur] = derniere;
+                    if (profondeur + 1 <= kMaxProfondeurMarche) monNbPasMarche += nb;
+                }
+                i = j - 1;
+                continue;
+            }
             bool sansSuite = false;
             if (insertion.legeres && c.InsertionLegere(static_cast<char>(lettre))) {
                 sansSuite = CoutSansSuiteGuidee(c.CoutInsertion(static_cast<char>(lettre)));
