@@ -663,16 +663,18 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 insertion.coutLourd = c.CoutInsertionLourde();
                 insertion.lourdSansSuite = CoutSansSuiteGuidee(insertion.coutLourd);
             }
-            if (!insertion.legeres && insertion.lourdSansSuite) {
-                // No letter may be inserted cheaply and any other is one too
-                // many: the letters from here to the node's next terminal
-                // entry count their steps at once, and leave what the last
-                // of them leaves.
+            const bool legere = insertion.legeres && c.InsertionLegere(static_cast<char>(lettre));
+            if (!legere && insertion.lourdSansSuite) {
+                // Any letter but a cheap one is one too many: the letters
+                // from here to the node's next terminal entry or cheap letter
+                // count their steps at once, and leave what the last of them
+                // leaves.
                 int j = i;
                 long nb = 0;
                 char derniere = 0;
                 for (; j < nbEntrees && entrees.premiere[j].lettre != 0; ++j) {
                     const auto l = static_cast<char>(entrees.premiere[j].lettre);
+                    if (j > i && insertion.legeres && c.InsertionLegere(l)) break;
                     if (EtatCandidat::InsertionLourdeRefusee(l, insertion.plieLettre)) continue;
                     ++nb;
                     derniere = l;
@@ -686,7 +688,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 continue;
             }
             bool sansSuite = false;
-            if (insertion.legeres && c.InsertionLegere(static_cast<char>(lettre))) {
+            if (legere) {
                 sansSuite = CoutSansSuiteGuidee(c.CoutInsertion(static_cast<char>(lettre)));
             } else {
                 if (EtatCandidat::InsertionLourdeRefusee(static_cast<char>(lettre), insertion.plieLettre)) continue;
