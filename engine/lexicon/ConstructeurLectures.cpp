@@ -348,15 +348,16 @@ const ListeTerminaisons& TerminaisonsNominales()
 
 }  // namespace
 
-const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape, int n,
-                                                                    char avant, bool verbes)
+const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape,
+                                                                        int n, char avant, bool verbes)
 {
     static_assert(kNbTerminaisonsVerbales <= kMaxCouts && (kNbTerminaisonsNominales + 1) * 3 <= kMaxCouts);
+    static_assert(kMaxCouts <= 256, "an ending's index is kept in a byte");
     // A typed ending longer than the endings compared is above the largest
     // cost for all of them.
-    static const Couts hors = [] {
-        Couts c;
-        c.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
+    static const CaseCouts hors = [] {
+        CaseCouts c;
+        c.couts.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
         return c;
     }();
     if (n < 0 || n > kMaxTerminaison) return hors;
@@ -372,7 +373,7 @@ const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTermina
     for (std::size_t v = 0; v < kVoies; ++v)
         if (meme(debut[static_cast<std::ptrdiff_t>(v)])) {
             std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
-            return debut->couts;
+            return *debut;
         }
     std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1, debut + static_cast<std::ptrdiff_t>(kVoies));
     CaseCouts& place = *debut;
@@ -380,8 +381,14 @@ const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTermina
     place.avant = avant;
     place.longueur = static_cast<uint8_t>(n);
     std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
-    (verbes ? TerminaisonsVerbales() : TerminaisonsNominales()).Couts(tape, n, avant, place.couts.data());
-    return place.couts;
+    const ListeTerminaisons& liste = verbes ? TerminaisonsVerbales() : TerminaisonsNominales();
+    liste.Couts(tape, n, avant, place.couts.data());
+    place.nbProches = 0;
+    for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
+        const int cout = place.couts[static_cast<std::size_t>(i)];
+        if (cout > 0 && cout <= kCoutTerminaisonMax) place.proches[place.nbProches++] = static_cast<uint8_t>(i);
+    }
+    return place;
 }
 
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
@@ -401,11 +408,12 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     const char avant = c.sortie[c.longueurChemin - 1];
     // An ending the model accepts: its cost, class, ending and plural mark
     // (the form is the path followed by them).
+    // (Left unset: only the first nbEssais are read.)
     struct Essai {
-        uint8_t cout = 0;
-        uint8_t classe = 0;
-        uint8_t terminaison = 0;
-        uint8_t marque = 0;
+        uint8_t cout;
+        uint8_t classe;
+        uint8_t terminaison;
+        uint8_t marque;
     };
     std::array<Essai, 2 * (kNbTerminaisonsNominales + 1) * 3> essais;
     std::size_t nbEssais = 0;
@@ -422,24 +430,26 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
         apres[lt + lm] = 0;
         return c.longueurChemin + lt + lm;
     };
-    const Couts couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
+    // Nothing below asks for costs again while these are read.
+    const CaseCouts& couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
-        for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
-            for (int j = 0; j < 3; ++j) {
-                const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
-                if (cout == 0 || cout > kCoutTerminaisonMax) continue;
-                const char* const finForme = forme + ecris(g, j);
-                uint8_t genre = 0, nombre = 0, autre = 0;
-                bool accepte = false;
-                const char* curseur = apres;
-                AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
-                                           static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
-                if (!accepte || autre != 0 || curseur != finForme) continue;
-                essais[nbEssais++] =
-                    Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
-                          static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
-            }
+        // The endings by index, then plural mark, of a cost proposed.
+        for (int p = 0; p < couts.nbProches; ++p) {
+            const int indice = couts.proches[static_cast<std::size_t>(p)];
+            const int cout = couts.couts[static_cast<std::size_t>(indice)];
+            const int g = indice / 3;
+            const int j = indice % 3;
+            const char* const finForme = forme + ecris(g, j);
+            uint8_t genre = 0, nombre = 0, autre = 0;
+            bool accepte = false;
+            const char* curseur = apres;
+            AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                       static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+            if (!accepte || autre != 0 || curseur != finForme) continue;
+            essais[nbEssais++] =
+                Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
+                      static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
         }
     }
     // The closest first, in their order at equal cost: the lookup keeps one
@@ -567,9 +577,24 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     const int n = static_cast<int>(finMot - apresChemin);
     const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
     const char* fin = c.finTrie + n;
-    const Couts couts = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
-    for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
-        const int cout = couts[static_cast<std::size_t>(i)];
+    // A copy: the readings made below may ask for costs again.
+    const CaseCouts trouvee = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
+    // The endings of a cost proposed and, when the tolerant read cost
+    // something, the one it found, in their order.
+    const int lue = tolerance > 0 ? classe - kPremiereClasseTerminaison : -1;
+    bool lueFaite = lue < 0 || lue >= kNbTerminaisonsVerbales;
+    for (int p = 0;;) {
+        int i = 0;
+        if (!lueFaite && (p >= trouvee.nbProches || lue <= trouvee.proches[static_cast<std::size_t>(p)])) {
+            i = lue;
+            lueFaite = true;
+            if (p < trouvee.nbProches && trouvee.proches[static_cast<std::size_t>(p)] == lue) ++p;
+        } else if (p < trouvee.nbProches) {
+            i = trouvee.proches[static_cast<std::size_t>(p++)];
+        } else {
+            break;
+        }
+        const int cout = trouvee.couts[static_cast<std::size_t>(i)];
         const int classeNom = i + kPremiereClasseTerminaison;
         if (classeNom == classe && tolerance > 0) {
             VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
