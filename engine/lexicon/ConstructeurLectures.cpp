@@ -364,31 +364,60 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
     if (cache.empty()) cache.resize(kCasesCouts);
     // Four slots a hash, the one asked last first.
     constexpr std::size_t kVoies = 4;
-    const std::size_t premiere = CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCouts) & ~(kVoies - 1);
-    const auto debut = cache.begin() + static_cast<std::ptrdiff_t>(premiere);
-    const auto meme = [&](const CaseCouts& c) {
-        return c.pleine && c.avant == avant && c.longueur == n &&
-               std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0;
+    const auto voies = [&](char a) {
+        return cache.begin() + static_cast<std::ptrdiff_t>(
+                                   CaseDeTape(tape, static_cast<std::size_t>(n), a, kCasesCouts) & ~(kVoies - 1));
     };
-    for (std::size_t v = 0; v < kVoies; ++v)
-        if (meme(debut[static_cast<std::ptrdiff_t>(v)])) {
-            std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
-            return *debut;
+    // The slot of the byte a, brought first; null when it is not kept.
+    const auto cherche = [&](char a) -> CaseCouts* {
+        const auto debut = voies(a);
+        for (std::size_t v = 0; v < kVoies; ++v) {
+            const CaseCouts& c = debut[static_cast<std::ptrdiff_t>(v)];
+            if (c.pleine && c.avant == a && c.longueur == n &&
+                std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0) {
+                std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
+                return &*debut;
+            }
         }
-    std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1, debut + static_cast<std::ptrdiff_t>(kVoies));
-    CaseCouts& place = *debut;
-    place.pleine = true;
-    place.avant = avant;
-    place.longueur = static_cast<uint8_t>(n);
-    std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
+        return nullptr;
+    };
+    // A new slot for the byte a, in the place of the one asked longest ago.
     const ListeTerminaisons& liste = verbes ? TerminaisonsVerbales() : TerminaisonsNominales();
-    liste.Couts(tape, n, avant, place.couts.data());
-    place.nbProches = 0;
-    for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
-        const int cout = place.couts[static_cast<std::size_t>(i)];
-        if (cout > 0 && cout <= kCoutTerminaisonMax) place.proches[place.nbProches++] = static_cast<uint8_t>(i);
+    const auto place = [&](char a, const Couts& couts) -> CaseCouts& {
+        const auto debut = voies(a);
+        std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1,
+                    debut + static_cast<std::ptrdiff_t>(kVoies));
+        CaseCouts& p = *debut;
+        p.pleine = true;
+        p.avant = a;
+        p.longueur = static_cast<uint8_t>(n);
+        std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
+        p.couts = couts;
+        p.nbProches = 0;
+        for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
+            const int cout = couts[static_cast<std::size_t>(i)];
+            if (cout > 0 && cout <= kCoutTerminaisonMax) p.proches[p.nbProches++] = static_cast<uint8_t>(i);
+        }
+        return p;
+    };
+    if (CaseCouts* trouvee = cherche(avant)) return *trouvee;
+    Couts couts{};
+    const char neutre = liste.Neutre(tape, n);
+    if (neutre != 0 && avant != neutre && !ListeTerminaisons::AvantDuTape(tape, n, avant)) {
+        // The stems of a word end with many bytes before the same typed
+        // ending: its costs are found once, for a byte that changes none,
+        // and only the endings that start with this byte are asked again.
+        if (const CaseCouts* base = cherche(neutre)) {
+            couts = base->couts;
+        } else {
+            liste.Couts(tape, n, neutre, couts.data());
+            place(neutre, couts);
+        }
+        liste.CorrigeAvant(tape, n, avant, couts.data());
+    } else {
+        liste.Couts(tape, n, avant, couts.data());
     }
-    return place;
+    return place(avant, couts);
 }
 
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
