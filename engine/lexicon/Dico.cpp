@@ -378,13 +378,41 @@ void Dico::VideNoeuds()
     monNbNoeuds = 0;
 }
 
-bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+namespace {
+
+constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
+{
+    return static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(debut)) * 0x9E3779B97F4A7C15ull) >>
+                                    40) &
+           masque;
+}
+
+}  // namespace
+
+// The walks ask for a node at each step and nearly always find it decoded:
+// that look-up is made in place, the decoding apart.
+[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+{
+    if (!mesCasesNoeuds.empty()) {
+        constexpr std::size_t kMasque = kCasesNoeuds - 1;
+        for (std::size_t k = CaseNoeud(debut, kMasque); mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
+            const NoeudDecode& n = mesCasesNoeuds[k];
+            if (n.debut == debut) {
+                entrees.premiere = n.entrees;
+                entrees.derniere = n.entrees + n.nombre;
+                entrees.plies = n.plies;
+                return true;
+            }
+        }
+    }
+    return DecodeNoeud(debut, entrees);
+}
+
+bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
 {
     if (mesCasesNoeuds.empty()) VideNoeuds();
     constexpr std::size_t kMasque = kCasesNoeuds - 1;
-    std::size_t k =
-        static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(debut)) * 0x9E3779B97F4A7C15ull) >> 40) &
-        kMasque;
+    std::size_t k = CaseNoeud(debut, kMasque);
     for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
         if (mesCasesNoeuds[k].debut == debut) {
             entrees.premiere = mesCasesNoeuds[k].entrees;

@@ -118,6 +118,8 @@ private:
     // false when the node cannot be read. They stay in place until the
     // cache is emptied, never during a walk.
     bool EntreesNoeud(int p, EntreesNoeudTrie& entrees);
+    // The same, the node being looked up, and decoded if it is not kept.
+    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
