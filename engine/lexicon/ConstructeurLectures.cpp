@@ -393,11 +393,10 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         p.longueur = static_cast<uint8_t>(n);
         std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
         p.couts = couts;
-        p.proches = {};
+        p.nbProches = 0;
         for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
             const int cout = couts[static_cast<std::size_t>(i)];
-            if (cout > 0 && cout <= kCoutTerminaisonMax)
-                p.proches[static_cast<std::size_t>(i / 64)] |= uint64_t{1} << (i % 64);
+            if (cout > 0 && cout <= kCoutTerminaisonMax) p.proches[p.nbProches++] = static_cast<uint8_t>(i);
         }
         return p;
     };
@@ -465,23 +464,22 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
         // The endings by index, then plural mark, of a cost proposed.
-        for (std::size_t w = 0; w < couts.proches.size(); ++w)
-            for (uint64_t bits = couts.proches[w]; bits != 0; bits &= bits - 1) {
-                const int indice = static_cast<int>(w * 64) + __builtin_ctzll(bits);
-                const int cout = couts.couts[static_cast<std::size_t>(indice)];
-                const int g = indice / 3;
-                const int j = indice % 3;
-                const char* const finForme = forme + ecris(g, j);
-                uint8_t genre = 0, nombre = 0, autre = 0;
-                bool accepte = false;
-                const char* curseur = apres;
-                AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
-                                           static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
-                if (!accepte || autre != 0 || curseur != finForme) continue;
-                essais[nbEssais++] =
-                    Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
-                          static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
-            }
+        for (int p = 0; p < couts.nbProches; ++p) {
+            const int indice = couts.proches[static_cast<std::size_t>(p)];
+            const int cout = couts.couts[static_cast<std::size_t>(indice)];
+            const int g = indice / 3;
+            const int j = indice % 3;
+            const char* const finForme = forme + ecris(g, j);
+            uint8_t genre = 0, nombre = 0, autre = 0;
+            bool accepte = false;
+            const char* curseur = apres;
+            AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                       static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+            if (!accepte || autre != 0 || curseur != finForme) continue;
+            essais[nbEssais++] =
+                Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
+                      static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
+        }
     }
     // The closest first, in their order at equal cost: the lookup keeps one
     // reading of a lexeme.
@@ -612,23 +610,29 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     const CaseCouts trouvee = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
     // The endings of a cost proposed and, when the tolerant read cost
     // something, the one it found, in their order.
-    auto essayees = trouvee.proches;
     const int lue = tolerance > 0 ? classe - kPremiereClasseTerminaison : -1;
-    if (lue >= 0 && lue < kNbTerminaisonsVerbales)
-        essayees[static_cast<std::size_t>(lue / 64)] |= uint64_t{1} << (lue % 64);
-    for (std::size_t w = 0; w < essayees.size(); ++w)
-        for (uint64_t bits = essayees[w]; bits != 0; bits &= bits - 1) {
-            const int i = static_cast<int>(w * 64) + __builtin_ctzll(bits);
-            const int cout = trouvee.couts[static_cast<std::size_t>(i)];
-            const int classeNom = i + kPremiereClasseTerminaison;
-            if (classeNom == classe && tolerance > 0) {
-                VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
-                              std::max(0, std::min(cout, kCoutTerminaisonMax + 1) - tolerance),
-                              c.finTrie + (curseur - apresChemin));
-            } else if (cout > 0 && cout <= kCoutTerminaisonMax) {
-                VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classeNom, 0, cout, fin);
-            }
+    bool lueFaite = lue < 0 || lue >= kNbTerminaisonsVerbales;
+    for (int p = 0;;) {
+        int i = 0;
+        if (!lueFaite && (p >= trouvee.nbProches || lue <= trouvee.proches[static_cast<std::size_t>(p)])) {
+            i = lue;
+            lueFaite = true;
+            if (p < trouvee.nbProches && trouvee.proches[static_cast<std::size_t>(p)] == lue) ++p;
+        } else if (p < trouvee.nbProches) {
+            i = trouvee.proches[static_cast<std::size_t>(p++)];
+        } else {
+            break;
         }
+        const int cout = trouvee.couts[static_cast<std::size_t>(i)];
+        const int classeNom = i + kPremiereClasseTerminaison;
+        if (classeNom == classe && tolerance > 0) {
+            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
+                          std::max(0, std::min(cout, kCoutTerminaisonMax + 1) - tolerance),
+                          c.finTrie + (curseur - apresChemin));
+        } else if (cout > 0 && cout <= kCoutTerminaisonMax) {
+            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classeNom, 0, cout, fin);
+        }
+    }
 }
 
 bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,

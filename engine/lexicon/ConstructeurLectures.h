@@ -186,9 +186,10 @@ private:
         uint8_t longueur = 0;
         char tape[16] = {};
         std::array<int8_t, kMaxCouts> couts = {};
-        // The endings proposed (cost 1 to kCoutTerminaisonMax), bit i % 64
-        // of word i / 64 for ending i: the builders go through these only.
-        std::array<uint64_t, (kMaxCouts + 63) / 64> proches = {};
+        // The endings proposed (cost 1 to kCoutTerminaisonMax), in their
+        // order: the builders go through these only.
+        uint8_t nbProches = 0;
+        std::array<uint8_t, kMaxCouts> proches = {};
     };
     using CoutsTerminaisons = std::vector<CaseCouts>;
     using Couts = std::array<int8_t, kMaxCouts>;
