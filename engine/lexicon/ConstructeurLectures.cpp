@@ -348,40 +348,76 @@ const ListeTerminaisons& TerminaisonsNominales()
 
 }  // namespace
 
-const ConstructeurLectures::Couts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape, int n,
-                                                                    char avant, bool verbes)
+const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape,
+                                                                        int n, char avant, bool verbes)
 {
     static_assert(kNbTerminaisonsVerbales <= kMaxCouts && (kNbTerminaisonsNominales + 1) * 3 <= kMaxCouts);
+    static_assert(kMaxCouts <= 256, "an ending's index is kept in a byte");
     // A typed ending longer than the endings compared is above the largest
     // cost for all of them.
-    static const Couts hors = [] {
-        Couts c;
-        c.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
+    static const CaseCouts hors = [] {
+        CaseCouts c;
+        c.couts.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
         return c;
     }();
     if (n < 0 || n > kMaxTerminaison) return hors;
     if (cache.empty()) cache.resize(kCasesCouts);
     // Four slots a hash, the one asked last first.
     constexpr std::size_t kVoies = 4;
-    const std::size_t premiere = CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCouts) & ~(kVoies - 1);
-    const auto debut = cache.begin() + static_cast<std::ptrdiff_t>(premiere);
-    const auto meme = [&](const CaseCouts& c) {
-        return c.pleine && c.avant == avant && c.longueur == n &&
-               std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0;
+    const auto voies = [&](char a) {
+        return cache.begin() + static_cast<std::ptrdiff_t>(
+                                   CaseDeTape(tape, static_cast<std::size_t>(n), a, kCasesCouts) & ~(kVoies - 1));
     };
-    for (std::size_t v = 0; v < kVoies; ++v)
-        if (meme(debut[static_cast<std::ptrdiff_t>(v)])) {
-            std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
-            return debut->couts;
+    // The slot of the byte a, brought first; null when it is not kept.
+    const auto cherche = [&](char a) -> CaseCouts* {
+        const auto debut = voies(a);
+        for (std::size_t v = 0; v < kVoies; ++v) {
+            const CaseCouts& c = debut[static_cast<std::ptrdiff_t>(v)];
+            if (c.pleine && c.avant == a && c.longueur == n &&
+                std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0) {
+                std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
+                return &*debut;
+            }
         }
-    std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1, debut + static_cast<std::ptrdiff_t>(kVoies));
-    CaseCouts& place = *debut;
-    place.pleine = true;
-    place.avant = avant;
-    place.longueur = static_cast<uint8_t>(n);
-    std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
-    (verbes ? TerminaisonsVerbales() : TerminaisonsNominales()).Couts(tape, n, avant, place.couts.data());
-    return place.couts;
+        return nullptr;
+    };
+    // A new slot for the byte a, in the place of the one asked longest ago.
+    const ListeTerminaisons& liste = verbes ? TerminaisonsVerbales() : TerminaisonsNominales();
+    const auto place = [&](char a, const Couts& couts) -> CaseCouts& {
+        const auto debut = voies(a);
+        std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1,
+                    debut + static_cast<std::ptrdiff_t>(kVoies));
+        CaseCouts& p = *debut;
+        p.pleine = true;
+        p.avant = a;
+        p.longueur = static_cast<uint8_t>(n);
+        std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
+        p.couts = couts;
+        p.nbProches = 0;
+        for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
+            const int cout = couts[static_cast<std::size_t>(i)];
+            if (cout > 0 && cout <= kCoutTerminaisonMax) p.proches[p.nbProches++] = static_cast<uint8_t>(i);
+        }
+        return p;
+    };
+    if (CaseCouts* trouvee = cherche(avant)) return *trouvee;
+    Couts couts{};
+    const char neutre = liste.Neutre(tape, n);
+    if (neutre != 0 && avant != neutre && !ListeTerminaisons::AvantDuTape(tape, n, avant)) {
+        // The stems of a word end with many bytes before the same typed
+        // ending: its costs are found once, for a byte that changes none,
+        // and only the endings that start with this byte are asked again.
+        if (const CaseCouts* base = cherche(neutre)) {
+            couts = base->couts;
+        } else {
+            liste.Couts(tape, n, neutre, couts.data());
+            place(neutre, couts);
+        }
+        liste.CorrigeAvant(tape, n, avant, couts.data());
+    } else {
+        liste.Couts(tape, n, avant, couts.data());
+    }
+    return place(avant, couts);
 }
 
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
@@ -401,11 +437,12 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     const char avant = c.sortie[c.longueurChemin - 1];
     // An ending the model accepts: its cost, class, ending and plural mark
     // (the form is the path followed by them).
+    // (Left unset: only the first nbEssais are read.)
     struct Essai {
-        uint8_t cout = 0;
-        uint8_t classe = 0;
-        uint8_t terminaison = 0;
-        uint8_t marque = 0;
+        uint8_t cout;
+        uint8_t classe;
+        uint8_t terminaison;
+        uint8_t marque;
     };
     std::array<Essai, 2 * (kNbTerminaisonsNominales + 1) * 3> essais;
     std::size_t nbEssais = 0;
@@ -422,24 +459,26 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
         apres[lt + lm] = 0;
         return c.longueurChemin + lt + lm;
     };
-    const Couts couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
+    // Nothing below asks for costs again while these are read.
+    const CaseCouts& couts = DonneCouts(mesCoutsNominaux, apresChemin, n, avant, false);
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
-        for (int g = 0; g <= kNbTerminaisonsNominales; ++g) {
-            for (int j = 0; j < 3; ++j) {
-                const int cout = couts[static_cast<std::size_t>(g * 3 + j)];
-                if (cout == 0 || cout > kCoutTerminaisonMax) continue;
-                const char* const finForme = forme + ecris(g, j);
-                uint8_t genre = 0, nombre = 0, autre = 0;
-                bool accepte = false;
-                const char* curseur = apres;
-                AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
-                                           static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
-                if (!accepte || autre != 0 || curseur != finForme) continue;
-                essais[nbEssais++] =
-                    Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
-                          static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
-            }
+        // The endings by index, then plural mark, of a cost proposed.
+        for (int p = 0; p < couts.nbProches; ++p) {
+            const int indice = couts.proches[static_cast<std::size_t>(p)];
+            const int cout = couts.couts[static_cast<std::size_t>(indice)];
+            const int g = indice / 3;
+            const int j = indice % 3;
+            const char* const finForme = forme + ecris(g, j);
+            uint8_t genre = 0, nombre = 0, autre = 0;
+            bool accepte = false;
+            const char* curseur = apres;
+            AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                       static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+            if (!accepte || autre != 0 || curseur != finForme) continue;
+            essais[nbEssais++] =
+                Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
+                      static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
         }
     }
     // The closest first, in their order at equal cost: the lookup keeps one
@@ -567,9 +606,24 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     const int n = static_cast<int>(finMot - apresChemin);
     const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
     const char* fin = c.finTrie + n;
-    const Couts couts = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
-    for (int i = 0; i < kNbTerminaisonsVerbales; ++i) {
-        const int cout = couts[static_cast<std::size_t>(i)];
+    // A copy: the readings made below may ask for costs again.
+    const CaseCouts trouvee = DonneCouts(mesCoutsVerbaux, apresChemin, n, avant, true);
+    // The endings of a cost proposed and, when the tolerant read cost
+    // something, the one it found, in their order.
+    const int lue = tolerance > 0 ? classe - kPremiereClasseTerminaison : -1;
+    bool lueFaite = lue < 0 || lue >= kNbTerminaisonsVerbales;
+    for (int p = 0;;) {
+        int i = 0;
+        if (!lueFaite && (p >= trouvee.nbProches || lue <= trouvee.proches[static_cast<std::size_t>(p)])) {
+            i = lue;
+            lueFaite = true;
+            if (p < trouvee.nbProches && trouvee.proches[static_cast<std::size_t>(p)] == lue) ++p;
+        } else if (p < trouvee.nbProches) {
+            i = trouvee.proches[static_cast<std::size_t>(p++)];
+        } else {
+            break;
+        }
+        const int cout = trouvee.couts[static_cast<std::size_t>(i)];
         const int classeNom = i + kPremiereClasseTerminaison;
         if (classeNom == classe && tolerance > 0) {
             VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,

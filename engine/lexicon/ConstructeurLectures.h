@@ -186,10 +186,14 @@ private:
         uint8_t longueur = 0;
         char tape[16] = {};
         std::array<int8_t, kMaxCouts> couts = {};
+        // The endings proposed (cost 1 to kCoutTerminaisonMax), in their
+        // order: the builders go through these only.
+        uint8_t nbProches = 0;
+        std::array<uint8_t, kMaxCouts> proches = {};
     };
     using CoutsTerminaisons = std::vector<CaseCouts>;
     using Couts = std::array<int8_t, kMaxCouts>;
-    const Couts& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
+    const CaseCouts& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
     CoutsTerminaisons mesCoutsVerbaux;
     CoutsTerminaisons mesCoutsNominaux;
     // The verb ending read, with tolerance, from the typed endings asked

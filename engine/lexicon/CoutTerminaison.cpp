@@ -217,7 +217,33 @@ ListeTerminaisons::ListeTerminaisons(const std::vector<std::string>& terminaison
             std::memcpy(e.texte, t.data(), t.size());
             GroupesDesQueues(e.texte, e.longueur, e.groupes);
         }
+        if (e.longueur >= 1 && e.longueur <= kMaxTerminaison)
+            mesParPremier[static_cast<unsigned char>(e.texte[0])].push_back(
+                static_cast<int16_t>(mesTerminaisons.size()));
         mesTerminaisons.push_back(e);
+    }
+}
+
+char ListeTerminaisons::Neutre(const char* tape, int n) const
+{
+    for (int c = 1; c < 256; ++c)
+        if (mesParPremier[c].empty() && !AvantDuTape(tape, n, static_cast<char>(c))) return static_cast<char>(c);
+    return 0;
+}
+
+void ListeTerminaisons::CorrigeAvant(const char* tape, int n, char avant, int8_t* couts) const
+{
+    constexpr int kHors = kCoutTerminaisonMax + 1;
+    const std::vector<int16_t>& indices = mesParPremier[static_cast<unsigned char>(avant)];
+    if (indices.empty() || n < 0 || n > kMaxTerminaison) return;
+    uint32_t groupesTape[kMaxTerminaison + 1];
+    GroupesDesQueues(tape, n, groupesTape);
+    for (const int16_t i : indices) {
+        const Terminaison& e = mesTerminaisons[static_cast<std::size_t>(i)];
+        couts[i] =
+            static_cast<int8_t>(LongueursHorsDePortee(n, e.longueur)
+                                    ? kHors
+                                    : CoutAvecGroupes(tape, n, groupesTape, e.texte, e.longueur, e.groupes, avant));
     }
 }
 

@@ -34,6 +34,19 @@ public:
     // couts[i] = CoutTerminaison(tape, n, ending i, avant), for every ending.
     void Couts(const char* tape, int n, char avant, int8_t* couts) const;
 
+    // The byte before the typed ending counts only where it is the typed
+    // ending's first byte or an ending's: a byte that is neither (Neutre,
+    // the same for every typed ending of the same first byte) gives the
+    // costs of every other byte that is neither. So the costs for `avant`
+    // are those for Neutre(tape, n) with the endings that start with
+    // `avant` asked again (CorrigeAvant), unless `avant` starts the typed
+    // ending (AvantDuTape): then all change.
+    char Neutre(const char* tape, int n) const;
+    static bool AvantDuTape(const char* tape, int n, char avant) { return n >= 1 && tape[0] == avant; }
+    // couts holds the costs for Neutre(tape, n); the endings that start
+    // with `avant` get their costs for `avant` (avant not AvantDuTape).
+    void CorrigeAvant(const char* tape, int n, char avant, int8_t* couts) const;
+
 private:
     struct Terminaison {
         char texte[kMaxTerminaison] = {};
@@ -41,4 +54,7 @@ private:
         uint32_t groupes[kMaxTerminaison + 1] = {};
     };
     std::vector<Terminaison> mesTerminaisons;
+    // By first byte, the endings (of kMaxTerminaison bytes at most) that
+    // start with it.
+    std::vector<int16_t> mesParPremier[256];
 };

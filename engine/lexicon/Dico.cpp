@@ -378,13 +378,41 @@ void Dico::VideNoeuds()
     monNbNoeuds = 0;
 }
 
-bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+namespace {
+
+constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
+{
+    return static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(debut)) * 0x9E3779B97F4A7C15ull) >>
+                                    40) &
+           masque;
+}
+
+}  // namespace
+
+// The walks ask for a node at each step and nearly always find it decoded:
+// that look-up is made in place, the decoding apart.
+[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+{
+    if (!mesCasesNoeuds.empty()) {
+        constexpr std::size_t kMasque = kCasesNoeuds - 1;
+        for (std::size_t k = CaseNoeud(debut, kMasque); mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
+            const NoeudDecode& n = mesCasesNoeuds[k];
+            if (n.debut == debut) {
+                entrees.premiere = n.entrees;
+                entrees.derniere = n.entrees + n.nombre;
+                entrees.plies = n.plies;
+                return true;
+            }
+        }
+    }
+    return DecodeNoeud(debut, entrees);
+}
+
+bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
 {
     if (mesCasesNoeuds.empty()) VideNoeuds();
     constexpr std::size_t kMasque = kCasesNoeuds - 1;
-    std::size_t k =
-        static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(debut)) * 0x9E3779B97F4A7C15ull) >> 40) &
-        kMasque;
+    std::size_t k = CaseNoeud(debut, kMasque);
     for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
         if (mesCasesNoeuds[k].debut == debut) {
             entrees.premiere = mesCasesNoeuds[k].entrees;
@@ -437,6 +465,13 @@ inline bool Dico::SansSuiteGuidee(const char* tape) const
     // The threshold falls to the fewest errors found so far.
     return GenerateurVariantes::SansSuite(monCandidat, tape, maFin, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
                                           static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
+}
+
+inline bool Dico::CoutSansSuiteGuidee(int cout) const
+{
+    const EtatRechercheMots& etat = monAnalex->DonneEtatRecherche();
+    return GenerateurVariantes::CoutSansSuite(cout, std::min(etat.seuilCout, etat.plusPetitNbErreurs),
+                                              static_cast<unsigned char>(std::clamp(etat.limiteCout, 0, 255)));
 }
 
 inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
@@ -611,6 +646,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     const bool uneLettre = *piece != 0 && *piece != ' ' && *piece != '-';
     const unsigned char plie = InfoCar(static_cast<char>(*piece)).plie;
     const int nbEntrees = static_cast<int>(entrees.derniere - entrees.premiere);
+    struct {
+        bool pret = false;
+        bool legeres = false;
+        bool lourdSansSuite = false;
+        unsigned char plieLettre = 0;
+        int coutLourd = 0;
+    } insertion;
     for (int i = 0; i < nbEntrees; ++i) {
         if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) {
             // Nothing changes while entries are passed over: the walk goes
@@ -622,6 +664,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
             if (*piece != 0) continue;
+            // A reading found lowers the threshold.
+            insertion.pret = false;
             if (e.lien) {
                 MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1);
             } else {
@@ -637,11 +681,59 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         bool insere = false;
         const unsigned char* reste = piece;
         if (c.maSorte == EtatCandidat::kSorteInsertion) {
-            if (static_cast<int>(c.maFin - c.monDebut) + 2 >= static_cast<int>(sizeof monTamponCandidat) ||
-                !c.PeutInserer(static_cast<char>(lettre))) {
+            if (static_cast<int>(c.maFin - c.monDebut) + 2 >= static_cast<int>(sizeof monTamponCandidat)) continue;
+            // What every letter's insertion shares, found again after a
+            // letter is walked.
+            if (!insertion.pret) {
+                insertion.pret = true;
+                insertion.legeres = !c.SansInsertionLegere();
+                insertion.plieLettre = InfoCar(static_cast<char>(c.maLettre)).plie;
+                insertion.coutLourd = c.CoutInsertionLourde();
+                insertion.lourdSansSuite = CoutSansSuiteGuidee(insertion.coutLourd);
+            }
+            const bool legere = insertion.legeres && c.InsertionLegere(static_cast<char>(lettre));
+            if (!legere && insertion.lourdSansSuite) {
+                // Any letter but a cheap one is one too many: the letters
+                // from here to the node's next terminal entry or cheap letter
+                // count their steps at once, and leave what the last of them
+                // leaves.
+                int j = i;
+                long nb = 0;
+                char derniere = 0;
+                for (; j < nbEntrees && entrees.premiere[j].lettre != 0; ++j) {
+                    const auto l = static_cast<char>(entrees.premiere[j].lettre);
+                    if (j > i && insertion.legeres && c.InsertionLegere(l)) break;
+                    if (EtatCandidat::InsertionLourdeRefusee(l, insertion.plieLettre)) continue;
+                    ++nb;
+                    derniere = l;
+                }
+                if (nb > 0) {
+                    c.InsereEtRetire();
+                    maSortie[longueur] = derniere;
+                    if (profondeur + 1 <= kMaxProfondeurMarche) monNbPasMarche += nb;
+                }
+                i = j - 1;
                 continue;
             }
+            bool sansSuite = false;
+            if (legere) {
+                sansSuite = CoutSansSuiteGuidee(c.CoutInsertion(static_cast<char>(lettre)));
+            } else {
+                if (EtatCandidat::InsertionLourdeRefusee(static_cast<char>(lettre), insertion.plieLettre)) continue;
+                sansSuite = insertion.lourdSansSuite;
+            }
+            if (sansSuite) {
+                // Most letters inserted are one too many: their walk would
+                // only count its step (PasseBrancheFinie). The candidate is
+                // left as the insertion and its taking back leave it.
+                c.InsereEtRetire();
+                maSortie[longueur] = static_cast<char>(lettre);
+                if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
+                continue;
+            }
+            c.PeutInserer(static_cast<char>(lettre));
             c.AjouteLettre(nullptr, static_cast<char>(lettre));
+            insertion.pret = false;
             insere = true;
             reste = c.maFin;
         } else if (*piece != 0 && (InfoCar(static_cast<char>(lettre)).plie == InfoCar(static_cast<char>(*piece)).plie ||

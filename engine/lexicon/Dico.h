@@ -118,6 +118,8 @@ private:
     // false when the node cannot be read. They stay in place until the
     // cache is emptied, never during a walk.
     bool EntreesNoeud(int p, EntreesNoeudTrie& entrees);
+    // The same, the node being looked up, and decoded if it is not kept.
+    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
@@ -140,6 +142,8 @@ private:
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
+    // The same for a candidate of that cost that holds some text.
+    bool CoutSansSuiteGuidee(int cout) const;
     // Whether a guided walk at the depth given, of the candidate as it is,
     // would do no more than hand back to a generator with nothing to give
     // (a deletion or inserted letter past the threshold); if so its step is

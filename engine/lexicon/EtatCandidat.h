@@ -110,6 +110,46 @@ public:
         return true;
     }
 
+    // The cost the candidate would have once PeutInserer(lettre) succeeded,
+    // or -1 when it would fail; nothing changes. A walk whose insertion
+    // would at once be past its threshold asks this instead of inserting and
+    // taking the letter back: in parts, the cheap letters (InsertionLegere,
+    // cost + 1) and the others (refused by InsertionLourdeRefusee, else at
+    // CoutInsertionLourde), whose cost is the same for every letter.
+    int CoutInsertion(char lettre) const
+    {
+        if (InsertionLegere(lettre)) return AjouteCout(monCout, 1);
+        if (InsertionLourdeRefusee(lettre, InfoCar(static_cast<char>(maLettre)).plie)) return -1;
+        return CoutInsertionLourde();
+    }
+    [[gnu::always_inline]] bool InsertionLegere(char lettre) const
+    {
+        const unsigned char f = mesIndicateurs;
+        const bool doublement = (f & kPeutDoubler) && static_cast<unsigned char>(lettre) == maLettre;
+        return doublement || ((f & kPeutInsererH) && lettre == 'h') ||
+               ((f & kFinDeMot) &&
+                ((lettre == 's' && (f & kFrancais)) || (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))));
+    }
+    // Whether no cheap letter can be inserted (InsertionLegere false for
+    // every letter).
+    bool SansInsertionLegere() const { return (mesIndicateurs & (kPeutDoubler | kPeutInsererH | kFinDeMot)) == 0; }
+    // plieLettre: the folded form of maLettre.
+    [[gnu::always_inline]] static bool InsertionLourdeRefusee(char lettre, unsigned char plieLettre)
+    {
+        const InfoCarMacRoman& info = InfoCar(lettre);
+        return info.plie == plieLettre || (info.classe > kClasseChiffre && lettre != '!');
+    }
+    int CoutInsertionLourde() const { return AjouteCout(monCout, (mesIndicateurs & kDebutDeMot) ? 5 : 4); }
+    // What PeutInserer(lettre), AjouteLettre and RetireLettre leave behind,
+    // one after the other, for a letter that CoutInsertion accepts: the
+    // state saved, and the NUL written after the letter taken back. The
+    // buffer must have room for the letter and its NUL.
+    void InsereEtRetire()
+    {
+        Memorise();
+        maFin[1] = 0;
+    }
+
     // Length of the candidate text.
     int DonneLongueur() const { return static_cast<int>(maFin - monDebut); }
 

@@ -77,8 +77,14 @@ public:
     static bool SansSuite(const EtatCandidat& candidat, const char* position, const char* fin, int seuil,
                           unsigned char limite)
     {
-        const int cout = candidat.monCout;
-        return cout >= seuil + 5 || cout >= limite + 6 || (candidat.maFin == candidat.monDebut && position >= fin);
+        return CoutSansSuite(candidat.monCout, seuil, limite) ||
+               (candidat.maFin == candidat.monDebut && position >= fin);
+    }
+    // The part of SansSuite on the cost alone: a candidate of that cost gets
+    // no step, whatever its text.
+    static bool CoutSansSuite(int cout, int seuil, unsigned char limite)
+    {
+        return cout >= seuil + 5 || cout >= limite + 6;
     }
 
     // Restricted mode of the ending lookup: no s-sound family, no h

@@ -384,6 +384,10 @@ int LongueurTerminaisonNominale(int g)
 
 namespace {
 
+// The longest of kTerminaisonsNominales (checked when the table by length is
+// made).
+constexpr int kLongueurMaxNominale = 8;
+
 // Readings of an ending index g under a model: 'M' masculine, 'F' feminine,
 // 'E' feminine with the other output, 'S' masculine whose other output comes
 // from the plural mark.
@@ -450,19 +454,42 @@ void AnalyseTerminaisonNominale(const char* debutRadical, const char** curseur, 
         marque = finMot[-1];
         --finReste;
     }
-    // 2. The ending.
+    // 2. The ending: the last one of the table of that text.
     int g = -1;
     const std::size_t longueurReste = static_cast<std::size_t>(finReste - debut);
     bool curseurReste = false;
     if (longueurReste == 0) {
         g = 0;
     } else {
-        for (int i = kNbTerminaisonsNominales; i >= 1; --i) {
-            const char* t = kTerminaisonsNominales[i];
-            if (static_cast<std::size_t>(LongueurTerminaisonNominale(i)) == longueurReste &&
-                std::memcmp(t, debut, longueurReste) == 0) {
-                g = i;
-                break;
+        // The endings 1 to kNbTerminaisonsNominales by length, the last first.
+        struct ParLongueur {
+            bool complete = true;  // no ending is longer than the table holds
+            int8_t nb[kLongueurMaxNominale + 1] = {};
+            int8_t g[kLongueurMaxNominale + 1][kNbTerminaisonsNominales] = {};
+        };
+        static const ParLongueur parLongueur = [] {
+            ParLongueur p;
+            for (int i = kNbTerminaisonsNominales; i >= 1; --i) {
+                const int l = LongueurTerminaisonNominale(i);
+                if (l <= kLongueurMaxNominale)
+                    p.g[l][p.nb[l]++] = static_cast<int8_t>(i);
+                else
+                    p.complete = false;
+            }
+            return p;
+        }();
+        if (!parLongueur.complete) {
+            for (int i = kNbTerminaisonsNominales; i >= 1 && g < 0; --i)
+                if (static_cast<std::size_t>(LongueurTerminaisonNominale(i)) == longueurReste &&
+                    std::memcmp(kTerminaisonsNominales[i], debut, longueurReste) == 0)
+                    g = i;
+        } else if (longueurReste <= static_cast<std::size_t>(kLongueurMaxNominale)) {
+            for (int k = 0; k < parLongueur.nb[longueurReste]; ++k) {
+                const int i = parLongueur.g[longueurReste][k];
+                if (std::memcmp(kTerminaisonsNominales[i], debut, longueurReste) == 0) {
+                    g = i;
+                    break;
+                }
             }
         }
         if (g < 0) {

@@ -165,4 +165,59 @@ TEST(CoutTerminaison, AListAnswersAsTheCostOnEditedEndings)
     }
 }
 
+// The costs for a byte before the typed ending, found from those for the
+// neutral byte with the endings that start with it asked again, are those
+// found for it directly: every byte, on typed endings near the endings and
+// random ones.
+TEST(CoutTerminaison, LesCoutsDUnOctetAvantSeTrouventDepuisLOctetNeutre)
+{
+    const std::vector<std::string> terminaisons = {
+        "",    "s",   "x",    "e",    "es",  "ex",          "er",       "ers",      "ère"_mr, "ez",  "ent",
+        "ant", "ait", "rais", "rons", "rre", "resse",       "ssions",   "ions",     "ées"_mr, "lle", "lles",
+        "que", "tes", "ue",   "ure",  "ux",  "ièrement"_mr, "ellement", "issaient", "aient",  "t"};
+    const ListeTerminaisons liste(terminaisons);
+    std::vector<std::string> tapes = {"", "r", "rr", "re", "ree", "tes", "ttes", "llement", "aitt", "ssion"};
+    for (const std::string& t : terminaisons) {
+        tapes.push_back(t);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            tapes.push_back(t.substr(0, i) + t.substr(i + 1));
+            tapes.push_back(t.substr(0, i) + t[i] + t.substr(i));
+        }
+    }
+    uint32_t graine = 12345;
+    const auto aleatoire = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    const char lettres[] = "aeirstuxlnq\x8f";
+    for (int k = 0; k < 300; ++k) {
+        std::string t;
+        for (uint32_t i = 0, n = aleatoire(7); i < n; ++i) t += lettres[aleatoire(sizeof lettres - 1)];
+        tapes.push_back(t);
+    }
+    const int n = liste.Taille();
+    int corriges = 0;
+    for (const std::string& tape : tapes) {
+        if (tape.size() > static_cast<std::size_t>(kMaxTerminaison)) continue;
+        const int lt = static_cast<int>(tape.size());
+        const char neutre = liste.Neutre(tape.data(), lt);
+        ASSERT_NE(neutre, 0);
+        ASSERT_FALSE(ListeTerminaisons::AvantDuTape(tape.data(), lt, neutre));
+        std::vector<int8_t> base(static_cast<std::size_t>(n));
+        liste.Couts(tape.data(), lt, neutre, base.data());
+        for (int a = 0; a < 256; ++a) {
+            const auto avant = static_cast<char>(a);
+            std::vector<int8_t> direct(static_cast<std::size_t>(n));
+            liste.Couts(tape.data(), lt, avant, direct.data());
+            if (ListeTerminaisons::AvantDuTape(tape.data(), lt, avant)) continue;
+            std::vector<int8_t> corrige = base;
+            liste.CorrigeAvant(tape.data(), lt, avant, corrige.data());
+            ASSERT_EQ(corrige, direct) << "« " << tape << " » after " << a;
+            if (corrige != base) ++corriges;
+        }
+    }
+    // The byte before does change costs, and the correction finds them.
+    EXPECT_GT(corriges, 20);
+}
+
 }  // namespace
