@@ -28,6 +28,18 @@ bool AMarqueDebutOuFrontiere(SArbre* n)
     return n != nullptr && (n->DonneMarques() & kMarqueDebutOuFrontiere) != 0;
 }
 
+// MotFermeSegment in the callback form, its kept answer read in place: the
+// test keeps its answer in the reading's cache bit 1 once computed
+// (FrontieresMot.h), and the search after a node asks it of about ten
+// readings a call, most of them computed already. The readings read, and
+// the first one that passes, are the search's own.
+constexpr uint8_t kBitFermeSegment = 1;
+
+bool FermeSegment(Mot* mot, void* /*argument*/)
+{
+    return mot->ACalculFait(kBitFermeSegment) ? mot->AIndicateursOctet(kBitFermeSegment) : MotFermeSegment(mot);
+}
+
 }  // namespace
 
 bool SArbre::EstEnDebutDePhrase()
@@ -43,7 +55,7 @@ bool SArbre::EstEnFinDePhrase()
     if (candidat != nullptr && DonneFin() == candidat->nbJetons) return true;
     SArbre* dernier = DonneDernierNoeud();
     if (dernier == nullptr || dernier->monNoyau == nullptr) return false;
-    return ChercheLectureSuivante(dernier->monNoyau, &Rappel<&MotFermeSegment>, false) != nullptr;
+    return ChercheLectureSuivante(dernier->monNoyau, &FermeSegment, false) != nullptr;
 }
 
 bool SArbre::FinitParVirgule()

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
@@ -163,6 +165,67 @@ TEST_F(FrontieresEssai, GuillemetFermantPuisUnMot)
     Lu(45, 3, 4, "chat");
     EXPECT_FALSE(MotFermeSegment(guillemet));
     EXPECT_FALSE(Noeud(chat)->EstEnFinDePhrase());
+}
+
+// The end of a node reads the kept answer of MotFermeSegment in place: for
+// readings of every kind after the node (closing, not closing, a quote
+// whose answer is that of the token after it, a reading set aside), before
+// and after their answers are kept, the answer and the readings read are
+// those of the search with MotFermeSegment asked in full.
+TEST_F(FrontieresEssai, FinDeNoeudCommeLaRechercheAvecLeTestEntier)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const struct {
+        std::vector<Lecture> apres;
+        bool fin;
+    } cas[] = {
+        {{{45, 2, "chat", false}}, false},
+        {{{180, 2, ".", false}}, true},
+        {{{45, 2, "chat", false}, {180, 2, ".", false}}, true},
+        {{{180, 2, ".", true}, {45, 2, "chat", false}}, false},
+        {{{185, 2, ":", false}}, true},
+        {{{176, 2, "\xC8", false}, {180, 3, ".", false}}, true},
+        {{{176, 2, "\xC8", false}, {45, 3, "chat", false}}, false},
+        {{{176, 2, "\xC7", false}, {180, 3, ".", false}}, false},
+        {{{45, 2, "chat", false}, {45, 2, "chat", false}, {176, 2, "\xC8", false}, {185, 3, ":", false}}, true},
+        {{{176, 2, "\xC8", true}, {180, 3, ".", false}, {184, 2, ",", false}}, false},
+    };
+    int n = 0;
+    for (const auto& c : cas) {
+        // A new sentence of five tokens for each case.
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        MotLexieEssai* chat = Lu(45, 1, 2, "chat");
+        std::vector<Mot*> lues;
+        for (const Lecture& l : c.apres) {
+            MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+            if (l.ecartee) m->MetsEtatElimination(1);
+            lues.push_back(m);
+        }
+        SArbre* noeud = Noeud(chat);
+        auto oublie = [&] {
+            for (Mot* m : lues) m->MetsCalculFait(1, false);
+        };
+        // The answers not yet kept, then kept.
+        for (int garde = 0; garde < 2; ++garde) {
+            if (garde == 0) oublie();
+            const uint64_t avant = Analex::DonneLecturesLues();
+            const bool fin = noeud->EstEnFinDePhrase();
+            const uint64_t lu = Analex::DonneLecturesLues() - avant;
+            if (garde == 0) oublie();
+            const uint64_t avantEntier = Analex::DonneLecturesLues();
+            const bool finEntier = ChercheLectureSuivante(chat, &Rappel<&MotFermeSegment>, false) != nullptr;
+            const uint64_t luEntier = Analex::DonneLecturesLues() - avantEntier;
+            EXPECT_EQ(fin, c.fin) << n << " " << garde;
+            EXPECT_EQ(fin, finEntier) << n << " " << garde;
+            EXPECT_EQ(lu, luEntier) << n << " " << garde;
+        }
+        ++n;
+    }
 }
 
 // The start of a node: its start token, else its leftmost descendant's
