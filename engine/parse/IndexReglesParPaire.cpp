@@ -73,6 +73,7 @@ void IndexReglesParPaire::Vide()
 {
     mesEntrees.clear();
     mesSeries.clear();
+    mesPresences.clear();
     monInverse = 0;
     monNbPaires = 0;
     monNbRegles = 0;
@@ -89,6 +90,10 @@ void IndexReglesParPaire::Enregistre(uint16_t gauche, uint16_t droite, uint32_t 
     }
     mesEntrees[i].cle = (static_cast<uint32_t>(gauche) << 10) | droite;
     mesEntrees[i].offset = offset;
+    if (gauche < kNbCategories && droite < kNbCategories) {
+        const uint32_t bit = (static_cast<uint32_t>(gauche) << 10) | droite;
+        mesPresences[bit >> 6] |= uint64_t{1} << (bit & 63u);
+    }
 }
 
 bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux)
@@ -145,6 +150,7 @@ bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMa
     mesEntrees.assign(CapacitePour(nbPaires), Entree{kCleVide, kAucuneSerie});
     monInverse = UINT64_MAX / mesEntrees.size() + 1;
     mesSeries.assign(triplets.size() + 1, 0);
+    mesPresences.assign(kNbCategories * kNbCategories / 64, 0);
 
     // 5. The runs.
     for (std::size_t i = 0; i < triplets.size(); ++i) {

@@ -38,6 +38,13 @@ public:
     uint32_t Cherche(uint16_t gauche, uint16_t droite) const
     {
         if (mesEntrees.empty()) return kAucuneSerie;
+        // Most pairs have no run (most any-category look-ups): the bit of
+        // the pair answers them without a probe. A category beyond 10 bits
+        // has no bit and is probed as before.
+        if (gauche < kNbCategories && droite < kNbCategories) {
+            const uint32_t bit = (static_cast<uint32_t>(gauche) << 10) | droite;
+            if ((mesPresences[bit >> 6] & (uint64_t{1} << (bit & 63u))) == 0) return kAucuneSerie;
+        }
         const uint32_t capacite = static_cast<uint32_t>(mesEntrees.size());
         const uint32_t cle = (static_cast<uint32_t>(gauche) << 10) | droite;
         uint32_t i = Modulo((static_cast<uint32_t>(gauche) << 10) ^ droite);
@@ -64,6 +71,8 @@ public:
 
 private:
     static constexpr uint32_t kPas[8] = {17, 29, 47, 61, 83, 113, 149, 191};
+    // Categories on 10 bits: one presence bit per pair of them.
+    static constexpr uint32_t kNbCategories = 1024;
 
     struct Entree {
         uint32_t cle;     // left << 10 | right; kCleVide when empty
@@ -84,6 +93,9 @@ private:
 
     std::vector<Entree> mesEntrees;
     std::vector<uint16_t> mesSeries;
+    // Bit (left << 10 | right): the pair has a run (kNbCategories² bits,
+    // 128 KB, beside the table of the runs).
+    std::vector<uint64_t> mesPresences;
     uint64_t monInverse = 0;  // 2^64 / capacity, rounded up
     std::size_t monNbPaires = 0;
     std::size_t monNbRegles = 0;

@@ -7,8 +7,10 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
+#include "engine/words/PredicatsLexicaux.h"
 
 namespace {
 
@@ -28,13 +30,48 @@ bool AMarqueDebutOuFrontiere(SArbre* n)
     return n != nullptr && (n->DonneMarques() & kMarqueDebutOuFrontiere) != 0;
 }
 
+// MotFermeSegment in the callback form, its kept answer read in place: the
+// test keeps its answer in the reading's cache bit 1 once computed
+// (FrontieresMot.h), and the search after a node asks it of about ten
+// readings a call, most of them computed already. The readings read, and
+// the first one that passes, are the search's own.
+constexpr uint8_t kBitFermeSegment = 1;
+
+bool FermeSegment(Mot* mot, void* /*argument*/)
+{
+    return mot->ACalculFait(kBitFermeSegment) ? mot->AIndicateursOctet(kBitFermeSegment) : MotFermeSegment(mot);
+}
+
+// The same for MotPrecedeUnDebutDePhrase, kept in cache bit 2.
+constexpr uint8_t kBitPrecedeUnDebut = 2;
+
+bool PrecedeUnDebut(Mot* mot, void* /*argument*/)
+{
+    return mot->ACalculFait(kBitPrecedeUnDebut) ? mot->AIndicateursOctet(kBitPrecedeUnDebut)
+                                                : MotPrecedeUnDebutDePhrase(mot);
+}
+
+// Mot::SuitDebutOuMarque with the installed test of the sentence start's
+// marks, its reading's analyser cast once (the word's own test casts it
+// twice, once to test it and once to search) and the test's kept answer read
+// in place: the same readings read, the same answer. Another installed test
+// is asked through the word.
+bool SuitDebutOuMarque(const Mot* mot)
+{
+    if (mot->DonneDebut() == 0) return true;
+    if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
+    const Analex* analex = AnalexDe(mot);
+    return analex != nullptr &&
+           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
+}
+
 }  // namespace
 
 bool SArbre::EstEnDebutDePhrase()
 {
     if (DonneDebut() == 0) return true;
     SArbre* premier = DonnePremierNoeud();
-    return premier != nullptr && premier->monNoyau != nullptr && premier->monNoyau->SuitDebutOuMarque();
+    return premier != nullptr && premier->monNoyau != nullptr && SuitDebutOuMarque(premier->monNoyau);
 }
 
 bool SArbre::EstEnFinDePhrase()
@@ -43,7 +80,7 @@ bool SArbre::EstEnFinDePhrase()
     if (candidat != nullptr && DonneFin() == candidat->nbJetons) return true;
     SArbre* dernier = DonneDernierNoeud();
     if (dernier == nullptr || dernier->monNoyau == nullptr) return false;
-    return ChercheLectureSuivante(dernier->monNoyau, &Rappel<&MotFermeSegment>, false) != nullptr;
+    return ChercheLectureSuivante(dernier->monNoyau, &FermeSegment, false) != nullptr;
 }
 
 bool SArbre::FinitParVirgule()

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/parse/RegleBinaire.h"
@@ -70,6 +74,49 @@ TEST(IndexReglesParPaire, TrouveChaquePaireEtRienDAutre)
                       std::vector<uint16_t>{static_cast<uint16_t>(i)});
         EXPECT_EQ(index.Cherche(2, 3), IndexReglesParPaire::kAucuneSerie);
         EXPECT_EQ(index.Cherche(1023, 1023), IndexReglesParPaire::kAucuneSerie);
+    }
+}
+
+// Random tables of rules on every 10-bit category (no class among them),
+// either side the head: every pair of categories, with a run or not, gets
+// the run of its rules and only those, whether its presence bit is set or
+// not; a pair's rules are the rules written for it.
+TEST(IndexReglesParPaire, ToutesLesPairesCommeLesRegles)
+{
+    std::mt19937 alea(20261231);
+    for (int essai = 0; essai < 4; ++essai) {
+        std::vector<RegleBinaire> regles;
+        std::set<std::pair<uint16_t, uint16_t>> paires;
+        std::vector<std::vector<uint16_t>> attendues(1024 * 1024);
+        const int nb = essai == 0 ? 1 : 300 * essai;
+        while (static_cast<int>(regles.size()) < nb) {
+            // Some rules on the same pairs, so that runs have several rules.
+            const uint16_t t = static_cast<uint16_t>(alea() % (essai == 3 ? 40 : 1023));
+            const uint16_t d = static_cast<uint16_t>(alea() % 1023);
+            if (EstClasseDeCategories(t) || EstClasseDeCategories(d)) continue;
+            const uint8_t gauche = static_cast<uint8_t>(alea() % 2);
+            const uint16_t g = gauche ? t : d, dr = gauche ? d : t;
+            attendues[static_cast<std::size_t>(g) << 10 | dr].push_back(static_cast<uint16_t>(regles.size()));
+            paires.insert({g, dr});
+            regles.push_back(Regle(t, d, 7, gauche));
+        }
+        regles.push_back(RegleBinaire{});
+        IndexReglesParPaire index;
+        ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+        EXPECT_EQ(index.DonneNbPaires(), paires.size());
+        for (uint32_t g = 0; g < 1024; ++g)
+            for (uint32_t d = 0; d < 1024; ++d) {
+                const std::vector<uint16_t>& a = attendues[g << 10 | d];
+                if (a.empty()) {
+                    ASSERT_EQ(index.Cherche(static_cast<uint16_t>(g), static_cast<uint16_t>(d)),
+                              IndexReglesParPaire::kAucuneSerie)
+                        << essai << " " << g << " " << d;
+                    continue;
+                }
+                std::vector<uint16_t> serie = Serie(index, static_cast<uint16_t>(g), static_cast<uint16_t>(d));
+                std::sort(serie.begin(), serie.end());
+                ASSERT_EQ(serie, a) << essai << " " << g << " " << d;
+            }
     }
 }
 

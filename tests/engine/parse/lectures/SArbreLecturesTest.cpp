@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
+#include "engine/words/PredicatsLexicaux.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
@@ -163,6 +166,138 @@ TEST_F(FrontieresEssai, GuillemetFermantPuisUnMot)
     Lu(45, 3, 4, "chat");
     EXPECT_FALSE(MotFermeSegment(guillemet));
     EXPECT_FALSE(Noeud(chat)->EstEnFinDePhrase());
+}
+
+// The end of a node reads the kept answer of MotFermeSegment in place: for
+// readings of every kind after the node (closing, not closing, a quote
+// whose answer is that of the token after it, a reading set aside), before
+// and after their answers are kept, the answer and the readings read are
+// those of the search with MotFermeSegment asked in full.
+TEST_F(FrontieresEssai, FinDeNoeudCommeLaRechercheAvecLeTestEntier)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const struct {
+        std::vector<Lecture> apres;
+        bool fin;
+    } cas[] = {
+        {{{45, 2, "chat", false}}, false},
+        {{{180, 2, ".", false}}, true},
+        {{{45, 2, "chat", false}, {180, 2, ".", false}}, true},
+        {{{180, 2, ".", true}, {45, 2, "chat", false}}, false},
+        {{{185, 2, ":", false}}, true},
+        {{{176, 2, "\xC8", false}, {180, 3, ".", false}}, true},
+        {{{176, 2, "\xC8", false}, {45, 3, "chat", false}}, false},
+        {{{176, 2, "\xC7", false}, {180, 3, ".", false}}, false},
+        {{{45, 2, "chat", false}, {45, 2, "chat", false}, {176, 2, "\xC8", false}, {185, 3, ":", false}}, true},
+        {{{176, 2, "\xC8", true}, {180, 3, ".", false}, {184, 2, ",", false}}, false},
+    };
+    int n = 0;
+    for (const auto& c : cas) {
+        // A new sentence of five tokens for each case.
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        MotLexieEssai* chat = Lu(45, 1, 2, "chat");
+        std::vector<Mot*> lues;
+        for (const Lecture& l : c.apres) {
+            MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+            if (l.ecartee) m->MetsEtatElimination(1);
+            lues.push_back(m);
+        }
+        SArbre* noeud = Noeud(chat);
+        auto oublie = [&] {
+            for (Mot* m : lues) m->MetsCalculFait(1, false);
+        };
+        // The answers not yet kept, then kept.
+        for (int garde = 0; garde < 2; ++garde) {
+            if (garde == 0) oublie();
+            const uint64_t avant = Analex::DonneLecturesLues();
+            const bool fin = noeud->EstEnFinDePhrase();
+            const uint64_t lu = Analex::DonneLecturesLues() - avant;
+            if (garde == 0) oublie();
+            const uint64_t avantEntier = Analex::DonneLecturesLues();
+            const bool finEntier = ChercheLectureSuivante(chat, &Rappel<&MotFermeSegment>, false) != nullptr;
+            const uint64_t luEntier = Analex::DonneLecturesLues() - avantEntier;
+            EXPECT_EQ(fin, c.fin) << n << " " << garde;
+            EXPECT_EQ(fin, finEntier) << n << " " << garde;
+            EXPECT_EQ(lu, luEntier) << n << " " << garde;
+        }
+        ++n;
+    }
+}
+
+// The start of a node asks its first word's test (Mot::SuitDebutOuMarque)
+// with the kept answer of MotPrecedeUnDebutDePhrase read in place: for
+// readings of every kind before the node (a colon, a point, a dash, an
+// opening or a closing parenthesis, a word, a reading set aside), before
+// and after their answers are kept, and with another test installed, the
+// answer and the readings read are those of the word's own test.
+TEST_F(FrontieresEssai, DebutDeNoeudCommeLeTestDuMot)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const struct {
+        std::vector<Lecture> avant;
+        bool debut;
+    } cas[] = {
+        {{}, false},
+        {{{45, 1, "chat", false}}, false},
+        {{{185, 1, ":", false}}, true},
+        {{{180, 1, ".", false}}, true},
+        {{{45, 1, "chat", false}, {185, 1, ":", false}}, true},
+        {{{185, 1, ":", true}, {45, 1, "chat", false}}, false},
+        {{{188, 1, "-", false}}, true},
+        {{{179, 1, "(", false}}, true},
+        {{{179, 1, ")", false}}, false},
+        // A point before a closing parenthesis starts nothing.
+        {{{45, 0, "chat", false}, {180, 1, ".", false}, {179, 2, ")", false}}, false},
+        {{{45, 0, "chat", false}, {45, 1, "chat", false}}, false},
+    };
+    // Another test of the sentence start's marks: a reading of category 45.
+    PredicatsLexicaux autres = DonnePredicatsLexicaux();
+    autres.marqueDebut = [](const Mot* m) { return m->DonneCategorie() == 45; };
+    int n = 0;
+    for (const auto& c : cas) {
+        for (int installe = 0; installe < 2; ++installe) {
+            ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+            if (installe == 1) InstallePredicatsLexicaux(&autres);
+            std::vector<Mot*> lues;
+            for (const Lecture& l : c.avant) {
+                MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+                if (l.ecartee) m->MetsEtatElimination(1);
+                lues.push_back(m);
+            }
+            MotLexieEssai* chat = Lu(45, 2, 3, "chat");
+            SArbre* noeud = Noeud(chat);
+            auto oublie = [&] {
+                for (Mot* m : lues) m->MetsCalculFait(2, false);
+            };
+            for (int garde = 0; garde < 2; ++garde) {
+                if (garde == 0) oublie();
+                const uint64_t avant = Analex::DonneLecturesLues();
+                const bool debut = noeud->EstEnDebutDePhrase();
+                const uint64_t lu = Analex::DonneLecturesLues() - avant;
+                if (garde == 0) oublie();
+                const uint64_t avantMot = Analex::DonneLecturesLues();
+                const bool debutMot = chat->SuitDebutOuMarque();
+                const uint64_t luMot = Analex::DonneLecturesLues() - avantMot;
+                if (installe == 0) {
+                    EXPECT_EQ(debut, c.debut) << n << " " << garde;
+                }
+                EXPECT_EQ(debut, debutMot) << n << " " << installe << " " << garde;
+                EXPECT_EQ(lu, luMot) << n << " " << installe << " " << garde;
+            }
+            if (installe == 1) InstallePredicatsLexicauxGrammaire();
+        }
+        ++n;
+    }
 }
 
 // The start of a node: its start token, else its leftmost descendant's
