@@ -163,6 +163,20 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     return groupe->ChercheMotPrecedent(introduit, nullptr) != nullptr;
 }
 
+// The subject the participle under «être» agrees with. Between conjuncts
+// joined by «ou», a singular auxiliary makes the alternative exclusive: the
+// participle agrees with the conjunct nearest to it («le vin ou la bière
+// est servie»); a plural one joins them, the participle agreeing with the
+// whole, masculine as soon as one conjunct is («le vin ou la bière sont
+// servis»).
+SArbre* SujetSelonAuxiliaire(SArbre* l, SArbre* x)
+{
+    if (l == nullptr || x == nullptr || !l->EstCoordinationDeSorte8() || x->DonneNombre() != 1) return l;
+    const Coordonnant* coordination = outils_noeud::CommeCoordination(l);
+    SArbre* proche = coordination != nullptr ? coordination->DonneDernierCoordonne() : nullptr;
+    return proche != nullptr ? proche : l;
+}
+
 // The object the parse put after the participle while «que» (known lexeme
 // 300, or a relative pronoun) opens its clause or comes before it: the
 // object is most likely that «que», before the participle.
@@ -210,6 +224,7 @@ bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* 
         return true;
     }
     // 9. Under «être».
+    l = SujetSelonAuxiliaire(l, x);
     if (AvecNoyau(l) && SujetIncertain(p, l)) return false;
     if (!AvecNoyau(l)) {
         AccordeAvecSujetSousEntendu(x, p, true);
