@@ -189,6 +189,18 @@ bool ObjetApresDouteux(SArbre* p)
     return (premier != nullptr && que(premier->DonneNoyau(), nullptr)) || p->ChercheMotAvant(que, nullptr) != nullptr;
 }
 
+// The clause the participle heads hangs under a «que» that the parse read
+// as the interrogative pronoun, while the word may as well be the relative
+// one («les lettres que j’ai écrites»): the participle's object is most
+// likely that «que», before it, which the tree does not link to it.
+bool SousQueInterrogatifOuRelatif(const typCadreNoeud* participe)
+{
+    const typCadreNoeud* parent = participe->monPrecedent;
+    const Mot* que = parent != nullptr ? Noyau(parent->monNoeud) : nullptr;
+    return que != nullptr && que->DonneCategorie() == 114 && que->ExisteAutreLectureDeCategorie(126) &&
+           SArbre::Precede(parent->monNoeud, participe->monNoeud);
+}
+
 // Steps 8 and 9: the pronominal participle, the participle under «être»
 // with its subject L. False when the check stops there (no weighing).
 bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* l, SArbre* cod, SArbre* c76,
@@ -289,7 +301,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
             typContexte c;
             ComposeParticipeCODApres(c, D(p));
             SignaleAvecValeurs(p, kParticipeCODApres, c);
-        } else {
+        } else if (!SousQueInterrogatifOuRelatif(parent)) {
             VerifieParticipeSansCOD(p, s, passe);
         }
     } else {
