@@ -51,6 +51,20 @@ bool EstProposition(const Mot* m)
     return m->ANiveau1A5() && m->ADrapeauAnalyse1();
 }
 
+// A guess of the spelling lookup over several tokens, each of which the
+// chart reads exactly, stands for no unknown word: it is a proposal like
+// the others («Trois chats» read as the name «Trois Chad»).
+bool EstDevinetteSurMotsConnus(const Mot* m, const std::vector<bool>& exacts)
+{
+    if (m == nullptr || m->DonneEcart() <= 0 || !m->ADrapeauMorpho0()) return false;
+    const int debut = m->DonneDebut();
+    const int fin = m->DonneFin();
+    if (debut < 0 || fin - debut < 2 || static_cast<std::size_t>(fin) > exacts.size()) return false;
+    for (int j = debut; j < fin; ++j)
+        if (!exacts[static_cast<std::size_t>(j)]) return false;
+    return true;
+}
+
 // Whether a node holds a proposal over a token where the chart also holds
 // an exact reading: the dictionary's reading of the text comes before a
 // correction of it, in a cover as in a complete analysis. The chart's nodes
@@ -67,6 +81,7 @@ public:
         if (EstProposition(m) && m->DonneDebut() >= 0 && static_cast<std::size_t>(m->DonneDebut()) < mesExacts.size() &&
             mesExacts[static_cast<std::size_t>(m->DonneDebut())])
             contient = true;
+        if (EstDevinetteSurMotsConnus(m, mesExacts)) contient = true;
         const typFils* fils = n->DonneEntrees();
         for (int i = 0; i < n->DonneNbFils() && !contient; ++i)
             contient = fils[i].monFils != nullptr && Contient(fils[i].monFils);

@@ -163,6 +163,20 @@ bool SujetIncertain(SArbre* p, SArbre* l)
     return groupe->ChercheMotPrecedent(introduit, nullptr) != nullptr;
 }
 
+// The subject the participle under «être» agrees with. Between conjuncts
+// joined by «ou», a singular auxiliary makes the alternative exclusive: the
+// participle agrees with the conjunct nearest to it («le vin ou la bière
+// est servie»); a plural one joins them, the participle agreeing with the
+// whole, masculine as soon as one conjunct is («le vin ou la bière sont
+// servis»).
+SArbre* SujetSelonAuxiliaire(SArbre* l, SArbre* x)
+{
+    if (l == nullptr || x == nullptr || !l->EstCoordinationDeSorte8() || x->DonneNombre() != 1) return l;
+    const Coordonnant* coordination = outils_noeud::CommeCoordination(l);
+    SArbre* proche = coordination != nullptr ? coordination->DonneDernierCoordonne() : nullptr;
+    return proche != nullptr ? proche : l;
+}
+
 // The object the parse put after the participle while «que» (known lexeme
 // 300, or a relative pronoun) opens its clause or comes before it: the
 // object is most likely that «que», before the participle.
@@ -173,6 +187,18 @@ bool ObjetApresDouteux(SArbre* p)
     };
     SArbre* premier = p->DonnePremierNoeud();
     return (premier != nullptr && que(premier->DonneNoyau(), nullptr)) || p->ChercheMotAvant(que, nullptr) != nullptr;
+}
+
+// The clause the participle heads hangs under a «que» that the parse read
+// as the interrogative pronoun, while the word may as well be the relative
+// one («les lettres que j’ai écrites»): the participle's object is most
+// likely that «que», before it, which the tree does not link to it.
+bool SousQueInterrogatifOuRelatif(const typCadreNoeud* participe)
+{
+    const typCadreNoeud* parent = participe->monPrecedent;
+    const Mot* que = parent != nullptr ? Noyau(parent->monNoeud) : nullptr;
+    return que != nullptr && que->DonneCategorie() == 114 && que->ExisteAutreLectureDeCategorie(126) &&
+           SArbre::Precede(parent->monNoeud, participe->monNoeud);
 }
 
 // Steps 8 and 9: the pronominal participle, the participle under «être»
@@ -210,6 +236,7 @@ bool VerifieSelonSujet(const typCadreNoeud* lien, SArbre* p, SArbre* x, SArbre* 
         return true;
     }
     // 9. Under «être».
+    l = SujetSelonAuxiliaire(l, x);
     if (AvecNoyau(l) && SujetIncertain(p, l)) return false;
     if (!AvecNoyau(l)) {
         AccordeAvecSujetSousEntendu(x, p, true);
@@ -274,7 +301,7 @@ void VerifieAccordParticipePasse(const typCadreNoeud* lien, SArbre* p, SArbre* x
             typContexte c;
             ComposeParticipeCODApres(c, D(p));
             SignaleAvecValeurs(p, kParticipeCODApres, c);
-        } else {
+        } else if (!SousQueInterrogatifOuRelatif(parent)) {
             VerifieParticipeSansCOD(p, s, passe);
         }
     } else {

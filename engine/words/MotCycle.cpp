@@ -112,6 +112,9 @@ void Mot::RetablisEtatInitial()
     monObjetAssocie = nullptr;
     monDonneeExterne = nullptr;
     mesIndicateursAnalyse &= ~kIndicateursEffaces;
+    // The blanks a spacing correction of the analysis fixed go with the
+    // analysis: the text's own are read again by the next one.
+    monEspacement = 0;
     MetsGenreFige(static_cast<uint8_t>(DonneGenreCourant()));
     MetsNombreFige(static_cast<uint8_t>(DonneNombreCourant()));
     MetsGenreAccord(DonneGenreFige());

@@ -210,7 +210,12 @@ bool EstFonction52A55(SArbre* /*fils*/, uint16_t fonction)
 SArbre* DonneControleurNoeud(SArbre* x, const MaillonParcours* lien)
 {
     if (x == nullptr) return nullptr;
-    SArbre* r = x->DonneReferent();
+    // A coordination has no head word of its own: the one it answers with
+    // is its last conjunct's, whose referent is that conjunct's («la bière»
+    // in «le vin ou la bière»). The coordination's controller is neither
+    // read there nor recorded there.
+    const bool coordination = x->EstCoordination();
+    SArbre* r = coordination ? nullptr : x->DonneReferent();
     if (r == nullptr) {
         if (lien == nullptr) return x;
         if (EstFilsDeFonction1(lien->noeud, x)) return x;
@@ -230,7 +235,7 @@ SArbre* DonneControleurNoeud(SArbre* x, const MaillonParcours* lien)
         } else {
             r = porteur;
         }
-        if (!x->EstVerbe()) x->MetsReferent(r);
+        if (!x->EstVerbe() && !coordination) x->MetsReferent(r);
     }
     if (r == nullptr) return x;
     return MarqueSiDiscordant(x, r);

@@ -1238,9 +1238,7 @@ TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
         const char* texte;
         std::vector<Attendue> attendues;
         // A known fault of the rule base, not met yet: the row fails the day
-        // it is met, to be marked met. «Il a dit «oui».» also gets a second
-        // complete analysis whose quotation mark has no remark, and the
-        // first mark's underline then says another writing is possible.
+        // it is met, to be marked met.
         bool enEchecBase = false;
     };
     const char* const guillemet = "Vos réglages demandent une espace insécable entre le mot et le guillemet français.";
@@ -1252,7 +1250,9 @@ TEST_P(ProgrammeVerifieTables, SpacingBetweenWordsWithBothTables)
          {{"403", "liste:", "Vos réglages demandent de mettre une espace insécable devant le deux-points."}}},
         {"Voici la liste : des pommes.", {{"408", "liste :", "*"}}},
         {"Il pleut .", {{"404", "pleut .", "On ne met aucune espace entre le mot et le point final."}}},
-        {"Il a dit «oui».", {{"416", "«", guillemet}, {"416", "oui»", guillemet}}, true},
+        // Two complete analyses share the quotation marks: the second reads
+        // the text's blank after «« », not the one the first corrected.
+        {"Il a dit «oui».", {{"416", "«", guillemet}, {"416", "oui»", guillemet}}},
         {"Il pleut ; je reste.", {{"409", "pleut ;", "*"}}},
         {"Il pleut, je reste.", {}},
         {"Il pleut. Je reste.", {}},

@@ -764,6 +764,33 @@ TEST_F(AnalyseurEssai, CouverturePrefereLaLectureExacteALaPropositionOrthographi
                       {{exact, true}, {virgule, true}, {proposition, false}, {seule, true}, {inconnu, true}});
 }
 
+// An unknown word's guess over several tokens that the dictionary reads
+// exactly, each of them («Trois chats» read as the name «Trois Chad»), is
+// a proposal like the others: it never beats their exact readings; a guess
+// over tokens one of which has no exact reading still covers them.
+TEST_F(AnalyseurEssai, CouverturePrefereLesLecturesExactesALaDevinetteDePlusieursMots)
+{
+    Phrase(5);
+    Mot* nombre = MotDe(69, 0, 1, 128);
+    analyseur.AjouteFeuille(nombre);
+    Mot* nom = MotDe(45, 1, 2, 128);
+    analyseur.AjouteFeuille(nom);
+    Mot* devinette = MotDe(68, 0, 2, 128, new (analyseur.DonneTas()) MotDrapeau0());
+    devinette->MetsEcart(1);
+    analyseur.AjouteFeuille(devinette);
+    // Tokens 2 and 3: an exact reading at 2 only, the guess over both.
+    Mot* autre = MotDe(45, 2, 3, 128);
+    analyseur.AjouteFeuille(autre);
+    Mot* inconnu = MotDe(68, 2, 4, 128, new (analyseur.DonneTas()) MotDrapeau0());
+    inconnu->MetsEcart(1);
+    analyseur.AjouteFeuille(inconnu);
+    Mot* point = MotDe(180, 4, 5, 128);
+    analyseur.AjouteFeuille(point);
+    VerifieCouverture(
+        analyseur, 5,
+        {{nombre, true}, {nom, true}, {devinette, false}, {autre, false}, {inconnu, true}, {point, true}});
+}
+
 // The reading of another word that a confusion check of the lexical stage
 // filed with its detection (correction level 1 to 5, analysis flag 1, no
 // distance: « différant » for « différent ») is a proposal too: it never

@@ -35,6 +35,14 @@ public:
     bool invariable = false;
 };
 
+// A reading that says whether the word has another one of category 126
+// (the relative pronoun).
+class MotAutreLectureEssai : public MotAccordEssai {
+public:
+    bool ExisteAutreLectureDeCategorie(uint16_t categorie) const override { return relatif && categorie == 126; }
+    bool relatif = false;
+};
+
 class ParticipesPasses : public PremierParcoursEssai {
 protected:
     // The participle P, variable in gender and number.
@@ -350,6 +358,30 @@ TEST_F(ParticipesPasses, NoObjectUnderAvoir)
             EXPECT_EQ(Texte(p), Designe(1) + k.fin);
             EXPECT_EQ(Premiere(p)->maCategorie, 466);
         }
+    }
+}
+
+// Without an object, under a «que» that the parse read as the interrogative
+// pronoun (category 114) heading the participle's clause, while the word may
+// be the relative pronoun as well («les lettres que j’ai écrites»): that
+// «que» is most likely the object, before the participle, and nothing is
+// said. A «que» without the relative reading leaves the check as it is.
+TEST_F(ParticipesPasses, NoObjectUnderAQueThatMayBeTheRelativePronoun)
+{
+    for (const bool relatif : {true, false}) {
+        SCOPED_TRACE(relatif ? "relative reading" : "interrogative only");
+        SArbre* que = N<MotAutreLectureEssai>({.categorie = 114});
+        static_cast<MotAutreLectureEssai*>(que->DonneNoyau())->relatif = relatif;
+        SArbre* x = X(110);
+        SArbre* p = P({.lexie = 700, .traits = {T(2681)}, .genre = 2, .nombre = 2, .categorieArbre = 420});
+        Avec(Avec(p, x, 47), Sujet(1, 1), 270);
+        Avec(que, p, 134, 2);
+        const typCadreNoeud haut{nullptr, que, 0, 0};
+        const typCadreNoeud participe{&haut, p, 134, 0};
+        const typCadreNoeud lien{&participe, x, 47, 0};
+        VerifieAccordParticipePasse(&lien, p, x, 1);
+        EXPECT_EQ(Numeros(p), relatif ? std::vector<int>{} : std::vector<int>{58});
+        EXPECT_EQ(Accord(p)->genre, relatif ? 2 : 1);
     }
 }
 

@@ -76,6 +76,23 @@ TEST_F(MotEspacement, FixedSpacingReplacesTheTokens)
     EXPECT_EQ(m->DonneNombreEspaces(), 0);
 }
 
+// The word of an analysis goes back to its initial state before the next
+// analysis is checked: the blanks a correction fixed go with it (a sign
+// shared by two analyses is checked against the text's blanks in both).
+TEST_F(MotEspacement, TheInitialStateGivesBackTheTokensBlanks)
+{
+    // Fixed first: its initial span is its token's.
+    Mot* m = Sur(1);
+    m->Fige();
+    m->CorrigeEspacement(1, 1, m);
+    ASSERT_TRUE(m->AEspacementFixe());
+    EXPECT_EQ(m->DonneNombreEspaces(), 1);
+    m->RetablisEtatInitial();
+    EXPECT_FALSE(m->AEspacementFixe());
+    EXPECT_EQ(m->DonneNombreEspaces(), 0);
+    EXPECT_EQ(m->DonneGenreEspace(), 0);
+}
+
 TEST_F(MotEspacement, CorrectionReplacesAThinSpaceTheHostCannotHold)
 {
     struct Cas {

@@ -70,6 +70,31 @@ TEST_F(ControleurAccord, AFiniteVerbsSubjectIsRecordedOnTheVerbAndAnsweredAgain)
     EXPECT_EQ(DonneSujetEffectif(nullptr), nullptr);
 }
 
+// A coordination answers with the head word of the conjunct it was built
+// on, where that conjunct's own referent is recorded: the coordination's
+// controller is neither read nor recorded there, whichever of the two is
+// asked first.
+TEST_F(ControleurAccord, ACoordinationSubjectIsNotTheConjunctItsHeadWordComesFrom)
+{
+    for (const bool conjointDAbord : {true, false}) {
+        SCOPED_TRACE(conjointDAbord ? "conjunct first" : "coordination first");
+        SArbre* biere = Nom(0, 2);
+        SArbre* vin = Nom(2, 1);
+        Coordonnant* sujet = noeuds_essai::Coordination(tas, biere, F(164, 1), vin);
+        ASSERT_EQ(sujet->DonneNoyau(), biere->DonneNoyau());
+        SArbre* verbe = Avec(Verbe(1, 3), sujet, 270, 1);
+        const MaillonParcours racine{nullptr, verbe, 0, 0};
+        const MaillonParcours lienSujet{&racine, sujet, 270, 0};
+        if (conjointDAbord) {
+            EXPECT_EQ(DonneControleurNoeud(biere, &lienSujet), biere);
+        }
+        EXPECT_EQ(DonneControleurNoeud(sujet, &racine), sujet);
+        EXPECT_EQ(DonneSujetEffectif(&racine), sujet);
+        EXPECT_EQ(DonneControleurNoeud(biere, &lienSujet), biere);
+        EXPECT_EQ(DonneControleurNoeud(sujet, &racine), sujet);
+    }
+}
+
 TEST_F(ControleurAccord, AnImperativeTakesItsVocativeElseItself)
 {
     struct Cas {
