@@ -179,7 +179,11 @@ private:
     // of the four slots of its hash (the one asked last first, a newer one
     // takes the place of the one asked longest ago), made at the first ask.
     static constexpr int kMaxCouts = 118;
-    static constexpr std::size_t kCasesCouts = 4096;
+    // 2,048 slots of 256 bytes in each table, about 1 MB an analyser for
+    // both: every worker of the check program has its analyser, and twice as
+    // many slots raised the program's peak by about 15 MB to spare about 2 %
+    // of its instructions.
+    static constexpr std::size_t kCasesCouts = 2048;
     struct CaseCouts {
         bool pleine = false;
         char avant = 0;
