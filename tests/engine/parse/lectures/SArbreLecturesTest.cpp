@@ -300,6 +300,81 @@ TEST_F(FrontieresEssai, DebutDeNoeudCommeLeTestDuMot)
     }
 }
 
+// Mot::SuitDebutOuMarque as it was: the analyser cast twice, once to test it
+// and once by the search of the readings ending where the word starts.
+bool SuitDebutOuMarqueAncien(const Mot* mot)
+{
+    if (mot->DonneDebut() == 0) return true;
+    if (dynamic_cast<Analex*>(mot->DonneAnalex()) == nullptr) return false;
+    return mot->ChercheMotPrecedent([](Mot* c, void*) { return Teste(DonnePredicatsLexicaux().marqueDebut, c); },
+                                    nullptr) != nullptr;
+}
+
+// The word's sentence-start test casts its analyser once: for readings of
+// every kind before the word (a colon, a point, a dash, parentheses, a word,
+// a reading set aside), their answers kept or not, the installed test or
+// another one, and a word at the start or without an analyser, the answer
+// and the readings read are the old test's.
+TEST_F(FrontieresEssai, SuitDebutOuMarqueCommeAvant)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const std::vector<Lecture> cas[] = {
+        {},
+        {{45, 1, "chat", false}},
+        {{185, 1, ":", false}},
+        {{180, 1, ".", false}},
+        {{45, 1, "chat", false}, {185, 1, ":", false}},
+        {{185, 1, ":", true}, {45, 1, "chat", false}},
+        {{188, 1, "-", false}},
+        {{179, 1, "(", false}},
+        {{179, 1, ")", false}},
+        {{45, 0, "chat", false}, {180, 1, ".", false}, {179, 2, ")", false}},
+        {{45, 0, "chat", false}, {45, 1, "chat", false}, {184, 1, ",", false}},
+    };
+    PredicatsLexicaux autres = DonnePredicatsLexicaux();
+    autres.marqueDebut = [](const Mot* m) { return m->DonneCategorie() == 45; };
+    int n = 0;
+    for (const auto& avant : cas) {
+        for (int installe = 0; installe < 3; ++installe) {
+            ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+            if (installe == 1) InstallePredicatsLexicaux(&autres);
+            if (installe == 2) InstallePredicatsLexicaux(nullptr);
+            std::vector<Mot*> lues;
+            for (const Lecture& l : avant) {
+                MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+                if (l.ecartee) m->MetsEtatElimination(1);
+                lues.push_back(m);
+            }
+            Mot* mots[] = {Lu(45, 2, 3, "chat"), Lu(45, 0, 1, "chat"), Lu(45, 3, 4, "chat")};
+            Mot* seul = new (&tas) Mot();
+            seul->MetsDebut(2);
+            seul->MetsFin(3);
+            for (Mot* mot : {mots[0], mots[1], mots[2], seul})
+                for (int garde = 0; garde < 2; ++garde) {
+                    if (garde == 0)
+                        for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                    const uint64_t avantAncien = Analex::DonneLecturesLues();
+                    const bool ancien = SuitDebutOuMarqueAncien(mot);
+                    const uint64_t luAncien = Analex::DonneLecturesLues() - avantAncien;
+                    if (garde == 0)
+                        for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                    const uint64_t avantNouveau = Analex::DonneLecturesLues();
+                    const bool nouveau = mot->SuitDebutOuMarque();
+                    const uint64_t luNouveau = Analex::DonneLecturesLues() - avantNouveau;
+                    EXPECT_EQ(nouveau, ancien) << n << " " << installe << " " << garde;
+                    EXPECT_EQ(luNouveau, luAncien) << n << " " << installe << " " << garde;
+                }
+            InstallePredicatsLexicauxGrammaire();
+        }
+        ++n;
+    }
+}
+
 // The start of a node: its start token, else its leftmost descendant's
 // head word after a boundary.
 TEST_F(FrontieresEssai, DebutDUnNoeudApresDeuxPoints)
