@@ -1,31 +1,52 @@
 #pragma once
 // A dynamic cast asked over and over for objects of the same few classes (a
-// thread's worker, a reading's analyser): for one dynamic class, and one
-// place of the source within its object, the answer is always at the same
-// offset from the source (or null), so each thread keeps, per pair of types,
-// the last class met and casts again only for another one.
+// thread's worker, a reading's analyser): for one virtual table, the answer
+// is always at the same offset from the source (or null), so each thread
+// keeps, per pair of types, the last table met and casts again only for
+// another one.
+//
+// The table is the pointer a polymorphic object holds at its start (the
+// Itanium C++ ABI of g++ and clang: a dynamic class always has one at offset
+// 0). One table belongs to one dynamic class and one place of the source
+// within its object (a base met twice in a class has a table per place), and
+// it names the class's type and the offset to the whole object the cast
+// reads: the same table, the same offset from the source. Another copy of
+// a class's table (another library) only casts once more.
 
 #include <cstddef>
-#include <typeinfo>
+#include <cstring>
+#include <type_traits>
+
+namespace transtypage {
+
+struct Dernier {
+    const void* table = nullptr;
+    bool trouve = false;
+    std::ptrdiff_t decalage = 0;
+};
 
 template <typename Vers, typename De>
-Vers* TranstypageParClasse(De* objet)
+[[gnu::noinline]] Vers* TranstypeEtGarde(De* objet, const void* table, Dernier& dernier)
 {
-    if (objet == nullptr) return nullptr;
-    struct Dernier {
-        const std::type_info* classe = nullptr;
-        std::ptrdiff_t place = 0;
-        bool trouve = false;
-        std::ptrdiff_t decalage = 0;
-    };
-    thread_local Dernier dernier;
-    const std::type_info* classe = &typeid(*objet);
+    Vers* cible = dynamic_cast<Vers*>(objet);
     const char* source = reinterpret_cast<const char*>(objet);
-    const std::ptrdiff_t place = source - static_cast<const char*>(dynamic_cast<const void*>(objet));
-    if (classe != dernier.classe || place != dernier.place) {
-        Vers* cible = dynamic_cast<Vers*>(objet);
-        dernier = {classe, place, cible != nullptr,
-                   cible != nullptr ? reinterpret_cast<const char*>(cible) - source : std::ptrdiff_t{0}};
-    }
-    return dernier.trouve ? reinterpret_cast<Vers*>(const_cast<char*>(source) + dernier.decalage) : nullptr;
+    dernier = {table, cible != nullptr,
+               cible != nullptr ? reinterpret_cast<const char*>(cible) - source : std::ptrdiff_t{0}};
+    return cible;
+}
+
+}  // namespace transtypage
+
+template <typename Vers, typename De>
+inline Vers* TranstypageParClasse(De* objet)
+{
+    static_assert(std::is_polymorphic_v<De>, "the cast reads the source's virtual table");
+    if (objet == nullptr) return nullptr;
+    thread_local transtypage::Dernier dernier;
+    const void* table;
+    std::memcpy(&table, static_cast<const void*>(objet), sizeof table);
+    if (table != dernier.table) return transtypage::TranstypeEtGarde<Vers>(objet, table, dernier);
+    return dernier.trouve
+               ? reinterpret_cast<Vers*>(const_cast<char*>(reinterpret_cast<const char*>(objet)) + dernier.decalage)
+               : nullptr;
 }

@@ -1,6 +1,7 @@
 // Whether a capitalised common word may also be read as a proper noun (a
 // first name or a place name that is also a common word), and the weight of
 // that extra reading.
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
@@ -72,8 +73,14 @@ bool EstEnumerateurDeNomPropre(const Mot* c)
 bool Mot::SuitDebutOuMarque() const
 {
     if (DonneDebut() == 0) return true;
-    if (dynamic_cast<Analex*>(DonneAnalex()) == nullptr) return false;
-    return Precedent(this, [](const Mot* c, const Mot*) { return Teste(DonnePredicatsLexicaux().marqueDebut, c); });
+    // The analyser cast once, by its kept cast, for the test and the search
+    // (Mot::ChercheMotPrecedent's own, the readings ending where this one
+    // starts): the same readings read, the same answer.
+    const Analex* analex = TranstypageParClasse<Analex>(DonneAnalex());
+    if (analex == nullptr) return false;
+    return analex->ChercheMotFinissantA(
+               DonneDebut(), [](Mot* c, void*) { return Teste(DonnePredicatsLexicaux().marqueDebut, c); }, nullptr,
+               false) != nullptr;
 }
 
 bool Mot::EstExcluDuNomPropre() const

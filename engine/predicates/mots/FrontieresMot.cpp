@@ -10,6 +10,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
+#include "engine/words/PredicatsLexicaux.h"
 
 namespace {
 
@@ -98,6 +99,27 @@ bool CalculePrecedeUnDebutDePhrase(const Mot* mot)
     return EstParentheseCrochetOuAccoladeNue(c) && MotEstOuvrant(mot);
 }
 
+// MotPrecedeUnDebutDePhrase in the callback form, its kept answer (cache bit
+// 2) read in place.
+bool PrecedeUnDebut(Mot* mot, void* /*argument*/)
+{
+    return mot->ACalculFait(2) ? mot->AIndicateursOctet(2) : MotPrecedeUnDebutDePhrase(mot);
+}
+
+// Mot::SuitDebutOuMarque with the installed test of the sentence start's
+// marks, the analyser cast by its kept cast and the test's kept answer read
+// in place: the same readings read (those ending where the word starts, up
+// to the first that passes), the same answer. Another installed test is
+// asked through the word.
+bool SuitDebutOuMarque(const Mot* mot)
+{
+    if (mot->DonneDebut() == 0) return true;
+    if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
+    const Analex* analex = AnalexDe(mot);
+    return analex != nullptr &&
+           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
+}
+
 // Adverbs that open a segment after a comma, or after the conjunction
 // their trait names.
 bool AdverbeFrontiere(const Mot* mot)
@@ -131,7 +153,7 @@ bool MotEstOuvrant(const Mot* mot)
 
 bool MotJetonInitialAMarque3(const Mot* mot)
 {
-    const Analex* a = mot != nullptr ? dynamic_cast<const Analex*>(mot->DonneAnalex()) : nullptr;
+    const Analex* a = AnalexDe(mot);
     if (a == nullptr) return false;
     const JetonAnalex* jetons = a->DonneInfoLangue().mesJetons;
     const int32_t jeton = mot->DonneDebut();
@@ -188,9 +210,9 @@ bool MotEstFrontiere(const Mot* mot, bool relache)
     if (EstCategorieAmorceDeSegment(c)) {
         if (MotEstParentheseCrochetOuAccolade(mot) && !MotEstOuvrant(mot)) return false;
         if (relache || !MotEstConjonctionDeCoordination(mot)) return true;
-        return mot->SuitDebutOuMarque() || LecturePrecedenteEstVirgule(mot);
+        return SuitDebutOuMarque(mot) || LecturePrecedenteEstVirgule(mot);
     }
-    if (mot->SuitDebutOuMarque() &&
+    if (SuitDebutOuMarque(mot) &&
         (c == 48 || c == 49 || c == 85 || c == 188 || (c == 71 && mot->DonneNombreJetons() > 1)))
         return true;
     if (mot->EstLexie(878)) return true;

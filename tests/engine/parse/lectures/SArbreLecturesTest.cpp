@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -298,6 +299,233 @@ TEST_F(FrontieresEssai, DebutDeNoeudCommeLeTestDuMot)
         }
         ++n;
     }
+}
+
+// Mot::SuitDebutOuMarque as it was: the analyser cast twice, once to test it
+// and once by the search of the readings ending where the word starts.
+bool SuitDebutOuMarqueAncien(const Mot* mot)
+{
+    if (mot->DonneDebut() == 0) return true;
+    if (dynamic_cast<Analex*>(mot->DonneAnalex()) == nullptr) return false;
+    return mot->ChercheMotPrecedent([](Mot* c, void*) { return Teste(DonnePredicatsLexicaux().marqueDebut, c); },
+                                    nullptr) != nullptr;
+}
+
+// The word's sentence-start test casts its analyser once: for readings of
+// every kind before the word (a colon, a point, a dash, parentheses, a word,
+// a reading set aside), their answers kept or not, the installed test or
+// another one, and a word at the start or without an analyser, the answer
+// and the readings read are the old test's.
+TEST_F(FrontieresEssai, SuitDebutOuMarqueCommeAvant)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const std::vector<Lecture> cas[] = {
+        {},
+        {{45, 1, "chat", false}},
+        {{185, 1, ":", false}},
+        {{180, 1, ".", false}},
+        {{45, 1, "chat", false}, {185, 1, ":", false}},
+        {{185, 1, ":", true}, {45, 1, "chat", false}},
+        {{188, 1, "-", false}},
+        {{179, 1, "(", false}},
+        {{179, 1, ")", false}},
+        {{45, 0, "chat", false}, {180, 1, ".", false}, {179, 2, ")", false}},
+        {{45, 0, "chat", false}, {45, 1, "chat", false}, {184, 1, ",", false}},
+    };
+    PredicatsLexicaux autres = DonnePredicatsLexicaux();
+    autres.marqueDebut = [](const Mot* m) { return m->DonneCategorie() == 45; };
+    int n = 0;
+    for (const auto& avant : cas) {
+        for (int installe = 0; installe < 3; ++installe) {
+            ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+            if (installe == 1) InstallePredicatsLexicaux(&autres);
+            if (installe == 2) InstallePredicatsLexicaux(nullptr);
+            std::vector<Mot*> lues;
+            for (const Lecture& l : avant) {
+                MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+                if (l.ecartee) m->MetsEtatElimination(1);
+                lues.push_back(m);
+            }
+            Mot* mots[] = {Lu(45, 2, 3, "chat"), Lu(45, 0, 1, "chat"), Lu(45, 3, 4, "chat")};
+            Mot* seul = new (&tas) Mot();
+            seul->MetsDebut(2);
+            seul->MetsFin(3);
+            for (Mot* mot : {mots[0], mots[1], mots[2], seul})
+                for (int garde = 0; garde < 2; ++garde) {
+                    if (garde == 0)
+                        for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                    const uint64_t avantAncien = Analex::DonneLecturesLues();
+                    const bool ancien = SuitDebutOuMarqueAncien(mot);
+                    const uint64_t luAncien = Analex::DonneLecturesLues() - avantAncien;
+                    if (garde == 0)
+                        for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                    const uint64_t avantNouveau = Analex::DonneLecturesLues();
+                    const bool nouveau = mot->SuitDebutOuMarque();
+                    const uint64_t luNouveau = Analex::DonneLecturesLues() - avantNouveau;
+                    EXPECT_EQ(nouveau, ancien) << n << " " << installe << " " << garde;
+                    EXPECT_EQ(luNouveau, luAncien) << n << " " << installe << " " << garde;
+                }
+            InstallePredicatsLexicauxGrammaire();
+        }
+        ++n;
+    }
+}
+
+// MotEstFrontiere as it was: the word's own sentence-start test, and the
+// analyser of the token attribute cast anew.
+bool LecturePrecedenteEstVirguleAncienne(const Mot* mot)
+{
+    return ChercheLecturePrecedente(mot, &Rappel<&MotEstVirgule>, false) != nullptr;
+}
+
+bool AdverbeFrontiereAncien(const Mot* mot)
+{
+    if (MotATrait1053Ou1010(mot) &&
+        ChercheAutreLectureSelon(mot, &Rappel<&MotEstConjonctionDeSubordination174>, false) == nullptr &&
+        ChercheAutreLectureSelon(mot, &Rappel<&MotEstLexie618>, false) == nullptr)
+        return LecturePrecedenteEstVirguleAncienne(mot) || mot->EstLexie(402);
+    if (mot->ATrait(1007) && ChercheLecturePrecedente(mot, &Rappel<&MotEstConjonctionDeCoordination166>, false))
+        return true;
+    return mot->ATrait(1008) && ChercheLecturePrecedente(mot, &Rappel<&MotEstConjonctionDeCoordination167>, false);
+}
+
+bool JetonInitialAMarque3Ancien(const Mot* mot)
+{
+    const Analex* a = mot != nullptr ? dynamic_cast<const Analex*>(mot->DonneAnalex()) : nullptr;
+    if (a == nullptr) return false;
+    const JetonAnalex* jetons = a->DonneInfoLangue().mesJetons;
+    const int32_t jeton = mot->DonneDebut();
+    return jetons != nullptr && jeton >= 0 && jeton < a->DonneNbJetons() && (jetons[jeton] & 0x8u) != 0;
+}
+
+bool MotEstFrontiereAncien(const Mot* mot, bool relache)
+{
+    if (mot == nullptr) return false;
+    if (mot->ANiveau1A5() && !mot->EstLexie(254) && !mot->EstLexie(221) &&
+        !((mot->EstLexie(300) || mot->EstLexie(293)) && mot->DonnePoids() >= 64))
+        return false;
+    const uint16_t c = mot->DonneCategorie();
+    if (EstCategorieAmorceDeSegment(c)) {
+        if (MotEstParentheseCrochetOuAccolade(mot) && !MotEstOuvrant(mot)) return false;
+        if (relache || !MotEstConjonctionDeCoordination(mot)) return true;
+        return mot->SuitDebutOuMarque() || LecturePrecedenteEstVirguleAncienne(mot);
+    }
+    if (mot->SuitDebutOuMarque() &&
+        (c == 48 || c == 49 || c == 85 || c == 188 || (c == 71 && mot->DonneNombreJetons() > 1)))
+        return true;
+    if (mot->EstLexie(878)) return true;
+    if (!relache) return false;
+    if (mot->AProprieteLexicale(uint64_t{1} << 35)) return true;
+    if ((mot->EstCategorie(35) || mot->EstCategorie(36)) && AdverbeFrontiereAncien(mot)) return true;
+    return JetonInitialAMarque3Ancien(mot);
+}
+
+// The boundary test asks the sentence start with the kept answers of the
+// readings before the word read in place: for words of every kind it tests
+// (conjunctions, punctuation, parentheses, numbers, adverbs of the boundary
+// traits, words of level 1 to 5, a plain noun), after readings of every kind
+// (none, a colon, a comma, a point, a word, a conjunction, a reading set
+// aside), their answers kept or not, the installed test or another one,
+// strict and wide, the answer and the readings read are the old test's.
+TEST_F(FrontieresEssai, FrontiereCommeAvant)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const std::vector<Lecture> avants[] = {
+        {},
+        {{185, 1, ":", false}},
+        {{184, 1, ",", false}},
+        {{180, 1, ".", false}},
+        {{45, 1, "chat", false}},
+        {{45, 1, "chat", false}, {184, 1, ",", false}},
+        {{185, 1, ":", true}},
+        {{166, 1, "ou", false}, {167, 1, "mais", false}},
+        {{179, 0, "(", false}, {188, 1, "-", false}},
+    };
+    struct Teste {
+        uint16_t categorie;
+        const char* forme;
+        uint16_t lexie;
+        uint8_t niveau;
+        uint8_t poids;
+        std::vector<TraitLexie> traits;
+        int fin;
+    };
+    const Teste testes[] = {
+        {45, "chat", 0, 0, 128, {}, 3},
+        {157, "et", 0, 0, 128, {}, 3},
+        {167, "mais", 0, 0, 128, {}, 3},
+        {184, ",", 0, 0, 128, {}, 3},
+        {179, "(", 0, 0, 128, {}, 3},
+        {179, ")", 0, 0, 128, {}, 3},
+        {48, "deux", 0, 0, 128, {}, 3},
+        {85, "trois", 0, 0, 128, {}, 3},
+        {71, "mille", 0, 0, 128, {}, 4},
+        {71, "mille", 0, 0, 128, {}, 3},
+        {45, "puis", 878, 0, 128, {}, 3},
+        {35, "alors", 0, 0, 128, {TraitLexie{0, 1053}}, 3},
+        {35, "alors", 402, 0, 128, {TraitLexie{0, 1010}}, 3},
+        {36, "donc", 0, 0, 128, {TraitLexie{0, 1007}}, 3},
+        {35, "sinon", 0, 0, 128, {TraitLexie{0, 1008}}, 3},
+        {126, "que", 300, 2, 80, {}, 3},
+        {126, "que", 300, 2, 40, {}, 3},
+        {167, "mais", 221, 3, 10, {}, 3},
+        {45, "chat", 0, 4, 128, {}, 3},
+    };
+    PredicatsLexicaux autres = DonnePredicatsLexicaux();
+    autres.marqueDebut = [](const Mot* m) { return m->DonneCategorie() == 45; };
+    int n = 0;
+    int vrais = 0;
+    int faux = 0;
+    uint64_t lus = 0;
+    for (const auto& avant : avants)
+        for (const Teste& t : testes) {
+            for (int installe = 0; installe < 2; ++installe) {
+                ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+                if (installe == 1) InstallePredicatsLexicaux(&autres);
+                std::vector<Mot*> lues;
+                for (const Lecture& l : avant) {
+                    MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+                    if (l.ecartee) m->MetsEtatElimination(1);
+                    lues.push_back(m);
+                }
+                MotLexieEssai* mot = Lu(t.categorie, 2, t.fin, t.forme, t.traits, t.niveau, t.poids);
+                mot->lexie = t.lexie;
+                lues.push_back(mot);
+                for (int relache = 0; relache < 2; ++relache)
+                    for (int garde = 0; garde < 2; ++garde) {
+                        if (garde == 0)
+                            for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                        const uint64_t avantAncien = Analex::DonneLecturesLues();
+                        const bool ancien = MotEstFrontiereAncien(mot, relache == 1);
+                        const uint64_t luAncien = Analex::DonneLecturesLues() - avantAncien;
+                        if (garde == 0)
+                            for (Mot* m : lues) m->MetsCalculFait(1 | 2 | 4 | 8, false);
+                        const uint64_t avantNouveau = Analex::DonneLecturesLues();
+                        const bool nouveau = MotEstFrontiere(mot, relache == 1);
+                        const uint64_t luNouveau = Analex::DonneLecturesLues() - avantNouveau;
+                        EXPECT_EQ(nouveau, ancien) << n << " " << t.forme << " " << installe << relache << garde;
+                        EXPECT_EQ(luNouveau, luAncien) << n << " " << t.forme << " " << installe << relache << garde;
+                        ++(ancien ? vrais : faux);
+                        lus += luAncien;
+                    }
+                InstallePredicatsLexicauxGrammaire();
+            }
+            ++n;
+        }
+    // Both answers met, and readings read.
+    EXPECT_GT(vrais, 100);
+    EXPECT_GT(faux, 100);
+    EXPECT_GT(lus, 100u);
 }
 
 // The start of a node: its start token, else its leftmost descendant's
