@@ -491,23 +491,28 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     // Only a coordination node answers EstCoordination.
     auto* h = static_cast<Coordonnant*>(tete);
     estEllipseEnCours = 1;
-    // 1. (The dependant's list of coordinations, a walk, is read after the
-    // other tests, which only read too.)
+    // 1. The tests up to the dependant's list of coordinations (a walk that
+    // counts work) only read: those of the coordination alone come first,
+    // and most pairs stop there (a coordination without the cooccurrence
+    // flag that is no participle after a verb admits no dependant).
     if (h->DonneNbCoordonnes() > 1 && !h->DernierCoordonneAMarques(kMarqueCopie)) return 0;
-    SArbre* f = h->DonnePremierCoordonne();
-    if (f == nullptr || h->EstCoordinationDeSorte1024()) return 0;
+    if (h->EstCoordinationDeSorte1024()) return 0;
     // 2.
     const Mot* noyauH = h->DonneNoyau();
     const bool participeH = noyauH != nullptr && noyauH->DonneCategorie() == 205;
+    const bool parCoocs = h->ADrapeauCoocs(1);
+    const bool apresVerbe = participeH && h->DonneCategorieAnterieure() == 151;
+    if (!parCoocs && !apresVerbe) return 0;
+    SArbre* f = h->DonnePremierCoordonne();
+    if (f == nullptr) return 0;
     bool admis = false;
-    if (h->ADrapeauCoocs(1) && d->ASorteCoocs(1) &&
+    if (parCoocs && d->ASorteCoocs(1) &&
         ((d->EstVerbe() && (d->DonneModes() & (16 | 32 | 64)) == 0) || (participeH && d->EstParticipePasseSeul()))) {
         SArbre* sujet = f->DonneFilsGaucheDeFonction(fonction::sujet);
         admis = sujet != nullptr && !VerifieSujetCoordination(f, sujet);
     }
-    if (!admis)
-        admis =
-            h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
+    // The coordination's modes (its last conjunct's) are asked last.
+    if (!admis) admis = apresVerbe && d->EstParticipePasseSeul() && h->DonneModes() == 16;
     if (!admis) return 0;
     Liste* liste = d->DonnePartenairesPermis();
     if (liste != nullptr && !EstPartenairePermis(liste, h)) return 0;

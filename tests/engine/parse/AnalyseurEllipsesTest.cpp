@@ -287,6 +287,48 @@ TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
     EXPECT_FALSE(analyseur.EstEnModeEllipse());
 }
 
+// The same pair, with and without the cooccurrence flag of the first verb
+// (or the awaiting of the second): without either the coordination admits
+// no dependant, and the pair step completes nothing.
+TEST_F(Ellipses, SansDrapeauDeCooccurrenceRienNEstComplete)
+{
+    tests.verifieSujetEllipse = Accepte;
+    struct Cas {
+        bool premier;  // the first verb's relation is filled
+        bool second;   // the second verb awaits it
+        bool complete;
+    };
+    for (const Cas cas : {Cas{true, true, true}, Cas{false, true, false}, Cas{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << cas.premier << cas.second);
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
+        SArbre* le = Feuille(53, 0);
+        SArbre* chat = Feuille(45, 1);
+        SArbre* mange = Feuille(151, 2);
+        SArbre* et = Feuille(155, 3);
+        SArbre* boit = Feuille(151, 4);
+        Tas* tas = analyseur.DonneTas();
+        SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+        if (cas.premier) mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+        if (cas.second) boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+        analyseur.EssaiePaire(le, chat);
+        SArbre* groupe = Noeud(0, 2);
+        ASSERT_NE(groupe, nullptr);
+        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
+        ASSERT_NE(coordination, nullptr);
+        EXPECT_EQ(coordination->ADrapeauCoocs(1), cas.premier);
+        analyseur.EssaiePaire(coordination, boit);
+        int completes = 0;
+        for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            if (n != boit && n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == groupe)
+                ++completes;
+        }
+        EXPECT_EQ(completes > 0, cas.complete);
+        EXPECT_FALSE(analyseur.EstEnModeEllipse());
+    }
+}
+
 // ---- The candidate across the rules of the completion ----
 
 // What a rule condition saw of the candidate and of the head.
