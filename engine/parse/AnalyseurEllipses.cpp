@@ -142,15 +142,7 @@ uint8_t Analyseur::CompleteCoordinations()
             }
             // 5. File the completed clauses; each may be taken as a
             // conjunct by this coordination only.
-            for (Cellule* r = a.resultats->Debut; r != nullptr; r = r->suivant) {
-                SArbre* noeud = Noeud(r);
-                SArbre* existant = nullptr;
-                const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
-                SArbre* garde = existant != nullptr ? existant : noeud;
-                if (nouveau && garde->DonnePartenairesPermis() == nullptr)
-                    garde->MetsPartenairesPermis(NouvelleListe());
-                AjouteListe(*this, garde->DonnePartenairesPermis(), c);
-            }
+            for (Cellule* r = a.resultats->Debut; r != nullptr; r = r->suivant) RangeConjointComplete(Noeud(r), c);
             a.resultats->Vide();
             // 6.
             if (const uint8_t t = VerifieTemps(); t != 0) return t;
@@ -574,11 +566,28 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     for (Cellule* c = r->Debut; c != nullptr; c = c->suivant) {
         SArbre* noeud = Noeud(c);
         if (noeud == d) continue;
-        SArbre* existant = nullptr;
-        const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
-        SArbre* garde = existant != nullptr ? existant : noeud;
-        if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
-        AjouteListe(*this, garde->DonnePartenairesPermis(), h);
+        RangeConjointComplete(noeud, h);
     }
     return 0;
+}
+
+void Analyseur::RangeConjointComplete(SArbre* noeud, Coordonnant* coordination)
+{
+    // A result equal to a node of the chart is that node (the pair step's
+    // ellipsis mode hands it back): filed again, it is numbered anew and gets
+    // a further cell in its start list, which the agenda tries only with the
+    // coordinations of its list (see Analyse). A coordination, whose pairs
+    // may run this completion again, is not told apart.
+    const int debut = noeud->DonneDebut();
+    bool rerange = false;
+    if (!noeud->EstCoordination() && debut >= 0 && debut < kNbPositions && mesDebuts[debut] != nullptr)
+        for (const Cellule* c = mesDebuts[debut]->Debut; c != nullptr && !rerange; c = c->suivant)
+            rerange = c->donnee == noeud;
+    if (rerange && sontEssaisRerangesRestreints) monNoeudRerange = noeud;
+    SArbre* existant = nullptr;
+    const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
+    monNoeudRerange = nullptr;
+    SArbre* garde = existant != nullptr ? existant : noeud;
+    if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
+    AjouteListe(*this, garde->DonnePartenairesPermis(), coordination);
 }
