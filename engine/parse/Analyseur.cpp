@@ -355,6 +355,8 @@ void Analyseur::Vide()
         mesAttentesFins[i].derniers.clear();
         mesAttentesFins[i].aJour = true;
     }
+    mesCellulesRerangees.clear();
+    monNoeudRerange = nullptr;
     mesFeuilles = mesMotsAjoutes = mesNoeudsUniques = mesCopiesVirgule = nullptr;
     std::fill(std::begin(mesDernieresFeuilles), std::end(mesDernieresFeuilles), nullptr);
     mesAnalysesCompletes = mesAnalysesRejetees = mesNoeudsRefuses = nullptr;

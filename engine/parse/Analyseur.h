@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -370,7 +371,8 @@ private:
     // A node into a list after the waiting cells of its weight and span,
     // the processed ones (up to `dernierTraite`, null: none) left as they
     // are.
-    void InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index);
+    // Returns the node's new cell.
+    Cellule* InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index);
     static void ReindexeAttente(const Liste* liste, Cellule* dernierTraite, IndexAttente& index);
     // The first waiting node of a start list becomes a processed one.
     void MarqueTraite(int jeton, Cellule* cellule);
@@ -437,6 +439,19 @@ private:
     // True when CompleteEllipseCoordination would return at once, changing
     // nothing.
     bool CompletionEllipseSansEffet(SArbre* coordination, SArbre* dependant) const;
+    // A completed clause filed, which only the coordination may take as its
+    // conjunct.
+    void RangeConjointComplete(SArbre* noeud, Coordonnant* coordination);
+
+public:
+    // For the tests: with false, the further cells of a completed clause
+    // filed again are tried with all their partners, as any cell (the chart
+    // built must be the same); the number of such cells told apart in the
+    // sentence.
+    void MetsEssaisRerangesRestreints(bool restreints) { sontEssaisRerangesRestreints = restreints; }
+    std::size_t DonneNbCellulesRerangees() const { return mesCellulesRerangees.size(); }
+
+private:
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
     void ConstruisConjointElliptique(Alignement& a, int h, SArbre* finale, SArbre* auxiliaire);
     Liste* AttacheEnfant(Liste* partiels, Alignement& a, int i, SArbre* copieVerbe, SArbre* auxiliaire, uint8_t cote,
@@ -513,6 +528,13 @@ private:
     Cellule* mesDerniersTraites[kNbPositions] = {};
     IndexAttente mesAttentesDebuts[kNbPositions];
     IndexAttente mesAttentesFins[kNbPositions];
+    // The cells a completed clause already in its start list got when it was
+    // filed again for a coordination (RangeConjointComplete), and the node
+    // being so filed: the agenda tries such a cell only with the
+    // coordinations of the node's list (see Analyse).
+    std::unordered_set<const Cellule*> mesCellulesRerangees;
+    const SArbre* monNoeudRerange = nullptr;
+    bool sontEssaisRerangesRestreints = true;
     // JetonsExactsPhrase's answer and whether it still holds.
     std::vector<bool> mesJetonsExacts;
     bool sontJetonsExactsAJour = false;

@@ -224,6 +224,20 @@ void Analyseur::RetourAuPremierSeuil()
     monSeuil = kSeuils[0];
 }
 
+namespace {
+
+// Whether the node is on the list, read to its end (a no-value cell does not
+// stop the walk) and without moving the list's cursor.
+bool ContientNoeud(const Liste* liste, const SArbre* noeud)
+{
+    if (liste == nullptr) return false;
+    for (const Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
+        if (c->donnee == noeud) return true;
+    return false;
+}
+
+}  // namespace
+
 uint8_t Analyseur::Analyse()
 {
     for (;;) {
@@ -242,11 +256,39 @@ uint8_t Analyseur::Analyse()
             if (p->DonnePoids() < monPoidsMin) continue;
             estCombinaisonAjoutee = estRafraichissementDemande = estRetraitRequis = estReadmissionRequise = 0;
             const int e = p->DonneFin();
+            // A further cell of a completed clause filed again for a
+            // coordination h (RangeConjointComplete: the clause, no
+            // coordination, already has a cell in its start list, before
+            // this one, and is now on a list L holding h). Its pairs were
+            // tried at that cell, or will be, and what the filing changed is
+            // L; a pair tried again with the same nodes gives the nodes of
+            // its first trial, found equal and not filed. L changes the
+            // answer only in the pairs (k, p) with k on L:
+            // - with L set, p as a dependant passes TesteCoordination only
+            //   under a head k on the left, as its conjunct, with k on L; p
+            //   as a head only on the left, and no more often than with no
+            //   list (the node built inherits L, which node equality does
+            //   not read). The rule conditions read a dependant's list only
+            //   once that test is passed.
+            // - the completion of a coordination k's gapped conjunct reads
+            //   its dependant's list, and runs only for a coordination on
+            //   the left: p, no coordination, is never its k.
+            // So the cell is tried only with the nodes of L ending at its
+            // start, in the order and at the time it would be with all, and
+            // goes no second time to the end list; the right partners' walk
+            // of another node passes it (the pair is tried at the first
+            // cell) but for a coordination on the clause's list, whose pair
+            // may run the completion again. (Over the correct and error
+            // corpora, no pair so left out ever filed a node when tried.)
+            const bool rerangee = !mesCellulesRerangees.empty() && mesCellulesRerangees.count(c) != 0;
             // Partners on the right: the processed nodes starting at p's end.
-            if (e < kNbPositions && mesDebuts[e] != nullptr) {
+            if (!rerangee && e < kNbPositions && mesDebuts[e] != nullptr) {
                 Cellule* r = mesDebuts[e]->Debut;
                 for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
                     if (Noeud(r)->DonnePoids() < monPoidsMin) break;
+                    if (!mesCellulesRerangees.empty() && mesCellulesRerangees.count(r) != 0 &&
+                        !(p->EstCoordination() && ContientNoeud(Noeud(r)->DonnePartenairesPermis(), p)))
+                        continue;
                     EssaiePaire(p, Noeud(r));
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
@@ -255,11 +297,12 @@ uint8_t Analyseur::Analyse()
             if (mesFins[p->DonneDebut()] != nullptr) {
                 for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
+                    if (rerangee && !ContientNoeud(p->DonnePartenairesPermis(), Noeud(q))) continue;
                     EssaiePaire(Noeud(q), p);
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
             }
-            if (e < kNbPositions) InsereSelonPoids(mesFins[e], p, nullptr, mesAttentesFins[e]);
+            if (!rerangee && e < kNbPositions) InsereSelonPoids(mesFins[e], p, nullptr, mesAttentesFins[e]);
             ++monNbTraitesBalayage;
             if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
             if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;

@@ -467,6 +467,8 @@ void Analyseur::VerifieNoeudsCombinaisons(bool* change)
                     --mesNbTraites[t];
                     --rang;
                 }
+                // The cell may be given again to another node.
+                if (!mesCellulesRerangees.empty()) mesCellulesRerangees.erase(c);
                 c = l->EnleveCellule(prec, c);
                 if (noeud->DonneFin() < kNbPositions && mesFins[noeud->DonneFin()] != nullptr)
                     mesFins[noeud->DonneFin()]->Enleve(noeud);

@@ -142,15 +142,7 @@ uint8_t Analyseur::CompleteCoordinations()
             }
             // 5. File the completed clauses; each may be taken as a
             // conjunct by this coordination only.
-            for (Cellule* r = a.resultats->Debut; r != nullptr; r = r->suivant) {
-                SArbre* noeud = Noeud(r);
-                SArbre* existant = nullptr;
-                const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
-                SArbre* garde = existant != nullptr ? existant : noeud;
-                if (nouveau && garde->DonnePartenairesPermis() == nullptr)
-                    garde->MetsPartenairesPermis(NouvelleListe());
-                AjouteListe(*this, garde->DonnePartenairesPermis(), c);
-            }
+            for (Cellule* r = a.resultats->Debut; r != nullptr; r = r->suivant) RangeConjointComplete(Noeud(r), c);
             a.resultats->Vide();
             // 6.
             if (const uint8_t t = VerifieTemps(); t != 0) return t;
@@ -491,23 +483,28 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     // Only a coordination node answers EstCoordination.
     auto* h = static_cast<Coordonnant*>(tete);
     estEllipseEnCours = 1;
-    // 1. (The dependant's list of coordinations, a walk, is read after the
-    // other tests, which only read too.)
+    // 1. The tests up to the dependant's list of coordinations (a walk that
+    // counts work) only read: those of the coordination alone come first,
+    // and most pairs stop there (a coordination without the cooccurrence
+    // flag that is no participle after a verb admits no dependant).
     if (h->DonneNbCoordonnes() > 1 && !h->DernierCoordonneAMarques(kMarqueCopie)) return 0;
-    SArbre* f = h->DonnePremierCoordonne();
-    if (f == nullptr || h->EstCoordinationDeSorte1024()) return 0;
+    if (h->EstCoordinationDeSorte1024()) return 0;
     // 2.
     const Mot* noyauH = h->DonneNoyau();
     const bool participeH = noyauH != nullptr && noyauH->DonneCategorie() == 205;
+    const bool parCoocs = h->ADrapeauCoocs(1);
+    const bool apresVerbe = participeH && h->DonneCategorieAnterieure() == 151;
+    if (!parCoocs && !apresVerbe) return 0;
+    SArbre* f = h->DonnePremierCoordonne();
+    if (f == nullptr) return 0;
     bool admis = false;
-    if (h->ADrapeauCoocs(1) && d->ASorteCoocs(1) &&
+    if (parCoocs && d->ASorteCoocs(1) &&
         ((d->EstVerbe() && (d->DonneModes() & (16 | 32 | 64)) == 0) || (participeH && d->EstParticipePasseSeul()))) {
         SArbre* sujet = f->DonneFilsGaucheDeFonction(fonction::sujet);
         admis = sujet != nullptr && !VerifieSujetCoordination(f, sujet);
     }
-    if (!admis)
-        admis =
-            h->DonneCategorieAnterieure() == 151 && participeH && h->DonneModes() == 16 && d->EstParticipePasseSeul();
+    // The coordination's modes (its last conjunct's) are asked last.
+    if (!admis) admis = apresVerbe && d->EstParticipePasseSeul() && h->DonneModes() == 16;
     if (!admis) return 0;
     Liste* liste = d->DonnePartenairesPermis();
     if (liste != nullptr && !EstPartenairePermis(liste, h)) return 0;
@@ -569,11 +566,28 @@ uint8_t Analyseur::CompleteEllipseCoordination(SArbre* tete, SArbre* d, const Re
     for (Cellule* c = r->Debut; c != nullptr; c = c->suivant) {
         SArbre* noeud = Noeud(c);
         if (noeud == d) continue;
-        SArbre* existant = nullptr;
-        const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
-        SArbre* garde = existant != nullptr ? existant : noeud;
-        if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
-        AjouteListe(*this, garde->DonnePartenairesPermis(), h);
+        RangeConjointComplete(noeud, h);
     }
     return 0;
+}
+
+void Analyseur::RangeConjointComplete(SArbre* noeud, Coordonnant* coordination)
+{
+    // A result equal to a node of the chart is that node (the pair step's
+    // ellipsis mode hands it back): filed again, it is numbered anew and gets
+    // a further cell in its start list, which the agenda tries only with the
+    // coordinations of its list (see Analyse). A coordination, whose pairs
+    // may run this completion again, is not told apart.
+    const int debut = noeud->DonneDebut();
+    bool rerange = false;
+    if (!noeud->EstCoordination() && debut >= 0 && debut < kNbPositions && mesDebuts[debut] != nullptr)
+        for (const Cellule* c = mesDebuts[debut]->Debut; c != nullptr && !rerange; c = c->suivant)
+            rerange = c->donnee == noeud;
+    if (rerange && sontEssaisRerangesRestreints) monNoeudRerange = noeud;
+    SArbre* existant = nullptr;
+    const bool nouveau = InsereNoeud(noeud, nullptr, true, 0, nullptr, &existant) != 0 && !existant;
+    monNoeudRerange = nullptr;
+    SArbre* garde = existant != nullptr ? existant : noeud;
+    if (nouveau && garde->DonnePartenairesPermis() == nullptr) garde->MetsPartenairesPermis(NouvelleListe());
+    AjouteListe(*this, garde->DonnePartenairesPermis(), coordination);
 }

@@ -520,7 +520,8 @@ void Analyseur::InsereDansDebuts(SArbre* noeud)
     const int debut = noeud->DonneDebut();
     monIndexDebuts.Ajoute(CleDebut(debut, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
     if (noeud->DonneNbFils() == 0) sontJetonsExactsAJour = false;
-    InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
+    Cellule* cellule = InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
+    if (noeud == monNoeudRerange) mesCellulesRerangees.insert(cellule);
 }
 
 namespace {
@@ -548,7 +549,7 @@ void Analyseur::ReindexeAttente(const Liste* liste, Cellule* dernierTraite, Inde
     }
 }
 
-void Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index)
+Cellule* Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierTraite, IndexAttente& index)
 {
     CompteTravail();
     if (liste == nullptr) liste = NouvelleListe();
@@ -565,6 +566,7 @@ void Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dernierT
         std::prev(it)->second = nouvelle;
     else
         derniers.insert(it, {cle, nouvelle});
+    return nouvelle;
 }
 
 void Analyseur::MarqueTraite(int jeton, Cellule* cellule)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -285,6 +287,174 @@ TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
     ASSERT_NE(complete->DonnePartenairesPermis(), nullptr);
     EXPECT_TRUE(complete->DonnePartenairesPermis()->Contient(coordination));
     EXPECT_FALSE(analyseur.EstEnModeEllipse());
+}
+
+// The chart of a sentence of `n` tokens: each start list's cells in order,
+// each node with its number, span, category, weight, marks, the numbers of
+// its children with their functions and of the coordinations on its list.
+std::string Carte(Analyseur& analyseur, int n)
+{
+    std::ostringstream o;
+    for (int t = 0; t <= n; ++t) {
+        Liste* l = analyseur.DonneDebuts(t);
+        if (l == nullptr) continue;
+        for (Cellule* c = l->Debut; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            o << x->DonneNumero() << ' ' << x->DonneDebut() << '-' << x->DonneFin() << " c" << x->DonneCategorie()
+              << " p" << int{x->DonnePoids()} << " m" << x->DonneMarques() << " [";
+            for (int i = 0; i < x->DonneNbFils(); ++i)
+                o << x->DonneEntrees()[i].maFonction << ':' << x->DonneEntrees()[i].monFils->DonneNumero() << ' ';
+            o << ']';
+            if (Liste* p = x->DonnePartenairesPermis()) {
+                o << " {";
+                for (Cellule* k = p->Debut; k != nullptr; k = k->suivant)
+                    o << static_cast<SArbre*>(k->donnee)->DonneNumero() << ' ';
+                o << '}';
+            }
+            o << '\n';
+        }
+    }
+    return o.str();
+}
+
+// A completed clause equal to a node of the chart is filed again, numbered
+// anew, with a further cell in its start list: the agenda tries that cell
+// only with the coordinations of the clause's list. The chart must be the
+// one built when the cell is tried with all its partners, node for node, in
+// the same order and with the same numbers; here, sentences the agenda
+// completes without filing a clause again, where nothing may move.
+TEST_F(Ellipses, ConjointRerangeEssayeAvecSaCoordinationSeulement)
+{
+    struct Cas {
+        std::vector<uint16_t> categories;
+        bool morpho;
+    };
+    const std::vector<Cas> cas = {
+        // "le chat mange la souris et le chien un os"
+        {{53, 45, 151, 53, 45, 155, 53, 45, 53, 45}, false},
+        {{53, 45, 151, 53, 45, 155, 53, 45, 53, 45}, true},
+        // "le chat dort et le chien"
+        {{53, 45, 151, 155, 53, 45}, false},
+        // "le chat mange la souris et le chien un os et le rat un grain"
+        {{53, 45, 151, 53, 45, 155, 53, 45, 53, 45, 155, 53, 45, 53, 45}, false},
+        // "le chat mange la souris , le chien un os et le rat un grain"
+        {{53, 45, 151, 53, 45, 184, 53, 45, 53, 45, 155, 53, 45, 53, 45}, true},
+    };
+    std::size_t rerangees = 0;
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int n = static_cast<int>(cas[k].categories.size());
+        std::string cartes[2];
+        uint8_t resultats[2] = {};
+        std::size_t completes[2] = {};
+        for (int restreints = 0; restreints < 2; ++restreints) {
+            analyseur.MetsEssaisRerangesRestreints(restreints == 1);
+            controleur.completes.clear();
+            Feuilles(cas[k].categories, cas[k].morpho);
+            resultats[restreints] = analyseur.Analyse();
+            cartes[restreints] = Carte(analyseur, n);
+            completes[restreints] = controleur.completes.size();
+            if (restreints == 1)
+                rerangees += analyseur.DonneNbCellulesRerangees();
+            else
+                EXPECT_EQ(analyseur.DonneNbCellulesRerangees(), 0u);
+        }
+        EXPECT_EQ(resultats[0], resultats[1]);
+        EXPECT_EQ(completes[0], completes[1]);
+        EXPECT_EQ(cartes[0], cartes[1]);
+    }
+    // None of these fills a clause in again.
+    EXPECT_EQ(rerangees, 0u);
+}
+
+// "le chat mange et boit": the pair of the coordination and the second verb
+// tried twice completes the same clause twice, and the second time files the
+// clause already there again. The agenda then runs the sentence: the chart
+// is the one built when the further cell is tried with all its partners.
+TEST_F(Ellipses, ConjointRerangeParUnePaireEssayeeDeuxFois)
+{
+    tests.verifieSujetEllipse = Accepte;
+    std::string cartes[2];
+    std::size_t completes[2] = {};
+    std::size_t rerangees[2] = {};
+    for (int restreints = 0; restreints < 2; ++restreints) {
+        analyseur.TerminePhrase();
+        analyseur.MetsEssaisRerangesRestreints(restreints == 1);
+        controleur.completes.clear();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
+        SArbre* le = Feuille(53, 0);
+        SArbre* chat = Feuille(45, 1);
+        SArbre* mange = Feuille(151, 2);
+        SArbre* et = Feuille(155, 3);
+        SArbre* boit = Feuille(151, 4);
+        CoocsDesVerbes(mange, boit);
+        analyseur.EssaiePaire(le, chat);
+        SArbre* groupe = Noeud(0, 2);
+        ASSERT_NE(groupe, nullptr);
+        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
+        ASSERT_NE(coordination, nullptr);
+        analyseur.EssaiePaire(coordination, boit);
+        analyseur.EssaiePaire(coordination, boit);
+        // The clause has two cells in its start list.
+        int cellules = 0;
+        for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            if (n != boit && n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == groupe)
+                ++cellules;
+        }
+        EXPECT_EQ(cellules, 2);
+        rerangees[restreints] = analyseur.DonneNbCellulesRerangees();
+        EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+        cartes[restreints] = Carte(analyseur, 5);
+        completes[restreints] = controleur.completes.size();
+    }
+    EXPECT_EQ(rerangees[0], 0u);
+    EXPECT_EQ(rerangees[1], 1u);
+    EXPECT_EQ(completes[0], completes[1]);
+    EXPECT_EQ(cartes[0], cartes[1]);
+    EXPECT_NE(cartes[1].find("{"), std::string::npos);
+}
+
+// The same pair, with and without the cooccurrence flag of the first verb
+// (or the awaiting of the second): without either the coordination admits
+// no dependant, and the pair step completes nothing.
+TEST_F(Ellipses, SansDrapeauDeCooccurrenceRienNEstComplete)
+{
+    tests.verifieSujetEllipse = Accepte;
+    struct Cas {
+        bool premier;  // the first verb's relation is filled
+        bool second;   // the second verb awaits it
+        bool complete;
+    };
+    for (const Cas cas : {Cas{true, true, true}, Cas{false, true, false}, Cas{true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << cas.premier << cas.second);
+        analyseur.TerminePhrase();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
+        SArbre* le = Feuille(53, 0);
+        SArbre* chat = Feuille(45, 1);
+        SArbre* mange = Feuille(151, 2);
+        SArbre* et = Feuille(155, 3);
+        SArbre* boit = Feuille(151, 4);
+        Tas* tas = analyseur.DonneTas();
+        SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+        if (cas.premier) mange->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+        if (cas.second) boit->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+        analyseur.EssaiePaire(le, chat);
+        SArbre* groupe = Noeud(0, 2);
+        ASSERT_NE(groupe, nullptr);
+        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
+        ASSERT_NE(coordination, nullptr);
+        EXPECT_EQ(coordination->ADrapeauCoocs(1), cas.premier);
+        analyseur.EssaiePaire(coordination, boit);
+        int completes = 0;
+        for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            if (n != boit && n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == groupe)
+                ++completes;
+        }
+        EXPECT_EQ(completes > 0, cas.complete);
+        EXPECT_FALSE(analyseur.EstEnModeEllipse());
+    }
 }
 
 // ---- The candidate across the rules of the completion ----
