@@ -42,36 +42,13 @@ bool FermeSegment(Mot* mot, void* /*argument*/)
     return mot->ACalculFait(kBitFermeSegment) ? mot->AIndicateursOctet(kBitFermeSegment) : MotFermeSegment(mot);
 }
 
-// The same for MotPrecedeUnDebutDePhrase, kept in cache bit 2.
-constexpr uint8_t kBitPrecedeUnDebut = 2;
-
-bool PrecedeUnDebut(Mot* mot, void* /*argument*/)
-{
-    return mot->ACalculFait(kBitPrecedeUnDebut) ? mot->AIndicateursOctet(kBitPrecedeUnDebut)
-                                                : MotPrecedeUnDebutDePhrase(mot);
-}
-
-// Mot::SuitDebutOuMarque with the installed test of the sentence start's
-// marks, its reading's analyser cast once (the word's own test casts it
-// twice, once to test it and once to search) and the test's kept answer read
-// in place: the same readings read, the same answer. Another installed test
-// is asked through the word.
-bool SuitDebutOuMarque(const Mot* mot)
-{
-    if (mot->DonneDebut() == 0) return true;
-    if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
-    const Analex* analex = AnalexDe(mot);
-    return analex != nullptr &&
-           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
-}
-
 }  // namespace
 
 bool SArbre::EstEnDebutDePhrase()
 {
     if (DonneDebut() == 0) return true;
     SArbre* premier = DonnePremierNoeud();
-    return premier != nullptr && premier->monNoyau != nullptr && SuitDebutOuMarque(premier->monNoyau);
+    return premier != nullptr && premier->monNoyau != nullptr && MotSuitDebutOuMarque(premier->monNoyau);
 }
 
 bool SArbre::EstEnFinDePhrase()

@@ -106,20 +106,6 @@ bool PrecedeUnDebut(Mot* mot, void* /*argument*/)
     return mot->ACalculFait(2) ? mot->AIndicateursOctet(2) : MotPrecedeUnDebutDePhrase(mot);
 }
 
-// Mot::SuitDebutOuMarque with the installed test of the sentence start's
-// marks, the analyser cast by its kept cast and the test's kept answer read
-// in place: the same readings read (those ending where the word starts, up
-// to the first that passes), the same answer. Another installed test is
-// asked through the word.
-bool SuitDebutOuMarque(const Mot* mot)
-{
-    if (mot->DonneDebut() == 0) return true;
-    if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
-    const Analex* analex = AnalexDe(mot);
-    return analex != nullptr &&
-           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
-}
-
 // Adverbs that open a segment after a comma, or after the conjunction
 // their trait names.
 bool AdverbeFrontiere(const Mot* mot)
@@ -210,9 +196,9 @@ bool MotEstFrontiere(const Mot* mot, bool relache)
     if (EstCategorieAmorceDeSegment(c)) {
         if (MotEstParentheseCrochetOuAccolade(mot) && !MotEstOuvrant(mot)) return false;
         if (relache || !MotEstConjonctionDeCoordination(mot)) return true;
-        return SuitDebutOuMarque(mot) || LecturePrecedenteEstVirgule(mot);
+        return MotSuitDebutOuMarque(mot) || LecturePrecedenteEstVirgule(mot);
     }
-    if (SuitDebutOuMarque(mot) &&
+    if (MotSuitDebutOuMarque(mot) &&
         (c == 48 || c == 49 || c == 85 || c == 188 || (c == 71 && mot->DonneNombreJetons() > 1)))
         return true;
     if (mot->EstLexie(878)) return true;
@@ -240,4 +226,13 @@ bool MotFermeSegment(const Mot* mot)
 bool MotPrecedeUnDebutDePhrase(const Mot* mot)
 {
     return Memorise<2, &CalculePrecedeUnDebutDePhrase>(mot);
+}
+
+bool MotSuitDebutOuMarque(const Mot* mot)
+{
+    if (mot->DonneDebut() == 0) return true;
+    if (DonnePredicatsLexicaux().marqueDebut != &MotPrecedeUnDebutDePhrase) return mot->SuitDebutOuMarque();
+    const Analex* analex = AnalexDe(mot);
+    return analex != nullptr &&
+           analex->ChercheMotFinissantA(mot->DonneDebut(), &PrecedeUnDebut, nullptr, false) != nullptr;
 }

@@ -47,3 +47,10 @@ bool MotFermeSegment(const Mot* mot);
 // A sentence starts after the word (cached, bit 2): the test that
 // Mot::SuitDebutOuMarque applies to the reading ending where a word starts.
 bool MotPrecedeUnDebutDePhrase(const Mot* mot);
+// Mot::SuitDebutOuMarque's answer with the installed test of the sentence
+// start's marks: the reading's analyser taken by its kept cast and
+// MotPrecedeUnDebutDePhrase's kept answer read in place, so the same
+// readings are read (those ending where the word starts, up to the first
+// that passes) for the same answer. Another installed test is asked through
+// the word.
+bool MotSuitDebutOuMarque(const Mot* mot);
