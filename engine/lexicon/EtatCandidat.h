@@ -90,22 +90,17 @@ public:
     // a letter may be inserted, so kept inline.
     bool PeutInserer(char lettre)
     {
-        const unsigned char f = mesIndicateurs;
-        const auto l = static_cast<unsigned char>(lettre);
-        const bool doublement = (f & kPeutDoubler) && l == maLettre;
-        if (doublement || ((f & kPeutInsererH) && lettre == 'h') ||
-            ((f & kFinDeMot) &&
-             ((lettre == 's' && (f & kFrancais)) || (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))))) {
+        if (InsertionLegere(lettre)) {
+            const bool doublement = (mesIndicateurs & kPeutDoubler) && static_cast<unsigned char>(lettre) == maLettre;
             Memorise();
             if (!doublement) mesIndicateurs |= kLettreLegereInseree | kLettreInseree;
             monCout = AjouteCout(monCout, 1);
             return true;
         }
-        const InfoCarMacRoman& info = InfoCar(lettre);
-        if (info.plie == InfoCar(static_cast<char>(maLettre)).plie) return false;
-        if (info.classe > kClasseChiffre && lettre != '!') return false;
+        if (InsertionLourdeRefusee(lettre, InfoCar(static_cast<char>(maLettre)).plie)) return false;
+        const int cout = CoutInsertionLourde();
         Memorise();
-        monCout = AjouteCout(monCout, (f & kDebutDeMot) ? 5 : 4);
+        monCout = cout;
         mesIndicateurs |= kLettreInseree;
         return true;
     }
