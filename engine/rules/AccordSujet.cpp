@@ -129,6 +129,13 @@ bool EstPronomNousVous(SArbre* s)
            EstLexie(s, lexie::vousSujet);
 }
 
+// «si», «quand», «lorsque» or «puisque»: a conjunction whose clause's
+// subject comes right after it.
+bool OuvreSubordonneeSujet(Mot* m, void* /*argument*/)
+{
+    return m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") || m->EstForme("puisque");
+}
+
 // «nous» or «vous» that opens the sentence, or a clause after «si»,
 // «quand», «lorsque», «puisque» or a comma, before a verb that neither a
 // hyphenated pronoun nor a determiner follows (an inverted subject: «,
@@ -144,8 +151,7 @@ bool EstPronomNousVous(SArbre* s)
 bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 {
     const auto introduit = [](Mot* m, void*) {
-        return m->DonneCategorie() == 184 || m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") ||
-               m->EstForme("puisque");
+        return m->DonneCategorie() == 184 || OuvreSubordonneeSujet(m, nullptr);
     };
     const Mot* verbe = n->DonneNoyau();
     if (verbe == nullptr) return false;
@@ -191,10 +197,7 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 SArbre* PronomSujetApresSubordonnee(SArbre* v, SArbre* n, SArbre* s)
 {
     const auto virgule = [](Mot* m, void*) { return m->DonneCategorie() == 184; };
-    const auto introducteur = [](Mot* m, void*) {
-        return m->EstForme("si") || m->EstForme("quand") || m->EstForme("lorsque") || m->EstForme("puisque");
-    };
-    if (s->DonneDebut() == 0 || s->ChercheMotPrecedent(introducteur, nullptr) == nullptr) return nullptr;
+    if (s->DonneDebut() == 0 || s->ChercheMotPrecedent(&OuvreSubordonneeSujet, nullptr) == nullptr) return nullptr;
     for (const int f : {fonction::objetDirect, 77}) {
         SArbre* pronom = v->DonneFilsGaucheDeFonction(static_cast<uint16_t>(f));
         if (pronom == nullptr || Noyau(pronom) == nullptr ||
