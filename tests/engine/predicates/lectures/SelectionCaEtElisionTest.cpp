@@ -57,6 +57,10 @@ protected:
         analex.MetsReglages(&reglages);
         gAnalexReglages = &analex;
         InstalleDonneurAnalexCourant([] { return gAnalexReglages; });
+        // The fixture's own lexicon before the analyser loads one: else it
+        // would load the one $ELVORIN_DATA names, which the small lexicon
+        // of the sentences cannot replace afterwards.
+        InstalleLexique();
         analyseur.Initialise();
     }
     ~SelectionCaEtElision() override
