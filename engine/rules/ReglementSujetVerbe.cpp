@@ -31,6 +31,14 @@ void Signale(SArbre* n, SArbre* s, uint8_t type)
     SignaleDesaccordSujetVerbe(n, s, type, 0);
 }
 
+// The antecedent the anaphora pass attached to the subject pronoun. The
+// subject rule runs on an analysis before that pass, and again after it
+// only when the pass changed the gender or number of a pronoun: on the
+// first run the pass has attached nothing yet, and a pronoun that agrees
+// with its antecedent is never seen with the one it gets. The subject side
+// chosen then for «il», «elle», «elles» changes nothing on the pronoun,
+// whose reading has a single number, so AccordeSujet gives the correction
+// to the verb: the side the antecedent would have chosen.
 bool AAnaphore(SArbre* s)
 {
     if (DonneVarianteRegles() == VarianteRegles::Cadriciel) return false;

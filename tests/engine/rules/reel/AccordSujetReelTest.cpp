@@ -16,6 +16,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
+#include "engine/parse/Anaphore.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
@@ -236,6 +237,70 @@ TEST_F(AccordSujetReel, APronounThatCannotTakeTheNumberLeavesItToTheVerb)
             EXPECT_FALSE(Numeros(v).empty());
             EXPECT_EQ(v->DonneNombre(), c.nombreVerbe);
         }
+    }
+}
+
+// A pronoun that stands for a word already named (the anaphora pass has
+// attached its antecedent to it) keeps its number: a singular «il» or
+// «elle» before a third-person plural verb makes the verb singular, a
+// plural «elles» before a third-person singular verb makes it plural, the
+// detection on the verb and nothing on the subject, also for a pronoun read
+// through a spelling correction (without an antecedent that one leaves the
+// verb as it is). With correction off nothing is settled or raised, and
+// neither out flag moves.
+TEST_F(AccordSujetReel, APronounWithAnAntecedentHasItsVerbCorrected)
+{
+    const struct {
+        const char* phrase;
+        const char* sujet;
+        const char* verbe;
+        uint16_t nombreVerbe;
+    } cas[] = {
+        {"Il mangent.", "il", "mangent", 1},
+        {"Elle chantent bien.", "elle", "chantent", 1},
+        {"Elles est parties.", "elles", "est", 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        for (const uint8_t ecart : {0, 1})
+            for (bool applique : {false, true}) {
+                SCOPED_TRACE(ecart);
+                Analyse(c.phrase);
+                SArbre* v = Verbe(c.verbe);
+                SArbre* s = Feuille(c.sujet, 113);
+                ASSERT_TRUE(v != nullptr && s != nullptr);
+                s->DonneNoyau()->MetsEcart(ecart);
+                Anaphore antecedent(nullptr, false, 1);
+                s->DonneNoyau()->AttacheAnaphore(&antecedent);
+                const uint8_t avant = s->DonneNombreOctet();
+                const uint16_t nombreVerbe = v->DonneNombre();
+                bool manque = false;
+                bool desaccord = false;
+                AccordeSujetEtVerbe(s, nullptr, v, v, false, manque, applique, &desaccord);
+                s->DonneNoyau()->AttacheAnaphore(nullptr);
+                EXPECT_FALSE(manque);
+                EXPECT_FALSE(desaccord);
+                EXPECT_TRUE(Numeros(s).empty());
+                EXPECT_EQ(s->DonneNombreOctet(), avant);
+                if (!applique) {
+                    EXPECT_TRUE(Numeros(v).empty());
+                    EXPECT_EQ(v->DonneNombre(), nombreVerbe);
+                    continue;
+                }
+                EXPECT_FALSE(Numeros(v).empty());
+                EXPECT_EQ(v->DonneNombre(), c.nombreVerbe);
+            }
+        // The contrast: the corrected pronoun without an antecedent.
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* s = Feuille(c.sujet, 113);
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        s->DonneNoyau()->MetsEcart(1);
+        const uint16_t nombreVerbe = v->DonneNombre();
+        bool manque = false;
+        AccordeSujetEtVerbe(s, nullptr, v, v, false, manque, true, nullptr);
+        EXPECT_TRUE(Numeros(v).empty());
+        EXPECT_EQ(v->DonneNombre(), nombreVerbe);
     }
 }
 
