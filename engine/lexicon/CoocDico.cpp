@@ -128,6 +128,22 @@ CoocDico* CoocDico::ConstruisCoocDico(ServicesAnalexLexie* analex, uint32_t tabl
                              conditions);
 }
 
+void CoocDico::MetsTableRelations(uint32_t decalage)
+{
+    maTableRelations = decalage;
+    mesRelationsDico = 0;
+    for (uint32_t& c : mesConditionsDico) c = 0;
+    // Offsets 0 and 1 designate no list: the tables are not read.
+    if (decalage <= 1) return;
+    IterCondCooc iter(decalage, 3);
+    typCondCooc record;
+    while (iter.Suivant(record)) {
+        if (record.monCode > 15 || (mesRelationsDico & (1u << record.monCode)) != 0) continue;
+        mesRelationsDico = static_cast<uint16_t>(mesRelationsDico | (1u << record.monCode));
+        mesConditionsDico[record.monCode] = record.maValeur;
+    }
+}
+
 uint32_t CoocDico::DonneConditionsRelation(int r) const
 {
     // Offsets 0 and 1 designate no list.
@@ -230,7 +246,8 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
         return true;
     }
     uint32_t conditions = 0;
-    if (r >= 0 && r <= 15 && RelationListee(maTableRelations, r, conditions)) {
+    // The index answers as RelationListee(maTableRelations, r, conditions).
+    if (RelationListeeDico(r, conditions)) {
         return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
     }
     if (r != 0) return false;

@@ -84,7 +84,19 @@ public:
     uint32_t DonneListeRelationsEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneListeRelations() : 0; }
     uint32_t DonneAlertesEntree(int i) const { return EstEntree(i) ? mesEntrees[i].DonneAlertes() : 0; }
 
-    void MetsTableRelations(uint32_t decalage) { maTableRelations = decalage; }
+    // The dictionary-level relation list, and its index (read from the
+    // installed tables: the list is read here once, not on every question).
+    void MetsTableRelations(uint32_t decalage);
+    // Whether the dictionary-level relation list names relation r (0 to 15)
+    // in a record of its own, and that record's conditions offset: the
+    // first record of key r + 1 in the list's order, as a walk of the list
+    // would find it. False without a list (offset 0 or 1).
+    bool RelationListeeDico(int r, uint32_t& conditions) const
+    {
+        if (r < 0 || r > 15 || (mesRelationsDico & (1u << r)) == 0) return false;
+        conditions = mesConditionsDico[r];
+        return true;
+    }
     void MetsEntrees(EntreeCooc* entrees) { mesEntrees = entrees; }
     void MetsConditions(uint32_t decalage) { mesConditions = decalage; }
     // The gating conditions and the pair code, kept in a byte as code - 114
@@ -144,6 +156,13 @@ private:
     uint8_t monCode = 0;
     uint32_t mesAlertesRegime = 0;
     uint32_t mesConditions = 0;
+    // The index of the dictionary-level relation list (MetsTableRelations):
+    // bit r set when a record names relation r, with the first such
+    // record's conditions. The list lies in the read-only tables and the
+    // offset changes only through MetsTableRelations, which rebuilds the
+    // index: an answer read from it is the one a walk of the list gives.
+    uint16_t mesRelationsDico = 0;
+    uint32_t mesConditionsDico[16] = {};
 };
 
 // The list-match of a relation's condition list without a node: a record

@@ -66,6 +66,10 @@ private:
         return i != nullptr && Lex(i, k);
     }
 
+    // The refusals of modes 0 and 1 that hold whatever the code.
+    enum class Filtre : uint8_t { Inconnu, Passe, Refuse, RefuseEtArrete };
+    Filtre CalculeFiltre() const;
+
     bool Preambule(uint16_t code, bool contournement, bool& resultat);
     bool Sujet(uint16_t code);
     bool General(uint16_t code);
@@ -90,6 +94,16 @@ private:
     SArbre* o;
     uint8_t* arret;
     int cat;
+    // The filter's answer, read once per test context (one list walk) the
+    // first time a code reaches it. It reads the mode, the relation and
+    // N's category (all fixed for the context), and N's head word's
+    // analysis flag 4 and lexeme. The tests a walk runs between two codes
+    // write only the candidate (weight factor, analyser flags), node marks
+    // (MetsDrapeau) and the stop byte: the flag is the word's own, set
+    // only by the lexical stage, and N's head word and its reading are
+    // replaced by no test. So the kept answer is the one the filter would
+    // give again.
+    Filtre monFiltre = Filtre::Inconnu;
 };
 
 bool AFilsDroit125(const SArbre* fils)
@@ -380,16 +394,24 @@ bool TestCode::Code2537() const
     return false;
 }
 
+TestCode::Filtre TestCode::CalculeFiltre() const
+{
+    if (rel != 0 && Parmi<113, 114, 117, 118, 122, 130, 360, 374, 375>(cat)) return Filtre::RefuseEtArrete;
+    if (rel != 6 && rel != 14 && rel != 0 && Parmi<33, 35, 36, 37, 38, 94, 143, 350, 414, 459, 460>(cat))
+        return Filtre::RefuseEtArrete;
+    if ((cat == 461 && rel != 0 && rel != 1) || (cat == 358 && rel != 2 && rel != 9) || (cat == 121 && rel != 1))
+        return Filtre::RefuseEtArrete;
+    if (m.ADrapeau4(a.DonneNoyau(n)) && (Lex(n, 367) || Lex(n, 368)) && rel != 0 && rel != 11) return Filtre::Refuse;
+    if (cat == 423 && rel != 7) return Filtre::RefuseEtArrete;
+    return Filtre::Passe;
+}
+
 bool TestCode::General(uint16_t code)
 {
     if (mode == 0 || mode == 1) {
-        if (rel != 0 && Parmi<113, 114, 117, 118, 122, 130, 360, 374, 375>(cat)) return Stop(false);
-        if (rel != 6 && rel != 14 && rel != 0 && Parmi<33, 35, 36, 37, 38, 94, 143, 350, 414, 459, 460>(cat))
-            return Stop(false);
-        if ((cat == 461 && rel != 0 && rel != 1) || (cat == 358 && rel != 2 && rel != 9) || (cat == 121 && rel != 1))
-            return Stop(false);
-        if (m.ADrapeau4(a.DonneNoyau(n)) && (Lex(n, 367) || Lex(n, 368)) && rel != 0 && rel != 11) return false;
-        if (cat == 423 && rel != 7) return Stop(false);
+        if (monFiltre == Filtre::Inconnu) monFiltre = CalculeFiltre();
+        if (monFiltre == Filtre::RefuseEtArrete) return Stop(false);
+        if (monFiltre == Filtre::Refuse) return false;
     }
     switch (code) {
         case 2105: return cat == 89 || cat == 389;

@@ -25,18 +25,72 @@ public:
     // The sub-list of a condition (kind by SorteDeCondition), in its mode.
     explicit IterCondCooc(const typCondCooc& condition);
     // A list of the given kind at the given value, mode 0.
-    IterCondCooc(uint32_t valeur, uint8_t sorte);
+    IterCondCooc(uint32_t valeur, uint8_t sorte) { Initialise(valeur, sorte); }
 
     // Starts over on a list of the given kind and value (mode kept).
-    void Initialise(uint32_t valeur, uint8_t sorte);
+    // Inline with the readers of kinds 3 and 4: the cooccurrence tests read
+    // a relation or condition list for every attachment they try.
+    void Initialise(uint32_t valeur, uint8_t sorte)
+    {
+        maSorte = sorte;
+        maPosition.Termine();
+        aValeurDirecte = false;
+        monFormat = Format::k5;
+        if (valeur == 0) return;
+        switch (sorte) {
+            case 2: Place(TablesCooc::kCooccurrences, valeur, Format::k2); break;
+            case 3: Place(TablesCooc::kRelations, valeur, Format::k3); break;
+            case 4: Place(TablesCooc::kConditionsRelation, valeur, Format::k4); break;
+            case 5: Place(TablesCooc::kConditions, valeur, Format::k5); break;
+            case 64:
+            case 65:
+                maValeurDirecte = valeur;
+                aValeurDirecte = true;
+                monFormat = sorte == 64 ? Format::k64 : Format::k65;
+                break;
+            case 66: Place(TablesCooc::kConditionsSorte66, valeur, Format::k4); break;
+            default: break;
+        }
+    }
 
     // The next record into `condition` (kind and mode of the list); false at
     // the end of the list, and on every later call.
-    bool Suivant(typCondCooc& condition) { return (this->*monLecteur)(condition); }
+    bool Suivant(typCondCooc& condition)
+    {
+        switch (monFormat) {
+            case Format::k3: return LisSorte3(condition);
+            case Format::k4: return LisSorte4(condition);
+            case Format::k2: return LisSorte2(condition);
+            case Format::k5: return LisSorte5(condition);
+            case Format::k64: return LisSorte64(condition);
+            case Format::k65: return LisSorte65(condition);
+        }
+        return false;
+    }
 
     bool LisSorte2(typCondCooc& condition);
-    bool LisSorte3(typCondCooc& condition);
-    bool LisSorte4(typCondCooc& condition);
+    bool LisSorte3(typCondCooc& condition)
+    {
+        uint8_t cle = 0;
+        uint32_t valeur = 0;
+        if (!maPosition.Lis8(cle) || cle == 0 || !maPosition.Lis32(valeur)) return Fin();
+        condition.maSorte = maSorte;
+        condition.monCode = static_cast<uint16_t>(cle - 1);
+        condition.maValeur = valeur;
+        condition.monMode = monMode;
+        return true;
+    }
+    bool LisSorte4(typCondCooc& condition)
+    {
+        uint16_t code = 0;
+        uint32_t valeur = 0;
+        if (!maPosition.Lis16(code) || code == kFinSorte4 || !maPosition.Lis32(valeur)) return Fin();
+        condition.maSorte = maSorte;
+        condition.monCode = code;
+        condition.maValeur = valeur;
+        condition.monMode = monMode;
+        return true;
+    }
     bool LisSorte5(typCondCooc& condition);
     bool LisSorte64(typCondCooc& condition);
     bool LisSorte65(typCondCooc& condition);
@@ -45,7 +99,16 @@ public:
     uint8_t DonneMode() const { return monMode; }
 
 private:
-    using Lecteur = bool (IterCondCooc::*)(typCondCooc&);
+    // The end code of kind-4 (and 66) lists.
+    static constexpr uint16_t kFinSorte4 = 2009;
+    // The record format the list is read with.
+    enum class Format : uint8_t { k2, k3, k4, k5, k64, k65 };
+
+    void Place(TablesCooc::NoTable table, uint32_t valeur, Format format)
+    {
+        maPosition = CurseurCooc::Sur(DonneTablesCooc(), table, valeur);
+        monFormat = format;
+    }
 
     // The single condition of a kind-64 or kind-65 list: code `code` with the
     // list's own value.
@@ -63,5 +126,5 @@ private:
     bool aValeurDirecte = false;
     uint8_t maSorte = 0;
     uint8_t monMode = 0;
-    Lecteur monLecteur = &IterCondCooc::LisSorte5;
+    Format monFormat = Format::k5;
 };

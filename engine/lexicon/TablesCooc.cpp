@@ -109,24 +109,29 @@ namespace {
 
 std::mutex gMutexTablesCooc;
 std::unique_ptr<TablesCooc> gTablesCoocPossedees;
-std::atomic<const TablesCooc*> gTablesCooc{nullptr};
 
 }  // namespace
 
-const TablesCooc& DonneTablesCooc()
+namespace detail_tables_cooc {
+
+std::atomic<const TablesCooc*> gTables{nullptr};
+
+const TablesCooc& LisTablesCooc()
 {
-    if (const TablesCooc* tables = gTablesCooc.load(std::memory_order_acquire)) return *tables;
     std::lock_guard<std::mutex> verrou(gMutexTablesCooc);
-    if (const TablesCooc* tables = gTablesCooc.load(std::memory_order_relaxed)) return *tables;
+    // Another thread may have read them while this one waited.
+    if (const TablesCooc* tables = gTables.load(std::memory_order_relaxed)) return *tables;
     auto tables = std::make_unique<TablesCooc>();
     // A missing or damaged file leaves the tables empty: every list absent.
     // The lexicon's own folder: the offsets its verbs carry are those of the
     // tables the same compile wrote beside it.
     tables->ChargeFichier(DonneDossierLexique() + "/Zaduzodu.cooc");
     gTablesCoocPossedees = std::move(tables);
-    gTablesCooc.store(gTablesCoocPossedees.get(), std::memory_order_release);
+    gTables.store(gTablesCoocPossedees.get(), std::memory_order_release);
     return *gTablesCoocPossedees;
 }
+
+}  // namespace detail_tables_cooc
 
 void LibereTablesCooc()
 {
@@ -137,7 +142,7 @@ void InstalleTablesCooc(std::unique_ptr<TablesCooc> tables)
 {
     NoteInstallation("InstalleTablesCooc", tables != nullptr);
     std::lock_guard<std::mutex> verrou(gMutexTablesCooc);
-    gTablesCooc.store(nullptr, std::memory_order_release);
+    detail_tables_cooc::gTables.store(nullptr, std::memory_order_release);
     gTablesCoocPossedees = std::move(tables);
-    gTablesCooc.store(gTablesCoocPossedees.get(), std::memory_order_release);
+    detail_tables_cooc::gTables.store(gTablesCoocPossedees.get(), std::memory_order_release);
 }

@@ -22,6 +22,7 @@
 // outside a table: a list that starts past the end, or runs off it, reads as
 // empty or ended (see CurseurCooc).
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -87,9 +88,21 @@ private:
 // The weights of classes 0 to 8 when the data gives none.
 inline constexpr uint8_t kPoidsCoocParDefaut[TablesCooc::kNbPoids] = {0, 12, 32, 64, 96, 108, 128, 45, 76};
 
+namespace detail_tables_cooc {
+// The process-wide tables once read or installed (null before).
+extern std::atomic<const TablesCooc*> gTables;
+// The first reading, under the lock.
+const TablesCooc& LisTablesCooc();
+}  // namespace detail_tables_cooc
+
 // The process-wide tables, read from "Zaduzodu.cooc" in the data folder on
-// the first call (from any thread) and read-only afterwards.
-const TablesCooc& DonneTablesCooc();
+// the first call (from any thread) and read-only afterwards. Inline: every
+// condition list read asks them.
+inline const TablesCooc& DonneTablesCooc()
+{
+    if (const TablesCooc* tables = detail_tables_cooc::gTables.load(std::memory_order_acquire)) return *tables;
+    return detail_tables_cooc::LisTablesCooc();
+}
 
 // Teardown of the engine: forgets the process-wide tables; the next
 // DonneTablesCooc reads the file again. Only when no reader is alive.

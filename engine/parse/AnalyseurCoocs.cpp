@@ -2,6 +2,8 @@
 
 #include "engine/parse/AnalyseurCoocs.h"
 
+#include <bit>
+
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/SCoocs.h"
@@ -39,8 +41,9 @@ int EssaieCooccurrences(SArbre* h, SArbre* d, const RegleBinaire* regle, Tas* ta
     SauveCandidat(&sauve);
     const uint16_t masque = DonneSortesPermisesCoocs(h->DonneCoocs());
     int construits = 0;
-    for (int i = 0; i < 16; ++i) {
-        if ((masque & (1u << i)) == 0) continue;
+    // The permitted kinds in ascending order, one per set bit.
+    for (uint32_t reste = masque; reste != 0; reste &= reste - 1) {
+        const int i = std::countr_zero(reste);
         // Every kind starts from the same candidate state.
         if (i != 0) RestaureCandidat(&sauve);
         SArbre* n = h->AttacheParCooccurrenceSelonRegle(d, i, regle, tas, sorteAttachement, liste == nullptr ? 1 : 0);

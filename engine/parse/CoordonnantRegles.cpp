@@ -25,6 +25,9 @@ namespace {
 
 constexpr uint16_t kConjoint = Coordonnant::kFonctionConjoint;
 constexpr uint16_t kCoordonnant = Coordonnant::kFonctionCoordonnant;
+// The conjuncts whose narrowed sets an attachment by cooccurrence keeps on
+// the stack; a longer coordination takes them from the heap.
+constexpr int kConjointsSurPile = 16;
 
 bool EstRegleDeCoordination(const RegleBinaire* regle)
 {
@@ -230,7 +233,12 @@ SArbre* Coordonnant::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, cons
     if (monNbFils >= kMaxFils || monNbCoordonnes == 0) return nullptr;
     CandidatArbre* candidat = DonneCandidatCourant();
     candidat->AssureCandidatsSauves(monNbCoordonnes);
-    std::unique_ptr<SCoocs*[]> resultats(new SCoocs*[monNbCoordonnes]());
+    // Each conjunct's narrowed set, all null to start with: on the stack for
+    // the usual few conjuncts (the node copies them into its pool).
+    SCoocs* resultatsPile[kConjointsSurPile] = {};
+    std::unique_ptr<SCoocs*[]> resultatsTas;
+    if (monNbCoordonnes > kConjointsSurPile) resultatsTas.reset(new SCoocs*[monNbCoordonnes]());
+    SCoocs** resultats = resultatsTas != nullptr ? resultatsTas.get() : resultatsPile;
     uint8_t minimum = 128;
     uint16_t communes = 0xFFFF;
     const bool echec = UnCoordonneFocalise([&] {
@@ -258,7 +266,7 @@ SArbre* Coordonnant::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, cons
     if (n == nullptr) return nullptr;
     for (int i = 0; i < monNbCoordonnes; ++i)
         MarqueSortesSatisfaitesCoocs(resultats[i], static_cast<uint16_t>(1u << sorte));
-    n->FinitAttacheParCooccurrence(this, d, static_cast<uint16_t>(fonction), resultats.get(), regle->marquesRequises,
+    n->FinitAttacheParCooccurrence(this, d, static_cast<uint16_t>(fonction), resultats, regle->marquesRequises,
                                    regle->marquesAjoutees, true, sorte, regle, tas, mode);
     return n;
 }

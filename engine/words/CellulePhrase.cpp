@@ -658,8 +658,12 @@ int CellulePhrase::CompteOccurrences(const char* mot, int i) const
         return o == 39 || o == 96 || o == 171 || o == 212 || o == 213;
     };
     int compte = 0;
+    // The word is not empty: a place whose first byte differs is no
+    // occurrence, and only the rest is compared where it matches.
+    const char premier = mot[0];
     for (std::int32_t p = 0; p <= limite && p + n <= maLongueur; ++p) {
-        if (std::memcmp(monTexte + p, mot, static_cast<std::size_t>(n)) != 0) continue;
+        if (monTexte[p] != premier || std::memcmp(monTexte + p + 1, mot + 1, static_cast<std::size_t>(n - 1)) != 0)
+            continue;
         const bool debutOk = p == 0 || !EstAlphanumerique(monTexte[p - 1]) || estTiret(mot[0]);
         const bool finOk = p + n >= maLongueur || !EstAlphanumerique(monTexte[p + n]) || estApostrophe(mot[n - 1]);
         if (debutOk && finOk) ++compte;

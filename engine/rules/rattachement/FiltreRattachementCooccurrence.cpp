@@ -201,10 +201,9 @@ void PondereSelonVerbeFinal(uint16_t r, SArbre* h, SArbre* d, Mot* hm)
                             ((r == 1 || r == 2 || r == 8) && !v->ADrapeauCoocs(0x504)));
 }
 
-bool EtapePlacement(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s)
+bool EtapePlacement(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, bool apres)
 {
     PondereCandidat(75, h->DonneCategorie() == 551 || h->DonneCategorie() == 325);
-    const bool apres = SArbre::Precede(h, d);
     if (!apres) {
         if (h->DonneFilsGaucheDeFonction(69) != nullptr || h->DonneFilsGaucheDeFonction(97) != nullptr) return false;
     } else {
@@ -231,7 +230,7 @@ bool EtapePlacement(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s)
     return true;
 }
 
-bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f165)
+bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f165, bool apres)
 {
     if ((r == 0 || r == 1 || r == 8 || r == 10) && (hm->EstCategorie(208) || hm->EstCategorie(243))) return false;
     if (r == 9 && hm->EstCategorie(243)) return false;
@@ -256,7 +255,6 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
                    d->FonctionsFilsParmi(nullptr, nullptr, false, 23);
         }
     }
-    const bool apres = SArbre::Precede(h, d);
     if (Lexie189Temps8AvecPronom108(h) && apres && d->PremierMotEstCategorie(5)) return false;
     if (r != 0 && f165 != nullptr && d->EstVerbe() &&
         !Parmi(d->DonneCategorie(), {456, 494, 396, 395, 411, 410, 439, 438})) {
@@ -278,7 +276,7 @@ bool EtapeTete(uint16_t r, SArbre* h, SArbre* d, Mot* hm, SArbre* s, SArbre* f16
 }
 
 // Stage 5, relation 0: the dependant as the head's subject.
-bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
+bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm, bool apres)
 {
     const uint16_t cd = d->DonneCategorie();
     if (h->AMarqueEtat(0x4000) && d->DonneDebut() < h->DonneDebut()) {
@@ -301,7 +299,7 @@ bool SujetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
             return false;
         }
     }
-    if (!SArbre::Precede(h, d)) {
+    if (!apres) {
         if (h->DonneFilsGaucheDeFonction(129) != nullptr) return false;
         if (h->AMarque(0x800) && h->UnFilsGaucheSatisfaitAvecCodeDansSousArbre(&EstFormeComposeeSelonFonction, 0))
             return false;
@@ -400,10 +398,10 @@ bool ObjetAdmis(SArbre* h, SArbre* d, Mot* hm, Mot* dm)
 }
 
 // Stage 5, relation 2: the dependant as the head's attribute.
-bool AttributAdmis(SArbre* h, SArbre* d, Mot* hm)
+bool AttributAdmis(SArbre* h, Mot* hm, bool apres)
 {
     if (hm->EstCategorie(243)) return false;
-    if (!SArbre::Precede(h, d)) return true;
+    if (!apres) return true;
     SArbre* t = h->DonneFilsDroitDeFonction(fonction::sujet);
     if (t == nullptr || EstCategorie(t, 113)) return true;
     return EstCategorie(t, 122);
@@ -420,14 +418,21 @@ bool FiltreRattachementCooccurrence(uint16_t r, SArbre* h, SArbre* d)
     if (!EtapePreliminaire(r, h) || !EtapeMarquesDependant(r, d, hm)) return false;
     SArbre* s = h->DonneFilsGaucheDeFonction(fonction::sujet);
     SArbre* f165 = h->DonneFilsDeFonction(165);
-    if (!EtapePlacement(r, h, d, hm, s) || !EtapeTete(r, h, d, hm, s, f165)) return false;
+    // Whether the dependant's head word follows the head's, read once for
+    // the steps below: it compares the two head words' spans (under a
+    // coordination's focus, the focused conjunct's), and the steps write
+    // only the candidate's weight factor (PondereCandidat) and leave every
+    // word's span and every coordination's focus as they found them, so
+    // each step would read the same answer again.
+    const bool apres = SArbre::Precede(h, d);
+    if (!EtapePlacement(r, h, d, hm, s, apres) || !EtapeTete(r, h, d, hm, s, f165, apres)) return false;
     switch (r) {
-        case 0: return SujetAdmis(h, d, hm, dm);
+        case 0: return SujetAdmis(h, d, hm, dm, apres);
         case 1: return ObjetAdmis(h, d, hm, dm);
         case 8:
             if (!VerbeAUnSujetAdmissible(h, d) || h->DonneFilsDeFonction(272) != nullptr) return false;
             return d->DonneCategorie() != 369;
-        case 2: return AttributAdmis(h, d, hm);
+        case 2: return AttributAdmis(h, hm, apres);
         default: return true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "base/containers/Tas.h"
@@ -266,6 +267,66 @@ TEST_F(CoocDicoTest, DictionaryLevelRelationConditions)
     EXPECT_EQ(d->DonneConditionsRelation(0), 0u);
     d->MetsTableRelations(0xFFFFFF);
     EXPECT_EQ(d->DonneConditionsRelation(0), 0u);
+}
+
+// The old answer of the dictionary-level question: a walk of the relation
+// list for the first record naming r.
+bool RelationListeeParMarche(uint32_t liste, int r, uint32_t& conditions)
+{
+    IterCondCooc iter(liste, 3);
+    typCondCooc record;
+    while (iter.Suivant(record)) {
+        if (record.monCode == r) {
+            conditions = record.maValeur;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(CoocDicoTest, RelationIndexAnswersAsTheWalkOfTheList)
+{
+    // Random lists: keys 1 to 20 in any order, repeated keys, conditions 0
+    // or not, the last one running off the table's end without its key 0.
+    std::mt19937 alea(73);
+    e.Remplis(T::kRelations, 10);
+    std::vector<uint32_t> listes = {0, 1, 0xFFFFFF};
+    for (int l = 0; l < 200; ++l) {
+        const uint32_t debut = e.Position(T::kRelations);
+        const int nb = static_cast<int>(alea() % 12);
+        for (int k = 0; k < nb; ++k) {
+            const auto cle = static_cast<uint8_t>(1 + alea() % 20);
+            const uint32_t conditions = alea() % 3 == 0 ? 0 : 2 + alea() % 5000;
+            e.Octet(T::kRelations, cle).Mot32(T::kRelations, conditions);
+        }
+        e.Octet(T::kRelations, 0);
+        listes.push_back(debut);
+    }
+    const uint32_t coupee = e.Position(T::kRelations);
+    e.Octet(T::kRelations, 3).Mot32(T::kRelations, 77).Octet(T::kRelations, 5).Mot16(T::kRelations, 1);
+    listes.push_back(coupee);
+    CoocDico* d = Construis(0, 0, 0, 0, 1);
+    int listees = 0;
+    for (uint32_t liste : listes) {
+        d->MetsTableRelations(liste);
+        for (int r = -1; r <= 16; ++r) {
+            uint32_t attendu = 0xDEAD, lu = 0xDEAD;
+            const bool avant = liste > 1 && r >= 0 && r <= 15 && RelationListeeParMarche(liste, r, attendu);
+            const bool apres = d->RelationListeeDico(r, lu);
+            ASSERT_EQ(apres, avant) << "list " << liste << " relation " << r;
+            if (avant) {
+                ++listees;
+                EXPECT_EQ(lu, attendu) << "list " << liste << " relation " << r;
+            }
+        }
+    }
+    EXPECT_GT(listees, 300);
+    // The cut list names relation 2 (its whole record), not relation 4.
+    uint32_t c = 0;
+    d->MetsTableRelations(coupee);
+    EXPECT_TRUE(d->RelationListeeDico(2, c));
+    EXPECT_EQ(c, 77u);
+    EXPECT_FALSE(d->RelationListeeDico(4, c));
 }
 
 TEST_F(CoocDicoTest, ContainsRelationConditionWithoutNode)

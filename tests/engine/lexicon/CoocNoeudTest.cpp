@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "engine/lexicon/IterCondCooc.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
@@ -247,6 +251,86 @@ TEST_F(CoocNoeudListesTest, FirstMatchSearch)
     EXPECT_TRUE(ChercheConditionTenue(1, liste, true, 2, 2, 2538, S(n), S(tete), &code, nullptr, nullptr));
     EXPECT_EQ(code, 2538);
     EXPECT_FALSE(ChercheConditionTenue(1, liste, true, 2, 2, 2603, S(n), S(tete), &code, nullptr, nullptr));
+}
+
+// The old walk of a condition list: every code tested in a context of its
+// own (TesteCodeSurNoeud), the stop byte shared.
+bool ChercheConditionTenueParCode(int mode, uint32_t liste, int rel, SArbre* n, SArbre* o, uint16_t* code)
+{
+    uint8_t arret = 0;
+    IterCondCooc iter(liste, 4);
+    typCondCooc condition;
+    while (iter.Suivant(condition)) {
+        if (!TesteCodeSurNoeud(mode, rel, condition.monCode, n, o, &arret, false)) {
+            if (arret != 0) return false;
+            continue;
+        }
+        *code = condition.monCode;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(CoocNoeudListesTest, OneContextPerListAnswersAsOneContextPerCode)
+{
+    // Random lists of codes on nodes of the categories the code-independent
+    // refusals name (and others), every mode and relation, N's word with or
+    // without flag 4 and lexeme 367: the walk with one test context gives
+    // the answer, the code and the effects (weights, analyser flags, node
+    // marks) of the walk with a context per code.
+    const uint16_t codes[] = {0,    2105, 2212, 2383, 2384, 2414, 2454, 2456, 2525, 2526, 2535, 2537, 2539, 2569,
+                              2604, 2612, 2613, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2631, 2632, 2635};
+    const int categories[] = {113, 122, 35, 94, 461, 358, 121, 423, 108, 151, 405, 45, 146, 350, 414, 89, 403, 128};
+    std::mt19937 alea(73);
+    std::vector<uint32_t> listes;
+    for (int l = 0; l < 60; ++l) {
+        std::vector<std::pair<uint16_t, uint32_t>> liste;
+        const int nb = 1 + static_cast<int>(alea() % 6);
+        for (int k = 0; k < nb; ++k) liste.emplace_back(codes[alea() % std::size(codes)], 0);
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        for (auto [c, v] : liste) e.Mot16(T::kConditionsRelation, c).Mot32(T::kConditionsRelation, v);
+        e.Mot16(T::kConditionsRelation, 2009);
+        listes.push_back(debut);
+    }
+    TablesCoocInstallees installees(e);
+    int tenues = 0, refusees = 0;
+    for (int cat : categories) {
+        for (int variante = 0; variante < 4; ++variante) {
+            NoeudScripte* n = arbre.Noeud(cat);
+            n->mot->drapeau4 = (variante & 1) != 0;
+            if ((variante & 2) != 0) n->mot->connues.insert(367);
+            for (int mode = 0; mode <= 3; ++mode) {
+                for (int rel = 0; rel <= 15; ++rel) {
+                    for (uint32_t liste : listes) {
+                        const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                        arbre.ponderations.clear();
+                        arbre.drapeauxAnalyseur = 0;
+                        uint16_t codeAvant = 0;
+                        const bool avant = ChercheConditionTenueParCode(mode, liste, rel, S(n), S(tete), &codeAvant);
+                        const auto ponderationsAvant = arbre.ponderations;
+                        const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                        const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                        n->drapeaux = marquesN;
+                        tete->drapeaux = marquesTete;
+                        arbre.ponderations.clear();
+                        arbre.drapeauxAnalyseur = 0;
+                        uint16_t codeApres = 0;
+                        const bool apres = ChercheConditionTenue(mode, liste, false, rel, rel, 0, S(n), S(tete),
+                                                                 &codeApres, nullptr, nullptr);
+                        ASSERT_EQ(apres, avant) << "cat " << cat << " mode " << mode << " rel " << rel;
+                        EXPECT_EQ(codeApres, codeAvant);
+                        EXPECT_EQ(arbre.ponderations, ponderationsAvant);
+                        EXPECT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant);
+                        EXPECT_EQ(n->drapeaux, nAvant);
+                        EXPECT_EQ(tete->drapeaux, teteAvant);
+                        ++(avant ? tenues : refusees);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tenues, 1000);
+    EXPECT_GT(refusees, 1000);
 }
 
 TEST_F(CoocNoeudListesTest, ListMatchWithoutNodeIsBlockedByLowWeights)

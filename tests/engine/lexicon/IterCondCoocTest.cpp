@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "engine/lexicon/IterTraitAuDico.h"
@@ -129,6 +131,104 @@ TEST_F(IterCondCoocTest, ListsAndRecordsDesignateTheNextLevel)
     typCondCooc c5{4, 2616, s5, 0, 3};
     IterCondCooc sousListe(c5);
     EXPECT_EQ(LisTout(sousListe), (std::vector<Lu>{{5, 439, 5, 3}}));
+}
+
+// The reading of a list of the given kind from the table's bytes, as the
+// formats say (each reader's own, every read inside the table), with the
+// record kept from one read to the next as LisTout keeps it.
+std::vector<Lu> LisParLesFormats(EcrivainTablesCooc& e, uint32_t valeur, uint8_t sorte)
+{
+    int table = -1;
+    int format = 5;
+    switch (sorte) {
+        case 2: table = T::kCooccurrences, format = 2; break;
+        case 3: table = T::kRelations, format = 3; break;
+        case 4: table = T::kConditionsRelation, format = 4; break;
+        case 5: table = T::kConditions; break;
+        case 66: table = T::kConditionsSorte66, format = 4; break;
+        case 64:
+        case 65: format = sorte; break;
+        default: break;
+    }
+    std::vector<Lu> lus;
+    if (valeur == 0) return lus;
+    if (format == 64 || format == 65) {
+        lus.push_back({5, static_cast<uint16_t>(format == 64 ? 2609 : 2610), valeur, 0});
+        return lus;
+    }
+    if (table < 0) return lus;
+    const std::vector<uint8_t>& t = e.Table(static_cast<T::NoTable>(table));
+    if (valeur <= 1 || valeur >= t.size()) return lus;
+    size_t p = valeur;
+    const auto lis = [&](int n, uint32_t& v) {
+        if (t.size() - p < static_cast<size_t>(n)) return false;
+        v = 0;
+        for (int k = 0; k < n; ++k) v = v << 8 | t[p++];
+        return true;
+    };
+    typCondCooc c;
+    for (;;) {
+        uint32_t code = 0, v = 0;
+        if (format == 3) {
+            if (!lis(1, code) || code == 0 || !lis(4, v)) break;
+            c.monCode = static_cast<uint16_t>(code - 1);
+        } else if (format == 4) {
+            if (!lis(2, code) || code == 2009 || !lis(4, v)) break;
+            c.monCode = static_cast<uint16_t>(code);
+        } else if (format == 5) {
+            if (!lis(2, code) || code == 1443) break;
+            const bool sansValeur = (code >= 2241 && code <= 2310) || code == 431;
+            if (!sansValeur && !lis(4, v)) break;
+            c.monCode = static_cast<uint16_t>(code);
+        } else {
+            if (!lis(2, code) || code == 0) break;
+            if ((code & 0x8000) != 0) {
+                c.monCode = static_cast<uint16_t>(code);
+                lus.push_back({c.maSorte, c.monCode, c.maValeur, 0});
+                break;
+            }
+            if (!lis(1, v)) break;
+            c.monCode = static_cast<uint16_t>(code);
+        }
+        c.maSorte = sorte;
+        c.maValeur = v;
+        lus.push_back({c.maSorte, c.monCode, c.maValeur, 0});
+        if (lus.size() > 1000) break;
+    }
+    return lus;
+}
+
+TEST_F(IterCondCoocTest, RandomTablesReadAsTheFormatsSay)
+{
+    // Random bytes in every list table, with the end codes and the
+    // codes without value word frequent: each kind read from many offsets
+    // (0, 1, inside, past the end) gives the records of its format.
+    std::mt19937 alea(73);
+    const uint16_t frequents[] = {0, 2009, 1443, 2241, 2310, 431, 0x8001, 2616};
+    for (T::NoTable t :
+         {T::kCooccurrences, T::kRelations, T::kConditionsRelation, T::kConditions, T::kConditionsSorte66}) {
+        for (int k = 0; k < 3000; ++k) {
+            if (alea() % 4 == 0)
+                e.Mot16(t, frequents[alea() % std::size(frequents)]);
+            else
+                e.Octet(t, static_cast<uint8_t>(alea() % 8 == 0 ? 0 : alea()));
+        }
+    }
+    TablesCoocInstallees installees(e);
+    int records = 0;
+    for (uint8_t sorte : {2, 3, 4, 5, 64, 65, 66, 0, 7}) {
+        for (int k = 0; k < 400; ++k) {
+            const uint32_t valeur = k < 3 ? static_cast<uint32_t>(k) : k == 3 ? 3100u : alea() % 3010;
+            const std::vector<Lu> attendu = LisParLesFormats(e, valeur, sorte);
+            ASSERT_EQ(LisTout(valeur, sorte), attendu) << "kind " << int(sorte) << " at " << valeur;
+            records += static_cast<int>(attendu.size());
+            // Starting over on another list reads it as a fresh iterator does.
+            IterCondCooc iter(5, 3);
+            iter.Initialise(valeur, sorte);
+            EXPECT_EQ(LisTout(iter), attendu);
+        }
+    }
+    EXPECT_GT(records, 2000);
 }
 
 TEST(SorteDeCondition, GivesTheSubListKind)

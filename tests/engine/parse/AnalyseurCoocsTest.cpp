@@ -175,6 +175,29 @@ TEST_F(Coocs, SortesZeroEtTroisDeuxTentativesDepuisLeMemeCandidat)
     EXPECT_EQ(h->s->tentatives[1].dependant, d);
 }
 
+TEST_F(Coocs, ChaqueSortePermiseEssayeeUneFoisDansLOrdre)
+{
+    // Masks of every bit count and of every kind: the attempts are the
+    // permitted kinds, ascending, each from the candidate before the first.
+    std::vector<uint16_t> masques = {0x0001, 0x8000, 0x8001, 0xFFFF, 0x5555, 0xAAAA, 0x1248, 0x7FFE};
+    for (int b = 0; b < 16; ++b) masques.push_back(static_cast<uint16_t>(1u << b));
+    for (uint16_t masque : masques) {
+        TeteScriptee* h = Tete(151, 0, 1, masque);
+        SArbre* d = Feuille(45, 1, 2);
+        DonneCandidatCourant()->facteurPoids = 120;
+        h->s->facteurDonne = 50;
+        EssaieCooccurrences(h, d, &kRegle, T(), 0, nullptr);
+        std::vector<int> attendues, essayees;
+        for (int i = 0; i < 16; ++i)
+            if ((masque & (1u << i)) != 0) attendues.push_back(i);
+        for (const auto& t : h->s->tentatives) {
+            essayees.push_back(t.sorte);
+            EXPECT_EQ(t.facteurAvant, 120) << masque;
+        }
+        EXPECT_EQ(essayees, attendues) << masque;
+    }
+}
+
 TEST_F(Coocs, SorteSatisfaiteSelonLeFacteur)
 {
     struct Cas {

@@ -13,6 +13,7 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/lexicon/TablesCooc.h"
 #include "engine/lexicon/combi/CombiAnalyse.h"
@@ -768,6 +769,50 @@ TEST_F(Accord, SecondConjointSansEnsembleDeCooccurrences)
     EXPECT_EQ(c->AttacheParCooccurrenceSelonRegle(d, 2, &r, &tas, 0, 0), nullptr);
     EXPECT_EQ(d->appels, 1);
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+// A dependant whose search answers each conjunct with a copy of the
+// conjunct's own set, kept in the order of the questions.
+class DependantCoocParConjoint : public SArbre {
+public:
+    using SArbre::SArbre;
+    SCoocs* ChercheCooccurrenceAvec(SArbre*, SCoocs* coocs, uint16_t, uint16_t, uint8_t, Tas* tas, uint8_t) override
+    {
+        if (coocs == nullptr) return nullptr;
+        donnes.push_back(new (tas) SCoocs(*coocs, tas));
+        return donnes.back();
+    }
+    std::vector<SCoocs*> donnes;
+};
+
+TEST_F(Accord, AttachementParCooccurrenceGardeLEnsembleDeChaqueConjoint)
+{
+    // One construction awaiting relation 2: every conjunct's set admits the
+    // dependant, and the new coordination keeps the set found for each
+    // conjunct, however many (few enough for the stack, or more).
+    EntreeCooc entree;
+    entree.MetsRelations((1u << 0) | (1u << 2));
+    entree.MetsPoids(128);
+    CoocDico dico(nullptr);
+    dico.MetsEntrees(&entree);
+    dico.MetsNbEntrees(1);
+    for (int nb : {2, 3, 15, 16, 17, 21}) {
+        std::vector<SArbre*> conjoints;
+        for (int i = 0; i < nb; ++i) {
+            conjoints.push_back(Feuille(45, 2 * i, 2 * i + 1));
+            conjoints.back()->MetsCoocs(new (&tas) SCoocs(&dico, &tas));
+        }
+        Coordonnant* c = Coordination(conjoints, std::vector<uint16_t>(nb - 1, 155));
+        auto* d = new (&tas) DependantCoocParConjoint(MotDe(45, 2 * nb, 2 * nb + 1), &tas);
+        RegleBinaire r{};
+        r.fonction = 52;
+        candidat.Reinitialise();
+        Coordonnant* n = C(c->AttacheParCooccurrenceSelonRegle(d, 2, &r, &tas, 0, 0));
+        ASSERT_NE(n, nullptr) << nb;
+        ASSERT_EQ(d->donnes.size(), static_cast<size_t>(nb));
+        for (int i = 0; i < nb; ++i) EXPECT_EQ(n->DonneCoocsCoordonne(i), d->donnes[i]) << nb << " " << i;
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+    }
 }
 
 TEST_F(Accord, RattachementsEtCooccurrencesSansReponse)

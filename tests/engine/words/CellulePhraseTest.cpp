@@ -2,10 +2,13 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -197,6 +200,44 @@ TEST(CellulePhrase, CompteOccurrences)
     EXPECT_EQ(c->CompteOccurrences("", 6), 0);
     EXPECT_EQ(c->CompteOccurrences(nullptr, 6), 0);
     EXPECT_EQ(c->CompteOccurrences("le", 7), 0);
+}
+
+TEST(CellulePhrase, CompteOccurrencesCommeLaComparaisonEnChaquePlace)
+{
+    // Random texts of a few letters, hyphens, apostrophes and spaces, and
+    // random words: the count is the one of a comparison of the whole word
+    // at every place up to the token's start, with the same word frontiers.
+    std::mt19937 alea(73);
+    const char lettres[] = {'l', 'e', 'a', '-', '\'', ' ', ' ', ',', 'L'};
+    int trouves = 0;
+    for (int k = 0; k < 300; ++k) {
+        std::string texte;
+        const int longueur = 1 + static_cast<int>(alea() % 40);
+        for (int i = 0; i < longueur; ++i) texte += lettres[alea() % std::size(lettres)];
+        auto c = NouvelleCellule(texte);
+        c->DecoupeEnJetons(nullptr);
+        for (int m = 0; m < 20; ++m) {
+            std::string mot;
+            const int n = 1 + static_cast<int>(alea() % 3);
+            for (int i = 0; i < n; ++i) mot += lettres[alea() % std::size(lettres)];
+            for (int j = -1; j <= c->monNbJetons; ++j) {
+                int attendu = 0;
+                if (j >= 0 && j < c->monNbJetons) {
+                    const std::int32_t limite = c->mesJetons[j].debut;
+                    for (std::int32_t p = 0; p <= limite && p + n <= c->maLongueur; ++p) {
+                        if (std::memcmp(c->monTexte + p, mot.c_str(), static_cast<std::size_t>(n)) != 0) continue;
+                        const auto alnum = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) != 0; };
+                        const bool debutOk = p == 0 || !alnum(c->monTexte[p - 1]) || mot[0] == '-';
+                        const bool finOk = p + n >= c->maLongueur || !alnum(c->monTexte[p + n]) || mot[n - 1] == '\'';
+                        if (debutOk && finOk) ++attendu;
+                    }
+                }
+                ASSERT_EQ(c->CompteOccurrences(mot.c_str(), j), attendu) << "«" << texte << "» «" << mot << "» " << j;
+                trouves += attendu;
+            }
+        }
+    }
+    EXPECT_GT(trouves, 1000);
 }
 
 TEST(CellulePhrase, CaracteresControleEtPonctuation)
