@@ -361,22 +361,25 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         return c;
     }();
     if (n < 0 || n > kMaxTerminaison) return hors;
-    if (cache.empty()) cache.resize(kCasesCouts);
-    // Four slots a hash, the one asked last first.
-    constexpr std::size_t kVoies = 4;
-    const auto voies = [&](char a) {
-        return cache.begin() + static_cast<std::ptrdiff_t>(
-                                   CaseDeTape(tape, static_cast<std::size_t>(n), a, kCasesCouts) & ~(kVoies - 1));
+    if (cache.cases.empty()) {
+        cache.cases.resize(kCasesCouts);
+        cache.ordres.assign(kCasesCouts / kVoiesCouts, kOrdreUsageQuatreInitial);
+    }
+    // Four slots a hash, looked at from the one asked last.
+    const auto groupe = [&](char a) {
+        return CaseDeTape(tape, static_cast<std::size_t>(n), a, kCasesCouts) / kVoiesCouts;
     };
-    // The slot of the byte a, brought first; null when it is not kept.
+    // The slot of the byte a, made the one used last; null when it is not
+    // kept.
     const auto cherche = [&](char a) -> CaseCouts* {
-        const auto debut = voies(a);
-        for (std::size_t v = 0; v < kVoies; ++v) {
-            const CaseCouts& c = debut[static_cast<std::ptrdiff_t>(v)];
+        const std::size_t g = groupe(a);
+        uint8_t& ordre = cache.ordres[g];
+        for (std::size_t rang = 0; rang < kVoiesCouts; ++rang) {
+            CaseCouts& c = cache.cases[g * kVoiesCouts + VoieUsageQuatre(ordre, rang)];
             if (c.pleine && c.avant == a && c.longueur == n &&
                 std::memcmp(c.tape, tape, static_cast<std::size_t>(n)) == 0) {
-                std::rotate(debut, debut + static_cast<std::ptrdiff_t>(v), debut + static_cast<std::ptrdiff_t>(v) + 1);
-                return &*debut;
+                ordre = OrdreUsageQuatre(ordre, rang);
+                return &c;
             }
         }
         return nullptr;
@@ -384,10 +387,10 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
     // A new slot for the byte a, in the place of the one asked longest ago.
     const ListeTerminaisons& liste = verbes ? TerminaisonsVerbales() : TerminaisonsNominales();
     const auto place = [&](char a, const Couts& couts) -> CaseCouts& {
-        const auto debut = voies(a);
-        std::rotate(debut, debut + static_cast<std::ptrdiff_t>(kVoies) - 1,
-                    debut + static_cast<std::ptrdiff_t>(kVoies));
-        CaseCouts& p = *debut;
+        const std::size_t g = groupe(a);
+        uint8_t& ordre = cache.ordres[g];
+        CaseCouts& p = cache.cases[g * kVoiesCouts + VoieUsageQuatre(ordre, kVoiesCouts - 1)];
+        ordre = OrdreUsageQuatre(ordre, kVoiesCouts - 1);
         p.pleine = true;
         p.avant = a;
         p.longueur = static_cast<uint8_t>(n);

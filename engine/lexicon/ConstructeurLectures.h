@@ -34,6 +34,25 @@ struct EtatRechercheMots;
 // more than kMaxCorrespondances matches; the search catches it.
 struct ArretMotif {};
 
+// The order of use of four slots in a byte: the slot (0 to 3) used last in
+// bits 0-1, and so on to the one used longest ago in bits 6-7; at first
+// slots 0, 1, 2, 3.
+inline constexpr uint8_t kOrdreUsageQuatreInitial = 0xE4;
+// The order after the slot at rank `rang` (0 to 3) is used: it comes
+// first, those ranked before it move one rank down.
+constexpr uint8_t OrdreUsageQuatre(uint8_t ordre, std::size_t rang)
+{
+    const unsigned voie = (ordre >> (2 * rang)) & 3u;
+    const unsigned avant = ordre & ((1u << (2 * rang)) - 1);
+    const unsigned apres = ordre & ~((1u << (2 * (rang + 1))) - 1) & 0xFFu;
+    return static_cast<uint8_t>(apres | (avant << 2) | voie);
+}
+// The slot at rank `rang` of the order.
+constexpr std::size_t VoieUsageQuatre(uint8_t ordre, std::size_t rang)
+{
+    return (ordre >> (2 * rang)) & 3u;
+}
+
 class ConstructeurLectures {
 public:
     static constexpr int kNbEntreesCache = 10;
@@ -176,8 +195,12 @@ private:
     // stems of one word end at a few places), by the stem's last byte and
     // the typed ending: the verb endings, and the noun endings by index and
     // plural mark (none, s, x). A table of slots, each typed ending in one
-    // of the four slots of its hash (the one asked last first, a newer one
-    // takes the place of the one asked longest ago), made at the first ask.
+    // of the four slots of its hash (a newer one takes the place of the one
+    // asked longest ago), made at the first ask. The slots stay where they
+    // are: each four's order of use (the one asked last first) is kept
+    // beside them, two bits a slot, so that finding a slot asked before the
+    // last moves no slot (a quarter of a kilobyte each) in the memory the
+    // workers share.
     static constexpr int kMaxCouts = 118;
     // 2,048 slots of 256 bytes in each table, about 1 MB an analyser for
     // both: every worker of the check program has its analyser, and twice as
@@ -195,7 +218,12 @@ private:
         uint8_t nbProches = 0;
         std::array<uint8_t, kMaxCouts> proches = {};
     };
-    using CoutsTerminaisons = std::vector<CaseCouts>;
+    static constexpr std::size_t kVoiesCouts = 4;
+    struct CoutsTerminaisons {
+        std::vector<CaseCouts> cases;
+        // By four slots: their order of use (OrdreUsageQuatre).
+        std::vector<uint8_t> ordres;
+    };
     using Couts = std::array<int8_t, kMaxCouts>;
     const CaseCouts& DonneCouts(CoutsTerminaisons& cache, const char* tape, int n, char avant, bool verbes);
     CoutsTerminaisons mesCoutsVerbaux;

@@ -153,7 +153,7 @@ bool LisEntree(const NiveauDeTRIE& niveau, int p, Entree& e)
     // the closing 255 is at least that long).
     int q = p;
     const uint32_t tete = LisBits(donnees, &q, 15);
-    e.lettre = static_cast<int>(tete >> 7);
+    e.lettre = static_cast<uint8_t>(tete >> 7);
     if (e.lettre == 255) {
         e.fin = p + 8;
         return true;
@@ -398,9 +398,7 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
         for (std::size_t k = CaseNoeud(debut, kMasque); mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
             const NoeudDecode& n = mesCasesNoeuds[k];
             if (n.debut == debut) {
-                entrees.premiere = n.entrees;
-                entrees.derniere = n.entrees + n.nombre;
-                entrees.plies = n.plies;
+                EntreesPlace(n.place, entrees);
                 return true;
             }
         }
@@ -415,15 +413,13 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
     std::size_t k = CaseNoeud(debut, kMasque);
     for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
         if (mesCasesNoeuds[k].debut == debut) {
-            entrees.premiere = mesCasesNoeuds[k].entrees;
-            entrees.derniere = entrees.premiere + mesCasesNoeuds[k].nombre;
-            entrees.plies = mesCasesNoeuds[k].plies;
+            EntreesPlace(mesCasesNoeuds[k].place, entrees);
             return true;
         }
     }
     // A node past the table's room (a walk of more nodes than it holds, the
     // cache being emptied only between walks) is not kept.
-    const bool garde = monNbNoeuds < kCasesNoeuds / 2;
+    bool garde = monNbNoeuds < kCasesNoeuds / 2;
     // Room for a node's entries, each made afresh when it is read: the few
     // entries of a node are set, not all the room.
     alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
@@ -438,21 +434,21 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
     }
     if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
         if (!mesBlocsEntrees.empty()) ++monBlocCourant;
-        if (monBlocCourant >= mesBlocsEntrees.size()) {
-            mesBlocsEntrees.push_back(std::make_unique<EntreeTrie[]>(kEntreesParBloc));
-            mesBlocsPlies.push_back(std::make_unique<unsigned char[]>(kEntreesParBloc));
-        }
+        if (monBlocCourant >= mesBlocsEntrees.size()) mesBlocsEntrees.push_back(std::make_unique<BlocEntrees>());
         monRempliBloc = 0;
     }
-    EntreeTrie* place = mesBlocsEntrees[monBlocCourant].get() + monRempliBloc;
-    unsigned char* plies = mesBlocsPlies[monBlocCourant].get() + monRempliBloc;
+    BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
+    EntreeTrie* place = bloc.entrees + monRempliBloc;
+    unsigned char* plies = bloc.plies + monRempliBloc;
     std::copy(lues, lues + n, place);
     for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
-    monRempliBloc += n;
+    // A block past those a place can name: the node is read, not kept.
+    if (monBlocCourant >= kBlocsGardes) garde = false;
     if (garde) {
-        mesCasesNoeuds[k] = NoeudDecode{debut, n, place, plies};
+        mesCasesNoeuds[k] = NoeudDecode{debut, PlaceNoeud(monBlocCourant, monRempliBloc, n)};
         ++monNbNoeuds;
     }
+    monRempliBloc += n;
     entrees.premiere = place;
     entrees.derniere = place + n;
     entrees.plies = plies;

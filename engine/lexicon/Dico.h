@@ -94,14 +94,21 @@ private:
     bool PrepareRecherche(const char* debut, const char* fin, EtatRechercheMots& etat);
     // An entry of a node: its letter (255 the node's end), link and the
     // linked node or inline content.
+    // Sixteen bytes, as the cache of decoded nodes keeps them (every worker
+    // keeps its own cache: the smaller, the more of them stay in the shared
+    // processor cache). A link has its target, an entry without link its
+    // inline content: never both, so they share their place.
     struct EntreeTrie {
         int debut = 0;
-        int lettre = 0;
-        bool lien = false;
-        int cible = 0;
-        int contenu = 0;
         int fin = 0;
+        union {
+            int cible = 0;
+            int contenu;
+        };
+        uint8_t lettre = 0;
+        bool lien = false;
     };
+    static_assert(sizeof(EntreeTrie) == 16);
     // The entries of a node, in letter order.
     struct EntreesNoeudTrie {
         const EntreeTrie* premiere = nullptr;
@@ -198,18 +205,44 @@ private:
     const AutomateDeterministe* mesEtats = nullptr;
     // The cache of decoded nodes: an open-addressing table of node
     // positions (debut -1: an empty slot) over blocks of entries, each
-    // node's entries contiguous in one block.
+    // node's entries contiguous in one block. A slot is eight bytes (its
+    // node's place packed: block, first entry in it and number of entries),
+    // so that the table of a worker takes 512 KB of the processor cache
+    // that the workers share.
+    static constexpr int kCasesNoeuds = 1 << 16;
+    static constexpr int kBitsEntreesParBloc = 13;
+    static constexpr int kEntreesParBloc = 1 << kBitsEntreesParBloc;
+    static constexpr int kBitsNombreEntrees = 9;  // up to 256 entries a node
+    static constexpr int kBitsBlocs = 32 - kBitsEntreesParBloc - kBitsNombreEntrees;
+    static constexpr std::size_t kBlocsGardes = std::size_t{1} << kBitsBlocs;  // past them, nodes are not kept
     struct NoeudDecode {
         int debut = -1;
-        int nombre = 0;
-        const EntreeTrie* entrees = nullptr;
-        const unsigned char* plies = nullptr;
+        uint32_t place = 0;  // block, first entry, number of entries (PlaceNoeud)
     };
-    static constexpr int kCasesNoeuds = 1 << 16;
-    static constexpr int kEntreesParBloc = 8192;
+    static_assert(sizeof(NoeudDecode) == 8);
+    static constexpr uint32_t PlaceNoeud(std::size_t bloc, int premiere, int nombre)
+    {
+        return static_cast<uint32_t>(bloc) << (kBitsEntreesParBloc + kBitsNombreEntrees) |
+               (static_cast<uint32_t>(premiere) & (kEntreesParBloc - 1)) << kBitsNombreEntrees |
+               static_cast<uint32_t>(nombre);
+    }
+    // A block: its entries and, beside each, its folded letter.
+    struct BlocEntrees {
+        EntreeTrie entrees[kEntreesParBloc];
+        unsigned char plies[kEntreesParBloc];
+    };
+    // The entries of a kept node from its place (a node without entries
+    // that closes a full block names its first entry, never read).
+    void EntreesPlace(uint32_t place, EntreesNoeudTrie& entrees) const
+    {
+        const BlocEntrees& b = *mesBlocsEntrees[place >> (kBitsEntreesParBloc + kBitsNombreEntrees)];
+        const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
+        entrees.premiere = b.entrees + premiere;
+        entrees.derniere = entrees.premiere + (place & ((1u << kBitsNombreEntrees) - 1));
+        entrees.plies = b.plies + premiere;
+    }
     std::vector<NoeudDecode> mesCasesNoeuds;
-    std::vector<std::unique_ptr<EntreeTrie[]>> mesBlocsEntrees;
-    std::vector<std::unique_ptr<unsigned char[]>> mesBlocsPlies;  // the folded letters, entry by entry
+    std::vector<std::unique_ptr<BlocEntrees>> mesBlocsEntrees;
     std::size_t monBlocCourant = 0;
     int monRempliBloc = 0;
     int monNbNoeuds = 0;

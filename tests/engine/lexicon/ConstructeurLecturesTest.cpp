@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +98,59 @@ struct Motif {
         automate = compilateur.Compile(expression);
     }
 };
+
+// The order of use of four slots kept in a byte against the slots moved
+// themselves (the one asked last first, std::rotate): every order and rank
+// exhaustively, then runs of asks and new keys.
+TEST(OrdreUsageQuatre, CommeLesCasesDeplacees)
+{
+    std::array<std::size_t, 4> p = {0, 1, 2, 3};
+    int ordres = 0;
+    do {
+        uint8_t ordre = 0;
+        for (std::size_t r = 0; r < 4; ++r) ordre = static_cast<uint8_t>(ordre | p[r] << (2 * r));
+        for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(VoieUsageQuatre(ordre, r), p[r]);
+        for (std::size_t rang = 0; rang < 4; ++rang) {
+            std::array<std::size_t, 4> deplacees = p;
+            std::rotate(deplacees.begin(), deplacees.begin() + static_cast<std::ptrdiff_t>(rang),
+                        deplacees.begin() + static_cast<std::ptrdiff_t>(rang) + 1);
+            const uint8_t apres = OrdreUsageQuatre(ordre, rang);
+            for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(VoieUsageQuatre(apres, r), deplacees[r]) << int{ordre};
+        }
+        ++ordres;
+    } while (std::next_permutation(p.begin(), p.end()));
+    EXPECT_EQ(ordres, 24);
+    for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(VoieUsageQuatre(kOrdreUsageQuatreInitial, r), r);
+
+    // Keys asked at random among six: a key kept is found, else it takes
+    // the place of the one asked longest ago.
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 200; ++essai) {
+        std::array<int, 4> deplacees = {-1, -1, -1, -1};
+        std::array<int, 4> cases = {-1, -1, -1, -1};
+        uint8_t ordre = kOrdreUsageQuatreInitial;
+        for (int pas = 0; pas < 100; ++pas) {
+            const int cle = static_cast<int>(alea() % 6);
+            const auto v = std::find(deplacees.begin(), deplacees.end(), cle);
+            const bool trouvee = v != deplacees.end();
+            if (trouvee)
+                std::rotate(deplacees.begin(), v, v + 1);
+            else {
+                std::rotate(deplacees.begin(), deplacees.end() - 1, deplacees.end());
+                deplacees[0] = cle;
+            }
+            std::size_t rang = 0;
+            while (rang < 4 && cases[VoieUsageQuatre(ordre, rang)] != cle) ++rang;
+            ASSERT_EQ(rang < 4, trouvee);
+            if (rang == 4) {
+                rang = 3;
+                cases[VoieUsageQuatre(ordre, rang)] = cle;
+            }
+            ordre = OrdreUsageQuatre(ordre, rang);
+            for (std::size_t r = 0; r < 4; ++r) ASSERT_EQ(cases[VoieUsageQuatre(ordre, r)], deplacees[r]);
+        }
+    }
+}
 
 TEST(ConstructeurLectures, SymboleSuiviDUnS)
 {

@@ -592,6 +592,50 @@ TEST(DicoRecherche, LesNoeudsGardesDonnentLesMemesLectures)
     for (std::size_t k = 0; k < formes.size(); ++k) EXPECT_EQ(lectures(l, formes[k]), seules[1][k]) << formes[k];
 }
 
+// The nodes kept fill several blocks of entries (every word of four
+// letters out of twelve, and nodes of some fifty entries): a walk reading
+// them from a cache that holds a thousand nodes and more gives the readings,
+// and spends the steps, that it gives and spends on a lexicon just opened.
+TEST(DicoRecherche, LesNoeudsGardesSurPlusieursBlocsDonnentLesMemesLectures)
+{
+    std::vector<std::string> mots;
+    for (char a = 'a'; a <= 'l'; ++a)
+        for (char b = 'a'; b <= 'l'; ++b)
+            for (char c = 'a'; c <= 'l'; ++c)
+                for (char d = 'a'; d <= 'l'; ++d) mots.push_back(std::string{a, b, c, d});
+    // Nodes of many entries: «z» followed by every lower-case letter, plain
+    // or accented.
+    for (int c = 'a'; c <= 'z'; ++c) mots.push_back(std::string{'z', static_cast<char>(c)});
+    for (int c = 0x87; c <= 0x9F; ++c) mots.push_back(std::string{'z', static_cast<char>(c), 'z'});
+    // Forms of every part of the lexicon, each one letter off a word (a
+    // letter the words do not have), and forms of the long nodes.
+    std::vector<std::string> formes = {"zz", "z\x8ez", "zqz", "z\x99", "zea"};
+    for (int i = 0; i < 48; ++i) {
+        std::string forme;
+        for (int k = 0; k < 4; ++k) forme += static_cast<char>('a' + (i * 5 + k * (i % 7 + 1)) % 12);
+        forme[static_cast<std::size_t>(i % 4)] = 'm';
+        formes.push_back(forme);
+    }
+    const auto lectures = [](LexiqueMots& l, const std::string& forme) {
+        l.analex.Etat().pasMarcheRestants = 1000000;
+        std::string v;
+        for (const auto& x : l.Analyse(forme)) v += x.forme + "/" + std::to_string(x.corrections) + " ";
+        v += "| " + std::to_string(l.analex.Etat().pasMarcheRestants);
+        l.analex.Etat().pasMarcheRestants = -1;
+        return v;
+    };
+    std::vector<std::string> seules;
+    for (const std::string& forme : formes) {
+        LexiqueMots l(mots);
+        seules.push_back(lectures(l, forme));
+        EXPECT_NE(seules.back().find('/'), std::string::npos) << forme;
+    }
+    LexiqueMots l(mots);
+    for (int tour = 0; tour < 3; ++tour)
+        for (std::size_t k = 0; k < formes.size(); ++k)
+            EXPECT_EQ(lectures(l, formes[k]), seules[k]) << formes[k] << " (round " << tour << ")";
+}
+
 TEST(DicoRecherche, MarcheGuideeDepenseLesPasRestants)
 {
     LexiqueMots l;
