@@ -280,17 +280,20 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         return 1;
     if (liste == nullptr) return 0;
     const bool verbe = candidat.categorie == 151;
+    // Two corrections of one verb that make different forms («rapportes»,
+    // «rapportés») are two proposals.
+    const bool formeComptee = verbe && candidat.nbCorrections > 0 && candidat.forme != nullptr;
     FormeVerbaleMinuscule formeVerbale(candidat.forme);
     // The answer on a reading of the candidate's lexeme: 0 or 1 once decided,
-    // -1 to look further.
+    // -1 to look further. A corrected verb's readings of the lexeme nearly
+    // all make other forms: the form is asked first (every test before the
+    // answer only reads the reading, so their order changes nothing).
     const auto decide = [&](Mot* m) -> int {
-        if (m == nullptr || !m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
+        if (m == nullptr || (formeComptee && !formeVerbale.Meme(m))) return -1;
+        if (!m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
         if (m->DonneCategorie() != candidat.categorie) return -1;
         const int32_t ecartLecture = m->DonneEcart();
         if (verbe) {
-            // Two corrections of one verb that make different forms
-            // («rapportes», «rapportés») are two proposals.
-            if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !formeVerbale.Meme(m)) return -1;
             // A verb form: same kind when the analysis flag 2 agrees.
             if (m->ADrapeauAnalyse2() == drapeau2) {
                 if (candidat.nbCorrections >= ecartLecture) return 1;
