@@ -259,7 +259,8 @@ public:
             }
         }
         if (monEtat == kToujours) return true;
-        return m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), mesMinuscules) == 0;
+        const char* forme = m->DonneForme();
+        return forme != nullptr && std::strcmp(forme, mesMinuscules) == 0;
     }
 
 private:
@@ -323,8 +324,12 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         // The sentence's list only grows between two emptyings: its index
         // gives the readings of the lexeme in the list's order.
         monIndexTexte.Suis(liste);
-        for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i))
-            if (const int r = decide(monIndexTexte.Lecture(i)); r >= 0) return r;
+        // The form's test, decide's first, is asked in the loop itself.
+        for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i)) {
+            Mot* m = monIndexTexte.Lecture(i);
+            if (formeComptee && (m == nullptr || !formeVerbale.Meme(m))) continue;
+            if (const int r = decide(m); r >= 0) return r;
+        }
         return 0;
     }
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
