@@ -705,20 +705,31 @@ void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
     // 56 bits at a time.
     const auto taille = static_cast<std::size_t>((((static_cast<int64_t>(n) + 1) * n / 2 - 1) >> 3) + 1);
     constexpr int32_t kPlage = 56;
+    // The pairs ending at i, read once a step (a sentence has at most 511
+    // tokens: 10 ranges; more are read again for each k).
+    constexpr int32_t kPlagesGardees = 16;
+    uint64_t plages[kPlagesGardees];
     for (int32_t i = 1; i <= n - 1; ++i) {
         const int64_t debuts = IndexPaire(0, i);
+        const int32_t nbPlages = (i + kPlage - 1) / kPlage;
+        const auto plage = [&](int32_t p) {
+            return p < kPlagesGardees
+                       ? plages[p]
+                       : LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, i - p * kPlage));
+        };
         bool aucun = true;
-        for (int32_t t = 0; t < i && aucun; t += kPlage)
-            aucun = LisPlage(matrice, taille, debuts + t, std::min(kPlage, i - t)) == 0;
+        for (int32_t p = 0; p < nbPlages; ++p) {
+            if (p < kPlagesGardees)
+                plages[p] = LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, i - p * kPlage));
+            aucun = aucun && plage(p) == 0;
+        }
         if (aucun) continue;
         for (int32_t k = i + 1; k <= n; ++k) {
             if (!LisBit(matrice, IndexPaire(i, k))) continue;
             const int64_t cible = IndexPaire(0, k);
-            for (int32_t t = 0; t < i; t += kPlage) {
-                const int32_t nombre = std::min(kPlage, i - t);
-                if (const uint64_t v = LisPlage(matrice, taille, debuts + t, nombre))
-                    OuPlage(matrice, cible + t, nombre, v);
-            }
+            for (int32_t p = 0; p < nbPlages; ++p)
+                if (const uint64_t v = plage(p))
+                    OuPlage(matrice, cible + p * kPlage, std::min(kPlage, i - p * kPlage), v);
         }
     }
     for (int32_t i = 1; i <= n - 1; ++i)

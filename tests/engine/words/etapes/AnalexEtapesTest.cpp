@@ -282,7 +282,8 @@ void FermetureBitABit(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
 
 TEST_F(EtapesTest, ClosureByRangesOfBitsIsTheClosureBitByBit)
 {
-    // Matrices of 1 to 200 tokens, sparse to dense, pairs short or of any
+    // Matrices of 1 to 200 tokens (and a few sparse ones of 900 to 999,
+    // more than a sentence holds), sparse to dense, pairs short or of any
     // length, some closed a second time after pairs are added (as a reserve
     // reading does): both closures leave the same bytes, the bytes past the
     // matrix untouched.
@@ -292,9 +293,13 @@ TEST_F(EtapesTest, ClosureByRangesOfBitsIsTheClosureBitByBit)
         return (graine >> 16) & 0x7fff;
     };
     for (int essai = 0; essai < 400; ++essai) {
-        const int n = essai < 64 ? 1 + essai : 1 + static_cast<int>(hasard() % 200);
-        const int densite = 1 + static_cast<int>(hasard() % 12);  // in twelfths
-        const int portee = hasard() % 3 == 0 ? n : 1 + static_cast<int>(hasard() % 4);
+        // The last tries: more tokens than a sentence holds, pairs sparse.
+        const bool longue = essai >= 396;
+        const int n = longue       ? 900 + static_cast<int>(hasard() % 100)
+                      : essai < 64 ? 1 + essai
+                                   : 1 + static_cast<int>(hasard() % 200);
+        const int densite = longue ? 1 : 1 + static_cast<int>(hasard() % 12);  // in 24ths
+        const int portee = longue ? 3 : hasard() % 3 == 0 ? n : 1 + static_cast<int>(hasard() % 4);
         const std::size_t octets = static_cast<std::size_t>((((n + 1) * n / 2 - 1) >> 3) + 1);
         std::vector<uint8_t> matrice(octets + 8, 0);
         for (std::size_t o = octets; o < matrice.size(); ++o) matrice[o] = 0x5A;
