@@ -662,10 +662,6 @@ inline void MetsBit(uint8_t* bits, int64_t i)
     bits[i >> 3] = static_cast<uint8_t>(bits[i >> 3] | (0x80u >> (i & 7)));
 }
 
-}  // namespace
-
-namespace {
-
 // Up to 56 bits of a bit string from bit `position` on (bit i is 0x80 >> (i %
 // 8) of byte i / 8), the first one highest; the bytes past `taille` read as 0.
 inline uint64_t LisPlage(const uint8_t* bits, std::size_t taille, int64_t position, int32_t nombre)
