@@ -379,6 +379,9 @@ public:
     // *lecture set to the reading it supersedes, if any. (Named
     // Analex::LectureExisteDeja elsewhere.)
     int LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** lecture);
+    // The lexeme number a lexicon record read at that entry address takes
+    // (-1: no lexeme entry starts there).
+    int32_t NoLexieEntree(int32_t adresse);
     // The display order of the readings of a form (length negative: from the
     // text).
     void OrdonneLectures(Liste* liste, const char* texte, int longueur, bool casseLexie);

@@ -3,7 +3,9 @@
 // form, the multi-word expressions, the repeated words, the local checks and
 // their neighbourhood bits, the weights, and the feed of the readings that
 // lie on a complete path through the sentence to the syntactic analyser.
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -660,26 +662,71 @@ inline void MetsBit(uint8_t* bits, int64_t i)
     bits[i >> 3] = static_cast<uint8_t>(bits[i >> 3] | (0x80u >> (i & 7)));
 }
 
+// Up to 56 bits of a bit string from bit `position` on (bit i is 0x80 >> (i %
+// 8) of byte i / 8), the first one highest; the bytes past `taille` read as 0.
+inline uint64_t LisPlage(const uint8_t* bits, std::size_t taille, int64_t position, int32_t nombre)
+{
+    const auto premier = static_cast<std::size_t>(position >> 3);
+    const auto decalage = static_cast<int32_t>(position & 7);
+    const int32_t octets = (decalage + nombre + 7) >> 3;
+    uint64_t mot = 0;
+    for (int32_t q = 0; q < octets; ++q) {
+        const std::size_t o = premier + static_cast<std::size_t>(q);
+        mot = (mot << 8) | (o < taille ? bits[o] : 0u);
+    }
+    return (mot >> (octets * 8 - decalage - nombre)) & ((uint64_t{1} << nombre) - 1);
+}
+
+// The `nombre` bits of `valeur` (the first one highest) put into the bit
+// string from bit `position` on.
+inline void OuPlage(uint8_t* bits, int64_t position, int32_t nombre, uint64_t valeur)
+{
+    const auto premier = static_cast<std::size_t>(position >> 3);
+    const auto decalage = static_cast<int32_t>(position & 7);
+    const int32_t octets = (decalage + nombre + 7) >> 3;
+    const uint64_t mot = valeur << (octets * 8 - decalage - nombre);
+    for (int32_t q = 0; q < octets; ++q)
+        bits[premier + static_cast<std::size_t>(q)] |= static_cast<uint8_t>(mot >> ((octets - 1 - q) * 8));
+}
+
 }  // namespace
 
 void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
 {
     if (matrice == nullptr || bitsJetons == nullptr || n <= 0) return;
     // Through each boundary i in turn, every pair (j, i) joins every pair
-    // (i, k): the pairs a step writes (j < i < k) are none it reads, so the
-    // starts before i and the ends after it are listed first, then joined.
-    std::vector<int32_t> debuts;
-    std::vector<int32_t> fins;
+    // (i, k): the pairs a step writes (j < i < k) are none it reads. The
+    // pairs ending at e lie side by side from IndexPaire(0, e) on, by start:
+    // the starts before i are ORed into the pairs ending at each k at once,
+    // 56 bits at a time.
+    const auto taille = static_cast<std::size_t>((((static_cast<int64_t>(n) + 1) * n / 2 - 1) >> 3) + 1);
+    constexpr int32_t kPlage = 56;
+    // The pairs ending at i, read once a step (a sentence has at most 511
+    // tokens: 10 ranges; more are read again for each k).
+    constexpr int32_t kPlagesGardees = 16;
+    uint64_t plages[kPlagesGardees];
     for (int32_t i = 1; i <= n - 1; ++i) {
-        debuts.clear();
-        for (int32_t j = 0; j < i; ++j)
-            if (LisBit(matrice, IndexPaire(j, i))) debuts.push_back(j);
-        if (debuts.empty()) continue;
-        fins.clear();
-        for (int32_t k = i + 1; k <= n; ++k)
-            if (LisBit(matrice, IndexPaire(i, k))) fins.push_back(k);
-        for (const int32_t k : fins)
-            for (const int32_t j : debuts) MetsBit(matrice, IndexPaire(j, k));
+        const int64_t debuts = IndexPaire(0, i);
+        const int32_t nbPlages = (i + kPlage - 1) / kPlage;
+        const auto plage = [&](int32_t p) {
+            return p < kPlagesGardees
+                       ? plages[p]
+                       : LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, i - p * kPlage));
+        };
+        bool aucun = true;
+        for (int32_t p = 0; p < nbPlages; ++p) {
+            if (p < kPlagesGardees)
+                plages[p] = LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, i - p * kPlage));
+            aucun = aucun && plage(p) == 0;
+        }
+        if (aucun) continue;
+        for (int32_t k = i + 1; k <= n; ++k) {
+            if (!LisBit(matrice, IndexPaire(i, k))) continue;
+            const int64_t cible = IndexPaire(0, k);
+            for (int32_t p = 0; p < nbPlages; ++p)
+                if (const uint64_t v = plage(p))
+                    OuPlage(matrice, cible + p * kPlage, std::min(kPlage, i - p * kPlage), v);
+        }
     }
     for (int32_t i = 1; i <= n - 1; ++i)
         if (LisBit(matrice, IndexPaire(0, i)) && LisBit(matrice, IndexPaire(i, n))) MetsBit(bitsJetons, i);

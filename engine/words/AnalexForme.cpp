@@ -259,7 +259,8 @@ public:
             }
         }
         if (monEtat == kToujours) return true;
-        return m->DonneForme() != nullptr && std::strcmp(m->DonneForme(), mesMinuscules) == 0;
+        const char* forme = m->DonneForme();
+        return forme != nullptr && std::strcmp(forme, mesMinuscules) == 0;
     }
 
 private:
@@ -280,17 +281,20 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         return 1;
     if (liste == nullptr) return 0;
     const bool verbe = candidat.categorie == 151;
+    // Two corrections of one verb that make different forms («rapportes»,
+    // «rapportés») are two proposals.
+    const bool formeComptee = verbe && candidat.nbCorrections > 0 && candidat.forme != nullptr;
     FormeVerbaleMinuscule formeVerbale(candidat.forme);
     // The answer on a reading of the candidate's lexeme: 0 or 1 once decided,
-    // -1 to look further.
+    // -1 to look further. A corrected verb's readings of the lexeme nearly
+    // all make other forms: the form is asked first (every test before the
+    // answer only reads the reading, so their order changes nothing).
     const auto decide = [&](Mot* m) -> int {
-        if (m == nullptr || !m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
+        if (m == nullptr || (formeComptee && !formeVerbale.Meme(m))) return -1;
+        if (!m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
         if (m->DonneCategorie() != candidat.categorie) return -1;
         const int32_t ecartLecture = m->DonneEcart();
         if (verbe) {
-            // Two corrections of one verb that make different forms
-            // («rapportes», «rapportés») are two proposals.
-            if (candidat.nbCorrections > 0 && candidat.forme != nullptr && !formeVerbale.Meme(m)) return -1;
             // A verb form: same kind when the analysis flag 2 agrees.
             if (m->ADrapeauAnalyse2() == drapeau2) {
                 if (candidat.nbCorrections >= ecartLecture) return 1;
@@ -320,8 +324,12 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         // The sentence's list only grows between two emptyings: its index
         // gives the readings of the lexeme in the list's order.
         monIndexTexte.Suis(liste);
-        for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i))
-            if (const int r = decide(monIndexTexte.Lecture(i)); r >= 0) return r;
+        // The form's test, decide's first, is asked in the loop itself.
+        for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i)) {
+            Mot* m = monIndexTexte.Lecture(i);
+            if (formeComptee && (m == nullptr || !formeVerbale.Meme(m))) continue;
+            if (const int r = decide(m); r >= 0) return r;
+        }
         return 0;
     }
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)

@@ -31,7 +31,10 @@
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Tas.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/LexieVerbe.h"
+#include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/FormesFautives.h"
@@ -77,6 +80,15 @@ struct Morpho {
 
 }  // namespace
 
+int32_t Analex::NoLexieEntree(int32_t adresse)
+{
+    // As a lexicon record takes it when it is read (Lexie::Initialise).
+    const Dico* dico = DonneDico();
+    const DonneesZaduzodu* donnees = dico != nullptr ? dico->DonneDonnees() : nullptr;
+    const int32_t id = donnees != nullptr ? donnees->DonneTables().DonneNoLexie(static_cast<uint32_t>(adresse)) : 0;
+    return id > 0 ? id : -1;
+}
+
 bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
 {
     if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
@@ -85,9 +97,20 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     const uint8_t etat = monInfo.monEtat;
     const bool phrase = EstEnEtatPhrase();
 
+    // 1. A reading of this hit already held adds nothing; one it supersedes
+    // is given back. Readings know their lexeme by the lexeme's number (the
+    // lookup's is the entry's position), which the record takes: a lexicon
+    // verb's record takes the number of the lexeme whose entry starts at its
+    // address (-1 when none does), so the search is made before the record is
+    // read, which it reads nothing of.
+    Lexie* lexie = v.lexieUsager;
+    DemandeLecture demande = v.demande;
+    demande.noLexie = lexie != nullptr ? lexie->DonneNoLexie() : NoLexieEntree(v.adresse);
+    Mot* remplacee = nullptr;
+    if (LectureDejaVue(demande, v.forceDiagnostic || (v.octetK & 0x10) != 0, &remplacee) == 1) return false;
+
     // 2. The lexeme: a personal verb's record comes made; a lexicon verb's
     // is read from its entry.
-    Lexie* lexie = v.lexieUsager;
     if (lexie == nullptr) {
         auto* verbe = new (monTasCourant) LexieVerbe();
         if (!verbe->InitialiseVerbe(this, v.adresse, v.position, v.passeValeurs ? v.valeurE : 0, v.forme,
@@ -96,14 +119,6 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
         if (v.passeValeurs) verbe->MetsValeurVerbe(v.valeurA);
         lexie = verbe;
     }
-
-    // 1. A reading of this hit already held adds nothing; one it supersedes
-    // is given back. Readings know their lexeme by the lexeme's number (the
-    // lookup's is the entry's position), which the record takes.
-    DemandeLecture demande = v.demande;
-    demande.noLexie = lexie->DonneNoLexie();
-    Mot* remplacee = nullptr;
-    if (LectureDejaVue(demande, v.forceDiagnostic || (v.octetK & 0x10) != 0, &remplacee) == 1) return false;
 
     // 3. The reading. Its forms are the text it covers, folded as the form
     // under analysis; a corrected reading takes the form the verb makes (its

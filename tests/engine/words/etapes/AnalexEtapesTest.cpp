@@ -252,6 +252,86 @@ TEST_F(EtapesTest, ClosureJoinsEveryChainOfPairsAsAPlainReachabilityWould)
     }
 }
 
+// The closure as first written, a bit at a time: the answer the closure by
+// ranges of bits must give on every matrix.
+void FermetureBitABit(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
+{
+    const auto index = [](int64_t s, int64_t e) { return s + e * (e - 1) / 2; };
+    const auto lis = [](const uint8_t* b, int64_t i) { return (b[i >> 3] & (0x80u >> (i & 7))) != 0; };
+    const auto mets = [](uint8_t* b, int64_t i) { b[i >> 3] = static_cast<uint8_t>(b[i >> 3] | (0x80u >> (i & 7))); };
+    std::vector<int32_t> debuts;
+    std::vector<int32_t> fins;
+    for (int32_t i = 1; i <= n - 1; ++i) {
+        debuts.clear();
+        for (int32_t j = 0; j < i; ++j)
+            if (lis(matrice, index(j, i))) debuts.push_back(j);
+        if (debuts.empty()) continue;
+        fins.clear();
+        for (int32_t k = i + 1; k <= n; ++k)
+            if (lis(matrice, index(i, k))) fins.push_back(k);
+        for (const int32_t k : fins)
+            for (const int32_t j : debuts) mets(matrice, index(j, k));
+    }
+    for (int32_t i = 1; i <= n - 1; ++i)
+        if (lis(matrice, index(0, i)) && lis(matrice, index(i, n))) mets(bitsJetons, i);
+    if (lis(matrice, index(0, n))) {
+        mets(bitsJetons, 0);
+        mets(bitsJetons, n);
+    }
+}
+
+TEST_F(EtapesTest, ClosureByRangesOfBitsIsTheClosureBitByBit)
+{
+    // Matrices of 1 to 200 tokens (and a few sparse ones of 900 to 999,
+    // more than a sentence holds), sparse to dense, pairs short or of any
+    // length, some closed a second time after pairs are added (as a reserve
+    // reading does): both closures leave the same bytes, the bytes past the
+    // matrix untouched.
+    uint32_t graine = 2026;
+    const auto hasard = [&] {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) & 0x7fff;
+    };
+    for (int essai = 0; essai < 400; ++essai) {
+        // The last tries: more tokens than a sentence holds, pairs sparse.
+        const bool longue = essai >= 396;
+        const int n = longue       ? 900 + static_cast<int>(hasard() % 100)
+                      : essai < 64 ? 1 + essai
+                                   : 1 + static_cast<int>(hasard() % 200);
+        const int densite = longue ? 1 : 1 + static_cast<int>(hasard() % 12);  // in 24ths
+        const int portee = longue ? 3 : hasard() % 3 == 0 ? n : 1 + static_cast<int>(hasard() % 4);
+        const std::size_t octets = static_cast<std::size_t>((((n + 1) * n / 2 - 1) >> 3) + 1);
+        std::vector<uint8_t> matrice(octets + 8, 0);
+        for (std::size_t o = octets; o < matrice.size(); ++o) matrice[o] = 0x5A;
+        std::vector<uint8_t> bits(static_cast<std::size_t>((n >> 3) + 1), 0);
+        const auto remplis = [&](std::vector<uint8_t>& m) {
+            for (int e = 1; e <= n; ++e)
+                for (int s = 0; s < e; ++s)
+                    if (e - s <= portee && static_cast<int>(hasard() % 24) < densite) {
+                        const int i = s + e * (e - 1) / 2;
+                        m[static_cast<std::size_t>(i >> 3)] |= static_cast<uint8_t>(0x80 >> (i & 7));
+                    }
+        };
+        remplis(matrice);
+        std::vector<uint8_t> attendue = matrice;
+        std::vector<uint8_t> bitsAttendus = bits;
+        for (int fois = 0; fois < (essai % 2 == 0 ? 2 : 1); ++fois) {
+            if (fois == 1) {
+                std::vector<uint8_t> ajout(matrice.size(), 0);
+                remplis(ajout);
+                for (std::size_t o = 0; o < octets; ++o) {
+                    matrice[o] |= ajout[o];
+                    attendue[o] |= ajout[o];
+                }
+            }
+            FermetureBitABit(attendue.data(), bitsAttendus.data(), n);
+            CalculeFermetureChemins(matrice.data(), bits.data(), n);
+            ASSERT_EQ(matrice, attendue) << "n " << n << ", try " << essai << ", pass " << fois;
+            ASSERT_EQ(bits, bitsAttendus) << "n " << n << ", try " << essai << ", pass " << fois;
+        }
+    }
+}
+
 TEST_F(EtapesTest, AGapFeedsNothingUntilAReserveReadingClosesIt)
 {
     Prepare("a b c");

@@ -130,4 +130,29 @@ TEST(LecturesVerbesReelPool, TheSameSentenceAgainTakesNothingMoreFromTheAnalyser
     EXPECT_EQ(analex->DonneTasFormes()->DonneTailleTotale(), taille);
 }
 
+// The search of a verb reading already made is asked before the verb's record
+// is read, with the number the record then takes: on every verb reading of
+// forms spelt right or not, the number of the lexeme whose entry starts at the
+// record's address is the record's own.
+TEST_F(LecturesVerbesReel, TheRecordTakesTheNumberTheSearchAskedWith)
+{
+    const std::string formes[] = {"chantons", "chantont", "mangeon",      "aimes",     "\x8etaient", "finissez",
+                                  "peut",     "sont",     "arr\x90terra", "rapportes", "entrrez",    "vont"};
+    int verbes = 0;
+    for (const std::string& forme : formes) {
+        for (const bool orthographe : {false, true}) {
+            Liste* liste = analex->AnalyseForme(forme.data(), static_cast<int>(forme.size()), true, orthographe, true,
+                                                true, false, true, 6, nullptr, nullptr, 0);
+            for (Cellule* c = liste != nullptr ? liste->Debut : nullptr; c != nullptr; c = c->suivant) {
+                auto* m = static_cast<Mot*>(c->donnee);
+                const Lexie* lexie = m != nullptr ? m->DonneLexieLecture() : nullptr;
+                if (lexie == nullptr || lexie->DonneCategorie() != 151) continue;
+                EXPECT_EQ(lexie->DonneNoLexie(), analex->NoLexieEntree(lexie->DonneAdresse())) << forme;
+                ++verbes;
+            }
+        }
+    }
+    EXPECT_GT(verbes, 30);
+}
+
 }  // namespace
