@@ -141,6 +141,9 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
     // Installed before the analysis and never during it: taken once a list.
     const ServicesAnalyseur& services = DonneServicesAnalyseur();
     const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
+    // The vetoes of the checks read the facts of the pair's words kept for
+    // the analysis.
+    const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
     uint8_t resultat = 0;
     for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
         const uint16_t v = series[i];
