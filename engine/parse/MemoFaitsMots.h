@@ -27,14 +27,14 @@ public:
     bool Cherche(const Mot* mot, const Lexie* lexie, uint16_t categorie, uint32_t* faits) const
     {
         const Entree& e = mesEntrees[Place(mot)];
-        if (e.mot != mot || e.lexie != lexie || e.generation != maGeneration || e.categorie != categorie) return false;
+        if (e.mot != mot || e.lexie != lexie || e.etiquette != Etiquette(categorie)) return false;
         *faits = e.faits;
         return true;
     }
 
     void Garde(const Mot* mot, const Lexie* lexie, uint16_t categorie, uint32_t faits)
     {
-        mesEntrees[Place(mot)] = Entree{mot, lexie, maGeneration, categorie, faits};
+        mesEntrees[Place(mot)] = Entree{mot, lexie, Etiquette(categorie), faits};
     }
 
     // Forgets every entry (a new generation; the table is wiped only when
@@ -53,16 +53,17 @@ private:
     struct Entree {
         const Mot* mot = nullptr;
         const Lexie* lexie = nullptr;
-        uint32_t generation = 0;
-        uint16_t categorie = 0;
+        // The generation and the category (0 for no entry: generations
+        // start at 1).
+        uint64_t etiquette = 0;
         uint32_t faits = 0;
     };
 
-    static std::size_t Place(const Mot* mot)
-    {
-        const auto a = reinterpret_cast<std::uintptr_t>(mot);
-        return ((a >> 4) ^ (a >> 14)) & (kTaille - 1);
-    }
+    uint64_t Etiquette(uint16_t categorie) const { return static_cast<uint64_t>(maGeneration) << 16 | categorie; }
+
+    // A word takes more than 32 bytes: the bits above its fifth tell the
+    // words apart.
+    static std::size_t Place(const Mot* mot) { return (reinterpret_cast<std::uintptr_t>(mot) >> 5) & (kTaille - 1); }
 
     std::array<Entree, kTaille> mesEntrees{};
     uint32_t maGeneration = 1;

@@ -66,9 +66,8 @@ uint16_t PersonnesOu4(SArbre* noeud)
     return p != 0 ? p : 4;
 }
 
-}  // namespace
-
-bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+// The full refusal, every step in order.
+[[gnu::noinline]] bool InterditComplet(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
 {
     const Mot* mh = Noyau(h);
     if (mh == nullptr || d == nullptr) return false;
@@ -129,6 +128,25 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     if ((s & 0x200) != 0 && !Parmi(f, {69, 97, 264, 203, 282})) return true;
     if ((s & 0x2) == 0 || f == 96) return false;
     return h->DonneFilsDeFonction(fonction::sujet) != nullptr;
+}
+
+}  // namespace
+
+bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+{
+    // The pairs of none of the marks, facts and categories of steps 1 to 8
+    // (most of them) are passed here, with step 9's category and step 10;
+    // the others go through every step.
+    using namespace faits_vetos;
+    const Mot* mh = Noyau(h);
+    if (mh == nullptr || d == nullptr) return false;
+    const uint64_t s = h->DonneMarquesEtat();
+    if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 ||
+        (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) != 0 || (h->DonneMarques() & Bit(43)) != 0 ||
+        (d->DonneMarquesEtat() & Bit(32)) != 0 || (FaitsDuMot(mh) & (kNom1197 | kTrait1417)) != 0 ||
+        (teteAGauche && d->DonneCategorie() == 407))
+        return InterditComplet(h, d, f, teteAGauche);
+    return false;
 }
 
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)
