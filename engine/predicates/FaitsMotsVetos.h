@@ -40,4 +40,13 @@ inline uint32_t FaitsDuMot(const Mot* mot)
     return CalculeEtGardeFaits(memo, mot);
 }
 
+// The facts kept for the word in the current analysis's memo, false when
+// none are (the callers then ask their full test, which computes and keeps
+// them): a look-up that calls nothing, for the callers' short tests.
+inline bool FaitsGardes(const Mot* mot, uint32_t* faits)
+{
+    const MemoFaitsMots* memo = DonneMemoFaitsMotsCourant();
+    return memo != nullptr && memo->Cherche(mot, mot->DonneLexieLecture(), mot->DonneCategorie(), faits);
+}
+
 }  // namespace faits_vetos

@@ -136,14 +136,16 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
 {
     // The pairs of none of the marks, facts and categories of steps 1 to 8
     // (most of them) are passed here, with step 9's category and step 10;
-    // the others go through every step.
+    // the others, and a word whose facts are not kept yet, go through every
+    // step.
     using namespace faits_vetos;
     const Mot* mh = Noyau(h);
     if (mh == nullptr || d == nullptr) return false;
     const uint64_t s = h->DonneMarquesEtat();
+    uint32_t faits = 0;
     if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 ||
         (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) != 0 || (h->DonneMarques() & Bit(43)) != 0 ||
-        (d->DonneMarquesEtat() & Bit(32)) != 0 || (FaitsDuMot(mh) & (kNom1197 | kTrait1417)) != 0 ||
+        (d->DonneMarquesEtat() & Bit(32)) != 0 || !FaitsGardes(mh, &faits) || (faits & (kNom1197 | kTrait1417)) != 0 ||
         (teteAGauche && d->DonneCategorie() == 407))
         return InterditComplet(h, d, f, teteAGauche);
     return false;

@@ -181,7 +181,8 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
 {
     // The dependants of none of the marks, facts and categories the steps
     // look at (most of them) are passed here, with the word-state tests of
-    // step 10; the others, and any coordination, go through every step.
+    // step 10; the others, any coordination and a word whose facts are not
+    // kept yet go through every step.
     using namespace faits_vetos;
     const Mot* md = Noyau(d);
     if (md == nullptr || Noyau(h) == nullptr) return false;
@@ -189,9 +190,10 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     const uint64_t s = d->DonneMarquesEtat();
     const uint16_t c = md->DonneCategorie();
     const uint16_t cd = d->DonneCategorie();
+    uint32_t faits = 0;
     if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || cd == 5 || d->EstCoordination() ||
-        (FaitsDuMot(md) & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
+        c == 129 || cd == 5 || d->EstCoordination() || !FaitsGardes(md, &faits) ||
+        (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
         return PourDependantComplet(d, h, f, l);
     if (l) {
         if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition))
@@ -205,14 +207,16 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
 {
     // Step 1, then the nodes of none of the categories and facts of steps 2
     // to 5 whose node z is not of category 71 (most of them) are passed
-    // here; the others go through every step.
+    // here; the others, and a word whose facts are not kept yet, go through
+    // every step.
     using namespace faits_vetos;
     const Mot* mx = Noyau(x);
     if (mx == nullptr || Noyau(y) == nullptr) return false;
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     const uint16_t c = x->DonneCategorie();
+    uint32_t faits = 0;
     if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
-        (FaitsDuMot(mx) & (kLexieLa | kTrait1212)) != 0)
+        !FaitsGardes(mx, &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
         return ApresPrepositionComplet(x, y, f, b);
     return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
 }
