@@ -6,8 +6,9 @@
 // under the word, and the vetoes read them back.
 //
 // What is kept under a word must be a function of what the entry checks: the
-// word's lexeme entry (its traits and number, read only during an analysis)
-// and the word's category, both part of the key with the word's address.
+// word's lexeme entry (its traits and number, read only during an analysis;
+// a word gets its entry when it is made and keeps it) and the word's
+// category, part of the key with the word's address.
 // The words asked of are those of the chart's nodes, which live in the
 // sentence's pool or in the analyser's for the whole analysis; the analyser
 // forgets every entry when it empties its tables (at the start and at the
@@ -17,24 +18,23 @@
 #include <cstddef>
 #include <cstdint>
 
-class Lexie;
 class Mot;
 
 class MemoFaitsMots {
 public:
-    // The facts kept under the word of that lexeme entry and category,
-    // false when there are none.
-    bool Cherche(const Mot* mot, const Lexie* lexie, uint16_t categorie, uint32_t* faits) const
+    // The facts kept under the word of that category, false when there are
+    // none.
+    bool Cherche(const Mot* mot, uint16_t categorie, uint32_t* faits) const
     {
         const Entree& e = mesEntrees[Place(mot)];
-        if (e.mot != mot || e.lexie != lexie || e.etiquette != Etiquette(categorie)) return false;
+        if (e.mot != mot || e.etiquette != Etiquette(categorie)) return false;
         *faits = e.faits;
         return true;
     }
 
-    void Garde(const Mot* mot, const Lexie* lexie, uint16_t categorie, uint32_t faits)
+    void Garde(const Mot* mot, uint16_t categorie, uint32_t faits)
     {
-        mesEntrees[Place(mot)] = Entree{mot, lexie, Etiquette(categorie), faits};
+        mesEntrees[Place(mot)] = Entree{mot, Etiquette(categorie), faits};
     }
 
     // Forgets every entry (a new generation; the table is wiped only when
@@ -52,7 +52,6 @@ public:
 private:
     struct Entree {
         const Mot* mot = nullptr;
-        const Lexie* lexie = nullptr;
         // The generation and the category (0 for no entry: generations
         // start at 1).
         uint64_t etiquette = 0;

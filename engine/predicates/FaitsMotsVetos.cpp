@@ -27,7 +27,7 @@ uint32_t CalculeFaits(const Mot* mot)
 uint32_t CalculeEtGardeFaits(MemoFaitsMots* memo, const Mot* mot)
 {
     const uint32_t faits = CalculeFaits(mot);
-    if (memo != nullptr) memo->Garde(mot, mot->DonneLexieLecture(), mot->DonneCategorie(), faits);
+    if (memo != nullptr) memo->Garde(mot, mot->DonneCategorie(), faits);
     return faits;
 }
 

@@ -36,7 +36,7 @@ inline uint32_t FaitsDuMot(const Mot* mot)
 {
     MemoFaitsMots* memo = DonneMemoFaitsMotsCourant();
     uint32_t faits = 0;
-    if (memo != nullptr && memo->Cherche(mot, mot->DonneLexieLecture(), mot->DonneCategorie(), &faits)) return faits;
+    if (memo != nullptr && memo->Cherche(mot, mot->DonneCategorie(), &faits)) return faits;
     return CalculeEtGardeFaits(memo, mot);
 }
 
@@ -46,7 +46,7 @@ inline uint32_t FaitsDuMot(const Mot* mot)
 inline bool FaitsGardes(const Mot* mot, uint32_t* faits)
 {
     const MemoFaitsMots* memo = DonneMemoFaitsMotsCourant();
-    return memo != nullptr && memo->Cherche(mot, mot->DonneLexieLecture(), mot->DonneCategorie(), faits);
+    return memo != nullptr && memo->Cherche(mot, mot->DonneCategorie(), faits);
 }
 
 }  // namespace faits_vetos

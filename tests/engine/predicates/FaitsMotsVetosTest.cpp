@@ -328,22 +328,21 @@ TEST_F(FaitsMotsVetos, TheFactsAreTheWordsAnswers)
     }
 }
 
-TEST_F(FaitsMotsVetos, TheMemoAnswersForItsWordLexemeAndCategoryInItsGeneration)
+TEST_F(FaitsMotsVetos, TheMemoAnswersForItsWordAndCategoryInItsGeneration)
 {
     MemoFaitsMots memo;
     SArbre* a = N({.categorie = 45, .traits = {T(1197)}});
     SArbre* b = N({.categorie = 51});
     Mot* ma = a->DonneNoyau();
     uint32_t faits = 0;
-    EXPECT_FALSE(memo.Cherche(ma, ma->DonneLexieLecture(), 45, &faits));
-    memo.Garde(ma, ma->DonneLexieLecture(), 45, 7);
-    ASSERT_TRUE(memo.Cherche(ma, ma->DonneLexieLecture(), 45, &faits));
+    EXPECT_FALSE(memo.Cherche(ma, 45, &faits));
+    memo.Garde(ma, 45, 7);
+    ASSERT_TRUE(memo.Cherche(ma, 45, &faits));
     EXPECT_EQ(faits, 7u);
-    EXPECT_FALSE(memo.Cherche(ma, ma->DonneLexieLecture(), 51, &faits));
-    EXPECT_FALSE(memo.Cherche(ma, b->DonneNoyau()->DonneLexieLecture(), 45, &faits));
-    EXPECT_FALSE(memo.Cherche(b->DonneNoyau(), ma->DonneLexieLecture(), 45, &faits));
+    EXPECT_FALSE(memo.Cherche(ma, 51, &faits));
+    EXPECT_FALSE(memo.Cherche(b->DonneNoyau(), 45, &faits));
     memo.Vide();
-    EXPECT_FALSE(memo.Cherche(ma, ma->DonneLexieLecture(), 45, &faits));
+    EXPECT_FALSE(memo.Cherche(ma, 45, &faits));
     // Through the current memo: a word whose category changes gets the facts
     // of its new category.
     const MemoFaitsMotsCourant courant(&memo);
