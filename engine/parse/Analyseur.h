@@ -24,6 +24,7 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/IndexNoeudsParCle.h"
+#include "engine/parse/MemoFaitsMots.h"
 #include "engine/words/ReceveurTrace.h"
 
 class Analex;
@@ -562,6 +563,9 @@ private:
     PartenaireVu monPartenaireVu;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
+    // The facts of the words the attachment vetoes ask of (the current memo
+    // during the rule checks of a pair), forgotten with the tables.
+    MemoFaitsMots monMemoFaitsMots;
     uint8_t monPoidsEllipse = 128;
     // The candidate's marks of the dependant not to inherit (first and
     // second word) saved for the rules tried in ellipsis mode.

@@ -79,6 +79,15 @@ constexpr uint64_t Bit(int n)
     return uint64_t{1} << n;
 }
 
+// A pair of none of the marks Analyseur::TesteMarques looks at, which it
+// passes (most pairs): asked inline before the test.
+bool SansMarquesTestees(SArbre* h, SArbre* d, bool teteAGauche)
+{
+    if (!teteAGauche) return !h->AMarque(0x200000) && !h->AMarqueEtat(256) && !d->AMarque(0x800000 | 0x400000);
+    return !h->AMarque(0x100000 | 0x100000000ULL | 0x1000000) && !h->AMarqueEtat(128) &&
+           !d->AMarque(0x400000 | 0x4000000);
+}
+
 // The key of a node in the start-list index: its start token and its
 // children under their functions, which two equal nodes share.
 uint64_t CleDebut(int debut, const typFils* fils, int nbFils)
@@ -141,6 +150,9 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
     // Installed before the analysis and never during it: taken once a list.
     const ServicesAnalyseur& services = DonneServicesAnalyseur();
     const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
+    // The vetoes of the checks read the facts of the pair's words kept for
+    // the analysis.
+    const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
     uint8_t resultat = 0;
     for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
         const uint16_t v = series[i];
@@ -300,7 +312,7 @@ uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d,
         f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
     if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
-    if (!TesteMarques(h, d, r)) return 0;
+    if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
     if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
     // 4. Required marks.
     if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;

@@ -11,6 +11,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/predicates/ConditionsBaseRegles.h"
+#include "engine/predicates/FaitsMotsVetos.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsDependantsEtDeterminants.h"
@@ -65,9 +66,8 @@ uint16_t PersonnesOu4(SArbre* noeud)
     return p != 0 ? p : 4;
 }
 
-}  // namespace
-
-bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+// The full refusal, every step in order.
+[[gnu::noinline]] bool InterditComplet(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
 {
     const Mot* mh = Noyau(h);
     if (mh == nullptr || d == nullptr) return false;
@@ -75,13 +75,16 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     // The vetoes run for every candidate pair: the word categories other
     // than 68 are read bare (the same answer as Mot::EstCategorie), and the
     // noun of 1197 is asked only of a noun, as its word's trait.
+    using namespace faits_vetos;
     const uint16_t ch = mh->DonneCategorie();
-    if (ch == 45 && mh->ATrait(1197) && !EstFonctionDeLaListe51_274(f)) return true;
+    // The head word's traits are facts of the word, asked once an analysis.
+    const uint32_t faits = FaitsDuMot(mh);
+    if ((faits & kNom1197) != 0 && !EstFonctionDeLaListe51_274(f)) return true;
     if (ch == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
     // 3. Pending mark 45. The step does nothing to a dependant of neither
     // mark 44 nor 45: the head word's traits are looked up only for the others.
     const uint64_t m = d->DonneMarques();
-    if ((m & (Bit(44) | Bit(45))) != 0 && f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {
+    if ((m & (Bit(44) | Bit(45))) != 0 && f != 51 && f != 2 && !(f == 9 && (faits & kTrait2165Ou2658) != 0)) {
         if ((m & Bit(44)) != 0) return false;
         if ((m & Bit(45)) != 0) {
             if (f == 85) {
@@ -105,7 +108,7 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     // 7.
     if ((d->DonneMarquesEtat() & Bit(32)) != 0 && (h->EstVerbe() || ch == 205)) return true;
     // 8.
-    if (mh->ATrait(1417)) {
+    if ((faits & kTrait1417) != 0) {
         if (!teteAGauche && !EstCategorie(d, 179) && !EstCategorie(d, 177) && !EstCategorie(d, 178)) return true;
         if (!EstFonctionDeLaListe51_274(f) && f != 203 && f != 202) return true;
     }
@@ -127,11 +130,34 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     return h->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 
+}  // namespace
+
+bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+{
+    // The pairs of none of the marks, facts and categories of steps 1 to 8
+    // (most of them) are passed here, with step 9's category and step 10;
+    // the others, and a word whose facts are not kept yet, go through every
+    // step.
+    using namespace faits_vetos;
+    const Mot* mh = Noyau(h);
+    if (mh == nullptr || d == nullptr) return false;
+    const uint64_t s = h->DonneMarquesEtat();
+    uint32_t faits = 0;
+    if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 ||
+        (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) != 0 || (h->DonneMarques() & Bit(43)) != 0 ||
+        (d->DonneMarquesEtat() & Bit(32)) != 0 || !FaitsGardes(mh, &faits) || (faits & (kNom1197 | kTrait1417)) != 0 ||
+        (teteAGauche && d->DonneCategorie() == 407))
+        return InterditComplet(h, d, f, teteAGauche);
+    return false;
+}
+
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)
 {
     if (h == nullptr || d == nullptr) return false;
     if (teteAGauche && h->DonneCategorie() == 151 && (h->DonneMarques() & 0x20000000) != 0 && f != 219) return true;
-    return EstPronomIndefiniATrait1431_1433_1445(d);
+    // The pronoun test refuses only a node of category 129: the others are
+    // not asked.
+    return d->DonneCategorie() == 129 && EstPronomIndefiniATrait1431_1433_1445(d);
 }
 
 bool EstAccordableAvecPronom(SArbre* noeud, SArbre* pronom, bool applique, bool strict)

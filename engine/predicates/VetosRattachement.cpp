@@ -3,6 +3,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/FaitsMotsVetos.h"
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
@@ -47,57 +48,55 @@ bool MotEstPrepositionHorsLocutionParCategorie(const Mot* mot)
     return c >= 4 && c <= 6 && MotEstPrepositionHorsLocution(mot);
 }
 
-// Mot::EstLexie(469) || Mot::EstLexie(467) from one read of the word's
-// lexeme number: every code of the known-lexeme table but 0 holds a
-// lexeme's number or a value no lexeme takes, and a word without a lexeme
-// (number 0) is neither. Without a table, true: the full test decides.
-bool PeutEtreLexie469Ou467(const Mot* mot)
+// Steps 12 to 15 of the dependant's veto, `faits` those of its word.
+bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f, uint32_t faits)
 {
-    const int32_t* connues = DonneTableLexiesConnues();
-    if (connues == nullptr) return true;
-    const int32_t n = mot->DonneNoLexie();
-    return n == connues[469] || n == connues[467];
-}
-
-// Steps 12 to 15 of the dependant's veto.
-bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
-{
+    using namespace faits_vetos;
     const Mot* md = d->DonneNoyau();
     const uint16_t c = md->DonneCategorie();
-    if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
+    if (c == 51 && (faits & kTrait974) != 0 && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
     if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
-    if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
+    // The lexeme first, the word's state only for «y».
+    if ((faits & kLexieY) != 0 && md->AEtatBit2()) return f != 9;
     // The dependant, whose word is at hand, is asked before the head; its
-    // lexeme first, read once (the test asked for most pairs).
-    if (f != 9 && PeutEtreLexie469Ou467(md) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) &&
+    // lexeme first (Mot::EstLexie(469) || Mot::EstLexie(467) from the
+    // lexeme number: every code of the known-lexeme table but 0 holds a
+    // lexeme's number or a value no lexeme takes, and a word without a
+    // lexeme, number 0, is neither; without a table the full test decides).
+    if (f != 9 && (faits & kLexie469Ou467) != 0 && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) &&
         NoyauEstLexie189Ou1027(h))
         return true;
     if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
     return false;
 }
 
-}  // namespace
+// The full vetoes, every step in order.
 
-bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+[[gnu::noinline]] bool PourDependantComplet(SArbre* d, SArbre* h, uint16_t f, bool l)
 {
+    using namespace faits_vetos;
     const Mot* md = Noyau(d);
     if (md == nullptr || Noyau(h) == nullptr) return false;
     const uint64_t m = d->DonneMarques();
     const uint64_t s = d->DonneMarquesEtat();
-    // 1-7: the marks and codes.
-    if (f != 9 && f != 47 && (s & 0x2) != 0) return true;
-    if ((f == 12 || f == 51 || f == 130 || f == 211 || f == 212) && (s & 0xC000000) != 0) return true;
-    if ((m & 0x80000000000ULL) != 0) return f != 222;
-    if ((s & 0x100) != 0)
-        return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
-    if ((m & 0x4000000000ULL) != 0) return true;
-    if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
-    // EstNomTrait1197 of a word of category 45 is its trait.
-    if (f != 13 && md->DonneCategorie() == 45 && md->ATrait(1197)) return true;
-    // 8-9. With the head on the left, trait 1417 refuses only 45 and 51:
-    // the trait is looked up only when its answer counts.
+    // 1-6: the marks and codes, passed at once by a dependant of none of
+    // the marks they look at (most of them).
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0) {
+        if ((s & 0x2) != 0 && f != 9 && f != 47) return true;
+        if ((s & 0xC000000) != 0 && (f == 12 || f == 51 || f == 130 || f == 211 || f == 212)) return true;
+        if ((m & 0x80000000000ULL) != 0) return f != 222;
+        if ((s & 0x100) != 0)
+            return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
+        if ((m & 0x4000000000ULL) != 0) return true;
+        if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
+    }
+    // The lexical facts of the word, asked once an analysis.
+    const uint32_t faits = FaitsDuMot(md);
+    // 7. EstNomTrait1197 of a word of category 45 is its trait.
+    if ((faits & kNom1197) != 0 && f != 13) return true;
+    // 8-9. With the head on the left, trait 1417 refuses only 45 and 51.
     const uint16_t cd = d->DonneCategorie();
-    if ((!l || cd == 45 || cd == 51) && md->ATrait(1417)) {
+    if ((faits & kTrait1417) != 0 && (!l || cd == 45 || cd == 51)) {
         if (!l) return true;
         if (cd == 45 && f != 36 && !EstFonctionDeLaListe51_274(f)) return true;
         if (cd == 51 && f != 137) return true;
@@ -133,10 +132,10 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
         if ((m & 0x20000000) != 0) return true;
         if (d->EstCoordination() && d->AMarque(0x20000000)) return true;
     }
-    return FinPourDependant(d, h, f);
+    return FinPourDependant(d, h, f, faits);
 }
 
-bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+[[gnu::noinline]] bool ApresPrepositionComplet(SArbre* x, SArbre* y, uint16_t f, bool b)
 {
     const Mot* mx = Noyau(x);
     if (mx == nullptr || Noyau(y) == nullptr) return false;
@@ -145,12 +144,14 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     // 2-5. After a preposition, for the nodes that those steps may refuse.
     const uint16_t c = x->DonneCategorie();
     // Pure reads: the inline bit tests first, the word's lexeme and trait
-    // look-ups last.
+    // last (facts of the word).
+    using namespace faits_vetos;
     const bool aVoir = c == 109 || c == 112 || (EstCategorieDeClasse(c, 633) && f != 178) ||
-                       mx->DonneCategorie() == 68 || mx->EstLexie(lexie::la) || mx->ATrait(1212);
+                       mx->DonneCategorie() == 68 || (FaitsDuMot(mx) & (kLexieLa | kTrait1212)) != 0;
     if (aVoir && LectureAvant<&MotEstPrepositionHorsLocutionParCategorie>(x, false)) {
         if (c == 109 || c == 112) return true;
-        if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
+        const uint32_t faits = FaitsDuMot(mx);
+        if ((faits & kLexieLa) != 0 && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
         if (EstCategorieDeClasse(c, 633) && f != 178) {
             if (LectureAvant<&MotEstPreposition5>(x, false)) {
                 if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(fonction::determinant)))
@@ -162,7 +163,7 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
                 return true;
         }
         if (mx->EstCategorie(68, false) && LectureAvant<&MotEstNomPropreATrait1212>(x, false)) return true;
-        if (mx->ATrait(1212) && LectureAvant<&MotEstNomProprePeutAvoirSemantique1645>(x, false)) return true;
+        if ((faits & kTrait1212) != 0 && LectureAvant<&MotEstNomProprePeutAvoirSemantique1645>(x, false)) return true;
     }
     // 6-8.
     SArbre* z = b ? x : y;
@@ -172,6 +173,52 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     if (b && f == 110) return !y->DonneNoyau()->ATraitSemantique(1703);
     if (f != 197) return true;
     return !LectureAvant<&MotEstDeterminant1072Valeur8Pluriel>(z, true);
+}
+
+}  // namespace
+
+bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    // The dependants of none of the marks, facts and categories the steps
+    // look at (most of them) are passed here, with the word-state tests of
+    // step 10; the others, any coordination and a word whose facts are not
+    // kept yet go through every step.
+    using namespace faits_vetos;
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    const uint16_t c = md->DonneCategorie();
+    const uint16_t cd = d->DonneCategorie();
+    uint32_t faits = 0;
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
+        c == 129 || cd == 5 || d->EstCoordination() || !FaitsGardes(md, &faits) ||
+        (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
+        return PourDependantComplet(d, h, f, l);
+    if (l) {
+        if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition))
+            return PourDependantComplet(d, h, f, l);
+        return false;
+    }
+    return f != 166 && (m & 0x20000000) != 0;
+}
+
+bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    // Step 1, then the nodes of none of the categories and facts of steps 2
+    // to 5 whose node z is not of category 71 (most of them) are passed
+    // here; the others, and a word whose facts are not kept yet, go through
+    // every step.
+    using namespace faits_vetos;
+    const Mot* mx = Noyau(x);
+    if (mx == nullptr || Noyau(y) == nullptr) return false;
+    if (f == 23 || f == 182 || f == 2 || f == 3) return false;
+    const uint16_t c = x->DonneCategorie();
+    uint32_t faits = 0;
+    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
+        !FaitsGardes(mx, &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+        return ApresPrepositionComplet(x, y, f, b);
+    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
 }
 
 bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant, uint16_t fonction,

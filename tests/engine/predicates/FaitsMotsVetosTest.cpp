@@ -1,0 +1,434 @@
+// The vetoes that read their words' lexical facts from the analysis's memo
+// against their code before the memo (kept here as the reference): every
+// combination of word category, traits, lexeme, node category, marks,
+// function and side, with the memo and without it, answers the same and
+// leaves the candidate the same; and the memo of word facts itself (its
+// key, its generations).
+
+#include "engine/predicates/FaitsMotsVetos.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/MemoFaitsMots.h"
+#include "engine/parse/PonderationCandidat.h"
+#include "engine/parse/RequetesNoeud.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/ServicesArbreParse.h"
+#include "engine/predicates/LecturesAutourDuNoeud.h"
+#include "engine/predicates/MembresNoeuds.h"
+#include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/RefusRattachement.h"
+#include "engine/predicates/VetosRattachement.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/PredicatsMot.h"
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
+#include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
+#include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+// The vetoes as they were written before the memo of word facts.
+namespace ancien {
+using namespace outils_noeud;
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+namespace {
+
+// A reading ending where the node starts passes the test; `saute` leaves out
+// the readings of kind 1 to 5.
+template <bool (*Predicat)(const Mot*)>
+bool LectureAvant(SArbre* noeud, bool saute)
+{
+    SArbre* premier = noeud->DonnePremierNoeud();
+    const Mot* mot = Noyau(premier != nullptr ? premier : noeud);
+    return mot != nullptr && ChercheLecturePrecedente(mot, &Rappel<Predicat>, saute) != nullptr;
+}
+
+// MotEstPrepositionHorsLocution, its categories (4 to 6) read bare first: the
+// readings ending before a node are mostly of other categories (about 16 a
+// token after a repeated short word), and the test is asked for most pairs.
+bool MotEstPrepositionHorsLocutionParCategorie(const Mot* mot)
+{
+    const uint16_t c = mot->DonneCategorie();
+    return c >= 4 && c <= 6 && MotEstPrepositionHorsLocution(mot);
+}
+
+// Mot::EstLexie(469) || Mot::EstLexie(467) from one read of the word's
+// lexeme number: every code of the known-lexeme table but 0 holds a
+// lexeme's number or a value no lexeme takes, and a word without a lexeme
+// (number 0) is neither. Without a table, true: the full test decides.
+bool PeutEtreLexie469Ou467(const Mot* mot)
+{
+    const int32_t* connues = DonneTableLexiesConnues();
+    if (connues == nullptr) return true;
+    const int32_t n = mot->DonneNoLexie();
+    return n == connues[469] || n == connues[467];
+}
+
+// Steps 12 to 15 of the dependant's veto.
+bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f)
+{
+    const Mot* md = d->DonneNoyau();
+    const uint16_t c = md->DonneCategorie();
+    if (c == 51 && md->ATrait(974) && EstCategorie(d->DonneFilsDroitDeFonction(23), 30)) return true;
+    if (c == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(d)) return f != 271;
+    if (md->AEtatBit2() && (md->EstLexie(lexie::yPronom) || md->EstLexie(lexie::ySujet))) return f != 9;
+    // The dependant, whose word is at hand, is asked before the head; its
+    // lexeme first, read once (the test asked for most pairs).
+    if (f != 9 && PeutEtreLexie469Ou467(md) && NoyauEstLexie469Ou467SingulierAvecDeterminant1066(d) &&
+        NoyauEstLexie189Ou1027(h))
+        return true;
+    if (d->DonneCategorie() == 5 && md->ANiveau1A4()) return (d->DonneMarques() & 0x400000000ULL) != 0;
+    return false;
+}
+
+}  // namespace
+
+bool PourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    // 1-7: the marks and codes.
+    if (f != 9 && f != 47 && (s & 0x2) != 0) return true;
+    if ((f == 12 || f == 51 || f == 130 || f == 211 || f == 212) && (s & 0xC000000) != 0) return true;
+    if ((m & 0x80000000000ULL) != 0) return f != 222;
+    if ((s & 0x100) != 0)
+        return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
+    if ((m & 0x4000000000ULL) != 0) return true;
+    if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
+    // EstNomTrait1197 of a word of category 45 is its trait.
+    if (f != 13 && md->DonneCategorie() == 45 && md->ATrait(1197)) return true;
+    // 8-9. With the head on the left, trait 1417 refuses only 45 and 51:
+    // the trait is looked up only when its answer counts.
+    const uint16_t cd = d->DonneCategorie();
+    if ((!l || cd == 45 || cd == 51) && md->ATrait(1417)) {
+        if (!l) return true;
+        if (cd == 45 && f != 36 && !EstFonctionDeLaListe51_274(f)) return true;
+        if (cd == 51 && f != 137) return true;
+    }
+    if (l) {
+        // 10. Head on the left.
+        SArbre* e = d;
+        if (Coordonnant* c = CommeCoordination(d))
+            if (SArbre* premier = c->DonnePremierCoordonne()) e = premier;
+        const Mot* me = Noyau(e);
+        // r, the head's rightmost descendant, is asked only of a word of mark 4.
+        if (me != nullptr && me->AEtatBit4()) {
+            SArbre* r = h->DonneDernierNoeud();
+            if (r != nullptr && EstNomTrait1205Ou1192(r) &&
+                (NoyauEstNom45ATrait372SansSemantique1641Ni1460(e) ||
+                 lectures_noeud::AutreEtendue<&MotEstNomATrait372HorsSemantique1641Et1460>(e)))
+                return f != 36;
+        }
+        // The introducer 166 right before e is asked first: the head's last
+        // conjunct and the reading search come only then.
+        SArbre* i = me != nullptr ? d->DonneIntroducteur() : nullptr;
+        if (me != nullptr && EstLexie(i, lexie::enPreposition) && i->EstImmediatementAvant(e)) {
+            SArbre* y = h;
+            if (Coordonnant* c = CommeCoordination(h)) y = c->DonneDernierCoordonne();
+            if (y != nullptr && lectures_noeud::AutreEtendue<&MotEstParticipePresentSeulHorsSorte1a4>(e)) {
+                uint16_t fonction = 0;
+                SArbre* bord = y->DonneDernierNoeudEtFonction(&fonction);
+                if (bord != nullptr && EstCategorieArbre63SansFilsMasculinSingulier(bord, fonction)) return true;
+            }
+        }
+    } else if (f != 166) {
+        // 11. Head on the right.
+        if ((m & 0x20000000) != 0) return true;
+        if (d->EstCoordination() && d->AMarque(0x20000000)) return true;
+    }
+    return FinPourDependant(d, h, f);
+}
+
+bool ApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    const Mot* mx = Noyau(x);
+    if (mx == nullptr || Noyau(y) == nullptr) return false;
+    // 1.
+    if (f == 23 || f == 182 || f == 2 || f == 3) return false;
+    // 2-5. After a preposition, for the nodes that those steps may refuse.
+    const uint16_t c = x->DonneCategorie();
+    // Pure reads: the inline bit tests first, the word's lexeme and trait
+    // look-ups last.
+    const bool aVoir = c == 109 || c == 112 || (EstCategorieDeClasse(c, 633) && f != 178) ||
+                       mx->DonneCategorie() == 68 || mx->EstLexie(lexie::la) || mx->ATrait(1212);
+    if (aVoir && LectureAvant<&MotEstPrepositionHorsLocutionParCategorie>(x, false)) {
+        if (c == 109 || c == 112) return true;
+        if (mx->EstLexie(lexie::la) && !mx->ANiveau1A4() && x->SansFilsSignificatif(false)) return true;
+        if (EstCategorieDeClasse(c, 633) && f != 178) {
+            if (LectureAvant<&MotEstPreposition5>(x, false)) {
+                if (NoyauATrait1066MasculinEnMinuscule(x->DonneFilsGaucheDeFonction(fonction::determinant)))
+                    return false;
+                if (c == 129) return false;
+            }
+            if (!((c == 69 || c == 71 || c == 94 || c == 467) &&
+                  (f == 110 || f == 189 || f == 184 || f == 186 || f == 14 || f == 179)))
+                return true;
+        }
+        if (mx->EstCategorie(68, false) && LectureAvant<&MotEstNomPropreATrait1212>(x, false)) return true;
+        if (mx->ATrait(1212) && LectureAvant<&MotEstNomProprePeutAvoirSemantique1645>(x, false)) return true;
+    }
+    // 6-8.
+    SArbre* z = b ? x : y;
+    if (z->DonneCategorie() != 71 || f == 41 || f == 50 || !z->SansFilsGauche(false) ||
+        !LectureAvant<&MotATrait1182Ou1120>(z, true))
+        return false;
+    if (b && f == 110) return !y->DonneNoyau()->ATraitSemantique(1703);
+    if (f != 197) return true;
+    return !LectureAvant<&MotEstDeterminant1072Valeur8Pluriel>(z, true);
+}
+
+bool Interdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+{
+    const Mot* mh = Noyau(h);
+    if (mh == nullptr || d == nullptr) return false;
+    // 1-2.
+    // The vetoes run for every candidate pair: the word categories other
+    // than 68 are read bare (the same answer as Mot::EstCategorie), and the
+    // noun of 1197 is asked only of a noun, as its word's trait.
+    const uint16_t ch = mh->DonneCategorie();
+    if (ch == 45 && mh->ATrait(1197) && !EstFonctionDeLaListe51_274(f)) return true;
+    if (ch == 129 && lectures_noeud::AutreEtendue<&MotEstLexie1110>(h)) return true;
+    // 3. Pending mark 45. The step does nothing to a dependant of neither
+    // mark 44 nor 45: the head word's traits are looked up only for the others.
+    const uint64_t m = d->DonneMarques();
+    if ((m & (Bit(44) | Bit(45))) != 0 && f != 51 && f != 2 && !(f == 9 && (mh->ATrait(2165) || mh->ATrait(2658)))) {
+        if ((m & Bit(44)) != 0) return false;
+        if ((m & Bit(45)) != 0) {
+            if (f == 85) {
+                AjouteMarqueSiCompatible(Bit(45), h);
+            } else {
+                PondereCandidat(85, true);
+                AjouteMarquesARetirer(Bit(45));
+            }
+        }
+    }
+    const uint64_t s = h->DonneMarquesEtat();
+    // 4-5.
+    if ((s & 0x400000) != 0 && (!teteAGauche || !Parmi(f, {248, 206, 85, 87}))) return true;
+    if ((h->DonneMarques() & Bit(43)) != 0) return true;
+    // 6. The function flags are read through their bounded accessor.
+    if ((s & Bit(33)) != 0 && h->DonneDebut() < d->DonneDebut()) {
+        const bool sansFilsDroit = h->SansFilsDroit(true);
+        if (sansFilsDroit && d->EstEnFinDePhrase()) return true;
+        if (!sansFilsDroit && (DonneDrapeauxFonction(f) & 2) != 0) return true;
+    }
+    // 7.
+    if ((d->DonneMarquesEtat() & Bit(32)) != 0 && (h->EstVerbe() || ch == 205)) return true;
+    // 8.
+    if (mh->ATrait(1417)) {
+        if (!teteAGauche && !EstCategorie(d, 179) && !EstCategorie(d, 177) && !EstCategorie(d, 178)) return true;
+        if (!EstFonctionDeLaListe51_274(f) && f != 203 && f != 202) return true;
+    }
+    // 9. Head on the left.
+    if (teteAGauche) {
+        if (d->DonneCategorie() != 407) return false;
+        SArbre* p = d->DonneFilsGaucheDeFonction(fonction::determinant);
+        if (p == nullptr) p = d->DonneFilsGaucheDeFonction(fonction::montant);
+        if (p == nullptr) p = d->DonneFilsGaucheDeFonction(186);
+        if (p == nullptr || !EstCategorieDeClasse(p->DonneCategorie(), 583)) return false;
+        if (p->DonneFilsGaucheDeFonction(232) != nullptr) return false;
+        return h->DernierNoeudSatisfait(&NoyauEstLexie597SansMarque100000) ||
+               h->DernierNoeudSatisfait(&EstCategorieArbre250Lexie277AvecFils227);
+    }
+    // 10. Head on the right.
+    if (f != 110 && (s & 0x10000) != 0) return true;
+    if ((s & 0x200) != 0 && !Parmi(f, {69, 97, 264, 203, 282})) return true;
+    if ((s & 0x2) == 0 || f == 96) return false;
+    return h->DonneFilsDeFonction(fonction::sujet) != nullptr;
+}
+
+bool PronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)
+{
+    if (h == nullptr || d == nullptr) return false;
+    if (teteAGauche && h->DonneCategorie() == 151 && (h->DonneMarques() & 0x20000000) != 0 && f != 219) return true;
+    return EstPronomIndefiniATrait1431_1433_1445(d);
+}
+
+}  // namespace ancien
+
+namespace {
+
+constexpr uint64_t Bit(int n)
+{
+    return uint64_t{1} << n;
+}
+
+class FaitsMotsVetos : public TetesEssai {
+protected:
+    FaitsMotsVetos() : candidat(DonneCandidatCourant()) { candidat->Reinitialise(); }
+
+    // The words and nodes of the combinations: word categories, traits and
+    // lexemes the vetoes look at, and node categories of their steps.
+    std::vector<SArbre*> Noeuds()
+    {
+        const uint16_t categories[] = {45, 51, 129, 5, 68, 151, 71, 109, 35};
+        const std::vector<std::vector<TraitLexie>> traits = {{},        {T(1197)},         {T(1417)}, {T(974)},
+                                                             {T(1212)}, {T(2165)},         {T(2658)}, {T(1431)},
+                                                             {T(1445)}, {T(1197), T(1417)}};
+        const int lexies[] = {0, lexie::yPronom, lexie::ySujet, lexie::la, 469, 467, 189};
+        std::vector<SArbre*> noeuds;
+        int i = 0;
+        for (uint16_t c : categories)
+            for (const auto& t : traits)
+                for (int l : lexies) {
+                    // The node's category is the word's, or another one of
+                    // the steps for some of them.
+                    const uint16_t arbres[] = {0, 5, 129, 407, 45};
+                    const uint16_t a = arbres[i++ % 5];
+                    noeuds.push_back(N({.categorie = c, .lexie = l, .traits = t, .debut = 1, .categorieArbre = a}));
+                }
+        return noeuds;
+    }
+
+    // The state of the candidate the refusal may write.
+    struct Etat {
+        uint8_t facteurPoids;
+        uint64_t marquesARetirer;
+        bool operator==(const Etat&) const = default;
+    };
+    Etat EtatCandidat() const { return {candidat->facteurPoids, candidat->marquesARetirer}; }
+
+    CandidatArbre* candidat;
+};
+
+constexpr uint16_t kFonctions[] = {2,  3,   9,   12,  13,  23,  36,  41,  47,  51,  85,
+                                   96, 110, 137, 143, 166, 178, 197, 203, 222, 271, 274};
+
+TEST_F(FaitsMotsVetos, TheFactsAreTheWordsAnswers)
+{
+    using namespace faits_vetos;
+    for (SArbre* n : Noeuds()) {
+        const Mot* m = n->DonneNoyau();
+        const int32_t* connues = DonneTableLexiesConnues();
+        uint32_t attendus = 0;
+        if (m->DonneCategorie() == 45 && m->ATrait(1197)) attendus |= kNom1197;
+        if (m->ATrait(1417)) attendus |= kTrait1417;
+        if (m->ATrait(974)) attendus |= kTrait974;
+        if (m->EstLexie(lexie::yPronom) || m->EstLexie(lexie::ySujet)) attendus |= kLexieY;
+        if (connues == nullptr || m->EstLexie(469) || m->EstLexie(467)) attendus |= kLexie469Ou467;
+        if (m->EstLexie(lexie::la)) attendus |= kLexieLa;
+        if (m->ATrait(1212)) attendus |= kTrait1212;
+        if (m->ATrait(2165) || m->ATrait(2658)) attendus |= kTrait2165Ou2658;
+        EXPECT_EQ(CalculeFaits(m), attendus);
+        EXPECT_EQ(FaitsDuMot(m), attendus);
+    }
+}
+
+TEST_F(FaitsMotsVetos, TheMemoAnswersForItsWordAndCategoryInItsGeneration)
+{
+    MemoFaitsMots memo;
+    SArbre* a = N({.categorie = 45, .traits = {T(1197)}});
+    SArbre* b = N({.categorie = 51});
+    Mot* ma = a->DonneNoyau();
+    uint32_t faits = 0;
+    EXPECT_FALSE(memo.Cherche(ma, 45, &faits));
+    memo.Garde(ma, 45, 7);
+    ASSERT_TRUE(memo.Cherche(ma, 45, &faits));
+    EXPECT_EQ(faits, 7u);
+    EXPECT_FALSE(memo.Cherche(ma, 51, &faits));
+    EXPECT_FALSE(memo.Cherche(b->DonneNoyau(), 45, &faits));
+    memo.Vide();
+    EXPECT_FALSE(memo.Cherche(ma, 45, &faits));
+    // Through the current memo: a word whose category changes gets the facts
+    // of its new category.
+    const MemoFaitsMotsCourant courant(&memo);
+    EXPECT_EQ(DonneMemoFaitsMotsCourant(), &memo);
+    EXPECT_NE(faits_vetos::FaitsDuMot(ma) & faits_vetos::kNom1197, 0u);
+    ma->MetsCategorie(51);
+    EXPECT_EQ(faits_vetos::FaitsDuMot(ma) & faits_vetos::kNom1197, 0u);
+    ma->MetsCategorie(45);
+    EXPECT_NE(faits_vetos::FaitsDuMot(ma) & faits_vetos::kNom1197, 0u);
+}
+
+TEST_F(FaitsMotsVetos, TheCurrentMemoIsRestoredAfterItsScope)
+{
+    MemoFaitsMots premier;
+    MemoFaitsMots second;
+    EXPECT_EQ(DonneMemoFaitsMotsCourant(), nullptr);
+    {
+        const MemoFaitsMotsCourant a(&premier);
+        {
+            const MemoFaitsMotsCourant b(&second);
+            EXPECT_EQ(DonneMemoFaitsMotsCourant(), &second);
+        }
+        EXPECT_EQ(DonneMemoFaitsMotsCourant(), &premier);
+    }
+    EXPECT_EQ(DonneMemoFaitsMotsCourant(), nullptr);
+}
+
+TEST_F(FaitsMotsVetos, TheVetoesAnswerAsBeforeWithAndWithoutTheMemo)
+{
+    const std::vector<SArbre*> noeuds = Noeuds();
+    // Heads and dependants: the fixture nodes and their marks.
+    const uint64_t marques[] = {0, Bit(43), Bit(44), Bit(45), 0x20000000, 0x80000000000ULL, 0x4000000000ULL};
+    const uint64_t etats[] = {0, 0x2, 0x200, 0x100, 0x400000, 0x10000, 0x8000000, Bit(32), Bit(33)};
+    MemoFaitsMots memo;
+    int compares = 0;
+    // The refusals of each veto among them: the combinations reach their
+    // refusing steps.
+    int refus[4] = {0, 0, 0, 0};
+    for (int avecMemo = 0; avecMemo < 2; ++avecMemo) {
+        const MemoFaitsMotsCourant courant(avecMemo != 0 ? &memo : nullptr);
+        for (std::size_t i = 0; i < noeuds.size(); i += 3) {
+            SArbre* h = noeuds[i];
+            SArbre* d = noeuds[(i * 7 + 5) % noeuds.size()];
+            for (std::size_t k = 0; k < std::size(marques); ++k) {
+                h->MetsMarques(marques[(k + i) % std::size(marques)]);
+                h->MetsMarquesEtat(etats[(k + i) % std::size(etats)]);
+                d->MetsMarques(marques[k]);
+                d->MetsMarquesEtat(etats[(k * 3 + i) % std::size(etats)]);
+                for (uint16_t f : kFonctions)
+                    for (bool gauche : {true, false}) {
+                        SCOPED_TRACE(testing::Message() << "i " << i << " k " << k << " f " << f << " gauche " << gauche
+                                                        << " memo " << avecMemo);
+                        const bool pourDependant = ancien::PourDependant(d, h, f, gauche);
+                        const bool apresPreposition = ancien::ApresPreposition(d, h, f, gauche);
+                        const bool pronom = ancien::PronomIndefini(h, d, gauche, f);
+                        EXPECT_EQ(RattachementInterditPourDependant(d, h, f, gauche), pourDependant);
+                        EXPECT_EQ(RattachementInterditApresPreposition(d, h, f, gauche), apresPreposition);
+                        EXPECT_EQ(RattachementInterditPronomIndefini(h, d, gauche, f), pronom);
+                        refus[0] += pourDependant;
+                        refus[1] += apresPreposition;
+                        refus[2] += pronom;
+                        candidat->Reinitialise();
+                        const bool nouveau = RattachementInterdit(h, d, f, gauche);
+                        const Etat apres = EtatCandidat();
+                        candidat->Reinitialise();
+                        const bool interdit = ancien::Interdit(h, d, f, gauche);
+                        EXPECT_EQ(nouveau, interdit);
+                        refus[3] += interdit;
+                        EXPECT_TRUE(apres == EtatCandidat());
+                        candidat->Reinitialise();
+                        ++compares;
+                    }
+            }
+            h->MetsMarques(0);
+            h->MetsMarquesEtat(0);
+            d->MetsMarques(0);
+            d->MetsMarquesEtat(0);
+        }
+    }
+    EXPECT_GT(compares, 10000);
+    // (The after-preposition veto refuses only after a search of the
+    // readings before the node, which these words, out of any sentence, do
+    // not have: its refusals are those of lectures/VetosLecturesTest.cpp.)
+    EXPECT_GT(refus[0], 100);
+    EXPECT_GT(refus[2], 100);
+    EXPECT_GT(refus[3], 100);
+}
+
+}  // namespace
