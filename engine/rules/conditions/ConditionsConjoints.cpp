@@ -81,11 +81,18 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
                      !EstVerbeAvecPronomsConjointsAdmis(dependant, false);
     }
     if (!sansEtape3) {
-        const bool infinitifs = coordination->DonneModes() == 16 && dependant->DonneModes() == 16 &&
-                                !Enumere530(coordination) && !Enumere530(dependant);
+        // Each side's modes asked once for both tests: DonneModes reads the
+        // node's marks, its auxiliary and its words' modes (the last
+        // conjunct's for a coordination), writes nothing and reads no
+        // reading list, and nothing between the two tests writes (Enumere530
+        // reads the head word's kind): the answer is the same at both.
+        const uint16_t modesCoordination = coordination->DonneModes();
+        const uint16_t modesDependant = dependant->DonneModes();
+        const bool infinitifs =
+            modesCoordination == 16 && modesDependant == 16 && !Enumere530(coordination) && !Enumere530(dependant);
         if (!infinitifs) {
-            if ((coordination->DonneModes() & 8) == 0 || (dependant->DonneModes() & 8) == 0 ||
-                Enumere530(coordination) || Enumere530(dependant))
+            if ((modesCoordination & 8) == 0 || (modesDependant & 8) == 0 || Enumere530(coordination) ||
+                Enumere530(dependant))
                 return false;
             if (!AjouteMarqueSiCompatible(0x20, coordination) || !AjouteMarqueSiCompatible(0x20, dependant))
                 return false;

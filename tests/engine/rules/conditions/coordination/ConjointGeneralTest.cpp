@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -271,6 +273,46 @@ TEST_F(ConjointGeneral, ANounReadAsAVerbWithAPronounWrittenAsADeterminerIsNoConj
         Candidat(571);
         EXPECT_EQ(Cond2ConjointGeneral(co, verbe), k.attendu) << k.pronom << " " << k.nom;
     }
+}
+
+// Two verbs after a comma, every pair of mode sets (one bit each, the
+// infinitive and imperative bits together, none): the answer, the weight
+// and the marks each pair had when each side's modes were asked at each
+// test of them.
+TEST_F(ConjointGeneral, TwoVerbsAfterACommaKeepTheAnswerOfEveryPairOfModes)
+{
+    const uint16_t modes[] = {0, 1, 2, 4, 8, 16, 24, 9};
+    // Rows: the first conjunct's modes; columns: the second's. Two
+    // imperatives are joined with mark 0x20 at 85 % then 75 %; two
+    // infinitives at 85 %; any other pair is refused.
+    const char* attendus[] = {
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/108/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+    };
+    std::string obtenus;
+    for (uint16_t a : modes) {
+        std::string ligne;
+        for (uint16_t b : modes) {
+            auto f = Feuilles({{.debut = 0, .categorie = 151, .nombre = 1, .personnes = 2, .modes = a},
+                               {.debut = 1, .categorie = 184},
+                               {.debut = 2, .categorie = 151, .nombre = 1, .personnes = 2, .modes = b}});
+            SArbre* co = Coordination(f, 0, 1);
+            CandidatArbre* c = Candidat(571);
+            const bool accepte = Cond2ConjointApresVirgule(co, f[2]);
+            ligne += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                     std::to_string(c->marquesAAjouter) + " ";
+        }
+        obtenus += "\"" + ligne + "\",\n";
+    }
+    std::string attendu;
+    for (const char* l : attendus) attendu += "\"" + std::string(l) + "\",\n";
+    EXPECT_EQ(obtenus, attendu);
 }
 
 }  // namespace
