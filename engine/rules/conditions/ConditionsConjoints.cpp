@@ -171,12 +171,16 @@ bool PronomAussiDeterminant(const Mot* pronom)
 // the verb before the comma, no verb joined to it.
 bool GroupeNominalLuCommeVerbe(SArbre* dependant)
 {
-    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
-        return false;
+    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr) return false;
+    // The pronoun's tests before the walk of the verb's other readings:
+    // both only read the nodes and the words (that walk counts no reading),
+    // and the search of the comma, which counts the readings it reads, is
+    // asked, last, exactly when all of them pass, as before.
     SArbre* pronom = FilsGauche(dependant, fonction::objetDirect);
-    return pronom != nullptr && pronom->DonneCategorie() == 148 && pronom->DonneDebut() == dependant->DonneDebut() &&
-           Noyau(pronom) != nullptr && PronomAussiDeterminant(Noyau(pronom)) &&
-           dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
+    if (pronom == nullptr || pronom->DonneCategorie() != 148 || pronom->DonneDebut() != dependant->DonneDebut() ||
+        Noyau(pronom) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
+        return false;
+    return PronomAussiDeterminant(Noyau(pronom)) && dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
 }
 
 }  // namespace
