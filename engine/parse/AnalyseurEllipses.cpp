@@ -12,6 +12,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -106,7 +107,9 @@ uint8_t Analyseur::CompleteCoordinations()
         int ma = -1;
         std::vector<Coordonnant*> candidates;
         for (Cellule* c = debuts->Debut; c != nullptr; c = c->suivant) {
-            auto* k = dynamic_cast<Coordonnant*>(Noeud(c));
+            // The class through the cast cached by virtual table: most
+            // nodes of a start list are plain ones, one after another.
+            auto* k = TranstypageParClasse<Coordonnant>(Noeud(c));
             if (k == nullptr) continue;
             const bool verbale = EstVerbale(k->DonneCategorie()) && k->EstVerbe();
             if (verbale) candidates.push_back(k);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "base/text/Contrat.h"
 #include "engine/lexicon/SCoocs.h"
 #include "engine/parse/AnalyseurCoocs.h"
@@ -24,9 +25,12 @@ bool EstPartage(const typFils& e)
     return e.maFonction != kConjoint;
 }
 
+// The class asked through the thread's last virtual table met: the border
+// walks ask it of one plain node after another, the same class each time,
+// and the cached cast answers as dynamic_cast does.
 bool EstUneCoordination(SArbre* n)
 {
-    return n->EstCoordination() || dynamic_cast<Coordonnant*>(n) != nullptr;
+    return n->EstCoordination() || TranstypageParClasse<Coordonnant>(n) != nullptr;
 }
 
 // Length of the longest prefix of `texte` within `place` bytes: the text is

@@ -25,11 +25,18 @@ bool MotEstNomPropreClasseRappel(Mot* m, void*)
 bool EstEnDebutOuPrecedeDeFrontiere(SArbre* noeud, bool large)
 {
     if (noeud == nullptr) return false;
-    if (noeud->EstEnDebutDePhrase()) return true;
+    // SArbre::EstEnDebutDePhrase written out, its first node kept for the
+    // boundary search: DonnePremierNoeud walks the left children and writes
+    // nothing, and the sentence-start test of the first word writes only
+    // the words' kept answers, never a node, so the first node is the same
+    // for both searches; they read the same readings in the same order.
+    if (noeud->DonneDebut() == 0) return true;
     SArbre* premier = noeud->DonnePremierNoeud();
-    if (Noyau(premier) == nullptr) return false;
+    const Mot* mot = Noyau(premier);
+    if (mot == nullptr) return false;
+    if (MotSuitDebutOuMarque(mot)) return true;
     const auto test = large ? &Rappel<&MotEstFrontiereLarge> : &Rappel<&MotEstFrontiereStricte>;
-    return ChercheLecturePrecedente(premier->DonneNoyau(), test, false) != nullptr;
+    return ChercheLecturePrecedente(mot, test, false) != nullptr;
 }
 
 bool EstVerbalInfinitif(SArbre* noeud)

@@ -24,6 +24,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "base/text/ServiceAlertes.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/Lexie.h"
@@ -1270,7 +1271,8 @@ const char* DonneTexteMot(const Mot* mot, int32_t* longueur)
 {
     if (longueur != nullptr) *longueur = 0;
     if (mot == nullptr) return nullptr;
-    const auto* analex = dynamic_cast<const Analex*>(mot->DonneAnalex());
+    // The cached cast of AnalexDe: a reading's analyser is of one class.
+    const auto* analex = TranstypageParClasse<const Analex>(mot->DonneAnalex());
     const CellulePhrase* cellule = analex != nullptr ? analex->DonneCellule() : nullptr;
     const uint8_t etat = analex != nullptr ? analex->DonneEtat() : 0;
     const int32_t debut = mot->DonneDebut();

@@ -81,11 +81,18 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
                      !EstVerbeAvecPronomsConjointsAdmis(dependant, false);
     }
     if (!sansEtape3) {
-        const bool infinitifs = coordination->DonneModes() == 16 && dependant->DonneModes() == 16 &&
-                                !Enumere530(coordination) && !Enumere530(dependant);
+        // Each side's modes asked once for both tests: DonneModes reads the
+        // node's marks, its auxiliary and its words' modes (the last
+        // conjunct's for a coordination), writes nothing and reads no
+        // reading list, and nothing between the two tests writes (Enumere530
+        // reads the head word's kind): the answer is the same at both.
+        const uint16_t modesCoordination = coordination->DonneModes();
+        const uint16_t modesDependant = dependant->DonneModes();
+        const bool infinitifs =
+            modesCoordination == 16 && modesDependant == 16 && !Enumere530(coordination) && !Enumere530(dependant);
         if (!infinitifs) {
-            if ((coordination->DonneModes() & 8) == 0 || (dependant->DonneModes() & 8) == 0 ||
-                Enumere530(coordination) || Enumere530(dependant))
+            if ((modesCoordination & 8) == 0 || (modesDependant & 8) == 0 || Enumere530(coordination) ||
+                Enumere530(dependant))
                 return false;
             if (!AjouteMarqueSiCompatible(0x20, coordination) || !AjouteMarqueSiCompatible(0x20, dependant))
                 return false;
@@ -164,12 +171,16 @@ bool PronomAussiDeterminant(const Mot* pronom)
 // the verb before the comma, no verb joined to it.
 bool GroupeNominalLuCommeVerbe(SArbre* dependant)
 {
-    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
-        return false;
+    if (!dependant->EstVerbe() || Noyau(dependant) == nullptr) return false;
+    // The pronoun's tests before the walk of the verb's other readings:
+    // both only read the nodes and the words (that walk counts no reading),
+    // and the search of the comma, which counts the readings it reads, is
+    // asked, last, exactly when all of them pass, as before.
     SArbre* pronom = FilsGauche(dependant, fonction::objetDirect);
-    return pronom != nullptr && pronom->DonneCategorie() == 148 && pronom->DonneDebut() == dependant->DonneDebut() &&
-           Noyau(pronom) != nullptr && PronomAussiDeterminant(Noyau(pronom)) &&
-           dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
+    if (pronom == nullptr || pronom->DonneCategorie() != 148 || pronom->DonneDebut() != dependant->DonneDebut() ||
+        Noyau(pronom) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
+        return false;
+    return PronomAussiDeterminant(Noyau(pronom)) && dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
 }
 
 }  // namespace

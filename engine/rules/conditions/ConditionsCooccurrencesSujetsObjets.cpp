@@ -382,8 +382,10 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
             FinitOuCommence(tete, dependant))
             return false;
     }
-    // 3.
-    if (AutreEtendue<&MotEstLexie467Ou468>(dependant) && d == nullptr && FilsDroit(dependant, 137) != nullptr)
+    // 3. The node's tests before the walk of the object's other readings:
+    // all three only read (that walk counts no reading, its test asks two
+    // lexemes), so their order leaves the answer as it was.
+    if (d == nullptr && FilsDroit(dependant, 137) != nullptr && AutreEtendue<&MotEstLexie467Ou468>(dependant))
         return false;
     // 4.
     if (EstLexie(tete, lexie::faire) && FilsGauche(tete, 66) != nullptr && Fils(tete, fonction::sujet) == nullptr &&
@@ -412,8 +414,10 @@ bool ConditionCoocObjetDirect(SArbre* tete, SArbre* dependant)
     if (FinitOuCommence(tete, dependant) && (dm->EstCategorie(45, false) || dm->EstCategorie(68, false))) {
         if (dm->EstMarqueF()) {
             Pondere(20);
-        } else if (tete->AAutreLectureMemeEtendue(&MotNomATrait1181, nullptr) &&
-                   (dm->EstCategorie(68, false) || dm->FormeCommenceParMajuscule())) {
+        } else if ((dm->EstCategorie(68, false) || dm->FormeCommenceParMajuscule()) &&
+                   tete->AAutreLectureMemeEtendue(&MotNomATrait1181, nullptr)) {
+            // The object's word before the walk of the head's other
+            // readings, as in step 3: only reads, no reading counted.
             Pondere(tete->AMajusculeSignificative(false) || tete->SansFilsGauche(false) ? 20 : 90);
         }
     }

@@ -96,6 +96,30 @@ bool PondereVerbe464SelonSujet(SArbre* /*autre*/)
     return true;
 }
 
+// The element's complete-clause test (EstPropositionAvecSujet), asked at
+// most once by one condition however many of its steps need it. The test
+// reads the element alone: its head word's category, lexeme, traits and
+// modes, its children and its marks (through DonneModes); it reads no
+// reading list and writes nothing. While one condition runs, what it
+// writes goes to the candidate (PondereCandidat, AjouteMarquesSecondaires),
+// never to the element or its children, and the other tests of its steps
+// only read, so the first answer is the answer of every later ask; asked
+// first where the condition first needed it, it leaves the order of the
+// condition's reads and writes as it was.
+class PropositionAvecSujet {
+public:
+    explicit PropositionAvecSujet(SArbre* noeud) : monNoeud(noeud) {}
+    bool operator()()
+    {
+        if (monEtat < 0) monEtat = EstPropositionAvecSujet(monNoeud) ? 1 : 0;
+        return monEtat != 0;
+    }
+
+private:
+    SArbre* monNoeud;
+    int8_t monEtat = -1;
+};
+
 // Part A: an unmarked adverb. True refuses.
 bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
 {
@@ -125,10 +149,10 @@ bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
 }
 
 // Part B: any other element. True refuses.
-bool RefuseAutreElementIncident(SArbre* tete, SArbre* autre)
+bool RefuseAutreElementIncident(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
 {
     const uint16_t c = autre->DonneCategorie();
-    const bool complete = EstPropositionAvecSujet(autre);
+    const bool complete = proposition();
     if (c == 151 && EstNom(tete)) {
         if (!complete) return true;
         PondereCandidat(90, true);
@@ -296,28 +320,39 @@ bool EstPropositionAvecSujet(SArbre* noeud)
     return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 
-bool RefuseElementIncident(SArbre* tete, SArbre* autre)
+namespace {
+
+bool RefuseElementIncidentSelon(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
 {
     if (!AvecNoyaux(tete, autre)) return true;
     const bool refuse = EstAdverbe35Ou36SansMarques(autre) ? RefuseAdverbeIncident(tete, autre)
-                                                           : RefuseAutreElementIncident(tete, autre);
+                                                           : RefuseAutreElementIncident(tete, autre, proposition);
     return refuse || RefuseSelonElement(tete, autre);
+}
+
+}  // namespace
+
+bool RefuseElementIncident(SArbre* tete, SArbre* autre)
+{
+    PropositionAvecSujet proposition(autre);
+    return RefuseElementIncidentSelon(tete, autre, proposition);
 }
 
 bool ConditionElementIncident(SArbre* tete, SArbre* autre)
 {
     if (!AvecNoyaux(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
-    if (c == 151 && !EstPropositionAvecSujet(autre)) return false;
-    if (RefuseElementIncident(tete, autre)) return false;
+    PropositionAvecSujet proposition(autre);
+    if (c == 151 && !proposition()) return false;
+    if (RefuseElementIncidentSelon(tete, autre, proposition)) return false;
     const Mot* ma = autre->DonneNoyau();
     bool p = false;
     if (c == 376 && autre->EstDetache() && ma->EstLexie(lexie::pouvoir)) {
         p = IncisePonctuee285(autre);
     }
     if (!p) {
-        if (c == 342 && !EstIncise895AvecSujet(autre) && !EstLexie519AvecFils137Ou138(autre) &&
-            !EstPropositionAvecSujet(autre) && !EstVerbeLexie320AvecSujet35(autre) && !EstNombre437Introduit(autre) &&
+        if (c == 342 && !EstIncise895AvecSujet(autre) && !EstLexie519AvecFils137Ou138(autre) && !proposition() &&
+            !EstVerbeLexie320AvecSujet35(autre) && !EstNombre437Introduit(autre) &&
             !EstVerbeLexie185AvecFils245(autre) && !EstCategorieArbre319(autre) &&
             !(EstInciseVerbaleEnBordDePhrase(autre) && AMarque(tete, 0x40))) {
             PondereCandidat(75, true);

@@ -477,9 +477,15 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (nom->ATraitSemantique(1664) && g->SansFilsDroit(false) && (EstLexie(c, 453) || EstLexie(c, 422)) &&
         c->SansFilsGauche(false))
         return true;
-    if ((NoyauEstLexie150_996_984(g) || AutreLecture<&MotEstLexie150Ou996>(g)) && EstCategorie(c, 45) &&
-        ATraitSemantique(c, 1862) && DeClasse(c->DonneFilsGaucheDeFonction(fonction::determinant), 583) &&
-        (ATrait(dg, 1066) || ATrait(dg, 1068)) && dg->DonneNombre() == 2)
+    // P's word first: its category and its sense are read in place, Q's
+    // lexemes through a walk of the readings over its span. Every test of
+    // the rule only reads (the walk of the other readings counts no
+    // reading, its test asks two lexemes), so their order leaves the answer
+    // and the counted work as they were.
+    if (EstCategorie(c, 45) && ATraitSemantique(c, 1862) &&
+        (NoyauEstLexie150_996_984(g) || AutreLecture<&MotEstLexie150Ou996>(g)) &&
+        DeClasse(c->DonneFilsGaucheDeFonction(fonction::determinant), 583) && (ATrait(dg, 1066) || ATrait(dg, 1068)) &&
+        dg->DonneNombre() == 2)
         return true;
     if (ASemantique1862AvecAutreParmiLexies(g, c)) return true;
     // 10.

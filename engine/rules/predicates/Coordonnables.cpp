@@ -1,5 +1,8 @@
 #include "engine/rules/predicates/Coordonnables.h"
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/Coordonnant.h"
@@ -17,9 +20,32 @@ using outils_noeud::DeClasse;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::FilsGauche;
-using outils_noeud::Parmi;
 
 namespace {
+
+// A set of node categories (0 to 1023) kept as bits: a category is asked in
+// one read instead of a walk over the list of its codes.
+class EnsembleCategories {
+public:
+    constexpr EnsembleCategories(std::initializer_list<uint16_t> codes)
+    {
+        for (uint16_t c : codes) {
+            if (c >= kNbBits) throw "a category past the table";
+            mesMots[c / 64] |= uint64_t{1} << (c % 64);
+        }
+    }
+    constexpr bool Contient(uint16_t c) const { return c < kNbBits && ((mesMots[c / 64] >> (c % 64)) & 1) != 0; }
+
+private:
+    static constexpr uint16_t kNbBits = 1024;
+    uint64_t mesMots[kNbBits / 64] = {};
+};
+
+// The categories that are conjuncts whatever the test, and those that are
+// conjuncts outside the strict test.
+constexpr EnsembleCategories kCoordonnables{1,   4,   12,  14,  36,  41,  63,  64,  70,  71,  100, 112, 224, 230,
+                                            287, 291, 319, 370, 372, 384, 390, 403, 405, 420, 424, 427, 469};
+constexpr EnsembleCategories kCoordonnablesHorsStrict{53, 94, 108, 131, 133, 148, 512, 528};
 
 CandidatArbre* Candidat()
 {
@@ -50,10 +76,8 @@ bool PeutEtreCoordonne(SArbre* noeud, bool strict)
     if (DeClasse(noeud, 642) && (mot == nullptr || !mot->EstMarque315())) return true;
     if (DeClasse(noeud, 622)) return true;
     if (DeClasse(noeud, 604) && !DeClasse(noeud, 615)) return true;
-    if (Parmi(c, {1,   4,   12,  14,  36,  41,  63,  64,  70,  71,  100, 112, 224, 230,
-                  287, 291, 319, 370, 372, 384, 390, 403, 405, 420, 424, 427, 469}))
-        return true;
-    if (Parmi(c, {53, 94, 108, 131, 133, 148, 512, 528})) return !strict;
+    if (kCoordonnables.Contient(c)) return true;
+    if (kCoordonnablesHorsStrict.Contient(c)) return !strict;
     if (c == 205) return false;
     if (c == 273) {
         SArbre* k = FilsGauche(noeud, 143);

@@ -10,6 +10,7 @@
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/lexicon/CoocDico.h"
 #include "engine/lexicon/LstCondCooc.h"
 #include "engine/lexicon/PoidsCond.h"
@@ -259,6 +260,28 @@ TEST_F(CoordinationEssai, CopiesDeLaCoordination)
     EXPECT_EQ(etendue->DonneDebut(), 7);
     EXPECT_EQ(etendue->DonneFin(), 9);
     EXPECT_EQ(Fonctions(etendue), (std::vector<uint16_t>{2, 2, 2}));
+}
+
+// The border walks ask whether a node met on a coordination's border is a
+// coordination through the cast cached by virtual table: asked of plain
+// nodes, coordinations, their copies and leaves of another class in every
+// order, and twice over, it answers as dynamic_cast does; and a border
+// test reaches through a coordination met on the border.
+TEST_F(CoordinationEssai, UneCoordinationDuBordSeReconnaitCommeParLeTranstypage)
+{
+    SArbre* a = Feuille(45, 0, 1);
+    SArbre* b = Feuille(45, 2, 3);
+    Coordonnant* c = Coordination({a, b}, {155});
+    SArbre* copie = c->Duplique(&tas);
+    SArbre* texte = Texte(4, "mot");
+    SArbre* dansGroupe = Regle(Feuille(45, 5, 6), Feuille(53, 4, 5), 110);
+    SArbre* noeuds[] = {a, c, copie, texte, a, b, c, dansGroupe, texte, copie, b, dansGroupe, c};
+    for (int tour = 0; tour < 2; ++tour)
+        for (SArbre* n : noeuds) EXPECT_EQ(TranstypageParClasse<Coordonnant>(n), dynamic_cast<Coordonnant*>(n));
+    gCible = b;
+    EXPECT_TRUE(c->BordDroitSatisfait(NoyauCible));
+    gCible = a;
+    EXPECT_FALSE(c->BordDroitSatisfait(NoyauCible));
 }
 
 // ---- Conjuncts and shared children ----

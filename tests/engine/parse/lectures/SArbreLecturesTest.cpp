@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/parse/RequetesNoeud.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -299,6 +300,106 @@ TEST_F(FrontieresEssai, DebutDeNoeudCommeLeTestDuMot)
         }
         ++n;
     }
+}
+
+// EstEnDebutOuPrecedeDeFrontiere as it was: the node's sentence start, then
+// the boundary test of the readings ending where its first node starts.
+bool EstEnDebutOuPrecedeDeFrontiereAncien(SArbre* noeud, bool large)
+{
+    if (noeud == nullptr) return false;
+    if (noeud->EstEnDebutDePhrase()) return true;
+    SArbre* premier = noeud->DonnePremierNoeud();
+    if (premier == nullptr || premier->DonneNoyau() == nullptr) return false;
+    const auto test = large ? &Rappel<&MotEstFrontiereLarge> : &Rappel<&MotEstFrontiereStricte>;
+    return ChercheLecturePrecedente(premier->DonneNoyau(), test, false) != nullptr;
+}
+
+// The start-or-boundary test of a node keeps its first node for both of
+// its searches: for readings of every kind before the node (a colon, a
+// point, a comma, a dash, parentheses, a conjunction, a word, a reading set
+// aside), a node of one word or with a left child, at the sentence's start
+// or not, the wide or the strict boundary, the kept answers of the words
+// cleared or kept, the answer and the readings read are the old test's.
+TEST_F(FrontieresEssai, DebutOuFrontiereCommeAvant)
+{
+    struct Lecture {
+        uint16_t categorie;
+        int debut;
+        const char* forme;
+        bool ecartee;
+    };
+    const std::vector<Lecture> cas[] = {
+        {},
+        {{185, 1, ":", false}},
+        {{180, 1, ".", false}},
+        {{184, 1, ",", false}},
+        {{188, 1, "-", false}},
+        {{179, 1, "(", false}},
+        {{179, 1, ")", false}},
+        {{157, 1, "et", false}},
+        {{45, 1, "chat", false}},
+        {{45, 1, "chat", false}, {184, 1, ",", false}},
+        {{184, 1, ",", true}, {45, 1, "chat", false}},
+        {{45, 0, "chat", false}, {184, 1, ",", false}, {157, 1, "et", false}},
+        {{45, 0, "chat", false}, {180, 1, ".", false}, {179, 2, ")", false}},
+    };
+    int n = 0;
+    int oui = 0;
+    int non = 0;
+    uint64_t lus = 0;
+    for (const auto& c : cas) {
+        for (int forme = 0; forme < 3; ++forme) {
+            ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+            std::vector<Mot*> lues;
+            for (const Lecture& l : c) {
+                MotLexieEssai* m = Lu(l.categorie, l.debut, l.debut + 1, l.forme);
+                if (l.ecartee) m->MetsEtatElimination(1);
+                lues.push_back(m);
+            }
+            // A word at token 2 (at token 0 for the third form), alone or
+            // with a left child at token 2 before its head at token 3.
+            SArbre* noeud = nullptr;
+            if (forme == 0) {
+                lues.push_back(Lu(45, 2, 3, "chat"));
+                noeud = Noeud(lues.back());
+            } else if (forme == 1) {
+                MotLexieEssai* le = Lu(53, 2, 3, "le");
+                MotLexieEssai* chat = Lu(45, 3, 4, "chat");
+                lues.push_back(le);
+                lues.push_back(chat);
+                noeud = new (&tas) SArbre(Noeud(chat), Noeud(le), 110, 1, false, false, false, false, &tas);
+            } else {
+                lues.push_back(Lu(45, 0, 1, "chat"));
+                noeud = Noeud(lues.back());
+            }
+            auto oublie = [&] {
+                for (Mot* m : lues)
+                    for (uint8_t bit : {1, 2, 4, 8}) m->MetsCalculFait(bit, false);
+            };
+            for (bool large : {false, true}) {
+                for (int garde = 0; garde < 2; ++garde) {
+                    if (garde == 0) oublie();
+                    const uint64_t avant = Analex::DonneLecturesLues();
+                    const bool obtenu = EstEnDebutOuPrecedeDeFrontiere(noeud, large);
+                    const uint64_t lu = Analex::DonneLecturesLues() - avant;
+                    if (garde == 0) oublie();
+                    const uint64_t avantAncien = Analex::DonneLecturesLues();
+                    const bool ancien = EstEnDebutOuPrecedeDeFrontiereAncien(noeud, large);
+                    const uint64_t luAncien = Analex::DonneLecturesLues() - avantAncien;
+                    EXPECT_EQ(obtenu, ancien) << n << " " << forme << " " << large << " " << garde;
+                    EXPECT_EQ(lu, luAncien) << n << " " << forme << " " << large << " " << garde;
+                    (obtenu ? oui : non) += 1;
+                    lus += lu;
+                }
+            }
+        }
+        ++n;
+    }
+    // Both answers are met, and readings are read.
+    EXPECT_GT(oui, 0);
+    EXPECT_GT(non, 0);
+    EXPECT_GT(lus, 0u);
+    EXPECT_FALSE(EstEnDebutOuPrecedeDeFrontiere(nullptr, true));
 }
 
 // Mot::SuitDebutOuMarque as it was: the analyser cast twice, once to test it

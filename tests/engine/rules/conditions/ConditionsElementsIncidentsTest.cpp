@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ConditionsElementsEnRelief.h"
@@ -193,6 +197,51 @@ TEST_F(ConditionsMiseEnRelief, TheVerbalConditionTakesAnInfinitiveOnly)
     Frais();
     EXPECT_FALSE(
         ConditionMiseEnEvidenceVerbale(Verbe(3), N({.categorie = 151, .debut = 1, .modes = 16, .marques = 0x800})));
+}
+
+// Elements of several categories, verbs or not, with a subject or not,
+// set off by commas or not, under a noun and under a verb: the answer, the
+// weight and the candidate's marks of each, as they were when the element's
+// complete-clause test was asked at each place that needs it.
+TEST_F(ConditionsElementsIncidents, EveryElementKeepsItsAnswerWhenItsClauseTestIsAskedOnce)
+{
+    // Under a noun, then under a verb (refused, some after a weight).
+    const char* attendus[] = {
+        "0/128/0 0/128/0 1/79/0 1/79/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/96/0 "
+        "1/96/0 1/128/0 0/128/0 1/96/0 0/128/0 1/96/0 0/128/0 1/121/0 0/96/0 1/121/0 "
+        "0/128/0 1/121/0 0/128/0 1/121/0 0/128/0 1/108/0 1/81/0 1/108/0 0/128/0 1/108/0 "
+        "0/128/0 1/108/0 1/89/0 1/89/0 1/66/0 1/89/0 1/89/0 1/89/0 1/89/0 1/89/0 ",
+        "0/128/0 0/128/0 0/96/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 "
+        "0/96/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/96/0 0/128/0 "
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/96/0 0/128/0 0/128/0 0/128/0 "
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/96/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 "};
+    Phrase(6);
+    std::vector<std::string> obtenus;
+    for (bool teteVerbe : {false, true}) {
+        std::string ligne;
+        for (uint16_t categorie : {151, 342, 464, 503, 359}) {
+            for (uint16_t mot : {151, 45}) {
+                for (bool sujet : {false, true}) {
+                    for (uint64_t marques : {uint64_t{0}, kEntreVirgules}) {
+                        SArbre* tete = teteVerbe ? N({.categorie = 151, .debut = 0, .modes = 1}) : Nom();
+                        SArbre* element = N({.categorie = mot,
+                                             .debut = 2,
+                                             .modes = 1,
+                                             .categorieArbre = categorie,
+                                             .marques = marques});
+                        if (sujet) element = Avec(element, N({.categorie = 109, .debut = 1}), 270, 1);
+                        CandidatArbre* c = Frais();
+                        const bool accepte = ConditionElementIncident(tete, element);
+                        ligne += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                                 std::to_string(c->marquesEtatAAjouter) + " ";
+                    }
+                }
+            }
+        }
+        obtenus.push_back(ligne);
+    }
+    ASSERT_EQ(obtenus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
 }
 
 }  // namespace

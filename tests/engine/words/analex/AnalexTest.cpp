@@ -375,6 +375,90 @@ TEST_F(RecherchesTest, NullPredicatesAndEliminatedReadings)
     EXPECT_EQ(analex.ChercheMotCommencantA(1, Tous, nullptr, false), nullptr);
 }
 
+// The readings a list walk reads are counted (the analysis budget's work):
+// every cell up to the first retained reading that passes, the whole list
+// when none does; a walk inside the test adds its own; a test that throws
+// leaves counted the cells read up to it. The count is compared with one
+// kept cell by cell over every place of the passing reading.
+struct ArretLecture {
+    int place;          // the cell whose reading passes (-1: none)
+    int lanceA;         // the cell whose test throws (-1: none)
+    Liste* interieure;  // a list walked whole by the test at each cell, or null
+    int vus = 0;
+};
+
+bool Aucun(Mot*, void*)
+{
+    return false;
+}
+
+bool PasseA(Mot*, void* argument)
+{
+    auto* a = static_cast<ArretLecture*>(argument);
+    const int ici = a->vus++;
+    if (a->interieure != nullptr) Analex::ChercheMotDansListe(Aucun, nullptr, a->interieure, false);
+    if (ici == a->lanceA) throw 1;
+    return ici == a->place;
+}
+
+bool PasseARelatif(Mot* candidat, Mot*, void* argument)
+{
+    return PasseA(candidat, argument);
+}
+
+TEST_F(RecherchesTest, AWalkCountsEveryCellItReads)
+{
+    for (int i = 0; i < 3; ++i) Lecture(2, 3);
+    std::vector<Mot*> lues;
+    for (int i = 0; i < 8; ++i) lues.push_back(Lecture(1, 2));
+    // Two set-aside readings are read (counted) but never tested.
+    lues[2]->MetsEtatElimination(1);
+    lues[5]->MetsEtatElimination(1);
+    Liste* liste = analex.DonneMotsParDebut(1);
+    Liste* interieure = analex.DonneMotsParDebut(2);
+    for (bool relatif : {false, true}) {
+        for (bool imbrique : {false, true}) {
+            for (int place = -1; place < 6; ++place) {
+                for (int lanceA = -1; lanceA < 6; lanceA += 3) {
+                    // The reference: the cells read, one by one.
+                    uint64_t attendu = 0;
+                    int testes = 0;
+                    Mot* trouve = nullptr;
+                    bool lance = false;
+                    for (Mot* m : lues) {
+                        ++attendu;
+                        if (!m->EstRetenu()) continue;
+                        const int ici = testes++;
+                        if (imbrique) attendu += 3;
+                        if (ici == lanceA) {
+                            lance = true;
+                            break;
+                        }
+                        if (ici == place) {
+                            trouve = m;
+                            break;
+                        }
+                    }
+                    ArretLecture a{place, lanceA, imbrique ? interieure : nullptr};
+                    const uint64_t avant = Analex::DonneLecturesLues();
+                    Mot* obtenu = nullptr;
+                    bool lanceObtenu = false;
+                    try {
+                        obtenu = relatif ? Analex::ChercheMotDansListeRelatif(lues[0], PasseARelatif, &a, liste, false)
+                                         : Analex::ChercheMotDansListe(PasseA, &a, liste, false);
+                    } catch (int) {
+                        lanceObtenu = true;
+                    }
+                    EXPECT_EQ(Analex::DonneLecturesLues() - avant, attendu)
+                        << relatif << imbrique << " " << place << " " << lanceA;
+                    EXPECT_EQ(obtenu, trouve) << relatif << imbrique << " " << place << " " << lanceA;
+                    EXPECT_EQ(lanceObtenu, lance) << relatif << imbrique << " " << place << " " << lanceA;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RecherchesTest, WalkAfterStopsAtTheFirstNonEmptyList)
 {
     Lecture(2, 3);

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Analex.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/rules/conditions/coordination/CoordinationsEssai.h"
 
 namespace {
@@ -271,6 +277,110 @@ TEST_F(ConjointGeneral, ANounReadAsAVerbWithAPronounWrittenAsADeterminerIsNoConj
         Candidat(571);
         EXPECT_EQ(Cond2ConjointGeneral(co, verbe), k.attendu) << k.pronom << " " << k.nom;
     }
+}
+
+// Two verbs after a comma, every pair of mode sets (one bit each, the
+// infinitive and imperative bits together, none): the answer, the weight
+// and the marks each pair had when each side's modes were asked at each
+// test of them.
+TEST_F(ConjointGeneral, TwoVerbsAfterACommaKeepTheAnswerOfEveryPairOfModes)
+{
+    const uint16_t modes[] = {0, 1, 2, 4, 8, 16, 24, 9};
+    // Rows: the first conjunct's modes; columns: the second's. Two
+    // imperatives are joined with mark 0x20 at 85 % then 75 %; two
+    // infinitives at 85 %; any other pair is refused.
+    const char* attendus[] = {
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/108/0 0/128/0 0/128/0 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+        "0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 0/128/0 1/81/32 1/81/32 ",
+    };
+    std::string obtenus;
+    for (uint16_t a : modes) {
+        std::string ligne;
+        for (uint16_t b : modes) {
+            auto f = Feuilles({{.debut = 0, .categorie = 151, .nombre = 1, .personnes = 2, .modes = a},
+                               {.debut = 1, .categorie = 184},
+                               {.debut = 2, .categorie = 151, .nombre = 1, .personnes = 2, .modes = b}});
+            SArbre* co = Coordination(f, 0, 1);
+            CandidatArbre* c = Candidat(571);
+            const bool accepte = Cond2ConjointApresVirgule(co, f[2]);
+            ligne += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                     std::to_string(c->marquesAAjouter) + " ";
+        }
+        obtenus += "\"" + ligne + "\",\n";
+    }
+    std::string attendu;
+    for (const char* l : attendus) attendu += "\"" + std::string(l) + "\",\n";
+    EXPECT_EQ(obtenus, attendu);
+}
+
+// A noun read as a verb after a comma, over every variant of its pieces
+// (the pronoun's form, category, function and start, a noun reading or
+// not, a comma or a word before): the answer, the weight and the readings
+// read (the analysis budget's work) are the ones the test gave when it
+// asked the verb's noun reading before its pronoun.
+TEST_F(ConjointGeneral, ANounReadAsAVerbKeepsItsAnswerAndItsReadingsReadForEveryVariant)
+{
+    // Rows: the pronoun «les», «le», «lui»; in each, category 148 then 53,
+    // function 74 then 75, a noun reading or not, a comma or a word before,
+    // the pronoun starting the verb's node or not: the answer, the weight
+    // and the readings read. Only «les» and «le» of category 148 under
+    // function 74 after a comma, before a verb with a noun reading, refuse.
+    const char* attendus[] = {
+        "0/128/3 1/96/1 1/96/2 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 ",
+        "0/128/3 1/96/1 1/96/2 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 ",
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "
+        "1/96/2 1/96/1 1/96/1 1/96/1 1/96/2 1/96/1 1/96/1 1/96/1 "};
+    std::vector<std::string> obtenus;
+    for (const char* pronom : {"les", "le", "lui"}) {
+        std::string ligne;
+        for (uint16_t categorie : {148, 53}) {
+            for (uint16_t fonctionPronom : {74, 75}) {
+                for (bool nom : {true, false}) {
+                    for (bool virgule : {true, false}) {
+                        for (bool colle : {true, false}) {
+                            std::vector<LectureEcrite> l = {
+                                {.debut = 0, .categorie = 151, .forme = "charge", .modes = 8},
+                                {.debut = 1,
+                                 .categorie = static_cast<uint16_t>(virgule ? 184 : 45),
+                                 .forme = virgule ? "," : "mot"},
+                                {.debut = 2, .categorie = categorie, .forme = pronom},
+                                {.debut = 3, .categorie = 151, .forme = "modules", .modes = 8}};
+                            if (nom) l.push_back({.debut = 3, .categorie = 45, .forme = "modules"});
+                            auto f = Feuilles(l);
+                            // A pronoun that starts the verb's node, or one
+                            // given as a child without its span.
+                            SArbre* verbe = colle ? Lie(f[3], f[2], fonctionPronom)
+                                                  : noeuds_essai::Avec(tas, f[3], f[2], fonctionPronom, 1);
+                            SArbre* co = Coordination(f, 0, 1);
+                            CandidatArbre* c = Candidat(571);
+                            const uint64_t avant = Analex::DonneLecturesLues();
+                            const bool accepte = Cond2ConjointGeneral(co, verbe);
+                            const uint64_t lues = Analex::DonneLecturesLues() - avant;
+                            ligne += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                                     std::to_string(lues) + " ";
+                        }
+                    }
+                }
+            }
+        }
+        obtenus.push_back(ligne);
+    }
+    ASSERT_EQ(obtenus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/NomsFonctions.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
 namespace {
@@ -513,6 +515,87 @@ TEST_F(DecisionsComplements, ANodeTakesAnAdjectiveThroughItsOwnCategory)
     SArbre* groupe = Attache(Noeud(m[1]), Noeud(m[0]), 110);
     ASSERT_TRUE(EstCategorieDeClasse(69, 583));
     EXPECT_FALSE(EstAdjectifAdmisParNoeud(groupe, Noeud(m[2], 499), true));
+}
+
+// Rule 8 of the particular attachments: Q of lexeme 150, 996 or 984, or
+// with another reading of 150 or 996 over its span; P a noun of semantic
+// trait 1862 whose determiner is of class 583; Q's determiner of trait 1066
+// or 1068 in the plural. Every combination gets the answer it had when the
+// tests of Q's lexemes came before those of P.
+TEST_F(DecisionsComplements, TheRuleOfLexemes150And996KeepsItsAnswerForEveryCombination)
+{
+    const uint16_t classe583 = [] {
+        for (int c = 0; c < kNbCategoriesClassees; ++c)
+            if (EstCategorieDeClasse(c, 583)) return static_cast<uint16_t>(c);
+        return uint16_t{0};
+    }();
+    ASSERT_NE(classe583, 0);
+    ASSERT_FALSE(EstCategorieDeClasse(53, 583));
+    // Rows: Q of lexeme 150, 996, 984, with another reading of 996, of none;
+    // in each, Q's determiner of trait 1066, 1068, none, each plural then
+    // singular; P's determiner of class 583 or not; P a noun or an
+    // adjective; P of semantic trait 1862 or not. The rule answers for
+    // both argument orders, the weight untouched.
+    const char* attendus[] = {
+        "11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 ",
+        "11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 ",
+        "11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 ",
+        "11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 11/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 ",
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "
+        "00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 00/128 "};
+    std::vector<std::string> obtenus;
+    for (int lexie : {150, 996, 984, 1, 0}) {
+        std::string ligne;
+        for (uint16_t trait : {1066, 1068, 0}) {
+            for (uint16_t nombre : {2, 1}) {
+                for (bool classe : {true, false}) {
+                    for (uint16_t categorie : {45, 51}) {
+                        for (bool sens : {true, false}) {
+                            // lexie 1: another reading of 996 over Q's span;
+                            // 0: a noun of no listed lexeme.
+                            std::vector<LectureEcrite> l = {
+                                {.debut = 0, .fin = 1, .categorie = 53, .nombre = nombre},
+                                {.debut = 1,
+                                 .fin = 2,
+                                 .categorie = 45,
+                                 .lexie = static_cast<uint16_t>(lexie > 1 ? lexie : 0)},
+                                {.debut = 2, .fin = 3, .categorie = static_cast<uint16_t>(classe ? classe583 : 53)},
+                                {.debut = 3, .fin = 4, .categorie = categorie},
+                            };
+                            if (trait != 0) l[0].traits = {T(trait)};
+                            if (sens) l[3].sens = {S(0, 1862)};
+                            if (lexie == 1) l.push_back({.debut = 1, .fin = 2, .categorie = 45, .lexie = 996});
+                            const std::vector<MotPhrase*> m = Phrase(l, 5);
+                            SArbre* q = Attache(Noeud(m[1]), Noeud(m[0]), fonction::determinant);
+                            SArbre* p = Attache(Noeud(m[3]), Noeud(m[2]), fonction::determinant);
+                            Frais();
+                            const bool direct = EstComplementDeNomAdmis(q, p, true);
+                            const bool inverse = EstComplementDeNomAdmis(p, q, false);
+                            ligne +=
+                                std::to_string(direct) + std::to_string(inverse) + "/" + std::to_string(Poids()) + " ";
+                        }
+                    }
+                }
+            }
+        }
+        obtenus.push_back(ligne);
+    }
+    ASSERT_EQ(obtenus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
 }
 
 }  // namespace
