@@ -107,4 +107,32 @@ TEST_F(EpithetesComplementsReel, TheComplementOfANounIntroducedByDe)
     EXPECT_EQ(c->facteurPoids, 128);
 }
 
+// Record 1524 takes an adjective right after a noun that has not taken its
+// determiner yet when the adjective disagrees with the noun, or when it
+// agrees with a noun whose determiner disagrees («la voitures rouges»: the
+// agreement rules correct the noun and the epithet with it). A noun and its
+// epithet that agree after a determiner that agrees are left to the other
+// records, and so is an epithet that disagrees with both.
+TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWhoseNounsDeterminerDoes)
+{
+    struct Cas {
+        const char* phrase;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"la voiture rouges", true}, {"la voitures rouges", true},   {"un liens physiques", true},
+        {"la voiture rouge", false}, {"les voitures rouges", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(1, 45);
+        SArbre* adjectif = Feuille(2, 51);
+        ASSERT_NE(nom, nullptr);
+        ASSERT_NE(adjectif, nullptr);
+        Frais();
+        EXPECT_EQ(AccepteEpitheteEnDesaccord(nom, adjectif), c.attendu);
+    }
+}
+
 }  // namespace
