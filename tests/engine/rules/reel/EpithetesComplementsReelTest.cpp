@@ -135,4 +135,26 @@ TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWhoseNou
     }
 }
 
+// Before its noun, an adjective without a placement trait (the lexicon has
+// none) is taken at 70 % unless it also reads as an adverb, a noun or a
+// preposition: «sauf» of «Tous sauf Paul» is the preposition.
+TEST_F(EpithetesComplementsReel, AnAdjectiveThatAlsoReadsAsAPrepositionIsNotTakenBeforeANoun)
+{
+    Analyse("Tous sauf Paul sont venus.");
+    SArbre* sauf = Feuille(1, 51);
+    SArbre* paul = Feuille(2, 68);
+    ASSERT_NE(sauf, nullptr);
+    ASSERT_NE(paul, nullptr);
+    Frais();
+    EXPECT_FALSE(Cond138EpitheteAvantNom(paul, sauf));
+    Analyse("Un joli chat dort.");
+    SArbre* joli = Feuille(1, 51);
+    SArbre* chat = Feuille(2, 45);
+    ASSERT_NE(joli, nullptr);
+    ASSERT_NE(chat, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(Cond138EpitheteAvantNom(chat, joli));
+    EXPECT_EQ(c->facteurPoids, 89);  // 70 % of 128
+}
+
 }  // namespace
