@@ -63,10 +63,13 @@ bool NomOuAdjectif(Mot* m, void* /*p*/)
     return m->DonneCategorie() == 45 || m->DonneCategorie() == 51;
 }
 
-// The plain case where no other noun can take the adjective (d the noun's
-// determiner); `desApresVerbe` tells a «des» right after a word read as
-// nothing but a verb.
-bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d, bool& desApresVerbe)
+// The plain case of an epithet that disagrees with its noun, d being the
+// noun's determiner: the noun heads its own group and the adjective comes
+// right after it, so no other noun stands between them to take it. When no
+// reading of either word agrees with the other, the adjective is taken and
+// the agreement rules correct it («une robe blanc»); a reading that agrees
+// makes its own pair.
+bool DesaccordACorriger(SArbre* tete, SArbre* dependant, const Mot* d)
 {
     if (d == nullptr || dependant->DonneDebut() != tete->DonneFin() || dependant->EstCoordination() ||
         tete->DonneNoyau() == nullptr || dependant->DonneNoyau() == nullptr)
@@ -77,8 +80,8 @@ bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d, bool& desApresVerb
     // «des» right after a word read as nothing but a verb opens the verb's
     // object or complement: no noun before it may take the adjective («Il
     // crée des liens physique»).
-    desApresVerbe = d->EstForme("des") && d->ChercheMotPrecedent(&FormeVerbale, nullptr) != nullptr &&
-                    d->ChercheMotPrecedent(&AutreQueVerbe, nullptr) == nullptr;
+    const bool desApresVerbe = d->EstForme("des") && d->ChercheMotPrecedent(&FormeVerbale, nullptr) != nullptr &&
+                               d->ChercheMotPrecedent(&AutreQueVerbe, nullptr) == nullptr;
     if (d->DonneDebut() > 0 && !desApresVerbe &&
         (d->EstForme("de") || d->EstForme("du") || d->EstForme("des") || d->EstForme("d’") || d->EstForme("d'")))
         return false;
@@ -91,19 +94,7 @@ bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d, bool& desApresVerb
     if (forme == nullptr || std::strchr(forme, '-') != nullptr) return false;
     if (a->ChercheMotSuivant(&NomOuAdjectif, nullptr) != nullptr) return false;
     uint16_t categorieNom = n->DonneCategorie();
-    return !tete->AAutreLectureMemeEtendue(&LectureDAutreCategorie, &categorieNom);
-}
-
-// The plain case of an epithet that disagrees with its noun, d being the
-// noun's determiner: the noun heads its own group and the adjective comes
-// right after it, so no other noun stands between them to take it. When no
-// reading of either word agrees with the other, the adjective is taken and
-// the agreement rules correct it («une robe blanc»); a reading that agrees
-// makes its own pair.
-bool DesaccordACorriger(SArbre* tete, SArbre* dependant, const Mot* d)
-{
-    bool desApresVerbe = false;
-    if (!CasSimple(tete, dependant, d, desApresVerbe)) return false;
+    if (tete->AAutreLectureMemeEtendue(&LectureDAutreCategorie, &categorieNom)) return false;
     // After such a «des» the adjective must read as a noun or an adjective
     // only: not a present participle nor an adverb («des rapports venant de …», «des
     // informations même si …»).
@@ -144,21 +135,4 @@ bool EpitheteEnDesaccordAvantDeterminant(SArbre* nom, SArbre* adjectif)
     // correcting that pair («un liens physiques»).
     Masques determinant{53, nom->DonneGenre(), nom->DonneNombre()};
     return DesaccordACorriger(nom, adjectif, nom->ChercheMotPrecedent(&LectureQuiSAccorde, &determinant));
-}
-
-bool EpitheteApresNomADeterminantFautif(SArbre* nom, SArbre* adjectif)
-{
-    if (nom == nullptr || adjectif == nullptr || nom->ADeterminant() || dynamic_cast<Coordonnant*>(nom) != nullptr ||
-        nom->DonneNoyau() == nullptr)
-        return false;
-    if (!SAccordent(nom, adjectif, false)) return false;
-    // The word right before the noun reads as a determiner, and none of its
-    // determiner readings agrees with the noun.
-    Masques toutDeterminant{53, 0, 0};
-    const Mot* determinant = nom->ChercheMotPrecedent(&LectureQuiSAccorde, &toutDeterminant);
-    Masques accord{53, nom->DonneGenre(), nom->DonneNombre()};
-    if (determinant == nullptr || nom->ChercheMotPrecedent(&LectureQuiSAccorde, &accord) != nullptr) return false;
-    bool desApresVerbe = false;
-    if (!CasSimple(nom, adjectif, determinant, desApresVerbe)) return false;
-    return !desApresVerbe || !adjectif->AAutreLectureMemeEtendue(&LectureNiNomNiAdjectif, nullptr);
 }

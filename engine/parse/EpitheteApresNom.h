@@ -21,10 +21,3 @@ bool EpitheteAdmiseApresNom(SArbre* nom, SArbre* adjectif);
 // agreeing with it. An epithet that agrees is left to the rules that
 // attach it with the whole group in view.
 bool EpitheteEnDesaccordAvantDeterminant(SArbre* nom, SArbre* adjectif);
-
-// For a noun that takes its epithets before its determiner, an epithet that
-// agrees with it when the determiner right before the noun does not (no
-// determiner reading of that word agrees with the noun) in the same plain
-// case: «la voitures rouges». The agreement rules correct the pair the
-// determiner makes, and the epithet follows the noun they settle.
-bool EpitheteApresNomADeterminantFautif(SArbre* nom, SArbre* adjectif);

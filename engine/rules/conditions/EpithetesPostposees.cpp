@@ -368,14 +368,12 @@ bool AccepteEpithete(SArbre* tete, SArbre* autre)
 // introduced by a preposition are not attached (their records have no
 // categories): the nearest noun would take an adjective that qualifies the
 // noun before it, and an agreeing epithet completes trees whose other
-// readings hide the errors a partial analysis shows. Only the plain cases of
-// an epithet that disagrees with its noun, and of one that agrees with a
-// noun whose determiner disagrees («la voitures rouges»), which the
-// agreement rules correct, then the epithet's own condition.
+// readings hide the errors a partial analysis shows. Only the plain case of
+// an epithet that disagrees with its noun, which the agreement rules
+// correct, then the epithet's own condition.
 bool AccepteEpitheteEnDesaccord(SArbre* tete, SArbre* autre)
 {
-    return (EpitheteEnDesaccordAvantDeterminant(tete, autre) || EpitheteApresNomADeterminantFautif(tete, autre)) &&
-           AccepteEpithete(tete, autre);
+    return EpitheteEnDesaccordAvantDeterminant(tete, autre) && AccepteEpithete(tete, autre);
 }
 
 bool AccepteEpithete512(SArbre* tete, SArbre* autre)

@@ -1820,10 +1820,9 @@ TEST_F(ProgrammeVerifie, ANounPhraseAfterAnOpeningComplementIsItsClauseSubjectWi
 
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
-// that may qualify a noun before the «de» group and a noun without a
-// determiner of its own leave the adjective alone. An epithet that agrees
-// with a noun whose determiner disagrees is its epithet too: the pair the
-// determiner makes is corrected, and the epithet with the noun.
+// that may qualify a noun before the «de» group, a noun without a
+// determiner of its own and a determiner that disagrees with its noun
+// leave the adjective alone (the pair the determiner makes is corrected).
 TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
@@ -1835,39 +1834,14 @@ TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
          "rouge"},
         {"Elle porte une robe blanc.", "blanc", "Blanche et robe doivent être du même genre et du même nombre.",
          "blanche"},
+        {"Il faudrait s’abstenir de créer un liens physiques.", "liens",
+         "Lien et un doivent être du même genre et du même nombre.", "lien"},
+        {"Ils partagent des syntaxe commune.", "syntaxe",
+         "Syntaxes et des doivent être du même genre et du même nombre.", "syntaxes"},
         {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
         {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},
         {"Une mise à niveau complète est prévue.", "", "", ""},
     });
-    struct CasDeux {
-        const char* texte;
-        const char* nom;
-        const char* propositionNom;
-        const char* epithete;
-        const char* message;
-        const char* propositionEpithete;
-    };
-    const CasDeux deux[] = {
-        {"Il faudrait s’abstenir de créer un liens physiques.", "liens", "lien", "physiques",
-         "Physique et lien doivent être du même genre et du même nombre.", "physique"},
-        {"Ils partagent des syntaxe commune.", "syntaxe", "syntaxes", "commune",
-         "Communes et syntaxes doivent être du même genre et du même nombre.", "communes"},
-        {"La voitures rouges.", "voitures", "voiture", "rouges",
-         "Rouge et voiture doivent être du même genre et du même nombre.", "rouge"},
-    };
-    for (const CasDeux& c : deux) {
-        const char* texte = c.texte;
-        SCOPED_TRACE(texte);
-        const Execution e = Execute({"--base-regles", "--tsv", Ecris("phrase.txt", texte).c_str()},
-                                    travailleurs_essai::DonneesCompilees());
-        const std::vector<DetectionTable> trouvees = DetectionsDuRapport(e.sortie, texte);
-        ASSERT_EQ(trouvees.size(), 2u) << e.sortie;
-        EXPECT_EQ(trouvees[0].mot, c.nom) << e.sortie;
-        EXPECT_EQ(trouvees[0].proposition, c.propositionNom) << e.sortie;
-        EXPECT_EQ(trouvees[1].mot, c.epithete) << e.sortie;
-        EXPECT_EQ(trouvees[1].message, c.message) << e.sortie;
-        EXPECT_EQ(trouvees[1].proposition, c.propositionEpithete) << e.sortie;
-    }
 }
 
 // A determiner that disagrees with its noun makes its group with the rule

@@ -108,20 +108,22 @@ TEST_F(EpithetesComplementsReel, TheComplementOfANounIntroducedByDe)
 }
 
 // Record 1524 takes an adjective right after a noun that has not taken its
-// determiner yet when the adjective disagrees with the noun, or when it
-// agrees with a noun whose determiner disagrees («la voitures rouges»: the
-// agreement rules correct the noun and the epithet with it). A noun and its
-// epithet that agree after a determiner that agrees are left to the other
-// records, and so is an epithet that disagrees with both.
-TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWhoseNounsDeterminerDoes)
+// determiner yet only when the adjective disagrees with the noun, the
+// determiner agreeing with the noun. An epithet that agrees is left alone,
+// also after a determiner that disagrees («la voitures rouges»): taken, it
+// would carry the noun's correction, wrong when the determiner is the
+// error («Un paramètres spéciaux sont utilisés»), to the epithet and on.
+TEST_F(EpithetesComplementsReel, Record1524TakesOnlyAnEpithetThatDisagrees)
 {
     struct Cas {
         const char* phrase;
         bool attendu;
     };
     const Cas cas[] = {
-        {"la voiture rouges", true}, {"la voitures rouges", true},   {"un liens physiques", true},
-        {"la voiture rouge", false}, {"les voitures rouges", false},
+        {"la voiture rouges", true},
+        {"la voitures rouges", false},
+        {"la voiture rouge", false},
+        {"les voitures rouges", false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.phrase);
