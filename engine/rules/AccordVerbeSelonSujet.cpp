@@ -43,18 +43,6 @@ void Pese(const typCadreNoeud* lien, int pourcentage)
     if (lien != nullptr) AppliquePourcentagePoidsDernierNoeud(nullptr, lien, pourcentage);
 }
 
-// «vous» as the source of the second person plural: its subject, tonic and
-// «vous-même» readings (365 is the object clitic's known lexeme, which our
-// data leaves unassigned: the clitic that the subject rule takes for the
-// subject, «Si votre système est cassé, vous devrait faire», is told by its
-// category and form, as «nous» is by its clitic's lexeme 249).
-bool EstSourceVous(SArbre* a)
-{
-    if (NoyauEstLexie365_366_1167_1168(a)) return true;
-    const Mot* m = a != nullptr ? a->DonneNoyau() : nullptr;
-    return m != nullptr && m->DonneCategorie() == 108 && m->EstForme("vous");
-}
-
 bool EstCategorieMot(SArbre* n, uint16_t categorie)
 {
     const Mot* m = n != nullptr ? n->DonneNoyau() : nullptr;
@@ -219,7 +207,7 @@ void AccordeVerbeSujetDeuxiemePersonne(SArbre* s, const typCadreNoeud* lien, SAr
     const uint16_t b = n->DonneNombre();
     const uint16_t c = n->DonnePersonnes();
     const uint16_t temps = n->DonneTemps();
-    if (EstSourceVous(a)) {
+    if (NoyauEstLexie365_366_1167_1168(a)) {
         if (!n->PeutSeConjuguer(2, 2)) {
             manque = true;
             return;

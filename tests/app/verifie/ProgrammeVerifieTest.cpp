@@ -1664,9 +1664,7 @@ TEST_F(ProgrammeVerifie, APronounAfterQueBeforeAVerbEndingTheClauseIsLinkedAsIts
 
 // After a clause that «si» opens, «vous» or «nous» right after the comma
 // and before the verb is the main clause's subject, not an object of a
-// verb sharing the subject of «si»'s clause: the verb is put in its person,
-// and a conditional singular after «vous» becomes the future, as the
-// agreement with «vous» has it (the small table's proposal too).
+// verb sharing the subject of «si»'s clause: the verb is put in its person.
 TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
@@ -1674,9 +1672,9 @@ TEST_F(ProgrammeVerifie, ThePronounAfterASubordinateClauseIsItsVerbsSubjectWithT
     VerifieAvecBaseRegles({
         {"Si votre système est sérieusement cassé, vous devrait faire une sauvegarde complète du système dans un "
          "endroit sûr et effectuer une installation propre.",
-         "devrait", "Devrez s’accorde avec vous.", "devrez"},
-        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devrez s’accorde avec vous.",
-         "devrez"},
+         "devrait", "Devriez s’accorde avec vous.", "devriez"},
+        {"Si votre système est cassé, vous devrait faire une sauvegarde.", "devrait", "Devriez s’accorde avec vous.",
+         "devriez"},
         {"Si votre système est cassé, vous devriez faire une sauvegarde.", "", "", ""},
         {"Si le paquet est cassé, nous devrait le réparer.", "devrait", "Devrions s’accorde avec nous.", "devrions"},
         {"Si le système plante, vous devez redémarrer.", "", "", ""},

@@ -384,32 +384,27 @@ TEST_F(AccordSujetReel, AThirdPersonSubjectAndAVerbOfAnotherPerson)
 
 // «vous» before a singular verb in the conditional present: the report is
 // of type 42 (43 raised), and the verb is put in the second person plural
-// of the indicative future (the conditional becomes a future). So too for
-// the object clitic's reading (108), which the subject rule may take for
-// the subject («Si votre système est cassé, vous devrait faire»).
+// of the indicative future (the conditional becomes a future).
 TEST_F(AccordSujetReel, VousWithAConditionalThatShouldBeAFuture)
 {
-    for (const uint16_t categorie : {uint16_t{113}, uint16_t{108}}) {
-        SCOPED_TRACE(categorie);
-        Analyse("Vous mangerait demain.");
-        Mot* m = Lecture("mangerait", 151);
-        SArbre* s = Feuille("vous", categorie);
-        ASSERT_TRUE(m != nullptr && s != nullptr);
-        SArbre* v = new (&tas) SArbre(m, &tas);
-        ASSERT_EQ(v->DonneModes(), 4);
-        ASSERT_EQ(v->DonneTemps(), 1);
-        Avec(v, s, 270, 1);
-        const typCadreNoeud racine{nullptr, v, 0, 0};
-        const typCadreNoeud lien{&racine, s, 270, 0};
-        bool manque = false;
-        AccordeVerbeSujetDeuxiemePersonne(s, &lien, s, v, manque);
-        EXPECT_FALSE(manque);
-        EXPECT_EQ(Numeros(v), std::vector<int>{43}) << Liste_(Messages(v));
-        EXPECT_EQ(v->DonnePersonnes(), 2);
-        EXPECT_EQ(v->DonneNombre(), 2);
-        EXPECT_EQ(v->DonneModes(), 1);
-        EXPECT_EQ(v->DonneTemps(), 4);
-    }
+    Analyse("Vous mangerait demain.");
+    Mot* m = Lecture("mangerait", 151);
+    SArbre* s = Feuille("vous", 113);
+    ASSERT_TRUE(m != nullptr && s != nullptr);
+    SArbre* v = new (&tas) SArbre(m, &tas);
+    ASSERT_EQ(v->DonneModes(), 4);
+    ASSERT_EQ(v->DonneTemps(), 1);
+    Avec(v, s, 270, 1);
+    const typCadreNoeud racine{nullptr, v, 0, 0};
+    const typCadreNoeud lien{&racine, s, 270, 0};
+    bool manque = false;
+    AccordeVerbeSujetDeuxiemePersonne(s, &lien, s, v, manque);
+    EXPECT_FALSE(manque);
+    EXPECT_EQ(Numeros(v), std::vector<int>{43}) << Liste_(Messages(v));
+    EXPECT_EQ(v->DonnePersonnes(), 2);
+    EXPECT_EQ(v->DonneNombre(), 2);
+    EXPECT_EQ(v->DonneModes(), 1);
+    EXPECT_EQ(v->DonneTemps(), 4);
 }
 
 // The penalty counter stops at its largest value.
