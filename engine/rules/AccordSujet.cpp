@@ -19,11 +19,13 @@
 
 #include "engine/diagnostics/ServicesReglesPhrase.h"
 #include "engine/parse/CheminParcours.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/NoyauxComposes.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/PredicatsPartagesRegles.h"
 #include "engine/predicates/TestsReglesGrammaire.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
@@ -243,6 +245,20 @@ void SignaleFormeManquante(const typCadreNoeud* lien, SArbre* v, SArbre* n)
     SignaleFormeVerbaleAbsente(Noyau(v) != nullptr && Noyau(v)->EstVerbe() ? v : n, 0);
 }
 
+// A verb after the first conjunct of a list joined by commas alone, the
+// subject S inside that first conjunct and of no person of the verb N
+// («Le train, je crois, partira à midi.»: «je crois» is an incise, and
+// «partira» has its subject before it): the list shares no subject there,
+// and the rule says nothing rather than give the verb the incise's person.
+bool SujetDUnConjointAnterieurParVirgules(SArbre* v, SArbre* n, SArbre* s)
+{
+    const Coordonnant* c = outils_noeud::CommeCoordination(v);
+    if (c == nullptr || c->DonneIndiceCoordonne() <= 0 || c->DonneSortesCoordonnants() != 1) return false;
+    const SArbre* premier = c->DonnePremierCoordonne();
+    if (premier == nullptr || s->DonneFin() > premier->DonneFin()) return false;
+    return (n->DonnePersonnes() & s->DonnePersonnes()) == 0;
+}
+
 }  // namespace
 
 void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t passe)
@@ -254,6 +270,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     if (tete->ATrait(1280)) return;
     SArbre* n = v->DonneNoeudVerbal();
     if (n == nullptr || Noyau(n) == nullptr) return;
+    if (SujetDUnConjointAnterieurParVirgules(v, n, s)) return;
     const bool f = passe != 0;
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.

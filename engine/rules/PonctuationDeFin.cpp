@@ -2,7 +2,8 @@
 // mark added to it (221), a secondary end mark (220) and the mark that ends
 // the sentence (219): no period after an address line, «!» after an
 // exclamation, «?» after a question, a reported question closed by a comma,
-// a «?» after a sentence that asks nothing, and, in the engine framework's
+// a «?» after a sentence that asks nothing (neither an interrogative word
+// nor an inverted subject), and, in the engine framework's
 // rules only, an utterance without a main verb.
 
 #include <cstdint>
@@ -69,9 +70,21 @@ constexpr uint64_t kMarqueExclamative = 0x10000;
 constexpr uint16_t kEnonce = 322;
 constexpr uint16_t kExpression = 343;
 
+// The interrogative pronouns' category («qui», «que», «quoi», «lequel»).
+constexpr uint16_t kPronomInterrogatif = 114;
+
 bool NoyauATrait422(SArbre* n)
 {
     return ATrait(n, 422);
+}
+
+// An interrogative pronoun alone (no clause of its own under it), as the
+// subject or the object of the sentence: «Qui lui parle ?», «Que dit
+// Paul ?». A relative «qui» or «que» read as the pronoun heads or sits in
+// its clause, never alone among the main verb's children.
+bool EstPronomInterrogatifSeul(SArbre* n)
+{
+    return EstCategorie(n, kPronomInterrogatif) && n->DonneNbFils() == 0;
 }
 
 void RemplacePonctuation(SArbre* noeud, int motEternel)
@@ -213,6 +226,7 @@ void VerifieFinNonInterrogative(SArbre* phrase, SArbre* marque)
     }
     SArbre* interrogatif = FilsGauche(phrase, 95);
     if (interrogatif != nullptr ? !ATrait(interrogatif, 1063) : phrase->DonneCategorie() == kEnonce) return;
+    if (phrase->UnFilsGaucheSatisfait(&EstPronomInterrogatifSeul)) return;
     if (phrase->UnFilsDroitSatisfaitDansSousArbre(&EstLexie276Ou874EnFinDePhrase)) return;
     SArbre* rapporte = FilsDroit(phrase, 166);
     if (rapporte != nullptr && rapporte->DonneFilsApresVerbe(fonction::sujet) != nullptr) return;

@@ -338,8 +338,11 @@ bool Cond138EpitheteAvantNom(SArbre* h, SArbre* d)
         PondereCandidat(85, true);
         return true;
     }
+    // Without a placement trait, an adjective that also reads as an adverb,
+    // a noun or a preposition («Tous sauf Paul») is not taken before a noun.
     if (AutreLecture<&MotEstAdverbeHorsTraits1223a1227>(d) ||
-        AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(d) || adj->ExisteAutreLectureDeCategorie(69) ||
+        AutreLecture<&MotEstNom45HorsTraits1223a1227EtLexie926>(d) ||
+        AutreLecture<&MotEstPreposition4HorsTraits1223a1227>(d) || adj->ExisteAutreLectureDeCategorie(69) ||
         adj->ATrait(1002) || adj->ATrait(1004) ||
         (adj->ExisteAutreLectureDeCategorie(68) && d->AMajusculeSignificative(false) && nom->EstCategorie(68, false) &&
          d->EstImmediatementAvant(h)) ||

@@ -1716,6 +1716,22 @@ TEST_F(ProgrammeVerifie, ANounPhraseWithACapitalAfterAClosingQuoteIsTheNextVerbs
     }
 }
 
+// An incise «je crois» between commas, parsed by the rule base as the first
+// conjunct of a list joined by commas alone, gives its subject to none of
+// the verbs after it: «partira» keeps its own subject, and the rule is
+// silent; the incise's own verb is still put in the pronoun's person.
+TEST_F(ProgrammeVerifie, AnInciseGivesItsSubjectToNoVerbAfterItWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Le train, je crois, partira à midi.", "", "", ""},
+        {"Le train, je pense, arrivera.", "", "", ""},
+        {"Paul, je pense, viendra demain.", "", "", ""},
+        {"Le train, je croit, partira à midi.", "croit", "Crois s’accorde en personne avec je.", "crois"},
+    });
+}
+
 // After a comma, an object pronoun that is also a determiner before a verb
 // that is also a noun («…, la zone sélectionnée») is the noun phrase of the
 // next clause, no verb joined to the one before the comma: the subject

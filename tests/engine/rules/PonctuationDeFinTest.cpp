@@ -195,6 +195,32 @@ TEST_F(PonctuationDeFin, AQuestionMarkAfterASentenceThatAsksNothing)
         VerifieFinDePhrase(nullptr, phrase, signe, 1);
         EXPECT_EQ(Numeros(signe), tolere ? V{} : V{337}) << tolere;
     }
+    // An interrogative pronoun alone among the verb's children on its left
+    // («Qui lui parle ?», «Que dit Paul ?») is the sentence's interrogative
+    // word; one that heads a clause of its own (a relative read as the
+    // pronoun) is not, nor one on the right.
+    reglages.tolerances.tolereInterroAffirm = 0;
+    struct Cas {
+        const char* nom;
+        bool avecClause;
+        uint8_t sorte;
+        V attendu;
+    };
+    const Cas cas[] = {
+        {"the pronoun alone on the left", false, 1, {}},
+        {"the pronoun heading a clause", true, 1, {337}},
+        {"the pronoun alone on the right", false, 2, {337}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SArbre* pronom = F(114, c.sorte == 1 ? 0 : 2);
+        if (c.avecClause) pronom = Avec(pronom, F(151, 1), 134, 2);
+        SArbre* phrase = Avec(F(151, 1), pronom, 270, c.sorte);  // the subject
+        SArbre* signe = Signe(1233, 3, 180, "?");
+        FinDePhrase(4);
+        VerifieFinDePhrase(nullptr, phrase, signe, 1);
+        EXPECT_EQ(Numeros(signe), c.attendu);
+    }
     // The setting silences only that remark: an exclamative sentence closed
     // by a period is still told.
     reglages.tolerances.tolereInterroAffirm = 1;

@@ -107,4 +107,56 @@ TEST_F(EpithetesComplementsReel, TheComplementOfANounIntroducedByDe)
     EXPECT_EQ(c->facteurPoids, 128);
 }
 
+// Record 1524 takes an adjective right after a noun that has not taken its
+// determiner yet only when the adjective disagrees with the noun, the
+// determiner agreeing with the noun. An epithet that agrees is left alone,
+// also after a determiner that disagrees («la voitures rouges»): taken, it
+// would carry the noun's correction, wrong when the determiner is the
+// error («Un paramètres spéciaux sont utilisés»), to the epithet and on.
+TEST_F(EpithetesComplementsReel, Record1524TakesOnlyAnEpithetThatDisagrees)
+{
+    struct Cas {
+        const char* phrase;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"la voiture rouges", true},
+        {"la voitures rouges", false},
+        {"la voiture rouge", false},
+        {"les voitures rouges", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* nom = Feuille(1, 45);
+        SArbre* adjectif = Feuille(2, 51);
+        ASSERT_NE(nom, nullptr);
+        ASSERT_NE(adjectif, nullptr);
+        Frais();
+        EXPECT_EQ(AccepteEpitheteEnDesaccord(nom, adjectif), c.attendu);
+    }
+}
+
+// Before its noun, an adjective without a placement trait (the lexicon has
+// none) is taken at 70 % unless it also reads as an adverb, a noun or a
+// preposition: «sauf» of «Tous sauf Paul» is the preposition.
+TEST_F(EpithetesComplementsReel, AnAdjectiveThatAlsoReadsAsAPrepositionIsNotTakenBeforeANoun)
+{
+    Analyse("Tous sauf Paul sont venus.");
+    SArbre* sauf = Feuille(1, 51);
+    SArbre* paul = Feuille(2, 68);
+    ASSERT_NE(sauf, nullptr);
+    ASSERT_NE(paul, nullptr);
+    Frais();
+    EXPECT_FALSE(Cond138EpitheteAvantNom(paul, sauf));
+    Analyse("Un joli chat dort.");
+    SArbre* joli = Feuille(1, 51);
+    SArbre* chat = Feuille(2, 45);
+    ASSERT_NE(joli, nullptr);
+    ASSERT_NE(chat, nullptr);
+    CandidatArbre* c = Frais();
+    EXPECT_TRUE(Cond138EpitheteAvantNom(chat, joli));
+    EXPECT_EQ(c->facteurPoids, 89);  // 70 % of 128
+}
+
 }  // namespace
