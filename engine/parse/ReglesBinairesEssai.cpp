@@ -50,11 +50,35 @@ bool AuxiliaireAvantParticipe(SArbre* tete, const RegleBinaire* /*regle*/, SArbr
            dependant->DonneNbFils() == 0 && dependant->DonneFin() == tete->DonneDebut();
 }
 
+bool ConjonctionEtOu(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() == 157 || m->DonneCategorie() == 164;
+}
+
+bool AdjectifSingulier(Mot* m, void* /*p*/)
+{
+    return m->DonneCategorie() == 51 && (m->DonneNombre() & 1) != 0;
+}
+
+// A singular adjective that «et» or «ou» joins to a singular adjective
+// after it, after a plural noun: each adjective may qualify one of the
+// things the noun names («les paramètres linguistiques espagnol et
+// anglais»), so the noun does not take it alone. A plural one after the
+// conjunction says the noun takes both («les données binaire ou
+// textuelles» gets «binaires»).
+bool AdjectifSingulierCoordonneApresPluriel(SArbre* nom, SArbre* adjectif)
+{
+    const Mot* a = adjectif->DonneNoyau();
+    if (a == nullptr || nom->DonneNombre() != 2 || adjectif->DonneNombre() != 1) return false;
+    const Mot* c = a->ChercheMotSuivant(&ConjonctionEtOu, nullptr);
+    return c != nullptr && c->ChercheMotSuivant(&AdjectifSingulier, nullptr) != nullptr;
+}
+
 // An adjective joins the noun before it when they agree, or in the plain
 // case where the agreement rules then correct it (EpitheteAdmiseApresNom).
 bool AdjectifAccordeAuNom(SArbre* tete, const RegleBinaire* /*regle*/, SArbre* dependant)
 {
-    return EpitheteAdmiseApresNom(tete, dependant);
+    return !AdjectifSingulierCoordonneApresPluriel(tete, dependant) && EpitheteAdmiseApresNom(tete, dependant);
 }
 
 // A determiner is a word: a coordination that ends in one («les bases de

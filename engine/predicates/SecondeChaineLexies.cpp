@@ -408,6 +408,48 @@ void Regle206Marque4(Analex& a, Mot* w)
     if (Precedent<MotEstConjugueeImperativeOuPronom>(a, w) == nullptr) Pondere<MotEstLexie206AMarque4>(a, w, 40);
 }
 
+// A hyphen: a pronoun after one that a verb precedes is the imperative's
+// («Regarde-les bien»).
+bool EstTrait(const Mot* m)
+{
+    return EstEcritComme(m, "-");
+}
+
+// A verb reading whose subject need not be «tu»: any person but the second
+// singular (an infinitive or a participle has none).
+bool VerbeHorsDeuxiemeSingulier(const Mot* m)
+{
+    return EstVerbeOuAuxiliaire(m) && !(m->DonnePersonnes() == 2 && m->DonneNombre() == 1);
+}
+
+// «tu», «te», «toi».
+bool PronomDeuxiemeSingulier(const Mot* m)
+{
+    return (m->EstCategorie(113) || MotEstPronomPersonnelOuCategorie108(m)) && m->DonnePersonnes() == 2 &&
+           m->DonneNombre() == 1;
+}
+
+// Whether the object pronoun can stand at `u` before the word after it.
+// An object pronoun before a finite verb needs the verb's subject before
+// it («Paul les charge»): at the sentence start or after a preposition
+// there is none, so only an infinitive or a present participle after it
+// lets it be a pronoun («Les installer…», «avant de les installer», «en les
+// chargeant»; «Les modules sont chargés», «pour les pilotes» read a
+// determiner); a verb read only in the second person singular needs «tu»
+// before it («Il charge le noyau, les modules et les pilotes»: no «tu», so
+// no «tu les modules»). After an imperative and its hyphen it is the
+// imperative's.
+bool PronomPossibleAvant(Analex& a, const Mot* u)
+{
+    const Mot* t = Precedent<EstTrait>(a, u);
+    if (t != nullptr && Precedent<EstVerbeOuAuxiliaire>(a, t) != nullptr) return true;
+    if (Suivant<EstVerbeOuAuxiliaire>(a, u) != nullptr && Suivant<VerbeHorsDeuxiemeSingulier>(a, u) == nullptr &&
+        Avant<PronomDeuxiemeSingulier>(a, u->DonneDebut()) == nullptr)
+        return false;
+    if (!EnDebut(u) && Precedent<MotEstPreposition4_5_6_8>(a, u, kSaute) == nullptr) return true;
+    return Suivant<MotEstInfinitif>(a, u) != nullptr || Suivant<MotEstParticipePresent>(a, u) != nullptr;
+}
+
 // A determiner (or "la") before a verb: pronoun or determiner by the noun
 // phrase after it and by the words around it.
 void DeterminantAvantVerbe(Analex& a, Mot* u)
@@ -419,6 +461,7 @@ void DeterminantAvantVerbe(Analex& a, Mot* u)
             if (v == nullptr) v = Suivant<MotEstNom45>(a, u);
             groupe = v != nullptr && MotEstListeParPrecedent(v);
         }
+        groupe = groupe && PronomPossibleAvant(a, u);
         if (!groupe) {
             Ecarte<MotEstPronomPersonnelOuNomLa>(a, u);
         } else if (!MotEstFormeLa(u)) {

@@ -319,6 +319,12 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
          true},
         // «dans la cuisine»: the group introduced by its preposition.
         {"Il mange dans la cuisine.", false},
+        // «les» before a noun that is also a verb: a determiner at the
+        // sentence start, and after a comma before a verb of «tu» alone.
+        {"Les modules sont charg\xC3\xA9s.", false},
+        {"Il charge le noyau, les modules et les pilotes au d\xC3\xA9marrage.", false},
+        // «bien» after the verb is left out of its cover.
+        {"Les pilotes marchent bien.", true},
     };
     std::string texte;
     for (const Cas& c : cas) texte += std::string(c.phrase) + "\n\n";

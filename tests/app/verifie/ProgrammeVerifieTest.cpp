@@ -1388,6 +1388,26 @@ void ProgrammeVerifie::VerifieAvecBaseRegles(const std::vector<CasBaseRegles>& c
     }
 }
 
+// «les» or «le» after a preposition, before a word read as a noun and as a
+// verb, is a determiner: its noun agrees with it, and «car» joins no two
+// noun groups into the subject of the verb after them.
+TEST_F(ProgrammeVerifie, DeterminersBeforeANounThatIsAlsoAVerbWithTheRuleBase)
+{
+    ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
+        << "lexique compilé absent";
+    VerifieAvecBaseRegles({
+        {"Il existe des programmes pour convertir le codes sources.", "codes",
+         "Code et le doivent être du même genre et du même nombre.", "code"},
+        {"Toutes la commandes de configuration doivent être lancées.", "commandes",
+         "Commande et la doivent être du même genre et du même nombre.", "commande"},
+        {"Éviter d’utiliser les séquences d’échappement dans les chaînes de caractères car leur prise en compte "
+         "varie.",
+         "", "", ""},
+        {"Les modules sont chargés.", "", "", ""},
+        {"Il charge le noyau, les modules et les pilotes au démarrage.", "", "", ""},
+    });
+}
+
 // A subject pronoun right before a verb of another person is its subject
 // all the same, and the verb takes the pronoun's person; a pronoun that is
 // the verb's object, or one farther from a word read as a verb, is left

@@ -608,6 +608,82 @@ TEST_F(SecondeChaineLexies, PronounsBeforeAPronounOrAnInfinitive)
         1);
 }
 
+// «les» before a word read as a noun and as a verb: an object pronoun
+// before a finite verb needs the verb's subject before it, so at the
+// sentence start or after a preposition only an infinitive after it keeps
+// the pronoun alone; elsewhere it stays the pronoun («Paul les charge»),
+// unless the verb is read only in the second person singular and no «tu»
+// comes before; after a verb and a hyphen the pronoun is the imperative's.
+TEST_F(SecondeChaineLexies, LesBeforeANounThatIsAlsoAVerb)
+{
+    const auto les = [](int32_t t) {
+        return std::vector<LectureEcrite>{
+            {.debut = t, .categorie = 53, .forme = "les", .traits = {{.monCode = 1066}}, .nombre = 2},
+            {.debut = t, .categorie = 148, .forme = "les", .nombre = 2}};
+    };
+    const auto avec = [](std::vector<LectureEcrite> a, const std::vector<LectureEcrite>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // «modules»: a plural noun and a verb of the second person singular;
+    // «chargent»: a noun read as a verb of the third person plural;
+    // «installer»: a noun and an infinitive.
+    const auto modules = [](int32_t t) {
+        return std::vector<LectureEcrite>{
+            {.debut = t, .categorie = 45, .forme = "modules", .nombre = 2},
+            {.debut = t, .categorie = 151, .forme = "modules", .nombre = 1, .personnes = 2, .modes = 1}};
+    };
+    const auto chargent = [](int32_t t) {
+        return std::vector<LectureEcrite>{
+            {.debut = t, .categorie = 45, .forme = "chargent", .nombre = 2},
+            {.debut = t, .categorie = 151, .forme = "chargent", .nombre = 2, .personnes = 4, .modes = 1}};
+    };
+    const auto installer = [](int32_t t) {
+        return std::vector<LectureEcrite>{{.debut = t, .categorie = 45, .forme = "installer", .nombre = 1},
+                                          {.debut = t, .categorie = 151, .forme = "installer", .modes = 16}};
+    };
+    Verifie(
+        {
+            {"at the start, before a finite verb: the determiner", avec(les(0), chargent(1)), {0, 2, 0, 0}},
+            {"at the start, before an infinitive: the pronoun", avec(les(0), installer(1)), {2, 0, 0, 0}},
+        },
+        0);
+    const LectureEcrite pour{.debut = 0, .categorie = 4, .forme = "pour"};
+    const LectureEcrite paul{.debut = 0, .categorie = 45, .forme = "Paul"};
+    Verifie(
+        {
+            {"after a preposition, before a finite verb: the determiner",
+             avec(avec({pour}, les(1)), chargent(2)),
+             {0, 0, 2, 0, 0}},
+            {"after a preposition, before an infinitive: the pronoun",
+             avec(avec({pour}, les(1)), installer(2)),
+             {0, 2, 0, 0, 0}},
+            {"after a noun, before a finite verb: the pronoun",
+             avec(avec({paul}, les(1)), chargent(2)),
+             {0, 2, 0, 0, 0}},
+            {"after a noun, before a verb of «tu» alone: the determiner",
+             avec(avec({paul}, les(1)), modules(2)),
+             {0, 0, 2, 0, 0}},
+        },
+        1);
+    Verifie(
+        {
+            {"after a verb and a hyphen: the pronoun",
+             {{.debut = 0, .categorie = 151, .forme = "regarde", .personnes = 6, .modes = 8},
+              {.debut = 1, .categorie = 180, .forme = "-"},
+              {.debut = 2, .categorie = 53, .forme = "les", .traits = {{.monCode = 1066}}, .nombre = 2},
+              {.debut = 2, .categorie = 148, .forme = "les", .nombre = 2},
+              {.debut = 3, .categorie = 35, .forme = "bien"},
+              {.debut = 3, .categorie = 45, .forme = "bien"}},
+             {0, 0, 2, 0, 0, 0}},
+            {"after «tu», before a verb of «tu» alone: the pronoun",
+             avec(avec({{.debut = 0, .categorie = 113, .forme = "tu", .nombre = 1, .personnes = 2}, kNom1}, les(2)),
+                  modules(3)),
+             {0, 0, 2, 0, 0, 0}},
+        },
+        2);
+}
+
 // Known lexeme 191 with another conjugated reading, at the sentence start
 // before «il» of mark 4: with known lexeme 826 after «il» its readings and
 // those of lexeme 350 stay, without it only its own; known lexeme 190 after

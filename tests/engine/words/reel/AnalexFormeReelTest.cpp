@@ -437,6 +437,7 @@ TEST_F(AnalexFormeReel, GrammaticalWordsCarryTheirCategoryLemmaPersonAndKind)
         {"mais", 167},
         {"ou", 164},
         {"or", 165},
+        {"car", 156},
         {"quand", 174},
         {"puisque", 174},
         {"o\x9D", 143},
