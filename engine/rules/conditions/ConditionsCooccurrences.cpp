@@ -151,11 +151,21 @@ bool ConditionCoocDependant35(SArbre*, SArbre*)
 {
     // After the finite-verb test the dependant must pass the
     // epithet-or-attribute test (VerifieEpitheteOuAttribut: not as an
-    // adverb, complete). With that test in place the rule base attaches
-    // «souvent» to «utilisent» in «les scripts de l’interpréteur de commandes
-    // utilisent souvent des paramètres» and the verb is then told to be the
-    // participle «utilisant», a false alarm on correct prose: the condition
-    // refuses until that attachment is understood.
+    // adverb, complete). With that test the adverb after its verb attaches
+    // («Il mange bien.»): 36 complete analyses of the corpus's prose with
+    // the rule base instead of 29, and «souvent» no longer makes
+    // «utilisent» a participle in «les scripts de l’interpréteur de
+    // commandes utilisent souvent des paramètres». But «Ils a été prévus
+    // principalement pour les utilisateurs de système de bureau …» then
+    // loses its correction of «a»: the adverb joins «Ils a été prévus» to
+    // the words after it, «de système» or «de bureau» attaches to «prévus»
+    // as its real subject (function 272; both of them in the best
+    // analysis), the real-subject condition gives the verb mark 0x10, and
+    // the subject rule reads an impersonal construction of lexeme 200:
+    // «a» stays singular and «Ils» is made singular, yet nothing is
+    // reported. Without the adverb the sentence is read so already; in the
+    // analyses that win, «de système» and «de bureau» never complement
+    // «utilisateurs». The condition refuses until that reading is mended.
     return false;
 }
 
