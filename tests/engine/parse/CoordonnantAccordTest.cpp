@@ -772,17 +772,20 @@ TEST_F(Accord, SecondConjointSansEnsembleDeCooccurrences)
 }
 
 // A dependant whose search answers each conjunct with a copy of the
-// conjunct's own set, kept in the order of the questions.
+// conjunct's own set, kept in the order of the questions in the test's
+// list (the node lives in the pool, whose objects are never destroyed).
 class DependantCoocParConjoint : public SArbre {
 public:
-    using SArbre::SArbre;
+    DependantCoocParConjoint(Mot* mot, Tas* tas, std::vector<SCoocs*>* donnes) : SArbre(mot, tas), mesDonnes(donnes) {}
     SCoocs* ChercheCooccurrenceAvec(SArbre*, SCoocs* coocs, uint16_t, uint16_t, uint8_t, Tas* tas, uint8_t) override
     {
         if (coocs == nullptr) return nullptr;
-        donnes.push_back(new (tas) SCoocs(*coocs, tas));
-        return donnes.back();
+        mesDonnes->push_back(new (tas) SCoocs(*coocs, tas));
+        return mesDonnes->back();
     }
-    std::vector<SCoocs*> donnes;
+
+private:
+    std::vector<SCoocs*>* mesDonnes;
 };
 
 TEST_F(Accord, AttachementParCooccurrenceGardeLEnsembleDeChaqueConjoint)
@@ -803,14 +806,15 @@ TEST_F(Accord, AttachementParCooccurrenceGardeLEnsembleDeChaqueConjoint)
             conjoints.back()->MetsCoocs(new (&tas) SCoocs(&dico, &tas));
         }
         Coordonnant* c = Coordination(conjoints, std::vector<uint16_t>(nb - 1, 155));
-        auto* d = new (&tas) DependantCoocParConjoint(MotDe(45, 2 * nb, 2 * nb + 1), &tas);
+        std::vector<SCoocs*> donnes;
+        auto* d = new (&tas) DependantCoocParConjoint(MotDe(45, 2 * nb, 2 * nb + 1), &tas, &donnes);
         RegleBinaire r{};
         r.fonction = 52;
         candidat.Reinitialise();
         Coordonnant* n = C(c->AttacheParCooccurrenceSelonRegle(d, 2, &r, &tas, 0, 0));
         ASSERT_NE(n, nullptr) << nb;
-        ASSERT_EQ(d->donnes.size(), static_cast<size_t>(nb));
-        for (int i = 0; i < nb; ++i) EXPECT_EQ(n->DonneCoocsCoordonne(i), d->donnes[i]) << nb << " " << i;
+        ASSERT_EQ(donnes.size(), static_cast<size_t>(nb));
+        for (int i = 0; i < nb; ++i) EXPECT_EQ(n->DonneCoocsCoordonne(i), donnes[i]) << nb << " " << i;
         EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
     }
 }
