@@ -286,12 +286,14 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
     // «rapportés») are two proposals.
     const bool formeComptee = verbe && candidat.nbCorrections > 0 && candidat.forme != nullptr;
     FormeVerbaleMinuscule formeVerbale(candidat.forme);
-    // The answer on a reading of the candidate's lexeme: 0 or 1 once decided,
-    // -1 to look further. A corrected verb's readings of the lexeme nearly
-    // all make other forms: the form is asked first (every test before the
-    // answer only reads the reading, so their order changes nothing).
+    // A reading that may answer: a corrected verb's readings of the lexeme
+    // nearly all make other forms, so the form is asked first (every test
+    // before the answer only reads the reading, so their order changes
+    // nothing).
+    const auto aVoir = [&](Mot* m) { return m != nullptr && (!formeComptee || formeVerbale.Meme(m)); };
+    // The answer on a reading of the candidate's lexeme that aVoir admits: 0
+    // or 1 once decided, -1 to look further.
     const auto decide = [&](Mot* m) -> int {
-        if (m == nullptr || (formeComptee && !formeVerbale.Meme(m))) return -1;
         if (!m->EstRetenu() || m->DonneNoLexie() != candidat.noLexie) return -1;
         if (m->DonneCategorie() != candidat.categorie) return -1;
         const int32_t ecartLecture = m->DonneEcart();
@@ -325,16 +327,18 @@ int Analex::LectureDejaVue(const DemandeLecture& candidat, bool drapeau2, Mot** 
         // The sentence's list only grows between two emptyings: its index
         // gives the readings of the lexeme in the list's order.
         monIndexTexte.Suis(liste);
-        // The form's test, decide's first, is asked in the loop itself.
         for (int32_t i = monIndexTexte.Premiere(candidat.noLexie); i >= 0; i = monIndexTexte.Suivante(i)) {
             Mot* m = monIndexTexte.Lecture(i);
-            if (formeComptee && (m == nullptr || !formeVerbale.Meme(m))) continue;
+            if (!aVoir(m)) continue;
             if (const int r = decide(m); r >= 0) return r;
         }
         return 0;
     }
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
-        if (const int r = decide(Lecture(c)); r >= 0) return r;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        Mot* m = Lecture(c);
+        if (!aVoir(m)) continue;
+        if (const int r = decide(m); r >= 0) return r;
+    }
     return 0;
 }
 
