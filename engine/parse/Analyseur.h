@@ -284,9 +284,10 @@ public:
     // 1: build the node the ordinary way; 0: refused or built specially.
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
     // The same check with the installed services and function flags taken
-    // once by the caller (a list of rules fetches them once for all).
-    uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
-                             const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux);
+    // once by the caller (a list of rules fetches them once for all); inline
+    // in the loop of the rules, its only caller but VerifieRegle.
+    inline uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
+                                    const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux);
     // Files a new node (null: only releases the temporary list, answers 0).
     uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
                         SArbre** existant);

@@ -140,6 +140,74 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     return resultat;
 }
 
+// Inline in the loop of a pair's rules, where most of its calls are: the
+// pair's nodes and the installed services stay in registers from one rule to
+// the next (about 25 instructions a rule tried fewer).
+[[gnu::always_inline]] inline uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d,
+                                                                  bool* condition, const ServicesAnalyseur& s,
+                                                                  const TableDrapeauxFonctions* drapeaux)
+{
+    if (condition != nullptr) *condition = false;
+    const uint16_t f = r->fonction;
+    const bool gauche = r->teteAGauche != 0;
+    // 1. A unique function is taken once.
+    if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
+    // 2-3. Vetoes around the mark test.
+    if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    // 6, asked first. Unless the completion of step 5 has work to do before
+    // it, the coordination test reads nothing the steps between change, and
+    // those steps only read: a pair it refuses is refused here, without them.
+    const bool completeEllipse = !EstEnModeEllipse() && f == 2 && gauche && !CompletionEllipseSansEffet(h, d);
+    // Neither node on a coordination list, for another function than the
+    // conjunct's, the test has nothing to refuse.
+    const bool sansCoordination =
+        f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
+    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
+    if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
+    if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
+    if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
+    // 4. Required marks.
+    if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
+    // 5. A further conjunct may complete the gapped ones first.
+    if (completeEllipse) {
+        CompleteEllipse(h, d, r);
+        // 6. Coordinations.
+        if (!TesteCoordination(h, d, r)) return 0;
+    }
+    // 7. Last veto and the rule's condition.
+    if (f != 9) {
+        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f)) return 0;
+        const bool aCondition = r->condition != nullptr;
+        if (condition != nullptr) *condition = aCondition;
+        if (aCondition && !h->VerifieConditionRegle(r, d)) return 0;
+    }
+    // 8. Extra weight check: an existing combination of the pair refuses.
+    if (r->AVerificationPoids() && !EstEnModeEllipse()) {
+        uint32_t w = static_cast<uint32_t>(d->DonnePoids()) * monCandidat.facteurPoids / 128u;
+        if (r->facteurPoids != 0) w = w * r->facteurPoids / 128u;
+        const uint8_t poids = static_cast<uint8_t>(w > 255 ? 255 : w);
+        SArbre* existant = gauche ? ChercheCombinaisonSurBord(h, h, d, poids, 1, f, true)
+                                  : ChercheCombinaisonExistanteGauche(h, h, d, poids, 1, f);
+        if (existant != nullptr) return 0;
+    }
+    // 9. Functions with builders of their own.
+    const uint8_t avecCondition = condition != nullptr && *condition ? 1 : 0;
+    switch (f) {
+        // The head's cooccurrences with the dependant, each open kind tried.
+        case 9: EssaieCooccurrences(h, d, r, monTas.get(), monModeEllipse, nullptr); return 0;
+        // The head's right children re-attached to the dependant.
+        case 10: RattacheFilsDroits(h, d, r, monTas.get(), avecCondition); return 0;
+        // The dependant re-attached under the head's verbal right children.
+        case 11: AppliqueRattachements(h, d, r, monTas.get(), avecCondition); return 0;
+        case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
+        case 54: {
+            if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), avecCondition);
+            return 0;
+        }
+        default: return 1;
+    }
+}
+
 uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset)
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
@@ -290,70 +358,6 @@ void Analyseur::LisPartenaires(const Liste* liste, PartenairesLus& lus)
 uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition)
 {
     return VerifieRegleAvec(r, h, d, condition, DonneServicesAnalyseur(), DonneTableDrapeauxFonctions());
-}
-
-uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d, bool* condition,
-                                    const ServicesAnalyseur& s, const TableDrapeauxFonctions* drapeaux)
-{
-    if (condition != nullptr) *condition = false;
-    const uint16_t f = r->fonction;
-    const bool gauche = r->teteAGauche != 0;
-    // 1. A unique function is taken once.
-    if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
-    // 2-3. Vetoes around the mark test.
-    if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
-    // 6, asked first. Unless the completion of step 5 has work to do before
-    // it, the coordination test reads nothing the steps between change, and
-    // those steps only read: a pair it refuses is refused here, without them.
-    const bool completeEllipse = !EstEnModeEllipse() && f == 2 && gauche && !CompletionEllipseSansEffet(h, d);
-    // Neither node on a coordination list, for another function than the
-    // conjunct's, the test has nothing to refuse.
-    const bool sansCoordination =
-        f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
-    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
-    if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
-    // 4. Required marks.
-    if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
-    // 5. A further conjunct may complete the gapped ones first.
-    if (completeEllipse) {
-        CompleteEllipse(h, d, r);
-        // 6. Coordinations.
-        if (!TesteCoordination(h, d, r)) return 0;
-    }
-    // 7. Last veto and the rule's condition.
-    if (f != 9) {
-        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f)) return 0;
-        const bool aCondition = r->condition != nullptr;
-        if (condition != nullptr) *condition = aCondition;
-        if (aCondition && !h->VerifieConditionRegle(r, d)) return 0;
-    }
-    // 8. Extra weight check: an existing combination of the pair refuses.
-    if (r->AVerificationPoids() && !EstEnModeEllipse()) {
-        uint32_t w = static_cast<uint32_t>(d->DonnePoids()) * monCandidat.facteurPoids / 128u;
-        if (r->facteurPoids != 0) w = w * r->facteurPoids / 128u;
-        const uint8_t poids = static_cast<uint8_t>(w > 255 ? 255 : w);
-        SArbre* existant = gauche ? ChercheCombinaisonSurBord(h, h, d, poids, 1, f, true)
-                                  : ChercheCombinaisonExistanteGauche(h, h, d, poids, 1, f);
-        if (existant != nullptr) return 0;
-    }
-    // 9. Functions with builders of their own.
-    const uint8_t avecCondition = condition != nullptr && *condition ? 1 : 0;
-    switch (f) {
-        // The head's cooccurrences with the dependant, each open kind tried.
-        case 9: EssaieCooccurrences(h, d, r, monTas.get(), monModeEllipse, nullptr); return 0;
-        // The head's right children re-attached to the dependant.
-        case 10: RattacheFilsDroits(h, d, r, monTas.get(), avecCondition); return 0;
-        // The dependant re-attached under the head's verbal right children.
-        case 11: AppliqueRattachements(h, d, r, monTas.get(), avecCondition); return 0;
-        case 13: ConstruitFonction13(h, d, r, monTas.get(), monModeEllipse); return 0;
-        case 54: {
-            if (s.construitSpecial != nullptr) s.construitSpecial(f, h, d, r, monTas.get(), avecCondition);
-            return 0;
-        }
-        default: return 1;
-    }
 }
 
 // ---------------------------------------------------------------------------
