@@ -1126,37 +1126,38 @@ enum class Portee { Partages, Tete, Queue, Apres };
 
 }  // namespace
 
-#define ELVORIN_PORTEE_BOUCLE(portee, corps)                     \
-    do {                                                         \
-        const int premiere = PremiereEntreeCoordonne();          \
-        const int derniere = DerniereEntreeCoordonne();          \
-        switch (portee) {                                        \
-            case Portee::Partages:                               \
-                for (int e = 0; e < monNbFils; ++e) {            \
-                    if (!EstPartage(mesFils[e])) continue;       \
-                    const typFils& x = mesFils[e];               \
-                    corps                                        \
-                }                                                \
-                break;                                           \
-            case Portee::Tete:                                   \
-                for (int e = 0; e < premiere; ++e) {             \
-                    const typFils& x = mesFils[e];               \
-                    corps                                        \
-                }                                                \
-                break;                                           \
-            case Portee::Queue:                                  \
-                for (int e = monNbFils - 1; e > derniere; --e) { \
-                    const typFils& x = mesFils[e];               \
-                    corps                                        \
-                }                                                \
-                break;                                           \
-            case Portee::Apres:                                  \
-                for (int e = derniere + 1; e < monNbFils; ++e) { \
-                    const typFils& x = mesFils[e];               \
-                    corps                                        \
-                }                                                \
-                break;                                           \
-        }                                                        \
+// The bounds are walked for the scans that read them only: the head scan
+// stops at the first conjunct, the tail scans start after the last one, and
+// the scan of the shared children reads every entry (both walks only read).
+#define ELVORIN_PORTEE_BOUCLE(portee, corps)                                                           \
+    do {                                                                                               \
+        switch (portee) {                                                                              \
+            case Portee::Partages:                                                                     \
+                for (int e = 0; e < monNbFils; ++e) {                                                  \
+                    if (!EstPartage(mesFils[e])) continue;                                             \
+                    const typFils& x = mesFils[e];                                                     \
+                    corps                                                                              \
+                }                                                                                      \
+                break;                                                                                 \
+            case Portee::Tete:                                                                         \
+                for (int e = 0, premiere = PremiereEntreeCoordonne(); e < premiere; ++e) {             \
+                    const typFils& x = mesFils[e];                                                     \
+                    corps                                                                              \
+                }                                                                                      \
+                break;                                                                                 \
+            case Portee::Queue:                                                                        \
+                for (int e = monNbFils - 1, derniere = DerniereEntreeCoordonne(); e > derniere; --e) { \
+                    const typFils& x = mesFils[e];                                                     \
+                    corps                                                                              \
+                }                                                                                      \
+                break;                                                                                 \
+            case Portee::Apres:                                                                        \
+                for (int e = DerniereEntreeCoordonne() + 1; e < monNbFils; ++e) {                      \
+                    const typFils& x = mesFils[e];                                                     \
+                    corps                                                                              \
+                }                                                                                      \
+                break;                                                                                 \
+        }                                                                                              \
     } while (0)
 
 // S1: the first shared child of the scope with function f, else the current

@@ -1248,3 +1248,81 @@ TEST_F(CoordinationEssai, PorteurDesFilsCommeLeNoeudDesFils)
         }
     }
 }
+
+namespace {
+
+// The scans of a coordination's own entries read, for a search on the left,
+// the entries before its first conjunct, for one on the right those after
+// its last, and for a search on either side every entry but the conjuncts;
+// none found, the current conjunct answers. The searches against that walk,
+// written out over the entries, with shared children on both sides, for every
+// focus.
+SArbre* FilsAttendu(Coordonnant* k, uint16_t f, int cote)
+{
+    const typFils* e = k->DonneEntrees();
+    const int n = k->DonneNbFils();
+    int premiere = 0;
+    while (premiere < n && e[premiere].maFonction != 2) ++premiere;
+    int derniere = n - 1;
+    while (derniere >= 0 && e[derniere].maFonction != 2) --derniere;
+    if (cote == 0) {
+        for (int i = 0; i < n; ++i)
+            if (e[i].maFonction != 2 && e[i].maFonction == f) return e[i].monFils;
+    } else if (cote < 0) {
+        for (int i = 0; i < premiere; ++i)
+            if (e[i].maFonction == f) return e[i].monFils;
+    } else {
+        for (int i = n - 1; i > derniere; --i)
+            if (e[i].maFonction == f) return e[i].monFils;
+    }
+    SArbre* courant = k->DonneCoordonneCourant();
+    if (courant == nullptr) return nullptr;
+    if (cote == 0) return courant->DonneFilsDeFonction(f);
+    return cote < 0 ? courant->DonneFilsGaucheDeFonction(f) : courant->DonneFilsDroitDeFonction(f);
+}
+
+TEST_F(CoordinationEssai, PorteesDesRecherchesDeFilsPartages)
+{
+    SArbre* b = Feuille(45, 3, 4);
+    SArbre* objetB = Feuille(51, 4, 5);
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* bo = new (&tas) SArbre(b, objetB, 40, 0, false, false, false, false, &tas);
+    Coordonnant* c = Coordination({Feuille(45, 1, 2), bo}, {155});
+    ASSERT_NE(c, nullptr);
+    // A shared child on the left, then two on the right.
+    candidat.Reinitialise();
+    candidat.categorie = 34;
+    SArbre* les = Feuille(110, 0, 1);
+    Coordonnant* d = C(new (&tas) Coordonnant(c, les, 110, 1, true, false, false, false, 2, &tas));
+    ASSERT_NE(d, nullptr);
+    SArbre* pause = Feuille(184, 5, 6);
+    Coordonnant* e = C(d->AttacheSansEtendre(pause, 294, &tas));
+    ASSERT_NE(e, nullptr);
+    SArbre* apres = Feuille(51, 6, 7);
+    RegleBinaire r{};
+    r.fonction = 41;
+    Coordonnant* g = C(e->AttacheSelonRegle(apres, &r, &tas, 0));
+    ASSERT_NE(g, nullptr);
+    int vus = 0;
+    for (Coordonnant* k : {c, d, e, g}) {
+        for (int i = -1; i < k->DonneNbCoordonnes(); ++i) {
+            if (i >= 0) k->Focalise(i);
+            for (const uint16_t f : {2, 3, 24, 40, 41, 110, 155, 294}) {
+                EXPECT_EQ(k->DonneFilsDeFonctionCoordination(f), FilsAttendu(k, f, 0)) << f << " " << i;
+                EXPECT_EQ(k->DonneFilsGaucheDeFonctionCoordination(f), FilsAttendu(k, f, -1)) << f << " " << i;
+                EXPECT_EQ(k->DonneFilsDroitDeFonctionCoordination(f), FilsAttendu(k, f, 1)) << f << " " << i;
+                vus += FilsAttendu(k, f, 0) != nullptr;
+            }
+            if (i >= 0) k->Relache();
+        }
+    }
+    // The walk found the shared children and the conjuncts' own.
+    EXPECT_GT(vus, 0);
+    EXPECT_EQ(g->DonneFilsGaucheDeFonctionCoordination(110), les);
+    EXPECT_EQ(g->DonneFilsDroitDeFonctionCoordination(41), apres);
+    EXPECT_EQ(g->DonneFilsDroitDeFonctionCoordination(294), pause);
+    EXPECT_EQ(g->DonneFilsGaucheDeFonctionCoordination(41), nullptr);
+}
+
+}  // namespace
