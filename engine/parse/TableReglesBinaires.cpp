@@ -2,45 +2,68 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/lexicon/Installations.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ReglesBinairesEssai.h"
 
 namespace {
-std::atomic<const RegleBinaire*> gRegles{nullptr};
-// Bumped at every install, so that a thread's count of the rules is never
-// kept for another table set at the same address.
-std::atomic<std::uint64_t> gInstallations{0};
+
+// A table as installed, with the number of its rules counted once then: the
+// parse asks for the count at every run of rules of a pair (about 600,000
+// times for 200 sentences), and reads it here with one load.
+struct TableInstallee {
+    const RegleBinaire* regles;
+    std::size_t nb;
+};
+
+std::size_t CompteRegles(const RegleBinaire* r)
+{
+    std::size_t n = 0;
+    while (!r[n].EstFinDeTable()) ++n;
+    return n;
+}
+
+std::atomic<const TableInstallee*> gInstallee{nullptr};
+
+// Every table installed stays readable, to the end of the process: a parse
+// on another thread may hold the one an install replaces.
+std::mutex gMutexInstallees;
+std::vector<std::unique_ptr<TableInstallee>>& Installees()
+{
+    static auto* installees = new std::vector<std::unique_ptr<TableInstallee>>;
+    return *installees;
+}
+
+// Out of line: the look-up of the installed table saves no register for it.
+[[gnu::noinline]] const TableInstallee& TableEssai()
+{
+    static const TableInstallee essai{DonneReglesBinairesEssai(), CompteRegles(DonneReglesBinairesEssai())};
+    return essai;
+}
+
 }  // namespace
 
 const RegleBinaire* DonneReglesBinaires(std::size_t* nb)
 {
-    const std::uint64_t installation = gInstallations.load(std::memory_order_acquire);
-    const RegleBinaire* r = gRegles.load(std::memory_order_acquire);
-    if (r == nullptr) r = DonneReglesBinairesEssai();
-    if (nb != nullptr) {
-        // The parse asks for the count at every run of rules of a pair: each
-        // thread counts a table once rather than walking its 1,800 rules
-        // every time.
-        thread_local const RegleBinaire* compte = nullptr;
-        thread_local std::uint64_t installationComptee = 0;
-        thread_local std::size_t nbCompte = 0;
-        if (r != compte || installation != installationComptee) {
-            std::size_t n = 0;
-            while (!r[n].EstFinDeTable()) ++n;
-            compte = r;
-            installationComptee = installation;
-            nbCompte = n;
-        }
-        *nb = nbCompte;
-    }
-    return r;
+    const TableInstallee* t = gInstallee.load(std::memory_order_acquire);
+    if (t == nullptr) t = &TableEssai();
+    if (nb != nullptr) *nb = t->nb;
+    return t->regles;
 }
 
 void InstalleReglesBinaires(const RegleBinaire* regles)
 {
     NoteInstallation("InstalleReglesBinaires", regles != nullptr);
-    gRegles.store(regles, std::memory_order_release);
-    gInstallations.fetch_add(1, std::memory_order_acq_rel);
+    if (regles == nullptr) {
+        gInstallee.store(nullptr, std::memory_order_release);
+        return;
+    }
+    auto table = std::make_unique<TableInstallee>(TableInstallee{regles, CompteRegles(regles)});
+    const std::lock_guard<std::mutex> verrou(gMutexInstallees);
+    gInstallee.store(table.get(), std::memory_order_release);
+    Installees().push_back(std::move(table));
 }

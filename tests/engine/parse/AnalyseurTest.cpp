@@ -1605,3 +1605,37 @@ TEST(TableReglesBinairesInstallee, TheCountFollowsEveryInstall)
     EXPECT_EQ(DonneReglesBinaires(&nbEssai), DonneReglesBinairesEssai());
     EXPECT_GT(nbEssai, 1u);
 }
+
+// The count read against the walk of the table to its ending record, for
+// tables of every length from 0 to 40 installed one after another, on this
+// thread and on another one started after each install.
+TEST(TableReglesBinairesInstallee, TheCountIsTheWalkOfTheTableOnEveryThread)
+{
+    const auto marche = [](const RegleBinaire* r) {
+        std::size_t n = 0;
+        while (!r[n].EstFinDeTable()) ++n;
+        return n;
+    };
+    std::vector<RegleBinaire> regles(41, RegleBinaire{RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, nullptr});
+    for (std::size_t longueur = 0; longueur <= 40; ++longueur) {
+        regles[longueur] = RegleBinaire{0, 0, 0, 0, 0, 0, nullptr};
+        InstalleReglesBinaires(regles.data());
+        std::size_t nb = 99;
+        EXPECT_EQ(DonneReglesBinaires(&nb), regles.data());
+        EXPECT_EQ(nb, marche(regles.data())) << longueur;
+        EXPECT_EQ(nb, longueur);
+        std::size_t nbFil = 99;
+        const RegleBinaire* lue = nullptr;
+        std::thread fil([&] { lue = DonneReglesBinaires(&nbFil); });
+        fil.join();
+        EXPECT_EQ(lue, regles.data());
+        EXPECT_EQ(nbFil, longueur);
+        regles[longueur] = RegleBinaire{RegleBinaire::Categories(151, 108, 0), 270, 0, 0, 0, 0, nullptr};
+    }
+    InstalleReglesBinaires(nullptr);
+    std::size_t nbEssai = 0;
+    EXPECT_EQ(DonneReglesBinaires(&nbEssai), DonneReglesBinairesEssai());
+    EXPECT_EQ(nbEssai, marche(DonneReglesBinairesEssai()));
+    // Without a count asked, the table alone.
+    EXPECT_EQ(DonneReglesBinaires(), DonneReglesBinairesEssai());
+}
