@@ -5,18 +5,23 @@
 namespace {
 
 thread_local CandidatArbre tCandidatDefaut;
-thread_local CandidatArbre* tCandidat = nullptr;
 
 }  // namespace
 
-CandidatArbre* DonneCandidatCourant()
+namespace candidat_courant {
+
+thread_local constinit CandidatArbre* tCandidat = nullptr;
+
+CandidatArbre* DonneCandidatDefaut()
 {
-    return tCandidat != nullptr ? tCandidat : &tCandidatDefaut;
+    return &tCandidatDefaut;
 }
+
+}  // namespace candidat_courant
 
 void InstalleCandidatCourant(CandidatArbre* candidat)
 {
-    tCandidat = candidat;
+    candidat_courant::tCandidat = candidat;
 }
 
 void CandidatArbre::AlloueCandidatsSauves(std::size_t n)

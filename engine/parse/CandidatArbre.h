@@ -68,8 +68,21 @@ private:
     std::vector<EtatCandidat> mesCandidatsSauves;
 };
 
+namespace candidat_courant {
+// The candidate made current on this thread (null: none, the thread's default
+// state answers). Read inline: the conditions and builders ask for the
+// candidate about 2.5 million times for 200 sentences.
+extern thread_local constinit CandidatArbre* tCandidat;
+// The thread's default state.
+CandidatArbre* DonneCandidatDefaut();
+}  // namespace candidat_courant
+
 // The candidate state of the calling thread (never null).
-CandidatArbre* DonneCandidatCourant();
+inline CandidatArbre* DonneCandidatCourant()
+{
+    CandidatArbre* c = candidat_courant::tCandidat;
+    return c != nullptr ? c : candidat_courant::DonneCandidatDefaut();
+}
 // Makes `candidat` current on the calling thread (null: the thread's own
 // default state again). The caller keeps it alive while it is current.
 void InstalleCandidatCourant(CandidatArbre* candidat);

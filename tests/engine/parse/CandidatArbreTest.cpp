@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class CandidatEssai : public ::testing::Test {
@@ -125,6 +127,39 @@ TEST(CandidatParFil, SansCandidatInstalleLeFilALeSien)
     SauveCandidat(&e);
     EXPECT_EQ(e.categorie, 12);
     c->Reinitialise();
+}
+
+// The current candidate, read inline, follows every install on its thread
+// and only there: each thread's default state is its own and stays the same
+// object, an installed candidate is seen by its thread alone.
+TEST(CandidatParFil, LeCandidatCourantSuitChaqueInstallationDeSonFil)
+{
+    InstalleCandidatCourant(nullptr);
+    CandidatArbre* defaut = DonneCandidatCourant();
+    ASSERT_NE(defaut, nullptr);
+    CandidatArbre a;
+    CandidatArbre b;
+    for (CandidatArbre* installe : {&a, &b, static_cast<CandidatArbre*>(nullptr), &b, &a}) {
+        InstalleCandidatCourant(installe);
+        EXPECT_EQ(DonneCandidatCourant(), installe != nullptr ? installe : defaut);
+        CandidatArbre* duFil = nullptr;
+        CandidatArbre* installeDuFil = nullptr;
+        std::thread fil([&] {
+            duFil = DonneCandidatCourant();
+            InstalleCandidatCourant(&b);
+            installeDuFil = DonneCandidatCourant();
+            InstalleCandidatCourant(nullptr);
+        });
+        fil.join();
+        EXPECT_NE(duFil, nullptr);
+        EXPECT_NE(duFil, defaut);
+        EXPECT_NE(duFil, installe);
+        EXPECT_EQ(installeDuFil, &b);
+        // The thread's install left this one's as it was.
+        EXPECT_EQ(DonneCandidatCourant(), installe != nullptr ? installe : defaut);
+    }
+    InstalleCandidatCourant(nullptr);
+    EXPECT_EQ(DonneCandidatCourant(), defaut);
 }
 
 }  // namespace
