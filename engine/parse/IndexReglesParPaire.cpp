@@ -74,6 +74,8 @@ void IndexReglesParPaire::Vide()
     mesEntrees.clear();
     mesSeries.clear();
     mesPresences.clear();
+    mesSeriesToutesAGauche.clear();
+    mesSeriesToutesADroite.clear();
     monInverse = 0;
     monNbPaires = 0;
     monNbRegles = 0;
@@ -93,11 +95,14 @@ void IndexReglesParPaire::Enregistre(uint16_t gauche, uint16_t droite, uint32_t 
     if (gauche < kNbCategories && droite < kNbCategories) {
         const uint32_t bit = (static_cast<uint32_t>(gauche) << 10) | droite;
         mesPresences[bit >> 6] |= uint64_t{1} << (bit & 63u);
+        if (gauche == kToutes) mesSeriesToutesAGauche[droite] = offset;
+        if (droite == kToutes) mesSeriesToutesADroite[gauche] = offset;
     }
 }
 
 bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux)
 {
+    static_assert(kToutes == RegleBinaire::kToutesCategories);
     Vide();
     std::size_t nbRegles = 0;
     if (regles != nullptr)
@@ -151,6 +156,8 @@ bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMa
     monInverse = UINT64_MAX / mesEntrees.size() + 1;
     mesSeries.assign(triplets.size() + 1, 0);
     mesPresences.assign(kNbCategories * kNbCategories / 64, 0);
+    mesSeriesToutesAGauche.assign(kNbCategories, kAucuneSerie);
+    mesSeriesToutesADroite.assign(kNbCategories, kAucuneSerie);
 
     // 5. The runs.
     for (std::size_t i = 0; i < triplets.size(); ++i) {

@@ -38,6 +38,10 @@ public:
     uint32_t Cherche(uint16_t gauche, uint16_t droite) const
     {
         if (mesEntrees.empty()) return kAucuneSerie;
+        // The look-ups of the rules for any category on one side (two of the
+        // three a pair asks) read their own table.
+        if (gauche == kToutes && droite < kNbCategories) return mesSeriesToutesAGauche[droite];
+        if (droite == kToutes && gauche < kNbCategories) return mesSeriesToutesADroite[gauche];
         // Most pairs have no run (most any-category look-ups): the bit of
         // the pair answers them without a probe. A category beyond 10 bits
         // has no bit and is probed as before.
@@ -73,6 +77,8 @@ private:
     static constexpr uint32_t kPas[8] = {17, 29, 47, 61, 83, 113, 149, 191};
     // Categories on 10 bits: one presence bit per pair of them.
     static constexpr uint32_t kNbCategories = 1024;
+    // The category of the rules for any category (RegleBinaire::kToutesCategories).
+    static constexpr uint16_t kToutes = 1023;
 
     struct Entree {
         uint32_t cle;     // left << 10 | right; kCleVide when empty
@@ -96,6 +102,11 @@ private:
     // Bit (left << 10 | right): the pair has a run (kNbCategories² bits,
     // 128 KB, beside the table of the runs).
     std::vector<uint64_t> mesPresences;
+    // The run of (any category, right category) by the right one, of (left
+    // category, any category) by the left one: kAucuneSerie when none
+    // (kNbCategories words each).
+    std::vector<uint32_t> mesSeriesToutesAGauche;
+    std::vector<uint32_t> mesSeriesToutesADroite;
     uint64_t monInverse = 0;  // 2^64 / capacity, rounded up
     std::size_t monNbPaires = 0;
     std::size_t monNbRegles = 0;

@@ -120,6 +120,53 @@ TEST(IndexReglesParPaire, ToutesLesPairesCommeLesRegles)
     }
 }
 
+// The rules for any category on one side, or on both, among rules of plain
+// categories: every pair of categories finds the run the rules give it, the
+// any-category look-ups (read from their own tables) as the others.
+TEST(IndexReglesParPaire, LesReglesPourToutesCategoriesCommeLesAutres)
+{
+    std::mt19937 alea(20261232);
+    for (int essai = 0; essai < 3; ++essai) {
+        std::vector<RegleBinaire> regles;
+        std::vector<std::vector<uint16_t>> attendues(1024 * 1024);
+        const int nb = 200 * (essai + 1);
+        while (static_cast<int>(regles.size()) < nb) {
+            uint16_t t = static_cast<uint16_t>(alea() % 1023);
+            uint16_t d = static_cast<uint16_t>(alea() % 1023);
+            // One rule in three for any head, one in three for any dependant.
+            const uint32_t sorte = alea() % 9;
+            if (sorte < 3) t = R::kToutesCategories;
+            if (sorte >= 2 && sorte < 5) d = R::kToutesCategories;
+            if (EstClasseDeCategories(t) || EstClasseDeCategories(d)) continue;
+            const uint8_t gauche = static_cast<uint8_t>(alea() % 2);
+            const uint16_t g = gauche ? t : d, dr = gauche ? d : t;
+            attendues[static_cast<std::size_t>(g) << 10 | dr].push_back(static_cast<uint16_t>(regles.size()));
+            regles.push_back(Regle(t, d, 7, gauche));
+        }
+        regles.push_back(RegleBinaire{});
+        IndexReglesParPaire index;
+        ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+        int toutes = 0;
+        for (uint32_t g = 0; g < 1024; ++g)
+            for (uint32_t d = 0; d < 1024; ++d) {
+                const std::vector<uint16_t>& a = attendues[g << 10 | d];
+                std::vector<uint16_t> serie = Serie(index, static_cast<uint16_t>(g), static_cast<uint16_t>(d));
+                std::sort(serie.begin(), serie.end());
+                ASSERT_EQ(serie, a) << essai << " " << g << " " << d;
+                if (!a.empty() && (g == R::kToutesCategories || d == R::kToutesCategories)) ++toutes;
+            }
+        EXPECT_GT(toutes, 10) << essai;
+    }
+    // Emptied, the index answers none for them too.
+    IndexReglesParPaire index;
+    const std::vector<RegleBinaire> regles = {Regle(R::kToutesCategories, 45, 3), RegleBinaire{}};
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr));
+    EXPECT_NE(index.Cherche(R::kToutesCategories, 45), IndexReglesParPaire::kAucuneSerie);
+    index.Vide();
+    EXPECT_EQ(index.Cherche(R::kToutesCategories, 45), IndexReglesParPaire::kAucuneSerie);
+    EXPECT_EQ(index.Cherche(45, R::kToutesCategories), IndexReglesParPaire::kAucuneSerie);
+}
+
 TEST(IndexReglesParPaire, TableVideOuNulle)
 {
     IndexReglesParPaire index;
