@@ -80,8 +80,9 @@ constexpr uint64_t Bit(int n)
 }
 
 // A pair of none of the marks Analyseur::TesteMarques looks at, which it
-// passes (most pairs): asked inline before the test.
-bool SansMarquesTestees(SArbre* h, SArbre* d, bool teteAGauche)
+// passes (most pairs): asked inline before the test (forced: the loop of a
+// pair's rules, where the check is inline, is past the compiler's budget).
+[[gnu::always_inline]] inline bool SansMarquesTestees(SArbre* h, SArbre* d, bool teteAGauche)
 {
     if (!teteAGauche) return !h->AMarque(0x200000) && !h->AMarqueEtat(256) && !d->AMarque(0x800000 | 0x400000);
     return !h->AMarque(0x100000 | 0x100000000ULL | 0x1000000) && !h->AMarqueEtat(128) &&
