@@ -33,7 +33,9 @@ public:
     const typLien* DonneLien() const { return monLien; }
 
 private:
-    std::array<typLien, 24> mesLiensPile{};
+    // Left uninitialised (a walk's callbacks build one for every node they
+    // visit): only the records of the path are written and read.
+    std::array<typLien, 24> mesLiensPile;
     std::vector<typLien> mesLiensTas;
     const typLien* monLien = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/anaphore/AccordAnaphore.h"
+#include "engine/predicates/anaphore/CheminDeCadre.h"
 #include "engine/predicates/anaphore/ChoixAntecedent.h"
 #include "engine/predicates/anaphore/CollecteAntecedents.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
@@ -341,13 +342,13 @@ void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool conf
                             EnregistrementAntecedents* contexte)
 {
     if (noeud == nullptr || cadre == nullptr) return;
-    const CheminParcours chemin(cadre);
+    const CheminDeCadre chemin(cadre);
     TraiteNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
 }
 
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
 {
     if (cadre == nullptr || liste == nullptr) return;
-    const CheminParcours chemin(cadre);
+    const CheminDeCadre chemin(cadre);
     CollecteAntecedent(chemin.DonneMaillon(), liste, cellule);
 }
