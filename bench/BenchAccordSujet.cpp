@@ -1,15 +1,20 @@
 // The subject and verb agreement rule on one link of a real sentence (the
 // compiled lexicon's readings, the tree built by hand, the pass flag set):
 // an agreeing subject and verb, stopped once the link is weighed (goal: at
-// most 1 µs); a verb without the form its subject asks for, settled and
-// reported with its message (goal: at most 4 µs). The sentence is read
-// again, off the clock, every 1,000 reports.
+// most 1 µs); a verb in the wrong number put in its subject's and reported
+// with its message, and a verb without the form its subject asks for,
+// reported with its message (goal: at most 4 µs each), each pass on the
+// sentence read again off the clock. The rule's share of a whole analysis:
+// BenchPartAccordSujet.cpp.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
+#include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "bench/PhraseReelle.h"
 #include "engine/parse/SArbre.h"
@@ -28,6 +33,9 @@ struct Lien {
     Tas tas{1 << 16, 1 << 16};
     SArbre* verbe = nullptr;
     SArbre* sujet = nullptr;
+    Mot* motArticle = nullptr;
+    Mot* motNom = nullptr;
+    Mot* motVerbe = nullptr;
 
     Lien(const char* texte, const char* article, const char* nom, const char* forme, const char* infinitif)
     {
@@ -35,13 +43,19 @@ struct Lien {
         InstalleServicesRegles();
         phrase = std::make_unique<PhraseReelle>(texte);
         if (!phrase->erreur.empty()) return;
-        Mot* a = Lecture(article, 53);
-        Mot* n = Lecture(nom, 45);
-        Mot* v = Lecture(forme, 151, infinitif);
-        if (a == nullptr || n == nullptr || v == nullptr) return;
-        sujet = new (&tas) SArbre(n, &tas);
-        sujet->AjouteFilsEnTete(new (&tas) SArbre(a, &tas), 110, &tas, 1, 0);
-        verbe = new (&tas) SArbre(v, &tas);
+        motArticle = Lecture(article, 53);
+        motNom = Lecture(nom, 45);
+        motVerbe = Lecture(forme, 151, infinitif);
+        if (motArticle == nullptr || motNom == nullptr || motVerbe == nullptr) return;
+        Relie();
+    }
+    // The subject with its article and the verb, nodes built on the
+    // readings.
+    void Relie()
+    {
+        sujet = new (&tas) SArbre(motNom, &tas);
+        sujet->AjouteFilsEnTete(new (&tas) SArbre(motArticle, &tas), 110, &tas, 1, 0);
+        verbe = new (&tas) SArbre(motVerbe, &tas);
         verbe->AjouteFilsEnTete(sujet, 270, &tas, 1, 0);
         verbe->MetsPoids(128);
     }
@@ -78,27 +92,47 @@ void BM_SujetEtVerbeAccordes(benchmark::State& state)
 }
 BENCHMARK(BM_SujetEtVerbeAccordes);
 
+// A correction timed alone, on readings fresh from the lexical stage: the
+// rule settles the verb's word itself, and a second report of the same kind
+// on a word is not filed, so the sentence is read again (off the clock)
+// before every pass. Counted: the passes that raised a detection on the
+// verb's word (1 a pass when every pass reported).
+void MesureCorrection(benchmark::State& state, const char* texte, const char* article, const char* nom,
+                      const char* forme, const char* infinitif)
+{
+    std::int64_t signalements = 0;
+    for (auto _ : state) {
+        const auto lien = std::make_unique<Lien>(texte, article, nom, forme, infinitif);
+        if (lien->verbe == nullptr) {
+            state.SkipWithError("no compiled lexicon or no reading of the sentence");
+            return;
+        }
+        const auto debut = std::chrono::steady_clock::now();
+        lien->Applique();
+        const auto fin = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(fin - debut).count());
+        const Liste* l = lien->motVerbe->DonneListe(1);
+        if (l != nullptr && l->Debut != nullptr) ++signalements;
+    }
+    if (state.iterations() > 0)
+        state.counters["signalements_par_passage"] =
+            static_cast<double>(signalements) / static_cast<double>(state.iterations());
+}
+
+// The plural verb after a singular subject put in the singular, and the
+// disagreement raised.
+void BM_VerbeCorrigeSignale(benchmark::State& state)
+{
+    MesureCorrection(state, "Le chat dorment.", "le", "chat", "dorment", "dormir");
+}
+BENCHMARK(BM_VerbeCorrigeSignale)->Iterations(400)->UseManualTime()->Unit(benchmark::kNanosecond);
+
+// A verb without the form its subject asks for: the missing form reported.
 void BM_FormeVerbaleAbsenteSignalee(benchmark::State& state)
 {
-    auto lien = std::make_unique<Lien>("Les enfants faut partir.", "les", "enfants", "faut", "falloir");
-    if (lien->verbe == nullptr) {
-        state.SkipWithError("no compiled lexicon or no reading of the sentence");
-        return;
-    }
-    int n = 0;
-    for (auto _ : state) {
-        if (++n == 1000) {
-            state.PauseTiming();
-            lien = std::make_unique<Lien>("Les enfants faut partir.", "les", "enfants", "faut", "falloir");
-            n = 0;
-            state.ResumeTiming();
-        }
-        lien->verbe->MetsPoids(128);
-        lien->Applique();
-        benchmark::DoNotOptimize(lien->verbe->DonnePoids());
-    }
+    MesureCorrection(state, "Les enfants faut partir.", "les", "enfants", "faut", "falloir");
 }
-BENCHMARK(BM_FormeVerbaleAbsenteSignalee);
+BENCHMARK(BM_FormeVerbaleAbsenteSignalee)->Iterations(400)->UseManualTime()->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
