@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -287,6 +288,37 @@ TEST_F(AccordSujet, APluralImpersonalReadingIsDroppedUnlessTheVerbIsAlwaysImpers
         EXPECT_EQ(Premiere(v)->maCategorie, 433);
         ASSERT_EQ(Numeros(il), std::vector<int>{27});
         EXPECT_EQ(Premiere(il)->maCategorie, 433);
+    }
+}
+
+// «Le chat dorment» where the verb's token has a second reading like the
+// first (same category, number and persons): on a partial analysis (the
+// pass flag clear) the rule only asks whether the verb agrees with its
+// subject (the gentle query 487) and corrects nothing; with the pass flag
+// set it never asks, and corrects the verb.
+TEST_F(AccordSujet, TheQueryOfAVerbReadTwiceOnlyWithoutThePassFlag)
+{
+    for (const uint8_t passe : {0, 1}) {
+        SCOPED_TRACE("pass " + std::to_string(passe));
+        SArbre* nom = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4, .forme = "chat"}, 1, 1);
+        SArbre* le = A({.categorie = 53, .debut = 0, .genre = 1, .nombre = 1, .forme = "le"});
+        SArbre* chat = Reel(nom, le, 110);
+        SArbre* v = N<MotConjugable>(
+            {.categorie = 151, .debut = 2, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1, .forme = "dorment"});
+        Avec(v, chat, 270);
+        v->MetsPoids(128);
+        SArbre* autre =
+            N({.categorie = 151, .debut = 2, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1, .forme = "dorment"});
+        EnPhrase(3, {le, nom, v}, {autre->DonneNoyau()});
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, chat, 270, 0};
+        VerifieAccordSujet(&lien, v, chat, passe);
+        const std::vector<int> numeros = Numeros(v);
+        const bool requete = std::find(numeros.begin(), numeros.end(), 487) != numeros.end();
+        EXPECT_EQ(requete, passe == 0);
+        if (passe != 0) {
+            EXPECT_FALSE(numeros.empty());
+        }
     }
 }
 
