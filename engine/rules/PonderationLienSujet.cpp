@@ -373,16 +373,16 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             return;
         }
     }
-    // 7. A singular verb ending in «s» after a plural determiner: the verb
-    // is rather a noun of a group the subject does not reach.
+    // 7. A singular verb ending in «s» after a plural determiner (only
+    // plural, without trait 1066): the verb is rather a noun of a group the
+    // subject does not reach. The determiner's gender is not compared with
+    // the subject's: the test of that agreement is not given.
     if (SArbre::Precede(s, v) && !FinitOu(s, v) && s->DonneCategorie() != 113 && tete != nullptr && t == 1) {
         const char* forme = tete->DonneForme();
         std::size_t longueur = forme != nullptr ? std::char_traits<char>::length(forme) : 0;
         const bool finitParS = longueur > 0 && (forme[longueur - 1] == 's' || forme[longueur - 1] == 'S');
-        if (finitParS &&
-            v->ChercheMotPrecedent(
-                [](Mot* m, void*) { return MotEstDeterminant(m) && (m->DonneNombre() & 2) != 0 && !m->ATrait(1066); },
-                nullptr) != nullptr) {
+        if (finitParS && v->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminantPlurielSansTrait1066(m); },
+                                                nullptr) != nullptr) {
             if (!passe) {
                 rejete = true;
                 return;
