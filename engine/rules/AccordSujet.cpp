@@ -70,10 +70,25 @@ bool EstLexie(SArbre* n, uint16_t lexie)
     return m != nullptr && m->EstLexie(lexie);
 }
 
-bool AutreLectureLexie(SArbre* n, uint16_t lexie)
+// Whether another reading of N's head word over the same span is lexeme
+// 833, and whether one is lexeme 555: one walk of the readings.
+struct AutresLexies {
+    bool lexie833 = false;
+    bool lexie555 = false;
+};
+
+AutresLexies AutresLecturesLexies833Et555(SArbre* n)
 {
-    return n != nullptr &&
-           n->AAutreLectureMemeEtendue([](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
+    AutresLexies l;
+    n->AAutreLectureMemeEtendue(
+        [](Mot* m, void* a) {
+            auto* trouvees = static_cast<AutresLexies*>(a);
+            if (m->EstLexie(833)) trouvees->lexie833 = true;
+            if (m->EstLexie(555)) trouvees->lexie555 = true;
+            return trouvees->lexie833 && trouvees->lexie555;
+        },
+        &l);
+    return l;
 }
 
 void Pese(const typCadreNoeud* lien, int pourcentage)
@@ -199,14 +214,23 @@ bool NousVousSeulSujetPossible(SArbre* s, SArbre* n)
 SArbre* PronomSujetApresSubordonnee(SArbre* v, SArbre* n, SArbre* s)
 {
     const auto virgule = [](Mot* m, void*) { return m->DonneCategorie() == 184; };
-    if (s->DonneDebut() == 0 || s->ChercheMotPrecedent(&OuvreSubordonneeSujet, nullptr) == nullptr) return nullptr;
+    if (s->DonneDebut() == 0) return nullptr;
+    // The pronoun's own tests first (they read the node's children): the
+    // search of the conjunction walks the words before the subject.
+    bool conjonction = false;
+    bool cherchee = false;
     for (const int f : {fonction::objetDirect, 77}) {
         SArbre* pronom = v->DonneFilsGaucheDeFonction(static_cast<uint16_t>(f));
         if (pronom == nullptr || Noyau(pronom) == nullptr ||
             !(Noyau(pronom)->EstForme("vous") || Noyau(pronom)->EstForme("nous")) ||
-            pronom->DonneFin() != n->DonneDebutNoyau() || s->DonneFin() >= pronom->DonneDebut() ||
-            pronom->ChercheMotPrecedent(virgule, nullptr) == nullptr)
+            pronom->DonneFin() != n->DonneDebutNoyau() || s->DonneFin() >= pronom->DonneDebut())
             continue;
+        if (!cherchee) {
+            conjonction = s->ChercheMotPrecedent(&OuvreSubordonneeSujet, nullptr) != nullptr;
+            cherchee = true;
+        }
+        if (!conjonction) return nullptr;
+        if (pronom->ChercheMotPrecedent(virgule, nullptr) == nullptr) continue;
         if (NousVousSeulSujetPossible(pronom, n)) return pronom;
     }
     return nullptr;
@@ -274,7 +298,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     const bool f = passe != 0;
     int16_t p = 0;
     // 2, 3. A verb that may be another word after a number.
-    if (AutreLectureLexie(n, 833)) {
+    const AutresLexies autres = AutresLecturesLexies833Et555(n);
+    if (autres.lexie833) {
         // A cardinal other than lexeme 1137, and neither a number of word
         // category 70 nor one of category 71 without a value.
         const uint16_t categorie = s->DonneNoyau() != nullptr ? s->DonneNoyau()->DonneCategorie() : 0;
@@ -284,7 +309,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         SArbre* droit = s->DonneFilsDroitDeFonction(41);
         if (droit != nullptr && droit->EstImmediatementAvant(n)) return;
     }
-    if (AutreLectureLexie(n, 555)) {
+    if (autres.lexie555) {
         if (s->EstCardinal() || AFilsCardinal(s) || s->DonneCategorie() == 89) return;
     }
     // 4.
@@ -322,7 +347,7 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
         AccordeEnNombre(i, o == 2 ? 2 : 1, true);
         return;
     }
-    // 9. A negative word as the subject of «avoir».
+    // 9. A negative word as the subject of «être».
     if (tete->EstLexie(lexie::etre) && EstLexie(s, 964) && s->SansFilsSignificatif(false)) {
         if (s->DonneNombre() != 1) {
             AccordeEnNombre(s, 1, true);
@@ -352,10 +377,9 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
     }
     // 10. The agreement source.
     SArbre* a = s;
-    SArbre* antecedent = nullptr;
-    const CheminParcours chemin(lien);
     if (s->DonneCategorie() == 128 || (f && CategorieMot(s) == 142)) {
-        antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
+        const CheminParcours chemin(lien);
+        SArbre* antecedent = DonneAntecedentPronomRelatif(chemin.DonneMaillon());
         if (antecedent != nullptr && antecedent != s && Noyau(antecedent) != nullptr &&
             !Noyau(antecedent)->AIndicateurs(kAntecedentDiscordant))
             a = antecedent;
@@ -499,7 +523,8 @@ void VerifieAccordSujet(const typCadreNoeud* lien, SArbre* v, SArbre* s, uint8_t
             SignaleDesaccordSujetVerbe(n, s, t, 0);
         }
     } else {
-        if (CategorieMot(s) == 128 && DonneAntecedentPronomRelatif(chemin.DonneMaillon()) == nullptr) return;
+        if (CategorieMot(s) == 128 && DonneAntecedentPronomRelatif(CheminParcours(lien).DonneMaillon()) == nullptr)
+            return;
         if (CategorieMot(s) == 122 && vn == 2) {
             SArbre* attribut = v->DonneFilsDeFonction(fonction::attributDuSujet);
             bool singulier = v->AMarque(2);

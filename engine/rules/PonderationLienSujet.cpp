@@ -127,12 +127,6 @@ void IgnoreOuDix(bool passe, bool& ignore, int16_t& penalite)
         ignore = true;
 }
 
-bool AutreLectureLexie(SArbre* n, uint16_t lexie)
-{
-    return n != nullptr &&
-           n->AAutreLectureMemeEtendue([](Mot* m, void* a) { return m->EstLexie(*static_cast<uint16_t*>(a)); }, &lexie);
-}
-
 bool AutreLectureSansTraitsNiSorte(SArbre* n)
 {
     return n != nullptr &&
@@ -180,8 +174,10 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     if (lien == nullptr || a == nullptr || v == nullptr || n == nullptr) return;
     SArbre* s = lien->monNoeud;
     if (s == nullptr) return;
-    // 1. A verb that may also be one of two other words.
-    if (AutreLectureLexie(n, 555) || AutreLectureLexie(n, lexie::entre)) {
+    // 1. A verb that may also be one of two other words (one walk of the
+    // readings for both).
+    if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstLexie(555) || m->EstLexie(lexie::entre); },
+                                    nullptr)) {
         if (!passe) {
             rejete = true;
             return;
@@ -228,11 +224,13 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
             rejete = true;
         }
     }
-    // 7. A subject placed after its verb.
+    // 7. A subject placed after its verb. The exemption of a subject whose
+    // word has bit 4 of its second indicator byte waits for the readings to
+    // keep that byte: no subject has it here.
     if (SArbre::Precede(v, s)) ignore = !passe;
     // 8. The subject's determiner.
     if (SArbre* r = s->DonneFilsGaucheDeFonction(fonction::determinant)) {
-        if (!s->EstEnDebutDePhrase() && EstDeterminantATrait1064EtNombre(r, 2)) ignore = !passe;
+        if (EstDeterminantATrait1064EtNombre(r, 2) && !s->EstEnDebutDePhrase()) ignore = !passe;
         const uint16_t c = CategorieMot(r);
         if ((c == 55 || c == 57) && Noyau(r)->ExisteAutreLectureDeCategorie(45) &&
             a->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminant(m); }, nullptr) != nullptr)
@@ -269,8 +267,8 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
         }
     }
     // 10. A coordinating word right before the source.
-    if (a->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr &&
-        CategorieMot(s) != 113)
+    if (CategorieMot(s) != 113 &&
+        a->ChercheMotPrecedent([](Mot* m, void*) { return EstMotCoordonnant(m); }, nullptr) != nullptr)
         ignore = !passe;
     // 11.
     if (EstLexie541PasseSimpleApresComplement(n)) {
@@ -283,6 +281,12 @@ void PondereLienSujet(const typCadreNoeud* lien, SArbre* a, SArbre* v, SArbre* n
     if (SArbre* r = n->DonneFilsDeFonction(258)) {
         if (r->DonneNombre() == n->DonneNombre() && r->DonnePersonnes() == n->DonnePersonnes()) ignore = !passe;
     }
+    // 13. A left child of function 129 that is not acceptable rejects the
+    // link: the acceptance test is known only for node category 463 (with
+    // an attribute of category 116, 125, 126 or of class 632 or 633), not
+    // for the other categories, placed by position; it waits for that test,
+    // and every such child is taken as acceptable meanwhile (nothing is
+    // rejected).
     // 14. «ai» with another subject than a first person singular.
     if (EstLexie185PremiereSingulier(v) && (a->DonnePersonnes() != 1 || a->DonneNombre() != 1)) {
         rejete = true;
@@ -369,16 +373,16 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             return;
         }
     }
-    // 7. A singular verb ending in «s» after a plural determiner: the verb
-    // is rather a noun of a group the subject does not reach.
+    // 7. A singular verb ending in «s» after a plural determiner (only
+    // plural, without trait 1066): the verb is rather a noun of a group the
+    // subject does not reach. The determiner's gender is not compared with
+    // the subject's: the test of that agreement is not given.
     if (SArbre::Precede(s, v) && !FinitOu(s, v) && s->DonneCategorie() != 113 && tete != nullptr && t == 1) {
         const char* forme = tete->DonneForme();
         std::size_t longueur = forme != nullptr ? std::char_traits<char>::length(forme) : 0;
         const bool finitParS = longueur > 0 && (forme[longueur - 1] == 's' || forme[longueur - 1] == 'S');
-        if (finitParS &&
-            v->ChercheMotPrecedent(
-                [](Mot* m, void*) { return MotEstDeterminant(m) && (m->DonneNombre() & 2) != 0 && !m->ATrait(1066); },
-                nullptr) != nullptr) {
+        if (finitParS && v->ChercheMotPrecedent([](Mot* m, void*) { return MotEstDeterminantPlurielSansTrait1066(m); },
+                                                nullptr) != nullptr) {
             if (!passe) {
                 rejete = true;
                 return;
@@ -390,7 +394,10 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
         }
     }
     // 8. A subject and verb right after each other that read better as an
-    // adjective and a noun of the other number.
+    // adjective and a noun of the other number. The noun readings' test
+    // (MotEstNomPlurielNonMarque, MotEstNomSingulierNonMarque: a written
+    // form equal to its built form) waits for the built form's comparison
+    // and answers false meanwhile: nothing is rejected here yet.
     if (EstLectureIgnoree(tete) && FinitOu(s, v)) {
         const auto autre = [](SArbre* n, bool (*test)(const Mot*)) {
             return n->AAutreLectureMemeEtendue(
@@ -485,7 +492,10 @@ void PondereLienSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, const ty
             return;
         }
     }
-    // 11.6
+    // 11.6 A noun after the verb whose determiner disagrees with the verb.
+    // EstDeterminantDiscordantApresVerbe waits for the kinds of readings it
+    // compares (the verb's, the noun's and the determiner's further kinds)
+    // and answers false meanwhile: nothing is rejected here yet.
     if (EstDeterminantDiscordantApresVerbe(n, s)) {
         rejete = true;
         return;

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/rules/ReglementSujetVerbe.h"
 #include "engine/rules/regles/ReglesDeFonctions.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
@@ -46,6 +48,13 @@ protected:
 
 // A fixture verb that has every person and number.
 class MotConjugable : public MotAccordEssai {
+public:
+    bool PeutSeConjuguer(uint16_t, uint16_t) const override { return true; }
+};
+
+// A fixture verb that has every person and number and keeps the number and
+// person put on it.
+class VerbeConjugable : public MotAccordEssai {
 public:
     bool PeutSeConjuguer(uint16_t, uint16_t) const override { return true; }
 };
@@ -163,6 +172,152 @@ TEST_F(AccordSujet, ThePronounAfterASubordinateClauseIsTheMainVerbsSubject)
         } else {
             EXPECT_TRUE(Numeros(verbe).empty());
             EXPECT_EQ(v->DonnePersonnes(), 4);
+        }
+    }
+}
+
+// «il» (known lexeme 200), masculine singular, before a plural verb of the
+// third person, the subject a fixture word that may take either number. The
+// verb is the side corrected (made singular, the disagreement on it) when its
+// head word has trait 2663 and it is in the indicative imperfect or in the
+// subjunctive present; otherwise the subject is made plural (27 on the
+// subject, the verb as it was). With correction off nothing is settled or
+// raised: the disagreement flag is set where the verb would be corrected, a
+// null flag is written through a local.
+TEST_F(AccordSujet, TheSettlementOfIlBeforeAPluralVerb)
+{
+    struct Cas {
+        const char* quoi;
+        bool trait;
+        uint16_t modes, temps;
+        bool verbeCorrige;
+    };
+    const Cas cas[] = {
+        {"trait 2663, imperfect", true, 1, 2, true},
+        {"trait 2663, subjunctive present", true, 2, 1, true},
+        {"trait 2663, present", true, 1, 1, false},
+        {"no trait, imperfect", false, 1, 2, false},
+    };
+    for (const Cas& c : cas)
+        for (const int applique : {1, 0, -1}) {
+            SCOPED_TRACE(std::string(c.quoi) + (applique == 1   ? ", applied"
+                                                : applique == 0 ? ", not applied"
+                                                                : ", not applied, no flag"));
+            SArbre* il =
+                A({.categorie = 113, .lexie = 200, .debut = 0, .genre = 1, .nombre = 1, .personnes = 4, .forme = "il"},
+                  1, 1, true);
+            SArbre* v =
+                N<VerbeConjugable>({.categorie = 151,
+                                    .traits = c.trait ? std::vector<TraitLexie>{T(2663)} : std::vector<TraitLexie>{},
+                                    .debut = 1,
+                                    .nombre = 2,
+                                    .personnes = 4,
+                                    .modes = c.modes,
+                                    .temps = c.temps,
+                                    .forme = "mangeaient"});
+            Avec(v, il, 270);
+            bool manque = false;
+            bool desaccord = false;
+            AccordeSujetEtVerbe(il, nullptr, v, v, false, manque, applique == 1, applique == -1 ? nullptr : &desaccord);
+            EXPECT_FALSE(manque);
+            if (applique != 1) {
+                EXPECT_EQ(desaccord, applique == 0 && c.verbeCorrige);
+                EXPECT_EQ(v->DonneNombre(), 2);
+                EXPECT_EQ(il->DonneNombre(), 1);
+                EXPECT_TRUE(Numeros(v).empty());
+                EXPECT_TRUE(Numeros(il).empty());
+                continue;
+            }
+            EXPECT_FALSE(desaccord);
+            if (c.verbeCorrige) {
+                EXPECT_EQ(v->DonneNombre(), 1);
+                EXPECT_EQ(il->DonneNombre(), 1);
+                EXPECT_FALSE(Numeros(v).empty());
+                EXPECT_TRUE(Numeros(il).empty());
+            } else {
+                EXPECT_EQ(v->DonneNombre(), 2);
+                EXPECT_EQ(il->DonneNombre(), 2);
+                EXPECT_TRUE(Numeros(v).empty());
+                EXPECT_EQ(Numeros(il), std::vector<int>{27});
+            }
+        }
+}
+
+// «Ils mangent» read as an impersonal construction (the mark 0x10 on the
+// verb): a plural «il» and a plural verb drop the analysis (weight 0) on a
+// partial analysis, unless the verb's head word has trait 2670 (always
+// impersonal) or the pass flag is set; then the verb is put in the singular
+// and the plural logical subject reported (27, category 433, on each), the
+// weight kept.
+TEST_F(AccordSujet, APluralImpersonalReadingIsDroppedUnlessTheVerbIsAlwaysImpersonal)
+{
+    struct Cas {
+        bool trait;
+        uint8_t passe;
+        bool ecarte;
+    };
+    for (const Cas& c : {Cas{false, 0, true}, Cas{true, 0, false}, Cas{false, 1, false}}) {
+        SCOPED_TRACE(std::string(c.trait ? "trait 2670" : "no trait") + ", pass " + std::to_string(c.passe));
+        SArbre* il =
+            A({.categorie = 113, .lexie = 200, .debut = 0, .genre = 1, .nombre = 2, .personnes = 4, .forme = "ils"}, 1,
+              2, true);
+        SArbre* v =
+            N<VerbeConjugable>({.categorie = 151,
+                                .traits = c.trait ? std::vector<TraitLexie>{T(2670)} : std::vector<TraitLexie>{},
+                                .debut = 1,
+                                .nombre = 2,
+                                .personnes = 4,
+                                .modes = 1,
+                                .temps = 1,
+                                .marques = 0x10,
+                                .forme = "mangent"});
+        Avec(v, il, 270);
+        v->MetsPoids(128);
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, il, 270, 0};
+        VerifieAccordSujet(&lien, v, il, c.passe);
+        if (c.ecarte) {
+            EXPECT_EQ(v->DonnePoids(), 0);
+            EXPECT_TRUE(Numeros(v).empty());
+            EXPECT_TRUE(Numeros(il).empty());
+            continue;
+        }
+        EXPECT_EQ(v->DonnePoids(), 128);
+        EXPECT_EQ(v->DonneNombre(), 1);
+        ASSERT_EQ(Numeros(v), std::vector<int>{27});
+        EXPECT_EQ(Premiere(v)->maCategorie, 433);
+        ASSERT_EQ(Numeros(il), std::vector<int>{27});
+        EXPECT_EQ(Premiere(il)->maCategorie, 433);
+    }
+}
+
+// «Le chat dorment» where the verb's token has a second reading like the
+// first (same category, number and persons): on a partial analysis (the
+// pass flag clear) the rule only asks whether the verb agrees with its
+// subject (the gentle query 487) and corrects nothing; with the pass flag
+// set it never asks, and corrects the verb.
+TEST_F(AccordSujet, TheQueryOfAVerbReadTwiceOnlyWithoutThePassFlag)
+{
+    for (const uint8_t passe : {0, 1}) {
+        SCOPED_TRACE("pass " + std::to_string(passe));
+        SArbre* nom = A({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4, .forme = "chat"}, 1, 1);
+        SArbre* le = A({.categorie = 53, .debut = 0, .genre = 1, .nombre = 1, .forme = "le"});
+        SArbre* chat = Reel(nom, le, 110);
+        SArbre* v = N<MotConjugable>(
+            {.categorie = 151, .debut = 2, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1, .forme = "dorment"});
+        Avec(v, chat, 270);
+        v->MetsPoids(128);
+        SArbre* autre =
+            N({.categorie = 151, .debut = 2, .nombre = 2, .personnes = 4, .modes = 1, .temps = 1, .forme = "dorment"});
+        EnPhrase(3, {le, nom, v}, {autre->DonneNoyau()});
+        const typCadreNoeud racine{nullptr, v, 0, 0};
+        const typCadreNoeud lien{&racine, chat, 270, 0};
+        VerifieAccordSujet(&lien, v, chat, passe);
+        const std::vector<int> numeros = Numeros(v);
+        const bool requete = std::find(numeros.begin(), numeros.end(), 487) != numeros.end();
+        EXPECT_EQ(requete, passe == 0);
+        if (passe != 0) {
+            EXPECT_FALSE(numeros.empty());
         }
     }
 }

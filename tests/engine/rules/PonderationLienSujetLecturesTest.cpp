@@ -201,6 +201,40 @@ TEST_F(PonderationLienSujetLectures, ASingularSubjectEndingOnACoordinationBefore
     }
 }
 
+// «Le chat les dors»: a singular verb ending in «s» right after a plural
+// determiner, its subject before it but not right before it. Without the
+// pass flag the link is rejected; with it the penalty grows by 10 (the verb
+// weighing more than 64). A determiner that may also be singular («leur»
+// read with both numbers), or a verb not ending in «s», rejects nothing.
+TEST_F(PonderationLienSujetLectures, ASingularVerbEndingInSAfterAPluralDeterminer)
+{
+    struct Cas {
+        const char* quoi;
+        const char* verbe;
+        uint16_t nombreDeterminant;
+        bool passe;
+        bool rejete;
+        int16_t penalite;
+    };
+    const Cas cas[] = {
+        {"plural determiner, no pass flag", "dors", 2, false, true, 0},
+        {"plural determiner, pass flag", "dors", 2, true, false, 10},
+        {"determiner of both numbers", "dors", 3, false, false, 0},
+        {"verb not ending in s", "dort", 2, false, false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::vector<MotPhrase*> m = Phrase({
+            {.debut = 0, .categorie = 45, .forme = "chat", .genre = 1, .nombre = 1, .personnes = 4},
+            {.debut = 1, .categorie = 53, .forme = "les", .genre = 3, .nombre = c.nombreDeterminant},
+            Verbe(2, c.verbe, 1),
+        });
+        const Reponse r = Pondere(Noeud(m[2]), Noeud(m[0]), c.passe);
+        EXPECT_EQ(r.rejete, c.rejete);
+        EXPECT_EQ(r.penalite, c.penalite);
+    }
+}
+
 // «Les chats porte premier»: a verb that may also be the lexeme 555 or 642.
 // Without the pass flag the link is rejected whatever else holds; with it,
 // a singular verb after a plural subject weighs the analysis 20 % when an

@@ -115,10 +115,52 @@ TEST_F(AccordSujetReel, ANounSubjectGivesItsNumberToTheVerb)
         EXPECT_EQ(v->DonnePoids(), 128);
         // An agreeing verb gets no detection, a corrected one the
         // disagreement's.
-        if (avant == c.nombre)
+        if (avant == c.nombre) {
             EXPECT_TRUE(Numeros(v).empty());
-        else
+        } else {
             EXPECT_EQ(Numeros(v), std::vector<int>{27});
+            const auto m = Messages(v);
+            ASSERT_EQ(m.size(), 1u) << Liste_(m);
+            EXPECT_EQ(m[0].type, 55);
+            EXPECT_EQ(m[0].categorie, 422);
+        }
+    }
+}
+
+// «je» before a verb of the third person plural: the verb is put in the
+// first person singular and the disagreement of person and number raised
+// (type 57, detection 65); «je mange» agrees and shows nothing.
+TEST_F(AccordSujetReel, AFirstPersonSubjectGivesItsPersonAndNumberToTheVerb)
+{
+    const struct {
+        const char* phrase;
+        const char* verbe;
+        bool corrige;
+    } cas[] = {
+        {"Je mangent une pomme.", "mangent", true},
+        {"Je mange une pomme.", "mange", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        Analyse(c.phrase);
+        SArbre* v = Verbe(c.verbe);
+        SArbre* s = Feuille("je", 113);
+        ASSERT_TRUE(v != nullptr && s != nullptr);
+        Applique(v, s, true);
+        EXPECT_EQ(v->DonneNombre(), 1);
+        EXPECT_EQ(v->DonnePersonnes(), 1);
+        if (!c.corrige) {
+            // «mange» is first and third person: the rule settles it to the
+            // first (a person disagreement, 43, that changes no form) and the
+            // display shows nothing.
+            EXPECT_TRUE(Messages(v).empty()) << Liste_(Messages(v));
+            continue;
+        }
+        EXPECT_EQ(Numeros(v), std::vector<int>{65});
+        const auto m = Messages(v);
+        ASSERT_EQ(m.size(), 1u) << Liste_(m);
+        EXPECT_EQ(m[0].type, 57);
+        EXPECT_EQ(m[0].categorie, 422);
     }
 }
 
