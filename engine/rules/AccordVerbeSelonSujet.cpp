@@ -375,9 +375,13 @@ void AccordeVerbeSujetTroisiemePersonne(SArbre* a, SArbre* v, SArbre* n, bool& m
             manque = true;
             return;
         }
+        // A first-person future before a plural subject («Les chats
+        // mangerai») is reported as a future of the wrong person, as the
+        // plural one is above («Les chats mangerons»).
+        const uint8_t t = n->DonneTemps() == 4 && d == 1 ? 42 : (d & 4) != 0 ? 55 : 57;
         n->ImposePersonne(4);
         AccordeEnNombre(n, 2, false);
-        Signale(n, a, (d & 4) != 0 ? 55 : 57, penalite);
+        Signale(n, a, t, penalite);
         return;
     }
     if (b != 1 && d == 4) {

@@ -435,8 +435,8 @@ TEST_F(AccordSujetReel, ACoordinatedSubjectAtTheStartGetsNoQuery)
 // with the quiet switch the pair is left as it is; without it the verb
 // takes the third person and carries the disagreement. Before a plural
 // verb of the first person in the future the report is of type 42, which
-// raises 43 (of type 57); before a singular one, of type 57 (65); both
-// verbs end plural, third person.
+// raises 43 (of type 57), and before a singular one too; both verbs end
+// plural, third person.
 TEST_F(AccordSujetReel, AThirdPersonSubjectAndAVerbOfAnotherPerson)
 {
     for (bool discret : {true, false}) {
@@ -466,7 +466,7 @@ TEST_F(AccordSujetReel, AThirdPersonSubjectAndAVerbOfAnotherPerson)
         int numero;
     } futurs[] = {
         {"Les chats mangerons.", "mangerons", 43},
-        {"Les chats mangerai.", "mangerai", 65},
+        {"Les chats mangerai.", "mangerai", 43},
     };
     for (const auto& c : futurs) {
         SCOPED_TRACE(c.phrase);
