@@ -133,6 +133,7 @@ void CoocDico::MetsTableRelations(uint32_t decalage)
     maTableRelations = decalage;
     mesRelationsDico = 0;
     for (uint32_t& c : mesConditionsDico) c = 0;
+    for (MarcheRetenue& m : mesMarches) m.relation = 0;
     // Offsets 0 and 1 designate no list: the tables are not read.
     if (decalage <= 1) return;
     IterCondCooc iter(decalage, 3);
@@ -248,6 +249,18 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
     uint32_t conditions = 0;
     // The index answers as RelationListee(maTableRelations, r, conditions).
     if (RelationListeeDico(r, conditions)) {
+        ServicesArbre* a = DonneServicesArbre();
+        if (r == 0 || a == nullptr || noeud == nullptr)
+            return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
+        // The walk from the codes kept for the relation and the category.
+        const int categorie = a->DonneCategorie(noeud);
+        MarcheRetenue& m = mesMarches[(static_cast<unsigned>(categorie) * 7u + static_cast<unsigned>(r)) % kNbMarches];
+        if (m.relation != r || m.categorie != categorie) {
+            m.relation = static_cast<uint8_t>(r);
+            m.categorie = static_cast<uint16_t>(categorie);
+            m.retenue = RetiensCodes(conditions, r, noeud, &m.codes);
+        }
+        if (m.retenue) return ChercheConditionTenueRetenue(m.codes, conditions, r, noeud, autre, code);
         return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
     }
     if (r != 0) return false;

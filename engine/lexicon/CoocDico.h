@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/ObjetSysto.h"
 #include "engine/lexicon/PoidsCond.h"
@@ -163,6 +164,21 @@ private:
     // index: an answer read from it is the one a walk of the list gives.
     uint16_t mesRelationsDico = 0;
     uint32_t mesConditionsDico[16] = {};
+    // The codes the walk of VerifieRelationDico tests, kept per relation
+    // (1 to 15) and category of the dependant (direct-mapped; relation 0:
+    // an empty place). What they are computed from never changes while
+    // the dictionary lives: the list (mesConditionsDico, rebuilt with the
+    // memo by MetsTableRelations, in the read-only tables), the relation,
+    // the category and its classes (the class table of the rule services,
+    // installed before any analysis).
+    struct MarcheRetenue {
+        uint16_t categorie = 0;
+        uint8_t relation = 0;
+        bool retenue = false;
+        CodesRetenus codes;
+    };
+    static constexpr int kNbMarches = 32;
+    MarcheRetenue mesMarches[kNbMarches];
 };
 
 // The list-match of a relation's condition list without a node: a record

@@ -782,6 +782,62 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
     return false;
 }
 
+bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr || retenus == nullptr || rel < 1 || rel > 15)
+        return false;
+    // RefuseSansEffet reads neither O nor the stop byte.
+    uint8_t arret = 0;
+    TestCode test(*a, *m, *r, 0, rel, n, nullptr, &arret);
+    retenus->nb = 0;
+    IterCondCooc iter(liste, 4);
+    typCondCooc condition;
+    while (iter.Suivant(condition)) {
+        if (test.RefuseSansEffet(condition.monCode)) continue;
+        if (retenus->nb == CodesRetenus::kMax) return false;
+        retenus->codes[retenus->nb] = condition.monCode;
+        retenus->valeurs[retenus->nb] = condition.maValeur;
+        ++retenus->nb;
+    }
+    return true;
+}
+
+bool ChercheConditionTenueRetenue(const CodesRetenus& retenus, uint32_t liste, int rel, SArbre* n, SArbre* o,
+                                  uint16_t* code)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr || rel < 1 || rel > 15)
+        return ChercheConditionTenue(0, liste, false, rel, rel, 0, n, o, code, nullptr, nullptr);
+    // The walk of ChercheConditionTenue with the codes it passes over left
+    // out: the same tests in the same order, each record rebuilt as the
+    // list's reader gives it (sorte 4, mode 0, no relation list).
+    uint8_t arret = 0;
+    TestCode test(*a, *m, *r, 0, rel, n, o, &arret);
+    if (test.FiltreRefuse()) return false;
+    for (int k = 0; k < retenus.nb; ++k) {
+        if (!test.Teste(retenus.codes[k], false)) {
+            if (arret != 0) return false;
+            continue;
+        }
+        if (code != nullptr) *code = retenus.codes[k];
+        if (retenus.valeurs[k] == 0) return true;
+        typCondCooc condition;
+        condition.maSorte = 4;
+        condition.monCode = retenus.codes[k];
+        condition.maValeur = retenus.valeurs[k];
+        LstCondCooc sousListe;
+        sousListe.MetsDepuisCondition(condition);
+        sousListe.MetsMode(0);
+        return ListeTenue(sousListe, n, o, nullptr, rel, nullptr);
+    }
+    return false;
+}
+
 bool ListeContientCode(IterCondCooc& liste, int rel, uint16_t code, bool sousVerification, SArbre* n, typLien* cellule,
                        bool exact, bool sousRecherche, bool tout)
 {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/CoocNoeud.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
@@ -53,6 +58,78 @@ TEST_F(CoocDicoNoeudTest, DictionaryLevelConditionsOfARelation)
     code = 99;
     EXPECT_TRUE(d->VerifieRelationDico(0, 0, S(n), S(tete), &code, false, false));
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk)
+{
+    // A relation list naming every relation but 0 with random condition
+    // lists (some longer than the codes a kept walk holds), dependants of
+    // many categories (places of the memo shared), bare, full or half full,
+    // asked in turn and again with other words: the dictionary-level test
+    // gives the answer, code, weights, flags and marks of the list's walk.
+    const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534, 2535, 2537, 2539, 2569,
+                              2604, 2607, 2612, 2613, 2615, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
+    std::mt19937 alea(11);
+    // Some codes with a sub-list: the feminine only.
+    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+    uint32_t listes[16] = {};
+    for (int r = 1; r <= 15; ++r) {
+        listes[r] = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % (r % 3 == 0 ? 12 : 6));
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+    }
+    const uint32_t table = e.Position(T::kRelations);
+    for (int r = 1; r <= 15; ++r) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
+    e.Octet(T::kRelations, 0);
+    const uint32_t records = e.ListeRecords({});
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(table, records);
+    ASSERT_NE(d, nullptr);
+    arbre.classes[634] = {45, 405};
+    arbre.classes[636] = {137, 390};
+    arbre.classes[637] = {19, 45, 433};
+    const int categories[] = {19, 35, 41, 45, 108, 113, 126, 137, 146, 150, 151, 390, 405, 423, 428, 433, 436, 511};
+    GarnitNoeud(arbre, tete, nullptr);
+    int tenues = 0, refusees = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int cat : categories) {
+            NoeudScripte* n = arbre.Noeud(cat, arbre.Mot(0, cat));
+            if (tour > 0) GarnitNoeud(arbre, n, tour == 1 ? nullptr : &alea);
+            n->mot->drapeau4 = alea() % 2 == 0;
+            n->genre = alea() % 2 == 0 ? 4 : 2;
+            for (int fois = 0; fois < 2; ++fois) {
+                for (int r = 1; r <= 15; ++r) {
+                    const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                    arbre.ponderations.clear();
+                    arbre.drapeauxAnalyseur = 0;
+                    uint16_t codeAvant = 0;
+                    const bool avant = ChercheConditionTenue(0, listes[r], false, r, r, 0, S(n), S(tete), &codeAvant,
+                                                             nullptr, nullptr);
+                    const auto ponderationsAvant = arbre.ponderations;
+                    const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                    const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                    n->drapeaux = marquesN;
+                    tete->drapeaux = marquesTete;
+                    arbre.ponderations.clear();
+                    arbre.drapeauxAnalyseur = 0;
+                    uint16_t codeApres = 0;
+                    const bool apres = d->VerifieRelationDico(r, r, S(n), S(tete), &codeApres, false, false);
+                    ASSERT_EQ(apres, avant) << "cat " << cat << " tour " << tour << " rel " << r;
+                    ASSERT_EQ(codeApres, codeAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(arbre.ponderations, ponderationsAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(n->drapeaux, nAvant);
+                    ASSERT_EQ(tete->drapeaux, teteAvant);
+                    ++(avant ? tenues : refusees);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tenues, 100);
+    EXPECT_GT(refusees, 100);
 }
 
 TEST_F(CoocDicoNoeudTest, EntryRelationsAreSearchedAndChecked)
