@@ -91,7 +91,8 @@ TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk
     arbre.classes[634] = {45, 405};
     arbre.classes[636] = {137, 390};
     arbre.classes[637] = {19, 45, 433};
-    const int categories[] = {19, 35, 41, 45, 108, 113, 126, 137, 146, 150, 151, 390, 405, 423, 428, 433, 436, 511};
+    const int categories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
+                              358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
     GarnitNoeud(arbre, tete, nullptr);
     int tenues = 0, refusees = 0;
     for (int tour = 0; tour < 3; ++tour) {
