@@ -1,5 +1,7 @@
 #include "engine/lexicon/CoocDico.h"
 
+#include <new>
+
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CodesCompatibles.h"
@@ -116,6 +118,14 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
     } else {
         tas->AjusteDernier(sizeof(EntreeCooc) * static_cast<uint64_t>(r.nb));
     }
+    // The memo of the dictionary-level walks, for a dictionary that has a
+    // relation list (offsets 0 and 1: none).
+    if (tableRelations > 1) {
+        if (void* place = tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) {
+            dico->mesMarches = static_cast<MarcheRetenue*>(place);
+            for (int i = 0; i < kNbMarches; ++i) new (dico->mesMarches + i) MarcheRetenue{};
+        }
+    }
     dico->monProprietaire = proprietaire;
     return dico;
 }
@@ -133,7 +143,8 @@ void CoocDico::MetsTableRelations(uint32_t decalage)
     maTableRelations = decalage;
     mesRelationsDico = 0;
     for (uint32_t& c : mesConditionsDico) c = 0;
-    for (MarcheRetenue& m : mesMarches) m.relation = 0;
+    if (mesMarches != nullptr)
+        for (int i = 0; i < kNbMarches; ++i) mesMarches[i].relation = 0;
     // Offsets 0 and 1 designate no list: the tables are not read.
     if (decalage <= 1) return;
     IterCondCooc iter(decalage, 3);
@@ -250,7 +261,7 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
     // The index answers as RelationListee(maTableRelations, r, conditions).
     if (RelationListeeDico(r, conditions)) {
         ServicesArbre* a = DonneServicesArbre();
-        if (r == 0 || a == nullptr || noeud == nullptr)
+        if (mesMarches == nullptr || r == 0 || a == nullptr || noeud == nullptr)
             return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
         // The walk from the codes kept for the relation and the category.
         const int categorie = a->DonneCategorie(noeud);

@@ -168,9 +168,11 @@ private:
     // (1 to 15) and category of the dependant (direct-mapped; relation 0:
     // an empty place). What they are computed from never changes while
     // the dictionary lives: the list (mesConditionsDico, rebuilt with the
-    // memo by MetsTableRelations, in the read-only tables), the relation,
-    // the category and its classes (the class table of the rule services,
-    // installed before any analysis).
+    // memo emptied by MetsTableRelations, in the read-only tables), the
+    // relation, the category and its classes (the class table of the rule
+    // services, installed before any analysis). In the pool, for the
+    // dictionaries ConstruisCoocDico builds with a relation list; null for
+    // the others, whose walks are made in full.
     struct MarcheRetenue {
         uint16_t categorie = 0;
         uint8_t relation = 0;
@@ -178,7 +180,7 @@ private:
         CodesRetenus codes;
     };
     static constexpr int kNbMarches = 32;
-    MarcheRetenue mesMarches[kNbMarches];
+    MarcheRetenue* mesMarches = nullptr;
 };
 
 // The list-match of a relation's condition list without a node: a record
