@@ -74,6 +74,13 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
 {
     if (tas == nullptr) return nullptr;
     CoocDico* dico = new (tas) CoocDico(nullptr);
+    // The room of the entries' relation lists read once and, for a
+    // dictionary with a relation list (offsets 0 and 1: none), of the memo
+    // of its dictionary-level walks: before the entries, which stay the
+    // pool's last allocation.
+    auto* lues = static_cast<RelationsLues*>(tas->Alloue(sizeof(RelationsLues) * kMaxEntrees));
+    MarcheRetenue* marches =
+        tableRelations > 1 ? static_cast<MarcheRetenue*>(tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) : nullptr;
     auto* entrees = static_cast<EntreeCooc*>(tas->Alloue(sizeof(EntreeCooc) * kMaxEntrees));
     dico->MetsEntrees(entrees);
     dico->MetsTableRelations(tableRelations);
@@ -118,13 +125,30 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
     } else {
         tas->AjusteDernier(sizeof(EntreeCooc) * static_cast<uint64_t>(r.nb));
     }
-    // The memo of the dictionary-level walks, for a dictionary that has a
-    // relation list (offsets 0 and 1: none).
-    if (tableRelations > 1) {
-        if (void* place = tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) {
-            dico->mesMarches = static_cast<MarcheRetenue*>(place);
-            for (int i = 0; i < kNbMarches; ++i) new (dico->mesMarches + i) MarcheRetenue{};
+    // Each entry's relation list, read once.
+    if (r.nb > 0 && lues != nullptr) {
+        for (int i = 0; i < r.nb; ++i) {
+            RelationsLues& l = *new (lues + i) RelationsLues{};
+            l.liste = entrees[i].DonneListeRelations();
+            l.complet = true;
+            IterCondCooc iter(l.liste, 3);
+            typCondCooc record;
+            while (iter.Suivant(record)) {
+                if (l.nb == RelationsLues::kMax) {
+                    l.complet = false;
+                    break;
+                }
+                l.codes[l.nb] = record.monCode;
+                l.valeurs[l.nb] = record.maValeur;
+                ++l.nb;
+            }
         }
+        dico->mesRelationsLues = lues;
+        dico->monNbRelationsLues = static_cast<uint8_t>(r.nb);
+    }
+    if (marches != nullptr) {
+        for (int i = 0; i < kNbMarches; ++i) new (marches + i) MarcheRetenue{};
+        dico->mesMarches = marches;
     }
     dico->monProprietaire = proprietaire;
     return dico;
@@ -299,29 +323,48 @@ bool CoocDico::VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerifica
     return ListeContientCode(liste, r, c, sousVerification, noeud, cellule, exact, sousRecherche, force);
 }
 
+const CoocDico::RelationsLues* CoocDico::RelationsLuesEntree(int i) const
+{
+    if (mesRelationsLues == nullptr || i < 0 || i >= monNbRelationsLues) return nullptr;
+    const RelationsLues& l = mesRelationsLues[i];
+    return l.complet && l.liste == mesEntrees[i].DonneListeRelations() ? &l : nullptr;
+}
+
 bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque, int* relation, uint16_t code,
                                      SArbre* noeud, SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids)
 {
     if (!EstEntree(i)) return false;
-    IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
-    typCondCooc record;
     bool echec = false;
-    while (iter.Suivant(record)) {
-        if (record.monCode > 15 || (masque & (1u << record.monCode)) == 0) continue;
+    // One record of the list: 0 passed over, 1 held, 2 failed.
+    const auto essaie = [&](uint16_t rel, uint32_t valeur) {
+        if (rel > 15 || (masque & (1u << rel)) == 0) return 0;
         bool tient = false;
-        if (record.maValeur != 0) {
+        if (valeur != 0) {
             uint16_t trouve = 0;
-            tient = ChercheConditionTenue(0, record.maValeur, code != 2622, record.monCode, record.monCode, code, noeud,
-                                          autre, &trouve, nullptr, poids);
+            tient =
+                ChercheConditionTenue(0, valeur, code != 2622, rel, rel, code, noeud, autre, &trouve, nullptr, poids);
             if (tient && codeTrouve != nullptr) *codeTrouve = trouve;
         } else {
             tient = code != 2622;
         }
-        if (tient) {
-            if (relation != nullptr) *relation = record.monCode;
-            return true;
+        if (!tient) return 2;
+        if (relation != nullptr) *relation = rel;
+        return 1;
+    };
+    if (const RelationsLues* lues = RelationsLuesEntree(i)) {
+        for (int k = 0; k < lues->nb; ++k) {
+            const int e = essaie(lues->codes[k], lues->valeurs[k]);
+            if (e == 1) return true;
+            if (e == 2) echec = true;
         }
-        echec = true;
+    } else {
+        IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
+        typCondCooc record;
+        while (iter.Suivant(record)) {
+            const int e = essaie(record.monCode, record.maValeur);
+            if (e == 1) return true;
+            if (e == 2) echec = true;
+        }
     }
     if (echec || (masque & 1u) == 0) return false;
     if (relation != nullptr) *relation = 0;

@@ -98,7 +98,13 @@ public:
         conditions = mesConditionsDico[r];
         return true;
     }
-    void MetsEntrees(EntreeCooc* entrees) { mesEntrees = entrees; }
+    // Other entries: their relation lists are read from the tables again.
+    void MetsEntrees(EntreeCooc* entrees)
+    {
+        mesEntrees = entrees;
+        mesRelationsLues = nullptr;
+        monNbRelationsLues = 0;
+    }
     void MetsConditions(uint32_t decalage) { mesConditions = decalage; }
     // The gating conditions and the pair code, kept in a byte as code - 114
     // (0 for code 0), read back + 2418: codes 2419 to 2673 come back as given.
@@ -181,6 +187,23 @@ private:
     };
     static constexpr int kNbMarches = 32;
     MarcheRetenue* mesMarches = nullptr;
+    // Each entry's relation list as the list's reader gives it (code and
+    // value of each record, in order), read once by ConstruisCoocDico for
+    // the offset it holds: a list read from the read-only tables at the
+    // same offset gives the same records. An entry whose offset has
+    // changed since, or whose list has more than kMaxRelationsLues records,
+    // is read from the tables.
+    struct RelationsLues {
+        static constexpr int kMax = 8;
+        uint32_t liste = 0;
+        uint8_t nb = 0;
+        bool complet = false;
+        uint16_t codes[kMax] = {};
+        uint32_t valeurs[kMax] = {};
+    };
+    RelationsLues* mesRelationsLues = nullptr;
+    uint8_t monNbRelationsLues = 0;
+    const RelationsLues* RelationsLuesEntree(int i) const;
 };
 
 // The list-match of a relation's condition list without a node: a record
