@@ -1,5 +1,7 @@
 #include "engine/lexicon/CoocDico.h"
 
+#include <new>
+
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CodesCompatibles.h"
@@ -72,6 +74,13 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
 {
     if (tas == nullptr) return nullptr;
     CoocDico* dico = new (tas) CoocDico(nullptr);
+    // The room of the entries' relation lists read once and, for a
+    // dictionary with a relation list (offsets 0 and 1: none), of the memo
+    // of its dictionary-level walks: before the entries, which stay the
+    // pool's last allocation.
+    auto* lues = static_cast<RelationsLues*>(tas->Alloue(sizeof(RelationsLues) * kMaxEntrees));
+    MarcheRetenue* marches =
+        tableRelations > 1 ? static_cast<MarcheRetenue*>(tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) : nullptr;
     auto* entrees = static_cast<EntreeCooc*>(tas->Alloue(sizeof(EntreeCooc) * kMaxEntrees));
     dico->MetsEntrees(entrees);
     dico->MetsTableRelations(tableRelations);
@@ -116,6 +125,31 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
     } else {
         tas->AjusteDernier(sizeof(EntreeCooc) * static_cast<uint64_t>(r.nb));
     }
+    // Each entry's relation list, read once.
+    if (r.nb > 0 && lues != nullptr) {
+        for (int i = 0; i < r.nb; ++i) {
+            RelationsLues& l = *new (lues + i) RelationsLues{};
+            l.liste = entrees[i].DonneListeRelations();
+            l.complet = true;
+            IterCondCooc iter(l.liste, 3);
+            typCondCooc record;
+            while (iter.Suivant(record)) {
+                if (l.nb == RelationsLues::kMax) {
+                    l.complet = false;
+                    break;
+                }
+                l.codes[l.nb] = record.monCode;
+                l.valeurs[l.nb] = record.maValeur;
+                ++l.nb;
+            }
+        }
+        dico->mesRelationsLues = lues;
+        dico->monNbRelationsLues = static_cast<uint8_t>(r.nb);
+    }
+    if (marches != nullptr) {
+        for (int i = 0; i < kNbMarches; ++i) new (marches + i) MarcheRetenue{};
+        dico->mesMarches = marches;
+    }
     dico->monProprietaire = proprietaire;
     return dico;
 }
@@ -133,6 +167,8 @@ void CoocDico::MetsTableRelations(uint32_t decalage)
     maTableRelations = decalage;
     mesRelationsDico = 0;
     for (uint32_t& c : mesConditionsDico) c = 0;
+    if (mesMarches != nullptr)
+        for (int i = 0; i < kNbMarches; ++i) mesMarches[i].relation = 0;
     // Offsets 0 and 1 designate no list: the tables are not read.
     if (decalage <= 1) return;
     IterCondCooc iter(decalage, 3);
@@ -248,6 +284,18 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
     uint32_t conditions = 0;
     // The index answers as RelationListee(maTableRelations, r, conditions).
     if (RelationListeeDico(r, conditions)) {
+        ServicesArbre* a = DonneServicesArbre();
+        if (mesMarches == nullptr || r == 0 || a == nullptr || noeud == nullptr)
+            return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
+        // The walk from the codes kept for the relation and the category.
+        const int categorie = a->DonneCategorie(noeud);
+        MarcheRetenue& m = mesMarches[(static_cast<unsigned>(categorie) * 7u + static_cast<unsigned>(r)) % kNbMarches];
+        if (m.relation != r || m.categorie != categorie) {
+            m.relation = static_cast<uint8_t>(r);
+            m.categorie = static_cast<uint16_t>(categorie);
+            m.retenue = RetiensCodes(conditions, r, noeud, &m.codes);
+        }
+        if (m.retenue) return ChercheConditionTenueRetenue(m.codes, conditions, r, noeud, autre, code);
         return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
     }
     if (r != 0) return false;
@@ -275,29 +323,48 @@ bool CoocDico::VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerifica
     return ListeContientCode(liste, r, c, sousVerification, noeud, cellule, exact, sousRecherche, force);
 }
 
+const CoocDico::RelationsLues* CoocDico::RelationsLuesEntree(int i) const
+{
+    if (mesRelationsLues == nullptr || i < 0 || i >= monNbRelationsLues) return nullptr;
+    const RelationsLues& l = mesRelationsLues[i];
+    return l.complet && l.liste == mesEntrees[i].DonneListeRelations() ? &l : nullptr;
+}
+
 bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque, int* relation, uint16_t code,
                                      SArbre* noeud, SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids)
 {
     if (!EstEntree(i)) return false;
-    IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
-    typCondCooc record;
     bool echec = false;
-    while (iter.Suivant(record)) {
-        if (record.monCode > 15 || (masque & (1u << record.monCode)) == 0) continue;
+    // One record of the list: 0 passed over, 1 held, 2 failed.
+    const auto essaie = [&](uint16_t rel, uint32_t valeur) {
+        if (rel > 15 || (masque & (1u << rel)) == 0) return 0;
         bool tient = false;
-        if (record.maValeur != 0) {
+        if (valeur != 0) {
             uint16_t trouve = 0;
-            tient = ChercheConditionTenue(0, record.maValeur, code != 2622, record.monCode, record.monCode, code, noeud,
-                                          autre, &trouve, nullptr, poids);
+            tient =
+                ChercheConditionTenue(0, valeur, code != 2622, rel, rel, code, noeud, autre, &trouve, nullptr, poids);
             if (tient && codeTrouve != nullptr) *codeTrouve = trouve;
         } else {
             tient = code != 2622;
         }
-        if (tient) {
-            if (relation != nullptr) *relation = record.monCode;
-            return true;
+        if (!tient) return 2;
+        if (relation != nullptr) *relation = rel;
+        return 1;
+    };
+    if (const RelationsLues* lues = RelationsLuesEntree(i)) {
+        for (int k = 0; k < lues->nb; ++k) {
+            const int e = essaie(lues->codes[k], lues->valeurs[k]);
+            if (e == 1) return true;
+            if (e == 2) echec = true;
         }
-        echec = true;
+    } else {
+        IterCondCooc iter(mesEntrees[i].DonneListeRelations(), 3);
+        typCondCooc record;
+        while (iter.Suivant(record)) {
+            const int e = essaie(record.monCode, record.maValeur);
+            if (e == 1) return true;
+            if (e == 2) echec = true;
+        }
     }
     if (echec || (masque & 1u) == 0) return false;
     if (relation != nullptr) *relation = 0;

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/EntreeCooc.h"
 #include "engine/lexicon/ObjetSysto.h"
 #include "engine/lexicon/PoidsCond.h"
@@ -97,7 +98,13 @@ public:
         conditions = mesConditionsDico[r];
         return true;
     }
-    void MetsEntrees(EntreeCooc* entrees) { mesEntrees = entrees; }
+    // Other entries: their relation lists are read from the tables again.
+    void MetsEntrees(EntreeCooc* entrees)
+    {
+        mesEntrees = entrees;
+        mesRelationsLues = nullptr;
+        monNbRelationsLues = 0;
+    }
     void MetsConditions(uint32_t decalage) { mesConditions = decalage; }
     // The gating conditions and the pair code, kept in a byte as code - 114
     // (0 for code 0), read back + 2418: codes 2419 to 2673 come back as given.
@@ -163,6 +170,40 @@ private:
     // index: an answer read from it is the one a walk of the list gives.
     uint16_t mesRelationsDico = 0;
     uint32_t mesConditionsDico[16] = {};
+    // The codes the walk of VerifieRelationDico tests, kept per relation
+    // (1 to 15) and category of the dependant (direct-mapped; relation 0:
+    // an empty place). What they are computed from never changes while
+    // the dictionary lives: the list (mesConditionsDico, rebuilt with the
+    // memo emptied by MetsTableRelations, in the read-only tables), the
+    // relation, the category and its classes (the class table of the rule
+    // services, installed before any analysis). In the pool, for the
+    // dictionaries ConstruisCoocDico builds with a relation list; null for
+    // the others, whose walks are made in full.
+    struct MarcheRetenue {
+        uint16_t categorie = 0;
+        uint8_t relation = 0;
+        bool retenue = false;
+        CodesRetenus codes;
+    };
+    static constexpr int kNbMarches = 32;
+    MarcheRetenue* mesMarches = nullptr;
+    // Each entry's relation list as the list's reader gives it (code and
+    // value of each record, in order), read once by ConstruisCoocDico for
+    // the offset it holds: a list read from the read-only tables at the
+    // same offset gives the same records. An entry whose offset has
+    // changed since, or whose list has more than kMaxRelationsLues records,
+    // is read from the tables.
+    struct RelationsLues {
+        static constexpr int kMax = 8;
+        uint32_t liste = 0;
+        uint8_t nb = 0;
+        bool complet = false;
+        uint16_t codes[kMax] = {};
+        uint32_t valeurs[kMax] = {};
+    };
+    RelationsLues* mesRelationsLues = nullptr;
+    uint8_t monNbRelationsLues = 0;
+    const RelationsLues* RelationsLuesEntree(int i) const;
 };
 
 // The list-match of a relation's condition list without a node: a record

@@ -37,6 +37,20 @@ public:
 
     bool Teste(uint16_t code, bool contournement);
 
+    // Mode 0 under a relation other than 0 (Teste is then General): whether
+    // the code-independent refusals refuse, which makes every code of a
+    // list false, the stop byte the only thing written.
+    bool FiltreRefuse()
+    {
+        if (monFiltre == Filtre::Inconnu) monFiltre = CalculeFiltre();
+        return monFiltre != Filtre::Passe;
+    }
+    // Mode 0 under a relation other than 0, the filter passed: whether the
+    // test of `code` answers false reading only the relation, N's category
+    // and its classes, writing nothing (no weight, flag, mark nor stop).
+    // False when the test may read or write anything else: it then runs.
+    bool RefuseSansEffet(uint16_t code);
+
 private:
     bool Stop(bool resultat)
     {
@@ -94,6 +108,12 @@ private:
     SArbre* o;
     uint8_t* arret;
     int cat;
+    // Classe for the classes RefuseSansEffet names, each asked once per
+    // context: N's category is fixed for the context and the class table
+    // is installed before any analysis.
+    bool ClasseLue(int k);
+    uint8_t mesClassesLues = 0;
+    uint8_t mesClassesTenues = 0;
     // The filter's answer, read once per test context (one list walk) the
     // first time a code reaches it. It reads the mode, the relation and
     // N's category (all fixed for the context), and N's head word's
@@ -537,6 +557,109 @@ bool TestCode::General(uint16_t code)
     }
 }
 
+bool TestCode::ClasseLue(int k)
+{
+    int i = 0;
+    switch (k) {
+        case 632: i = 0; break;
+        case 634: i = 1; break;
+        case 636: i = 2; break;
+        case 637: i = 3; break;
+        case 638: i = 4; break;
+        default: return Classe(k);
+    }
+    const auto bit = static_cast<uint8_t>(1u << i);
+    if ((mesClassesLues & bit) == 0) {
+        mesClassesLues |= bit;
+        if (Classe(k)) mesClassesTenues |= bit;
+    }
+    return (mesClassesTenues & bit) != 0;
+}
+
+// Each case reads General's case for the code under mode 0 and a relation
+// other than 0 (the preamble decides nothing there, Sujet is not reached):
+// true only where that case answers false after reading nothing but rel,
+// cat and its classes, or node facts no test writes (Lex(o, 185) of 2525,
+// Lex(o, 929) of 2613, Marque(o, 0x02) of 2384, read and dropped), with no
+// Poids, Stop, flag or mark on the way. A code General does not list
+// answers false at its default.
+bool TestCode::RefuseSansEffet(uint16_t code)
+{
+    const bool r7 = rel == 7;
+    switch (code) {
+        case 2105: return cat != 89 && cat != 389;
+        case 2212: return cat != 403;
+        case 2374: return cat != 129;
+        case 2375: return cat != 131;
+        case 2376: return cat != 132;
+        case 2383:
+        case 2384: return cat != 148 && cat != 108;
+        case 2459: return cat != 149 && cat != 108;
+        case 2414: return !Entre(cat, 399, 402) && cat != 139 && cat != 140;
+        case 2415: return !Entre(cat, 415, 418) && !Entre(cat, 136, 138);
+        case 2417: return !ClasseLue(638);
+        case 2452: return cat != 146;
+        case 2454: return cat != 108;
+        case 2455: return cat != 150;
+        case 2456: return cat != 149 && cat != 108;
+        case 2481: return cat != 469;
+        case 2482: return cat != 451;
+        case 2483: return cat != 452;
+        case 2485: return !Parmi<125, 126, 116>(cat);
+        case 2486: return cat != 125 && cat != 144;
+        case 2525: return !r7 && cat != 151 && cat != 428;
+        case 2526: return !(cat == 150 && r7) && cat != 151 && cat != 428;
+        case 2527:
+        case 2630: return cat != 436 && cat != 434;
+        case 2528: return cat != 436 && cat != 434 && !(cat == 150 && r7);
+        case 2529: return !Parmi<420, 422, 428>(cat) && !(cat == 150 && r7);
+        case 2532: return !Parmi<424, 425, 426, 431>(cat) && !(cat == 146 && r7);
+        case 2535: return !Parmi<90, 126, 35, 380, 511>(cat) && !ClasseLue(637);
+        case 2536: return cat != 405;
+        case 2537: return !Code2537();
+        case 2538: return cat != 390;
+        case 2539:
+            if (ClasseLue(634)) return false;
+            if (Parmi<108, 149, 345>(cat) || Parmi<126, 349, 399, 401, 429>(cat)) return rel != 3;
+            if (Parmi<139, 140, 348, 361, 393, 394, 400, 402>(cat)) return rel != 3 && rel != 6;
+            return true;
+        case 2568: return cat != 405 && cat != 414;
+        case 2569:
+            return !ClasseLue(636) && !Parmi<408, 409, 137, 138, 146, 414, 416, 418, 419, 432>(cat) &&
+                   !Parmi<404, 430, 405, 437, 440, 441, 459, 460, 453>(cat);
+        case 2603: return cat != 462;
+        case 2604: return cat != 424 && cat != 431 && !(cat == 146 && r7);
+        case 2607: return !Entre(cat, 35, 38) && cat != 41 && !(cat == 19 && rel == 6);
+        case 2612: return cat != 45;
+        case 2613: return rel != 2 && rel != 9 && !ClasseLue(632) && cat != 126;
+        case 2614: return cat != 364 && !(cat == 365 && rel == 2);
+        case 2617: return cat != 379;
+        case 2619: return !Parmi<41, 376, 377, 151>(cat);
+        case 2620: return cat != 363;
+        case 2621: return cat != 1 && cat != 359;
+        case 2623: return cat != 455;
+        case 2624: return cat != 343;
+        case 2625: return cat != 151;
+        case 2628: return !ClasseLue(637) && cat != 433;
+        case 2629:
+            return !ClasseLue(637) && cat != 433 && !Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat) &&
+                   !((cat == 446 || cat == 450) && rel == 6);
+        case 2631: return cat != 423;
+        case 2632: return cat != 350;
+        case 2635: return cat != 123;
+        // Tests that read or write more than the category.
+        case 2533:
+        case 2534:
+        case 2615:
+        case 2616:
+        case 2618:
+        case 2622:
+        case 2626:
+        case 2627: return false;
+        default: return true;
+    }
+}
+
 bool TestCode::Teste(uint16_t code, bool contournement)
 {
     bool resultat = false;
@@ -629,12 +752,20 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
     // are read once (the tests change marks and weights, never categories).
     std::optional<TestCode> test;
     if (a != nullptr) test.emplace(*a, *m, *r, mode, rel, n, o, &arret);
+    // Mode 0, no wanted code, a relation other than 0: each code's test is
+    // General's. A list the code-independent refusals refuse holds no code
+    // (the walk would answer false, having written only the stop byte); a
+    // code RefuseSansEffet names would answer false having read and written
+    // nothing the walk's later tests see, so the walk goes on without it.
+    const bool parCategorie = test && mode == 0 && !(recherche && voulu != 0) && rel >= 1 && rel <= 15;
+    if (parCategorie && test->FiltreRefuse()) return false;
     IterCondCooc iter(liste, 4);
     typCondCooc condition;
     while (iter.Suivant(condition)) {
         if (recherche && voulu != 0 && condition.monCode != voulu) {
             if (!CodesCompatibles(voulu, condition.monCode, rel, rel)) continue;
         }
+        if (parCategorie && test->RefuseSansEffet(condition.monCode)) continue;
         const bool tenu =
             (recherche && voulu != 0 && condition.monCode == voulu) || (test && test->Teste(condition.monCode, false));
         if (!tenu) {
@@ -647,6 +778,62 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
         sousListe.MetsDepuisCondition(condition);
         sousListe.MetsMode(0);
         return ListeTenue(sousListe, n, o, cellule, relationEntree, poids);
+    }
+    return false;
+}
+
+bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr || retenus == nullptr || rel < 1 || rel > 15)
+        return false;
+    // RefuseSansEffet reads neither O nor the stop byte.
+    uint8_t arret = 0;
+    TestCode test(*a, *m, *r, 0, rel, n, nullptr, &arret);
+    retenus->nb = 0;
+    IterCondCooc iter(liste, 4);
+    typCondCooc condition;
+    while (iter.Suivant(condition)) {
+        if (test.RefuseSansEffet(condition.monCode)) continue;
+        if (retenus->nb == CodesRetenus::kMax) return false;
+        retenus->codes[retenus->nb] = condition.monCode;
+        retenus->valeurs[retenus->nb] = condition.maValeur;
+        ++retenus->nb;
+    }
+    return true;
+}
+
+bool ChercheConditionTenueRetenue(const CodesRetenus& retenus, uint32_t liste, int rel, SArbre* n, SArbre* o,
+                                  uint16_t* code)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    if (a == nullptr || m == nullptr || r == nullptr || n == nullptr || rel < 1 || rel > 15)
+        return ChercheConditionTenue(0, liste, false, rel, rel, 0, n, o, code, nullptr, nullptr);
+    // The walk of ChercheConditionTenue with the codes it passes over left
+    // out: the same tests in the same order, each record rebuilt as the
+    // list's reader gives it (sorte 4, mode 0, no relation list).
+    uint8_t arret = 0;
+    TestCode test(*a, *m, *r, 0, rel, n, o, &arret);
+    if (test.FiltreRefuse()) return false;
+    for (int k = 0; k < retenus.nb; ++k) {
+        if (!test.Teste(retenus.codes[k], false)) {
+            if (arret != 0) return false;
+            continue;
+        }
+        if (code != nullptr) *code = retenus.codes[k];
+        if (retenus.valeurs[k] == 0) return true;
+        typCondCooc condition;
+        condition.maSorte = 4;
+        condition.monCode = retenus.codes[k];
+        condition.maValeur = retenus.valeurs[k];
+        LstCondCooc sousListe;
+        sousListe.MetsDepuisCondition(condition);
+        sousListe.MetsMode(0);
+        return ListeTenue(sousListe, n, o, nullptr, rel, nullptr);
     }
     return false;
 }

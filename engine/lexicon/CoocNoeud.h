@@ -41,6 +41,26 @@ bool TesteCodeSurNoeud(int mode, int rel, uint16_t code, SArbre* n, SArbre* o, u
 bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
                            SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids);
 
+// The codes of a sorte-4 list that its walk in mode 0, with no wanted code,
+// under relation rel (1 to 15), tests on a node of N's category: the list's
+// codes but those whose test answers false from the relation, the category
+// and its classes alone, writing nothing; in the list's order, with their
+// values. False (and `retenus` not to be used) when more than kMax remain or
+// without the node services.
+struct CodesRetenus {
+    static constexpr int kMax = 6;
+    uint8_t nb = 0;
+    uint16_t codes[kMax] = {};
+    uint32_t valeurs[kMax] = {};
+};
+bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus);
+
+// ChercheConditionTenue(0, liste, false, rel, rel, 0, n, o, code, nullptr,
+// nullptr) from the codes RetiensCodes retained for the list, rel and N's
+// category (without the node services, the list itself is walked).
+bool ChercheConditionTenueRetenue(const CodesRetenus& retenus, uint32_t liste, int rel, SArbre* n, SArbre* o,
+                                  uint16_t* code);
+
 // List-match: whether the iterator's list holds `code` (or, without
 // `exact`, a compatible code; with `tout`, any code). With `sousVerification`
 // the matching record's sub-list must hold on the node, or, without a node,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -428,3 +429,40 @@ private:
     std::deque<NoeudScripte*> mesCellules;
     std::deque<ContexteScripte> mesContextes;
 };
+
+// Every attribute a condition code's test may read set on a node, its head
+// word and its children (full, without `alea`), or a random half of them:
+// the tests that read more than the category then answer true or write
+// where they can.
+inline void GarnitNoeud(ArbreScripte& arbre, NoeudScripte* x, std::mt19937* alea)
+{
+    const auto oui = [&] { return alea == nullptr || (*alea)() % 2 == 0; };
+    MotScripte* mot = x->mot;
+    for (int k = 0; k < 1200; ++k)
+        if (oui()) mot->connues.insert(k);
+    for (int t = 0; t < 3000; ++t) {
+        if (oui()) mot->traits.insert(t);
+        if (oui()) mot->traitsSemantiques.insert(t);
+    }
+    mot->valeurUnAQuatre = oui();
+    mot->verbeMarque = oui();
+    mot->categorie = oui() ? 74 : 456;
+    x->modes = oui() ? 16 : (oui() ? 32 : 0x38);
+    x->drapeaux = oui() ? ~uint64_t{0} : 0x02;
+    x->compose = oui();
+    x->verbe = oui();
+    x->position = x->positionAutre = oui();
+    x->nombre = oui() ? 2 : 1;
+    for (int a : {0, 8, 152})
+        if (oui()) x->tests93.insert(a);
+    for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t)
+        if (oui()) arbre.tests[static_cast<TestArbre>(t)].insert(x);
+    for (int fonction : {47, 52, 66, 74, 85, 93, 137, 138, 223, 248, 270}) {
+        if (!oui()) continue;
+        NoeudScripte* f = arbre.Noeud(fonction == 223 ? 6 : 74, arbre.Mot(0, 74));
+        f->mot->connues = mot->connues;
+        for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t)
+            if (oui()) arbre.tests[static_cast<TestArbre>(t)].insert(f);
+        ArbreScripte::Attache(x, f, fonction, oui());
+    }
+}

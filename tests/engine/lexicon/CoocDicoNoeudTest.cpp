@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CandidatCooc.h"
 #include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/CoocNoeud.h"
+#include "engine/lexicon/IterCondCooc.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
@@ -53,6 +59,213 @@ TEST_F(CoocDicoNoeudTest, DictionaryLevelConditionsOfARelation)
     code = 99;
     EXPECT_TRUE(d->VerifieRelationDico(0, 0, S(n), S(tete), &code, false, false));
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk)
+{
+    // A relation list naming every relation but 0 with random condition
+    // lists (some longer than the codes a kept walk holds), dependants of
+    // many categories (places of the memo shared), bare, full or half full,
+    // asked in turn and again with other words: the dictionary-level test
+    // gives the answer, code, weights, flags and marks of the list's walk.
+    const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534, 2535, 2537, 2539, 2569,
+                              2604, 2607, 2612, 2613, 2615, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
+    std::mt19937 alea(11);
+    // Some codes with a sub-list: the feminine only.
+    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+    uint32_t listes[16] = {};
+    for (int r = 1; r <= 15; ++r) {
+        listes[r] = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % (r % 3 == 0 ? 12 : 6));
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+    }
+    const uint32_t table = e.Position(T::kRelations);
+    for (int r = 1; r <= 15; ++r) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
+    e.Octet(T::kRelations, 0);
+    const uint32_t records = e.ListeRecords({});
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(table, records);
+    ASSERT_NE(d, nullptr);
+    arbre.classes[634] = {45, 405};
+    arbre.classes[636] = {137, 390};
+    arbre.classes[637] = {19, 45, 433};
+    const int categories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
+                              358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
+    GarnitNoeud(arbre, tete, nullptr);
+    int tenues = 0, refusees = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int cat : categories) {
+            NoeudScripte* n = arbre.Noeud(cat, arbre.Mot(0, cat));
+            if (tour > 0) GarnitNoeud(arbre, n, tour == 1 ? nullptr : &alea);
+            n->mot->drapeau4 = alea() % 2 == 0;
+            n->genre = alea() % 2 == 0 ? 4 : 2;
+            for (int fois = 0; fois < 2; ++fois) {
+                for (int r = 1; r <= 15; ++r) {
+                    const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                    arbre.ponderations.clear();
+                    arbre.drapeauxAnalyseur = 0;
+                    uint16_t codeAvant = 0;
+                    const bool avant = ChercheConditionTenue(0, listes[r], false, r, r, 0, S(n), S(tete), &codeAvant,
+                                                             nullptr, nullptr);
+                    const auto ponderationsAvant = arbre.ponderations;
+                    const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                    const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                    n->drapeaux = marquesN;
+                    tete->drapeaux = marquesTete;
+                    arbre.ponderations.clear();
+                    arbre.drapeauxAnalyseur = 0;
+                    uint16_t codeApres = 0;
+                    const bool apres = d->VerifieRelationDico(r, r, S(n), S(tete), &codeApres, false, false);
+                    ASSERT_EQ(apres, avant) << "cat " << cat << " tour " << tour << " rel " << r;
+                    ASSERT_EQ(codeApres, codeAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(arbre.ponderations, ponderationsAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant) << "cat " << cat << " rel " << r;
+                    ASSERT_EQ(n->drapeaux, nAvant);
+                    ASSERT_EQ(tete->drapeaux, teteAvant);
+                    ++(avant ? tenues : refusees);
+                }
+            }
+        }
+    }
+    EXPECT_GT(tenues, 100);
+    EXPECT_GT(refusees, 100);
+}
+
+// The search of an entry's relations as it read the entry's relation list
+// from the tables on every call.
+bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* relation, uint16_t code, SArbre* n,
+                                      SArbre* o, uint16_t* codeTrouve)
+{
+    IterCondCooc iter(d->DonneListeRelationsEntree(i), 3);
+    typCondCooc record;
+    bool echec = false;
+    while (iter.Suivant(record)) {
+        if (record.monCode > 15 || (masque & (1u << record.monCode)) == 0) continue;
+        bool tient = false;
+        if (record.maValeur != 0) {
+            uint16_t trouve = 0;
+            tient = ChercheConditionTenue(0, record.maValeur, code != 2622, record.monCode, record.monCode, code, n, o,
+                                          &trouve, nullptr, nullptr);
+            if (tient) *codeTrouve = trouve;
+        } else {
+            tient = code != 2622;
+        }
+        if (tient) {
+            *relation = record.monCode;
+            return true;
+        }
+        echec = true;
+    }
+    if (echec || (masque & 1u) == 0) return false;
+    *relation = 0;
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if ((code == 0 || code == 2622) && a->ADrapeau(n, 0x10) && m->EstLexie(a->DonneNoyau(n), 200)) return false;
+    if (code != 2622) return true;
+    uint8_t arret = 0;
+    const uint16_t test = (d->DonneRelationsEntree(i) & 0x100) != 0 ? 2626 : 0;
+    return TesteCodeSurNoeud(0, 0, test, n, o, &arret);
+}
+
+TEST_F(CoocDicoNoeudTest, EntryRelationListsReadOnceAnswerAsTheirWalk)
+{
+    // Entries whose relation lists have 1 to 12 records (more than the
+    // lists read once hold), keys ascending with repeats and past relation
+    // 15, conditions or none; dependants of several categories, bare or
+    // full; masks of one relation, of the places of relation 6, or random;
+    // codes wanted, none, or 2622: the answer, relation, code and effects
+    // of the walk of the list. Then each entry given another list: its new
+    // list answers.
+    const uint16_t codes[] = {2105, 2534, 2535, 2536, 2537, 2539, 2569, 2612, 2616, 2619, 2622, 2626, 2628};
+    std::mt19937 alea(5);
+    std::vector<uint32_t> conditions;
+    for (int l = 0; l < 8; ++l) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % 5);
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)]).Mot32(T::kConditionsRelation, 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        conditions.push_back(debut);
+    }
+    e.Remplis(T::kRelations, 40);  // relation-list offsets above the group numbers
+    std::vector<uint32_t> listes;
+    for (int l = 0; l < 30; ++l) {
+        const uint32_t debut = e.Position(T::kRelations);
+        const int nb = 1 + static_cast<int>(alea() % 12);
+        uint8_t cle = 0;
+        for (int k = 0; k < nb; ++k) {
+            cle = static_cast<uint8_t>(cle + alea() % 3);
+            if (cle == 0) cle = 1;
+            e.Octet(T::kRelations, cle).Mot32(T::kRelations, alea() % 3 == 0 ? 0 : conditions[alea() % 8]);
+        }
+        e.Octet(T::kRelations, 0);
+        listes.push_back(debut);
+    }
+    std::vector<E::Record> entrees;
+    for (uint32_t l : listes) entrees.push_back(E::Entree(l, 6));
+    const uint32_t records = e.ListeRecords(entrees);
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(1, records);
+    ASSERT_EQ(d->DonneNbEntrees(), static_cast<int>(listes.size()));
+    std::vector<NoeudScripte*> noeuds;
+    for (int cat : {45, 51, 108, 137, 151, 390, 405, 511}) {
+        noeuds.push_back(arbre.Noeud(cat, arbre.Mot(0, cat)));
+        NoeudScripte* plein = arbre.Noeud(cat, arbre.Mot(0, cat));
+        GarnitNoeud(arbre, plein, &alea);
+        noeuds.push_back(plein);
+    }
+    GarnitNoeud(arbre, tete, nullptr);
+    int tenues = 0, refusees = 0;
+    const auto compare = [&](int i) {
+        for (NoeudScripte* n : noeuds) {
+            for (int essai = 0; essai < 6; ++essai) {
+                uint16_t masque = 0;
+                switch (essai % 3) {
+                    case 0: masque = static_cast<uint16_t>(1u << (alea() % 16)); break;
+                    case 1: masque = (1u << 6) | (1u << 12) | (1u << 13); break;
+                    default: masque = static_cast<uint16_t>(alea()); break;
+                }
+                const uint16_t voulu = essai < 2 ? 0 : (essai < 4 ? 2622 : codes[alea() % std::size(codes)]);
+                const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                int relationAvant = -1;
+                uint16_t codeAvant = 0;
+                const bool avant =
+                    ChercheRelationEntreeDansLaListe(d, i, masque, &relationAvant, voulu, S(n), S(tete), &codeAvant);
+                const auto ponderationsAvant = arbre.ponderations;
+                const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                int relationApres = -1;
+                uint16_t codeApres = 0;
+                const bool apres =
+                    d->ChercheRelationEntree(i, 0, masque, &relationApres, voulu, S(n), S(tete), &codeApres, nullptr);
+                ASSERT_EQ(apres, avant) << "entry " << i << " mask " << masque << " code " << voulu;
+                ASSERT_EQ(relationApres, relationAvant) << "entry " << i;
+                ASSERT_EQ(codeApres, codeAvant) << "entry " << i;
+                ASSERT_EQ(arbre.ponderations, ponderationsAvant) << "entry " << i;
+                ASSERT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant) << "entry " << i;
+                ASSERT_EQ(n->drapeaux, nAvant);
+                ASSERT_EQ(tete->drapeaux, teteAvant);
+                ++(avant ? tenues : refusees);
+            }
+        }
+    };
+    for (int i = 0; i < d->DonneNbEntrees(); ++i) compare(i);
+    auto* modifiables = const_cast<EntreeCooc*>(d->DonneEntrees());
+    for (int i = 0; i < d->DonneNbEntrees(); ++i) {
+        modifiables[i].MetsListeRelations(listes[(i + 7) % listes.size()]);
+        compare(i);
+    }
+    EXPECT_GT(tenues, 500);
+    EXPECT_GT(refusees, 500);
 }
 
 TEST_F(CoocDicoNoeudTest, EntryRelationsAreSearchedAndChecked)

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "engine/lexicon/IterCondCooc.h"
@@ -331,6 +332,87 @@ TEST_F(CoocNoeudListesTest, OneContextPerListAnswersAsOneContextPerCode)
     }
     EXPECT_GT(tenues, 1000);
     EXPECT_GT(refusees, 1000);
+}
+
+TEST_F(CoocNoeudListesTest, CodesRefusedByTheCategoryAloneLeaveTheWalkAsItWas)
+{
+    // Random lists of every code the tests know (and codes they do not), on
+    // nodes of every category the tests name with random classes, N and O
+    // bare, full or half full, every mode and relation, N's word with or
+    // without flag 4: the walk that passes over the codes its category
+    // refuses gives the answer, the code and the effects of the walk that
+    // tests every code in a context of its own.
+    const uint16_t codes[] = {0,    2009, 2100, 2105, 2212, 2374, 2375, 2376, 2383, 2384, 2414, 2415, 2417,
+                              2452, 2454, 2455, 2456, 2459, 2481, 2482, 2483, 2485, 2486, 2525, 2526, 2527,
+                              2528, 2529, 2532, 2533, 2534, 2535, 2536, 2537, 2538, 2539, 2568, 2569, 2603,
+                              2604, 2607, 2612, 2613, 2614, 2615, 2616, 2617, 2618, 2619, 2620, 2621, 2622,
+                              2623, 2624, 2625, 2626, 2627, 2628, 2629, 2630, 2631, 2632, 2633, 2635, 9999};
+    std::set<int> categories = {1, 19, 600, 601, 602, 603, 604, 605};
+    for (int c = 33; c <= 152; ++c) categories.insert(c);
+    for (int c = 300; c <= 470; ++c) categories.insert(c);
+    for (int c : {208, 243, 276, 286, 511, 512, 514}) categories.insert(c);
+    std::mt19937 alea(2027);
+    // Each code alone (the walk reaches it whatever the others answer),
+    // then random lists.
+    std::vector<uint32_t> listes;
+    for (uint16_t c : codes) listes.push_back(e.ListeSorte4({{c, 0}}));
+    for (int l = 0; l < 24; ++l) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % 9);
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)]).Mot32(T::kConditionsRelation, 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        listes.push_back(debut);
+    }
+    TablesCoocInstallees installees(e);
+    int tenues = 0, refusees = 0;
+    for (int cat : categories) {
+        for (int variante = 0; variante < 6; ++variante) {
+            ArbreScripte local;
+            for (int classe = 632; classe <= 642; ++classe)
+                if (alea() % 3 == 0) local.classes[classe].insert(cat);
+            NoeudScripte* n = local.Noeud(cat);
+            NoeudScripte* o = local.Noeud(151);
+            o->debut = 10;
+            o->fin = 12;
+            if (variante >= 2) {
+                GarnitNoeud(local, n, variante == 2 ? nullptr : &alea);
+                GarnitNoeud(local, o, variante == 2 ? nullptr : &alea);
+            }
+            n->mot->drapeau4 = (variante & 1) != 0;
+            for (int mode = 0; mode <= 1; ++mode) {
+                for (int rel = 0; rel <= 15; ++rel) {
+                    for (uint32_t liste : listes) {
+                        const uint64_t marquesN = n->drapeaux, marquesO = o->drapeaux;
+                        local.ponderations.clear();
+                        local.drapeauxAnalyseur = 0;
+                        uint16_t codeAvant = 0;
+                        const bool avant = ChercheConditionTenueParCode(mode, liste, rel, S(n), S(o), &codeAvant);
+                        const auto ponderationsAvant = local.ponderations;
+                        const uint32_t drapeauxAvant = local.drapeauxAnalyseur;
+                        const uint64_t nAvant = n->drapeaux, oAvant = o->drapeaux;
+                        n->drapeaux = marquesN;
+                        o->drapeaux = marquesO;
+                        local.ponderations.clear();
+                        local.drapeauxAnalyseur = 0;
+                        uint16_t codeApres = 0;
+                        const bool apres = ChercheConditionTenue(mode, liste, false, rel, rel, 0, S(n), S(o),
+                                                                 &codeApres, nullptr, nullptr);
+                        ASSERT_EQ(apres, avant) << "cat " << cat << " variante " << variante << " mode " << mode
+                                                << " rel " << rel << " liste " << liste;
+                        ASSERT_EQ(codeApres, codeAvant) << "cat " << cat << " rel " << rel;
+                        ASSERT_EQ(local.ponderations, ponderationsAvant) << "cat " << cat << " rel " << rel;
+                        ASSERT_EQ(local.drapeauxAnalyseur, drapeauxAvant) << "cat " << cat << " rel " << rel;
+                        ASSERT_EQ(n->drapeaux, nAvant);
+                        ASSERT_EQ(o->drapeaux, oAvant);
+                        ++(avant ? tenues : refusees);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tenues, 50000);
+    EXPECT_GT(refusees, 50000);
 }
 
 TEST_F(CoocNoeudListesTest, ListMatchWithoutNodeIsBlockedByLowWeights)
