@@ -509,6 +509,10 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
+    // The entries of the node at p when it has no letters before them,
+    // looked at the first piece that asks (0: not yet, 1: found, -1: none).
+    int noeud = 0;
+    EntreesNoeudTrie entrees;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
         // Past the walk's bound the generator still runs to its end, which
         // puts the candidate back as it found it.
@@ -516,9 +520,29 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
         } else if (!PasseBrancheFinie(suivante, profondeur + 1)) {
+            if (monRaccourcisMarche && !contenu && monCandidat.maSorte == EtatCandidat::kSorteEmission && *emis != 0 &&
+                *emis != ' ' && *emis != '-') {
+                // A piece whose first letter no entry of the node folds to:
+                // its walk would count its step, find no letters before the
+                // entries, and pass over all of them without a change.
+                if (noeud == 0) noeud = EntreesSansPrefixe(p, entrees) ? 1 : -1;
+                if (noeud > 0 &&
+                    std::memchr(entrees.plies, InfoCar(static_cast<char>(*emis)).plie,
+                                static_cast<std::size_t>(entrees.derniere - entrees.premiere)) == nullptr) {
+                    if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
+                    continue;
+                }
+            }
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
         }
     }
+}
+
+bool Dico::EntreesSansPrefixe(int p, EntreesNoeudTrie& entrees)
+{
+    uint32_t l = 0;
+    if (!LisBitsTrie(monNiveau1, &p, 8, &l) || l != 0) return false;
+    return EntreesNoeud(p, entrees);
 }
 
 bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs)
@@ -672,7 +696,18 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             }
             continue;
         }
-        if (arret || longueur >= kMaxChemin) continue;
+        if (arret || longueur >= kMaxChemin) {
+            // No letter is followed: only the terminal entries (folded
+            // letter 0) are left to walk, when the piece is used up.
+            const void* terminale =
+                monRaccourcisMarche && *piece == 0
+                    ? std::memchr(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
+                    : nullptr;
+            if (monRaccourcisMarche && terminale == nullptr) break;
+            if (terminale != nullptr)
+                i = static_cast<int>(static_cast<const unsigned char*>(terminale) - entrees.plies) - 1;
+            continue;
+        }
         const auto lettre = static_cast<unsigned char>(e.lettre);
         bool insere = false;
         const unsigned char* reste = piece;

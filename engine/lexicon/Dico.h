@@ -76,6 +76,10 @@ public:
     int ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste);
 
     ConstructeurLectures& DonneConstructeur() { return monConstructeur; }
+    // The guided walk's short cuts (on from the start), which pass over
+    // branches that would only count their steps: off, every branch is
+    // walked; the readings and the steps are the same.
+    void MetsRaccourcisMarche(bool actifs) { monRaccourcisMarche = actifs; }
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -146,6 +150,8 @@ private:
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+    // The entries of the node at p when no letter comes before them.
+    bool EntreesSansPrefixe(int p, EntreesNoeudTrie& entrees);
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
@@ -255,4 +261,5 @@ private:
     int maLongueurMotUsager = 0;
     Niveau12DeTRIE* monNiveauUsager = nullptr;
     int monNoeudUsager = 0;
+    bool monRaccourcisMarche = true;
 };
