@@ -509,10 +509,8 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
-    // The entries of the node at p when it has no letters before them,
-    // looked at the first piece that asks (0: not yet, 1: found, -1: none).
-    int noeud = 0;
-    EntreesNoeudTrie entrees;
+    // What a piece of letters meets at p, read at the first piece that asks.
+    ApresRelance apres;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
         // Past the walk's bound the generator still runs to its end, which
         // puts the candidate back as it found it.
@@ -520,15 +518,12 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
         } else if (!PasseBrancheFinie(suivante, profondeur + 1)) {
-            if (monRaccourcisMarche && !contenu && monCandidat.maSorte == EtatCandidat::kSorteEmission && *emis != 0 &&
+            if (monRaccourcisMarche && monCandidat.maSorte == EtatCandidat::kSorteEmission && *emis != 0 &&
                 *emis != ' ' && *emis != '-') {
-                // A piece whose first letter no entry of the node folds to:
-                // its walk would count its step, find no letters before the
-                // entries, and pass over all of them without a change.
-                if (noeud == 0) noeud = EntreesSansPrefixe(p, entrees) ? 1 : -1;
-                if (noeud > 0 &&
-                    std::memchr(entrees.plies, InfoCar(static_cast<char>(*emis)).plie,
-                                static_cast<std::size_t>(entrees.derniere - entrees.premiere)) == nullptr) {
+                // A piece that nothing at p continues: its walk would count
+                // its step and end without a change.
+                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres);
+                if (!PieceSuivie(apres, *emis, longueur)) {
                     if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                     continue;
                 }
@@ -538,11 +533,43 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     }
 }
 
-bool Dico::EntreesSansPrefixe(int p, EntreesNoeudTrie& entrees)
+void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
 {
     uint32_t l = 0;
-    if (!LisBitsTrie(monNiveau1, &p, 8, &l) || l != 0) return false;
-    return EntreesNoeud(p, entrees);
+    if (!LisBitsTrie(monNiveau1, &p, 8, &l)) {
+        apres.sorte = ApresRelance::kRien;
+    } else if (l != 0) {
+        apres.sorte = ApresRelance::kLettre;
+        apres.plie = InfoCar(static_cast<char>(l)).plie;
+    } else if (contenu) {
+        apres.sorte = ApresRelance::kContenu;
+    } else {
+        apres.sorte = EntreesNoeud(p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+    }
+}
+
+// Whether the guided walk of an emitted piece whose first byte is a letter
+// (no separator, not its end) would go further than its step from p. Its
+// walk (MarcheGuidee, the candidate emitting): past the step, where the trie
+// cannot be read, it ends; before a letter of the node's prefix or of an
+// entry's letters, it ends unless the piece's letter folds alike (the
+// separator rule needs a separator in the piece) and the path has room; at
+// an entry's payload, it ends (the piece is not used up); before a node's
+// entries, it passes over every entry that does not fold like the piece's
+// letter and ends when none does. Nothing is changed on the way (the output
+// and the candidate are written only past those tests).
+bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const
+{
+    const unsigned char plie = InfoCar(static_cast<char>(lettre)).plie;
+    switch (apres.sorte) {
+        case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, plie,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
+        case ApresRelance::kContenu:
+        case ApresRelance::kRien: return false;
+        default: return true;
+    }
 }
 
 bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs)

@@ -150,8 +150,16 @@ private:
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
-    // The entries of the node at p when no letter comes before them.
-    bool EntreesSansPrefixe(int p, EntreesNoeudTrie& entrees);
+    // What the walk of a piece handed back at p meets first: a letter (of
+    // a node's prefix or an entry's letters, folded), an entry's payload,
+    // a node's entries, or nothing readable.
+    struct ApresRelance {
+        enum : uint8_t { kALire, kLettre, kContenu, kEntrees, kRien } sorte = kALire;
+        unsigned char plie = 0;
+        EntreesNoeudTrie entrees;
+    };
+    void LisApresRelance(int p, bool contenu, ApresRelance& apres);
+    bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
