@@ -509,6 +509,8 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
+    // What a piece of letters meets at p, read at the first piece that asks.
+    ApresRelance apres;
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
         // Past the walk's bound the generator still runs to its end, which
         // puts the candidate back as it found it.
@@ -516,8 +518,57 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         if (monMotUsager != nullptr) {
             MarcheGuideeUsager(emis, suivante, p, longueur, profondeur + 1);
         } else if (!PasseBrancheFinie(suivante, profondeur + 1)) {
+            if (monRaccourcisMarche && monCandidat.maSorte == EtatCandidat::kSorteEmission && *emis != 0 &&
+                *emis != ' ' && *emis != '-') {
+                // A piece that nothing at p continues: its walk would count
+                // its step and end without a change.
+                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres);
+                if (!PieceSuivie(apres, *emis, longueur)) {
+                    if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
+                    continue;
+                }
+            }
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
         }
+    }
+}
+
+void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
+{
+    uint32_t l = 0;
+    if (!LisBitsTrie(monNiveau1, &p, 8, &l)) {
+        apres.sorte = ApresRelance::kRien;
+    } else if (l != 0) {
+        apres.sorte = ApresRelance::kLettre;
+        apres.plie = InfoCar(static_cast<char>(l)).plie;
+    } else if (contenu) {
+        apres.sorte = ApresRelance::kContenu;
+    } else {
+        apres.sorte = EntreesNoeud(p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+    }
+}
+
+// Whether the guided walk of an emitted piece whose first byte is a letter
+// (no separator, not its end) would go further than its step from p. Its
+// walk (MarcheGuidee, the candidate emitting): past the step, where the trie
+// cannot be read, it ends; before a letter of the node's prefix or of an
+// entry's letters, it ends unless the piece's letter folds alike (the
+// separator rule needs a separator in the piece) and the path has room; at
+// an entry's payload, it ends (the piece is not used up); before a node's
+// entries, it passes over every entry that does not fold like the piece's
+// letter and ends when none does. Nothing is changed on the way (the output
+// and the candidate are written only past those tests).
+bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const
+{
+    const unsigned char plie = InfoCar(static_cast<char>(lettre)).plie;
+    switch (apres.sorte) {
+        case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, plie,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
+        case ApresRelance::kContenu:
+        case ApresRelance::kRien: return false;
+        default: return true;
     }
 }
 
@@ -672,7 +723,18 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             }
             continue;
         }
-        if (arret || longueur >= kMaxChemin) continue;
+        if (arret || longueur >= kMaxChemin) {
+            // No letter is followed: only the terminal entries (folded
+            // letter 0) are left to walk, when the piece is used up.
+            const void* terminale =
+                monRaccourcisMarche && *piece == 0
+                    ? std::memchr(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
+                    : nullptr;
+            if (monRaccourcisMarche && terminale == nullptr) break;
+            if (terminale != nullptr)
+                i = static_cast<int>(static_cast<const unsigned char*>(terminale) - entrees.plies) - 1;
+            continue;
+        }
         const auto lettre = static_cast<unsigned char>(e.lettre);
         bool insere = false;
         const unsigned char* reste = piece;

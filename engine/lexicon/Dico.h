@@ -76,6 +76,10 @@ public:
     int ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste);
 
     ConstructeurLectures& DonneConstructeur() { return monConstructeur; }
+    // The guided walk's short cuts (on from the start), which pass over
+    // branches that would only count their steps: off, every branch is
+    // walked; the readings and the steps are the same.
+    void MetsRaccourcisMarche(bool actifs) { monRaccourcisMarche = actifs; }
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -146,6 +150,16 @@ private:
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+    // What the walk of a piece handed back at p meets first: a letter (of
+    // a node's prefix or an entry's letters, folded), an entry's payload,
+    // a node's entries, or nothing readable.
+    struct ApresRelance {
+        enum : uint8_t { kALire, kLettre, kContenu, kEntrees, kRien } sorte = kALire;
+        unsigned char plie = 0;
+        EntreesNoeudTrie entrees;
+    };
+    void LisApresRelance(int p, bool contenu, ApresRelance& apres);
+    bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
@@ -255,4 +269,5 @@ private:
     int maLongueurMotUsager = 0;
     Niveau12DeTRIE* monNiveauUsager = nullptr;
     int monNoeudUsager = 0;
+    bool monRaccourcisMarche = true;
 };

@@ -529,14 +529,19 @@ void GenerateurVariantes::ChercheCorrespondances()
 }
 
 // The first matched entry from e on, or -1.
+// (e is never negative: one past an entry matched, or past entry 0.)
 inline int GenerateurVariantes::CorrespondanceSuivante(int e) const
 {
-    for (int w = e / 64; w < kNbMotsCorrespondances; ++w) {
-        uint64_t bits = monTravail->correspondances[w];
-        if (w == e / 64) bits &= ~uint64_t{0} << (e % 64);
-        if (bits) return w * 64 + __builtin_ctzll(bits);
+    const auto u = static_cast<unsigned>(e);
+    unsigned w = u / 64;
+    if (w >= kNbMotsCorrespondances) return -1;
+    // The word of e without the entries before it, then the next words.
+    uint64_t bits = monTravail->correspondances[w] & (~uint64_t{0} << (u % 64));
+    for (;;) {
+        if (bits) return static_cast<int>(w * 64) + __builtin_ctzll(bits);
+        if (++w >= kNbMotsCorrespondances) return -1;
+        bits = monTravail->correspondances[w];
     }
-    return -1;
 }
 
 inline unsigned char GenerateurVariantes::CoutPlus(int n) const
