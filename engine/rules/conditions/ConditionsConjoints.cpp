@@ -108,9 +108,13 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
     return true;
 }
 
+// The readings after a coordination's comma are walked for every pair
+// (about six a walk): the category is read bare, the same answer as
+// MotEstPronomPersonnel113 (Mot::EstCategorie of a code below the classes
+// and other than 68 compares the word's category), without the calls.
 bool MotEstVousOuNousPersonnel(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && MotEstPronomPersonnel113(mot) && (mot->EstForme("vous") || mot->EstForme("nous"));
+    return mot != nullptr && mot->DonneCategorie() == 113 && (mot->EstForme("vous") || mot->EstForme("nous"));
 }
 
 bool MotEstVirgule(Mot* mot, void* /*argument*/)
