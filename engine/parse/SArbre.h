@@ -278,6 +278,11 @@ public:
     // DonneNoeudDesFils without the virtual call for a node that is no
     // coordination (only a coordination answers another node than itself).
     SArbre* PorteurDesFils() { return estCoordonnant ? DonneNoeudDesFils() : this; }
+    // False for a node that is no coordination (every coordination's
+    // constructor sets the flag; a plain node may hold it by copy): the
+    // tests asked for every rule check read it before the virtual
+    // EstCoordination.
+    bool PeutEtreCoordination() const { return estCoordonnant; }
     virtual int32_t DonneValeurTraitEntierB(uint16_t trait);
     virtual int32_t DonneValeurTraitEntierA(uint16_t trait);
     virtual bool AIndicateursB(uint64_t masque);

@@ -122,7 +122,9 @@ inline bool DeCategorie(SArbre* noeud, std::initializer_list<uint16_t> categorie
 // The coordination behind the node, or null for a plain node.
 inline Coordonnant* CommeCoordination(SArbre* noeud)
 {
-    return noeud != nullptr && noeud->EstCoordination() ? static_cast<Coordonnant*>(noeud) : nullptr;
+    return noeud != nullptr && noeud->PeutEtreCoordination() && noeud->EstCoordination()
+               ? static_cast<Coordonnant*>(noeud)
+               : nullptr;
 }
 
 }  // namespace outils_noeud

@@ -130,7 +130,7 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f, uint32_t faits)
     } else if (f != 166) {
         // 11. Head on the right.
         if ((m & 0x20000000) != 0) return true;
-        if (d->EstCoordination() && d->AMarque(0x20000000)) return true;
+        if (CommeCoordination(d) != nullptr && d->AMarque(0x20000000)) return true;
     }
     return FinPourDependant(d, h, f, faits);
 }
@@ -192,7 +192,7 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     const uint16_t cd = d->DonneCategorie();
     uint32_t faits = 0;
     if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || cd == 5 || d->EstCoordination() || !FaitsGardes(md, &faits) ||
+        c == 129 || cd == 5 || CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
         (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
         return PourDependantComplet(d, h, f, l);
     if (l) {
@@ -203,7 +203,12 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     return f != 166 && (m & 0x20000000) != 0;
 }
 
-bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+namespace {
+
+// The after-preposition veto's short tests, written once for its two entry
+// points: the analyser asks the inverse one (head first) for every rule
+// check, which runs them without passing through the other.
+[[gnu::always_inline]] inline bool ApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
 {
     // Step 1, then the nodes of none of the categories and facts of steps 2
     // to 5 whose node z is not of category 71 (most of them) are passed
@@ -221,8 +226,15 @@ bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool
     return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
 }
 
+}  // namespace
+
+bool RattachementInterditApresPreposition(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    return ApresPreposition(x, y, f, b);
+}
+
 bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant, uint16_t fonction,
                                                  bool dependantAGauche)
 {
-    return RattachementInterditApresPreposition(dependant, tete, fonction, dependantAGauche);
+    return ApresPreposition(dependant, tete, fonction, dependantAGauche);
 }

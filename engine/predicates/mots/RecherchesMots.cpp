@@ -7,54 +7,68 @@
 #include "base/containers/TranstypageParClasse.h"
 #include "engine/words/Mot.h"
 
-const Analex* AnalexDe(const Mot* mot)
+namespace {
+
+// AnalexDe inline for the searches below: each is then one call to the
+// analyser's walk (the vetoes and the sentence-boundary tests ask them for
+// most pairs), the same analyser, test and readings read.
+inline const Analex* AnalexDuMot(const Mot* mot)
 {
     return mot != nullptr ? TranstypageParClasse<const Analex>(mot->DonneAnalex()) : nullptr;
 }
 
+}  // namespace
+
+const Analex* AnalexDe(const Mot* mot)
+{
+    return AnalexDuMot(mot);
+}
+
 Mot* ChercheLecturePrecedente(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
-    return ChercheLecturePrecedenteAvec(mot, test, nullptr, saute);
+    const Analex* a = AnalexDuMot(mot);
+    return a != nullptr ? a->ChercheMotPrecedent(mot, test, nullptr, saute) : nullptr;
 }
 
 Mot* ChercheLecturePrecedenteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheMotPrecedent(mot, test, argument, saute) : nullptr;
 }
 
 Mot* ChercheLectureSuivante(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
-    return ChercheLectureSuivanteAvec(mot, test, nullptr, saute);
+    const Analex* a = AnalexDuMot(mot);
+    return a != nullptr ? a->ChercheMotSuivant(mot, test, nullptr, saute) : nullptr;
 }
 
 Mot* ChercheLectureSuivanteAvec(const Mot* mot, Analex::PredicatMot test, void* argument, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheMotSuivant(mot, test, argument, saute) : nullptr;
 }
 
 Mot* ChercheAutreLectureSelon(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheAutreLecture(mot, test, nullptr, saute) : nullptr;
 }
 
 Mot* ChercheLectureMemeFin(const Mot* mot, Analex::PredicatMot test, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheMotFinissantCommeSi(mot, test, nullptr, saute) : nullptr;
 }
 
 Mot* ChercheAutreLectureRelativeSelon(Mot* mot, Analex::PredicatMot2 test, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheAutreLectureRelative(mot, test, nullptr, saute) : nullptr;
 }
 
 Mot* ChercheLectureEnglobanteSelon(Mot* mot, Analex::PredicatMot2 test, bool saute)
 {
-    const Analex* a = AnalexDe(mot);
+    const Analex* a = AnalexDuMot(mot);
     return a != nullptr ? a->ChercheMotEnglobant(mot, test, nullptr, saute) : nullptr;
 }
 

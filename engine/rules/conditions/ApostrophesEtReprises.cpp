@@ -170,8 +170,10 @@ bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule)
             motAutre->EstCategorie(68, false) && autre->EstEnFinDePhrase()) {
             if (modes == 16 || AMarque(tete, 0x20) || ((modes & 8) != 0 && !tete->ADrapeauCoocs(1))) return false;
         }
-        // c.
-        if (motAutre->ExisteAutreLectureDeCategorie(205) && EstCategorie(tete, 205) && tete->SansFilsDroit(false) &&
+        // c. The four tests only read (the walk of the other readings over
+        // the word's span counts no reading): the head's category, a field,
+        // is asked before that walk, which most pairs then never make.
+        if (EstCategorie(tete, 205) && motAutre->ExisteAutreLectureDeCategorie(205) && tete->SansFilsDroit(false) &&
             autre->FonctionsFilsGauchesParmi(nullptr, nullptr, false, 295))
             PondereCandidat(85, true);
         // d. The infinitive.

@@ -54,7 +54,6 @@ bool DernierAMarques(SArbre* coordination, uint64_t masque)
 // Two verbs after a comma: false refuses the pair.
 bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
 {
-    SArbre* c3 = Fils(coordination, fonction::coordonnant);
     bool proche = false;
     if (dependant->EstEnFinDePhrase()) {
         bool marque = false;
@@ -65,9 +64,14 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
         const bool composeEnAttente = dependant->DonnePartenairesPermis() != nullptr && !Enumere530(dependant) &&
                                       dependant->EstFormeComposee() && auxiliaire != nullptr && sansEtendue &&
                                       FilsDroit(dependant, fonction::objetDirect) != nullptr;
-        proche = (coordination->EstEnDebutDePhrase() || composeEnAttente ||
-                  MotAvantSatisfait<&MotEstConjonction157Ou167EnDebut>(coordination)) &&
-                 EstVerbeCoordonnableApresVirgule(coordination, c3) && EstVerbeCoordonnableApresVirgule(dependant, c3);
+        if (coordination->EstEnDebutDePhrase() || composeEnAttente ||
+            MotAvantSatisfait<&MotEstConjonction157Ou167EnDebut>(coordination)) {
+            // The coordinating word, a child read (no reading walked), is
+            // looked up only for the two tests that take it.
+            SArbre* c3 = Fils(coordination, fonction::coordonnant);
+            proche =
+                EstVerbeCoordonnableApresVirgule(coordination, c3) && EstVerbeCoordonnableApresVirgule(dependant, c3);
+        }
     }
     bool sansEtape3 = false;
     if (proche) {
@@ -108,9 +112,13 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
     return true;
 }
 
+// The readings after a coordination's comma are walked for every pair
+// (about six a walk): the category is read bare, the same answer as
+// MotEstPronomPersonnel113 (Mot::EstCategorie of a code below the classes
+// and other than 68 compares the word's category), without the calls.
 bool MotEstVousOuNousPersonnel(Mot* mot, void* /*argument*/)
 {
-    return mot != nullptr && MotEstPronomPersonnel113(mot) && (mot->EstForme("vous") || mot->EstForme("nous"));
+    return mot != nullptr && mot->DonneCategorie() == 113 && (mot->EstForme("vous") || mot->EstForme("nous"));
 }
 
 bool MotEstVirgule(Mot* mot, void* /*argument*/)

@@ -352,6 +352,15 @@ bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
     const Mot* mt = Noyau(tete);
     if (md == nullptr || mt == nullptr) return false;
     const uint16_t categorieD = dependant->DonneCategorie();
+    // The enumerator opens the sentence: the start test below refuses every
+    // other dependant. The steps before it only read, and each refuses or
+    // goes on (the other readings over the word's span, walked without
+    // counting, the nodes' children and categories, the word's form, trait
+    // and senses), but for the weights of a number (category 71): a
+    // dependant of another category that does not start at token 0 gets
+    // that answer here, with nothing weighted and no reading read, exactly
+    // as at the end of those steps.
+    if (categorieD != 71 && dependant->DonneDebut() != 0) return false;
     if (categorieD != 48 && md->ExisteAutreLectureDeCategorie(48)) return false;
     if (tete->EstCoordination() || outils_noeud::DeCategorie(tete, {184, 180, 48, 85})) return false;
     if (categorieD == 71) {

@@ -13,7 +13,8 @@
 // MemeAdverbeQueAutre; EstAdverbe35Trait2071 Cond178NomAdverbeEmotif;
 // AccepteSujetApresComplement137 VerifieApposition137Semantique1641;
 // EstNomMemeNombre EstNomNombreCompatible; MotEstDebutDeLocution
-// MotEstCategorie14_15_55_57; MotEstPreposition6HorsNiveau1a4
+// MotDebutDeLocution (MotEstCategorie14_15_55_57 read bare);
+// MotEstPreposition6HorsNiveau1a4
 // MotEstPreposition6HorsSorte1a4; Mot::EstNiveau1a4 Mot::ANiveau1A4;
 // Mot::AAutreLectureLexie Mot::ExisteLectureDeLexie; bit 10 of the category
 // field SArbre::ADeterminant; the candidate's indicator word
@@ -66,6 +67,17 @@ uint16_t CategorieMot(SArbre* noeud)
 bool EstNom(SArbre* noeud)
 {
     return CategorieMot(noeud) == 45;
+}
+
+// MotEstCategorie14_15_55_57 with the category read bare, its answer
+// (Mot::EstCategorie of a code below the classes and other than 68 is that
+// equality) without the four calls: the walk of the other readings at an
+// adverb's start asks it of each (about six a walk).
+bool MotDebutDeLocution(const Mot* mot)
+{
+    if (mot == nullptr) return false;
+    const uint16_t c = mot->DonneCategorie();
+    return c == 14 || c == 15 || c == 55 || c == 57;
 }
 
 // A noun sharing a number bit with the other node (a right-border test).
@@ -128,8 +140,7 @@ bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
     if (ma->EstLexie(lexie::non)) return true;
     if (ma->EstLexie(lexie::la) && (ma->EstMarqueF() || EstLexie(tete, lexie::celui))) return true;
     if (cm == 113) return true;
-    if (autre->AAutreLecture(&Rappel<MotEstCategorie14_15_55_57>, nullptr) &&
-        MotApres<&MotEstPreposition6HorsSorte1a4>(autre))
+    if (autre->AAutreLecture(&Rappel<MotDebutDeLocution>, nullptr) && MotApres<&MotEstPreposition6HorsSorte1a4>(autre))
         return true;
     if ((cm == 35 || cm == 21) && tete->DonneCategorie() != 273 && !ma->EstLexie(lexie::aussi)) return true;
     if (NoyauEstLexie206AvecValeur529(autre)) return true;

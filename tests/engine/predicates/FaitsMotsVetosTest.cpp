@@ -32,6 +32,7 @@
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 // The vetoes as they were written before the memo of word facts.
@@ -429,6 +430,39 @@ TEST_F(FaitsMotsVetos, TheVetoesAnswerAsBeforeWithAndWithoutTheMemo)
     EXPECT_GT(refus[0], 100);
     EXPECT_GT(refus[2], 100);
     EXPECT_GT(refus[3], 100);
+}
+
+// A plain node, a coordination, and a plain node copied from a coordination
+// (it holds the coordination flag by copy): the node is taken for a
+// coordination exactly when it is one, and the dependant's veto answers as
+// every step in order did, for each of them as the dependant and the head.
+TEST_F(FaitsMotsVetos, ACoordinationIsToldApartWithoutTheVirtualCallForPlainNodes)
+{
+    SArbre* a = N({.categorie = 45, .debut = 0});
+    SArbre* et = N({.categorie = 157, .debut = 1});
+    SArbre* b = N({.categorie = 45, .debut = 2});
+    Coordonnant* coordination = noeuds_essai::Coordination(tas, a, et, b);
+    SArbre* copie = new (&tas) SArbre(*coordination, &tas);
+    SArbre* seul = N({.categorie = 45, .debut = 3});
+    EXPECT_EQ(outils_noeud::CommeCoordination(coordination), coordination);
+    EXPECT_EQ(outils_noeud::CommeCoordination(seul), nullptr);
+    EXPECT_EQ(outils_noeud::CommeCoordination(copie), nullptr);
+    EXPECT_EQ(outils_noeud::CommeCoordination(nullptr), nullptr);
+    EXPECT_TRUE(coordination->PeutEtreCoordination());
+    EXPECT_FALSE(seul->PeutEtreCoordination());
+    EXPECT_EQ(copie->PeutEtreCoordination() && copie->EstCoordination(), false);
+    SArbre* tete = N({.categorie = 151, .debut = 4});
+    for (SArbre* d : {static_cast<SArbre*>(coordination), seul, copie})
+        for (uint64_t marques : {uint64_t{0}, uint64_t{0x20000000}})
+            for (uint16_t f : kFonctions)
+                for (bool gauche : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << d << " " << marques << " " << f << " " << gauche);
+                    d->MetsMarques(marques);
+                    EXPECT_EQ(RattachementInterditPourDependant(d, tete, f, gauche),
+                              ancien::PourDependant(d, tete, f, gauche));
+                    EXPECT_EQ(RattachementInterditPourDependant(tete, d, f, gauche),
+                              ancien::PourDependant(tete, d, f, gauche));
+                }
 }
 
 }  // namespace

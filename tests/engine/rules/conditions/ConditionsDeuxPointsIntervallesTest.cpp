@@ -137,6 +137,33 @@ TEST_F(ConditionsDeuxPointsIntervalles, ALeadingEnumeratorStartsAtTheFirstToken)
     EXPECT_FALSE(Cond135Enumerateur(F(184, 1), F(197, 0)));
 }
 
+// The enumerator of every category the steps look at, at the first token or
+// later, before a noun or a noun of sense 1674: the answer and the weight
+// are the ones every step in order gave (a dependant that does not open the
+// sentence is refused at once, but a number, whose steps weigh, goes
+// through them).
+TEST_F(ConditionsDeuxPointsIntervalles, ALeadingEnumeratorKeepsItsAnswerAndWeightForEveryCategoryAndStart)
+{
+    Phrase(5);
+    // One row per start (0, 1, 2); in each, the dependant's categories in
+    // order, the answer and the weight.
+    const char* attendus[] = {"1/128 0/128 1/128 1/96 1/128 1/128 1/128 0/128 0/128 1/128 1/128 1/128 ",
+                              "0/128 0/128 0/128 0/96 0/128 0/128 0/128 0/128 0/128 0/128 0/128 0/128 ",
+                              "0/128 0/128 0/128 0/96 0/128 0/128 0/128 0/128 0/128 0/128 0/128 0/128 "};
+    std::vector<std::string> obtenus;
+    for (int debut : {0, 1, 2}) {
+        std::string ligne;
+        for (uint16_t categorie : {197, 45, 48, 71, 69, 85, 89, 176, 180, 189, 184, 51}) {
+            Frais();
+            const bool accepte = Cond135Enumerateur(N({.categorie = 45, .debut = debut + 1}), F(categorie, debut));
+            ligne += std::to_string(accepte) + "/" + std::to_string(Poids()) + " ";
+        }
+        obtenus.push_back(ligne);
+    }
+    ASSERT_EQ(obtenus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
+}
+
 }  // namespace
 
 namespace {

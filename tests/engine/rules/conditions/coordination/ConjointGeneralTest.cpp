@@ -383,4 +383,50 @@ TEST_F(ConjointGeneral, ANounReadAsAVerbKeepsItsAnswerAndItsReadingsReadForEvery
     for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
 }
 
+// A clause opened by «vous» or «nous» after the comma, over every variant
+// of its pieces (the pronoun's form and category, a comma or a word before
+// it, a conjugated verb after it or a noun): the answer, the weight and the
+// readings read (the analysis budget's work) are the ones the test gave
+// when it asked the pronoun's category through MotEstPronomPersonnel113.
+TEST_F(ConjointGeneral, APronounOpeningAClauseAfterACommaKeepsItsAnswerAndItsReadingsRead)
+{
+    // Rows: «vous», «nous», «les», «Vous»; in each, category 113, 109 then
+    // 148, a comma or a word before, a verb or a noun after.
+    const char* attendus[] = {
+        "0/128/3 0/128/3 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 ",
+        "0/128/3 0/128/3 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 ",
+        "1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 ",
+        "1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 1/96/2 0/128/2 1/96/1 0/128/1 "};
+    std::vector<std::string> obtenus;
+    for (const char* pronom : {"vous", "nous", "les", "Vous"}) {
+        std::string ligne;
+        for (uint16_t categorie : {113, 109, 148}) {
+            for (bool virgule : {true, false}) {
+                for (bool verbe : {true, false}) {
+                    auto f = Feuilles({{.debut = 0, .categorie = 151, .forme = "charge", .modes = 8},
+                                       {.debut = 1,
+                                        .categorie = static_cast<uint16_t>(virgule ? 184 : 45),
+                                        .forme = virgule ? "," : "mot"},
+                                       {.debut = 2, .categorie = categorie, .forme = pronom},
+                                       {.debut = 3,
+                                        .categorie = static_cast<uint16_t>(verbe ? 151 : 45),
+                                        .forme = verbe ? "doit" : "modules",
+                                        .modes = static_cast<uint16_t>(verbe ? 8 : 0)}});
+                    SArbre* dependant = Lie(f[3], f[2], 74);
+                    SArbre* co = Coordination(f, 0, 1);
+                    CandidatArbre* c = Candidat(571);
+                    const uint64_t avant = Analex::DonneLecturesLues();
+                    const bool accepte = Cond2ConjointGeneral(co, dependant);
+                    const uint64_t lues = Analex::DonneLecturesLues() - avant;
+                    ligne += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                             std::to_string(lues) + " ";
+                }
+            }
+        }
+        obtenus.push_back(ligne);
+    }
+    ASSERT_EQ(obtenus.size(), std::size(attendus));
+    for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Analex.h"
 #include "tests/engine/rules/predicates/voisins/NoeudsVoisinsEssai.h"
 
 namespace {
@@ -152,6 +154,42 @@ TEST_F(ConditionsElementsVoisins, TheRefusedDegreeDeterminerLeavesNoRemovedMarkT
         c->Reinitialise();
         EXPECT_EQ(c->marquesARetirer, 0u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An adverb after a noun whose word has another reading at its start (of
+// a category that opens a phrase, 14, 15, 55 or 57, or another one, or
+// none), a preposition of kind 6 after it or a noun: the answer, the weight
+// and the readings read (the analysis budget's work) are the ones the test
+// gave when it asked the other readings' category through
+// MotEstCategorie14_15_55_57.
+TEST_F(ConditionsElementsVoisins, AnAdverbOpeningAPhraseKeepsItsAnswerWeightAndReadingsRead)
+{
+    const char* attendu =
+        "0/128/1 0/128/3 0/128/1 0/128/3 0/128/1 0/128/3 0/128/1 0/128/3 0/128/2 0/128/2 0/128/2 0/128/2 0/128/2 "
+        "0/128/2 ";
+    std::string obtenu;
+    for (uint16_t autre : {14, 15, 55, 57, 12, 45, 0}) {
+        for (bool preposition : {true, false}) {
+            std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 45, .forme = "train"},
+                                            {.debut = 1, .categorie = 35, .forme = "en"}};
+            if (autre != 0) l.push_back({.debut = 1, .categorie = autre, .forme = "en"});
+            l.push_back({.debut = 2,
+                         .categorie = static_cast<uint16_t>(preposition ? 6 : 45),
+                         .forme = preposition ? "de" : "gare"});
+            auto p = Feuilles(l);
+            CandidatArbre* c = Frais(3);
+            const uint64_t avant = Analex::DonneLecturesLues();
+            const bool accepte = ConditionElementIncident(p[0], p[1]);
+            const uint64_t lues = Analex::DonneLecturesLues() - avant;
+            obtenu +=
+                std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" + std::to_string(lues) + " ";
+        }
+    }
+    EXPECT_EQ(obtenu, attendu);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// The reading searches of the word tests against the analyser's own walks,
+// on readings filed in a lexical analyser's lists: the same reading found
+// and the same readings read (the analysis budget's work), for each search,
+// with and without the skip of the readings of kind 1 to 5.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "tests/engine/parse/lectures/PhraseEssai.h"
+
+namespace {
+
+class RecherchesLectures : public FrontieresEssai {};
+
+bool EstVirgule(Mot* mot, void* /*argument*/)
+{
+    return mot->DonneCategorie() == 184;
+}
+
+// The test given the category it looks for as its argument.
+bool EstDeCategorie(Mot* mot, void* argument)
+{
+    return mot->DonneCategorie() == *static_cast<const uint16_t*>(argument);
+}
+
+bool MemeCategorie(Mot* mot, Mot* reference, void* /*argument*/)
+{
+    return mot->DonneCategorie() == reference->DonneCategorie();
+}
+
+TEST_F(RecherchesLectures, EachSearchFindsAndReadsWhatTheAnalysersWalkDoes)
+{
+    // Several readings at each token, one of kind 3 (skipped by `saute`),
+    // one over two tokens, commas among them.
+    std::vector<Mot*> mots = {Lu(45, 0, 1, "chat"),      Lu(184, 0, 1, ","),    Lu(151, 0, 1, "chat"),
+                              Lu(184, 1, 2, ",", {}, 3), Lu(45, 1, 2, "le"),    Lu(53, 1, 3, "le"),
+                              Lu(151, 2, 3, "objet"),    Lu(184, 2, 3, ","),    Lu(45, 3, 4, "objet"),
+                              Lu(184, 3, 4, ",", {}, 3), Lu(71, 3, 4, "objet"), Lu(45, 4, 5, "chat")};
+    const uint16_t categorie = 45;
+    auto compare = [](auto recherche, auto marche) {
+        const uint64_t avant = Analex::DonneLecturesLues();
+        Mot* trouve = recherche();
+        const uint64_t lues = Analex::DonneLecturesLues() - avant;
+        const uint64_t avantMarche = Analex::DonneLecturesLues();
+        Mot* attendu = marche();
+        const uint64_t luesMarche = Analex::DonneLecturesLues() - avantMarche;
+        EXPECT_EQ(trouve, attendu);
+        EXPECT_EQ(lues, luesMarche);
+    };
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        const Mot* m = mots[i];
+        for (bool saute : {false, true}) {
+            SCOPED_TRACE(testing::Message() << i << " " << saute);
+            void* c = const_cast<uint16_t*>(&categorie);
+            compare([&] { return ChercheLecturePrecedente(m, &EstVirgule, saute); },
+                    [&] { return analex.ChercheMotPrecedent(m, &EstVirgule, nullptr, saute); });
+            compare([&] { return ChercheLecturePrecedenteAvec(m, &EstDeCategorie, c, saute); },
+                    [&] { return analex.ChercheMotPrecedent(m, &EstDeCategorie, c, saute); });
+            compare([&] { return ChercheLectureSuivante(m, &EstVirgule, saute); },
+                    [&] { return analex.ChercheMotSuivant(m, &EstVirgule, nullptr, saute); });
+            compare([&] { return ChercheLectureSuivanteAvec(m, &EstDeCategorie, c, saute); },
+                    [&] { return analex.ChercheMotSuivant(m, &EstDeCategorie, c, saute); });
+            compare([&] { return ChercheAutreLectureSelon(m, &EstVirgule, saute); },
+                    [&] { return analex.ChercheAutreLecture(m, &EstVirgule, nullptr, saute); });
+            compare([&] { return ChercheLectureMemeFin(m, &EstVirgule, saute); },
+                    [&] { return analex.ChercheMotFinissantCommeSi(m, &EstVirgule, nullptr, saute); });
+            Mot* mm = mots[i];
+            compare([&] { return ChercheAutreLectureRelativeSelon(mm, &MemeCategorie, saute); },
+                    [&] { return analex.ChercheAutreLectureRelative(mm, &MemeCategorie, nullptr, saute); });
+            compare([&] { return ChercheLectureEnglobanteSelon(mm, &MemeCategorie, saute); },
+                    [&] { return analex.ChercheMotEnglobant(mm, &MemeCategorie, nullptr, saute); });
+        }
+    }
+    // A word without an analyser finds nothing, and reads nothing.
+    EXPECT_EQ(AnalexDe(mots[0]), &analex);
+    EXPECT_EQ(AnalexDe(nullptr), nullptr);
+    EXPECT_EQ(ChercheLecturePrecedente(nullptr, &EstVirgule, false), nullptr);
+    EXPECT_EQ(ChercheLectureSuivante(nullptr, &EstVirgule, false), nullptr);
+}
+
+}  // namespace
