@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -348,6 +352,29 @@ const ListeTerminaisons& TerminaisonsNominales()
 
 }  // namespace
 
+int ConstructeurLectures::ChoisisProches(const int8_t* couts, int n, uint8_t* proches)
+{
+    // Sixteen costs at a time: a mask of those kept, then its bits in order
+    // (a few endings of a hundred are proposed).
+    int nb = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i audela = _mm_set1_epi8(static_cast<char>(kCoutTerminaisonMax + 1));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(couts + i));
+        const __m128i gardes = _mm_and_si128(_mm_cmpgt_epi8(c, zero), _mm_cmplt_epi8(c, audela));
+        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(gardes)); bits != 0; bits &= bits - 1)
+            proches[nb++] = static_cast<uint8_t>(i + __builtin_ctz(bits));
+    }
+#endif
+    for (; i < n; ++i) {
+        const int cout = couts[i];
+        if (cout > 0 && cout <= kCoutTerminaisonMax) proches[nb++] = static_cast<uint8_t>(i);
+    }
+    return nb;
+}
+
 const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape,
                                                                         int n, char avant, bool verbes)
 {
@@ -396,11 +423,8 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         p.longueur = static_cast<uint8_t>(n);
         std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
         p.couts = couts;
-        p.nbProches = 0;
-        for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
-            const int cout = couts[static_cast<std::size_t>(i)];
-            if (cout > 0 && cout <= kCoutTerminaisonMax) p.proches[p.nbProches++] = static_cast<uint8_t>(i);
-        }
+        p.nbProches = static_cast<uint8_t>(
+            ChoisisProches(couts.data(), std::min(liste.Taille(), static_cast<int>(kMaxCouts)), p.proches.data()));
         return p;
     };
     if (CaseCouts* trouvee = cherche(avant)) return *trouvee;

@@ -119,6 +119,10 @@ public:
         int16_t terminaisons[kMaxTerminaisonsCache + 1] = {-1};
     };
     const std::vector<EntreeCache>& DonneCache(int sorte) const { return mesCaches[sorte == 0 ? 0 : 1]; }
+    // The endings proposed among n costs: the indices, in their order, of
+    // the costs 1 to kCoutTerminaisonMax, written to `proches` (room for n);
+    // their number.
+    static int ChoisisProches(const int8_t* couts, int n, uint8_t* proches);
 
 private:
     // What a builder gathers before the common steps.

@@ -13,6 +13,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/CoutTerminaison.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/LexieUVerbe.h"
@@ -149,6 +150,30 @@ TEST(OrdreUsageQuatre, CommeLesCasesDeplacees)
             ordre = OrdreUsageQuatre(ordre, rang);
             for (std::size_t r = 0; r < 4; ++r) ASSERT_EQ(cases[VoieUsageQuatre(ordre, r)], deplacees[r]);
         }
+    }
+}
+
+TEST(ConstructeurLectures, ChoisisProchesCommeLeParcoursDesCouts)
+{
+    // Against the walk that appends the index of every cost from 1 to the
+    // largest: random costs from -2 to 8 (some lists all kept, some none),
+    // every length to 118.
+    std::mt19937 hasard(3);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::array<int8_t, 118> couts{};
+        const int bas = essai % 3 == 0 ? 1 : -2;
+        const int haut = essai % 5 == 0 ? kCoutTerminaisonMax : 8;
+        for (int8_t& c : couts) c = static_cast<int8_t>(std::uniform_int_distribution<int>(bas, haut)(hasard));
+        if (essai % 7 == 0) couts.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
+        const int n = essai % 119;
+        std::vector<uint8_t> attendus;
+        for (int i = 0; i < n; ++i)
+            if (couts[static_cast<std::size_t>(i)] > 0 && couts[static_cast<std::size_t>(i)] <= kCoutTerminaisonMax)
+                attendus.push_back(static_cast<uint8_t>(i));
+        std::array<uint8_t, 118> proches{};
+        const int nb = ConstructeurLectures::ChoisisProches(couts.data(), n, proches.data());
+        ASSERT_EQ(nb, static_cast<int>(attendus.size())) << essai;
+        EXPECT_TRUE(std::equal(attendus.begin(), attendus.end(), proches.begin())) << essai;
     }
 }
 
