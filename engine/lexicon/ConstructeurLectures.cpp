@@ -83,7 +83,9 @@ int NbTerminaisonsNominales()
 
 }  // namespace
 
-ServicesAnalex* ConstructeurLectures::Analex() const
+// The builders' small steps, used in this file only, are inline: the code is
+// position independent, and a call of the class's own is never inlined.
+inline ServicesAnalex* ConstructeurLectures::Analex() const
 {
     return monDico.DonneAnalex();
 }
@@ -97,18 +99,18 @@ ServicesAnalexLexie* ConstructeurLectures::AnalexLexie(ServicesAnalex* analex)
     return monAnalexLexie;
 }
 
-EtatRechercheMots* ConstructeurLectures::Etat() const
+inline EtatRechercheMots* ConstructeurLectures::Etat() const
 {
     ServicesAnalex* a = Analex();
     return a != nullptr ? &a->DonneEtatRecherche() : nullptr;
 }
 
-bool ConstructeurLectures::EstLettreOuChiffre(char c) const
+inline bool ConstructeurLectures::EstLettreOuChiffre(char c) const
 {
     return InfoCar(c).classe <= kClasseChiffre;
 }
 
-bool ConstructeurLectures::EstCoupe(const Correspondance& c, const char* fin) const
+inline bool ConstructeurLectures::EstCoupe(const Correspondance& c, const char* fin) const
 {
     if (c.finRequise != nullptr && fin < c.finRequise) return false;
     if (fin >= c.finTexte) return true;
