@@ -449,6 +449,23 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
     return place(avant, couts);
 }
 
+int ConstructeurLectures::CoutEnE(const char* tape, int n, char avant)
+{
+    static_assert(sizeof(CaseCoutEnE::tape) >= kMaxTerminaison);
+    if (tape == nullptr || n < 0 || n > kMaxTerminaison) return CoutTerminaison(tape, n, "e", 1, avant);
+    if (mesCoutsEnE.empty()) mesCoutsEnE.resize(kCasesCoutsEnE);
+    CaseCoutEnE& place = mesCoutsEnE[CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCoutsEnE)];
+    if (!place.pleine || place.avant != avant || place.longueur != n ||
+        std::memcmp(place.tape, tape, static_cast<std::size_t>(n)) != 0) {
+        place.pleine = true;
+        place.avant = avant;
+        place.longueur = static_cast<uint8_t>(n);
+        std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
+        place.cout = static_cast<int8_t>(std::clamp(CoutTerminaison(tape, n, "e", 1, avant), -128, 127));
+    }
+    return place.cout;
+}
+
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
 {
     EtatRechercheMots* etat = Etat();
@@ -746,7 +763,7 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
             // The typed ending read as «e», at what that costs.
             const int n = static_cast<int>(finSortie - apresChemin);
             const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
-            corrections += std::clamp(CoutTerminaison(apresChemin, n, "e", 1, avant), 1, kCoutTerminaisonMax + 1);
+            corrections += std::clamp(CoutEnE(apresChemin, n, avant), 1, kCoutTerminaisonMax + 1);
         }
     }
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {

@@ -123,6 +123,12 @@ public:
     // the costs 1 to kCoutTerminaisonMax, written to `proches` (room for n);
     // their number.
     static int ChoisisProches(const int8_t* couts, int n, uint8_t* proches);
+    // CoutTerminaison(tape, n, "e", 1, avant): the cost of reading a typed
+    // verb ending as «e», which the verb builder asks for every entry of a
+    // verb whose model does not make the ending (the same few typed endings
+    // for all); kept for the typed endings asked lately, in the slot of
+    // their hash.
+    int CoutEnE(const char* tape, int n, char avant);
 
 private:
     // What a builder gathers before the common steps.
@@ -260,6 +266,15 @@ private:
     bool TraitsModele(const TablesParadigmes& tables, int modele, int classe, int ensemble, uint8_t& modes,
                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre, uint8_t& nombreParticipe);
     std::vector<CaseTraitsModele> mesTraitsModele;
+    struct CaseCoutEnE {
+        bool pleine = false;
+        char avant = 0;
+        uint8_t longueur = 0;
+        int8_t cout = 0;
+        char tape[16] = {};
+    };
+    static constexpr std::size_t kCasesCoutsEnE = 256;
+    std::vector<CaseCoutEnE> mesCoutsEnE;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
     int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);
     std::vector<CaseTerminaisonVerbale> mesTerminaisonsVerbales;

@@ -177,6 +177,25 @@ TEST(ConstructeurLectures, ChoisisProchesCommeLeParcoursDesCouts)
     }
 }
 
+TEST(ConstructeurLectures, CoutEnECommeCoutTerminaison)
+{
+    // The kept costs against the cost itself: typed endings drawn from a few
+    // letters (they come back, and many share a slot), every byte before
+    // them, lengths 0 to 18 (past the longest compared).
+    Dico dico(nullptr);
+    ConstructeurLectures constructeur(dico);
+    std::mt19937 hasard(11);
+    const char lettres[] = {'e', 's', 'n', 't', 'o', 'r', 'a', 'z', '\x8E', '\x8F'};
+    for (int essai = 0; essai < 20000; ++essai) {
+        char tape[20];
+        const int n = essai % 50 == 0 ? 17 + essai % 2 : std::uniform_int_distribution<int>(0, 5)(hasard);
+        for (int i = 0; i < n; ++i) tape[i] = lettres[std::uniform_int_distribution<int>(0, 9)(hasard)];
+        const char avant = lettres[std::uniform_int_distribution<int>(0, 9)(hasard)];
+        ASSERT_EQ(constructeur.CoutEnE(tape, n, avant), CoutTerminaison(tape, n, "e", 1, avant))
+            << essai << " " << std::string(tape, static_cast<std::size_t>(n));
+    }
+}
+
 TEST(ConstructeurLectures, SymboleSuiviDUnS)
 {
     EcrivainLexique e = Ecrivain();
