@@ -910,15 +910,61 @@ bool ConstructeurLectures::LisEntreeReferencee(const NiveauDeTRIE& niveau, int32
     return true;
 }
 
+ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const NiveauDeTRIE& niveau, int position) const
+{
+    TeteEntree t;
+    int p = position;
+    t.categorie = niveau.LisCategorie(&p, &t.valeur, &t.drapeau);
+    if (t.categorie < 0) return t;
+    t.apresCategorie = p;
+    if (EstInflechie(t.categorie)) {
+        Candidat k;
+        t.flechieLue = LisDonneesFlechies(niveau, p, k);
+        if (t.flechieLue) {
+            t.mot = k.mot;
+            t.mot2 = k.mot2;
+            t.aMot2 = k.aMot2;
+            t.valeur8 = k.valeur8;
+            t.positionDonnees = k.positionDonnees;
+        }
+    }
+    return t;
+}
+
+const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
+{
+    // What is read at a position is a function of the level's bits, of its
+    // decoders and of its inflection tables: all are those of the lexicon
+    // file it was given (its sum), which stay as they are while it is open.
+    const DonneesZaduzodu* donnees = monDico.DonneDonnees();
+    const uint32_t crc = donnees != nullptr ? donnees->DonneTables().monCrcLexique : 0;
+    if (&niveau != monNiveauTetes || niveau.DonneDonnees() != mesDonneesTetes ||
+        niveau.DonneTailleBits() != maTailleTetes || donnees != monLexiqueTetes || crc != monCrcTetes) {
+        mesTetes.assign(kCasesTetes, CaseTeteEntree{});
+        monNiveauTetes = &niveau;
+        mesDonneesTetes = niveau.DonneDonnees();
+        maTailleTetes = niveau.DonneTailleBits();
+        monLexiqueTetes = donnees;
+        monCrcTetes = crc;
+    }
+    CaseTeteEntree& place = mesTetes[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 20 & (kCasesTetes - 1)];
+    if (place.position != position || position < 0) {
+        place.position = position;
+        place.tete = LisTeteEntree(niveau, position);
+    }
+    return place.tete;
+}
+
 void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, int position, int32_t adresse,
                                                   const Correspondance& c, int compte)
 {
     ServicesAnalex* analex = Analex();
     if (analex == nullptr) return;
-    int p = position;
-    int valeur = 0;
-    bool drapeau = false;
-    const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+    // A copy: the steps below may read other entries.
+    const TeteEntree tete = DonneTeteEntree(niveau, position);
+    const int p = tete.apresCategorie;
+    const int valeur = tete.valeur;
+    const int categorie = tete.categorie;
     if (categorie < 0) return;
     // The cut test, but for verb stems: a verb's stem may be as short as one
     // letter ("v" of "vais"), and the verb builder checks that its ending
@@ -937,7 +983,12 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
         return;
     }
     if (EstInflechie(categorie)) {
-        if (!LisDonneesFlechies(niveau, p, k)) return;
+        if (!tete.flechieLue) return;
+        k.mot = tete.mot;
+        k.mot2 = tete.mot2;
+        k.aMot2 = tete.aMot2;
+        k.valeur8 = tete.valeur8;
+        k.positionDonnees = tete.positionDonnees;
         Flechie(k, c, 0);
         return;
     }

@@ -123,6 +123,24 @@ public:
     // the costs 1 to kCoutTerminaisonMax, written to `proches` (room for n);
     // their number.
     static int ChoisisProches(const int8_t* couts, int n, uint8_t* proches);
+    // The head of a lexeme's own entry as the builder reads it: the
+    // category at `position` (categorie < 0: unreadable), the position
+    // after it and, for an inflected category, its inflection data
+    // (LisDonneesFlechies; flechieLue false when cut short).
+    struct TeteEntree {
+        int categorie = -1;
+        int valeur = 0;
+        bool drapeau = false;
+        int32_t apresCategorie = 0;
+        bool flechieLue = false;
+        uint32_t mot = 0;
+        uint32_t mot2 = 0;
+        bool aMot2 = false;
+        int valeur8 = -1;
+        int32_t positionDonnees = 0;
+    };
+    // The head at a position of a level, kept for the positions read lately.
+    const TeteEntree& DonneTeteEntree(const NiveauDeTRIE& niveau, int position);
     // CoutTerminaison(tape, n, "e", 1, avant): the cost of reading a typed
     // verb ending as «e», which the verb builder asks for every entry of a
     // verb whose model does not make the ending (the same few typed endings
@@ -274,6 +292,20 @@ private:
         char tape[16] = {};
     };
     static constexpr std::size_t kCasesCoutsEnE = 256;
+    // The heads read lately, in the slot of their position's hash, for the
+    // level and lexicon they were read in (any other empties them).
+    struct CaseTeteEntree {
+        int32_t position = -1;
+        TeteEntree tete;
+    };
+    static constexpr std::size_t kCasesTetes = 4096;
+    std::vector<CaseTeteEntree> mesTetes;
+    const NiveauDeTRIE* monNiveauTetes = nullptr;
+    const unsigned char* mesDonneesTetes = nullptr;
+    uint32_t maTailleTetes = 0;
+    const void* monLexiqueTetes = nullptr;
+    uint32_t monCrcTetes = 0;
+    TeteEntree LisTeteEntree(const NiveauDeTRIE& niveau, int position) const;
     std::vector<CaseCoutEnE> mesCoutsEnE;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
     int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);

@@ -196,6 +196,94 @@ TEST(ConstructeurLectures, CoutEnECommeCoutTerminaison)
     }
 }
 
+bool MemeTete(const ConstructeurLectures::TeteEntree& a, const ConstructeurLectures::TeteEntree& b)
+{
+    return a.categorie == b.categorie && a.valeur == b.valeur && a.drapeau == b.drapeau &&
+           a.apresCategorie == b.apresCategorie && a.flechieLue == b.flechieLue && a.mot == b.mot && a.mot2 == b.mot2 &&
+           a.aMot2 == b.aMot2 && a.valeur8 == b.valeur8 && a.positionDonnees == b.positionDonnees;
+}
+
+TEST(ConstructeurLectures, LaTeteGardeeEstCelleQuiEstLue)
+{
+    // The heads kept against the heads read anew (a builder of its own for
+    // each position): random positions of the level, entries or not, asked
+    // again and again in random order (many share a slot); then the same
+    // builder over another lexicon opened by its dictionary.
+    const auto lexique = [](int graine) {
+        EcrivainLexique e = Ecrivain();
+        for (int i = 0; i < 300; ++i) {
+            const std::string f = (graine == 0 ? "m" : "zq") + std::to_string(i * 7 + graine);
+            if ((i + graine) % 3 == 0)
+                e.AjouteLexeme(f, Nom());
+            else if ((i + graine) % 3 == 1)
+                e.AjouteLexeme(f, Invariable(1 + (i + graine) % 30));
+            else
+                e.AjouteLexeme(f, Verbe(28 + graine));
+        }
+        std::string erreur;
+        EXPECT_TRUE(e.Termine(&erreur)) << erreur;
+        return e;
+    };
+    const EcrivainLexique premier = lexique(0);
+    Lexique l(premier);
+    ConstructeurLectures garde(l.dico);
+    std::mt19937 hasard(5);
+    std::vector<int> positions;
+    std::vector<ConstructeurLectures::TeteEntree> premieres;
+    for (int tour = 0; tour < 2; ++tour) {
+        if (tour == 1) {
+            LibereDonneesLexique();
+            InstalleLexique(lexique(1));
+            l.dico.Ouvre(Dico::kRacineDesTables);
+            ASSERT_TRUE(l.dico.EstOuvert());
+        }
+        const NiveauDeTRIE& niveau = l.dico.DonneNiveau1();
+        const int taille = static_cast<int>(niveau.DonneTailleBits());
+        ASSERT_GT(taille, 0);
+        // The second lexicon is asked at the first one's positions too.
+        std::vector<int> anciennes;
+        anciennes.swap(positions);
+        std::vector<ConstructeurLectures::TeteEntree> attendues;
+        int lisibles = 0;
+        for (int i = 0; i < 500; ++i) {
+            const int position = static_cast<std::size_t>(i) < anciennes.size() && anciennes[i] < taille
+                                     ? anciennes[static_cast<std::size_t>(i)]
+                                     : std::uniform_int_distribution<int>(0, taille - 1)(hasard);
+            ConstructeurLectures neuf(l.dico);
+            positions.push_back(position);
+            attendues.push_back(neuf.DonneTeteEntree(niveau, position));
+            // The category is the level's own reading of it.
+            int p = position;
+            int valeur = 0;
+            bool drapeau = false;
+            const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+            ASSERT_EQ(attendues.back().categorie, categorie);
+            if (categorie >= 0) {
+                ++lisibles;
+                EXPECT_EQ(attendues.back().apresCategorie, p);
+                EXPECT_EQ(attendues.back().valeur, valeur);
+                EXPECT_EQ(attendues.back().drapeau, drapeau);
+            }
+        }
+        EXPECT_GT(lisibles, 0);
+        if (tour == 1) {
+            // The second lexicon reads otherwise at many of the first one's
+            // positions: a head kept from the first would be seen.
+            int autres = 0;
+            for (std::size_t i = 0; i < anciennes.size() && i < attendues.size(); ++i)
+                if (positions[i] == anciennes[i] && !MemeTete(attendues[i], premieres[i])) ++autres;
+            EXPECT_GT(autres, 20);
+        }
+        if (tour == 0) premieres = attendues;
+        for (int essai = 0; essai < 20000; ++essai) {
+            const auto i = static_cast<std::size_t>(
+                std::uniform_int_distribution<int>(0, static_cast<int>(positions.size()) - 1)(hasard));
+            ASSERT_TRUE(MemeTete(garde.DonneTeteEntree(niveau, positions[i]), attendues[i]))
+                << tour << " " << positions[i];
+        }
+    }
+}
+
 TEST(ConstructeurLectures, SymboleSuiviDUnS)
 {
     EcrivainLexique e = Ecrivain();
