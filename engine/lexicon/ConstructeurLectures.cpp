@@ -933,19 +933,12 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 
 const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
 {
-    // What is read at a position is a function of the level's bits, of its
-    // decoders and of its inflection tables: all are those of the lexicon
-    // file it was given (its sum), which stay as they are while it is open.
-    const DonneesZaduzodu* donnees = monDico.DonneDonnees();
-    const uint32_t crc = donnees != nullptr ? donnees->DonneTables().monCrcLexique : 0;
-    if (&niveau != monNiveauTetes || niveau.DonneDonnees() != mesDonneesTetes ||
-        niveau.DonneTailleBits() != maTailleTetes || donnees != monLexiqueTetes || crc != monCrcTetes) {
+    // What is read at a position is a function of the level's bits,
+    // decoders and tables, which change only with its generation.
+    if (&niveau != monNiveauTetes || niveau.DonneGeneration() != maGenerationTetes) {
         mesTetes.assign(kCasesTetes, CaseTeteEntree{});
         monNiveauTetes = &niveau;
-        mesDonneesTetes = niveau.DonneDonnees();
-        maTailleTetes = niveau.DonneTailleBits();
-        monLexiqueTetes = donnees;
-        monCrcTetes = crc;
+        maGenerationTetes = niveau.DonneGeneration();
     }
     CaseTeteEntree& place = mesTetes[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 20 & (kCasesTetes - 1)];
     if (place.position != position || position < 0) {

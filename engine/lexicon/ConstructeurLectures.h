@@ -293,7 +293,7 @@ private:
     };
     static constexpr std::size_t kCasesCoutsEnE = 256;
     // The heads read lately, in the slot of their position's hash, for the
-    // level and lexicon they were read in (any other empties them).
+    // level and its generation they were read in (any other empties them).
     struct CaseTeteEntree {
         int32_t position = -1;
         TeteEntree tete;
@@ -301,10 +301,7 @@ private:
     static constexpr std::size_t kCasesTetes = 4096;
     std::vector<CaseTeteEntree> mesTetes;
     const NiveauDeTRIE* monNiveauTetes = nullptr;
-    const unsigned char* mesDonneesTetes = nullptr;
-    uint32_t maTailleTetes = 0;
-    const void* monLexiqueTetes = nullptr;
-    uint32_t monCrcTetes = 0;
+    uint64_t maGenerationTetes = 0;
     TeteEntree LisTeteEntree(const NiveauDeTRIE& niveau, int position) const;
     std::vector<CaseCoutEnE> mesCoutsEnE;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
