@@ -681,6 +681,38 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     }
 }
 
+ConstructeurLectures::ModeleLu ConstructeurLectures::LisModeleVerbe(const NiveauDeTRIE& niveau, int position)
+{
+    ModeleLu m;
+    int p = position;
+    if (!niveau.LisDescripteurVerbe(&p, &m.drapeaux, &m.index, &m.ensemble)) return ModeleLu{};
+    if (m.index == 0) {
+        uint32_t v = 0;
+        if (!Lis(niveau, &p, 10, &v)) return ModeleLu{};
+        m.modele = static_cast<int>(v);
+    } else {
+        m.modele = kModeles[std::clamp(m.index, 1, 4)];
+    }
+    m.lu = true;
+    return m;
+}
+
+const ConstructeurLectures::ModeleLu& ConstructeurLectures::DonneModeleVerbe(const NiveauDeTRIE& niveau, int position)
+{
+    // As the entry heads: a function of the level's generation.
+    if (&niveau != monNiveauModeles || niveau.DonneGeneration() != maGenerationModeles) {
+        mesModeles.assign(kCasesModeles, CaseModeleLu{});
+        monNiveauModeles = &niveau;
+        maGenerationModeles = niveau.DonneGeneration();
+    }
+    CaseModeleLu& place = mesModeles[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 22 & (kCasesModeles - 1)];
+    if (place.position != position || position < 0) {
+        place.position = position;
+        place.modele = LisModeleVerbe(niveau, position);
+    }
+    return place.modele;
+}
+
 bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                          int positionVerbe, int positionRenvoi, bool motif, int classe, int tolerance,
                                          int coutTerminaison, const char* fin)
@@ -693,17 +725,13 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     int corrections = k.compte + tolerance + coutTerminaison;
     if (!EstCoupe(c, fin)) return false;
     // 2. The verb data.
-    int drapeaux = 3, index = 0, ensemble = 0, modele = 0;
-    int p = positionVerbe;
+    int drapeaux = 3, ensemble = 0, modele = 0;
     if (sorte == 0) {
-        if (!niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return false;
-        uint32_t v = 0;
-        if (index == 0) {
-            if (!Lis(niveau, &p, 10, &v)) return false;
-            modele = static_cast<int>(v);
-        } else {
-            modele = kModeles[std::clamp(index, 1, 4)];
-        }
+        const ModeleLu& lu = DonneModeleVerbe(niveau, positionVerbe);
+        if (!lu.lu) return false;
+        drapeaux = lu.drapeaux;
+        ensemble = lu.ensemble;
+        modele = lu.modele;
     } else if (k.usager == nullptr) {
         int q = positionRenvoi;
         uint32_t f = 0, v = 0;
@@ -715,14 +743,10 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
             if (!Lis(niveau, &q, 10, &v)) return false;
             modele = static_cast<int>(v);
         } else {
-            int drapeauxRef = 0;
-            if (!niveau.LisDescripteurVerbe(&p, &drapeauxRef, &index, &ensemble)) return false;
-            if (index == 0) {
-                if (!Lis(niveau, &p, 10, &v)) return false;
-                modele = static_cast<int>(v);
-            } else {
-                modele = kModeles[std::clamp(index, 1, 4)];
-            }
+            const ModeleLu& lu = DonneModeleVerbe(niveau, positionVerbe);
+            if (!lu.lu) return false;
+            ensemble = lu.ensemble;
+            modele = lu.modele;
             corrections = k.compte + coutTerminaison;
         }
     } else {

@@ -141,6 +141,19 @@ public:
     };
     // The head at a position of a level, kept for the positions read lately.
     const TeteEntree& DonneTeteEntree(const NiveauDeTRIE& niveau, int position);
+    // A verb's inflection descriptor at a position and its model (the 10
+    // bits after it, or the one its index names); lu false when unreadable.
+    struct ModeleLu {
+        bool lu = false;
+        int drapeaux = 0;
+        int index = 0;
+        int ensemble = 0;
+        int modele = 0;
+    };
+    // The descriptor at a position of a level, kept for the positions read
+    // lately.
+    const ModeleLu& DonneModeleVerbe(const NiveauDeTRIE& niveau, int position);
+    static ModeleLu LisModeleVerbe(const NiveauDeTRIE& niveau, int position);
     // CoutTerminaison(tape, n, "e", 1, avant): the cost of reading a typed
     // verb ending as «e», which the verb builder asks for every entry of a
     // verb whose model does not make the ending (the same few typed endings
@@ -299,6 +312,14 @@ private:
         TeteEntree tete;
     };
     static constexpr std::size_t kCasesTetes = 4096;
+    struct CaseModeleLu {
+        int32_t position = -1;
+        ModeleLu modele;
+    };
+    static constexpr std::size_t kCasesModeles = 1024;
+    std::vector<CaseModeleLu> mesModeles;
+    const NiveauDeTRIE* monNiveauModeles = nullptr;
+    uint64_t maGenerationModeles = 0;
     std::vector<CaseTeteEntree> mesTetes;
     const NiveauDeTRIE* monNiveauTetes = nullptr;
     uint64_t maGenerationTetes = 0;

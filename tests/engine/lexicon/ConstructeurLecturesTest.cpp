@@ -230,6 +230,7 @@ TEST(ConstructeurLectures, LaTeteGardeeEstCelleQuiEstLue)
     std::mt19937 hasard(5);
     std::vector<int> positions;
     std::vector<ConstructeurLectures::TeteEntree> premieres;
+    int modelesLus = 0;
     for (int tour = 0; tour < 2; ++tour) {
         if (tour == 1) {
             LibereDonneesLexique();
@@ -280,8 +281,18 @@ TEST(ConstructeurLectures, LaTeteGardeeEstCelleQuiEstLue)
                 std::uniform_int_distribution<int>(0, static_cast<int>(positions.size()) - 1)(hasard));
             ASSERT_TRUE(MemeTete(garde.DonneTeteEntree(niveau, positions[i]), attendues[i]))
                 << tour << " " << positions[i];
+            // The verb descriptors the same way, against the reading itself.
+            const ConstructeurLectures::ModeleLu& lu = garde.DonneModeleVerbe(niveau, positions[i]);
+            const ConstructeurLectures::ModeleLu attendu = ConstructeurLectures::LisModeleVerbe(niveau, positions[i]);
+            ASSERT_EQ(lu.lu, attendu.lu) << tour << " " << positions[i];
+            ASSERT_EQ(lu.drapeaux, attendu.drapeaux);
+            ASSERT_EQ(lu.index, attendu.index);
+            ASSERT_EQ(lu.ensemble, attendu.ensemble);
+            ASSERT_EQ(lu.modele, attendu.modele);
+            if (tour == 0) modelesLus += lu.lu ? 1 : 0;
         }
     }
+    EXPECT_GT(modelesLus, 0);
 }
 
 TEST(ConstructeurLectures, SymboleSuiviDUnS)
