@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/TableCarsMacRoman.h"
@@ -79,7 +83,9 @@ int NbTerminaisonsNominales()
 
 }  // namespace
 
-ServicesAnalex* ConstructeurLectures::Analex() const
+// The builders' small steps, used in this file only, are inline: the code is
+// position independent, and a call of the class's own is never inlined.
+inline ServicesAnalex* ConstructeurLectures::Analex() const
 {
     return monDico.DonneAnalex();
 }
@@ -93,18 +99,18 @@ ServicesAnalexLexie* ConstructeurLectures::AnalexLexie(ServicesAnalex* analex)
     return monAnalexLexie;
 }
 
-EtatRechercheMots* ConstructeurLectures::Etat() const
+inline EtatRechercheMots* ConstructeurLectures::Etat() const
 {
     ServicesAnalex* a = Analex();
     return a != nullptr ? &a->DonneEtatRecherche() : nullptr;
 }
 
-bool ConstructeurLectures::EstLettreOuChiffre(char c) const
+inline bool ConstructeurLectures::EstLettreOuChiffre(char c) const
 {
     return InfoCar(c).classe <= kClasseChiffre;
 }
 
-bool ConstructeurLectures::EstCoupe(const Correspondance& c, const char* fin) const
+inline bool ConstructeurLectures::EstCoupe(const Correspondance& c, const char* fin) const
 {
     if (c.finRequise != nullptr && fin < c.finRequise) return false;
     if (fin >= c.finTexte) return true;
@@ -348,6 +354,29 @@ const ListeTerminaisons& TerminaisonsNominales()
 
 }  // namespace
 
+int ConstructeurLectures::ChoisisProches(const int8_t* couts, int n, uint8_t* proches)
+{
+    // Sixteen costs at a time: a mask of those kept, then its bits in order
+    // (a few endings of a hundred are proposed).
+    int nb = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i audela = _mm_set1_epi8(static_cast<char>(kCoutTerminaisonMax + 1));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(couts + i));
+        const __m128i gardes = _mm_and_si128(_mm_cmpgt_epi8(c, zero), _mm_cmplt_epi8(c, audela));
+        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(gardes)); bits != 0; bits &= bits - 1)
+            proches[nb++] = static_cast<uint8_t>(i + __builtin_ctz(bits));
+    }
+#endif
+    for (; i < n; ++i) {
+        const int cout = couts[i];
+        if (cout > 0 && cout <= kCoutTerminaisonMax) proches[nb++] = static_cast<uint8_t>(i);
+    }
+    return nb;
+}
+
 const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape,
                                                                         int n, char avant, bool verbes)
 {
@@ -396,11 +425,8 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         p.longueur = static_cast<uint8_t>(n);
         std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
         p.couts = couts;
-        p.nbProches = 0;
-        for (int i = 0; i < liste.Taille() && i < kMaxCouts; ++i) {
-            const int cout = couts[static_cast<std::size_t>(i)];
-            if (cout > 0 && cout <= kCoutTerminaisonMax) p.proches[p.nbProches++] = static_cast<uint8_t>(i);
-        }
+        p.nbProches = static_cast<uint8_t>(
+            ChoisisProches(couts.data(), std::min(liste.Taille(), static_cast<int>(kMaxCouts)), p.proches.data()));
         return p;
     };
     if (CaseCouts* trouvee = cherche(avant)) return *trouvee;
@@ -421,6 +447,23 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         liste.Couts(tape, n, avant, couts.data());
     }
     return place(avant, couts);
+}
+
+int ConstructeurLectures::CoutEnE(const char* tape, int n, char avant)
+{
+    static_assert(sizeof(CaseCoutEnE::tape) >= kMaxTerminaison);
+    if (tape == nullptr || n < 0 || n > kMaxTerminaison) return CoutTerminaison(tape, n, "e", 1, avant);
+    if (mesCoutsEnE.empty()) mesCoutsEnE.resize(kCasesCoutsEnE);
+    CaseCoutEnE& place = mesCoutsEnE[CaseDeTape(tape, static_cast<std::size_t>(n), avant, kCasesCoutsEnE)];
+    if (!place.pleine || place.avant != avant || place.longueur != n ||
+        std::memcmp(place.tape, tape, static_cast<std::size_t>(n)) != 0) {
+        place.pleine = true;
+        place.avant = avant;
+        place.longueur = static_cast<uint8_t>(n);
+        std::memcpy(place.tape, tape, static_cast<std::size_t>(n));
+        place.cout = static_cast<int8_t>(std::clamp(CoutTerminaison(tape, n, "e", 1, avant), -128, 127));
+    }
+    return place.cout;
 }
 
 void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Correspondance& c)
@@ -638,6 +681,38 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     }
 }
 
+ConstructeurLectures::ModeleLu ConstructeurLectures::LisModeleVerbe(const NiveauDeTRIE& niveau, int position)
+{
+    ModeleLu m;
+    int p = position;
+    if (!niveau.LisDescripteurVerbe(&p, &m.drapeaux, &m.index, &m.ensemble)) return ModeleLu{};
+    if (m.index == 0) {
+        uint32_t v = 0;
+        if (!Lis(niveau, &p, 10, &v)) return ModeleLu{};
+        m.modele = static_cast<int>(v);
+    } else {
+        m.modele = kModeles[std::clamp(m.index, 1, 4)];
+    }
+    m.lu = true;
+    return m;
+}
+
+const ConstructeurLectures::ModeleLu& ConstructeurLectures::DonneModeleVerbe(const NiveauDeTRIE& niveau, int position)
+{
+    // As the entry heads: a function of the level's generation.
+    if (&niveau != monNiveauModeles || niveau.DonneGeneration() != maGenerationModeles) {
+        mesModeles.assign(kCasesModeles, CaseModeleLu{});
+        monNiveauModeles = &niveau;
+        maGenerationModeles = niveau.DonneGeneration();
+    }
+    CaseModeleLu& place = mesModeles[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 22 & (kCasesModeles - 1)];
+    if (place.position != position || position < 0) {
+        place.position = position;
+        place.modele = LisModeleVerbe(niveau, position);
+    }
+    return place.modele;
+}
+
 bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
                                          int positionVerbe, int positionRenvoi, bool motif, int classe, int tolerance,
                                          int coutTerminaison, const char* fin)
@@ -650,17 +725,13 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
     int corrections = k.compte + tolerance + coutTerminaison;
     if (!EstCoupe(c, fin)) return false;
     // 2. The verb data.
-    int drapeaux = 3, index = 0, ensemble = 0, modele = 0;
-    int p = positionVerbe;
+    int drapeaux = 3, ensemble = 0, modele = 0;
     if (sorte == 0) {
-        if (!niveau.LisDescripteurVerbe(&p, &drapeaux, &index, &ensemble)) return false;
-        uint32_t v = 0;
-        if (index == 0) {
-            if (!Lis(niveau, &p, 10, &v)) return false;
-            modele = static_cast<int>(v);
-        } else {
-            modele = kModeles[std::clamp(index, 1, 4)];
-        }
+        const ModeleLu& lu = DonneModeleVerbe(niveau, positionVerbe);
+        if (!lu.lu) return false;
+        drapeaux = lu.drapeaux;
+        ensemble = lu.ensemble;
+        modele = lu.modele;
     } else if (k.usager == nullptr) {
         int q = positionRenvoi;
         uint32_t f = 0, v = 0;
@@ -672,14 +743,10 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
             if (!Lis(niveau, &q, 10, &v)) return false;
             modele = static_cast<int>(v);
         } else {
-            int drapeauxRef = 0;
-            if (!niveau.LisDescripteurVerbe(&p, &drapeauxRef, &index, &ensemble)) return false;
-            if (index == 0) {
-                if (!Lis(niveau, &p, 10, &v)) return false;
-                modele = static_cast<int>(v);
-            } else {
-                modele = kModeles[std::clamp(index, 1, 4)];
-            }
+            const ModeleLu& lu = DonneModeleVerbe(niveau, positionVerbe);
+            if (!lu.lu) return false;
+            ensemble = lu.ensemble;
+            modele = lu.modele;
             corrections = k.compte + coutTerminaison;
         }
     } else {
@@ -720,7 +787,7 @@ bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k
             // The typed ending read as «e», at what that costs.
             const int n = static_cast<int>(finSortie - apresChemin);
             const char avant = c.longueurChemin > 0 ? c.sortie[c.longueurChemin - 1] : 0;
-            corrections += std::clamp(CoutTerminaison(apresChemin, n, "e", 1, avant), 1, kCoutTerminaisonMax + 1);
+            corrections += std::clamp(CoutEnE(apresChemin, n, avant), 1, kCoutTerminaisonMax + 1);
         }
     }
     if (!trouve && classe >= 17 && classe <= 27 && c.longueurChemin > 0 && c.sortie[c.longueurChemin - 1] != 'e') {
@@ -867,15 +934,54 @@ bool ConstructeurLectures::LisEntreeReferencee(const NiveauDeTRIE& niveau, int32
     return true;
 }
 
+ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const NiveauDeTRIE& niveau, int position) const
+{
+    TeteEntree t;
+    int p = position;
+    t.categorie = niveau.LisCategorie(&p, &t.valeur, &t.drapeau);
+    if (t.categorie < 0) return t;
+    t.apresCategorie = p;
+    if (EstInflechie(t.categorie)) {
+        Candidat k;
+        t.flechieLue = LisDonneesFlechies(niveau, p, k);
+        if (t.flechieLue) {
+            t.mot = k.mot;
+            t.mot2 = k.mot2;
+            t.aMot2 = k.aMot2;
+            t.valeur8 = k.valeur8;
+            t.positionDonnees = k.positionDonnees;
+        }
+    }
+    return t;
+}
+
+const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
+{
+    // What is read at a position is a function of the level's bits,
+    // decoders and tables, which change only with its generation.
+    if (&niveau != monNiveauTetes || niveau.DonneGeneration() != maGenerationTetes) {
+        mesTetes.assign(kCasesTetes, CaseTeteEntree{});
+        monNiveauTetes = &niveau;
+        maGenerationTetes = niveau.DonneGeneration();
+    }
+    CaseTeteEntree& place = mesTetes[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 20 & (kCasesTetes - 1)];
+    if (place.position != position || position < 0) {
+        place.position = position;
+        place.tete = LisTeteEntree(niveau, position);
+    }
+    return place.tete;
+}
+
 void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, int position, int32_t adresse,
                                                   const Correspondance& c, int compte)
 {
     ServicesAnalex* analex = Analex();
     if (analex == nullptr) return;
-    int p = position;
-    int valeur = 0;
-    bool drapeau = false;
-    const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+    // A copy: the steps below may read other entries.
+    const TeteEntree tete = DonneTeteEntree(niveau, position);
+    const int p = tete.apresCategorie;
+    const int valeur = tete.valeur;
+    const int categorie = tete.categorie;
     if (categorie < 0) return;
     // The cut test, but for verb stems: a verb's stem may be as short as one
     // letter ("v" of "vais"), and the verb builder checks that its ending
@@ -894,7 +1000,12 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
         return;
     }
     if (EstInflechie(categorie)) {
-        if (!LisDonneesFlechies(niveau, p, k)) return;
+        if (!tete.flechieLue) return;
+        k.mot = tete.mot;
+        k.mot2 = tete.mot2;
+        k.aMot2 = tete.aMot2;
+        k.valeur8 = tete.valeur8;
+        k.positionDonnees = tete.positionDonnees;
         Flechie(k, c, 0);
         return;
     }

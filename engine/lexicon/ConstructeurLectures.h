@@ -119,6 +119,47 @@ public:
         int16_t terminaisons[kMaxTerminaisonsCache + 1] = {-1};
     };
     const std::vector<EntreeCache>& DonneCache(int sorte) const { return mesCaches[sorte == 0 ? 0 : 1]; }
+    // The endings proposed among n costs: the indices, in their order, of
+    // the costs 1 to kCoutTerminaisonMax, written to `proches` (room for n);
+    // their number.
+    static int ChoisisProches(const int8_t* couts, int n, uint8_t* proches);
+    // The head of a lexeme's own entry as the builder reads it: the
+    // category at `position` (categorie < 0: unreadable), the position
+    // after it and, for an inflected category, its inflection data
+    // (LisDonneesFlechies; flechieLue false when cut short).
+    struct TeteEntree {
+        int categorie = -1;
+        int valeur = 0;
+        bool drapeau = false;
+        int32_t apresCategorie = 0;
+        bool flechieLue = false;
+        uint32_t mot = 0;
+        uint32_t mot2 = 0;
+        bool aMot2 = false;
+        int valeur8 = -1;
+        int32_t positionDonnees = 0;
+    };
+    // The head at a position of a level, kept for the positions read lately.
+    const TeteEntree& DonneTeteEntree(const NiveauDeTRIE& niveau, int position);
+    // A verb's inflection descriptor at a position and its model (the 10
+    // bits after it, or the one its index names); lu false when unreadable.
+    struct ModeleLu {
+        bool lu = false;
+        int drapeaux = 0;
+        int index = 0;
+        int ensemble = 0;
+        int modele = 0;
+    };
+    // The descriptor at a position of a level, kept for the positions read
+    // lately.
+    const ModeleLu& DonneModeleVerbe(const NiveauDeTRIE& niveau, int position);
+    static ModeleLu LisModeleVerbe(const NiveauDeTRIE& niveau, int position);
+    // CoutTerminaison(tape, n, "e", 1, avant): the cost of reading a typed
+    // verb ending as «e», which the verb builder asks for every entry of a
+    // verb whose model does not make the ending (the same few typed endings
+    // for all); kept for the typed endings asked lately, in the slot of
+    // their hash.
+    int CoutEnE(const char* tape, int n, char avant);
 
 private:
     // What a builder gathers before the common steps.
@@ -256,6 +297,34 @@ private:
     bool TraitsModele(const TablesParadigmes& tables, int modele, int classe, int ensemble, uint8_t& modes,
                       uint8_t& temps, uint8_t& personnes, uint8_t& genre, uint8_t& nombre, uint8_t& nombreParticipe);
     std::vector<CaseTraitsModele> mesTraitsModele;
+    struct CaseCoutEnE {
+        bool pleine = false;
+        char avant = 0;
+        uint8_t longueur = 0;
+        int8_t cout = 0;
+        char tape[16] = {};
+    };
+    static constexpr std::size_t kCasesCoutsEnE = 256;
+    // The heads read lately, in the slot of their position's hash, for the
+    // level and its generation they were read in (any other empties them).
+    struct CaseTeteEntree {
+        int32_t position = -1;
+        TeteEntree tete;
+    };
+    static constexpr std::size_t kCasesTetes = 4096;
+    struct CaseModeleLu {
+        int32_t position = -1;
+        ModeleLu modele;
+    };
+    static constexpr std::size_t kCasesModeles = 1024;
+    std::vector<CaseModeleLu> mesModeles;
+    const NiveauDeTRIE* monNiveauModeles = nullptr;
+    uint64_t maGenerationModeles = 0;
+    std::vector<CaseTeteEntree> mesTetes;
+    const NiveauDeTRIE* monNiveauTetes = nullptr;
+    uint64_t maGenerationTetes = 0;
+    TeteEntree LisTeteEntree(const NiveauDeTRIE& niveau, int position) const;
+    std::vector<CaseCoutEnE> mesCoutsEnE;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
     int16_t ChercheTerminaisonVerbale(const char** curseur, const char* fin, int& tolerance);
     std::vector<CaseTerminaisonVerbale> mesTerminaisonsVerbales;

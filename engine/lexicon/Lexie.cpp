@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "base/bytes/CasseMots.h"
 #include "base/bytes/ComparaisonsPliees.h"
@@ -34,6 +35,50 @@ E* CopieTableau(Tas* tas, const E* source, int32_t nb)
     std::memcpy(static_cast<void*>(copie), static_cast<const void*>(source), sizeof(E) * static_cast<size_t>(nb));
     return copie;
 }
+
+// The collector of the records read on a thread. A new collector clears its
+// hundred places, which cost more than reading most entries: the records
+// read one after another take this one, and give back the places they wrote
+// (the readers write places only by appending, from the first on, or by
+// emptying it all), so that it is, for the next, as a new one. A record read
+// while another is being read (a personal verb reads its model) takes a new
+// one.
+class CollecteurTraits {
+public:
+    CollecteurTraits()
+    {
+        if (!tPris) {
+            tPris = true;
+            monRecueil = &tPartage;
+        } else {
+            monPropre = std::make_unique<RecueilTraits>();
+            monRecueil = monPropre.get();
+        }
+    }
+    ~CollecteurTraits()
+    {
+        if (monPropre != nullptr) return;
+        RecueilTraits& r = *monRecueil;
+        const int32_t nbTraits = std::clamp<int32_t>(r.monNbTraits, 0, RecueilTraits::kMaxTraits);
+        const int32_t nbSememes = std::clamp<int32_t>(r.monNbSememes, 0, RecueilTraits::kMaxSememes);
+        for (int32_t i = 0; i <= nbTraits; ++i) r.mesTraits[i] = TraitLexie{};
+        for (int32_t i = 0; i <= nbSememes; ++i) r.mesSememes[i] = SememeLexie{};
+        r.monNbTraits = 0;
+        r.monNbSememes = 0;
+        tPris = false;
+    }
+    CollecteurTraits(const CollecteurTraits&) = delete;
+    CollecteurTraits& operator=(const CollecteurTraits&) = delete;
+    RecueilTraits& operator*() const { return *monRecueil; }
+
+private:
+    static thread_local RecueilTraits tPartage;
+    static thread_local bool tPris;
+    std::unique_ptr<RecueilTraits> monPropre;
+    RecueilTraits* monRecueil = nullptr;
+};
+thread_local RecueilTraits CollecteurTraits::tPartage;
+thread_local bool CollecteurTraits::tPris = false;
 
 }  // namespace
 
@@ -71,9 +116,10 @@ bool Lexie::Initialise(ServicesAnalexLexie* analex, int32_t adresse, int32_t pos
     maCategorie = categorie;
     monCodeEntree = codeEntree;
 
-    // A new collector is empty: both counts 0, every place at its initial
+    // The collector is empty: both counts 0, every place at its initial
     // value.
-    RecueilTraits recueil;
+    const CollecteurTraits collecteur;
+    RecueilTraits& recueil = *collecteur;
 
     MetsCasse(categorie == 67 || categorie == 68 ? 6 : 1);
     if (longueur != 0) MetsForme(forme, longueur);

@@ -9,15 +9,21 @@ namespace {
 constexpr uint32_t kMagie = 0x5A544142;  // "ZTAB"
 constexpr uint32_t kVersion = 2;
 
+// The CRC-32 (reflected, polynomial 0xEDB88320) by eight bytes at once: the
+// table of row 0 is the byte's, row k that of the byte followed by k zero
+// bytes. The check program sums both lexicon files at every start (about
+// 3 MB): a byte at a time cost 19 M instructions.
 struct TableCrc {
-    uint32_t v[256];
+    uint32_t v[8][256];
     constexpr TableCrc() : v()
     {
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            v[i] = c;
+            v[0][i] = c;
         }
+        for (int k = 1; k < 8; ++k)
+            for (uint32_t i = 0; i < 256; ++i) v[k][i] = v[0][v[k - 1][i] & 0xFF] ^ (v[k - 1][i] >> 8);
     }
 };
 constexpr TableCrc kTableCrc;
@@ -107,8 +113,15 @@ bool LisTable16(Lecteur& l, std::vector<uint16_t>& v)
 uint32_t Crc32(const void* octets, std::size_t taille, uint32_t crc)
 {
     const uint8_t* p = static_cast<const uint8_t*>(octets);
+    const auto& t = kTableCrc.v;
     crc = ~crc;
-    for (std::size_t i = 0; i < taille; ++i) crc = kTableCrc.v[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    for (; taille >= 8; taille -= 8, p += 8) {
+        // Little-endian words assembled from bytes: the same on every host.
+        const uint32_t a = crc ^ (uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+        crc = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^ t[3][p[4]] ^
+              t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; taille > 0; --taille, ++p) crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 

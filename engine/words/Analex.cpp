@@ -363,6 +363,41 @@ void Analex::AjouteMotAuxListes(Mot* mot)
     mesMotsParFin[fin]->AjouteFin(mot);
 }
 
+namespace {
+
+// The list of a token in one of the two tables (null outside them), and the
+// walk of a list for a search: the functions of this file take them inline
+// (a call of the analyser's own, the library's code being position
+// independent, is never inlined).
+inline Liste* ListeDe(Liste* const* table, int32_t nbJetons, int32_t jeton)
+{
+    if (table == nullptr || jeton < 0 || jeton > nbJetons) return nullptr;
+    return table[jeton];
+}
+
+// Per thread: a sentence is analysed on one thread, by one analyser.
+thread_local uint64_t tLecturesLues = 0;
+
+inline bool EstCandidatLecture(const Mot* mot, bool sansNiveau)
+{
+    return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
+}
+
+// Every reading read is counted (Analex::DonneLecturesLues).
+template <typename Predicat>
+inline Mot* ChercheDansListe(Liste* liste, bool sansNiveau, Predicat predicat)
+{
+    if (liste == nullptr) return nullptr;
+    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        ++tLecturesLues;
+        Mot* mot = static_cast<Mot*>(c->donnee);
+        if (EstCandidatLecture(mot, sansNiveau) && predicat(mot)) return mot;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Liste* Analex::DonneMotsParDebut(int32_t jeton) const
 {
     return ListeDebut(jeton);
@@ -375,55 +410,52 @@ Liste* Analex::DonneMotsParFin(int32_t jeton) const
 
 Liste* Analex::ListeDebut(int32_t jeton) const
 {
-    if (mesMotsParDebut == nullptr || jeton < 0 || jeton > monNbJetons) return nullptr;
-    return mesMotsParDebut[jeton];
+    return ListeDe(mesMotsParDebut, monNbJetons, jeton);
 }
 
 Liste* Analex::ListeFin(int32_t jeton) const
 {
-    if (mesMotsParFin == nullptr || jeton < 0 || jeton > monNbJetons) return nullptr;
-    return mesMotsParFin[jeton];
+    return ListeDe(mesMotsParFin, monNbJetons, jeton);
 }
 
 // --- Searches ---
 
-// Inline: the list walks test it on every reading.
-inline bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
+bool Analex::EstCandidat(const Mot* mot, bool sansNiveau)
 {
-    return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
+    return EstCandidatLecture(mot, sansNiveau);
 }
-
-namespace {
-// Per thread: a sentence is analysed on one thread, by one analyser.
-thread_local uint64_t tLecturesLues = 0;
-}  // namespace
 
 uint64_t Analex::DonneLecturesLues()
 {
     return tLecturesLues;
 }
 
+namespace {
+
+inline Mot* ChercheSi(Analex::PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau)
+{
+    if (predicat == nullptr) return nullptr;
+    return ChercheDansListe(liste, sansNiveau, [&](Mot* mot) { return predicat(mot, argument); });
+}
+
+inline Mot* ChercheSiRelatif(Mot* reference, Analex::PredicatMot2 predicat, void* argument, Liste* liste,
+                             bool sansNiveau)
+{
+    if (predicat == nullptr) return nullptr;
+    return ChercheDansListe(liste, sansNiveau, [&](Mot* mot) { return predicat(mot, reference, argument); });
+}
+
+}  // namespace
+
 Mot* Analex::ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau)
 {
-    if (predicat == nullptr || liste == nullptr) return nullptr;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        ++tLecturesLues;
-        Mot* mot = static_cast<Mot*>(c->donnee);
-        if (EstCandidat(mot, sansNiveau) && predicat(mot, argument)) return mot;
-    }
-    return nullptr;
+    return ChercheSi(predicat, argument, liste, sansNiveau);
 }
 
 Mot* Analex::ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
                                         bool sansNiveau)
 {
-    if (predicat == nullptr || liste == nullptr) return nullptr;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        ++tLecturesLues;
-        Mot* mot = static_cast<Mot*>(c->donnee);
-        if (EstCandidat(mot, sansNiveau) && predicat(mot, reference, argument)) return mot;
-    }
-    return nullptr;
+    return ChercheSiRelatif(reference, predicat, argument, liste, sansNiveau);
 }
 
 Mot* Analex::ChercheMotSuivant(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
@@ -431,32 +463,32 @@ Mot* Analex::ChercheMotSuivant(const Mot* mot, PredicatMot predicat, void* argum
     if (!EnPhrase() || mot == nullptr) return nullptr;
     const int32_t fin = mot->DonneFin();
     if (fin >= monNbJetons) return nullptr;
-    return ChercheMotDansListe(predicat, argument, ListeDebut(fin), sansNiveau);
+    return ChercheSi(predicat, argument, ListeDe(mesMotsParDebut, monNbJetons, fin), sansNiveau);
 }
 
 Mot* Analex::ChercheMotPrecedent(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || mot->DonneFin() > monNbJetons) return nullptr;
-    return ChercheMotDansListe(predicat, argument, ListeFin(mot->DonneDebut()), sansNiveau);
+    return ChercheSi(predicat, argument, ListeDe(mesMotsParFin, monNbJetons, mot->DonneDebut()), sansNiveau);
 }
 
 Mot* Analex::ChercheMotCommencantA(int32_t jeton, PredicatMot predicat, void* argument, bool sansNiveau) const
 {
     if (!EnPhrase() || jeton < 0 || jeton >= monNbJetons) return nullptr;
-    return ChercheMotDansListe(predicat, argument, ListeDebut(jeton), sansNiveau);
+    return ChercheSi(predicat, argument, ListeDe(mesMotsParDebut, monNbJetons, jeton), sansNiveau);
 }
 
 Mot* Analex::ChercheMotFinissantA(int32_t jeton, PredicatMot predicat, void* argument, bool sansNiveau) const
 {
     if (!EnPhrase() || jeton <= 0 || jeton >= monNbJetons) return nullptr;
-    return ChercheMotDansListe(predicat, argument, ListeFin(jeton), sansNiveau);
+    return ChercheSi(predicat, argument, ListeDe(mesMotsParFin, monNbJetons, jeton), sansNiveau);
 }
 
 Mot* Analex::ChercheMotDansIntervalle(int32_t premier, int32_t fin, PredicatMot predicat, void* argument) const
 {
     if (!EnPhrase() || fin > monNbJetons) return nullptr;
     for (int32_t i = premier < 0 ? 0 : premier; i < fin; ++i)
-        if (Mot* mot = ChercheMotDansListe(predicat, argument, ListeDebut(i), false)) return mot;
+        if (Mot* mot = ChercheSi(predicat, argument, ListeDe(mesMotsParDebut, monNbJetons, i), false)) return mot;
     return nullptr;
 }
 
@@ -466,8 +498,8 @@ Mot* Analex::ChercheMotApres(int32_t premier, PredicatMot predicat, void* argume
     if (!EnPhrase() || predicat == nullptr) return nullptr;
     int nonVides = 0;
     for (int32_t i = premier < 0 ? 0 : premier; i < monNbJetons; ++i) {
-        Liste* liste = ListeDebut(i);
-        if (Mot* mot = ChercheMotDansListe(predicat, argument, liste, sansNiveau)) return mot;
+        Liste* liste = ListeDe(mesMotsParDebut, monNbJetons, i);
+        if (Mot* mot = ChercheSi(predicat, argument, liste, sansNiveau)) return mot;
         if (liste != nullptr && liste->Debut != nullptr && maxListes > 0 && ++nonVides >= maxListes) break;
     }
     return nullptr;
@@ -495,28 +527,30 @@ Mot* Analex::ChercheMotSuivantRelatif(const Mot* mot, Mot* reference, PredicatMo
                                       bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || mot->DonneFin() >= monNbJetons) return nullptr;
-    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeDebut(mot->DonneFin()), sansNiveau);
+    return ChercheSiRelatif(reference, predicat, argument, ListeDe(mesMotsParDebut, monNbJetons, mot->DonneFin()),
+                            sansNiveau);
 }
 
 Mot* Analex::ChercheMotPrecedentRelatif(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,
                                         bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || mot->DonneFin() > monNbJetons) return nullptr;
-    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeFin(mot->DonneDebut()), sansNiveau);
+    return ChercheSiRelatif(reference, predicat, argument, ListeDe(mesMotsParFin, monNbJetons, mot->DonneDebut()),
+                            sansNiveau);
 }
 
 Mot* Analex::ChercheMotCommencantARelatif(int32_t jeton, Mot* reference, PredicatMot2 predicat, void* argument,
                                           bool sansNiveau) const
 {
     if (!EnPhrase() || jeton < 0 || jeton >= monNbJetons) return nullptr;
-    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeDebut(jeton), sansNiveau);
+    return ChercheSiRelatif(reference, predicat, argument, ListeDe(mesMotsParDebut, monNbJetons, jeton), sansNiveau);
 }
 
 Mot* Analex::ChercheMotFinissantARelatif(int32_t jeton, Mot* reference, PredicatMot2 predicat, void* argument,
                                          bool sansNiveau) const
 {
     if (!EnPhrase() || jeton <= 0 || jeton >= monNbJetons) return nullptr;
-    return ChercheMotDansListeRelatif(reference, predicat, argument, ListeFin(jeton), sansNiveau);
+    return ChercheSiRelatif(reference, predicat, argument, ListeDe(mesMotsParFin, monNbJetons, jeton), sansNiveau);
 }
 
 namespace {
@@ -539,14 +573,14 @@ Mot* Parcours(Liste* liste, bool sansNiveau, Test test)
 Mot* Analex::ChercheAutreLecture(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
-    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+    return Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), sansNiveau,
                     [&](Mot* c) { return c != mot && predicat(c, argument); });
 }
 
 Mot* Analex::ChercheAutreLectureRelative(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
-    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+    return Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), sansNiveau,
                     [&](Mot* c) { return c != mot && predicat(c, mot, argument); });
 }
 
@@ -554,7 +588,7 @@ Mot* Analex::ChercheAutreLectureAvec(const Mot* mot, Mot* reference, PredicatMot
                                      bool sansNiveau) const
 {
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
-    return Parcours(ListeDebut(mot->DonneDebut()), sansNiveau,
+    return Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), sansNiveau,
                     [&](Mot* c) { return c != mot && predicat(c, reference, argument); });
 }
 
@@ -563,7 +597,7 @@ Mot* Analex::ChercheMotEnglobant(Mot* mot, PredicatMot2 predicat, void* argument
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
     const int32_t debut = mot->DonneDebut();
     for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
-        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+        Mot* trouve = Parcours(ListeDe(mesMotsParDebut, monNbJetons, i), sansNiveau, [&](Mot* c) {
             return c != mot && c->DonneFin() >= mot->DonneFin() && predicat(c, mot, argument);
         });
         if (trouve != nullptr) return trouve;
@@ -576,7 +610,7 @@ Mot* Analex::ChercheMotEnglobantSi(const Mot* mot, PredicatMot predicat, void* a
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
     const int32_t debut = mot->DonneDebut();
     for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
-        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+        Mot* trouve = Parcours(ListeDe(mesMotsParDebut, monNbJetons, i), sansNiveau, [&](Mot* c) {
             return c != mot && c->DonneFin() >= mot->DonneFin() && predicat(c, argument);
         });
         if (trouve != nullptr) return trouve;
@@ -589,7 +623,7 @@ Mot* Analex::ChercheMotFinissantCommeSi(const Mot* mot, PredicatMot predicat, vo
     if (!EnPhrase() || mot == nullptr || predicat == nullptr) return nullptr;
     const int32_t debut = mot->DonneDebut();
     for (int32_t i = debut - 10 < 0 ? 0 : debut - 10; i <= debut; ++i) {
-        Mot* trouve = Parcours(ListeDebut(i), sansNiveau, [&](Mot* c) {
+        Mot* trouve = Parcours(ListeDe(mesMotsParDebut, monNbJetons, i), sansNiveau, [&](Mot* c) {
             return c != mot && c->DonneFin() == mot->DonneFin() && predicat(c, argument);
         });
         if (trouve != nullptr) return trouve;
@@ -601,7 +635,7 @@ Mot* Analex::ChercheLexieCommencantA(uint16_t lexie, const Mot* exclu, int32_t j
                                      bool sansNiveau) const
 {
     if (fin > monNbJetons) return nullptr;
-    return Parcours(ListeDebut(jeton), sansNiveau,
+    return Parcours(ListeDe(mesMotsParDebut, monNbJetons, jeton), sansNiveau,
                     [&](Mot* c) { return c != exclu && c->EstLexie(lexie) && (fin == 0 || c->DonneFin() == fin); });
 }
 
@@ -609,7 +643,7 @@ Mot* Analex::ChercheMotChevauchant(const Mot* mot, PredicatMot predicat, void* a
 {
     if (mot == nullptr || predicat == nullptr) return nullptr;
     for (int32_t i = mot->DonneDebut(); i < mot->DonneFin(); ++i) {
-        Mot* trouve = Parcours(ListeDebut(i), false, [&](Mot* c) {
+        Mot* trouve = Parcours(ListeDe(mesMotsParDebut, monNbJetons, i), false, [&](Mot* c) {
             return c != mot && (c->DonneDebut() > mot->DonneDebut() || c->DonneFin() < mot->DonneFin()) &&
                    predicat(c, argument);
         });
@@ -620,21 +654,21 @@ Mot* Analex::ChercheMotChevauchant(const Mot* mot, PredicatMot predicat, void* a
 
 Mot* Analex::ChercheMotDansForme(PredicatMot predicat, void* argument) const
 {
-    return ChercheMotDansListe(predicat, argument, mesMotsForme, false);
+    return ChercheSi(predicat, argument, mesMotsForme, false);
 }
 
 Mot* Analex::ChercheLectureDeCategorie(int32_t debut, int32_t fin, uint16_t categorie, const Mot* exclu,
                                        bool sansNiveau) const
 {
     if (fin > monNbJetons) return nullptr;
-    return Parcours(ListeDebut(debut), sansNiveau,
+    return Parcours(ListeDe(mesMotsParDebut, monNbJetons, debut), sansNiveau,
                     [&](Mot* c) { return c != exclu && c->DonneFin() == fin && c->EstCategorie(categorie); });
 }
 
 void Analex::AppliquePourcentageInclus(Mot* mot, PredicatMot2 predicat, void* argument, uint32_t pourcentage) const
 {
     if (mot == nullptr || predicat == nullptr) return;
-    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+    Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), false, [&](Mot* c) {
         if (c != mot && c->DonneFin() <= mot->DonneFin() && predicat(c, mot, argument))
             c->AppliquePourcentagePoids(pourcentage);
         return false;
@@ -644,7 +678,7 @@ void Analex::AppliquePourcentageInclus(Mot* mot, PredicatMot2 predicat, void* ar
 void Analex::AppliquePourcentageInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint32_t pourcentage) const
 {
     if (mot == nullptr || predicat == nullptr) return;
-    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+    Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), false, [&](Mot* c) {
         if (c->DonneFin() <= mot->DonneFin() && predicat(c, argument)) c->AppliquePourcentagePoids(pourcentage);
         return false;
     });
@@ -653,7 +687,7 @@ void Analex::AppliquePourcentageInclusSi(Mot* mot, PredicatMot predicat, void* a
 void Analex::MetsPoidsInclusSi(Mot* mot, PredicatMot predicat, void* argument, uint8_t poids) const
 {
     if (mot == nullptr || predicat == nullptr) return;
-    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+    Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), false, [&](Mot* c) {
         if (c->DonneFin() <= mot->DonneFin() && predicat(c, argument)) c->MetsPoids(poids);
         return false;
     });
@@ -663,7 +697,7 @@ void Analex::GardeLecturesSelon(Mot* mot, PredicatMot predicat, void* argument, 
                                 bool touteLongueur) const
 {
     if (mot == nullptr || predicat == nullptr) return;
-    Liste* liste = ListeDebut(mot->DonneDebut());
+    Liste* liste = ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut());
     if (liste == nullptr) return;
     const int32_t fin = mot->DonneFin();
     const uint8_t code = fort ? 3 : 2;
@@ -692,7 +726,7 @@ bool Analex::AppliqueSiLectures(const Mot* mot, PredicatMot predicat, void* argu
 {
     if (mot == nullptr || predicat == nullptr || action == nullptr) return false;
     bool une = false;
-    Parcours(ListeDebut(mot->DonneDebut()), false, [&](Mot* c) {
+    Parcours(ListeDe(mesMotsParDebut, monNbJetons, mot->DonneDebut()), false, [&](Mot* c) {
         if (predicat(c, argument)) {
             action(c, argumentAction);
             une = true;
@@ -705,7 +739,7 @@ bool Analex::AppliqueSiLectures(const Mot* mot, PredicatMot predicat, void* argu
 void Analex::SauvePoidsLectures() const
 {
     for (int32_t i = monPremierJeton; i < maFinJetons && i < monNbJetons; ++i) {
-        Liste* liste = ListeDebut(i);
+        Liste* liste = ListeDe(mesMotsParDebut, monNbJetons, i);
         if (liste == nullptr) continue;
         for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant)
             if (c->donnee != nullptr) static_cast<Mot*>(c->donnee)->SauvePoids();
@@ -715,7 +749,7 @@ void Analex::SauvePoidsLectures() const
 void Analex::ElimineLecturesLegeres() const
 {
     for (int32_t i = 0; i < monNbJetons; ++i) {
-        Liste* liste = ListeDebut(i);
+        Liste* liste = ListeDe(mesMotsParDebut, monNbJetons, i);
         if (liste == nullptr) continue;
         Mot* lourd = nullptr;
         for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {

@@ -150,9 +150,11 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     // 4. The infinitive.
     // Asked only where it is used (step 11): it depends on the lexeme alone,
     // which nothing below changes.
-    char infinitif[Mot::kTailleTamponTexte] = {};
+    // (Cleared when asked: a few readings of a thousand ask it.)
+    char infinitif[Mot::kTailleTamponTexte];
     const char* i = nullptr;
     const auto enEr = [&] {
+        std::memset(infinitif, 0, sizeof infinitif);
         i = mot->DonneInfinitif(infinitif);
         const int32_t li = i != nullptr ? static_cast<int32_t>(std::strlen(i)) : 0;
         return li > 2 && FinitPar(i, li, "er");

@@ -13,6 +13,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/CoutTerminaison.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/LexieUVerbe.h"
@@ -150,6 +151,148 @@ TEST(OrdreUsageQuatre, CommeLesCasesDeplacees)
             for (std::size_t r = 0; r < 4; ++r) ASSERT_EQ(cases[VoieUsageQuatre(ordre, r)], deplacees[r]);
         }
     }
+}
+
+TEST(ConstructeurLectures, ChoisisProchesCommeLeParcoursDesCouts)
+{
+    // Against the walk that appends the index of every cost from 1 to the
+    // largest: random costs from -2 to 8 (some lists all kept, some none),
+    // every length to 118.
+    std::mt19937 hasard(3);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::array<int8_t, 118> couts{};
+        const int bas = essai % 3 == 0 ? 1 : -2;
+        const int haut = essai % 5 == 0 ? kCoutTerminaisonMax : 8;
+        for (int8_t& c : couts) c = static_cast<int8_t>(std::uniform_int_distribution<int>(bas, haut)(hasard));
+        if (essai % 7 == 0) couts.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
+        const int n = essai % 119;
+        std::vector<uint8_t> attendus;
+        for (int i = 0; i < n; ++i)
+            if (couts[static_cast<std::size_t>(i)] > 0 && couts[static_cast<std::size_t>(i)] <= kCoutTerminaisonMax)
+                attendus.push_back(static_cast<uint8_t>(i));
+        std::array<uint8_t, 118> proches{};
+        const int nb = ConstructeurLectures::ChoisisProches(couts.data(), n, proches.data());
+        ASSERT_EQ(nb, static_cast<int>(attendus.size())) << essai;
+        EXPECT_TRUE(std::equal(attendus.begin(), attendus.end(), proches.begin())) << essai;
+    }
+}
+
+TEST(ConstructeurLectures, CoutEnECommeCoutTerminaison)
+{
+    // The kept costs against the cost itself: typed endings drawn from a few
+    // letters (they come back, and many share a slot), every byte before
+    // them, lengths 0 to 18 (past the longest compared).
+    Dico dico(nullptr);
+    ConstructeurLectures constructeur(dico);
+    std::mt19937 hasard(11);
+    const char lettres[] = {'e', 's', 'n', 't', 'o', 'r', 'a', 'z', '\x8E', '\x8F'};
+    for (int essai = 0; essai < 20000; ++essai) {
+        char tape[20];
+        const int n = essai % 50 == 0 ? 17 + essai % 2 : std::uniform_int_distribution<int>(0, 5)(hasard);
+        for (int i = 0; i < n; ++i) tape[i] = lettres[std::uniform_int_distribution<int>(0, 9)(hasard)];
+        const char avant = lettres[std::uniform_int_distribution<int>(0, 9)(hasard)];
+        ASSERT_EQ(constructeur.CoutEnE(tape, n, avant), CoutTerminaison(tape, n, "e", 1, avant))
+            << essai << " " << std::string(tape, static_cast<std::size_t>(n));
+    }
+}
+
+bool MemeTete(const ConstructeurLectures::TeteEntree& a, const ConstructeurLectures::TeteEntree& b)
+{
+    return a.categorie == b.categorie && a.valeur == b.valeur && a.drapeau == b.drapeau &&
+           a.apresCategorie == b.apresCategorie && a.flechieLue == b.flechieLue && a.mot == b.mot && a.mot2 == b.mot2 &&
+           a.aMot2 == b.aMot2 && a.valeur8 == b.valeur8 && a.positionDonnees == b.positionDonnees;
+}
+
+TEST(ConstructeurLectures, LaTeteGardeeEstCelleQuiEstLue)
+{
+    // The heads kept against the heads read anew (a builder of its own for
+    // each position): random positions of the level, entries or not, asked
+    // again and again in random order (many share a slot); then the same
+    // builder over another lexicon opened by its dictionary.
+    const auto lexique = [](int graine) {
+        EcrivainLexique e = Ecrivain();
+        for (int i = 0; i < 300; ++i) {
+            const std::string f = (graine == 0 ? "m" : "zq") + std::to_string(i * 7 + graine);
+            if ((i + graine) % 3 == 0)
+                e.AjouteLexeme(f, Nom());
+            else if ((i + graine) % 3 == 1)
+                e.AjouteLexeme(f, Invariable(1 + (i + graine) % 30));
+            else
+                e.AjouteLexeme(f, Verbe(28 + graine));
+        }
+        std::string erreur;
+        EXPECT_TRUE(e.Termine(&erreur)) << erreur;
+        return e;
+    };
+    const EcrivainLexique premier = lexique(0);
+    Lexique l(premier);
+    ConstructeurLectures garde(l.dico);
+    std::mt19937 hasard(5);
+    std::vector<int> positions;
+    std::vector<ConstructeurLectures::TeteEntree> premieres;
+    int modelesLus = 0;
+    for (int tour = 0; tour < 2; ++tour) {
+        if (tour == 1) {
+            LibereDonneesLexique();
+            InstalleLexique(lexique(1));
+            l.dico.Ouvre(Dico::kRacineDesTables);
+            ASSERT_TRUE(l.dico.EstOuvert());
+        }
+        const NiveauDeTRIE& niveau = l.dico.DonneNiveau1();
+        const int taille = static_cast<int>(niveau.DonneTailleBits());
+        ASSERT_GT(taille, 0);
+        // The second lexicon is asked at the first one's positions too.
+        std::vector<int> anciennes;
+        anciennes.swap(positions);
+        std::vector<ConstructeurLectures::TeteEntree> attendues;
+        int lisibles = 0;
+        for (int i = 0; i < 500; ++i) {
+            const int position = static_cast<std::size_t>(i) < anciennes.size() && anciennes[i] < taille
+                                     ? anciennes[static_cast<std::size_t>(i)]
+                                     : std::uniform_int_distribution<int>(0, taille - 1)(hasard);
+            ConstructeurLectures neuf(l.dico);
+            positions.push_back(position);
+            attendues.push_back(neuf.DonneTeteEntree(niveau, position));
+            // The category is the level's own reading of it.
+            int p = position;
+            int valeur = 0;
+            bool drapeau = false;
+            const int categorie = niveau.LisCategorie(&p, &valeur, &drapeau);
+            ASSERT_EQ(attendues.back().categorie, categorie);
+            if (categorie >= 0) {
+                ++lisibles;
+                EXPECT_EQ(attendues.back().apresCategorie, p);
+                EXPECT_EQ(attendues.back().valeur, valeur);
+                EXPECT_EQ(attendues.back().drapeau, drapeau);
+            }
+        }
+        EXPECT_GT(lisibles, 0);
+        if (tour == 1) {
+            // The second lexicon reads otherwise at many of the first one's
+            // positions: a head kept from the first would be seen.
+            int autres = 0;
+            for (std::size_t i = 0; i < anciennes.size() && i < attendues.size(); ++i)
+                if (positions[i] == anciennes[i] && !MemeTete(attendues[i], premieres[i])) ++autres;
+            EXPECT_GT(autres, 20);
+        }
+        if (tour == 0) premieres = attendues;
+        for (int essai = 0; essai < 20000; ++essai) {
+            const auto i = static_cast<std::size_t>(
+                std::uniform_int_distribution<int>(0, static_cast<int>(positions.size()) - 1)(hasard));
+            ASSERT_TRUE(MemeTete(garde.DonneTeteEntree(niveau, positions[i]), attendues[i]))
+                << tour << " " << positions[i];
+            // The verb descriptors the same way, against the reading itself.
+            const ConstructeurLectures::ModeleLu& lu = garde.DonneModeleVerbe(niveau, positions[i]);
+            const ConstructeurLectures::ModeleLu attendu = ConstructeurLectures::LisModeleVerbe(niveau, positions[i]);
+            ASSERT_EQ(lu.lu, attendu.lu) << tour << " " << positions[i];
+            ASSERT_EQ(lu.drapeaux, attendu.drapeaux);
+            ASSERT_EQ(lu.index, attendu.index);
+            ASSERT_EQ(lu.ensemble, attendu.ensemble);
+            ASSERT_EQ(lu.modele, attendu.modele);
+            if (tour == 0) modelesLus += lu.lu ? 1 : 0;
+        }
+    }
+    EXPECT_GT(modelesLus, 0);
 }
 
 TEST(ConstructeurLectures, SymboleSuiviDUnS)

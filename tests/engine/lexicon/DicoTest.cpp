@@ -163,6 +163,39 @@ TEST(Dico, DonneesRefuseesPuisReprises)
     LibereDonneesLexique();
 }
 
+TEST(TablesZaduzodu, Crc32ParHuitOctetsCommeBitABit)
+{
+    // The sum by eight bytes against the sum bit by bit, on every length up
+    // to 70 and every start in a word, and summed in two pieces.
+    const auto bitABit = [](const uint8_t* p, std::size_t n, uint32_t crc) {
+        crc = ~crc;
+        for (std::size_t i = 0; i < n; ++i) {
+            crc ^= p[i];
+            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(nullptr, 0), 0u);
+    std::vector<uint8_t> octets(80);
+    uint32_t graine = 7;
+    for (int essai = 0; essai < 40; ++essai) {
+        for (uint8_t& o : octets) {
+            graine = graine * 1103515245u + 12345u;
+            o = static_cast<uint8_t>(graine >> 16);
+        }
+        for (std::size_t debut = 0; debut < 8; ++debut) {
+            for (std::size_t n = 0; debut + n <= 70; ++n) {
+                const uint8_t* p = octets.data() + debut;
+                ASSERT_EQ(Crc32(p, n), bitABit(p, n, 0)) << debut << " " << n;
+                const std::size_t m = n / 3;
+                ASSERT_EQ(Crc32(p + m, n - m, Crc32(p, m)), bitABit(p, n, 0)) << debut << " " << n;
+                ASSERT_EQ(Crc32(p, n, graine), bitABit(p, n, graine));
+            }
+        }
+    }
+}
+
 TEST(TablesZaduzodu, FormatEtRefus)
 {
     Petit p;

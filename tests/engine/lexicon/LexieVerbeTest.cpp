@@ -287,4 +287,116 @@ TEST(LexieVerbe, VerbOfAWrittenLexicon)
     }
 }
 
+// What a verb record read from its entry holds.
+std::string Releve(LexieVerbe& v)
+{
+    std::string r;
+    const auto ajoute = [&](const char* nom, long long x) { r += std::string(nom) + "=" + std::to_string(x) + " "; };
+    ajoute("traits", v.DonneNbTraits());
+    for (int i = 0; i < v.DonneNbTraits(); ++i) {
+        ajoute("code", v.DonneTraits()[i].monCode);
+        ajoute("valeur", v.DonneTraits()[i].maValeur);
+        ajoute("sens", v.DonneTraits()[i].monSens);
+    }
+    ajoute("sememes", v.DonneNbSememes());
+    ajoute("lecture", v.DonnePositionLecture());
+    ajoute("verbe", v.DonnePositionVerbe());
+    ajoute("relations", v.DonneListeRelations());
+    ajoute("coocs", v.DonneListeCooccurrences());
+    ajoute("v260", v.DonneValeur255(260));
+    ajoute("v2390", v.DonneValeur2389(2390));
+    ajoute("o310", v.DonneValeurOctet(310));
+    ajoute("option1", v.AOption(1));
+    ajoute("option2", v.AOption(2));
+    ajoute("valeurVerbe", v.DonneValeurVerbe());
+    ajoute("marque", v.DonneMarque(0));
+    ajoute("secondaire", v.DonneIndexSecondaire());
+    ajoute("t1243", v.ATrait1243());
+    return r;
+}
+
+TEST(LexieVerbe, AnEntryReadAgainGivesTheRecordItGaveFirst)
+{
+    // The first reading of each entry on the thread reads it; the next ones
+    // take what it gave: every record the same as the first of its entry,
+    // read in turns (the entries' slots are taken again), and again after
+    // the lexicon is opened anew (another generation of the level).
+    essai_lexique::PrepareLexiqueEssai();
+    if (TablesParadigmes::DonneInstance() == nullptr) TablesParadigmes::Publie(TablesParadigmes::CreeTablesExemple());
+    EcrivainLexique ecrivain = essai_lexique::NouvelEcrivain();
+    const auto verbe = [](int variante) {
+        SuiteBits b;
+        b.Categorie(151, 0, false).DescripteurVerbe(3, 0, 0).Bits(28, 10).Bit(false).Bit(false).Bit(false);
+        b.Bits(static_cast<uint32_t>(variante), 17).Bits(0, 17).Bit(true);
+        b.CodeTrait(58).CodeTrait(260).Bits(static_cast<uint32_t>(5 + variante), 17);
+        b.CodeTrait(310).Bits(static_cast<uint32_t>(variante & 1), 1);
+        if (variante % 2 == 0) b.CodeTrait(1341);
+        if (variante % 3 == 0) b.CodeTrait(1140);
+        b.CodeTrait(2377).Bits(static_cast<uint32_t>(77 + variante), 19);
+        b.CodeTrait(2390).Bits(static_cast<uint32_t>(9 + variante), 18);
+        if (variante == 2) b.CodeTrait(1243);
+        return b.CodeTrait(0);
+    };
+    std::vector<std::string> formes;
+    for (int i = 0; i < 6; ++i) {
+        formes.push_back("v" + std::string(1, static_cast<char>('a' + i)));
+        ecrivain.AjouteLexeme(formes.back(), verbe(i));
+    }
+    std::string erreur;
+    ASSERT_TRUE(ecrivain.Termine(&erreur)) << erreur;
+    essai_lexique::InstalleLexique(ecrivain);
+    struct Retour {
+        ~Retour()
+        {
+            LibereDonneesLexique();
+            MetsDossierLexique("");
+        }
+    } retour;
+    // The analyser's defaults are its own: asked again at every reading.
+    struct AnalexDefauts : AnalexVerbe {
+        void AjouteTraitsParDefaut(RecueilTraits& recueil) override
+        {
+            if (avecDefauts) recueil.AjouteTrait(999);
+        }
+        bool avecDefauts = false;
+    } analex;
+    struct Entree : RecepteurEntrees {
+        void Recoit(const EntreeTrouvee& e) override
+        {
+            if (e.sorte == 0 && e.categorie == 151) trouvee = e;
+        }
+        EntreeTrouvee trouvee{};
+    };
+    std::vector<std::string> premiers(formes.size());
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        Dico dico(&analex);
+        analex.monDico = &dico;
+        dico.Ouvre(Dico::kRacineDesTables);
+        ASSERT_TRUE(dico.EstOuvert());
+        for (int tour = 0; tour < 4; ++tour) {
+            for (std::size_t i = 0; i < formes.size(); ++i) {
+                analex.avecDefauts = (i + static_cast<std::size_t>(tour)) % 3 == 1;
+                Entree entree;
+                const std::string& f = formes[(i * 5 + static_cast<std::size_t>(tour)) % formes.size()];
+                dico.ChercheExacte(f.data(), f.data() + f.size(), entree);
+                ASSERT_EQ(entree.trouvee.categorie, 151) << f;
+                auto* v = new (&analex.monTasMots) LexieVerbe();
+                ASSERT_TRUE(v->InitialiseVerbe(&analex, entree.trouvee.position, entree.trouvee.positionSuite, 0,
+                                               f.data(), static_cast<int>(f.size()), 0, '-'));
+                EXPECT_EQ(v->ATrait(999), analex.avecDefauts) << f << " " << tour;
+                if (analex.avecDefauts) continue;
+                const std::size_t k = static_cast<std::size_t>(f[1] - 'a');
+                if (premiers[k].empty()) {
+                    premiers[k] = Releve(*v);
+                    EXPECT_TRUE(v->ATrait(58));
+                    EXPECT_EQ(v->DonneValeurVerbe(), 77 + static_cast<int>(k));
+                } else {
+                    EXPECT_EQ(Releve(*v), premiers[k]) << f << " " << ouverture << " " << tour;
+                }
+            }
+        }
+        analex.monDico = nullptr;
+    }
+}
+
 }  // namespace

@@ -459,6 +459,135 @@ TEST_F(RecherchesTest, AWalkCountsEveryCellItReads)
     }
 }
 
+// A predicate that passes the reading of a chosen category, and counts the
+// readings it is offered.
+struct Choix {
+    int categorie;
+    int offerts = 0;
+};
+
+bool EstChoisi(Mot* m, void* argument)
+{
+    auto* c = static_cast<Choix*>(argument);
+    ++c->offerts;
+    return m->DonneCategorie() == c->categorie;
+}
+
+bool EstChoisiRelatif(Mot* m, Mot*, void* argument)
+{
+    return EstChoisi(m, argument);
+}
+
+TEST_F(RecherchesTest, TheSearchesByTokenReadAsTheWalkOfTheirList)
+{
+    // Every search of a token's list finds, offers and counts what the walk
+    // of that list (ChercheMotDansListe) does: random readings over five
+    // tokens, some set aside, every token and both predicates' outcomes.
+    LexieEssaiMot autre{&tas, 52};
+    autre.MetsAnalex(&analex);
+    uint32_t graine = 99;
+    const auto hasard = [&](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    std::vector<Mot*> lectures;
+    for (int k = 0; k < 40; ++k) {
+        const int debut = static_cast<int>(hasard(5));
+        const int fin = debut + 1 + static_cast<int>(hasard(static_cast<uint32_t>(5 - debut)));
+        Mot* m = NouveauMot(tas, hasard(3) == 0 ? autre : lexie, "mot", 0, debut, fin);
+        analex.AjouteMotAuxListes(m);
+        if (hasard(5) == 0) m->MetsEtatElimination(1);
+        lectures.push_back(m);
+    }
+    // One search: its answer, the readings offered and the cells counted.
+    struct Resultat {
+        Mot* mot;
+        int offerts;
+        uint64_t lues;
+        bool operator==(const Resultat&) const = default;
+    };
+    const auto mesure = [&](int categorie, const std::function<Mot*(Choix&)>& recherche) {
+        Choix c{categorie};
+        const uint64_t avant = Analex::DonneLecturesLues();
+        Mot* m = recherche(c);
+        return Resultat{m, c.offerts, Analex::DonneLecturesLues() - avant};
+    };
+    for (int categorie : {45, 52, 7}) {
+        for (int jeton = -1; jeton <= 6; ++jeton) {
+            for (bool sansNiveau : {false, true}) {
+                Liste* debut = jeton >= 0 && jeton < 5 ? analex.DonneMotsParDebut(jeton) : nullptr;
+                Liste* fin = jeton >= 1 && jeton < 5 ? analex.DonneMotsParFin(jeton) : nullptr;
+                const auto parListe = [&](Liste* l) {
+                    return mesure(categorie,
+                                  [&](Choix& c) { return Analex::ChercheMotDansListe(EstChoisi, &c, l, sansNiveau); });
+                };
+                EXPECT_EQ(
+                    mesure(categorie,
+                           [&](Choix& c) { return analex.ChercheMotCommencantA(jeton, EstChoisi, &c, sansNiveau); }),
+                    parListe(debut))
+                    << jeton;
+                EXPECT_EQ(
+                    mesure(categorie,
+                           [&](Choix& c) { return analex.ChercheMotFinissantA(jeton, EstChoisi, &c, sansNiveau); }),
+                    parListe(fin))
+                    << jeton;
+                EXPECT_EQ(mesure(categorie,
+                                 [&](Choix& c) {
+                                     return analex.ChercheMotCommencantARelatif(jeton, lectures[0], EstChoisiRelatif,
+                                                                                &c, sansNiveau);
+                                 }),
+                          parListe(debut))
+                    << jeton;
+                EXPECT_EQ(mesure(categorie,
+                                 [&](Choix& c) {
+                                     return analex.ChercheMotFinissantARelatif(jeton, lectures[0], EstChoisiRelatif, &c,
+                                                                               sansNiveau);
+                                 }),
+                          parListe(fin))
+                    << jeton;
+            }
+        }
+        for (Mot* m : lectures) {
+            const int d = m->DonneDebut();
+            const int f = m->DonneFin();
+            Liste* suivante = f < 5 ? analex.DonneMotsParDebut(f) : nullptr;
+            Liste* precedente = analex.DonneMotsParFin(d);
+            const auto parListe = [&](Liste* l) {
+                return mesure(categorie,
+                              [&](Choix& c) { return Analex::ChercheMotDansListe(EstChoisi, &c, l, false); });
+            };
+            EXPECT_EQ(mesure(categorie, [&](Choix& c) { return analex.ChercheMotSuivant(m, EstChoisi, &c, false); }),
+                      parListe(suivante));
+            EXPECT_EQ(mesure(categorie, [&](Choix& c) { return analex.ChercheMotPrecedent(m, EstChoisi, &c, false); }),
+                      parListe(precedente));
+            EXPECT_EQ(
+                mesure(categorie,
+                       [&](Choix& c) { return analex.ChercheMotSuivantRelatif(m, m, EstChoisiRelatif, &c, false); }),
+                parListe(suivante));
+            EXPECT_EQ(
+                mesure(categorie,
+                       [&](Choix& c) { return analex.ChercheMotPrecedentRelatif(m, m, EstChoisiRelatif, &c, false); }),
+                parListe(precedente));
+        }
+        // The walks over several lists: each list as its own walk, in order.
+        for (int premier = 0; premier < 5; ++premier) {
+            Resultat attendu{nullptr, 0, 0};
+            for (int i = premier; i < 5 && attendu.mot == nullptr; ++i) {
+                const Resultat r = mesure(categorie, [&](Choix& c) {
+                    return Analex::ChercheMotDansListe(EstChoisi, &c, analex.DonneMotsParDebut(i), false);
+                });
+                attendu = Resultat{r.mot, attendu.offerts + r.offerts, attendu.lues + r.lues};
+            }
+            EXPECT_EQ(
+                mesure(categorie, [&](Choix& c) { return analex.ChercheMotDansIntervalle(premier, 5, EstChoisi, &c); }),
+                attendu);
+            EXPECT_EQ(
+                mesure(categorie, [&](Choix& c) { return analex.ChercheMotApres(premier, EstChoisi, &c, false, 0); }),
+                attendu);
+        }
+    }
+}
+
 TEST_F(RecherchesTest, WalkAfterStopsAtTheFirstNonEmptyList)
 {
     Lecture(2, 3);
