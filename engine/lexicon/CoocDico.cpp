@@ -74,13 +74,6 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
 {
     if (tas == nullptr) return nullptr;
     CoocDico* dico = new (tas) CoocDico(nullptr);
-    // The room of the entries' relation lists read once and, for a
-    // dictionary with a relation list (offsets 0 and 1: none), of the memo
-    // of its dictionary-level walks: before the entries, which stay the
-    // pool's last allocation.
-    auto* lues = static_cast<RelationsLues*>(tas->Alloue(sizeof(RelationsLues) * kMaxEntrees));
-    MarcheRetenue* marches =
-        tableRelations > 1 ? static_cast<MarcheRetenue*>(tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) : nullptr;
     auto* entrees = static_cast<EntreeCooc*>(tas->Alloue(sizeof(EntreeCooc) * kMaxEntrees));
     dico->MetsEntrees(entrees);
     dico->MetsTableRelations(tableRelations);
@@ -125,7 +118,13 @@ CoocDico* CoocDico::ConstruisCoocDico(Dico* proprietaire, Tas* tas, uint32_t tab
     } else {
         tas->AjusteDernier(sizeof(EntreeCooc) * static_cast<uint64_t>(r.nb));
     }
-    // Each entry's relation list, read once.
+    // Each entry's relation list, read once, and for a dictionary with a
+    // relation list (offsets 0 and 1: none) the memo of its dictionary-level
+    // walks: after the entries, once their number is known, so that the
+    // pool keeps the room of the entries there are only.
+    auto* lues = r.nb > 0 ? static_cast<RelationsLues*>(tas->Alloue(sizeof(RelationsLues) * r.nb)) : nullptr;
+    MarcheRetenue* marches =
+        tableRelations > 1 ? static_cast<MarcheRetenue*>(tas->Alloue(sizeof(MarcheRetenue) * kNbMarches)) : nullptr;
     if (r.nb > 0 && lues != nullptr) {
         for (int i = 0; i < r.nb; ++i) {
             RelationsLues& l = *new (lues + i) RelationsLues{};
