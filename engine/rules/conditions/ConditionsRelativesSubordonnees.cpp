@@ -356,28 +356,6 @@ bool Cond79AnterioriteTrait1035(SArbre* tete, SArbre* dependant)
 
 namespace {
 
-// An article, a possessive or a demonstrative (not the «de» of a partitive).
-bool MotEstDeterminantArticle(const Mot* mot)
-{
-    return mot != nullptr && mot->EstCategorie(53, false) &&
-           (mot->ATrait(1064) || mot->ATrait(1066) || mot->ATrait(1068) || mot->ATrait(1072));
-}
-
-bool EstNom45(Mot* mot, void* /*argument*/)
-{
-    return mot != nullptr && mot->EstCategorie(45, false);
-}
-
-// A participle that starts right after a word that may be an article, a
-// possessive or a demonstrative, and whose form is also a noun, is that
-// determiner's noun: no participle stands bare after one («une données de
-// courriel», «un points de départ»).
-bool ParticipeApresDeterminant(SArbre* tete)
-{
-    return EstCategorie(tete, 208) && tete->SansFilsGauche(false) && MotAvant<&MotEstDeterminantArticle>(tete) &&
-           tete->AAutreLectureMemeEtendue(&EstNom45, nullptr);
-}
-
 bool EstNoeud36Ou37SansTrait1040Avec(SArbre* noeud, ValeurArbre autre)
 {
     return EstNoeud36Ou37SansTrait1040(noeud, reinterpret_cast<SArbre*>(autre));
@@ -391,7 +369,7 @@ bool Cond81VerbeComplement636(SArbre* tete, SArbre* dependant)
     if (NoyauEstLexie696DetermineSeulement(dependant) || ExclutComplement407(tete, dependant, true) ||
         EstLexie616FinalAvantClasse636(tete, dependant) ||
         (NoyauEstLexie189Ou1027(tete) && NoyauLexie469Ou467DetermineSingulier(dependant)) ||
-        ParticipeApresDeterminant(tete))
+        EstParticipeNomApresDeterminant(tete))
         return false;
     PondereCandidat(75, !EstLexie(tete, 551));
     if (EstCategorie(tete, 208) || EstVerbalAvecMarque2(tete))
