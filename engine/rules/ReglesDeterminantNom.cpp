@@ -109,18 +109,28 @@ bool EstMotCardinal(Mot* mot, void* /*argument*/)
     return c == 69 || c == 70 || c == 71;
 }
 
+// A node whose word is or may be read as a cardinal.
+bool EstLuCommeCardinal(SArbre* c)
+{
+    return c != nullptr && c->DonneNoyau() != nullptr &&
+           (EstMotCardinal(c->DonneNoyau(), nullptr) || c->AAutreLectureMemeEtendue(&EstMotCardinal, nullptr));
+}
+
 // Whether the determiner is the own dependant of the conjunct the
 // coordination has the focus on: the walk reaches a conjunct's links with
 // the coordination standing for that conjunct, whose gender and number it
 // then gives («une fichier … comme un tuyau»: «une» is «fichier»'s alone;
 // «…, la paquet peut devenir…»: «la» is «paquet»'s). A later conjunct's
-// determiner that may be a cardinal keeps the doubt, and so does a
-// coordination of one conjunct after a cardinal (a piece that starts with
-// the conjunction of a number: «vingt | et un ans»).
+// determiner that may be a cardinal keeps the doubt after a conjunct that
+// may be a cardinal too, the end of a number («vingt et un ans»), not
+// after a noun («un fichier … comme une tuyau», «un chat et un
+// partition»); and so does a coordination of one conjunct after a cardinal
+// (a piece that starts with the conjunction of a number: «vingt | et un
+// ans»).
 bool EstDeterminantDuConjointCourant(Coordonnant* k, SArbre* d)
 {
-    if (k->DonneIndiceCoordonne() != 0 &&
-        (EstMotCardinal(d->DonneNoyau(), nullptr) || d->AAutreLectureMemeEtendue(&EstMotCardinal, nullptr)))
+    if (k->DonneIndiceCoordonne() != 0 && EstLuCommeCardinal(d) &&
+        (k->DonneCoordonnePrecedent() == nullptr || EstLuCommeCardinal(k->DonneCoordonnePrecedent())))
         return false;
     if (k->DonneNbCoordonnes() < 2 && k->ChercheMotPrecedent(&EstMotCardinal, nullptr) != nullptr) return false;
     SArbre* c = k->DonneCoordonneCourant();

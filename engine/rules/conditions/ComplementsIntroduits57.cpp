@@ -34,6 +34,7 @@
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
+#include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
@@ -194,7 +195,7 @@ bool VerifieComplementIntroduit57(SArbre* tete, SArbre* autre, bool strict)
 
 bool ConditionComplementIntroduit57(SArbre* tete, SArbre* autre)
 {
-    if (autre == nullptr) return false;
+    if (autre == nullptr || EstParticipeNomApresDeterminant(tete)) return false;
     if (notation_conditions::CooccurrencesPaire() != 0 && SansMarques18F00000(autre)) PondereCandidat(85, true);
     if (!VerifieComplementIntroduit57(tete, autre, true)) return false;
     return VerifieComplementAdverbialPostpose(tete, autre, true);

@@ -429,7 +429,11 @@ bool Cond110DeterminantNom(SArbre* h, SArbre* d)
                                                    NoyauEstLexie277Ou234(e->DonneFilsGaucheDeFonction(18)));
             if (epithete || mot->EstLexie(lexie::autreNom)) AjouteMarquesARetirer(0x20000);
         } else if (det->EstLexie(lexie::quelqueDeterminant) && nombreD == 1) {
-            PondereCandidat(50, true);
+            // The singular «quelque» is the rarer reading, but before a
+            // noun of the plural alone it is «quelques» mistyped: the pair
+            // stands at its full weight for the agreement rules to flag,
+            // above the adverb's readings on the same words.
+            if (h->DonneNombre() != 2) PondereCandidat(50, true);
         } else if (det->EstLexie(1140)) {
             if (mot->ATraitSemantique(1680) || mot->ATraitSemantique(1486)) return false;
             if (NoyauATrait1069HorsSemantique1641Et1668(h) && !mot->ATraitSemantique(1466)) PondereCandidat(50, true);

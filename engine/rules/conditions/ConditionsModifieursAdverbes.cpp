@@ -36,6 +36,7 @@
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/predicates/PredicatsCoordination.h"
 #include "engine/rules/predicates/TestsLexicauxNoeuds.h"
+#include "engine/rules/predicates/TestsMotsRappels.h"
 #include "engine/rules/predicates/TraitsLexicaux.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Mot.h"
@@ -244,6 +245,12 @@ bool Cond23AdjectifNegation(SArbre* tete, SArbre* dependant)
 
 bool Cond23AdverbeDeAdjectif(SArbre* tete, SArbre* dependant)
 {
+    // «quelque» modifies an adjective in the concession alone, «que» right
+    // after it («quelque grands qu’ils soient»); before a word that is also
+    // a noun it is otherwise the determiner («quelque clients» is
+    // «quelques clients» mistyped, not an adverb on the adjective «clients»).
+    if (EstLexie(dependant, lexie::quelqueAdverbe) && !MotApres<&MotEstConjonction170OuPronomRelatif>(tete))
+        return false;
     return NoyauAdmisSurNoyau(tete, dependant, true);
 }
 

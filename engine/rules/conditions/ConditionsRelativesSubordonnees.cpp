@@ -368,7 +368,8 @@ bool Cond81VerbeComplement636(SArbre* tete, SArbre* dependant)
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (NoyauEstLexie696DetermineSeulement(dependant) || ExclutComplement407(tete, dependant, true) ||
         EstLexie616FinalAvantClasse636(tete, dependant) ||
-        (NoyauEstLexie189Ou1027(tete) && NoyauLexie469Ou467DetermineSingulier(dependant)))
+        (NoyauEstLexie189Ou1027(tete) && NoyauLexie469Ou467DetermineSingulier(dependant)) ||
+        EstParticipeNomApresDeterminant(tete))
         return false;
     PondereCandidat(75, !EstLexie(tete, 551));
     if (EstCategorie(tete, 208) || EstVerbalAvecMarque2(tete))

@@ -256,3 +256,24 @@ bool EstNomDeterminePourApposition(SArbre* n, bool b)
     PondereCandidat(90, b);
     return true;
 }
+
+namespace {
+
+bool MotEstDeterminantArticle(const Mot* mot)
+{
+    return mot != nullptr && mot->EstCategorie(53, false) &&
+           (mot->ATrait(1064) || mot->ATrait(1066) || mot->ATrait(1068) || mot->ATrait(1072));
+}
+
+bool EstNom45(Mot* mot, void* /*argument*/)
+{
+    return mot != nullptr && mot->EstCategorie(45, false);
+}
+
+}  // namespace
+
+bool EstParticipeNomApresDeterminant(SArbre* noeud)
+{
+    return Noyau(noeud) != nullptr && outils_noeud::EstCategorie(noeud, 208) && noeud->SansFilsGauche(false) &&
+           MotAvantSatisfait<&MotEstDeterminantArticle>(noeud) && noeud->AAutreLectureMemeEtendue(&EstNom45, nullptr);
+}

@@ -74,3 +74,10 @@ bool EstTrait372Admis(SArbre* noeud, SArbre* autre);
 // last case, a number of category 71 or 69 after a masculine singular
 // article, weighs 90 %). The attachment predicates ask it too.
 bool EstNomDeterminePourApposition(SArbre* n, bool b);
+
+// A past participle (208) without a left child that starts right after a
+// reading of an article, a possessive or a demonstrative (category 53 of
+// trait 1064, 1066, 1068 or 1072; not the «de» of a partitive), whose form
+// is also a noun: that determiner's noun, which no participle's complement
+// follows («une données de courriel», «un points de départ»).
+bool EstParticipeNomApresDeterminant(SArbre* noeud);

@@ -133,6 +133,13 @@ bool RattacheAGauche151(SArbre* tete, SArbre* dependant, int relation)
 {
     if (relation != 0 || !AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (dependant->DonneModes() != 16 || (tete->DonneMarquesEtat() & 0x1000) != 0) return false;
+    // An infinitive is the subject of a verb of the third person only: before
+    // a verb of other persons alone it is the verb whose object the next
+    // words are («ajuster la commandes associées»: «commandes» is a noun
+    // there).
+    if (SArbre* verbe = tete->DonneNoeudVerbal();
+        verbe != nullptr && verbe->DonnePersonnes() != 0 && (verbe->DonnePersonnes() & 4) == 0)
+        return false;
     if (EstLexie(dependant, lexie::faire) && dependant->SansFilsSignificatif(false)) return false;
     if (Noyau(dependant)->ANiveau1A4() && dependant->DonnePoids() > 82 && !NoyauATrait2496Ou2497Ou2498(tete))
         Pondere(40);

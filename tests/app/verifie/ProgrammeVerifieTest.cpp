@@ -1962,7 +1962,9 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfTheFirstConjunctWithTheRuleBase)
 
 // The determiner a later conjunct carries (after a comma or «et») is that
 // noun's own too and agrees with it alone; one that may be a cardinal keeps
-// the doubt («vingt et un ans»), and so does a noun the sentence writes
+// the doubt after a conjunct that may be a cardinal too («vingt et un
+// ans», «vingt et une années»), not after a noun («un fichier et une
+// répertoire», «comme une tuyau»), and so does a noun the sentence writes
 // earlier with a determiner of the same gender («la socket … et la socket»):
 // the text keeps to its own gender, whatever the dictionary gives.
 TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
@@ -1982,6 +1984,11 @@ TEST_F(ProgrammeVerifie, TheDeterminerOfALaterConjunctWithTheRuleBase)
         {"Pour les jeux de caractères ASCII et ISO-8859, le codage des caractères signifie la même chose.", "", "", ""},
         {"Les deux plus courantes sont la socket Internet et la socket du domaine UNIX.", "", "", ""},
         {"Il a vu vingt et un ans passer.", "", "", ""},
+        {"Il a vu vingt et une années passer.", "", "", ""},
+        {"Il copie un fichier et une répertoire.", "une", "Un et répertoire doivent être du même genre.", "un"},
+        {"Un tube nommé est un fichier qui se comporte comme une tuyau.", "une",
+         "Un et tuyau doivent être du même genre.", "un"},
+        {"Il copie un fichier et un répertoire.", "", "", ""},
     });
 }
 

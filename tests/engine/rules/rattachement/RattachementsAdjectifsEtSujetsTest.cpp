@@ -60,6 +60,20 @@ TEST_F(RattachementsAdjectifsEtSujets, AnInfinitiveSubjectLeftOfItsHead)
               (Reponse{true, 128}));
     niveau->MetsPoids(82);
     EXPECT_EQ(Demande(&RattacheAGauche151, tete, niveau, 0), (Reponse{true, 128}));
+    // The subject of a verb of the third person only («ajuster la commandes»:
+    // «commandes», of the second person alone, is no verb of «ajuster»).
+    EXPECT_TRUE(
+        Demande(&RattacheAGauche151, N({.categorie = 151, .debut = 2, .personnes = 4, .modes = 1}), infinitif, 0)
+            .accepte);
+    EXPECT_TRUE(
+        Demande(&RattacheAGauche151, N({.categorie = 151, .debut = 2, .personnes = 5, .modes = 1}), infinitif, 0)
+            .accepte);
+    EXPECT_FALSE(
+        Demande(&RattacheAGauche151, N({.categorie = 151, .debut = 2, .personnes = 2, .modes = 1}), infinitif, 0)
+            .accepte);
+    EXPECT_FALSE(
+        Demande(&RattacheAGauche151, N({.categorie = 151, .debut = 2, .personnes = 3, .modes = 1}), infinitif, 0)
+            .accepte);
 }
 
 TEST_F(RattachementsAdjectifsEtSujets, TheInterrogativeAdverb)

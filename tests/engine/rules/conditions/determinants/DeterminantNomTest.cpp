@@ -9,6 +9,7 @@
 
 #include "engine/rules/conditions/DeterminantsNoms.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/rules/conditions/determinants/DeterminantsEssai.h"
 
 namespace {
@@ -31,6 +32,27 @@ TEST_F(DeterminantNom, APlainNounTakesItsDeterminantAsGroup511WithItsWeight)
     EXPECT_EQ(Candidat()->categorie, 511);
     EXPECT_EQ(Candidat()->facteurPoids, 128);
     EXPECT_EQ(Candidat()->marquesEtatARetirer, 0u);
+}
+
+// The singular «quelque» weighs half as the rarer reading («quelque
+// temps»), but not before a noun of the plural alone: there it is
+// «quelques» mistyped («quelque clients»), and the pair keeps its full
+// weight over the adverb's readings of the same words for the agreement
+// rules to flag.
+TEST_F(DeterminantNom, TheSingularQuelqueWeighsHalfButBeforeAPluralNoun)
+{
+    struct Cas {
+        uint16_t nombreNom;
+        uint8_t poids;
+    };
+    for (const Cas& k : std::vector<Cas>{{1, 64}, {3, 64}, {2, 128}}) {
+        const LectureEcrite quelque = {
+            .categorie = 53, .forme = "quelque", .lexie = lexie::quelqueDeterminant, .genre = 3, .nombre = 1};
+        const Paire p = Deux(quelque, {Nom(1, k.nombreNom, "clients")});
+        Frais();
+        EXPECT_TRUE(Cond110DeterminantNom(p.h, p.d)) << k.nombreNom;
+        EXPECT_EQ(Candidat()->facteurPoids, k.poids) << k.nombreNom;
+    }
 }
 
 TEST_F(DeterminantNom, Head525TakesOnlyAFeminineDeterminantOfTrait1066)

@@ -10,6 +10,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/NomsLexies.h"
 #include "tests/engine/rules/conditions/determinants/NoeudsLecturesEssai.h"
 
 namespace {
@@ -40,6 +41,30 @@ TEST_F(ConditionsModifieursAdverbes, ThePrefixedAdverbOfANounWeighsThreeTimes)
     // No preposition or determiner before the adverb: x 70 % (89); another
     // reading of 129: x 50 % (44); another reading of 51: x 20 % (8).
     EXPECT_EQ(c->facteurPoids, 8);
+}
+
+// The adverb «quelque» modifies an adjective in the concession alone, «que»
+// right after the adjective («quelque grands qu’ils soient»); before a word
+// that is also a noun it is the determiner otherwise («quelque clients»).
+// Another adverb needs no «que».
+TEST_F(ConditionsModifieursAdverbes, TheAdverbQuelqueOnAnAdjectiveBeforeQue)
+{
+    for (const bool que : {false, true}) {
+        std::vector<LectureEcrite> lectures = {
+            {.debut = 0, .categorie = 35, .forme = "quelque", .lexie = lexie::quelqueAdverbe},
+            {.debut = 1, .categorie = 51, .forme = "grands", .genre = 1, .nombre = 2},
+            {.debut = 2, .categorie = que ? uint16_t{170} : uint16_t{35}, .forme = que ? "que" : "ici"},
+        };
+        const auto p = Phrase(lectures);
+        Neuf(3);
+        EXPECT_EQ(Cond23AdverbeDeAdjectif(Noeud(p[1]), Noeud(p[0])), que) << que;
+    }
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 35, .forme = "assez"},
+        {.debut = 1, .categorie = 51, .forme = "grands", .genre = 1, .nombre = 2},
+    });
+    Neuf(2);
+    EXPECT_TRUE(Cond23AdverbeDeAdjectif(Noeud(p[1]), Noeud(p[0])));
 }
 
 TEST_F(ConditionsModifieursAdverbes, ThePrefixedAdverbAcceptedBeforeTheLastWeighting)
