@@ -240,6 +240,21 @@ void Affichage::EnregistreAnalyse(SArbre* racine, std::int32_t partielle, Liste*
     CollecteMots(racine, mots, 0, 0, 0);
     std::stable_sort(mots.begin(), mots.end(),
                      [](const auto& a, const auto& b) { return a.mot->DonneDebut() < b.mot->DonneDebut(); });
+    // A coordination's head word is met twice, as the node's and as its
+    // leaf's («venu , et»: the comma): the word is shown once, with its last
+    // node, else its second item would undo its joining with the word
+    // before it.
+    std::size_t gardes = 0;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        std::size_t k = gardes;
+        while (k > 0 && mots[k - 1].mot->DonneDebut() == mots[i].mot->DonneDebut() && mots[k - 1].mot != mots[i].mot)
+            --k;
+        if (k > 0 && mots[k - 1].mot == mots[i].mot)
+            mots[k - 1] = mots[i];
+        else
+            mots[gardes++] = mots[i];
+    }
+    mots.resize(gardes);
     // The statistics of the tree for the detection filter, once before the
     // walk; the list frees its entries when the recording leaves, also on an
     // exception.

@@ -212,7 +212,27 @@ uint8_t Analyseur::ChercheRepetitions()
             SArbre* fin = repetes.size() == 2 ? chemin[1] : chemin[2];
             if (monEtape == 0) {
                 const ServicesAnalyseur& s = DonneServicesAnalyseur();
-                if (s.signaleRepetition != nullptr) s.signaleRepetition(repetes.back());
+                if (s.signaleRepetition != nullptr) {
+                    SArbre* dernier = repetes.back();
+                    s.signaleRepetition(dernier);
+                    // The repeated word's other readings that repeat a
+                    // reading of the same word in the first occurrence: the
+                    // analysis may keep one of them («que tu que tu as»: the
+                    // pronoun, not the participle the search met first).
+                    SArbre* modele = chemin[repetes.size() - 1];
+                    std::vector<const Mot*> signales{dernier->DonneNoyau()};
+                    for (SArbre* f : feuilles[static_cast<std::size_t>(dernier->DonneDebut())]) {
+                        if (f->DonneFin() != dernier->DonneFin()) continue;
+                        const Mot* m = f->DonneNoyau();
+                        if (std::find(signales.begin(), signales.end(), m) != signales.end()) continue;
+                        for (SArbre* e : feuilles[static_cast<std::size_t>(modele->DonneDebut())]) {
+                            if (e->DonneFin() != modele->DonneFin() || !MotsRepetes(e, f)) continue;
+                            signales.push_back(m);
+                            s.signaleRepetition(f);
+                            break;
+                        }
+                    }
+                }
             } else {
                 // The repeated leaves chained under function 131, hung on the
                 // last leaf of the first occurrence.

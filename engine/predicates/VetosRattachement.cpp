@@ -175,6 +175,16 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f, uint32_t faits)
     return !LectureAvant<&MotEstDeterminant1072Valeur8Pluriel>(z, true);
 }
 
+// A hyphen written between two words, no blank on either side: the words
+// before it and after it are joined («Dois-je»).
+bool EstTraitDUnionColle(Mot* m, void* /*argument*/)
+{
+    return m->EstForme("-") && m->DonneNombreEspaces() == 0 &&
+           m->ChercheMotPrecedent(
+               [](Mot* avant, void*) { return !avant->EstForme("-") && avant->DonneNombreEspaces() == 0; }, nullptr) !=
+               nullptr;
+}
+
 }  // namespace
 
 bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
@@ -190,6 +200,12 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     const uint64_t s = d->DonneMarquesEtat();
     const uint16_t c = md->DonneCategorie();
     const uint16_t cd = d->DonneCategorie();
+    // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
+    // is the inverted subject of the verb before it, never a dependant of a
+    // head on its right.
+    if (!l && c == 113 && d->DonneDebut() == md->DonneDebut() &&
+        md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
+        return true;
     uint32_t faits = 0;
     if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
         c == 129 || cd == 5 || CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||

@@ -35,7 +35,10 @@ class SArbre;
 //    head of NoyauEstLexie189Ou1027 over
 //    NoyauEstLexie469Ou467SingulierAvecDeterminant1066;
 // 15. a preposition node (5) of reading kind 1 to 4 exactly when of
-//    first-mark bit 0x400000000.
+//    first-mark bit 0x400000000;
+// 16. head on the right (asked first): d headed at its start by a personal
+//    pronoun (113) written after a hyphen, the inverted subject of the verb
+//    before it («Aimé-je cela ?»).
 bool RattachementInterditPourDependant(SArbre* dependant, SArbre* tete, uint16_t fonction, bool teteAGauche);
 // (dependant x, head y, f, dependant on the left b): never under 23, 182,
 // 2 or 3. After a preposition reading (MotEstPrepositionHorsLocution ending

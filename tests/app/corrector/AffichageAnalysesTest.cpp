@@ -15,6 +15,8 @@
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "base/text/UniChaine.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typMessageDetection.h"
@@ -800,6 +802,50 @@ TEST(AffichageAnalyses, EspacementCorrigeColleAuMotPrecedent)
     EXPECT_EQ(a->DonneCorrection()->mesBlancs, 1);
     EXPECT_NE(e->mesAffiches[0], a);
     EXPECT_NE(e->mesAffiches[3], a);
+}
+
+// «Venu , parti.» recorded from its tree, the comma heading the
+// coordination and its own leaf under it: the walk meets the comma twice and
+// shows it once, joined to «Venu» by its spacing correction.
+TEST(AffichageAnalyses, LaTeteDUneCoordinationRencontreeDeuxFoisResteJointe)
+{
+    Banc b("Venu , parti.");
+    ASSERT_EQ(b.affichage.monNbJetons, 4);
+    CandidatArbre candidat;
+    InstalleCandidatCourant(&candidat);
+    MotEssai venu, virgule, parti, point;
+    venu.Lis(b, 0, 1, "Venu", {});
+    venu.FixeEspacement(0, 0);
+    venu.mesIndicateurs = 0x4000000;
+    virgule.Lis(b, 1, 2, ",", {405});
+    virgule.mesIndicateurs = 0x8000000;
+    parti.Lis(b, 2, 3, "parti", {});
+    point.Lis(b, 3, 4, ".", {});
+    MotEssai* mots[] = {&venu, &virgule, &parti, &point};
+    const std::uint16_t categories[] = {205, 184, 205, 180};
+    for (int i = 0; i < 4; ++i) {
+        mots[i]->estModifie = false;
+        mots[i]->MetsCategorie(categories[i]);
+    }
+    Tas* tas = b.tas();
+    auto attache = [&](SArbre* tete, SArbre* dependant, std::uint16_t fonction) {
+        candidat.Reinitialise();
+        candidat.categorie = tete->DonneCategorie();
+        return new (tas) SArbre(tete, dependant, fonction, 0, false, false, false, false, tas);
+    };
+    SArbre* coordination = attache(new (tas) SArbre(&virgule, tas), new (tas) SArbre(&virgule, tas), 2);
+    coordination = attache(coordination, new (tas) SArbre(&parti, tas), 2);
+    SArbre* racine = attache(new (tas) SArbre(&venu, tas), coordination, 1);
+    racine = attache(racine, new (tas) SArbre(&point, tas), 200);
+    b.affichage.EnregistreAnalyse(racine, 0, nullptr, 30);
+    InstalleCandidatCourant(nullptr);
+    sAnalyseEnregistree* e = b.affichage.DonneEnregistrement(0);
+    ASSERT_NE(e, nullptr);
+    Affiche* a = e->mesAffiches[1];
+    EXPECT_EQ(e->mesAffiches[0], a);
+    ASSERT_NE(a->DonneCorrection(), nullptr);
+    EXPECT_EQ(Texte(a->DonneCorrection()), "Venu,");
+    EXPECT_NE(e->mesAffiches[2], a);
 }
 
 TEST(AffichageAnalyses, BlancsDeLaCorrectionSelonLaLecture)

@@ -290,10 +290,11 @@ TEST_F(TextesMotsCorrecteur, ChoixDuPanneauDUnEspacement)
     a->DonneChoixCorrection(Jeton(7), nb, t, texte);
     std::unique_ptr<sChoixAffiche[]> garde(t);
     ASSERT_EQ(nb, 1);
-    // The comma joins the word: the label is the check's proposal. The
-    // detection table gives no spacing kind to the detection, so the span
-    // stays the word's.
-    EXPECT_EQ(UTF8(texte), "venu");
+    // The comma joins the word: the label is the check's proposal and the
+    // span the joined word's, the blank the correction removes included
+    // (the comma heads the coordination and is its own leaf under it: it is
+    // shown once, still joined).
+    EXPECT_EQ(UTF8(texte), "venu ,");
     EXPECT_EQ(UTF8(t[0].monLibelle), "venu,");
     EXPECT_TRUE(t[0].mesClasses.EstVide());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -126,6 +127,31 @@ TEST_F(Segments, DeuxMotsRepetesSontTrouvesEtSignales)
     ASSERT_EQ(gSignales.size(), 1u);
     EXPECT_EQ(gSignales[0], f[3]);
     EXPECT_EQ(CompteAvecFonction(1, 131), 0);
+}
+
+// The repeated word's other readings that repeat a reading of the first
+// occurrence's word are signalled too: the analysis may keep one of them
+// («que tu que tu as»: the pronoun rather than the participle).
+TEST_F(Segments, LesAutresLecturesDuMotRepeteSontSignalees)
+{
+    Phrase(4);
+    const std::vector<SArbre*> f = Mots({"que", "tu", "que", "tu"});
+    auto lecture = [this](uint16_t categorie, int jeton) {
+        Mot* m = new (analyseur.DonneTas()) MotForme("tu", 't');
+        m->MetsCategorie(categorie);
+        m->MetsDebut(jeton);
+        m->MetsFin(jeton + 1);
+        m->MetsPoids(128);
+        return analyseur.AjouteFeuille(m);
+    };
+    lecture(63, 1);
+    SArbre* pronom = lecture(63, 3);
+    // A reading of the last word that no reading of the first one repeats.
+    lecture(65, 3);
+    EXPECT_EQ(analyseur.ChercheRepetitions(), 1);
+    ASSERT_EQ(gSignales.size(), 2u);
+    EXPECT_NE(std::find(gSignales.begin(), gSignales.end(), f[3]), gSignales.end());
+    EXPECT_NE(std::find(gSignales.begin(), gSignales.end(), pronom), gSignales.end());
 }
 
 TEST_F(Segments, RepetitionsEtSequencesRompues)

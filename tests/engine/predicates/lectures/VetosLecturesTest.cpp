@@ -134,4 +134,39 @@ TEST_F(VetosLectures, ANumberAfterAReadingOf1182)
     EXPECT_FALSE(RattachementInterditApresPreposition(nombre, Noeud(Lu(45, 2, 3, "pommes")), 110, true));
 }
 
+// A personal pronoun joined by a hyphen to the word before it («Aimè-je
+// cela»: the verb's inverted subject) is refused as the dependant of a head
+// on its right under any function; a hyphen with a blank on either side, a
+// pronoun without one and a head on its left are left to the other steps.
+TEST_F(VetosLectures, APronounJoinedByAHyphenToTheWordBeforeIt)
+{
+    struct Cas {
+        const char* quoi;
+        bool trait;
+        int blancsAvant;
+        int blancsApres;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"joined on both sides", true, 0, 0, true},
+        {"a blank before the hyphen", true, 1, 0, false},
+        {"a blank after the hyphen", true, 0, 1, false},
+        {"no hyphen", false, 0, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+        Lu(151, 0, 1, "aimè")->FixeEspacement(c.blancsAvant, 0);
+        Lu(180, 1, 2, c.trait ? "-" : ",")->FixeEspacement(c.blancsApres, 0);
+        Mot* je = Lu(113, 2, 3, "je");
+        je->FixeEspacement(1, 0);
+        SArbre* pronom = NoeudDe(je, 113);
+        SArbre* tete = NoeudDe(Lu(151, 3, 4, "cela"), 321);
+        for (uint16_t f : {270, 9, 74}) {
+            SCOPED_TRACE(f);
+            EXPECT_EQ(RattachementInterditPourDependant(pronom, tete, f, false), c.attendu);
+        }
+    }
+}
+
 }  // namespace
