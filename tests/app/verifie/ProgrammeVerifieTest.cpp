@@ -551,7 +551,10 @@ TEST_F(ProgrammeVerifie, CorrectWordsAndConfusionsOnRealSentences)
     };
     const Cas cas[] = {
         {"Le chat est noir.", ""},
-        {"Il pense \xC3\xA0 une espace.", ""},
+        // «à» stays the preposition; the rule base reads «une espace» as
+        // the noun group and gives the remark on the feminine of «espace»
+        // (typographic only).
+        {"Il pense \xC3\xA0 une espace.", "20"},
         {"Il est ferm\xC3\xA9.", ""},
         {"Les fichiers sont copi\xC3\xA9s.", ""},
         {"Il a achet\xC3\xA9 du pain.", ""},

@@ -90,9 +90,11 @@ TEST_F(TextesMotsCorrecteur, DescriptionDesMotsDeLExemple)
             if (l.rfind(debut, 0) == 0) return l;
         return std::string();
     };
-    EXPECT_EQ(ligne(" 19e "), " 19e [*19ème]   num. ord. «19e»,  masc./fém. sing.") << texte;
+    // The analysis settles the ordinal's gender by its noun («carnet») and
+    // reads «est» as the auxiliary of «arrivé».
+    EXPECT_EQ(ligne(" 19e "), " 19e [*19ème]   num. ord. «19e»,  masc. sing.") << texte;
     EXPECT_EQ(ligne(" carnet "), " carnet   n. «carnet»,  masc. sing.") << texte;
-    EXPECT_EQ(ligne(" est "), " est   v. «être», ind. prés., 3e sing.") << texte;
+    EXPECT_EQ(ligne(" est "), " est   auxiliaire «être», ind. prés., 3e sing.") << texte;
     EXPECT_EQ(ligne(" Hier "), " Hier   adv. «hier»") << texte;
     // The lexicon's placeholder of the words it does not know is never
     // named: the form stands for it.
