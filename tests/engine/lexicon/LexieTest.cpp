@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,15 +265,16 @@ public:
         for (const SememeLexie& m : recueil.mesSememes)
             vuNeuf &= m.maClasse == 0 && m.monTrait == 0 && m.maValeur == 0 && m.monSens == 255 && m.maValeur2 == 0 &&
                       m.estMarque == 0;
-        for (std::size_t i = 0; i < codes.size(); ++i) {
+        for (std::size_t i = 0; i < codes->size(); ++i) {
             if (static_cast<int>(i) == vide) recueil.Vide();
             if (static_cast<int>(i) == imbrique && interieur != nullptr)
                 interieur->Initialise(DonneAnalex(), 5, 6, nullptr, 0, 45, '-');
-            recueil.AjouteTrait(codes[i], static_cast<int32_t>(i), static_cast<uint8_t>(i));
-            recueil.AjouteSememe(1, codes[i], static_cast<int32_t>(i), 7, 8, true);
+            recueil.AjouteTrait((*codes)[i], static_cast<int32_t>(i), static_cast<uint8_t>(i));
+            recueil.AjouteSememe(1, (*codes)[i], static_cast<int32_t>(i), 7, 8, true);
         }
     }
-    std::vector<uint16_t> codes;
+    // The test owns the lists: a record made in the pool is never destroyed.
+    std::vector<uint16_t>* codes = nullptr;
     int vide = -1;
     int imbrique = -1;
     LexieCollecteurEssai* interieur = nullptr;
@@ -286,6 +288,7 @@ TEST(Lexie, EveryRecordReadsIntoAnEmptyCollector)
     // what it appended after the last emptying.
     AnalexEssai analex;
     analex.avecDefauts = false;
+    std::deque<std::vector<uint16_t>> listes;
     uint32_t graine = 12345;
     const auto hasard = [&](uint32_t n) {
         graine = graine * 1103515245u + 12345u;
@@ -293,39 +296,41 @@ TEST(Lexie, EveryRecordReadsIntoAnEmptyCollector)
     };
     for (int essai = 0; essai < 300; ++essai) {
         auto* l = new (&analex.monTasMots) LexieCollecteurEssai();
+        l->codes = &listes.emplace_back();
         const uint32_t n = hasard(5) == 0 ? 60 + hasard(20) : hasard(12);
-        for (uint32_t i = 0; i < n; ++i) l->codes.push_back(static_cast<uint16_t>(2000 + hasard(600)));
+        for (uint32_t i = 0; i < n; ++i) l->codes->push_back(static_cast<uint16_t>(2000 + hasard(600)));
         if (n > 0 && hasard(4) == 0) l->vide = static_cast<int>(hasard(n));
         if (n > 0 && hasard(3) == 0) {
             l->imbrique = static_cast<int>(hasard(n));
             l->interieur = new (&analex.monTasMots) LexieCollecteurEssai();
+            l->interieur->codes = &listes.emplace_back();
             for (uint32_t i = 0; i < 1 + hasard(70); ++i)
-                l->interieur->codes.push_back(static_cast<uint16_t>(100 + hasard(100)));
+                l->interieur->codes->push_back(static_cast<uint16_t>(100 + hasard(100)));
         }
         ASSERT_TRUE(l->Initialise(&analex, 1, 2, nullptr, 0, 45, '-'));
         EXPECT_TRUE(l->vuNeuf) << essai;
         const std::size_t debut = l->vide >= 0 ? static_cast<std::size_t>(l->vide) : 0;
-        const std::size_t gardes = std::min<std::size_t>(l->codes.size() - debut, RecueilTraits::kMaxTraits);
-        const std::size_t sememes = std::min<std::size_t>(l->codes.size() - debut, RecueilTraits::kMaxSememes);
+        const std::size_t gardes = std::min<std::size_t>(l->codes->size() - debut, RecueilTraits::kMaxTraits);
+        const std::size_t sememes = std::min<std::size_t>(l->codes->size() - debut, RecueilTraits::kMaxSememes);
         ASSERT_EQ(l->DonneNbTraits(), gardes == 0 ? 0 : static_cast<int32_t>(gardes + 1)) << essai;
         ASSERT_EQ(l->DonneNbSememes(), sememes == 0 ? 0 : static_cast<int32_t>(sememes + 1)) << essai;
         for (std::size_t i = 0; i < gardes; ++i) {
-            EXPECT_EQ(l->DonneTraits()[i].monCode, l->codes[debut + i]);
+            EXPECT_EQ(l->DonneTraits()[i].monCode, (*l->codes)[debut + i]);
             EXPECT_EQ(l->DonneTraits()[i].maValeur, static_cast<int32_t>(debut + i));
         }
         if (gardes > 0) {
             EXPECT_EQ(l->DonneTraits()[gardes].monCode, 0);
         }
-        for (std::size_t i = 0; i < sememes; ++i) EXPECT_EQ(l->DonneSememes()[i].monTrait, l->codes[debut + i]);
+        for (std::size_t i = 0; i < sememes; ++i) EXPECT_EQ(l->DonneSememes()[i].monTrait, (*l->codes)[debut + i]);
         if (sememes > 0) {
             EXPECT_EQ(l->DonneSememes()[sememes].monTrait, 0);
         }
         if (l->interieur != nullptr) {
             EXPECT_TRUE(l->interieur->vuNeuf) << essai;
-            const std::size_t g = std::min<std::size_t>(l->interieur->codes.size(), RecueilTraits::kMaxTraits);
+            const std::size_t g = std::min<std::size_t>(l->interieur->codes->size(), RecueilTraits::kMaxTraits);
             ASSERT_EQ(l->interieur->DonneNbTraits(), static_cast<int32_t>(g + 1)) << essai;
             for (std::size_t i = 0; i < g; ++i)
-                EXPECT_EQ(l->interieur->DonneTraits()[i].monCode, l->interieur->codes[i]);
+                EXPECT_EQ(l->interieur->DonneTraits()[i].monCode, (*l->interieur->codes)[i]);
         }
     }
 }
