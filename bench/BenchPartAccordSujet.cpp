@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "app/verifie/ProgrammeVerifie.h"
+#include "bench/OptionsPhrasesBanc.h"
 #include "bench/PhrasesReference.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/PassesPhrase.h"
@@ -152,21 +152,7 @@ BENCHMARK(BM_PartRegleSujet)->Iterations(kRepetitions)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    // --base-regles and --phrases FICHIER are ours: the benchmark library
-    // sees the rest.
-    int n = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--base-regles") == 0) {
-            gBaseRegles = true;
-            continue;
-        }
-        if (i > 0 && std::strcmp(argv[i], "--phrases") == 0 && i + 1 < argc) {
-            gFichier = argv[++i];
-            continue;
-        }
-        argv[n++] = argv[i];
-    }
-    argc = n;
+    LisOptionsPhrasesBanc(argc, argv, gBaseRegles, gFichier);
     std::printf("Rule table: %s\n", gBaseRegles ? "rule base" : "small built-in table");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

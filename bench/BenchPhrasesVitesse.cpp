@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
 #include "app/verifie/ProgrammeVerifie.h"
+#include "bench/OptionsPhrasesBanc.h"
 #include "bench/PhrasesReference.h"
 #include "bench/RapportRatio.h"
 #include "engine/parse/Analyseur.h"
@@ -165,21 +165,7 @@ void GardeUnCoeur()
 
 int main(int argc, char** argv)
 {
-    // --base-regles and --phrases FICHIER are ours: the benchmark library
-    // sees the rest.
-    int n = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--base-regles") == 0) {
-            gBaseRegles = true;
-            continue;
-        }
-        if (i > 0 && std::strcmp(argv[i], "--phrases") == 0 && i + 1 < argc) {
-            gFichier = argv[++i];
-            continue;
-        }
-        argv[n++] = argv[i];
-    }
-    argc = n;
+    LisOptionsPhrasesBanc(argc, argv, gBaseRegles, gFichier);
     GardeUnCoeur();
     std::printf("Rule table: %s\n", gBaseRegles ? "rule base" : "small built-in table");
     rapport_ratio::RapporteurTemps rapporteur;

@@ -699,18 +699,7 @@ ConstructeurLectures::ModeleLu ConstructeurLectures::LisModeleVerbe(const Niveau
 
 const ConstructeurLectures::ModeleLu& ConstructeurLectures::DonneModeleVerbe(const NiveauDeTRIE& niveau, int position)
 {
-    // As the entry heads: a function of the level's generation.
-    if (&niveau != monNiveauModeles || niveau.DonneGeneration() != maGenerationModeles) {
-        mesModeles.assign(kCasesModeles, CaseModeleLu{});
-        monNiveauModeles = &niveau;
-        maGenerationModeles = niveau.DonneGeneration();
-    }
-    CaseModeleLu& place = mesModeles[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 22 & (kCasesModeles - 1)];
-    if (place.position != position || position < 0) {
-        place.position = position;
-        place.modele = LisModeleVerbe(niveau, position);
-    }
-    return place.modele;
+    return mesModeles.Donne(niveau, position, [&] { return LisModeleVerbe(niveau, position); });
 }
 
 bool ConstructeurLectures::VerbaleClasse(const NiveauDeTRIE& niveau, Candidat& k, const Correspondance& c, int sorte,
@@ -957,19 +946,7 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 
 const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
 {
-    // What is read at a position is a function of the level's bits,
-    // decoders and tables, which change only with its generation.
-    if (&niveau != monNiveauTetes || niveau.DonneGeneration() != maGenerationTetes) {
-        mesTetes.assign(kCasesTetes, CaseTeteEntree{});
-        monNiveauTetes = &niveau;
-        maGenerationTetes = niveau.DonneGeneration();
-    }
-    CaseTeteEntree& place = mesTetes[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> 20 & (kCasesTetes - 1)];
-    if (place.position != position || position < 0) {
-        place.position = position;
-        place.tete = LisTeteEntree(niveau, position);
-    }
-    return place.tete;
+    return mesTetes.Donne(niveau, position, [&] { return LisTeteEntree(niveau, position); });
 }
 
 void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, int position, int32_t adresse,

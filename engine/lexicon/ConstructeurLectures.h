@@ -11,6 +11,7 @@
 // data; an unreadable payload gives no reading.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -305,24 +306,45 @@ private:
         char tape[16] = {};
     };
     static constexpr std::size_t kCasesCoutsEnE = 256;
-    // The heads read lately, in the slot of their position's hash, for the
-    // level and its generation they were read in (any other empties them).
-    struct CaseTeteEntree {
-        int32_t position = -1;
-        TeteEntree tete;
+    // What was read lately at positions of a level, in the slot of the
+    // position's hash (N slots, a power of two), for the level and its
+    // generation it was read in: what is read at a position is a function
+    // of the level's bits, decoders and tables, which change only with its
+    // generation, so any other level or generation empties it.
+    template <class T, std::size_t N>
+    class LusParPosition {
+    public:
+        // Niveau is NiveauDeTRIE, complete where the members are asked.
+        template <class Niveau, class Lis>
+        const T& Donne(const Niveau& niveau, int position, Lis lis)
+        {
+            if (&niveau != monNiveau || niveau.DonneGeneration() != maGeneration) {
+                mesCases.assign(N, Case{});
+                monNiveau = &niveau;
+                maGeneration = niveau.DonneGeneration();
+            }
+            static_assert((N & (N - 1)) == 0 && N > 1 && N <= (1u << 16), "a power of two");
+            constexpr int kDecalage = 32 - std::bit_width(N - 1);
+            Case& place = mesCases[(static_cast<uint32_t>(position) * 0x9E3779B1u) >> kDecalage & (N - 1)];
+            if (place.position != position || position < 0) {
+                place.position = position;
+                place.lu = lis();
+            }
+            return place.lu;
+        }
+
+    private:
+        struct Case {
+            int32_t position = -1;
+            T lu;
+        };
+        std::vector<Case> mesCases;
+        const NiveauDeTRIE* monNiveau = nullptr;
+        uint64_t maGeneration = 0;
     };
-    static constexpr std::size_t kCasesTetes = 4096;
-    struct CaseModeleLu {
-        int32_t position = -1;
-        ModeleLu modele;
-    };
-    static constexpr std::size_t kCasesModeles = 1024;
-    std::vector<CaseModeleLu> mesModeles;
-    const NiveauDeTRIE* monNiveauModeles = nullptr;
-    uint64_t maGenerationModeles = 0;
-    std::vector<CaseTeteEntree> mesTetes;
-    const NiveauDeTRIE* monNiveauTetes = nullptr;
-    uint64_t maGenerationTetes = 0;
+    // The heads and the verbs' descriptors read lately.
+    LusParPosition<TeteEntree, 4096> mesTetes;
+    LusParPosition<ModeleLu, 1024> mesModeles;
     TeteEntree LisTeteEntree(const NiveauDeTRIE& niveau, int position) const;
     std::vector<CaseCoutEnE> mesCoutsEnE;
     static constexpr std::size_t kCasesTerminaisonsVerbales = 1024;
