@@ -388,6 +388,28 @@ uint8_t Analyseur::EtapeSuivante()
     return kAnalyseEtapesFinies;
 }
 
+namespace {
+
+// Whether the sentence passes may still let a complete analysis be accepted,
+// that is leave it heavier than 18. Passes that never make the root heavier
+// (PassesPhrase::racineJamaisAlourdie, run as installed, no service in their
+// place), followed by the subtree factor, which only ever lowers it, cannot
+// lift a tree that the validation left at 18 or less: it is refused whatever
+// they find, so they are not run. Nothing they would do outlives such an
+// analysis: a refused analysis is neither reported nor the best one, the
+// marks of its nodes and the state of their head words are put back after
+// it (RestaureEtatArbre) and its anaphora candidates dropped, and the list of
+// refused analyses only serves the equal-node search, which reads no weight.
+// The only traces they left were the work counted by the reading searches of
+// their rules and the links to earlier cells whose antecedents they used,
+// which the cell no longer depends on through an analysis that reads none.
+bool PassesPeuventAccepter(const SArbre* n, const ServicesAnalyseur& s)
+{
+    return n->DonnePoids() > 18 || s.appliqueReglesPhrase != nullptr || !DonnePassesPhrase().racineJamaisAlourdie;
+}
+
+}  // namespace
+
 void Analyseur::TraiteAnalyseComplete(SArbre* n)
 {
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
@@ -407,7 +429,8 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // by a proposal the rules cannot tell from it.
     bool accepte = false;
     if (!PropositionsEvincees(JetonsExactsPhrase()).Contient(n) &&
-        (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true)) {
+        (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true) &&
+        PassesPeuventAccepter(n, s)) {
         AppliqueReglesAnalyse(n, true, detections);
         accepte = n->AppliqueFacteurSousArbre() && n->DonnePoids() > 18;
     }

@@ -78,6 +78,11 @@ struct PassesPhrase {
     // Acceptance of a sentence: precondition, then the checks A to F.
     bool (*preconditionPhrase)(SArbre* racine) = nullptr;
     bool (*verificationsPhrase[6])(SArbre* noeud, const typCadreNoeud* cadre, uint8_t octet) = {};
+    // Set by passes that never make the root of the tree heavier (each
+    // weighting of the root they make is a percentage of at most 100 or a
+    // factor of at most 128): the analyser then does not run them on a
+    // complete analysis already too light to be accepted.
+    bool racineJamaisAlourdie = false;
 };
 
 // Installs the passes (atomic; the table must outlive its use). Null: neutral.

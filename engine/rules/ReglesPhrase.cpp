@@ -75,6 +75,12 @@ void InitialiseReglesPhrase()
         passes.verifieNoeudFinal = VerifiePaireDeMots;
         passes.expliqueCombinaison = ExpliqueExpression;
         passes.verifieCombinaisonMots = VerifieConditionsExpression;
+        // The passes only ever lower the weight of the root: a percentage of
+        // at most 100 of it (AppliquePourcentagePoidsDernierNoeud and the
+        // helpers over it, PondereNoeudRacine through PoidsPondere), the
+        // factor under 128 of the retained cooccurrences, the 60 % of a
+        // missing «ne»; the other weightings are of the candidate of a pair.
+        passes.racineJamaisAlourdie = true;
         InstallePassesPhrase(&passes);
         InstalleServicesRegles();
         InstalleAnalyseQuantite();
