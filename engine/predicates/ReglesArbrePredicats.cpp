@@ -41,9 +41,15 @@ bool ModesParticipeAdmis(SArbre* n, int valeur)
 
 }  // namespace
 
-bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* /*autre*/, int argument)
+bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int argument)
 {
     switch (test) {
+        // The reflexive pronoun of a pronominal verb (condition code 2454)
+        // agrees with the head's subject, or with an imperative head
+        // without one: «il se», «je me», «souviens-toi»; a head without a
+        // subject yet (the subject attaches after the pronoun) is read by
+        // its own person and number, an infinitive admits any.
+        case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:
             // The two bools of the member as bits 1 and 2 of the argument.
             return VerbeLexie741AvecFils52Lexie272Ou301(n, (argument & 1) != 0, (argument & 2) != 0);

@@ -313,10 +313,14 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
         {"Il mange une pomme.", false},
         {"Elle parle \xC3\xA0 son fr\xC3\xA8re.", false},
         {"Elle parle \xC3\xA0 son fr\xC3\xA8re de ses vacances.", false},
-        // «se» is not attached to «souviennent».
+        // A pronominal verb, its reflexive pronoun and its complement of
+        // «de».
         {"Ils se souviennent de cette journ\xC3\xA9"
          "e.",
-         true},
+         false},
+        {"Elle se souvient de lui.", false},
+        {"Nous nous moquons de ce d\xC3\xA9tail.", false},
+        {"Il s\xE2\x80\x99occupe de ses enfants.", false},
         // «dans la cuisine»: the group introduced by its preposition.
         {"Il mange dans la cuisine.", false},
         // «les» before a noun that is also a verb: a determiner at the
@@ -343,6 +347,42 @@ TEST_F(ProgrammeCorpus, CompleteAnalysesWithTheRuleBase)
             EXPECT_FALSE(complete) << c.phrase << ": now met, mark the row met";
         else
             EXPECT_TRUE(complete) << c.phrase << "\n" << ligne;
+    }
+}
+
+// A pronominal verb with the rule base takes its reflexive pronoun as the
+// pronoun of the pronominal verb (function 263: «se souvenir», «se moquer»,
+// «s’occuper») and the group of «de» as its indirect object (78), the
+// construction of its cooccurrence record, with the subject (270).
+TEST_F(ProgrammeCorpus, APronominalVerbTakesItsReflexiveAndItsComplementOfDe)
+{
+    const struct {
+        const char* phrase;
+        const char* arbre;
+    } cas[] = {
+        {"Ils se souviennent de cette journ\xC3\xA9"
+         "e.",
+         "souviennent/321[Ils/113:270 se/108:263 journ\xC3\xA9"
+         "e/407[de/6:227 cette/53:110]:78 ./180:219]"},
+        {"Elle se souvient de lui.", "souvient/321[Elle/113:270 se/108:263 lui/407[de/6:227]:78 ./180:219]"},
+        {"Nous nous moquons de ce d\xC3\xA9tail.",
+         "moquons/321[Nous/113:270 nous/108:263 d\xC3\xA9tail/407[de/6:227 ce/53:110]:78 ./180:219]"},
+        {"Il s\xE2\x80\x99occupe de ses enfants.",
+         "occupe/321[Il/113:270 s'/108:263 enfants/407[de/6:227 ses/53:110]:78 ./180:219]"},
+    };
+    std::string texte;
+    for (const auto& c : cas) texte += std::string(c.phrase) + "\n\n";
+    const std::string f = Ecris("phrases.txt", texte);
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    std::istringstream lignes(sortie);
+    for (const auto& c : cas) {
+        std::string ligne;
+        ASSERT_TRUE(std::getline(lignes, ligne)) << c.phrase;
+        EXPECT_NE(ligne.find("\tcomplete\t"), std::string::npos) << c.phrase << "\n" << ligne;
+        // One of the complete analyses, the one of the construction.
+        EXPECT_NE(ligne.find(c.arbre), std::string::npos) << c.phrase << "\n" << ligne;
     }
 }
 

@@ -820,6 +820,9 @@ TEST_P(ProgrammeVerifieTables, SentencesOfTheVerbsCooccurrences)
         {"Ils se souviennent de cette journ\xC3\xA9"
          "e.",
          "", false},
+        {"Elle se souvient de lui.", "", false},
+        {"Nous nous moquons de ce d\xC3\xA9tail.", "", false},
+        {"Il s\xE2\x80\x99occupe de ses enfants.", "", false},
         {"Il mange dans la cuisine.", "", false},
         {"Il dort.", "", false},
         // The a/à row after the subject pronoun «il» (113) gives «a» its

@@ -237,6 +237,29 @@ TEST_F(CooccurrencesReel, PronominalClausesAndInfinitives)
     EXPECT_TRUE(decider->ContientConditionRelation(1, 2532, false));
 }
 
+// «se moquer de» and «s’occuper de»: the reflexive pronoun with the group
+// of «de» is a main construction (class 6, weight 128) of both verbs; the
+// transitive «moquer» is the weaker one (the tags give it alone).
+TEST_F(CooccurrencesReel, PronominalVerbsWithTheirComplementOfDe)
+{
+    for (const char* v : {"moquer", "occuper"}) {
+        const CoocDico* d = Dictionnaire(v);
+        ASSERT_NE(d, nullptr) << v;
+        bool principale = false;
+        for (int i = 0; i < d->DonneNbEntrees(); ++i)
+            principale |= d->DonneRelationsEntree(i) == (M({0, 4, 5})) && d->DonnePoidsEntree(i) == 128;
+        EXPECT_TRUE(principale) << v;
+        EXPECT_TRUE(d->ContientConditionRelation(5, 2454, false)) << v;
+        EXPECT_TRUE(d->ContientConditionRelation(4, 2537, false)) << v;
+    }
+    const CoocDico* moquer = Dictionnaire("moquer");
+    ASSERT_NE(moquer, nullptr);
+    bool objet = false;
+    for (int i = 0; i < moquer->DonneNbEntrees(); ++i)
+        objet |= moquer->DonneRelationsEntree(i) == (M({0, 1})) && moquer->DonnePoidsEntree(i) == 108;
+    EXPECT_TRUE(objet);
+}
+
 // The verbs the tags alone describe: a transitive verb without «i» has a weak
 // subject entry (96), an indirect verb whose preposition the tag does not
 // give has weak «à» and «de» entries; no verb has an empty dictionary.

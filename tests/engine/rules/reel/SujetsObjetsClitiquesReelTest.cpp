@@ -1,14 +1,17 @@
-// The clitic «se» before its verb, the third person plural of «avoir», and
-// the subject pronoun of category 113 after and before its verb, on the
-// readings of real sentences (the lexicon the build compiled). A missing
-// compiled lexicon fails these tests.
+// The clitic «se» before its verb, the third person plural of «avoir», the
+// subject pronoun of category 113 after and before its verb, and the
+// reflexive pronoun of a pronominal verb with its subject, on the readings
+// of real sentences (the lexicon the build compiled). A missing compiled
+// lexicon fails these tests.
 
 #include <gtest/gtest.h>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/ServicesArbre.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
 #include "engine/rules/conditions/AidesSujetsEtAttributs.h"
 #include "engine/rules/rattachement/RattachementsAttributsEtSujets.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -99,6 +102,60 @@ TEST_F(SujetsObjetsClitiquesReel, TheSubjectPronounAfterAndBeforeItsVerb)
     c->Reinitialise();
     EXPECT_TRUE(Rattache113(dors, tu, 0));
     EXPECT_EQ(c->facteurPoids, 128);
+}
+
+}  // namespace
+
+namespace {
+
+// The reflexive pronoun of a pronominal verb (the cooccurrence relation 5,
+// condition code 2454) agrees with the verb's subject, or, before the
+// subject is attached, with the verb itself: «se» and «me» are taken, «te»
+// is refused before a subject «je».
+class PronomReflechiReel : public essai_reel::FeuillesReelEssai {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(analex) << "no compiled lexicon";
+        FeuillesReelEssai::SetUp();
+    }
+    // The leaf of the verb's reading in the indicative at the token («souvient»
+    // also reads as an imperative).
+    SArbre* Indicatif(int jeton)
+    {
+        for (Mot* m : Lectures(jeton))
+            if (m->EstRetenu() && m->DonneCategorie() == 151 && (m->DonneModes() & 1) != 0)
+                return new (&tas) SArbre(m, &tas);
+        return nullptr;
+    }
+};
+
+TEST_F(PronomReflechiReel, TheReflexivePronounAgreesWithTheSubject)
+{
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    ASSERT_NE(r, nullptr);
+    struct Cas {
+        const char* phrase;
+        bool avecSujet;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"Il se souvient.", false, true}, {"Il se souvient.", true, true},     {"Je me souviens.", true, true},
+        {"Je te souviens.", true, false}, {"Ils se souviennent.", true, true},
+    };
+    for (const Cas& k : cas) {
+        Analyse(k.phrase);  // ASCII sentences
+        SArbre* sujet = Feuille(0, 113);
+        SArbre* pronom = Feuille(1, 108);
+        SArbre* verbe = Indicatif(2);
+        ASSERT_NE(sujet, nullptr) << k.phrase;
+        ASSERT_NE(pronom, nullptr) << k.phrase;
+        ASSERT_NE(verbe, nullptr) << k.phrase;
+        SArbre* tete = k.avecSujet ? Attache(verbe, sujet, 270) : verbe;
+        EXPECT_EQ(r->Teste(TestArbre::SujetOuImperatifAccepteAutre, tete, pronom, 0), k.attendu)
+            << k.phrase << (k.avecSujet ? " with its subject" : "");
+    }
 }
 
 }  // namespace
