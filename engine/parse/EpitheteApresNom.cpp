@@ -63,13 +63,10 @@ bool NomOuAdjectif(Mot* m, void* /*p*/)
     return m->DonneCategorie() == 45 || m->DonneCategorie() == 51;
 }
 
-// The plain case of an epithet that disagrees with its noun, d being the
-// noun's determiner: the noun heads its own group and the adjective comes
-// right after it, so no other noun stands between them to take it. When no
-// reading of either word agrees with the other, the adjective is taken and
-// the agreement rules correct it («une robe blanc»); a reading that agrees
-// makes its own pair.
-bool DesaccordACorriger(SArbre* tete, SArbre* dependant, const Mot* d)
+// The plain case of an adjective after its noun, d being the noun's
+// determiner: the noun heads its own group and the adjective comes right
+// after it, so no other noun stands between them to take it.
+bool CasSimple(SArbre* tete, SArbre* dependant, const Mot* d)
 {
     if (d == nullptr || dependant->DonneDebut() != tete->DonneFin() || dependant->EstCoordination() ||
         tete->DonneNoyau() == nullptr || dependant->DonneNoyau() == nullptr)
@@ -98,7 +95,16 @@ bool DesaccordACorriger(SArbre* tete, SArbre* dependant, const Mot* d)
     // After such a «des» the adjective must read as a noun or an adjective
     // only: not a present participle nor an adverb («des rapports venant de …», «des
     // informations même si …»).
-    if (desApresVerbe && dependant->AAutreLectureMemeEtendue(&LectureNiNomNiAdjectif, nullptr)) return false;
+    return !desApresVerbe || !dependant->AAutreLectureMemeEtendue(&LectureNiNomNiAdjectif, nullptr);
+}
+
+// The plain case of an epithet that disagrees with its noun: when no
+// reading of either word agrees with the other, the adjective is taken and
+// the agreement rules correct it («une robe blanc»); a reading that agrees
+// makes its own pair.
+bool DesaccordACorriger(SArbre* tete, SArbre* dependant, const Mot* d)
+{
+    if (!CasSimple(tete, dependant, d)) return false;
     Masques adjectif{dependant->DonneNoyau()->DonneCategorie(), tete->DonneGenre(), tete->DonneNombre()};
     if (dependant->AAutreLectureMemeEtendue(&LectureQuiSAccorde, &adjectif)) return false;
     Masques nom{tete->DonneNoyau()->DonneCategorie(), dependant->DonneGenre(), dependant->DonneNombre()};
@@ -110,6 +116,38 @@ bool SAccordent(SArbre* tete, SArbre* dependant, bool coordination)
     const uint16_t nombre = coordination ? 2 : tete->DonneNombre();
     return SeRencontrent(tete->DonneGenre(), dependant->DonneGenre()) &&
            SeRencontrent(nombre, dependant->DonneNombre());
+}
+
+bool DeCategorie(Mot* m, void* p)
+{
+    return m->DonneCategorie() == *static_cast<const uint16_t*>(p);
+}
+
+// A reading other than the sentence's final punctuation.
+bool AutreQuePonctuationFinale(Mot* m, void* /*p*/)
+{
+    return !m->EstForme(".") && !m->EstForme("!") && !m->EstForme("?");
+}
+
+// The plain case of an epithet that agrees with a noun whose determiner,
+// right before it, disagrees with it and with every reading of the noun:
+// the agreement rules correct the noun («la voitures» gets «voiture»), and
+// with it the epithet that follows it («rouges» gets «rouge»), as once the
+// determiner is attached. Only for a group that ends the sentence: a verb
+// after it that agrees with the noun and the epithet says the determiner
+// may be the error («Un paramètres spéciaux sont utilisés»), and the
+// noun's correction would go on to the epithet and the verb.
+bool EpitheteDUnNomACorriger(SArbre* nom, SArbre* adjectif)
+{
+    uint16_t categorieDeterminant = 53;
+    const Mot* d = nom->ChercheMotPrecedent(&DeCategorie, &categorieDeterminant);
+    if (d == nullptr || nom->DonneNoyau() == nullptr || adjectif->DonneNoyau() == nullptr) return false;
+    if (adjectif->DonneNoyau()->ChercheMotSuivant(&AutreQuePonctuationFinale, nullptr) != nullptr) return false;
+    Masques determinant{53, nom->DonneGenre(), nom->DonneNombre()};
+    if (nom->ChercheMotPrecedent(&LectureQuiSAccorde, &determinant) != nullptr) return false;
+    Masques lecture{nom->DonneNoyau()->DonneCategorie(), d->DonneGenre(), d->DonneNombre()};
+    if (nom->AAutreLectureMemeEtendue(&LectureQuiSAccorde, &lecture)) return false;
+    return CasSimple(nom, adjectif, d);
 }
 
 }  // namespace
@@ -128,7 +166,7 @@ bool EpitheteEnDesaccordAvantDeterminant(SArbre* nom, SArbre* adjectif)
 {
     if (nom == nullptr || adjectif == nullptr || nom->ADeterminant() || dynamic_cast<Coordonnant*>(nom) != nullptr)
         return false;
-    if (SAccordent(nom, adjectif, false)) return false;
+    if (SAccordent(nom, adjectif, false)) return EpitheteDUnNomACorriger(nom, adjectif);
     // The determiner right before the noun, one that agrees with it: a noun
     // without one has no number of its own («sauf cas spécifiques»), and
     // one that disagrees takes the noun alone, the agreement rules

@@ -1845,8 +1845,10 @@ TEST_F(ProgrammeVerifie, ANounPhraseAfterAnOpeningComplementIsItsClauseSubjectWi
 // An adjective right after its noun that disagrees with it is its epithet
 // with the rule base too, and the agreement rules correct it; an epithet
 // that may qualify a noun before the «de» group, a noun without a
-// determiner of its own and a determiner that disagrees with its noun
-// leave the adjective alone (the pair the determiner makes is corrected).
+// determiner of its own and a determiner that disagrees with its noun in a
+// group that does not end the sentence leave the adjective alone (the pair
+// the determiner makes is corrected; at the sentence's end the epithet
+// follows the noun's correction: tests/app/verifie/phrases-reelles.tsv).
 TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
 {
     ASSERT_TRUE(std::ifstream(travailleurs_essai::DonneesCompilees() + "/Zaduzodu.psi").good())
@@ -1858,9 +1860,9 @@ TEST_F(ProgrammeVerifie, EpithetsThatDisagreeWithTheirNounWithTheRuleBase)
          "rouge"},
         {"Elle porte une robe blanc.", "blanc", "Blanche et robe doivent être du même genre et du même nombre.",
          "blanche"},
-        {"Il faudrait s’abstenir de créer un liens physiques.", "liens",
+        {"Il faudrait s’abstenir de créer un liens physiques ici.", "liens",
          "Lien et un doivent être du même genre et du même nombre.", "lien"},
-        {"Ils partagent des syntaxe commune.", "syntaxe",
+        {"Ils partagent des syntaxe commune avec Perl.", "syntaxe",
          "Syntaxes et des doivent être du même genre et du même nombre.", "syntaxes"},
         {"Le système Linux est une plateforme informatique très performante pour un ordinateur.", "", "", ""},
         {"Son utilisation est fortement recommandée, sauf cas spécifiques.", "", "", ""},

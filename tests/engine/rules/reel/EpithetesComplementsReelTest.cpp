@@ -108,12 +108,14 @@ TEST_F(EpithetesComplementsReel, TheComplementOfANounIntroducedByDe)
 }
 
 // Record 1524 takes an adjective right after a noun that has not taken its
-// determiner yet only when the adjective disagrees with the noun, the
-// determiner agreeing with the noun. An epithet that agrees is left alone,
-// also after a determiner that disagrees («la voitures rouges»): taken, it
-// would carry the noun's correction, wrong when the determiner is the
-// error («Un paramètres spéciaux sont utilisés»), to the epithet and on.
-TEST_F(EpithetesComplementsReel, Record1524TakesOnlyAnEpithetThatDisagrees)
+// determiner yet when the adjective disagrees with the noun, the
+// determiner agreeing with the noun; and an epithet that agrees with a
+// noun after a determiner that disagrees with it when the group ends the
+// sentence («la voitures rouges»: the noun's correction goes to the
+// epithet). Followed by a verb, that epithet is left alone: taken, it would
+// carry the noun's correction, wrong when the determiner is the error
+// («Un paramètres spéciaux sont utilisés»), to the epithet and on.
+TEST_F(EpithetesComplementsReel, Record1524TakesAnEpithetThatDisagreesOrWillDisagree)
 {
     struct Cas {
         const char* phrase;
@@ -121,7 +123,11 @@ TEST_F(EpithetesComplementsReel, Record1524TakesOnlyAnEpithetThatDisagrees)
     };
     const Cas cas[] = {
         {"la voiture rouges", true},
-        {"la voitures rouges", false},
+        {"la voitures rouges", true},
+        {"la voitures rouges.", true},
+        {"un liens physiques", true},
+        {"un liens physiques sont utiles.", false},
+        {"la voitures rouges sont belles.", false},
         {"la voiture rouge", false},
         {"les voitures rouges", false},
     };
