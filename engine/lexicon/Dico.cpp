@@ -511,7 +511,35 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     const char* suivante = nullptr;
     // What a piece of letters meets at p, read at the first piece that asks.
     ApresRelance apres;
+    // The pieces of letters that nothing at p continues are passed over by
+    // the generator itself (their walk would count its step and end without
+    // a change, see below); their steps are counted here, in their place
+    // among the pieces produced.
+    struct Relance {
+        Dico& dico;
+        ApresRelance& apres;
+        int p;
+        bool contenu;
+        int longueur;
+    } relance{*this, apres, p, contenu, longueur};
+    FiltrePieces filtre;
+    if (monRaccourcisMarche && monMotUsager == nullptr) {
+        filtre.suivie = [](void* objet, unsigned char premier) {
+            Relance& r = *static_cast<Relance*>(objet);
+            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres);
+            return r.dico.PieceSuivie(r.apres, premier, r.longueur);
+        };
+        filtre.objet = &relance;
+        contexte.filtre = &filtre;
+    }
+    const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
+    const auto comptePassees = [&] {
+        // Each one step, as long as the walk's bound is not passed.
+        for (; filtre.passees > 0 && compte && monNbPasMarche <= monBornePasMarche; --filtre.passees) ++monNbPasMarche;
+        filtre.passees = 0;
+    };
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
+        comptePassees();
         // Past the walk's bound the generator still runs to its end, which
         // puts the candidate back as it found it.
         if (monNbPasMarche > monBornePasMarche) continue;
@@ -531,6 +559,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
         }
     }
+    comptePassees();
 }
 
 void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
