@@ -534,8 +534,11 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     }
     const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
     const auto comptePassees = [&] {
-        // Each one step, as long as the walk's bound is not passed.
-        for (; filtre.passees > 0 && compte && monNbPasMarche <= monBornePasMarche; --filtre.passees) ++monNbPasMarche;
+        // Each one step, as long as the walk's bound is not passed: at most
+        // up to one past the bound.
+        if (filtre.passees == 0) return;
+        if (compte && monNbPasMarche <= monBornePasMarche)
+            monNbPasMarche = std::min(monNbPasMarche + filtre.passees, monBornePasMarche + 1);
         filtre.passees = 0;
     };
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
@@ -556,7 +559,9 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                     continue;
                 }
             }
-            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
+            // What is at p, when a piece asked it: the node's entries.
+            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
+                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr);
         }
     }
     comptePassees();
@@ -659,7 +664,7 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 }
 
 void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
-                        int longueur, int profondeur)
+                        int longueur, int profondeur, const EntreesNoeudTrie* connues)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
@@ -669,8 +674,11 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur);
         return;
     }
-    // 3. and 4. The letters before the entries (or the payload).
-    for (;;) {
+    // 3. and 4. The letters before the entries (or the payload): none when
+    // the caller read the node's entries at p (the byte 0 that ends the
+    // prefix only hands back an emitting candidate whose piece is used up,
+    // which step 1 did).
+    for (; connues == nullptr;) {
         const int avant = p;
         uint32_t l = 0;
         if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
@@ -706,7 +714,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
         return;
     }
-    if (contenu) {
+    if (contenu && connues == nullptr) {
         // The entry's letters are matched: its payload.
         if (*piece != 0) return;
         TerminalGuide(p, debutEntree, tape, longueur);
@@ -715,7 +723,10 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     // 5. The entries.
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
     EntreesNoeudTrie entrees;
-    if (!EntreesNoeud(p, entrees)) return;
+    if (connues != nullptr)
+        entrees = *connues;
+    else if (!EntreesNoeud(p, entrees))
+        return;
     // A letter of the piece that is no separator is followed only by the
     // entries of the same folded letter: the others are passed over on
     // their folded letters alone (unless the candidate inserts letters).
