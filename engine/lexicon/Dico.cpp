@@ -559,6 +559,13 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                     continue;
                 }
             }
+            if (monRaccourcisMarche && monCandidat.maSorte == EtatCandidat::kSorteArret && SansFinLue(apres)) {
+                // The word's end where a piece read that p holds no payload
+                // and no terminal entry: its walk would count its step and
+                // end without a change.
+                if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
+                continue;
+            }
             // What is at p, when a piece asked it: the node's entries.
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
                          apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr);
@@ -603,6 +610,24 @@ bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre, int long
         case ApresRelance::kContenu:
         case ApresRelance::kRien: return false;
         default: return true;
+    }
+}
+
+// Whether the guided walk of the word's end (the candidate stopping) at p
+// would go no further than its step, from what a piece read there: before a
+// letter (of a prefix or an entry's letters) it ends, where the trie cannot
+// be read too, and before a node's entries it walks only the terminal
+// entries (folded letter 0), so a node without one gives nothing. Unread, or
+// an entry's payload: false.
+bool Dico::SansFinLue(const ApresRelance& apres)
+{
+    switch (apres.sorte) {
+        case ApresRelance::kLettre:
+        case ApresRelance::kRien: return true;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, 0,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
+        default: return false;
     }
 }
 

@@ -162,6 +162,7 @@ private:
     };
     void LisApresRelance(int p, bool contenu, ApresRelance& apres);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
+    static bool SansFinLue(const ApresRelance& apres);
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;
