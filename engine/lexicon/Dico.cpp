@@ -511,7 +511,38 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     const char* suivante = nullptr;
     // What a piece of letters meets at p, read at the first piece that asks.
     ApresRelance apres;
+    // The pieces of letters that nothing at p continues are passed over by
+    // the generator itself (their walk would count its step and end without
+    // a change, see below); their steps are counted here, in their place
+    // among the pieces produced.
+    struct Relance {
+        Dico& dico;
+        ApresRelance& apres;
+        int p;
+        bool contenu;
+        int longueur;
+    } relance{*this, apres, p, contenu, longueur};
+    FiltrePieces filtre;
+    if (monRaccourcisMarche && monMotUsager == nullptr) {
+        filtre.suivie = [](void* objet, unsigned char premier) {
+            Relance& r = *static_cast<Relance*>(objet);
+            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres);
+            return r.dico.PieceSuivie(r.apres, premier, r.longueur);
+        };
+        filtre.objet = &relance;
+        contexte.filtre = &filtre;
+    }
+    const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
+    const auto comptePassees = [&] {
+        // Each one step, as long as the walk's bound is not passed: at most
+        // up to one past the bound.
+        if (filtre.passees == 0) return;
+        if (compte && monNbPasMarche <= monBornePasMarche)
+            monNbPasMarche = std::min(monNbPasMarche + filtre.passees, monBornePasMarche + 1);
+        filtre.passees = 0;
+    };
     while (g.DonneSuivante(monCandidat, &emis, &suivante, contexte)) {
+        comptePassees();
         // Past the walk's bound the generator still runs to its end, which
         // puts the candidate back as it found it.
         if (monNbPasMarche > monBornePasMarche) continue;
@@ -528,9 +559,19 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                     continue;
                 }
             }
-            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1);
+            if (monRaccourcisMarche && monCandidat.maSorte == EtatCandidat::kSorteArret && SansFinLue(apres)) {
+                // The word's end where a piece read that p holds no payload
+                // and no terminal entry: its walk would count its step and
+                // end without a change.
+                if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
+                continue;
+            }
+            // What is at p, when a piece asked it: the node's entries.
+            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
+                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr);
         }
     }
+    comptePassees();
 }
 
 void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
@@ -569,6 +610,24 @@ bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre, int long
         case ApresRelance::kContenu:
         case ApresRelance::kRien: return false;
         default: return true;
+    }
+}
+
+// Whether the guided walk of the word's end (the candidate stopping) at p
+// would go no further than its step, from what a piece read there: before a
+// letter (of a prefix or an entry's letters) it ends, where the trie cannot
+// be read too, and before a node's entries it walks only the terminal
+// entries (folded letter 0), so a node without one gives nothing. Unread, or
+// an entry's payload: false.
+bool Dico::SansFinLue(const ApresRelance& apres)
+{
+    switch (apres.sorte) {
+        case ApresRelance::kLettre:
+        case ApresRelance::kRien: return true;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, 0,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
+        default: return false;
     }
 }
 
@@ -630,7 +689,7 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 }
 
 void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
-                        int longueur, int profondeur)
+                        int longueur, int profondeur, const EntreesNoeudTrie* connues)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
@@ -640,8 +699,11 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur);
         return;
     }
-    // 3. and 4. The letters before the entries (or the payload).
-    for (;;) {
+    // 3. and 4. The letters before the entries (or the payload): none when
+    // the caller read the node's entries at p (the byte 0 that ends the
+    // prefix only hands back an emitting candidate whose piece is used up,
+    // which step 1 did).
+    for (; connues == nullptr;) {
         const int avant = p;
         uint32_t l = 0;
         if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
@@ -677,7 +739,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
         return;
     }
-    if (contenu) {
+    if (contenu && connues == nullptr) {
         // The entry's letters are matched: its payload.
         if (*piece != 0) return;
         TerminalGuide(p, debutEntree, tape, longueur);
@@ -686,7 +748,10 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     // 5. The entries.
     const bool arret = c.maSorte == EtatCandidat::kSorteArret;
     EntreesNoeudTrie entrees;
-    if (!EntreesNoeud(p, entrees)) return;
+    if (connues != nullptr)
+        entrees = *connues;
+    else if (!EntreesNoeud(p, entrees))
+        return;
     // A letter of the piece that is no separator is followed only by the
     // entries of the same folded letter: the others are passed over on
     // their folded letters alone (unless the candidate inserts letters).

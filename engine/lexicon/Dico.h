@@ -146,9 +146,11 @@ private:
                          int corrections, bool espace);
     void CopieQueue(const char* courant, int longueur, Correspondance& c);
     // The guided walk from a position in a node's prefix (or, with contenu,
-    // in an entry's remaining letters before its payload).
+    // in an entry's remaining letters before its payload). With `connues`,
+    // the caller has read what is at p: no letter before the node's entries,
+    // which are those (as EntreesNoeud gives them).
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
-                      int profondeur);
+                      int profondeur, const EntreesNoeudTrie* connues = nullptr);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
     // What the walk of a piece handed back at p meets first: a letter (of
     // a node's prefix or an entry's letters, folded), an entry's payload,
@@ -160,6 +162,7 @@ private:
     };
     void LisApresRelance(int p, bool contenu, ApresRelance& apres);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
+    static bool SansFinLue(const ApresRelance& apres);
     // Whether the candidate as it is, at the typed position, is past the
     // threshold of a guided walk, so that its generator would give nothing.
     bool SansSuiteGuidee(const char* tape) const;

@@ -568,6 +568,18 @@ inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int l
     c.maSorte = EtatCandidat::kSorteEmission;
     return true;
 }
+inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, unsigned char premier,
+                                        const ContexteVariantes& contexte)
+{
+    FiltrePieces* const filtre = contexte.filtre;
+    if (filtre == nullptr || premier == 0 || premier == ' ' || premier == '-') return false;
+    // A piece Emets would not emit is not produced anyway.
+    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
+    if (filtre->suivie(filtre->objet, premier)) return false;
+    ++filtre->passees;
+    return true;
+}
+
 // The family states: the next spelling emitted for the spellings matched at
 // the generator's position, in the order of the families; false when there
 // is none left.
@@ -617,6 +629,13 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
             const int e = monEmis++;
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
             if (e == monTrouve || !(conditions & o.condition)) continue;
+            // A spelling the caller passes over: the next step would start
+            // from this state again, unless it would find no step left (an
+            // empty candidate at the typed text's end), which the caller
+            // then sees for itself.
+            if (!(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte) &&
+                Passee(c, o.longueur, static_cast<unsigned char>(kOrthographes[e].texte[0]), contexte))
+                continue;
             if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
                 c.monCout = CoutPlus(2);
                 return true;
@@ -654,6 +673,12 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
         switch (etat) {
             case kEtatCopie:
                 monEtat = kEtatInsertion;
+                // (A copied letter the caller passes over: the next step
+                // starts from the insertion, as it would.)
+                if (p < maFinTexte && Passee(c, 1, static_cast<unsigned char>(*p), contexte)) {
+                    etat = kEtatInsertion;
+                    continue;
+                }
                 if (p < maFinTexte && Emets(c, p, 1, contexte, debutEmission)) {
                     c.maLettre = 0;
                     c.monEstCopie = true;
@@ -737,6 +762,10 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                 if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
                     (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
                     const char inverse[2] = {p[1], p[0]};
+                    if (Passee(c, 2, static_cast<unsigned char>(p[1]), contexte)) {
+                        etat = kEtatArret;
+                        continue;
+                    }
                     if (Emets(c, inverse, 2, contexte, debutEmission)) {
                         c.monCout = CoutPlus(3);
                         return produit(p + 2);

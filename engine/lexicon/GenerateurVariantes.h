@@ -20,9 +20,23 @@
 // What the search supplies to every step: its cost threshold (the best cost
 // found so far) and the end of the buffer that holds the candidate text (a
 // step whose text would not fit with its NUL is not produced).
+// A caller that would pass over some pieces at once, on their first byte
+// alone (the lexicon's walk: a letter that nothing in its trie continues),
+// may hand the test to the generator: a piece of the copied letter, a family
+// spelling or the swapped pair whose first byte is neither NUL, a space nor
+// a hyphen and that `suivie` refuses is then not produced but counted in
+// `passees`, and the generator goes on as its next DonneSuivante would.
+struct FiltrePieces {
+    bool (*suivie)(void* objet, unsigned char premier) = nullptr;
+    void* objet = nullptr;
+    long passees = 0;
+};
+
 struct ContexteVariantes {
     int seuil = 0;
     unsigned char* finTampon = nullptr;
+    // Optional: the caller's test of the pieces it would pass over.
+    FiltrePieces* filtre = nullptr;
 };
 
 // The work of the family states at one typed position (the conditions of a
@@ -122,6 +136,9 @@ private:
     bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, unsigned char** debutEmission);
     bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
                unsigned char** debutEmission) const;
+    // Whether a piece of that length and first byte that Emets would emit is
+    // passed over by the caller's filter (then counted there).
+    static bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
     void Restaure(EtatCandidat& c) const;
     unsigned char CoutPlus(int n) const;
 

@@ -403,3 +403,108 @@ TEST(EtatCandidat, InsertionsEtLettresMuettes)
 }
 
 }  // namespace
+
+// A caller's filter of the pieces it passes over (FiltrePieces): the steps
+// produced, with the pieces passed over between them, are those of a
+// generator without the filter whose caller passes over the same pieces
+// itself, whatever the text, position, candidate, threshold, mode, final
+// state, room and filter.
+TEST(GenerateurVariantes, FiltreCommeLAppelant)
+{
+    const char* mots[] = {"phénomène"_mr, "quantième"_mr, "oignon",     "sceaux", "aiguille",
+                          "xylophone",    "wagon",        "théâtre"_mr, "o",      "au",
+                          "eau",          "en",           "y",          "ch",     "qu",
+                          "ain",          "la mer",       "k-o",        "gnon",   "été"_mr};
+    uint32_t graine = 12345;
+    const auto hasard = [&graine] {
+        graine = graine * 1664525u + 1013904223u;
+        return graine >> 8;
+    };
+    struct Filtre {
+        bool suivies[256];
+    };
+    const auto pas = [](const char* mot, int position, const char* deja, bool anglais, int seuil, bool restreint,
+                        int etatFinal, int place, const Filtre& f, bool dansLeGenerateur) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        FiltrePieces filtre;
+        filtre.suivie = [](void* objet, unsigned char premier) {
+            return static_cast<const Filtre*>(objet)->suivies[premier];
+        };
+        filtre.objet = const_cast<Filtre*>(&f);
+        ContexteVariantes contexte;
+        contexte.seuil = seuil;
+        contexte.finTampon = place > 0 ? candidat.maFin + place : tampon + sizeof tampon;
+        if (dansLeGenerateur) contexte.filtre = &filtre;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, etatFinal);
+        g.MetsModeRestreint(restreint);
+        std::vector<std::string> v;
+        long passees = 0;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &emission, &suivante, contexte) && v.size() < 1000) {
+            passees += filtre.passees;
+            filtre.passees = 0;
+            if (c.maSorte == EtatCandidat::kSorteEmission && *emission != 0 && *emission != ' ' && *emission != '-' &&
+                !f.suivies[*emission]) {
+                ++passees;
+                continue;
+            }
+            v.push_back(std::to_string(passees) + "|" + std::to_string(c.maSorte) + ":" +
+                        reinterpret_cast<char*>(c.monDebut) + ":" + std::to_string(suivante - mot) + ":" +
+                        std::to_string(c.monCout) + ":" + std::to_string(c.maLettre) + ":" +
+                        std::to_string(c.mesIndicateurs) + ":" + std::to_string(c.monEstCopie));
+            passees = 0;
+        }
+        passees += filtre.passees;
+        v.push_back("fin " + std::to_string(passees));
+        EXPECT_EQ(c.maFin, candidat.maFin);
+        EXPECT_EQ(c.monCout, candidat.monCout);
+        EXPECT_EQ(*c.maFin, 0);
+        return v;
+    };
+    int compares = 0;
+    long passeesVues = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                const struct {
+                    const char* deja;
+                    int seuil;
+                    bool restreint;
+                    int etatFinal;
+                    int place;
+                } generateurs[] = {{"", 20, false, 4, 0}, {"x", 3, false, 5, 0}, {"ab", 0, false, 2, 0},
+                                   {"", 20, true, 5, 0},  {"a", 9, false, 4, 2}, {"", 6, false, 5, 3}};
+                for (const auto& k : generateurs) {
+                    for (int sorte = 0; sorte < 4; ++sorte) {
+                        Filtre f;
+                        for (int b = 0; b < 256; ++b)
+                            f.suivies[b] = sorte == 0   ? true
+                                           : sorte == 1 ? false
+                                                        : (hasard() % 4) < (sorte == 2 ? 1u : 3u);
+                        SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en" : " fr") + " " + k.deja +
+                                     " filtre " + std::to_string(sorte));
+                        const auto ancien = pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint,
+                                                k.etatFinal, k.place, f, false);
+                        const auto nouveau = pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint,
+                                                 k.etatFinal, k.place, f, true);
+                        EXPECT_EQ(nouveau, ancien);
+                        for (const std::string& s : ancien)
+                            passeesVues += std::stol(s.rfind("fin ", 0) == 0 ? s.substr(4) : s);
+                        ++compares;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 5000);
+    EXPECT_GT(passeesVues, 1000);
+}
