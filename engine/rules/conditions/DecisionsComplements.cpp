@@ -28,6 +28,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/ConditionsMinutes.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
@@ -494,7 +495,10 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
         pause != nullptr)
         return true;
     // The answer only: a test of the attachment writes nothing, and the
-    // minutes condition would weigh the candidate of a time of day.
+    // minutes condition would weigh the candidate of a time of day. A noun
+    // that may not head minutes is refused by it before it writes: the
+    // candidate is neither saved nor asked.
+    if (!PeutEtreHeureDeMinutes(g)) return false;
     EtatCandidat etat;
     SauveCandidat(&etat);
     const bool minutes = Cond161Minutes(g, c);
