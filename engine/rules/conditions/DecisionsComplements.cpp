@@ -421,6 +421,10 @@ bool EstDateOuNoeud350Admis(SArbre* n, SArbre* o, bool b)
     return true;
 }
 
+// Every step reads only (the minutes condition at the end is asked with the
+// candidate saved and restored): in a step's conjunction of tests, the
+// categories and lexemes, fields read in place, come before the word's
+// semantic traits, whose lookup costs more; the answer is the same.
 bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
 {
     // G is the noun side, C the candidate complement.
@@ -447,7 +451,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
         if ((categorieG == 511 || categorieG == 405) && AUnSens(g, 1862) && !nom->ATraitSemantique(1711)) return true;
     }
     // 4.
-    if (categorieG == 511 && nom->ATraitSemantique(1664) && categorieC == 51) {
+    if (categorieG == 511 && categorieC == 51 && nom->ATraitSemantique(1664)) {
         if (dg == nullptr) {
             if (g->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 43) &&
                 NoyauEstLexie150Ou996OuParticipePasseLexie929(c))
@@ -475,7 +479,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
             return true;
     }
     // 7-9.
-    if (nom->ATraitSemantique(1664) && g->SansFilsDroit(false) && (EstLexie(c, 453) || EstLexie(c, 422)) &&
+    if ((EstLexie(c, 453) || EstLexie(c, 422)) && nom->ATraitSemantique(1664) && g->SansFilsDroit(false) &&
         c->SansFilsGauche(false))
         return true;
     // P's word first: its category and its sense are read in place, Q's
@@ -491,7 +495,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (ASemantique1862AvecAutreParmiLexies(g, c)) return true;
     // 10.
     SArbre* pause = nullptr;
-    if (nom->ATraitSemantique(1711) && EstCategorie(c, 71) && c->FonctionsFilsParmi(&pause, nullptr, false, 295, 294) &&
+    if (EstCategorie(c, 71) && nom->ATraitSemantique(1711) && c->FonctionsFilsParmi(&pause, nullptr, false, 295, 294) &&
         pause != nullptr)
         return true;
     // The answer only: a test of the attachment writes nothing, and the
