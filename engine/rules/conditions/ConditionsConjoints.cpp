@@ -12,6 +12,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
 #include "engine/rules/conditions/ConjointsFamilles.h"
+#include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/EquilibreConjoints.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
 #include "engine/rules/predicates/PredicatsPaires.h"
@@ -55,7 +56,14 @@ bool DernierAMarques(SArbre* coordination, uint64_t masque)
 bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
 {
     bool proche = false;
-    if (dependant->EstEnFinDePhrase()) {
+    // Two verbs close to each other are coordinable only through the
+    // installed test of the admitted verb (EstVerbeCoordonnableApresVirgule
+    // asks EstVerbeParticipeAdmis of both, false for every node without a
+    // test): without one `proche` stays false whatever the searches of the
+    // sentence's end and start find, so they are not asked. Everything they
+    // do is read (the readings they read are counted; the kept answers of
+    // the words they ask are computed by the next search that asks them).
+    if (EstVerbeParticipeAdmisInstalle() && dependant->EstEnFinDePhrase()) {
         bool marque = false;
         bool sansEtendue = false;
         bool cooc = false;

@@ -149,11 +149,18 @@ bool RefuseAdverbeIncident(SArbre* tete, SArbre* autre)
     if ((cm == 167 && EstVideAvecTrait1052(autre)) || EstNiveau1a4AvecLectureAdjectif(autre)) return true;
     const bool commente =
         ma->ATrait(1025) || ma->ATraitSemantique(1677) || ma->ATraitSemantique(1862) || ma->ATrait(2034);
-    if (!commente && (autre->EstEnFinDePhrase() || cm == 45) && !EstSuiviDeVirgule(autre) &&
-        tete->DonneCategorie() != 273)
-        return true;
+    // The head's categories, fields, before the searches of what follows the
+    // adverb (they count the readings they read), and the sentence's end
+    // searched once for the refusal and the mark: those steps only read
+    // until the mark is written, so every answer is the same.
     const uint16_t ct = tete->DonneCategorie();
-    if (ct != 4 && !((ct == 35 || ct == 36) && EstSuiviDeVirgule(autre)) && !autre->EstEnFinDePhrase())
+    int8_t enFin = -1;
+    const auto finDePhrase = [&] {
+        if (enFin < 0) enFin = autre->EstEnFinDePhrase() ? 1 : 0;
+        return enFin != 0;
+    };
+    if (!commente && ct != 273 && (cm == 45 || finDePhrase()) && !EstSuiviDeVirgule(autre)) return true;
+    if (ct != 4 && !((ct == 35 || ct == 36) && EstSuiviDeVirgule(autre)) && !finDePhrase())
         AjouteMarquesSecondaires(256, tete);
     PondereCandidat(ma->ATrait(1025) ? 85 : 75, true);
     return false;

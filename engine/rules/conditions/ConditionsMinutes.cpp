@@ -7,6 +7,8 @@
 // is no count of minutes; "the node ends with its head word" compares
 // SArbre::DonneFin with SArbre::DonneFinNoyau.
 
+#include "engine/rules/conditions/ConditionsMinutes.h"
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -45,6 +47,14 @@ bool DeterminantEstMinuteValide(SArbre* noeud)
 }
 
 }  // namespace
+
+bool PeutEtreHeureDeMinutes(SArbre* tete)
+{
+    // The first steps of Cond161Minutes, the trait asked last.
+    if (tete->EstCoordination() || tete->DonneFin() != tete->DonneFinNoyau()) return false;
+    return NoyauEstLexie825Ou832(tete) || NoyauEstLexie833Ou231(tete) || tete->DonneCategorie() == 90 ||
+           NoyauEstLexie726OuATrait1416(tete);
+}
 
 bool Cond161Minutes(SArbre* tete, SArbre* dependant)
 {

@@ -28,6 +28,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/ConditionsMinutes.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
@@ -420,6 +421,10 @@ bool EstDateOuNoeud350Admis(SArbre* n, SArbre* o, bool b)
     return true;
 }
 
+// Every step reads only (the minutes condition at the end is asked with the
+// candidate saved and restored): in a step's conjunction of tests, the
+// categories and lexemes, fields read in place, come before the word's
+// semantic traits, whose lookup costs more; the answer is the same.
 bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
 {
     // G is the noun side, C the candidate complement.
@@ -446,7 +451,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
         if ((categorieG == 511 || categorieG == 405) && AUnSens(g, 1862) && !nom->ATraitSemantique(1711)) return true;
     }
     // 4.
-    if (categorieG == 511 && nom->ATraitSemantique(1664) && categorieC == 51) {
+    if (categorieG == 511 && categorieC == 51 && nom->ATraitSemantique(1664)) {
         if (dg == nullptr) {
             if (g->FonctionsFilsDroitsParmi(nullptr, nullptr, false, 43) &&
                 NoyauEstLexie150Ou996OuParticipePasseLexie929(c))
@@ -474,7 +479,7 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
             return true;
     }
     // 7-9.
-    if (nom->ATraitSemantique(1664) && g->SansFilsDroit(false) && (EstLexie(c, 453) || EstLexie(c, 422)) &&
+    if ((EstLexie(c, 453) || EstLexie(c, 422)) && nom->ATraitSemantique(1664) && g->SansFilsDroit(false) &&
         c->SansFilsGauche(false))
         return true;
     // P's word first: its category and its sense are read in place, Q's
@@ -490,11 +495,14 @@ bool EstComplementDeNomAdmis(SArbre* a, SArbre* b, bool inverser)
     if (ASemantique1862AvecAutreParmiLexies(g, c)) return true;
     // 10.
     SArbre* pause = nullptr;
-    if (nom->ATraitSemantique(1711) && EstCategorie(c, 71) && c->FonctionsFilsParmi(&pause, nullptr, false, 295, 294) &&
+    if (EstCategorie(c, 71) && nom->ATraitSemantique(1711) && c->FonctionsFilsParmi(&pause, nullptr, false, 295, 294) &&
         pause != nullptr)
         return true;
     // The answer only: a test of the attachment writes nothing, and the
-    // minutes condition would weigh the candidate of a time of day.
+    // minutes condition would weigh the candidate of a time of day. A noun
+    // that may not head minutes is refused by it before it writes: the
+    // candidate is neither saved nor asked.
+    if (!PeutEtreHeureDeMinutes(g)) return false;
     EtatCandidat etat;
     SauveCandidat(&etat);
     const bool minutes = Cond161Minutes(g, c);

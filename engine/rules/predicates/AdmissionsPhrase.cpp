@@ -33,3 +33,8 @@ bool EstVerbeParticipeAdmis(SArbre* noeud)
     const TestVerbeParticipeAdmis test = gVerbeParticipeAdmis.load(std::memory_order_acquire);
     return noeud != nullptr && test != nullptr && test(noeud);
 }
+
+bool EstVerbeParticipeAdmisInstalle()
+{
+    return gVerbeParticipeAdmis.load(std::memory_order_acquire) != nullptr;
+}

@@ -27,3 +27,6 @@ void InstalleEstVerbeParticipeAdmis(TestVerbeParticipeAdmis test);
 // The installed test on the node; false without one (no participle is
 // admitted on a test that does not exist).
 bool EstVerbeParticipeAdmis(SArbre* noeud);
+// Whether a test is installed: without one, EstVerbeParticipeAdmis answers
+// false for every node.
+bool EstVerbeParticipeAdmisInstalle();

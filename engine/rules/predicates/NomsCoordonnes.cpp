@@ -115,8 +115,12 @@ bool EstNomCompatibleAvecCoordination(SArbre* coordination, SArbre* nom)
     if (coordination == nullptr || nom == nullptr) return false;
     // 1-4. A noun that may be a conjunct, no enumeration closer on either side.
     if (nom->EstCoordination()) return false;
-    if (MotApresSatisfait<&MotEstMarque315>(nom) && nom->DonneCategorie() != 151) return false;
+    // The marks and the category, two fields, before the search of the
+    // reading after the noun (which counts the readings it reads): the
+    // three tests only read and each refuses alone, so the answer is the
+    // same in any order, and a verb or a marked noun reads no reading.
     if ((nom->DonneMarques() & 0x300000) != 0) return false;
+    if (nom->DonneCategorie() != 151 && MotApresSatisfait<&MotEstMarque315>(nom)) return false;
     if (coordination->BordDroitSatisfaitCode(&EstFonction142Classe599OuLexie446) ||
         nom->BordDroitSatisfaitCode(&EstFonction142Classe599))
         return false;

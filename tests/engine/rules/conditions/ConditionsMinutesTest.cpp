@@ -10,6 +10,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/ConditionsMinutes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
@@ -95,6 +96,51 @@ TEST_F(ConditionsMinutes, WordsOfTheMinutesAndHeadsOfLexemes)
     // A head of lexeme 825 or 832 must have no children.
     EXPECT_TRUE(Cond161Minutes(N({.categorie = 45, .lexie = 825, .debut = 1, .categorieArbre = 628}), Minutes(69, 20)));
     EXPECT_FALSE(Cond161Minutes(Reel(N({.categorie = 45, .lexie = 825, .debut = 1}), F(53, 0), 110), Minutes(69, 20)));
+}
+
+// Every head of lexeme 825, 832, 726, 833, 231 or another, with or without
+// trait 1416, of node category 90 or 628, alone, with a determiner or a
+// complement after its head word, against minutes of every category the
+// condition reads: a head that PeutEtreHeureDeMinutes turns down is refused
+// with the weight untouched, as the decisions that ask that test first
+// then leave it; every head the condition accepts for some minutes passes.
+TEST_F(ConditionsMinutes, AHeadThatMayNotHeadMinutesIsRefusedUntouched)
+{
+    Phrase(5);
+    int acceptees = 0;
+    int refusees = 0;
+    for (uint16_t lexie : {825, 832, 726, 833, 231, 600}) {
+        for (bool trait : {false, true}) {
+            for (uint16_t categorie : {90, 628}) {
+                for (int forme = 0; forme < 3; ++forme) {
+                    std::vector<TraitLexie> traits;
+                    if (trait) traits.push_back(T(1416));
+                    SArbre* tete =
+                        N({.categorie = 45, .lexie = lexie, .traits = traits, .debut = 1, .categorieArbre = categorie});
+                    if (forme == 1) tete = Reel(tete, N({.categorie = 53, .traits = {T(1064)}, .debut = 0}), 110);
+                    if (forme == 2) tete = Reel(tete, F(45, 2), 85);
+                    const bool peut = PeutEtreHeureDeMinutes(tete);
+                    for (uint16_t c : {69, 547, 546, 277, 296, 51, 511, 45}) {
+                        for (int64_t valeur : {int64_t{20}, int64_t{45}}) {
+                            SArbre* minutes =
+                                N({.categorie = 69, .lexie = 660, .debut = 3, .categorieArbre = c, .valeur = valeur});
+                            Frais();
+                            const bool accepte = Cond161Minutes(tete, minutes);
+                            if (accepte) ++acceptees;
+                            if (!peut) {
+                                ++refusees;
+                                EXPECT_FALSE(accepte) << lexie << " " << trait << " " << categorie << " " << forme;
+                                EXPECT_EQ(Poids(), 128) << lexie << " " << trait << " " << categorie << " " << forme;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Both kinds of heads were met.
+    EXPECT_GT(acceptees, 0);
+    EXPECT_GT(refusees, 0);
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NomsCoordonnes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Analex.h"
 #include "tests/engine/rules/conditions/coordination/CoordinationsEssai.h"
 
 namespace {
@@ -321,6 +326,43 @@ TEST_F(ConditionsNomsCoordonnes, SomeNounsAfterABareConjunctionOfKind4Or8)
         EXPECT_TRUE(Cond2NomCoordonne(et, f[2])) << k.mot << " " << k.lexie;
         EXPECT_EQ(c->facteurPoids, k.poids) << k.mot << " " << k.lexie;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A noun, a verb or a noun phrase after «A et», its marks 0, 0x100000,
+// 0x200000 or 0x80 (one the test does not look at), with or without a
+// comma after it: the answer and the weight are the ones the test gave when
+// it searched the reading after the noun before reading its marks and its
+// category, and a marked noun or a verb reads no reading after it.
+TEST_F(ConditionsNomsCoordonnes, TheMarksAndTheCategoryBeforeTheReadingAfter)
+{
+    const char* attendu = "1/1/0/0/0/0/1/1/1/1/0/0/0/0/1/1/1/1/0/0/0/0/1/1/";
+    std::string obtenu;
+    for (uint16_t categorie : {45, 151, 511}) {
+        for (uint64_t marques : {uint64_t{0}, uint64_t{0x100000}, uint64_t{0x200000}, uint64_t{0x80}}) {
+            for (bool virgule : {false, true}) {
+                std::vector<LectureEcrite> l = {{.debut = 0, .categorie = 45},
+                                                {.debut = 1, .categorie = 157},
+                                                {.debut = 2, .categorie = categorie}};
+                if (virgule) l.push_back({.debut = 3, .categorie = 184, .forme = ","});
+                auto f = Feuilles(l);
+                SArbre* et = Coordination(f, 0, 1);
+                f[2]->MetsMarques(marques);
+                CandidatArbre* c = Candidat(511);
+                const uint64_t avant = Analex::DonneLecturesLues();
+                const bool accepte = EstNomCompatibleAvecCoordination(et, f[2]);
+                const uint64_t lues = Analex::DonneLecturesLues() - avant;
+                obtenu += std::to_string(accepte) + (c->facteurPoids == 128 ? "/" : "w/");
+                // The comma after an unmarked noun is read, as before.
+                const uint64_t attendues = (marques & 0x300000) == 0 && categorie != 151 && virgule ? 1 : 0;
+                EXPECT_EQ(lues, attendues) << categorie << " " << marques << " " << virgule;
+            }
+        }
+    }
+    EXPECT_EQ(obtenu, attendu);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
+#include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "tests/engine/predicates/NoeudsEssai.h"
@@ -427,6 +429,100 @@ TEST_F(ConjointGeneral, APronounOpeningAClauseAfterACommaKeepsItsAnswerAndItsRea
     }
     ASSERT_EQ(obtenus.size(), std::size(attendus));
     for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+bool VerbeAdmisEssai(SArbre*)
+{
+    return true;
+}
+
+bool ImperatifAdmisEssai(SArbre*, SArbre*, bool, bool)
+{
+    return true;
+}
+
+// Two verbs after a comma, the second ending the sentence or followed by a
+// noun, the first opening it or after an adverb, with and without an
+// installed test of the admitted verb (and of the admitted imperative),
+// every pair of four mode sets: the answer, the weight and the marks are
+// the ones the condition gave when it searched the sentence's end and
+// start before asking for that test; with the test installed, the readings
+// read too; without it, no more readings than then.
+TEST_F(ConjointGeneral, TwoVerbsAfterACommaSearchTheEndsOnlyWithTheAdmittedVerbTest)
+{
+    const uint16_t modes[] = {8, 16, 1, 9};
+    // Sixteen pairs a row: without the test, then with it; in each, the
+    // second verb followed by a noun then ending the sentence, the first
+    // after an adverb then opening it.
+    const char* attendu =
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/32 0/128/0 0/128/0 1/81/32 0/128/0 1/108/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 1/81/32 "
+        "0/128/0 0/128/0 1/81/32 "
+        "1/81/0 0/108/0 1/108/0 1/81/0 0/108/0 1/108/0 0/108/0 0/108/0 0/108/0 0/108/0 1/108/0 1/108/0 1/81/0 0/108/0 "
+        "1/108/0 1/81/0 ";
+    const std::vector<int> luesAvant = {5, 1, 1, 5, 1, 4, 1, 1, 1, 1, 1, 1, 5, 1, 1, 5, 5, 1, 1, 5, 1, 4, 1, 1, 1, 1,
+                                        1, 1, 5, 1, 1, 5, 4, 2, 2, 4, 2, 4, 2, 2, 2, 2, 2, 2, 4, 2, 2, 4, 2, 0, 0, 2,
+                                        0, 2, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 5, 1, 1, 5, 1, 4, 1, 1, 1, 1, 1, 1, 5, 1,
+                                        1, 5, 5, 1, 1, 5, 1, 4, 1, 1, 1, 1, 1, 1, 5, 1, 1, 5, 4, 2, 2, 4, 2, 4, 2, 2,
+                                        2, 2, 2, 2, 4, 2, 2, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    std::string obtenu;
+    std::vector<int> lues;
+    AdmissionsEnAttente admissions{};
+    admissions.verbeImperatifAdmis = &ImperatifAdmisEssai;
+    for (bool installe : {false, true}) {
+        InstalleEstVerbeParticipeAdmis(installe ? &VerbeAdmisEssai : nullptr);
+        InstalleAdmissionsEnAttente(installe ? &admissions : nullptr);
+        for (bool fin : {false, true}) {
+            for (bool debut : {false, true}) {
+                for (uint16_t a : modes) {
+                    for (uint16_t b : modes) {
+                        std::vector<LectureEcrite> l;
+                        int t = 0;
+                        if (!debut) l.push_back({.debut = t++, .categorie = 35});
+                        const int iA = static_cast<int>(l.size());
+                        l.push_back({.debut = t++, .categorie = 151, .nombre = 1, .personnes = 2, .modes = a});
+                        l.push_back({.debut = t++, .categorie = 184, .forme = ","});
+                        const int iB = static_cast<int>(l.size());
+                        l.push_back({.debut = t++, .categorie = 151, .nombre = 1, .personnes = 2, .modes = b});
+                        if (!fin) l.push_back({.debut = t++, .categorie = 45});
+                        auto f = Feuilles(l);
+                        SArbre* co = Coordination(f, static_cast<std::size_t>(iA), static_cast<std::size_t>(iA + 1));
+                        CandidatArbre* c = Candidat(571);
+                        const uint64_t avant = Analex::DonneLecturesLues();
+                        const bool accepte = Cond2ConjointApresVirgule(co, f[static_cast<std::size_t>(iB)]);
+                        lues.push_back(static_cast<int>(Analex::DonneLecturesLues() - avant));
+                        obtenu += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                                  std::to_string(c->marquesAAjouter) + " ";
+                    }
+                }
+            }
+        }
+    }
+    InstalleEstVerbeParticipeAdmis(nullptr);
+    InstalleAdmissionsEnAttente(nullptr);
+    EXPECT_EQ(obtenu, attendu);
+    ASSERT_EQ(lues.size(), luesAvant.size());
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+        if (i < lues.size() / 2)
+            EXPECT_LE(lues[i], luesAvant[i]) << i;
+        else
+            EXPECT_EQ(lues[i], luesAvant[i]) << i;
+    }
 }
 
 }  // namespace

@@ -231,6 +231,56 @@ TEST_F(DecisionsComplements, TheParticularAttachmentsOfANounAndTheirSwap)
     EXPECT_FALSE(EstComplementDeNomAdmis(n[1], n[0], false));
 }
 
+// The noun side of categories 511, 405 and 45, its word of sense 1664, 1711
+// or neither, with or without a right child; the other node a word of
+// category 51, 71 or 45, of lexeme 453, 422 or another, with or without a
+// child 295: the answers are the ones the particular attachments gave when
+// each step asked the noun's sense before the other's category and lexeme.
+TEST_F(DecisionsComplements, TheParticularAttachmentsOfEveryShapeKeepTheirAnswers)
+{
+    // A row for each noun side (category, sense, right child), a group for
+    // each category of the other node, a pair of answers for each lexeme and
+    // child of it.
+    const char* attendu =
+        "000000000000 000000000000 000000000000 000000000000 000000000000 000000000000 "
+        "111111110000 111111110000 111111110000 000000000000 000000000000 000000000000 "
+        "000000000000 001100110011 000000000000 000000000000 001100110011 000000000000 "
+        "000000000000 000000000000 000000000000 000000000000 000000000000 000000000000 "
+        "111111110000 111111110000 111111110000 000000000000 000000000000 000000000000 "
+        "000000000000 001100110011 000000000000 000000000000 001100110011 000000000000 "
+        "000000000000 000000000000 000000000000 000000000000 000000000000 000000000000 "
+        "111111110000 111111110000 111111110000 000000000000 000000000000 000000000000 "
+        "000000000000 001100110011 000000000000 000000000000 001100110011 000000000000 ";
+    std::string obtenu;
+    for (uint16_t categorieG : {511, 405, 45}) {
+        for (int sens : {0, 1664, 1711}) {
+            for (bool droit : {false, true}) {
+                for (uint16_t categorieC : {51, 71, 45}) {
+                    for (int lexie : {453, 422, 0}) {
+                        for (bool pause : {false, true}) {
+                            std::vector<SememeLexie> sememes;
+                            if (sens != 0) sememes.push_back(S(0, static_cast<uint16_t>(sens)));
+                            const std::vector<SArbre*> n = Feuilles({{.categorie = 45, .sens = sememes},
+                                                                     {.categorie = 45, .forme = "x"},
+                                                                     {.categorie = categorieC, .lexie = lexie},
+                                                                     {.categorie = 184, .forme = ","}});
+                            SArbre* g = droit ? Attache(n[0], n[1], 137) : n[0];
+                            g->MetsCategorie(categorieG);
+                            SArbre* c = pause ? Attache(n[2], n[3], 295) : n[2];
+                            Frais();
+                            obtenu += std::to_string(EstComplementDeNomAdmis(g, c, true)) +
+                                      std::to_string(EstComplementDeNomAdmis(c, g, false));
+                            EXPECT_EQ(Poids(), 128);
+                        }
+                    }
+                    obtenu += " ";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(obtenu, attendu);
+}
+
 // The last pair test weighs the candidate of a time of day by 85 % in its
 // own rule; as the question of the noun side it leaves the weight alone.
 TEST_F(DecisionsComplements, TheParticularAttachmentsWriteNothing)

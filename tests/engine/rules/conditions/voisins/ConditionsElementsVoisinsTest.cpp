@@ -165,12 +165,14 @@ namespace {
 // none), a preposition of kind 6 after it or a noun: the answer, the weight
 // and the readings read (the analysis budget's work) are the ones the test
 // gave when it asked the other readings' category through
-// MotEstCategorie14_15_55_57.
+// MotEstCategorie14_15_55_57, but one: after a noun head the end of the
+// sentence is no longer searched (the unmarked adverb's refusal reads the
+// head's category first).
 TEST_F(ConditionsElementsVoisins, AnAdverbOpeningAPhraseKeepsItsAnswerWeightAndReadingsRead)
 {
     const char* attendu =
-        "0/128/1 0/128/3 0/128/1 0/128/3 0/128/1 0/128/3 0/128/1 0/128/3 0/128/2 0/128/2 0/128/2 0/128/2 0/128/2 "
-        "0/128/2 ";
+        "0/128/1 0/128/2 0/128/1 0/128/2 0/128/1 0/128/2 0/128/1 0/128/2 0/128/1 0/128/1 0/128/1 0/128/1 0/128/1 "
+        "0/128/1 ";
     std::string obtenu;
     for (uint16_t autre : {14, 15, 55, 57, 12, 45, 0}) {
         for (bool preposition : {true, false}) {
@@ -190,6 +192,62 @@ TEST_F(ConditionsElementsVoisins, AnAdverbOpeningAPhraseKeepsItsAnswerWeightAndR
         }
     }
     EXPECT_EQ(obtenu, attendu);
+}
+
+}  // namespace
+
+namespace {
+
+// An unmarked adverb after a head of word category 45, 148, 151 or 21 (node
+// category as the word's, or 273), the adverb plain, of trait 1025 or of
+// sense 1677, then nothing, a comma or a noun: the answer, the weight, the
+// secondary marks and the readings read are the ones the test gave when it
+// asked the sentence's end before the head's categories and asked it again
+// for the marks; the readings read are no more than then.
+TEST_F(ConditionsElementsVoisins, AnIncidentalAdverbAsksTheSentencesEndOnceAfterTheCategories)
+{
+    // A row for each head (word category, node category 273 or not), nine
+    // pairs in each: the adverb plain, of trait 1025, of sense 1677, each
+    // ending the sentence, before a comma, before a noun.
+    const char* attendu =
+        "0/128/0 1/66/256 0/128/0 1/108/256 1/108/256 1/108/256 1/66/256 1/66/256 1/66/256 "
+        "1/66/256 1/66/256 1/66/256 1/108/256 1/108/256 1/108/256 1/66/256 1/66/256 1/66/256 "
+        "1/96/256 1/96/256 1/96/256 1/108/256 1/108/256 1/108/256 1/96/256 1/96/256 1/96/256 "
+        "1/96/256 1/96/256 1/96/256 1/108/256 1/108/256 1/108/256 1/96/256 1/96/256 1/96/256 "
+        "0/96/256 0/96/256 0/96/256 0/108/256 0/108/256 0/108/256 0/96/256 0/96/256 0/96/256 "
+        "0/96/256 0/96/256 0/96/256 0/108/256 0/108/256 0/108/256 0/96/256 0/96/256 0/96/256 "
+        "0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 0/128/0 "
+        "1/96/256 1/96/256 1/96/256 1/108/256 1/108/256 1/108/256 1/96/256 1/96/256 1/96/256 ";
+    const std::vector<int> luesAvant = {0, 4, 2, 0, 2, 2, 0, 2, 2, 0, 4, 4, 0, 2, 2, 0, 2, 2, 0, 3, 3, 0, 2, 2,
+                                        0, 2, 2, 0, 3, 3, 0, 2, 2, 0, 2, 2, 0, 2, 2, 0, 1, 1, 0, 1, 1, 0, 2, 2,
+                                        0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 0, 2, 2, 0, 2, 2};
+    std::string obtenu;
+    std::vector<int> lues;
+    for (uint16_t categorie : {45, 148, 151, 21}) {
+        for (bool n273 : {false, true}) {
+            for (int sorte = 0; sorte < 3; ++sorte) {
+                for (int suite = 0; suite < 3; ++suite) {
+                    std::vector<LectureEcrite> l = {{.debut = 0, .categorie = categorie, .forme = "tete"}};
+                    if (sorte == 0) l.push_back({.debut = 1, .categorie = 35, .forme = "vite"});
+                    if (sorte == 1) l.push_back({.debut = 1, .categorie = 35, .forme = "vite", .traits = {T(1025)}});
+                    if (sorte == 2) l.push_back({.debut = 1, .categorie = 35, .forme = "vite", .sens = {S(0, 1677)}});
+                    if (suite == 1) l.push_back({.debut = 2, .categorie = 184, .forme = ","});
+                    if (suite == 2) l.push_back({.debut = 2, .categorie = 45, .forme = "gare"});
+                    auto p = Feuilles(l);
+                    if (n273) p[0]->MetsCategorie(273);
+                    CandidatArbre* c = Frais(3);
+                    const uint64_t avant = Analex::DonneLecturesLues();
+                    const bool accepte = ConditionElementIncident(p[0], p[1]);
+                    lues.push_back(static_cast<int>(Analex::DonneLecturesLues() - avant));
+                    obtenu += std::to_string(accepte) + "/" + std::to_string(c->facteurPoids) + "/" +
+                              std::to_string(c->marquesEtatAAjouter) + " ";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(obtenu, attendu);
+    ASSERT_EQ(lues.size(), luesAvant.size());
+    for (std::size_t i = 0; i < lues.size(); ++i) EXPECT_LE(lues[i], luesAvant[i]) << i;
 }
 
 }  // namespace
