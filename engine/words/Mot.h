@@ -190,7 +190,9 @@ public:
     virtual int32_t DonneAttributLexieF() const;
     virtual int32_t DonneValeurTraitEntierB(uint16_t code) const;
     virtual int32_t DonneValeurTraitEntierA(uint16_t code) const;
-    virtual ServicesAnalexLexie* DonneAnalex() const;
+    // The analyser of the reading's lexeme record (final: the searches read
+    // it through DonneLexieLecture without a call).
+    virtual ServicesAnalexLexie* DonneAnalex() const final;
     virtual Dico* DonneDico() const;
     // The lexeme record the reading stands on (null for none).
     Lexie* DonneLexieLecture() const { return maLexie; }
