@@ -3,15 +3,3 @@
 namespace detail_memo_faits_mots {
 constinit thread_local MemoFaitsMots* tMemoCourant = nullptr;
 }  // namespace detail_memo_faits_mots
-
-using detail_memo_faits_mots::tMemoCourant;
-
-MemoFaitsMotsCourant::MemoFaitsMotsCourant(MemoFaitsMots* memo) : monPrecedent(tMemoCourant)
-{
-    tMemoCourant = memo;
-}
-
-MemoFaitsMotsCourant::~MemoFaitsMotsCourant()
-{
-    tMemoCourant = monPrecedent;
-}

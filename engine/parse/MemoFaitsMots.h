@@ -81,11 +81,16 @@ inline MemoFaitsMots* DonneMemoFaitsMotsCourant()
     return detail_memo_faits_mots::tMemoCourant;
 }
 
-// Makes a memo the current one for its lifetime, the previous one back after.
+// Makes a memo the current one for its lifetime, the previous one back after
+// (inline: the analyser makes one for every list of rules it tries on a
+// pair, about 3 for every pair).
 class MemoFaitsMotsCourant {
 public:
-    explicit MemoFaitsMotsCourant(MemoFaitsMots* memo);
-    ~MemoFaitsMotsCourant();
+    explicit MemoFaitsMotsCourant(MemoFaitsMots* memo) : monPrecedent(detail_memo_faits_mots::tMemoCourant)
+    {
+        detail_memo_faits_mots::tMemoCourant = memo;
+    }
+    ~MemoFaitsMotsCourant() { detail_memo_faits_mots::tMemoCourant = monPrecedent; }
     MemoFaitsMotsCourant(const MemoFaitsMotsCourant&) = delete;
     MemoFaitsMotsCourant& operator=(const MemoFaitsMotsCourant&) = delete;
 

@@ -43,9 +43,12 @@ public:
         // A position without a list when the summary began tells nothing.
         if (declencheur.libre || maListe == nullptr) return true;
         if (!EstAJour()) Etablit();
-        if (estOpaque || (declencheur.formes & mesFormes) != 0) return true;
-        for (int i = 0; i < 4; ++i)
-            if ((declencheur.categories[i] & mesCategories[i]) != 0) return true;
+        // The forms and the four category words met at once: one test.
+        const uint64_t communs = (declencheur.formes & mesFormes) | (declencheur.categories[0] & mesCategories[0]) |
+                                 (declencheur.categories[1] & mesCategories[1]) |
+                                 (declencheur.categories[2] & mesCategories[2]) |
+                                 (declencheur.categories[3] & mesCategories[3]);
+        if (estOpaque || communs != 0) return true;
         return declencheur.nbLexies != 0 && UneLexieParmi(declencheur);
     }
 
@@ -67,11 +70,14 @@ private:
         const int32_t* connues = DonneTableLexiesConnues();
         // Without the table the word's own test decides.
         if (connues == nullptr) return true;
-        for (int j = 0; j < declencheur.nbLexies && j < static_cast<int>(kNbLexiesDeclencheur); ++j) {
+        const int n =
+            declencheur.nbLexies < kNbLexiesDeclencheur ? declencheur.nbLexies : static_cast<int>(kNbLexiesDeclencheur);
+        const uint64_t filtre = mesLexiesFiltre;
+        for (int j = 0; j < n; ++j) {
             const uint16_t code = declencheur.lexies[j];
             if (code >= kNbLexiesConnues) continue;
             const int32_t numero = connues[code];
-            if ((mesLexiesFiltre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
+            if ((filtre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
         }
         return false;
     }

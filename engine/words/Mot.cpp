@@ -35,7 +35,6 @@
 namespace {
 
 // Bits of the state word.
-constexpr uint32_t kBitEtat2 = 1u << 2;
 constexpr uint32_t kBitMajuscule = 1u << 3;
 constexpr uint32_t kBitEtat4 = 1u << 4;
 constexpr uint32_t kBitVariante4096 = 1u << 28;
@@ -45,7 +44,6 @@ constexpr uint32_t kBitsCodesForme = (3u << 26) | (3u << 30);
 constexpr uint32_t kBitsModification = 1u | kBitMajuscule | kBitsVariantes;
 
 // Indicator bits.
-constexpr uint64_t kIndicateurs33A36 = uint64_t{0xF} << 33;
 constexpr uint64_t kIndicateurDouble = uint64_t{1} << 23;
 constexpr uint64_t kIndicateursModification =
     (uint64_t{1} << 6) | (uint64_t{1} << 7) | (uint64_t{1} << 18) | (uint64_t{1} << 27);
@@ -783,19 +781,9 @@ uint64_t Mot::DonneProprietesEtat() const
     return mesProprietesEtat;
 }
 
-int32_t Mot::DonneDebut() const
-{
-    return monDebut;
-}
-
 Liste* Mot::DonneDefinitions(Tas* /*tas*/)
 {
     return nullptr;
-}
-
-int32_t Mot::DonneFin() const
-{
-    return maFin;
 }
 
 uint16_t Mot::DonneGenre() const
@@ -1234,11 +1222,6 @@ bool Mot::ATrait56A58() const
     return ATrait(58) || ATrait(56) || ATrait(57);
 }
 
-bool Mot::AEtatBit2() const
-{
-    return (monEtatMorpho & kBitEtat2) != 0;
-}
-
 bool Mot::ADrapeauAnalyse1() const
 {
     return (mesDrapeauxAnalyse & 2) != 0;
@@ -1333,11 +1316,6 @@ bool Mot::ADrapeauMorpho2() const
 bool Mot::EstLexie249_882_250() const
 {
     return EstLexie(lexie::nousClitique) || EstLexie(lexie::nousTonique) || EstLexie(lexie::nousSujet);
-}
-
-bool Mot::AIndicateurs33A36() const
-{
-    return (mesIndicateursAnalyse & kIndicateurs33A36) != 0;
 }
 
 bool Mot::AIndicateur34() const
@@ -2256,11 +2234,6 @@ bool Mot::ANiveau3() const
 bool Mot::ANiveau1A4() const
 {
     return monNiveau >= 1 && monNiveau <= 4;
-}
-
-bool Mot::ANiveau1A5() const
-{
-    return monNiveau >= 1 && monNiveau <= 5;
 }
 
 int32_t Mot::CompteDetections(bool gravesSeules)

@@ -190,7 +190,9 @@ public:
     virtual int32_t DonneAttributLexieF() const;
     virtual int32_t DonneValeurTraitEntierB(uint16_t code) const;
     virtual int32_t DonneValeurTraitEntierA(uint16_t code) const;
-    virtual ServicesAnalexLexie* DonneAnalex() const;
+    // The analyser of the reading's lexeme record (final: the searches read
+    // it through DonneLexieLecture without a call).
+    virtual ServicesAnalexLexie* DonneAnalex() const final;
     virtual Dico* DonneDico() const;
     // The lexeme record the reading stands on (null for none).
     Lexie* DonneLexieLecture() const { return maLexie; }
@@ -291,10 +293,12 @@ public:
     virtual uint64_t DonneProprietesLexicales() const;
     virtual uint64_t DonneProprietesEtat() const;
     virtual Lexie* DonneLexieAuxiliaire() const;
-    virtual int32_t DonneDebut() const;
+    // The span and the level are read for every reading of every search:
+    // inline (no class redefines them).
+    virtual int32_t DonneDebut() const final { return monDebut; }
     virtual int32_t CopieFlexionDe(char* tampon, int32_t capacite);
     virtual Liste* DonneDefinitions(Tas* tas);
-    virtual int32_t DonneFin() const;
+    virtual int32_t DonneFin() const final { return maFin; }
     virtual int32_t DonneClasseLexie(bool demande) const;
     virtual uint16_t DonneGenre() const;
     virtual uint16_t DonneGenreInitial() const;
@@ -456,7 +460,8 @@ public:
     virtual bool EstEnFinDePhrase() const;
     virtual bool ADrapeauMorpho1() const;
     virtual bool ATrait56A58() const;
-    virtual bool AEtatBit2() const;
+    // Bit 2 of the state word (inline: no class redefines it).
+    virtual bool AEtatBit2() const final { return (monEtatMorpho & kBitEtat2) != 0; }
     virtual bool ADrapeauAnalyse1() const;
     virtual bool ADrapeauAnalyse2() const;
     virtual bool ADrapeauAnalyse1OuTrait56A58() const;
@@ -477,7 +482,7 @@ public:
     virtual bool ADrapeauMorpho2() const;
     virtual bool EstLexie249_882_250() const;
     // (Named Mot::AIndicateursLangue elsewhere.)
-    virtual bool AIndicateurs33A36() const;
+    virtual bool AIndicateurs33A36() const final { return (mesIndicateursAnalyse & kIndicateurs33A36) != 0; }
     virtual bool AIndicateur34() const;
     virtual bool AIndicateur35() const;
     virtual bool AIndicateur36() const;
@@ -823,7 +828,7 @@ public:
     virtual bool ANiveau5() const;
     virtual bool ANiveau3() const;
     virtual bool ANiveau1A4() const;
-    virtual bool ANiveau1A5() const;
+    virtual bool ANiveau1A5() const final { return monNiveau >= 1 && monNiveau <= 5; }
     virtual int32_t CompteDetections(bool gravesSeules);
     // Raises the usage remarks that the reading's lexical traits carry
     // (anglicisms, calques, improprieties, regional and register uses,
@@ -1347,6 +1352,10 @@ private:
     // Files a detection in list `indice`, creating the list in the word's
     // pool when the word has none.
     Liste* ListeDetectionsPourAjout(uint16_t indice);
+
+    // Bit 2 of the state word, and indicators 33 to 36.
+    static constexpr uint32_t kBitEtat2 = 1u << 2;
+    static constexpr uint64_t kIndicateurs33A36 = uint64_t{0xF} << 33;
 
     int32_t maFin = 0;
     int32_t monDebut = 0;

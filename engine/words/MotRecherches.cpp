@@ -3,14 +3,18 @@
 // without an analyser (built outside an analysis) finds nothing.
 
 #include "base/containers/TranstypageParClasse.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
 namespace {
 
+// Mot::DonneAnalex read without its call: the analyser of the reading's
+// lexeme record, none without one (no class redefines it: it is final).
 Analex* AnalexDe(const Mot* mot)
 {
-    return TranstypageParClasse<Analex>(mot->DonneAnalex());
+    const Lexie* lexie = mot->DonneLexieLecture();
+    return TranstypageParClasse<Analex>(lexie != nullptr ? lexie->DonneAnalex() : nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/bytes/TableCarsMacRoman.h"
 
 #include "base/containers/TranstypageParClasse.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -14,7 +15,9 @@ namespace {
 // most pairs), the same analyser, test and readings read.
 inline const Analex* AnalexDuMot(const Mot* mot)
 {
-    return mot != nullptr ? TranstypageParClasse<const Analex>(mot->DonneAnalex()) : nullptr;
+    // Mot::DonneAnalex (final) read without its call.
+    const Lexie* lexie = mot != nullptr ? mot->DonneLexieLecture() : nullptr;
+    return lexie != nullptr ? TranstypageParClasse<const Analex>(lexie->DonneAnalex()) : nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/parse/CandidatArbre.h"
@@ -367,6 +368,21 @@ TEST_F(FaitsMotsVetos, TheCurrentMemoIsRestoredAfterItsScope)
             EXPECT_EQ(DonneMemoFaitsMotsCourant(), &second);
         }
         EXPECT_EQ(DonneMemoFaitsMotsCourant(), &premier);
+    }
+    EXPECT_EQ(DonneMemoFaitsMotsCourant(), nullptr);
+    // An exception leaving the scope puts the previous memo back; another
+    // thread has none of this one's.
+    {
+        const MemoFaitsMotsCourant a(&premier);
+        try {
+            const MemoFaitsMotsCourant b(&second);
+            MemoFaitsMots* ailleurs = &premier;
+            std::thread([&ailleurs] { ailleurs = DonneMemoFaitsMotsCourant(); }).join();
+            EXPECT_EQ(ailleurs, nullptr);
+            throw 1;
+        } catch (int) {
+            EXPECT_EQ(DonneMemoFaitsMotsCourant(), &premier);
+        }
     }
     EXPECT_EQ(DonneMemoFaitsMotsCourant(), nullptr);
 }

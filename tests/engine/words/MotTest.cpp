@@ -309,6 +309,51 @@ TEST_F(MotEtat, SpansAndLevels)
     EXPECT_TRUE(mot->ANiveau5());
 }
 
+// The accessors read inline (span, level, bit 2 of the state word,
+// indicators 33 to 36) answer as their virtual slot does and as the fields
+// they read, over every level, every indicator bit and a run of spans and
+// state writes.
+TEST_F(MotEtat, InlineAccessorsAnswerAsTheirFields)
+{
+    LexieEssaiMot lexie(&tas, 45);
+    Mot* mot = NouveauMot(tas, lexie, "mot", 0, 0, 1);
+    // Called through the virtual table, as before they were inline.
+    const auto parTable = [mot](bool (Mot::*f)() const) { return (mot->*f)(); };
+    for (int niveau = 0; niveau < 256; ++niveau) {
+        mot->MetsNiveau(static_cast<uint8_t>(niveau));
+        EXPECT_EQ(mot->ANiveau1A5(), mot->ANiveau1A4() || mot->ANiveau5()) << niveau;
+        EXPECT_EQ(mot->ANiveau1A5(), parTable(&Mot::ANiveau1A5)) << niveau;
+    }
+    for (int bit = 0; bit < 64; ++bit) {
+        mot->MetsIndicateurs(~uint64_t{0}, false);
+        mot->MetsIndicateurs(uint64_t{1} << bit, true);
+        EXPECT_EQ(mot->AIndicateurs33A36(), bit >= 33 && bit <= 36) << bit;
+        EXPECT_EQ(mot->AIndicateurs33A36(), parTable(&Mot::AIndicateurs33A36)) << bit;
+    }
+    uint32_t graine = 12345;
+    const auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    for (int i = 0; i < 500; ++i) {
+        const auto debut = static_cast<int32_t>(suivant() % 600);
+        const auto fin = static_cast<int32_t>(debut + suivant() % 40);
+        mot->MetsDebut(debut);
+        mot->MetsFin(fin);
+        EXPECT_EQ(mot->DonneDebut(), debut);
+        EXPECT_EQ(mot->DonneFin(), fin);
+        EXPECT_EQ((mot->*&Mot::DonneDebut)(), debut);
+        EXPECT_EQ((mot->*&Mot::DonneFin)(), fin);
+        const bool b2 = (suivant() & 1) != 0;
+        mot->MetsEtatBit2(b2);
+        mot->MetsModesCourants(static_cast<uint16_t>(suivant() & 0x7F));
+        mot->MetsPersonnesCourantes(static_cast<uint16_t>(suivant() & 0x3F));
+        EXPECT_EQ(mot->AEtatBit2(), b2);
+        EXPECT_EQ(mot->AEtatBit2(), (mot->DonneEtatMorpho() & 4u) != 0);
+        EXPECT_EQ(mot->AEtatBit2(), parTable(&Mot::AEtatBit2));
+    }
+}
+
 TEST_F(MotEtat, ModificationTracking)
 {
     LexieEssaiMot lexie(&tas, 45);

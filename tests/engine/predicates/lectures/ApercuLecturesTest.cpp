@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/predicates/NotationSelection.h"
@@ -145,6 +146,67 @@ TEST_F(ApercuLecturesTest, ATestDoubleMakesThePositionOpaque)
     ApercuLectures apercu(analex, 0);
     EXPECT_TRUE(apercu.PeutPasser(kDeclencheur<&MotEstFormeLa>));
     EXPECT_EQ((Trouve<MotEstLexie916>(analex, 0)), double_);
+}
+
+// Random triggers against the positions' readings: the summary lets a
+// trigger pass exactly when a reading of the position has one of its
+// categories, one of its form keys or one of its lexemes (the answer the
+// position's walk would give: one test a category word, a form, a lexeme).
+TEST_F(ApercuLecturesTest, RandomTriggersPassExactlyWhenAReadingHasOne)
+{
+    // Known lexemes 916 and 40 to 47 (47 numbered like no reading).
+    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+    numeros[916] = kNumero916;
+    for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+    ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    const uint16_t categories[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
+    const char* formes[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
+    uint32_t graine = 2026;
+    const auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    struct Lecture {
+        uint16_t categorie;
+        const char* forme;
+        int32_t numero;
+    };
+    std::vector<Lecture> lues[5];
+    for (int position = 0; position < 5; ++position) {
+        const int nb = 1 + static_cast<int>(suivant() % 4);
+        for (int k = 0; k < nb; ++k) {
+            const Lecture l{categories[suivant() % 10], formes[suivant() % 7],
+                            suivant() % 3 == 0 ? kNumero916 : static_cast<int32_t>(1040 + suivant() % 7)};
+            LuMot(l.categorie, position, l.forme, l.numero);
+            lues[position].push_back(l);
+        }
+    }
+    for (int position = 0; position < 5; ++position) {
+        ApercuLectures apercu(analex, position);
+        for (int essai = 0; essai < 400; ++essai) {
+            Declencheur d;
+            d.libre = false;
+            bool attendu = false;
+            for (int k = static_cast<int>(suivant() % 3); k > 0; --k) {
+                const uint16_t c = categories[suivant() % 10];
+                d.categories[c / 64] |= uint64_t{1} << (c % 64);
+                for (const Lecture& l : lues[position]) attendu = attendu || l.categorie == c;
+            }
+            for (int k = static_cast<int>(suivant() % 2); k > 0; --k) {
+                const char* f = formes[suivant() % 7];
+                d.formes |= BitForme(f);
+                for (const Lecture& l : lues[position])
+                    attendu = attendu || CleForme(l.forme, std::strlen(l.forme)) == CleForme(f, std::strlen(f));
+            }
+            d.nbLexies = static_cast<uint8_t>(suivant() % 4);
+            for (int j = 0; j < d.nbLexies; ++j) {
+                d.lexies[j] = suivant() % 5 == 0 ? 916 : static_cast<uint16_t>(40 + suivant() % 8);
+                for (const Lecture& l : lues[position])
+                    attendu = attendu || static_cast<uint32_t>(l.numero) == numeros[d.lexies[j]];
+            }
+            EXPECT_EQ(apercu.PeutPasser(d), attendu) << position << " " << essai;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/containers/TranstypageParClasse.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
@@ -81,6 +82,40 @@ TEST_F(RecherchesLectures, EachSearchFindsAndReadsWhatTheAnalysersWalkDoes)
     EXPECT_EQ(AnalexDe(nullptr), nullptr);
     EXPECT_EQ(ChercheLecturePrecedente(nullptr, &EstVirgule, false), nullptr);
     EXPECT_EQ(ChercheLectureSuivante(nullptr, &EstVirgule, false), nullptr);
+}
+
+// The analyser of a reading read from its lexeme record is the one of
+// Mot::DonneAnalex: the analyser's for its readings, none for a reading
+// without a record or whose record has no analyser; the reading's own
+// searches then walk that analyser's lists as the analyser does.
+TEST_F(RecherchesLectures, TheAnalyserOfAReadingIsItsRecordsAnalyser)
+{
+    std::vector<Mot*> mots = {Lu(45, 0, 1, "chat"), Lu(184, 1, 2, ","), Lu(151, 1, 2, "le"), Lu(184, 2, 3, ","),
+                              Lu(45, 3, 4, "objet")};
+    auto* sansFiche = new (&tas) Mot();
+    lexies.emplace_back(&tas, 45);
+    auto* sansAnalyseur = new (&tas) Mot();
+    sansAnalyseur->Initialise(1, 2, "x", "x", 1, 0, &lexies.back());
+    mots.push_back(sansFiche);
+    mots.push_back(sansAnalyseur);
+    const uint16_t categorie = 184;
+    for (Mot* m : mots) {
+        const Analex* attendu = TranstypageParClasse<const Analex>(m->DonneAnalex());
+        EXPECT_EQ(AnalexDe(m), attendu);
+        EXPECT_EQ(AnalexDe(m), m == sansFiche || m == sansAnalyseur ? nullptr : &analex);
+        if (attendu == nullptr) {
+            EXPECT_EQ(m->ChercheMotPrecedent(&EstVirgule, nullptr), nullptr);
+            EXPECT_EQ(m->ChercheMotSuivant(&EstVirgule, nullptr), nullptr);
+            EXPECT_FALSE(m->ExisteAutreLectureDeCategorie(categorie));
+            continue;
+        }
+        EXPECT_EQ(m->ChercheMotPrecedent(&EstVirgule, nullptr),
+                  analex.ChercheMotFinissantA(m->DonneDebut(), &EstVirgule, nullptr, false));
+        EXPECT_EQ(m->ChercheMotSuivant(&EstVirgule, nullptr),
+                  analex.ChercheMotCommencantA(m->DonneFin(), &EstVirgule, nullptr, false));
+        EXPECT_EQ(m->ExisteAutreLectureDeCategorie(categorie),
+                  analex.ChercheLectureDeCategorie(m->DonneDebut(), m->DonneFin(), categorie, m, false) != nullptr);
+    }
 }
 
 }  // namespace
