@@ -485,15 +485,19 @@ private:
 
 public:
     // For the tests: with false, the further cells of a completed clause
-    // filed again are tried with all their partners, as any cell (the chart
-    // built must be the same); the number of such cells told apart in the
-    // sentence.
+    // filed again are tried with all their partners, as any cell, and every
+    // pair with all its rules (the pairs of a node on a coordination list,
+    // see EssaiePaire; the chart built must be the same); the number of
+    // such cells told apart in the sentence.
     void MetsEssaisRerangesRestreints(bool restreints) { sontEssaisRerangesRestreints = restreints; }
     std::size_t DonneNbCellulesRerangees() const { return mesCellulesRerangees.size(); }
     // The pairs whose trial stopped before the rule conditions, tried
     // already with the same coordination lists (EstPaireListeDejaEssayee),
     // since the analyser was built.
     uint64_t DonneNbPairesRepetees() const { return monNbPairesRepetees; }
+    // The pairs whose rules were not tried, the right node on a coordination
+    // list without the left one (EssaiePaire), since the analyser was built.
+    uint64_t DonneNbPairesSansRegle() const { return monNbPairesSansRegle; }
 
 private:
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
@@ -605,6 +609,7 @@ private:
     // The last answer of EstPartenairePermis, forgotten at every pair.
     PartenaireVu monPartenaireVu;
     uint64_t monNbPairesRepetees = 0;
+    uint64_t monNbPairesSansRegle = 0;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
     // The facts of the words the attachment vetoes ask of (the current memo

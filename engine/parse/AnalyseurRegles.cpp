@@ -124,6 +124,20 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     monPartenaireVu = PartenaireVu{};
     VideSortesSatisfaites();
     if (!EstEnModeEllipse()) estEllipseEnCours = 0;
+    // A right node on a coordination list that does not hold the left one
+    // takes no dependant but as the conjunct of a coordination on its list,
+    // and as a head none on its left (TesteCoordination): the pair's rules
+    // are refused at step 3 by steps that only read, but the conjunct rules
+    // of a left coordination, whose completion of a gapped conjunct comes
+    // first and returns at once on that list, changing nothing (the flag of
+    // the pair's completion aside). The pair files nothing, its rules not
+    // tried; it still counts its step, not the readings and list cells
+    // those steps would have read.
+    if (!EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
+        (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche))) {
+        ++monNbPairesSansRegle;
+        return 0;
+    }
     // A pair is noted tried once its trial is over (a trial the end of the
     // time interrupts is none). A list holds coordinations only
     // (RangeConjointComplete): most pairs, whose right node has no list or

@@ -473,9 +473,10 @@ TEST_F(Ellipses, PaireRepeteeAvecLaMemeListeSansSesConditions)
 // (with and without person and number), analysed with the agenda's
 // restricted trials (the clauses filed again, the pairs repeated with the
 // same list relation) and with full trials: the same result, the same
-// complete analyses and the same chart, node for node. (The small table
-// files no clause again in these sentences: the pairs repeated are those
-// of the test above and of the corpus.)
+// complete analyses and the same chart, node for node, the pairs of a node
+// on a coordination list that does not hold the left one tried without
+// their rules. (The small table files no clause again in these sentences:
+// the pairs repeated are those of the test above and of the corpus.)
 TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
 {
     tests.verifieSujetEllipse = Accepte;
@@ -490,6 +491,7 @@ TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
         graine = graine * 1103515245u + 12345u;
         return (graine >> 16) % n;
     };
+    uint64_t sansRegle = 0;
     for (int k = 0; k < 120; ++k) {
         std::vector<uint16_t> phrase;
         if (k % 4 == 3) {
@@ -513,7 +515,12 @@ TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
             analyseur.MetsEssaisRerangesRestreints(restreints == 1);
             controleur.completes.clear();
             Feuilles(phrase, morpho);
+            const uint64_t avant = analyseur.DonneNbPairesSansRegle();
             resultats[restreints] = analyseur.Analyse();
+            if (restreints == 0)
+                EXPECT_EQ(analyseur.DonneNbPairesSansRegle(), avant);
+            else
+                sansRegle += analyseur.DonneNbPairesSansRegle() - avant;
             cartes[restreints] = Carte(analyseur, n);
             completes[restreints] = controleur.completes.size();
         }
@@ -521,6 +528,7 @@ TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
         EXPECT_EQ(completes[0], completes[1]);
         EXPECT_EQ(cartes[0], cartes[1]);
     }
+    EXPECT_GT(sansRegle, 0u);
 }
 
 // The same pair, with and without the cooccurrence flag of the first verb
