@@ -280,14 +280,22 @@ public:
     // sign.
     bool EstPaireAdmiseDansSuite(const SArbre* gauche, const SArbre* droite) const;
     uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
-    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset);
+    // With `repetee`, the rules of a pair tried already with the same
+    // coordination lists (EstPaireListeDejaEssayee).
+    uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee = false);
     // 1: build the node the ordinary way; 0: refused or built specially.
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
     // The same check with the installed services and function flags taken
     // once by the caller (a list of rules fetches them once for all); inline
-    // in the loop of the rules, its only caller but VerifieRegle.
+    // in the loop of the rules, its only caller but VerifieRegle. With
+    // `kRepetee`, the check of a repeated pair (EstPaireListeDejaEssayee):
+    // only a completion of step 5 runs, and it answers 0.
+    template <bool kRepetee = false>
     inline uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
                                     const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux);
+    // The loop of AppliqueListeRegles, for a repeated pair with `kRepetee`.
+    template <bool kRepetee>
+    uint8_t AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset);
     // Files a new node (null: only releases the temporary list, answers 0).
     uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
                         SArbre** existant);
@@ -417,6 +425,23 @@ private:
         int32_t grandeur = -1;
         bool present = false;
     };
+    // A pair tried with the facts of its coordination lists and the step
+    // (EstPaireListeDejaEssayee).
+    struct PaireEssayee {
+        const SArbre* gauche;
+        const SArbre* droite;
+        uint32_t etat;
+        bool operator==(const PaireEssayee&) const = default;
+    };
+    struct HachagePaireEssayee {
+        std::size_t operator()(const PaireEssayee& p) const
+        {
+            uint64_t h = reinterpret_cast<std::uintptr_t>(p.gauche) * 0x9E3779B97F4A7C15ULL;
+            h ^= reinterpret_cast<std::uintptr_t>(p.droite) + 0x632BE59BD9B4E019ULL + (h << 6) + (h >> 2);
+            return static_cast<std::size_t>(h ^ (static_cast<uint64_t>(p.etat) << 32) ^ (h >> 29));
+        }
+    };
+    using PairesEssayees = std::unordered_set<PaireEssayee, HachagePaireEssayee>;
     // A partner list's cells read so far (up to a no-value cell, which ends
     // the walk): the first place of each value, the number of values, the
     // list's first cell, its last cell read and its length then.
@@ -427,9 +452,22 @@ private:
         uint32_t nombre = 0;
         bool arretee = false;
         std::unordered_map<const void*, uint32_t> places;
+        // The pairs tried with a node of the list (EstPaireListeDejaEssayee),
+        // forgotten with the lists read (at the end of a sentence).
+        PairesEssayees paires;
     };
     // Reads the cells appended to the list since it was last read.
     static void LisPartenaires(const Liste* liste, PartenairesLus& lus);
+    // Whether the list holds the node, as EstPartenairePermis answers, but
+    // without counting work nor changing its last answer.
+    bool ContientPartenaire(Liste* liste, const SArbre* noeud);
+    // Whether the pair, a coordination on the left on the list of the node
+    // on its right, was tried already, outside ellipsis mode, in the same
+    // step and with the same lists (whether the left node has one, whether
+    // it holds the right node); any other pair is never one. When not, and
+    // the pair is such a one, `paires` and `cle` tell where to note it tried
+    // once its trial is over (else `paires` is null).
+    bool EstPaireListeDejaEssayee(SArbre* gauche, SArbre* droite, PairesEssayees** paires, PaireEssayee* cle);
     // The ellipsis completion of coordinations.
     uint8_t CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle);
     // The completion of gapped coordinations ("Pierre mange une pomme et
@@ -447,11 +485,19 @@ private:
 
 public:
     // For the tests: with false, the further cells of a completed clause
-    // filed again are tried with all their partners, as any cell (the chart
-    // built must be the same); the number of such cells told apart in the
-    // sentence.
+    // filed again are tried with all their partners, as any cell, and every
+    // pair with all its rules (the pairs of a node on a coordination list,
+    // see EssaiePaire; the chart built must be the same); the number of
+    // such cells told apart in the sentence.
     void MetsEssaisRerangesRestreints(bool restreints) { sontEssaisRerangesRestreints = restreints; }
     std::size_t DonneNbCellulesRerangees() const { return mesCellulesRerangees.size(); }
+    // The pairs whose trial stopped before the rule conditions, tried
+    // already with the same coordination lists (EstPaireListeDejaEssayee),
+    // since the analyser was built.
+    uint64_t DonneNbPairesRepetees() const { return monNbPairesRepetees; }
+    // The pairs whose rules were not tried, the right node on a coordination
+    // list without the left one (EssaiePaire), since the analyser was built.
+    uint64_t DonneNbPairesSansRegle() const { return monNbPairesSansRegle; }
 
 private:
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
@@ -562,6 +608,8 @@ private:
     uint8_t estEllipseEnCours = 0;
     // The last answer of EstPartenairePermis, forgotten at every pair.
     PartenaireVu monPartenaireVu;
+    uint64_t monNbPairesRepetees = 0;
+    uint64_t monNbPairesSansRegle = 0;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
     // The facts of the words the attachment vetoes ask of (the current memo

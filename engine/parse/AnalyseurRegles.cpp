@@ -124,26 +124,106 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     monPartenaireVu = PartenaireVu{};
     VideSortesSatisfaites();
     if (!EstEnModeEllipse()) estEllipseEnCours = 0;
+    // A right node on a coordination list that does not hold the left one
+    // takes no dependant but as the conjunct of a coordination on its list,
+    // and as a head none on its left (TesteCoordination): the pair's rules
+    // are refused at step 3 by steps that only read, but the conjunct rules
+    // of a left coordination, whose completion of a gapped conjunct comes
+    // first and returns at once on that list, changing nothing (the flag of
+    // the pair's completion aside). The pair files nothing, its rules not
+    // tried; it still counts its step, not the readings and list cells
+    // those steps would have read.
+    if (!EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
+        (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche))) {
+        ++monNbPairesSansRegle;
+        return 0;
+    }
+    // A pair is noted tried once its trial is over (a trial the end of the
+    // time interrupts is none). A list holds coordinations only
+    // (RangeConjointComplete): most pairs, whose right node has no list or
+    // whose left one is no coordination, are answered inline.
+    PairesEssayees* essayees = nullptr;
+    PaireEssayee cle;
+    const bool repetee = !EstEnModeEllipse() && droite->DonnePartenairesPermis() != nullptr &&
+                         gauche->PeutEtreCoordination() && EstPaireListeDejaEssayee(gauche, droite, &essayees, &cle);
     const uint16_t cl = gauche->DonneCategorie();
     const uint16_t cr = droite->DonneCategorie();
     constexpr uint16_t kTout = RegleBinaire::kToutesCategories;
     uint8_t resultat = 0;
     uint32_t offset = index->Cherche(cl, cr);
-    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
     if (!EstExclueDesToutesCategories(cl) && cl != kTout) {
         offset = index->Cherche(kTout, cr);
-        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+        if (offset != IndexReglesParPaire::kAucuneSerie)
+            resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
     }
     if (!EstExclueDesToutesCategories(cr) && cr != kTout) {
         offset = index->Cherche(cl, kTout);
-        if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset);
+        if (offset != IndexReglesParPaire::kAucuneSerie)
+            resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
     }
+    if (essayees != nullptr) essayees->insert(cle);
     return resultat;
+}
+
+bool Analyseur::ContientPartenaire(Liste* liste, const SArbre* noeud)
+{
+    PartenairesLus& lus = mesPartenairesLus[liste];
+    if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
+    return lus.places.find(noeud) != lus.places.end();
+}
+
+bool Analyseur::EstPaireListeDejaEssayee(SArbre* gauche, SArbre* droite, PairesEssayees** paires, PaireEssayee* cle)
+{
+    *paires = nullptr;
+    // A completed clause filed again for a coordination gets a further cell
+    // in its start list, tried with the coordinations of the clause's list
+    // (see Analyse), and a clause is filed again for each coordination that
+    // completes it: each further cell tries every coordination of the list
+    // once more, the pairs tried at the cells before with the same lists
+    // among them (about half the pairs of a sentence such as «Si vous avez
+    // utilisé…, vous connaissez…»).
+    //
+    // Of such a pair, a coordination on the left on the list of the node on
+    // its right, only the conjunct rules with the head on the left pass
+    // TesteCoordination (the right node's list refuses the others); the
+    // others are refused at step 3, after steps that only read. The same
+    // nodes under the same lists, in the same step, give the nodes of their
+    // first trial, found equal and not filed: the argument the agenda
+    // already rests on to try a further cell with the coordinations of the
+    // list only. The completion of a gapped conjunct, which walks the chart
+    // and may file what the chart built since lets it, still runs: the
+    // rules stop after it, before their conditions (VerifieRegleAvec<true>).
+    //
+    // What of the trial depends on the lists: TesteCoordination reads
+    // whether each node has a list and whether the dependant's holds the
+    // head; the completion whether its dependant's list holds the
+    // coordination; the rule conditions whether a dependant has a list; the
+    // new node's coordination whether the dependant has one. The key holds
+    // those facts. The step is part of it: a recovery step may add readings
+    // to the sentence, which the conditions read. Outside the agenda's
+    // restricted trials (the tests' full trials) nothing is repeated.
+    if (EstEnModeEllipse() || !sontEssaisRerangesRestreints) return false;
+    Liste* listeG = gauche->DonnePartenairesPermis();
+    Liste* listeD = droite->DonnePartenairesPermis();
+    if (listeD == nullptr || !ContientPartenaire(listeD, gauche)) return false;
+    const bool droiteDansG = listeG != nullptr && ContientPartenaire(listeG, droite);
+    const uint32_t etat =
+        (listeG != nullptr ? 1u : 0u) | (droiteDansG ? 2u : 0u) | static_cast<uint32_t>(monEtape) << 2;
+    PartenairesLus& lus = mesPartenairesLus[listeD];
+    *cle = PaireEssayee{gauche, droite, etat};
+    if (lus.paires.count(*cle) != 0) {
+        ++monNbPairesRepetees;
+        return true;
+    }
+    *paires = &lus.paires;
+    return false;
 }
 
 // Inline in the loop of a pair's rules, where most of its calls are: the
 // pair's nodes and the installed services stay in registers from one rule to
 // the next (about 25 instructions a rule tried fewer).
+template <bool kRepetee>
 [[gnu::always_inline]] inline uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d,
                                                                   bool* condition, const ServicesAnalyseur& s,
                                                                   const TableDrapeauxFonctions* drapeaux)
@@ -151,6 +231,10 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     if (condition != nullptr) *condition = false;
     const uint16_t f = r->fonction;
     const bool gauche = r->teteAGauche != 0;
+    // A repeated pair (EstPaireListeDejaEssayee, never in ellipsis mode)
+    // keeps only the completion of step 5; the steps up to it only read.
+    if constexpr (kRepetee)
+        if (f != 2 || !gauche || CompletionEllipseSansEffet(h, d)) return 0;
     // 1. A unique function is taken once.
     if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
@@ -172,6 +256,7 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     // 5. A further conjunct may complete the gapped ones first.
     if (completeEllipse) {
         CompleteEllipse(h, d, r);
+        if constexpr (kRepetee) return 0;
         // 6. Coordinations.
         if (!TesteCoordination(h, d, r)) return 0;
     }
@@ -209,7 +294,14 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     }
 }
 
-uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset)
+uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee)
+{
+    return repetee ? AppliqueListeReglesSelon<true>(gauche, droite, offset)
+                   : AppliqueListeReglesSelon<false>(gauche, droite, offset);
+}
+
+template <bool kRepetee>
+uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset)
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
@@ -250,7 +342,7 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
         monCandidat.categorieTete = h->DonneCategorieAnterieure();
         // 4. Check, weight of the dependant, build and file.
         bool condition = false;
-        if (VerifieRegleAvec(r, h, d, &condition, services, drapeaux) == 1) {
+        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;

@@ -415,6 +415,122 @@ TEST_F(Ellipses, ConjointRerangeParUnePaireEssayeeDeuxFois)
     EXPECT_NE(cartes[1].find("{"), std::string::npos);
 }
 
+// "le chat mange et boit", the coordination and the completed clause that
+// only it may take as its conjunct: the pair tried again with the same
+// relation of their lists stops before the rule conditions, the completion
+// alone having its turn. The chart, then the one the agenda finishes, is
+// the one built when every trial is a full one.
+TEST_F(Ellipses, PaireRepeteeAvecLaMemeListeSansSesConditions)
+{
+    tests.verifieSujetEllipse = Accepte;
+    std::string cartes[2];
+    std::string finales[2];
+    std::size_t completes[2] = {};
+    uint64_t repetees[2] = {};
+    for (int restreints = 0; restreints < 2; ++restreints) {
+        analyseur.TerminePhrase();
+        analyseur.MetsEssaisRerangesRestreints(restreints == 1);
+        controleur.completes.clear();
+        ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
+        SArbre* le = Feuille(53, 0);
+        SArbre* chat = Feuille(45, 1);
+        SArbre* mange = Feuille(151, 2);
+        SArbre* et = Feuille(155, 3);
+        SArbre* boit = Feuille(151, 4);
+        CoocsDesVerbes(mange, boit);
+        analyseur.EssaiePaire(le, chat);
+        SArbre* groupe = Noeud(0, 2);
+        ASSERT_NE(groupe, nullptr);
+        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
+        ASSERT_NE(coordination, nullptr);
+        analyseur.EssaiePaire(coordination, boit);
+        SArbre* complete = nullptr;
+        for (Cellule* c = analyseur.DonneDebuts(4)->Debut; c != nullptr; c = c->suivant) {
+            auto* n = static_cast<SArbre*>(c->donnee);
+            if (n != boit && n->DonneNoyau() == boit->DonneNoyau() && n->DonneFilsGaucheDeFonction(270) == groupe)
+                complete = n;
+        }
+        ASSERT_NE(complete, nullptr);
+        ASSERT_TRUE(complete->DonnePartenairesPermis()->Contient(coordination));
+        const uint64_t avant = analyseur.DonneNbPairesRepetees();
+        // The first trial is a full one; the two after it repeat it.
+        for (int i = 0; i < 3; ++i) analyseur.EssaiePaire(coordination, complete);
+        repetees[restreints] = analyseur.DonneNbPairesRepetees() - avant;
+        cartes[restreints] = Carte(analyseur, 5);
+        EXPECT_EQ(analyseur.Analyse(), kAnalyseFinie);
+        finales[restreints] = Carte(analyseur, 5);
+        completes[restreints] = controleur.completes.size();
+    }
+    EXPECT_EQ(repetees[0], 0u);
+    EXPECT_GE(repetees[1], 2u);
+    EXPECT_EQ(cartes[0], cartes[1]);
+    EXPECT_EQ(finales[0], finales[1]);
+    EXPECT_EQ(completes[0], completes[1]);
+    EXPECT_NE(cartes[1].find("{"), std::string::npos);
+}
+
+// Random sentences of determiners, nouns, verbs, coordinators and commas
+// (with and without person and number), analysed with the agenda's
+// restricted trials (the clauses filed again, the pairs repeated with the
+// same list relation) and with full trials: the same result, the same
+// complete analyses and the same chart, node for node, the pairs of a node
+// on a coordination list that does not hold the left one tried without
+// their rules. (The small table files no clause again in these sentences:
+// the pairs repeated are those of the test above and of the corpus.)
+TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
+{
+    tests.verifieSujetEllipse = Accepte;
+    // A clause, then conjuncts after «et» or a comma: gapped ones (a
+    // subject and an object, a subject alone), clauses, verbs, groups;
+    // every fourth sentence, words of any of the categories.
+    const std::vector<std::vector<uint16_t>> conjoints = {{53, 45, 53, 45}, {53, 45}, {53, 45, 151, 53, 45}, {151},
+                                                          {151, 53, 45},    {45}};
+    const uint16_t categories[] = {53, 45, 151, 155, 184, 45, 151};
+    uint32_t graine = 12345;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    uint64_t sansRegle = 0;
+    for (int k = 0; k < 120; ++k) {
+        std::vector<uint16_t> phrase;
+        if (k % 4 == 3) {
+            const int n = 5 + static_cast<int>(hasard(9));
+            for (int i = 0; i < n; ++i) phrase.push_back(categories[hasard(7)]);
+        } else {
+            phrase = {53, 45, 151, 53, 45};
+            for (uint32_t j = 1 + hasard(3); j > 0; --j) {
+                phrase.push_back(hasard(2) == 0 ? 155 : 184);
+                const std::vector<uint16_t>& c = conjoints[hasard(static_cast<uint32_t>(conjoints.size()))];
+                phrase.insert(phrase.end(), c.begin(), c.end());
+            }
+        }
+        const int n = static_cast<int>(phrase.size());
+        const bool morpho = hasard(2) == 1;
+        SCOPED_TRACE(testing::Message() << k);
+        std::string cartes[2];
+        uint8_t resultats[2] = {};
+        std::size_t completes[2] = {};
+        for (int restreints = 0; restreints < 2; ++restreints) {
+            analyseur.MetsEssaisRerangesRestreints(restreints == 1);
+            controleur.completes.clear();
+            Feuilles(phrase, morpho);
+            const uint64_t avant = analyseur.DonneNbPairesSansRegle();
+            resultats[restreints] = analyseur.Analyse();
+            if (restreints == 0)
+                EXPECT_EQ(analyseur.DonneNbPairesSansRegle(), avant);
+            else
+                sansRegle += analyseur.DonneNbPairesSansRegle() - avant;
+            cartes[restreints] = Carte(analyseur, n);
+            completes[restreints] = controleur.completes.size();
+        }
+        EXPECT_EQ(resultats[0], resultats[1]);
+        EXPECT_EQ(completes[0], completes[1]);
+        EXPECT_EQ(cartes[0], cartes[1]);
+    }
+    EXPECT_GT(sansRegle, 0u);
+}
+
 // The same pair, with and without the cooccurrence flag of the first verb
 // (or the awaiting of the second): without either the coordination admits
 // no dependant, and the pair step completes nothing.
