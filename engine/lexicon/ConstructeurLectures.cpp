@@ -920,8 +920,10 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 {
     TeteEntree t;
     int p = position;
-    t.categorie = niveau.LisCategorie(&p, &t.valeur, &t.drapeau);
+    int valeur = 0;
+    t.categorie = niveau.LisCategorie(&p, &valeur, &t.drapeau);
     if (t.categorie < 0) return t;
+    t.valeur = static_cast<uint8_t>(valeur);
     t.apresCategorie = p;
     if (EstInflechie(t.categorie)) {
         Candidat k;
@@ -930,7 +932,7 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
             t.mot = k.mot;
             t.mot2 = k.mot2;
             t.aMot2 = k.aMot2;
-            t.valeur8 = k.valeur8;
+            t.valeur8 = static_cast<int16_t>(k.valeur8);
             t.positionDonnees = k.positionDonnees;
         }
     }
@@ -939,6 +941,7 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 
 const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
 {
+    static_assert(sizeof(TeteEntree) <= 28, "a head kept in 28 bytes, 32 with its position");
     return mesTetes.Donne(niveau, position, [&] { return LisTeteEntree(niveau, position); });
 }
 

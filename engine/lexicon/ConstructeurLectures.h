@@ -152,17 +152,19 @@ public:
     // category at `position` (categorie < 0: unreadable), the position
     // after it and, for an inflected category, its inflection data
     // (LisDonneesFlechies; flechieLue false when cut short).
+    // (28 bytes: the value after the category is read in 2 bits, the 8-bit
+    // value in 8.)
     struct TeteEntree {
         int categorie = -1;
-        int valeur = 0;
-        bool drapeau = false;
         int32_t apresCategorie = 0;
-        bool flechieLue = false;
         uint32_t mot = 0;
         uint32_t mot2 = 0;
-        bool aMot2 = false;
-        int valeur8 = -1;
         int32_t positionDonnees = 0;
+        int16_t valeur8 = -1;
+        uint8_t valeur = 0;
+        bool drapeau = false;
+        bool flechieLue = false;
+        bool aMot2 = false;
     };
     // The head at a position of a level, kept for the positions read lately.
     const TeteEntree& DonneTeteEntree(const NiveauDeTRIE& niveau, int position);
