@@ -24,7 +24,12 @@ std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& doss
     if (!entree.is_open()) return echec("tables absentes");
     std::vector<uint8_t> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
     std::string pourquoi;
-    auto tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
+    std::shared_ptr<const TablesZaduzodu> tables;
+    if (installees != nullptr) {
+        tables = DonneTablesInstalleesLuesDe(octets);
+        if (tables.get() != installees) tables.reset();
+    }
+    if (tables == nullptr) tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
     if (tables == nullptr) return echec(pourquoi);
     auto entete = std::make_unique<EnteteZaduzodu>(dossier + "/Zaduzodu.psi");
     if (!entete->EstCharge()) return echec("lexique absent ou tronqué");
