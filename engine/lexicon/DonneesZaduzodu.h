@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/lexicon/EnteteZaduzodu.h"
 #include "engine/lexicon/TablesZaduzodu.h"
@@ -39,6 +40,10 @@ private:
     std::shared_ptr<const TablesZaduzodu> mesTables;
     uint32_t mesDebuts[EnteteZaduzodu::kNbDecalages] = {};
 };
+
+// The bytes of a file, read in one block (byte after byte when its size
+// cannot be known); false when it cannot be opened or read.
+bool LisOctetsFichier(const std::string& chemin, std::vector<uint8_t>& octets);
 
 // The folder of the lexicon files: the installed data folder, unless a folder
 // was set (tests and tools set their own; an empty text removes it). Takes

@@ -82,9 +82,8 @@ void LisTablesCompagnes()
     gTablesInstallees.reset();
     gOctetsInstalles.clear();
     const std::string chemin = DonneDossierLexique() + "/Zaduzodu.tables";
-    std::ifstream entree(chemin, std::ios::binary);
-    if (!entree.is_open()) throw bdx::exceptions::PointeurInvalide();
-    std::vector<uint8_t> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> octets;
+    if (!LisOctetsFichier(chemin, octets)) throw bdx::exceptions::PointeurInvalide();
     auto tables = TablesZaduzodu::Lis(octets.data(), octets.size());
     if (tables == nullptr) throw bdx::exceptions::PointeurInvalide();
     if (!tables->mesParadigmes.empty()) {

@@ -185,6 +185,29 @@ std::vector<uint8_t> OctetsDe(const std::string& chemin)
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+// A file read in one block gives its bytes as a read byte after byte does:
+// random contents of several sizes (empty, below and above a buffer's), a
+// missing file refused.
+TEST(LisOctetsFichier, CommeLaLectureOctetParOctet)
+{
+    const std::string dossier = essai_lexique::DossierTemporaire();
+    uint32_t graine = 17;
+    for (const std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{4103}, std::size_t{600001}}) {
+        std::vector<uint8_t> ecrits(taille);
+        for (uint8_t& o : ecrits) o = static_cast<uint8_t>((graine = graine * 1103515245u + 12345u) >> 24);
+        const std::string chemin = dossier + "/octets" + std::to_string(taille);
+        std::ofstream(chemin, std::ios::binary)
+            .write(reinterpret_cast<const char*>(ecrits.data()), static_cast<std::streamsize>(ecrits.size()));
+        std::vector<uint8_t> lus = {1, 2, 3};
+        ASSERT_TRUE(LisOctetsFichier(chemin, lus)) << taille;
+        EXPECT_EQ(lus, ecrits) << taille;
+        EXPECT_EQ(lus, OctetsDe(chemin)) << taille;
+    }
+    std::vector<uint8_t> lus = {1};
+    EXPECT_FALSE(LisOctetsFichier(dossier + "/absent", lus));
+    EXPECT_TRUE(lus.empty());
+}
+
 // The lexicon data of the folder whose tables the decoders were read from
 // share those tables; data whose tables file holds other bytes read their
 // own. Either way the tables are those the file's bytes give.
