@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -354,11 +355,11 @@ const ListeTerminaisons& TerminaisonsNominales()
 
 }  // namespace
 
-int ConstructeurLectures::ChoisisProches(const int8_t* couts, int n, uint8_t* proches)
+ConstructeurLectures::Proches ConstructeurLectures::ChoisisProches(const int8_t* couts, int n)
 {
-    // Sixteen costs at a time: a mask of those kept, then its bits in order
-    // (a few endings of a hundred are proposed).
-    int nb = 0;
+    // Sixteen costs at a time: a mask of those kept (a few endings of a
+    // hundred are proposed).
+    Proches p;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -366,15 +367,14 @@ int ConstructeurLectures::ChoisisProches(const int8_t* couts, int n, uint8_t* pr
     for (; i + 16 <= n; i += 16) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(couts + i));
         const __m128i gardes = _mm_and_si128(_mm_cmpgt_epi8(c, zero), _mm_cmplt_epi8(c, audela));
-        for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(gardes)); bits != 0; bits &= bits - 1)
-            proches[nb++] = static_cast<uint8_t>(i + __builtin_ctz(bits));
+        p.bits[i >> 6] |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(gardes))) << (i & 63);
     }
 #endif
     for (; i < n; ++i) {
         const int cout = couts[i];
-        if (cout > 0 && cout <= kCoutTerminaisonMax) proches[nb++] = static_cast<uint8_t>(i);
+        if (cout > 0 && cout <= kCoutTerminaisonMax) p.bits[i >> 6] |= uint64_t{1} << (i & 63);
     }
-    return nb;
+    return p;
 }
 
 const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTerminaisons& cache, const char* tape,
@@ -425,8 +425,7 @@ const ConstructeurLectures::CaseCouts& ConstructeurLectures::DonneCouts(CoutsTer
         p.longueur = static_cast<uint8_t>(n);
         std::memcpy(p.tape, tape, static_cast<std::size_t>(n));
         p.couts = couts;
-        p.nbProches = static_cast<uint8_t>(
-            ChoisisProches(couts.data(), std::min(liste.Taille(), static_cast<int>(kMaxCouts)), p.proches.data()));
+        p.proches = ChoisisProches(couts.data(), std::min(liste.Taille(), static_cast<int>(kMaxCouts)));
         return p;
     };
     if (CaseCouts* trouvee = cherche(avant)) return *trouvee;
@@ -510,22 +509,23 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     for (int i = 0; i < (k.aMot2 ? 2 : 1); ++i) {
         const uint32_t mot = i == 0 ? k.mot : k.mot2;
         // The endings by index, then plural mark, of a cost proposed.
-        for (int p = 0; p < couts.nbProches; ++p) {
-            const int indice = couts.proches[static_cast<std::size_t>(p)];
-            const int cout = couts.couts[static_cast<std::size_t>(indice)];
-            const int g = indice / 3;
-            const int j = indice % 3;
-            const char* const finForme = forme + ecris(g, j);
-            uint8_t genre = 0, nombre = 0, autre = 0;
-            bool accepte = false;
-            const char* curseur = apres;
-            AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
-                                       static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
-            if (!accepte || autre != 0 || curseur != finForme) continue;
-            essais[nbEssais++] =
-                Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
-                      static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
-        }
+        for (int mot64 = 0; mot64 < 2; ++mot64)
+            for (uint64_t bits = couts.proches.bits[mot64]; bits != 0; bits &= bits - 1) {
+                const int indice = 64 * mot64 + std::countr_zero(bits);
+                const int cout = couts.Cout(indice);
+                const int g = indice / 3;
+                const int j = indice % 3;
+                const char* const finForme = forme + ecris(g, j);
+                uint8_t genre = 0, nombre = 0, autre = 0;
+                bool accepte = false;
+                const char* curseur = apres;
+                AnalyseTerminaisonNominale(forme, &curseur, finForme, 0, static_cast<int>((mot >> 4) & 0x1F),
+                                           static_cast<int>(mot & 0xF), genre, nombre, accepte, autre);
+                if (!accepte || autre != 0 || curseur != finForme) continue;
+                essais[nbEssais++] =
+                    Essai{static_cast<uint8_t>(cout), static_cast<uint8_t>(((genre & 3) << 2) | (nombre & 3)),
+                          static_cast<uint8_t>(g), static_cast<uint8_t>(j)};
+            }
     }
     // The closest first, in their order at equal cost: the lookup keeps one
     // reading of a lexeme.
@@ -657,28 +657,21 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     // The endings of a cost proposed and, when the tolerant read cost
     // something, the one it found, in their order.
     const int lue = tolerance > 0 ? classe - kPremiereClasseTerminaison : -1;
-    bool lueFaite = lue < 0 || lue >= kNbTerminaisonsVerbales;
-    for (int p = 0;;) {
-        int i = 0;
-        if (!lueFaite && (p >= trouvee.nbProches || lue <= trouvee.proches[static_cast<std::size_t>(p)])) {
-            i = lue;
-            lueFaite = true;
-            if (p < trouvee.nbProches && trouvee.proches[static_cast<std::size_t>(p)] == lue) ++p;
-        } else if (p < trouvee.nbProches) {
-            i = trouvee.proches[static_cast<std::size_t>(p++)];
-        } else {
-            break;
+    Proches essayees = trouvee.proches;
+    if (lue >= 0 && lue < kNbTerminaisonsVerbales) essayees.bits[lue >> 6] |= uint64_t{1} << (lue & 63);
+    for (int mot64 = 0; mot64 < 2; ++mot64)
+        for (uint64_t bits = essayees.bits[mot64]; bits != 0; bits &= bits - 1) {
+            const int i = 64 * mot64 + std::countr_zero(bits);
+            const int cout = trouvee.Cout(i);
+            const int classeNom = i + kPremiereClasseTerminaison;
+            if (classeNom == classe && tolerance > 0) {
+                VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
+                              std::max(0, std::min(cout, kCoutTerminaisonMax + 1) - tolerance),
+                              c.finTrie + (curseur - apresChemin));
+            } else if (cout > 0 && cout <= kCoutTerminaisonMax) {
+                VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classeNom, 0, cout, fin);
+            }
         }
-        const int cout = trouvee.couts[static_cast<std::size_t>(i)];
-        const int classeNom = i + kPremiereClasseTerminaison;
-        if (classeNom == classe && tolerance > 0) {
-            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classe, tolerance,
-                          std::max(0, std::min(cout, kCoutTerminaisonMax + 1) - tolerance),
-                          c.finTrie + (curseur - apresChemin));
-        } else if (cout > 0 && cout <= kCoutTerminaisonMax) {
-            VerbaleClasse(niveau, k, c, sorte, positionVerbe, positionRenvoi, false, classeNom, 0, cout, fin);
-        }
-    }
 }
 
 ConstructeurLectures::ModeleLu ConstructeurLectures::LisModeleVerbe(const NiveauDeTRIE& niveau, int position)
@@ -927,8 +920,10 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 {
     TeteEntree t;
     int p = position;
-    t.categorie = niveau.LisCategorie(&p, &t.valeur, &t.drapeau);
+    int valeur = 0;
+    t.categorie = niveau.LisCategorie(&p, &valeur, &t.drapeau);
     if (t.categorie < 0) return t;
+    t.valeur = static_cast<uint8_t>(valeur);
     t.apresCategorie = p;
     if (EstInflechie(t.categorie)) {
         Candidat k;
@@ -937,7 +932,7 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
             t.mot = k.mot;
             t.mot2 = k.mot2;
             t.aMot2 = k.aMot2;
-            t.valeur8 = k.valeur8;
+            t.valeur8 = static_cast<int16_t>(k.valeur8);
             t.positionDonnees = k.positionDonnees;
         }
     }
@@ -946,6 +941,7 @@ ConstructeurLectures::TeteEntree ConstructeurLectures::LisTeteEntree(const Nivea
 
 const ConstructeurLectures::TeteEntree& ConstructeurLectures::DonneTeteEntree(const NiveauDeTRIE& niveau, int position)
 {
+    static_assert(sizeof(TeteEntree) <= 28, "a head kept in 28 bytes, 32 with its position");
     return mesTetes.Donne(niveau, position, [&] { return LisTeteEntree(niveau, position); });
 }
 

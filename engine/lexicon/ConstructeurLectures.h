@@ -120,25 +120,51 @@ public:
         int16_t terminaisons[kMaxTerminaisonsCache + 1] = {-1};
     };
     const std::vector<EntreeCache>& DonneCache(int sorte) const { return mesCaches[sorte == 0 ? 0 : 1]; }
-    // The endings proposed among n costs: the indices, in their order, of
-    // the costs 1 to kCoutTerminaisonMax, written to `proches` (room for n);
-    // their number.
-    static int ChoisisProches(const int8_t* couts, int n, uint8_t* proches);
+    // The endings proposed among n costs (n at most 128): bit i of the
+    // mask set when cost i is 1 to kCoutTerminaisonMax.
+    struct Proches {
+        uint64_t bits[2] = {0, 0};
+        bool Contient(int i) const { return (bits[i >> 6] >> (i & 63) & 1u) != 0; }
+    };
+    static Proches ChoisisProches(const int8_t* couts, int n);
+    // The costs of the endings for a typed ending (the verb endings, or the
+    // noun endings by index and plural mark, none, s, x), kept for the
+    // typed endings asked lately: cost i as ListeTerminaisons::Couts gives
+    // it, and the endings proposed. The slot is the cache's own: a later
+    // ask may reuse it.
+    static constexpr int kMaxCouts = 118;
+    struct CaseCouts {
+        bool pleine = false;
+        char avant = 0;
+        uint8_t longueur = 0;
+        char tape[16] = {};
+        std::array<int8_t, kMaxCouts> couts = {};
+        // The endings proposed, which the builders go through in their
+        // order.
+        Proches proches;
+        int Cout(int i) const { return couts[static_cast<std::size_t>(i)]; }
+    };
+    const CaseCouts& DonneCoutsTerminaisons(bool verbes, const char* tape, int n, char avant)
+    {
+        return DonneCouts(verbes ? mesCoutsVerbaux : mesCoutsNominaux, tape, n, avant, verbes);
+    }
     // The head of a lexeme's own entry as the builder reads it: the
     // category at `position` (categorie < 0: unreadable), the position
     // after it and, for an inflected category, its inflection data
     // (LisDonneesFlechies; flechieLue false when cut short).
+    // (28 bytes: the value after the category is read in 2 bits, the 8-bit
+    // value in 8.)
     struct TeteEntree {
         int categorie = -1;
-        int valeur = 0;
-        bool drapeau = false;
         int32_t apresCategorie = 0;
-        bool flechieLue = false;
         uint32_t mot = 0;
         uint32_t mot2 = 0;
-        bool aMot2 = false;
-        int valeur8 = -1;
         int32_t positionDonnees = 0;
+        int16_t valeur8 = -1;
+        uint8_t valeur = 0;
+        bool drapeau = false;
+        bool flechieLue = false;
+        bool aMot2 = false;
     };
     // The head at a position of a level, kept for the positions read lately.
     const TeteEntree& DonneTeteEntree(const NiveauDeTRIE& niveau, int position);
@@ -243,23 +269,14 @@ private:
     // beside them, two bits a slot, so that finding a slot asked before the
     // last moves no slot (a quarter of a kilobyte each) in the memory the
     // workers share.
-    static constexpr int kMaxCouts = 118;
-    // 2,048 slots of 256 bytes in each table, about 1 MB an analyser for
+    // 2,048 slots of 160 bytes in each table, about 0.6 MB an analyser for
     // both: every worker of the check program has its analyser, and twice as
     // many slots raised the program's peak by about 15 MB to spare about 2 %
-    // of its instructions.
+    // of its instructions. (With the list of the endings proposed, a byte
+    // each, instead of their mask, a slot took 256 bytes; with the costs
+    // packed two a byte, 96, but their packing and unpacking cost 3 % of the
+    // small table's instructions.)
     static constexpr std::size_t kCasesCouts = 2048;
-    struct CaseCouts {
-        bool pleine = false;
-        char avant = 0;
-        uint8_t longueur = 0;
-        char tape[16] = {};
-        std::array<int8_t, kMaxCouts> couts = {};
-        // The endings proposed (cost 1 to kCoutTerminaisonMax), in their
-        // order: the builders go through these only.
-        uint8_t nbProches = 0;
-        std::array<uint8_t, kMaxCouts> proches = {};
-    };
     static constexpr std::size_t kVoiesCouts = 4;
     struct CoutsTerminaisons {
         std::vector<CaseCouts> cases;

@@ -178,14 +178,16 @@ private:
     // relation, the category and its classes (the class table of the rule
     // services, installed before any analysis). In the pool, for the
     // dictionaries ConstruisCoocDico builds with a relation list; null for
-    // the others, whose walks are made in full.
+    // the others, whose walks are made in full. Nearly every such
+    // dictionary is asked: 16 places of 44 bytes (32 spared no
+    // instructions; 8 cost 0.1 % more of the rule base's).
     struct MarcheRetenue {
         uint16_t categorie = 0;
         uint8_t relation = 0;
         bool retenue = false;
         CodesRetenus codes;
     };
-    static constexpr int kNbMarches = 32;
+    static constexpr int kNbMarches = 16;
     MarcheRetenue* mesMarches = nullptr;
     // Each entry's relation list as the list's reader gives it (code and
     // value of each record, in order), read once by ConstruisCoocDico for

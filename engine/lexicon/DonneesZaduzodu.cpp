@@ -20,11 +20,15 @@ std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& doss
         if (raison != nullptr) *raison = r;
         return nullptr;
     };
-    std::ifstream entree(dossier + "/Zaduzodu.tables", std::ios::binary);
-    if (!entree.is_open()) return echec("tables absentes");
-    std::vector<uint8_t> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> octets;
+    if (!LisOctetsFichier(dossier + "/Zaduzodu.tables", octets)) return echec("tables absentes");
     std::string pourquoi;
-    auto tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
+    std::shared_ptr<const TablesZaduzodu> tables;
+    if (installees != nullptr) {
+        tables = DonneTablesInstalleesLuesDe(octets);
+        if (tables.get() != installees) tables.reset();
+    }
+    if (tables == nullptr) tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
     if (tables == nullptr) return echec(pourquoi);
     auto entete = std::make_unique<EnteteZaduzodu>(dossier + "/Zaduzodu.psi");
     if (!entete->EstCharge()) return echec("lexique absent ou tronqué");
@@ -40,6 +44,27 @@ std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& doss
     d->monEntete = std::move(entete);
     d->mesTables = std::move(tables);
     return d;
+}
+
+bool LisOctetsFichier(const std::string& chemin, std::vector<uint8_t>& octets)
+{
+    octets.clear();
+    std::ifstream entree(chemin, std::ios::binary | std::ios::ate);
+    if (!entree.is_open()) return false;
+    const std::streamoff taille = entree.tellg();
+    if (taille >= 0 && entree.seekg(0, std::ios::beg)) {
+        octets.resize(static_cast<std::size_t>(taille));
+        if (entree.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(taille)) &&
+            entree.peek() == std::ifstream::traits_type::eof())
+            return true;
+        // The file changed size while read: read it byte after byte.
+        entree.clear();
+        if (!entree.seekg(0, std::ios::beg)) return false;
+    } else {
+        entree.clear();
+    }
+    octets.assign(std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>());
+    return !entree.bad();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/lexicon/EnteteZaduzodu.h"
 #include "engine/lexicon/TablesZaduzodu.h"
@@ -16,7 +17,9 @@ public:
     // Reads both files from a folder; null, with a reason, when either is
     // missing or malformed, or when they do not belong together (sizes,
     // CRC-32 of the lexicon file, decoder descriptions other than those of
-    // the installed decoders when some are given).
+    // the installed decoders when some are given). Tables of the same bytes
+    // as the installed ones are those (DonneTablesInstalleesLuesDe): read
+    // once, kept once.
     static std::unique_ptr<DonneesZaduzodu> Charge(const std::string& dossier, const TablesZaduzodu* installees,
                                                    std::string* raison = nullptr);
 
@@ -32,9 +35,15 @@ public:
 private:
     DonneesZaduzodu() = default;
     std::unique_ptr<EnteteZaduzodu> monEntete;
-    std::unique_ptr<TablesZaduzodu> mesTables;
+    // The installed tables when the file holds the bytes they were read
+    // from.
+    std::shared_ptr<const TablesZaduzodu> mesTables;
     uint32_t mesDebuts[EnteteZaduzodu::kNbDecalages] = {};
 };
+
+// The bytes of a file, read in one block (byte after byte when its size
+// cannot be known); false when it cannot be opened or read.
+bool LisOctetsFichier(const std::string& chemin, std::vector<uint8_t>& octets);
 
 // The folder of the lexicon files: the installed data folder, unless a folder
 // was set (tests and tools set their own; an empty text removes it). Takes

@@ -71,18 +71,19 @@ namespace {
 
 // Written inside the set-up's guard, before its flag is published; nobody
 // reads them before then, so a new attempt may replace a failed one's.
-TablesZaduzodu* gTablesInstallees = nullptr;
+std::shared_ptr<const TablesZaduzodu> gTablesInstallees;
+// The bytes of the file they were read from.
+std::vector<uint8_t> gOctetsInstalles;
 const uint16_t* gDescriptionsLues[kNbTablesHuff] = {};
 
 void LisTablesCompagnes()
 {
     for (auto& description : gDescriptionsLues) description = nullptr;
-    delete gTablesInstallees;
-    gTablesInstallees = nullptr;
+    gTablesInstallees.reset();
+    gOctetsInstalles.clear();
     const std::string chemin = DonneDossierLexique() + "/Zaduzodu.tables";
-    std::ifstream entree(chemin, std::ios::binary);
-    if (!entree.is_open()) throw bdx::exceptions::PointeurInvalide();
-    std::vector<uint8_t> octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> octets;
+    if (!LisOctetsFichier(chemin, octets)) throw bdx::exceptions::PointeurInvalide();
     auto tables = TablesZaduzodu::Lis(octets.data(), octets.size());
     if (tables == nullptr) throw bdx::exceptions::PointeurInvalide();
     if (!tables->mesParadigmes.empty()) {
@@ -92,7 +93,8 @@ void LisTablesCompagnes()
     }
     for (int i = 0; i < kNbTablesHuff; ++i)
         gDescriptionsLues[i] = tables->mesDescriptions[static_cast<size_t>(i)].data();
-    gTablesInstallees = tables.release();
+    gTablesInstallees = std::move(tables);
+    gOctetsInstalles = std::move(octets);
 }
 
 MiseEnPlaceTablesHuff gMiseEnPlace;
@@ -108,12 +110,19 @@ void LibereTablesHuff()
 {
     gMiseEnPlace.Libere(gTablesHuff, [] {
         for (auto& description : gDescriptionsLues) description = nullptr;
-        delete gTablesInstallees;
-        gTablesInstallees = nullptr;
+        gTablesInstallees.reset();
+        gOctetsInstalles.clear();
+        gOctetsInstalles.shrink_to_fit();
     });
 }
 
 const TablesZaduzodu* DonneTablesInstallees()
 {
-    return gMiseEnPlace.EstFaite() && gTablesHuff[0] != nullptr ? gTablesInstallees : nullptr;
+    return gMiseEnPlace.EstFaite() && gTablesHuff[0] != nullptr ? gTablesInstallees.get() : nullptr;
+}
+
+std::shared_ptr<const TablesZaduzodu> DonneTablesInstalleesLuesDe(const std::vector<uint8_t>& octets)
+{
+    if (DonneTablesInstallees() == nullptr || octets != gOctetsInstalles) return nullptr;
+    return gTablesInstallees;
 }

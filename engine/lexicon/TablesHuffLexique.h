@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/lexicon/CodeHuff.h"
 #include "engine/lexicon/DescriptionsHuff.h"
@@ -29,6 +31,10 @@ void InitialiseTablesHuff();
 // it failed). The lexicon data must come with tables of the same
 // descriptions (DonneesZaduzodu checks it).
 const TablesZaduzodu* DonneTablesInstallees();
+// The same when `octets` are, byte for byte, those they were read from (null
+// otherwise): what TablesZaduzodu::Lis makes of the bytes is a function of
+// them, so the lexicon data share these instead of reading them again.
+std::shared_ptr<const TablesZaduzodu> DonneTablesInstalleesLuesDe(const std::vector<uint8_t>& octets);
 
 // Teardown: deletes the shared decoders and the companion tables read with
 // them; the next InitialiseTablesHuff reads them again. Only when no lexicon

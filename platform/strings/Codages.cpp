@@ -1,11 +1,15 @@
 #include "platform/strings/Codages.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unicode/ucnv.h>
+#include <unicode/uset.h>
 #include <unicode/utf16.h>
 
 namespace plat {
@@ -60,14 +64,57 @@ std::unique_ptr<TableMonoOctet> ConstruisTable(Codage codage)
         const int32_t n = ucnv_toUChars(conv.get(), u, 4, &octet, 1, &err);
         table->versUnicode[b] = (U_SUCCESS(err) && n == 1) ? u[0] : TableMonoOctet::kNonDefini;
     }
-    for (int c = 0; c < 65536; ++c) {
-        table->depuisUnicode[c] = 0;
-        if (c == 0 || U16_IS_SURROGATE(c)) continue;
-        const UniChar u = static_cast<UniChar>(c);
-        char octets[4];
+    // The units the converter may write a byte for (those of its round
+    // trips and fallbacks, U+0000 and the surrogates left out; all of the
+    // plane when it cannot say), converted in one pass that skips the units
+    // the encoding cannot hold: each byte written comes with the index of
+    // its unit. A single-byte encoding writes one byte a unit it holds and
+    // keeps no state from one unit to the next, so the pass gives each unit
+    // the byte it gives alone. (Each unit of the plane converted alone took
+    // about 600 instructions, 40 M for the table, most of the check
+    // program's start-up; each unit skipped, about 350.)
+    std::fill(std::begin(table->depuisUnicode), std::end(table->depuisUnicode), std::uint8_t{0});
+    std::vector<UniChar> unites;
+    unites.reserve(65536);
+    const auto ajoute = [&](UChar32 debut, UChar32 fin) {
+        for (UChar32 c = std::max<UChar32>(debut, 1); c <= std::min<UChar32>(fin, 0xFFFF); ++c)
+            if (!U16_IS_SURROGATE(c)) unites.push_back(static_cast<UniChar>(c));
+    };
+    {
+        std::unique_ptr<USet, void (*)(USet*)> ensemble(uset_openEmpty(), uset_close);
         err = U_ZERO_ERROR;
-        const int32_t n = ucnv_fromUChars(conv.get(), octets, 4, &u, 1, &err);
-        if (U_SUCCESS(err) && n == 1) table->depuisUnicode[c] = static_cast<std::uint8_t>(octets[0]);
+        ucnv_getUnicodeSet(conv.get(), ensemble.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &err);
+        const int32_t nbPlages = U_SUCCESS(err) ? uset_getItemCount(ensemble.get()) : -1;
+        for (int32_t i = 0; i < nbPlages && U_SUCCESS(err); ++i) {
+            UChar32 debut = 0, fin = 0;
+            // A range, or a string (length > 0) that no unit is.
+            if (uset_getItem(ensemble.get(), i, &debut, &fin, nullptr, 0, &err) == 0) ajoute(debut, fin);
+        }
+        if (nbPlages < 0 || U_FAILURE(err)) {
+            unites.clear();
+            ajoute(1, 0xFFFF);
+        }
+    }
+    err = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr, &err);
+    if (U_FAILURE(err)) throw std::runtime_error(std::string("ICU converter unusable: ") + NomConvertisseur(codage));
+    ucnv_resetFromUnicode(conv.get());
+    std::vector<char> octets(unites.size() + 16);
+    std::vector<int32_t> indices(octets.size());
+    char* sortie = octets.data();
+    const UChar* source = unites.data();
+    err = U_ZERO_ERROR;
+    ucnv_fromUnicode(conv.get(), &sortie, octets.data() + octets.size(), &source, unites.data() + unites.size(),
+                     indices.data(), true, &err);
+    if (U_FAILURE(err)) throw std::runtime_error(std::string("ICU converter unusable: ") + NomConvertisseur(codage));
+    const std::size_t nb = static_cast<std::size_t>(sortie - octets.data());
+    for (std::size_t k = 0; k < nb; ++k) {
+        const int32_t i = indices[k];
+        // A unit that gave more than one byte is not held (none does in
+        // these encodings).
+        const bool seul = (k == 0 || indices[k - 1] != i) && (k + 1 == nb || indices[k + 1] != i);
+        if (i >= 0 && seul)
+            table->depuisUnicode[unites[static_cast<std::size_t>(i)]] = static_cast<std::uint8_t>(octets[k]);
     }
 
     if (codage == Codage::WindowsLatin1) {

@@ -19,6 +19,8 @@
 #include "engine/lexicon/LexieUVerbe.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TablesParadigmes.h"
+#include "engine/lexicon/Terminaisons.h"
+#include "engine/lexicon/TrieTerminaisons.h"
 #include "engine/lexicon/TrieU.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
@@ -166,15 +168,62 @@ TEST(ConstructeurLectures, ChoisisProchesCommeLeParcoursDesCouts)
         for (int8_t& c : couts) c = static_cast<int8_t>(std::uniform_int_distribution<int>(bas, haut)(hasard));
         if (essai % 7 == 0) couts.fill(static_cast<int8_t>(kCoutTerminaisonMax + 1));
         const int n = essai % 119;
-        std::vector<uint8_t> attendus;
+        std::vector<int> attendus;
         for (int i = 0; i < n; ++i)
             if (couts[static_cast<std::size_t>(i)] > 0 && couts[static_cast<std::size_t>(i)] <= kCoutTerminaisonMax)
-                attendus.push_back(static_cast<uint8_t>(i));
-        std::array<uint8_t, 118> proches{};
-        const int nb = ConstructeurLectures::ChoisisProches(couts.data(), n, proches.data());
-        ASSERT_EQ(nb, static_cast<int>(attendus.size())) << essai;
-        EXPECT_TRUE(std::equal(attendus.begin(), attendus.end(), proches.begin())) << essai;
+                attendus.push_back(i);
+        const ConstructeurLectures::Proches proches = ConstructeurLectures::ChoisisProches(couts.data(), n);
+        std::vector<int> lus;
+        for (int i = 0; i < 128; ++i)
+            if (proches.Contient(i)) lus.push_back(i);
+        ASSERT_EQ(lus, attendus) << essai;
     }
+}
+
+TEST(ConstructeurLectures, LesCoutsGardesSontCeuxDesTerminaisons)
+{
+    // The costs kept against the cost of each ending itself (above the
+    // largest, only known to be above it) and the endings proposed against
+    // the costs from 1 to the largest: typed endings drawn from a few
+    // letters (they come back, many share a slot, and the stems of one word
+    // end with many bytes before the same one), lengths 0 to 18 (past the
+    // longest compared), both lists.
+    Dico dico(nullptr);
+    ConstructeurLectures constructeur(dico);
+    const char* const marques[3] = {"", "s", "x"};
+    std::vector<std::string> nominales;
+    for (int g = 0; g <= kNbTerminaisonsNominales; ++g)
+        for (const char* m : marques) nominales.push_back(std::string(kTerminaisonsNominales[g]) + m);
+    std::vector<std::string> verbales;
+    for (int i = 0; i < kNbTerminaisonsVerbales; ++i)
+        verbales.emplace_back(kNomsTerminaisonsVerbales[i],
+                              strnlen(kNomsTerminaisonsVerbales[i], kTailleTerminaisonVerbale));
+    const auto ancien = gTerminaisonsVerbales;
+    gTerminaisonsVerbales = kNomsTerminaisonsVerbales;
+    std::mt19937 hasard(13);
+    const char lettres[] = {'e', 's', 'n', 't', 'o', 'r', 'a', 'i', 'x', 'z', '\x8E', '\x8F'};
+    int proposees = 0;
+    for (int essai = 0; essai < 6000; ++essai) {
+        const bool verbes = essai % 2 == 1;
+        char tape[20];
+        const int n = essai % 97 == 0 ? 17 + essai % 2 : std::uniform_int_distribution<int>(0, 5)(hasard);
+        for (int i = 0; i < n; ++i) tape[i] = lettres[std::uniform_int_distribution<int>(0, 11)(hasard)];
+        const char avant = lettres[std::uniform_int_distribution<int>(0, 11)(hasard)];
+        const ConstructeurLectures::CaseCouts& gardes = constructeur.DonneCoutsTerminaisons(verbes, tape, n, avant);
+        const std::vector<std::string>& noms = verbes ? verbales : nominales;
+        for (int i = 0; i < static_cast<int>(noms.size()); ++i) {
+            const std::string& t = noms[static_cast<std::size_t>(i)];
+            const int cout = std::min(CoutTerminaison(tape, n, t.data(), static_cast<int>(t.size()), avant),
+                                      kCoutTerminaisonMax + 1);
+            ASSERT_EQ(std::min(gardes.Cout(i), kCoutTerminaisonMax + 1), cout)
+                << essai << " " << std::string(tape, static_cast<std::size_t>(n)) << " " << t;
+            ASSERT_EQ(gardes.proches.Contient(i), cout > 0 && cout <= kCoutTerminaisonMax) << essai << " " << t;
+            proposees += cout > 0 && cout <= kCoutTerminaisonMax ? 1 : 0;
+        }
+        for (int i = static_cast<int>(noms.size()); i < 128; ++i) ASSERT_FALSE(gardes.proches.Contient(i));
+    }
+    gTerminaisonsVerbales = ancien;
+    EXPECT_GT(proposees, 1000);
 }
 
 TEST(ConstructeurLectures, CoutEnECommeCoutTerminaison)

@@ -4,12 +4,16 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/shell/Alertes.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesZaduzodu.h"
 #include "engine/lexicon/Terminaisons.h"
 #include "tests/engine/lexicon/LexiqueEssai.h"
@@ -172,6 +176,91 @@ TEST(InitialiseTablesHuff, SelonLesTablesDuLexique)
     ASSERT_NE(DonneTablesInstallees(), nullptr);
     EXPECT_EQ(DonneTablesInstallees()->mesDescriptions, essai_lexique::DescriptionsEssai());
     EXPECT_NE(gListeTerminaisonsVerbales, nullptr);
+    EXPECT_TRUE(alertes.mesMessages.empty());
+}
+
+std::vector<uint8_t> OctetsDe(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// A file read in one block gives its bytes as a read byte after byte does:
+// random contents of several sizes (empty, below and above a buffer's), a
+// missing file refused.
+TEST(LisOctetsFichier, CommeLaLectureOctetParOctet)
+{
+    const std::string dossier = essai_lexique::DossierTemporaire();
+    uint32_t graine = 17;
+    for (const std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{4103}, std::size_t{600001}}) {
+        std::vector<uint8_t> ecrits(taille);
+        for (uint8_t& o : ecrits) o = static_cast<uint8_t>((graine = graine * 1103515245u + 12345u) >> 24);
+        const std::string chemin = dossier + "/octets" + std::to_string(taille);
+        std::ofstream(chemin, std::ios::binary)
+            .write(reinterpret_cast<const char*>(ecrits.data()), static_cast<std::streamsize>(ecrits.size()));
+        std::vector<uint8_t> lus = {1, 2, 3};
+        ASSERT_TRUE(LisOctetsFichier(chemin, lus)) << taille;
+        EXPECT_EQ(lus, ecrits) << taille;
+        EXPECT_EQ(lus, OctetsDe(chemin)) << taille;
+    }
+    std::vector<uint8_t> lus = {1};
+    EXPECT_FALSE(LisOctetsFichier(dossier + "/absent", lus));
+    EXPECT_TRUE(lus.empty());
+}
+
+// The lexicon data of the folder whose tables the decoders were read from
+// share those tables; data whose tables file holds other bytes read their
+// own. Either way the tables are those the file's bytes give.
+TEST(InitialiseTablesHuff, LesDonneesDesMemesOctetsPartagentLesTablesInstallees)
+{
+    // Set up anew from the lexicon folder of now (an earlier test may have
+    // installed another since the decoders were set up).
+    essai_lexique::PrepareLexiqueEssai();
+    Alertes alertes;
+    LibereDonneesLexique();
+    LibereTablesHuff();
+    InitialiseTablesHuff();
+    const TablesZaduzodu* installees = DonneTablesInstallees();
+    ASSERT_NE(installees, nullptr);
+    const std::string dossier = DonneDossierLexique();
+    const std::vector<uint8_t> octets = OctetsDe(dossier + "/Zaduzodu.tables");
+    ASSERT_FALSE(octets.empty());
+    const auto lues = TablesZaduzodu::Lis(octets.data(), octets.size());
+    ASSERT_NE(lues, nullptr);
+    EXPECT_EQ(DonneTablesInstalleesLuesDe(octets).get(), installees);
+    std::vector<uint8_t> autres = octets;
+    autres[autres.size() / 2] ^= 1;
+    EXPECT_EQ(DonneTablesInstalleesLuesDe(autres), nullptr);
+    autres = octets;
+    autres.push_back(0);
+    EXPECT_EQ(DonneTablesInstalleesLuesDe(autres), nullptr);
+
+    const auto memes = DonneesZaduzodu::Charge(dossier, installees);
+    ASSERT_NE(memes, nullptr);
+    EXPECT_EQ(&memes->DonneTables(), installees);
+    EXPECT_EQ(memes->DonneTables().Ecris(), lues->Ecris());
+    EXPECT_EQ(memes->DonneTables().monIndexPositions, lues->monIndexPositions);
+    // Without installed tables to match, the data read their own.
+    const auto seules = DonneesZaduzodu::Charge(dossier, nullptr);
+    ASSERT_NE(seules, nullptr);
+    EXPECT_NE(&seules->DonneTables(), installees);
+    EXPECT_EQ(seules->DonneTables().Ecris(), lues->Ecris());
+
+    // Tables of other bytes for the same lexicon file and decoders (one more
+    // inflection word): their own.
+    TablesZaduzodu modifiees = *lues;
+    modifiees.maTableFlexion1.push_back(7);
+    const std::vector<uint8_t> ecrites = modifiees.Ecris();
+    const std::string ailleurs = essai_lexique::DossierTemporaire();
+    std::filesystem::copy_file(dossier + "/Zaduzodu.psi", ailleurs + "/Zaduzodu.psi",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(ailleurs + "/Zaduzodu.tables", std::ios::binary)
+        .write(reinterpret_cast<const char*>(ecrites.data()), static_cast<std::streamsize>(ecrites.size()));
+    const auto autresDonnees = DonneesZaduzodu::Charge(ailleurs, installees);
+    ASSERT_NE(autresDonnees, nullptr);
+    EXPECT_NE(&autresDonnees->DonneTables(), installees);
+    EXPECT_EQ(autresDonnees->DonneTables().maTableFlexion1, modifiees.maTableFlexion1);
+    EXPECT_EQ(autresDonnees->DonneTables().Ecris(), ecrites);
     EXPECT_TRUE(alertes.mesMessages.empty());
 }
 
