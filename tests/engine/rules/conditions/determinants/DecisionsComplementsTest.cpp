@@ -256,7 +256,7 @@ TEST_F(DecisionsComplements, TheParticularAttachmentsOfEveryShapeKeepTheirAnswer
         for (int sens : {0, 1664, 1711}) {
             for (bool droit : {false, true}) {
                 for (uint16_t categorieC : {51, 71, 45}) {
-                    for (int lexie : {453, 422, 0}) {
+                    for (uint16_t lexie : {453, 422, 0}) {
                         for (bool pause : {false, true}) {
                             std::vector<SememeLexie> sememes;
                             if (sens != 0) sememes.push_back(S(0, static_cast<uint16_t>(sens)));
