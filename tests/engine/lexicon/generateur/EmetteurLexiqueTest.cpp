@@ -293,9 +293,10 @@ TEST_F(ConstructionsEtElisionsTest, EtiquettesVerbalesElisionsEtTraitsSemantique
         EXPECT_EQ(lx->traits, k.traits) << k.lemme;
         // Read back: the header's constructions without a value (with the
         // «à» and «de» of a reviewed verb's main constructions: «arriver
-        // à»), then the list's traits.
+        // à», «se moquer de»), then the list's traits.
         const uint8_t revisees = c.compilateur.DonneCooccurrences().DonneEnTete(lx)->constructions;
-        EXPECT_EQ(revisees, std::string(k.lemme) == "arriver" ? 2 : 0) << k.lemme;
+        const std::string lemme = k.lemme;
+        EXPECT_EQ(revisees, lemme == "arriver" ? 2 : lemme == "moquer" ? 4 : 0) << k.lemme;
         std::vector<std::pair<int, int32_t>> attendus;
         for (int i = 0; i < 4; ++i)
             if ((k.principales | revisees) >> i & 1) attendus.emplace_back(2681 + i, 0);
