@@ -158,6 +158,29 @@ protected:
         analyseur.EssaiePaire(clause, coordonnant);
         return static_cast<Coordonnant*>(Noeud(sujet->DonneDebut(), coordonnant->DonneFin(), true));
     }
+    // "le chat mange et boit" in a prepared sentence, the cooccurrences of
+    // its verbs calling for the completion: the subject group, the
+    // coordination of the first clause (null when either is not built) and
+    // the second verb.
+    struct PhraseCoordonnee {
+        SArbre* groupe = nullptr;
+        Coordonnant* coordination = nullptr;
+        SArbre* boit = nullptr;
+    };
+    PhraseCoordonnee ChatMangeEtBoit()
+    {
+        PhraseCoordonnee p;
+        SArbre* le = Feuille(53, 0);
+        SArbre* chat = Feuille(45, 1);
+        SArbre* mange = Feuille(151, 2);
+        SArbre* et = Feuille(155, 3);
+        p.boit = Feuille(151, 4);
+        CoocsDesVerbes(mange, p.boit);
+        analyseur.EssaiePaire(le, chat);
+        p.groupe = Noeud(0, 2);
+        if (p.groupe != nullptr) p.coordination = ClauseCoordonnee(p.groupe, mange, et);
+        return p;
+    }
     // Two verbs whose cooccurrences call for the pair step's completion:
     // the first one's relation 0 is filled, the second one awaits it.
     void CoocsDesVerbes(SArbre* premier, SArbre* second)
@@ -263,16 +286,11 @@ TEST_F(Ellipses, SujetPartageParLaCompletionDeLaPaire)
 {
     tests.verifieSujetEllipse = Accepte;
     ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
-    SArbre* le = Feuille(53, 0);
-    SArbre* chat = Feuille(45, 1);
-    SArbre* mange = Feuille(151, 2);
-    SArbre* et = Feuille(155, 3);
-    SArbre* boit = Feuille(151, 4);
-    CoocsDesVerbes(mange, boit);
-    analyseur.EssaiePaire(le, chat);
-    SArbre* groupe = Noeud(0, 2);
+    const PhraseCoordonnee p = ChatMangeEtBoit();
+    SArbre* groupe = p.groupe;
+    SArbre* boit = p.boit;
+    Coordonnant* coordination = p.coordination;
     ASSERT_NE(groupe, nullptr);
-    Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
     ASSERT_NE(coordination, nullptr);
     ASSERT_TRUE(coordination->ADrapeauCoocs(1));
     analyseur.EssaiePaire(coordination, boit);
@@ -382,16 +400,11 @@ TEST_F(Ellipses, ConjointRerangeParUnePaireEssayeeDeuxFois)
         analyseur.MetsEssaisRerangesRestreints(restreints == 1);
         controleur.completes.clear();
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
-        SArbre* le = Feuille(53, 0);
-        SArbre* chat = Feuille(45, 1);
-        SArbre* mange = Feuille(151, 2);
-        SArbre* et = Feuille(155, 3);
-        SArbre* boit = Feuille(151, 4);
-        CoocsDesVerbes(mange, boit);
-        analyseur.EssaiePaire(le, chat);
-        SArbre* groupe = Noeud(0, 2);
+        const PhraseCoordonnee p = ChatMangeEtBoit();
+        SArbre* groupe = p.groupe;
+        SArbre* boit = p.boit;
+        Coordonnant* coordination = p.coordination;
         ASSERT_NE(groupe, nullptr);
-        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
         ASSERT_NE(coordination, nullptr);
         analyseur.EssaiePaire(coordination, boit);
         analyseur.EssaiePaire(coordination, boit);
@@ -432,16 +445,11 @@ TEST_F(Ellipses, PaireRepeteeAvecLaMemeListeSansSesConditions)
         analyseur.MetsEssaisRerangesRestreints(restreints == 1);
         controleur.completes.clear();
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 5));
-        SArbre* le = Feuille(53, 0);
-        SArbre* chat = Feuille(45, 1);
-        SArbre* mange = Feuille(151, 2);
-        SArbre* et = Feuille(155, 3);
-        SArbre* boit = Feuille(151, 4);
-        CoocsDesVerbes(mange, boit);
-        analyseur.EssaiePaire(le, chat);
-        SArbre* groupe = Noeud(0, 2);
+        const PhraseCoordonnee p = ChatMangeEtBoit();
+        SArbre* groupe = p.groupe;
+        SArbre* boit = p.boit;
+        Coordonnant* coordination = p.coordination;
         ASSERT_NE(groupe, nullptr);
-        Coordonnant* coordination = ClauseCoordonnee(groupe, mange, et);
         ASSERT_NE(coordination, nullptr);
         analyseur.EssaiePaire(coordination, boit);
         SArbre* complete = nullptr;

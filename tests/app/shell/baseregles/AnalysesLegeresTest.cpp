@@ -26,30 +26,14 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
-#include "engine/parse/typFils.h"
 #include "engine/words/Analex.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "tests/engine/rules/reel/TexteNoeud.h"
 
 namespace {
 
-// A node as text: the head word's form, "/" and the node's category, then
-// its children in order in parentheses, each with ":" and its function.
-std::string TexteNoeud(SArbre* noeud, int profondeur = 0)
-{
-    if (noeud == nullptr) return "?";
-    const Mot* mot = noeud->DonneNoyau();
-    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
-    std::string texte = forme != nullptr ? forme : "?";
-    if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
-    texte += "/" + std::to_string(noeud->DonneCategorie()) + "(";
-    const typFils* entrees = noeud->DonneEntrees();
-    for (int i = 0; i < noeud->DonneNbFils(); ++i) {
-        if (i > 0) texte += " ";
-        texte += TexteNoeud(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
-    }
-    return texte + ")";
-}
+using analyses_reel::TexteNoeud;
 
 // Each reported analysis as text, with its weight and ratio.
 class ControleurReleveur : public IControleurAnalyse {
