@@ -8,9 +8,12 @@
 struct BlocTas {
     uint64_t taille;        // size of the usable area in bytes
     unsigned char* pLibre;  // first unused byte of the area
-    BlocTas* blocSuivant;   // next block of the chain, or null
+    BlocTas* blocSuivant;   // next block of the chain (or of the arena's free list), or null
+    uint64_t numero;        // given anew each time the block enters its arena's chain
 
-    explicit BlocTas(uint64_t laTaille) : taille(laTaille), pLibre(octets()), blocSuivant(nullptr) {}
+    BlocTas(uint64_t laTaille, uint64_t leNumero)
+        : taille(laTaille), pLibre(octets()), blocSuivant(nullptr), numero(leNumero)
+    {}
 
     // The usable area, right after the header. The header size is a multiple
     // of 8 and malloc aligns the block, so the area starts 8-aligned.

@@ -7,6 +7,13 @@
 #include <mutex>
 #include <new>
 
+// A sentence's arena mostly needs a few dozen 2000-byte blocks, a long one
+// thousands. Kept blocks cannot serve the thread's other allocations, so the
+// cap stays small: with 2 MB the check's peak resident memory grew by 10 %
+// (every worker kept the reserve of its longest sentence); 256 KB covers the
+// common sentence and lowers it.
+const uint64_t Tas::kListeLibreMaximale = 256u << 10;
+
 Tas::Tas(uint64_t tailleInitiale, uint64_t tailleMinimaleBloc) : tailleMinBloc(tailleMinimaleBloc)
 {
     AjouteBloc(tailleInitiale);
@@ -18,15 +25,26 @@ Tas::~Tas()
     LibereBlocs();
 }
 
-void Tas::LibereBlocs()
+namespace {
+
+void LibereChaine(BlocTas* bloc)
 {
-    BlocTas* bloc = premierBloc;
     while (bloc) {
         BlocTas* suivant = bloc->blocSuivant;
         bloc->~BlocTas();
         std::free(bloc);
         bloc = suivant;
     }
+}
+
+}  // namespace
+
+void Tas::LibereBlocs()
+{
+    LibereChaine(premierBloc);
+    LibereChaine(blocsLibres);
+    blocsLibres = nullptr;
+    nbBlocsLibres = 0;
     premierBloc = blocCourant = nullptr;
     pDernier = pLibre = pFin = nullptr;
     marque = MarqueTas();
@@ -49,6 +67,34 @@ void Tas::DevientCourant(BlocTas* bloc, unsigned char* position)
     pFin = bloc->fin();
 }
 
+BlocTas* Tas::PrendsBloc(uint64_t s)
+{
+    if (s == tailleMinBloc && blocsLibres) {
+        BlocTas* bloc = blocsLibres;
+        blocsLibres = bloc->blocSuivant;
+        --nbBlocsLibres;
+        return new (bloc) BlocTas(s, ++dernierNumero);
+    }
+    // No object may exceed PTRDIFF_MAX bytes: larger requests cannot succeed.
+    if (s > static_cast<uint64_t>(PTRDIFF_MAX) - sizeof(BlocTas)) throw kErreurTasEpuise;
+    void* memoire = std::malloc(sizeof(BlocTas) + s);
+    if (!memoire) throw kErreurTasEpuise;
+    return new (memoire) BlocTas(s, ++dernierNumero);
+}
+
+void Tas::RendsBloc(BlocTas* bloc)
+{
+    if (tailleMinBloc != 0 && bloc->taille == tailleMinBloc &&
+        (nbBlocsLibres + 1) * tailleMinBloc <= kListeLibreMaximale) {
+        bloc->blocSuivant = blocsLibres;
+        blocsLibres = bloc;
+        ++nbBlocsLibres;
+        return;
+    }
+    bloc->~BlocTas();
+    std::free(bloc);
+}
+
 void Tas::AjouteBloc(uint64_t s)
 {
     // A spare block kept after the current one is reused when large enough.
@@ -61,20 +107,16 @@ void Tas::AjouteBloc(uint64_t s)
         }
     }
 
-    // Allocate before touching the chain, so a failure leaves it unchanged.
-    // No object may exceed PTRDIFF_MAX bytes: larger requests cannot succeed.
-    if (s > static_cast<uint64_t>(PTRDIFF_MAX) - sizeof(BlocTas)) throw kErreurTasEpuise;
-    void* memoire = std::malloc(sizeof(BlocTas) + s);
-    if (!memoire) throw kErreurTasEpuise;
-    BlocTas* nouveau = new (memoire) BlocTas(s);
+    // Take the block before touching the chain, so a failure leaves it
+    // unchanged.
+    BlocTas* nouveau = PrendsBloc(s);
 
     if (reserve) {
         // Too small: it and every spare after it go.
         blocCourant->blocSuivant = nullptr;
         while (reserve) {
             BlocTas* suivant = reserve->blocSuivant;
-            reserve->~BlocTas();
-            std::free(reserve);
+            RendsBloc(reserve);
             reserve = suivant;
         }
     }
@@ -130,8 +172,7 @@ void Tas::Vide()
     premierBloc->blocSuivant = nullptr;
     while (bloc) {
         BlocTas* suivant = bloc->blocSuivant;
-        bloc->~BlocTas();
-        std::free(bloc);
+        RendsBloc(bloc);
         bloc = suivant;
     }
 }
@@ -146,6 +187,7 @@ void MarqueTas::Pose(const Tas& tas)
     bloc = tas.blocCourant;
     pOctet = tas.pLibre;
     libre = tas.DonneLibre();
+    numeroBloc = bloc ? bloc->numero : 0;
 }
 
 void Tas::Retourne(const MarqueTas& m)
@@ -165,10 +207,13 @@ void Tas::RetourneAMarque(const MarqueTas& m)
 {
     if (!m.pOctet) return;
     // A mark outlives the blocks it names when the arena was reset or its
-    // spares were freed since: only a block still in the chain, with a
-    // position inside its area and a consistent free count, is accepted.
+    // spares were let go since: only a block still in the chain, under the
+    // number it had then (a block back from the free list has a new one),
+    // with a position inside its area and a consistent free count, is
+    // accepted.
     for (BlocTas* bloc = premierBloc; bloc; bloc = bloc->blocSuivant) {
         if (bloc != m.bloc) continue;
+        if (bloc->numero != m.numeroBloc) return;
         if (m.pOctet < bloc->octets() || m.pOctet > bloc->octets() + bloc->taille) return;
         if (m.libre != bloc->taille - static_cast<uint64_t>(m.pOctet - bloc->octets())) return;
         Retourne(m);

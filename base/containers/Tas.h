@@ -13,6 +13,15 @@
 // header. The current block's own pLibre is brought up to date when the
 // arena leaves the block and whenever DonnePremierBloc or DonneBlocCourant
 // hands out a block.
+//
+// Blocks of the minimal size that a reset or a too-small spare lets go are
+// kept on the arena's free list, up to kListeLibreMaximale bytes, and reused
+// before asking malloc for new ones: an arena emptied after each sentence
+// then takes the same blocks again instead of giving them back to the
+// thread's malloc arena, where short-lived blocks mixed with long-lived
+// allocations left it fragmented. Beyond the cap (an exceptional sentence)
+// blocks go back to malloc, as do blocks of other sizes. A block taken from
+// the free list gets a new number, so marks of its former use stay ignored.
 
 #include "base/containers/BlocTas.h"
 #include "base/containers/MarqueTas.h"
@@ -28,6 +37,8 @@ public:
     static constexpr uint64_t kAlignement = 8;
     // How far ahead of an allocation its cache line is asked for, in bytes.
     static constexpr uintptr_t kPrechargementAvance = 256;
+    // Most bytes of minimal-size blocks kept on the free list.
+    static const uint64_t kListeLibreMaximale;
 
     Tas(uint64_t tailleInitiale, uint64_t tailleMinimaleBloc);
     ~Tas();
@@ -75,8 +86,10 @@ public:
     // longer designates a position of this arena (its block was freed).
     void RetourneAMarque(const MarqueTas& marque);
 
-    // Sum of the sizes of all blocks.
+    // Sum of the sizes of all blocks of the chain (the free list not counted).
     uint64_t DonneTailleTotale() const;
+    // Blocks kept on the free list.
+    uint64_t DonneNbBlocsLibres() const { return nbBlocsLibres; }
 
     // Process-wide arena (1024/1024), created once on first use, from any thread.
     static Tas*& DonneTasGlobal();
@@ -104,6 +117,10 @@ private:
     void* AlloueDansUnNouveauBloc(uint64_t n);
     void LibereBlocs();
     void AjouteBloc(uint64_t s);
+    // A block of s bytes, from the free list when it has one of that size.
+    BlocTas* PrendsBloc(uint64_t s);
+    // Keeps a block let go on the free list, or frees it.
+    void RendsBloc(BlocTas* bloc);
     // Makes bloc current, allocations resuming at position within it.
     void DevientCourant(BlocTas* bloc, unsigned char* position);
     // Copies the arena's free position back into the current block (the block
@@ -127,6 +144,9 @@ private:
     unsigned char* pDernier = nullptr;
     uint64_t tailleMinBloc = 0;
     MarqueTas marque;
+    BlocTas* blocsLibres = nullptr;  // blocks of tailleMinBloc bytes let go, linked by blocSuivant
+    uint64_t nbBlocsLibres = 0;
+    uint64_t dernierNumero = 0;  // last number given to a block
 };
 
 // Placement in an arena: memory comes from the arena when one is given and

@@ -80,7 +80,9 @@ bool Analex::Initialise()
         pret = monDico->EstOuvert();
         if (pret) {
             if (monTasFormes == nullptr) monTasFormes = new (std::nothrow) Tas(1000, 1000);
-            if (monTasPhrase == nullptr) monTasPhrase = new (std::nothrow) Tas(6000, 2000);
+            // A sentence takes a hundred kilobytes or so, a long one
+            // megabytes: blocks of 16 KB keep malloc's share small.
+            if (monTasPhrase == nullptr) monTasPhrase = new (std::nothrow) Tas(16384, 16384);
             if (monTasRequetes == nullptr) monTasRequetes = new (std::nothrow) Tas(1000, 1000);
             if (monTasFormes == nullptr || monTasPhrase == nullptr || monTasRequetes == nullptr) LeveException(4, 0);
             estStructuresPretes = false;

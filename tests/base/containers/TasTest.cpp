@@ -399,3 +399,290 @@ TEST(Tas, PositionsSuiviesEntreBlocsMarquesEtRetours)
     EXPECT_EQ(tas.DonneBlocCourant()->pLibre, b1 + 8);
     EXPECT_EQ(tas.DonneLibre(), 56u);
 }
+
+namespace {
+
+// The arena as it was before its free list, on block numbers instead of
+// addresses: every new block is fresh memory, so a mark is accepted only
+// while its very block stays in the chain.
+class ModeleTas {
+public:
+    struct Position {
+        size_t bloc;  // rank in the chain
+        uint64_t decalage;
+        bool operator==(const Position&) const = default;
+    };
+    struct Marque {
+        bool posee = false;
+        uint64_t numero = 0;
+        uint64_t decalage = 0;
+        uint64_t libre = 0;
+    };
+
+    ModeleTas(uint64_t initiale, uint64_t minimale) : tailleMin(minimale)
+    {
+        chaine.push_back({prochain++, initiale, 0});
+    }
+
+    Position Alloue(uint64_t n)
+    {
+        const uint64_t arrondi = (n + 7) & ~uint64_t{7};
+        if (arrondi == 0 || arrondi > Libre()) {
+            if (Libre() < arrondi) AjouteBloc(arrondi > tailleMin ? arrondi : tailleMin);
+        }
+        dernier = {courant, pos};
+        aDernier = true;
+        pos += arrondi;
+        return dernier;
+    }
+    void LibereDernier()
+    {
+        if (aDernier) pos = dernier.decalage;
+    }
+    bool AjusteDernier(uint64_t n)  // false where the arena throws
+    {
+        if (!aDernier) return true;
+        n = (n + 7) & ~uint64_t{7};
+        if (n > chaine[courant].taille - dernier.decalage) return false;
+        pos = dernier.decalage + n;
+        return true;
+    }
+    void Vide()
+    {
+        DevientCourant(0, 0);
+        aDernier = false;
+        propre.posee = false;
+        chaine.resize(1);
+    }
+    Marque Pose() const { return {true, chaine[courant].numero, pos, Libre()}; }
+    void PoseMarque() { propre = Pose(); }
+    void RetourneALaMarque() { RetourneAMarque(propre); }
+    void RetourneAMarque(const Marque& m)
+    {
+        if (!m.posee) return;
+        for (size_t i = 0; i < chaine.size(); ++i) {
+            if (chaine[i].numero != m.numero) continue;
+            if (m.decalage > chaine[i].taille || m.libre != chaine[i].taille - m.decalage) return;
+            DevientCourant(i, m.decalage);
+            dernier = {i, m.decalage};
+            aDernier = true;
+            return;
+        }
+    }
+
+    uint64_t Libre() const { return chaine[courant].taille - pos; }
+    size_t Courant() const { return courant; }
+    bool ADernier() const { return aDernier; }
+    Position Dernier() const { return dernier; }
+    std::vector<uint64_t> Tailles() const
+    {
+        std::vector<uint64_t> t;
+        for (const Bloc& b : chaine) t.push_back(b.taille);
+        return t;
+    }
+
+private:
+    struct Bloc {
+        uint64_t numero;
+        uint64_t taille;
+        uint64_t libre;
+    };
+    void DevientCourant(size_t i, uint64_t decalage)
+    {
+        chaine[courant].libre = pos;
+        courant = i;
+        chaine[i].libre = decalage;
+        pos = decalage;
+    }
+    void AjouteBloc(uint64_t s)
+    {
+        if (courant + 1 < chaine.size()) {
+            chaine[courant + 1].libre = 0;
+            if (chaine[courant + 1].taille >= s) {
+                DevientCourant(courant + 1, 0);
+                return;
+            }
+            chaine.resize(courant + 1);
+        }
+        chaine.push_back({prochain++, s, 0});
+        DevientCourant(chaine.size() - 1, 0);
+    }
+
+    uint64_t tailleMin;
+    std::vector<Bloc> chaine;
+    size_t courant = 0;
+    uint64_t pos = 0;
+    bool aDernier = false;
+    Position dernier{0, 0};
+    Marque propre;
+    uint64_t prochain = 1;
+};
+
+std::vector<BlocTas*> Chaine(const Tas& tas)
+{
+    std::vector<BlocTas*> blocs;
+    for (BlocTas* b = tas.DonnePremierBloc(); b; b = b->blocSuivant) blocs.push_back(b);
+    return blocs;
+}
+
+// Rank in the chain and offset of a position the arena answered; the current
+// block first, since a position at the end of a block is ambiguous.
+ModeleTas::Position PositionDans(const Tas& tas, const void* p)
+{
+    const auto* octet = static_cast<const unsigned char*>(p);
+    const std::vector<BlocTas*> blocs = Chaine(tas);
+    std::vector<size_t> ordre;
+    for (size_t i = 0; i < blocs.size(); ++i) {
+        if (blocs[i] == tas.DonneBlocCourant())
+            ordre.insert(ordre.begin(), i);
+        else
+            ordre.push_back(i);
+    }
+    for (size_t i : ordre) {
+        if (octet >= blocs[i]->octets() && octet <= blocs[i]->octets() + blocs[i]->taille)
+            return {i, static_cast<uint64_t>(octet - blocs[i]->octets())};
+    }
+    return {SIZE_MAX, 0};
+}
+
+struct Ecrit {
+    unsigned char* p;
+    uint64_t n;
+    unsigned char motif;
+};
+
+}  // namespace
+
+// Random sequences of allocations (0 bytes among them), marks of the arena
+// and outside ones (stale ones among them), roll-backs, resets and changes of
+// the last allocation: the arena answers, block for block and byte for byte,
+// what it answered when every block let go went back to malloc; what was
+// written into live allocations stays; the free list never exceeds its cap.
+TEST(Tas, ListeLibreCommeSansElle)
+{
+    struct Config {
+        uint64_t initiale, minimale;
+    };
+    const Config configs[] = {{64, 64}, {24, 32}, {200, 48}, {8, 16}, {96, 40}};
+    uint32_t graine = 12345;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    for (const Config& config : configs) {
+        for (int essai = 0; essai < 40; ++essai) {
+            Tas tas(config.initiale, config.minimale);
+            ModeleTas modele(config.initiale, config.minimale);
+            std::vector<std::pair<MarqueTas, ModeleTas::Marque>> marques;
+            std::vector<Ecrit> ecrits;
+            for (int pas = 0; pas < 400; ++pas) {
+                const uint32_t choix = hasard(100);
+                if (choix < 60) {
+                    const uint64_t n = hasard(6) == 0 ? 0 : hasard(static_cast<uint32_t>(3 * config.minimale));
+                    void* p = tas.Alloue(n);
+                    const ModeleTas::Position attendue = modele.Alloue(n);
+                    ASSERT_EQ(PositionDans(tas, p), attendue) << "pas " << pas << " n " << n;
+                    if (n) {
+                        const auto motif = static_cast<unsigned char>(hasard(256));
+                        std::memset(p, motif, n);
+                        ecrits.push_back({static_cast<unsigned char*>(p), n, motif});
+                    }
+                } else if (choix < 68) {
+                    if (marques.size() < 6) {
+                        MarqueTas m;
+                        m.Pose(tas);
+                        marques.emplace_back(m, modele.Pose());
+                    }
+                } else if (choix < 78) {
+                    if (!marques.empty()) {
+                        const auto& [m, mm] = marques[hasard(static_cast<uint32_t>(marques.size()))];
+                        tas.RetourneAMarque(m);
+                        modele.RetourneAMarque(mm);
+                        ecrits.clear();
+                    }
+                } else if (choix < 83) {
+                    tas.PoseMarque();
+                    modele.PoseMarque();
+                } else if (choix < 88) {
+                    tas.RetourneALaMarque();
+                    modele.RetourneALaMarque();
+                    ecrits.clear();
+                } else if (choix < 91) {
+                    tas.Vide();
+                    modele.Vide();
+                    ecrits.clear();
+                } else if (choix < 95) {
+                    tas.LibereDernier();
+                    modele.LibereDernier();
+                    ecrits.clear();
+                } else {
+                    const uint64_t n = hasard(static_cast<uint32_t>(2 * config.minimale));
+                    bool leve = false;
+                    try {
+                        tas.AjusteDernier(n);
+                    } catch (int e) {
+                        EXPECT_EQ(e, kErreurTasEpuise);
+                        leve = true;
+                    }
+                    ASSERT_EQ(!leve, modele.AjusteDernier(n)) << "pas " << pas;
+                    ecrits.clear();
+                }
+                // The same chain, position, last allocation and contents.
+                std::vector<uint64_t> tailles;
+                for (BlocTas* b : Chaine(tas)) tailles.push_back(b->taille);
+                ASSERT_EQ(tailles, modele.Tailles()) << "pas " << pas;
+                ASSERT_EQ(PositionDans(tas, tas.DonneBlocCourant()->octets()).bloc, modele.Courant());
+                ASSERT_EQ(tas.DonneLibre(), modele.Libre()) << "pas " << pas;
+                ASSERT_EQ(tas.DonneDernier() != nullptr, modele.ADernier());
+                if (modele.ADernier()) {
+                    ASSERT_EQ(PositionDans(tas, tas.DonneDernier()), modele.Dernier());
+                }
+                for (const Ecrit& e : ecrits) {
+                    for (uint64_t i = 0; i < e.n; ++i) ASSERT_EQ(e.p[i], e.motif) << "pas " << pas;
+                }
+                ASSERT_LE(tas.DonneNbBlocsLibres() * config.minimale, Tas::kListeLibreMaximale);
+            }
+        }
+    }
+}
+
+TEST(Tas, BlocsReprisDeLaListeLibreApresVide)
+{
+    Tas tas(64, 64);
+    std::set<void*> avant;
+    for (int i = 0; i < 20; ++i) avant.insert(tas.Alloue(64));
+    MarqueTas perimee;
+    perimee.Pose(tas);
+    tas.Vide();
+    EXPECT_EQ(tas.DonneNbBlocsLibres(), 19u);
+    // The same sentence again takes the same blocks back.
+    std::set<void*> apres;
+    for (int i = 0; i < 20; ++i) apres.insert(tas.Alloue(64));
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(tas.DonneNbBlocsLibres(), 0u);
+    // The marked block is back in the chain, at the same address, but a mark
+    // of its former use is ignored.
+    const uint64_t libre = tas.DonneLibre();
+    BlocTas* courant = tas.DonneBlocCourant();
+    tas.RetourneAMarque(perimee);
+    EXPECT_EQ(tas.DonneBlocCourant(), courant);
+    EXPECT_EQ(tas.DonneLibre(), libre);
+    // Blocks of another size go back to malloc.
+    tas.Vide();
+    tas.Alloue(64);
+    tas.Alloue(200);
+    tas.Vide();
+    EXPECT_EQ(tas.DonneNbBlocsLibres(), 19u);
+}
+
+TEST(Tas, ListeLibrePlafonnee)
+{
+    // An exceptional sentence does not leave its whole size in reserve.
+    const uint64_t taille = Tas::kListeLibreMaximale / 4;
+    Tas tas(64, taille);
+    for (int i = 0; i < 10; ++i) tas.Alloue(taille);
+    EXPECT_EQ(NbBlocs(tas), 11);
+    tas.Vide();
+    EXPECT_EQ(tas.DonneNbBlocsLibres(), 4u);
+    EXPECT_EQ(tas.DonneTailleTotale(), 64u);
+}
