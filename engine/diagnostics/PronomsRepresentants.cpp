@@ -1,8 +1,6 @@
 #include "engine/diagnostics/PronomsRepresentants.h"
 
-#include <array>
 #include <cstddef>
-#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/LectureDeRemplacement.h"
@@ -12,6 +10,7 @@
 #include "engine/diagnostics/donnees/PronomsRepresentants.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/CopieCheminCadres.h"
 #include "engine/parse/NoeudRepresente.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "engine/parse/SArbre.h"
@@ -51,30 +50,7 @@ constexpr uint64_t kVerbePronominal = 0x4;
 // The walk's records up to the root as the links of the anaphora services
 // (MaillonParcours): the same nodes, functions and flags, on the stack for
 // the usual depths.
-class MaillonsDuLien {
-public:
-    explicit MaillonsDuLien(const typLien* lien)
-    {
-        std::size_t profondeur = 0;
-        for (const typLien* l = lien; l != nullptr; l = l->monLienParent) ++profondeur;
-        if (profondeur == 0) return;
-        if (profondeur > pile_.size()) tas_.resize(profondeur);
-        MaillonParcours* m = profondeur > pile_.size() ? tas_.data() : pile_.data();
-        std::size_t i = 0;
-        for (const typLien* l = lien; l != nullptr; l = l->monLienParent, ++i)
-            m[i] = MaillonParcours{nullptr, l->monNoeud, l->maFonction, l->mesDrapeaux};
-        for (std::size_t k = 0; k + 1 < profondeur; ++k) m[k].parent = &m[k + 1];
-        premier_ = m;
-    }
-    MaillonsDuLien(const MaillonsDuLien&) = delete;
-    MaillonsDuLien& operator=(const MaillonsDuLien&) = delete;
-    const MaillonParcours* DonneMaillon() const { return premier_; }
-
-private:
-    std::array<MaillonParcours, 24> pile_{};
-    std::vector<MaillonParcours> tas_;
-    const MaillonParcours* premier_ = nullptr;
-};
+using MaillonsDuLien = CopieCheminCadres<MaillonParcours, 24, typLien>;
 
 // The antecedent that the pronoun's anaphora record gives, when it lies in
 // another sentence (the node is a copy of a kept description: it is read,
@@ -213,7 +189,7 @@ void VerifieAccordPronomRelatif(const typLien* lien, bool drapeauParcours, bool 
     const uint16_t categorie = n->DonneNoyau()->DonneCategorie();
     if (Parmi(categorie, {130, 143, 145})) return;
     const MaillonsDuLien maillons(lien);
-    SArbre* a = DonneAntecedentPronomRelatif(maillons.DonneMaillon());
+    SArbre* a = DonneAntecedentPronomRelatif(maillons.Donne());
     if (a == n) return;
     if (!AvecNoyau(a)) {
         if (lien->monLienParent != nullptr && lien->monLienParent->maFonction == 251) {
