@@ -300,6 +300,8 @@ public:
     uint8_t InsereNoeud(SArbre* noeud, Liste* temporaire, bool doublons, uint8_t validation, SArbre* dependant,
                         SArbre** existant);
     SArbre* ChercheNoeudEgal(SArbre* noeud);
+    // The same with the key of the node's children (CleFils) already made.
+    SArbre* ChercheNoeudEgal(SArbre* noeud, uint64_t cleFils);
     void RendNoeudUnique(SArbre*& noeud, Liste* temporaire);
     SArbre* AjouteFeuille(Mot* mot);
     SArbre* CreeFeuilleArtificielle(Mot* mot, int debut, int fin);
@@ -320,6 +322,7 @@ public:
     SArbre* ChercheDansDebuts(int debut, PredicatNoeudArg predicat, void* donnee, bool enAttente);
     // A node into its start list, indexed for ChercheNoeudEgal.
     void InsereDansDebuts(SArbre* noeud);
+    void InsereDansDebuts(SArbre* noeud, uint64_t cleFils);
     // 1 when a repeated word sequence was found (step 0: signalled only).
     uint8_t ChercheRepetitions();
     // 1 when a quoted or bracketed segment was wrapped into a node.
@@ -398,7 +401,7 @@ private:
     // The node at the end of the list, and in its index.
     static void AjouteIndexe(Liste* liste, IndexNoeuds& index, SArbre* noeud);
     // The first node of the list equal to `noeud` (itself excepted).
-    static SArbre* ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* noeud);
+    static SArbre* ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* noeud, uint64_t cleFils);
     static void VideIndex(IndexNoeuds& index);
     // The indexes of the chart and the exact-token cache, emptied between
     // two sentences.

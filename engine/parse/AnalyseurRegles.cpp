@@ -89,18 +89,24 @@ constexpr uint64_t Bit(int n)
            !d->AMarque(0x400000 | 0x4000000);
 }
 
-// The key of a node in the start-list index: its start token and its
-// children under their functions, which two equal nodes share.
-uint64_t CleDebut(int debut, const typFils* fils, int nbFils)
+// The key of a node's children under their functions, which two equal nodes
+// share: the node indexes key it, the start-list one with the start token.
+uint64_t CleFils(const typFils* fils, int nbFils)
 {
-    uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(debut)) << 16) ^ static_cast<uint64_t>(nbFils);
-    h *= 0x9E3779B97F4A7C15ULL;
+    uint64_t h = static_cast<uint64_t>(nbFils) * 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < nbFils; ++i) {
         h ^= reinterpret_cast<std::uintptr_t>(fils[i].monFils) + (static_cast<uint64_t>(fils[i].maFonction) << 48);
         h *= 0x9E3779B97F4A7C15ULL;
         h ^= h >> 29;
     }
     return h;
+}
+
+// The key of a node in the start-list index: its start token and its
+// children's key (two starts never share it for the same children).
+uint64_t CleDebut(int debut, uint64_t cleFils)
+{
+    return cleFils + static_cast<uint64_t>(static_cast<uint32_t>(debut) + 1) * 0xC2B2AE3D27D4EB4FULL;
 }
 
 }  // namespace
@@ -458,9 +464,14 @@ uint8_t Analyseur::VerifieRegle(const RegleBinaire* r, SArbre* h, SArbre* d, boo
 
 SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
 {
+    return ChercheNoeudEgal(n, CleFils(n->DonneEntrees(), n->DonneNbFils()));
+}
+
+SArbre* Analyseur::ChercheNoeudEgal(SArbre* n, uint64_t cleFils)
+{
     // Every kind of node is equal to another only with the same children
-    // under the same functions: that test, inline, spares the virtual
-    // comparison of most of the list.
+    // under the same functions (EstMemeNoeudQue, of each kind, compares
+    // them): the nodes filed under other children are never looked at.
     const int nbFils = n->DonneNbFils();
     const typFils* fils = n->DonneEntrees();
     auto cherche = [n, nbFils, fils](Liste* l) -> SArbre* {
@@ -480,22 +491,22 @@ SArbre* Analyseur::ChercheNoeudEgal(SArbre* n)
         // indexes it, and leaves it only for the refused nodes: one equal
         // node in the index is the one the walk of the list would find.
         // Several (the list may hold equal nodes) are told apart by their
-        // order in the list.
+        // order in the list. The nodes of a key share their children but for
+        // a collision of keys, which the comparison tells apart.
         int trouves = 0;
-        monIndexDebuts.PourChaque(CleDebut(n->DonneDebut(), fils, nbFils), [&](SArbre* x) {
+        monIndexDebuts.PourChaque(CleDebut(n->DonneDebut(), cleFils), [&](SArbre* x) {
             if (x == n || x->DonneDebut() != n->DonneDebut() || x->DonneNbFils() != nbFils) return false;
             // A node put back after a refusal is indexed once more.
-            if (x == e || !SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) || !n->EstMemeNoeudQue(x))
-                return false;
+            if (x == e || !n->EstMemeNoeudQue(x)) return false;
             if (++trouves == 1) e = x;
             return trouves > 1;
         });
         if (trouves > 1) e = cherche(DonneDebuts(n->DonneDebut()));
     } else {
-        e = ChercheIndexe(mesAnalysesCompletes, monIndexCompletes, n);
-        if (e == nullptr) e = ChercheIndexe(mesAnalysesRejetees, monIndexRejetees, n);
+        e = ChercheIndexe(mesAnalysesCompletes, monIndexCompletes, n, cleFils);
+        if (e == nullptr) e = ChercheIndexe(mesAnalysesRejetees, monIndexRejetees, n, cleFils);
     }
-    if (e == nullptr) e = ChercheIndexe(mesNoeudsRefuses, monIndexRefuses, n);
+    if (e == nullptr) e = ChercheIndexe(mesNoeudsRefuses, monIndexRefuses, n, cleFils);
     return e;
 }
 
@@ -510,31 +521,33 @@ void Analyseur::AjouteIndexe(Liste* liste, IndexNoeuds& index, SArbre* noeud)
 {
     liste->AjouteFin(noeud);
     if (index.aJour && index.nb + 1 == liste->Grandeur) {
-        index.noeuds.Ajoute(CleDebut(0, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
+        index.noeuds.Ajoute(CleFils(noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
         ++index.nb;
     } else {
         index.aJour = false;
     }
 }
 
-SArbre* Analyseur::ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* n)
+SArbre* Analyseur::ChercheIndexe(const Liste* liste, IndexNoeuds& index, SArbre* n, uint64_t cleFils)
 {
-    if (liste == nullptr) return nullptr;
+    // An empty list holds no equal node (its stale index, if any, is rebuilt
+    // by the next search of a list that has nodes: AjouteIndexe leaves it
+    // stale when its count is not the list's).
+    if (liste == nullptr || liste->Grandeur == 0) return nullptr;
     if (!index.aJour || index.nb != liste->Grandeur) {
         VideIndex(index);
         for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
             auto* x = static_cast<SArbre*>(c->donnee);
-            if (x != nullptr) index.noeuds.Ajoute(CleDebut(0, x->DonneEntrees(), x->DonneNbFils()), x);
+            if (x != nullptr) index.noeuds.Ajoute(CleFils(x->DonneEntrees(), x->DonneNbFils()), x);
             ++index.nb;
         }
         index.aJour = true;
     }
     const int nbFils = n->DonneNbFils();
-    const typFils* fils = n->DonneEntrees();
     SArbre* trouve = nullptr;
-    index.noeuds.PourChaque(CleDebut(0, fils, nbFils), [&](SArbre* x) {
+    index.noeuds.PourChaque(cleFils, [&](SArbre* x) {
         if (x == n || x->DonneNbFils() != nbFils) return false;
-        if (SArbre::MemesEntreesFils(fils, x->DonneEntrees(), nbFils) && n->EstMemeNoeudQue(x)) trouve = x;
+        if (n->EstMemeNoeudQue(x)) trouve = x;
         return trouve != nullptr;
     });
     return trouve;
@@ -567,9 +580,13 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
         n->DonneDebut() > n->DonneFin())
         return 0;
     // 1. Duplicates.
+    // The children's key, shared by the searches and the start-list index:
+    // the node's children stay as they are until it is filed (the checks
+    // in between read them).
+    const uint64_t cleFils = CleFils(n->DonneEntrees(), n->DonneNbFils());
     SArbre* e = nullptr;
     if (doublons) {
-        e = ChercheNoeudEgal(n);
+        e = ChercheNoeudEgal(n, cleFils);
         if (e != nullptr) {
             if (existant != nullptr) *existant = e;
             LibereTemporaire(temporaire);
@@ -618,7 +635,7 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
     if (complet)
         TraiteAnalyseComplete(n);
     else
-        InsereDansDebuts(n);
+        InsereDansDebuts(n, cleFils);
     // 7. A clause without its subject gets an implicit one (once).
     if (DemandeSujetImplicite(n) && !AFilsPropreDeFonction(n, fonction::sujet)) AjouteSujetImplicite(n);
     return 1;
@@ -626,8 +643,13 @@ uint8_t Analyseur::InsereNoeud(SArbre* n, Liste* temporaire, bool doublons, uint
 
 void Analyseur::InsereDansDebuts(SArbre* noeud)
 {
+    InsereDansDebuts(noeud, CleFils(noeud->DonneEntrees(), noeud->DonneNbFils()));
+}
+
+void Analyseur::InsereDansDebuts(SArbre* noeud, uint64_t cleFils)
+{
     const int debut = noeud->DonneDebut();
-    monIndexDebuts.Ajoute(CleDebut(debut, noeud->DonneEntrees(), noeud->DonneNbFils()), noeud);
+    monIndexDebuts.Ajoute(CleDebut(debut, cleFils), noeud);
     if (noeud->DonneNbFils() == 0) sontJetonsExactsAJour = false;
     Cellule* cellule = InsereSelonPoids(mesDebuts[debut], noeud, mesDerniersTraites[debut], mesAttentesDebuts[debut]);
     if (noeud == monNoeudRerange) mesCellulesRerangees.insert(cellule);

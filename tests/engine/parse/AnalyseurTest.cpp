@@ -455,6 +455,91 @@ TEST_F(AnalyseurEssai, DeterminantEtNom)
     EXPECT_EQ(CompteNoeuds(0), 1);
 }
 
+// The equal-node search of the filing (its indexes) answers what the walk
+// of the chart's lists answers: the first equal node of the start list (of
+// the complete and then the rejected analyses for a complete one), else the
+// first of the refused nodes. Random nodes over random children, copies
+// equal to a filed node or differing from it by a category, a mark or a mark
+// the comparison leaves out, filed with and without the search (the start
+// list then holds equal nodes, in an order of weight that is not the one they
+// were filed in).
+TEST_F(AnalyseurEssai, LeNoeudEgalEstCeluiDuParcoursDesListes)
+{
+    auto premierEgal = [](Liste* l, SArbre* n) -> SArbre* {
+        for (Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            auto* x = static_cast<SArbre*>(c->donnee);
+            if (x != n && n->EstMemeNoeudQue(x)) return x;
+        }
+        return nullptr;
+    };
+    auto parcours = [&](SArbre* n) -> SArbre* {
+        SArbre* e = nullptr;
+        if (n->DonneDebut() == 0 && n->DonneFin() >= analyseur.DonneNbJetons()) {
+            e = premierEgal(analyseur.DonneAnalysesCompletes(), n);
+            if (e == nullptr) e = premierEgal(analyseur.DonneAnalysesRejetees(), n);
+        } else {
+            e = premierEgal(analyseur.DonneDebuts(n->DonneDebut()), n);
+        }
+        return e != nullptr ? e : premierEgal(analyseur.DonneNoeudsRefuses(), n);
+    };
+    std::mt19937 alea(1231);
+    constexpr int kJetons = 6;
+    int egaux = 0;
+    for (int phrase = 0; phrase < 12; ++phrase) {
+        if (phrase > 0) analyseur.TerminePhrase();
+        Phrase(kJetons);
+        Analyseur::Courant courant(&analyseur);
+        Tas* tas = analyseur.DonneTas();
+        std::vector<SArbre*> feuilles;
+        for (int t = 0; t < kJetons; ++t)
+            for (const uint16_t c : {uint16_t{45}, uint16_t{53}}) feuilles.push_back(Feuille(c, t, t + 1));
+        std::vector<SArbre*> noeuds = feuilles;
+        for (int i = 0; i < 400; ++i) {
+            SArbre* n = nullptr;
+            SArbre* modele = noeuds[alea() % noeuds.size()];
+            switch (alea() % 4) {
+                case 0:
+                case 1: {
+                    // A dependant beside the head, the span widened, or any
+                    // leaf without widening.
+                    SArbre* d = feuilles[alea() % feuilles.size()];
+                    const bool voisin = d->DonneFin() == modele->DonneDebut() || d->DonneDebut() == modele->DonneFin();
+                    if (d == modele || modele->DonneNbFils() >= 6) continue;
+                    n = new (tas) SArbre(modele, d, static_cast<uint16_t>(110 + alea() % 3), voisin ? 0 : 3, false,
+                                         false, false, false, tas);
+                    n->MetsCategorie(alea() % 2 ? modele->DonneCategorie() : 45);
+                    break;
+                }
+                default:
+                    // A copy, equal or made different; its weight (which the
+                    // comparison leaves out) puts it before or after the
+                    // others in its start list.
+                    n = new (tas) SArbre(*modele, tas);
+                    n->MetsPoids(static_cast<uint8_t>(100 + alea() % 100));
+                    switch (alea() % 4) {
+                        case 0: n->MetsCategorie(n->DonneCategorie() == 45 ? 53 : 45); break;
+                        case 1: n->MetsMarques(n->DonneMarques() ^ 0x10); break;
+                        case 2: n->MetsMarques(n->DonneMarques() ^ SArbre::kMarqueCategorie276); break;
+                        default: break;
+                    }
+            }
+            SArbre* attendu = parcours(n);
+            egaux += attendu != nullptr;
+            ASSERT_EQ(analyseur.ChercheNoeudEgal(n), attendu) << "phrase " << phrase << ", noeud " << i;
+            SArbre* existant = nullptr;
+            const bool doublons = alea() % 4 != 0;
+            if (analyseur.InsereNoeud(n, nullptr, doublons, 0, nullptr, &existant) != 0) {
+                EXPECT_EQ(existant, nullptr);
+                noeuds.push_back(n);
+            } else {
+                EXPECT_EQ(existant, doublons ? attendu : nullptr);
+            }
+        }
+    }
+    // Both answers were met often.
+    EXPECT_GT(egaux, 200);
+}
+
 // After a rule's condition has held, the installed weighing by the
 // dependant is asked with the rule's function, the head and the dependant,
 // and its weighing of the candidate reaches the new node; not installed
