@@ -30,11 +30,12 @@ void IndexNoeudsParCle::Agrandis()
     std::vector<Case> anciennes(mesCases.empty() ? 64 : mesCases.size() * 2);
     anciennes.swap(mesCases);
     const std::size_t masque = mesCases.size() - 1;
-    for (const Case& c : anciennes) {
-        if (c.premiere < 0) continue;
+    for (uint32_t& prise : mesCasesPrises) {
+        const Case& c = anciennes[prise];
         std::size_t i = Melange(c.cle) & masque;
         while (mesCases[i].premiere >= 0) i = (i + 1) & masque;
         mesCases[i] = c;
+        prise = static_cast<uint32_t>(i);
     }
 }
 
@@ -53,6 +54,7 @@ void IndexNoeudsParCle::Ajoute(uint64_t cle, SArbre* noeud)
         c.cle = cle;
         c.premiere = entree;
         ++monNbCles;
+        mesCasesPrises.push_back(static_cast<uint32_t>(i));
     } else {
         mesEntrees[static_cast<std::size_t>(c.derniere)].suivante = entree;
     }
@@ -66,9 +68,11 @@ void IndexNoeudsParCle::Vide()
     if (mesCases.size() > 4096) {
         std::vector<Case>().swap(mesCases);
         std::vector<Entree>().swap(mesEntrees);
-    } else if (monNbCles != 0) {
-        for (Case& c : mesCases) c = Case();
+        std::vector<uint32_t>().swap(mesCasesPrises);
+    } else {
+        for (const uint32_t prise : mesCasesPrises) mesCases[prise] = Case();
     }
     monNbCles = 0;
     mesEntrees.clear();
+    mesCasesPrises.clear();
 }

@@ -42,5 +42,7 @@ private:
 
     std::vector<Case> mesCases;
     std::vector<Entree> mesEntrees;
+    // The slots in use, so that emptying the table visits only them.
+    std::vector<uint32_t> mesCasesPrises;
     std::size_t monNbCles = 0;
 };
