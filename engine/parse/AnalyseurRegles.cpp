@@ -689,8 +689,12 @@ Cellule* Analyseur::InsereSelonPoids(Liste*& liste, SArbre* noeud, Cellule* dern
     // longer: after the last one of a key that is not greater.
     const uint32_t cle = CleAttente(noeud);
     auto& derniers = index.derniers;
-    auto it = std::upper_bound(derniers.begin(), derniers.end(), cle,
-                               [](uint32_t k, const std::pair<uint32_t, Cellule*>& e) { return k < e.first; });
+    // The keys are in increasing order: a node of the last key or past it
+    // (a node found last of its kind, most of them) goes at the end.
+    auto it = !derniers.empty() && cle < derniers.back().first
+                  ? std::upper_bound(derniers.begin(), derniers.end(), cle,
+                                     [](uint32_t k, const std::pair<uint32_t, Cellule*>& e) { return k < e.first; })
+                  : derniers.end();
     Cellule* prec = it != derniers.begin() ? std::prev(it)->second : dernierTraite;
     Cellule* nouvelle = liste->InsereCellule(prec, noeud, prec != nullptr ? prec->suivant : liste->Debut);
     if (it != derniers.begin() && std::prev(it)->first == cle)

@@ -540,6 +540,41 @@ TEST_F(AnalyseurEssai, LeNoeudEgalEstCeluiDuParcoursDesListes)
     EXPECT_GT(egaux, 200);
 }
 
+// A start list keeps its nodes heaviest first, then shortest first, in the
+// order they were filed among equals: a stable sort of the filing order, for
+// nodes filed in every order of weight and span (ties often).
+TEST_F(AnalyseurEssai, LaListeDUnDebutRangeeParPoidsPuisEtendue)
+{
+    constexpr int kJetons = 8;
+    std::mt19937 alea(4590);
+    for (int phrase = 0; phrase < 6; ++phrase) {
+        if (phrase > 0) analyseur.TerminePhrase();
+        Phrase(kJetons);
+        std::vector<std::vector<SArbre*>> ranges(kJetons);
+        for (int i = 0; i < 300; ++i) {
+            const int debut = 1 + static_cast<int>(alea() % (kJetons - 1));
+            const int fin = debut + 1 + static_cast<int>(alea() % (kJetons - debut));
+            auto poids = static_cast<uint8_t>(100 + 10 * (alea() % 4));
+            auto* n = new (analyseur.DonneTas()) SArbre(MotDe(45, debut, fin, poids), analyseur.DonneTas());
+            n->MetsPoids(poids);
+            ASSERT_EQ(analyseur.InsereNoeud(n, nullptr, false, 0, nullptr, nullptr), 1);
+            ranges[debut].push_back(n);
+        }
+        for (int t = 1; t < kJetons; ++t) {
+            std::vector<SArbre*> attendu = ranges[t];
+            std::stable_sort(attendu.begin(), attendu.end(), [](SArbre* a, SArbre* b) {
+                if (a->DonnePoids() != b->DonnePoids()) return a->DonnePoids() > b->DonnePoids();
+                return a->DonneFin() - a->DonneDebut() < b->DonneFin() - b->DonneDebut();
+            });
+            std::vector<SArbre*> lus;
+            if (Liste* l = analyseur.DonneDebuts(t))
+                for (Cellule* c = l->Debut; c != nullptr; c = c->suivant)
+                    lus.push_back(static_cast<SArbre*>(c->donnee));
+            EXPECT_EQ(lus, attendu) << "phrase " << phrase << ", jeton " << t;
+        }
+    }
+}
+
 // After a rule's condition has held, the installed weighing by the
 // dependant is asked with the rule's function, the head and the dependant,
 // and its weighing of the candidate reaches the new node; not installed
