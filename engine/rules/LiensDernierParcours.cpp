@@ -227,6 +227,10 @@ void VerifieMajusculeSelonSens(SArbre* noeud, const typLien* lien)
 {
     if (!AvecNoyau(noeud) || lien == nullptr) return;
     Mot* m = noeud->DonneNoyau();
+    // Both remarks need one of the head's traits 306, 303 and 304 (the
+    // applicability test one of the three, the second remark 303 or 304),
+    // and every test before them only reads: without any, nothing is done.
+    if (!m->ATrait(306) && !m->ATrait(303) && !m->ATrait(304)) return;
     const bool simple = EstMotSimple(m);
     const bool capitale = noeud->AMajusculeSignificative(false);
     if ((simple || capitale) && EstMajusculeSelonSensApplicable(noeud) &&

@@ -195,8 +195,10 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
     const uint16_t cw = w->DonneCategorie();
     if ((cw >= 180 && cw <= 187) || EstSigneOuvrant(w) || cw == 85) return false;
     const uint16_t cr = r->DonneCategorie();
-    typContexte c;
+    // The message is composed only when there is one to give: most pairs
+    // leave here without it.
     if (cr == 163 && r->ATrait(1373)) {
+        typContexte c;
         c.AjouteTexte("Une virgule est requise à gauche de "_mr);
         c.AjouteMot(r, 129);
         if (!r->ATrait337A339Ou345()) c.AjouteTexte(".");
@@ -215,6 +217,7 @@ bool VerifieVirguleDevantConjonction(Mot* w, Mot* r, uint8_t octet)
     // Nor between brief elements such as two attributes («précise mais
     // difficile à comprendre»), which the message itself allows.
     if (!CoordonneUneProposition(r)) return false;
+    typContexte c;
     c.AjouteTexte("On met habituellement une virgule à gauche de la conjonction "_mr);
     c.AjouteMot(r, 129);
     c.AjouteTexte(

@@ -659,11 +659,17 @@ int CellulePhrase::CompteOccurrences(const char* mot, int i) const
     };
     int compte = 0;
     // The word is not empty: a place whose first byte differs is no
-    // occurrence, and only the rest is compared where it matches.
+    // occurrence, and only the rest is compared where it matches. The places
+    // are those up to the token's start where the whole word fits; the next
+    // one with the first byte is looked for in one search of the rest of
+    // them.
     const char premier = mot[0];
-    for (std::int32_t p = 0; p <= limite && p + n <= maLongueur; ++p) {
-        if (monTexte[p] != premier || std::memcmp(monTexte + p + 1, mot + 1, static_cast<std::size_t>(n - 1)) != 0)
-            continue;
+    const std::int32_t dernier = std::min(limite, static_cast<std::int32_t>(maLongueur) - n);
+    for (std::int32_t p = 0; p <= dernier; ++p) {
+        const void* trouve = std::memchr(monTexte + p, premier, static_cast<std::size_t>(dernier - p + 1));
+        if (trouve == nullptr) break;
+        p = static_cast<std::int32_t>(static_cast<const char*>(trouve) - monTexte);
+        if (std::memcmp(monTexte + p + 1, mot + 1, static_cast<std::size_t>(n - 1)) != 0) continue;
         const bool debutOk = p == 0 || !EstAlphanumerique(monTexte[p - 1]) || estTiret(mot[0]);
         const bool finOk = p + n >= maLongueur || !EstAlphanumerique(monTexte[p + n]) || estApostrophe(mot[n - 1]);
         if (debutOk && finOk) ++compte;

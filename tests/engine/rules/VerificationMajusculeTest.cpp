@@ -253,4 +253,26 @@ TEST_F(MajusculeSelonSens, TheRemarkGoesWithTheOptionalCapitals)
     EXPECT_FALSE(EstMajusculeSelonSensApplicable(avecComplement));
 }
 
+// Both remarks need a sense trait of the head: 306 or 303 and 304 for the
+// remark by sense, 303 or 304 for the capital found out of place (here
+// without the determiner that agrees with the sense); any other trait, none.
+TEST_F(MajusculeSelonSens, TheRemarksNeedASenseTrait)
+{
+    reglages.majuscules.alerterMajusculesFacultatives = 1;
+    struct Cas {
+        uint16_t trait;
+        std::vector<int> attendus;
+    };
+    const Cas cas[] = {{306, {474}}, {303, {472}}, {304, {472}}, {1000, {}}, {305, {}}};
+    for (const Cas& c : cas) {
+        SArbre* n = M({.traits = {T(c.trait)}, .debut = 1, .forme = "Bourse"});
+        const typLien lien{nullptr, n, 74, 0};
+        VerifieMajusculeSelonSens(n, &lien);
+        std::vector<int> numeros;
+        for (const auto& d : Detections(n)) numeros.push_back(d.first);
+        EXPECT_EQ(numeros, c.attendus) << c.trait;
+        EXPECT_EQ(Marque(n), !c.attendus.empty()) << c.trait;
+    }
+}
+
 }  // namespace

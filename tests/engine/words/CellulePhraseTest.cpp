@@ -240,6 +240,43 @@ TEST(CellulePhrase, CompteOccurrencesCommeLaComparaisonEnChaquePlace)
     EXPECT_GT(trouves, 1000);
 }
 
+TEST(CellulePhrase, CompteOccurrencesDansUnePhraseLongue)
+{
+    // Sentences of a few hundred bytes, as the antecedent census reads them
+    // (the first byte of the word is searched for over the whole run of
+    // places): the same count as a comparison at every place.
+    std::mt19937 alea(1031);
+    const char lettres[] = {'l', 'e', 's', 'a', 'u', '-', '\'', ' ', ' ', ' ', ',', 'L', '.'};
+    int trouves = 0;
+    for (int k = 0; k < 40; ++k) {
+        std::string texte;
+        const int longueur = 150 + static_cast<int>(alea() % 300);
+        for (int i = 0; i < longueur; ++i) texte += lettres[alea() % std::size(lettres)];
+        auto c = NouvelleCellule(texte);
+        c->DecoupeEnJetons(nullptr);
+        for (int m = 0; m < 20; ++m) {
+            std::string mot;
+            const int n = 1 + static_cast<int>(alea() % 4);
+            for (int i = 0; i < n; ++i) mot += lettres[alea() % std::size(lettres)];
+            for (int j : {0, c->monNbJetons / 2, c->monNbJetons - 1}) {
+                if (j < 0) continue;
+                int attendu = 0;
+                const std::int32_t limite = c->mesJetons[j].debut;
+                for (std::int32_t p = 0; p <= limite && p + n <= c->maLongueur; ++p) {
+                    if (std::memcmp(c->monTexte + p, mot.c_str(), static_cast<std::size_t>(n)) != 0) continue;
+                    const auto alnum = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) != 0; };
+                    const bool debutOk = p == 0 || !alnum(c->monTexte[p - 1]) || mot[0] == '-';
+                    const bool finOk = p + n >= c->maLongueur || !alnum(c->monTexte[p + n]) || mot[n - 1] == '\'';
+                    if (debutOk && finOk) ++attendu;
+                }
+                ASSERT_EQ(c->CompteOccurrences(mot.c_str(), j), attendu) << "«" << texte << "» «" << mot << "» " << j;
+                trouves += attendu;
+            }
+        }
+    }
+    EXPECT_GT(trouves, 500);
+}
+
 TEST(CellulePhrase, CaracteresControleEtPonctuation)
 {
     auto c = NouvelleCellule(
