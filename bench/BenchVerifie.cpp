@@ -1,6 +1,7 @@
 // The window-less controller on the French Debian Reference: a text of 200
 // of its lines checked by CorrigeTexte with 1 and with 8 workers (sentences
-// per second), and the engine's start-up with the controller's first
+// per second, the processor time of the run and the share of the workers'
+// time it fills), and the engine's start-up with the controller's first
 // construction; the same lines checked by Grammalecte (Debian's
 // python3-grammalecte, through pair_grammalecte.py beside this file) on one
 // core in the same run, and the ratios (goal: one worker at least 10 times
@@ -81,6 +82,21 @@ TexteVerifie& DonneTexteVerifie()
     return t;
 }
 
+// The processor time of the whole process so far (every thread, user and
+// system), in seconds.
+double TempsProcesseur()
+{
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+// The processor time of the last run of BM_CorrigeTexte with 1 and with 8
+// workers (0: not run), for the ratio printed at the end.
+double gProcesseurUn = 0;
+double gProcesseurHuit = 0;
+
 void BM_CorrigeTexte(benchmark::State& etat)
 {
     TexteVerifie& t = DonneTexteVerifie();
@@ -93,12 +109,25 @@ void BM_CorrigeTexte(benchmark::State& etat)
     plat::MetsNbProcesseursEssai(nbTravailleurs);
     CtrlCorrSimple ctrl;
     std::int64_t phrases = 0;
+    const double processeurAvant = TempsProcesseur();
+    const auto debut = std::chrono::steady_clock::now();
     for (auto _ : etat) phrases += ctrl.CorrigeTexte(t.texte.c_str());
+    const double mur = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    const double processeur = TempsProcesseur() - processeurAvant;
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(0);
     etat.counters["phrases_par_s"] = benchmark::Counter(static_cast<double>(phrases), benchmark::Counter::kIsRate);
     etat.counters["phrases"] = t.nbPhrases;
     etat.counters["demarrage_s"] = t.demarrage;
+    // The processor time of every thread (the workers' analyses, the cut
+    // and the waits of the calling thread), and the share of the workers'
+    // wall time it fills: below 1, workers waited (for the longest sentence
+    // at the end, for an earlier sentence's antecedents) or were not given a
+    // processor (the machine's other load).
+    etat.counters["processeur_s"] = processeur;
+    if (mur > 0) etat.counters["occupation"] = processeur / (mur * nbTravailleurs);
+    if (nbTravailleurs == 1) gProcesseurUn = processeur;
+    if (nbTravailleurs == 8) gProcesseurHuit = processeur;
 }
 BENCHMARK(BM_CorrigeTexte)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -379,5 +408,11 @@ int main(int argc, char** argv)
         std::printf("Ratio 8 workers / Grammalecte (one core): %.2f\n", *r);
     if (const auto r = rapport_ratio::Ratio(un, huit))
         std::printf("Ratio 8 workers / 1 worker: %.2f (goal: at least 6)\n", *r);
+    // Above 1: what running the workers at once costs in processor time
+    // (shared caches and memory, locks; on a loaded machine, the other
+    // programs on the same cores too); the rest of the gap between the
+    // ratio above and 8 is time the workers spent waiting or descheduled.
+    if (gProcesseurUn > 0 && gProcesseurHuit > 0)
+        std::printf("Processor time 8 workers / 1 worker: %.3f\n", gProcesseurHuit / gProcesseurUn);
     return 0;
 }
