@@ -270,11 +270,8 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
     ServicesArbre* a = DonneServicesArbre();
     ServicesMots* m = DonneServicesMots();
     ServicesReglesArbre* regles = DonneServicesReglesArbre();
-    if (monDico == nullptr || mesCandidats == nullptr || a == nullptr || m == nullptr || relation < 0 || relation > 15)
-        return nullptr;
+    if (RefuseRelationDEmblee(relation) || a == nullptr || m == nullptr) return nullptr;
     const int grandR = relation;
-    if (relation == 12 && (mesRemplies & (1u << 6)) == 0) return nullptr;
-    if (relation == 13 && (mesRemplies & (1u << 12)) == 0) return nullptr;
     const int r = (relation == 12 || relation == 13) ? 6 : relation;
     if (!verification && (regles == nullptr || !regles->PredicatRattachement(r, n, o))) return nullptr;
     int e = grandR;

@@ -125,6 +125,12 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
 {
     if (d == nullptr || regle == nullptr || mesCoocs == nullptr || sorte < 0 || sorte > 15) return nullptr;
     if (monNbFils >= kMaxFils) return nullptr;
+    // A second or third complement before the one it follows is refused by
+    // the set at once, nothing asked nor written (nearly half the kinds the
+    // pair step tries): the call is left out. A coordinated dependant still
+    // makes it, its own search taking the conjuncts' candidates from the
+    // pool first.
+    if (!d->EstCoordination() && mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
