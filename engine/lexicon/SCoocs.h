@@ -54,6 +54,14 @@ public:
         if (relation == 13) return (mesRemplies & (1u << 12)) == 0;
         return false;
     }
+    // Whether Rattache(n, o, relation, ...) answers null at once or once past
+    // the rule base's filter (ServicesReglesArbre::PredicatRattachement), the
+    // dictionary refusing the relation without a test
+    // (CoocDico::RefuseRelationSansTest): the call then leaves nothing but
+    // what that filter writes, the current candidate's weight. The relation
+    // is read for the dictionary as Rattache reads it; `categorie` is N's
+    // category (ServicesArbre::DonneCategorie).
+    bool RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation);
     // Keeps the entries whose weight reaches the running maximum; `ratio`
     // gets the best weight against the best so far, out of 128.
     void ChoisisMeilleurs(int* ratio, bool garde);

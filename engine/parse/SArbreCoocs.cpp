@@ -130,7 +130,24 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     // pair step tries): the call is left out. A coordinated dependant still
     // makes it, its own search taking the conjuncts' candidates from the
     // pool first.
-    if (!d->EstCoordination() && mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
+    //
+    // In the pair step (mode 1: EssaieCooccurrences for a rule of the
+    // pair, the only caller), so is an attachment the head's dictionary
+    // refuses without a test once the rule base's filter has passed (about
+    // one in five of those the filter is asked about). The call would leave
+    // nothing but the candidate's weight as the filter lowered it (the
+    // filter writes nothing else, FiltreRattachementCooccurrence.h), and no
+    // one reads that weight: EssaieCooccurrences restores the candidate
+    // before the next kind; after the last one, the pair's rule loop reads
+    // only the entry-mark byte (which the filter does not write) before the
+    // next rule starts from a fresh candidate (ReinitialiseCandidat, the
+    // completion of an ellipsis its own saved weight), and past the pair's
+    // rules every builder starts from a fresh or restored candidate. The
+    // readings the filter would have read are no longer counted.
+    if (!d->EstCoordination()) {
+        if (mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
+        if (mode == 1 && mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
+    }
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),

@@ -282,6 +282,54 @@ TEST_F(SCoocsTest, RelationsRefusedAtOnceAskNothing)
     for (int relation = 0; relation <= 15; ++relation) EXPECT_TRUE(vide.RefuseRelationDEmblee(relation));
 }
 
+// RefuseApresFiltreSansTest against Rattache: a dictionary whose relation
+// list names relation 2 only (code 2536, which holds), entries awaiting
+// relations 0, 1, 2 and 6: for every relation, and a subject asked as a
+// direct object (flag 0x02), where it answers true the attachment is null
+// having asked the filter at most and weighed nothing.
+TEST_F(SCoocsTest, RefusalsAfterTheFilterWithoutATest)
+{
+    const uint32_t cond = e.ListeSorte4({{2536, 0}});
+    e.Remplis(T::kRelations, 40);
+    const uint32_t table = e.Position(T::kRelations);
+    e.Octet(T::kRelations, 3).Mot32(T::kRelations, cond).Octet(T::kRelations, 0);
+    const uint32_t rel = e.ListeRelations({{1, 0}, {2, cond}, {3, cond}, {7, 0}});
+    const uint32_t liste = e.ListeRecords({E::Entree(rel, 6), E::Entree(rel, 6)});
+    installees = std::make_unique<TablesCoocInstallees>(e);
+    SCoocs s(CoocDico::ConstruisCoocDico(nullptr, &tas, table, liste, 0, 0, 0), &tas);
+    int refusees = 0, attachees = 0;
+    for (const bool objet : {false, true}) {
+        NoeudScripte* dependant = arbre.Noeud(405);
+        if (objet) dependant->drapeaux |= 0x02;
+        for (int relation = 0; relation <= 15; ++relation) {
+            SCOPED_TRACE(testing::Message() << "relation " << relation << (objet ? ", flag 0x02" : ""));
+            arbre.nbPredicatsRattachement = 0;
+            arbre.poidsCandidat = 100;
+            arbre.octetCooc = 0;
+            arbre.drapeauxAnalyseur = 0;
+            const bool refus = s.RefuseApresFiltreSansTest(S(dependant), 405, relation);
+            EXPECT_EQ(arbre.poidsCandidat, 100);
+            SCoocs* r = s.Rattache(S(dependant), S(tete), relation, 0, 0, &tas, false, false, nullptr);
+            if (refus) {
+                ++refusees;
+                EXPECT_EQ(r, nullptr);
+                EXPECT_LE(arbre.nbPredicatsRattachement, 1);
+                EXPECT_EQ(arbre.poidsCandidat, 100);
+                EXPECT_EQ(arbre.octetCooc, 0);
+                EXPECT_EQ(arbre.drapeauxAnalyseur, 0u);
+            } else if (r != nullptr) {
+                ++attachees;
+            }
+            // Relation 2 is named and holds; 0 is asked as such, or as 1
+            // (not named) under flag 0x02; the others are not named.
+            const bool attendu = relation == 0 ? objet : relation != 2;
+            EXPECT_EQ(refus, attendu);
+        }
+    }
+    EXPECT_GT(refusees, 10);
+    EXPECT_GT(attachees, 0);
+}
+
 TEST_F(SCoocsTest, SetFromExplicitMasks)
 {
     SCoocs modele(Dico(3), &tas);
