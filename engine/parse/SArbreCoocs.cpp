@@ -2,6 +2,8 @@
 // re-attachment of a dependant under a verbal right child, and the search of
 // the chart for a node equal to a combination about to be built.
 
+#include <typeinfo>
+
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CoocNoeud.h"
@@ -127,9 +129,9 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     if (monNbFils >= kMaxFils) return nullptr;
     // A second or third complement before the one it follows is refused by
     // the set at once, nothing asked nor written (nearly half the kinds the
-    // pair step tries): the call is left out. A coordinated dependant still
-    // makes it, its own search taking the conjuncts' candidates from the
-    // pool first.
+    // pair step tries): the call is left out. Only for a dependant whose
+    // search is this class's own, which asks the set at once: a coordinated
+    // dependant's takes the conjuncts' candidates from the pool first.
     //
     // In the pair step (mode 1: EssaieCooccurrences for a rule of the
     // pair, the only caller), so is an attachment the head's dictionary
@@ -144,7 +146,7 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     // completion of an ellipsis its own saved weight), and past the pair's
     // rules every builder starts from a fresh or restored candidate. The
     // readings the filter would have read are no longer counted.
-    if (!d->EstCoordination()) {
+    if (typeid(*d) == typeid(SArbre)) {
         if (mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
         if (mode == 1 && mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
     }
