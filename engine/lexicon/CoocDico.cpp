@@ -287,13 +287,7 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
         if (mesMarches == nullptr || r == 0 || a == nullptr || noeud == nullptr)
             return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
         // The walk from the codes kept for the relation and the category.
-        const int categorie = a->DonneCategorie(noeud);
-        MarcheRetenue& m = mesMarches[(static_cast<unsigned>(categorie) * 7u + static_cast<unsigned>(r)) % kNbMarches];
-        if (m.relation != r || m.categorie != categorie) {
-            m.relation = static_cast<uint8_t>(r);
-            m.categorie = static_cast<uint16_t>(categorie);
-            m.retenue = RetiensCodes(conditions, r, noeud, &m.codes);
-        }
+        const MarcheRetenue& m = DonneMarche(r, a->DonneCategorie(noeud), conditions, noeud);
         if (m.retenue) return ChercheConditionTenueRetenue(m.codes, conditions, r, noeud, autre, code);
         return ChercheConditionTenue(0, conditions, false, r, r, 0, noeud, autre, code, nullptr, nullptr);
     }
@@ -301,6 +295,31 @@ bool CoocDico::VerifieRelationDico(int /*attachement*/, int r, SArbre* noeud, SA
     if (code != nullptr) *code = 0;
     uint8_t arret = 0;
     return TesteCodeSurNoeud(0, 0, 0, noeud, autre, &arret);
+}
+
+CoocDico::MarcheRetenue& CoocDico::DonneMarche(int r, int categorie, uint32_t conditions, SArbre* noeud)
+{
+    MarcheRetenue& m = mesMarches[(static_cast<unsigned>(categorie) * 7u + static_cast<unsigned>(r)) % kNbMarches];
+    if (m.relation != r || m.categorie != categorie) {
+        m.relation = static_cast<uint8_t>(r);
+        m.categorie = static_cast<uint16_t>(categorie);
+        m.retenue = RetiensCodes(conditions, r, noeud, &m.codes);
+    }
+    return m;
+}
+
+bool CoocDico::RefuseRelationSansTest(int r, SArbre* noeud, int categorie)
+{
+    // VerifieRelationDico's steps, up to the first test it would run.
+    if (maTableRelations <= 1) return false;
+    uint32_t conditions = 0;
+    if (!RelationListeeDico(r, conditions)) return r != 0;
+    if (mesMarches == nullptr || r == 0 || noeud == nullptr || DonneServicesArbre() == nullptr) return false;
+    const MarcheRetenue& m = DonneMarche(r, categorie, conditions, noeud);
+    if (!m.retenue || m.codes.nb != 0) return false;
+    // ChercheConditionTenueRetenue then tries no code (without the node
+    // services it would walk the list itself).
+    return DonneServicesMots() != nullptr && DonneServicesReglesArbre() != nullptr;
 }
 
 bool CoocDico::VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typLien* cellule,

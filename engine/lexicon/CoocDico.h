@@ -132,6 +132,13 @@ public:
     // matching code goes to `code`.
     bool VerifieRelationDico(int attachement, int r, SArbre* noeud, SArbre* autre, uint16_t* code, bool drapeau1,
                              bool drapeau2);
+    // Whether VerifieRelationDico(_, r, noeud, ...) answers false without
+    // testing anything on the nodes nor writing anything (its memo of the
+    // retained codes aside): relation r (not 0) absent from the relation
+    // list, or the walk kept for r and the node's category left with no code
+    // to test. False when a test would have to run, or when it would hold.
+    // `categorie` is the node's category (ServicesArbre::DonneCategorie).
+    bool RefuseRelationSansTest(int r, SArbre* noeud, int categorie);
     // Whether entry i admits code c under relation r (with N, the sub-list
     // must hold on it). Not listed: `force`, or r 0 with c 2616 or
     // compatible with it; listed, `force` lets any code of the list match.
@@ -189,6 +196,9 @@ private:
     };
     static constexpr int kNbMarches = 16;
     MarcheRetenue* mesMarches = nullptr;
+    // The memo's place for relation r and N's category, filled when it held
+    // another pair.
+    MarcheRetenue& DonneMarche(int r, int categorie, uint32_t conditions, SArbre* noeud);
     // Each entry's relation list as the list's reader gives it (code and
     // value of each record, in order), read once by ConstruisCoocDico for
     // the offset it holds: a list read from the read-only tables at the

@@ -21,6 +21,17 @@ CandidatCooc* AlloueCandidats(Tas* tas, int nb)
     return c;
 }
 
+// The relation the dictionary is asked about for an attachment under
+// `relation` (0 to 15): a subject of a node with flag 0x02 is asked as a
+// direct object unless its head word has trait 2660, the second and third
+// complements as the first.
+int RelationPourDico(int relation, SArbre* n, ServicesArbre& a, ServicesMots& m)
+{
+    int e = relation;
+    if (relation == 0 && n != nullptr && a.ADrapeau(n, 0x02)) e = m.ATrait(a.DonneNoyau(n), 2660) ? 0 : 1;
+    return e == 12 || e == 13 ? 6 : e;
+}
+
 uint8_t Echelle(uint8_t poids, int facteur)
 {
     return static_cast<uint8_t>(poids * facteur / 128);
@@ -270,16 +281,11 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
     ServicesArbre* a = DonneServicesArbre();
     ServicesMots* m = DonneServicesMots();
     ServicesReglesArbre* regles = DonneServicesReglesArbre();
-    if (monDico == nullptr || mesCandidats == nullptr || a == nullptr || m == nullptr || relation < 0 || relation > 15)
-        return nullptr;
+    if (RefuseRelationDEmblee(relation) || a == nullptr || m == nullptr) return nullptr;
     const int grandR = relation;
-    if (relation == 12 && (mesRemplies & (1u << 6)) == 0) return nullptr;
-    if (relation == 13 && (mesRemplies & (1u << 12)) == 0) return nullptr;
     const int r = (relation == 12 || relation == 13) ? 6 : relation;
     if (!verification && (regles == nullptr || !regles->PredicatRattachement(r, n, o))) return nullptr;
-    int e = grandR;
-    if (grandR == 0 && n != nullptr && a->ADrapeau(n, 0x02)) e = m->ATrait(a->DonneNoyau(n), 2660) ? 0 : 1;
-    if (e == 12 || e == 13) e = 6;
+    const int e = RelationPourDico(grandR, n, *a, *m);
     uint16_t k = 0;
     PoidsCond w2;
     if (!monDico->VerifieRelationDico(r, e, n, o, &k, false, false)) return nullptr;
@@ -356,6 +362,20 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
     mesRemplies = remplies;
     monCode = code;
     return this;
+}
+
+bool SCoocs::RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation)
+{
+    if (RefuseRelationDEmblee(relation)) return true;
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (a == nullptr || m == nullptr) return true;
+    // Only a subject may be asked as another relation, but as the first
+    // complement.
+    const int e = relation == 0                      ? RelationPourDico(relation, n, *a, *m)
+                  : relation == 12 || relation == 13 ? 6
+                                                     : relation;
+    return monDico->RefuseRelationSansTest(e, n, categorie);
 }
 
 void SCoocs::AjouteRelationSansNoeud(int r, bool verification)

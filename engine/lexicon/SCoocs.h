@@ -42,6 +42,26 @@ public:
     // candidates of another set to count complements against.
     SCoocs* Rattache(SArbre* n, SArbre* o, int relation, int categorieRattachement, int choix, Tas* tas, bool enPlace,
                      bool verification, const CandidatCooc* autres);
+    // Whether Rattache answers null for `relation` before it asks, weighs or
+    // writes anything: no dictionary or no candidates, a relation outside 0
+    // to 15, a second complement (12) before the first (6) is filled, a
+    // third (13) before the second. A caller that only wants the new set may
+    // leave the call out.
+    bool RefuseRelationDEmblee(int relation) const
+    {
+        if (monDico == nullptr || mesCandidats == nullptr || relation < 0 || relation > 15) return true;
+        if (relation == 12) return (mesRemplies & (1u << 6)) == 0;
+        if (relation == 13) return (mesRemplies & (1u << 12)) == 0;
+        return false;
+    }
+    // Whether Rattache(n, o, relation, ...) answers null at once or once past
+    // the rule base's filter (ServicesReglesArbre::PredicatRattachement), the
+    // dictionary refusing the relation without a test
+    // (CoocDico::RefuseRelationSansTest): the call then leaves nothing but
+    // what that filter writes, the current candidate's weight. The relation
+    // is read for the dictionary as Rattache reads it; `categorie` is N's
+    // category (ServicesArbre::DonneCategorie).
+    bool RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation);
     // Keeps the entries whose weight reaches the running maximum; `ratio`
     // gets the best weight against the best so far, out of 128.
     void ChoisisMeilleurs(int* ratio, bool garde);

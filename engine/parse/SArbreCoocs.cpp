@@ -2,6 +2,8 @@
 // re-attachment of a dependant under a verbal right child, and the search of
 // the chart for a node equal to a combination about to be built.
 
+#include <typeinfo>
+
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CoocNoeud.h"
@@ -125,6 +127,29 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
 {
     if (d == nullptr || regle == nullptr || mesCoocs == nullptr || sorte < 0 || sorte > 15) return nullptr;
     if (monNbFils >= kMaxFils) return nullptr;
+    // A second or third complement before the one it follows is refused by
+    // the set at once, nothing asked nor written (nearly half the kinds the
+    // pair step tries): the call is left out. Only for a dependant whose
+    // search is this class's own, which asks the set at once: a coordinated
+    // dependant's takes the conjuncts' candidates from the pool first.
+    //
+    // In the pair step (mode 1: EssaieCooccurrences for a rule of the
+    // pair, the only caller), so is an attachment the head's dictionary
+    // refuses without a test once the rule base's filter has passed (about
+    // one in five of those the filter is asked about). The call would leave
+    // nothing but the candidate's weight as the filter lowered it (the
+    // filter writes nothing else, FiltreRattachementCooccurrence.h), and no
+    // one reads that weight: EssaieCooccurrences restores the candidate
+    // before the next kind; after the last one, the pair's rule loop reads
+    // only the entry-mark byte (which the filter does not write) before the
+    // next rule starts from a fresh candidate (ReinitialiseCandidat, the
+    // completion of an ellipsis its own saved weight), and past the pair's
+    // rules every builder starts from a fresh or restored candidate. The
+    // readings the filter would have read are no longer counted.
+    if (typeid(*d) == typeid(SArbre)) {
+        if (mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
+        if (mode == 1 && mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
+    }
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),

@@ -165,6 +165,7 @@ public:
     std::vector<Remarque> remarques;
     std::vector<int> ponderations;
     uint8_t poidsCandidat = 128;
+    int nbPredicatsRattachement = 0;  // calls of PredicatRattachement
     uint8_t octetCooc = 0;
     uint32_t drapeauxAnalyseur = 0;
     int categorieAnalyseur = 0;
@@ -389,6 +390,7 @@ public:
     }
     bool PredicatRattachement(int relation, SArbre* dependant, SArbre*) override
     {
+        ++nbPredicatsRattachement;
         return refusRattachement.count({relation, N(dependant)}) == 0;
     }
     PredicatTableRattachement DonnePredicatTableRattachement(int categorie, int choix) const override

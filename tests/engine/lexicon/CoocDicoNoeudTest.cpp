@@ -134,6 +134,106 @@ TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk
     EXPECT_GT(refusees, 100);
 }
 
+// RefuseRelationSansTest against the list's walk: a relation list naming
+// some relations (not 0, 4, 8, 12) with random condition lists, dependants of
+// many categories, bare or furnished, asked in turn and again: where it
+// answers true, the walk (and VerifieRelationDico) refuses having weighed,
+// flagged and marked nothing; it answers true for every relation the list
+// does not name, and for some it names.
+TEST_F(CoocDicoNoeudTest, RefusalsWithoutATestAreTheWalksRefusalsThatWriteNothing)
+{
+    const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534, 2535, 2537, 2539, 2569,
+                              2604, 2607, 2612, 2613, 2615, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
+    std::mt19937 alea(23);
+    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+    const auto nommee = [](int r) { return r % 4 != 0; };
+    uint32_t listes[16] = {};
+    for (int r = 1; r <= 15; ++r) {
+        if (!nommee(r)) continue;
+        listes[r] = e.Position(T::kConditionsRelation);
+        // Short lists too, down to a single code, so that some keep no code.
+        const int nb = 1 + static_cast<int>(alea() % (r % 3 == 0 ? 8 : 2));
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+    }
+    const uint32_t table = e.Position(T::kRelations);
+    for (int r = 1; r <= 15; ++r)
+        if (nommee(r)) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
+    e.Octet(T::kRelations, 0);
+    const uint32_t records = e.ListeRecords({});
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(table, records);
+    ASSERT_NE(d, nullptr);
+    arbre.classes[634] = {45, 405};
+    arbre.classes[636] = {137, 390};
+    arbre.classes[637] = {19, 45, 433};
+    const int categories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
+                              358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
+    GarnitNoeud(arbre, tete, nullptr);
+    int sansTest = 0, sansTestNommees = 0, refusAvecTest = 0, tenues = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int cat : categories) {
+            NoeudScripte* n = arbre.Noeud(cat, arbre.Mot(0, cat));
+            if (tour > 0) GarnitNoeud(arbre, n, tour == 1 ? nullptr : &alea);
+            n->mot->drapeau4 = alea() % 2 == 0;
+            for (int fois = 0; fois < 2; ++fois) {
+                for (int r = 0; r <= 15; ++r) {
+                    SCOPED_TRACE(testing::Message() << "cat " << cat << " tour " << tour << " rel " << r);
+                    const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                    arbre.ponderations.clear();
+                    arbre.drapeauxAnalyseur = 0;
+                    arbre.octetCooc = 0;
+                    const bool refus = d->RefuseRelationSansTest(r, S(n), cat);
+                    // Asking writes nothing.
+                    ASSERT_TRUE(arbre.ponderations.empty());
+                    ASSERT_EQ(arbre.drapeauxAnalyseur, 0u);
+                    ASSERT_EQ(n->drapeaux, marquesN);
+                    // The old answer: the walk of the list itself.
+                    uint16_t code = 0;
+                    const bool tenu = r == 0 || !nommee(r)
+                                          ? d->VerifieRelationDico(r, r, S(n), S(tete), &code, false, false)
+                                          : ChercheConditionTenue(0, listes[r], false, r, r, 0, S(n), S(tete), &code,
+                                                                  nullptr, nullptr);
+                    if (refus) {
+                        ASSERT_FALSE(tenu);
+                        ASSERT_TRUE(arbre.ponderations.empty());
+                        ASSERT_EQ(arbre.drapeauxAnalyseur, 0u);
+                        ASSERT_EQ(arbre.octetCooc, 0);
+                        ASSERT_EQ(n->drapeaux, marquesN);
+                        ASSERT_EQ(tete->drapeaux, marquesTete);
+                        ++sansTest;
+                        if (nommee(r)) ++sansTestNommees;
+                    } else {
+                        // Unnamed relations but 0 are all refused without a
+                        // test.
+                        ASSERT_TRUE(r == 0 || nommee(r));
+                        ++(tenu ? tenues : refusAvecTest);
+                    }
+                    n->drapeaux = marquesN;
+                    tete->drapeaux = marquesTete;
+                    // The dictionary's own test agrees with the walk.
+                    if (r != 0 && nommee(r)) {
+                        arbre.ponderations.clear();
+                        uint16_t codeDico = 0;
+                        ASSERT_EQ(d->VerifieRelationDico(r, r, S(n), S(tete), &codeDico, false, false), tenu);
+                        n->drapeaux = marquesN;
+                        tete->drapeaux = marquesTete;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(sansTestNommees, 20);
+    EXPECT_GT(sansTest, sansTestNommees);
+    EXPECT_GT(refusAvecTest, 20);
+    EXPECT_GT(tenues, 20);
+    // Without a relation list the test always holds: never refused.
+    CoocDico* sansListe = Construis(1, records);
+    for (int r = 0; r <= 15; ++r) EXPECT_FALSE(sansListe->RefuseRelationSansTest(r, S(arbre.Noeud(113)), 113));
+}
+
 // The search of an entry's relations as it read the entry's relation list
 // from the tables on every call.
 bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* relation, uint16_t code, SArbre* n,

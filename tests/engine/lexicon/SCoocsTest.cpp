@@ -230,6 +230,106 @@ TEST_F(SCoocsTest, Relation12ReachesTheTableAs6AfterRelation6)
     EXPECT_EQ(gAppel.relation, -1);
 }
 
+// RefuseRelationDEmblee against the attachment itself, for every relation
+// and every state of the filled relations 6 and 12 (with another one
+// besides or not), with and without candidates: where it answers true the
+// attachment is null and has asked and weighed nothing; where it answers
+// false the attachment asks the rule base's predicate.
+TEST_F(SCoocsTest, RelationsRefusedAtOnceAskNothing)
+{
+    SCoocs modele(Dico(2), &tas);
+    CandidatCooc candidats[2] = {};
+    NoeudScripte* dependant = arbre.Noeud(405);
+    int refusees = 0;
+    int essayees = 0;
+    for (const bool avecCandidats : {true, false}) {
+        for (uint16_t remplies = 0; remplies < 8; ++remplies) {
+            const uint16_t masque =
+                static_cast<uint16_t>(((remplies & 1) != 0 ? 1u << 6 : 0) | ((remplies & 2) != 0 ? 1u << 12 : 0) |
+                                      ((remplies & 4) != 0 ? 1u << 3 : 0));
+            SCoocs s(modele, 0b11, 0, 0, masque, 0, avecCandidats ? candidats : nullptr);
+            for (int relation = -2; relation <= 17; ++relation) {
+                SCOPED_TRACE(testing::Message() << "relation " << relation << ", filled " << masque
+                                                << (avecCandidats ? "" : ", no candidates"));
+                arbre.nbPredicatsRattachement = 0;
+                arbre.poidsCandidat = 100;
+                arbre.octetCooc = 0;
+                const bool dEmblee = s.RefuseRelationDEmblee(relation);
+                SCoocs* r = s.Rattache(S(dependant), S(tete), relation, 0, 0, &tas, false, false, nullptr);
+                if (dEmblee) {
+                    ++refusees;
+                    EXPECT_EQ(r, nullptr);
+                    EXPECT_EQ(arbre.nbPredicatsRattachement, 0);
+                    EXPECT_EQ(arbre.poidsCandidat, 100);
+                    EXPECT_EQ(arbre.octetCooc, 0);
+                } else {
+                    ++essayees;
+                    EXPECT_EQ(arbre.nbPredicatsRattachement, 1);
+                }
+                // Refused at once exactly for the cases the attachment
+                // names.
+                const bool attendu = !avecCandidats || relation < 0 || relation > 15 ||
+                                     (relation == 12 && (masque & (1u << 6)) == 0) ||
+                                     (relation == 13 && (masque & (1u << 12)) == 0);
+                EXPECT_EQ(dEmblee, attendu);
+            }
+        }
+    }
+    EXPECT_GT(refusees, 0);
+    EXPECT_GT(essayees, 0);
+    // Without a dictionary nothing is attached.
+    SCoocs vide(nullptr, &tas);
+    for (int relation = 0; relation <= 15; ++relation) EXPECT_TRUE(vide.RefuseRelationDEmblee(relation));
+}
+
+// RefuseApresFiltreSansTest against Rattache: a dictionary whose relation
+// list names relation 2 only (code 2536, which holds), entries awaiting
+// relations 0, 1, 2 and 6: for every relation, and a subject asked as a
+// direct object (flag 0x02), where it answers true the attachment is null
+// having asked the filter at most and weighed nothing.
+TEST_F(SCoocsTest, RefusalsAfterTheFilterWithoutATest)
+{
+    const uint32_t cond = e.ListeSorte4({{2536, 0}});
+    e.Remplis(T::kRelations, 40);
+    const uint32_t table = e.Position(T::kRelations);
+    e.Octet(T::kRelations, 3).Mot32(T::kRelations, cond).Octet(T::kRelations, 0);
+    const uint32_t rel = e.ListeRelations({{1, 0}, {2, cond}, {3, cond}, {7, 0}});
+    const uint32_t liste = e.ListeRecords({E::Entree(rel, 6), E::Entree(rel, 6)});
+    installees = std::make_unique<TablesCoocInstallees>(e);
+    SCoocs s(CoocDico::ConstruisCoocDico(nullptr, &tas, table, liste, 0, 0, 0), &tas);
+    int refusees = 0, attachees = 0;
+    for (const bool objet : {false, true}) {
+        NoeudScripte* dependant = arbre.Noeud(405);
+        if (objet) dependant->drapeaux |= 0x02;
+        for (int relation = 0; relation <= 15; ++relation) {
+            SCOPED_TRACE(testing::Message() << "relation " << relation << (objet ? ", flag 0x02" : ""));
+            arbre.nbPredicatsRattachement = 0;
+            arbre.poidsCandidat = 100;
+            arbre.octetCooc = 0;
+            arbre.drapeauxAnalyseur = 0;
+            const bool refus = s.RefuseApresFiltreSansTest(S(dependant), 405, relation);
+            EXPECT_EQ(arbre.poidsCandidat, 100);
+            SCoocs* r = s.Rattache(S(dependant), S(tete), relation, 0, 0, &tas, false, false, nullptr);
+            if (refus) {
+                ++refusees;
+                EXPECT_EQ(r, nullptr);
+                EXPECT_LE(arbre.nbPredicatsRattachement, 1);
+                EXPECT_EQ(arbre.poidsCandidat, 100);
+                EXPECT_EQ(arbre.octetCooc, 0);
+                EXPECT_EQ(arbre.drapeauxAnalyseur, 0u);
+            } else if (r != nullptr) {
+                ++attachees;
+            }
+            // Relation 2 is named and holds; 0 is asked as such, or as 1
+            // (not named) under flag 0x02; the others are not named.
+            const bool attendu = relation == 0 ? objet : relation != 2;
+            EXPECT_EQ(refus, attendu);
+        }
+    }
+    EXPECT_GT(refusees, 10);
+    EXPECT_GT(attachees, 0);
+}
+
 TEST_F(SCoocsTest, SetFromExplicitMasks)
 {
     SCoocs modele(Dico(3), &tas);
