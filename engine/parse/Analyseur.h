@@ -501,6 +501,9 @@ public:
     // The pairs whose rules were not tried, the right node on a coordination
     // list without the left one (EssaiePaire), since the analyser was built.
     uint64_t DonneNbPairesSansRegle() const { return monNbPairesSansRegle; }
+    // The rules refused without their check, their condition refusing every
+    // rule (AppliqueListeReglesSelon), since the analyser was built.
+    uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }
 
 private:
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
@@ -613,6 +616,7 @@ private:
     PartenaireVu monPartenaireVu;
     uint64_t monNbPairesRepetees = 0;
     uint64_t monNbPairesSansRegle = 0;
+    uint64_t monNbReglesSansIssue = 0;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
     // The facts of the words the attachment vetoes ask of (the current memo

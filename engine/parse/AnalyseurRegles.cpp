@@ -320,6 +320,7 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
     // The vetoes of the checks read the facts of the pair's words kept for
     // the analysis.
     const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
+    const uint16_t refusee = index->DonneMasqueRefusees(regles);
     uint8_t resultat = 0;
     for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
         const uint16_t v = series[i];
@@ -346,9 +347,22 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
             default: monCandidat.categorie = c; break;
         }
         monCandidat.categorieTete = h->DonneCategorieAnterieure();
-        // 4. Check, weight of the dependant, build and file.
+        // 4. Check, weight of the dependant, build and file. A rule whose
+        // check can end only on its condition's refusal (the condition
+        // refuses every rule) is refused without its check when the pair's
+        // nodes are plain ones (a coordination runs the condition once a
+        // conjunct, none for no conjunct) and the dependant has no mark 45:
+        // the steps before the condition then write nothing (the first
+        // veto's weighing and marks of the candidate are for mark 45 only),
+        // the coordination test reads no list for another function than the
+        // conjunct's, and what the vetoes read and keep is kept for the
+        // analysis only (the word facts); the work the vetoes would count is
+        // not done.
         bool condition = false;
-        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
+        if ((v & refusee) != 0 && !h->PeutEtreCoordination() && !d->PeutEtreCoordination() &&
+            (d->DonneMarques() & Bit(45)) == 0) {
+            ++monNbReglesSansIssue;
+        } else if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;

@@ -79,6 +79,9 @@ void IndexReglesParPaire::Vide()
     monInverse = 0;
     monNbPaires = 0;
     monNbRegles = 0;
+    maTable = nullptr;
+    mesRefusees.clear();
+    monNbRefusees = 0;
 }
 
 void IndexReglesParPaire::Enregistre(uint16_t gauche, uint16_t droite, uint32_t offset)
@@ -100,7 +103,8 @@ void IndexReglesParPaire::Enregistre(uint16_t gauche, uint16_t droite, uint32_t 
     }
 }
 
-bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux)
+bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux,
+                                    const ConditionRegle* refusantTout)
 {
     static_assert(kToutes == RegleBinaire::kToutesCategories);
     Vide();
@@ -109,6 +113,20 @@ bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMa
         while (nbRegles < nbMax && !regles[nbRegles].EstFinDeTable()) ++nbRegles;
     if (nbRegles > kMaxRegles) return false;
     monNbRegles = nbRegles;
+    maTable = regles;
+
+    // 0. The rules whose check can end only on their condition's refusal.
+    mesRefusees.assign(nbRegles, 0);
+    for (std::size_t i = 0; i < nbRegles && refusantTout != nullptr; ++i) {
+        const RegleBinaire& r = regles[i];
+        if (r.condition == nullptr || r.fonction == 2 || r.fonction == 9) continue;
+        for (const ConditionRegle* c = refusantTout; *c != nullptr; ++c)
+            if (*c == r.condition) {
+                mesRefusees[i] = 1;
+                ++monNbRefusees;
+                break;
+            }
+    }
 
     // 1-2. The triples of every rule, super-categories expanded.
     std::vector<Triplet> triplets;
@@ -162,11 +180,12 @@ bool IndexReglesParPaire::Construis(const RegleBinaire* regles, std::size_t nbMa
     // 5. The runs.
     for (std::size_t i = 0; i < triplets.size(); ++i) {
         const Triplet& t = triplets[i];
+        const uint16_t v = static_cast<uint16_t>(t.regle | (mesRefusees[t.regle] != 0 ? kRegleRefusee : 0));
         if (i == 0 || t.gauche != triplets[i - 1].gauche || t.droite != triplets[i - 1].droite) {
             Enregistre(t.gauche, t.droite, static_cast<uint32_t>(i));
-            mesSeries[i] = static_cast<uint16_t>(t.regle | kDebutSerie);
+            mesSeries[i] = static_cast<uint16_t>(v | kDebutSerie);
         } else {
-            mesSeries[i] = t.regle;
+            mesSeries[i] = v;
         }
     }
     mesSeries[triplets.size()] = kDebutSerie;
@@ -200,7 +219,7 @@ void ConstruisListesReglesParPaire()
     // The flags the node code reads (the analyser installs its table first).
     uint16_t drapeaux[RegleBinaire::kNbFonctions];
     for (uint16_t f = 0; f < RegleBinaire::kNbFonctions; ++f) drapeaux[f] = DonneDrapeauxFonction(f);
-    index->Construis(regles, nb, drapeaux);
+    index->Construis(regles, nb, drapeaux, DonneConditionsRefusantTout());
     std::lock_guard<std::mutex> verrou(gMutexIndex);
     gIndex.store(index.get(), std::memory_order_release);
     Index().push_back(std::move(index));

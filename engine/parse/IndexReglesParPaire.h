@@ -13,26 +13,47 @@
 #include <cstdint>
 #include <vector>
 
-struct RegleBinaire;
+#include "engine/parse/RegleBinaire.h"
 
 class IndexReglesParPaire {
 public:
     // First number of a run; alone, it ends the runs.
     static constexpr uint16_t kDebutSerie = 0x8000;
-    static constexpr uint16_t kNumeroRegle = 0x7FFF;
+    // A rule whose check can end only on its condition's refusal
+    // (DonneReglesRefusees), read with its number.
+    static constexpr uint16_t kRegleRefusee = 0x4000;
+    static constexpr uint16_t kNumeroRegle = 0x3FFF;
     // No run for the pair.
     static constexpr uint32_t kAucuneSerie = 0xFFFFFFFFu;
-    // Rule tables are numbered on 15 bits.
-    static constexpr std::size_t kMaxRegles = 0x7FFF;
+    // Rule tables are numbered on 14 bits.
+    static constexpr std::size_t kMaxRegles = 0x3FFF;
 
     IndexReglesParPaire() = default;
 
     // Builds the index of the rules up to the first record of function 0
     // (or `nbMax` records when none comes first), with the function flags
-    // `drapeaux` (300 words; null: none) for the trial order. False, and an
-    // empty index, when the table holds more than kMaxRegles rules.
-    bool Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux);
+    // `drapeaux` (300 words; null: none) for the trial order, and the
+    // conditions `refusantTout` that refuse every rule (a list ended by a
+    // null; null: none). False, and an empty index, when the table holds
+    // more than kMaxRegles rules.
+    bool Construis(const RegleBinaire* regles, std::size_t nbMax, const uint16_t* drapeaux,
+                   const ConditionRegle* refusantTout = nullptr);
     void Vide();
+
+    // Whether the check of each rule (by number) can end only on its
+    // condition's refusal: its condition refuses every rule, and its
+    // function is neither the conjunct's (2: the completion of a gapped
+    // conjunct runs before the condition) nor 9 (whose check skips the
+    // condition). Null when `regles` is not the table the index was built
+    // from, or when no rule is so.
+    const uint8_t* DonneReglesRefusees(const RegleBinaire* regles) const
+    {
+        return regles == maTable && monNbRefusees != 0 ? mesRefusees.data() : nullptr;
+    }
+    std::size_t DonneNbReglesRefusees() const { return monNbRefusees; }
+    // kRegleRefusee when the index was built from `regles`, else 0: the
+    // mask of the runs' bit for that table.
+    uint16_t DonneMasqueRefusees(const RegleBinaire* regles) const { return regles == maTable ? kRegleRefusee : 0; }
 
     // The offset of the pair's run in DonneSeries, or kAucuneSerie.
     uint32_t Cherche(uint16_t gauche, uint16_t droite) const
@@ -110,6 +131,11 @@ private:
     uint64_t monInverse = 0;  // 2^64 / capacity, rounded up
     std::size_t monNbPaires = 0;
     std::size_t monNbRegles = 0;
+    // The table the index was built from, and one byte a rule of it: 1 when
+    // its check can end only on its condition's refusal.
+    const RegleBinaire* maTable = nullptr;
+    std::vector<uint8_t> mesRefusees;
+    std::size_t monNbRefusees = 0;
 };
 
 // The process-wide index of the installed rule table (null before it is

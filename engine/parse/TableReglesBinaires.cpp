@@ -18,7 +18,10 @@ namespace {
 struct TableInstallee {
     const RegleBinaire* regles;
     std::size_t nb;
+    const ConditionRegle* refusantTout;
 };
+
+constexpr ConditionRegle kAucuneCondition[] = {nullptr};
 
 std::size_t CompteRegles(const RegleBinaire* r)
 {
@@ -41,7 +44,8 @@ std::vector<std::unique_ptr<TableInstallee>>& Installees()
 // Out of line: the look-up of the installed table saves no register for it.
 [[gnu::noinline]] const TableInstallee& TableEssai()
 {
-    static const TableInstallee essai{DonneReglesBinairesEssai(), CompteRegles(DonneReglesBinairesEssai())};
+    static const TableInstallee essai{DonneReglesBinairesEssai(), CompteRegles(DonneReglesBinairesEssai()),
+                                      kAucuneCondition};
     return essai;
 }
 
@@ -55,14 +59,21 @@ const RegleBinaire* DonneReglesBinaires(std::size_t* nb)
     return t->regles;
 }
 
-void InstalleReglesBinaires(const RegleBinaire* regles)
+const ConditionRegle* DonneConditionsRefusantTout()
+{
+    const TableInstallee* t = gInstallee.load(std::memory_order_acquire);
+    return t != nullptr ? t->refusantTout : kAucuneCondition;
+}
+
+void InstalleReglesBinaires(const RegleBinaire* regles, const ConditionRegle* refusantTout)
 {
     NoteInstallation("InstalleReglesBinaires", regles != nullptr);
     if (regles == nullptr) {
         gInstallee.store(nullptr, std::memory_order_release);
         return;
     }
-    auto table = std::make_unique<TableInstallee>(TableInstallee{regles, CompteRegles(regles)});
+    auto table = std::make_unique<TableInstallee>(
+        TableInstallee{regles, CompteRegles(regles), refusantTout != nullptr ? refusantTout : kAucuneCondition});
     const std::lock_guard<std::mutex> verrou(gMutexInstallees);
     gInstallee.store(table.get(), std::memory_order_release);
     Installees().push_back(std::move(table));

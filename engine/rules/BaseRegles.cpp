@@ -13,7 +13,9 @@
 
 void InstalleBaseRegles()
 {
-    InstalleReglesBinaires(DonneReglesBinairesGenerees());
+    // The conditions not written yet refuse every rule: the analyser skips
+    // the check of a rule of theirs that could only end on them.
+    InstalleReglesBinaires(DonneReglesBinairesGenerees(), DonneConditionsEnAttente());
     InitialiseReglesPhrase();
     // The grammar's clause-attachment test is the anteposed gate.
     InstalleRattachementProposition();

@@ -19,8 +19,8 @@
 // array in number order ended by a record of function 0, the rule numbers
 // and condition names in the same order, one adapter per condition to the
 // analyser's form (head, rule, dependant) and a refusing body for every
-// condition not written yet; the rules kept out for want of categories,
-// with their number and count. A faulty file stops the generator with
+// condition not written yet, with the list of the adapters of those; the
+// rules kept out for want of categories, with their number and count. A faulty file stops the generator with
 // "file:line: message" and nothing written.
 
 #include <cctype>
@@ -236,6 +236,17 @@ int main(int argc, char** argv)
             if (appelees.count(nom) != 0)
                 s << "bool Adapte" << nom << "(SArbre* tete, const RegleBinaire*, SArbre* dependant)\n{\n    return "
                   << nom << "(tete, dependant);\n}\n";
+        // The adapters of the conditions not written yet that the installed
+        // rules call: each refuses every rule.
+        std::size_t nbEnAttente = 0;
+        s << "\n// The adapters of the conditions not written yet, each refusing every rule.\n"
+          << "const ConditionRegle kConditionsEnAttente[] = {\n";
+        for (const std::string& nom : conditions)
+            if (appelees.count(nom) != 0 && attente.count(nom) != 0) {
+                s << "    &Adapte" << nom << ",\n";
+                ++nbEnAttente;
+            }
+        s << "    nullptr,\n};\n";
         s << "\nconst RegleBinaire kRegles[] = {\n";
         for (const Regle& r : installees) {
             s << "    {RegleBinaire::Categories(" << r.tete << ", " << r.dependant << ", " << r.resultat << ", "
@@ -255,7 +266,9 @@ int main(int argc, char** argv)
           << "const RegleNommee* DonneNomsReglesBinaires()\n{\n    return kNoms;\n}\n\n"
           << "std::size_t DonneNbConditionsReglesBinaires()\n{\n    return " << appelees.size() << ";\n}\n\n"
           << "const RegleNommee* DonneReglesSansCategories(std::size_t* nb)\n{\n    if (nb != nullptr) *nb = "
-          << sansCategories.size() << ";\n    return kSansCategories;\n}\n";
+          << sansCategories.size() << ";\n    return kSansCategories;\n}\n\n"
+          << "const ConditionRegle* DonneConditionsEnAttente(std::size_t* nb)\n{\n    if (nb != nullptr) *nb = "
+          << nbEnAttente << ";\n    return kConditionsEnAttente;\n}\n";
 
         if (!Ecris(dossier + "/ConditionsReglesBinaires.h", h.str()) ||
             !Ecris(dossier + "/ReglesBinairesGenerees.cpp", s.str())) {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct RegleBinaire;
+#include "engine/parse/RegleBinaire.h"
 
 // The number of a rule and the name of its condition (null: none).
 struct RegleNommee {
@@ -27,3 +27,7 @@ std::size_t DonneNbConditionsReglesBinaires();
 // that call them): number and condition of each, ended by a record of
 // number 0; `nb` (optional) gets their count.
 const RegleNommee* DonneReglesSansCategories(std::size_t* nb = nullptr);
+// The conditions of the installed rules that are not written yet, each one
+// refusing every rule (the adapters the rule records point to), ended by a
+// null; `nb` (optional) gets their count.
+const ConditionRegle* DonneConditionsEnAttente(std::size_t* nb = nullptr);

@@ -237,4 +237,77 @@ TEST(IndexReglesParPaire, RefuseUneTableTropGrande)
     EXPECT_EQ(index.Cherche(1, 2), IndexReglesParPaire::kAucuneSerie);
 }
 
+bool Refuse(SArbre*, const RegleBinaire*, SArbre*)
+{
+    return false;
+}
+
+bool RefuseAussi(SArbre*, const RegleBinaire*, SArbre*)
+{
+    return false;
+}
+
+bool Accepte(SArbre*, const RegleBinaire*, SArbre*)
+{
+    return true;
+}
+
+// The rules whose check can end only on their condition's refusal: those of
+// a condition of the list, but of functions 2 and 9; none without a list, and
+// none read for another table than the index's.
+TEST(IndexReglesParPaire, ReglesRefuseesParLeurCondition)
+{
+    struct Cas {
+        uint16_t fonction;
+        ConditionRegle condition;
+        uint8_t refusee;
+    };
+    const std::vector<Cas> cas = {
+        {5, &Refuse, 1}, {5, &Accepte, 0}, {5, nullptr, 0},       {2, &Refuse, 0},   {9, &Refuse, 0},
+        {3, &Refuse, 1}, {11, &Refuse, 1}, {85, &RefuseAussi, 1}, {85, &Accepte, 0}, {13, &RefuseAussi, 1},
+    };
+    std::vector<RegleBinaire> regles;
+    for (const Cas& k : cas) {
+        RegleBinaire r = Regle(45, 511, k.fonction);
+        r.condition = k.condition;
+        regles.push_back(r);
+    }
+    regles.push_back(RegleBinaire{});
+    const ConditionRegle refusantTout[] = {&Refuse, &RefuseAussi, nullptr};
+    IndexReglesParPaire index;
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr, refusantTout));
+    const uint8_t* refusees = index.DonneReglesRefusees(regles.data());
+    ASSERT_NE(refusees, nullptr);
+    std::size_t nb = 0;
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        EXPECT_EQ(refusees[i], cas[i].refusee) << i;
+        nb += cas[i].refusee;
+    }
+    EXPECT_EQ(index.DonneNbReglesRefusees(), nb);
+    // The runs carry the mark with the rule's number.
+    EXPECT_EQ(index.DonneMasqueRefusees(regles.data()), IndexReglesParPaire::kRegleRefusee);
+    const uint32_t o = index.Cherche(45, 511);
+    ASSERT_NE(o, IndexReglesParPaire::kAucuneSerie);
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        const uint16_t v = index.DonneSeries()[o + i];
+        EXPECT_EQ((v & IndexReglesParPaire::kRegleRefusee) != 0, refusees[v & IndexReglesParPaire::kNumeroRegle] != 0)
+            << i;
+    }
+    // The runs are those built without the list.
+    IndexReglesParPaire sansListe;
+    ASSERT_TRUE(sansListe.Construis(regles.data(), regles.size(), nullptr));
+    EXPECT_EQ(sansListe.DonneReglesRefusees(regles.data()), nullptr);
+    EXPECT_EQ(sansListe.DonneNbReglesRefusees(), 0u);
+    EXPECT_EQ(Serie(index, 45, 511), Serie(sansListe, 45, 511));
+    EXPECT_EQ(Serie(index, 45, 511).size(), cas.size());
+    // Another table at the same size is not read through this index.
+    const std::vector<RegleBinaire> autre = regles;
+    EXPECT_EQ(index.DonneReglesRefusees(autre.data()), nullptr);
+    EXPECT_EQ(index.DonneMasqueRefusees(autre.data()), 0u);
+    // A list without a condition of the table marks none.
+    const ConditionRegle aucune[] = {nullptr};
+    ASSERT_TRUE(index.Construis(regles.data(), regles.size(), nullptr, aucune));
+    EXPECT_EQ(index.DonneReglesRefusees(regles.data()), nullptr);
+}
+
 }  // namespace

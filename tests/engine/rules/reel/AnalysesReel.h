@@ -67,7 +67,13 @@ protected:
         return textes;
     }
 
+    // The rules refused without their check (Analyseur::DonneNbReglesSansIssue)
+    // by the analyses of the fixture so far.
+    uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }
+
 private:
+    uint64_t monNbReglesSansIssue = 0;
+
     // Analyses the sentence and hands the analyser to `lis` before the
     // sentence is ended.
     template <typename Lecteur>
@@ -83,6 +89,7 @@ private:
         EXPECT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), jetons));
         feuilles_reel::AjouteFeuillesRetenues(analyseur, *analex, jetons);
         analyseur.Analyse();
+        monNbReglesSansIssue += analyseur.DonneNbReglesSansIssue();
         lis(analyseur, jetons);
         analyseur.TerminePhrase();
     }

@@ -110,4 +110,32 @@ TEST(ConditionsVivantes, EveryConditionOfTheTableHasABodyButThePendingOnes)
     EXPECT_GT(vivantes, 0u);
 }
 
+// The list the analyser is given of the conditions refusing every rule: the
+// adapter of each pending condition, once, and nothing else.
+TEST(ConditionsVivantes, TheRefusingListHoldsThePendingConditionsOnly)
+{
+    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
+    const std::set<std::string> attente = NomsEnAttente();
+    std::size_t nbListe = 0;
+    const ConditionRegle* liste = DonneConditionsEnAttente(&nbListe);
+    std::set<ConditionRegle> listees;
+    for (std::size_t i = 0; i < nbListe; ++i) {
+        ASSERT_NE(liste[i], nullptr) << i;
+        EXPECT_TRUE(listees.insert(liste[i]).second) << i;
+    }
+    EXPECT_EQ(liste[nbListe], nullptr);
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RegleNommee* noms = DonneNomsReglesBinaires();
+    std::set<ConditionRegle> attendues;
+    for (std::size_t i = 0; i < nb; ++i) {
+        if (noms[i].condition == nullptr) continue;
+        const bool enAttente = attente.count(noms[i].condition) != 0;
+        EXPECT_EQ(listees.count(regles[i].condition), enAttente ? 1u : 0u) << noms[i].numero;
+        if (enAttente) attendues.insert(regles[i].condition);
+    }
+    EXPECT_EQ(listees, attendues);
+    EXPECT_EQ(nbListe, attente.size());
+}
+
 }  // namespace
