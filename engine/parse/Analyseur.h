@@ -630,7 +630,9 @@ private:
     uint64_t monBlocageEtatEllipse = 0;
     // The ellipsis trials of one node with one other that filed nothing,
     // under everything of the trial that may change in the sentence (see
-    // EssaiePairesEllipse), forgotten with the tables.
+    // EssaiePairesEllipse), forgotten with the tables. The nodes are keyed
+    // by address: they live in the sentence's pool, which gives none back
+    // before the sentence ends, so an address names one node.
     struct EssaiEllipse {
         const SArbre* x = nullptr;
         const SArbre* p = nullptr;
