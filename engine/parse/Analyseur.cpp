@@ -299,6 +299,7 @@ void Analyseur::VideIndexesTableau()
     mesJetonsExacts.clear();
     sontJetonsExactsAJour = false;
     mesPartenairesLus.clear();
+    mesEssaisEllipseVides.clear();
     monMemoFaitsMots.Vide();
 }
 

@@ -504,6 +504,11 @@ public:
     // The rules refused without their check, their condition refusing every
     // rule (AppliqueListeReglesSelon), since the analyser was built.
     uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }
+    // For the tests: with false, every ellipsis trial is run, even one that
+    // filed nothing before under the same facts; the trials left out since
+    // the analyser was built.
+    void MetsEssaisEllipseRetenus(bool retenus) { sontEssaisEllipseRetenus = retenus; }
+    uint64_t DonneNbEssaisEllipseEvites() const { return monNbEssaisEllipseEvites; }
 
 private:
     void ApparieConjoint(Alignement& a, int suivant, int jeton, int gauches, int droits, bool pause, int32_t plusGrand);
@@ -514,6 +519,8 @@ private:
                                uint16_t fonction, uint16_t requise);
     Liste* EssaiePairesEllipse(SArbre* noeud, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
                                Coordonnant* coordination, SArbre* proposition);
+    Liste* EssaiePairesEllipseTous(SArbre* noeud, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
+                                   Coordonnant* coordination, SArbre* proposition, bool testsPasses);
     // In ellipsis mode, after the candidate was reset for a rule: the weight
     // and the two words of non-inherited marks saved for the completion come
     // back (the pair step's rules all start from them).
@@ -617,6 +624,7 @@ private:
     uint64_t monNbPairesRepetees = 0;
     uint64_t monNbPairesSansRegle = 0;
     uint64_t monNbReglesSansIssue = 0;
+    bool sontEssaisEllipseRetenus = true;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;
     // The facts of the words the attachment vetoes ask of (the current memo
@@ -627,6 +635,38 @@ private:
     // second word) saved for the rules tried in ellipsis mode.
     uint64_t monBlocageEllipse = 0;
     uint64_t monBlocageEtatEllipse = 0;
+    // The ellipsis trials of one node with one other that filed nothing,
+    // under everything of the trial that may change in the sentence (see
+    // EssaiePairesEllipse), forgotten with the tables. The nodes are keyed
+    // by address: they live in the sentence's pool, which gives none back
+    // before the sentence ends, so an address names one node.
+    struct EssaiEllipse {
+        const SArbre* x = nullptr;
+        const SArbre* p = nullptr;
+        uint64_t marquesX = 0, marquesEtatX = 0, marquesP = 0, marquesEtatP = 0;
+        uint64_t marquesAAjouter = 0, marquesARetirer = 0, blocageTransmission = 0;
+        uint64_t marquesEtatAAjouter = 0, marquesEtatARetirer = 0, blocageTransmissionEtat = 0;
+        uint32_t drapeauxAnalyseur = 0;
+        int32_t listeX = 0, listeP = 0;  // a list's length + 1, 0 without one
+        uint16_t requise = 0, categorie = 0, categorieTete = 0, drapeauxEntree = 0, indicateursRegle = 0;
+        uint8_t cote = 0, etape = 0, poidsX = 0, poidsP = 0, octetMarqueEntree = 0, facteurPoids = 0;
+        uint8_t sorteAttachement = 0, octetAnalyseur = 0, octetCooc = 0;
+        // The pair's facts the conditions read, as the trial found them.
+        uint16_t sortes0 = 0, sortes1 = 0;
+        uint8_t octetPaire = 0;
+        bool operator==(const EssaiEllipse&) const = default;
+    };
+    // What the trial's pair step left of the pair's facts.
+    struct ApresEssaiEllipse {
+        uint16_t sortes0 = 0, sortes1 = 0;
+        uint8_t octetPaire = 0;
+        PartenaireVu partenaireVu;
+    };
+    struct HachageEssaiEllipse {
+        std::size_t operator()(const EssaiEllipse& e) const;
+    };
+    std::unordered_map<EssaiEllipse, ApresEssaiEllipse, HachageEssaiEllipse> mesEssaisEllipseVides;
+    uint64_t monNbEssaisEllipseEvites = 0;
 
     // Combinations: the candidates in decreasing score, the offered analyses
     // by token of their first span (main and secondary pools) and by first

@@ -7,6 +7,7 @@
 // clause may then be taken as a conjunct by its own coordination only.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,25 @@ struct Analyseur::Alignement {
     std::vector<SArbre*> alignes;
     Liste* resultats;
 };
+
+std::size_t Analyseur::HachageEssaiEllipse::operator()(const EssaiEllipse& e) const
+{
+    uint64_t h = reinterpret_cast<uintptr_t>(e.x) * 0x9E3779B97F4A7C15ULL;
+    const auto mele = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2); };
+    mele(reinterpret_cast<uintptr_t>(e.p));
+    mele(e.marquesX);
+    mele(e.marquesP);
+    mele(e.marquesEtatX ^ (e.marquesEtatP << 1));
+    mele(e.blocageTransmission ^ (e.blocageTransmissionEtat << 1));
+    mele(static_cast<uint64_t>(e.requise) | static_cast<uint64_t>(e.cote) << 16 | static_cast<uint64_t>(e.etape) << 24 |
+         static_cast<uint64_t>(e.facteurPoids) << 32 | static_cast<uint64_t>(e.poidsX) << 40 |
+         static_cast<uint64_t>(e.poidsP) << 48);
+    mele(static_cast<uint64_t>(e.sortes0) | static_cast<uint64_t>(e.sortes1) << 16 |
+         static_cast<uint64_t>(e.octetPaire) << 32);
+    mele(static_cast<uint64_t>(static_cast<uint32_t>(e.listeX)) | static_cast<uint64_t>(static_cast<uint32_t>(e.listeP))
+                                                                      << 32);
+    return static_cast<std::size_t>(h);
+}
 
 uint8_t Analyseur::CompleteEllipse(SArbre* tete, SArbre* dependant, const RegleBinaire* regle)
 {
@@ -378,6 +398,96 @@ Liste* Analyseur::EssaiePairesEllipse(SArbre* x, Liste* partiels, uint8_t cote, 
                                       Coordonnant* coordination, SArbre* proposition)
 {
     if (x == nullptr || partiels == nullptr) return nullptr;
+    // A trial of x with a single node that filed nothing files nothing when
+    // it is run again under the same facts, and is not run again. The same
+    // nodes in the same step give the nodes of their first trial (the
+    // argument the agenda rests on to try a further cell of a clause filed
+    // again with its coordinations only, and the pair step on a pair tried
+    // again with the same lists); what else of such a trial may change in the
+    // sentence is in the key: both nodes' marks (both words), weights and
+    // whether each has a coordination list and its length (the pair step and
+    // the conditions read these), the side, the function required, the step
+    // (a recovery step adds readings), and the whole candidate the trial
+    // starts from (its factor and blocked marks are the ellipsis mode's). The
+    // coordination and the clause of the call are not in the key: they are
+    // read only by the subject and auxiliary tests below, which are asked
+    // before the memo, and by the subject-agreement weighing of mode 1,
+    // which keeps its trials. No node on either side is a coordination: a
+    // coordination's conditions keep their conjuncts' candidates in the
+    // analyser's snapshots, which the pair step reads back in ellipsis mode
+    // and which a trial does not key. A trial that filed nothing left no
+    // node anywhere (the ellipsis mode collects the nodes of the required
+    // function only, in its own list, numbered when collected) and handed
+    // the candidate back (RestaureCandidat below); of the pair step's own
+    // state it leaves the pair's facts that the conditions of the pair under
+    // way read after it (the cooccurrence kinds satisfied, the pair's
+    // indicator: its pair step starts them afresh, unless the pair is not
+    // admitted at all), which are in the key as the trial finds them and
+    // are put back as it left them, with the last answer of the partner
+    // list test (a cache of a list that only grows). Only the work it would
+    // have counted is not counted (a step a pair, and the readings read).
+    EssaiEllipse cle;
+    bool memo = false;
+    SArbre* seul = partiels->Debut != nullptr && partiels->Debut->suivant == nullptr ? Noeud(partiels->Debut) : nullptr;
+    if (sontEssaisEllipseRetenus && mode == 0 && seul != nullptr && !x->PeutEtreCoordination() &&
+        !seul->PeutEtreCoordination()) {
+        if (requise == 270 && !VerifieSujetEllipse(x, coordination, seul)) return nullptr;
+        if (requise == 47 && !VerifieAuxiliaireEllipse(x, coordination, seul, proposition)) return nullptr;
+        const CandidatArbre& c = *DonneCandidatCourant();
+        cle.x = x;
+        cle.p = seul;
+        cle.marquesX = x->DonneMarques();
+        cle.marquesEtatX = x->DonneMarquesEtat();
+        cle.marquesP = seul->DonneMarques();
+        cle.marquesEtatP = seul->DonneMarquesEtat();
+        cle.marquesAAjouter = c.marquesAAjouter;
+        cle.marquesARetirer = c.marquesARetirer;
+        cle.blocageTransmission = c.blocageTransmission;
+        cle.marquesEtatAAjouter = c.marquesEtatAAjouter;
+        cle.marquesEtatARetirer = c.marquesEtatARetirer;
+        cle.blocageTransmissionEtat = c.blocageTransmissionEtat;
+        cle.drapeauxAnalyseur = c.drapeauxAnalyseur;
+        cle.listeX = x->DonnePartenairesPermis() != nullptr ? x->DonnePartenairesPermis()->Grandeur + 1 : 0;
+        cle.listeP = seul->DonnePartenairesPermis() != nullptr ? seul->DonnePartenairesPermis()->Grandeur + 1 : 0;
+        cle.requise = requise;
+        cle.categorie = c.categorie;
+        cle.categorieTete = c.categorieTete;
+        cle.drapeauxEntree = c.drapeauxEntree;
+        cle.indicateursRegle = c.indicateursRegle;
+        cle.cote = cote;
+        cle.etape = monEtape;
+        cle.poidsX = x->DonnePoids();
+        cle.poidsP = seul->DonnePoids();
+        cle.octetMarqueEntree = c.octetMarqueEntree;
+        cle.facteurPoids = c.facteurPoids;
+        cle.sorteAttachement = c.sorteAttachement;
+        cle.octetAnalyseur = c.octetAnalyseur;
+        cle.octetCooc = c.octetCooc;
+        cle.sortes0 = mesSortesSatisfaites[0];
+        cle.sortes1 = mesSortesSatisfaites[1];
+        cle.octetPaire = monOctetPaire;
+        memo = true;
+        if (const auto vu = mesEssaisEllipseVides.find(cle); vu != mesEssaisEllipseVides.end()) {
+            // The pair's facts as the trial leaves them, for the rules of
+            // the pair under way.
+            mesSortesSatisfaites[0] = vu->second.sortes0;
+            mesSortesSatisfaites[1] = vu->second.sortes1;
+            monOctetPaire = vu->second.octetPaire;
+            monPartenaireVu = vu->second.partenaireVu;
+            ++monNbEssaisEllipseEvites;
+            return nullptr;
+        }
+    }
+    Liste* resultat = EssaiePairesEllipseTous(x, partiels, cote, requise, mode, coordination, proposition, memo);
+    if (resultat == nullptr && memo)
+        mesEssaisEllipseVides.emplace(
+            cle, ApresEssaiEllipse{mesSortesSatisfaites[0], mesSortesSatisfaites[1], monOctetPaire, monPartenaireVu});
+    return resultat;
+}
+
+Liste* Analyseur::EssaiePairesEllipseTous(SArbre* x, Liste* partiels, uint8_t cote, uint16_t requise, uint8_t mode,
+                                          Coordonnant* coordination, SArbre* proposition, bool testsPasses)
+{
     EtatCandidat sauve;
     SauveCandidat(&sauve);
     // The ellipsis state of the caller comes back on every exit, exceptions
@@ -419,8 +529,11 @@ Liste* Analyseur::EssaiePairesEllipse(SArbre* x, Liste* partiels, uint8_t cote, 
         // node does not inherit from its dependant.
         bool marqueRetiree = false;
         if (mode == 0) {
-            if (requise == 270 && !VerifieSujetEllipse(x, coordination, p)) continue;
-            if (requise == 47 && !VerifieAuxiliaireEllipse(x, coordination, p, proposition)) continue;
+            // Asked already of the single node of a trial under the memo.
+            if (!testsPasses) {
+                if (requise == 270 && !VerifieSujetEllipse(x, coordination, p)) continue;
+                if (requise == 47 && !VerifieAuxiliaireEllipse(x, coordination, p, proposition)) continue;
+            }
             if (pronom && (p->DonneMarques() & kMarque3) != 0) {
                 p->MetsMarques(p->DonneMarques() & ~kMarque3);
                 monCandidat.blocageTransmission |= kMarque3;
