@@ -98,7 +98,7 @@ TEST_F(AccordSujetReel, ANounSubjectGivesItsNumberToTheVerb)
     } cas[] = {
         {"Le chat dorment.", "le", "chat", "dorment", 1},
         {"Les chats dort.", "les", "chats", "dort", 2},
-        {"Les enfants mange à midi.", "les", "enfants", "mange", 2},
+        {"Les enfants mange à midi."_mr, "les", "enfants", "mange", 2},
         {"Le chat dort.", "le", "chat", "dort", 1},
         {"Les chats dorment.", "les", "chats", "dorment", 2},
     };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,23 @@ protected:
 private:
     uint64_t monNbReglesSansIssue = 0;
 
+    // The analysis budget, counted in work as for the check program: under
+    // the default limit in time, a sentence that reaches it would give a
+    // chart that grows with the machine's speed, a different one each time.
+    static constexpr uint64_t kBudgetTravail = 2000000;
+
     // Analyses the sentence and hands the analyser to `lis` before the
     // sentence is ended.
     template <typename Lecteur>
     void AnalyseEtLis(const char* phrase, Lecteur lis)
     {
+        struct Budget {
+            uint64_t precedent = Analyseur::DonneBudgetTravail();
+            Budget() { Analyseur::MetsBudgetTravail(kBudgetTravail); }
+            ~Budget() { Analyseur::MetsBudgetTravail(precedent); }
+            Budget(const Budget&) = delete;
+            Budget& operator=(const Budget&) = delete;
+        } budget;
         Analyseur::InitialiseTables();
         Analyseur analyseur;
         Analyseur::Courant courant(&analyseur);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
@@ -81,7 +82,7 @@ TEST_F(AnalysesReelEssai, TheBuiltInTableGivesTheRuleBasesEpithetAndObject)
         {"Je mange une pomme.", "1-4 mange/151(pomme/45(une:110):74)", true},
         {"Une robe blanc.", "0-3 robe/45(Une:110 blanc:137)", true},
         {"Une robe blanc.", "1-3 robe/45(blanc:137)", false},
-        {"Un système de fichiers temporaire.", "2-5 fichiers/45(de:110 temporaire:137)", false},
+        {"Un système de fichiers temporaire."_mr, "2-5 fichiers/45(de:110 temporaire:137)", false},
         {"Les robe blanche.", "0-2 robe/45(Les:110)", true},
     };
     for (const Cas& k : cas) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/rules/SelectionMajuscules.h"
@@ -24,7 +25,7 @@ TEST_F(CasseMajusculesReel, TheFeastsDateOnTheWords)
         bool attendu;
     };
     const Cas cas[] = {
-        {"Le 14 Juillet est un jour férié.", 2, true},
+        {"Le 14 Juillet est un jour férié."_mr, 2, true},
         {"Le 11 novembre, on se souvient.", 2, true},
         {"Le 24 juin, il part.", 2, true},
         {"Le 15 juillet, il part.", 2, false},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
@@ -51,7 +52,7 @@ TEST_F(EpithetesComplementsReel, AdjectivesOfTheLexiconAreAdmittedAndNotExcluded
     EXPECT_TRUE(AdjectifAdmisSelonTraits(noir));
     EXPECT_FALSE(AdjectifEstExclu(nullptr, noir));
     EXPECT_FALSE(AdjectifEstExclu(nullptr, chat));
-    Analyse("Elle est fatiguée.");
+    Analyse("Elle est fatiguée."_mr);
     // Every retained reading of « fatiguée » (adjective or participle).
     int lectures = 0;
     for (Mot* m : Lectures(2)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
@@ -110,8 +111,8 @@ TEST_F(IntroducteursGroupesReel, TheGroupAfterAPrepositionOfFunction227TakesItsC
         uint16_t categorie;
     };
     const Cas cas[] = {
-        {"Il paie un prix de marché.", 4, 6, 5, 407},
-        {"Il va au marché.", 2, 5, 3, 391},
+        {"Il paie un prix de marché."_mr, 4, 6, 5, 407},
+        {"Il va au marché."_mr, 2, 5, 3, 391},
     };
     for (const Cas& k : cas) {
         Analyse(k.phrase);

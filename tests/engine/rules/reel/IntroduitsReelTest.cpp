@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
 
@@ -19,7 +20,7 @@ TEST_F(AnalysesReelEssai, ABareNounIsNotIntroducedByAPrepositionOfWordCategory4)
     // conjunction, so no node of the sentence has the bare noun under the
     // preposition.
     base_regles_essai::BaseReglesInstallee base;
-    for (const char* phrase : {"avec amour", "de maison", "à cheval"}) {
+    for (const char* phrase : {"avec amour", "de maison", "à cheval"_mr}) {
         const std::vector<std::string> noeuds = Noeuds(phrase);
         EXPECT_FALSE(noeuds.empty()) << phrase;
         std::string tous;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
 
@@ -45,7 +46,7 @@ TEST_F(AnalysesReelEssai, AnInterjectionBeforeTheFinalSignGetsNoAnalysis)
     // The emotion sign after an interjection is refused at the sentence's
     // end, and the verb-headed closing rules need a verb.
     base_regles_essai::BaseReglesInstallee base;
-    const std::vector<std::string> analyses = Analyses("Hélas !");
+    const std::vector<std::string> analyses = Analyses("Hélas !"_mr);
     EXPECT_TRUE(analyses.empty()) << Liste(analyses);
 }
 

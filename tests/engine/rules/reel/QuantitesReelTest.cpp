@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/NoeudsPremiereSerie.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kPhrases[] = {
     "La plupart des gens sont venus.",
-    "Un kilo de pommes coûte cher.",
+    "Un kilo de pommes coûte cher."_mr,
     "Deux des enfants sont venus.",
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
@@ -29,17 +30,17 @@ TEST_F(AnalysesReelEssai, RulesOfARefusingConditionSkippedGiveTheSameChart)
     // appositions of a title or a name, amounts, complements of a noun,
     // ranges, hours, participles, inverted pronouns, incidents.
     const std::vector<const char*> phrases = {
-        "Le président Lincoln a signé la loi.",
-        "Le médecin Martin soigne les trois enfants.",
-        "Il a payé vingt euros le kilo.",
-        "Le chat de ma voisine dort sur le canapé du salon.",
-        "Le train part de Paris à huit heures et arrive vers midi.",
-        "Les prix varient de trois à cinq euros selon la saison.",
-        "Arrivé à dix heures, il est reparti à midi.",
-        "Celui-ci est le premier des deux livres que je préfère.",
-        "Viendras-tu demain, toi, avec ta sœur et son ami Pierre ?",
+        "Le président Lincoln a signé la loi."_mr,
+        "Le médecin Martin soigne les trois enfants."_mr,
+        "Il a payé vingt euros le kilo."_mr,
+        "Le chat de ma voisine dort sur le canapé du salon."_mr,
+        "Le train part de Paris à huit heures et arrive vers midi."_mr,
+        "Les prix varient de trois à cinq euros selon la saison."_mr,
+        "Arrivé à dix heures, il est reparti à midi."_mr,
+        "Celui-ci est le premier des deux livres que je préfère."_mr,
+        "Viendras-tu demain, toi, avec ta sœur et son ami Pierre ?"_mr,
         "Il faut, dit-il enfin, en finir avec cela.",
-        "Le deuxième jour, ils ont vendu cent vingt maisons.",
+        "Le deuxième jour, ils ont vendu cent vingt maisons."_mr,
         "Les vingt premiers coureurs de la course de Lyon sont partis.",
     };
     ASSERT_NE(DonneListesReglesParPaire(), nullptr);

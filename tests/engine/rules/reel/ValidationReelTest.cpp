@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr const char* kPhrases[] = {"Le chat dort.", "Je le vois.", "Il pleut.", "Marie parle à son frère.",
-                                    "Le chat noir dort sur le canapé."};
+constexpr const char* kPhrases[] = {"Le chat dort.", "Je le vois.", "Il pleut.", "Marie parle à son frère."_mr,
+                                    "Le chat noir dort sur le canapé."_mr};
 
 class ValidationReel : public AnalysesReelEssai {
 protected:

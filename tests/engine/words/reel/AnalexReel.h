@@ -62,9 +62,17 @@ protected:
     {
         if (analex) analex->TerminePhrase();
     }
-    // Cuts the text into tokens and runs the lexical stage on it.
+    // Cuts the text into tokens and runs the lexical stage on it. The text
+    // is Mac OS Roman, the lexical stage's encoding: a sentence with accents
+    // is written "..."_mr (base/bytes/LitteralMacRoman.h). A UTF-8 literal
+    // left as it is would be read two signs a letter («très» as «tr√®s»,
+    // cut into four tokens), so it fails the test, unless the test sets
+    // texteEnOctets to give such bytes on purpose.
     void Analyse(const char* texte)
     {
+        if (!texteEnOctets) {
+            EXPECT_FALSE(SembleUTF8(texte)) << "UTF-8 sentence: write it \"...\"_mr";
+        }
         analex->TerminePhrase();
         cellule = std::make_unique<CellulePhrase>(texte, 0, nullptr, 0, 0, false, nullptr);
         Liste marques;
@@ -83,7 +91,23 @@ protected:
     }
     int NbJetons() const { return cellule->monNbJetons; }
 
+    // Whether the text holds the UTF-8 form of a Latin-1 letter or sign
+    // (0xC2 or 0xC3, then 0x80-0xBF) or of a typographic quote, dash or
+    // ellipsis (0xE2 0x80): in Mac OS Roman «¬» or «√» before an accented
+    // letter or a sign, or «‚Ä», which no sentence of a test holds.
+    static bool SembleUTF8(const char* texte)
+    {
+        for (const char* t = texte; t != nullptr && *t != 0; ++t) {
+            const auto a = static_cast<unsigned char>(t[0]);
+            const auto b = static_cast<unsigned char>(t[1]);
+            if ((a == 0xC2 || a == 0xC3) && b >= 0x80 && b <= 0xBF) return true;
+            if (a == 0xE2 && b == 0x80) return true;
+        }
+        return false;
+    }
+
     inline static std::unique_ptr<Analex> analex;
+    bool texteEnOctets = false;
     std::unique_ptr<CellulePhrase> cellule;
 };
 
