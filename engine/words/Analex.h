@@ -524,6 +524,10 @@ public:
     Mot* FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteLecture sorte, int noJeton,
                          const char* texte, int longueur) override;
     bool ConstruisLectureVerbe(const LectureVerbe& verbe) override;
+    // Whether a verb reading that its count of corrections refuses is left
+    // unmade (ConstruisLectureVerbe, step 0; the default), and how many were.
+    void MetsRefusAvantLectureVerbe(bool oui) { monRefusAvantLectureVerbe = oui; }
+    long DonneNbLecturesVerbeRefusees() const { return monNbLecturesVerbeRefusees; }
     void AttacheAPremiereListe(Mot* mot, Mot* lecture) override;
     bool AttacheALaLectureGouvernante(Mot* mot, Mot* lecture) override;
     // --- ServicesAnalexLexie ---
@@ -546,6 +550,10 @@ public:
     const _Reglages* DonneReglages() const override { return mesReglages; }
 
 private:
+    // Whether a verb reading of that request, over that length of text,
+    // ends before the inverted subject's tokens (step 8 of
+    // ConstruisLectureVerbe marks them).
+    bool SujetInverseApres(const LectureVerbe& v, int32_t longueur);
     struct Sauvegarde {
         typInfoAnalyse info;
         typInfoAnalyseLangue langue;
@@ -672,6 +680,8 @@ private:
     std::unique_ptr<_Reglages> maCopieReglages;
     // Single forms: the extra distance allowed in the second spelling pass.
     int32_t maToleranceForme = 0;
+    bool monRefusAvantLectureVerbe = true;
+    long monNbLecturesVerbeRefusees = 0;
     void AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,
                           bool formesSpeciales, int* statut, int limite);
     void EssaieFormesSpeciales(const char* texte, const char* fin, const char* texteEcrit);
