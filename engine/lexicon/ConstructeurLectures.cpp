@@ -164,6 +164,16 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     auto* analexLexie = AnalexLexie(analex);
     Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
     if (tas == nullptr) return nullptr;
+    // A reading of too many corrections is refused by the final step (its
+    // count is the request's): a lexicon reading is made to the end (its
+    // lexeme reads from the pool just asked, the reading's text fits, no
+    // trait is asked for), so only what its making changes outside it is
+    // done.
+    if (k.usager == nullptr && traitRefus == 0 && analex->RefuseEcartLecture(k.compte)) {
+        if (!k.marquesLues) k.marques[0] = k.marques[1] = 0;
+        etat->espaceSaute = c.espaceSaute;
+        return nullptr;
+    }
     // The candidate text: the output up to the match's end.
     const int n =
         std::clamp(c.longueurForme >= 0 ? c.longueurForme : static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,

@@ -116,11 +116,7 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     // copies (of its count, refused as well) and its lexeme, all new: it is
     // not made. But the inverted subject's tokens are marked by step 8,
     // whatever comes after: that reading is made as far as the filter.
-    if (monRefusAvantLectureVerbe && v.demande.nbCorrections >= 6 + maToleranceForme &&
-        !SujetInverseApres(v, longueur)) {
-        ++monNbLecturesVerbeRefusees;
-        return false;
-    }
+    if (RefuseEcartLecture(v.demande.nbCorrections) && !SujetInverseApres(v, longueur)) return false;
 
     // 1. A reading of this hit already held adds nothing; one it supersedes
     // is given back. Readings know their lexeme by the lexeme's number (the

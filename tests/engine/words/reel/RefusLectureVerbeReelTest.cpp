@@ -1,5 +1,6 @@
-// A verb reading that its count of corrections refuses is not made
-// (Analex::MetsRefusAvantLectureVerbe): sentences of misspelt verbs and of
+// A reading that its count of corrections refuses is not made, a verb's
+// or another's (Analex::MetsRefusAvantLecture): sentences of misspelt words
+// (verbs, nouns, adjectives) and of
 // unknown words before a hyphenated pronoun give the same readings of every
 // token, in the same order and state, and the same token marks, as when every
 // reading is made as far as the filter.
@@ -54,24 +55,27 @@ const char* const kPhrases[] = {
     "Elle vouddrait qu'on lui expliqque la r\x8fgle.",
     "Bzrxtt-il vraiment ? Qrvanttez-vous ? Ghplouraient-ils ?",
     "Sprountt-elle souvent ? Kwazzerons-nous ? Trouvvzt-on ?",
+    "Les maissons bllanches et les pettits jardinns fleuriss.",
+    "Une gramde quantitee de rensseignements utilles.",
+    "Les ordinnateurs connectees au rezeau sont perfformants.",
 };
 
 TEST_F(RefusLectureVerbeReel, TheSameReadingsAndMarksAsWhenEveryReadingIsMade)
 {
-    const long avant = analex->DonneNbLecturesVerbeRefusees();
+    const long avant = analex->DonneNbRefusAvantLecture();
     for (const char* phrase : kPhrases) {
-        analex->MetsRefusAvantLectureVerbe(false);
-        const long horsRefus = analex->DonneNbLecturesVerbeRefusees();
+        analex->MetsRefusAvantLecture(false);
+        const long horsRefus = analex->DonneNbRefusAvantLecture();
         Analyse(phrase);
         const std::vector<std::string> toutes = Etat();
         // Without it, every reading is made.
-        EXPECT_EQ(analex->DonneNbLecturesVerbeRefusees(), horsRefus) << phrase;
-        analex->MetsRefusAvantLectureVerbe(true);
+        EXPECT_EQ(analex->DonneNbRefusAvantLecture(), horsRefus) << phrase;
+        analex->MetsRefusAvantLecture(true);
         Analyse(phrase);
         EXPECT_EQ(Etat(), toutes) << phrase;
     }
     // The readings left unmade are many.
-    EXPECT_GT(analex->DonneNbLecturesVerbeRefusees() - avant, 100);
+    EXPECT_GT(analex->DonneNbRefusAvantLecture() - avant, 100);
 }
 
 }  // namespace
