@@ -480,6 +480,12 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     EtatRechercheMots* etat = Etat();
     if (etat == nullptr || k.valeur3 >= 0) return;
     if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) return;
+    // Every reading below makes one correction more than the candidate, or
+    // more: when that count is refused, each is refused by Enregistre before
+    // it is made, and what Enregistre changes on the way is the copy's marks
+    // and the search state's skipped space, which nothing reads (only
+    // written, for the readings' builders).
+    if (k.usager == nullptr && Analex() != nullptr && Analex()->RefuseEcartLecture(k.compte + 1)) return;
     const char* apresChemin = c.sortie + c.longueurChemin;
     const char* finSortie = c.sortie + c.longueurSortie;
     const char* finMot = apresChemin;
