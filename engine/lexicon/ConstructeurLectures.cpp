@@ -663,6 +663,16 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     // within one letter's cost of it («arrêterra», «mangeon», «chantaitt»),
     // and the one the accent-tolerant walk found, at their cost.
     if (gTerminaisonsVerbales == nullptr) return;
+    // Each of them makes one correction more than the candidate, or more (a
+    // cost of at least 1, or the tolerant read's; but a referring form may
+    // take the tolerant read's ending at the candidate's count, see
+    // VerbaleClasse). When that count is refused and no reading of the
+    // sentence ends before an inverted subject, the analyser makes none of
+    // them (ConstruisLectureVerbe), and what VerbaleClasse changes on the way
+    // is the search state's skipped space, which nothing reads.
+    if (!(sorte != 0 && tolerance > 0) && k.usager == nullptr && Analex()->RefuseEcartLecture(k.compte + 1) &&
+        Analex()->SansSujetInverse())
+        return;
     const char* finMot = apresChemin;
     while (finMot < finSortie && EstLettreOuChiffre(*finMot)) ++finMot;
     const int n = static_cast<int>(finMot - apresChemin);

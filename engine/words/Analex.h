@@ -535,6 +535,7 @@ public:
     // Whether a reading that its count of corrections refuses is left unmade
     // (RefuseEcartLecture; the default), and how many times one was.
     void MetsRefusAvantLecture(bool oui) { monRefusAvantLecture = oui; }
+    bool SansSujetInverse() const override;
     long DonneNbRefusAvantLecture() const { return monNbRefusAvantLecture; }
     void AttacheAPremiereListe(Mot* mot, Mot* lecture) override;
     bool AttacheALaLectureGouvernante(Mot* mot, Mot* lecture) override;

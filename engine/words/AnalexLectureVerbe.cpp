@@ -102,6 +102,15 @@ bool Analex::SujetInverseApres(const LectureVerbe& v, int32_t longueur)
     return fin >= 0 && fin < monNbJetons && maCellule->mesJetons[fin].EstPartieInversee();
 }
 
+bool Analex::SansSujetInverse() const
+{
+    // SujetInverseApres is false for every reading.
+    if (monInfo.monEtat == 1 || monInfo.monEtat == 2 || !EstEnEtatPhrase()) return true;
+    for (int32_t j = 0; j < monNbJetons; ++j)
+        if (maCellule->mesJetons[j].EstPartieInversee()) return false;
+    return true;
+}
+
 bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
 {
     if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
