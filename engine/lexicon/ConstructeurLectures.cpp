@@ -987,6 +987,20 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
     // reaches a cut.
     if (categorie != kCategorieVerbale && !niveau.EstCoupureAdmise(c.debut, c.finTrie, c.finTexte)) return;
     if (analex->RefuseCategorie(categorie, c.debut, c.finTexte)) return;
+    // A candidate whose own count is refused by the final step makes no
+    // reading: each reading of it makes its corrections or more, and is
+    // refused before it is made (Enregistre, ConstruisLectureVerbe, when no
+    // reading of the sentence ends before an inverted subject) or, the
+    // plural of an invariable word, made and refused; on the way only the
+    // candidate's copies and the search state's skipped space, read nowhere,
+    // are written. But a form checked at the word's end is asked for
+    // whatever its count, and a pattern search counts its matches: those go
+    // on.
+    EtatRechercheMots* etat = Etat();
+    if (etat != nullptr && !etat->modeMotif && analex->RefuseEcartLecture(compte) && analex->SansSujetInverse()) {
+        if (categorie == kCategorieVerbale || !EstInflechie(categorie) || !tete.flechieLue) return;
+        if (!((tete.mot & 0x2000) && etat->etat != 1 && etat->etat != 2)) return;
+    }
     Candidat k;
     k.adresse = adresse;
     k.noLexie = adresse;
