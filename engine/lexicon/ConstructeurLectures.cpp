@@ -164,6 +164,16 @@ Mot* ConstructeurLectures::Enregistre(Candidat& k, const Correspondance& c, cons
     auto* analexLexie = AnalexLexie(analex);
     Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;
     if (tas == nullptr) return nullptr;
+    // A reading of too many corrections is refused by the final step (its
+    // count is the request's): a lexicon reading is made to the end (its
+    // lexeme reads from the pool just asked, the reading's text fits, no
+    // trait is asked for), so only what its making changes outside it is
+    // done.
+    if (k.usager == nullptr && traitRefus == 0 && analex->RefuseEcartLecture(k.compte)) {
+        if (!k.marquesLues) k.marques[0] = k.marques[1] = 0;
+        etat->espaceSaute = c.espaceSaute;
+        return nullptr;
+    }
     // The candidate text: the output up to the match's end.
     const int n =
         std::clamp(c.longueurForme >= 0 ? c.longueurForme : static_cast<int>(fin - c.finTrie) + c.longueurChemin, 0,
@@ -470,6 +480,12 @@ void ConstructeurLectures::CorrigeTerminaisonNominale(Candidat& k, const Corresp
     EtatRechercheMots* etat = Etat();
     if (etat == nullptr || k.valeur3 >= 0) return;
     if ((k.mot & 0x2000) && etat->etat != 1 && etat->etat != 2) return;
+    // Every reading below makes one correction more than the candidate, or
+    // more: when that count is refused, each is refused by Enregistre before
+    // it is made, and what Enregistre changes on the way is the copy's marks
+    // and the search state's skipped space, which nothing reads (only
+    // written, for the readings' builders).
+    if (k.usager == nullptr && Analex() != nullptr && Analex()->RefuseEcartLecture(k.compte + 1)) return;
     const char* apresChemin = c.sortie + c.longueurChemin;
     const char* finSortie = c.sortie + c.longueurSortie;
     const char* finMot = apresChemin;
@@ -647,6 +663,16 @@ void ConstructeurLectures::Verbale(const NiveauDeTRIE& niveau, Candidat& k, cons
     // within one letter's cost of it («arrêterra», «mangeon», «chantaitt»),
     // and the one the accent-tolerant walk found, at their cost.
     if (gTerminaisonsVerbales == nullptr) return;
+    // Each of them makes one correction more than the candidate, or more (a
+    // cost of at least 1, or the tolerant read's; but a referring form may
+    // take the tolerant read's ending at the candidate's count, see
+    // VerbaleClasse). When that count is refused and no reading of the
+    // sentence ends before an inverted subject, the analyser makes none of
+    // them (ConstruisLectureVerbe), and what VerbaleClasse changes on the way
+    // is the search state's skipped space, which nothing reads.
+    if (!(sorte != 0 && tolerance > 0) && k.usager == nullptr && Analex()->RefuseEcartLecture(k.compte + 1) &&
+        Analex()->SansSujetInverse())
+        return;
     const char* finMot = apresChemin;
     while (finMot < finSortie && EstLettreOuChiffre(*finMot)) ++finMot;
     const int n = static_cast<int>(finMot - apresChemin);
@@ -961,6 +987,20 @@ void ConstructeurLectures::ConstruisLectureEntree(const NiveauDeTRIE& niveau, in
     // reaches a cut.
     if (categorie != kCategorieVerbale && !niveau.EstCoupureAdmise(c.debut, c.finTrie, c.finTexte)) return;
     if (analex->RefuseCategorie(categorie, c.debut, c.finTexte)) return;
+    // A candidate whose own count is refused by the final step makes no
+    // reading: each reading of it makes its corrections or more, and is
+    // refused before it is made (Enregistre, ConstruisLectureVerbe, when no
+    // reading of the sentence ends before an inverted subject) or, the
+    // plural of an invariable word, made and refused; on the way only the
+    // candidate's copies and the search state's skipped space, read nowhere,
+    // are written. But a form checked at the word's end is asked for
+    // whatever its count, and a pattern search counts its matches: those go
+    // on.
+    EtatRechercheMots* etat = Etat();
+    if (etat != nullptr && !etat->modeMotif && analex->RefuseEcartLecture(compte) && analex->SansSujetInverse()) {
+        if (categorie == kCategorieVerbale || !EstInflechie(categorie) || !tete.flechieLue) return;
+        if (!((tete.mot & 0x2000) && etat->etat != 1 && etat->etat != 2)) return;
+    }
     Candidat k;
     k.adresse = adresse;
     k.noLexie = adresse;

@@ -494,6 +494,50 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
     return &mesTravaux[langue][position];
 }
 
+// Whether the guided walk of an emitted piece whose first byte is a letter
+// (no separator, not its end) would go further than its step from p. Its
+// walk (MarcheGuidee, the candidate emitting): past the step, where the trie
+// cannot be read, it ends; before a letter of the node's prefix or of an
+// entry's letters, it ends unless the piece's letter folds alike (the
+// separator rule needs a separator in the piece) and the path has room; at
+// an entry's payload, it ends (the piece is not used up); before a node's
+// entries, it passes over every entry that does not fold like the piece's
+// letter and ends when none does. Nothing is changed on the way (the output
+// and the candidate are written only past those tests). Asked for every
+// piece a relaunch produces (by the generator's filter too): made in place.
+[[gnu::always_inline]] inline bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre,
+                                                     int longueur) const
+{
+    const unsigned char plie = InfoCar(static_cast<char>(lettre)).plie;
+    switch (apres.sorte) {
+        case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, plie,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
+        case ApresRelance::kContenu:
+        case ApresRelance::kRien: return false;
+        default: return true;
+    }
+}
+
+// Whether the guided walk of the word's end (the candidate stopping) at p
+// would go no further than its step, from what a piece read there: before a
+// letter (of a prefix or an entry's letters) it ends, where the trie cannot
+// be read too, and before a node's entries it walks only the terminal
+// entries (folded letter 0), so a node without one gives nothing. Unread, or
+// an entry's payload: false.
+[[gnu::always_inline]] inline bool Dico::SansFinLue(const ApresRelance& apres)
+{
+    switch (apres.sorte) {
+        case ApresRelance::kLettre:
+        case ApresRelance::kRien: return true;
+        case ApresRelance::kEntrees:
+            return std::memchr(apres.entrees.plies, 0,
+                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
+        default: return false;
+    }
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
 {
     if (profondeur > kMaxProfondeurMarche) return;
@@ -586,48 +630,6 @@ void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
         apres.sorte = ApresRelance::kContenu;
     } else {
         apres.sorte = EntreesNoeud(p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
-    }
-}
-
-// Whether the guided walk of an emitted piece whose first byte is a letter
-// (no separator, not its end) would go further than its step from p. Its
-// walk (MarcheGuidee, the candidate emitting): past the step, where the trie
-// cannot be read, it ends; before a letter of the node's prefix or of an
-// entry's letters, it ends unless the piece's letter folds alike (the
-// separator rule needs a separator in the piece) and the path has room; at
-// an entry's payload, it ends (the piece is not used up); before a node's
-// entries, it passes over every entry that does not fold like the piece's
-// letter and ends when none does. Nothing is changed on the way (the output
-// and the candidate are written only past those tests).
-bool Dico::PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const
-{
-    const unsigned char plie = InfoCar(static_cast<char>(lettre)).plie;
-    switch (apres.sorte) {
-        case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
-        case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, plie,
-                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
-        case ApresRelance::kContenu:
-        case ApresRelance::kRien: return false;
-        default: return true;
-    }
-}
-
-// Whether the guided walk of the word's end (the candidate stopping) at p
-// would go no further than its step, from what a piece read there: before a
-// letter (of a prefix or an entry's letters) it ends, where the trie cannot
-// be read too, and before a node's entries it walks only the terminal
-// entries (folded letter 0), so a node without one gives nothing. Unread, or
-// an entry's payload: false.
-bool Dico::SansFinLue(const ApresRelance& apres)
-{
-    switch (apres.sorte) {
-        case ApresRelance::kLettre:
-        case ApresRelance::kRien: return true;
-        case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, 0,
-                               static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
-        default: return false;
     }
 }
 

@@ -85,6 +85,14 @@ public:
     {
         return false;
     }
+    // Whether a reading made with that many corrections is refused by the
+    // final step whatever it is (VerifieAbreviation, ConstruisLectureVerbe):
+    // the builder then makes no reading. False when it is not known.
+    virtual bool RefuseEcartLecture(int32_t /*corrections*/) const { return false; }
+    // Whether no verb reading of the sentence can end before an inverted
+    // subject's token (ConstruisLectureVerbe then makes none that the count
+    // refuses). False when it is not known.
+    virtual bool SansSujetInverse() const { return false; }
     // The token index of a matched span; negative refuses the candidate.
     virtual int DonneNoJeton(const char* /*debut*/, const char* /*fin*/) { return 0; }
     // Whether the analyser refuses a category at a position.

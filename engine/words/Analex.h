@@ -519,11 +519,24 @@ public:
     // The readings the lexicon makes: filtered, built, superseded.
     bool FiltreLecture(const DemandeLecture& demande, Mot** existante) override;
     bool RefuseCorrectionsDes(uint16_t categorie, int32_t corrections, int32_t noLexie) override;
+    // The filter of a reading made (FiltreLecture) refuses 6 corrections or
+    // more past the form's tolerance (unless MetsRefusAvantLecture(false)).
+    bool RefuseEcartLecture(int32_t corrections) const override
+    {
+        if (!monRefusAvantLecture || corrections < 6 + maToleranceForme) return false;
+        ++monNbRefusAvantLecture;
+        return true;
+    }
     void MarqueJumelle(Mot* existante) override;
     int DonneNoJeton(const char* debut, const char* fin) override;
     Mot* FabriqueLecture(const DemandeLecture& demande, Lexie* lexie, SorteLecture sorte, int noJeton,
                          const char* texte, int longueur) override;
     bool ConstruisLectureVerbe(const LectureVerbe& verbe) override;
+    // Whether a reading that its count of corrections refuses is left unmade
+    // (RefuseEcartLecture; the default), and how many times one was.
+    void MetsRefusAvantLecture(bool oui) { monRefusAvantLecture = oui; }
+    bool SansSujetInverse() const override;
+    long DonneNbRefusAvantLecture() const { return monNbRefusAvantLecture; }
     void AttacheAPremiereListe(Mot* mot, Mot* lecture) override;
     bool AttacheALaLectureGouvernante(Mot* mot, Mot* lecture) override;
     // --- ServicesAnalexLexie ---
@@ -546,6 +559,10 @@ public:
     const _Reglages* DonneReglages() const override { return mesReglages; }
 
 private:
+    // Whether a verb reading of that request, over that length of text,
+    // ends before the inverted subject's tokens (step 8 of
+    // ConstruisLectureVerbe marks them).
+    bool SujetInverseApres(const LectureVerbe& v, int32_t longueur);
     struct Sauvegarde {
         typInfoAnalyse info;
         typInfoAnalyseLangue langue;
@@ -672,6 +689,8 @@ private:
     std::unique_ptr<_Reglages> maCopieReglages;
     // Single forms: the extra distance allowed in the second spelling pass.
     int32_t maToleranceForme = 0;
+    bool monRefusAvantLecture = true;
+    mutable long monNbRefusAvantLecture = 0;
     void AnalyseFormeEtat(const char* forme, int longueur, bool orthographe, bool lexique, bool usager,
                           bool formesSpeciales, int* statut, int limite);
     void EssaieFormesSpeciales(const char* texte, const char* fin, const char* texteEcrit);

@@ -89,6 +89,28 @@ int32_t Analex::NoLexieEntree(int32_t adresse)
     return id > 0 ? id : -1;
 }
 
+bool Analex::SujetInverseApres(const LectureVerbe& v, int32_t longueur)
+{
+    // The reading's end as step 3 sets it, and the test of step 8.
+    if (monInfo.monEtat == 1 || monInfo.monEtat == 2 || !EstEnEtatPhrase()) return false;
+    int32_t fin = DonneFinLecture(v.noJeton, longueur);
+    if (v.etendueDebut != nullptr && v.etendueFin != nullptr && v.etendueFin >= v.etendueDebut) {
+        const int32_t premier = DonneNoJeton(v.etendueDebut, v.etendueFin);
+        if (premier < 0) return false;
+        fin = DonneFinLecture(premier, static_cast<int32_t>(v.etendueFin - v.etendueDebut));
+    }
+    return fin >= 0 && fin < monNbJetons && maCellule->mesJetons[fin].EstPartieInversee();
+}
+
+bool Analex::SansSujetInverse() const
+{
+    // SujetInverseApres is false for every reading.
+    if (monInfo.monEtat == 1 || monInfo.monEtat == 2 || !EstEnEtatPhrase()) return true;
+    for (int32_t j = 0; j < monNbJetons; ++j)
+        if (maCellule->mesJetons[j].EstPartieInversee()) return false;
+    return true;
+}
+
 bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
 {
     if (v.debut == nullptr || v.fin == nullptr || v.fin < v.debut) return false;
@@ -96,6 +118,14 @@ bool Analex::ConstruisLectureVerbe(const LectureVerbe& v)
     if (longueur >= kTailleForme || monTasCourant == nullptr) return false;
     const uint8_t etat = monInfo.monEtat;
     const bool phrase = EstEnEtatPhrase();
+
+    // 0. A reading of too many corrections is refused by the filter that
+    // ends this step (FiltreLecture: its count is the request's, which no
+    // step changes), and every step before it changes only the reading, its
+    // copies (of its count, refused as well) and its lexeme, all new: it is
+    // not made. But the inverted subject's tokens are marked by step 8,
+    // whatever comes after: that reading is made as far as the filter.
+    if (RefuseEcartLecture(v.demande.nbCorrections) && !SujetInverseApres(v, longueur)) return false;
 
     // 1. A reading of this hit already held adds nothing; one it supersedes
     // is given back. Readings know their lexeme by the lexeme's number (the
