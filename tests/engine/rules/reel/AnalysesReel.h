@@ -67,7 +67,6 @@ protected:
         return textes;
     }
 
-private:
     // Analyses the sentence and hands the analyser to `lis` before the
     // sentence is ended.
     template <typename Lecteur>
