@@ -192,8 +192,32 @@ bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule)
     return VerifieApostrophe(tete, autre) && EstComplementCirconstanciel(tete, autre, false, apresVirgule);
 }
 
+bool ApostrophePeutAccepter(SArbre* autre)
+{
+    if (!AvecNoyau(autre) || EstCategorie(autre, 71)) return false;
+    switch (autre->DonneCategorie()) {
+        case 512:
+        case 307:
+        case 303:
+        case 391:
+        case 45: return true;
+        case 51: return EstLexie(autre, lexie::cher);
+        case 109: return EstLexie(autre, 1123) || EstLexie(autre, lexie::vousTonique);
+        default: return false;
+    }
+}
+
+// The verbal apostrophe ends on VerifieApostrophe, which accepts only a
+// dependant that ApostrophePeutAccepter lets through: that test, which only
+// reads the dependant's word and category, is asked first. Every step of the
+// verbal apostrophe before it only reads (the pause test, the finite verb,
+// the other readings over the head's span) or writes the candidate's weight
+// and second marks, which the rule loop clears when the condition refuses;
+// the condition is a rule's alone. Its refusals are the same; the readings
+// the pause test would have read are not read.
 bool ConditionApostrophe(SArbre* tete, SArbre* autre)
 {
+    if (!ApostrophePeutAccepter(autre)) return false;
     return VerifieApostropheVerbale(tete, autre, false);
 }
 

@@ -12,6 +12,11 @@ bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule);
 // The dependant side of an apostrophe, by the node category of `autre`.
 bool VerifieApostrophe(SArbre* tete, SArbre* autre);
 
+// False when VerifieApostrophe refuses `autre` whatever the head: no core
+// word, a word of category 71, or a node category it never accepts (51
+// other than «cher», 109 other than lexemes 1123 and «vous»). Only reads.
+bool ApostrophePeutAccepter(SArbre* autre);
+
 // The pronoun `pronom` takes up `repris`, the subject of `gouverneur`: the
 // quoted clause, the pairing of subject and complement, the pronouns of
 // lexemes 200 and 79 (the latter only with the settings' region 3), the

@@ -332,9 +332,17 @@ bool IncisePonctuee285(SArbre* autre)
 
 }  // namespace
 
+// A verb without a subject is refused by the second test whatever the first
+// answers, and both only read the node, its children's fields and its head
+// word (no reading list): for a node that is no coordination, the second is
+// asked first. A coordination keeps the old order (its walks focus each
+// conjunct and write it back).
 bool EstPropositionAvecSujet(SArbre* noeud)
 {
-    if (noeud == nullptr || !EstPropositionComplete(nullptr, noeud)) return false;
+    if (noeud == nullptr) return false;
+    if (!noeud->EstCoordination() && noeud->EstVerbe() && noeud->DonneFilsDeFonction(fonction::sujet) == nullptr)
+        return false;
+    if (!EstPropositionComplete(nullptr, noeud)) return false;
     return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 

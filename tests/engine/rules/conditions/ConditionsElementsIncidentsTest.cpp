@@ -9,9 +9,11 @@
 
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/RelationsEtLiens.h"
 #include "engine/rules/conditions/ConditionsElementsEnRelief.h"
 #include "engine/rules/conditions/ConditionsElementsIncidents.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/NomsFonctions.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
 namespace {
@@ -242,6 +244,48 @@ TEST_F(ConditionsElementsIncidents, EveryElementKeepsItsAnswerWhenItsClauseTestI
     }
     ASSERT_EQ(obtenus.size(), std::size(attendus));
     for (std::size_t i = 0; i < obtenus.size(); ++i) EXPECT_EQ(obtenus[i], attendus[i]) << i;
+}
+
+// The complete-clause test as it was, the complete clause asked before the
+// subject.
+bool PropositionAvecSujetAvant(SArbre* noeud)
+{
+    if (noeud == nullptr || !EstPropositionComplete(nullptr, noeud)) return false;
+    return !noeud->EstVerbe() || noeud->DonneFilsDeFonction(fonction::sujet) != nullptr;
+}
+
+TEST_F(ConditionsElementsIncidents, TheCompleteClauseTestAsksTheSubjectOfAVerbFirst)
+{
+    // A verb of each mood set or a noun at token 2, with or without a
+    // subject (token 0), a left child of function 143 (token 1), a right
+    // child of function 248 (token 3): the old answers, trues among them.
+    int vrais = 0;
+    int verbesVrais = 0;
+    int cas = 0;
+    for (uint16_t categorie : {151, 45}) {
+        for (uint16_t modes : {1, 2, 8, 16}) {
+            for (bool sujet : {false, true}) {
+                for (bool gauche143 : {false, true}) {
+                    for (bool droit248 : {false, true}) {
+                        SArbre* n = N({.categorie = categorie, .debut = 2, .modes = modes});
+                        if (droit248) n = Reel(n, N({.categorie = 45, .debut = 3}), 248);
+                        if (gauche143) n = Reel(n, N({.categorie = 35, .debut = 1}), 143);
+                        if (sujet) n = Reel(n, N({.categorie = 113, .debut = 0}), fonction::sujet);
+                        const bool avant = PropositionAvecSujetAvant(n);
+                        EXPECT_EQ(EstPropositionAvecSujet(n), avant)
+                            << categorie << " " << modes << " " << sujet << gauche143 << droit248;
+                        vrais += avant ? 1 : 0;
+                        verbesVrais += avant && categorie == 151 ? 1 : 0;
+                        ++cas;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cas, 64);
+    EXPECT_GT(verbesVrais, 0);
+    EXPECT_GT(vrais, verbesVrais);
+    EXPECT_LT(vrais, cas);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ private:
     // chart that grows with the machine's speed, a different one each time.
     static constexpr uint64_t kBudgetTravail = 2000000;
 
+protected:
     // Analyses the sentence and hands the analyser to `lis` before the
     // sentence is ended.
     template <typename Lecteur>

@@ -1,0 +1,133 @@
+// The costliest rule conditions made cheaper, against the code they replace,
+// on every pair of neighbouring nodes of the chart of real sentences analysed with the
+// generated rule table: the same answer for every pair, and for a pair
+// accepted the same candidate state (weight, marks, flags). A refused pair's
+// candidate state is cleared by the rule loop before the next rule; only the
+// mark byte of the entry is read after a refusal, and it is compared too.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/containers/Liste.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/SArbre.h"
+#include "engine/rules/conditions/ApostrophesEtReprises.h"
+#include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+// Sentences of the corpus and addresses, commas, coordinations.
+const char* const kPhrases[] = {
+    "Paul, viens ici !",
+    "Mes amis, je vous remercie de votre aide.",
+    "Cher ami, merci pour ta lettre.",
+    "Vous autres, partez tout de suite.",
+    "Allez, les enfants, au lit !",
+    "Madame, votre voiture est prête.",
+    "Le chat, le chien et les oiseaux dorment.",
+    "Il charge le noyau, les modules et les pilotes.",
+    "Avec ce paquet, les partitions sont créées.",
+    "Ne donnez jamais le mot de passe de l’administrateur à d’autres personnes.",
+    "Cependant, apprendre à utiliser toutes ses possibilités n’est pas si facile.",
+    "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document.",
+    "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran.",
+    "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même.",
+    "Vous êtes maintenant sous l’interpréteur de commandes.",
+    "Pierre, Marie, venez manger !",
+    "Toi, tu restes ici, et vous, vous partez.",
+    "Écoute, Jean, ce n’est pas grave.",
+};
+
+bool MemesEtats(const EtatCandidat& a, const EtatCandidat& b)
+{
+    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
+           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
+           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
+           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
+           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
+           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
+           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
+           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
+}
+
+using Condition = std::function<bool(SArbre*, SArbre*)>;
+
+struct Comptes {
+    int paires = 0;
+    int acceptees = 0;
+};
+
+class ConditionsCouteusesReel : public AnalysesReelEssai {
+protected:
+    // Every ordered pair of neighbouring nodes of the chart of each sentence,
+    // asked of both conditions from a fresh candidate.
+    Comptes Compare(const Condition& nouvelle, const Condition& ancienne)
+    {
+        base_regles_essai::BaseReglesInstallee base;
+        Comptes comptes;
+        for (const char* phrase : kPhrases) {
+            AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+                // The nodes by their first token and by the token after
+                // their last.
+                std::vector<std::vector<SArbre*>> parDebut(jetons + 1), parFin(jetons + 1);
+                std::vector<SArbre*> noeuds;
+                for (int j = 0; j < jetons; ++j) {
+                    Liste* debuts = analyseur.DonneDebuts(j);
+                    for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
+                        auto* n = static_cast<SArbre*>(c->donnee);
+                        noeuds.push_back(n);
+                        if (n->DonneDebut() <= jetons) parDebut[n->DonneDebut()].push_back(n);
+                        if (n->DonneFin() <= jetons) parFin[n->DonneFin()].push_back(n);
+                    }
+                }
+                CandidatArbre* candidat = DonneCandidatCourant();
+                for (SArbre* tete : noeuds) {
+                    // The analyser pairs neighbours only: the nodes that
+                    // start where the head ends, then those that end where
+                    // it starts.
+                    std::vector<SArbre*> voisins;
+                    if (tete->DonneFin() <= jetons) voisins = parDebut[tete->DonneFin()];
+                    if (tete->DonneDebut() <= jetons)
+                        voisins.insert(voisins.end(), parFin[tete->DonneDebut()].begin(),
+                                       parFin[tete->DonneDebut()].end());
+                    for (SArbre* autre : voisins) {
+                        candidat->Reinitialise();
+                        const bool avant = ancienne(tete, autre);
+                        const EtatCandidat etatAvant = *candidat;
+                        candidat->Reinitialise();
+                        const bool apres = nouvelle(tete, autre);
+                        const EtatCandidat etatApres = *candidat;
+                        ++comptes.paires;
+                        if (avant) ++comptes.acceptees;
+                        const bool memes = apres == avant && (!avant || MemesEtats(etatApres, etatAvant)) &&
+                                           etatApres.octetMarqueEntree == etatAvant.octetMarqueEntree;
+                        if (!memes)
+                            ADD_FAILURE()
+                                << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
+                                << tete->DonneCategorie() << " " << autre->DonneDebut() << "-" << autre->DonneFin()
+                                << "/" << autre->DonneCategorie() << ": " << apres << " instead of " << avant;
+                    }
+                }
+                candidat->Reinitialise();
+            });
+        }
+        return comptes;
+    }
+};
+
+TEST_F(ConditionsCouteusesReel, TheApostropheAsksTheDependantsCategoryFirst)
+{
+    const Comptes comptes = Compare([](SArbre* t, SArbre* a) { return ConditionApostrophe(t, a); },
+                                    [](SArbre* t, SArbre* a) { return VerifieApostropheVerbale(t, a, false); });
+    EXPECT_GT(comptes.paires, 10000);
+    EXPECT_GT(comptes.acceptees, 0);
+}
+
+}  // namespace
