@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
@@ -25,6 +26,41 @@ namespace {
 
 // Sentences of the corpus and addresses, commas, coordinations.
 const char* const kPhrases[] = {
+    "Paul, viens ici !"_mr,
+    "Mes amis, je vous remercie de votre aide."_mr,
+    "Cher ami, merci pour ta lettre."_mr,
+    "Vous autres, partez tout de suite."_mr,
+    "Allez, les enfants, au lit !"_mr,
+    "Madame, votre voiture est prête."_mr,
+    "Le chat, le chien et les oiseaux dorment."_mr,
+    "Il charge le noyau, les modules et les pilotes."_mr,
+    "Avec ce paquet, les partitions sont créées."_mr,
+    "Ne donnez jamais le mot de passe de l’administrateur à d’autres personnes."_mr,
+    "Cependant, apprendre à utiliser toutes ses possibilités n’est pas si facile."_mr,
+    "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
+    "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran."_mr,
+    "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
+    "Vous êtes maintenant sous l’interpréteur de commandes."_mr,
+    "Pierre, Marie, venez manger !"_mr,
+    "Toi, tu restes ici, et vous, vous partez."_mr,
+    "Écoute, Jean, ce n’est pas grave."_mr,
+    "Jean, ferme la porte."_mr,
+    "Mon ami, tu as raison."_mr,
+    "Monsieur le président, vous avez la parole."_mr,
+    "Mesdames et messieurs, bonsoir."_mr,
+    "Cher Paul, je te remercie."_mr,
+    "Vous, sortez d’ici !"_mr,
+    "Eh toi, viens ici."_mr,
+    "Tu viendras, toi ?"_mr,
+    "Merci, docteur."_mr,
+    "Bonjour, madame Dupont."_mr,
+};
+
+// The same sentences as UTF-8 bytes the lexical stage reads as Mac OS Roman:
+// their odd signs take categories real text seldom gives next to a comma,
+// and some of them the apostrophe accepts, which the sentences above never
+// get (the corpus's 33,551 trials are all refused).
+const char* const kOctets[] = {
     "Paul, viens ici !",
     "Mes amis, je vous remercie de votre aide.",
     "Cher ami, merci pour ta lettre.",
@@ -43,6 +79,16 @@ const char* const kPhrases[] = {
     "Pierre, Marie, venez manger !",
     "Toi, tu restes ici, et vous, vous partez.",
     "Écoute, Jean, ce n’est pas grave.",
+    "Jean, ferme la porte.",
+    "Mon ami, tu as raison.",
+    "Monsieur le président, vous avez la parole.",
+    "Mesdames et messieurs, bonsoir.",
+    "Cher Paul, je te remercie.",
+    "Vous, sortez d’ici !",
+    "Eh toi, viens ici.",
+    "Tu viendras, toi ?",
+    "Merci, docteur.",
+    "Bonjour, madame Dupont.",
 };
 
 bool MemesEtats(const EtatCandidat& a, const EtatCandidat& b)
@@ -70,9 +116,21 @@ protected:
     // asked of both conditions from a fresh candidate.
     Comptes Compare(const Condition& nouvelle, const Condition& ancienne)
     {
+        Comptes comptes = Compare(nouvelle, ancienne, kPhrases);
+        texteEnOctets = true;
+        const Comptes octets = Compare(nouvelle, ancienne, kOctets);
+        texteEnOctets = false;
+        comptes.paires += octets.paires;
+        comptes.acceptees += octets.acceptees;
+        return comptes;
+    }
+
+    template <size_t N>
+    Comptes Compare(const Condition& nouvelle, const Condition& ancienne, const char* const (&phrases)[N])
+    {
         base_regles_essai::BaseReglesInstallee base;
         Comptes comptes;
-        for (const char* phrase : kPhrases) {
+        for (const char* phrase : phrases) {
             AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
                 // The nodes by their first token and by the token after
                 // their last.
@@ -127,7 +185,7 @@ TEST_F(ConditionsCouteusesReel, TheApostropheAsksTheDependantsCategoryFirst)
     const Comptes comptes = Compare([](SArbre* t, SArbre* a) { return ConditionApostrophe(t, a); },
                                     [](SArbre* t, SArbre* a) { return VerifieApostropheVerbale(t, a, false); });
     EXPECT_GT(comptes.paires, 10000);
-    EXPECT_GT(comptes.acceptees, 0);
+    EXPECT_GT(comptes.acceptees, 0) << comptes.paires;
 }
 
 }  // namespace
