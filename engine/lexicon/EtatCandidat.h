@@ -10,6 +10,12 @@
 
 #include "base/bytes/TableCarsMacRoman.h"
 
+// In a namespace of its own: the parse has a candidate state of the same
+// name (engine/parse/CandidatArbre.h), and two classes of one name in one
+// program break the one-definition rule (their inline members share a
+// symbol).
+namespace recherche_approchee {
+
 class EtatCandidat {
 public:
     // Indicator bits of mesIndicateurs.
@@ -155,3 +161,7 @@ private:
         return static_cast<unsigned char>(somme > 255 ? 255 : somme);
     }
 };
+
+}  // namespace recherche_approchee
+
+using recherche_approchee::EtatCandidat;

@@ -59,7 +59,7 @@ char* LivreTexte(const std::string& texte, char* tampon, int32_t capacite, Tas* 
     const auto n = static_cast<int32_t>(texte.size());
     if (tampon != nullptr) {
         if (capacite <= 0) return tampon;
-        const int32_t copie = n < capacite ? n : 0;
+        const int32_t copie = n > 0 && n < capacite ? n : 0;
         std::memcpy(tampon, texte.data(), static_cast<size_t>(copie));
         tampon[copie] = 0;
         return tampon;
