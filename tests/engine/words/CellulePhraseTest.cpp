@@ -65,6 +65,25 @@ struct Bloc {
     Liste marques;
 };
 
+// The occurrences of `mot` up to the start of token j, by a comparison of
+// the whole word at every place, with the word frontiers of the count (a
+// hyphen may start a word, an apostrophe end one); none for a token out of
+// the sentence.
+int CompteEnChaquePlace(const CellulePhrase& c, const std::string& mot, int j)
+{
+    if (j < 0 || j >= c.monNbJetons) return 0;
+    const auto n = static_cast<std::int32_t>(mot.size());
+    const auto alnum = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) != 0; };
+    int compte = 0;
+    for (std::int32_t p = 0; p <= c.mesJetons[j].debut && p + n <= c.maLongueur; ++p) {
+        if (std::memcmp(c.monTexte + p, mot.c_str(), static_cast<std::size_t>(n)) != 0) continue;
+        const bool debutOk = p == 0 || !alnum(c.monTexte[p - 1]) || mot[0] == '-';
+        const bool finOk = p + n >= c.maLongueur || !alnum(c.monTexte[p + n]) || mot[n - 1] == '\'';
+        if (debutOk && finOk) ++compte;
+    }
+    return compte;
+}
+
 }  // namespace
 
 TEST(CellulePhrase, DecoupeEnJetons)
@@ -221,17 +240,7 @@ TEST(CellulePhrase, CompteOccurrencesCommeLaComparaisonEnChaquePlace)
             const int n = 1 + static_cast<int>(alea() % 3);
             for (int i = 0; i < n; ++i) mot += lettres[alea() % std::size(lettres)];
             for (int j = -1; j <= c->monNbJetons; ++j) {
-                int attendu = 0;
-                if (j >= 0 && j < c->monNbJetons) {
-                    const std::int32_t limite = c->mesJetons[j].debut;
-                    for (std::int32_t p = 0; p <= limite && p + n <= c->maLongueur; ++p) {
-                        if (std::memcmp(c->monTexte + p, mot.c_str(), static_cast<std::size_t>(n)) != 0) continue;
-                        const auto alnum = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) != 0; };
-                        const bool debutOk = p == 0 || !alnum(c->monTexte[p - 1]) || mot[0] == '-';
-                        const bool finOk = p + n >= c->maLongueur || !alnum(c->monTexte[p + n]) || mot[n - 1] == '\'';
-                        if (debutOk && finOk) ++attendu;
-                    }
-                }
+                const int attendu = CompteEnChaquePlace(*c, mot, j);
                 ASSERT_EQ(c->CompteOccurrences(mot.c_str(), j), attendu) << "«" << texte << "» «" << mot << "» " << j;
                 trouves += attendu;
             }
@@ -260,15 +269,7 @@ TEST(CellulePhrase, CompteOccurrencesDansUnePhraseLongue)
             for (int i = 0; i < n; ++i) mot += lettres[alea() % std::size(lettres)];
             for (int j : {0, c->monNbJetons / 2, c->monNbJetons - 1}) {
                 if (j < 0) continue;
-                int attendu = 0;
-                const std::int32_t limite = c->mesJetons[j].debut;
-                for (std::int32_t p = 0; p <= limite && p + n <= c->maLongueur; ++p) {
-                    if (std::memcmp(c->monTexte + p, mot.c_str(), static_cast<std::size_t>(n)) != 0) continue;
-                    const auto alnum = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) != 0; };
-                    const bool debutOk = p == 0 || !alnum(c->monTexte[p - 1]) || mot[0] == '-';
-                    const bool finOk = p + n >= c->maLongueur || !alnum(c->monTexte[p + n]) || mot[n - 1] == '\'';
-                    if (debutOk && finOk) ++attendu;
-                }
+                const int attendu = CompteEnChaquePlace(*c, mot, j);
                 ASSERT_EQ(c->CompteOccurrences(mot.c_str(), j), attendu) << "«" << texte << "» «" << mot << "» " << j;
                 trouves += attendu;
             }
