@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -23,8 +24,47 @@ protected:
     {
         return CoocDico::ConstruisCoocDico(nullptr, &tas, tableRelations, records, relation, 0, conditions);
     }
+    // A relation list naming the relations `nommee` takes among 1 to 15,
+    // each with `longueur(r)` random condition codes (some with a sub-list:
+    // the feminine only), the dictionary on it (tables installed for the
+    // test), the classes of the scripted categories and a furnished head.
+    template <typename Nommee, typename Longueur>
+    CoocDico* DictionnaireAleatoire(std::mt19937& alea, uint32_t (&listes)[16], Nommee nommee, Longueur longueur)
+    {
+        static const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534,
+                                         2535, 2537, 2539, 2569, 2604, 2607, 2612, 2613, 2615, 2616,
+                                         2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
+        const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+        for (int r = 1; r <= 15; ++r) {
+            if (!nommee(r)) continue;
+            listes[r] = e.Position(T::kConditionsRelation);
+            const int nb = longueur(r);
+            for (int k = 0; k < nb; ++k)
+                e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                    .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
+            e.Mot16(T::kConditionsRelation, 2009);
+        }
+        const uint32_t table = e.Position(T::kRelations);
+        for (int r = 1; r <= 15; ++r)
+            if (nommee(r)) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
+        e.Octet(T::kRelations, 0);
+        records = e.ListeRecords({});
+        installees.emplace(e);
+        CoocDico* d = Construis(table, records);
+        arbre.classes[634] = {45, 405};
+        arbre.classes[636] = {137, 390};
+        arbre.classes[637] = {19, 45, 433};
+        GarnitNoeud(arbre, tete, nullptr);
+        return d;
+    }
+    // The dependants' categories the random dictionaries are asked with.
+    static constexpr int kCategories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
+                                          358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
     Tas tas{4096, 4096};
     E e;
+    // The empty record list of the random dictionary, and its tables.
+    uint32_t records = 0;
+    std::optional<TablesCoocInstallees> installees;
     ArbreScripte arbre;
     NoeudScripte* tete = arbre.Noeud(151);
 };
@@ -68,33 +108,13 @@ TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk
     // many categories (places of the memo shared), bare, full or half full,
     // asked in turn and again with other words: the dictionary-level test
     // gives the answer, code, weights, flags and marks of the list's walk.
-    const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534, 2535, 2537, 2539, 2569,
-                              2604, 2607, 2612, 2613, 2615, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
     std::mt19937 alea(11);
-    // Some codes with a sub-list: the feminine only.
-    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
     uint32_t listes[16] = {};
-    for (int r = 1; r <= 15; ++r) {
-        listes[r] = e.Position(T::kConditionsRelation);
-        const int nb = 1 + static_cast<int>(alea() % (r % 3 == 0 ? 12 : 6));
-        for (int k = 0; k < nb; ++k)
-            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
-                .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
-        e.Mot16(T::kConditionsRelation, 2009);
-    }
-    const uint32_t table = e.Position(T::kRelations);
-    for (int r = 1; r <= 15; ++r) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
-    e.Octet(T::kRelations, 0);
-    const uint32_t records = e.ListeRecords({});
-    TablesCoocInstallees installees(e);
-    CoocDico* d = Construis(table, records);
+    CoocDico* d = DictionnaireAleatoire(
+        alea, listes, [](int) { return true; },
+        [&](int r) { return 1 + static_cast<int>(alea() % (r % 3 == 0 ? 12 : 6)); });
     ASSERT_NE(d, nullptr);
-    arbre.classes[634] = {45, 405};
-    arbre.classes[636] = {137, 390};
-    arbre.classes[637] = {19, 45, 433};
-    const int categories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
-                              358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
-    GarnitNoeud(arbre, tete, nullptr);
+    const auto& categories = kCategories;
     int tenues = 0, refusees = 0;
     for (int tour = 0; tour < 3; ++tour) {
         for (int cat : categories) {
@@ -142,36 +162,14 @@ TEST_F(CoocDicoNoeudTest, TheWalkKeptPerRelationAndCategoryAnswersAsTheListsWalk
 // does not name, and for some it names.
 TEST_F(CoocDicoNoeudTest, RefusalsWithoutATestAreTheWalksRefusalsThatWriteNothing)
 {
-    const uint16_t codes[] = {0,    2105, 2383, 2384, 2454, 2456, 2525, 2526, 2533, 2534, 2535, 2537, 2539, 2569,
-                              2604, 2607, 2612, 2613, 2615, 2616, 2618, 2619, 2622, 2626, 2627, 2628, 2629, 2630};
     std::mt19937 alea(23);
-    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
     const auto nommee = [](int r) { return r % 4 != 0; };
     uint32_t listes[16] = {};
-    for (int r = 1; r <= 15; ++r) {
-        if (!nommee(r)) continue;
-        listes[r] = e.Position(T::kConditionsRelation);
-        // Short lists too, down to a single code, so that some keep no code.
-        const int nb = 1 + static_cast<int>(alea() % (r % 3 == 0 ? 8 : 2));
-        for (int k = 0; k < nb; ++k)
-            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
-                .Mot32(T::kConditionsRelation, alea() % 3 == 0 ? sousListe : 0);
-        e.Mot16(T::kConditionsRelation, 2009);
-    }
-    const uint32_t table = e.Position(T::kRelations);
-    for (int r = 1; r <= 15; ++r)
-        if (nommee(r)) e.Octet(T::kRelations, static_cast<uint8_t>(r + 1)).Mot32(T::kRelations, listes[r]);
-    e.Octet(T::kRelations, 0);
-    const uint32_t records = e.ListeRecords({});
-    TablesCoocInstallees installees(e);
-    CoocDico* d = Construis(table, records);
+    // Short lists too, down to a single code, so that some keep no code.
+    CoocDico* d = DictionnaireAleatoire(alea, listes, nommee,
+                                        [&](int r) { return 1 + static_cast<int>(alea() % (r % 3 == 0 ? 8 : 2)); });
     ASSERT_NE(d, nullptr);
-    arbre.classes[634] = {45, 405};
-    arbre.classes[636] = {137, 390};
-    arbre.classes[637] = {19, 45, 433};
-    const int categories[] = {19,  35,  41,  45,  94,  108, 113, 121, 126, 137, 146, 150, 151,
-                              358, 390, 405, 414, 423, 428, 433, 436, 461, 511, 33,  122, 460};
-    GarnitNoeud(arbre, tete, nullptr);
+    const auto& categories = kCategories;
     int sansTest = 0, sansTestNommees = 0, refusAvecTest = 0, tenues = 0;
     for (int tour = 0; tour < 3; ++tour) {
         for (int cat : categories) {
