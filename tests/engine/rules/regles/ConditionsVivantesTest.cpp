@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -43,14 +42,16 @@ const std::set<std::string> kLaissees = {
     "Cond91HeureOuNoeud511",
 };
 
-// The names of the pending list of the source tree, read through the test
-// data folder (tests/data) the test programs are given.
+// The names of the pending list of the source tree (its path is given to the
+// program when it is built); a list that cannot be read fails the test.
 std::set<std::string> NomsEnAttente()
 {
     std::set<std::string> noms;
-    const char* donnees = std::getenv("ELVORIN_TEST_DATA");
-    if (donnees == nullptr) return noms;
-    std::ifstream f(std::string(donnees) + "/../../engine/rules/regles/ConditionsEnAttente.liste");
+    std::ifstream f(ELVORIN_CONDITIONS_EN_ATTENTE);
+    if (!f) {
+        ADD_FAILURE() << "cannot read " << ELVORIN_CONDITIONS_EN_ATTENTE;
+        return noms;
+    }
     std::string ligne;
     while (std::getline(f, ligne)) {
         const std::size_t diese = ligne.find('#');
@@ -77,7 +78,6 @@ std::set<std::string> NomsDeLaTable()
 
 TEST(ConditionsVivantes, ThePendingConditionsAreTheKnownLeftOnes)
 {
-    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
     const std::set<std::string> attente = NomsEnAttente();
     const std::set<std::string> table = NomsDeLaTable();
     std::cout << attente.size() << " pending conditions:";
@@ -91,7 +91,6 @@ TEST(ConditionsVivantes, ThePendingConditionsAreTheKnownLeftOnes)
 
 TEST(ConditionsVivantes, EveryConditionOfTheTableHasABodyButThePendingOnes)
 {
-    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
     const std::set<std::string> attente = NomsEnAttente();
     std::size_t nb = 0;
     const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
@@ -114,7 +113,6 @@ TEST(ConditionsVivantes, EveryConditionOfTheTableHasABodyButThePendingOnes)
 // adapter of each pending condition, once, and nothing else.
 TEST(ConditionsVivantes, TheRefusingListHoldsThePendingConditionsOnly)
 {
-    if (std::getenv("ELVORIN_TEST_DATA") == nullptr) GTEST_SKIP() << "no source tree to read the pending list from";
     const std::set<std::string> attente = NomsEnAttente();
     std::size_t nbListe = 0;
     const ConditionRegle* liste = DonneConditionsEnAttente(&nbListe);
