@@ -135,6 +135,9 @@ bool ExclutEpitheteOrdinal(SArbre* ordinal, SArbre* epithete);
 // 109, 133, 63, 146, 148, 149, 150 or 108, or lexeme 119; then the installed
 // test, or false without one.
 bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction);
+// Whether a test of the taking-up pronoun is installed: without one,
+// EstPronomRepriseDe answers false for every node.
+bool EstPronomRepriseDeInstalle();
 // Whether a word category is one of those pronouns' (a word category, so
 // the plain equality Mot::EstCategorie answers for it).
 constexpr bool EstCategoriePronomReprise(uint16_t categorie)

@@ -113,6 +113,33 @@ ValeurArbre Valeur(SArbre* noeud)
     return reinterpret_cast<ValeurArbre>(noeud);
 }
 
+// Whether no coordination lies in the node's subtree, the node included.
+bool SansCoordinationDessous(SArbre* noeud)
+{
+    if (noeud->PeutEtreCoordination()) return false;
+    const typFils* fils = noeud->DonneEntrees();
+    for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
+        if (fils[i].monFils != nullptr && !SansCoordinationDessous(fils[i].monFils)) return false;
+    return true;
+}
+
+// Without a test of the taking-up pronoun, the common test refuses at its
+// step 8 whatever its steps before (and every path of the conditions below
+// ends on it, refused, but the clause 463 of the verbal one): the pair is
+// refused at once when those steps leave nothing behind. They only read the
+// nodes of the two subtrees, but for a coordination: a walk through one
+// leaves it showing its last conjunct's head word and cooccurrences (the
+// focus is released without putting them back), which later tests read;
+// two subtrees without a coordination are refused here. The weights and
+// marks the steps would give the candidate go with the refused rule (the
+// rule check drops them); the reading searches they would count are not
+// made.
+bool RefuseSansReprise(SArbre* h, SArbre* d)
+{
+    return h != nullptr && d != nullptr && !EstPronomRepriseDeInstalle() && SansCoordinationDessous(h) &&
+           SansCoordinationDessous(d);
+}
+
 // ---- The common test of the element put in relief ----
 
 bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
@@ -176,11 +203,13 @@ bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
 
 bool Cond129MiseEnEvidenceProposition(SArbre* h, SArbre* d)
 {
+    if (RefuseSansReprise(h, d)) return false;
     return AdmetMiseEnEvidence(h, d) && EstVerbeParticipeAdmis(d);
 }
 
 bool Cond129MiseEnEvidenceNom(SArbre* h, SArbre* d)
 {
+    if (RefuseSansReprise(h, d)) return false;
     if (h == nullptr || d == nullptr || !PondereNomQuantifiable129(d)) return false;
     if (!AMarque(d, 0x200000)) PondereCandidat(50, true);
     return AdmetMiseEnEvidence(h, d);
@@ -188,6 +217,7 @@ bool Cond129MiseEnEvidenceNom(SArbre* h, SArbre* d)
 
 bool Cond129MiseEnEvidence514(SArbre* h, SArbre* d)
 {
+    if (RefuseSansReprise(h, d)) return false;
     if (h == nullptr || d == nullptr) return false;
     if (d->EstPremierElement() &&
         (d->NoeudSatisfait(&GroupeDeQuantiteEtendu) || d->NoeudSatisfaitAvec(&ApostropheSelonDeterminant, Valeur(h))))
@@ -198,6 +228,7 @@ bool Cond129MiseEnEvidence514(SArbre* h, SArbre* d)
 
 bool Cond129MiseEnEvidenceGroupe(SArbre* h, SArbre* d)
 {
+    if (RefuseSansReprise(h, d)) return false;
     if (Noyau(h) == nullptr || Noyau(d) == nullptr) return false;
     // 1-3.
     if (EstLexie(d, 960) || AutreLecture<&MotEstLexie826Ou234Ou950>(d)) return false;
@@ -234,6 +265,8 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
         if (s != nullptr && !EstCategorie(s, 122)) return false;
         return !h->AMarqueEtat(0x100) && VerifieVerbeFini(h, d);
     }
+    // The weighting of step 1 stands; the others end on the common test.
+    if (RefuseSansReprise(h, d)) return false;
     // 3-4.
     if (ModeRattachement() != 0 || AMarque(d, 0x800000)) return false;
     if (!AdmetMiseEnEvidence(h, d) || EstLexie185SubjonctifSujetLexie118(d, true) || !EstVerbeParticipeAdmis(d))
