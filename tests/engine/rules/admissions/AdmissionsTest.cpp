@@ -329,4 +329,20 @@ TEST_F(AdmissionsCoutureDEssai, ThePronounOfATakeUpIsAskedOnceOfItsCategory)
     EXPECT_EQ(pronoms, 11);
 }
 
+// Whether the pronoun test is installed: none, a record without it, a
+// record with it; the record taken back.
+TEST_F(AdmissionsCoutureDEssai, ThePronounTestIsInstalledOnlyWithItsRecord)
+{
+    InstalleAdmissionsEnAttente(nullptr);
+    EXPECT_FALSE(EstPronomRepriseDeInstalle());
+    const AdmissionsEnAttente autre{.motEstAdverbeAdmis = [](const Mot*) { return true; }};
+    InstalleAdmissionsEnAttente(&autre);
+    EXPECT_FALSE(EstPronomRepriseDeInstalle());
+    const AdmissionsEnAttente reprise{.estPronomRepriseDe = &CompteReprise};
+    InstalleAdmissionsEnAttente(&reprise);
+    EXPECT_TRUE(EstPronomRepriseDeInstalle());
+    InstalleAdmissionsEnAttente(nullptr);
+    EXPECT_FALSE(EstPronomRepriseDeInstalle());
+}
+
 }  // namespace
