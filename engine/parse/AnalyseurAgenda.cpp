@@ -72,7 +72,11 @@ bool EstDevinetteSurMotsConnus(const Mot* m, const std::vector<bool>& exacts)
 // the nodes built on it.
 class PropositionsEvincees {
 public:
-    explicit PropositionsEvincees(const std::vector<bool>& exacts) : mesExacts(exacts) {}
+    // `reponses`: the memo of the answers, empty (the caller's, which may
+    // reuse its table from one use to the next).
+    PropositionsEvincees(const std::vector<bool>& exacts, MemoNoeuds<bool>& reponses)
+        : mesExacts(exacts), mesReponses(reponses)
+    {}
     bool Contient(const SArbre* n)
     {
         if (const bool* vu = mesReponses.Cherche(n)) return *vu;
@@ -91,7 +95,7 @@ public:
 
 private:
     const std::vector<bool>& mesExacts;
-    MemoNoeuds<bool> mesReponses{256};
+    MemoNoeuds<bool>& mesReponses;
 };
 
 // The tokens in [f, t) where an exact reading starts (a leaf without
@@ -415,11 +419,11 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
     // 1.
     n->SauveEtatArbre(monTas.get(), true);
+    const int nbNoeuds = n->CompteNoeuds(nullptr);
     // The sentence passes walk the tree several times over (a node costs
     // about as much as ten pairs tried), and a reported analysis takes its
     // place among those the controller already keeps for the sentence.
-    CompteTravail(kTravailParNoeudAnalyse * static_cast<uint32_t>(1 + n->CompteNoeuds(nullptr)) +
-                  monNbAnalysesReportees);
+    CompteTravail(kTravailParNoeudAnalyse * static_cast<uint32_t>(1 + nbNoeuds) + monNbAnalysesReportees);
     estEnPasseRegles = 1;
     const uint8_t w0 = n->DonnePoids();
     Liste* detections = NouvelleListe();
@@ -427,8 +431,13 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
     // An analysis that puts a spelling proposal where the text has an exact
     // reading is refused, as in the cover: the text's word is never replaced
     // by a proposal the rules cannot tell from it.
+    // The memo of the proposal search is emptied for each analysis (the
+    // heads of its nodes are read as they are now) but keeps its table: a
+    // sentence's analyses are of like sizes.
+    thread_local MemoNoeuds<bool> tReponsesEvincees(256);
+    tReponsesEvincees.Vide(static_cast<std::size_t>(1 + nbNoeuds));
     bool accepte = false;
-    if (!PropositionsEvincees(JetonsExactsPhrase()).Contient(n) &&
+    if (!PropositionsEvincees(JetonsExactsPhrase(), tReponsesEvincees).Contient(n) &&
         (s.estAnalyseComplete == nullptr || s.estAnalyseComplete(n)) && ValidePhraseAnalyse(n, true) &&
         PassesPeuventAccepter(n, s)) {
         AppliqueReglesAnalyse(n, true, detections);
@@ -527,7 +536,8 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         float score;
     };
     const std::vector<bool> exacts = JetonsExacts(mesDebuts, f, t);
-    PropositionsEvincees evincees(exacts);
+    MemoNoeuds<bool> reponses(256);
+    PropositionsEvincees evincees(exacts, reponses);
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
     const auto valide = [&](SArbre* n) { return ValideArbreCouverture(n) && !evincees.Contient(n); };

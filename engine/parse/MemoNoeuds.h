@@ -5,6 +5,7 @@
 // the chart once and keep the answer for the nodes built on it (a node-based
 // map would allocate once per node judged).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,24 @@ template <typename Valeur>
 class MemoNoeuds {
 public:
     // `prevus`: the number of answers expected (the table grows past it).
-    explicit MemoNoeuds(std::size_t prevus = 32)
+    explicit MemoNoeuds(std::size_t prevus = 32) { mesCases.resize(CapacitePour(prevus)); }
+
+    // Forgets every answer, as a memo built anew for `prevus` answers. The
+    // table is kept (no allocation) when it is at least the size that
+    // `prevus` asks and at most four times over, else it is made again at
+    // that size: a memo reused for trees of like sizes allocates once.
+    void Vide(std::size_t prevus = 32)
     {
-        std::size_t capacite = 16;
-        while (capacite < 2 * prevus) capacite *= 2;
-        mesCases.resize(capacite);
+        const std::size_t capacite = CapacitePour(prevus);
+        if (mesCases.size() < capacite || mesCases.size() > 4 * capacite)
+            std::vector<Case>(capacite).swap(mesCases);
+        else
+            std::fill(mesCases.begin(), mesCases.end(), Case{});
+        monNombre = 0;
     }
+
+    // The number of places of the table.
+    std::size_t Capacite() const { return mesCases.size(); }
 
     // The answer kept for `cle`, or null. A null key is never kept.
     const Valeur* Cherche(const void* cle) const
@@ -43,6 +56,13 @@ public:
     std::size_t Taille() const { return monNombre; }
 
 private:
+    static std::size_t CapacitePour(std::size_t prevus)
+    {
+        std::size_t capacite = 16;
+        while (capacite < 2 * prevus) capacite *= 2;
+        return capacite;
+    }
+
     struct Case {
         const void* cle = nullptr;
         Valeur valeur{};
