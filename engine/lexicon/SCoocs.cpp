@@ -378,6 +378,28 @@ bool SCoocs::RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation)
     return monDico->RefuseRelationSansTest(e, n, categorie);
 }
 
+bool SCoocs::TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const
+{
+    if (RefuseRelationDEmblee(relation) || monDico->DonneTableRelations() <= 1) return false;
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (a == nullptr || m == nullptr) return false;
+    // A subject is walked by the subject tests (which read more), in every
+    // relation list.
+    const int e = RelationPourDico(relation, n, *a, *m);
+    return e >= 1 && e <= 15 && monDico->ConditionsRelationSansSousListe(e);
+}
+
+bool SCoocs::TesteRelationDico(SArbre* n, SArbre* o, int relation)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (RefuseRelationDEmblee(relation) || a == nullptr || m == nullptr) return false;
+    const int r = (relation == 12 || relation == 13) ? 6 : relation;
+    uint16_t k = 0;
+    return monDico->VerifieRelationDico(r, RelationPourDico(relation, n, *a, *m), n, o, &k, false, false);
+}
+
 void SCoocs::AjouteRelationSansNoeud(int r, bool verification)
 {
     if (r < 0 || r > 15) return;
