@@ -385,8 +385,18 @@ TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
                std::memcmp(a->DonneCandidats(), b->DonneCandidats(), nb * sizeof(CandidatCooc)) == 0;
     };
     int avant = 0, refusees = 0, tenues = 0, attachees = 0;
-    std::vector<NoeudScripte*> dependants = {arbre.Noeud(373, arbre.Mot(0, 456)), arbre.Noeud(41), arbre.Noeud(405),
-                                             arbre.Noeud(390)};
+    // Subjects: 117 holds, 469 holds with a weight, 469 as an infinitive
+    // that the position test admits may not go first.
+    NoeudScripte* infinitif = arbre.Noeud(469);
+    infinitif->modes = 16;
+    infinitif->position = true;
+    std::vector<NoeudScripte*> dependants = {arbre.Noeud(373, arbre.Mot(0, 456)),
+                                             arbre.Noeud(41),
+                                             arbre.Noeud(405),
+                                             arbre.Noeud(390),
+                                             arbre.Noeud(117),
+                                             arbre.Noeud(469),
+                                             infinitif};
     for (NoeudScripte* d : dependants) {
         dependant = d;
         for (const bool objet : {false, true}) {
@@ -407,9 +417,10 @@ TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
                     const bool possible = s.TestDicoSansEffetHorsCandidat(S(d), relation);
                     EXPECT_EQ(lis(), depart);
                     // Relations 1 and 2 (a subject asked as a direct object
-                    // under flag 0x02), not 3 (a sub-list), 0 nor those not
-                    // named; 12 and 13 are refused at once.
-                    EXPECT_EQ(possible, relation == 1 || relation == 2 || (relation == 0 && objet));
+                    // under flag 0x02), the subject but for the infinitive,
+                    // not 3 (a sub-list) nor those not named; 12 and 13 are
+                    // refused at once.
+                    EXPECT_EQ(possible, relation == 1 || relation == 2 || (relation == 0 && (objet || d != infinitif)));
                     if (!possible) continue;
                     ++avant;
                     const bool tient = s.TesteRelationDico(S(d), S(tete), relation);
@@ -445,6 +456,11 @@ TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
     EXPECT_LT(arbre.poidsCandidat, 100);
     EXPECT_TRUE(s.TesteRelationDico(S(dependants[1]), S(tete), 1));
     EXPECT_EQ(arbre.drapeauxAnalyseur, 0x800u);
+    remets(Etat{100, 0, 0, {}, 0, 0});
+    dependant = dependants[5];
+    dependant->drapeaux = 0;
+    EXPECT_TRUE(s.TesteRelationDico(S(dependants[5]), S(tete), 0));
+    EXPECT_EQ(arbre.poidsCandidat, 75);
 }
 
 TEST_F(SCoocsTest, SetFromExplicitMasks)
