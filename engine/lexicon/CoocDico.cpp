@@ -165,6 +165,7 @@ void CoocDico::MetsTableRelations(uint32_t decalage)
 {
     maTableRelations = decalage;
     mesRelationsDico = 0;
+    mesRelationsSansSousListe = mesRelationsSousListesLues = 0;
     for (uint32_t& c : mesConditionsDico) c = 0;
     if (mesMarches != nullptr)
         for (int i = 0; i < kNbMarches; ++i) mesMarches[i].relation = 0;
@@ -177,6 +178,22 @@ void CoocDico::MetsTableRelations(uint32_t decalage)
         mesRelationsDico = static_cast<uint16_t>(mesRelationsDico | (1u << record.monCode));
         mesConditionsDico[record.monCode] = record.maValeur;
     }
+}
+
+bool CoocDico::ConditionsRelationSansSousListe(int r)
+{
+    uint32_t conditions = 0;
+    if (!RelationListeeDico(r, conditions)) return false;
+    const auto bit = static_cast<uint16_t>(1u << r);
+    if ((mesRelationsSousListesLues & bit) == 0) {
+        mesRelationsSousListesLues = static_cast<uint16_t>(mesRelationsSousListesLues | bit);
+        IterCondCooc liste(conditions, 4);
+        typCondCooc condition;
+        bool sans = true;
+        while (sans && liste.Suivant(condition)) sans = condition.maValeur == 0;
+        if (sans) mesRelationsSansSousListe = static_cast<uint16_t>(mesRelationsSansSousListe | bit);
+    }
+    return (mesRelationsSansSousListe & bit) != 0;
 }
 
 uint32_t CoocDico::DonneConditionsRelation(int r) const

@@ -119,6 +119,11 @@ public:
     // The conditions (sorte-4 list offset) that the dictionary-level relation
     // list gives relation r; 0 when it lists none or there is no list.
     uint32_t DonneConditionsRelation(int r) const;
+    // Whether the dictionary-level relation list names relation r (0 to
+    // 15) and no record of that relation's condition list (the one
+    // RelationListeeDico gives) has a sub-list of its own. Read from the
+    // tables once per relation while the list stays the dictionary's.
+    bool ConditionsRelationSansSousListe(int r);
 
     // Without a node: whether the dictionary-level conditions of relation r
     // hold code c, or a code compatible with it whose own conditions carry
@@ -177,6 +182,11 @@ private:
     // index: an answer read from it is the one a walk of the list gives.
     uint16_t mesRelationsDico = 0;
     uint32_t mesConditionsDico[16] = {};
+    // ConditionsRelationSansSousListe's answers: bit r of the second word
+    // set once relation r's list was read, bit r of the first its answer
+    // (emptied with the index).
+    uint16_t mesRelationsSansSousListe = 0;
+    uint16_t mesRelationsSousListesLues = 0;
     // The codes the walk of VerifieRelationDico tests, kept per relation
     // (1 to 15) and category of the dependant (direct-mapped; relation 0:
     // an empty place). What they are computed from never changes while

@@ -378,6 +378,36 @@ bool SCoocs::RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation)
     return monDico->RefuseRelationSansTest(e, n, categorie);
 }
 
+bool SCoocs::TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const
+{
+    if (RefuseRelationDEmblee(relation) || monDico->DonneTableRelations() <= 1) return false;
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (a == nullptr || m == nullptr) return false;
+    // A subject is walked by the subject tests (which read more), in every
+    // relation list.
+    const int e = RelationPourDico(relation, n, *a, *m);
+    if (e != 0) return e <= 15 && monDico->ConditionsRelationSansSousListe(e);
+    // A subject the relation list does not name is asked of the subject
+    // tests alone (code 0 in mode 0: CoocDico::VerifieRelationDico), which
+    // read the two nodes and their words and write the candidate's weight
+    // factor and the stop byte, but for the look-ups of another reading of
+    // the head's word and of its cooccurrences, made for an infinitive
+    // subject (moods 16) that the position test admits.
+    uint32_t conditions = 0;
+    return !monDico->RelationListeeDico(0, conditions) && (a->DonneModes(n) != 16 || !a->TestePosition(n, 0));
+}
+
+bool SCoocs::TesteRelationDico(SArbre* n, SArbre* o, int relation)
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (RefuseRelationDEmblee(relation) || a == nullptr || m == nullptr) return false;
+    const int r = (relation == 12 || relation == 13) ? 6 : relation;
+    uint16_t k = 0;
+    return monDico->VerifieRelationDico(r, RelationPourDico(relation, n, *a, *m), n, o, &k, false, false);
+}
+
 void SCoocs::AjouteRelationSansNoeud(int r, bool verification)
 {
     if (r < 0 || r > 15) return;

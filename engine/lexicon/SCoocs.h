@@ -62,6 +62,27 @@ public:
     // is read for the dictionary as Rattache reads it; `categorie` is N's
     // category (ServicesArbre::DonneCategorie).
     bool RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation);
+    // Whether the dictionary-level test of Rattache(n, o, relation, ...)
+    // (CoocDico::VerifieRelationDico, the step after the rule base's filter)
+    // writes nothing but the current candidate and reads nothing the filter
+    // writes, so that a caller may run it before the filter: the relation
+    // the dictionary is asked is 1 to 15 and the dictionary's relation list
+    // names it, and no record of the relation's condition list has a
+    // sub-list; or it is the subject (0), which the list does not name, and
+    // the dependant is no infinitive that the position test admits (see
+    // the definition). The walk is then one of the condition codes' general
+    // tests, or the subject tests, in mode 0, which write the candidate's
+    // weight factor and analyser flags (through the services) and the
+    // walk's stop byte, mark nodes only in the other modes, and read of the
+    // candidate only its category and analyser byte, which the filter does
+    // not write (it writes the weight factor alone,
+    // FiltreRattachementCooccurrence.h). False when the relation would be
+    // refused at once (RefuseRelationDEmblee) or the dictionary has no
+    // relation list (the test then holds without a test).
+    bool TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const;
+    // That test alone, as Rattache(n, o, relation, ...) runs it once past
+    // the filter: its answer (a relation refused at once answers false).
+    bool TesteRelationDico(SArbre* n, SArbre* o, int relation);
     // Keeps the entries whose weight reaches the running maximum; `ratio`
     // gets the best weight against the best so far, out of 128.
     void ChoisisMeilleurs(int* ratio, bool garde);

@@ -28,6 +28,15 @@ bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque);
 int EssaieCooccurrences(SArbre* tete, SArbre* dependant, const RegleBinaire* regle, Tas* tas, uint8_t sorteAttachement,
                         Liste* liste);
 
+// In the pair step an attempt of a cooccurrence attachment asks the head's
+// dictionary before the rule base's filter where the order changes nothing
+// but what no one reads (SArbre::AttacheParCooccurrenceSelonRegle). On by
+// default; off, every attempt asks the filter first as the attachment does
+// (for the tests that compare the two).
+void MetsDicoAvantFiltre(bool actif);
+// The attempts the dictionary refused so on the calling thread.
+uint64_t DonneNbRefusDicoAvantFiltre();
+
 // For every node of `nouveaux`: a copy of `noeud` in which `fils` is replaced
 // by it (the weight rescaled), made unique and appended to `sortie`.
 void RemonteRattachements(SArbre* noeud, SArbre* fils, Tas* tas, Liste* nouveaux, Liste* sortie);

@@ -2,6 +2,8 @@
 // re-attachment of a dependant under a verbal right child, and the search of
 // the chart for a node equal to a combination about to be built.
 
+#include <atomic>
+#include <cstdint>
 #include <typeinfo>
 
 #include "base/containers/Liste.h"
@@ -62,6 +64,23 @@ bool ASorteCoocsSans(const SArbre* noeud, uint16_t masque)
 
 // ---------------------------------------------------------------------------
 // Attachments made from a cooccurrence
+
+namespace {
+
+std::atomic<bool> gDicoAvantFiltre{true};
+thread_local uint64_t tNbRefusDicoAvantFiltre = 0;
+
+}  // namespace
+
+void MetsDicoAvantFiltre(bool actif)
+{
+    gDicoAvantFiltre.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbRefusDicoAvantFiltre()
+{
+    return tNbRefusDicoAvantFiltre;
+}
 
 SCoocs* SArbre::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie, uint8_t octet,
                                         Tas* tas, uint8_t /*mode*/)
@@ -146,9 +165,31 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     // completion of an ellipsis its own saved weight), and past the pair's
     // rules every builder starts from a fresh or restored candidate. The
     // readings the filter would have read are no longer counted.
+    //
+    // For the same reason, in the pair step the dictionary's own test is
+    // asked first where it writes nothing but the candidate and reads
+    // nothing the filter writes (SCoocs::TestDicoSansEffetHorsCandidat):
+    // that test refuses about five in six of the attachments the filter
+    // lets through, and the filter is not asked about those. The candidate
+    // is put back after it; when it holds, the call runs as before (the
+    // filter, then the same test again from the same state). A refusal
+    // leaves the candidate as it was before the call instead of with the
+    // filter's and the test's weights and flags, which no one reads.
     if (typeid(*d) == typeid(SArbre)) {
         if (mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
-        if (mode == 1 && mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
+        if (mode == 1) {
+            if (mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
+            if (gDicoAvantFiltre.load(std::memory_order_relaxed) && mesCoocs->TestDicoSansEffetHorsCandidat(d, sorte)) {
+                EtatCandidat avant;
+                SauveCandidat(&avant);
+                const bool tient = mesCoocs->TesteRelationDico(d, this, sorte);
+                RestaureCandidat(&avant);
+                if (!tient) {
+                    ++tNbRefusDicoAvantFiltre;
+                    return nullptr;
+                }
+            }
+        }
     }
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).

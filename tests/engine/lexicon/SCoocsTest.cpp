@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "base/containers/Tas.h"
 #include "engine/lexicon/CoocDico.h"
 #include "tests/engine/lexicon/ArbreScripte.h"
@@ -328,6 +331,136 @@ TEST_F(SCoocsTest, RefusalsAfterTheFilterWithoutATest)
     }
     EXPECT_GT(refusees, 10);
     EXPECT_GT(attachees, 0);
+}
+
+// The dictionary's test asked before the filter (TestDicoSansEffetHorsCandidat,
+// TesteRelationDico) against Rattache alone: a dictionary whose relation
+// list names relation 1 (code 2616, which weighs a dependant of category
+// 373 whose word is of category 456, and 2619, which raises analyser flag
+// 0x800 for category 41), relation 2 (2536, no sub-list either) and
+// relation 3 (2536 with a sub-list). For every relation, dependants of four
+// categories with and without flag 0x02, and a filter that accepts or
+// refuses: where the test may be asked first it writes nothing but the
+// candidate's weight and analyser flags and asks no filter; its refusal is
+// Rattache's; and once the candidate is put back, Rattache gives the same
+// set and leaves the same candidate and nodes as alone.
+TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
+{
+    e.Remplis(T::kRelations, 40);
+    const uint32_t poids = e.ListeSorte4({{2616, 0}, {2619, 0}});
+    const uint32_t simple = e.ListeSorte4({{2536, 0}});
+    const uint32_t sousListe = e.ListeSorte4({{2536, e.ListeSorte5({{2536, 0}})}});
+    const uint32_t table = e.ListeRelations({{2, poids}, {3, simple}, {4, sousListe}});
+    const uint32_t rel = e.ListeRelations({{1, 0}, {2, poids}, {3, simple}, {4, simple}});
+    const uint32_t liste = e.ListeRecords({E::Entree(rel, 6), E::Entree(rel, 5)});
+    installees = std::make_unique<TablesCoocInstallees>(e);
+    SCoocs s(CoocDico::ConstruisCoocDico(nullptr, &tas, table, liste, 0, 0, 0), &tas);
+    const int nb = s.DonneDico()->DonneNbEntrees();
+    ASSERT_EQ(nb, 2);
+
+    struct Etat {
+        uint8_t poids;
+        uint32_t drapeaux;
+        uint8_t octet;
+        std::vector<int> ponderations;
+        uint64_t drapeauxTete;
+        uint64_t drapeauxDependant;
+        bool operator==(const Etat&) const = default;
+    };
+    NoeudScripte* dependant = nullptr;
+    const auto lis = [&] {
+        return Etat{arbre.poidsCandidat, arbre.drapeauxAnalyseur, arbre.octetCooc,
+                    arbre.ponderations,  tete->drapeaux,          dependant->drapeaux};
+    };
+    const auto remets = [&](const Etat& etat) {
+        arbre.poidsCandidat = etat.poids;
+        arbre.drapeauxAnalyseur = etat.drapeaux;
+        arbre.octetCooc = etat.octet;
+        arbre.ponderations = etat.ponderations;
+        arbre.nbPredicatsRattachement = 0;
+    };
+    const auto memes = [&](const SCoocs* a, const SCoocs* b) {
+        if (a == nullptr || b == nullptr) return a == b;
+        return SCoocs::SontEgaux(a, b) && a->DonnePoidsMax() == b->DonnePoidsMax() &&
+               std::memcmp(a->DonneCandidats(), b->DonneCandidats(), nb * sizeof(CandidatCooc)) == 0;
+    };
+    int avant = 0, refusees = 0, tenues = 0, attachees = 0;
+    // Subjects: 117 holds, 469 holds with a weight, 469 as an infinitive
+    // that the position test admits may not go first.
+    NoeudScripte* infinitif = arbre.Noeud(469);
+    infinitif->modes = 16;
+    infinitif->position = true;
+    std::vector<NoeudScripte*> dependants = {arbre.Noeud(373, arbre.Mot(0, 456)),
+                                             arbre.Noeud(41),
+                                             arbre.Noeud(405),
+                                             arbre.Noeud(390),
+                                             arbre.Noeud(117),
+                                             arbre.Noeud(469),
+                                             infinitif};
+    for (NoeudScripte* d : dependants) {
+        dependant = d;
+        for (const bool objet : {false, true}) {
+            d->drapeaux = objet ? 0x02 : 0;
+            for (const bool filtreRefuse : {false, true}) {
+                for (int relation = 0; relation <= 15; ++relation) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "category " << d->categorie << ", relation " << relation
+                                 << (objet ? ", flag 0x02" : "") << (filtreRefuse ? ", filter refusing" : ""));
+                    const int r = relation == 12 || relation == 13 ? 6 : relation;
+                    arbre.refusRattachement.clear();
+                    if (filtreRefuse) arbre.refusRattachement.insert({r, d});
+                    const Etat depart{100, 0, 0, {}, tete->drapeaux, d->drapeaux};
+                    remets(depart);
+                    SCoocs* seul = s.Rattache(S(d), S(tete), relation, 0, 0, &tas, false, false, nullptr);
+                    const Etat apresSeul = lis();
+                    remets(depart);
+                    const bool possible = s.TestDicoSansEffetHorsCandidat(S(d), relation);
+                    EXPECT_EQ(lis(), depart);
+                    // Relations 1 and 2 (a subject asked as a direct object
+                    // under flag 0x02), the subject but for the infinitive,
+                    // not 3 (a sub-list) nor those not named; 12 and 13 are
+                    // refused at once.
+                    EXPECT_EQ(possible, relation == 1 || relation == 2 || (relation == 0 && (objet || d != infinitif)));
+                    if (!possible) continue;
+                    ++avant;
+                    const bool tient = s.TesteRelationDico(S(d), S(tete), relation);
+                    const Etat apresTest = lis();
+                    EXPECT_EQ(arbre.nbPredicatsRattachement, 0);
+                    EXPECT_EQ(apresTest.octet, depart.octet);
+                    EXPECT_EQ(apresTest.drapeauxTete, depart.drapeauxTete);
+                    EXPECT_EQ(apresTest.drapeauxDependant, depart.drapeauxDependant);
+                    if (!tient) {
+                        ++refusees;
+                        EXPECT_EQ(seul, nullptr);
+                        continue;
+                    }
+                    ++tenues;
+                    remets(depart);
+                    SCoocs* ensuite = s.Rattache(S(d), S(tete), relation, 0, 0, &tas, false, false, nullptr);
+                    EXPECT_TRUE(memes(ensuite, seul));
+                    EXPECT_EQ(lis(), apresSeul);
+                    if (seul != nullptr) ++attachees;
+                }
+            }
+        }
+    }
+    EXPECT_GT(refusees, 10);
+    EXPECT_GT(tenues, 10);
+    EXPECT_GT(attachees, 4);
+    EXPECT_EQ(avant, refusees + tenues);
+    // Some test weighed or raised a flag on the way.
+    remets(Etat{100, 0, 0, {}, 0, 0});
+    dependant = dependants[0];
+    dependant->drapeaux = 0;
+    EXPECT_TRUE(s.TesteRelationDico(S(dependants[0]), S(tete), 1));
+    EXPECT_LT(arbre.poidsCandidat, 100);
+    EXPECT_TRUE(s.TesteRelationDico(S(dependants[1]), S(tete), 1));
+    EXPECT_EQ(arbre.drapeauxAnalyseur, 0x800u);
+    remets(Etat{100, 0, 0, {}, 0, 0});
+    dependant = dependants[5];
+    dependant->drapeaux = 0;
+    EXPECT_TRUE(s.TesteRelationDico(S(dependants[5]), S(tete), 0));
+    EXPECT_EQ(arbre.poidsCandidat, 75);
 }
 
 TEST_F(SCoocsTest, SetFromExplicitMasks)

@@ -1,0 +1,84 @@
+// In the pair step, an attempt of a cooccurrence attachment that the head's
+// dictionary refuses is refused before the rule base's filter is asked
+// (where the dictionary's test writes nothing but the candidate): the same
+// chart, node for node with its weight, and the same complete analyses as
+// when every attempt asks the filter first.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/AnalyseurCoocs.h"
+#include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/ServicesRegles.h"
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+// The analyses with the services of the check program: the predicates the
+// cooccurrence sets read the nodes through and the rule services.
+class DicoAvantFiltreReel : public AnalysesReelEssai {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallePredicats();
+        AnalysesReelEssai::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        AnalysesReelEssai::SetUp();
+        InstalleServicesRegles();
+    }
+};
+
+// The order of the default, put back whatever the test does.
+struct DicoAvantFiltreRetabli {
+    ~DicoAvantFiltreRetabli() { MetsDicoAvantFiltre(true); }
+};
+
+TEST_F(DicoAvantFiltreReel, DictionaryBeforeTheFilterGivesTheSameChart)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    DicoAvantFiltreRetabli retabli;
+    // Verbs with subjects, objects, attributes and complements, before and
+    // after them, pronouns, infinitives, relatives and coordinations.
+    const std::vector<const char*> phrases = {
+        "Le système Linux est une plateforme informatique très performante pour un ordinateur connecté au réseau."_mr,
+        "Cependant, apprendre à utiliser toutes ses possibilités n’est pas si facile."_mr,
+        "Elle est très précise mais très difficile à comprendre."_mr,
+        "Il existe une carte très détaillée appelée « CODE SOURCE »."_mr,
+        "Il donne un livre à sa sœur et lui parle de son voyage."_mr,
+        "Les enfants que nous avons vus hier mangeaient des pommes dans le jardin."_mr,
+        "Je pense qu’il viendra demain avec ses amis."_mr,
+        "On lui a demandé de fermer la porte."_mr,
+        "Le chat de ma voisine dort sur le canapé du salon."_mr,
+        "Nous avons parlé de ce projet avec le directeur de l’école."_mr,
+    };
+    uint64_t refus = 0;
+    int avecAnalyses = 0;
+    for (const char* phrase : phrases) {
+        SCOPED_TRACE(phrase);
+        MetsDicoAvantFiltre(false);
+        const uint64_t avant = DonneNbRefusDicoAvantFiltre();
+        const std::vector<std::string> noeuds = Noeuds(phrase, true);
+        const std::vector<std::string> analyses = Analyses(phrase);
+        // Off, no attempt is refused so.
+        EXPECT_EQ(DonneNbRefusDicoAvantFiltre(), avant);
+        MetsDicoAvantFiltre(true);
+        const uint64_t debut = DonneNbRefusDicoAvantFiltre();
+        EXPECT_EQ(Noeuds(phrase, true), noeuds);
+        EXPECT_EQ(Analyses(phrase), analyses);
+        refus += DonneNbRefusDicoAvantFiltre() - debut;
+        EXPECT_FALSE(noeuds.empty());
+        if (!analyses.empty()) ++avecAnalyses;
+    }
+    EXPECT_GE(avecAnalyses, 3);
+    // The sentences' pairs met such refusals.
+    EXPECT_GT(refus, 300u) << refus;
+}
+
+}  // namespace
