@@ -627,6 +627,9 @@ private:
     char monDrapeauPasse = 0;
     uint8_t* maMatricePaires = nullptr;
     uint8_t* mesBitsJetons = nullptr;
+    // Whether the pair matrix is closed: false while pairs are set that the
+    // closure has not joined yet (a feed that an exception left half done).
+    bool estMatriceFermee = false;
     int32_t monPremierJeton = 0;
     int32_t maFinJetons = 0;
     int32_t monDernierJetonVu = -1;

@@ -188,6 +188,7 @@ void Analex::PrepareTables()
     PrepareJetons();
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;
+    estMatriceFermee = false;
     monTasCourant = monTasPhrase;
     monInfo.monTas = monTasPhrase;
     for (Liste*& l : mesEntreesAnalyseur) l = new (monTasPhrase) Liste(monTasPhrase);
@@ -221,6 +222,7 @@ void Analex::PrepareJetons()
     monInfo.client = 10;
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;
+    estMatriceFermee = false;
     monDernierJetonVu = -1;
 
     // The two working copies of the token text: as written, and folded (with
@@ -791,11 +793,11 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
     const int32_t n = monNbJetons;
     // No token: no pair of boundaries, nothing to feed.
     if (n <= 0 || lectures == nullptr || monTasPhrase == nullptr) return;
-    // A matrix that an earlier call of the sentence made is closed (each
-    // call closes it): the pairs of the readings are added to it one by one,
-    // each with what it joins, instead of closing the whole matrix anew. The
-    // closure of a set of pairs is one: the matrix is the same either way.
-    const bool fermee = maMatricePaires != nullptr;
+    // A matrix that an earlier call of the sentence made and closed: the
+    // pairs of the readings are added to it one by one, each with what it
+    // joins, instead of closing the whole matrix anew. The closure of a set
+    // of pairs is one: the matrix is the same either way.
+    const bool fermee = maMatricePaires != nullptr && estMatriceFermee;
     if (maMatricePaires == nullptr) {
         const auto tailleBits = static_cast<std::size_t>((n >> 3) + 1);
         const auto tailleMatrice = static_cast<std::size_t>((((static_cast<int64_t>(n) + 1) * n / 2 - 1) >> 3) + 1);
@@ -814,15 +816,19 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
     for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
         Mot* m = MotDe(c);
         if (m == nullptr || !m->EstRetenu() || !dansPhrase(m)) continue;
-        if (fermee)
+        if (fermee) {
             AjoutePaireFermee(maMatricePaires, n, m->DonneDebut(), m->DonneFin());
-        else
+        } else {
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, IndexPaire(m->DonneDebut(), m->DonneFin()));
+        }
     }
-    if (fermee)
+    if (fermee) {
         MarqueBornesChemins(maMatricePaires, mesBitsJetons, n);
-    else
+    } else {
         CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        estMatriceFermee = true;
+    }
     const auto complet = [&] { return LisBit(maMatricePaires, IndexPaire(0, n)); };
     if (reserve != nullptr && reserve->Debut != nullptr && !complet()) {
         bool ajoute = false;
@@ -833,10 +839,14 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
             if (LisBit(maMatricePaires, bit)) continue;
             m->MetsNiveau(2);
             lectures->AjouteDebut(m);
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, bit);
             ajoute = true;
         }
-        if (ajoute) CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        if (ajoute) {
+            CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+            estMatriceFermee = true;
+        }
     }
     if (dernierRecours != nullptr && dernierRecours->Debut != nullptr && !complet()) {
         bool ajoute = false;
@@ -849,10 +859,14 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
             m->MetsEtatElimination(0);
             m->Fige();
             lectures->AjouteDebut(m);
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, bit);
             ajoute = true;
         }
-        if (ajoute) CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        if (ajoute) {
+            CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+            estMatriceFermee = true;
+        }
     }
 }
 
