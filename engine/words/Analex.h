@@ -627,6 +627,9 @@ private:
     char monDrapeauPasse = 0;
     uint8_t* maMatricePaires = nullptr;
     uint8_t* mesBitsJetons = nullptr;
+    // Whether the pair matrix is closed: false while pairs are set that the
+    // closure has not joined yet (a feed that an exception left half done).
+    bool estMatriceFermee = false;
     int32_t monPremierJeton = 0;
     int32_t maFinJetons = 0;
     int32_t monDernierJetonVu = -1;
@@ -737,6 +740,14 @@ bool MotSuitLocution14(Mot* candidat, void* argument);
 // e, number s + e(e - 1)/2, most significant bit first) and the boundaries
 // that lie on a chain of readings from the start to the end of the sentence.
 void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n);
+// Pair (s, e) added to a closed matrix of n tokens, which stays closed: the
+// matrix that CalculeFermetureChemins gives once the pair is set. Nothing
+// when the pair is there already or lies outside the matrix.
+void AjoutePaireFermee(uint8_t* matrice, int32_t n, int32_t s, int32_t e);
+// The boundaries of a closed matrix that lie on a chain of readings from the
+// start to the end of the sentence, marked in bitsJetons (the marks there
+// stay).
+void MarqueBornesChemins(const uint8_t* matrice, uint8_t* bitsJetons, int32_t n);
 // Merges the guessed-lemma candidates of an unknown word that give the same
 // lemma: the later one's moods, tenses and persons join the first one's and
 // it is marked merged (both flags cleared).

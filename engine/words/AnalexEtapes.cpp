@@ -188,6 +188,7 @@ void Analex::PrepareTables()
     PrepareJetons();
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;
+    estMatriceFermee = false;
     monTasCourant = monTasPhrase;
     monInfo.monTas = monTasPhrase;
     for (Liste*& l : mesEntreesAnalyseur) l = new (monTasPhrase) Liste(monTasPhrase);
@@ -221,6 +222,7 @@ void Analex::PrepareJetons()
     monInfo.client = 10;
     maMatricePaires = nullptr;
     mesBitsJetons = nullptr;
+    estMatriceFermee = false;
     monDernierJetonVu = -1;
 
     // The two working copies of the token text: as written, and folded (with
@@ -728,6 +730,44 @@ void CalculeFermetureChemins(uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
                     OuPlage(matrice, cible + p * kPlage, std::min(kPlage, i - p * kPlage), v);
         }
     }
+    MarqueBornesChemins(matrice, bitsJetons, n);
+}
+
+void AjoutePaireFermee(uint8_t* matrice, int32_t n, int32_t s, int32_t e)
+{
+    if (matrice == nullptr || s < 0 || e <= s || e > n) return;
+    if (LisBit(matrice, IndexPaire(s, e))) return;
+    // The starts of the chains that end at s (the pairs ending at s, side by
+    // side from IndexPaire(0, s) on) and s itself reach e and every end of a
+    // chain from e. Neither the pairs ending at s nor those starting at e
+    // are among the pairs written (j <= s < e <= k).
+    const auto taille = static_cast<std::size_t>((((static_cast<int64_t>(n) + 1) * n / 2 - 1) >> 3) + 1);
+    constexpr int32_t kPlage = 56;
+    // At most 511 tokens: 10 ranges of starts.
+    constexpr int32_t kPlagesGardees = 16;
+    uint64_t plages[kPlagesGardees];
+    const int64_t debuts = IndexPaire(0, s);
+    const int32_t nbPlages = (s + kPlage - 1) / kPlage;
+    const auto plage = [&](int32_t p) {
+        return p < kPlagesGardees ? plages[p]
+                                  : LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, s - p * kPlage));
+    };
+    for (int32_t p = 0; p < nbPlages && p < kPlagesGardees; ++p)
+        plages[p] = LisPlage(matrice, taille, debuts + p * kPlage, std::min(kPlage, s - p * kPlage));
+    const auto joins = [&](int32_t k) {
+        MetsBit(matrice, IndexPaire(s, k));
+        const int64_t cible = IndexPaire(0, k);
+        for (int32_t p = 0; p < nbPlages; ++p)
+            if (const uint64_t v = plage(p)) OuPlage(matrice, cible + p * kPlage, std::min(kPlage, s - p * kPlage), v);
+    };
+    joins(e);
+    for (int32_t k = e + 1; k <= n; ++k)
+        if (LisBit(matrice, IndexPaire(e, k))) joins(k);
+}
+
+void MarqueBornesChemins(const uint8_t* matrice, uint8_t* bitsJetons, int32_t n)
+{
+    if (matrice == nullptr || bitsJetons == nullptr || n <= 0) return;
     for (int32_t i = 1; i <= n - 1; ++i)
         if (LisBit(matrice, IndexPaire(0, i)) && LisBit(matrice, IndexPaire(i, n))) MetsBit(bitsJetons, i);
     if (LisBit(matrice, IndexPaire(0, n))) {
@@ -753,6 +793,11 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
     const int32_t n = monNbJetons;
     // No token: no pair of boundaries, nothing to feed.
     if (n <= 0 || lectures == nullptr || monTasPhrase == nullptr) return;
+    // A matrix that an earlier call of the sentence made and closed: the
+    // pairs of the readings are added to it one by one, each with what it
+    // joins, instead of closing the whole matrix anew. The closure of a set
+    // of pairs is one: the matrix is the same either way.
+    const bool fermee = maMatricePaires != nullptr && estMatriceFermee;
     if (maMatricePaires == nullptr) {
         const auto tailleBits = static_cast<std::size_t>((n >> 3) + 1);
         const auto tailleMatrice = static_cast<std::size_t>((((static_cast<int64_t>(n) + 1) * n / 2 - 1) >> 3) + 1);
@@ -770,10 +815,20 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
                 if (Mot* m = MotDe(c); m != nullptr && m->EstRetenu()) m->Fige();
     for (Cellule* c = lectures->Debut; c != nullptr; c = c->suivant) {
         Mot* m = MotDe(c);
-        if (m != nullptr && m->EstRetenu() && dansPhrase(m))
+        if (m == nullptr || !m->EstRetenu() || !dansPhrase(m)) continue;
+        if (fermee) {
+            AjoutePaireFermee(maMatricePaires, n, m->DonneDebut(), m->DonneFin());
+        } else {
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, IndexPaire(m->DonneDebut(), m->DonneFin()));
+        }
     }
-    CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+    if (fermee) {
+        MarqueBornesChemins(maMatricePaires, mesBitsJetons, n);
+    } else {
+        CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        estMatriceFermee = true;
+    }
     const auto complet = [&] { return LisBit(maMatricePaires, IndexPaire(0, n)); };
     if (reserve != nullptr && reserve->Debut != nullptr && !complet()) {
         bool ajoute = false;
@@ -784,10 +839,14 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
             if (LisBit(maMatricePaires, bit)) continue;
             m->MetsNiveau(2);
             lectures->AjouteDebut(m);
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, bit);
             ajoute = true;
         }
-        if (ajoute) CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        if (ajoute) {
+            CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+            estMatriceFermee = true;
+        }
     }
     if (dernierRecours != nullptr && dernierRecours->Debut != nullptr && !complet()) {
         bool ajoute = false;
@@ -800,10 +859,14 @@ void Analex::CalculeChemins(Liste* lectures, Liste* reserve, Liste* dernierRecou
             m->MetsEtatElimination(0);
             m->Fige();
             lectures->AjouteDebut(m);
+            estMatriceFermee = false;
             MetsBit(maMatricePaires, bit);
             ajoute = true;
         }
-        if (ajoute) CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+        if (ajoute) {
+            CalculeFermetureChemins(maMatricePaires, mesBitsJetons, n);
+            estMatriceFermee = true;
+        }
     }
 }
 

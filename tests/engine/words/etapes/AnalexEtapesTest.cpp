@@ -332,6 +332,120 @@ TEST_F(EtapesTest, ClosureByRangesOfBitsIsTheClosureBitByBit)
     }
 }
 
+TEST_F(EtapesTest, PairsAddedToAClosedMatrixGiveTheClosureOfAllThePairs)
+{
+    // A closed matrix (1 to 200 tokens, a few of 500 to 511 and the sizes
+    // around the ranges of 56 starts), then pairs added one by one in any
+    // order, among them pairs already there (set or reached), repeated ones
+    // and pairs outside the matrix: the matrix is the closure bit by bit of
+    // all the pairs after each one, the bytes past it untouched, and the
+    // boundaries marked are those of that closure.
+    uint32_t graine = 31;
+    const auto hasard = [&] {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) & 0x7fff;
+    };
+    const auto index = [](int s, int e) { return s + e * (e - 1) / 2; };
+    for (int essai = 0; essai < 300; ++essai) {
+        static constexpr int kTailles[] = {55, 56, 57, 112, 113, 168, 169};
+        const int n = essai < 40    ? 1 + essai
+                      : essai < 47  ? kTailles[essai - 40]
+                      : essai < 290 ? 1 + static_cast<int>(hasard() % 200)
+                                    : 500 + static_cast<int>(hasard() % 12);
+        const int densite = static_cast<int>(hasard() % 10);  // in 24ths
+        const int portee = hasard() % 3 == 0 ? n : 1 + static_cast<int>(hasard() % 4);
+        const std::size_t octets = static_cast<std::size_t>((((n + 1) * n / 2 - 1) >> 3) + 1);
+        std::vector<uint8_t> matrice(octets + 8, 0);
+        for (std::size_t o = octets; o < matrice.size(); ++o) matrice[o] = 0xA5;
+        for (int e = 1; e <= n; ++e)
+            for (int s = 0; s < e; ++s)
+                if (e - s <= portee && static_cast<int>(hasard() % 24) < densite) {
+                    const int i = index(s, e);
+                    matrice[static_cast<std::size_t>(i >> 3)] |= static_cast<uint8_t>(0x80 >> (i & 7));
+                }
+        std::vector<uint8_t> bits(static_cast<std::size_t>((n >> 3) + 1), 0);
+        CalculeFermetureChemins(matrice.data(), bits.data(), n);
+        std::vector<uint8_t> attendue = matrice;
+        const int ajouts = 1 + static_cast<int>(hasard() % (essai % 5 == 0 ? 60 : 8));
+        for (int a = 0; a < ajouts; ++a) {
+            int s = static_cast<int>(hasard() % static_cast<uint32_t>(n + 2)) - 1;
+            int e = s + 1 + static_cast<int>(hasard() % static_cast<uint32_t>(portee + 1));
+            if (a % 7 == 3) e = s;  // an empty or reversed pair: nothing
+            if (s >= 0 && e > s && e <= n) {
+                const int i = index(s, e);
+                attendue[static_cast<std::size_t>(i >> 3)] |= static_cast<uint8_t>(0x80 >> (i & 7));
+            }
+            std::vector<uint8_t> bitsAttendus(bits.size(), 0);
+            FermetureBitABit(attendue.data(), bitsAttendus.data(), n);
+            AjoutePaireFermee(matrice.data(), n, s, e);
+            if (a % 4 == 1) AjoutePaireFermee(matrice.data(), n, s, e);  // the same pair again
+            ASSERT_EQ(matrice, attendue) << "n " << n << ", try " << essai << ", pair " << s << "-" << e;
+            std::vector<uint8_t> marques(bits.size(), 0);
+            MarqueBornesChemins(matrice.data(), marques.data(), n);
+            ASSERT_EQ(marques, bitsAttendus) << "n " << n << ", try " << essai << ", pair " << s << "-" << e;
+        }
+    }
+}
+
+TEST_F(EtapesTest, AFeedAfterReadingsAreAddedFindsThePathsOfASingleFeed)
+{
+    // The readings of a sentence fed in two goes (as a recovery around a
+    // token adds readings and feeds the chart again), or the level-3 ones
+    // fed apart: the pairs read and the boundaries of complete chains are
+    // those of one feed of all the readings.
+    struct Lu {
+        int debut, fin;
+    };
+    const std::vector<std::vector<Lu>> cas = {
+        // A gap at token 2 that a later reading fills.
+        {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {2, 3}},
+        // A long reading over a gap, then the short ones of the gap.
+        {{0, 2}, {3, 5}, {5, 6}, {1, 3}, {0, 1}, {2, 3}},
+        // Dead ends, then a reading that joins two of them.
+        {{0, 1}, {1, 2}, {1, 3}, {4, 6}, {5, 6}, {3, 4}, {2, 5}},
+        // Everything there already: the second feed adds nothing.
+        {{0, 1}, {1, 2}, {2, 3}, {0, 3}},
+    };
+    const char* texte = "a b c d e f";
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+        const std::vector<Lu>& lectures = cas[k];
+        for (std::size_t premiers = 1; premiers <= lectures.size(); ++premiers) {
+            // One feed of every reading.
+            Prepare(texte);
+            ASSERT_EQ(cellule->monNbJetons, 6);
+            for (const Lu& l : lectures) Lecture(l.debut, l.fin, 45);
+            analex.MetsEtat(8);
+            analex.AlimenteAnalyseur();
+            std::vector<bool> pairesSeul;
+            std::vector<bool> bornesSeul;
+            const int n = 6;
+            for (int e = 1; e <= n; ++e)
+                for (int s = 0; s < e; ++s) pairesSeul.push_back(analex.EstPaireLue(s, e));
+            for (int b = 0; b <= n; ++b) bornesSeul.push_back(analex.EstBorneChemin(b));
+            analex.TerminePhrase();
+            services.feuilles.clear();
+
+            // The first readings fed, then the others.
+            Prepare(texte);
+            for (std::size_t i = 0; i < premiers; ++i) Lecture(lectures[i].debut, lectures[i].fin, 45);
+            analex.MetsEtat(8);
+            analex.AlimenteAnalyseur();
+            for (std::size_t i = premiers; i < lectures.size(); ++i) Lecture(lectures[i].debut, lectures[i].fin, 45);
+            analex.AlimenteAnalyseur();
+            std::size_t j = 0;
+            for (int e = 1; e <= n; ++e)
+                for (int s = 0; s < e; ++s, ++j)
+                    EXPECT_EQ(analex.EstPaireLue(s, e), pairesSeul[j])
+                        << "case " << k << ", " << premiers << " first, pair " << s << "-" << e;
+            for (int b = 0; b <= n; ++b)
+                EXPECT_EQ(analex.EstBorneChemin(b), bornesSeul[static_cast<std::size_t>(b)])
+                    << "case " << k << ", " << premiers << " first, boundary " << b;
+            analex.TerminePhrase();
+            services.feuilles.clear();
+        }
+    }
+}
+
 TEST_F(EtapesTest, AGapFeedsNothingUntilAReserveReadingClosesIt)
 {
     Prepare("a b c");
