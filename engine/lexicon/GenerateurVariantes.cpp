@@ -550,12 +550,6 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
     return static_cast<unsigned char>(c > 255 ? 255 : c);
 }
 
-inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
-{
-    c = maCopie;
-    if (maCopie.maFin) *maCopie.maFin = 0;
-}
-
 inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
                                        const ContexteVariantes& contexte, unsigned char** debutEmission) const
 {
@@ -650,8 +644,8 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     }
 }
 
-bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
-                                        const ContexteVariantes& contexte)
+bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char** debutEmission,
+                                                const char** positionSuivante, const ContexteVariantes& contexte)
 {
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;

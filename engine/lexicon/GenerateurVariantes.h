@@ -121,7 +121,18 @@ public:
     // the step. On false there is no further step and the candidate is back
     // to its state at creation.
     bool DonneSuivante(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
-                       const ContexteVariantes& contexte);
+                       const ContexteVariantes& contexte)
+    {
+        // The last two steps of every generator, the word's end and then
+        // none, read no table: they are made here, without the state
+        // machine's call.
+        if (monEtat >= kEtatArret1 && monEtat <= kEtatFin)
+            return DonneDerniere(candidat, debutEmission, positionSuivante, contexte.seuil);
+        return DonneSuivanteComplete(candidat, debutEmission, positionSuivante, contexte);
+    }
+    // The same step, every state made by the state machine.
+    bool DonneSuivanteComplete(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
+                               const ContexteVariantes& contexte);
 
     // Matches a spelling of the current family at the current position,
     // from *indice; see the source.
@@ -139,7 +150,26 @@ private:
     // Whether a piece of that length and first byte that Emets would emit is
     // passed over by the caller's filter (then counted there).
     static bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
-    void Restaure(EtatCandidat& c) const;
+    void Restaure(EtatCandidat& c) const
+    {
+        c = maCopie;
+        if (maCopie.maFin) *maCopie.maFin = 0;
+    }
+    // The word's end (states kEtatArret1 and kEtatArret) when the candidate
+    // is not past the threshold, else no step (kEtatFin), as the state
+    // machine makes them.
+    bool DonneDerniere(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante, int seuil)
+    {
+        Restaure(c);
+        if (debutEmission) *debutEmission = maCopie.maFin;
+        const bool arret = monEtat != kEtatFin && !SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite);
+        monEtat = kEtatFin;
+        if (!arret) return false;
+        c.monEstCopie = false;
+        c.maSorte = EtatCandidat::kSorteArret;
+        if (positionSuivante) *positionSuivante = monDepart;
+        return true;
+    }
     unsigned char CoutPlus(int n) const;
 
     EtatCandidat maCopie;
