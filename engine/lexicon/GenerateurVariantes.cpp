@@ -785,7 +785,13 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                     etat = kEtatFin;  // states that are never entered
                     continue;
                 }
-                if (EmetsFamille(c, contexte, debutEmission)) return produit(maPosition);
+                // With the matches known and none left (the last family
+                // state of nearly every generator), EmetsFamille would
+                // return false at once and change nothing.
+                if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
+                      CorrespondanceSuivante(monTrouve + 1) < 0) &&
+                    EmetsFamille(c, contexte, debutEmission))
+                    return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;
         }

@@ -114,6 +114,11 @@ public:
         monModeRestreint = restreint;
     }
 
+    // Whether the family states end without a call when the matches at the
+    // position are known and none is left (true at first; false makes the
+    // call every time, to compare).
+    void MetsRaccourciFamilles(bool raccourci) { monRaccourciFamilles = raccourci; }
+
     // Produces the next step. On true the candidate text is the text at
     // creation followed by the emitted piece (*debutEmission points at it),
     // *positionSuivante is the typed position after the step, and the
@@ -180,6 +185,7 @@ private:
     unsigned char maLimite;
     bool monEstFinDeMot = false;
     bool monModeRestreint = false;
+    bool monRaccourciFamilles = true;
     bool monEstFrancais;
     uint8_t monEtat;
     uint8_t monNbFamilles;

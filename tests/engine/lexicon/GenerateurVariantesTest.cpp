@@ -278,6 +278,76 @@ TEST(GenerateurVariantes, TravailPartageMemesPas)
     EXPECT_GT(compares, 500);
 }
 
+// The family states that end without a call (the matches known, none
+// left) give the steps of those that make it: with a work shared by the
+// generators of a position (known from the second on) or their own, every
+// step, its candidate and its typed position are the same.
+TEST(GenerateurVariantes, FinDesFamillesSansAppelMemesPas)
+{
+    const char* mots[] = {"phénomène"_mr, "quantième"_mr, "oignon", "sceaux", "aiguille", "xylophone", "wagon",
+                          "théâtre"_mr,   "eau",          "en",     "qu",     "k-o",      "gnon",      "mets"};
+    const auto pas = [](const char* mot, int position, const char* deja, bool anglais, int seuil, bool restreint,
+                        int etatFinal, TravailPositionVariantes* travail, bool raccourci) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        ContexteVariantes contexte;
+        contexte.seuil = seuil;
+        contexte.finTampon = tampon + sizeof tampon;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, etatFinal, travail);
+        g.MetsModeRestreint(restreint);
+        g.MetsRaccourciFamilles(raccourci);
+        std::vector<std::string> v;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &emission, &suivante, contexte) && v.size() < 1000)
+            v.push_back(std::to_string(c.maSorte) + ":" + reinterpret_cast<char*>(c.monDebut) + ":" +
+                        std::to_string(emission - tampon) + ":" + std::to_string(suivante - mot) + ":" +
+                        std::to_string(c.monCout) + ":" + std::to_string(c.maLettre) + ":" +
+                        std::to_string(c.mesIndicateurs) + ":" + std::to_string(c.monEstCopie));
+        v.push_back("fin " + std::string(reinterpret_cast<char*>(c.monDebut)) + ":" + std::to_string(c.monCout));
+        return v;
+    };
+    int compares = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                TravailPositionVariantes avec;
+                TravailPositionVariantes sans;
+                const struct {
+                    const char* deja;
+                    int seuil;
+                    bool restreint;
+                    int etatFinal;
+                } generateurs[] = {{"", 20, false, 4}, {"x", 3, false, 5}, {"ab", 0, false, 2},
+                                   {"", 20, true, 4},  {"a", 9, false, 3}, {"", 20, false, 5}};
+                for (const auto& k : generateurs) {
+                    SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en " : " fr ") + k.deja);
+                    const auto appel =
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, nullptr, false);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, nullptr, true),
+                        appel);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, &sans, false),
+                        appel);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, &avec, true),
+                        appel);
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 1000);
+}
+
 TEST(GenerateurVariantes, ModeRestreint)
 {
     // Family 13 (s, ss, ç ...) is never visited in the restricted mode, and
