@@ -382,25 +382,6 @@ int Dernier(int famille)
 
 }  // namespace
 
-GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
-                                         const char* fin, unsigned char limite, int etatFinal,
-                                         TravailPositionVariantes* travail)
-    : maCopie(candidat),
-      monDebut(debut),
-      maPosition(position),
-      maFinTexte(fin),
-      monDepart(position),
-      maLimite(limite),
-      monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
-      monEtat(kEtatCopie),
-      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
-      monIndice(1),
-      monEmis(0),
-      monDernier(6),
-      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
-      monTravail(travail != nullptr ? travail : &monTravailPropre)
-{}
-
 inline bool GenerateurVariantes::EstFinDeMot(const char* p) const
 {
     if (p >= maFinTexte || !(Proprietes(*p) & kLettreOuChiffre)) return true;

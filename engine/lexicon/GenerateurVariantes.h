@@ -219,3 +219,23 @@ struct FamilleVariantes {
     const char* depart;  // characters that may start the typed piece
 };
 extern const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1];
+
+// Made at every relaunch of the lexicon's walk: inline.
+inline GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
+                                                const char* fin, unsigned char limite, int etatFinal,
+                                                TravailPositionVariantes* travail)
+    : maCopie(candidat),
+      monDebut(debut),
+      maPosition(position),
+      maFinTexte(fin),
+      monDepart(position),
+      maLimite(limite),
+      monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
+      monEtat(kEtatCopie),
+      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
+      monIndice(1),
+      monEmis(0),
+      monDernier(6),
+      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
+      monTravail(travail != nullptr ? travail : &monTravailPropre)
+{}
