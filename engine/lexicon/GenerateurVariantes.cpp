@@ -382,25 +382,6 @@ int Dernier(int famille)
 
 }  // namespace
 
-GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
-                                         const char* fin, unsigned char limite, int etatFinal,
-                                         TravailPositionVariantes* travail)
-    : maCopie(candidat),
-      monDebut(debut),
-      maPosition(position),
-      maFinTexte(fin),
-      monDepart(position),
-      maLimite(limite),
-      monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
-      monEtat(kEtatCopie),
-      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
-      monIndice(1),
-      monEmis(0),
-      monDernier(6),
-      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
-      monTravail(travail != nullptr ? travail : &monTravailPropre)
-{}
-
 inline bool GenerateurVariantes::EstFinDeMot(const char* p) const
 {
     if (p >= maFinTexte || !(Proprietes(*p) & kLettreOuChiffre)) return true;
@@ -550,12 +531,6 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
     return static_cast<unsigned char>(c > 255 ? 255 : c);
 }
 
-inline void GenerateurVariantes::Restaure(EtatCandidat& c) const
-{
-    c = maCopie;
-    if (maCopie.maFin) *maCopie.maFin = 0;
-}
-
 inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
                                        const ContexteVariantes& contexte, unsigned char** debutEmission) const
 {
@@ -650,8 +625,8 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     }
 }
 
-bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
-                                        const ContexteVariantes& contexte)
+bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char** debutEmission,
+                                                const char** positionSuivante, const ContexteVariantes& contexte)
 {
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;
@@ -791,7 +766,13 @@ bool GenerateurVariantes::DonneSuivante(EtatCandidat& c, unsigned char** debutEm
                     etat = kEtatFin;  // states that are never entered
                     continue;
                 }
-                if (EmetsFamille(c, contexte, debutEmission)) return produit(maPosition);
+                // With the matches known and none left (the last family
+                // state of nearly every generator), EmetsFamille would
+                // return false at once and change nothing.
+                if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
+                      CorrespondanceSuivante(monTrouve + 1) < 0) &&
+                    EmetsFamille(c, contexte, debutEmission))
+                    return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;
         }

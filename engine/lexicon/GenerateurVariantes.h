@@ -114,6 +114,11 @@ public:
         monModeRestreint = restreint;
     }
 
+    // Whether the family states end without a call when the matches at the
+    // position are known and none is left (true at first; false makes the
+    // call every time, to compare).
+    void MetsRaccourciFamilles(bool raccourci) { monRaccourciFamilles = raccourci; }
+
     // Produces the next step. On true the candidate text is the text at
     // creation followed by the emitted piece (*debutEmission points at it),
     // *positionSuivante is the typed position after the step, and the
@@ -121,7 +126,18 @@ public:
     // the step. On false there is no further step and the candidate is back
     // to its state at creation.
     bool DonneSuivante(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
-                       const ContexteVariantes& contexte);
+                       const ContexteVariantes& contexte)
+    {
+        // The last two steps of every generator, the word's end and then
+        // none, read no table: they are made here, without the state
+        // machine's call.
+        if (monEtat >= kEtatArret1 && monEtat <= kEtatFin)
+            return DonneDerniere(candidat, debutEmission, positionSuivante, contexte.seuil);
+        return DonneSuivanteComplete(candidat, debutEmission, positionSuivante, contexte);
+    }
+    // The same step, every state made by the state machine.
+    bool DonneSuivanteComplete(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
+                               const ContexteVariantes& contexte);
 
     // Matches a spelling of the current family at the current position,
     // from *indice; see the source.
@@ -139,7 +155,26 @@ private:
     // Whether a piece of that length and first byte that Emets would emit is
     // passed over by the caller's filter (then counted there).
     static bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
-    void Restaure(EtatCandidat& c) const;
+    void Restaure(EtatCandidat& c) const
+    {
+        c = maCopie;
+        if (maCopie.maFin) *maCopie.maFin = 0;
+    }
+    // The word's end (states kEtatArret1 and kEtatArret) when the candidate
+    // is not past the threshold, else no step (kEtatFin), as the state
+    // machine makes them.
+    bool DonneDerniere(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante, int seuil)
+    {
+        Restaure(c);
+        if (debutEmission) *debutEmission = maCopie.maFin;
+        const bool arret = monEtat != kEtatFin && !SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite);
+        monEtat = kEtatFin;
+        if (!arret) return false;
+        c.monEstCopie = false;
+        c.maSorte = EtatCandidat::kSorteArret;
+        if (positionSuivante) *positionSuivante = monDepart;
+        return true;
+    }
     unsigned char CoutPlus(int n) const;
 
     EtatCandidat maCopie;
@@ -150,6 +185,7 @@ private:
     unsigned char maLimite;
     bool monEstFinDeMot = false;
     bool monModeRestreint = false;
+    bool monRaccourciFamilles = true;
     bool monEstFrancais;
     uint8_t monEtat;
     uint8_t monNbFamilles;
@@ -183,3 +219,23 @@ struct FamilleVariantes {
     const char* depart;  // characters that may start the typed piece
 };
 extern const FamilleVariantes kFamillesVariantes[kNbFamillesVariantes + 1];
+
+// Made at every relaunch of the lexicon's walk: inline.
+inline GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, const char* debut, const char* position,
+                                                const char* fin, unsigned char limite, int etatFinal,
+                                                TravailPositionVariantes* travail)
+    : maCopie(candidat),
+      monDebut(debut),
+      maPosition(position),
+      maFinTexte(fin),
+      monDepart(position),
+      maLimite(limite),
+      monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
+      monEtat(kEtatCopie),
+      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
+      monIndice(1),
+      monEmis(0),
+      monDernier(6),
+      monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
+      monTravail(travail != nullptr ? travail : &monTravailPropre)
+{}

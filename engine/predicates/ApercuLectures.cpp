@@ -74,6 +74,17 @@ void ApercuLectures::Etablit()
     }
 }
 
+bool ApercuLectures::PeutPasserApresEtablissement(const Declencheur& declencheur)
+{
+    Etablit();
+    return PeutPasserEtabli(declencheur);
+}
+
+bool ApercuLectures::UneLexieParmiHorsLigne(const Declencheur& declencheur) const
+{
+    return UneLexieParmi(declencheur);
+}
+
 bool ApercuLectures::TientLexie(int32_t numero) const
 {
     for (int i = 0; i < monNbLexies; ++i)

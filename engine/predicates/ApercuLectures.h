@@ -38,18 +38,14 @@ public:
 
     // Whether a reading of the position may pass a test of that trigger:
     // true when the trigger is free or the summary cannot tell.
+    // (The summary taken and the lexemes looked for are apart: the tests
+    // of a summary already taken call nothing else.)
     bool PeutPasser(const Declencheur& declencheur)
     {
         // A position without a list when the summary began tells nothing.
         if (declencheur.libre || maListe == nullptr) return true;
-        if (!EstAJour()) Etablit();
-        // The forms and the four category words met at once: one test.
-        const uint64_t communs = (declencheur.formes & mesFormes) | (declencheur.categories[0] & mesCategories[0]) |
-                                 (declencheur.categories[1] & mesCategories[1]) |
-                                 (declencheur.categories[2] & mesCategories[2]) |
-                                 (declencheur.categories[3] & mesCategories[3]);
-        if (estOpaque || communs != 0) return true;
-        return declencheur.nbLexies != 0 && UneLexieParmi(declencheur);
+        if (!EstAJour()) return PeutPasserApresEtablissement(declencheur);
+        return PeutPasserEtabli(declencheur);
     }
 
     // The summary in scope on this thread (each thread analyses its own
@@ -58,6 +54,20 @@ public:
 
 private:
     void Etablit();
+    // PeutPasser once the summary is current.
+    bool PeutPasserEtabli(const Declencheur& declencheur) const
+    {
+        // The forms and the four category words met at once: one test.
+        const uint64_t communs = (declencheur.formes & mesFormes) | (declencheur.categories[0] & mesCategories[0]) |
+                                 (declencheur.categories[1] & mesCategories[1]) |
+                                 (declencheur.categories[2] & mesCategories[2]) |
+                                 (declencheur.categories[3] & mesCategories[3]);
+        if (estOpaque || communs != 0) return true;
+        return declencheur.nbLexies != 0 && UneLexieParmiHorsLigne(declencheur);
+    }
+    // The summary taken anew, then PeutPasserEtabli.
+    [[gnu::noinline]] bool PeutPasserApresEtablissement(const Declencheur& declencheur);
+    [[gnu::noinline]] bool UneLexieParmiHorsLigne(const Declencheur& declencheur) const;
     bool EstAJour() const
     {
         return estEtabli && (maListe == nullptr ||

@@ -278,6 +278,76 @@ TEST(GenerateurVariantes, TravailPartageMemesPas)
     EXPECT_GT(compares, 500);
 }
 
+// The family states that end without a call (the matches known, none
+// left) give the steps of those that make it: with a work shared by the
+// generators of a position (known from the second on) or their own, every
+// step, its candidate and its typed position are the same.
+TEST(GenerateurVariantes, FinDesFamillesSansAppelMemesPas)
+{
+    const char* mots[] = {"phénomène"_mr, "quantième"_mr, "oignon", "sceaux", "aiguille", "xylophone", "wagon",
+                          "théâtre"_mr,   "eau",          "en",     "qu",     "k-o",      "gnon",      "mets"};
+    const auto pas = [](const char* mot, int position, const char* deja, bool anglais, int seuil, bool restreint,
+                        int etatFinal, TravailPositionVariantes* travail, bool raccourci) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        ContexteVariantes contexte;
+        contexte.seuil = seuil;
+        contexte.finTampon = tampon + sizeof tampon;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, etatFinal, travail);
+        g.MetsModeRestreint(restreint);
+        g.MetsRaccourciFamilles(raccourci);
+        std::vector<std::string> v;
+        unsigned char* emission = nullptr;
+        const char* suivante = nullptr;
+        EtatCandidat c = candidat;
+        while (g.DonneSuivante(c, &emission, &suivante, contexte) && v.size() < 1000)
+            v.push_back(std::to_string(c.maSorte) + ":" + reinterpret_cast<char*>(c.monDebut) + ":" +
+                        std::to_string(emission - tampon) + ":" + std::to_string(suivante - mot) + ":" +
+                        std::to_string(c.monCout) + ":" + std::to_string(c.maLettre) + ":" +
+                        std::to_string(c.mesIndicateurs) + ":" + std::to_string(c.monEstCopie));
+        v.push_back("fin " + std::string(reinterpret_cast<char*>(c.monDebut)) + ":" + std::to_string(c.monCout));
+        return v;
+    };
+    int compares = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                TravailPositionVariantes avec;
+                TravailPositionVariantes sans;
+                const struct {
+                    const char* deja;
+                    int seuil;
+                    bool restreint;
+                    int etatFinal;
+                } generateurs[] = {{"", 20, false, 4}, {"x", 3, false, 5}, {"ab", 0, false, 2},
+                                   {"", 20, true, 4},  {"a", 9, false, 3}, {"", 20, false, 5}};
+                for (const auto& k : generateurs) {
+                    SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en " : " fr ") + k.deja);
+                    const auto appel =
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, nullptr, false);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, nullptr, true),
+                        appel);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, &sans, false),
+                        appel);
+                    EXPECT_EQ(
+                        pas(mot.c_str(), position, k.deja, anglais, k.seuil, k.restreint, k.etatFinal, &avec, true),
+                        appel);
+                    ++compares;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 1000);
+}
+
 TEST(GenerateurVariantes, ModeRestreint)
 {
     // Family 13 (s, ss, ç ...) is never visited in the restricted mode, and
@@ -507,4 +577,102 @@ TEST(GenerateurVariantes, FiltreCommeLAppelant)
     }
     EXPECT_GT(compares, 5000);
     EXPECT_GT(passeesVues, 1000);
+}
+
+// The last steps made in place (DonneSuivante) are those of the state
+// machine (DonneSuivanteComplete): every step, its candidate, emitted piece
+// and typed position, and the candidate at the end, whatever the text,
+// position, candidate, mode, final state and room, with a threshold that
+// falls between the steps as the lexicon's walk lowers it.
+TEST(GenerateurVariantes, DerniersPasCommeLaMachine)
+{
+    const char* mots[] = {
+        "phénomène"_mr, "quantième"_mr, "oignon", "sceaux", "aiguille", "wagon",  "théâtre"_mr, "o",
+        "au",           "eau",          "en",     "y",      "qu",       "la mer", "k-o",        "gnon",
+        "été"_mr,       "mets",         "as",     "bb"};
+    struct Suite {
+        std::vector<std::string> pas;
+        int finales = 0;
+    };
+    const auto suite = [](const char* mot, int position, const char* deja, bool anglais, int coutDeja,
+                          const std::vector<int>& seuils, bool restreint, int etatFinal, int place, bool enPlace) {
+        unsigned char tampon[256];
+        EtatCandidat candidat;
+        candidat.Place(tampon);
+        candidat.Reinitialise(anglais);
+        for (const char* p = deja; *p; ++p) *candidat.maFin++ = static_cast<unsigned char>(*p);
+        *candidat.maFin = 0;
+        candidat.monCout = static_cast<unsigned char>(coutDeja);
+        candidat.monEstCopie = coutDeja % 2 == 1;
+        ContexteVariantes contexte;
+        contexte.finTampon = place > 0 ? candidat.maFin + place : tampon + sizeof tampon;
+        const char* fin = mot + std::strlen(mot);
+        GenerateurVariantes g(candidat, mot, mot + position, fin, 20, etatFinal);
+        g.MetsModeRestreint(restreint);
+        Suite s;
+        EtatCandidat c = candidat;
+        for (std::size_t i = 0; i < 1000; ++i) {
+            contexte.seuil = seuils[std::min(i, seuils.size() - 1)];
+            unsigned char* emission = nullptr;
+            const char* suivante = nullptr;
+            const bool donne = enPlace ? g.DonneSuivante(c, &emission, &suivante, contexte)
+                                       : g.DonneSuivanteComplete(c, &emission, &suivante, contexte);
+            s.pas.push_back(
+                std::to_string(donne) + "|" + std::to_string(c.maSorte) + ":" + reinterpret_cast<char*>(c.monDebut) +
+                ":" + std::to_string(emission != nullptr ? emission - tampon : -1) + ":" +
+                std::to_string(suivante != nullptr ? suivante - mot : -1) + ":" + std::to_string(c.monCout) + ":" +
+                std::to_string(c.maLettre) + ":" + std::to_string(c.mesIndicateurs) + ":" +
+                std::to_string(c.monEstCopie) + ":" + std::to_string(c.maFin - tampon));
+            if (!donne) break;
+            if (c.maSorte == EtatCandidat::kSorteArret) ++s.finales;
+        }
+        return s;
+    };
+    std::vector<std::vector<int>> seuils = {{20}, {0}, {3}, {9, 6, 3, 0}, {5, 5, -5}};
+    // A threshold that falls past any cost after k steps.
+    for (std::size_t k = 1; k <= 12; ++k) {
+        seuils.emplace_back(k, 20);
+        seuils.back().push_back(-10);
+    }
+    int compares = 0;
+    int finales = 0;
+    // Generators that end without the word's end (a threshold fallen, or
+    // a final state that makes none).
+    int refusees = 0;
+    for (const char* macRoman : mots) {
+        const std::string mot = macRoman;
+        for (int position = 0; position <= static_cast<int>(mot.size()); ++position) {
+            for (const bool anglais : {false, true}) {
+                const struct {
+                    const char* deja;
+                    int cout;
+                    bool restreint;
+                    int place;
+                } candidats[] = {{"", 0, false, 0}, {"x", 3, false, 0}, {"ab", 7, false, 0},
+                                 {"", 0, true, 0},  {"a", 1, false, 2}, {"", 4, true, 1}};
+                for (const auto& k : candidats) {
+                    for (const int etatFinal : {0, 1, 2, 3, 4, 5, 9}) {
+                        for (const auto& s : seuils) {
+                            SCOPED_TRACE(mot + " @" + std::to_string(position) + (anglais ? " en " : " fr ") + k.deja +
+                                         " final " + std::to_string(etatFinal) + " seuil " + std::to_string(s[0]));
+                            const Suite machine = suite(mot.c_str(), position, k.deja, anglais, k.cout, s, k.restreint,
+                                                        etatFinal, k.place, false);
+                            const Suite enPlace = suite(mot.c_str(), position, k.deja, anglais, k.cout, s, k.restreint,
+                                                        etatFinal, k.place, true);
+                            EXPECT_EQ(enPlace.pas, machine.pas);
+                            finales += machine.finales;
+                            if (machine.pas.size() >= 2 && machine.pas.back().rfind("0|", 0) == 0 &&
+                                machine.pas[machine.pas.size() - 2].find("|1:") == std::string::npos)
+                                ++refusees;
+                            ++compares;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compares, 10000);
+    // The word's end is made often, and refused too.
+    EXPECT_GT(finales, 1000);
+    EXPECT_GT(refusees, 1000);
 }

@@ -209,4 +209,66 @@ TEST_F(ApercuLecturesTest, RandomTriggersPassExactlyWhenAReadingHasOne)
     }
 }
 
+// A list that grows between the tests: the test right after a reading is
+// filed takes the summary anew, those after it use it as taken; every
+// answer is the readings' own, lexemes included.
+TEST_F(ApercuLecturesTest, TriggersBetweenReadingsFiledPassExactlyWhenAReadingHasOne)
+{
+    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+    numeros[916] = kNumero916;
+    for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+    ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    const uint16_t categories[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
+    const char* formes[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
+    uint32_t graine = 31;
+    const auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    struct Lecture {
+        uint16_t categorie;
+        const char* forme;
+        int32_t numero;
+    };
+    std::vector<Lecture> lues;
+    LuMot(70, 0, "vite", 1041);
+    lues.push_back({70, "vite", 1041});
+    ApercuLectures apercu(analex, 0);
+    int vrais = 0;
+    int faux = 0;
+    for (int tour = 0; tour < 12; ++tour) {
+        for (int essai = 0; essai < 60; ++essai) {
+            Declencheur d;
+            d.libre = false;
+            bool attendu = false;
+            for (int k = static_cast<int>(suivant() % 2); k > 0; --k) {
+                const uint16_t c = categories[suivant() % 10];
+                d.categories[c / 64] |= uint64_t{1} << (c % 64);
+                for (const Lecture& l : lues) attendu = attendu || l.categorie == c;
+            }
+            for (int k = static_cast<int>(suivant() % 2); k > 0; --k) {
+                const char* f = formes[suivant() % 7];
+                d.formes |= BitForme(f);
+                for (const Lecture& l : lues)
+                    attendu = attendu || CleForme(l.forme, std::strlen(l.forme)) == CleForme(f, std::strlen(f));
+            }
+            d.nbLexies = static_cast<uint8_t>(suivant() % 4);
+            for (int j = 0; j < d.nbLexies; ++j) {
+                d.lexies[j] = suivant() % 6 == 0 ? 916 : static_cast<uint16_t>(40 + suivant() % 8);
+                for (const Lecture& l : lues)
+                    attendu = attendu || static_cast<uint32_t>(l.numero) == numeros[d.lexies[j]];
+            }
+            EXPECT_EQ(apercu.PeutPasser(d), attendu) << tour << " " << essai;
+            (attendu ? vrais : faux) += 1;
+        }
+        // A reading filed: the list has changed.
+        const Lecture l{categories[suivant() % 10], formes[suivant() % 7],
+                        suivant() % 4 == 0 ? kNumero916 : static_cast<int32_t>(1040 + suivant() % 7)};
+        LuMot(l.categorie, 0, l.forme, l.numero);
+        lues.push_back(l);
+    }
+    EXPECT_GT(vrais, 100);
+    EXPECT_GT(faux, 100);
+}
+
 }  // namespace
