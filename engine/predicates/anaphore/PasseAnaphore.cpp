@@ -273,10 +273,14 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     // 1. The candidates of this sentence and the previous one.
     Liste candidats;
     analyseur->AnalysePhrasesSuivantes(1, &candidats);
-    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them.
+    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. A
+    // singular pronoun stands for no pair: SontCoordonnables refuses every
+    // one before it reads the candidates, so the pairs are not walked.
     Liste coordonnes;
     int nbCoordonnes = 0;
-    for (Cellule* i = candidats.Debut; i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; i = i->suivant) {
+    const bool pairesPossibles = n->DonneNombre() != 1;
+    for (Cellule* i = pairesPossibles ? candidats.Debut : nullptr;
+         i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; i = i->suivant) {
         for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; j = j->suivant) {
             auto* a = static_cast<Anaphore*>(i->donnee);
             auto* b = static_cast<Anaphore*>(j->donnee);
