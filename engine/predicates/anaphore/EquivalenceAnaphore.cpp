@@ -203,10 +203,16 @@ Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b)
 
 bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
 {
+    if (Description(a) == nullptr || Description(b) == nullptr || pronom == nullptr) return false;
+    return SontCoordonnables(a, b, pronom, pronom->DonneNombre());
+}
+
+bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom, uint16_t nombrePronom)
+{
     const Antecedent* da = Description(a);
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr || pronom == nullptr) return false;
-    if (pronom->DonneNombre() == 1) return false;
+    if (nombrePronom == 1) return false;
     if (da->DonneNoMot() == db->DonneNoMot()) return false;
     if (a->DonneArbre() == nullptr || b->DonneArbre() == nullptr) return false;
     const uint64_t exclus = Bit(53) | kDrapeauRegle;

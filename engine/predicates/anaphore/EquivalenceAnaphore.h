@@ -21,6 +21,9 @@ bool EstRepriseCompatible(Anaphore* a, Anaphore* b);
 // The candidate to keep of two that share a word, or null.
 Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b);
 bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom);
+// The same test with the pronoun's number already read (a walk over the
+// pairs reads it once: neither the test nor a pair made changes it).
+bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom, uint16_t nombrePronom);
 bool UnSeulEstPersonne(Anaphore* a, Anaphore* b);
 
 // Appends to `liste` the mother records (new AnaMere, the caller deletes

@@ -273,18 +273,20 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     // 1. The candidates of this sentence and the previous one.
     Liste candidats;
     analyseur->AnalysePhrasesSuivantes(1, &candidats);
-    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. A
-    // singular pronoun stands for no pair: SontCoordonnables refuses every
-    // one before it reads the candidates, so the pairs are not walked.
+    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. The
+    // pronoun's number is read once: neither the test nor the pairs made
+    // change it. A singular pronoun stands for no pair (the test refuses
+    // every one before it reads the candidates): the pairs are not walked.
     Liste coordonnes;
     int nbCoordonnes = 0;
-    const bool pairesPossibles = n->DonneNombre() != 1;
+    const uint16_t nombrePronom = n->DonneNombre();
+    const bool pairesPossibles = nombrePronom != 1;
     for (Cellule* i = pairesPossibles ? candidats.Debut : nullptr;
          i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; i = i->suivant) {
         for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; j = j->suivant) {
             auto* a = static_cast<Anaphore*>(i->donnee);
             auto* b = static_cast<Anaphore*>(j->donnee);
-            if (!SontCoordonnables(a, b, n)) continue;
+            if (!SontCoordonnables(a, b, n, nombrePronom)) continue;
             Anaphore* c = CreeAnaphoreCoordonnee(a, b, cellule);
             if (c == nullptr) continue;
             coordonnes.AjouteFin(c);

@@ -359,8 +359,20 @@ TEST_F(Equivalence, SontCoordonnables)
          Avec(b, [=](Desc& d) { d.noeud = autrePersonne; }), ils, false},
         {"only the second a person", a, Avec(b, [=](Desc& d) { d.noeud = personne; }), ils, true},
     };
-    for (const Cas& c : cas) EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom), c.attendu) << c.quoi;
+    for (const Cas& c : cas) {
+        EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom), c.attendu) << c.quoi;
+        // The walk over the pairs reads the pronoun's number once: the same
+        // answer, and the pronoun keeps its number.
+        const uint16_t nombre = c.pronom->DonneNombre();
+        EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom, nombre), c.attendu) << c.quoi;
+        EXPECT_EQ(c.pronom->DonneNombre(), nombre) << c.quoi;
+    }
     EXPECT_FALSE(SontCoordonnables(C(a), C(b), nullptr));
+    EXPECT_FALSE(SontCoordonnables(C(a), C(b), nullptr, 2));
+    EXPECT_FALSE(SontCoordonnables(nullptr, C(b), ils, 2));
+    // A number read as plural for a pronoun now singular is the number the
+    // test goes by.
+    EXPECT_TRUE(SontCoordonnables(C(a), C(b), il, 2));
 }
 
 TEST_F(Equivalence, UnSeulEstPersonne)
