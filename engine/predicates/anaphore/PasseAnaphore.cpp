@@ -280,17 +280,22 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     Liste coordonnes;
     int nbCoordonnes = 0;
     const uint16_t nombrePronom = n->DonneNombre();
-    const bool pairesPossibles = nombrePronom != 1;
-    for (Cellule* i = pairesPossibles ? candidats.Debut : nullptr;
-         i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; i = i->suivant) {
-        for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; j = j->suivant) {
-            auto* a = static_cast<Anaphore*>(i->donnee);
-            auto* b = static_cast<Anaphore*>(j->donnee);
-            if (!SontCoordonnables(a, b, n, nombrePronom)) continue;
-            Anaphore* c = CreeAnaphoreCoordonnee(a, b, cellule);
-            if (c == nullptr) continue;
-            coordonnes.AjouteFin(c);
-            ++nbCoordonnes;
+    if (nombrePronom != 1) {
+        PairesCoordonnables paires(candidats, n, nombrePronom);
+        std::size_t ri = 0;
+        for (Cellule* i = candidats.Debut; i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes;
+             i = i->suivant, ++ri) {
+            std::size_t rj = ri + 1;
+            for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes;
+                 j = j->suivant, ++rj) {
+                if (!paires.Teste(ri, rj)) continue;
+                auto* a = static_cast<Anaphore*>(i->donnee);
+                auto* b = static_cast<Anaphore*>(j->donnee);
+                Anaphore* c = CreeAnaphoreCoordonnee(a, b, cellule);
+                if (c == nullptr) continue;
+                coordonnes.AjouteFin(c);
+                ++nbCoordonnes;
+            }
         }
     }
     for (Cellule* c = coordonnes.Debut; c != nullptr; c = c->suivant) candidats.AjouteFin(c->donnee);
