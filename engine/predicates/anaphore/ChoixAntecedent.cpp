@@ -223,7 +223,6 @@ void VerifieCandidat(Anaphore* c, const MaillonParcours* lien)
     switch (c->sortePronom) {
         case 1:
         case 2: {
-            const bool accepte = NombreFormeAccepteParVerbe(lien);
             if (!AccordsIncompatibles(n, c, &g, &nb)) return;
             if (g && c->regleGenre) Incompatible(c);
             if (!(nb && c->regleNombre)) return;
@@ -232,7 +231,10 @@ void VerifieCandidat(Anaphore* c, const MaillonParcours* lien)
                 return;
             }
             if (n->DonneNombre() == 1 && (c->marques & 0x0C) != 0 && ATrait(c->DonneArbre(), 1195)) Incompatible(c);
-            if (accepte)
+            // Asked only here: the check of the verb's agreement with the
+            // pronoun reads the pronoun and its verb and leaves them as they
+            // were, so nothing above changes its answer.
+            if (NombreFormeAccepteParVerbe(lien))
                 c->marques |= 0x04;
             else
                 Incompatible(c);

@@ -203,10 +203,16 @@ Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b)
 
 bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
 {
+    if (Description(a) == nullptr || Description(b) == nullptr || pronom == nullptr) return false;
+    return SontCoordonnables(a, b, pronom, pronom->DonneNombre());
+}
+
+bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom, uint16_t nombrePronom)
+{
     const Antecedent* da = Description(a);
     const Antecedent* db = Description(b);
     if (da == nullptr || db == nullptr || pronom == nullptr) return false;
-    if (pronom->DonneNombre() == 1) return false;
+    if (nombrePronom == 1) return false;
     if (da->DonneNoMot() == db->DonneNoMot()) return false;
     if (a->DonneArbre() == nullptr || b->DonneArbre() == nullptr) return false;
     const uint64_t exclus = Bit(53) | kDrapeauRegle;
@@ -224,6 +230,74 @@ bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom)
     const bool q1 = NoeudASensSemantique(b, 1645);
     const bool p2 = NoeudASensSemantique(a, 1466);
     const bool q2 = NoeudASensSemantique(b, 1466);
+    const bool pa = da->ADrapeau(Bit(28));
+    const bool qb = db->ADrapeau(Bit(28));
+    if ((!q1 || p1) && (p1 || q2 || !qb)) {
+        if (q1) return false;
+        if (p2 || !pa) return false;
+    }
+    const uint16_t ca = da->DonneCategorieMot();
+    const uint16_t cb = db->DonneCategorieMot();
+    return ca == cb || (ca == 68 && cb == 45) || (ca == 45 && cb == 68);
+}
+
+PairesCoordonnables::PairesCoordonnables(const Liste& candidats, SArbre* pronom, uint16_t nombrePronom)
+    : monPronom(pronom), monNombrePronom(nombrePronom)
+{
+    mesCandidats.reserve(candidats.Grandeur > 0 ? static_cast<std::size_t>(candidats.Grandeur) : 0);
+    for (const Cellule* c = candidats.Debut; c != nullptr; c = c->suivant) {
+        Candidat k;
+        k.anaphore = static_cast<Anaphore*>(c->donnee);
+        k.description = Description(k.anaphore);
+        if (k.description != nullptr) k.noMot = k.description->DonneNoMot();
+        mesCandidats.push_back(k);
+    }
+}
+
+bool PairesCoordonnables::SansArbre(Candidat& c)
+{
+    if (!c.arbreLu) {
+        c.sansArbre = c.anaphore->DonneArbre() == nullptr;
+        c.arbreLu = true;
+    }
+    return c.sansArbre;
+}
+
+bool PairesCoordonnables::Sens(Candidat& c, int8_t Candidat::*champ, uint16_t trait)
+{
+    if (c.*champ < 0) c.*champ = NoeudASensSemantique(c.anaphore, trait) ? 1 : 0;
+    return c.*champ != 0;
+}
+
+// The steps and their order are those of SontCoordonnables.
+bool PairesCoordonnables::Teste(std::size_t i, std::size_t j)
+{
+    Candidat& a = mesCandidats[i];
+    Candidat& b = mesCandidats[j];
+    const Antecedent* da = a.description;
+    const Antecedent* db = b.description;
+    if (da == nullptr || db == nullptr || monPronom == nullptr) return false;
+    if (monNombrePronom == 1) return false;
+    if (a.noMot == b.noMot) return false;
+    if (SansArbre(a) || SansArbre(b)) return false;
+    const uint64_t exclus = Bit(53) | kDrapeauRegle;
+    if (da->ADrapeau(exclus) || db->ADrapeau(exclus)) return false;
+    if (da->nombre != 1 || db->nombre != 1) return false;
+    if (a.anaphore->distance != b.anaphore->distance) return false;
+    if (a.anaphore->distance == 0) {
+        if (!maTeteLue) {
+            maTetePronom = monPronom->DonneDebutNoyau();
+            maTeteLue = true;
+        }
+        if (da->debut >= maTetePronom || db->debut >= maTetePronom) return false;
+    }
+    const bool disjoints = da->fin <= db->debut || db->fin <= da->debut;
+    const bool memes = da->debut == db->debut && da->fin == db->fin;
+    if (!disjoints && !memes) return false;
+    const bool p1 = Sens(a, &Candidat::personne, 1645);
+    const bool q1 = Sens(b, &Candidat::personne, 1645);
+    const bool p2 = Sens(a, &Candidat::lieu, 1466);
+    const bool q2 = Sens(b, &Candidat::lieu, 1466);
     const bool pa = da->ADrapeau(Bit(28));
     const bool qb = db->ADrapeau(Bit(28));
     if ((!q1 || p1) && (p1 || q2 || !qb)) {

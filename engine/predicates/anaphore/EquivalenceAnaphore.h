@@ -3,9 +3,12 @@
 // merged or coordinated, and the mother records of a link (the nodes a
 // candidate may be a part of).
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Anaphore;
+class Antecedent;
 class Liste;
 class SArbre;
 struct MaillonParcours;
@@ -21,7 +24,41 @@ bool EstRepriseCompatible(Anaphore* a, Anaphore* b);
 // The candidate to keep of two that share a word, or null.
 Anaphore* FusionneCandidats(Anaphore* a, Anaphore* b);
 bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom);
+// The same test with the pronoun's number already read (a walk over the
+// pairs reads it once: neither the test nor a pair made changes it).
+bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom, uint16_t nombrePronom);
 bool UnSeulEstPersonne(Anaphore* a, Anaphore* b);
+
+// SontCoordonnables over the pairs of one list of candidates, for one
+// pronoun: what the test reads of a candidate alone is read once per
+// candidate. A candidate's node (Anaphore::DonneArbre, made on the first
+// call) is asked at the pairs where the test first asks it, in the same
+// order; after that the answer kept is the one the call would give.
+class PairesCoordonnables {
+public:
+    PairesCoordonnables(const Liste& candidats, SArbre* pronom, uint16_t nombrePronom);
+    // Candidates I and J, by rank in the list.
+    bool Teste(std::size_t i, std::size_t j);
+
+private:
+    struct Candidat {
+        Anaphore* anaphore = nullptr;
+        const Antecedent* description = nullptr;
+        uint32_t noMot = 0;
+        bool arbreLu = false;
+        bool sansArbre = false;
+        int8_t personne = -1;  // semantic trait 1645, -1 before it is read
+        int8_t lieu = -1;      // semantic trait 1466
+    };
+    bool SansArbre(Candidat& c);
+    bool Sens(Candidat& c, int8_t Candidat::*champ, uint16_t trait);
+
+    std::vector<Candidat> mesCandidats;
+    SArbre* monPronom;
+    uint16_t monNombrePronom;
+    int32_t maTetePronom = 0;
+    bool maTeteLue = false;
+};
 
 // Appends to `liste` the mother records (new AnaMere, the caller deletes
 // them) of the link's node Y under its parent X: the verbal nodes of X's

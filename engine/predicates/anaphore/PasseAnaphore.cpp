@@ -273,18 +273,29 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     // 1. The candidates of this sentence and the previous one.
     Liste candidats;
     analyseur->AnalysePhrasesSuivantes(1, &candidats);
-    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them.
+    // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. The
+    // pronoun's number is read once: neither the test nor the pairs made
+    // change it. A singular pronoun stands for no pair (the test refuses
+    // every one before it reads the candidates): the pairs are not walked.
     Liste coordonnes;
     int nbCoordonnes = 0;
-    for (Cellule* i = candidats.Debut; i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; i = i->suivant) {
-        for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes; j = j->suivant) {
-            auto* a = static_cast<Anaphore*>(i->donnee);
-            auto* b = static_cast<Anaphore*>(j->donnee);
-            if (!SontCoordonnables(a, b, n)) continue;
-            Anaphore* c = CreeAnaphoreCoordonnee(a, b, cellule);
-            if (c == nullptr) continue;
-            coordonnes.AjouteFin(c);
-            ++nbCoordonnes;
+    const uint16_t nombrePronom = n->DonneNombre();
+    if (nombrePronom != 1) {
+        PairesCoordonnables paires(candidats, n, nombrePronom);
+        std::size_t ri = 0;
+        for (Cellule* i = candidats.Debut; i != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes;
+             i = i->suivant, ++ri) {
+            std::size_t rj = ri + 1;
+            for (Cellule* j = i->suivant; j != nullptr && nbCoordonnes < kMaxCandidatsCoordonnes;
+                 j = j->suivant, ++rj) {
+                if (!paires.Teste(ri, rj)) continue;
+                auto* a = static_cast<Anaphore*>(i->donnee);
+                auto* b = static_cast<Anaphore*>(j->donnee);
+                Anaphore* c = CreeAnaphoreCoordonnee(a, b, cellule);
+                if (c == nullptr) continue;
+                coordonnes.AjouteFin(c);
+                ++nbCoordonnes;
+            }
         }
     }
     for (Cellule* c = coordonnes.Debut; c != nullptr; c = c->suivant) candidats.AjouteFin(c->donnee);

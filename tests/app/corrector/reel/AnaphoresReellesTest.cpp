@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "base/bytes/LitteralMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
 #include "bench/PhrasesReference.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/PassesPhrase.h"
@@ -48,6 +51,9 @@ struct Resolution {
     std::string forme;
     int distance;
     std::string texte;
+    // The antecedent's span and score, and the pronoun's
+    // gender and number after the pass.
+    std::string detail;
 };
 
 // The installed pass, and after it a note of every resolved pronoun.
@@ -63,7 +69,12 @@ void ResoutEtNote(SArbre* noeud, const typCadreNoeud* cadre, bool confiance, Enr
     const std::lock_guard<std::mutex> garde(gVerrouResolutions);
     if (gResolutions == nullptr) return;
     const char* texte = a->antecedent != nullptr ? a->antecedent->DonneTexte() : nullptr;
-    gResolutions->push_back(Resolution{w->DonneForme(), a->distance, texte != nullptr ? texte : ""});
+    std::string detail;
+    if (a->antecedent != nullptr)
+        detail = std::to_string(a->antecedent->debut) + "-" + std::to_string(a->antecedent->fin) + " score " +
+                 std::to_string(a->score);
+    detail += " genre " + std::to_string(noeud->DonneGenre()) + " nombre " + std::to_string(noeud->DonneNombre());
+    gResolutions->push_back(Resolution{w->DonneForme(), a->distance, texte != nullptr ? texte : "", detail});
 }
 
 class AnaphoresReelles : public ::testing::Test {
@@ -152,6 +163,60 @@ TEST_F(AnaphoresReelles, SansPronomLaPhraseGardeSaListe)
             EXPECT_EQ(r.distance, 1);
         }
     }
+}
+
+// The pronouns of real sentences, singular and plural (whose search also
+// weighs the pairs of coordinated candidates), and the slowest sentence of
+// the corpus: each resolution, in the order the pass made them, as the
+// search made them before it skipped the pairs of a singular pronoun and
+// asked the verb's agreement only where it is read.
+TEST_F(AnaphoresReelles, LesResolutionsDesPronomsSurDesPhrasesReelles)
+{
+    const std::string attendu =
+        "1 Ils 1 0-3 score 13 genre 1 nombre 2\n--\n"
+        "--\n"
+        "1 Ils 1 0-5 score 15 genre 1 nombre 2\n--\n"
+        "1 Ils 1 0-2 score 18 genre 1 nombre 2\n"
+        "1 les 1 6-9 score 11 genre 1 nombre 2\n--\n"
+        "1 elle 0 7-8 score 8 genre 2 nombre 1\n--\n"
+        "40 ils 0 18-23 score 16 genre 1 nombre 2\n"
+        "40 ils 0 18-34 score 16 genre 1 nombre 2\n"
+        "32 ils 0 34-78 score 11 genre 1 nombre 2\n"
+        "80 ils 0 64-71 score 20 genre 1 nombre 2\n"
+        "8 la 0 18-23 score 16 genre 2 nombre 1\n"
+        "8 la 0 18-34 score 16 genre 2 nombre 1\n"
+        "16 la 0 29-33 score 14 genre 2 nombre 1\n--\n";
+    // The work budget of the check program, so that the number of analyses
+    // does not hang on the clock.
+    const uint64_t budget = Analyseur::DonneBudgetTravail();
+    Analyseur::MetsBudgetTravail(2000000);
+    NoteResolutions();
+    std::string obtenu;
+    for (const char* texte :
+         {"Pierre et Paul sont arrivés hier. Ils sont fatigués."_mr, "Pierre est arrivé hier. Il est fatigué."_mr,
+          "Le chat et le chien dorment. Ils rêvent."_mr,
+          "Les enfants jouent dans le jardin avec leurs amis. Ils les invitent."_mr,
+          "Marie a lu le livre que Paul lui a prêté, et elle le lui a rendu."_mr,
+          "Le document « Référence Debian (version 2) » a été traduit par Jean-Luc Coulon "
+          "(f5ibh) (jean-luc.coulon chez wanadoo.fr) à partir de la version 1, et est maintenu avec l'aide de "
+          "David Prévot (david chez tilapin point org) et la liste de contributeurs (debian-l10n-french chez "
+          "lists point debian point org)."_mr}) {
+        {
+            const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+            resolutions.clear();
+        }
+        CtrlCorrSimple ctrl;
+        EXPECT_GT(ctrl.CorrigeTexte(texte), 0);
+        // Each resolution with the number of analyses that made it.
+        std::map<std::string, int> faites;
+        const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+        for (const Resolution& r : resolutions)
+            ++faites[r.forme + " " + std::to_string(r.distance) + " " + r.texte + r.detail];
+        for (const auto& [ligne, fois] : faites) obtenu += std::to_string(fois) + " " + ligne + "\n";
+        obtenu += "--\n";
+    }
+    Analyseur::MetsBudgetTravail(budget);
+    EXPECT_EQ(obtenu, attendu);
 }
 
 // Eight workers on 200 reference sentences: every sentence analysed, each

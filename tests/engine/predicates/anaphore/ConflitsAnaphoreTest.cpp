@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/parse/CandidatArbre.h"
+#include "engine/predicates/anaphore/ChoixAntecedent.h"
 #include "tests/engine/predicates/anaphore/CandidatsEssai.h"
 
 namespace {
@@ -246,6 +247,71 @@ TEST_F(ConflitsAnaphore, NombreFormeAccepteParVerbeDemandeLeTestDesRegles)
         MaillonParcours lien = Lien(&racine, P(k.sujet), k.fonction);
         EXPECT_EQ(NombreFormeAccepteParVerbe(&lien), k.attendu) << k.quoi;
     }
+}
+
+// The candidate check of a subject pronoun of kind 1 or 2 asks the verb's
+// agreement with the pronoun only where it reads the answer. The same
+// candidates checked after that question was asked first (as the check
+// once did) end in the same state, the pronoun and the verb keep their
+// number, and a candidate that agrees with the pronoun asks nothing.
+TEST_F(ConflitsAnaphore, LeControleDuCandidatNeDemandeLAccordDuVerbeQuAuBesoin)
+{
+    struct Cas {
+        const char* quoi;
+        uint8_t genre, nombre;
+        uint8_t sorte;
+        bool faute;
+    } cas[] = {
+        {"agreeing, kind 1", 1, 1, 1, false},
+        {"agreeing, kind 2", 1, 1, 2, true},
+        {"plural candidate, the check finds no error", 1, 2, 1, false},
+        {"plural candidate, the check finds an error", 1, 2, 1, true},
+        {"plural candidate of kind 2", 1, 2, 2, false},
+        {"feminine plural candidate", 2, 2, 1, false},
+        {"feminine singular candidate", 2, 1, 2, true},
+    };
+    int sansQuestion = 0;
+    int avecQuestion = 0;
+    for (const Cas& k : cas) {
+        for (uint8_t regle : {uint8_t{0}, uint8_t{1}}) {
+            ReglesEssai regles;
+            int appels = 0;
+            regles.sujetVerbe = [&](SArbre*, SArbre*) {
+                ++appels;
+                return k.faute;
+            };
+            SArbre* verbe = P({.categorie = 151, .debut = 1, .nombre = 1, .personnes = 4});
+            SArbre* il = P({.categorie = 113, .lexie = 200, .genre = 1, .nombre = 1, .personnes = 4});
+            MaillonParcours racine = Lien(nullptr, verbe, 0);
+            MaillonParcours lien = Lien(&racine, il, 270);
+            Anaphore* avant = C({.genre = k.genre, .nombre = k.nombre});
+            Anaphore* apres = C({.genre = k.genre, .nombre = k.nombre});
+            for (Anaphore* c : {avant, apres}) {
+                c->sortePronom = k.sorte;
+                c->regleGenre = regle;
+                c->regleNombre = regle;
+            }
+            const bool reponse = NombreFormeAccepteParVerbe(&lien);
+            EXPECT_EQ(reponse, !k.faute) << k.quoi;
+            VerifieCandidat(avant, &lien);
+            EXPECT_EQ(il->DonneNombre(), 1) << k.quoi;
+            EXPECT_EQ(verbe->DonneNombre(), 1) << k.quoi;
+            appels = 0;
+            VerifieCandidat(apres, &lien);
+            EXPECT_EQ(apres->marques, avant->marques) << k.quoi << " " << int{regle};
+            EXPECT_EQ(apres->rejetee, avant->rejetee) << k.quoi << " " << int{regle};
+            EXPECT_EQ(apres->regleGenre, avant->regleGenre) << k.quoi << " " << int{regle};
+            EXPECT_EQ(apres->regleNombre, avant->regleNombre) << k.quoi << " " << int{regle};
+            EXPECT_LE(appels, 1) << k.quoi;
+            if (k.nombre == 1 && k.genre == 1) {
+                EXPECT_EQ(appels, 0) << k.quoi;
+            }
+            (appels == 0 ? sansQuestion : avecQuestion) += 1;
+        }
+    }
+    // Both ways through the check were taken.
+    EXPECT_GT(sansQuestion, 0);
+    EXPECT_GT(avecQuestion, 0);
 }
 
 TEST_F(ConflitsAnaphore, LePronom113DiscordantDonneLeDrapeauDeForme)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/containers/Liste.h"
 #include "engine/parse/AnaMere.h"
 #include "engine/parse/RequetesNoeud.h"
 #include "tests/engine/predicates/anaphore/DescriptionsEssai.h"
@@ -359,8 +360,58 @@ TEST_F(Equivalence, SontCoordonnables)
          Avec(b, [=](Desc& d) { d.noeud = autrePersonne; }), ils, false},
         {"only the second a person", a, Avec(b, [=](Desc& d) { d.noeud = personne; }), ils, true},
     };
-    for (const Cas& c : cas) EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom), c.attendu) << c.quoi;
+    // The walk over the pairs of one list: every pair of every case, and
+    // every pair of the list of all the cases' candidates, both ways, for
+    // both pronouns, answers as the test of the pair alone.
+    Liste tous;
+    std::vector<Anaphore*> rangs;
+    for (const Cas& c : cas) {
+        Anaphore* x = C(c.a);
+        Anaphore* y = C(c.b);
+        Liste deux;
+        deux.AjouteFin(x);
+        deux.AjouteFin(y);
+        PairesCoordonnables paires(deux, c.pronom, c.pronom->DonneNombre());
+        EXPECT_EQ(paires.Teste(0, 1), c.attendu) << c.quoi;
+        EXPECT_EQ(paires.Teste(0, 1), c.attendu) << c.quoi << " (asked again)";
+        EXPECT_EQ(paires.Teste(1, 0), SontCoordonnables(y, x, c.pronom)) << c.quoi;
+        deux.Vide();
+        for (Anaphore* z : {x, y}) {
+            tous.AjouteFin(z);
+            rangs.push_back(z);
+        }
+    }
+    for (SArbre* pronom : {ils, il}) {
+        PairesCoordonnables paires(tous, pronom, pronom->DonneNombre());
+        int coordonnables = 0;
+        for (std::size_t i = 0; i < rangs.size(); ++i) {
+            for (std::size_t j = 0; j < rangs.size(); ++j) {
+                const bool attendu = SontCoordonnables(rangs[i], rangs[j], pronom);
+                EXPECT_EQ(paires.Teste(i, j), attendu) << i << " " << j;
+                coordonnables += attendu ? 1 : 0;
+            }
+        }
+        if (pronom == ils) {
+            EXPECT_GT(coordonnables, 0);
+        } else {
+            EXPECT_EQ(coordonnables, 0);
+        }
+    }
+    tous.Vide();
+    for (const Cas& c : cas) {
+        EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom), c.attendu) << c.quoi;
+        // The walk over the pairs reads the pronoun's number once: the same
+        // answer, and the pronoun keeps its number.
+        const uint16_t nombre = c.pronom->DonneNombre();
+        EXPECT_EQ(SontCoordonnables(C(c.a), C(c.b), c.pronom, nombre), c.attendu) << c.quoi;
+        EXPECT_EQ(c.pronom->DonneNombre(), nombre) << c.quoi;
+    }
     EXPECT_FALSE(SontCoordonnables(C(a), C(b), nullptr));
+    EXPECT_FALSE(SontCoordonnables(C(a), C(b), nullptr, 2));
+    EXPECT_FALSE(SontCoordonnables(nullptr, C(b), ils, 2));
+    // A number read as plural for a pronoun now singular is the number the
+    // test goes by.
+    EXPECT_TRUE(SontCoordonnables(C(a), C(b), il, 2));
 }
 
 TEST_F(Equivalence, UnSeulEstPersonne)

@@ -172,6 +172,39 @@ TEST_F(PasseAnaphore, PairesCoordonneesBornees)
     RecordProperty("candidats_faits", faits);
 }
 
+// The same 40 candidates, coordinable for a plural pronoun, make no pair
+// for a singular one: only the sentence's candidates are made, and the
+// pronoun keeps its number.
+TEST_F(PasseAnaphore, UnPronomSingulierNeFaitAucunePaire)
+{
+    for (uint8_t nombre : {uint8_t{1}, uint8_t{2}}) {
+        SArbre* pronom =
+            N({.categorie = 113, .debut = 60, .genre = 1, .nombre = nombre, .personnes = 4, .forme = "il"});
+        SArbre* racine = Reel(N({.categorie = 151, .debut = 61}), pronom, 270);
+        for (int i = 0; i < 40; ++i) {
+            SArbre* nom = N({.categorie = 45, .debut = i, .genre = 1, .nombre = 1, .personnes = 4});
+            Antecedent* a = Garde({.drapeaux = uint64_t{1} << 28,
+                                   .noMot = 100 + static_cast<uint32_t>(i),
+                                   .debut = i,
+                                   .fin = i + 1,
+                                   .fonction = 74},
+                                  5);
+            a->arbre = nom;
+            a->position = static_cast<uint32_t>(i);
+        }
+        ChercheAntecedent(LienDuPronom(racine, pronom, 270), false, nullptr, true, false);
+        const int faits = analyseur.DonneAnaphores()->Grandeur;
+        if (nombre == 1)
+            EXPECT_EQ(faits, 40);
+        else
+            EXPECT_GT(faits, 40);
+        EXPECT_EQ(pronom->DonneNombre(), nombre);
+        phrase.Vide();
+        gardes.clear();
+        VideAnaphores(analyseur.DonneAnaphores());
+    }
+}
+
 // "le" object of a verb taking a clause (known lexeme 189, trait 2090),
 // with no nominal candidate: the clause antecedent, masculine singular.
 TEST_F(PasseAnaphore, LeObjetDUnVerbeDeParole)
