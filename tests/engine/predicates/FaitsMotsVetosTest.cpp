@@ -481,4 +481,79 @@ TEST_F(FaitsMotsVetos, ACoordinationIsToldApartWithoutTheVirtualCallForPlainNode
                 }
 }
 
+// Steps 1 to 6 of the dependant's veto, taken on the short path before the
+// routing to every step: each combination of the marks they read (and of
+// 0x20000000, read by step 11) on plain nodes of every category, fact and
+// lexeme of the fixture and on a coordination, under every function and on
+// both sides, with the memo kept and without it, answers as every step in
+// order did; the coordination's head word, cooccurrences and current
+// conjunct are those it had before the call.
+TEST_F(FaitsMotsVetos, TheMarkStepsAnswerOnTheShortPathAsEveryStepDid)
+{
+    std::vector<SArbre*> dependants;
+    const std::vector<SArbre*> noeuds = Noeuds();
+    for (std::size_t i = 0; i < noeuds.size(); i += 5) dependants.push_back(noeuds[i]);
+    SArbre* a = N({.categorie = 45, .debut = 0});
+    SArbre* et = N({.categorie = 157, .debut = 1});
+    SArbre* b = N({.categorie = 45, .debut = 2});
+    Coordonnant* coordination = noeuds_essai::Coordination(tas, a, et, b);
+    dependants.push_back(coordination);
+    // A dependant of category 272 and one of class 614, which step 4
+    // allows under 143.
+    dependants.push_back(N({.categorie = 272, .debut = 3}));
+    for (uint16_t c = 0; c < kNbCategoriesClassees; ++c)
+        if (EstCategorieDeClasse(c, 614)) {
+            dependants.push_back(N({.categorie = c, .debut = 3}));
+            break;
+        }
+    SArbre* tete = N({.categorie = 151, .debut = 4});
+    const uint64_t etats[] = {0x2, 0x4000000, 0x8000000, 0x100, 0x200};
+    const uint64_t marques[] = {0x80000000000ULL, 0x4000000000ULL, 0x20000000};
+    const uint16_t fonctions[] = {9, 12, 47, 51, 130, 143, 211, 212, 222, 2, 13, 36, 85, 110, 166, 271};
+    MemoFaitsMots memo;
+    int compares = 0;
+    int differences = 0;
+    int refus = 0;
+    for (int avecMemo = 0; avecMemo < 2; ++avecMemo) {
+        const MemoFaitsMotsCourant courant(avecMemo != 0 ? &memo : nullptr);
+        for (SArbre* d : dependants)
+            for (unsigned combinaison = 0; combinaison < 1u << 8; ++combinaison) {
+                uint64_t s = 0;
+                uint64_t m = 0;
+                for (std::size_t k = 0; k < std::size(etats); ++k)
+                    if ((combinaison & 1u << k) != 0) s |= etats[k];
+                for (std::size_t k = 0; k < std::size(marques); ++k)
+                    if ((combinaison & 1u << (k + std::size(etats))) != 0) m |= marques[k];
+                d->MetsMarques(m);
+                d->MetsMarquesEtat(s);
+                for (uint16_t f : fonctions)
+                    for (bool gauche : {true, false}) {
+                        const Mot* noyau = coordination->DonneNoyau();
+                        SCoocs* coocs = coordination->DonneCoocs();
+                        SArbre* courantAvant = coordination->DonneCoordonneCourant();
+                        const bool nouveau = RattachementInterditPourDependant(d, tete, f, gauche);
+                        const bool ancienne = ancien::PourDependant(d, tete, f, gauche);
+                        EXPECT_EQ(coordination->DonneNoyau(), noyau);
+                        EXPECT_EQ(coordination->DonneCoocs(), coocs);
+                        EXPECT_EQ(coordination->DonneCoordonneCourant(), courantAvant);
+                        if (nouveau != ancienne && ++differences <= 5)
+                            ADD_FAILURE() << "dependant of category " << d->DonneCategorie() << " marks " << std::hex
+                                          << m << " " << s << std::dec << " f " << f << " gauche " << gauche << " memo "
+                                          << avecMemo << ": " << nouveau << " against " << ancienne;
+                        refus += ancienne;
+                        ++compares;
+                    }
+            }
+        for (SArbre* d : dependants) {
+            d->MetsMarques(0);
+            d->MetsMarquesEtat(0);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(compares, 100000);
+    // Both answers occur: the marks refuse under most functions and allow
+    // under the ones their steps name.
+    EXPECT_GT(refus, compares / 2);
+    EXPECT_LT(refus, compares);
+}
 }  // namespace
