@@ -234,6 +234,19 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
 
 namespace {
 
+// The short tests' look-up of the word's facts, and step 6's category, apart
+// from the tests before them: those read only the nodes and call nothing but
+// this and the full veto, in their last place, and so keep no register saved
+// (most checks end in them or here).
+[[gnu::noinline]] bool ApresPrepositionSelonFaits(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    using namespace faits_vetos;
+    uint32_t faits = 0;
+    if (!FaitsGardes(x->DonneNoyau(), &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+        return ApresPrepositionComplet(x, y, f, b);
+    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
+}
+
 // The after-preposition veto's short tests, written once for its two entry
 // points: the analyser asks the inverse one (head first) for every rule
 // check, which runs them without passing through the other.
@@ -243,16 +256,13 @@ namespace {
     // to 5 whose node z is not of category 71 (most of them) are passed
     // here; the others, and a word whose facts are not kept yet, go through
     // every step.
-    using namespace faits_vetos;
     const Mot* mx = Noyau(x);
     if (mx == nullptr || Noyau(y) == nullptr) return false;
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     const uint16_t c = x->DonneCategorie();
-    uint32_t faits = 0;
-    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
-        !FaitsGardes(mx, &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68)
         return ApresPrepositionComplet(x, y, f, b);
-    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
+    return ApresPrepositionSelonFaits(x, y, f, b);
 }
 
 }  // namespace
