@@ -130,19 +130,6 @@ uint16_t PersonnesOu4(SArbre* noeud)
     return h->DonneFilsDeFonction(fonction::sujet) != nullptr;
 }
 
-// The short tests' look-up of the head word's facts, apart from the tests
-// before it: those read only the nodes and call nothing but this and the
-// full refusal, in their last place, and so keep no register saved (most
-// checks end in them or here).
-[[gnu::noinline]] bool InterditSelonFaits(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
-{
-    using namespace faits_vetos;
-    uint32_t faits = 0;
-    if (!FaitsGardes(h->DonneNoyau(), &faits) || (faits & (kNom1197 | kTrait1417)) != 0)
-        return InterditComplet(h, d, f, teteAGauche);
-    return false;
-}
-
 }  // namespace
 
 bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
@@ -150,18 +137,18 @@ bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
     // The pairs of none of the marks, facts and categories of steps 1 to 8
     // (most of them) are passed here, with step 9's category and step 10;
     // the others, and a word whose facts are not kept yet, go through every
-    // step. Step 10's head marks (0x10000, 0x200, 0x2) are read only with
-    // the head on the right: with the head on the left, where step 9 answers
-    // before step 10, a head of those marks alone is passed here too.
+    // step.
+    using namespace faits_vetos;
     const Mot* mh = Noyau(h);
     if (mh == nullptr || d == nullptr) return false;
     const uint64_t s = h->DonneMarquesEtat();
-    const uint64_t lues = teteAGauche ? 0x400000 | Bit(33) : 0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2;
-    if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 || (s & lues) != 0 ||
-        (h->DonneMarques() & Bit(43)) != 0 || (d->DonneMarquesEtat() & Bit(32)) != 0 ||
+    uint32_t faits = 0;
+    if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 ||
+        (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) != 0 || (h->DonneMarques() & Bit(43)) != 0 ||
+        (d->DonneMarquesEtat() & Bit(32)) != 0 || !FaitsGardes(mh, &faits) || (faits & (kNom1197 | kTrait1417)) != 0 ||
         (teteAGauche && d->DonneCategorie() == 407))
         return InterditComplet(h, d, f, teteAGauche);
-    return InterditSelonFaits(h, d, f, teteAGauche);
+    return false;
 }
 
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)

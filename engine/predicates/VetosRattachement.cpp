@@ -48,23 +48,6 @@ bool MotEstPrepositionHorsLocutionParCategorie(const Mot* mot)
     return c >= 4 && c <= 6 && MotEstPrepositionHorsLocution(mot);
 }
 
-// Steps 1 to 6 of the dependant's veto, its marks `m` and `s` and their
-// codes: 1 refuses, 0 allows, -1 leaves the answer to the later steps. A
-// dependant of none of the marks they look at (most of them) is passed at
-// once.
-[[gnu::always_inline]] inline int EtapesDesMarques(SArbre* d, uint16_t f, uint64_t m, uint64_t s)
-{
-    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) == 0 && (m & (0x80000000000ULL | 0x4000000000ULL)) == 0) return -1;
-    if ((s & 0x2) != 0 && f != 9 && f != 47) return 1;
-    if ((s & 0xC000000) != 0 && (f == 12 || f == 51 || f == 130 || f == 211 || f == 212)) return 1;
-    if ((m & 0x80000000000ULL) != 0) return f != 222 ? 1 : 0;
-    if ((s & 0x100) != 0)
-        return f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272) ? 0 : 1;
-    if ((m & 0x4000000000ULL) != 0) return 1;
-    if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51 ? 1 : 0;
-    return -1;
-}
-
 // Steps 12 to 15 of the dependant's veto, `faits` those of its word.
 bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f, uint32_t faits)
 {
@@ -96,8 +79,17 @@ bool FinPourDependant(SArbre* d, SArbre* h, uint16_t f, uint32_t faits)
     if (md == nullptr || Noyau(h) == nullptr) return false;
     const uint64_t m = d->DonneMarques();
     const uint64_t s = d->DonneMarquesEtat();
-    // 1-6.
-    if (const int r = EtapesDesMarques(d, f, m, s); r >= 0) return r != 0;
+    // 1-6: the marks and codes, passed at once by a dependant of none of
+    // the marks they look at (most of them).
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0) {
+        if ((s & 0x2) != 0 && f != 9 && f != 47) return true;
+        if ((s & 0xC000000) != 0 && (f == 12 || f == 51 || f == 130 || f == 211 || f == 212)) return true;
+        if ((m & 0x80000000000ULL) != 0) return f != 222;
+        if ((s & 0x100) != 0)
+            return !(f == 143 && (EstCategorieDeClasse(d->DonneCategorie(), 614) || d->DonneCategorie() == 272));
+        if ((m & 0x4000000000ULL) != 0) return true;
+        if ((s & 0x200) != 0) return f != 211 && f != 212 && f != 51;
+    }
     // The lexical facts of the word, asked once an analysis.
     const uint32_t faits = FaitsDuMot(md);
     // 7. EstNomTrait1197 of a word of category 45 is its trait.
@@ -214,11 +206,6 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     if (!l && c == 113 && d->DonneDebut() == md->DonneDebut() &&
         md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
         return true;
-    // Steps 1 to 6 decide most dependants of their marks (they read no
-    // more than the node's marks and category, asked first by the full veto
-    // too); the dependants they leave to the later steps go through every
-    // step.
-    if (const int r = EtapesDesMarques(d, f, m, s); r >= 0) return r != 0;
     uint32_t faits = 0;
     if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
         c == 129 || cd == 5 || CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
