@@ -187,28 +187,19 @@ bool EstTraitDUnionColle(Mot* m, void* /*argument*/)
 
 }  // namespace
 
-bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+namespace {
+
+// The dependant's short tests after those that read only the nodes: the
+// coordination, the look-up of the word's facts and step 10's word state and
+// introducer. A function of its own, reached last: the tests before it call
+// nothing but it and the full veto, in their last place, and so keep no
+// register saved.
+[[gnu::noinline]] bool PourDependantSelonFaits(SArbre* d, SArbre* h, uint16_t f, bool l)
 {
-    // The dependants of none of the marks, facts and categories the steps
-    // look at (most of them) are passed here, with the word-state tests of
-    // step 10; the others, any coordination and a word whose facts are not
-    // kept yet go through every step.
     using namespace faits_vetos;
-    const Mot* md = Noyau(d);
-    if (md == nullptr || Noyau(h) == nullptr) return false;
-    const uint64_t m = d->DonneMarques();
-    const uint64_t s = d->DonneMarquesEtat();
-    const uint16_t c = md->DonneCategorie();
-    const uint16_t cd = d->DonneCategorie();
-    // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
-    // is the inverted subject of the verb before it, never a dependant of a
-    // head on its right.
-    if (!l && c == 113 && d->DonneDebut() == md->DonneDebut() &&
-        md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
-        return true;
+    const Mot* md = d->DonneNoyau();
     uint32_t faits = 0;
-    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || cd == 5 || CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
+    if (CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
         (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
         return PourDependantComplet(d, h, f, l);
     if (l) {
@@ -216,7 +207,46 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
             return PourDependantComplet(d, h, f, l);
         return false;
     }
-    return f != 166 && (m & 0x20000000) != 0;
+    return f != 166 && (d->DonneMarques() & 0x20000000) != 0;
+}
+
+// The short tests after step 16, on a dependant and head with their words.
+[[gnu::always_inline]] inline bool PourDependantApresTraitDUnion(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = d->DonneNoyau();
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    const uint16_t c = md->DonneCategorie();
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
+        c == 129 || d->DonneCategorie() == 5)
+        return PourDependantComplet(d, h, f, l);
+    return PourDependantSelonFaits(d, h, f, l);
+}
+
+// Step 16's search, for a personal pronoun starting its node with the head
+// on the right.
+[[gnu::noinline]] bool PourDependantTraitDUnion(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    if (d->DonneNoyau()->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr) return true;
+    return PourDependantApresTraitDUnion(d, h, f, l);
+}
+
+}  // namespace
+
+bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    // The dependants of none of the marks, facts and categories the steps
+    // look at (most of them) are passed here, with the word-state tests of
+    // step 10; the others, any coordination and a word whose facts are not
+    // kept yet go through every step.
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
+    // is the inverted subject of the verb before it, never a dependant of a
+    // head on its right.
+    if (!l && md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut())
+        return PourDependantTraitDUnion(d, h, f, l);
+    return PourDependantApresTraitDUnion(d, h, f, l);
 }
 
 namespace {
