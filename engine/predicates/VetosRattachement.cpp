@@ -294,3 +294,18 @@ bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant
 {
     return ApresPreposition(dependant, tete, fonction, dependantAGauche);
 }
+
+bool RattachementInterditPourDependantPasAPas(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    if (!l && md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut() &&
+        md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
+        return true;
+    return PourDependantComplet(d, h, f, l);
+}
+
+bool RattachementInterditApresPrepositionPasAPas(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    return ApresPrepositionComplet(x, y, f, b);
+}
