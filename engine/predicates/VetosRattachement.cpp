@@ -187,28 +187,19 @@ bool EstTraitDUnionColle(Mot* m, void* /*argument*/)
 
 }  // namespace
 
-bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+namespace {
+
+// The dependant's short tests after those that read only the nodes: the
+// coordination, the look-up of the word's facts and step 10's word state and
+// introducer. A function of its own, reached last: the tests before it call
+// nothing but it and the full veto, in their last place, and so keep no
+// register saved.
+[[gnu::noinline]] bool PourDependantSelonFaits(SArbre* d, SArbre* h, uint16_t f, bool l)
 {
-    // The dependants of none of the marks, facts and categories the steps
-    // look at (most of them) are passed here, with the word-state tests of
-    // step 10; the others, any coordination and a word whose facts are not
-    // kept yet go through every step.
     using namespace faits_vetos;
-    const Mot* md = Noyau(d);
-    if (md == nullptr || Noyau(h) == nullptr) return false;
-    const uint64_t m = d->DonneMarques();
-    const uint64_t s = d->DonneMarquesEtat();
-    const uint16_t c = md->DonneCategorie();
-    const uint16_t cd = d->DonneCategorie();
-    // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
-    // is the inverted subject of the verb before it, never a dependant of a
-    // head on its right.
-    if (!l && c == 113 && d->DonneDebut() == md->DonneDebut() &&
-        md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
-        return true;
+    const Mot* md = d->DonneNoyau();
     uint32_t faits = 0;
-    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || cd == 5 || CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
+    if (CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
         (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
         return PourDependantComplet(d, h, f, l);
     if (l) {
@@ -216,10 +207,62 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
             return PourDependantComplet(d, h, f, l);
         return false;
     }
-    return f != 166 && (m & 0x20000000) != 0;
+    return f != 166 && (d->DonneMarques() & 0x20000000) != 0;
+}
+
+// The short tests after step 16, on a dependant and head with their words.
+[[gnu::always_inline]] inline bool PourDependantApresTraitDUnion(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = d->DonneNoyau();
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    const uint16_t c = md->DonneCategorie();
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
+        c == 129 || d->DonneCategorie() == 5)
+        return PourDependantComplet(d, h, f, l);
+    return PourDependantSelonFaits(d, h, f, l);
+}
+
+// Step 16's search, for a personal pronoun starting its node with the head
+// on the right.
+[[gnu::noinline]] bool PourDependantTraitDUnion(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    if (d->DonneNoyau()->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr) return true;
+    return PourDependantApresTraitDUnion(d, h, f, l);
+}
+
+}  // namespace
+
+bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    // The dependants of none of the marks, facts and categories the steps
+    // look at (most of them) are passed here, with the word-state tests of
+    // step 10; the others, any coordination and a word whose facts are not
+    // kept yet go through every step.
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
+    // is the inverted subject of the verb before it, never a dependant of a
+    // head on its right.
+    if (!l && md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut())
+        return PourDependantTraitDUnion(d, h, f, l);
+    return PourDependantApresTraitDUnion(d, h, f, l);
 }
 
 namespace {
+
+// The short tests' look-up of the word's facts, and step 6's category, apart
+// from the tests before them: those read only the nodes and call nothing but
+// this and the full veto, in their last place, and so keep no register saved
+// (most checks end in them or here).
+[[gnu::noinline]] bool ApresPrepositionSelonFaits(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    using namespace faits_vetos;
+    uint32_t faits = 0;
+    if (!FaitsGardes(x->DonneNoyau(), &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+        return ApresPrepositionComplet(x, y, f, b);
+    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
+}
 
 // The after-preposition veto's short tests, written once for its two entry
 // points: the analyser asks the inverse one (head first) for every rule
@@ -230,16 +273,13 @@ namespace {
     // to 5 whose node z is not of category 71 (most of them) are passed
     // here; the others, and a word whose facts are not kept yet, go through
     // every step.
-    using namespace faits_vetos;
     const Mot* mx = Noyau(x);
     if (mx == nullptr || Noyau(y) == nullptr) return false;
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
     const uint16_t c = x->DonneCategorie();
-    uint32_t faits = 0;
-    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
-        !FaitsGardes(mx, &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68)
         return ApresPrepositionComplet(x, y, f, b);
-    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
+    return ApresPrepositionSelonFaits(x, y, f, b);
 }
 
 }  // namespace
@@ -253,4 +293,19 @@ bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant
                                                  bool dependantAGauche)
 {
     return ApresPreposition(dependant, tete, fonction, dependantAGauche);
+}
+
+bool RattachementInterditPourDependantPasAPas(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const Mot* md = Noyau(d);
+    if (md == nullptr || Noyau(h) == nullptr) return false;
+    if (!l && md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut() &&
+        md->ChercheMotPrecedent(&EstTraitDUnionColle, nullptr) != nullptr)
+        return true;
+    return PourDependantComplet(d, h, f, l);
+}
+
+bool RattachementInterditApresPrepositionPasAPas(SArbre* x, SArbre* y, uint16_t f, bool b)
+{
+    return ApresPrepositionComplet(x, y, f, b);
 }

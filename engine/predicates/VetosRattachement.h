@@ -58,3 +58,10 @@ bool RattachementInterditApresPreposition(SArbre* dependant, SArbre* tete, uint1
 // nodes exchanged.
 bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant, uint16_t fonction,
                                                  bool dependantAGauche);
+
+// The two vetoes above with every step in order, without their short tests
+// (the dependant's step 16 first): the answers the short tests must give,
+// for the tests that compare them.
+bool RattachementInterditPourDependantPasAPas(SArbre* dependant, SArbre* tete, uint16_t fonction, bool teteAGauche);
+bool RattachementInterditApresPrepositionPasAPas(SArbre* dependant, SArbre* tete, uint16_t fonction,
+                                                 bool dependantAGauche);

@@ -481,4 +481,152 @@ TEST_F(FaitsMotsVetos, ACoordinationIsToldApartWithoutTheVirtualCallForPlainNode
                 }
 }
 
+// Steps 1 to 6 of the dependant's veto, taken on the short path before the
+// routing to every step: each combination of the marks they read (and of
+// 0x20000000, read by step 11) on plain nodes of every category, fact and
+// lexeme of the fixture and on a coordination, under every function and on
+// both sides, with the memo kept and without it, answers as every step in
+// order did; the coordination's head word, cooccurrences and current
+// conjunct are those it had before the call.
+TEST_F(FaitsMotsVetos, TheMarkStepsAnswerOnTheShortPathAsEveryStepDid)
+{
+    std::vector<SArbre*> dependants;
+    const std::vector<SArbre*> noeuds = Noeuds();
+    for (std::size_t i = 0; i < noeuds.size(); i += 5) dependants.push_back(noeuds[i]);
+    SArbre* a = N({.categorie = 45, .debut = 0});
+    SArbre* et = N({.categorie = 157, .debut = 1});
+    SArbre* b = N({.categorie = 45, .debut = 2});
+    Coordonnant* coordination = noeuds_essai::Coordination(tas, a, et, b);
+    dependants.push_back(coordination);
+    // A dependant of category 272 and one of class 614, which step 4
+    // allows under 143.
+    dependants.push_back(N({.categorie = 272, .debut = 3}));
+    for (uint16_t c = 0; c < kNbCategoriesClassees; ++c)
+        if (EstCategorieDeClasse(c, 614)) {
+            dependants.push_back(N({.categorie = c, .debut = 3}));
+            break;
+        }
+    SArbre* tete = N({.categorie = 151, .debut = 4});
+    const uint64_t etats[] = {0x2, 0x4000000, 0x8000000, 0x100, 0x200};
+    const uint64_t marques[] = {0x80000000000ULL, 0x4000000000ULL, 0x20000000};
+    const uint16_t fonctions[] = {9, 12, 47, 51, 130, 143, 211, 212, 222, 2, 13, 36, 85, 110, 166, 271};
+    MemoFaitsMots memo;
+    int compares = 0;
+    int differences = 0;
+    int refus = 0;
+    for (int avecMemo = 0; avecMemo < 2; ++avecMemo) {
+        const MemoFaitsMotsCourant courant(avecMemo != 0 ? &memo : nullptr);
+        for (SArbre* d : dependants)
+            for (unsigned combinaison = 0; combinaison < 1u << 8; ++combinaison) {
+                uint64_t s = 0;
+                uint64_t m = 0;
+                for (std::size_t k = 0; k < std::size(etats); ++k)
+                    if ((combinaison & 1u << k) != 0) s |= etats[k];
+                for (std::size_t k = 0; k < std::size(marques); ++k)
+                    if ((combinaison & 1u << (k + std::size(etats))) != 0) m |= marques[k];
+                d->MetsMarques(m);
+                d->MetsMarquesEtat(s);
+                for (uint16_t f : fonctions)
+                    for (bool gauche : {true, false}) {
+                        const Mot* noyau = coordination->DonneNoyau();
+                        SCoocs* coocs = coordination->DonneCoocs();
+                        SArbre* courantAvant = coordination->DonneCoordonneCourant();
+                        const bool nouveau = RattachementInterditPourDependant(d, tete, f, gauche);
+                        const bool ancienne = ancien::PourDependant(d, tete, f, gauche);
+                        EXPECT_EQ(coordination->DonneNoyau(), noyau);
+                        EXPECT_EQ(coordination->DonneCoocs(), coocs);
+                        EXPECT_EQ(coordination->DonneCoordonneCourant(), courantAvant);
+                        if (nouveau != ancienne && ++differences <= 5)
+                            ADD_FAILURE() << "dependant of category " << d->DonneCategorie() << " marks " << std::hex
+                                          << m << " " << s << std::dec << " f " << f << " gauche " << gauche << " memo "
+                                          << avecMemo << ": " << nouveau << " against " << ancienne;
+                        refus += ancienne;
+                        ++compares;
+                    }
+            }
+        for (SArbre* d : dependants) {
+            d->MetsMarques(0);
+            d->MetsMarquesEtat(0);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(compares, 100000);
+    // Both answers occur: the marks refuse under most functions and allow
+    // under the ones their steps name.
+    EXPECT_GT(refus, compares / 2);
+    EXPECT_LT(refus, compares);
+}
+// The generic refusal's short path with the head on the left passes a head
+// whose only marks among those it reads are step 10's (0x10000, 0x200, 0x2),
+// read only with the head on the right: each combination of those marks
+// with the others the short path reads (head 0x400000, 33 and first-mark 43,
+// dependant 44, 45 and second-mark 32), on heads of every category, fact and
+// lexeme of the fixture, dependants of categories 407 and 45, under every
+// function and on both sides, with the memo kept and without it, answers as
+// every step in order did and leaves the candidate and the head's marks as
+// they did. (Mark 33 refuses only for a head with right children or a
+// dependant that ends the sentence, which these nodes out of any sentence are
+// not: here it only sends the pairs to every step.)
+TEST_F(FaitsMotsVetos, TheStep10MarksOfAHeadOnTheLeftAnswerAsEveryStepDid)
+{
+    std::vector<SArbre*> tetes;
+    const std::vector<SArbre*> noeuds = Noeuds();
+    for (std::size_t i = 0; i < noeuds.size(); i += 7) tetes.push_back(noeuds[i]);
+    SArbre* d407 = N({.categorie = 407, .debut = 5});
+    SArbre* d45 = N({.categorie = 45, .debut = 5});
+    const uint64_t etatsTete[] = {0x10000, 0x200, 0x2, 0x400000, Bit(33)};
+    MemoFaitsMots memo;
+    int compares = 0;
+    int differences = 0;
+    int refus[2] = {0, 0};
+    for (int avecMemo = 0; avecMemo < 2; ++avecMemo) {
+        const MemoFaitsMotsCourant courant(avecMemo != 0 ? &memo : nullptr);
+        for (SArbre* h : tetes)
+            for (SArbre* d : {d407, d45})
+                for (unsigned combinaison = 0; combinaison < 1u << 9; ++combinaison) {
+                    uint64_t s = 0;
+                    for (std::size_t k = 0; k < std::size(etatsTete); ++k)
+                        if ((combinaison & 1u << k) != 0) s |= etatsTete[k];
+                    const uint64_t mh = (combinaison & 1u << 5) != 0 ? Bit(43) : 0;
+                    const uint64_t md =
+                        ((combinaison & 1u << 6) != 0 ? Bit(44) : 0) | ((combinaison & 1u << 7) != 0 ? Bit(45) : 0);
+                    const uint64_t sd = (combinaison & 1u << 8) != 0 ? Bit(32) : 0;
+                    for (uint16_t f : kFonctions)
+                        for (bool gauche : {true, false}) {
+                            h->MetsMarques(mh);
+                            h->MetsMarquesEtat(s);
+                            d->MetsMarques(md);
+                            d->MetsMarquesEtat(sd);
+                            candidat->Reinitialise();
+                            const bool nouveau = RattachementInterdit(h, d, f, gauche);
+                            const Etat apres = EtatCandidat();
+                            const uint64_t marquesApres = h->DonneMarques();
+                            h->MetsMarques(mh);
+                            candidat->Reinitialise();
+                            const bool ancienne = ancien::Interdit(h, d, f, gauche);
+                            const bool memeEtat = apres == EtatCandidat() && marquesApres == h->DonneMarques();
+                            if ((nouveau != ancienne || !memeEtat) && ++differences <= 5)
+                                ADD_FAILURE() << "head of category " << h->DonneCategorie() << " marks " << std::hex
+                                              << mh << " " << s << ", dependant " << md << " " << sd << std::dec
+                                              << " of category " << d->DonneCategorie() << " f " << f << " gauche "
+                                              << gauche << " memo " << avecMemo << ": " << nouveau << " against "
+                                              << ancienne << (memeEtat ? "" : ", another state");
+                            refus[gauche ? 0 : 1] += ancienne;
+                            ++compares;
+                        }
+                }
+        for (SArbre* n : tetes) {
+            n->MetsMarques(0);
+            n->MetsMarquesEtat(0);
+        }
+    }
+    candidat->Reinitialise();
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(compares, 100000);
+    // Both sides refuse some pairs and allow others.
+    EXPECT_GT(refus[0], 1000);
+    EXPECT_GT(refus[1], 1000);
+    EXPECT_LT(refus[0] + refus[1], compares);
+}
+
 }  // namespace

@@ -169,4 +169,41 @@ TEST_F(VetosLectures, APronounJoinedByAHyphenToTheWordBeforeIt)
     }
 }
 
+// A pronoun node that step 16 leaves (its hyphen written with a blank, or no
+// hyphen) goes on through the other steps as any dependant does: its marks
+// decide as they do for a node of no such word before it.
+TEST_F(VetosLectures, APronounThatTheHyphenStepLeavesGoesThroughTheOtherSteps)
+{
+    struct Cas {
+        const char* quoi;
+        uint64_t marques;
+        uint64_t marquesEtat;
+        uint16_t fonction;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"no mark", 0, 0, 74, false},
+        {"first mark 0x20000000, head on the right", 0x20000000, 0, 74, true},
+        {"first mark 0x20000000 under 166", 0x20000000, 0, 166, false},
+        {"second mark 0x200", 0, 0x200, 74, true},
+        {"second mark 0x200 under 51", 0, 0x200, 51, false},
+        {"second mark 0x2 under 9, then mark 0x20000000", 0x20000000, 0x2, 9, true},
+        {"second mark 0x2 under 47", 0, 0x2, 47, false},
+    };
+    for (const char* separateur : {"-", ","})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << separateur << " " << c.quoi);
+            ASSERT_TRUE(analex.PreparePhrase(nullptr, 5));
+            Lu(151, 0, 1, "aimè")->FixeEspacement(1, 0);
+            Lu(180, 1, 2, separateur)->FixeEspacement(0, 0);
+            Mot* je = Lu(113, 2, 3, "je");
+            je->FixeEspacement(1, 0);
+            SArbre* pronom = NoeudDe(je, 113);
+            pronom->MetsMarques(c.marques);
+            pronom->MetsMarquesEtat(c.marquesEtat);
+            SArbre* tete = NoeudDe(Lu(151, 3, 4, "cela"), 321);
+            EXPECT_EQ(RattachementInterditPourDependant(pronom, tete, c.fonction, false), c.attendu);
+        }
+}
+
 }  // namespace

@@ -14,7 +14,11 @@
 
 #include "bench/PhrasesReference.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/Coordonnant.h"
+#include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "tests/engine/predicates/ServicesSansVetos.h"
 #include "tests/engine/predicates/reel/ParseReel.h"
@@ -22,6 +26,93 @@
 namespace {
 
 class VetosReel : public ParseReelEssai {};
+
+// The state of a node that the vetoes read and a walk over a coordination's
+// conjuncts leaves: its head word, cooccurrences and current conjunct.
+struct EtatNoeud {
+    Mot* noyau;
+    SCoocs* coocs;
+    SArbre* courant;
+    bool operator==(const EtatNoeud&) const = default;
+};
+
+EtatNoeud EtatDe(SArbre* n)
+{
+    if (n == nullptr) return {nullptr, nullptr, nullptr};
+    Coordonnant* c = outils_noeud::CommeCoordination(n);
+    return {n->DonneNoyau(), n->DonneCoocs(), c != nullptr ? c->DonneCoordonneCourant() : nullptr};
+}
+
+// The calls of the two vetoes during the parses, each answered by the short
+// tests and compared with every step in order.
+struct Comparaisons {
+    long appels = 0;
+    long coordinations = 0;
+    long refus = 0;
+    long differences = 0;
+    long etatsDifferents = 0;
+};
+Comparaisons gComparaisons;
+
+void Compare(bool rapide, bool pasAPas, SArbre* a, SArbre* b, const EtatNoeud& apresA, const EtatNoeud& apresB)
+{
+    ++gComparaisons.appels;
+    if (outils_noeud::CommeCoordination(a) != nullptr || outils_noeud::CommeCoordination(b) != nullptr)
+        ++gComparaisons.coordinations;
+    gComparaisons.refus += rapide ? 1 : 0;
+    if (rapide != pasAPas) ++gComparaisons.differences;
+    // Every step in order, asked after the short tests, finds the nodes as
+    // the short tests left them and leaves them so.
+    if (!(EtatDe(a) == apresA && EtatDe(b) == apresB)) ++gComparaisons.etatsDifferents;
+}
+
+bool PourDependantCompare(SArbre* d, SArbre* h, uint16_t f, bool l)
+{
+    const bool rapide = RattachementInterditPourDependant(d, h, f, l);
+    const EtatNoeud apresD = EtatDe(d);
+    const EtatNoeud apresH = EtatDe(h);
+    Compare(rapide, RattachementInterditPourDependantPasAPas(d, h, f, l), d, h, apresD, apresH);
+    return rapide;
+}
+
+bool ApresPrepositionCompare(SArbre* h, SArbre* d, uint16_t f, bool dependantAGauche)
+{
+    const bool rapide = RattachementInterditApresPrepositionInverse(h, d, f, dependantAGauche);
+    const EtatNoeud apresD = EtatDe(d);
+    const EtatNoeud apresH = EtatDe(h);
+    Compare(rapide, RattachementInterditApresPrepositionPasAPas(d, h, f, dependantAGauche), d, h, apresD, apresH);
+    return rapide;
+}
+
+// The dependant's and the after-preposition vetoes, asked by the rule check
+// of the analyser on every pair of the first 200 sentences, answer by their
+// short tests as by every step in order, on plain nodes and coordinations,
+// and the nodes' state after them is what every step leaves.
+TEST_F(VetosReel, TheShortTestsAnswerAsEveryStepOnThePairsOfRealSentences)
+{
+    std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.size() > 200) phrases.resize(200);
+    Analyseur::InitialiseTables();
+    InstallePredicats();
+    const ServicesAnalyseur* installes = &DonneServicesAnalyseur();
+    static ServicesAnalyseur compares;
+    compares = *installes;
+    compares.rattachementInterditPourDependant = &PourDependantCompare;
+    compares.rattachementInterditApresPrepositionInverse = &ApresPrepositionCompare;
+    gComparaisons = {};
+    InstalleServicesAnalyseur(&compares);
+    Parse(phrases);
+    InstalleServicesAnalyseur(nullptr);
+    EXPECT_EQ(gComparaisons.differences, 0);
+    EXPECT_EQ(gComparaisons.etatsDifferents, 0);
+    // (The analyser's own rule table: about 2,000 calls, none refused; the
+    // rule base's pairs are compared by VetosCourtsBaseReglesTest.)
+    EXPECT_GT(gComparaisons.appels, 1000);
+    EXPECT_GT(gComparaisons.coordinations, 100);
+    std::printf("%ld veto calls (%ld with a coordination), %ld refusals\n", gComparaisons.appels,
+                gComparaisons.coordinations, gComparaisons.refus);
+}
 
 TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
 {
