@@ -68,6 +68,33 @@ protected:
         return textes;
     }
 
+    // Every ordered pair of neighbouring nodes of the analysed chart, as the
+    // analyser pairs them: for each node (the head), the nodes that start
+    // where it ends, then those that end where it starts.
+    template <typename SurPaire>
+    static void ChaquePaireVoisine(Analyseur& analyseur, int jetons, SurPaire surPaire)
+    {
+        // The nodes by their first token and by the token after their last.
+        std::vector<std::vector<SArbre*>> parDebut(jetons + 1), parFin(jetons + 1);
+        std::vector<SArbre*> noeuds;
+        for (int j = 0; j < jetons; ++j) {
+            Liste* debuts = analyseur.DonneDebuts(j);
+            for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
+                auto* n = static_cast<SArbre*>(c->donnee);
+                noeuds.push_back(n);
+                if (n->DonneDebut() <= jetons) parDebut[n->DonneDebut()].push_back(n);
+                if (n->DonneFin() <= jetons) parFin[n->DonneFin()].push_back(n);
+            }
+        }
+        for (SArbre* tete : noeuds) {
+            std::vector<SArbre*> voisins;
+            if (tete->DonneFin() <= jetons) voisins = parDebut[tete->DonneFin()];
+            if (tete->DonneDebut() <= jetons)
+                voisins.insert(voisins.end(), parFin[tete->DonneDebut()].begin(), parFin[tete->DonneDebut()].end());
+            for (SArbre* autre : voisins) surPaire(tete, autre);
+        }
+    }
+
     // The rules refused without their check (Analyseur::DonneNbReglesSansIssue)
     // by the analyses of the fixture so far.
     uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }

@@ -132,47 +132,24 @@ protected:
         Comptes comptes;
         for (const char* phrase : phrases) {
             AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
-                // The nodes by their first token and by the token after
-                // their last.
-                std::vector<std::vector<SArbre*>> parDebut(jetons + 1), parFin(jetons + 1);
-                std::vector<SArbre*> noeuds;
-                for (int j = 0; j < jetons; ++j) {
-                    Liste* debuts = analyseur.DonneDebuts(j);
-                    for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
-                        auto* n = static_cast<SArbre*>(c->donnee);
-                        noeuds.push_back(n);
-                        if (n->DonneDebut() <= jetons) parDebut[n->DonneDebut()].push_back(n);
-                        if (n->DonneFin() <= jetons) parFin[n->DonneFin()].push_back(n);
-                    }
-                }
                 CandidatArbre* candidat = DonneCandidatCourant();
-                for (SArbre* tete : noeuds) {
-                    // The analyser pairs neighbours only: the nodes that
-                    // start where the head ends, then those that end where
-                    // it starts.
-                    std::vector<SArbre*> voisins;
-                    if (tete->DonneFin() <= jetons) voisins = parDebut[tete->DonneFin()];
-                    if (tete->DonneDebut() <= jetons)
-                        voisins.insert(voisins.end(), parFin[tete->DonneDebut()].begin(),
-                                       parFin[tete->DonneDebut()].end());
-                    for (SArbre* autre : voisins) {
-                        candidat->Reinitialise();
-                        const bool avant = ancienne(tete, autre);
-                        const EtatCandidat etatAvant = *candidat;
-                        candidat->Reinitialise();
-                        const bool apres = nouvelle(tete, autre);
-                        const EtatCandidat etatApres = *candidat;
-                        ++comptes.paires;
-                        if (avant) ++comptes.acceptees;
-                        const bool memes = apres == avant && (!avant || MemesEtats(etatApres, etatAvant)) &&
-                                           etatApres.octetMarqueEntree == etatAvant.octetMarqueEntree;
-                        if (!memes)
-                            ADD_FAILURE()
-                                << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
-                                << tete->DonneCategorie() << " " << autre->DonneDebut() << "-" << autre->DonneFin()
-                                << "/" << autre->DonneCategorie() << ": " << apres << " instead of " << avant;
-                    }
-                }
+                ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+                    candidat->Reinitialise();
+                    const bool avant = ancienne(tete, autre);
+                    const EtatCandidat etatAvant = *candidat;
+                    candidat->Reinitialise();
+                    const bool apres = nouvelle(tete, autre);
+                    const EtatCandidat etatApres = *candidat;
+                    ++comptes.paires;
+                    if (avant) ++comptes.acceptees;
+                    const bool memes = apres == avant && (!avant || MemesEtats(etatApres, etatAvant)) &&
+                                       etatApres.octetMarqueEntree == etatAvant.octetMarqueEntree;
+                    if (!memes)
+                        ADD_FAILURE() << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
+                                      << tete->DonneCategorie() << " " << autre->DonneDebut() << "-"
+                                      << autre->DonneFin() << "/" << autre->DonneCategorie() << ": " << apres
+                                      << " instead of " << avant;
+                });
                 candidat->Reinitialise();
             });
         }

@@ -109,56 +109,38 @@ protected:
         Comptes comptes;
         for (const char* phrase : kPhrases) {
             AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
-                std::vector<std::vector<SArbre*>> parDebut(jetons + 1), parFin(jetons + 1);
-                std::vector<SArbre*> noeuds;
-                for (int j = 0; j < jetons; ++j) {
-                    Liste* debuts = analyseur.DonneDebuts(j);
-                    for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
-                        auto* n = static_cast<SArbre*>(c->donnee);
-                        noeuds.push_back(n);
-                        if (n->DonneDebut() <= jetons) parDebut[n->DonneDebut()].push_back(n);
-                        if (n->DonneFin() <= jetons) parFin[n->DonneFin()].push_back(n);
-                    }
-                }
                 CandidatArbre* candidat = DonneCandidatCourant();
-                for (SArbre* tete : noeuds) {
-                    std::vector<SArbre*> voisins;
-                    if (tete->DonneFin() <= jetons) voisins = parDebut[tete->DonneFin()];
-                    if (tete->DonneDebut() <= jetons)
-                        voisins.insert(voisins.end(), parFin[tete->DonneDebut()].begin(),
-                                       parFin[tete->DonneDebut()].end());
-                    for (SArbre* autre : voisins) {
-                        const bool aussitot = SansCoordination(tete) && SansCoordination(autre);
-                        for (Condition condition : kConditions) {
-                            // The condition without the pronoun's test
-                            // first, then with every step from the state it
-                            // left: every step again leaves the nodes as
-                            // they are when the first call ran them too.
-                            std::vector<EtatNoeud> avant, rapides, complets;
-                            EtatSousArbre(tete, avant);
-                            EtatSousArbre(autre, avant);
-                            InstalleAdmissionsEnAttente(nullptr);
-                            candidat->Reinitialise();
-                            const bool rapide = condition(tete, autre);
-                            const uint8_t octetRapide = candidat->octetMarqueEntree;
-                            EtatSousArbre(tete, rapides);
-                            EtatSousArbre(autre, rapides);
-                            InstalleAdmissionsEnAttente(&admissions);
-                            candidat->Reinitialise();
-                            const bool complet = condition(tete, autre);
-                            EtatSousArbre(tete, complets);
-                            EtatSousArbre(autre, complets);
-                            ++comptes.paires;
-                            if (aussitot) ++comptes.refuseesAussitot;
-                            if (rapide != complet || candidat->octetMarqueEntree != octetRapide ||
-                                complets != rapides || (aussitot && rapides != avant))
-                                ADD_FAILURE()
-                                    << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
-                                    << tete->DonneCategorie() << " " << autre->DonneDebut() << "-" << autre->DonneFin()
-                                    << "/" << autre->DonneCategorie() << ": " << rapide << " instead of " << complet;
-                        }
+                ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+                    const bool aussitot = SansCoordination(tete) && SansCoordination(autre);
+                    for (Condition condition : kConditions) {
+                        // The condition without the pronoun's test
+                        // first, then with every step from the state it
+                        // left: every step again leaves the nodes as
+                        // they are when the first call ran them too.
+                        std::vector<EtatNoeud> avant, rapides, complets;
+                        EtatSousArbre(tete, avant);
+                        EtatSousArbre(autre, avant);
+                        InstalleAdmissionsEnAttente(nullptr);
+                        candidat->Reinitialise();
+                        const bool rapide = condition(tete, autre);
+                        const uint8_t octetRapide = candidat->octetMarqueEntree;
+                        EtatSousArbre(tete, rapides);
+                        EtatSousArbre(autre, rapides);
+                        InstalleAdmissionsEnAttente(&admissions);
+                        candidat->Reinitialise();
+                        const bool complet = condition(tete, autre);
+                        EtatSousArbre(tete, complets);
+                        EtatSousArbre(autre, complets);
+                        ++comptes.paires;
+                        if (aussitot) ++comptes.refuseesAussitot;
+                        if (rapide != complet || candidat->octetMarqueEntree != octetRapide || complets != rapides ||
+                            (aussitot && rapides != avant))
+                            ADD_FAILURE()
+                                << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
+                                << tete->DonneCategorie() << " " << autre->DonneDebut() << "-" << autre->DonneFin()
+                                << "/" << autre->DonneCategorie() << ": " << rapide << " instead of " << complet;
                     }
-                }
+                });
                 candidat->Reinitialise();
             });
         }
