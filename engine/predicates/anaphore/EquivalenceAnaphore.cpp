@@ -87,6 +87,22 @@ bool CasTraitGroupe(Anaphore* a, Anaphore* b, const Antecedent* db)
     return (db->DonneGenre() & 1) != 0 && (db->nombre & 2) != 0;
 }
 
+// The last steps of the coordination test of two candidates, past their
+// spans: from their person (1645) and place (1466) senses, their flag 28
+// and their words' categories.
+bool SensEtCategoriesCoordonnables(const Antecedent* da, const Antecedent* db, bool p1, bool q1, bool p2, bool q2)
+{
+    const bool pa = da->ADrapeau(Bit(28));
+    const bool qb = db->ADrapeau(Bit(28));
+    if ((!q1 || p1) && (p1 || q2 || !qb)) {
+        if (q1) return false;
+        if (p2 || !pa) return false;
+    }
+    const uint16_t ca = da->DonneCategorieMot();
+    const uint16_t cb = db->DonneCategorieMot();
+    return ca == cb || (ca == 68 && cb == 45) || (ca == 45 && cb == 68);
+}
+
 }  // namespace
 
 bool MemeReferent(Anaphore* a, Anaphore* b, bool rapide)
@@ -230,15 +246,7 @@ bool SontCoordonnables(Anaphore* a, Anaphore* b, SArbre* pronom, uint16_t nombre
     const bool q1 = NoeudASensSemantique(b, 1645);
     const bool p2 = NoeudASensSemantique(a, 1466);
     const bool q2 = NoeudASensSemantique(b, 1466);
-    const bool pa = da->ADrapeau(Bit(28));
-    const bool qb = db->ADrapeau(Bit(28));
-    if ((!q1 || p1) && (p1 || q2 || !qb)) {
-        if (q1) return false;
-        if (p2 || !pa) return false;
-    }
-    const uint16_t ca = da->DonneCategorieMot();
-    const uint16_t cb = db->DonneCategorieMot();
-    return ca == cb || (ca == 68 && cb == 45) || (ca == 45 && cb == 68);
+    return SensEtCategoriesCoordonnables(da, db, p1, q1, p2, q2);
 }
 
 PairesCoordonnables::PairesCoordonnables(const Liste& candidats, SArbre* pronom, uint16_t nombrePronom)
@@ -298,15 +306,7 @@ bool PairesCoordonnables::Teste(std::size_t i, std::size_t j)
     const bool q1 = Sens(b, &Candidat::personne, 1645);
     const bool p2 = Sens(a, &Candidat::lieu, 1466);
     const bool q2 = Sens(b, &Candidat::lieu, 1466);
-    const bool pa = da->ADrapeau(Bit(28));
-    const bool qb = db->ADrapeau(Bit(28));
-    if ((!q1 || p1) && (p1 || q2 || !qb)) {
-        if (q1) return false;
-        if (p2 || !pa) return false;
-    }
-    const uint16_t ca = da->DonneCategorieMot();
-    const uint16_t cb = db->DonneCategorieMot();
-    return ca == cb || (ca == 68 && cb == 45) || (ca == 45 && cb == 68);
+    return SensEtCategoriesCoordonnables(da, db, p1, q1, p2, q2);
 }
 
 bool UnSeulEstPersonne(Anaphore* a, Anaphore* b)
