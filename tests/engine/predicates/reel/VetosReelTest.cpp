@@ -3,8 +3,8 @@
 // services the predicate library installs, once without its four vetoes and
 // once with them.
 // Every sentence still gets an analysis (complete or partial); the counts of
-// complete analyses are recorded. Skipped without the compiled lexicon or
-// the reference text.
+// complete analyses are recorded. The reference text comes from the Debian
+// package the set-up installs: both tests fail without it.
 
 #include <gtest/gtest.h>
 
@@ -21,68 +21,12 @@
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
 #include "tests/engine/predicates/ServicesSansVetos.h"
+#include "tests/engine/predicates/reel/ComparaisonVetos.h"
 #include "tests/engine/predicates/reel/ParseReel.h"
 
 namespace {
 
 class VetosReel : public ParseReelEssai {};
-
-// The state of a node that the vetoes read and a walk over a coordination's
-// conjuncts leaves: its head word, cooccurrences and current conjunct.
-struct EtatNoeud {
-    Mot* noyau;
-    SCoocs* coocs;
-    SArbre* courant;
-    bool operator==(const EtatNoeud&) const = default;
-};
-
-EtatNoeud EtatDe(SArbre* n)
-{
-    if (n == nullptr) return {nullptr, nullptr, nullptr};
-    Coordonnant* c = outils_noeud::CommeCoordination(n);
-    return {n->DonneNoyau(), n->DonneCoocs(), c != nullptr ? c->DonneCoordonneCourant() : nullptr};
-}
-
-// The calls of the two vetoes during the parses, each answered by the short
-// tests and compared with every step in order.
-struct Comparaisons {
-    long appels = 0;
-    long coordinations = 0;
-    long refus = 0;
-    long differences = 0;
-    long etatsDifferents = 0;
-};
-Comparaisons gComparaisons;
-
-void Compare(bool rapide, bool pasAPas, SArbre* a, SArbre* b, const EtatNoeud& apresA, const EtatNoeud& apresB)
-{
-    ++gComparaisons.appels;
-    if (outils_noeud::CommeCoordination(a) != nullptr || outils_noeud::CommeCoordination(b) != nullptr)
-        ++gComparaisons.coordinations;
-    gComparaisons.refus += rapide ? 1 : 0;
-    if (rapide != pasAPas) ++gComparaisons.differences;
-    // Every step in order, asked after the short tests, finds the nodes as
-    // the short tests left them and leaves them so.
-    if (!(EtatDe(a) == apresA && EtatDe(b) == apresB)) ++gComparaisons.etatsDifferents;
-}
-
-bool PourDependantCompare(SArbre* d, SArbre* h, uint16_t f, bool l)
-{
-    const bool rapide = RattachementInterditPourDependant(d, h, f, l);
-    const EtatNoeud apresD = EtatDe(d);
-    const EtatNoeud apresH = EtatDe(h);
-    Compare(rapide, RattachementInterditPourDependantPasAPas(d, h, f, l), d, h, apresD, apresH);
-    return rapide;
-}
-
-bool ApresPrepositionCompare(SArbre* h, SArbre* d, uint16_t f, bool dependantAGauche)
-{
-    const bool rapide = RattachementInterditApresPrepositionInverse(h, d, f, dependantAGauche);
-    const EtatNoeud apresD = EtatDe(d);
-    const EtatNoeud apresH = EtatDe(h);
-    Compare(rapide, RattachementInterditApresPrepositionPasAPas(d, h, f, dependantAGauche), d, h, apresD, apresH);
-    return rapide;
-}
 
 // The dependant's and the after-preposition vetoes, asked by the rule check
 // of the analyser on every pair of the first 200 sentences, answer by their
@@ -91,33 +35,32 @@ bool ApresPrepositionCompare(SArbre* h, SArbre* d, uint16_t f, bool dependantAGa
 TEST_F(VetosReel, TheShortTestsAnswerAsEveryStepOnThePairsOfRealSentences)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    // The sentences come from the Debian package the set-up installs.
+    ASSERT_FALSE(phrases.empty()) << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
     Analyseur::InitialiseTables();
     InstallePredicats();
-    const ServicesAnalyseur* installes = &DonneServicesAnalyseur();
     static ServicesAnalyseur compares;
-    compares = *installes;
-    compares.rattachementInterditPourDependant = &PourDependantCompare;
-    compares.rattachementInterditApresPrepositionInverse = &ApresPrepositionCompare;
-    gComparaisons = {};
+    compares = comparaison_vetos::AvecVetosCompares(DonneServicesAnalyseur());
+    comparaison_vetos::Comparaisons& comptes = comparaison_vetos::gComparaisons;
+    comptes.Remets();
     InstalleServicesAnalyseur(&compares);
     Parse(phrases);
     InstalleServicesAnalyseur(nullptr);
-    EXPECT_EQ(gComparaisons.differences, 0);
-    EXPECT_EQ(gComparaisons.etatsDifferents, 0);
+    EXPECT_EQ(comptes.differences.load(), 0);
+    EXPECT_EQ(comptes.etatsDifferents.load(), 0);
     // (The analyser's own rule table: about 2,000 calls, none refused; the
     // rule base's pairs are compared by VetosCourtsBaseReglesTest.)
-    EXPECT_GT(gComparaisons.appels, 1000);
-    EXPECT_GT(gComparaisons.coordinations, 100);
-    std::printf("%ld veto calls (%ld with a coordination), %ld refusals\n", gComparaisons.appels,
-                gComparaisons.coordinations, gComparaisons.refus);
+    EXPECT_GT(comptes.appels.load(), 1000);
+    EXPECT_GT(comptes.coordinations.load(), 100);
+    std::printf("%ld veto calls (%ld with a coordination), %ld refusals\n", comptes.appels.load(),
+                comptes.coordinations.load(), comptes.refus.load());
 }
 
 TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    ASSERT_FALSE(phrases.empty()) << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
     // A line of the reference further on where a veto refuses a rule: the
     // first 200 give the same chart either way since a number in figures
