@@ -252,21 +252,23 @@ std::uint64_t Affichage::CompacteAffiches(Interne& interne)
 
 std::uint64_t Affichage::CreeChoixMot(std::int16_t jeton, std::int16_t nbChoix, Interne& interne)
 {
+    // A word has no choice or some: never fewer than none.
+    const std::size_t nombre = nbChoix > 0 ? static_cast<std::size_t>(nbChoix) : 0;
     void* p = nullptr;
     std::uint64_t taille = interne.Prends(sizeof(sChoixMot), &p);
     void* erreurs = nullptr;
     void* typo = nullptr;
-    taille += interne.Prends(2 * static_cast<std::uint64_t>(nbChoix), &erreurs);
-    taille += interne.Prends(static_cast<std::uint64_t>(nbChoix), &typo);
+    taille += interne.Prends(2 * std::uint64_t{nombre}, &erreurs);
+    taille += interne.Prends(std::uint64_t{nombre}, &typo);
     taille += Arrondi(static_cast<std::uint64_t>(CtrlCorr::kTailleSouligne));
     if (p == nullptr) return taille;
     auto* choix = new (p) sChoixMot;
     choix->monNbChoix = nbChoix;
-    choix->mesDetections = new Liste[static_cast<std::size_t>(nbChoix)];
+    choix->mesDetections = new Liste[nombre];
     choix->mesNbErreurs = static_cast<std::int16_t*>(erreurs);
     choix->mesTypoMasquee = static_cast<std::uint8_t*>(typo);
-    std::fill_n(choix->mesNbErreurs, nbChoix, 0);
-    std::fill_n(choix->mesTypoMasquee, nbChoix, 0);
+    std::fill_n(choix->mesNbErreurs, nombre, 0);
+    std::fill_n(choix->mesTypoMasquee, nombre, 0);
     if (monCtrl != nullptr)
         choix->monSouligne = monCtrl->CreeSouligne(0, this, interne.tas, static_cast<std::uint16_t>(jeton));
     else

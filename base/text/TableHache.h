@@ -18,6 +18,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -399,6 +400,10 @@ public:
             return;
         }
         if (nbCases == 0) detail_table::LeveTableNonValide(detail_table::kTableSansCase);
+        // Each slot takes a byte of the file: more slots than an array can
+        // hold are more than any file has.
+        if (nbCases > std::numeric_limits<std::size_t>::max() / sizeof(Element))
+            detail_table::LeveTableNonValide(detail_table::kFichierTropCourt);
         // Every record takes at least one byte: the records are gathered
         // before the slot array is allocated, so that a slot count larger
         // than the file can hold is found without allocating for it.

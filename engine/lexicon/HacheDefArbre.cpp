@@ -59,13 +59,18 @@ bool EstChiffre(char c)
     return c >= '0' && c <= '9';
 }
 
-// The longest start of a marked text, within `limite` bytes, that does not
-// cut a mark (0x0B and its code, or "\vN" and its 4 bytes) in two.
-int LongueurSansMarqueCoupee(const char* texte, int limite)
+// The longest start of a marked text of `longueur` bytes, within `limite`
+// bytes, that does not cut a mark (0x0B and its code, or "\vN" and its 4
+// bytes) in two.
+int LongueurSansMarqueCoupee(const char* texte, int longueur, int limite)
 {
     int i = 0;
     while (i < limite) {
-        const int pas = texte[i] != kEchappement ? 1 : texte[i + 1] == 'N' ? 6 : 2;
+        // A mark's code is read only within the text and the limit: a mark
+        // that reaches either is cut.
+        const int pas = texte[i] != kEchappement                                    ? 1
+                        : i + 1 < longueur && i + 1 < limite && texte[i + 1] == 'N' ? 6
+                                                                                    : 2;
         if (i + pas > limite) break;
         i += pas;
     }
@@ -547,7 +552,7 @@ void HacheDef::Ecris(const char* texte, int longueur)
     if (n > monFinSortie - monCurseur) {
         // The text is cut here, never inside a mark, and nothing is written
         // after it.
-        n = LongueurSansMarqueCoupee(texte, static_cast<int>(monFinSortie - monCurseur));
+        n = LongueurSansMarqueCoupee(texte, longueur, static_cast<int>(monFinSortie - monCurseur));
         monFinSortie = monCurseur + n;
     }
     if (n <= 0) return;

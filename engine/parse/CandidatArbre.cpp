@@ -26,6 +26,10 @@ void InstalleCandidatCourant(CandidatArbre* candidat)
 
 void CandidatArbre::AlloueCandidatsSauves(std::size_t n)
 {
+    if (n == 0) {
+        mesCandidatsSauves.clear();
+        return;
+    }
     mesCandidatsSauves.assign(n, EtatCandidat());
 }
 

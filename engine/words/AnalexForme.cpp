@@ -1239,7 +1239,7 @@ void Analex::InstalleConstructeurMotsEternelsDepuisTable()
             if (mot != nullptr)
                 table.Mets(n, mot);
             else if (n <= TableMotsEternels::kDerniereLexieEternelle)
-                manquants += " " + std::to_string(n);
+                manquants.append(" ").append(std::to_string(n));
         }
         // The entries the lexicon does not give stay empty: their callers
         // add no reading. Past the known lexemes, the readings of the

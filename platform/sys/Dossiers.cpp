@@ -65,7 +65,7 @@ std::string DossierDonneesInstallees()
     }
     const char* env = std::getenv("ELVORIN_DATA");
     if (env != nullptr && env[0] != '\0') return env;
-    return std::string(ELVORIN_PREFIXE_INSTALLATION) + "/share/elvorin";
+    return ELVORIN_PREFIXE_INSTALLATION "/share/elvorin";
 }
 
 void MetsDossierDonneesInstallees(const std::string& dossier)
