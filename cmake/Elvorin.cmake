@@ -74,6 +74,14 @@ function(elvorin_test_gtk)
     ENVIRONMENT "ELVORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-gtk.supp")
 endfunction()
 
+# elvorin_optimise_a_l_edition(TARGET): TARGET, a program whose speed is
+# measured, is linked with link-time optimisation where the build has it.
+function(elvorin_optimise_a_l_edition cible)
+  if(ELVORIN_OPTIMISATION_EDITION)
+    set_target_properties(${cible} PROPERTIES ELVORIN_EDITION_OPTIMISEE ON)
+  endif()
+endfunction()
+
 # Every bench/Bench*.cpp is one Google Benchmark program (bench_<name>),
 # linked with every library of the project; built with everything else and
 # run by hand. ELVORIN_SOURCE_BANC names the bench folder, where the scripts
