@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,8 +68,10 @@ std::string Decris(const Antecedent* a)
     return s;
 }
 
+// The notes of each cell: the cells of a text are analysed by several
+// workers at once, each cell by one.
 std::mutex gVerrouCollecte;
-std::string* gNotes = nullptr;
+std::map<const CellulePhrase*, std::string>* gNotes = nullptr;
 
 // The installed collection, and after it the records it appended.
 void RecenseEtNote(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
@@ -77,9 +80,10 @@ void RecenseEtNote(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cell
     RecenseAntecedentCadre(cadre, liste, cellule);
     const std::lock_guard<std::mutex> garde(gVerrouCollecte);
     if (gNotes == nullptr || liste == nullptr) return;
-    *gNotes += "+";
+    std::string& notes = (*gNotes)[cellule];
+    notes += "+";
     for (Cellule* c = avant != nullptr ? avant->suivant : liste->Debut; c != nullptr; c = c->suivant)
-        *gNotes += " " + Decris(static_cast<const Antecedent*>(c->donnee)) + "\n";
+        notes += " " + Decris(static_cast<const Antecedent*>(c->donnee)) + "\n";
 }
 
 class CollecteReelle : public ::testing::Test {
@@ -111,7 +115,7 @@ protected:
     static std::string Collecte(const char* texte, bool courte)
     {
         MetsCollecteCourte(courte);
-        std::string notes;
+        std::map<const CellulePhrase*, std::string> notes;
         {
             const std::lock_guard<std::mutex> garde(gVerrouCollecte);
             gNotes = &notes;
@@ -122,6 +126,10 @@ protected:
             EXPECT_GT(ctrl.CorrigeTexte(texte), 0);
             for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant) {
                 auto* cellule = static_cast<CellulePhrase*>(p->donnee);
+                {
+                    const std::lock_guard<std::mutex> garde(gVerrouCollecte);
+                    fin += notes[cellule];
+                }
                 fin += "cellule " + std::to_string(cellule->DonneNbAntecedents()) + ":";
                 Affichage* a = CtrlCorr::DonneAffichage(cellule);
                 if (a == nullptr || !a->EstAffichable()) continue;
@@ -137,7 +145,7 @@ protected:
         }
         const std::lock_guard<std::mutex> garde(gVerrouCollecte);
         gNotes = nullptr;
-        return notes + fin;
+        return fin;
     }
 
     const PassesPhrase* installees = nullptr;
