@@ -1,5 +1,6 @@
 #include "engine/predicates/anaphore/CollecteAntecedents.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "base/containers/Liste.h"
@@ -741,10 +742,19 @@ bool VerbeSansComplementAttendu(SArbre* z)
             z->FonctionsFilsParmi(nullptr, nullptr, false, fonction::sujet, fonction::auxiliaire, 57, 24));
 }
 
-}  // namespace
+// Whether the collection leaves out a node of negative salience before its
+// label and record are made (true), or makes the record and deletes it.
+std::atomic<bool> gCollecteCourte{true};
 
-Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, bool collecte, bool coordination,
-                           Anaphore** anaphore)
+// The record of CreeAntecedent. With `sansSaillanceNegative`, a collected
+// node whose base salience is negative gets no record (null): what comes
+// after the salience, the label's text and the record, only reads the tree
+// (the label is written with form 11, whose words and dependants are chosen
+// by their functions and head words alone, asking no coordination to walk
+// its conjuncts) and writes nothing else, and the salience was the last
+// step before them.
+Antecedent* Construis(const MaillonParcours* lien, CellulePhrase* cellule, bool collecte, bool coordination,
+                      Anaphore** anaphore, bool sansSaillanceNegative)
 {
     if (anaphore != nullptr) *anaphore = nullptr;
     if (lien == nullptr || !AvecNoyau(lien->noeud)) return nullptr;
@@ -802,16 +812,8 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     if (NoyauNom45AvecComplement137Ou85Pondere(y, false)) f |= Bit(46);
 
     // The mother records, kept as (word number, start) pairs.
-    Liste* positions = nullptr;
-    {
-        ListeMeres meres;
-        CollecteMeres(lienY, z, y, &meres.liste);
-        for (Cellule* c = meres.liste.Debut; c != nullptr; c = c->suivant) {
-            const auto* mere = static_cast<const AnaMere*>(c->donnee);
-            if (positions == nullptr) positions = new Liste();
-            positions->AjouteFin(new NoMotEtPosition(mere->noMot, mere->debut));
-        }
-    }
+    ListeMeres meres;
+    CollecteMeres(lienY, z, y, &meres.liste);
     DecritNoeud(y, &f);
 
     SArbre* porteur = coordination ? y->DonneNoeudDesFils() : y;
@@ -861,8 +863,18 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     if (collecte) {
         score = CalculeScoreBase(lienY, analyseur != nullptr ? analyseur->DonneDrapeauPhrase() : 0, complement);
         if (score < 0) f |= Bit(36);
+        if (score < 0 && sansSaillanceNegative) {
+            delete[] texteSecond;
+            return nullptr;
+        }
     } else {
         f |= Bit(12);
+    }
+    Liste* positions = nullptr;
+    for (Cellule* c = meres.liste.Debut; c != nullptr; c = c->suivant) {
+        const auto* mere = static_cast<const AnaMere*>(c->donnee);
+        if (positions == nullptr) positions = new Liste();
+        positions->AjouteFin(new NoMotEtPosition(mere->noMot, mere->debut));
     }
     int32_t rang = 0;
     char* texte = DonneTexteNoeud(substitue ? x : y, cellule, &rang, (f & Bit(5)) != 0 && attache != nullptr);
@@ -895,12 +907,26 @@ Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, 
     return a;
 }
 
+}  // namespace
+
+Antecedent* CreeAntecedent(const MaillonParcours* lien, CellulePhrase* cellule, bool collecte, bool coordination,
+                           Anaphore** anaphore)
+{
+    return Construis(lien, cellule, collecte, coordination, anaphore, false);
+}
+
+void MetsCollecteCourte(bool courte)
+{
+    gCollecteCourte.store(courte, std::memory_order_relaxed);
+}
+
 void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule)
 {
     if (liste == nullptr || !EstAntecedentPossible(lien)) return;
     SArbre* x = lien->noeud;
     const bool coordination = x->EstCoordination() && IndicePartage(x) == -1;
-    Antecedent* a = CreeAntecedent(lien, cellule, true, coordination);
+    Antecedent* a =
+        Construis(lien, cellule, true, coordination, nullptr, gCollecteCourte.load(std::memory_order_relaxed));
     if (a == nullptr) return;
     if (a->ADrapeau(Bit(36))) {
         delete a;

@@ -13,8 +13,12 @@ class SArbre;
 struct MaillonParcours;
 
 // Walk callback: appends the link's node's description to `liste` when the
-// node qualifies.
+// node qualifies and its base salience is not negative.
 void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule);
+// For every thread: a node of negative base salience gets no label and
+// no record (true, the default), or its record is made by CreeAntecedent and
+// deleted (false); the list and the tree end the same either way.
+void MetsCollecteCourte(bool courte);
 bool EstAntecedentPossible(const MaillonParcours* lien);
 // The description of the link's node; in pronoun mode (collecte false) it
 // is wrapped in a new owning Anaphore registered with the current analyser,

@@ -212,6 +212,70 @@ TEST_F(Collecte, ANodeOfNegativeBaseScoreIsBuiltAndLeftOut)
     EXPECT_EQ(Collectes(sujet), 1);
 }
 
+TEST_F(Collecte, LeavingOutANegativeNodeBeforeItsRecordKeepsTheListAndTheRecordsOfTheOthers)
+{
+    struct Cas {
+        const char* quoi;
+        const MaillonParcours* lien;
+        bool negatif;
+    };
+    SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
+    SArbre* propre = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = 2, .nombre = 1, .forme = "Pierre"});
+    Avec(p, propre, 85, 2);
+    SArbre* a = NomDetermine(2);
+    SArbre* b = Reel(N({.categorie = 45, .debut = 5, .genre = 1, .nombre = 1}), N({.categorie = 37, .debut = 4}), 110);
+    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 157, .debut = 3}), b);
+    const std::vector<Cas> cas = {
+        {"a bare noun under function 193",
+         Lien(N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1}), 193, Lien(Verbe())), true},
+        {"a bare object", Lien(N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1}), 74, Lien(Verbe())), true},
+        {"a determined subject", Lien(NomDetermine(2), 270, Lien(Verbe(4))), false},
+        {"a determined object", Lien(NomDetermine(2), 74, Lien(Verbe())), false},
+        {"a proper noun attribute of lexeme 271", Lien(propre, 85, Lien(p)), false},
+        {"a coordination of two determined nouns", Lien(x, 74, Lien(Verbe())), false},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(EstAntecedentPossible(c.lien)) << c.quoi;
+        std::unique_ptr<Antecedent> seul(CreeAntecedent(c.lien, nullptr, true, false));
+        ASSERT_NE(seul, nullptr) << "the record is still made on its own: " << c.quoi;
+        EXPECT_EQ(seul->ADrapeau(Bit(36)), c.negatif) << c.quoi;
+        std::vector<std::unique_ptr<Antecedent>> listes[2];
+        for (bool courte : {false, true}) {
+            MetsCollecteCourte(courte);
+            Liste liste;
+            CollecteAntecedent(c.lien, &liste, nullptr);
+            for (Cellule* k = liste.Debut; k != nullptr; k = k->suivant)
+                listes[courte ? 1 : 0].emplace_back(static_cast<Antecedent*>(k->donnee));
+        }
+        MetsCollecteCourte(true);
+        ASSERT_EQ(listes[0].size(), c.negatif ? 0u : 1u) << c.quoi;
+        ASSERT_EQ(listes[1].size(), listes[0].size()) << c.quoi;
+        if (c.negatif) continue;
+        const Antecedent& e = *listes[0][0];
+        const Antecedent& r = *listes[1][0];
+        EXPECT_TRUE(r.EstEgal(e)) << c.quoi;
+        EXPECT_EQ(r.drapeaux, e.drapeaux) << c.quoi;
+        EXPECT_EQ(r.scoreBase, e.scoreBase) << c.quoi;
+        EXPECT_EQ(r.noMot, e.noMot) << c.quoi;
+        EXPECT_EQ(r.noMotLie, e.noMotLie) << c.quoi;
+        EXPECT_EQ(r.noMotSecond, e.noMotSecond) << c.quoi;
+        EXPECT_EQ(r.genreAutre, e.genreAutre) << c.quoi;
+        EXPECT_EQ(r.valeurSupplementaire, e.valeurSupplementaire) << c.quoi;
+        EXPECT_EQ(r.fonction, e.fonction) << c.quoi;
+        EXPECT_EQ(r.debut, e.debut) << c.quoi;
+        EXPECT_EQ(r.fin, e.fin) << c.quoi;
+        EXPECT_EQ(r.position, e.position) << c.quoi;
+        EXPECT_EQ(r.rangOccurrence, e.rangOccurrence) << c.quoi;
+        EXPECT_STREQ(r.texte != nullptr ? r.texte : "", e.texte != nullptr ? e.texte : "") << c.quoi;
+        EXPECT_EQ(r.positions != nullptr, e.positions != nullptr) << c.quoi;
+        if (r.positions != nullptr && e.positions != nullptr) {
+            EXPECT_EQ(r.positions->Grandeur, e.positions->Grandeur) << c.quoi;
+            EXPECT_EQ(r.PremierePosition(), e.PremierePosition()) << c.quoi;
+            EXPECT_EQ(r.PremierNoMot(), e.PremierNoMot()) << c.quoi;
+        }
+    }
+}
+
 TEST_F(Collecte, TheBaseScoreWeighsTheFunctionAndTheDeterminer)
 {
     struct Cas {
