@@ -618,3 +618,11 @@ private:
     uint16_t mesSortesCoordonnants = 0;
     uint16_t mesDrapeauxCoordination = 0;
 };
+
+// A coordination's search of a set under a kind that the set refuses at once
+// walks to its first conjunct and stops there without asking the set, as
+// the search would (Coordonnant::ChercheCooccurrenceAvec). On by default;
+// off, the first conjunct asks the set (for the tests that compare the two).
+void MetsRefusDEmbleeSansRecherche(bool actif);
+// The searches answered so on the calling thread.
+uint64_t DonneNbRefusDEmbleeSansRecherche();

@@ -2,6 +2,7 @@
 // what a rule requires of the coordination must hold for every conjunct,
 // and a detection on it reaches every conjunct's word.
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -28,6 +29,9 @@ constexpr uint16_t kCoordonnant = Coordonnant::kFonctionCoordonnant;
 // The conjuncts whose narrowed sets an attachment by cooccurrence keeps on
 // the stack; a longer coordination takes them from the heap.
 constexpr int kConjointsSurPile = 16;
+
+std::atomic<bool> gRefusDEmbleeSansRecherche{true};
+thread_local uint64_t tNbRefusDEmbleeSansRecherche = 0;
 
 bool EstRegleDeCoordination(const RegleBinaire* regle)
 {
@@ -89,9 +93,24 @@ SCoocs* Coordonnant::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint1
     if (autre == nullptr || coocs == nullptr || tas == nullptr) return nullptr;
     CandidatArbre* candidat = DonneCandidatCourant();
     const uint8_t poids0 = candidat->facteurPoids;
+    // Every conjunct asks the same set under the same kind: a kind the set
+    // refuses at once (RefuseRelationDEmblee, which reads only the set and
+    // the kind) is refused by the first conjunct's search before it asks,
+    // weighs or writes anything, and the walk stops there. Only that walk is
+    // made, with nothing run under the focus, so that the coordination is
+    // left as the search leaves it: released at its first conjunct (head
+    // word, set and current conjunct).
+    // (A coordination without a conjunct walks none and goes on.)
+    if (gRefusDEmbleeSansRecherche.load(std::memory_order_relaxed) && coocs->RefuseRelationDEmblee(sorte) &&
+        UnCoordonneFocalise([] { return true; })) {
+        ++tNbRefusDEmbleeSansRecherche;
+        return nullptr;
+    }
     const int nb =
         coocs->DonneDico() != nullptr ? std::min<int>(coocs->DonneDico()->DonneNbEntrees(), CoocDico::kMaxEntrees) : 0;
-    auto* resultat = nb > 0 ? static_cast<CandidatCooc*>(tas->Alloue(sizeof(CandidatCooc) * nb)) : nullptr;
+    // The candidates merged over the conjuncts, copied into the pool only
+    // for a set that is made.
+    CandidatCooc resultat[CoocDico::kMaxEntrees];
     for (int k = 0; k < nb; ++k) resultat[k] = CandidatCooc{0, 128, 0};
     uint64_t possibles = 0;
     uint64_t satisfaits = 0;
@@ -119,10 +138,25 @@ SCoocs* Coordonnant::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint1
         return false;
     });
     if (echec) return nullptr;
-    auto* nouveau = new (tas) SCoocs(*coocs, possibles & ~satisfaits, satisfaits, attendues, remplies, code, resultat);
+    CandidatCooc* candidats = nullptr;
+    if (nb > 0) {
+        candidats = static_cast<CandidatCooc*>(tas->Alloue(sizeof(CandidatCooc) * nb));
+        std::memcpy(candidats, resultat, sizeof(CandidatCooc) * static_cast<std::size_t>(nb));
+    }
+    auto* nouveau = new (tas) SCoocs(*coocs, possibles & ~satisfaits, satisfaits, attendues, remplies, code, candidats);
     // The weakest conjunct's weight is the candidate factor.
     candidat->facteurPoids = poids;
     return nouveau;
+}
+
+void MetsRefusDEmbleeSansRecherche(bool actif)
+{
+    gRefusDEmbleeSansRecherche.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbRefusDEmbleeSansRecherche()
+{
+    return tNbRefusDEmbleeSansRecherche;
 }
 
 void Coordonnant::FinitAttacheParCooccurrence(Coordonnant* source, SArbre* d, uint16_t fonction, SCoocs** coocs,
