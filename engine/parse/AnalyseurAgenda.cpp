@@ -536,7 +536,9 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
         float score;
     };
     const std::vector<bool> exacts = JetonsExacts(mesDebuts, f, t);
-    MemoNoeuds<bool> reponses(256);
+    // The walk may judge every node of the chart: the memo is made at that
+    // size at once rather than grown by doubling through it.
+    MemoNoeuds<bool> reponses(static_cast<std::size_t>(std::max(monNbNoeuds, int32_t{0})) + 1);
     PropositionsEvincees evincees(exacts, reponses);
     // A node that puts a spelling proposal before an exact reading is left
     // out, like a node that fails the tree checks.
