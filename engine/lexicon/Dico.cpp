@@ -8,6 +8,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "engine/lexicon/CherchePlie.h"
 #include "engine/lexicon/GenerateurVariantes.h"
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/TraceurTrie.h"
@@ -512,7 +513,7 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
     switch (apres.sorte) {
         case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
         case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, plie,
+            return CherchePlie(apres.entrees.plies, plie,
                                static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
         case ApresRelance::kContenu:
         case ApresRelance::kRien: return false;
@@ -532,13 +533,14 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
         case ApresRelance::kLettre:
         case ApresRelance::kRien: return true;
         case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, 0,
+            return CherchePlie(apres.entrees.plies, 0,
                                static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
         default: return false;
     }
 }
 
-void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
+void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
+                         const EntreeTrie* source)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     // Most branches come back here past the threshold (an inserted or
@@ -565,12 +567,13 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         int p;
         bool contenu;
         int longueur;
-    } relance{*this, apres, p, contenu, longueur};
+        const EntreeTrie* source;
+    } relance{*this, apres, p, contenu, longueur, source};
     FiltrePieces filtre;
     if (monRaccourcisMarche && monMotUsager == nullptr) {
         filtre.suivie = [](void* objet, unsigned char premier) {
             Relance& r = *static_cast<Relance*>(objet);
-            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres);
+            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
             return r.dico.PieceSuivie(r.apres, premier, r.longueur);
         };
         filtre.objet = &relance;
@@ -597,7 +600,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 *emis != ' ' && *emis != '-') {
                 // A piece that nothing at p continues: its walk would count
                 // its step and end without a change.
-                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres);
+                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres, source);
                 if (!PieceSuivie(apres, *emis, longueur)) {
                     if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                     continue;
@@ -612,16 +615,31 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
             }
             // What is at p, when a piece asked it: the node's entries.
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
-                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr);
+                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
         }
     }
     comptePassees();
 }
 
-void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
+[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
+{
+    if (source != nullptr && source->teteLue) {
+        *l = source->tete;
+        *p += 8;
+        return true;
+    }
+    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
+    if (source != nullptr) {
+        source->tete = static_cast<uint8_t>(*l);
+        source->teteLue = true;
+    }
+    return true;
+}
+
+void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source)
 {
     uint32_t l = 0;
-    if (!LisBitsTrie(monNiveau1, &p, 8, &l)) {
+    if (!LisTete(source, &p, &l)) {
         apres.sorte = ApresRelance::kRien;
     } else if (l != 0) {
         apres.sorte = ApresRelance::kLettre;
@@ -691,27 +709,29 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 }
 
 void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
-                        int longueur, int profondeur, const EntreesNoeudTrie* connues)
+                        int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
     EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur);
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
         return;
     }
     // 3. and 4. The letters before the entries (or the payload): none when
     // the caller read the node's entries at p (the byte 0 that ends the
     // prefix only hands back an emitting candidate whose piece is used up,
     // which step 1 did).
-    for (; connues == nullptr;) {
+    // The entry whose target p is keeps its first byte: only the first
+    // read may be answered there.
+    for (const EntreeTrie* ici = source; connues == nullptr; ici = nullptr) {
         const int avant = p;
         uint32_t l = 0;
-        if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+        if (!LisTete(ici, &p, &l)) return;
         if (l == 0) {
             if (*piece == 0 && c.maSorte == EtatCandidat::kSorteEmission) {
-                RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+                RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
                 return;
             }
             break;
@@ -738,7 +758,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             }
             return;
         }
-        if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+        if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
         return;
     }
     if (contenu && connues == nullptr) {
@@ -771,9 +791,10 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) {
             // Nothing changes while entries are passed over: the walk goes
             // on at the next entry of the letter, if there is one.
-            const void* suivante = std::memchr(entrees.plies + i, plie, static_cast<std::size_t>(nbEntrees - i));
+            const unsigned char* suivante =
+                CherchePlie(entrees.plies + i, plie, static_cast<std::size_t>(nbEntrees - i));
             if (suivante == nullptr) break;
-            i = static_cast<int>(static_cast<const unsigned char*>(suivante) - entrees.plies);
+            i = static_cast<int>(suivante - entrees.plies);
         }
         const EntreeTrie& e = entrees.premiere[i];
         if (e.lettre == 0) {
@@ -781,7 +802,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             // A reading found lowers the threshold.
             insertion.pret = false;
             if (e.lien) {
-                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1);
+                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
+                             mesTetesGardees ? &e : nullptr);
             } else {
                 const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
                 c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
@@ -793,13 +815,12 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (arret || longueur >= kMaxChemin) {
             // No letter is followed: only the terminal entries (folded
             // letter 0) are left to walk, when the piece is used up.
-            const void* terminale =
+            const unsigned char* terminale =
                 monRaccourcisMarche && *piece == 0
-                    ? std::memchr(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
+                    ? CherchePlie(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
                     : nullptr;
             if (monRaccourcisMarche && terminale == nullptr) break;
-            if (terminale != nullptr)
-                i = static_cast<int>(static_cast<const unsigned char*>(terminale) - entrees.plies) - 1;
+            if (terminale != nullptr) i = static_cast<int>(terminale - entrees.plies) - 1;
             continue;
         }
         const auto lettre = static_cast<unsigned char>(e.lettre);
@@ -871,11 +892,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
             // An inserted letter too many: nothing to walk under it.
         } else if (e.lien) {
-            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1);
+            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
+                         mesTetesGardees ? &e : nullptr);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
             c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
-            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1);
+            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
+                         mesTetesGardees ? &e : nullptr);
             c.mesIndicateurs =
                 static_cast<unsigned char>((c.mesIndicateurs & ~EtatCandidat::kLettreLegereInseree) | sauve);
         }
@@ -1143,7 +1166,7 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
     EtatCandidat& c = monCandidat;
     // Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+        RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
         return;
     }
     if (position >= maLongueurMotUsager) {
@@ -1185,7 +1208,7 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         }
         return;
     }
-    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
 }
 
 void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin)

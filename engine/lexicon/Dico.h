@@ -80,6 +80,11 @@ public:
     // branches that would only count their steps: off, every branch is
     // walked; the readings and the steps are the same.
     void MetsRaccourcisMarche(bool actifs) { monRaccourcisMarche = actifs; }
+    // The guided walk keeps, in a decoded entry it follows, the byte its
+    // link or inline content starts with, and reads it there the next times
+    // (on from the start): off, every walk reads it in the lexicon's data;
+    // the readings and the steps are the same.
+    void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -111,6 +116,12 @@ private:
         };
         uint8_t lettre = 0;
         bool lien = false;
+        // The byte at the linked node or the inline content (its first
+        // prefix letter or the 0 that ends the prefix, the first remaining
+        // letter or the 0 before the payload), kept by the guided walk the
+        // first time it reads it (its padding: the size is the same).
+        mutable uint8_t tete = 0;
+        mutable bool teteLue = false;
     };
     static_assert(sizeof(EntreeTrie) == 16);
     // The entries of a node, in letter order.
@@ -149,9 +160,16 @@ private:
     // in an entry's remaining letters before its payload). With `connues`,
     // the caller has read what is at p: no letter before the node's entries,
     // which are those (as EntreesNoeud gives them).
+    // With `source`, p is the target of that decoded entry (its link or
+    // inline content), which keeps the byte at p once read.
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
-                      int profondeur, const EntreesNoeudTrie* connues = nullptr);
-    void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+                      int profondeur, const EntreesNoeudTrie* connues = nullptr, const EntreeTrie* source = nullptr);
+    void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
+                       const EntreeTrie* source);
+    // The byte at *p (advanced past it), from the entry whose target p is
+    // when it keeps it (it is kept there once read); false when the trie
+    // cannot be read there.
+    bool LisTete(const EntreeTrie* source, int* p, uint32_t* l) const;
     // What the walk of a piece handed back at p meets first: a letter (of
     // a node's prefix or an entry's letters, folded), an entry's payload,
     // a node's entries, or nothing readable.
@@ -160,7 +178,7 @@ private:
         unsigned char plie = 0;
         EntreesNoeudTrie entrees;
     };
-    void LisApresRelance(int p, bool contenu, ApresRelance& apres);
+    void LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     static bool SansFinLue(const ApresRelance& apres);
     // Whether the candidate as it is, at the typed position, is past the
@@ -246,7 +264,8 @@ private:
     // A block: its entries and, beside each, its folded letter.
     struct BlocEntrees {
         EntreeTrie entrees[kEntreesParBloc];
-        unsigned char plies[kEntreesParBloc];
+        // 16 bytes of room past the last: a search reads them 16 at a time.
+        unsigned char plies[kEntreesParBloc + 16];
     };
     // The entries of a kept node from its place (a node without entries
     // that closes a full block names its first entry, never read).
@@ -273,4 +292,5 @@ private:
     Niveau12DeTRIE* monNiveauUsager = nullptr;
     int monNoeudUsager = 0;
     bool monRaccourcisMarche = true;
+    bool mesTetesGardees = true;
 };
