@@ -392,7 +392,7 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
 
 // The walks ask for a node at each step and nearly always find it decoded:
 // that look-up is made in place, the decoding apart.
-[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
 {
     if (!mesCasesNoeuds.empty()) {
         constexpr std::size_t kMasque = kCasesNoeuds - 1;
@@ -400,14 +400,15 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
             const NoeudDecode& n = mesCasesNoeuds[k];
             if (n.debut == debut) {
                 EntreesPlace(n.place, entrees);
+                if (place != nullptr) *place = n.place;
                 return true;
             }
         }
     }
-    return DecodeNoeud(debut, entrees);
+    return DecodeNoeud(debut, entrees, place);
 }
 
-bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
+bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
 {
     if (mesCasesNoeuds.empty()) VideNoeuds();
     constexpr std::size_t kMasque = kCasesNoeuds - 1;
@@ -415,6 +416,7 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
     for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
         if (mesCasesNoeuds[k].debut == debut) {
             EntreesPlace(mesCasesNoeuds[k].place, entrees);
+            if (place != nullptr) *place = mesCasesNoeuds[k].place;
             return true;
         }
     }
@@ -439,20 +441,42 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
         monRempliBloc = 0;
     }
     BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
-    EntreeTrie* place = bloc.entrees + monRempliBloc;
+    EntreeTrie* premiere = bloc.entrees + monRempliBloc;
     unsigned char* plies = bloc.plies + monRempliBloc;
-    std::copy(lues, lues + n, place);
+    std::copy(lues, lues + n, premiere);
     for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
     // A block past those a place can name: the node is read, not kept.
-    if (monBlocCourant >= kBlocsGardes) garde = false;
+    // Its entries stay in place until the cache is emptied, kept or not.
+    const bool nomme = monBlocCourant < kBlocsGardes;
+    if (!nomme) garde = false;
     if (garde) {
         mesCasesNoeuds[k] = NoeudDecode{debut, PlaceNoeud(monBlocCourant, monRempliBloc, n)};
         ++monNbNoeuds;
     }
+    if (place != nullptr) *place = nomme ? PlaceNoeud(monBlocCourant, monRempliBloc, n) : kSansPlace;
     monRempliBloc += n;
-    entrees.premiere = place;
-    entrees.derniere = place + n;
+    entrees.premiere = premiere;
+    entrees.derniere = premiere + n;
     entrees.plies = plies;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Dico::EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees)
+{
+    if (source == nullptr) return EntreesNoeud(p, entrees);
+    if (source->teteLue == EntreeTrie::kNoeudConnu) {
+        EntreesPlace(source->placeCible, entrees);
+        return true;
+    }
+    uint32_t place = kSansPlace;
+    if (!EntreesNoeud(p, entrees, &place)) return false;
+    if (place != kSansPlace) {
+        // The entries are in the cache, which is emptied only between walks
+        // and with the link's own node.
+        auto& lien = const_cast<EntreeTrie&>(*source);
+        lien.placeCible = place;
+        lien.teteLue = EntreeTrie::kNoeudConnu;
+    }
     return true;
 }
 
@@ -623,7 +647,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
 
 [[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
 {
-    if (source != nullptr && source->teteLue) {
+    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
         *l = source->tete;
         *p += 8;
         return true;
@@ -631,7 +655,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
     if (source != nullptr) {
         source->tete = static_cast<uint8_t>(*l);
-        source->teteLue = true;
+        source->teteLue = EntreeTrie::kTeteLue;
     }
     return true;
 }
@@ -647,7 +671,8 @@ void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres, const Entre
     } else if (contenu) {
         apres.sorte = ApresRelance::kContenu;
     } else {
-        apres.sorte = EntreesNoeud(p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+        // Past the byte 0 that starts the node: its entries.
+        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
     }
 }
 
@@ -725,6 +750,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     // which step 1 did).
     // The entry whose target p is keeps its first byte: only the first
     // read may be answered there.
+    // The link whose node has no prefix, when p is that node's entries.
+    const EntreeTrie* lienSansPrefixe = nullptr;
     for (const EntreeTrie* ici = source; connues == nullptr; ici = nullptr) {
         const int avant = p;
         uint32_t l = 0;
@@ -734,6 +761,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
                 return;
             }
+            if (!contenu) lienSansPrefixe = ici;
             break;
         }
         // 2. The candidate ends here: no letter may follow.
@@ -772,7 +800,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     EntreesNoeudTrie entrees;
     if (connues != nullptr)
         entrees = *connues;
-    else if (!EntreesNoeud(p, entrees))
+    else if (!EntreesCible(lienSansPrefixe, p, entrees))
         return;
     // A letter of the piece that is no separator is followed only by the
     // entries of the same folded letter: the others are passed over on

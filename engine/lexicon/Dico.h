@@ -109,7 +109,13 @@ private:
     // inline content: never both, so they share their place.
     struct EntreeTrie {
         int debut = 0;
-        int fin = 0;
+        // A link's end is read only while its node is decoded: in the cache
+        // of decoded nodes, a link whose node has no prefix may keep in its
+        // place the place of that node's entries (teteLue kNoeudConnu).
+        union {
+            int fin = 0;
+            uint32_t placeCible;
+        };
         union {
             int cible = 0;
             int contenu;
@@ -121,7 +127,8 @@ private:
         // letter or the 0 before the payload), kept by the guided walk the
         // first time it reads it (its padding: the size is the same).
         mutable uint8_t tete = 0;
-        mutable bool teteLue = false;
+        enum : uint8_t { kTeteALire, kTeteLue, kNoeudConnu };
+        mutable uint8_t teteLue = kTeteALire;
     };
     static_assert(sizeof(EntreeTrie) == 16);
     // The entries of a node, in letter order.
@@ -139,9 +146,16 @@ private:
     // spelling variant, and every lookup goes through the first nodes);
     // false when the node cannot be read. They stay in place until the
     // cache is emptied, never during a walk.
-    bool EntreesNoeud(int p, EntreesNoeudTrie& entrees);
+    // With `place`, the place of the entries (kSansPlace: none a place can
+    // name).
+    static constexpr uint32_t kSansPlace = ~uint32_t{0};
+    bool EntreesNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place = nullptr);
     // The same, the node being looked up, and decoded if it is not kept.
-    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees);
+    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place);
+    // The entries of the node at p, the target of the link `source` (null:
+    // none) whose node has no prefix: the link keeps their place once they
+    // are found.
+    bool EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
