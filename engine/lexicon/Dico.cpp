@@ -750,8 +750,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     // which step 1 did).
     // The entry whose target p is keeps its first byte: only the first
     // read may be answered there.
-    // The link whose node has no prefix, when p is that node's entries.
-    const EntreeTrie* lienSansPrefixe = nullptr;
+    // The link to the node whose entries p reaches past its prefix.
+    const EntreeTrie* lienDuNoeud = nullptr;
     for (const EntreeTrie* ici = source; connues == nullptr; ici = nullptr) {
         const int avant = p;
         uint32_t l = 0;
@@ -761,7 +761,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
                 return;
             }
-            if (!contenu) lienSansPrefixe = ici;
+            // From the link's target, through its prefix, if any.
+            if (!contenu) lienDuNoeud = source;
             break;
         }
         // 2. The candidate ends here: no letter may follow.
@@ -800,7 +801,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     EntreesNoeudTrie entrees;
     if (connues != nullptr)
         entrees = *connues;
-    else if (!EntreesCible(lienSansPrefixe, p, entrees))
+    else if (!EntreesCible(lienDuNoeud, p, entrees))
         return;
     // A letter of the piece that is no separator is followed only by the
     // entries of the same folded letter: the others are passed over on

@@ -110,8 +110,9 @@ private:
     struct EntreeTrie {
         int debut = 0;
         // A link's end is read only while its node is decoded: in the cache
-        // of decoded nodes, a link whose node has no prefix may keep in its
-        // place the place of that node's entries (teteLue kNoeudConnu).
+        // of decoded nodes, a link may keep in its place the place of the
+        // entries of the node it links to, past the node's prefix (teteLue
+        // kNoeudConnu).
         union {
             int fin = 0;
             uint32_t placeCible;
@@ -152,9 +153,9 @@ private:
     bool EntreesNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place = nullptr);
     // The same, the node being looked up, and decoded if it is not kept.
     bool DecodeNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place);
-    // The entries of the node at p, the target of the link `source` (null:
-    // none) whose node has no prefix: the link keeps their place once they
-    // are found.
+    // The entries at p of the node that the link `source` (null: none)
+    // links to, p being past the node's prefix: the link keeps their place
+    // once they are found.
     bool EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
