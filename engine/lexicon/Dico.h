@@ -85,6 +85,9 @@ public:
     // (on from the start): off, every walk reads it in the lexicon's data;
     // the readings and the steps are the same.
     void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
+    // The decoded nodes the cache holds (it is emptied past 20,000, between
+    // walks).
+    int DonneNbNoeudsGardes() const { return monNbNoeuds; }
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).

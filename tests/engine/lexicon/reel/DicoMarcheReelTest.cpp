@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,44 @@ TEST_F(DicoMarcheReel, JetonsDePhrases)
         }
     }
     EXPECT_GT(jetons, 120);
+}
+
+TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
+{
+    // Forms of the table with random edits until the cache of decoded nodes
+    // has been emptied, then 300 more: the links that kept bytes and places
+    // before are decoded afresh, and the walks still agree.
+    Analyseur toutes(true, true), aucune(false, false);
+    std::mt19937 hasard(20261231);
+    const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
+    int vidages = 0;
+    int apresVidage = 0;
+    int avant = toutes.dico.DonneNbNoeudsGardes();
+    for (int n = 0; n < 20000 && apresVidage < 300; ++n) {
+        std::string forme = kFormes[hasard() % std::size(kFormes)];
+        const int nbModifs = 1 + static_cast<int>(hasard() % 3);
+        for (int k = 0; k < nbModifs && !forme.empty(); ++k) {
+            const std::size_t i = hasard() % forme.size();
+            const char l = lettres[hasard() % lettres.size()];
+            switch (hasard() % 3) {
+                case 0: forme[i] = l; break;
+                case 1: forme.insert(forme.begin() + static_cast<std::ptrdiff_t>(i), l); break;
+                default: forme.erase(i, 1); break;
+            }
+        }
+        if (forme.empty()) continue;
+        const bool anglais = hasard() % 4 == 0;
+        const char* const debut = forme.data();
+        const char* const fin = debut + forme.size();
+        ASSERT_EQ(toutes.Analyse(debut, fin, -1, anglais, true), aucune.Analyse(debut, fin, -1, anglais, true))
+            << "«" << forme << "»" << (anglais ? " anglais" : "");
+        const int apres = toutes.dico.DonneNbNoeudsGardes();
+        if (apres < avant) ++vidages;
+        if (vidages > 0) ++apresVidage;
+        avant = apres;
+    }
+    EXPECT_GE(vidages, 1);
+    EXPECT_EQ(apresVidage, 300);
 }
 
 }  // namespace
