@@ -443,8 +443,12 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
     BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
     EntreeTrie* premiere = bloc.entrees + monRempliBloc;
     unsigned char* plies = bloc.plies + monRempliBloc;
+    unsigned char* lettres = bloc.lettres + monRempliBloc;
     std::copy(lues, lues + n, premiere);
-    for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
+    for (int i = 0; i < n; ++i) {
+        plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
+        lettres[i] = lues[i].lettre;
+    }
     // A block past those a place can name: the node is read, not kept.
     // Its entries stay in place until the cache is emptied, kept or not.
     const bool nomme = monBlocCourant < kBlocsGardes;
@@ -458,6 +462,22 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
     entrees.premiere = premiere;
     entrees.derniere = premiere + n;
     entrees.plies = plies;
+    entrees.lettres = lettres;
+    return true;
+}
+
+bool Dico::NoeudsGardesCoherents() const
+{
+    for (const NoeudDecode& n : mesCasesNoeuds) {
+        if (n.debut == -1) continue;
+        EntreesNoeudTrie entrees;
+        EntreesPlace(n.place, entrees);
+        for (const EntreeTrie* e = entrees.premiere; e != entrees.derniere; ++e) {
+            const auto i = static_cast<std::size_t>(e - entrees.premiere);
+            const unsigned char plie = e->lettre == 0 ? 0 : InfoCar(static_cast<char>(e->lettre)).plie;
+            if (entrees.lettres[i] != e->lettre || entrees.plies[i] != plie) return false;
+        }
+    }
     return true;
 }
 
@@ -825,8 +845,9 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             if (suivante == nullptr) break;
             i = static_cast<int>(suivante - entrees.plies);
         }
+        // The entry itself is read only when it is followed.
         const EntreeTrie& e = entrees.premiere[i];
-        if (e.lettre == 0) {
+        if (entrees.lettres[i] == 0) {
             if (*piece != 0) continue;
             // A reading found lowers the threshold.
             insertion.pret = false;
@@ -852,7 +873,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             if (terminale != nullptr) i = static_cast<int>(terminale - entrees.plies) - 1;
             continue;
         }
-        const auto lettre = static_cast<unsigned char>(e.lettre);
+        const unsigned char lettre = entrees.lettres[i];
         bool insere = false;
         const unsigned char* reste = piece;
         if (c.maSorte == EtatCandidat::kSorteInsertion) {
@@ -875,8 +896,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 int j = i;
                 long nb = 0;
                 char derniere = 0;
-                for (; j < nbEntrees && entrees.premiere[j].lettre != 0; ++j) {
-                    const auto l = static_cast<char>(entrees.premiere[j].lettre);
+                for (; j < nbEntrees && entrees.lettres[j] != 0; ++j) {
+                    const auto l = static_cast<char>(entrees.lettres[j]);
                     if (j > i && insertion.legeres && c.InsertionLegere(l)) break;
                     if (EtatCandidat::InsertionLourdeRefusee(l, insertion.plieLettre)) continue;
                     ++nb;

@@ -88,6 +88,9 @@ public:
     // The decoded nodes the cache holds (it is emptied past 20,000, between
     // walks).
     int DonneNbNoeudsGardes() const { return monNbNoeuds; }
+    // Whether every kept node's folded letters and letters beside its
+    // entries are those of its entries.
+    bool NoeudsGardesCoherents() const;
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -142,6 +145,9 @@ private:
         // Beside each entry, its letter folded (InfoCar's plie; 0 for the
         // terminal entries): a walk looking for one letter reads these.
         const unsigned char* plies = nullptr;
+        // Beside each entry, its letter: a walk that reads only the letters
+        // of entries it does not follow reads these.
+        const unsigned char* lettres = nullptr;
         const EntreeTrie* begin() const { return premiere; }
         const EntreeTrie* end() const { return derniere; }
     };
@@ -279,11 +285,13 @@ private:
                (static_cast<uint32_t>(premiere) & (kEntreesParBloc - 1)) << kBitsNombreEntrees |
                static_cast<uint32_t>(nombre);
     }
-    // A block: its entries and, beside each, its folded letter.
+    // A block: its entries and, beside each, its folded letter and its
+    // letter.
     struct BlocEntrees {
         EntreeTrie entrees[kEntreesParBloc];
         // 16 bytes of room past the last: a search reads them 16 at a time.
         unsigned char plies[kEntreesParBloc + 16];
+        unsigned char lettres[kEntreesParBloc];
     };
     // The entries of a kept node from its place (a node without entries
     // that closes a full block names its first entry, never read).
@@ -294,6 +302,7 @@ private:
         entrees.premiere = b.entrees + premiere;
         entrees.derniere = entrees.premiere + (place & ((1u << kBitsNombreEntrees) - 1));
         entrees.plies = b.plies + premiere;
+        entrees.lettres = b.lettres + premiere;
     }
     std::vector<NoeudDecode> mesCasesNoeuds;
     std::vector<std::unique_ptr<BlocEntrees>> mesBlocsEntrees;

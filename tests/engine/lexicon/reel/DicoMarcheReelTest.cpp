@@ -209,6 +209,7 @@ TEST_F(DicoMarcheReel, JetonsDePhrases)
         }
     }
     EXPECT_GT(jetons, 120);
+    EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
 }
 
 TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
@@ -247,6 +248,10 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
     }
     EXPECT_GE(vidages, 1);
     EXPECT_EQ(apresVidage, 300);
+    // The letters kept beside the entries of the nodes are theirs.
+    EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+    EXPECT_TRUE(aucune.dico.NoeudsGardesCoherents());
+    EXPECT_GT(toutes.dico.DonneNbNoeudsGardes(), 0);
 }
 
 }  // namespace
