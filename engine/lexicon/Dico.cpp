@@ -8,6 +8,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "engine/lexicon/CherchePlie.h"
 #include "engine/lexicon/GenerateurVariantes.h"
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/TraceurTrie.h"
@@ -391,7 +392,7 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
 
 // The walks ask for a node at each step and nearly always find it decoded:
 // that look-up is made in place, the decoding apart.
-[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees)
+[[gnu::always_inline]] inline bool Dico::EntreesNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
 {
     if (!mesCasesNoeuds.empty()) {
         constexpr std::size_t kMasque = kCasesNoeuds - 1;
@@ -399,14 +400,15 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
             const NoeudDecode& n = mesCasesNoeuds[k];
             if (n.debut == debut) {
                 EntreesPlace(n.place, entrees);
+                if (place != nullptr) *place = n.place;
                 return true;
             }
         }
     }
-    return DecodeNoeud(debut, entrees);
+    return DecodeNoeud(debut, entrees, place);
 }
 
-bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
+bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
 {
     if (mesCasesNoeuds.empty()) VideNoeuds();
     constexpr std::size_t kMasque = kCasesNoeuds - 1;
@@ -414,6 +416,7 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
     for (; mesCasesNoeuds[k].debut != -1; k = (k + 1) & kMasque) {
         if (mesCasesNoeuds[k].debut == debut) {
             EntreesPlace(mesCasesNoeuds[k].place, entrees);
+            if (place != nullptr) *place = mesCasesNoeuds[k].place;
             return true;
         }
     }
@@ -432,26 +435,70 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees)
         if (lues[n].lettre == 255) break;
         p = lues[n].fin;
     }
-    if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
+    const int unites = static_cast<int>(UnitesLettres(static_cast<uint32_t>(n))) + n;
+    if (monRempliBloc + unites > kEntreesParBloc || mesBlocsEntrees.empty()) {
         if (!mesBlocsEntrees.empty()) ++monBlocCourant;
         if (monBlocCourant >= mesBlocsEntrees.size()) mesBlocsEntrees.push_back(std::make_unique<BlocEntrees>());
         monRempliBloc = 0;
     }
     BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
-    EntreeTrie* place = bloc.entrees + monRempliBloc;
-    unsigned char* plies = bloc.plies + monRempliBloc;
-    std::copy(lues, lues + n, place);
-    for (int i = 0; i < n; ++i) plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
-    // A block past those a place can name: the node is read, not kept.
-    if (monBlocCourant >= kBlocsGardes) garde = false;
+    unsigned char* const noeud = bloc.unites + static_cast<std::size_t>(monRempliBloc) * sizeof(EntreeTrie);
+    unsigned char* const plies = noeud;
+    unsigned char* const lettres = noeud + n;
+    unsigned char* const salleEntrees = noeud + UnitesLettres(static_cast<uint32_t>(n)) * sizeof(EntreeTrie);
+    for (int i = 0; i < n; ++i) {
+        plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
+        lettres[i] = lues[i].lettre;
+    }
+    EntreeTrie* const premiere = reinterpret_cast<EntreeTrie*>(salleEntrees);
+    for (int i = 0; i < n; ++i) new (premiere + i) EntreeTrie(lues[i]);
+    // Its entries stay in place until the cache is emptied, kept or not.
+    const bool nomme = monBlocCourant < kBlocsGardes;
+    if (!nomme) garde = false;
     if (garde) {
         mesCasesNoeuds[k] = NoeudDecode{debut, PlaceNoeud(monBlocCourant, monRempliBloc, n)};
         ++monNbNoeuds;
     }
-    monRempliBloc += n;
-    entrees.premiere = place;
-    entrees.derniere = place + n;
+    if (place != nullptr) *place = nomme ? PlaceNoeud(monBlocCourant, monRempliBloc, n) : kSansPlace;
+    monRempliBloc += unites;
+    entrees.premiere = premiere;
+    entrees.derniere = premiere + n;
     entrees.plies = plies;
+    entrees.lettres = lettres;
+    return true;
+}
+
+bool Dico::NoeudsGardesCoherents() const
+{
+    for (const NoeudDecode& n : mesCasesNoeuds) {
+        if (n.debut == -1) continue;
+        EntreesNoeudTrie entrees;
+        EntreesPlace(n.place, entrees);
+        for (const EntreeTrie* e = entrees.premiere; e != entrees.derniere; ++e) {
+            const auto i = static_cast<std::size_t>(e - entrees.premiere);
+            const unsigned char plie = e->lettre == 0 ? 0 : InfoCar(static_cast<char>(e->lettre)).plie;
+            if (entrees.lettres[i] != e->lettre || entrees.plies[i] != plie) return false;
+        }
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Dico::EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees)
+{
+    if (source == nullptr) return EntreesNoeud(p, entrees);
+    if (source->teteLue == EntreeTrie::kNoeudConnu) {
+        EntreesPlace(source->placeCible, entrees);
+        return true;
+    }
+    uint32_t place = kSansPlace;
+    if (!EntreesNoeud(p, entrees, &place)) return false;
+    if (place != kSansPlace) {
+        // The entries are in the cache, which is emptied only between walks
+        // and with the link's own node.
+        auto& lien = const_cast<EntreeTrie&>(*source);
+        lien.placeCible = place;
+        lien.teteLue = EntreeTrie::kNoeudConnu;
+    }
     return true;
 }
 
@@ -512,7 +559,7 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
     switch (apres.sorte) {
         case ApresRelance::kLettre: return longueur < kMaxChemin && apres.plie == plie;
         case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, plie,
+            return CherchePlie(apres.entrees.plies, plie,
                                static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) != nullptr;
         case ApresRelance::kContenu:
         case ApresRelance::kRien: return false;
@@ -532,13 +579,14 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
         case ApresRelance::kLettre:
         case ApresRelance::kRien: return true;
         case ApresRelance::kEntrees:
-            return std::memchr(apres.entrees.plies, 0,
+            return CherchePlie(apres.entrees.plies, 0,
                                static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere)) == nullptr;
         default: return false;
     }
 }
 
-void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur)
+void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
+                         const EntreeTrie* source)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     // Most branches come back here past the threshold (an inserted or
@@ -565,12 +613,13 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         int p;
         bool contenu;
         int longueur;
-    } relance{*this, apres, p, contenu, longueur};
+        const EntreeTrie* source;
+    } relance{*this, apres, p, contenu, longueur, source};
     FiltrePieces filtre;
     if (monRaccourcisMarche && monMotUsager == nullptr) {
         filtre.suivie = [](void* objet, unsigned char premier) {
             Relance& r = *static_cast<Relance*>(objet);
-            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres);
+            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
             return r.dico.PieceSuivie(r.apres, premier, r.longueur);
         };
         filtre.objet = &relance;
@@ -597,7 +646,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 *emis != ' ' && *emis != '-') {
                 // A piece that nothing at p continues: its walk would count
                 // its step and end without a change.
-                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres);
+                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres, source);
                 if (!PieceSuivie(apres, *emis, longueur)) {
                     if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                     continue;
@@ -612,16 +661,31 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
             }
             // What is at p, when a piece asked it: the node's entries.
             MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
-                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr);
+                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
         }
     }
     comptePassees();
 }
 
-void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
+[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
+{
+    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
+        *l = source->tete;
+        *p += 8;
+        return true;
+    }
+    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
+    if (source != nullptr) {
+        source->tete = static_cast<uint8_t>(*l);
+        source->teteLue = EntreeTrie::kTeteLue;
+    }
+    return true;
+}
+
+void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source)
 {
     uint32_t l = 0;
-    if (!LisBitsTrie(monNiveau1, &p, 8, &l)) {
+    if (!LisTete(source, &p, &l)) {
         apres.sorte = ApresRelance::kRien;
     } else if (l != 0) {
         apres.sorte = ApresRelance::kLettre;
@@ -629,7 +693,8 @@ void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres)
     } else if (contenu) {
         apres.sorte = ApresRelance::kContenu;
     } else {
-        apres.sorte = EntreesNoeud(p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+        // Past the byte 0 that starts the node: its entries.
+        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
     }
 }
 
@@ -691,29 +756,35 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 }
 
 void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
-                        int longueur, int profondeur, const EntreesNoeudTrie* connues)
+                        int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source)
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
     EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur);
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
         return;
     }
     // 3. and 4. The letters before the entries (or the payload): none when
     // the caller read the node's entries at p (the byte 0 that ends the
     // prefix only hands back an emitting candidate whose piece is used up,
     // which step 1 did).
-    for (; connues == nullptr;) {
+    // The entry whose target p is keeps its first byte: only the first
+    // read may be answered there.
+    // The link to the node whose entries p reaches past its prefix.
+    const EntreeTrie* lienDuNoeud = nullptr;
+    for (const EntreeTrie* ici = source; connues == nullptr; ici = nullptr) {
         const int avant = p;
         uint32_t l = 0;
-        if (!LisBitsTrie(monNiveau1, &p, 8, &l)) return;
+        if (!LisTete(ici, &p, &l)) return;
         if (l == 0) {
             if (*piece == 0 && c.maSorte == EtatCandidat::kSorteEmission) {
-                RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+                RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
                 return;
             }
+            // From the link's target, through its prefix, if any.
+            if (!contenu) lienDuNoeud = source;
             break;
         }
         // 2. The candidate ends here: no letter may follow.
@@ -738,7 +809,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             }
             return;
         }
-        if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur);
+        if (*piece == 0) RelanceGuidee(tape, avant, contenu, debutEntree, longueur, profondeur, ici);
         return;
     }
     if (contenu && connues == nullptr) {
@@ -752,7 +823,7 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
     EntreesNoeudTrie entrees;
     if (connues != nullptr)
         entrees = *connues;
-    else if (!EntreesNoeud(p, entrees))
+    else if (!EntreesCible(lienDuNoeud, p, entrees))
         return;
     // A letter of the piece that is no separator is followed only by the
     // entries of the same folded letter: the others are passed over on
@@ -771,17 +842,20 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (uneLettre && entrees.plies[i] != plie && c.maSorte != EtatCandidat::kSorteInsertion) {
             // Nothing changes while entries are passed over: the walk goes
             // on at the next entry of the letter, if there is one.
-            const void* suivante = std::memchr(entrees.plies + i, plie, static_cast<std::size_t>(nbEntrees - i));
+            const unsigned char* suivante =
+                CherchePlie(entrees.plies + i, plie, static_cast<std::size_t>(nbEntrees - i));
             if (suivante == nullptr) break;
-            i = static_cast<int>(static_cast<const unsigned char*>(suivante) - entrees.plies);
+            i = static_cast<int>(suivante - entrees.plies);
         }
+        // The entry itself is read only when it is followed.
         const EntreeTrie& e = entrees.premiere[i];
-        if (e.lettre == 0) {
+        if (entrees.lettres[i] == 0) {
             if (*piece != 0) continue;
             // A reading found lowers the threshold.
             insertion.pret = false;
             if (e.lien) {
-                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1);
+                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
+                             mesTetesGardees ? &e : nullptr);
             } else {
                 const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
                 c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
@@ -793,16 +867,15 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (arret || longueur >= kMaxChemin) {
             // No letter is followed: only the terminal entries (folded
             // letter 0) are left to walk, when the piece is used up.
-            const void* terminale =
+            const unsigned char* terminale =
                 monRaccourcisMarche && *piece == 0
-                    ? std::memchr(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
+                    ? CherchePlie(entrees.plies + i + 1, 0, static_cast<std::size_t>(nbEntrees - i - 1))
                     : nullptr;
             if (monRaccourcisMarche && terminale == nullptr) break;
-            if (terminale != nullptr)
-                i = static_cast<int>(static_cast<const unsigned char*>(terminale) - entrees.plies) - 1;
+            if (terminale != nullptr) i = static_cast<int>(terminale - entrees.plies) - 1;
             continue;
         }
-        const auto lettre = static_cast<unsigned char>(e.lettre);
+        const unsigned char lettre = entrees.lettres[i];
         bool insere = false;
         const unsigned char* reste = piece;
         if (c.maSorte == EtatCandidat::kSorteInsertion) {
@@ -825,8 +898,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 int j = i;
                 long nb = 0;
                 char derniere = 0;
-                for (; j < nbEntrees && entrees.premiere[j].lettre != 0; ++j) {
-                    const auto l = static_cast<char>(entrees.premiere[j].lettre);
+                for (; j < nbEntrees && entrees.lettres[j] != 0; ++j) {
+                    const auto l = static_cast<char>(entrees.lettres[j]);
                     if (j > i && insertion.legeres && c.InsertionLegere(l)) break;
                     if (EtatCandidat::InsertionLourdeRefusee(l, insertion.plieLettre)) continue;
                     ++nb;
@@ -871,11 +944,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
             // An inserted letter too many: nothing to walk under it.
         } else if (e.lien) {
-            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1);
+            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
+                         mesTetesGardees ? &e : nullptr);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
             c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
-            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1);
+            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
+                         mesTetesGardees ? &e : nullptr);
             c.mesIndicateurs =
                 static_cast<unsigned char>((c.mesIndicateurs & ~EtatCandidat::kLettreLegereInseree) | sauve);
         }
@@ -1143,7 +1218,7 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
     EtatCandidat& c = monCandidat;
     // Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+        RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
         return;
     }
     if (position >= maLongueurMotUsager) {
@@ -1185,7 +1260,7 @@ void Dico::MarcheGuideeUsager(const unsigned char* piece, const char* tape, int 
         }
         return;
     }
-    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur);
+    if (*piece == 0) RelanceGuidee(tape, position, false, 0, longueur, profondeur, nullptr);
 }
 
 void Dico::ChercheUsagerGuidee(Niveau12DeTRIE& niveau, const char* debut, const char* fin)

@@ -80,6 +80,17 @@ public:
     // branches that would only count their steps: off, every branch is
     // walked; the readings and the steps are the same.
     void MetsRaccourcisMarche(bool actifs) { monRaccourcisMarche = actifs; }
+    // The guided walk keeps, in a decoded entry it follows, the byte its
+    // link or inline content starts with, and reads it there the next times
+    // (on from the start): off, every walk reads it in the lexicon's data;
+    // the readings and the steps are the same.
+    void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
+    // The decoded nodes the cache holds (it is emptied past 20,000, between
+    // walks).
+    int DonneNbNoeudsGardes() const { return monNbNoeuds; }
+    // Whether every kept node's folded letters and letters beside its
+    // entries are those of its entries.
+    bool NoeudsGardesCoherents() const;
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -104,13 +115,27 @@ private:
     // inline content: never both, so they share their place.
     struct EntreeTrie {
         int debut = 0;
-        int fin = 0;
+        // A link's end is read only while its node is decoded: in the cache
+        // of decoded nodes, a link may keep in its place the place of the
+        // entries of the node it links to, past the node's prefix (teteLue
+        // kNoeudConnu).
+        union {
+            int fin = 0;
+            uint32_t placeCible;
+        };
         union {
             int cible = 0;
             int contenu;
         };
         uint8_t lettre = 0;
         bool lien = false;
+        // The byte at the linked node or the inline content (its first
+        // prefix letter or the 0 that ends the prefix, the first remaining
+        // letter or the 0 before the payload), kept by the guided walk the
+        // first time it reads it (its padding: the size is the same).
+        mutable uint8_t tete = 0;
+        enum : uint8_t { kTeteALire, kTeteLue, kNoeudConnu };
+        mutable uint8_t teteLue = kTeteALire;
     };
     static_assert(sizeof(EntreeTrie) == 16);
     // The entries of a node, in letter order.
@@ -120,6 +145,9 @@ private:
         // Beside each entry, its letter folded (InfoCar's plie; 0 for the
         // terminal entries): a walk looking for one letter reads these.
         const unsigned char* plies = nullptr;
+        // Beside each entry, its letter: a walk that reads only the letters
+        // of entries it does not follow reads these.
+        const unsigned char* lettres = nullptr;
         const EntreeTrie* begin() const { return premiere; }
         const EntreeTrie* end() const { return derniere; }
     };
@@ -128,9 +156,16 @@ private:
     // spelling variant, and every lookup goes through the first nodes);
     // false when the node cannot be read. They stay in place until the
     // cache is emptied, never during a walk.
-    bool EntreesNoeud(int p, EntreesNoeudTrie& entrees);
+    // With `place`, the place of the entries (kSansPlace: none a place can
+    // name).
+    static constexpr uint32_t kSansPlace = ~uint32_t{0};
+    bool EntreesNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place = nullptr);
     // The same, the node being looked up, and decoded if it is not kept.
-    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees);
+    bool DecodeNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place);
+    // The entries at p of the node that the link `source` (null: none)
+    // links to, p being past the node's prefix: the link keeps their place
+    // once they are found.
+    bool EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
@@ -149,9 +184,16 @@ private:
     // in an entry's remaining letters before its payload). With `connues`,
     // the caller has read what is at p: no letter before the node's entries,
     // which are those (as EntreesNoeud gives them).
+    // With `source`, p is the target of that decoded entry (its link or
+    // inline content), which keeps the byte at p once read.
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
-                      int profondeur, const EntreesNoeudTrie* connues = nullptr);
-    void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur);
+                      int profondeur, const EntreesNoeudTrie* connues = nullptr, const EntreeTrie* source = nullptr);
+    void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
+                       const EntreeTrie* source);
+    // The byte at *p (advanced past it), from the entry whose target p is
+    // when it keeps it (it is kept there once read); false when the trie
+    // cannot be read there.
+    bool LisTete(const EntreeTrie* source, int* p, uint32_t* l) const;
     // What the walk of a piece handed back at p meets first: a letter (of
     // a node's prefix or an entry's letters, folded), an entry's payload,
     // a node's entries, or nothing readable.
@@ -160,7 +202,7 @@ private:
         unsigned char plie = 0;
         EntreesNoeudTrie entrees;
     };
-    void LisApresRelance(int p, bool contenu, ApresRelance& apres);
+    void LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     static bool SansFinLue(const ApresRelance& apres);
     // Whether the candidate as it is, at the typed position, is past the
@@ -221,11 +263,13 @@ private:
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     // The cache of decoded nodes: an open-addressing table of node
-    // positions (debut -1: an empty slot) over blocks of entries, each
-    // node's entries contiguous in one block. A slot is eight bytes (its
-    // node's place packed: block, first entry in it and number of entries),
-    // so that the table of a worker takes 512 KB of the processor cache
-    // that the workers share.
+    // positions (debut -1: an empty slot) over blocks of 16-byte units, each
+    // node contiguous in one block: its folded letters and its letters (in
+    // as many units as they take), then its entries, so that the letters a
+    // walk reads and the entries it follows of a small node share a line of
+    // the processor cache. A slot is eight bytes (its node's place packed:
+    // block, first unit in it and number of entries), so that the table of a
+    // worker takes 512 KB of the processor cache that the workers share.
     static constexpr int kCasesNoeuds = 1 << 16;
     static constexpr int kBitsEntreesParBloc = 13;
     static constexpr int kEntreesParBloc = 1 << kBitsEntreesParBloc;
@@ -243,20 +287,29 @@ private:
                (static_cast<uint32_t>(premiere) & (kEntreesParBloc - 1)) << kBitsNombreEntrees |
                static_cast<uint32_t>(nombre);
     }
-    // A block: its entries and, beside each, its folded letter.
+    // A block: kEntreesParBloc units of the size of an entry. The search
+    // of a folded letter reads up to 15 bytes past a node's folded letters:
+    // its letters and entries.
     struct BlocEntrees {
-        EntreeTrie entrees[kEntreesParBloc];
-        unsigned char plies[kEntreesParBloc];
+        alignas(64) unsigned char unites[kEntreesParBloc * sizeof(EntreeTrie)];
     };
+    // The units that a node's folded letters and letters take.
+    static constexpr uint32_t UnitesLettres(uint32_t nombre)
+    {
+        return (2 * nombre + sizeof(EntreeTrie) - 1) / sizeof(EntreeTrie);
+    }
     // The entries of a kept node from its place (a node without entries
-    // that closes a full block names its first entry, never read).
+    // that closes a full block names its first unit, never read).
     void EntreesPlace(uint32_t place, EntreesNoeudTrie& entrees) const
     {
         const BlocEntrees& b = *mesBlocsEntrees[place >> (kBitsEntreesParBloc + kBitsNombreEntrees)];
         const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
-        entrees.premiere = b.entrees + premiere;
-        entrees.derniere = entrees.premiere + (place & ((1u << kBitsNombreEntrees) - 1));
-        entrees.plies = b.plies + premiere;
+        const uint32_t nombre = place & ((1u << kBitsNombreEntrees) - 1);
+        const unsigned char* noeud = b.unites + std::size_t{premiere} * sizeof(EntreeTrie);
+        entrees.plies = noeud;
+        entrees.lettres = noeud + nombre;
+        entrees.premiere = reinterpret_cast<const EntreeTrie*>(noeud + UnitesLettres(nombre) * sizeof(EntreeTrie));
+        entrees.derniere = entrees.premiere + nombre;
     }
     std::vector<NoeudDecode> mesCasesNoeuds;
     std::vector<std::unique_ptr<BlocEntrees>> mesBlocsEntrees;
@@ -273,4 +326,5 @@ private:
     Niveau12DeTRIE* monNiveauUsager = nullptr;
     int monNoeudUsager = 0;
     bool monRaccourcisMarche = true;
+    bool mesTetesGardees = true;
 };

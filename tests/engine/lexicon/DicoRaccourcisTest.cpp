@@ -1,6 +1,8 @@
 // The guided walk's short cuts (Dico::MetsRaccourcisMarche) against the walk
-// without them: for every form, budget and option, the same readings in the
-// same order and the same steps spent.
+// without them, and the first bytes of targets kept in the decoded entries
+// (Dico::MetsTetesGardees) against reading them every time: for every form,
+// budget and option, the same readings in the same order and the same steps
+// spent.
 
 #include <gtest/gtest.h>
 
@@ -107,11 +109,12 @@ struct Lexique {
 struct Analyseur {
     AnalexLectures analex;
     Dico dico{&analex};
-    explicit Analyseur(bool raccourcis)
+    explicit Analyseur(bool raccourcis, bool tetes = true)
     {
         analex.monDico = &dico;
         dico.Ouvre(Dico::kRacineDesTables);
         dico.MetsRaccourcisMarche(raccourcis);
+        dico.MetsTetesGardees(tetes);
     }
     // The readings and what the lookup left, as one text.
     std::string Analyse(const std::string& forme, long pas, bool anglais, bool recuperation)
@@ -241,6 +244,35 @@ TEST(DicoRaccourcis, FormesAuHasard)
         if (hasard() % 3 == 0) forme += " " + kMots[hasard() % kMots.size()];
         if (forme.empty()) continue;
         Compare(avec, sans, forme);
+    }
+}
+
+TEST(DicoRaccourcis, TetesGardeesMemesLecturesEtMemesPas)
+{
+    Lexique lexique;
+    // Kept bytes with and without the short cuts, against none kept and no
+    // short cut: one analyser for all forms, so that the bytes kept by a
+    // form's walk answer the next forms'.
+    Analyseur gardees(true, true);
+    Analyseur gardeesSansRaccourci(false, true);
+    Analyseur lues(false, false);
+    std::mt19937 hasard(1231);
+    const std::string lettres = "aeioustnmrcd\x8e\x8f\x88 -'";
+    for (int n = 0; n < 200; ++n) {
+        std::string forme = kMots[hasard() % kMots.size()];
+        const int nbModifs = static_cast<int>(hasard() % 3);
+        for (int k = 0; k < nbModifs && !forme.empty(); ++k) {
+            const std::size_t i = hasard() % forme.size();
+            if (hasard() % 2 == 0) {
+                forme[i] = lettres[hasard() % lettres.size()];
+            } else {
+                forme.erase(i, 1);
+            }
+        }
+        if (hasard() % 4 == 0) forme += " " + kMots[hasard() % kMots.size()];
+        if (forme.empty()) continue;
+        Compare(gardees, lues, forme);
+        Compare(gardeesSansRaccourci, lues, forme);
     }
 }
 

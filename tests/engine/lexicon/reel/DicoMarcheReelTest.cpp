@@ -1,0 +1,257 @@
+// The guided spelling walk on the lexicon compiled from the real dictionary,
+// with its savings (the short cuts, the first bytes of targets kept in the
+// decoded entries) against the walk without them: words of the dictionary,
+// misspelt words and the tokens of real sentences give the same readings, in
+// the same order, with the same costs, and spend the same steps.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/lexicon/Dico.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "tests/engine/lexicon/AnalexLectures.h"
+
+namespace {
+
+using essai_lexique::AnalexLectures;
+using essai_lexique::LectureEnregistree;
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+struct Analyseur {
+    AnalexLectures analex;
+    Dico dico{&analex};
+    Analyseur(bool raccourcis, bool tetes)
+    {
+        analex.monDico = &dico;
+        dico.Ouvre(Dico::kRacineDesTables);
+        dico.MetsRaccourcisMarche(raccourcis);
+        dico.MetsTetesGardees(tetes);
+    }
+    // The readings and what the lookup left, as one text.
+    std::string Analyse(const char* debut, const char* fin, long pas, bool anglais, bool recuperation)
+    {
+        analex.Vide();
+        analex.monTasMots.Vide();
+        EtatRechercheMots& etat = analex.Etat();
+        etat.pasMarcheRestants = pas;
+        etat.anglais = anglais;
+        etat.recuperationPermise = recuperation;
+        dico.AnalyseForme(debut, fin, -1);
+        std::string s = "pas " + std::to_string(etat.pasMarcheRestants) + " mots " +
+                        std::to_string(etat.nbMotsPourPosition) + " erreurs " +
+                        std::to_string(etat.plusPetitNbErreurs) + " passe " + std::to_string(dico.DonnePasse()) + "\n";
+        for (const LectureEnregistree& l : analex.mesLectures) {
+            s += std::to_string(l.noLexie) + " c" + std::to_string(l.categorie) + " f" +
+                 std::to_string(l.classeFlexion) + " " + l.forme + " " + std::to_string(l.longueur) + " " +
+                 std::to_string(l.corrections) + " " + std::to_string(l.noJeton) + " v" + std::to_string(l.verbe) +
+                 " m" + std::to_string(l.modele) + " t" + std::to_string(l.classeTerminaison) + " x" +
+                 std::to_string(l.fautive) + (l.espaceSaute ? " e" : "") + "\n";
+        }
+        return s;
+    }
+};
+
+class DicoMarcheReel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string donnees = Donnees();
+        ASSERT_TRUE(std::ifstream(donnees + "/Zaduzodu.psi").good()) << "no compiled lexicon in " << donnees;
+        MetsDossierLexique(donnees);
+        InitialiseTablesHuff();
+    }
+    void TearDown() override { LibereDonneesLexique(); }
+    // The walk with every saving, with the short cuts only and with none
+    // give the same text for [debut, fin).
+    static void Compare(Analyseur& toutes, Analyseur& raccourcis, Analyseur& aucune, const char* debut, const char* fin,
+                        long pas, bool anglais, bool recuperation)
+    {
+        const std::string attendu = aucune.Analyse(debut, fin, pas, anglais, recuperation);
+        const std::string forme(debut, fin);
+        ASSERT_EQ(toutes.Analyse(debut, fin, pas, anglais, recuperation), attendu)
+            << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "");
+        ASSERT_EQ(raccourcis.Analyse(debut, fin, pas, anglais, recuperation), attendu)
+            << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "");
+    }
+};
+
+const char* const kFormes[] = {
+    "maison",
+    "maisn",
+    "maisonn",
+    "amison",
+    "café"_mr,
+    "cafe",
+    "tres",
+    "très"_mr,
+    "deja",
+    "déjà"_mr,
+    "francais",
+    "français"_mr,
+    "etait",
+    "était"_mr,
+    "sommte",
+    "recu",
+    "apeller",
+    "appeler",
+    "boujour",
+    "bonjour",
+    "language",
+    "langage",
+    "developpement",
+    "dévelopement"_mr,
+    "ordinnateur",
+    "rezeau",
+    "perfformants",
+    "quantitee",
+    "rensseignements",
+    "utilles",
+    "pettits",
+    "bllanches",
+    "jardinns",
+    "fleuriss",
+    "root",
+    "windows",
+    "debian",
+    "linux",
+    "xyzzy",
+    "qwxq",
+    "a",
+    "à"_mr,
+    "l'homme",
+    "lhomme",
+    "porte-clé"_mr,
+    "porte cle",
+    "pomme de terre",
+    "pome de tere",
+    "vous-même"_mr,
+    "vous meme",
+    "aujourdhui",
+    "aujourd'hui",
+    "parceque",
+    "quelquechose",
+    "peut-être"_mr,
+    "peut etre",
+    "c'est",
+    "cest",
+    "n'importe",
+    "nimporte",
+};
+
+const char* const kPhrases[] = {
+    "Le document « Référence Debian (version 2) » a été traduit par Jean-Luc Coulon."_mr,
+    "Le mot « root » signifie soit « utilisateur root », soit « répertoire root »."_mr,
+    "Si vous avez utilisé pendant un certain temps des systèmes ressemblant à UNIX, vous connaissez sans doute "
+    "tout ce que j'explique ici."_mr,
+    "Les éléments des logiciels libres proviennent de GNU, Linux, BSD, Apache, Samba et Mozilla."_mr,
+    "Nous mangeon des pommes et ils chantaitt bien.",
+    "Une gramde quantitee de rensseignements utilles.",
+    "Cela peut sembler bizarre à certaines personnes mais ce sont les choix voulus par l'auteur."_mr,
+    "Au bout de 6 années, j'ai réalisé que la documentation était dépassée."_mr,
+    "Les ordinnateurs connectees au rezeau sont perfformants, mais le sistème est lent."_mr,
+    "Il y avait un bogue dans OpenPGP Public Key Server qui corrompait les clés ayant plus de 2 sous-clés."_mr,
+};
+
+bool Lettre(char c)
+{
+    const auto o = static_cast<unsigned char>(c);
+    return (o >= 'a' && o <= 'z') || (o >= 'A' && o <= 'Z') || (o >= 0x80 && o < 0xC7) || c == '\'' || c == '-';
+}
+
+TEST_F(DicoMarcheReel, FormesDuDictionnaireEtFautives)
+{
+    Analyseur toutes(true, true), raccourcis(true, false), aucune(false, false);
+    for (const char* f : kFormes) {
+        const std::string forme(f);
+        for (const long pas : {-1L, 0L, 25L, 2000L})
+            for (const bool anglais : {false, true})
+                for (const bool recuperation : {true, false})
+                    Compare(toutes, raccourcis, aucune, forme.data(), forme.data() + forme.size(), pas, anglais,
+                            recuperation);
+    }
+}
+
+TEST_F(DicoMarcheReel, JetonsDePhrases)
+{
+    // Each token of the sentences, alone and to the sentence's end (a walk
+    // may run past the word: expressions, words joined by a space).
+    Analyseur toutes(true, true), raccourcis(true, false), aucune(false, false);
+    int jetons = 0;
+    for (const char* phrase : kPhrases) {
+        const std::string texte(phrase);
+        const char* const fin = texte.data() + texte.size();
+        for (const char* c = texte.data(); c < fin;) {
+            if (!Lettre(*c)) {
+                ++c;
+                continue;
+            }
+            const char* finMot = c;
+            while (finMot < fin && Lettre(*finMot)) ++finMot;
+            ++jetons;
+            for (const bool recuperation : {true, false}) {
+                Compare(toutes, raccourcis, aucune, c, finMot, -1, false, recuperation);
+                Compare(toutes, raccourcis, aucune, c, fin, -1, false, recuperation);
+            }
+            c = finMot;
+        }
+    }
+    EXPECT_GT(jetons, 120);
+    EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+}
+
+TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
+{
+    // Forms of the table with random edits until the cache of decoded nodes
+    // has been emptied, then 300 more: the links that kept bytes and places
+    // before are decoded afresh, and the walks still agree.
+    Analyseur toutes(true, true), aucune(false, false);
+    std::mt19937 hasard(20261231);
+    const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
+    int vidages = 0;
+    int apresVidage = 0;
+    int avant = toutes.dico.DonneNbNoeudsGardes();
+    for (int n = 0; n < 20000 && apresVidage < 300; ++n) {
+        std::string forme = kFormes[hasard() % std::size(kFormes)];
+        const int nbModifs = 1 + static_cast<int>(hasard() % 3);
+        for (int k = 0; k < nbModifs && !forme.empty(); ++k) {
+            const std::size_t i = hasard() % forme.size();
+            const char l = lettres[hasard() % lettres.size()];
+            switch (hasard() % 3) {
+                case 0: forme[i] = l; break;
+                case 1: forme.insert(forme.begin() + static_cast<std::ptrdiff_t>(i), l); break;
+                default: forme.erase(i, 1); break;
+            }
+        }
+        if (forme.empty()) continue;
+        const bool anglais = hasard() % 4 == 0;
+        const char* const debut = forme.data();
+        const char* const fin = debut + forme.size();
+        ASSERT_EQ(toutes.Analyse(debut, fin, -1, anglais, true), aucune.Analyse(debut, fin, -1, anglais, true))
+            << "«" << forme << "»" << (anglais ? " anglais" : "");
+        const int apres = toutes.dico.DonneNbNoeudsGardes();
+        if (apres < avant) ++vidages;
+        if (vidages > 0) ++apresVidage;
+        avant = apres;
+    }
+    EXPECT_GE(vidages, 1);
+    EXPECT_EQ(apresVidage, 300);
+    // The letters kept beside the entries of the nodes are theirs.
+    EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+    EXPECT_TRUE(aucune.dico.NoeudsGardesCoherents());
+    EXPECT_GT(toutes.dico.DonneNbNoeudsGardes(), 0);
+}
+
+}  // namespace
