@@ -11,3 +11,11 @@
 // built from the table; called later, the index is built again here. Not to
 // be called while a parse runs.
 void InstalleBaseRegles();
+
+#include "engine/parse/TableReglesBinaires.h"
+
+// The first tests of the generated table's rule conditions, one per rule in
+// the table's order (RefusDEmbleeRegle; null for a rule without, and for the
+// rules of functions 2 and 9, whose checks run other steps first or skip the
+// condition), installed with the table.
+const RefusDEmbleeRegle* DonneRefusDEmbleeReglesGenerees();

@@ -32,6 +32,7 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -348,19 +349,18 @@ bool Cond134IncidenteParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
 {
+    // The enumerator opens the sentence: the start test (the first test,
+    // Cond135EnumerateurRefuseDEmblee) refuses every other dependant. The
+    // steps before it only read, and each refuses or goes on (the other
+    // readings over the word's span, walked without counting, the nodes'
+    // children and categories, the word's form, trait and senses), but for
+    // the weights of a number (category 71): a dependant of another category
+    // that does not start at token 0 gets that answer here, with nothing
+    // weighted and no reading read, exactly as at the end of those steps.
+    if (Cond135EnumerateurRefuseDEmblee(tete, dependant)) return false;
     const Mot* md = Noyau(dependant);
     const Mot* mt = Noyau(tete);
-    if (md == nullptr || mt == nullptr) return false;
     const uint16_t categorieD = dependant->DonneCategorie();
-    // The enumerator opens the sentence: the start test below refuses every
-    // other dependant. The steps before it only read, and each refuses or
-    // goes on (the other readings over the word's span, walked without
-    // counting, the nodes' children and categories, the word's form, trait
-    // and senses), but for the weights of a number (category 71): a
-    // dependant of another category that does not start at token 0 gets
-    // that answer here, with nothing weighted and no reading read, exactly
-    // as at the end of those steps.
-    if (categorieD != 71 && dependant->DonneDebut() != 0) return false;
     if (categorieD != 48 && md->ExisteAutreLectureDeCategorie(48)) return false;
     if (tete->EstCoordination() || outils_noeud::DeCategorie(tete, {184, 180, 48, 85})) return false;
     if (categorieD == 71) {

@@ -34,6 +34,7 @@
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -253,7 +254,9 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
     if (verbe == nullptr || dep == nullptr) return false;
     SArbre* o = h->DonneFilsDeFonction(fonction::objetDirect);
     SArbre* s = h->DonneFilsDeFonction(fonction::sujet);
-    // 1.
+    // 1. A clause that is no infinitive first (the children above only
+    // read, for a head that is no coordination).
+    if (Cond129MiseEnEvidenceVerbaleRefuseDEmblee(h, d)) return false;
     if (d->DonneCategorie() == 151) {
         if (d->DonneModes() != 16 || dep->ANiveau1A4() || NoyauEstLexie272EtatEgal3(h->DonneDernierNoeud()))
             return false;

@@ -27,6 +27,7 @@
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PronomsDetaches.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -380,9 +381,8 @@ bool Cond81VerbeComplement636(SArbre* tete, SArbre* dependant)
 
 bool Cond81InfinitifApresPreposition(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || dependant == nullptr) return false;
-    if (tete->DonneModes() != 16 || !EstVerbeAvecPronomsConjointsAdmis(tete, true) ||
-        !MotAvant<&MotEstPreposition6ApresVirgule>(tete))
+    if (Cond81InfinitifApresPrepositionRefuseDEmblee(tete, dependant)) return false;
+    if (!EstVerbeAvecPronomsConjointsAdmis(tete, true) || !MotAvant<&MotEstPreposition6ApresVirgule>(tete))
         return false;
     return NoeudAdmisParInfinitif(dependant, tete, true, true);
 }

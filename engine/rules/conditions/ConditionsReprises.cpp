@@ -23,6 +23,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -301,7 +302,9 @@ bool EstObjetNominalOuPronom148(SArbre* objet)
 
 bool Cond235ApostropheCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    // VerifieCoordinationApostrophe refuses a dependant that is no
+    // coordination, first.
+    if (Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(tete, dependant)) return false;
     return VerifieCoordinationApostrophe(dependant, true) && VerifieSujetInverse(tete, dependant, true);
 }
 

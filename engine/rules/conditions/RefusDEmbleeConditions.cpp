@@ -1,0 +1,91 @@
+// The first tests of rule conditions, asked alone (see the header). Each
+// holds only the condition's first steps, in its order up to the refusal:
+// tests of fields of the nodes and of their head words.
+
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/parse/SArbre.h"
+#include "engine/predicates/OutilsNoeud.h"
+#include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
+
+using outils_noeud::AvecNoyau;
+using outils_noeud::AvecNoyaux;
+using outils_noeud::CommeCoordination;
+using outils_noeud::EstCategorie;
+using outils_noeud::EstLexie;
+using outils_noeud::Noyau;
+
+bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The enumerator opens the sentence: a dependant of another category
+    // than a number's (71) that does not start at token 0 is refused.
+    if (Noyau(dependant) == nullptr || Noyau(tete) == nullptr) return true;
+    return dependant->DonneCategorie() != 71 && dependant->DonneDebut() != 0;
+}
+
+bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head is an infinitive (mode 16).
+    return !AvecNoyau(tete) || dependant == nullptr || tete->DonneModes() != 16;
+}
+
+bool ConditionApostropheRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The dependants an apostrophe may take: by their category, and for
+    // categories 51 and 109 by their lexeme.
+    if (!AvecNoyau(dependant) || EstCategorie(dependant, 71)) return true;
+    switch (dependant->DonneCategorie()) {
+        case 512:
+        case 307:
+        case 303:
+        case 391:
+        case 45: return false;
+        case 51: return !EstLexie(dependant, lexie::cher);
+        case 109: return !EstLexie(dependant, 1123) && !EstLexie(dependant, lexie::vousTonique);
+        default: return true;
+    }
+}
+
+bool Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The coordinated apostrophe is a coordination.
+    return tete == nullptr || dependant == nullptr || CommeCoordination(dependant) == nullptr;
+}
+
+bool ConditionMiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A clause (151) put forward is an infinitive.
+    if (!AvecNoyaux(tete, dependant)) return true;
+    return dependant->DonneCategorie() == 151 && dependant->DonneModes() != 16;
+}
+
+bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // As above, with the head's words read first.
+    if (Noyau(tete) == nullptr || Noyau(dependant) == nullptr) return true;
+    return dependant->DonneCategorie() == 151 && dependant->DonneModes() != 16;
+}
+
+RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
+{
+    struct Entree {
+        const char* nom;
+        RefusDEmbleeRegle test;
+    };
+    static constexpr Entree kEntrees[] = {
+        {"Cond135Enumerateur", &Cond135EnumerateurRefuseDEmblee},
+        {"Cond81InfinitifApresPreposition", &Cond81InfinitifApresPrepositionRefuseDEmblee},
+        {"ConditionApostrophe", &ConditionApostropheRefuseDEmblee},
+        {"Cond235ApostropheCoordonneeApresVerbe", &Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee},
+        {"ConditionMiseEnEvidenceVerbale", &ConditionMiseEnEvidenceVerbaleRefuseDEmblee},
+        {"Cond129MiseEnEvidenceVerbale", &Cond129MiseEnEvidenceVerbaleRefuseDEmblee},
+    };
+    if (condition == nullptr) return nullptr;
+    for (const Entree& e : kEntrees)
+        if (std::strcmp(e.nom, condition) == 0) return e.test;
+    return nullptr;
+}

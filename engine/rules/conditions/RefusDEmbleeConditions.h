@@ -1,0 +1,22 @@
+#pragma once
+// The first tests of rule conditions, asked alone: each answers true when
+// its condition refuses the pair at that test, having read only the nodes'
+// categories, spans, modes, head words (their lexeme and category) and
+// whether they are coordinations: nothing written, no work counted, no
+// other reading walked. False tells nothing. Each condition asks its test
+// first itself, so the two cannot part; the rule loop asks it before the
+// steps of a rule's check (RefusDEmbleeRegle).
+
+#include "engine/parse/TableReglesBinaires.h"
+
+class SArbre;
+
+bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionApostropheRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionMiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
+
+// The first test of the condition of that name (null: none).
+RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);
