@@ -35,6 +35,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -261,7 +262,7 @@ bool Cond147Ensemble591Nominal(SArbre* tete, SArbre* dependant)
 
 bool Cond147ConjonctionEnDebut(SArbre* tete, SArbre* dependant)
 {
-    if (!EstEnsemble591SansCategorie168Ni155(dependant) || !tete->EstEnDebutDePhrase()) return false;
+    if (Cond147ConjonctionEnDebutRefuseDEmblee(tete, dependant) || !tete->EstEnDebutDePhrase()) return false;
     switch (tete->DonneCategorie()) {
         case 1: {
             if (!ATrait(tete, 1092)) {

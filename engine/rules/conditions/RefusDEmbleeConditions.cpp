@@ -1,6 +1,7 @@
 // The first tests of rule conditions, asked alone (see the header). Each
-// holds only the condition's first steps, in its order up to the refusal:
-// tests of fields of the nodes and of their head words.
+// holds only the condition's first steps up to the refusal: tests of fields
+// of the nodes and of their head words. Those of the conditions of an
+// element put forward are with them (ConditionsMiseEnEvidence.cpp).
 
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "engine/parse/SArbre.h"
+#include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
@@ -63,11 +65,19 @@ bool ConditionMiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant
     return dependant->DonneCategorie() == 151 && dependant->DonneModes() != 16;
 }
 
-bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant)
+bool Cond87NomInfinitifRefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
-    // As above, with the head's words read first.
-    if (Noyau(tete) == nullptr || Noyau(dependant) == nullptr) return true;
-    return dependant->DonneCategorie() == 151 && dependant->DonneModes() != 16;
+    // The dependant is an infinitive (mode 16); the tests the condition asks
+    // with it (a right child 38 of the head, the writer's settings) only
+    // read.
+    return !AvecNoyau(tete) || !AvecNoyau(dependant) || dependant->DonneModes() != 16;
+}
+
+bool Cond147ConjonctionEnDebutRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The conjunction is of class 591, its head word of neither category
+    // 168 nor 155.
+    return !EstEnsemble591SansCategorie168Ni155(dependant);
 }
 
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
@@ -83,6 +93,12 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond235ApostropheCoordonneeApresVerbe", &Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee},
         {"ConditionMiseEnEvidenceVerbale", &ConditionMiseEnEvidenceVerbaleRefuseDEmblee},
         {"Cond129MiseEnEvidenceVerbale", &Cond129MiseEnEvidenceVerbaleRefuseDEmblee},
+        {"Cond129MiseEnEvidenceProposition", &Cond129MiseEnEvidenceSansRepriseRefuseDEmblee},
+        {"Cond129MiseEnEvidenceNom", &Cond129MiseEnEvidenceSansRepriseRefuseDEmblee},
+        {"Cond129MiseEnEvidence514", &Cond129MiseEnEvidenceSansRepriseRefuseDEmblee},
+        {"Cond129MiseEnEvidenceGroupe", &Cond129MiseEnEvidenceSansRepriseRefuseDEmblee},
+        {"Cond87NomInfinitif", &Cond87NomInfinitifRefuseDEmblee},
+        {"Cond147ConjonctionEnDebut", &Cond147ConjonctionEnDebutRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

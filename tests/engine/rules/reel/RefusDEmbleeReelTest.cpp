@@ -31,8 +31,9 @@
 namespace {
 
 // Sentences whose pairs meet the rules of those conditions: enumerations
-// and sentences opened by a number, infinitives after a preposition,
-// addresses (alone and coordinated), clauses put forward, and plain prose.
+// and sentences opened by a number, infinitives after a preposition or a
+// noun, addresses (alone and coordinated), elements put forward, sentences
+// opened by a conjunction, and plain prose.
 const char* const kPhrases[] = {
     "Premièrement, il faut installer le paquet."_mr,
     "1. Ouvrez le terminal, puis tapez la commande."_mr,
@@ -45,6 +46,10 @@ const char* const kPhrases[] = {
     "Venez, Pierre et Marie, le repas est prêt."_mr,
     "Vous autres, partez tout de suite."_mr,
     "Partir, c’est mourir un peu."_mr,
+    "C’est lui que je veux voir, et non son frère."_mr,
+    "C’est le moment de choisir."_mr,
+    "Mais il est temps de partir."_mr,
+    "Et pourtant, le livre et le cahier sont là."_mr,
     "Lire un livre, voilà ce qu’il aime."_mr,
     "C’est à vous de choisir le mot de passe."_mr,
     "Le prix, environ vingt euros, est raisonnable."_mr,
@@ -93,25 +98,32 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
     const RefusDEmbleeRegle* tests = DonneRefusDEmbleeReglesGenerees();
     ASSERT_NE(tests, nullptr);
-    // One rule a condition that has a first test.
-    std::map<RefusDEmbleeRegle, const RegleBinaire*> regleDuTest;
+    // One rule a condition that has a first test (several conditions may
+    // share one).
+    struct Essai {
+        RefusDEmbleeRegle test;
+        const RegleBinaire* regle;
+    };
+    std::map<ConditionRegle, Essai> essais;
     for (std::size_t i = 0; i < nb; ++i)
         if (tests[i] != nullptr) {
             EXPECT_NE(regles[i].fonction, 2);
             EXPECT_NE(regles[i].fonction, 9);
-            regleDuTest.emplace(tests[i], &regles[i]);
+            essais.emplace(regles[i].condition, Essai{tests[i], &regles[i]});
         }
-    EXPECT_EQ(regleDuTest.size(), 6u);
-    std::map<RefusDEmbleeRegle, Comptes> comptes;
+    EXPECT_EQ(essais.size(), 12u);
+    std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
             CandidatArbre* candidat = DonneCandidatCourant();
             ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
                 const bool demandee = PaireDemandee(tete, autre);
-                for (const auto& [test, regle] : regleDuTest) {
+                for (const auto& [condition, essai] : essais) {
+                    const RefusDEmbleeRegle test = essai.test;
+                    const RegleBinaire* regle = essai.regle;
                     // A coordinated address lets its first test through.
                     if (!demandee) {
-                        if (!test(tete, autre)) ++comptes[test].passes;
+                        if (!test(tete, autre)) ++comptes[condition].passes;
                         continue;
                     }
                     candidat->Reinitialise();
@@ -121,10 +133,10 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
                     EXPECT_TRUE(MemesEtats(*candidat, avant));
                     EXPECT_EQ(analyseur.DonneTravail(), travail);
                     if (!refuse) {
-                        ++comptes[test].passes;
+                        ++comptes[condition].passes;
                         continue;
                     }
-                    ++comptes[test].refus;
+                    ++comptes[condition].refus;
                     const bool accepte = regle->condition(tete, regle, autre);
                     EXPECT_FALSE(accepte) << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
                                           << tete->DonneCategorie() << " " << autre->DonneDebut() << "-"
@@ -137,9 +149,9 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
         });
     }
     // Every test refuses some pairs and lets others through.
-    for (const auto& [test, regle] : regleDuTest) {
-        EXPECT_GT(comptes[test].refus, 0);
-        EXPECT_GT(comptes[test].passes, 0);
+    for (const auto& [condition, essai] : essais) {
+        EXPECT_GT(comptes[condition].refus, 0);
+        EXPECT_GT(comptes[condition].passes, 0);
     }
 }
 
