@@ -171,9 +171,15 @@ bool OuvrePhraseApresGuillemet(SArbre* dependant)
 
 }  // namespace
 
+bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The detached group is determined, of trait 1066, and no ordinal.
+    return !EstDetermineTrait1066NonOrdinal(dependant);
+}
+
 bool Cond139GroupeNominalDetache(SArbre* tete, SArbre* dependant)
 {
-    if (!EstDetermineTrait1066NonOrdinal(dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
+    if (Cond139GroupeNominalDetacheRefuseDEmblee(tete, dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
         OuvrePhraseApresGuillemet(dependant))
         return false;
     PondereCandidat(60, (CooccurrencesPaire() & kBit4) != 0);

@@ -209,8 +209,16 @@ bool Cond127IntervalleApproximatif(SArbre* tete, SArbre* dependant)
 
 // ---- Functions 130 to 133. ----
 
+bool Cond130DiscoursRapporteRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Under another head than a clause 151 (whose tests and marks come
+    // first), the words said open the sentence and the head ends it.
+    return tete->DonneCategorie() != 151 && (!dependant->EstEnDebutDePhrase() || !tete->EstEnFinDePhrase());
+}
+
 bool Cond130DiscoursRapporte(SArbre* tete, SArbre* dependant)
 {
+    if (Cond130DiscoursRapporteRefuseDEmblee(tete, dependant)) return false;
     if (tete->DonneCategorie() == 151) {
         if (!EstVerbeAvecPronomsConjointsAdmis(tete, true) ||
             !(EstVerbeAvecMarque64Admis(tete, 283) || EstLexie(tete, lexie::dire)))
@@ -288,15 +296,36 @@ bool Cond133PronomRelatif(SArbre* tete, SArbre* /*dependant*/)
 
 // ---- Function 134: incidental clauses. ----
 
+namespace {
+
+// The incidental clause that opens the sentence, its verb ending it.
+bool EstIncidenteOuvrante(SArbre* tete, SArbre* dependant)
+{
+    return (AFilsGauche59NomPropre1301(dependant) || EstImperatif1PlurielLexie361(dependant) ||
+            AFilsGauche59AvantLexie358Ou360(dependant)) &&
+           dependant->FonctionsFilsParmi(nullptr, nullptr, true, 59, 35) && dependant->EstEnDebutDePhrase() &&
+           tete->EstEnFinDePhrase() && tete->DonneFilsGaucheDeFonction(35) == nullptr;
+}
+
+// The dependant verb of lexeme 741 with its object, under a head that is
+// no infinitive.
+bool EstVerbe741SousTeteFinie(SArbre* tete, SArbre* dependant)
+{
+    return EstVerbeLexie741AvecObjet(dependant) && tete->DonneModes() != 16;
+}
+
+}  // namespace
+
+bool Cond134IncidenteVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Neither of the condition's two cases: its tests, read in its order.
+    return !EstIncidenteOuvrante(tete, dependant) && !EstVerbe741SousTeteFinie(tete, dependant);
+}
+
 bool Cond134IncidenteVerbe(SArbre* tete, SArbre* dependant)
 {
-    if ((AFilsGauche59NomPropre1301(dependant) || EstImperatif1PlurielLexie361(dependant) ||
-         AFilsGauche59AvantLexie358Ou360(dependant)) &&
-        dependant->FonctionsFilsParmi(nullptr, nullptr, true, 59, 35) && dependant->EstEnDebutDePhrase() &&
-        tete->EstEnFinDePhrase() && tete->DonneFilsGaucheDeFonction(35) == nullptr)
-        return true;
-    if (EstVerbeLexie741AvecObjet(dependant) && tete->DonneModes() != 16)
-        return ADependant10OuParticipeCoordonne536(tete);
+    if (EstIncidenteOuvrante(tete, dependant)) return true;
+    if (EstVerbe741SousTeteFinie(tete, dependant)) return ADependant10OuParticipeCoordonne536(tete);
     return false;
 }
 

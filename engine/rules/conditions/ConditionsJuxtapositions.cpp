@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PronomsDetaches.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/Appositions.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -129,10 +130,15 @@ bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
            SansFilsHorsIgnores(dependant) && dependant->DonneOctetLexie2() != 0;
 }
 
+bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The whole condition, which only reads.
+    return tete == nullptr || dependant == nullptr || !EstNom1664SuiviDeNomTrait1107(tete, dependant);
+}
+
 bool Cond43NomSemantique1664(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    return EstNom1664SuiviDeNomTrait1107(tete, dependant);
+    return !Cond43NomSemantique1664RefuseDEmblee(tete, dependant);
 }
 
 bool Cond36IdentifiantNomTrait1196(SArbre* tete, SArbre* dependant)

@@ -403,9 +403,17 @@ bool Cond255PronomObjet(SArbre* tete, SArbre* dependant)
     return p != nullptr && VerifieReprisePronom(p, tete);
 }
 
+bool Cond255RepriseApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The dependant is a plural cardinal in letters: the first test of
+    // EstCardinalDetermineStrict, before the determiner's weight.
+    return tete == nullptr || dependant == nullptr || dependant->DonneNoyau() == nullptr ||
+           !dependant->EstCardinalEnLettresPluriel();
+}
+
 bool Cond255RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    if (Cond255RepriseApresVerbeRefuseDEmblee(tete, dependant)) return false;
     if (!EstCardinalDetermineStrict(dependant)) return false;
     SArbre* o = tete->DonneFilsDeFonction(fonction::objetDirect);
     if (!EstObjetNominalOuPronom148(o) || !VerifieVerbeFini(tete, dependant)) return false;

@@ -1,7 +1,7 @@
 // The first tests of rule conditions, asked alone (see the header). Each
 // holds only the condition's first steps up to the refusal: tests of fields
-// of the nodes and of their head words. Those of the conditions of an
-// element put forward are with them (ConditionsMiseEnEvidence.cpp).
+// of the nodes and of their head words. The others are with their
+// conditions, whose own tests they share.
 
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 
@@ -99,6 +99,12 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond129MiseEnEvidenceGroupe", &Cond129MiseEnEvidenceSansRepriseRefuseDEmblee},
         {"Cond87NomInfinitif", &Cond87NomInfinitifRefuseDEmblee},
         {"Cond147ConjonctionEnDebut", &Cond147ConjonctionEnDebutRefuseDEmblee},
+        {"Cond139GroupeNominalDetache", &Cond139GroupeNominalDetacheRefuseDEmblee},
+        {"Cond43NomSemantique1664", &Cond43NomSemantique1664RefuseDEmblee},
+        {"Cond255RepriseApresVerbe", &Cond255RepriseApresVerbeRefuseDEmblee},
+        {"Cond273SujetReel", &Cond273SujetReelRefuseDEmblee},
+        {"Cond130DiscoursRapporte", &Cond130DiscoursRapporteRefuseDEmblee},
+        {"Cond134IncidenteVerbe", &Cond134IncidenteVerbeRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -1,11 +1,12 @@
 #pragma once
 // The first tests of rule conditions, asked alone: each answers true when
-// its condition refuses the pair at that test, having read only the nodes'
-// categories, classes, spans, modes, head words (their lexeme and category)
-// and whether they or the nodes of their subtrees are coordinations:
-// nothing written, no work counted, no other reading walked. False tells nothing. Each condition asks its test
-// first itself, so the two cannot part; the rule loop asks it before the
-// steps of a rule's check (RefusDEmbleeRegle).
+// its condition refuses the pair at that test, or at the end of steps that
+// are all that test's, having only read the nodes, their subtrees, their
+// words and the readings around them: nothing written (but the facts of
+// the words kept for the analysis, which the condition would have kept the
+// same), no work counted. False tells nothing. Each condition asks its
+// test itself before anything it writes, so the two cannot part; the rule
+// loop asks it before the steps of a rule's check (RefusDEmbleeRegle).
 
 #include "engine/parse/TableReglesBinaires.h"
 
@@ -22,6 +23,12 @@ bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond87NomInfinitifRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond147ConjonctionEnDebutRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond255RepriseApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond273SujetReelRefuseDEmblee(SArbre* verbe, SArbre* sujet);
+bool Cond130DiscoursRapporteRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond134IncidenteVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

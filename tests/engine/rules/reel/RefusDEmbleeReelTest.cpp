@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/rules/BaseRegles.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
@@ -50,6 +52,8 @@ const char* const kPhrases[] = {
     "C’est le moment de choisir."_mr,
     "Mais il est temps de partir."_mr,
     "Et pourtant, le livre et le cahier sont là."_mr,
+    "Des livres, il en a lu les trois."_mr,
+    "Il a vu les deux, les trois autres sont partis."_mr,
     "Lire un livre, voilà ce qu’il aime."_mr,
     "C’est à vous de choisir le mot de passe."_mr,
     "Le prix, environ vingt euros, est raisonnable."_mr,
@@ -103,15 +107,16 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     struct Essai {
         RefusDEmbleeRegle test;
         const RegleBinaire* regle;
+        const char* nom;
     };
     std::map<ConditionRegle, Essai> essais;
     for (std::size_t i = 0; i < nb; ++i)
         if (tests[i] != nullptr) {
             EXPECT_NE(regles[i].fonction, 2);
             EXPECT_NE(regles[i].fonction, 9);
-            essais.emplace(regles[i].condition, Essai{tests[i], &regles[i]});
+            essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 12u);
+    EXPECT_EQ(essais.size(), 18u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -148,11 +153,42 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             candidat->Reinitialise();
         });
     }
-    // Every test refuses some pairs and lets others through.
+    // Every test refuses some pairs and lets others through, but those of
+    // three conditions that no pair of these sentences passes: the incidental
+    // clause of function 134 and the noun of semantic trait 1664 (their tests
+    // are their whole conditions), and the real subject, which no verb has
+    // without the test it waits for (WithTheTestOfARealSubject... below).
+    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe", "Cond43NomSemantique1664", "Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
-        EXPECT_GT(comptes[condition].refus, 0);
-        EXPECT_GT(comptes[condition].passes, 0);
+        EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
+        if (sansPasse.count(essai.nom) == 0) {
+            EXPECT_GT(comptes[condition].passes, 0) << essai.nom;
+        }
     }
+}
+
+TEST_F(AnalysesReelEssai, WithTheTestOfARealSubjectInstalledItsFirstTestLetsAVerbThrough)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const char* phrase = "Il est arrivé un malheur."_mr;
+    int verbes = 0;
+    AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+        ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+            if (!tete->EstVerbe()) return;
+            ++verbes;
+            // None installed: every verb refused, as VerbeAdmetSujetReel
+            // refuses it.
+            EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(tete, autre));
+            EXPECT_FALSE(VerbeAdmetSujetReel(tete));
+            AdmissionsEnAttente admissions;
+            admissions.verbeAdmetSujetReel = [](SArbre*) { return true; };
+            InstalleAdmissionsEnAttente(&admissions);
+            EXPECT_FALSE(Cond273SujetReelRefuseDEmblee(tete, autre));
+            InstalleAdmissionsEnAttente(nullptr);
+        });
+    });
+    EXPECT_GT(verbes, 0);
+    EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(nullptr, nullptr));
 }
 
 TEST_F(AnalysesReelEssai, RulesRefusedByTheFirstTestOfTheirConditionGiveTheSameChart)
