@@ -38,6 +38,7 @@
 #include "engine/rules/conditions/ConditionsFonctions162a188.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
@@ -507,8 +508,15 @@ bool Cond206ParticipePresentLexie502(SArbre* tete, SArbre* dependant)
     return PondereSelonComplements248_206_87(tete, dependant);
 }
 
+bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The dependant is a verb of lexeme 185 or a chain 154.
+    return !EstVerbeAvecLexie185OuChaine154(dependant);
+}
+
 bool Cond206ParticipePresentLexie185(SArbre* tete, SArbre* dependant)
 {
+    if (Cond206ParticipePresentLexie185RefuseDEmblee(tete, dependant)) return false;
     if (!EstVerbeAvecLexie185OuChaine154(dependant)) return false;
     return ChoisitCategorieSelonComplement206(tete, dependant, false);
 }
@@ -526,8 +534,15 @@ bool Cond206ParticipePresentNom(SArbre* tete, SArbre* dependant)
     return ParticipePresentComplementAdmis(tete, dependant);
 }
 
+bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // An adjective or a simple participle 208 follows the dependant.
+    return !MotApres<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(dependant);
+}
+
 bool Cond206ParticipePresentSuivi(SArbre* tete, SArbre* dependant)
 {
+    if (Cond206ParticipePresentSuiviRefuseDEmblee(tete, dependant)) return false;
     if (!MotApres<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(dependant)) return false;
     if (EstLexie(dependant, lexie::devoir) || EstLexie(dependant, lexie::maintenir) ||
         EstLexie(dependant, lexie::etre) || ATrait(dependant, 2658))

@@ -242,8 +242,16 @@ bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
     return tete->BordDroitSatisfaitAvecNoeud(&EstNoeudPermettantPronomIndefini, dependant, false);
 }
 
+bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Not lexeme 1020, and determined by a determiner of trait 1066.
+    return tete == nullptr || dependant == nullptr || EstLexie(dependant, 1020) ||
+           !ATrait(FilsGauche(dependant, fonction::determinant), 1066);
+}
+
 bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
 {
+    if (Cond40NomTrait1177GroupeNomRefuseDEmblee(tete, dependant)) return false;
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
     SArbre* d = nullptr;

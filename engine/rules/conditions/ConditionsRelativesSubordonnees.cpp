@@ -318,8 +318,15 @@ bool Cond72PronomIndefini122(SArbre* tete, SArbre* dependant)
     return EstLexie(introducteur, lexie::pour);
 }
 
+bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The dependant is lexeme 510 without significant children.
+    return !EstLexie(dependant, 510) || !dependant->SansFilsSignificatif(false);
+}
+
 bool Cond72VerbeDeterminant510(SArbre* /*tete*/, SArbre* dependant)
 {
+    if (Cond72VerbeDeterminant510RefuseDEmblee(nullptr, dependant)) return false;
     if (!EstLexie(dependant, 510) || !dependant->SansFilsSignificatif(false)) return false;
     return !MotApres<&MotEstNom45HorsTraits1223a1227EtLexie926>(dependant);
 }

@@ -105,6 +105,12 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond273SujetReel", &Cond273SujetReelRefuseDEmblee},
         {"Cond130DiscoursRapporte", &Cond130DiscoursRapporteRefuseDEmblee},
         {"Cond134IncidenteVerbe", &Cond134IncidenteVerbeRefuseDEmblee},
+        {"Cond3AdverbeCorrelatif", &Cond3AdverbeCorrelatifRefuseDEmblee},
+        {"Cond91QuantiteEnPhrase", &Cond91QuantiteEnPhraseRefuseDEmblee},
+        {"Cond72VerbeDeterminant510", &Cond72VerbeDeterminant510RefuseDEmblee},
+        {"Cond206ParticipePresentLexie185", &Cond206ParticipePresentLexie185RefuseDEmblee},
+        {"Cond206ParticipePresentSuivi", &Cond206ParticipePresentSuiviRefuseDEmblee},
+        {"Cond40NomTrait1177GroupeNom", &Cond40NomTrait1177GroupeNomRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -29,6 +29,12 @@ bool Cond255RepriseApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond273SujetReelRefuseDEmblee(SArbre* verbe, SArbre* sujet);
 bool Cond130DiscoursRapporteRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond134IncidenteVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond3AdverbeCorrelatifRefuseDEmblee(SArbre* tete, SArbre* adverbe);
+bool Cond91QuantiteEnPhraseRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

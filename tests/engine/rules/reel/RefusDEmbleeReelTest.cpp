@@ -54,6 +54,8 @@ const char* const kPhrases[] = {
     "Et pourtant, le livre et le cahier sont là."_mr,
     "Des livres, il en a lu les trois."_mr,
     "Il a vu les deux, les trois autres sont partis."_mr,
+    "Étant malade, il est resté chez lui."_mr,
+    "Ayant fini son travail, il est parti."_mr,
     "Lire un livre, voilà ce qu’il aime."_mr,
     "C’est à vous de choisir le mot de passe."_mr,
     "Le prix, environ vingt euros, est raisonnable."_mr,
@@ -116,7 +118,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_NE(regles[i].fonction, 9);
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 18u);
+    EXPECT_EQ(essais.size(), 24u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -154,11 +156,15 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
         });
     }
     // Every test refuses some pairs and lets others through, but those of
-    // three conditions that no pair of these sentences passes: the incidental
+    // conditions that no pair of these sentences passes: the incidental
     // clause of function 134 and the noun of semantic trait 1664 (their tests
-    // are their whole conditions), and the real subject, which no verb has
-    // without the test it waits for (WithTheTestOfARealSubject... below).
-    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe", "Cond43NomSemantique1664", "Cond273SujetReel"};
+    // are their whole conditions), the present participle of lexeme 185 and
+    // the verb before lexeme 510 (whose dependants these sentences lack), and
+    // the real subject, which no verb has without the test it waits for
+    // (WithTheTestOfARealSubject... below).
+    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe", "Cond43NomSemantique1664",
+                                             "Cond206ParticipePresentLexie185", "Cond72VerbeDeterminant510",
+                                             "Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
