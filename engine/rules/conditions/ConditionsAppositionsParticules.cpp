@@ -675,8 +675,19 @@ bool Cond221Ponctuation(SArbre* tete, SArbre* dependant)
 
 // ---- Elements placed before a word (222). ----
 
+bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head word is no lexeme 1128 and has mark 315, the dependant's has
+    // trait 2681 and comes right before the head.
+    const Mot* mt = Noyau(tete);
+    const Mot* md = Noyau(dependant);
+    if (mt == nullptr || md == nullptr || mt->EstLexie(1128)) return true;
+    return !md->ATrait(2681) || !mt->EstMarque315() || !dependant->EstImmediatementAvant(tete);
+}
+
 bool Cond222VerbeDevantNom(SArbre* tete, SArbre* dependant)
 {
+    if (Cond222VerbeDevantNomRefuseDEmblee(tete, dependant)) return false;
     const Mot* mt = Noyau(tete);
     const Mot* md = Noyau(dependant);
     if (mt == nullptr || md == nullptr) return false;

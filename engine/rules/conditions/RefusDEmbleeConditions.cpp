@@ -111,6 +111,8 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond206ParticipePresentLexie185", &Cond206ParticipePresentLexie185RefuseDEmblee},
         {"Cond206ParticipePresentSuivi", &Cond206ParticipePresentSuiviRefuseDEmblee},
         {"Cond40NomTrait1177GroupeNom", &Cond40NomTrait1177GroupeNomRefuseDEmblee},
+        {"ConditionSujetReel", &ConditionSujetReelRefuseDEmblee},
+        {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -35,6 +35,8 @@ bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
+bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

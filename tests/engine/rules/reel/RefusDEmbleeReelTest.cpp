@@ -118,7 +118,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_NE(regles[i].fonction, 9);
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 24u);
+    EXPECT_EQ(essais.size(), 26u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -158,13 +158,14 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // Every test refuses some pairs and lets others through, but those of
     // conditions that no pair of these sentences passes: the incidental
     // clause of function 134 and the noun of semantic trait 1664 (their tests
-    // are their whole conditions), the present participle of lexeme 185 and
-    // the verb before lexeme 510 (whose dependants these sentences lack), and
+    // are their whole conditions), the present participle of lexeme 185, the
+    // verb before lexeme 510 and the verb right after a word of trait 2681
+    // (whose dependants these sentences lack), and
     // the real subject, which no verb has without the test it waits for
     // (WithTheTestOfARealSubject... below).
-    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe", "Cond43NomSemantique1664",
+    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe",           "Cond43NomSemantique1664",
                                              "Cond206ParticipePresentLexie185", "Cond72VerbeDeterminant510",
-                                             "Cond273SujetReel"};
+                                             "Cond222VerbeDevantNom",           "Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
