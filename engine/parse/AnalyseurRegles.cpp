@@ -364,9 +364,14 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // the pair (RefusDEmbleeRegle: it reads only, counts no work, and the
         // condition asks it first): on such a pair the steps before the
         // condition write nothing it reads, and the condition would refuse
-        // at that test. Not for a repeated pair, whose check of a rule of
-        // another function than the conjunct's ends at once; the installed
-        // tests are for rules of neither function 2 nor 9.
+        // at that test. For a rule of function 9 the check skips the
+        // condition and ends on the cooccurrence attempts
+        // (EssaieCooccurrences), which return at once without the head's
+        // set and else ask the condition first: its refusal ends them with
+        // nothing built. Not for a repeated pair, whose check of a rule of
+        // another function than the conjunct's ends at once; no test is
+        // installed for function 2, nor for function 9 with the extra weight
+        // check (a search of the chart that counts its work).
         bool condition = false;
         RefusDEmbleeRegle refus = nullptr;
         if constexpr (!kRepetee)

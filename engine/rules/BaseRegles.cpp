@@ -23,7 +23,8 @@ const RefusDEmbleeRegle* DonneRefusDEmbleeReglesGenerees()
         const RegleNommee* noms = DonneNomsReglesBinaires();
         std::vector<RefusDEmbleeRegle> v(nb, nullptr);
         for (std::size_t i = 0; i < nb; ++i)
-            if (regles[i].condition != nullptr && regles[i].fonction != 2 && regles[i].fonction != 9)
+            if (regles[i].condition != nullptr && regles[i].fonction != 2 &&
+                (regles[i].fonction != 9 || !regles[i].AVerificationPoids()))
                 v[i] = DonneRefusDEmbleeCondition(noms[i].condition);
         return v;
     }();

@@ -15,7 +15,9 @@ void InstalleBaseRegles();
 #include "engine/parse/TableReglesBinaires.h"
 
 // The first tests of the generated table's rule conditions, one per rule in
-// the table's order (RefusDEmbleeRegle; null for a rule without, and for the
-// rules of functions 2 and 9, whose checks run other steps first or skip the
-// condition), installed with the table.
+// the table's order (RefusDEmbleeRegle; null for a rule without, for the
+// rules of function 2, whose check runs another step first, and for those
+// of function 9 with the extra weight check, which searches the chart
+// before the cooccurrence attempts ask the condition), installed with the
+// table.
 const RefusDEmbleeRegle* DonneRefusDEmbleeReglesGenerees();

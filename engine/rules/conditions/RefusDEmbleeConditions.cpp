@@ -113,6 +113,8 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond40NomTrait1177GroupeNom", &Cond40NomTrait1177GroupeNomRefuseDEmblee},
         {"ConditionSujetReel", &ConditionSujetReelRefuseDEmblee},
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
+        {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
+        {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -37,6 +37,8 @@ bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
 bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

@@ -115,10 +115,10 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     for (std::size_t i = 0; i < nb; ++i)
         if (tests[i] != nullptr) {
             EXPECT_NE(regles[i].fonction, 2);
-            EXPECT_NE(regles[i].fonction, 9);
+            EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 26u);
+    EXPECT_EQ(essais.size(), 28u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -160,12 +160,13 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // clause of function 134 and the noun of semantic trait 1664 (their tests
     // are their whole conditions), the present participle of lexeme 185, the
     // verb before lexeme 510 and the verb right after a word of trait 2681
-    // (whose dependants these sentences lack), and
-    // the real subject, which no verb has without the test it waits for
+    // (whose dependants these sentences lack), the adverb's cooccurrence
+    // condition, which refuses every pair, and the real subject, which no verb has without the test it waits for
     // (WithTheTestOfARealSubject... below).
-    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe",           "Cond43NomSemantique1664",
-                                             "Cond206ParticipePresentLexie185", "Cond72VerbeDeterminant510",
-                                             "Cond222VerbeDevantNom",           "Cond273SujetReel"};
+    const std::set<std::string> sansPasse = {
+        "Cond134IncidenteVerbe",     "Cond43NomSemantique1664", "Cond206ParticipePresentLexie185",
+        "Cond72VerbeDeterminant510", "Cond222VerbeDevantNom",   "ConditionCoocDependant35",
+        "Cond273SujetReel"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
