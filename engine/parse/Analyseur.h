@@ -504,6 +504,10 @@ public:
     // The rules refused without their check, their condition refusing every
     // rule (AppliqueListeReglesSelon), since the analyser was built.
     uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }
+    // The rules refused without their check by the first test of their
+    // condition (RefusDEmbleeRegle, AppliqueListeReglesSelon), since the
+    // analyser was built.
+    uint64_t DonneNbReglesRefuseesDEmblee() const { return monNbReglesRefuseesDEmblee; }
     // For the tests: with false, every ellipsis trial is run, even one that
     // filed nothing before under the same facts; the trials left out since
     // the analyser was built.
@@ -624,6 +628,7 @@ private:
     uint64_t monNbPairesRepetees = 0;
     uint64_t monNbPairesSansRegle = 0;
     uint64_t monNbReglesSansIssue = 0;
+    uint64_t monNbReglesRefuseesDEmblee = 0;
     bool sontEssaisEllipseRetenus = true;
     // The partner lists it has read in the sentence, under their address.
     std::unordered_map<const Liste*, PartenairesLus> mesPartenairesLus;

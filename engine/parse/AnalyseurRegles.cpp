@@ -312,7 +312,8 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
     std::size_t nbRegles = 0;
-    const RegleBinaire* regles = DonneReglesBinaires(&nbRegles);
+    const RefusDEmbleeRegle* refusDEmblee = nullptr;
+    const RegleBinaire* regles = DonneReglesBinaires(&nbRegles, &refusDEmblee);
     const uint16_t* series = index->DonneSeries();
     // Installed before the analysis and never during it: taken once a list.
     const ServicesAnalyseur& services = DonneServicesAnalyseur();
@@ -358,10 +359,30 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // conjunct's, and what the vetoes read and keep is kept for the
         // analysis only (the word facts); the work the vetoes would count is
         // not done.
+        //
+        // So is a rule whose condition's first test, asked alone, refuses
+        // the pair (RefusDEmbleeRegle: it reads only, counts no work, and the
+        // condition asks it first): on such a pair the steps before the
+        // condition write nothing it reads, and the condition would refuse
+        // at that test. For a rule of function 9 the check skips the
+        // condition and ends on the cooccurrence attempts
+        // (EssaieCooccurrences), which return at once without the head's
+        // set and else ask the condition first: its refusal ends them with
+        // nothing built. Not for a repeated pair, whose check of a rule of
+        // another function than the conjunct's ends at once; no test is
+        // installed for function 2, nor for function 9 with the extra weight
+        // check (a search of the chart that counts its work).
         bool condition = false;
-        if ((v & refusee) != 0 && !h->PeutEtreCoordination() && !d->PeutEtreCoordination() &&
-            (d->DonneMarques() & Bit(45)) == 0) {
-            ++monNbReglesSansIssue;
+        RefusDEmbleeRegle refus = nullptr;
+        if constexpr (!kRepetee)
+            if (refusDEmblee != nullptr) refus = refusDEmblee[numero];
+        const bool sansIssue = (v & refusee) != 0;
+        if ((sansIssue || refus != nullptr) && !h->PeutEtreCoordination() && !d->PeutEtreCoordination() &&
+            (d->DonneMarques() & Bit(45)) == 0 && (sansIssue || refus(h, d))) {
+            if (sansIssue)
+                ++monNbReglesSansIssue;
+            else
+                ++monNbReglesRefuseesDEmblee;
         } else if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);

@@ -19,6 +19,7 @@ struct TableInstallee {
     const RegleBinaire* regles;
     std::size_t nb;
     const ConditionRegle* refusantTout;
+    const RefusDEmbleeRegle* refusDEmblee;
 };
 
 constexpr ConditionRegle kAucuneCondition[] = {nullptr};
@@ -45,7 +46,7 @@ std::vector<std::unique_ptr<TableInstallee>>& Installees()
 [[gnu::noinline]] const TableInstallee& TableEssai()
 {
     static const TableInstallee essai{DonneReglesBinairesEssai(), CompteRegles(DonneReglesBinairesEssai()),
-                                      kAucuneCondition};
+                                      kAucuneCondition, nullptr};
     return essai;
 }
 
@@ -59,21 +60,31 @@ const RegleBinaire* DonneReglesBinaires(std::size_t* nb)
     return t->regles;
 }
 
+const RegleBinaire* DonneReglesBinaires(std::size_t* nb, const RefusDEmbleeRegle** refusDEmblee)
+{
+    const TableInstallee* t = gInstallee.load(std::memory_order_acquire);
+    if (t == nullptr) t = &TableEssai();
+    if (nb != nullptr) *nb = t->nb;
+    if (refusDEmblee != nullptr) *refusDEmblee = t->refusDEmblee;
+    return t->regles;
+}
+
 const ConditionRegle* DonneConditionsRefusantTout()
 {
     const TableInstallee* t = gInstallee.load(std::memory_order_acquire);
     return t != nullptr ? t->refusantTout : kAucuneCondition;
 }
 
-void InstalleReglesBinaires(const RegleBinaire* regles, const ConditionRegle* refusantTout)
+void InstalleReglesBinaires(const RegleBinaire* regles, const ConditionRegle* refusantTout,
+                            const RefusDEmbleeRegle* refusDEmblee)
 {
     NoteInstallation("InstalleReglesBinaires", regles != nullptr);
     if (regles == nullptr) {
         gInstallee.store(nullptr, std::memory_order_release);
         return;
     }
-    auto table = std::make_unique<TableInstallee>(
-        TableInstallee{regles, CompteRegles(regles), refusantTout != nullptr ? refusantTout : kAucuneCondition});
+    auto table = std::make_unique<TableInstallee>(TableInstallee{
+        regles, CompteRegles(regles), refusantTout != nullptr ? refusantTout : kAucuneCondition, refusDEmblee});
     const std::lock_guard<std::mutex> verrou(gMutexInstallees);
     gInstallee.store(table.get(), std::memory_order_release);
     Installees().push_back(std::move(table));

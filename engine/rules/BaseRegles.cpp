@@ -1,21 +1,43 @@
 #include "engine/rules/BaseRegles.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/parse/IndexReglesParPaire.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/rules/regles/TableRattachement.h"
 
+const RefusDEmbleeRegle* DonneRefusDEmbleeReglesGenerees()
+{
+    static const std::vector<RefusDEmbleeRegle> tests = [] {
+        std::size_t nb = 0;
+        const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+        const RegleNommee* noms = DonneNomsReglesBinaires();
+        std::vector<RefusDEmbleeRegle> v(nb, nullptr);
+        for (std::size_t i = 0; i < nb; ++i)
+            if (regles[i].condition != nullptr && regles[i].fonction != 2 &&
+                (regles[i].fonction != 9 || !regles[i].AVerificationPoids()))
+                v[i] = DonneRefusDEmbleeCondition(noms[i].condition);
+        return v;
+    }();
+    return tests.empty() ? nullptr : tests.data();
+}
+
 void InstalleBaseRegles()
 {
     // The conditions not written yet refuse every rule: the analyser skips
-    // the check of a rule of theirs that could only end on them.
-    InstalleReglesBinaires(DonneReglesBinairesGenerees(), DonneConditionsEnAttente());
+    // the check of a rule of theirs that could only end on them, and of a
+    // rule whose condition's first test, asked alone, refuses the pair.
+    InstalleReglesBinaires(DonneReglesBinairesGenerees(), DonneConditionsEnAttente(),
+                           DonneRefusDEmbleeReglesGenerees());
     InitialiseReglesPhrase();
     // The grammar's clause-attachment test is the anteposed gate.
     InstalleRattachementProposition();

@@ -11,3 +11,13 @@
 // built from the table; called later, the index is built again here. Not to
 // be called while a parse runs.
 void InstalleBaseRegles();
+
+#include "engine/parse/TableReglesBinaires.h"
+
+// The first tests of the generated table's rule conditions, one per rule in
+// the table's order (RefusDEmbleeRegle; null for a rule without, for the
+// rules of function 2, whose check runs another step first, and for those
+// of function 9 with the extra weight check, which searches the chart
+// before the cooccurrence attempts ask the condition), installed with the
+// table.
+const RefusDEmbleeRegle* DonneRefusDEmbleeReglesGenerees();

@@ -270,6 +270,12 @@ bool EstPronomRepriseDe(SArbre* fils, SArbre* detache, uint16_t fonction)
     return Demande(&AdmissionsEnAttente::estPronomRepriseDe, fils, detache, fonction);
 }
 
+bool EstVerbeAdmetSujetReelInstalle()
+{
+    const AdmissionsEnAttente* a = gAdmissions.load(std::memory_order_acquire);
+    return a != nullptr && a->verbeAdmetSujetReel != nullptr;
+}
+
 bool EstPronomRepriseDeInstalle()
 {
     const AdmissionsEnAttente* a = gAdmissions.load(std::memory_order_acquire);

@@ -99,6 +99,9 @@ bool NoyauAAutreLectureCompatible(SArbre* noeud);
 bool EstVerbeEnBordDePhrase(SArbre* noeud);
 // False for no verb (no node).
 bool VerbeAdmetSujetReel(SArbre* verbe);
+// Whether that test is installed: without one, VerbeAdmetSujetReel answers
+// false for every verb.
+bool EstVerbeAdmetSujetReelInstalle();
 bool EstVerbeParticipeConcordant(SArbre* noeud);
 bool EstVerbeConstruitAvecSujetPluriel(SArbre* noeud);
 bool EstVerbeAConstructionParticuliere(SArbre* noeud, bool option, SArbre* autre, bool option2);

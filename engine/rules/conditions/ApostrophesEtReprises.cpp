@@ -31,6 +31,7 @@
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/ConditionsAppositions.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/MotsAutourDuNoeud.h"
@@ -194,17 +195,9 @@ bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule)
 
 bool ApostrophePeutAccepter(SArbre* autre)
 {
-    if (!AvecNoyau(autre) || EstCategorie(autre, 71)) return false;
-    switch (autre->DonneCategorie()) {
-        case 512:
-        case 307:
-        case 303:
-        case 391:
-        case 45: return true;
-        case 51: return EstLexie(autre, lexie::cher);
-        case 109: return EstLexie(autre, 1123) || EstLexie(autre, lexie::vousTonique);
-        default: return false;
-    }
+    // The test of the dependant alone, which the verbal apostrophe asks
+    // first (ConditionApostropheRefuseDEmblee reads no head).
+    return !ConditionApostropheRefuseDEmblee(nullptr, autre);
 }
 
 // The verbal apostrophe ends on VerifieApostrophe, which accepts only a

@@ -38,6 +38,7 @@
 #include "engine/rules/conditions/ConditionsFonctions162a188.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
@@ -507,8 +508,15 @@ bool Cond206ParticipePresentLexie502(SArbre* tete, SArbre* dependant)
     return PondereSelonComplements248_206_87(tete, dependant);
 }
 
+bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The dependant is a verb of lexeme 185 or a chain 154.
+    return !EstVerbeAvecLexie185OuChaine154(dependant);
+}
+
 bool Cond206ParticipePresentLexie185(SArbre* tete, SArbre* dependant)
 {
+    if (Cond206ParticipePresentLexie185RefuseDEmblee(tete, dependant)) return false;
     if (!EstVerbeAvecLexie185OuChaine154(dependant)) return false;
     return ChoisitCategorieSelonComplement206(tete, dependant, false);
 }
@@ -526,8 +534,15 @@ bool Cond206ParticipePresentNom(SArbre* tete, SArbre* dependant)
     return ParticipePresentComplementAdmis(tete, dependant);
 }
 
+bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // An adjective or a simple participle 208 follows the dependant.
+    return !MotApres<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(dependant);
+}
+
 bool Cond206ParticipePresentSuivi(SArbre* tete, SArbre* dependant)
 {
+    if (Cond206ParticipePresentSuiviRefuseDEmblee(tete, dependant)) return false;
     if (!MotApres<&MotEstAdjectifOuParticipe208SimpleSansValeur529>(dependant)) return false;
     if (EstLexie(dependant, lexie::devoir) || EstLexie(dependant, lexie::maintenir) ||
         EstLexie(dependant, lexie::etre) || ATrait(dependant, 2658))
@@ -660,8 +675,19 @@ bool Cond221Ponctuation(SArbre* tete, SArbre* dependant)
 
 // ---- Elements placed before a word (222). ----
 
+bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head word is no lexeme 1128 and has mark 315, the dependant's has
+    // trait 2681 and comes right before the head.
+    const Mot* mt = Noyau(tete);
+    const Mot* md = Noyau(dependant);
+    if (mt == nullptr || md == nullptr || mt->EstLexie(1128)) return true;
+    return !md->ATrait(2681) || !mt->EstMarque315() || !dependant->EstImmediatementAvant(tete);
+}
+
 bool Cond222VerbeDevantNom(SArbre* tete, SArbre* dependant)
 {
+    if (Cond222VerbeDevantNomRefuseDEmblee(tete, dependant)) return false;
     const Mot* mt = Noyau(tete);
     const Mot* md = Noyau(dependant);
     if (mt == nullptr || md == nullptr) return false;

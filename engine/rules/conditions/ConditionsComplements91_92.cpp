@@ -31,6 +31,7 @@
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -395,8 +396,15 @@ bool Cond91ComplementAdverbial620(SArbre* tete, SArbre* dependant)
     return true;
 }
 
+bool Cond91QuantiteEnPhraseRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The quantity is without the marks 0x18F00000.
+    return !Neutre(dependant);
+}
+
 bool Cond91QuantiteEnPhrase(SArbre* tete, SArbre* dependant)
 {
+    if (Cond91QuantiteEnPhraseRefuseDEmblee(tete, dependant)) return false;
     if (!Neutre(dependant)) return false;
     if (ATrait(tete, 1114) || ATraitSemantique(tete, 1664) ||
         AutreLecture<MotEstAdjectif51OuTrait1223Ou1224Ou1227OuValeur219Basse>(tete) ||

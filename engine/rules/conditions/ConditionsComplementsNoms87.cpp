@@ -16,6 +16,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/PredicatsComplementsNoms.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/PausesCategories.h"
 #include "engine/rules/predicates/PonderationsCommunes.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -114,8 +115,8 @@ bool Cond87GroupeNomTrait2532(SArbre* tete, SArbre* dependant)
 
 bool Cond87NomInfinitif(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
-    if (FilsDroit(tete, 38) != nullptr || !PermetReglesNiveau1Strict() || dependant->DonneModes() != 16) return false;
+    if (Cond87NomInfinitifRefuseDEmblee(tete, dependant)) return false;
+    if (FilsDroit(tete, 38) != nullptr || !PermetReglesNiveau1Strict()) return false;
     const Mot* mot = tete->DonneNoyau();
     if (mot->ATrait(2532) && OctetTraitMot(mot, 2532) == 0x80 && !mot->EstLexie(lexie::temps))
         return Cond87NomTrait2532(tete, dependant);

@@ -25,6 +25,7 @@
 #include "engine/rules/conditions/AidesCooccurrences.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
@@ -147,6 +148,12 @@ bool ConditionCoocDependant36Ou37(SArbre* tete, SArbre* dependant)
     return ConditionCoocVerbeFini(tete, dependant) && AdmetComplementVerbeTrait1044(tete, dependant, false);
 }
 
+bool ConditionCoocDependant35RefuseDEmblee(SArbre* /*tete*/, SArbre* /*dependant*/)
+{
+    // The condition refuses every pair (below).
+    return true;
+}
+
 bool ConditionCoocDependant35(SArbre*, SArbre*)
 {
     // After the finite-verb test the dependant must pass the
@@ -169,12 +176,18 @@ bool ConditionCoocDependant35(SArbre*, SArbre*)
     return false;
 }
 
-bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)
+bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
+    // The head's tests, then an unmarked infinitive dependant.
     if (!outils_noeud::AvecNoyaux(tete, dependant) || tete->ADrapeauCoocs(1) ||
         !ADependant10OuParticipeCoordonne536(tete))
-        return false;
-    if (!dependant->EstVerbe() || dependant->DonneModes() != 16 || EstInfinitifMarque(dependant)) return false;
+        return true;
+    return !dependant->EstVerbe() || dependant->DonneModes() != 16 || EstInfinitifMarque(dependant);
+}
+
+bool ConditionCoocInfinitif151(SArbre* tete, SArbre* dependant)
+{
+    if (ConditionCoocInfinitif151RefuseDEmblee(tete, dependant)) return false;
     return EstIndicatifSubjonctifOuConditionnel(tete) && NombrePersonneTempsAdmis(tete) &&
            ComplementsSatisfaitsNoeud(dependant);
 }

@@ -14,6 +14,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/Coordonnables.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -184,8 +185,15 @@ bool Cond3ConjonctionCorrelativeDevantElement(SArbre* tete, SArbre* /*conjonctio
     return !tete->AMarqueAuDebut(kMarqueIntroduit);
 }
 
+bool Cond3AdverbeCorrelatifRefuseDEmblee(SArbre* tete, SArbre* /*adverbe*/)
+{
+    // The head may be coordinated (strictly).
+    return !PeutEtreCoordonne(tete, true);
+}
+
 bool Cond3AdverbeCorrelatif(SArbre* tete, SArbre* adverbe)
 {
+    if (Cond3AdverbeCorrelatifRefuseDEmblee(tete, adverbe)) return false;
     if (!PeutEtreCoordonne(tete, true)) return false;
     const bool correlatif = EstLexie(adverbe, lexie::tant) || EstLexie(adverbe, lexie::autant) ||
                             (EstLexie(adverbe, lexie::bien) && EstLexie(FilsGauche(adverbe, 18), lexie::aussi));

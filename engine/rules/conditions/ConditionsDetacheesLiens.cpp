@@ -35,6 +35,7 @@
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -170,9 +171,15 @@ bool OuvrePhraseApresGuillemet(SArbre* dependant)
 
 }  // namespace
 
+bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The detached group is determined, of trait 1066, and no ordinal.
+    return !EstDetermineTrait1066NonOrdinal(dependant);
+}
+
 bool Cond139GroupeNominalDetache(SArbre* tete, SArbre* dependant)
 {
-    if (!EstDetermineTrait1066NonOrdinal(dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
+    if (Cond139GroupeNominalDetacheRefuseDEmblee(tete, dependant) || !VerifieVerbeFiniSansComplement(tete, dependant) ||
         OuvrePhraseApresGuillemet(dependant))
         return false;
     PondereCandidat(60, (CooccurrencesPaire() & kBit4) != 0);
@@ -261,7 +268,7 @@ bool Cond147Ensemble591Nominal(SArbre* tete, SArbre* dependant)
 
 bool Cond147ConjonctionEnDebut(SArbre* tete, SArbre* dependant)
 {
-    if (!EstEnsemble591SansCategorie168Ni155(dependant) || !tete->EstEnDebutDePhrase()) return false;
+    if (Cond147ConjonctionEnDebutRefuseDEmblee(tete, dependant) || !tete->EstEnDebutDePhrase()) return false;
     switch (tete->DonneCategorie()) {
         case 1: {
             if (!ATrait(tete, 1092)) {

@@ -32,6 +32,7 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -208,8 +209,16 @@ bool Cond127IntervalleApproximatif(SArbre* tete, SArbre* dependant)
 
 // ---- Functions 130 to 133. ----
 
+bool Cond130DiscoursRapporteRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Under another head than a clause 151 (whose tests and marks come
+    // first), the words said open the sentence and the head ends it.
+    return tete->DonneCategorie() != 151 && (!dependant->EstEnDebutDePhrase() || !tete->EstEnFinDePhrase());
+}
+
 bool Cond130DiscoursRapporte(SArbre* tete, SArbre* dependant)
 {
+    if (Cond130DiscoursRapporteRefuseDEmblee(tete, dependant)) return false;
     if (tete->DonneCategorie() == 151) {
         if (!EstVerbeAvecPronomsConjointsAdmis(tete, true) ||
             !(EstVerbeAvecMarque64Admis(tete, 283) || EstLexie(tete, lexie::dire)))
@@ -287,15 +296,36 @@ bool Cond133PronomRelatif(SArbre* tete, SArbre* /*dependant*/)
 
 // ---- Function 134: incidental clauses. ----
 
+namespace {
+
+// The incidental clause that opens the sentence, its verb ending it.
+bool EstIncidenteOuvrante(SArbre* tete, SArbre* dependant)
+{
+    return (AFilsGauche59NomPropre1301(dependant) || EstImperatif1PlurielLexie361(dependant) ||
+            AFilsGauche59AvantLexie358Ou360(dependant)) &&
+           dependant->FonctionsFilsParmi(nullptr, nullptr, true, 59, 35) && dependant->EstEnDebutDePhrase() &&
+           tete->EstEnFinDePhrase() && tete->DonneFilsGaucheDeFonction(35) == nullptr;
+}
+
+// The dependant verb of lexeme 741 with its object, under a head that is
+// no infinitive.
+bool EstVerbe741SousTeteFinie(SArbre* tete, SArbre* dependant)
+{
+    return EstVerbeLexie741AvecObjet(dependant) && tete->DonneModes() != 16;
+}
+
+}  // namespace
+
+bool Cond134IncidenteVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Neither of the condition's two cases: its tests, read in its order.
+    return !EstIncidenteOuvrante(tete, dependant) && !EstVerbe741SousTeteFinie(tete, dependant);
+}
+
 bool Cond134IncidenteVerbe(SArbre* tete, SArbre* dependant)
 {
-    if ((AFilsGauche59NomPropre1301(dependant) || EstImperatif1PlurielLexie361(dependant) ||
-         AFilsGauche59AvantLexie358Ou360(dependant)) &&
-        dependant->FonctionsFilsParmi(nullptr, nullptr, true, 59, 35) && dependant->EstEnDebutDePhrase() &&
-        tete->EstEnFinDePhrase() && tete->DonneFilsGaucheDeFonction(35) == nullptr)
-        return true;
-    if (EstVerbeLexie741AvecObjet(dependant) && tete->DonneModes() != 16)
-        return ADependant10OuParticipeCoordonne536(tete);
+    if (EstIncidenteOuvrante(tete, dependant)) return true;
+    if (EstVerbe741SousTeteFinie(tete, dependant)) return ADependant10OuParticipeCoordonne536(tete);
     return false;
 }
 
@@ -348,19 +378,18 @@ bool Cond134IncidenteParticipe(SArbre* tete, SArbre* dependant)
 
 bool Cond135Enumerateur(SArbre* tete, SArbre* dependant)
 {
+    // The enumerator opens the sentence: the start test (the first test,
+    // Cond135EnumerateurRefuseDEmblee) refuses every other dependant. The
+    // steps before it only read, and each refuses or goes on (the other
+    // readings over the word's span, walked without counting, the nodes'
+    // children and categories, the word's form, trait and senses), but for
+    // the weights of a number (category 71): a dependant of another category
+    // that does not start at token 0 gets that answer here, with nothing
+    // weighted and no reading read, exactly as at the end of those steps.
+    if (Cond135EnumerateurRefuseDEmblee(tete, dependant)) return false;
     const Mot* md = Noyau(dependant);
     const Mot* mt = Noyau(tete);
-    if (md == nullptr || mt == nullptr) return false;
     const uint16_t categorieD = dependant->DonneCategorie();
-    // The enumerator opens the sentence: the start test below refuses every
-    // other dependant. The steps before it only read, and each refuses or
-    // goes on (the other readings over the word's span, walked without
-    // counting, the nodes' children and categories, the word's form, trait
-    // and senses), but for the weights of a number (category 71): a
-    // dependant of another category that does not start at token 0 gets
-    // that answer here, with nothing weighted and no reading read, exactly
-    // as at the end of those steps.
-    if (categorieD != 71 && dependant->DonneDebut() != 0) return false;
     if (categorieD != 48 && md->ExisteAutreLectureDeCategorie(48)) return false;
     if (tete->EstCoordination() || outils_noeud::DeCategorie(tete, {184, 180, 48, 85})) return false;
     if (categorieD == 71) {

@@ -32,6 +32,7 @@
 #include "engine/rules/conditions/ComplementsIntroduits57.h"
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/CoocsAttendues.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
@@ -201,8 +202,7 @@ bool ConditionMiseEnEvidence633(SArbre* tete, SArbre* autre)
 
 bool ConditionMiseEnEvidenceVerbale(SArbre* tete, SArbre* autre)
 {
-    if (!AvecNoyaux(tete, autre)) return false;
-    if (autre->DonneCategorie() == 151 && autre->DonneModes() != 16) return false;
+    if (ConditionMiseEnEvidenceVerbaleRefuseDEmblee(tete, autre)) return false;
     if (autre->DonneModes() == 16) {
         if (autre->DonneNoyau()->ANiveau1A4() && !autre->EstEnDebutDePhrase()) {
             SArbre* s = tete->DonneFilsDeFonction(fonction::sujet);

@@ -25,6 +25,7 @@
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -388,8 +389,16 @@ bool Cond276Attribut(SArbre* verbe, SArbre* adjectif)
 
 // ---- Real subjects (273). ----
 
+bool Cond273SujetReelRefuseDEmblee(SArbre* verbe, SArbre* /*sujet*/)
+{
+    // Without the installed test of a verb taking a real subject, every
+    // verb is refused it.
+    return verbe == nullptr || !EstVerbeAdmetSujetReelInstalle();
+}
+
 bool Cond273SujetReel(SArbre* verbe, SArbre* sujet)
 {
+    if (Cond273SujetReelRefuseDEmblee(verbe, sujet)) return false;
     if (!VerbeAdmetSujetReel(verbe) || !EstVerbeTroisiemeSingulierSujetLexie200(verbe)) return false;
     SArbre* c = FilsGauche(verbe, 263);
     if (c == nullptr) c = FilsGauche(verbe, fonction::objetDirect);

@@ -20,6 +20,7 @@
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PronomsDetaches.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/Appositions.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -129,10 +130,15 @@ bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
            SansFilsHorsIgnores(dependant) && dependant->DonneOctetLexie2() != 0;
 }
 
+bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The whole condition, which only reads.
+    return tete == nullptr || dependant == nullptr || !EstNom1664SuiviDeNomTrait1107(tete, dependant);
+}
+
 bool Cond43NomSemantique1664(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    return EstNom1664SuiviDeNomTrait1107(tete, dependant);
+    return !Cond43NomSemantique1664RefuseDEmblee(tete, dependant);
 }
 
 bool Cond36IdentifiantNomTrait1196(SArbre* tete, SArbre* dependant)
@@ -236,8 +242,16 @@ bool Cond36GroupeNomPronomIndefini(SArbre* tete, SArbre* dependant)
     return tete->BordDroitSatisfaitAvecNoeud(&EstNoeudPermettantPronomIndefini, dependant, false);
 }
 
+bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Not lexeme 1020, and determined by a determiner of trait 1066.
+    return tete == nullptr || dependant == nullptr || EstLexie(dependant, 1020) ||
+           !ATrait(FilsGauche(dependant, fonction::determinant), 1066);
+}
+
 bool Cond40NomTrait1177GroupeNom(SArbre* tete, SArbre* dependant)
 {
+    if (Cond40NomTrait1177GroupeNomRefuseDEmblee(tete, dependant)) return false;
     if (tete == nullptr || dependant == nullptr) return false;
     if (EstLexie(dependant, 1020)) return false;
     SArbre* d = nullptr;

@@ -34,6 +34,7 @@
 #include "engine/rules/conditions/ComplementsSelonDecisions.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/FilsParFonction.h"
@@ -199,17 +200,34 @@ bool AdmetMiseEnEvidence(SArbre* h, SArbre* d)
 
 }  // namespace
 
+// ---- The first tests, asked alone ----
+
+bool Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(SArbre* h, SArbre* d)
+{
+    return RefuseSansReprise(h, d);
+}
+
+bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* h, SArbre* d)
+{
+    if (Noyau(h) == nullptr || Noyau(d) == nullptr) return true;
+    const uint16_t c = d->DonneCategorie();
+    // A clause that is no infinitive; steps 1 and 2 are for the clauses
+    // 151 and 463 alone, the others go on to the common test.
+    if (c == 151) return d->DonneModes() != 16;
+    return c != 463 && RefuseSansReprise(h, d);
+}
+
 // ---- The conditions ----
 
 bool Cond129MiseEnEvidenceProposition(SArbre* h, SArbre* d)
 {
-    if (RefuseSansReprise(h, d)) return false;
+    if (Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(h, d)) return false;
     return AdmetMiseEnEvidence(h, d) && EstVerbeParticipeAdmis(d);
 }
 
 bool Cond129MiseEnEvidenceNom(SArbre* h, SArbre* d)
 {
-    if (RefuseSansReprise(h, d)) return false;
+    if (Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(h, d)) return false;
     if (h == nullptr || d == nullptr || !PondereNomQuantifiable129(d)) return false;
     if (!AMarque(d, 0x200000)) PondereCandidat(50, true);
     return AdmetMiseEnEvidence(h, d);
@@ -217,7 +235,7 @@ bool Cond129MiseEnEvidenceNom(SArbre* h, SArbre* d)
 
 bool Cond129MiseEnEvidence514(SArbre* h, SArbre* d)
 {
-    if (RefuseSansReprise(h, d)) return false;
+    if (Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(h, d)) return false;
     if (h == nullptr || d == nullptr) return false;
     if (d->EstPremierElement() &&
         (d->NoeudSatisfait(&GroupeDeQuantiteEtendu) || d->NoeudSatisfaitAvec(&ApostropheSelonDeterminant, Valeur(h))))
@@ -228,7 +246,7 @@ bool Cond129MiseEnEvidence514(SArbre* h, SArbre* d)
 
 bool Cond129MiseEnEvidenceGroupe(SArbre* h, SArbre* d)
 {
-    if (RefuseSansReprise(h, d)) return false;
+    if (Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(h, d)) return false;
     if (Noyau(h) == nullptr || Noyau(d) == nullptr) return false;
     // 1-3.
     if (EstLexie(d, 960) || AutreLecture<&MotEstLexie826Ou234Ou950>(d)) return false;
@@ -253,7 +271,9 @@ bool Cond129MiseEnEvidenceVerbale(SArbre* h, SArbre* d)
     if (verbe == nullptr || dep == nullptr) return false;
     SArbre* o = h->DonneFilsDeFonction(fonction::objetDirect);
     SArbre* s = h->DonneFilsDeFonction(fonction::sujet);
-    // 1.
+    // 1. A clause that is no infinitive first (the children above only
+    // read, for a head that is no coordination).
+    if (Cond129MiseEnEvidenceVerbaleRefuseDEmblee(h, d)) return false;
     if (d->DonneCategorie() == 151) {
         if (d->DonneModes() != 16 || dep->ANiveau1A4() || NoyauEstLexie272EtatEgal3(h->DonneDernierNoeud()))
             return false;

@@ -27,6 +27,7 @@
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PronomsDetaches.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/FilsParFonction.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
 #include "engine/rules/predicates/LexiesConnuesEntourage.h"
@@ -317,8 +318,15 @@ bool Cond72PronomIndefini122(SArbre* tete, SArbre* dependant)
     return EstLexie(introducteur, lexie::pour);
 }
 
+bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* /*tete*/, SArbre* dependant)
+{
+    // The dependant is lexeme 510 without significant children.
+    return !EstLexie(dependant, 510) || !dependant->SansFilsSignificatif(false);
+}
+
 bool Cond72VerbeDeterminant510(SArbre* /*tete*/, SArbre* dependant)
 {
+    if (Cond72VerbeDeterminant510RefuseDEmblee(nullptr, dependant)) return false;
     if (!EstLexie(dependant, 510) || !dependant->SansFilsSignificatif(false)) return false;
     return !MotApres<&MotEstNom45HorsTraits1223a1227EtLexie926>(dependant);
 }
@@ -380,9 +388,8 @@ bool Cond81VerbeComplement636(SArbre* tete, SArbre* dependant)
 
 bool Cond81InfinitifApresPreposition(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || dependant == nullptr) return false;
-    if (tete->DonneModes() != 16 || !EstVerbeAvecPronomsConjointsAdmis(tete, true) ||
-        !MotAvant<&MotEstPreposition6ApresVirgule>(tete))
+    if (Cond81InfinitifApresPrepositionRefuseDEmblee(tete, dependant)) return false;
+    if (!EstVerbeAvecPronomsConjointsAdmis(tete, true) || !MotAvant<&MotEstPreposition6ApresVirgule>(tete))
         return false;
     return NoeudAdmisParInfinitif(dependant, tete, true, true);
 }

@@ -23,6 +23,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/LexiesConnuesNoyau.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -301,7 +302,9 @@ bool EstObjetNominalOuPronom148(SArbre* objet)
 
 bool Cond235ApostropheCoordonneeApresVerbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    // VerifieCoordinationApostrophe refuses a dependant that is no
+    // coordination, first.
+    if (Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(tete, dependant)) return false;
     return VerifieCoordinationApostrophe(dependant, true) && VerifieSujetInverse(tete, dependant, true);
 }
 
@@ -400,9 +403,17 @@ bool Cond255PronomObjet(SArbre* tete, SArbre* dependant)
     return p != nullptr && VerifieReprisePronom(p, tete);
 }
 
+bool Cond255RepriseApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The dependant is a plural cardinal in letters: the first test of
+    // EstCardinalDetermineStrict, before the determiner's weight.
+    return tete == nullptr || dependant == nullptr || dependant->DonneNoyau() == nullptr ||
+           !dependant->EstCardinalEnLettresPluriel();
+}
+
 bool Cond255RepriseApresVerbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    if (Cond255RepriseApresVerbeRefuseDEmblee(tete, dependant)) return false;
     if (!EstCardinalDetermineStrict(dependant)) return false;
     SArbre* o = tete->DonneFilsDeFonction(fonction::objetDirect);
     if (!EstObjetNominalOuPronom148(o) || !VerifieVerbeFini(tete, dependant)) return false;

@@ -34,6 +34,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
@@ -98,15 +99,22 @@ bool SujetReelConvient(SArbre* tete, uint16_t c, bool attributAdjectival, bool c
 
 }  // namespace
 
+bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre)
+{
+    // The tests before the first weight, which only read.
+    if (!AvecNoyau(tete) || !AvecNoyau(autre)) return true;
+    const uint16_t c = autre->DonneCategorie();
+    if (tete->ADrapeauCoocs(256)) return true;
+    if (c == 126 && !notation_conditions::MotAvant<&MotEstLexie1112>(autre)) return true;
+    if (VerifieSubjonctif185(autre, true)) return true;
+    if (c == 45 && !EstLexie(tete, lexie::faire)) return true;
+    return EstLexie(tete, 1104);
+}
+
 bool ConditionSujetReel(SArbre* tete, SArbre* autre)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
+    if (ConditionSujetReelRefuseDEmblee(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
-    if (tete->ADrapeauCoocs(256)) return false;
-    if (c == 126 && !notation_conditions::MotAvant<&MotEstLexie1112>(autre)) return false;
-    if (VerifieSubjonctif185(autre, true)) return false;
-    if (c == 45 && !EstLexie(tete, lexie::faire)) return false;
-    if (EstLexie(tete, 1104)) return false;
     PondereCandidat(80, notation_conditions::CooccurrencesPaire() != 0);
     if (tete->DonneDebut() < autre->DonneDebut()) {
         PondereCandidat(75, !autre->EstVerbe() && EstGroupeDeQuantite(autre, EstParticipeSeulOuPrecede(tete, autre)));

@@ -1,0 +1,44 @@
+#pragma once
+// The first tests of rule conditions, asked alone: each answers true when
+// its condition refuses the pair at that test, or at the end of steps that
+// are all that test's, having only read the nodes, their subtrees, their
+// words and the readings around them: nothing written (but the facts of
+// the words kept for the analysis, which the condition would have kept the
+// same), no work counted. False tells nothing. Each condition asks its
+// test itself before anything it writes, so the two cannot part; the rule
+// loop asks it before the steps of a rule's check (RefusDEmbleeRegle).
+
+#include "engine/parse/TableReglesBinaires.h"
+
+class SArbre;
+
+bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionApostropheRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond235ApostropheCoordonneeApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionMiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond129MiseEnEvidenceVerbaleRefuseDEmblee(SArbre* tete, SArbre* dependant);
+// Without the taking-up pronoun's test, no coordination in either subtree
+// (the element put forward as a proposition, a noun, 514 or a group).
+bool Cond129MiseEnEvidenceSansRepriseRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond87NomInfinitifRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond147ConjonctionEnDebutRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond139GroupeNominalDetacheRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond255RepriseApresVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond273SujetReelRefuseDEmblee(SArbre* verbe, SArbre* sujet);
+bool Cond130DiscoursRapporteRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond134IncidenteVerbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond3AdverbeCorrelatifRefuseDEmblee(SArbre* tete, SArbre* adverbe);
+bool Cond91QuantiteEnPhraseRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
+bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
+
+// The first test of the condition of that name (null: none).
+RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

@@ -1,0 +1,231 @@
+// The first tests of rule conditions asked alone (RefusDEmbleeRegle): on
+// every pair of neighbouring nodes of real sentences' charts that the rule
+// loop asks them of (two plain nodes, the dependant without mark 45), a
+// test that refuses reads only (the candidate as it was, no work counted)
+// and its condition refuses too, leaving the candidate as it was; and the
+// rule loop that asks them before the rules' checks builds the same chart,
+// node for node with its weight, and the same complete analyses as the loop
+// without them, with the same work counted.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/CandidatArbre.h"
+#include "engine/parse/IndexReglesParPaire.h"
+#include "engine/parse/RegleBinaire.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/TableReglesBinaires.h"
+#include "engine/rules/BaseRegles.h"
+#include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
+#include "engine/rules/regles/ReglesBinairesGenerees.h"
+#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/BaseReglesEssai.h"
+
+namespace {
+
+// Sentences whose pairs meet the rules of those conditions: enumerations
+// and sentences opened by a number, infinitives after a preposition or a
+// noun, addresses (alone and coordinated), elements put forward, sentences
+// opened by a conjunction, and plain prose.
+const char* const kPhrases[] = {
+    "Premièrement, il faut installer le paquet."_mr,
+    "1. Ouvrez le terminal, puis tapez la commande."_mr,
+    "Deux, trois ou quatre fichiers seront créés."_mr,
+    "Pour installer le système, il suffit de lancer le programme."_mr,
+    "Avant de partir, pensez à fermer la porte."_mr,
+    "Paul, viens ici !"_mr,
+    "Cher ami, merci pour ta lettre."_mr,
+    "Pierre et Marie, venez manger !"_mr,
+    "Venez, Pierre et Marie, le repas est prêt."_mr,
+    "Vous autres, partez tout de suite."_mr,
+    "Partir, c’est mourir un peu."_mr,
+    "C’est lui que je veux voir, et non son frère."_mr,
+    "C’est le moment de choisir."_mr,
+    "Mais il est temps de partir."_mr,
+    "Et pourtant, le livre et le cahier sont là."_mr,
+    "Des livres, il en a lu les trois."_mr,
+    "Il a vu les deux, les trois autres sont partis."_mr,
+    "Étant malade, il est resté chez lui."_mr,
+    "Ayant fini son travail, il est parti."_mr,
+    "Lire un livre, voilà ce qu’il aime."_mr,
+    "C’est à vous de choisir le mot de passe."_mr,
+    "Le prix, environ vingt euros, est raisonnable."_mr,
+    "Trois cents personnes, environ, sont venues."_mr,
+    "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran."_mr,
+    "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
+    "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
+};
+
+bool MemesEtats(const EtatCandidat& a, const EtatCandidat& b)
+{
+    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
+           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
+           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
+           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
+           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
+           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
+           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
+           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
+}
+
+// The pairs the rule loop asks the first tests of: two plain nodes, the
+// dependant without mark 45.
+bool PaireDemandee(SArbre* tete, SArbre* dependant)
+{
+    return !tete->PeutEtreCoordination() && !dependant->PeutEtreCoordination() &&
+           (dependant->DonneMarques() & (uint64_t{1} << 45)) == 0;
+}
+
+void InstalleTable(bool avecRefusDEmblee)
+{
+    InstalleReglesBinaires(DonneReglesBinairesGenerees(), DonneConditionsEnAttente(),
+                           avecRefusDEmblee ? DonneRefusDEmbleeReglesGenerees() : nullptr);
+    ConstruisListesReglesParPaire();
+}
+
+struct Comptes {
+    int refus = 0;
+    int passes = 0;
+};
+
+TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRefusesWithNothingWritten)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    std::size_t nb = 0;
+    const RegleBinaire* regles = DonneReglesBinairesGenerees(&nb);
+    const RefusDEmbleeRegle* tests = DonneRefusDEmbleeReglesGenerees();
+    ASSERT_NE(tests, nullptr);
+    // One rule a condition that has a first test (several conditions may
+    // share one).
+    struct Essai {
+        RefusDEmbleeRegle test;
+        const RegleBinaire* regle;
+        const char* nom;
+    };
+    std::map<ConditionRegle, Essai> essais;
+    for (std::size_t i = 0; i < nb; ++i)
+        if (tests[i] != nullptr) {
+            EXPECT_NE(regles[i].fonction, 2);
+            EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
+            essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
+        }
+    EXPECT_EQ(essais.size(), 28u);
+    std::map<ConditionRegle, Comptes> comptes;
+    for (const char* phrase : kPhrases) {
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+            CandidatArbre* candidat = DonneCandidatCourant();
+            ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+                const bool demandee = PaireDemandee(tete, autre);
+                for (const auto& [condition, essai] : essais) {
+                    const RefusDEmbleeRegle test = essai.test;
+                    const RegleBinaire* regle = essai.regle;
+                    // A coordinated address lets its first test through.
+                    if (!demandee) {
+                        if (!test(tete, autre)) ++comptes[condition].passes;
+                        continue;
+                    }
+                    candidat->Reinitialise();
+                    const EtatCandidat avant = *candidat;
+                    const uint64_t travail = analyseur.DonneTravail();
+                    const bool refuse = test(tete, autre);
+                    EXPECT_TRUE(MemesEtats(*candidat, avant));
+                    EXPECT_EQ(analyseur.DonneTravail(), travail);
+                    if (!refuse) {
+                        ++comptes[condition].passes;
+                        continue;
+                    }
+                    ++comptes[condition].refus;
+                    const bool accepte = regle->condition(tete, regle, autre);
+                    EXPECT_FALSE(accepte) << phrase << " " << tete->DonneDebut() << "-" << tete->DonneFin() << "/"
+                                          << tete->DonneCategorie() << " " << autre->DonneDebut() << "-"
+                                          << autre->DonneFin() << "/" << autre->DonneCategorie();
+                    EXPECT_TRUE(MemesEtats(*candidat, avant));
+                    EXPECT_EQ(analyseur.DonneTravail(), travail);
+                }
+            });
+            candidat->Reinitialise();
+        });
+    }
+    // Every test refuses some pairs and lets others through, but those of
+    // conditions that no pair of these sentences passes: the incidental
+    // clause of function 134 and the noun of semantic trait 1664 (their tests
+    // are their whole conditions), the present participle of lexeme 185, the
+    // verb before lexeme 510 and the verb right after a word of trait 2681
+    // (whose dependants these sentences lack), the adverb's cooccurrence
+    // condition, which refuses every pair, and the real subject, which no verb has without the test it waits for
+    // (WithTheTestOfARealSubject... below).
+    const std::set<std::string> sansPasse = {
+        "Cond134IncidenteVerbe",     "Cond43NomSemantique1664", "Cond206ParticipePresentLexie185",
+        "Cond72VerbeDeterminant510", "Cond222VerbeDevantNom",   "ConditionCoocDependant35",
+        "Cond273SujetReel"};
+    for (const auto& [condition, essai] : essais) {
+        EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
+        if (sansPasse.count(essai.nom) == 0) {
+            EXPECT_GT(comptes[condition].passes, 0) << essai.nom;
+        }
+    }
+}
+
+TEST_F(AnalysesReelEssai, WithTheTestOfARealSubjectInstalledItsFirstTestLetsAVerbThrough)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const char* phrase = "Il est arrivé un malheur."_mr;
+    int verbes = 0;
+    AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+        ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+            if (!tete->EstVerbe()) return;
+            ++verbes;
+            // None installed: every verb refused, as VerbeAdmetSujetReel
+            // refuses it.
+            EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(tete, autre));
+            EXPECT_FALSE(VerbeAdmetSujetReel(tete));
+            AdmissionsEnAttente admissions;
+            admissions.verbeAdmetSujetReel = [](SArbre*) { return true; };
+            InstalleAdmissionsEnAttente(&admissions);
+            EXPECT_FALSE(Cond273SujetReelRefuseDEmblee(tete, autre));
+            InstalleAdmissionsEnAttente(nullptr);
+        });
+    });
+    EXPECT_GT(verbes, 0);
+    EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(nullptr, nullptr));
+}
+
+TEST_F(AnalysesReelEssai, RulesRefusedByTheFirstTestOfTheirConditionGiveTheSameChart)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    uint64_t refuseesDEmblee = 0;
+    for (const char* phrase : kPhrases) {
+        SCOPED_TRACE(phrase);
+        InstalleTable(false);
+        std::vector<std::string> noeuds, analyses;
+        uint64_t travail = 0;
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int) {
+            EXPECT_EQ(analyseur.DonneNbReglesRefuseesDEmblee(), 0u);
+            travail = analyseur.DonneTravail();
+        });
+        noeuds = Noeuds(phrase, true);
+        analyses = Analyses(phrase);
+        InstalleTable(true);
+        // The steps left out count no work: the budget is spent the same.
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int) {
+            refuseesDEmblee += analyseur.DonneNbReglesRefuseesDEmblee();
+            EXPECT_EQ(analyseur.DonneTravail(), travail);
+        });
+        EXPECT_EQ(Noeuds(phrase, true), noeuds);
+        EXPECT_EQ(Analyses(phrase), analyses);
+        EXPECT_FALSE(noeuds.empty());
+    }
+    // Some of the sentences' rules were refused so.
+    EXPECT_GT(refuseesDEmblee, 0u);
+}
+
+}  // namespace
