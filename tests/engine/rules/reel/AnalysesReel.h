@@ -95,6 +95,36 @@ protected:
         }
     }
 
+    // Analyses each sentence with a short cut of the analyser off, then on
+    // (`mets(bool)`), and expects the same chart, node for node with its
+    // weight, and the same complete analyses; `compte()` counts the short
+    // cut's uses, which must not move while it is off. Returns the uses
+    // counted while it is on; `avecAnalyses`: the sentences that have
+    // complete analyses.
+    template <typename Mets, typename Compte>
+    uint64_t MemesAnalysesSansEtAvec(const std::vector<const char*>& phrases, Mets mets, Compte compte,
+                                     int& avecAnalyses)
+    {
+        uint64_t comptes = 0;
+        avecAnalyses = 0;
+        for (const char* phrase : phrases) {
+            SCOPED_TRACE(phrase);
+            mets(false);
+            const uint64_t avant = compte();
+            const std::vector<std::string> noeuds = Noeuds(phrase, true);
+            const std::vector<std::string> analyses = Analyses(phrase);
+            EXPECT_EQ(compte(), avant);
+            mets(true);
+            const uint64_t debut = compte();
+            EXPECT_EQ(Noeuds(phrase, true), noeuds);
+            EXPECT_EQ(Analyses(phrase), analyses);
+            comptes += compte() - debut;
+            EXPECT_FALSE(noeuds.empty());
+            if (!analyses.empty()) ++avecAnalyses;
+        }
+        return comptes;
+    }
+
     // The rules refused without their check (Analyseur::DonneNbReglesSansIssue)
     // by the analyses of the fixture so far.
     uint64_t DonneNbReglesSansIssue() const { return monNbReglesSansIssue; }

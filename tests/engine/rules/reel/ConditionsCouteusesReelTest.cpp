@@ -21,6 +21,7 @@
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
+#include "tests/engine/rules/reel/EtatsCandidat.h"
 
 namespace {
 
@@ -90,18 +91,6 @@ const char* const kOctets[] = {
     "Merci, docteur.",
     "Bonjour, madame Dupont.",
 };
-
-bool MemesEtats(const EtatCandidat& a, const EtatCandidat& b)
-{
-    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
-           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
-           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
-           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
-           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
-           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
-           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
-           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
-}
 
 using Condition = std::function<bool(SArbre*, SArbre*)>;
 

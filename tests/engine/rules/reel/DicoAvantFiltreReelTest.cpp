@@ -58,24 +58,11 @@ TEST_F(DicoAvantFiltreReel, DictionaryBeforeTheFilterGivesTheSameChart)
         "Le chat de ma voisine dort sur le canapé du salon."_mr,
         "Nous avons parlé de ce projet avec le directeur de l’école."_mr,
     };
-    uint64_t refus = 0;
+    // Off, no attempt is refused so.
     int avecAnalyses = 0;
-    for (const char* phrase : phrases) {
-        SCOPED_TRACE(phrase);
-        MetsDicoAvantFiltre(false);
-        const uint64_t avant = DonneNbRefusDicoAvantFiltre();
-        const std::vector<std::string> noeuds = Noeuds(phrase, true);
-        const std::vector<std::string> analyses = Analyses(phrase);
-        // Off, no attempt is refused so.
-        EXPECT_EQ(DonneNbRefusDicoAvantFiltre(), avant);
-        MetsDicoAvantFiltre(true);
-        const uint64_t debut = DonneNbRefusDicoAvantFiltre();
-        EXPECT_EQ(Noeuds(phrase, true), noeuds);
-        EXPECT_EQ(Analyses(phrase), analyses);
-        refus += DonneNbRefusDicoAvantFiltre() - debut;
-        EXPECT_FALSE(noeuds.empty());
-        if (!analyses.empty()) ++avecAnalyses;
-    }
+    const uint64_t refus = MemesAnalysesSansEtAvec(
+        phrases, [](bool oui) { MetsDicoAvantFiltre(oui); }, [] { return DonneNbRefusDicoAvantFiltre(); },
+        avecAnalyses);
     EXPECT_GE(avecAnalyses, 3);
     // The sentences' pairs met such refusals.
     EXPECT_GT(refus, 300u) << refus;

@@ -55,24 +55,11 @@ TEST_F(RefusDEmbleeCoordinationReel, TheFirstConjunctsStopGivesTheSameChart)
         "Elle est très précise mais très difficile à comprendre."_mr,
         "Les enfants lisent ou écrivent des lettres à leurs parents."_mr,
     };
-    uint64_t refus = 0;
+    // Off, no search is answered so.
     int avecAnalyses = 0;
-    for (const char* phrase : phrases) {
-        SCOPED_TRACE(phrase);
-        MetsRefusDEmbleeSansRecherche(false);
-        const uint64_t avant = DonneNbRefusDEmbleeSansRecherche();
-        const std::vector<std::string> noeuds = Noeuds(phrase, true);
-        const std::vector<std::string> analyses = Analyses(phrase);
-        // Off, no search is answered so.
-        EXPECT_EQ(DonneNbRefusDEmbleeSansRecherche(), avant);
-        MetsRefusDEmbleeSansRecherche(true);
-        const uint64_t debut = DonneNbRefusDEmbleeSansRecherche();
-        EXPECT_EQ(Noeuds(phrase, true), noeuds);
-        EXPECT_EQ(Analyses(phrase), analyses);
-        refus += DonneNbRefusDEmbleeSansRecherche() - debut;
-        EXPECT_FALSE(noeuds.empty());
-        if (!analyses.empty()) ++avecAnalyses;
-    }
+    const uint64_t refus = MemesAnalysesSansEtAvec(
+        phrases, [](bool oui) { MetsRefusDEmbleeSansRecherche(oui); },
+        [] { return DonneNbRefusDEmbleeSansRecherche(); }, avecAnalyses);
     EXPECT_GE(avecAnalyses, 3);
     // The sentences' coordinations met such kinds (over 900 here).
     EXPECT_GT(refus, 500u) << refus;

@@ -29,6 +29,7 @@
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
+#include "tests/engine/rules/reel/EtatsCandidat.h"
 
 namespace {
 
@@ -64,18 +65,6 @@ const char* const kPhrases[] = {
     "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
     "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
 };
-
-bool MemesEtats(const EtatCandidat& a, const EtatCandidat& b)
-{
-    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
-           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
-           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
-           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
-           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
-           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
-           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
-           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
-}
 
 // The pairs the rule loop asks the first tests of: two plain nodes, the
 // dependant without mark 45.
