@@ -435,23 +435,21 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         if (lues[n].lettre == 255) break;
         p = lues[n].fin;
     }
-    const int unites = static_cast<int>(UnitesLettres(static_cast<uint32_t>(n))) + n;
-    if (monRempliBloc + unites > kEntreesParBloc || mesBlocsEntrees.empty()) {
+    if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
         if (!mesBlocsEntrees.empty()) ++monBlocCourant;
         if (monBlocCourant >= mesBlocsEntrees.size()) mesBlocsEntrees.push_back(std::make_unique<BlocEntrees>());
         monRempliBloc = 0;
     }
     BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
-    unsigned char* const noeud = bloc.unites + static_cast<std::size_t>(monRempliBloc) * sizeof(EntreeTrie);
-    unsigned char* const plies = noeud;
-    unsigned char* const lettres = noeud + n;
-    unsigned char* const salleEntrees = noeud + UnitesLettres(static_cast<uint32_t>(n)) * sizeof(EntreeTrie);
+    EntreeTrie* premiere = bloc.entrees + monRempliBloc;
+    unsigned char* plies = bloc.plies + monRempliBloc;
+    unsigned char* lettres = bloc.lettres + monRempliBloc;
+    std::copy(lues, lues + n, premiere);
     for (int i = 0; i < n; ++i) {
         plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
         lettres[i] = lues[i].lettre;
     }
-    EntreeTrie* const premiere = reinterpret_cast<EntreeTrie*>(salleEntrees);
-    for (int i = 0; i < n; ++i) new (premiere + i) EntreeTrie(lues[i]);
+    // A block past those a place can name: the node is read, not kept.
     // Its entries stay in place until the cache is emptied, kept or not.
     const bool nomme = monBlocCourant < kBlocsGardes;
     if (!nomme) garde = false;
@@ -460,7 +458,7 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         ++monNbNoeuds;
     }
     if (place != nullptr) *place = nomme ? PlaceNoeud(monBlocCourant, monRempliBloc, n) : kSansPlace;
-    monRempliBloc += unites;
+    monRempliBloc += n;
     entrees.premiere = premiere;
     entrees.derniere = premiere + n;
     entrees.plies = plies;

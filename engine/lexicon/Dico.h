@@ -263,13 +263,11 @@ private:
     CAutomateDet* monAutomate = nullptr;
     const AutomateDeterministe* mesEtats = nullptr;
     // The cache of decoded nodes: an open-addressing table of node
-    // positions (debut -1: an empty slot) over blocks of 16-byte units, each
-    // node contiguous in one block: its folded letters and its letters (in
-    // as many units as they take), then its entries, so that the letters a
-    // walk reads and the entries it follows of a small node share a line of
-    // the processor cache. A slot is eight bytes (its node's place packed:
-    // block, first unit in it and number of entries), so that the table of a
-    // worker takes 512 KB of the processor cache that the workers share.
+    // positions (debut -1: an empty slot) over blocks of entries, each
+    // node's entries contiguous in one block. A slot is eight bytes (its
+    // node's place packed: block, first entry in it and number of entries),
+    // so that the table of a worker takes 512 KB of the processor cache
+    // that the workers share.
     static constexpr int kCasesNoeuds = 1 << 16;
     static constexpr int kBitsEntreesParBloc = 13;
     static constexpr int kEntreesParBloc = 1 << kBitsEntreesParBloc;
@@ -287,29 +285,24 @@ private:
                (static_cast<uint32_t>(premiere) & (kEntreesParBloc - 1)) << kBitsNombreEntrees |
                static_cast<uint32_t>(nombre);
     }
-    // A block: kEntreesParBloc units of the size of an entry. The search
-    // of a folded letter reads up to 15 bytes past a node's folded letters:
-    // its letters and entries.
+    // A block: its entries and, beside each, its folded letter and its
+    // letter.
     struct BlocEntrees {
-        alignas(64) unsigned char unites[kEntreesParBloc * sizeof(EntreeTrie)];
+        EntreeTrie entrees[kEntreesParBloc];
+        // 16 bytes of room past the last: a search reads them 16 at a time.
+        unsigned char plies[kEntreesParBloc + 16];
+        unsigned char lettres[kEntreesParBloc];
     };
-    // The units that a node's folded letters and letters take.
-    static constexpr uint32_t UnitesLettres(uint32_t nombre)
-    {
-        return (2 * nombre + sizeof(EntreeTrie) - 1) / sizeof(EntreeTrie);
-    }
     // The entries of a kept node from its place (a node without entries
-    // that closes a full block names its first unit, never read).
+    // that closes a full block names its first entry, never read).
     void EntreesPlace(uint32_t place, EntreesNoeudTrie& entrees) const
     {
         const BlocEntrees& b = *mesBlocsEntrees[place >> (kBitsEntreesParBloc + kBitsNombreEntrees)];
         const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
-        const uint32_t nombre = place & ((1u << kBitsNombreEntrees) - 1);
-        const unsigned char* noeud = b.unites + std::size_t{premiere} * sizeof(EntreeTrie);
-        entrees.plies = noeud;
-        entrees.lettres = noeud + nombre;
-        entrees.premiere = reinterpret_cast<const EntreeTrie*>(noeud + UnitesLettres(nombre) * sizeof(EntreeTrie));
-        entrees.derniere = entrees.premiere + nombre;
+        entrees.premiere = b.entrees + premiere;
+        entrees.derniere = entrees.premiere + (place & ((1u << kBitsNombreEntrees) - 1));
+        entrees.plies = b.plies + premiere;
+        entrees.lettres = b.lettres + premiere;
     }
     std::vector<NoeudDecode> mesCasesNoeuds;
     std::vector<std::unique_ptr<BlocEntrees>> mesBlocsEntrees;
