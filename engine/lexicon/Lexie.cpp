@@ -402,10 +402,31 @@ void DecodeTraitSemantique(int code, int& classe, int& trait)
 
 bool Lexie::ATraitEntre(int premier, int dernier) const
 {
+    if (!CodesEnListe(premier, dernier)) return ATraitEntreUnParUn(premier, dernier);
+    // Every code of the range is looked for in the list alone: one walk of
+    // the list answers for all of them.
+    if (mesTraits == nullptr) return false;
+    for (const TraitLexie* t = mesTraits; t->monCode != 0; ++t) {
+        if (t->monCode >= premier && t->monCode <= dernier) return true;
+    }
+    return false;
+}
+
+bool Lexie::ATraitEntreUnParUn(int premier, int dernier) const
+{
     for (int code = premier; code <= dernier; ++code) {
         if (ATrait(code)) return true;
     }
     return false;
+}
+
+bool Lexie::CodesEnListe(int premier, int dernier)
+{
+    if (premier < 0 || dernier > kDernierCodeRange) return false;
+    for (int code = premier; code <= dernier; ++code) {
+        if (kRangementCodes[static_cast<std::size_t>(code)] != kCodeListe) return false;
+    }
+    return true;
 }
 
 bool Lexie::ATraitSemantique(int code, int32_t* valeur) const

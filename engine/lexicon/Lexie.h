@@ -112,8 +112,15 @@ public:
     }
 
     // --- Trait and sense queries ---
-    // Whether any code from premier to dernier inclusive is present.
+    // Whether any code from premier to dernier inclusive is present. When
+    // every code of the range is one ATrait looks for in the trait list, one
+    // walk of the list answers; a class that overrides ATrait overrides this
+    // too (ATraitEntreUnParUn asks ATrait for each code).
     virtual bool ATraitEntre(int premier, int dernier) const;
+    bool ATraitEntreUnParUn(int premier, int dernier) const;
+    // Whether every code from premier to dernier is one ATrait looks for in
+    // the trait list alone (none kept in a value array, none always absent).
+    static bool CodesEnListe(int premier, int dernier);
     // A semantic trait (1454 to 2008), or one qualified by a class (10000 +
     // (class - 581) x 555 + (trait - 1454), up to 14440); its value.
     virtual bool ATraitSemantique(int code, int32_t* valeur = nullptr) const;

@@ -60,6 +60,7 @@ public:
         if (sens != nullptr) *sens = 0;
         return mesTextes.count(code) != 0;
     }
+    bool ATraitEntre(int premier, int dernier) const override { return ATraitEntreUnParUn(premier, dernier); }
     int DonneTexteTraitBrut(int code, int, char* dest, int capacite, bool* marque) override
     {
         if (marque != nullptr) *marque = false;

@@ -42,6 +42,13 @@ public:
         maCategorie = categorie;
     }
     void MetsReference(Lexie* l) { maLexieReference = l; }
+    void OteListe() { mesTraits = nullptr; }
+    void DonneEmpreinte() { MetsTraits(mesT.data(), static_cast<int32_t>(mesT.size())); }
+    void MetsValeurs(int code255, int code2389)
+    {
+        MetsValeur255(code255, 3);
+        MetsValeur2389(code2389, 4);
+    }
     void MetsSensRepertorie(bool v) { aSensRepertorie = v ? 1 : 0; }
 
     std::vector<TraitLexie> mesT;
@@ -65,6 +72,63 @@ SememeLexie S(int16_t classe, uint16_t trait, int32_t valeur, uint8_t sens = 255
               int32_t valeur2 = 0)
 {
     return SememeLexie{classe, trait, valeur, sens, valeur2, static_cast<uint8_t>(marque ? 1 : 0)};
+}
+
+TEST_F(LexieSens, RangeCodesAskedOfTheListAlone)
+{
+    EXPECT_TRUE(Lexie::CodesEnListe(73, 104));
+    EXPECT_TRUE(Lexie::CodesEnListe(957, 972));
+    EXPECT_TRUE(Lexie::CodesEnListe(0, 254));
+    EXPECT_TRUE(Lexie::CodesEnListe(2940, 2940));
+    EXPECT_TRUE(Lexie::CodesEnListe(20, 10));     // empty
+    EXPECT_FALSE(Lexie::CodesEnListe(250, 260));  // values 255 to 274
+    EXPECT_FALSE(Lexie::CodesEnListe(274, 280));
+    EXPECT_FALSE(Lexie::CodesEnListe(1450, 1460));  // semantic traits
+    EXPECT_FALSE(Lexie::CodesEnListe(2000, 2010));
+    EXPECT_FALSE(Lexie::CodesEnListe(2380, 2390));  // values 2389 to 2413
+    EXPECT_FALSE(Lexie::CodesEnListe(2700, 2703));  // never present
+    EXPECT_FALSE(Lexie::CodesEnListe(2939, 2941));
+    EXPECT_FALSE(Lexie::CodesEnListe(-1, 5));
+}
+
+// The walk of the list for a range answers as ATrait asked for each code,
+// with and without the list's print, on ranges across every boundary of
+// the codes' keeping.
+TEST_F(LexieSens, RangeWalkAnswersAsEachCodeAsked)
+{
+    const std::vector<int> bornes = {-3,   -1,   0,    1,    72,   73,   90,   104,  105,  254,  255,
+                                     260,  274,  275,  956,  957,  972,  973,  1453, 1454, 1500, 2008,
+                                     2009, 2388, 2389, 2400, 2413, 2414, 2702, 2703, 2939, 2940, 2941};
+    const std::vector<std::vector<TraitLexie>> listes = {
+        {},
+        {T(73)},
+        {T(104)},
+        {T(90), T(90)},
+        {T(12), T(2940), T(2703), T(1500)},
+        {T(65535), T(72), T(105), T(255), T(260), T(2389), T(2400), T(2702)},
+        {T(1), T(254), T(275), T(956), T(973), T(1453), T(2009), T(2414), T(2941)},
+        {T(957), T(972), T(2008), T(1454), T(274), T(2413)},
+    };
+    int vus = 0;
+    for (int forme = 0; forme < 3; ++forme) {
+        for (const auto& traits : listes) {
+            LexieFixe l(traits);
+            if (forme >= 1) l.DonneEmpreinte();
+            if (forme == 2) l.MetsValeurs(260, 2400);
+            for (int premier : bornes) {
+                for (int dernier : bornes) {
+                    EXPECT_EQ(l.ATraitEntre(premier, dernier), l.ATraitEntreUnParUn(premier, dernier))
+                        << "form " << forme << ", " << traits.size() << " traits, " << premier << " to " << dernier;
+                    vus += l.ATraitEntreUnParUn(premier, dernier) ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(vus, 100);  // the ranges found present are many, not none
+    LexieFixe vide({});
+    vide.OteListe();
+    EXPECT_FALSE(vide.ATraitEntre(73, 104));
+    EXPECT_FALSE(vide.ATraitEntreUnParUn(73, 104));
 }
 
 TEST_F(LexieSens, PresenceOfPlainAndSemanticTraits)
