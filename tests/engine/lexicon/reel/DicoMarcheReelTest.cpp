@@ -30,8 +30,26 @@ std::string Donnees()
     return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
 }
 
+// The lexicon's readings, or, refusing, every reading asked for refused
+// (and written down), as a sentence's recovery refuses those of a
+// capitalised name read before: the threshold never falls and the walk runs
+// at the full tolerance.
+class AnalexRefusant : public AnalexLectures {
+public:
+    bool FiltreLecture(const DemandeLecture& d, Mot** existante) override
+    {
+        if (!refuse) return AnalexLectures::FiltreLecture(d, existante);
+        if (existante != nullptr) *existante = nullptr;
+        demandes += "refus " + std::to_string(d.noLexie) + " c" + std::to_string(d.categorie) + " " +
+                    std::to_string(d.nbCorrections) + " " + std::to_string(d.longueur) + "\n";
+        return false;
+    }
+    bool refuse = false;
+    std::string demandes;
+};
+
 struct Analyseur {
-    AnalexLectures analex;
+    AnalexRefusant analex;
     Dico dico{&analex};
     Analyseur(bool raccourcis, bool tetes)
     {
@@ -45,6 +63,7 @@ struct Analyseur {
     {
         analex.Vide();
         analex.monTasMots.Vide();
+        analex.demandes.clear();
         EtatRechercheMots& etat = analex.Etat();
         etat.pasMarcheRestants = pas;
         etat.anglais = anglais;
@@ -60,7 +79,7 @@ struct Analyseur {
                  " m" + std::to_string(l.modele) + " t" + std::to_string(l.classeTerminaison) + " x" +
                  std::to_string(l.fautive) + (l.espaceSaute ? " e" : "") + "\n";
         }
-        return s;
+        return s + analex.demandes;
     }
 };
 
@@ -127,6 +146,13 @@ const char* const kFormes[] = {
     "windows",
     "debian",
     "linux",
+    // Capitalised names the lexicon holds only with their capital: their
+    // walks run at the full tolerance when no reading lowers the threshold.
+    "Debian",
+    "Linux",
+    "Microsoft",
+    "Windows",
+    "XEmacs",
     "xyzzy",
     "qwxq",
     "a",
@@ -209,6 +235,54 @@ TEST_F(DicoMarcheReel, JetonsDePhrases)
         }
     }
     EXPECT_GT(jetons, 120);
+    EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+}
+
+TEST_F(DicoMarcheReel, SansLectureAccepteeToleranceEntiere)
+{
+    // No reading accepted: the capitalised names a sentence's recovery reads
+    // again, misspelt words and the tokens of real sentences, alone and to
+    // the sentence's end, the same with every saving and with none (the same
+    // readings asked for, in the same order, the same steps).
+    Analyseur toutes(true, true), raccourcis(true, false), aucune(false, false);
+    for (Analyseur* a : {&toutes, &raccourcis, &aucune}) a->analex.refuse = true;
+    long pasDebian = 0;
+    for (const char* f : kFormes) {
+        const std::string forme(f);
+        for (const long pas : {-1L, 0L, 25L, 2000L})
+            for (const bool recuperation : {true, false})
+                Compare(toutes, raccourcis, aucune, forme.data(), forme.data() + forme.size(), pas, false,
+                        recuperation);
+    }
+    for (const char* phrase : {kPhrases[0], kPhrases[3], kPhrases[9]}) {
+        const std::string texte(phrase);
+        const char* const fin = texte.data() + texte.size();
+        for (const char* c = texte.data(); c < fin;) {
+            if (!Lettre(*c)) {
+                ++c;
+                continue;
+            }
+            const char* finMot = c;
+            while (finMot < fin && Lettre(*finMot)) ++finMot;
+            Compare(toutes, raccourcis, aucune, c, finMot, 600000, false, true);
+            Compare(toutes, raccourcis, aucune, c, fin, 600000, false, true);
+            if (std::string(c, finMot) == "Debian") {
+                toutes.Analyse(c, fin, 600000, false, true);
+                pasDebian = 600000 - toutes.analex.Etat().pasMarcheRestants;
+            }
+            c = finMot;
+        }
+    }
+    // Refused, the exact reading does not lower the threshold: the walk of
+    // «Debian» goes through tens of thousands of steps, where it takes a few
+    // thousand when its readings are accepted.
+    EXPECT_GT(pasDebian, 20000);
+    Analyseur accepte(true, true);
+    const std::string texte(kPhrases[0]);
+    const std::size_t k = texte.find("Debian");
+    ASSERT_NE(k, std::string::npos);
+    accepte.Analyse(texte.data() + k, texte.data() + texte.size(), 600000, false, true);
+    EXPECT_LT(600000 - accepte.analex.Etat().pasMarcheRestants, 10000);
     EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
 }
 
