@@ -355,14 +355,23 @@ namespace {
 // it, and write nothing: an adverb, a complete clause, a detached element
 // and categories 359, 283 and 264 go on to tests that weigh the candidate
 // or mark the head, asked by the condition after this one.
+//
+// Of two plain nodes, an element other than an adverb or of category 264
+// that part B lets through has only weighed the candidate, read the
+// element's readings and marks (283) and its detachment, which walks no
+// coordination: the first test of part C, which reads the head's category,
+// head word and children, refuses it whatever part B answered. A
+// coordination, and the element of category 264 (whose test walks the
+// head's right edge), keep the old order.
 bool RefuseDEmbleeSelon(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
 {
     if (!AvecNoyaux(tete, autre)) return true;
     const uint16_t c = autre->DonneCategorie();
     if (c == 151 && !proposition()) return true;
-    if (EstAdverbe35Ou36SansMarques(autre) || proposition()) return false;
-    if (c == 359 || c == 283 || c == 264) return false;
-    return !autre->EstDetache();
+    if (EstAdverbe35Ou36SansMarques(autre) || c == 264) return false;
+    if (!proposition() && c != 359 && c != 283 && !autre->EstDetache()) return true;
+    if (tete->PeutEtreCoordination() || autre->PeutEtreCoordination()) return false;
+    return !EstNoeudNominalAdmis(tete) || !tete->SansFilsDroit(false) || tete->ADeterminant();
 }
 
 bool RefuseElementIncidentSelon(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
