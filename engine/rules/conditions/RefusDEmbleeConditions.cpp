@@ -115,6 +115,7 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
         {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
         {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
+        {"ConditionElementIncident", &ConditionElementIncidentRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)
