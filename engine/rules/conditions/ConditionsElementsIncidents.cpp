@@ -36,7 +36,6 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/rules/conditions/ComplementsIntroduits.h"
 #include "engine/rules/conditions/NotationConditions.h"
-#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/predicates/NoeudsTetesCategories.h"
@@ -349,31 +348,6 @@ bool EstPropositionAvecSujet(SArbre* noeud)
 
 namespace {
 
-// The condition's steps up to the refusal of an element other than an
-// adverb by its category (RefuseAutreElementIncident), which read the
-// node's category, children, marks and head words and the readings after
-// it, and write nothing: an adverb, a complete clause, a detached element
-// and categories 359, 283 and 264 go on to tests that weigh the candidate
-// or mark the head, asked by the condition after this one.
-//
-// Of two plain nodes, an element other than an adverb or of category 264
-// that part B lets through has only weighed the candidate, read the
-// element's readings and marks (283) and its detachment, which walks no
-// coordination: the first test of part C, which reads the head's category,
-// head word and children, refuses it whatever part B answered. A
-// coordination, and the element of category 264 (whose test walks the
-// head's right edge), keep the old order.
-bool RefuseDEmbleeSelon(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
-{
-    if (!AvecNoyaux(tete, autre)) return true;
-    const uint16_t c = autre->DonneCategorie();
-    if (c == 151 && !proposition()) return true;
-    if (EstAdverbe35Ou36SansMarques(autre) || c == 264) return false;
-    if (!proposition() && c != 359 && c != 283 && !autre->EstDetache()) return true;
-    if (tete->PeutEtreCoordination() || autre->PeutEtreCoordination()) return false;
-    return !EstNoeudNominalAdmis(tete) || !tete->SansFilsDroit(false) || tete->ADeterminant();
-}
-
 bool RefuseElementIncidentSelon(SArbre* tete, SArbre* autre, PropositionAvecSujet& proposition)
 {
     if (!AvecNoyaux(tete, autre)) return true;
@@ -390,17 +364,12 @@ bool RefuseElementIncident(SArbre* tete, SArbre* autre)
     return RefuseElementIncidentSelon(tete, autre, proposition);
 }
 
-bool ConditionElementIncidentRefuseDEmblee(SArbre* tete, SArbre* autre)
-{
-    PropositionAvecSujet proposition(autre);
-    return RefuseDEmbleeSelon(tete, autre, proposition);
-}
-
 bool ConditionElementIncident(SArbre* tete, SArbre* autre)
 {
-    PropositionAvecSujet proposition(autre);
-    if (RefuseDEmbleeSelon(tete, autre, proposition)) return false;
+    if (!AvecNoyaux(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
+    PropositionAvecSujet proposition(autre);
+    if (c == 151 && !proposition()) return false;
     if (RefuseElementIncidentSelon(tete, autre, proposition)) return false;
     const Mot* ma = autre->DonneNoyau();
     bool p = false;

@@ -115,7 +115,6 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
         {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
         {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
-        {"ConditionElementIncident", &ConditionElementIncidentRefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -39,7 +39,6 @@ bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
 bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
-bool ConditionElementIncidentRefuseDEmblee(SArbre* tete, SArbre* autre);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

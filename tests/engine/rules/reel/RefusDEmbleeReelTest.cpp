@@ -36,8 +36,7 @@ namespace {
 // Sentences whose pairs meet the rules of those conditions: enumerations
 // and sentences opened by a number, infinitives after a preposition or a
 // noun, addresses (alone and coordinated), elements put forward, sentences
-// opened by a conjunction, incidental clauses and groups after a noun with
-// its determiner, and plain prose.
+// opened by a conjunction, and plain prose.
 const char* const kPhrases[] = {
     "Premièrement, il faut installer le paquet."_mr,
     "1. Ouvrez le terminal, puis tapez la commande."_mr,
@@ -65,9 +64,6 @@ const char* const kPhrases[] = {
     "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran."_mr,
     "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
     "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
-    "Ce livre, je pense, est excellent."_mr,
-    "Le programme, dit-il, fonctionne très bien."_mr,
-    "Les fichiers, à mon avis, sont trop gros."_mr,
 };
 
 // The pairs the rule loop asks the first tests of: two plain nodes, the
@@ -111,7 +107,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 29u);
+    EXPECT_EQ(essais.size(), 28u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
