@@ -197,6 +197,24 @@ bool Lettre(char c)
     return (o >= 'a' && o <= 'z') || (o >= 'A' && o <= 'Z') || (o >= 0x80 && o < 0xC7) || c == '\'' || c == '-';
 }
 
+// Hands each word of the text to `surMot`: its start, its end and the
+// text's end.
+template <typename SurMot>
+void ChaqueMot(const std::string& texte, SurMot surMot)
+{
+    const char* const fin = texte.data() + texte.size();
+    for (const char* c = texte.data(); c < fin;) {
+        if (!Lettre(*c)) {
+            ++c;
+            continue;
+        }
+        const char* finMot = c;
+        while (finMot < fin && Lettre(*finMot)) ++finMot;
+        surMot(c, finMot, fin);
+        c = finMot;
+    }
+}
+
 TEST_F(DicoMarcheReel, FormesDuDictionnaireEtFautives)
 {
     Analyseur toutes(true, true), raccourcis(true, false), aucune(false, false);
@@ -217,22 +235,13 @@ TEST_F(DicoMarcheReel, JetonsDePhrases)
     Analyseur toutes(true, true), raccourcis(true, false), aucune(false, false);
     int jetons = 0;
     for (const char* phrase : kPhrases) {
-        const std::string texte(phrase);
-        const char* const fin = texte.data() + texte.size();
-        for (const char* c = texte.data(); c < fin;) {
-            if (!Lettre(*c)) {
-                ++c;
-                continue;
-            }
-            const char* finMot = c;
-            while (finMot < fin && Lettre(*finMot)) ++finMot;
+        ChaqueMot(phrase, [&](const char* c, const char* finMot, const char* fin) {
             ++jetons;
             for (const bool recuperation : {true, false}) {
                 Compare(toutes, raccourcis, aucune, c, finMot, -1, false, recuperation);
                 Compare(toutes, raccourcis, aucune, c, fin, -1, false, recuperation);
             }
-            c = finMot;
-        }
+        });
     }
     EXPECT_GT(jetons, 120);
     EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
@@ -255,23 +264,14 @@ TEST_F(DicoMarcheReel, SansLectureAccepteeToleranceEntiere)
                         recuperation);
     }
     for (const char* phrase : {kPhrases[0], kPhrases[3], kPhrases[9]}) {
-        const std::string texte(phrase);
-        const char* const fin = texte.data() + texte.size();
-        for (const char* c = texte.data(); c < fin;) {
-            if (!Lettre(*c)) {
-                ++c;
-                continue;
-            }
-            const char* finMot = c;
-            while (finMot < fin && Lettre(*finMot)) ++finMot;
+        ChaqueMot(phrase, [&](const char* c, const char* finMot, const char* fin) {
             Compare(toutes, raccourcis, aucune, c, finMot, 600000, false, true);
             Compare(toutes, raccourcis, aucune, c, fin, 600000, false, true);
             if (std::string(c, finMot) == "Debian") {
                 toutes.Analyse(c, fin, 600000, false, true);
                 pasDebian = 600000 - toutes.analex.Etat().pasMarcheRestants;
             }
-            c = finMot;
-        }
+        });
     }
     // Refused, the exact reading does not lower the threshold: the walk of
     // «Debian» goes through tens of thousands of steps, where it takes a few
