@@ -47,6 +47,23 @@ protected:
         return Lien(pronom, fonction, Lien(racine));
     }
 
+    // `nombre` masculine singular nouns at tokens 0 on, each kept as a
+    // candidate that can be coordinated (flag 28), of function 74.
+    void GardeNomsCoordonnables(int nombre)
+    {
+        for (int i = 0; i < nombre; ++i) {
+            SArbre* nom = N({.categorie = 45, .debut = i, .genre = 1, .nombre = 1, .personnes = 4});
+            Antecedent* a = Garde({.drapeaux = uint64_t{1} << 28,
+                                   .noMot = 100 + static_cast<uint32_t>(i),
+                                   .debut = i,
+                                   .fin = i + 1,
+                                   .fonction = 74},
+                                  5);
+            a->arbre = nom;
+            a->position = static_cast<uint32_t>(i);
+        }
+    }
+
     SArbre* verbe = nullptr;
     SArbre* tu = nullptr;
     SArbre* marie = nullptr;
@@ -152,17 +169,7 @@ TEST_F(PasseAnaphore, PairesCoordonneesBornees)
 {
     SArbre* ils = N({.categorie = 113, .debut = 60, .genre = 1, .nombre = 2, .personnes = 4, .forme = "ils"});
     SArbre* racine = Reel(N({.categorie = 151, .debut = 61}), ils, 270);
-    for (int i = 0; i < 40; ++i) {
-        SArbre* nom = N({.categorie = 45, .debut = i, .genre = 1, .nombre = 1, .personnes = 4});
-        Antecedent* a = Garde({.drapeaux = uint64_t{1} << 28,
-                               .noMot = 100 + static_cast<uint32_t>(i),
-                               .debut = i,
-                               .fin = i + 1,
-                               .fonction = 74},
-                              5);
-        a->arbre = nom;
-        a->position = static_cast<uint32_t>(i);
-    }
+    GardeNomsCoordonnables(40);
     ChercheAntecedent(LienDuPronom(racine, ils, 270), false, nullptr, true, false);
     // The 40 candidates of the sentence and the pairs made of them.
     const int faits = analyseur.DonneAnaphores()->Grandeur;
@@ -181,17 +188,7 @@ TEST_F(PasseAnaphore, UnPronomSingulierNeFaitAucunePaire)
         SArbre* pronom =
             N({.categorie = 113, .debut = 60, .genre = 1, .nombre = nombre, .personnes = 4, .forme = "il"});
         SArbre* racine = Reel(N({.categorie = 151, .debut = 61}), pronom, 270);
-        for (int i = 0; i < 40; ++i) {
-            SArbre* nom = N({.categorie = 45, .debut = i, .genre = 1, .nombre = 1, .personnes = 4});
-            Antecedent* a = Garde({.drapeaux = uint64_t{1} << 28,
-                                   .noMot = 100 + static_cast<uint32_t>(i),
-                                   .debut = i,
-                                   .fin = i + 1,
-                                   .fonction = 74},
-                                  5);
-            a->arbre = nom;
-            a->position = static_cast<uint32_t>(i);
-        }
+        GardeNomsCoordonnables(40);
         ChercheAntecedent(LienDuPronom(racine, pronom, 270), false, nullptr, true, false);
         const int faits = analyseur.DonneAnaphores()->Grandeur;
         if (nombre == 1)

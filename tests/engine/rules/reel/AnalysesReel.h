@@ -100,11 +100,15 @@ protected:
     // weight, and the same complete analyses; `compte()` counts the short
     // cut's uses, which must not move while it is off. Returns the uses
     // counted while it is on; `avecAnalyses`: the sentences that have
-    // complete analyses.
+    // complete analyses. The short cut is left on, whatever happens.
     template <typename Mets, typename Compte>
     uint64_t MemesAnalysesSansEtAvec(const std::vector<const char*>& phrases, Mets mets, Compte compte,
                                      int& avecAnalyses)
     {
+        struct Retabli {
+            Mets& mets;
+            ~Retabli() { mets(true); }
+        } retabli{mets};
         uint64_t comptes = 0;
         avecAnalyses = 0;
         for (const char* phrase : phrases) {

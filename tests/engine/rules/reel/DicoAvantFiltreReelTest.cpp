@@ -12,38 +12,16 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/AnalyseurCoocs.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
-#include "engine/rules/ServicesRegles.h"
-#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/AnalysesServicesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
 
 namespace {
 
-// The analyses with the services of the check program: the predicates the
-// cooccurrence sets read the nodes through and the rule services.
-class DicoAvantFiltreReel : public AnalysesReelEssai {
-protected:
-    static void SetUpTestSuite()
-    {
-        InstallePredicats();
-        AnalysesReelEssai::SetUpTestSuite();
-    }
-    void SetUp() override
-    {
-        AnalysesReelEssai::SetUp();
-        InstalleServicesRegles();
-    }
-};
-
-// The order of the default, put back whatever the test does.
-struct DicoAvantFiltreRetabli {
-    ~DicoAvantFiltreRetabli() { MetsDicoAvantFiltre(true); }
-};
+class DicoAvantFiltreReel : public AnalysesServicesReelEssai {};
 
 TEST_F(DicoAvantFiltreReel, DictionaryBeforeTheFilterGivesTheSameChart)
 {
     base_regles_essai::BaseReglesInstallee base;
-    DicoAvantFiltreRetabli retabli;
     // Verbs with subjects, objects, attributes and complements, before and
     // after them, pronouns, infinitives, relatives and coordinations.
     const std::vector<const char*> phrases = {

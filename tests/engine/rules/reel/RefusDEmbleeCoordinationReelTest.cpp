@@ -11,38 +11,16 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/Coordonnant.h"
-#include "engine/predicates/accord/InstallationPredicats.h"
-#include "engine/rules/ServicesRegles.h"
-#include "tests/engine/rules/reel/AnalysesReel.h"
+#include "tests/engine/rules/reel/AnalysesServicesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
 
 namespace {
 
-// The analyses with the services of the check program: the predicates the
-// cooccurrence sets read the nodes through and the rule services.
-class RefusDEmbleeCoordinationReel : public AnalysesReelEssai {
-protected:
-    static void SetUpTestSuite()
-    {
-        InstallePredicats();
-        AnalysesReelEssai::SetUpTestSuite();
-    }
-    void SetUp() override
-    {
-        AnalysesReelEssai::SetUp();
-        InstalleServicesRegles();
-    }
-};
-
-// The default, put back whatever the test does.
-struct RefusDEmbleeRetabli {
-    ~RefusDEmbleeRetabli() { MetsRefusDEmbleeSansRecherche(true); }
-};
+class RefusDEmbleeCoordinationReel : public AnalysesServicesReelEssai {};
 
 TEST_F(RefusDEmbleeCoordinationReel, TheFirstConjunctsStopGivesTheSameChart)
 {
     base_regles_essai::BaseReglesInstallee base;
-    RefusDEmbleeRetabli retabli;
     // Coordinated subjects, objects, complements and verbs, two sentences
     // without a full stop between them, an unknown word in coordinations.
     const std::vector<const char*> phrases = {
