@@ -426,7 +426,7 @@ std::uint64_t Affichage::Compacte(bool construit)
         std::vector<std::uint32_t> plages;
         if (e->mesListeArbre2 != nullptr)
             for (const Cellule* c = e->mesListeArbre2->Debut; c != nullptr; c = c->suivant)
-                plages.push_back(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(c->donnee)));
+                plages.push_back(*static_cast<const std::uint32_t*>(c->donnee));
         NotePlagesDetections(e, plages);
         void* affiches = nullptr;
         void* tableau = nullptr;

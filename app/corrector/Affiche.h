@@ -112,8 +112,9 @@ struct sAnalyseEnregistree {
     const void* monArbre = nullptr;
     // The item of each token (null until the word walk gives one).
     Affiche** mesAffiches = nullptr;
-    // Two lists the tree fills about itself: its discontinuities and its
-    // inspection spans.
+    // Two lists the tree fills about itself: its discontinuities (token
+    // numbers held in the cells themselves) and its inspection spans (each
+    // cell points to a packed span in the analysis pool).
     Liste* mesListeArbre1 = nullptr;
     Liste* mesListeArbre2 = nullptr;
     // The tree's own messages, given by the analyser.

@@ -16,6 +16,7 @@
 #include "base/containers/Tas.h"
 #include "base/text/UniChaine.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/ExamenSpans.h"
 #include "engine/parse/SArbre.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -317,6 +318,27 @@ TEST(AffichageCompacte, UneAnalyseRetenueEtMarquesDePhrase)
     ASSERT_NE(b.affichage.mesSoulignesPhrase, nullptr);
     ASSERT_EQ(b.affichage.mesSoulignesPhrase->Grandeur, 3);
     EXPECT_EQ(static_cast<Souligne*>(b.affichage.mesSoulignesPhrase->Debut->suivant->donnee)->DonneIndex(), 1);
+}
+
+// The inspection spans an analysis's tree leaves in the pool become the
+// packed ranges of its compact form, in their order, before the ranges of
+// its detections.
+TEST(AffichageCompacte, PlagesDInspectionDeLArbre)
+{
+    Banc b("Un petit chat dort.");
+    sAnalyseEnregistree* e = b.Enregistrement(30);
+    e->mesListeArbre2 = new (b.tas()) Liste(b.tas());
+    const std::uint32_t spans[] = {CodeSpan(1, 3, 170), CodeSpan(0, 4, 203)};
+    for (const std::uint32_t s : spans) {
+        auto* cellule = static_cast<std::uint32_t*>(b.tas()->Alloue(sizeof(std::uint32_t)));
+        *cellule = s;
+        e->mesListeArbre2->AjouteFin(cellule);
+    }
+    Finalise(b, {e});
+    const sAnalyseAffichee& a = b.affichage.mesAnalysesAffichees[0];
+    ASSERT_EQ(a.monNbPlages, 2);
+    EXPECT_EQ(a.mesPlagesPrismes[0], spans[0]);
+    EXPECT_EQ(a.mesPlagesPrismes[1], spans[1]);
 }
 
 TEST(AffichageCompacte, MesureEgaleConstructionEtDeuxFinalisations)
