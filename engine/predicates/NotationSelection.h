@@ -39,6 +39,7 @@
 #include "engine/predicates/mots/DeclencheursLectures.h"
 #include "engine/predicates/mots/RecherchesMots.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 
 namespace selection {
@@ -55,26 +56,27 @@ Mot* Trouve(const Analex& analex, int32_t position, bool saute = false)
     // (the summary of the position, when the checks keep one).
     if constexpr (!kDeclencheur<T>.libre)
         if (!PositionPeutPasser(analex, position, kDeclencheur<T>)) return nullptr;
-    // The analyser's search checks the position against the token count.
-    return analex.ChercheMotCommencantA(position, &Rappel<T>, nullptr, saute);
+    // The analyser's search checks the position against the token count;
+    // the test is called in its walk.
+    return analex.ChercheMotCommencantAEnLigne(position, saute, [](Mot* m) { return T(m); });
 }
 
 template <bool (*T)(const Mot*)>
 Mot* Suivant(const Analex& analex, const Mot* mot, bool saute = false)
 {
-    return analex.ChercheMotSuivant(mot, &Rappel<T>, nullptr, saute);
+    return analex.ChercheMotSuivantEnLigne(mot, saute, [](Mot* m) { return T(m); });
 }
 
 template <bool (*T)(const Mot*)>
 Mot* Precedent(const Analex& analex, const Mot* mot, bool saute = false)
 {
-    return analex.ChercheMotPrecedent(mot, &Rappel<T>, nullptr, saute);
+    return analex.ChercheMotPrecedentEnLigne(mot, saute, [](Mot* m) { return T(m); });
 }
 
 template <bool (*T)(const Mot*)>
 Mot* Autre(const Analex& analex, const Mot* mot, bool saute = false)
 {
-    return analex.ChercheAutreLecture(mot, &Rappel<T>, nullptr, saute);
+    return analex.ChercheAutreLectureEnLigne(mot, saute, [](Mot* m) { return T(m); });
 }
 
 template <bool (*R)(const Mot*, const Mot*)>

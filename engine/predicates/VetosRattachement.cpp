@@ -10,6 +10,7 @@
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/RecherchesMotsEnLigne.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -36,7 +37,7 @@ bool LectureAvant(SArbre* noeud, bool saute)
 {
     SArbre* premier = noeud->DonnePremierNoeud();
     const Mot* mot = Noyau(premier != nullptr ? premier : noeud);
-    return mot != nullptr && ChercheLecturePrecedente(mot, &Rappel<Predicat>, saute) != nullptr;
+    return mot != nullptr && ChercheLecturePrecedenteEnLigne<Predicat>(mot, saute) != nullptr;
 }
 
 // MotEstPrepositionHorsLocution, its categories (4 to 6) read bare first: the

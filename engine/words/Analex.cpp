@@ -13,6 +13,7 @@
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/HacheDef.h"
 #include "engine/lexicon/RecueilTraits.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableMotsEternels.h"
@@ -369,34 +370,12 @@ namespace {
 
 // The list of a token in one of the two tables (null outside them), and the
 // walk of a list for a search: the functions of this file take them inline
-// (a call of the analyser's own, the library's code being position
-// independent, is never inlined).
-inline Liste* ListeDe(Liste* const* table, int32_t nbJetons, int32_t jeton)
-{
-    if (table == nullptr || jeton < 0 || jeton > nbJetons) return nullptr;
-    return table[jeton];
-}
-
-// Per thread: a sentence is analysed on one thread, by one analyser.
-thread_local uint64_t tLecturesLues = 0;
-
-inline bool EstCandidatLecture(const Mot* mot, bool sansNiveau)
-{
-    return mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5());
-}
-
-// Every reading read is counted (Analex::DonneLecturesLues).
-template <typename Predicat>
-inline Mot* ChercheDansListe(Liste* liste, bool sansNiveau, Predicat predicat)
-{
-    if (liste == nullptr) return nullptr;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        ++tLecturesLues;
-        Mot* mot = static_cast<Mot*>(c->donnee);
-        if (EstCandidatLecture(mot, sansNiveau) && predicat(mot)) return mot;
-    }
-    return nullptr;
-}
+// (AnalexRecherchesEnLigne.h; every reading a search reads is counted,
+// Analex::DonneLecturesLues).
+using detail_analex::ChercheDansListe;
+using detail_analex::EstCandidatLecture;
+using detail_analex::ListeDe;
+using detail_analex::tLecturesLues;
 
 }  // namespace
 
@@ -558,17 +537,8 @@ Mot* Analex::ChercheMotFinissantARelatif(int32_t jeton, Mot* reference, Predicat
 namespace {
 
 // The walk of the readings starting at a token, for the searches that
-// exclude the word itself or test spans.
-template <typename Test>
-Mot* Parcours(Liste* liste, bool sansNiveau, Test test)
-{
-    if (liste == nullptr) return nullptr;
-    for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
-        Mot* mot = static_cast<Mot*>(c->donnee);
-        if (mot != nullptr && mot->EstRetenu() && !(sansNiveau && mot->ANiveau1A5()) && test(mot)) return mot;
-    }
-    return nullptr;
-}
+// exclude the word itself or test spans (nothing counted).
+using detail_analex::Parcours;
 
 }  // namespace
 

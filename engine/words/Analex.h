@@ -448,6 +448,19 @@ public:
     Mot* ChercheMotFinissantARelatif(int32_t jeton, Mot* reference, PredicatMot2 predicat, void* argument,
                                      bool sansNiveau) const;
     Mot* ChercheAutreLecture(const Mot* mot, PredicatMot predicat, void* argument, bool sansNiveau) const;
+    // ChercheMotCommencantA, ChercheMotPrecedent, ChercheMotSuivant and
+    // ChercheAutreLecture with a test known where they are asked (a callable
+    // `bool(Mot*)`, called in the walk instead of through a pointer): the
+    // same reading found and the same readings read and counted as with the
+    // test in the callback form. Defined in AnalexRecherchesEnLigne.h.
+    template <typename Test>
+    Mot* ChercheMotCommencantAEnLigne(int32_t jeton, bool sansNiveau, Test test) const;
+    template <typename Test>
+    Mot* ChercheMotPrecedentEnLigne(const Mot* mot, bool sansNiveau, Test test) const;
+    template <typename Test>
+    Mot* ChercheMotSuivantEnLigne(const Mot* mot, bool sansNiveau, Test test) const;
+    template <typename Test>
+    Mot* ChercheAutreLectureEnLigne(const Mot* mot, bool sansNiveau, Test test) const;
     Mot* ChercheAutreLectureRelative(Mot* mot, PredicatMot2 predicat, void* argument, bool sansNiveau) const;
     // "ChercheLectureJumelle".
     Mot* ChercheAutreLectureAvec(const Mot* mot, Mot* reference, PredicatMot2 predicat, void* argument,

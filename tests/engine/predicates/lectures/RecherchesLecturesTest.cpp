@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "base/containers/TranstypageParClasse.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/RecherchesMotsEnLigne.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
 
@@ -82,6 +85,99 @@ TEST_F(RecherchesLectures, EachSearchFindsAndReadsWhatTheAnalysersWalkDoes)
     EXPECT_EQ(AnalexDe(nullptr), nullptr);
     EXPECT_EQ(ChercheLecturePrecedente(nullptr, &EstVirgule, false), nullptr);
     EXPECT_EQ(ChercheLectureSuivante(nullptr, &EstVirgule, false), nullptr);
+}
+
+// A word test in the plain form the inline searches call.
+bool MotEstVirgule184(const Mot* mot)
+{
+    return mot->DonneCategorie() == 184;
+}
+
+bool MotEstNom45(const Mot* mot)
+{
+    return mot->DonneCategorie() == 45;
+}
+
+bool MotToujours(const Mot* /*mot*/)
+{
+    return true;
+}
+
+bool MotJamais(const Mot* /*mot*/)
+{
+    return false;
+}
+
+// The searches with the test called in the walk against the same searches
+// with the test in the callback form: the same reading found (null included)
+// and the same readings counted, for every reading of every token, every
+// token before, in and past the sentence, the skip on and off, and a test
+// that some readings pass, one that all pass and one that none passes.
+TEST_F(RecherchesLectures, TheInlineSearchesFindAndReadWhatTheCallbackSearchesDo)
+{
+    std::vector<Mot*> mots = {Lu(45, 0, 1, "chat"),      Lu(184, 0, 1, ","),    Lu(151, 0, 1, "chat"),
+                              Lu(184, 1, 2, ",", {}, 3), Lu(45, 1, 2, "le"),    Lu(53, 1, 3, "le"),
+                              Lu(151, 2, 3, "objet"),    Lu(184, 2, 3, ","),    Lu(45, 3, 4, "objet"),
+                              Lu(184, 3, 4, ",", {}, 3), Lu(71, 3, 4, "objet"), Lu(45, 4, 5, "chat")};
+    // A reading set aside is walked and counted, never found.
+    mots[8]->MetsEtatElimination(2);
+    long trouvees = 0;
+    auto compare = [&](auto enLigne, auto rappel) {
+        const uint64_t avant = Analex::DonneLecturesLues();
+        Mot* trouve = enLigne();
+        const uint64_t lues = Analex::DonneLecturesLues() - avant;
+        const uint64_t avantRappel = Analex::DonneLecturesLues();
+        Mot* attendu = rappel();
+        const uint64_t luesRappel = Analex::DonneLecturesLues() - avantRappel;
+        EXPECT_EQ(trouve, attendu);
+        EXPECT_EQ(lues, luesRappel);
+        if (trouve != nullptr) ++trouvees;
+    };
+    auto chaqueTest = [&](auto pourTest) {
+        pourTest(std::integral_constant<bool (*)(const Mot*), &MotEstVirgule184>{});
+        pourTest(std::integral_constant<bool (*)(const Mot*), &MotEstNom45>{});
+        pourTest(std::integral_constant<bool (*)(const Mot*), &MotToujours>{});
+        pourTest(std::integral_constant<bool (*)(const Mot*), &MotJamais>{});
+    };
+    for (bool saute : {false, true}) {
+        for (int32_t jeton = -1; jeton <= 6; ++jeton) {
+            SCOPED_TRACE(testing::Message() << "token " << jeton << " " << saute);
+            chaqueTest([&](auto t) {
+                constexpr bool (*T)(const Mot*) = decltype(t)::value;
+                compare([&] { return analex.ChercheMotCommencantAEnLigne(jeton, saute, [](Mot* m) { return T(m); }); },
+                        [&] { return analex.ChercheMotCommencantA(jeton, &Rappel<T>, nullptr, saute); });
+            });
+        }
+        for (std::size_t i = 0; i <= mots.size(); ++i) {
+            // Past the readings: no word at all.
+            Mot* m = i < mots.size() ? mots[i] : nullptr;
+            SCOPED_TRACE(testing::Message() << "reading " << i << " " << saute);
+            chaqueTest([&](auto t) {
+                constexpr bool (*T)(const Mot*) = decltype(t)::value;
+                auto test = [](Mot* c) { return T(c); };
+                compare([&] { return analex.ChercheMotPrecedentEnLigne(m, saute, test); },
+                        [&] { return analex.ChercheMotPrecedent(m, &Rappel<T>, nullptr, saute); });
+                compare([&] { return analex.ChercheMotSuivantEnLigne(m, saute, test); },
+                        [&] { return analex.ChercheMotSuivant(m, &Rappel<T>, nullptr, saute); });
+                compare([&] { return analex.ChercheAutreLectureEnLigne(m, saute, test); },
+                        [&] { return analex.ChercheAutreLecture(m, &Rappel<T>, nullptr, saute); });
+                compare([&] { return ChercheLecturePrecedenteEnLigne<T>(m, saute); },
+                        [&] { return ChercheLecturePrecedente(m, &Rappel<T>, saute); });
+            });
+        }
+    }
+    // The cases find something often enough to tell the searches apart.
+    EXPECT_GE(trouvees, 100);
+    // Outside a sentence nothing is found and nothing read.
+    const uint8_t etat = analex.DonneEtat();
+    analex.MetsEtat(4);
+    const uint64_t avant = Analex::DonneLecturesLues();
+    EXPECT_EQ(analex.ChercheMotCommencantAEnLigne(0, false, [](Mot*) { return true; }), nullptr);
+    EXPECT_EQ(analex.ChercheMotPrecedentEnLigne(mots[4], false, [](Mot*) { return true; }), nullptr);
+    EXPECT_EQ(analex.ChercheMotSuivantEnLigne(mots[0], false, [](Mot*) { return true; }), nullptr);
+    EXPECT_EQ(analex.ChercheAutreLectureEnLigne(mots[0], false, [](Mot*) { return true; }), nullptr);
+    EXPECT_EQ(Analex::DonneLecturesLues(), avant);
+    analex.MetsEtat(etat);
 }
 
 // The analyser of a reading read from its lexeme record is the one of
