@@ -16,6 +16,7 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/Mot.h"
 
@@ -417,6 +418,10 @@ bool PassesPeuventAccepter(const SArbre* n, const ServicesAnalyseur& s)
 void Analyseur::TraiteAnalyseComplete(SArbre* n)
 {
     const ServicesAnalyseur& s = DonneServicesAnalyseur();
+    // The sentence rules and the report ask the settings for every node: the
+    // thread's analyser, its lexical analyser and the settings it took for
+    // the sentence stay as they are until the analysis is done.
+    const ReglagesPredicatsFixes reglages;
     // 1.
     n->SauveEtatArbre(monTas.get(), true);
     const int nbNoeuds = n->CompteNoeuds(nullptr);
@@ -624,6 +629,7 @@ SArbre* Analyseur::ConstruisCouverture(int f, int t)
 void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
 {
     if (n == nullptr) return;
+    const ReglagesPredicatsFixes reglages;
     Liste* detections = NouvelleListe();
     estEnPasseRegles = 1;
     ValidePhraseAnalyse(n, complete);

@@ -324,6 +324,13 @@ bool EstConnecteurLogique(const typCadreNoeud* cadre, uint16_t categorie, bool* 
 
 bool EstUsageSansTexte(SArbre* n)
 {
+    // Every trait asked below lies from 307 to 335: most heads have none.
+    if (!n->DonneNoyau()->AUnTraitEntre(307, 335)) return false;
+    return EstUsageSansTexteUnParUn(n);
+}
+
+bool EstUsageSansTexteUnParUn(SArbre* n)
+{
     Mot* w = n->DonneNoyau();
     static constexpr uint16_t kTraits[] = {307, 309, 324, 323, 320, 321, 316, 315,
                                            333, 332, 322, 319, 317, 318, 335, 334};

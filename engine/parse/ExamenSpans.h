@@ -106,7 +106,14 @@ bool EstAbreviationNomPropre(SArbre* n);
 bool EstPropositionImpersonnelle(const typCadreNoeud* cadre);
 bool EstPersonnePragmatique(const typCadreNoeud* cadre, Mot* mot, bool* personne, bool* drapeau, bool final);
 bool EstConnecteurLogique(const typCadreNoeud* cadre, uint16_t categorie, bool* drapeau);
+// The first of the usage traits 307 to 335 (in the order of the
+// examination) that the head word has decides: its byte value is set and
+// its text value empty. A head without any trait from 307 to 335 (one
+// AUnTraitEntre: a reading class that overrides ATrait overrides it too)
+// has none to decide; EstUsageSansTexteUnParUn asks each trait in turn
+// however the head is.
 bool EstUsageSansTexte(SArbre* n);
+bool EstUsageSansTexteUnParUn(SArbre* n);
 // The conditions stored with trait `trait` of the head word: false when the
 // word lacks the trait or a condition group fails; `drapeau` set by code
 // 2636; `poids` the weight of code 2312 (128 by default).
