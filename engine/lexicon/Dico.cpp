@@ -525,6 +525,24 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
     return true;
 }
 
+// Most walks the relaunches and the entries start hand back at once (step 1
+// of MarcheGuidee: a deletion, or a piece used up while emitting): their
+// step is counted and the relaunch made here, without MarcheGuidee's frame.
+[[gnu::always_inline]] inline void Dico::MarcheOuRelance(const unsigned char* piece, const char* tape, int p,
+                                                         bool contenu, int debutEntree, int longueur, int profondeur,
+                                                         const EntreesNoeudTrie* connues, const EntreeTrie* source)
+{
+    const EtatCandidat& c = monCandidat;
+    if (mesRelancesDirectes &&
+        (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0))) {
+        if (profondeur > kMaxProfondeurMarche) return;
+        if (++monNbPasMarche > monBornePasMarche) return;
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
+        return;
+    }
+    MarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+}
+
 TravailPositionVariantes* Dico::TravailPosition(const char* tape)
 {
     const std::ptrdiff_t position = tape - monDebut;
@@ -658,8 +676,8 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 continue;
             }
             // What is at p, when a piece asked it: the node's entries.
-            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
-                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
+            MarcheOuRelance(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
+                            apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
         }
     }
     comptePassees();
@@ -802,7 +820,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 c.AjouteLettre(nullptr, static_cast<char>(lettre));
                 maSortie[longueur] = static_cast<char>(lettre);
                 if (!PasseBrancheFinie(tape, profondeur + 1))
-                    MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
+                    MarcheOuRelance(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1, nullptr,
+                                    nullptr);
                 c.RetireLettre();
             }
             return;
@@ -852,8 +871,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             // A reading found lowers the threshold.
             insertion.pret = false;
             if (e.lien) {
-                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
-                             mesTetesGardees ? &e : nullptr);
+                MarcheOuRelance(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
+                                mesTetesGardees ? &e : nullptr);
             } else {
                 const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
                 c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
@@ -942,13 +961,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
             // An inserted letter too many: nothing to walk under it.
         } else if (e.lien) {
-            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
-                         mesTetesGardees ? &e : nullptr);
+            MarcheOuRelance(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
+                            mesTetesGardees ? &e : nullptr);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
             c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
-            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
-                         mesTetesGardees ? &e : nullptr);
+            MarcheOuRelance(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
+                            mesTetesGardees ? &e : nullptr);
             c.mesIndicateurs =
                 static_cast<unsigned char>((c.mesIndicateurs & ~EtatCandidat::kLettreLegereInseree) | sauve);
         }

@@ -85,6 +85,12 @@ public:
     // (on from the start): off, every walk reads it in the lexicon's data;
     // the readings and the steps are the same.
     void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
+    // A walk that would only hand back to the generator (a deletion, or a
+    // piece used up while emitting) counts its step and relaunches from
+    // where it is started, without entering the walk of a trie position (on
+    // from the start): off, it enters it; the readings and the steps are the
+    // same.
+    void MetsRelancesDirectes(bool actives) { mesRelancesDirectes = actives; }
     // The decoded nodes the cache holds (it is emptied past 20,000, between
     // walks).
     int DonneNbNoeudsGardes() const { return monNbNoeuds; }
@@ -190,6 +196,10 @@ private:
                       int profondeur, const EntreesNoeudTrie* connues = nullptr, const EntreeTrie* source = nullptr);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
                        const EntreeTrie* source);
+    // MarcheGuidee, or, for a candidate that would hand back at once, its
+    // step and relaunch made in place (with the direct relaunches on).
+    void MarcheOuRelance(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                         int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
     // The byte at *p (advanced past it), from the entry whose target p is
     // when it keeps it (it is kept there once read); false when the trie
     // cannot be read there.
@@ -320,4 +330,5 @@ private:
     int monNoeudUsager = 0;
     bool monRaccourcisMarche = true;
     bool mesTetesGardees = true;
+    bool mesRelancesDirectes = true;
 };

@@ -51,12 +51,13 @@ public:
 struct Analyseur {
     AnalexRefusant analex;
     Dico dico{&analex};
-    Analyseur(bool raccourcis, bool tetes)
+    Analyseur(bool raccourcis, bool tetes, bool relancesDirectes = true)
     {
         analex.monDico = &dico;
         dico.Ouvre(Dico::kRacineDesTables);
         dico.MetsRaccourcisMarche(raccourcis);
         dico.MetsTetesGardees(tetes);
+        dico.MetsRelancesDirectes(relancesDirectes);
     }
     // The readings and what the lookup left, as one text.
     std::string Analyse(const char* debut, const char* fin, long pas, bool anglais, bool recuperation)
@@ -284,6 +285,49 @@ TEST_F(DicoMarcheReel, SansLectureAccepteeToleranceEntiere)
     accepte.Analyse(texte.data() + k, texte.data() + texte.size(), 600000, false, true);
     EXPECT_LT(600000 - accepte.analex.Etat().pasMarcheRestants, 10000);
     EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+}
+
+TEST_F(DicoMarcheReel, RelancesDirectesCommeParLaMarche)
+{
+    // The walks that only hand back to the generator relaunched where they
+    // are started against their walk entered: the forms of the table and
+    // the tokens of real sentences, alone and to the sentence's end, at
+    // several bounds of steps (the walk stops at its bound in the middle of
+    // relaunches), readings accepted or all refused (the walk at the full
+    // tolerance), give the same readings in the same order and the same
+    // steps; with and without the other savings.
+    for (const bool raccourcis : {true, false}) {
+        Analyseur directes(raccourcis, raccourcis, true), entrees(raccourcis, raccourcis, false);
+        for (const bool refuse : {false, true}) {
+            directes.analex.refuse = entrees.analex.refuse = refuse;
+            for (const char* f : kFormes) {
+                const std::string forme(f);
+                const char* const debut = forme.data();
+                const char* const fin = debut + forme.size();
+                for (const long pas : {-1L, 0L, 1L, 25L, 2000L, 600000L})
+                    for (const bool anglais : {false, true}) {
+                        ASSERT_EQ(directes.Analyse(debut, fin, pas, anglais, true),
+                                  entrees.Analyse(debut, fin, pas, anglais, true))
+                            << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "")
+                            << (refuse ? " refus" : "") << (raccourcis ? "" : " sans raccourcis");
+                    }
+            }
+            int jetons = 0;
+            for (const char* phrase : kPhrases) {
+                ChaqueMot(phrase, [&](const char* c, const char* finMot, const char* fin) {
+                    ++jetons;
+                    for (const char* bout : {finMot, fin})
+                        for (const bool recuperation : {true, false}) {
+                            ASSERT_EQ(directes.Analyse(c, bout, 600000, false, recuperation),
+                                      entrees.Analyse(c, bout, 600000, false, recuperation))
+                                << "«" << std::string(c, bout) << "»" << (refuse ? " refus" : "")
+                                << (raccourcis ? "" : " sans raccourcis");
+                        }
+                });
+            }
+            EXPECT_GT(jetons, 120);
+        }
+    }
 }
 
 TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
