@@ -601,6 +601,61 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
     }
 }
 
+[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
+{
+    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
+        *l = source->tete;
+        *p += 8;
+        return true;
+    }
+    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
+    if (source != nullptr) {
+        source->tete = static_cast<uint8_t>(*l);
+        source->teteLue = EntreeTrie::kTeteLue;
+    }
+    return true;
+}
+
+void Dico::MetsPliesFiltre(FiltrePieces& filtre, ApresRelance& apres, int longueur)
+{
+    filtre.pliesConnues = true;
+    filtre.nbPlies = 0;
+    switch (apres.sorte) {
+        case ApresRelance::kLettre:
+            if (longueur < kMaxChemin) {
+                std::memset(apres.pliesLettre, 0, sizeof apres.pliesLettre);
+                apres.pliesLettre[0] = apres.plie;
+                filtre.plies = apres.pliesLettre;
+                filtre.nbPlies = 1;
+            }
+            return;
+        case ApresRelance::kEntrees:
+            // The blocks keep 16 bytes of room past a node's folded letters.
+            filtre.plies = apres.entrees.plies;
+            filtre.nbPlies = static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere);
+            return;
+        default: return;
+    }
+}
+
+// Read once a relaunch, at the first piece that asks: in place.
+[[gnu::always_inline]] inline void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres,
+                                                         const EntreeTrie* source)
+{
+    uint32_t l = 0;
+    if (!LisTete(source, &p, &l)) {
+        apres.sorte = ApresRelance::kRien;
+    } else if (l != 0) {
+        apres.sorte = ApresRelance::kLettre;
+        apres.plie = InfoCar(static_cast<char>(l)).plie;
+    } else if (contenu) {
+        apres.sorte = ApresRelance::kContenu;
+    } else {
+        // Past the byte 0 that starts the node: its entries.
+        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+    }
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
                          const EntreeTrie* source)
 {
@@ -630,12 +685,17 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         bool contenu;
         int longueur;
         const EntreeTrie* source;
-    } relance{*this, apres, p, contenu, longueur, source};
+        FiltrePieces* filtre;
+    } relance{*this, apres, p, contenu, longueur, source, nullptr};
     FiltrePieces filtre;
+    relance.filtre = &filtre;
     if (monRaccourcisMarche && monMotUsager == nullptr) {
         filtre.suivie = [](void* objet, unsigned char premier) {
             Relance& r = *static_cast<Relance*>(objet);
-            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
+            if (r.apres.sorte == ApresRelance::kALire) {
+                r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
+                if (r.dico.monFiltreEnPlace) MetsPliesFiltre(*r.filtre, r.apres, r.longueur);
+            }
             return r.dico.PieceSuivie(r.apres, premier, r.longueur);
         };
         filtre.objet = &relance;
@@ -662,7 +722,10 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 *emis != ' ' && *emis != '-') {
                 // A piece that nothing at p continues: its walk would count
                 // its step and end without a change.
-                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres, source);
+                if (apres.sorte == ApresRelance::kALire) {
+                    LisApresRelance(p, contenu, apres, source);
+                    if (monFiltreEnPlace && contexte.filtre != nullptr) MetsPliesFiltre(filtre, apres, longueur);
+                }
                 if (!PieceSuivie(apres, *emis, longueur)) {
                     if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                     continue;
@@ -681,37 +744,6 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         }
     }
     comptePassees();
-}
-
-[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
-{
-    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
-        *l = source->tete;
-        *p += 8;
-        return true;
-    }
-    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
-    if (source != nullptr) {
-        source->tete = static_cast<uint8_t>(*l);
-        source->teteLue = EntreeTrie::kTeteLue;
-    }
-    return true;
-}
-
-void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source)
-{
-    uint32_t l = 0;
-    if (!LisTete(source, &p, &l)) {
-        apres.sorte = ApresRelance::kRien;
-    } else if (l != 0) {
-        apres.sorte = ApresRelance::kLettre;
-        apres.plie = InfoCar(static_cast<char>(l)).plie;
-    } else if (contenu) {
-        apres.sorte = ApresRelance::kContenu;
-    } else {
-        // Past the byte 0 that starts the node: its entries.
-        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
-    }
 }
 
 bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs)

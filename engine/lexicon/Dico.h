@@ -85,6 +85,11 @@ public:
     // (on from the start): off, every walk reads it in the lexicon's data;
     // the readings and the steps are the same.
     void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
+    // The spelling-variant generator tests the pieces of a relaunch in
+    // place, on the folded letters what they meet is read to hold (on from
+    // the start): off, it calls the walk's test for each; the readings and
+    // the steps are the same.
+    void MetsFiltreEnPlace(bool actif) { monFiltreEnPlace = actif; }
     // A walk that would only hand back to the generator (a deletion, or a
     // piece used up while emitting) counts its step and relaunches from
     // where it is started, without entering the walk of a trie position (on
@@ -211,7 +216,14 @@ private:
         enum : uint8_t { kALire, kLettre, kContenu, kEntrees, kRien } sorte = kALire;
         unsigned char plie = 0;
         EntreesNoeudTrie entrees;
+        // The folded letter of a letter, where the generator's filter
+        // searches it 16 bytes at a time (set with the filter's letters).
+        unsigned char pliesLettre[16];
     };
+    // Hands the generator's filter the folded letters that a followed
+    // piece's first byte folds to, once apres is read (PieceSuivie's
+    // answers), so that it tests the pieces in place.
+    static void MetsPliesFiltre(FiltrePieces& filtre, ApresRelance& apres, int longueur);
     void LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     static bool SansFinLue(const ApresRelance& apres);
@@ -331,4 +343,5 @@ private:
     bool monRaccourcisMarche = true;
     bool mesTetesGardees = true;
     bool mesRelancesDirectes = true;
+    bool monFiltreEnPlace = true;
 };
