@@ -700,6 +700,12 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
         };
         filtre.objet = &relance;
         contexte.filtre = &filtre;
+        if (monFiltreEnPlace) {
+            // Read at once, for the generator's filter in place: what is at
+            // p depends on nothing the pieces change.
+            LisApresRelance(p, contenu, apres, source);
+            MetsPliesFiltre(filtre, apres, longueur);
+        }
     }
     const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
     const auto comptePassees = [&] {

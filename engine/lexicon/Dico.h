@@ -86,8 +86,9 @@ public:
     // the readings and the steps are the same.
     void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
     // The spelling-variant generator tests the pieces of a relaunch in
-    // place, on the folded letters what they meet is read to hold (on from
-    // the start): off, it calls the walk's test for each; the readings and
+    // place, on the folded letters that what they meet holds, read when the
+    // relaunch starts (on from the start): off, it calls the walk's test for
+    // each, which reads it at the first piece that asks; the readings and
     // the steps are the same.
     void MetsFiltreEnPlace(bool actif) { monFiltreEnPlace = actif; }
     // A walk that would only hand back to the generator (a deletion, or a
