@@ -532,15 +532,19 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
                                                          bool contenu, int debutEntree, int longueur, int profondeur,
                                                          const EntreesNoeudTrie* connues, const EntreeTrie* source)
 {
+    if (!mesRelancesDirectes) {
+        MarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+        return;
+    }
+    // MarcheGuidee, its first steps made here.
+    if (profondeur > kMaxProfondeurMarche) return;
+    if (++monNbPasMarche > monBornePasMarche) return;
     const EtatCandidat& c = monCandidat;
-    if (mesRelancesDirectes &&
-        (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0))) {
-        if (profondeur > kMaxProfondeurMarche) return;
-        if (++monNbPasMarche > monBornePasMarche) return;
+    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
         RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
         return;
     }
-    MarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
 }
 
 TravailPositionVariantes* Dico::TravailPosition(const char* tape)
@@ -814,12 +818,19 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
-    EtatCandidat& c = monCandidat;
+    const EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
         RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
         return;
     }
+    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+}
+
+void Dico::SuiteMarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                             int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source)
+{
+    EtatCandidat& c = monCandidat;
     // 3. and 4. The letters before the entries (or the payload): none when
     // the caller read the node's entries at p (the byte 0 that ends the
     // prefix only hands back an emitting candidate whose piece is used up,

@@ -200,6 +200,9 @@ private:
     // inline content), which keeps the byte at p once read.
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur, const EntreesNoeudTrie* connues = nullptr, const EntreeTrie* source = nullptr);
+    // MarcheGuidee past its bounds and its hand-back to the generator.
+    void SuiteMarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                           int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
                        const EntreeTrie* source);
     // MarcheGuidee, or, for a candidate that would hand back at once, its
