@@ -676,39 +676,39 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
-    // What a piece of letters meets at p, read at the first piece that asks.
+    // What a piece of letters meets at p: read when the relaunch starts,
+    // with the generator's filter in place, else at the first piece that
+    // asks.
     ApresRelance apres;
     // The pieces of letters that nothing at p continues are passed over by
     // the generator itself (their walk would count its step and end without
     // a change, see below); their steps are counted here, in their place
     // among the pieces produced.
+    FiltrePieces filtre;
+    // The test the generator calls when it is not made in place (set only
+    // then).
     struct Relance {
-        Dico& dico;
-        ApresRelance& apres;
+        Dico* dico;
+        ApresRelance* apres;
         int p;
         bool contenu;
         int longueur;
         const EntreeTrie* source;
-        FiltrePieces* filtre;
-    } relance{*this, apres, p, contenu, longueur, source, nullptr};
-    FiltrePieces filtre;
-    relance.filtre = &filtre;
+    } relance;
     if (monRaccourcisMarche && monMotUsager == nullptr) {
-        filtre.suivie = [](void* objet, unsigned char premier) {
-            Relance& r = *static_cast<Relance*>(objet);
-            if (r.apres.sorte == ApresRelance::kALire) {
-                r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
-                if (r.dico.monFiltreEnPlace) MetsPliesFiltre(*r.filtre, r.apres, r.longueur);
-            }
-            return r.dico.PieceSuivie(r.apres, premier, r.longueur);
-        };
-        filtre.objet = &relance;
         contexte.filtre = &filtre;
         if (monFiltreEnPlace) {
-            // Read at once, for the generator's filter in place: what is at
-            // p depends on nothing the pieces change.
+            // What is at p depends on nothing the pieces change.
             LisApresRelance(p, contenu, apres, source);
             MetsPliesFiltre(filtre, apres, longueur);
+        } else {
+            relance = Relance{this, &apres, p, contenu, longueur, source};
+            filtre.suivie = [](void* objet, unsigned char premier) {
+                Relance& r = *static_cast<Relance*>(objet);
+                if (r.apres->sorte == ApresRelance::kALire) r.dico->LisApresRelance(r.p, r.contenu, *r.apres, r.source);
+                return r.dico->PieceSuivie(*r.apres, premier, r.longueur);
+            };
+            filtre.objet = &relance;
         }
     }
     const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
@@ -732,10 +732,7 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 *emis != ' ' && *emis != '-') {
                 // A piece that nothing at p continues: its walk would count
                 // its step and end without a change.
-                if (apres.sorte == ApresRelance::kALire) {
-                    LisApresRelance(p, contenu, apres, source);
-                    if (monFiltreEnPlace && contexte.filtre != nullptr) MetsPliesFiltre(filtre, apres, longueur);
-                }
+                if (apres.sorte == ApresRelance::kALire) LisApresRelance(p, contenu, apres, source);
                 if (!PieceSuivie(apres, *emis, longueur)) {
                     if (profondeur + 1 <= kMaxProfondeurMarche) ++monNbPasMarche;
                     continue;
