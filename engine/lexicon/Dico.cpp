@@ -525,6 +525,28 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
     return true;
 }
 
+// Most walks the relaunches and the entries start hand back at once (step 1
+// of MarcheGuidee: a deletion, or a piece used up while emitting): their
+// step is counted and the relaunch made here, without MarcheGuidee's frame.
+[[gnu::always_inline]] inline void Dico::MarcheOuRelance(const unsigned char* piece, const char* tape, int p,
+                                                         bool contenu, int debutEntree, int longueur, int profondeur,
+                                                         const EntreesNoeudTrie* connues, const EntreeTrie* source)
+{
+    if (!mesRelancesDirectes) {
+        MarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+        return;
+    }
+    // MarcheGuidee, its first steps made here.
+    if (profondeur > kMaxProfondeurMarche) return;
+    if (++monNbPasMarche > monBornePasMarche) return;
+    const EtatCandidat& c = monCandidat;
+    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
+        return;
+    }
+    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+}
+
 TravailPositionVariantes* Dico::TravailPosition(const char* tape)
 {
     const std::ptrdiff_t position = tape - monDebut;
@@ -583,6 +605,61 @@ TravailPositionVariantes* Dico::TravailPosition(const char* tape)
     }
 }
 
+[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
+{
+    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
+        *l = source->tete;
+        *p += 8;
+        return true;
+    }
+    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
+    if (source != nullptr) {
+        source->tete = static_cast<uint8_t>(*l);
+        source->teteLue = EntreeTrie::kTeteLue;
+    }
+    return true;
+}
+
+void Dico::MetsPliesFiltre(FiltrePieces& filtre, ApresRelance& apres, int longueur)
+{
+    filtre.pliesConnues = true;
+    filtre.nbPlies = 0;
+    switch (apres.sorte) {
+        case ApresRelance::kLettre:
+            if (longueur < kMaxChemin) {
+                std::memset(apres.pliesLettre, 0, sizeof apres.pliesLettre);
+                apres.pliesLettre[0] = apres.plie;
+                filtre.plies = apres.pliesLettre;
+                filtre.nbPlies = 1;
+            }
+            return;
+        case ApresRelance::kEntrees:
+            // The blocks keep 16 bytes of room past a node's folded letters.
+            filtre.plies = apres.entrees.plies;
+            filtre.nbPlies = static_cast<std::size_t>(apres.entrees.derniere - apres.entrees.premiere);
+            return;
+        default: return;
+    }
+}
+
+// Read once a relaunch, at the first piece that asks: in place.
+[[gnu::always_inline]] inline void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres,
+                                                         const EntreeTrie* source)
+{
+    uint32_t l = 0;
+    if (!LisTete(source, &p, &l)) {
+        apres.sorte = ApresRelance::kRien;
+    } else if (l != 0) {
+        apres.sorte = ApresRelance::kLettre;
+        apres.plie = InfoCar(static_cast<char>(l)).plie;
+    } else if (contenu) {
+        apres.sorte = ApresRelance::kContenu;
+    } else {
+        // Past the byte 0 that starts the node: its entries.
+        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
+    }
+}
+
 void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
                          const EntreeTrie* source)
 {
@@ -599,29 +676,40 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
     contexte.finTampon = monTamponCandidat + sizeof monTamponCandidat - 1;
     unsigned char* emis = nullptr;
     const char* suivante = nullptr;
-    // What a piece of letters meets at p, read at the first piece that asks.
+    // What a piece of letters meets at p: read when the relaunch starts,
+    // with the generator's filter in place, else at the first piece that
+    // asks.
     ApresRelance apres;
     // The pieces of letters that nothing at p continues are passed over by
     // the generator itself (their walk would count its step and end without
     // a change, see below); their steps are counted here, in their place
     // among the pieces produced.
+    FiltrePieces filtre;
+    // The test the generator calls when it is not made in place (set only
+    // then).
     struct Relance {
-        Dico& dico;
-        ApresRelance& apres;
+        Dico* dico;
+        ApresRelance* apres;
         int p;
         bool contenu;
         int longueur;
         const EntreeTrie* source;
-    } relance{*this, apres, p, contenu, longueur, source};
-    FiltrePieces filtre;
+    } relance;
     if (monRaccourcisMarche && monMotUsager == nullptr) {
-        filtre.suivie = [](void* objet, unsigned char premier) {
-            Relance& r = *static_cast<Relance*>(objet);
-            if (r.apres.sorte == ApresRelance::kALire) r.dico.LisApresRelance(r.p, r.contenu, r.apres, r.source);
-            return r.dico.PieceSuivie(r.apres, premier, r.longueur);
-        };
-        filtre.objet = &relance;
         contexte.filtre = &filtre;
+        if (monFiltreEnPlace) {
+            // What is at p depends on nothing the pieces change.
+            LisApresRelance(p, contenu, apres, source);
+            MetsPliesFiltre(filtre, apres, longueur);
+        } else {
+            relance = Relance{this, &apres, p, contenu, longueur, source};
+            filtre.suivie = [](void* objet, unsigned char premier) {
+                Relance& r = *static_cast<Relance*>(objet);
+                if (r.apres->sorte == ApresRelance::kALire) r.dico->LisApresRelance(r.p, r.contenu, *r.apres, r.source);
+                return r.dico->PieceSuivie(*r.apres, premier, r.longueur);
+            };
+            filtre.objet = &relance;
+        }
     }
     const bool compte = profondeur + 1 <= kMaxProfondeurMarche;
     const auto comptePassees = [&] {
@@ -658,42 +746,11 @@ void Dico::RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree,
                 continue;
             }
             // What is at p, when a piece asked it: the node's entries.
-            MarcheGuidee(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
-                         apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
+            MarcheOuRelance(emis, suivante, p, contenu, debutEntree, longueur, profondeur + 1,
+                            apres.sorte == ApresRelance::kEntrees ? &apres.entrees : nullptr, source);
         }
     }
     comptePassees();
-}
-
-[[gnu::always_inline]] inline bool Dico::LisTete(const EntreeTrie* source, int* p, uint32_t* l) const
-{
-    if (source != nullptr && source->teteLue != EntreeTrie::kTeteALire) {
-        *l = source->tete;
-        *p += 8;
-        return true;
-    }
-    if (!LisBitsTrie(monNiveau1, p, 8, l)) return false;
-    if (source != nullptr) {
-        source->tete = static_cast<uint8_t>(*l);
-        source->teteLue = EntreeTrie::kTeteLue;
-    }
-    return true;
-}
-
-void Dico::LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source)
-{
-    uint32_t l = 0;
-    if (!LisTete(source, &p, &l)) {
-        apres.sorte = ApresRelance::kRien;
-    } else if (l != 0) {
-        apres.sorte = ApresRelance::kLettre;
-        apres.plie = InfoCar(static_cast<char>(l)).plie;
-    } else if (contenu) {
-        apres.sorte = ApresRelance::kContenu;
-    } else {
-        // Past the byte 0 that starts the node: its entries.
-        apres.sorte = EntreesCible(source, p, apres.entrees) ? ApresRelance::kEntrees : ApresRelance::kRien;
-    }
 }
 
 bool Dico::PrepareTerminalGuide(const char* tape, int longueur, Correspondance& k, int* erreurs)
@@ -758,12 +815,19 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
 {
     if (profondeur > kMaxProfondeurMarche) return;
     if (++monNbPasMarche > monBornePasMarche) return;
-    EtatCandidat& c = monCandidat;
+    const EtatCandidat& c = monCandidat;
     // 1. Hand-back to the generator.
     if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
         RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
         return;
     }
+    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+}
+
+void Dico::SuiteMarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                             int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source)
+{
+    EtatCandidat& c = monCandidat;
     // 3. and 4. The letters before the entries (or the payload): none when
     // the caller read the node's entries at p (the byte 0 that ends the
     // prefix only hands back an emitting candidate whose piece is used up,
@@ -802,7 +866,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
                 c.AjouteLettre(nullptr, static_cast<char>(lettre));
                 maSortie[longueur] = static_cast<char>(lettre);
                 if (!PasseBrancheFinie(tape, profondeur + 1))
-                    MarcheGuidee(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1);
+                    MarcheOuRelance(c.maFin, tape, p, contenu, debutEntree, longueur + 1, profondeur + 1, nullptr,
+                                    nullptr);
                 c.RetireLettre();
             }
             return;
@@ -852,8 +917,8 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
             // A reading found lowers the threshold.
             insertion.pret = false;
             if (e.lien) {
-                MarcheGuidee(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
-                             mesTetesGardees ? &e : nullptr);
+                MarcheOuRelance(piece, tape, e.cible, false, 0, longueur, profondeur + 1, nullptr,
+                                mesTetesGardees ? &e : nullptr);
             } else {
                 const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
                 c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
@@ -942,13 +1007,13 @@ void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, boo
         if (insere && PasseBrancheFinie(tape, profondeur + 1)) {
             // An inserted letter too many: nothing to walk under it.
         } else if (e.lien) {
-            MarcheGuidee(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
-                         mesTetesGardees ? &e : nullptr);
+            MarcheOuRelance(reste, tape, e.cible, false, 0, longueur + 1, profondeur + 1, nullptr,
+                            mesTetesGardees ? &e : nullptr);
         } else {
             const unsigned char sauve = c.mesIndicateurs & EtatCandidat::kLettreLegereInseree;
             c.mesIndicateurs &= static_cast<unsigned char>(~EtatCandidat::kLettreLegereInseree);
-            MarcheGuidee(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
-                         mesTetesGardees ? &e : nullptr);
+            MarcheOuRelance(reste, tape, e.contenu, true, e.debut, longueur + 1, profondeur + 1, nullptr,
+                            mesTetesGardees ? &e : nullptr);
             c.mesIndicateurs =
                 static_cast<unsigned char>((c.mesIndicateurs & ~EtatCandidat::kLettreLegereInseree) | sauve);
         }

@@ -85,6 +85,18 @@ public:
     // (on from the start): off, every walk reads it in the lexicon's data;
     // the readings and the steps are the same.
     void MetsTetesGardees(bool actives) { mesTetesGardees = actives; }
+    // The spelling-variant generator tests the pieces of a relaunch in
+    // place, on the folded letters that what they meet holds, read when the
+    // relaunch starts (on from the start): off, it calls the walk's test for
+    // each, which reads it at the first piece that asks; the readings and
+    // the steps are the same.
+    void MetsFiltreEnPlace(bool actif) { monFiltreEnPlace = actif; }
+    // A walk that would only hand back to the generator (a deletion, or a
+    // piece used up while emitting) counts its step and relaunches from
+    // where it is started, without entering the walk of a trie position (on
+    // from the start): off, it enters it; the readings and the steps are the
+    // same.
+    void MetsRelancesDirectes(bool actives) { mesRelancesDirectes = actives; }
     // The decoded nodes the cache holds (it is emptied past 20,000, between
     // walks).
     int DonneNbNoeudsGardes() const { return monNbNoeuds; }
@@ -188,8 +200,15 @@ private:
     // inline content), which keeps the byte at p once read.
     void MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree, int longueur,
                       int profondeur, const EntreesNoeudTrie* connues = nullptr, const EntreeTrie* source = nullptr);
+    // MarcheGuidee past its bounds and its hand-back to the generator.
+    void SuiteMarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                           int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
     void RelanceGuidee(const char* tape, int p, bool contenu, int debutEntree, int longueur, int profondeur,
                        const EntreeTrie* source);
+    // MarcheGuidee, or, for a candidate that would hand back at once, its
+    // step and relaunch made in place (with the direct relaunches on).
+    void MarcheOuRelance(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                         int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
     // The byte at *p (advanced past it), from the entry whose target p is
     // when it keeps it (it is kept there once read); false when the trie
     // cannot be read there.
@@ -201,7 +220,14 @@ private:
         enum : uint8_t { kALire, kLettre, kContenu, kEntrees, kRien } sorte = kALire;
         unsigned char plie = 0;
         EntreesNoeudTrie entrees;
+        // The folded letter of a letter, where the generator's filter
+        // searches it 16 bytes at a time (set with the filter's letters).
+        unsigned char pliesLettre[16];
     };
+    // Hands the generator's filter the folded letters that a followed
+    // piece's first byte folds to, once apres is read (PieceSuivie's
+    // answers), so that it tests the pieces in place.
+    static void MetsPliesFiltre(FiltrePieces& filtre, ApresRelance& apres, int longueur);
     void LisApresRelance(int p, bool contenu, ApresRelance& apres, const EntreeTrie* source);
     bool PieceSuivie(const ApresRelance& apres, unsigned char lettre, int longueur) const;
     static bool SansFinLue(const ApresRelance& apres);
@@ -320,4 +346,6 @@ private:
     int monNoeudUsager = 0;
     bool monRaccourcisMarche = true;
     bool mesTetesGardees = true;
+    bool mesRelancesDirectes = true;
+    bool monFiltreEnPlace = true;
 };

@@ -5,6 +5,7 @@
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "engine/lexicon/CherchePlie.h"
 
 // Spellings that sound (or look) alike, in families; the letter after a
 // spelling is its condition on the typed text (see MasqueConditions).
@@ -550,7 +551,10 @@ inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, uns
     if (filtre == nullptr || premier == 0 || premier == ' ' || premier == '-') return false;
     // A piece Emets would not emit is not produced anyway.
     if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
-    if (filtre->suivie(filtre->objet, premier)) return false;
+    if (filtre->pliesConnues
+            ? CherchePlie(filtre->plies, InfoCar(static_cast<char>(premier)).plie, filtre->nbPlies) != nullptr
+            : filtre->suivie(filtre->objet, premier))
+        return false;
     ++filtre->passees;
     return true;
 }

@@ -13,6 +13,7 @@
 //
 // Texts are Mac Roman.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/lexicon/EtatCandidat.h"
@@ -26,10 +27,17 @@
 // spelling or the swapped pair whose first byte is neither NUL, a space nor
 // a hyphen and that `suivie` refuses is then not produced but counted in
 // `passees`, and the generator goes on as its next DonneSuivante would.
+// Once the caller knows the test's answer for every byte, it may set
+// `pliesConnues`: the test is then made in place, true for a byte whose
+// folded letter is one of the nbPlies at `plies` (searched with CherchePlie:
+// 15 bytes past them readable).
 struct FiltrePieces {
     bool (*suivie)(void* objet, unsigned char premier) = nullptr;
     void* objet = nullptr;
     long passees = 0;
+    const unsigned char* plies = nullptr;
+    std::size_t nbPlies = 0;
+    bool pliesConnues = false;
 };
 
 struct ContexteVariantes {

@@ -51,12 +51,13 @@ public:
 struct Analyseur {
     AnalexRefusant analex;
     Dico dico{&analex};
-    Analyseur(bool raccourcis, bool tetes)
+    Analyseur(bool raccourcis, bool tetes, bool relancesDirectes = true)
     {
         analex.monDico = &dico;
         dico.Ouvre(Dico::kRacineDesTables);
         dico.MetsRaccourcisMarche(raccourcis);
         dico.MetsTetesGardees(tetes);
+        dico.MetsRelancesDirectes(relancesDirectes);
     }
     // The readings and what the lookup left, as one text.
     std::string Analyse(const char* debut, const char* fin, long pas, bool anglais, bool recuperation)
@@ -284,6 +285,67 @@ TEST_F(DicoMarcheReel, SansLectureAccepteeToleranceEntiere)
     accepte.Analyse(texte.data() + k, texte.data() + texte.size(), 600000, false, true);
     EXPECT_LT(600000 - accepte.analex.Etat().pasMarcheRestants, 10000);
     EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
+}
+
+// Two analysers whose walks differ by one saving give the same text for
+// the forms of the table and the tokens of real sentences, alone and to the
+// sentence's end, at several bounds of steps (the walk stops at its bound
+// in the middle of relaunches), readings accepted or all refused (the walk
+// at the full tolerance).
+void CompareSurFormesEtJetons(Analyseur& a, Analyseur& b, const std::string& quoi)
+{
+    for (const bool refuse : {false, true}) {
+        a.analex.refuse = b.analex.refuse = refuse;
+        for (const char* f : kFormes) {
+            const std::string forme(f);
+            const char* const debut = forme.data();
+            const char* const fin = debut + forme.size();
+            for (const long pas : {-1L, 0L, 1L, 25L, 2000L, 600000L})
+                for (const bool anglais : {false, true}) {
+                    ASSERT_EQ(a.Analyse(debut, fin, pas, anglais, true), b.Analyse(debut, fin, pas, anglais, true))
+                        << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "") << (refuse ? " refus" : "")
+                        << " " << quoi;
+                }
+        }
+        int jetons = 0;
+        for (const char* phrase : kPhrases) {
+            ChaqueMot(phrase, [&](const char* c, const char* finMot, const char* fin) {
+                ++jetons;
+                for (const char* bout : {finMot, fin})
+                    for (const bool recuperation : {true, false}) {
+                        ASSERT_EQ(a.Analyse(c, bout, 600000, false, recuperation),
+                                  b.Analyse(c, bout, 600000, false, recuperation))
+                            << "«" << std::string(c, bout) << "»" << (refuse ? " refus" : "") << " " << quoi;
+                    }
+            });
+        }
+        EXPECT_GT(jetons, 120);
+    }
+    a.analex.refuse = b.analex.refuse = false;
+}
+
+TEST_F(DicoMarcheReel, RelancesDirectesCommeParLaMarche)
+{
+    // The walks that only hand back to the generator relaunched where they
+    // are started against their walk entered, with and without the other
+    // savings: the same readings in the same order and the same steps.
+    for (const bool raccourcis : {true, false}) {
+        Analyseur directes(raccourcis, raccourcis, true), entrees(raccourcis, raccourcis, false);
+        CompareSurFormesEtJetons(directes, entrees, raccourcis ? "" : "sans raccourcis");
+    }
+}
+
+TEST_F(DicoMarcheReel, FiltreEnPlaceCommeParAppel)
+{
+    // The generator's test of the pieces on the folded letters handed to it
+    // against its call of the walk's test, with and without the direct
+    // relaunches: the same readings in the same order and the same steps.
+    for (const bool directes : {true, false}) {
+        Analyseur enPlace(true, true, directes), parAppel(true, true, directes);
+        parAppel.dico.MetsFiltreEnPlace(false);
+        CompareSurFormesEtJetons(enPlace, parAppel, directes ? "" : "sans relances directes");
+        EXPECT_TRUE(enPlace.dico.NoeudsGardesCoherents());
+    }
 }
 
 TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
