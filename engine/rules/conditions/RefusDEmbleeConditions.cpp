@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
@@ -20,6 +21,15 @@ using outils_noeud::CommeCoordination;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
+
+bool SansCoordinationNiAuxFils(SArbre* noeud)
+{
+    if (noeud->PeutEtreCoordination()) return false;
+    const typFils* fils = noeud->DonneEntrees();
+    for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
+        if (fils[i].monFils != nullptr && fils[i].monFils->PeutEtreCoordination()) return false;
+    return true;
+}
 
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
@@ -115,6 +125,7 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
         {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
         {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
+        {"ConditionFonction123", &ConditionFonction123RefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

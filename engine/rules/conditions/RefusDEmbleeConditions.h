@@ -12,6 +12,12 @@
 
 class SArbre;
 
+// Whether neither the node nor any of its children is a coordination: the
+// steps that read only the node and its children's fields and head words
+// then walk no coordination's conjuncts (such a walk leaves the
+// coordination showing its last conjunct's head word and cooccurrences).
+bool SansCoordinationNiAuxFils(SArbre* noeud);
+
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionApostropheRefuseDEmblee(SArbre* tete, SArbre* dependant);
@@ -39,6 +45,7 @@ bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
 bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionFonction123RefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);
