@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ConditionsAdverbes.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -174,6 +176,61 @@ TEST_F(ConditionsAdverbes, Function123LeavesTheCategoryOfAHeadOutsideClass627AtT
     Frais();
     EXPECT_FALSE(ConditionFonction123(N({.categorie = 51, .debut = 1, .categorieArbre = 384}),
                                       N({.categorie = 35, .traits = {T(1026)}, .debut = 2, .categorieArbre = 328})));
+}
+
+// The first test of function 123 refuses a head of class 627 that is no
+// quantity group at the gate (no measure word, trait 1166 or fraction), with
+// a dependant of another category than 407, when neither node nor any of
+// their children is a coordination; the condition and the head's test
+// refuse it too, the candidate left as it was. A head outside class 627,
+// of category 167, a time of minutes or with trait 1166 or a fraction, a
+// dependant 407 and a coordination on either side go on to the condition.
+TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuantityGroup)
+{
+    Phrase(6);
+    const auto coordination = [&](int debut) -> SArbre* {
+        auto* premier = new (&tas) Coordonnant(F(45, debut), F(155, debut + 1), &tas);
+        return new (&tas) Coordonnant(premier, F(45, debut + 2), Coordonnant::kFonctionConjoint, 2, false, false, false,
+                                      false, 2, &tas);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"noun", N({.categorie = 45, .debut = 1}), Adverbe(2), true},
+        {"group 511", N({.categorie = 45, .debut = 1, .categorieArbre = 511}), Adverbe(2), true},
+        {"group 514", N({.categorie = 45, .debut = 1, .categorieArbre = 514}), Adverbe(2), true},
+        {"noun before a noun", N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2}), true},
+        {"trait 1166", N({.categorie = 45, .traits = {T(1166)}, .debut = 1}), Adverbe(2), false},
+        {"fraction", N({.categorie = 86, .debut = 1, .categorieArbre = 511}), Adverbe(2), false},
+        {"head word 167", N({.categorie = 167, .debut = 1, .categorieArbre = 45}), Adverbe(2), false},
+        {"time of minutes", N({.categorie = 45, .lexie = 825, .debut = 1}), Adverbe(2), false},
+        {"head 391", N({.categorie = 45, .debut = 1, .categorieArbre = 391}), Adverbe(2), false},
+        {"dependant 407", N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2, .categorieArbre = 407}),
+         false},
+        {"coordinated head", coordination(0), Adverbe(3), false},
+        {"coordination under the head", Avec(N({.categorie = 45, .debut = 3}), coordination(0), 137, 1), Adverbe(4),
+         false},
+        {"coordination under the dependant", N({.categorie = 45, .debut = 0}),
+         Avec(N({.categorie = 45, .debut = 1}), coordination(2), 137, 1), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(ConditionFonction123RefuseDEmblee(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        if (!k.refuse) continue;
+        EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
+        EXPECT_FALSE(ConditionFonction123(k.tete, k.dependant));
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        EXPECT_EQ(c->marquesAAjouter, 0u);
+    }
+    // Without head words, refused as the condition refuses them.
+    EXPECT_TRUE(ConditionFonction123RefuseDEmblee(nullptr, Adverbe(2)));
 }
 
 TEST_F(ConditionsAdverbes, Function19AChoosesItsCategoryByTheHeadsClass)
