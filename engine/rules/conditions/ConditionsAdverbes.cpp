@@ -528,13 +528,21 @@ bool ConditionFonction123(SArbre* tete, SArbre* dependant)
 
 // ---- Function 19. ----
 
+bool ConditionFonction19ARefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head's words and category, then the dependant's marks, children
+    // and traits 1026 and 1027.
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return true;
+    const uint16_t ct = tete->DonneCategorie();
+    if (EstLexie(tete, lexie::tres) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return true;
+    if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return true;
+    return EstMarqueOuCompletOuSansTrait1026Ni1027(dependant);
+}
+
 bool ConditionFonction19A(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (ConditionFonction19ARefuseDEmblee(tete, dependant)) return false;
     const uint16_t ct = tete->DonneCategorie();
-    if (EstLexie(tete, lexie::tres) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return false;
-    if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return false;
-    if (EstMarqueOuCompletOuSansTrait1026Ni1027(dependant)) return false;
     if (ct == 35 && (AdverbesSEnchainent(tete, dependant) || EstTrait1018EtLexie813Ou108SansFils(tete, dependant)))
         return false;
     if (EstLexie(dependant, 813) && EstNoeud120Ou121Trait1437FinissantAuNoyau(tete)) return false;

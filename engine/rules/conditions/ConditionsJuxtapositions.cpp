@@ -121,13 +121,20 @@ bool Cond36IdentifiantsSansFils(SArbre* tete, SArbre* dependant)
     return SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
-bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
+bool Cond37NomComplementMarque36RefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    // The whole condition, which only reads the head's children and the
+    // dependant.
+    if (tete == nullptr || dependant == nullptr) return true;
     SArbre* c = nullptr;
     bool marque = false;
-    return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque &&
-           SansFilsHorsIgnores(dependant) && dependant->DonneOctetLexie2() != 0;
+    return !tete->FonctionsFilsParmi(&c, &marque, false, 36) || c == nullptr || !marque ||
+           !SansFilsHorsIgnores(dependant) || dependant->DonneOctetLexie2() == 0;
+}
+
+bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
+{
+    return !Cond37NomComplementMarque36RefuseDEmblee(tete, dependant);
 }
 
 bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant)
@@ -172,11 +179,18 @@ bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
            SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
+bool Cond36NomLexie1087NomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Two nodes without children or incises, the head of lexeme 1087 or
+    // 1086.
+    if (tete == nullptr || dependant == nullptr) return true;
+    if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return true;
+    return !EstLexie(tete, 1087) && !EstLexie(tete, 1086);
+}
+
 bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return false;
-    if (!EstLexie(tete, 1087) && !EstLexie(tete, 1086)) return false;
+    if (Cond36NomLexie1087NomRefuseDEmblee(tete, dependant)) return false;
     if (AUnSens(dependant, 1674)) return true;
     const Mot* mot = dependant->DonneNoyau();
     if (mot != nullptr && mot->FormeCommenceParMajuscule())
@@ -279,10 +293,16 @@ bool Cond38NomAdverbe(SArbre* tete, SArbre* dependant)
     return EstTrait1343Semantique1703OuAdverbe(tete, dependant);
 }
 
+bool Cond38NomAvecVirguleAdverbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The dependant is of lexeme 1135 or 732.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !EstLexie(dependant, 1135) && !EstLexie(dependant, 732);
+}
+
 bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(dependant, 1135) && !EstLexie(dependant, 732)) return false;
+    if (Cond38NomAvecVirguleAdverbeRefuseDEmblee(tete, dependant)) return false;
     SArbre* c = nullptr;
     if (tete->DonneFilsDeFonction(fonction::montant) == nullptr ||
         !tete->FonctionsFilsParmi(&c, nullptr, false, 137, fonction::montant))
@@ -301,9 +321,18 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
     return false;
 }
 
+bool Cond38GroupeNomAdverbe1011RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A dependant of neither lexeme 763 nor trait 1011: the hour's step
+    // needs the lexeme, the steps after it the trait, and the head's word
+    // test between them only reads.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !EstLexie(dependant, 763) && !ATrait(dependant, 1011);
+}
+
 bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    if (Cond38GroupeNomAdverbe1011RefuseDEmblee(tete, dependant)) return false;
     if (EstLexie(tete, lexie::heure) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
         EstCardinalNonChiffreSans1137(FilsGauche(tete, fonction::determinant))) {
         MetsCategorieCandidat(511);

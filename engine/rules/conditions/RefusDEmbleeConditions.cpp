@@ -126,6 +126,12 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
         {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
         {"ConditionFonction123", &ConditionFonction123RefuseDEmblee},
+        {"ConditionFonction19A", &ConditionFonction19ARefuseDEmblee},
+        {"Cond10ElementAntepose", &Cond10ElementAnteposeRefuseDEmblee},
+        {"Cond37NomComplementMarque36", &Cond37NomComplementMarque36RefuseDEmblee},
+        {"Cond36NomLexie1087Nom", &Cond36NomLexie1087NomRefuseDEmblee},
+        {"Cond38NomAvecVirguleAdverbe", &Cond38NomAvecVirguleAdverbeRefuseDEmblee},
+        {"Cond38GroupeNomAdverbe1011", &Cond38GroupeNomAdverbe1011RefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

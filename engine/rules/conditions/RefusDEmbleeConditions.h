@@ -46,6 +46,12 @@ bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionFonction123RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionFonction19ARefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond10ElementAnteposeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond37NomComplementMarque36RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond36NomLexie1087NomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond38NomAvecVirguleAdverbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond38GroupeNomAdverbe1011RefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

@@ -233,6 +233,53 @@ TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuanti
     EXPECT_TRUE(ConditionFonction123RefuseDEmblee(nullptr, Adverbe(2)));
 }
 
+// The first tests of function 19's first condition (the head's words, the
+// dependant's marks, children and traits 1026 and 1027) and of the element
+// put before (a head without right children), asked alone: where one
+// refuses, its condition refuses too, the candidate left as it was.
+TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRefuseOnlyWhatTheirConditionsRefuse)
+{
+    Phrase(5);
+    struct Cas {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"adverb 1026", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
+         Adverbe(2, {T(1026)}), false},
+        {"adverb 1027", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
+         Adverbe(2, {T(1027)}), false},
+        {"adverb without the traits", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1}), Adverbe(2), true},
+        {"adverb 1026 with a child", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1}), Reel(Adverbe(2, {T(1026)}), F(45, 3), 41), true},
+        {"head of category 456", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1, .categorieArbre = 456}), Adverbe(2, {T(1026)}), true},
+        {"head without right children", &Cond10ElementAnteposeRefuseDEmblee, &Cond10ElementAntepose,
+         N({.categorie = 151, .debut = 1}), N({.categorie = 45, .debut = 0}), true},
+        {"head with a right child", &Cond10ElementAnteposeRefuseDEmblee, &Cond10ElementAntepose,
+         Reel(N({.categorie = 151, .debut = 1}), F(45, 2), 74), N({.categorie = 45, .debut = 0}), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (k.refuse) {
+            EXPECT_FALSE(k.condition(k.tete, k.dependant));
+            EXPECT_EQ(Poids(), 128);
+            EXPECT_EQ(c->marquesAAjouter, 0u);
+        }
+    }
+    EXPECT_TRUE(ConditionFonction19ARefuseDEmblee(nullptr, Adverbe(2, {T(1026)})));
+    EXPECT_TRUE(Cond10ElementAnteposeRefuseDEmblee(nullptr, Adverbe(2)));
+}
+
 TEST_F(ConditionsAdverbes, Function19AChoosesItsCategoryByTheHeadsClass)
 {
     Phrase(4);

@@ -71,6 +71,8 @@ const char* const kPhrases[] = {
     "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran."_mr,
     "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
     "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
+    "Heureusement, le programme fonctionne aussi sous Linux."_mr,
+    "Le paquet est probablement déjà installé, mais vérifiez quand même."_mr,
 };
 
 // The pairs the rule loop asks the first tests of: two plain nodes, the
@@ -114,7 +116,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 29u);
+    EXPECT_EQ(essais.size(), 35u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -158,11 +160,23 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // verb before lexeme 510 and the verb right after a word of trait 2681
     // (whose dependants these sentences lack), the adverb's cooccurrence
     // condition, which refuses every pair, and the real subject, which no verb has without the test it waits for
-    // (WithTheTestOfARealSubject... below).
-    const std::set<std::string> sansPasse = {
-        "Cond134IncidenteVerbe",     "Cond43NomSemantique1664", "Cond206ParticipePresentLexie185",
-        "Cond72VerbeDeterminant510", "Cond222VerbeDevantNom",   "ConditionCoocDependant35",
-        "Cond273SujetReel"};
+    // (WithTheTestOfARealSubject... below); the juxtaposed nouns and adverbs
+    // of lexemes 1087 and 1086, 1135 and 732, 763 or trait 1011, the noun
+    // with a marked complement 36, and the adverb of trait 1026 or 1027
+    // without children under function 19, whose words these sentences lack
+    // (the hand-made cases of their conditions' tests let them through).
+    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe",
+                                             "Cond43NomSemantique1664",
+                                             "Cond206ParticipePresentLexie185",
+                                             "Cond72VerbeDeterminant510",
+                                             "Cond222VerbeDevantNom",
+                                             "ConditionCoocDependant35",
+                                             "Cond273SujetReel",
+                                             "Cond36NomLexie1087Nom",
+                                             "Cond37NomComplementMarque36",
+                                             "Cond38NomAvecVirguleAdverbe",
+                                             "Cond38GroupeNomAdverbe1011",
+                                             "ConditionFonction19A"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
