@@ -120,6 +120,7 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond72VerbeDeterminant510", &Cond72VerbeDeterminant510RefuseDEmblee},
         {"Cond206ParticipePresentLexie185", &Cond206ParticipePresentLexie185RefuseDEmblee},
         {"Cond206ParticipePresentSuivi", &Cond206ParticipePresentSuiviRefuseDEmblee},
+        {"Cond206ParticipePresentAutre", &Cond206ParticipePresentAutreRefuseDEmblee},
         {"Cond40NomTrait1177GroupeNom", &Cond40NomTrait1177GroupeNomRefuseDEmblee},
         {"ConditionSujetReel", &ConditionSujetReelRefuseDEmblee},
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},

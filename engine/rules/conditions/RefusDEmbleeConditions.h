@@ -40,6 +40,7 @@ bool Cond91QuantiteEnPhraseRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentAutreRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
 bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
