@@ -394,9 +394,15 @@ bool ConditionFonction27(SArbre* tete, SArbre* dependant)
 
 // ---- Functions 86, 169 and 25. ----
 
+bool ConditionFonction86RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head word of trait 372.
+    return !AvecNoyau(tete) || !AvecNoyau(dependant) || !tete->DonneNoyau()->ATrait(372);
+}
+
 bool ConditionFonction86(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (ConditionFonction86RefuseDEmblee(tete, dependant)) return false;
     if (!EstTrait372Admis(tete, dependant)) return false;
     if (ATrait(dependant, 1344) || AFilsDroit6(dependant) || !EnDebutOuApresVirgule(dependant)) return false;
     if (SArbre::Precede(dependant, tete) && !ComplementsDroitsParmi85_137_36(tete)) return false;

@@ -171,10 +171,16 @@ bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
     return ATrait(dependant, 2151);
 }
 
+bool Cond40NomTrait2079NomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A dependant of lexeme 1020, or a head without trait 2079.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return EstLexie(dependant, 1020) || !ATrait(tete, 2079);
+}
+
 bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(dependant, 1020)) return false;
+    if (Cond40NomTrait2079NomRefuseDEmblee(tete, dependant)) return false;
     return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 &&
            SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
@@ -198,12 +204,18 @@ bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
     return false;
 }
 
+bool Cond36NomLexie583Nom1711RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head of lexeme 583 or 690, the dependant's head word of semantic
+    // trait 1711.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant);
+}
+
 bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant) ||
-        !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41))
-        return false;
+    if (Cond36NomLexie583Nom1711RefuseDEmblee(tete, dependant)) return false;
+    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41)) return false;
     return tete->ChercheMotPrecedent(&MotEstDeterminant53, nullptr) == nullptr;
 }
 
@@ -236,10 +248,16 @@ bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
     return true;
 }
 
+bool Cond36NomTrait1183Nom1185RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head of trait 1183, the dependant of trait 1185.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !ATrait(tete, 1183) || !ATrait(dependant, 1185);
+}
+
 bool Cond36NomTrait1183Nom1185(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!ATrait(tete, 1183) || !ATrait(dependant, 1185)) return false;
+    if (Cond36NomTrait1183Nom1185RefuseDEmblee(tete, dependant)) return false;
     if (!AComplementSelonTrait1181Ou1125(tete) || !AComplementSelonTrait1181Ou1125(dependant)) return false;
     PondereCandidat(75, !tete->EstEnDebutDePhrase());
     return true;

@@ -280,6 +280,64 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRef
     EXPECT_TRUE(Cond10ElementAnteposeRefuseDEmblee(nullptr, Adverbe(2)));
 }
 
+// The first tests of function 86 (a head word of trait 372), of the
+// complement 206 of function 267 (an unmarked head that is a present
+// participle) and of the attribute 276 (an adjective of lexeme 1115 after a
+// verb that is no coordination), asked alone: where one refuses, its
+// condition refuses too, the candidate left as it was.
+TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatTheirConditionsRefuse)
+{
+    Phrase(5);
+    auto* premier = new (&tas) Coordonnant(F(151, 0), F(155, 1), &tas);
+    SArbre* verbes = new (&tas)
+        Coordonnant(premier, F(151, 2), Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    struct Cas {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"a head of trait 372", &ConditionFonction86RefuseDEmblee, &ConditionFonction86,
+         N({.categorie = 45, .traits = {T(372)}, .debut = 1}), Adverbe(0), false},
+        {"a head without it", &ConditionFonction86RefuseDEmblee, &ConditionFonction86, N({.categorie = 45, .debut = 1}),
+         Adverbe(0), true},
+        {"a present participle", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 32}), N({.categorie = 45, .debut = 0}), false},
+        {"an infinitive", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 16}), N({.categorie = 45, .debut = 0}), true},
+        {"a noun", &Cond267Complement206RefuseDEmblee, &Cond267Complement206, N({.categorie = 45, .debut = 1}),
+         N({.categorie = 45, .debut = 0}), true},
+        {"a marked participle", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 32, .marques = 0x800000}), N({.categorie = 45, .debut = 0}), true},
+        {"coordinated verbs", &Cond267Complement206RefuseDEmblee, &Cond267Complement206, verbes,
+         N({.categorie = 45, .debut = 4}), false},
+        {"lexeme 1115", &Cond276AttributRefuseDEmblee, &Cond276Attribut, N({.categorie = 151, .debut = 0}),
+         N({.categorie = 51, .lexie = 1115, .debut = 1}), false},
+        {"another adjective", &Cond276AttributRefuseDEmblee, &Cond276Attribut, N({.categorie = 151, .debut = 0}),
+         N({.categorie = 51, .debut = 1}), true},
+        {"after coordinated verbs", &Cond276AttributRefuseDEmblee, &Cond276Attribut, verbes,
+         N({.categorie = 51, .debut = 4}), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (k.refuse) {
+            EXPECT_FALSE(k.condition(k.tete, k.dependant));
+            EXPECT_EQ(Poids(), 128);
+            EXPECT_EQ(c->categorie, 0);
+            EXPECT_EQ(c->marquesAAjouter, 0u);
+        }
+    }
+    EXPECT_TRUE(ConditionFonction86RefuseDEmblee(nullptr, Adverbe(0)));
+    EXPECT_FALSE(Cond276AttributRefuseDEmblee(nullptr, Adverbe(0)));
+}
+
 TEST_F(ConditionsAdverbes, Function19AChoosesItsCategoryByTheHeadsClass)
 {
     Phrase(4);

@@ -210,7 +210,7 @@ TEST_F(ConditionsJuxtapositions, TheOrdinalAfterAProperNounAndTheAdverbAfterANou
     EXPECT_FALSE(Cond38NomAvecVirguleAdverbe(nom, N({.categorie = 35, .lexie = 1136, .debut = 2})));
 }
 
-// The first tests of four juxtapositions, asked alone: where one refuses,
+// The first tests of seven juxtapositions, asked alone: where one refuses,
 // its condition refuses too and the candidate is left as it was; the
 // admitted pairs of the cases above pass them. The noun with a marked
 // complement 36 is its whole condition.
@@ -253,6 +253,27 @@ TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatT
          Avec(N({.categorie = 45}), F(45, 1), 36, 2), N({.categorie = 45, .debut = 2}), true},
         {"no complement 36", &Cond37NomComplementMarque36RefuseDEmblee, &Cond37NomComplementMarque36,
          N({.categorie = 45}), N({.categorie = 45, .debut = 1}), true},
+        {"2079 before a singular noun", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .traits = {T(2079)}, .nombre = 1}), N({.categorie = 45, .debut = 1, .nombre = 1}), false},
+        {"a head without 2079", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .nombre = 1}), N({.categorie = 45, .debut = 1, .nombre = 1}), true},
+        {"2079 before lexeme 1020", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .traits = {T(2079)}, .nombre = 1}),
+         N({.categorie = 45, .lexie = 1020, .debut = 1, .nombre = 1}), true},
+        {"1183 before 1185", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45, .traits = {T(1183)}}), N({.categorie = 45, .traits = {T(1185)}, .debut = 1}), false},
+        {"1183 before another noun", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45, .traits = {T(1183)}}), N({.categorie = 45, .debut = 1}), true},
+        {"another noun before 1185", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45}), N({.categorie = 45, .traits = {T(1185)}, .debut = 1}), true},
+        {"583 before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 583}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), false},
+        {"690 before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 690}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), false},
+        {"583 before another noun", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 583}), N({.categorie = 45, .debut = 1}), true},
+        {"another head before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), true},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
@@ -271,6 +292,9 @@ TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatT
     EXPECT_TRUE(Cond38NomAvecVirguleAdverbeRefuseDEmblee(nomVirgule, nullptr));
     EXPECT_TRUE(Cond38GroupeNomAdverbe1011RefuseDEmblee(nullptr, nomVirgule));
     EXPECT_TRUE(Cond37NomComplementMarque36RefuseDEmblee(nullptr, nomVirgule));
+    EXPECT_TRUE(Cond40NomTrait2079NomRefuseDEmblee(nullptr, nomVirgule));
+    EXPECT_TRUE(Cond36NomTrait1183Nom1185RefuseDEmblee(nomVirgule, nullptr));
+    EXPECT_TRUE(Cond36NomLexie583Nom1711RefuseDEmblee(nullptr, nomVirgule));
 }
 
 TEST_F(ConditionsJuxtapositions, TheComplementOfAParticiple)

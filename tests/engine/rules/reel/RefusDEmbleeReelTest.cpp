@@ -116,7 +116,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 36u);
+    EXPECT_EQ(essais.size(), 42u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -163,7 +163,8 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // (WithTheTestOfARealSubject... below); the juxtaposed nouns and adverbs
     // of lexemes 1087 and 1086, 1135 and 732, 763 or trait 1011, the noun
     // with a marked complement 36, and the adverb of trait 1026 or 1027
-    // without children under function 19, whose words these sentences lack
+    // without children under function 19, the nouns of traits 2079, 1183
+    // and 1185 and of lexemes 583 and 690, whose words these sentences lack
     // (the hand-made cases of their conditions' tests let them through).
     const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe",
                                              "Cond43NomSemantique1664",
@@ -176,7 +177,10 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
                                              "Cond37NomComplementMarque36",
                                              "Cond38NomAvecVirguleAdverbe",
                                              "Cond38GroupeNomAdverbe1011",
-                                             "ConditionFonction19A"};
+                                             "ConditionFonction19A",
+                                             "Cond40NomTrait2079Nom",
+                                             "Cond36NomTrait1183Nom1185",
+                                             "Cond36NomLexie583Nom1711"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
