@@ -37,13 +37,16 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AdmissionComparatif.h"
 #include "engine/rules/conditions/AnalyseQuantite.h"
+#include "engine/rules/conditions/ConditionsMinutes.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/EnoncesComplets.h"
 #include "engine/rules/conditions/NotationConditions.h"
 #include "engine/rules/conditions/PonderationsComplements.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/AccordSujetVerbe.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/DeterminantsNombres.h"
@@ -391,9 +394,15 @@ bool ConditionFonction27(SArbre* tete, SArbre* dependant)
 
 // ---- Functions 86, 169 and 25. ----
 
+bool ConditionFonction86RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head word of trait 372.
+    return !AvecNoyau(tete) || !AvecNoyau(dependant) || !tete->DonneNoyau()->ATrait(372);
+}
+
 bool ConditionFonction86(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (ConditionFonction86RefuseDEmblee(tete, dependant)) return false;
     if (!EstTrait372Admis(tete, dependant)) return false;
     if (ATrait(dependant, 1344) || AFilsDroit6(dependant) || !EnDebutOuApresVirgule(dependant)) return false;
     if (SArbre::Precede(dependant, tete) && !ComplementsDroitsParmi85_137_36(tete)) return false;
@@ -440,8 +449,34 @@ bool MotSubordonnantOuAdverbeApresVirgule(const Mot* m)
 
 }  // namespace
 
+// A head of class 627 whose head word is no measure word, has no trait 1166
+// and is no fraction is refused by NoeudAdmisPourFonction123 at the entry
+// gate of its quantity group, before that weighs anything; every step of
+// the condition before it refuses or goes on. For such a head (of none of
+// the categories 35, 391 and 404 that have steps of their own), whose head
+// word is of another category than 167 and is no time of minutes, and a
+// dependant of another category than 407, those steps only read and search
+// no reading list: the adjective's test stops at the head's categories, the
+// noun complement's reads the two nodes, their children and head words (the
+// minutes' test, which weighs and searches the readings after the
+// dependant, is not reached), the comparative's weighs nothing when asked
+// so. Past the two nodes they read only their children's fields, head words
+// and own children: they walk no coordination when neither node nor any of
+// their children is one.
+bool ConditionFonction123RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return true;
+    if (!EstCategorieDeClasse(tete->DonneCategorie(), 627) || dependant->DonneCategorie() == 407) return false;
+    const Mot* mot = tete->DonneNoyau();
+    if (mot->EstCategorie(167, false) || MotEstDeMesure(mot) || NoyauATrait1166OuEstFraction(tete) ||
+        PeutEtreHeureDeMinutes(tete))
+        return false;
+    return SansCoordinationNiAuxFils(tete) && SansCoordinationNiAuxFils(dependant);
+}
+
 bool ConditionFonction123(SArbre* tete, SArbre* dependant)
 {
+    if (ConditionFonction123RefuseDEmblee(tete, dependant)) return false;
     if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
     if (EstInfinitifAvecFils245(dependant, tete) || EstCategorie405Lexie237Introduit227(dependant) ||
         EstCategorie405Lexie237Introduit227(tete))
@@ -499,13 +534,21 @@ bool ConditionFonction123(SArbre* tete, SArbre* dependant)
 
 // ---- Function 19. ----
 
+bool ConditionFonction19ARefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head's words and category, then the dependant's marks, children
+    // and traits 1026 and 1027.
+    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return true;
+    const uint16_t ct = tete->DonneCategorie();
+    if (EstLexie(tete, lexie::tres) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return true;
+    if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return true;
+    return EstMarqueOuCompletOuSansTrait1026Ni1027(dependant);
+}
+
 bool ConditionFonction19A(SArbre* tete, SArbre* dependant)
 {
-    if (!AvecNoyau(tete) || !AvecNoyau(dependant)) return false;
+    if (ConditionFonction19ARefuseDEmblee(tete, dependant)) return false;
     const uint16_t ct = tete->DonneCategorie();
-    if (EstLexie(tete, lexie::tres) || (ct == 511 && EstLexie(tete, 1020)) || ct == 456) return false;
-    if (EstPronomIndefiniATrait1431_1433_1445(tete) || EstCategorie405Lexie237Introduit227(tete)) return false;
-    if (EstMarqueOuCompletOuSansTrait1026Ni1027(dependant)) return false;
     if (ct == 35 && (AdverbesSEnchainent(tete, dependant) || EstTrait1018EtLexie813Ou108SansFils(tete, dependant)))
         return false;
     if (EstLexie(dependant, 813) && EstNoeud120Ou121Trait1437FinissantAuNoyau(tete)) return false;

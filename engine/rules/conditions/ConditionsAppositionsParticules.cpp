@@ -521,8 +521,22 @@ bool Cond206ParticipePresentLexie185(SArbre* tete, SArbre* dependant)
     return ChoisitCategorieSelonComplement206(tete, dependant, false);
 }
 
+bool Cond206ParticipePresentAutreRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A dependant that is no present participle (no verb, or another mode
+    // than 32) is refused by the category's choice, or before it by the
+    // chain of lexeme 185 or 154; of a node that is no coordination and
+    // whose head word is of none of the lexemes 154, 285 and 1056, that
+    // chain reads only the node, its fields and its children's head words.
+    if (dependant == nullptr || dependant->PeutEtreCoordination()) return false;
+    if (Noyau(dependant) == nullptr) return true;
+    if (NoyauEstLexie154Ou285Ou1056(dependant)) return false;
+    return Noyau(tete) == nullptr || !dependant->EstVerbe() || dependant->DonneModes() != 32;
+}
+
 bool Cond206ParticipePresentAutre(SArbre* tete, SArbre* dependant)
 {
+    if (Cond206ParticipePresentAutreRefuseDEmblee(tete, dependant)) return false;
     if (EstVerbeAvecLexie185OuChaine154(dependant)) return false;
     return ChoisitCategorieSelonComplement206(tete, dependant, false);
 }

@@ -118,9 +118,20 @@ bool Cond265ModifieurAdjectif(SArbre* tete, SArbre* dependant)
     return !tete->SansFilsDroit(false);
 }
 
+bool Cond267Complement206RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A marked head, or one that is no present participle (no verb, or
+    // another mode than 32), which the category's choice refuses at once;
+    // a coordination goes on to the condition.
+    if (!SansMarques18F00000(tete)) return true;
+    if (Noyau(dependant) == nullptr || Noyau(tete) == nullptr) return true;
+    if (tete->PeutEtreCoordination()) return false;
+    return !tete->EstVerbe() || tete->DonneModes() != 32;
+}
+
 bool Cond267Complement206(SArbre* tete, SArbre* dependant)
 {
-    if (!SansMarques18F00000(tete)) return false;
+    if (Cond267Complement206RefuseDEmblee(tete, dependant)) return false;
     return ChoisitCategorieSelonComplement206(dependant, tete, true);
 }
 
@@ -372,8 +383,17 @@ bool Cond268RelatifTemps(SArbre* tete, SArbre* dependant)
     return ConditionCoocPronomRelatif(tete, dependant);
 }
 
+bool Cond276AttributRefuseDEmblee(SArbre* verbe, SArbre* adjectif)
+{
+    // An adjective of another lexeme than 1115; the children the condition
+    // looks up before that test are read in place of a verb that is no
+    // coordination.
+    return verbe != nullptr && !verbe->PeutEtreCoordination() && !EstLexie(adjectif, 1115);
+}
+
 bool Cond276Attribut(SArbre* verbe, SArbre* adjectif)
 {
+    if (Cond276AttributRefuseDEmblee(verbe, adjectif)) return false;
     SArbre* objet = outils_noeud::Fils(verbe, fonction::objetDirect);
     SArbre* sujet = outils_noeud::Fils(verbe, fonction::sujet);
     if (!EstLexie(adjectif, 1115)) return false;

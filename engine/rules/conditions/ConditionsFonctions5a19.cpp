@@ -33,6 +33,7 @@
 #include "engine/rules/admissions/AdmissionsVerbales.h"
 #include "engine/rules/conditions/AdmissionComparatif.h"
 #include "engine/rules/conditions/NotationConditions.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/frame/CadreConditions.h"
 #include "engine/rules/predicates/FinsDePhrase.h"
 #include "engine/rules/predicates/FormesGroupeNominal.h"
@@ -222,9 +223,16 @@ bool Cond8DeterminantApresGroupeIntroduit(SArbre* tete, SArbre* dependant)
 
 // ---- Function 10: the element put before its verb. ----
 
+bool Cond10ElementAnteposeRefuseDEmblee(SArbre* tete, SArbre* /*dependant*/)
+{
+    // A head without right children.
+    return tete == nullptr || tete->SansFilsDroit(false);
+}
+
 bool Cond10ElementAntepose(SArbre* tete, SArbre* dependant)
 {
-    if (tete->SansFilsDroit(false) || IntroducteurEstLexie555Ou284AvecModifieur1022(dependant)) return false;
+    if (Cond10ElementAnteposeRefuseDEmblee(tete, dependant)) return false;
+    if (IntroducteurEstLexie555Ou284AvecModifieur1022(dependant)) return false;
     const Mot* mot = Noyau(dependant);
     if (mot == nullptr) return false;
     const uint16_t c = dependant->DonneCategorie();

@@ -121,13 +121,20 @@ bool Cond36IdentifiantsSansFils(SArbre* tete, SArbre* dependant)
     return SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
-bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
+bool Cond37NomComplementMarque36RefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    // The whole condition, which only reads the head's children and the
+    // dependant.
+    if (tete == nullptr || dependant == nullptr) return true;
     SArbre* c = nullptr;
     bool marque = false;
-    return tete->FonctionsFilsParmi(&c, &marque, false, 36) && c != nullptr && marque &&
-           SansFilsHorsIgnores(dependant) && dependant->DonneOctetLexie2() != 0;
+    return !tete->FonctionsFilsParmi(&c, &marque, false, 36) || c == nullptr || !marque ||
+           !SansFilsHorsIgnores(dependant) || dependant->DonneOctetLexie2() == 0;
+}
+
+bool Cond37NomComplementMarque36(SArbre* tete, SArbre* dependant)
+{
+    return !Cond37NomComplementMarque36RefuseDEmblee(tete, dependant);
 }
 
 bool Cond43NomSemantique1664RefuseDEmblee(SArbre* tete, SArbre* dependant)
@@ -164,19 +171,32 @@ bool Cond36NomPropreNom(SArbre* tete, SArbre* dependant)
     return ATrait(dependant, 2151);
 }
 
+bool Cond40NomTrait2079NomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A dependant of lexeme 1020, or a head without trait 2079.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return EstLexie(dependant, 1020) || !ATrait(tete, 2079);
+}
+
 bool Cond40NomTrait2079Nom(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (EstLexie(dependant, 1020)) return false;
+    if (Cond40NomTrait2079NomRefuseDEmblee(tete, dependant)) return false;
     return ATrait(tete, 2079) && tete->DonneNombre() == 1 && dependant->DonneNombre() == 1 &&
            SansFilsHorsIgnores(tete) && SansFilsHorsIgnores(dependant);
 }
 
+bool Cond36NomLexie1087NomRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // Two nodes without children or incises, the head of lexeme 1087 or
+    // 1086.
+    if (tete == nullptr || dependant == nullptr) return true;
+    if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return true;
+    return !EstLexie(tete, 1087) && !EstLexie(tete, 1086);
+}
+
 bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!DeuxNoeudsSansFils(tete, dependant) || !PasDeFils51(tete, dependant)) return false;
-    if (!EstLexie(tete, 1087) && !EstLexie(tete, 1086)) return false;
+    if (Cond36NomLexie1087NomRefuseDEmblee(tete, dependant)) return false;
     if (AUnSens(dependant, 1674)) return true;
     const Mot* mot = dependant->DonneNoyau();
     if (mot != nullptr && mot->FormeCommenceParMajuscule())
@@ -184,12 +204,18 @@ bool Cond36NomLexie1087Nom(SArbre* tete, SArbre* dependant)
     return false;
 }
 
+bool Cond36NomLexie583Nom1711RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head of lexeme 583 or 690, the dependant's head word of semantic
+    // trait 1711.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant);
+}
+
 bool Cond36NomLexie583Nom1711(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!(EstLexie(tete, 583) || EstLexie(tete, 690)) || !NoyauASemantique1711(dependant) ||
-        !dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41))
-        return false;
+    if (Cond36NomLexie583Nom1711RefuseDEmblee(tete, dependant)) return false;
+    if (!dependant->FonctionsFilsParmi(nullptr, nullptr, true, 41)) return false;
     return tete->ChercheMotPrecedent(&MotEstDeterminant53, nullptr) == nullptr;
 }
 
@@ -222,10 +248,16 @@ bool Cond36GroupeNomDetermine(SArbre* tete, SArbre* dependant)
     return true;
 }
 
+bool Cond36NomTrait1183Nom1185RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The head of trait 1183, the dependant of trait 1185.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !ATrait(tete, 1183) || !ATrait(dependant, 1185);
+}
+
 bool Cond36NomTrait1183Nom1185(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!ATrait(tete, 1183) || !ATrait(dependant, 1185)) return false;
+    if (Cond36NomTrait1183Nom1185RefuseDEmblee(tete, dependant)) return false;
     if (!AComplementSelonTrait1181Ou1125(tete) || !AComplementSelonTrait1181Ou1125(dependant)) return false;
     PondereCandidat(75, !tete->EstEnDebutDePhrase());
     return true;
@@ -279,10 +311,16 @@ bool Cond38NomAdverbe(SArbre* tete, SArbre* dependant)
     return EstTrait1343Semantique1703OuAdverbe(tete, dependant);
 }
 
+bool Cond38NomAvecVirguleAdverbeRefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // The dependant is of lexeme 1135 or 732.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !EstLexie(dependant, 1135) && !EstLexie(dependant, 732);
+}
+
 bool Cond38NomAvecVirguleAdverbe(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
-    if (!EstLexie(dependant, 1135) && !EstLexie(dependant, 732)) return false;
+    if (Cond38NomAvecVirguleAdverbeRefuseDEmblee(tete, dependant)) return false;
     SArbre* c = nullptr;
     if (tete->DonneFilsDeFonction(fonction::montant) == nullptr ||
         !tete->FonctionsFilsParmi(&c, nullptr, false, 137, fonction::montant))
@@ -301,9 +339,18 @@ bool Cond38GroupeNomAdverbe(SArbre* tete, SArbre* dependant)
     return false;
 }
 
+bool Cond38GroupeNomAdverbe1011RefuseDEmblee(SArbre* tete, SArbre* dependant)
+{
+    // A dependant of neither lexeme 763 nor trait 1011: the hour's step
+    // needs the lexeme, the steps after it the trait, and the head's word
+    // test between them only reads.
+    if (tete == nullptr || dependant == nullptr) return true;
+    return !EstLexie(dependant, 763) && !ATrait(dependant, 1011);
+}
+
 bool Cond38GroupeNomAdverbe1011(SArbre* tete, SArbre* dependant)
 {
-    if (tete == nullptr || dependant == nullptr) return false;
+    if (Cond38GroupeNomAdverbe1011RefuseDEmblee(tete, dependant)) return false;
     if (EstLexie(tete, lexie::heure) && EstLexie(dependant, 763) && SansFilsHorsIgnores(dependant) &&
         EstCardinalNonChiffreSans1137(FilsGauche(tete, fonction::determinant))) {
         MetsCategorieCandidat(511);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
@@ -20,6 +21,15 @@ using outils_noeud::CommeCoordination;
 using outils_noeud::EstCategorie;
 using outils_noeud::EstLexie;
 using outils_noeud::Noyau;
+
+bool SansCoordinationNiAuxFils(SArbre* noeud)
+{
+    if (noeud->PeutEtreCoordination()) return false;
+    const typFils* fils = noeud->DonneEntrees();
+    for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
+        if (fils[i].monFils != nullptr && fils[i].monFils->PeutEtreCoordination()) return false;
+    return true;
+}
 
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
@@ -110,11 +120,25 @@ RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition)
         {"Cond72VerbeDeterminant510", &Cond72VerbeDeterminant510RefuseDEmblee},
         {"Cond206ParticipePresentLexie185", &Cond206ParticipePresentLexie185RefuseDEmblee},
         {"Cond206ParticipePresentSuivi", &Cond206ParticipePresentSuiviRefuseDEmblee},
+        {"Cond206ParticipePresentAutre", &Cond206ParticipePresentAutreRefuseDEmblee},
+        {"Cond267Complement206", &Cond267Complement206RefuseDEmblee},
+        {"Cond276Attribut", &Cond276AttributRefuseDEmblee},
+        {"ConditionFonction86", &ConditionFonction86RefuseDEmblee},
+        {"Cond40NomTrait2079Nom", &Cond40NomTrait2079NomRefuseDEmblee},
+        {"Cond36NomTrait1183Nom1185", &Cond36NomTrait1183Nom1185RefuseDEmblee},
+        {"Cond36NomLexie583Nom1711", &Cond36NomLexie583Nom1711RefuseDEmblee},
         {"Cond40NomTrait1177GroupeNom", &Cond40NomTrait1177GroupeNomRefuseDEmblee},
         {"ConditionSujetReel", &ConditionSujetReelRefuseDEmblee},
         {"Cond222VerbeDevantNom", &Cond222VerbeDevantNomRefuseDEmblee},
         {"ConditionCoocInfinitif151", &ConditionCoocInfinitif151RefuseDEmblee},
         {"ConditionCoocDependant35", &ConditionCoocDependant35RefuseDEmblee},
+        {"ConditionFonction123", &ConditionFonction123RefuseDEmblee},
+        {"ConditionFonction19A", &ConditionFonction19ARefuseDEmblee},
+        {"Cond10ElementAntepose", &Cond10ElementAnteposeRefuseDEmblee},
+        {"Cond37NomComplementMarque36", &Cond37NomComplementMarque36RefuseDEmblee},
+        {"Cond36NomLexie1087Nom", &Cond36NomLexie1087NomRefuseDEmblee},
+        {"Cond38NomAvecVirguleAdverbe", &Cond38NomAvecVirguleAdverbeRefuseDEmblee},
+        {"Cond38GroupeNomAdverbe1011", &Cond38GroupeNomAdverbe1011RefuseDEmblee},
     };
     if (condition == nullptr) return nullptr;
     for (const Entree& e : kEntrees)

@@ -12,6 +12,12 @@
 
 class SArbre;
 
+// Whether neither the node nor any of its children is a coordination: the
+// steps that read only the node and its children's fields and head words
+// then walk no coordination's conjuncts (such a walk leaves the
+// coordination showing its last conjunct's head word and cooccurrences).
+bool SansCoordinationNiAuxFils(SArbre* noeud);
+
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionApostropheRefuseDEmblee(SArbre* tete, SArbre* dependant);
@@ -34,11 +40,25 @@ bool Cond91QuantiteEnPhraseRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond72VerbeDeterminant510RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentLexie185RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond206ParticipePresentSuiviRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond206ParticipePresentAutreRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond267Complement206RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond276AttributRefuseDEmblee(SArbre* verbe, SArbre* adjectif);
+bool ConditionFonction86RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond40NomTrait2079NomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond36NomTrait1183Nom1185RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond36NomLexie583Nom1711RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond40NomTrait1177GroupeNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre);
 bool Cond222VerbeDevantNomRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocInfinitif151RefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool ConditionCoocDependant35RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionFonction123RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool ConditionFonction19ARefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond10ElementAnteposeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond37NomComplementMarque36RefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond36NomLexie1087NomRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond38NomAvecVirguleAdverbeRefuseDEmblee(SArbre* tete, SArbre* dependant);
+bool Cond38GroupeNomAdverbe1011RefuseDEmblee(SArbre* tete, SArbre* dependant);
 
 // The first test of the condition of that name (null: none).
 RefusDEmbleeRegle DonneRefusDEmbleeCondition(const char* condition);

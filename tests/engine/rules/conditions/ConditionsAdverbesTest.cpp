@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ConditionsAdverbes.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -174,6 +176,166 @@ TEST_F(ConditionsAdverbes, Function123LeavesTheCategoryOfAHeadOutsideClass627AtT
     Frais();
     EXPECT_FALSE(ConditionFonction123(N({.categorie = 51, .debut = 1, .categorieArbre = 384}),
                                       N({.categorie = 35, .traits = {T(1026)}, .debut = 2, .categorieArbre = 328})));
+}
+
+// The first test of function 123 refuses a head of class 627 that is no
+// quantity group at the gate (no measure word, trait 1166 or fraction), with
+// a dependant of another category than 407, when neither node nor any of
+// their children is a coordination; the condition and the head's test
+// refuse it too, the candidate left as it was. A head outside class 627,
+// of category 167, a time of minutes or with trait 1166 or a fraction, a
+// dependant 407 and a coordination on either side go on to the condition.
+TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuantityGroup)
+{
+    Phrase(6);
+    const auto coordination = [&](int debut) -> SArbre* {
+        auto* premier = new (&tas) Coordonnant(F(45, debut), F(155, debut + 1), &tas);
+        return new (&tas) Coordonnant(premier, F(45, debut + 2), Coordonnant::kFonctionConjoint, 2, false, false, false,
+                                      false, 2, &tas);
+    };
+    struct Cas {
+        const char* quoi;
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"noun", N({.categorie = 45, .debut = 1}), Adverbe(2), true},
+        {"group 511", N({.categorie = 45, .debut = 1, .categorieArbre = 511}), Adverbe(2), true},
+        {"group 514", N({.categorie = 45, .debut = 1, .categorieArbre = 514}), Adverbe(2), true},
+        {"noun before a noun", N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2}), true},
+        {"trait 1166", N({.categorie = 45, .traits = {T(1166)}, .debut = 1}), Adverbe(2), false},
+        {"fraction", N({.categorie = 86, .debut = 1, .categorieArbre = 511}), Adverbe(2), false},
+        {"head word 167", N({.categorie = 167, .debut = 1, .categorieArbre = 45}), Adverbe(2), false},
+        {"time of minutes", N({.categorie = 45, .lexie = 825, .debut = 1}), Adverbe(2), false},
+        {"head 391", N({.categorie = 45, .debut = 1, .categorieArbre = 391}), Adverbe(2), false},
+        {"dependant 407", N({.categorie = 45, .debut = 1}), N({.categorie = 45, .debut = 2, .categorieArbre = 407}),
+         false},
+        {"coordinated head", coordination(0), Adverbe(3), false},
+        {"coordination under the head", Avec(N({.categorie = 45, .debut = 3}), coordination(0), 137, 1), Adverbe(4),
+         false},
+        {"coordination under the dependant", N({.categorie = 45, .debut = 0}),
+         Avec(N({.categorie = 45, .debut = 1}), coordination(2), 137, 1), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(ConditionFonction123RefuseDEmblee(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        if (!k.refuse) continue;
+        EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
+        EXPECT_FALSE(ConditionFonction123(k.tete, k.dependant));
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        EXPECT_EQ(c->marquesAAjouter, 0u);
+    }
+    // Without head words, refused as the condition refuses them.
+    EXPECT_TRUE(ConditionFonction123RefuseDEmblee(nullptr, Adverbe(2)));
+}
+
+// The first tests of function 19's first condition (the head's words, the
+// dependant's marks, children and traits 1026 and 1027) and of the element
+// put before (a head without right children), asked alone: where one
+// refuses, its condition refuses too, the candidate left as it was.
+TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRefuseOnlyWhatTheirConditionsRefuse)
+{
+    Phrase(5);
+    struct Cas {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"adverb 1026", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
+         Adverbe(2, {T(1026)}), false},
+        {"adverb 1027", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
+         Adverbe(2, {T(1027)}), false},
+        {"adverb without the traits", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1}), Adverbe(2), true},
+        {"adverb 1026 with a child", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1}), Reel(Adverbe(2, {T(1026)}), F(45, 3), 41), true},
+        {"head of category 456", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A,
+         N({.categorie = 45, .debut = 1, .categorieArbre = 456}), Adverbe(2, {T(1026)}), true},
+        {"head without right children", &Cond10ElementAnteposeRefuseDEmblee, &Cond10ElementAntepose,
+         N({.categorie = 151, .debut = 1}), N({.categorie = 45, .debut = 0}), true},
+        {"head with a right child", &Cond10ElementAnteposeRefuseDEmblee, &Cond10ElementAntepose,
+         Reel(N({.categorie = 151, .debut = 1}), F(45, 2), 74), N({.categorie = 45, .debut = 0}), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (k.refuse) {
+            EXPECT_FALSE(k.condition(k.tete, k.dependant));
+            EXPECT_EQ(Poids(), 128);
+            EXPECT_EQ(c->marquesAAjouter, 0u);
+        }
+    }
+    EXPECT_TRUE(ConditionFonction19ARefuseDEmblee(nullptr, Adverbe(2, {T(1026)})));
+    EXPECT_TRUE(Cond10ElementAnteposeRefuseDEmblee(nullptr, Adverbe(2)));
+}
+
+// The first tests of function 86 (a head word of trait 372), of the
+// complement 206 of function 267 (an unmarked head that is a present
+// participle) and of the attribute 276 (an adjective of lexeme 1115 after a
+// verb that is no coordination), asked alone: where one refuses, its
+// condition refuses too, the candidate left as it was.
+TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatTheirConditionsRefuse)
+{
+    Phrase(5);
+    auto* premier = new (&tas) Coordonnant(F(151, 0), F(155, 1), &tas);
+    SArbre* verbes = new (&tas)
+        Coordonnant(premier, F(151, 2), Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    struct Cas {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"a head of trait 372", &ConditionFonction86RefuseDEmblee, &ConditionFonction86,
+         N({.categorie = 45, .traits = {T(372)}, .debut = 1}), Adverbe(0), false},
+        {"a head without it", &ConditionFonction86RefuseDEmblee, &ConditionFonction86, N({.categorie = 45, .debut = 1}),
+         Adverbe(0), true},
+        {"a present participle", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 32}), N({.categorie = 45, .debut = 0}), false},
+        {"an infinitive", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 16}), N({.categorie = 45, .debut = 0}), true},
+        {"a noun", &Cond267Complement206RefuseDEmblee, &Cond267Complement206, N({.categorie = 45, .debut = 1}),
+         N({.categorie = 45, .debut = 0}), true},
+        {"a marked participle", &Cond267Complement206RefuseDEmblee, &Cond267Complement206,
+         N({.categorie = 151, .debut = 1, .modes = 32, .marques = 0x800000}), N({.categorie = 45, .debut = 0}), true},
+        {"coordinated verbs", &Cond267Complement206RefuseDEmblee, &Cond267Complement206, verbes,
+         N({.categorie = 45, .debut = 4}), false},
+        {"lexeme 1115", &Cond276AttributRefuseDEmblee, &Cond276Attribut, N({.categorie = 151, .debut = 0}),
+         N({.categorie = 51, .lexie = 1115, .debut = 1}), false},
+        {"another adjective", &Cond276AttributRefuseDEmblee, &Cond276Attribut, N({.categorie = 151, .debut = 0}),
+         N({.categorie = 51, .debut = 1}), true},
+        {"after coordinated verbs", &Cond276AttributRefuseDEmblee, &Cond276Attribut, verbes,
+         N({.categorie = 51, .debut = 4}), false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (k.refuse) {
+            EXPECT_FALSE(k.condition(k.tete, k.dependant));
+            EXPECT_EQ(Poids(), 128);
+            EXPECT_EQ(c->categorie, 0);
+            EXPECT_EQ(c->marquesAAjouter, 0u);
+        }
+    }
+    EXPECT_TRUE(ConditionFonction86RefuseDEmblee(nullptr, Adverbe(0)));
+    EXPECT_FALSE(Cond276AttributRefuseDEmblee(nullptr, Adverbe(0)));
 }
 
 TEST_F(ConditionsAdverbes, Function19AChoosesItsCategoryByTheHeadsClass)

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "settings/_Reglages.h"
@@ -29,6 +31,46 @@ TEST_F(ConditionsAppositionsParticules, APunctuationSignAfterASign)
     EXPECT_TRUE(Cond221Ponctuation(F(180, 0), F(185, 1)));
     EXPECT_FALSE(Cond221Ponctuation(N({.categorie = 180, .traits = {T(1231)}}), F(185, 1)));
     EXPECT_TRUE(Cond221Ponctuation(N({.categorie = 180, .traits = {T(1231)}}), F(180, 1)));
+}
+
+// The first test of the present participle's other condition, asked alone:
+// a dependant that is no present participle is refused, by the condition
+// too, the candidate left as it was; a present participle, a head word of
+// lexeme 154 (whose chain walks the right children) and a coordination go
+// on to the condition.
+TEST_F(ConditionsAppositionsParticules, ThePresentParticiplesOtherConditionRefusesAtOnceWhatIsNoPresentParticiple)
+{
+    Phrase(4);
+    SArbre* nom = N({.categorie = 45, .debut = 0});
+    auto* premier = new (&tas) Coordonnant(F(151, 1), F(155, 2), &tas);
+    SArbre* coordination = new (&tas)
+        Coordonnant(premier, F(151, 3), Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    struct Cas {
+        const char* quoi;
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"a noun", nom, N({.categorie = 45, .debut = 1}), true},
+        {"an infinitive", nom, N({.categorie = 151, .debut = 1, .modes = 16}), true},
+        {"a finite verb", nom, N({.categorie = 151, .debut = 1, .modes = 1}), true},
+        {"no head word on the head", nullptr, N({.categorie = 151, .debut = 1, .modes = 32}), true},
+        {"a present participle", nom, N({.categorie = 151, .debut = 1, .modes = 32}), false},
+        {"lexeme 154", nom, N({.categorie = 45, .lexie = 154, .debut = 1}), false},
+        {"a coordination", nom, coordination, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(Cond206ParticipePresentAutreRefuseDEmblee(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        if (!k.refuse) continue;
+        EXPECT_FALSE(Cond206ParticipePresentAutre(k.tete, k.dependant));
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        EXPECT_EQ(c->marquesAAjouter, 0u);
+    }
 }
 
 TEST_F(ConditionsAppositionsParticules, TheEndOfAnIntroducedSentence)

@@ -6,6 +6,7 @@
 
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "tests/engine/rules/conditions/CandidatEssai.h"
 
@@ -207,6 +208,93 @@ TEST_F(ConditionsJuxtapositions, TheOrdinalAfterAProperNounAndTheAdverbAfterANou
     EXPECT_TRUE(Cond38NomAvecVirguleAdverbe(nom, N({.categorie = 35, .lexie = 1135, .debut = 2})));
     EXPECT_FALSE(Cond38NomAvecVirguleAdverbe(N({.categorie = 45}), N({.categorie = 35, .lexie = 1135, .debut = 2})));
     EXPECT_FALSE(Cond38NomAvecVirguleAdverbe(nom, N({.categorie = 35, .lexie = 1136, .debut = 2})));
+}
+
+// The first tests of seven juxtapositions, asked alone: where one refuses,
+// its condition refuses too and the candidate is left as it was; the
+// admitted pairs of the cases above pass them. The noun with a marked
+// complement 36 is its whole condition.
+TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatTheirConditionsRefuse)
+{
+    Phrase(4);
+    SArbre* nomVirgule = Avec(N({.categorie = 45}), F(184, 1), 184, 2);
+    SArbre* tete1087 = N({.categorie = 45, .lexie = 1087});
+    struct Cas {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    const std::vector<Cas> cas = {
+        {"1087 before sense 1674", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom, tete1087,
+         N({.categorie = 45, .sens = {S(0, 1674)}, .debut = 1}), false},
+        {"1086 before a capital", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom,
+         N({.categorie = 45, .lexie = 1086}), N({.categorie = 45, .debut = 1, .forme = "Paris"}), false},
+        {"another head", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom, N({.categorie = 45}),
+         N({.categorie = 45, .sens = {S(0, 1674)}, .debut = 1}), true},
+        {"1087 with a child", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom,
+         Reel(N({.categorie = 45, .lexie = 1087}), F(71, 1), 41),
+         N({.categorie = 45, .sens = {S(0, 1674)}, .debut = 2}), true},
+        {"1135 after a noun", &Cond38NomAvecVirguleAdverbeRefuseDEmblee, &Cond38NomAvecVirguleAdverbe, nomVirgule,
+         N({.categorie = 35, .lexie = 1135, .debut = 2}), false},
+        {"732 after a bare noun", &Cond38NomAvecVirguleAdverbeRefuseDEmblee, &Cond38NomAvecVirguleAdverbe,
+         N({.categorie = 45}), N({.categorie = 35, .lexie = 732, .debut = 2}), false},
+        {"another adverb", &Cond38NomAvecVirguleAdverbeRefuseDEmblee, &Cond38NomAvecVirguleAdverbe, nomVirgule,
+         N({.categorie = 35, .lexie = 1136, .debut = 2}), true},
+        {"trait 1011", &Cond38GroupeNomAdverbe1011RefuseDEmblee, &Cond38GroupeNomAdverbe1011, N({.categorie = 45}),
+         N({.categorie = 35, .traits = {T(1011)}, .debut = 1}), false},
+        {"lexeme 763", &Cond38GroupeNomAdverbe1011RefuseDEmblee, &Cond38GroupeNomAdverbe1011, N({.categorie = 45}),
+         N({.categorie = 35, .lexie = 763, .debut = 1}), false},
+        {"an adverb of neither", &Cond38GroupeNomAdverbe1011RefuseDEmblee, &Cond38GroupeNomAdverbe1011,
+         N({.categorie = 45}), N({.categorie = 35, .traits = {T(1057)}, .debut = 1}), true},
+        {"complement 36 unmarked", &Cond37NomComplementMarque36RefuseDEmblee, &Cond37NomComplementMarque36,
+         Avec(N({.categorie = 45}), F(45, 1), 36, 2), N({.categorie = 45, .debut = 2}), true},
+        {"no complement 36", &Cond37NomComplementMarque36RefuseDEmblee, &Cond37NomComplementMarque36,
+         N({.categorie = 45}), N({.categorie = 45, .debut = 1}), true},
+        {"2079 before a singular noun", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .traits = {T(2079)}, .nombre = 1}), N({.categorie = 45, .debut = 1, .nombre = 1}), false},
+        {"a head without 2079", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .nombre = 1}), N({.categorie = 45, .debut = 1, .nombre = 1}), true},
+        {"2079 before lexeme 1020", &Cond40NomTrait2079NomRefuseDEmblee, &Cond40NomTrait2079Nom,
+         N({.categorie = 45, .traits = {T(2079)}, .nombre = 1}),
+         N({.categorie = 45, .lexie = 1020, .debut = 1, .nombre = 1}), true},
+        {"1183 before 1185", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45, .traits = {T(1183)}}), N({.categorie = 45, .traits = {T(1185)}, .debut = 1}), false},
+        {"1183 before another noun", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45, .traits = {T(1183)}}), N({.categorie = 45, .debut = 1}), true},
+        {"another noun before 1185", &Cond36NomTrait1183Nom1185RefuseDEmblee, &Cond36NomTrait1183Nom1185,
+         N({.categorie = 45}), N({.categorie = 45, .traits = {T(1185)}, .debut = 1}), true},
+        {"583 before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 583}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), false},
+        {"690 before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 690}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), false},
+        {"583 before another noun", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45, .lexie = 583}), N({.categorie = 45, .debut = 1}), true},
+        {"another head before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
+         N({.categorie = 45}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (k.refuse) {
+            EXPECT_FALSE(k.condition(k.tete, k.dependant));
+        }
+        if (k.test == &Cond37NomComplementMarque36RefuseDEmblee) {
+            EXPECT_EQ(k.condition(k.tete, k.dependant), !k.refuse);
+        }
+    }
+    EXPECT_TRUE(Cond36NomLexie1087NomRefuseDEmblee(nullptr, tete1087));
+    EXPECT_TRUE(Cond38NomAvecVirguleAdverbeRefuseDEmblee(nomVirgule, nullptr));
+    EXPECT_TRUE(Cond38GroupeNomAdverbe1011RefuseDEmblee(nullptr, nomVirgule));
+    EXPECT_TRUE(Cond37NomComplementMarque36RefuseDEmblee(nullptr, nomVirgule));
+    EXPECT_TRUE(Cond40NomTrait2079NomRefuseDEmblee(nullptr, nomVirgule));
+    EXPECT_TRUE(Cond36NomTrait1183Nom1185RefuseDEmblee(nomVirgule, nullptr));
+    EXPECT_TRUE(Cond36NomLexie583Nom1711RefuseDEmblee(nullptr, nomVirgule));
 }
 
 TEST_F(ConditionsJuxtapositions, TheComplementOfAParticiple)

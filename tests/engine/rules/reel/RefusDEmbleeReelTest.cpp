@@ -25,11 +25,18 @@
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/rules/BaseRegles.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
+#include "engine/rules/conditions/AdmissionComparatif.h"
+#include "engine/rules/conditions/ConditionsAdverbes.h"
+#include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
+#include "engine/words/Analex.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
 #include "tests/engine/rules/reel/EtatsCandidat.h"
+
+// The condition of function 123 (ConditionsAdverbes.cpp).
+bool ConditionFonction123(SArbre* tete, SArbre* dependant);
 
 namespace {
 
@@ -64,6 +71,8 @@ const char* const kPhrases[] = {
     "Si cela se produit, essayez simplement de faire un clic-droit sur le fond d’écran."_mr,
     "Bien que les livres de didacticiels et de documentation soient utiles, vous devrez pratiquer vous-même."_mr,
     "L’auteur, Osamu Aoki, remercie tous ceux qui ont aidé à rendre possible ce document."_mr,
+    "Heureusement, le programme fonctionne aussi sous Linux."_mr,
+    "Le paquet est probablement déjà installé, mais vérifiez quand même."_mr,
 };
 
 // The pairs the rule loop asks the first tests of: two plain nodes, the
@@ -107,7 +116,7 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
             EXPECT_FALSE(regles[i].fonction == 9 && regles[i].AVerificationPoids());
             essais.emplace(regles[i].condition, Essai{tests[i], &regles[i], DonneNomsReglesBinaires()[i].condition});
         }
-    EXPECT_EQ(essais.size(), 28u);
+    EXPECT_EQ(essais.size(), 42u);
     std::map<ConditionRegle, Comptes> comptes;
     for (const char* phrase : kPhrases) {
         AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
@@ -151,11 +160,27 @@ TEST_F(AnalysesReelEssai, TheFirstTestOfAConditionRefusesOnlyWhereTheConditionRe
     // verb before lexeme 510 and the verb right after a word of trait 2681
     // (whose dependants these sentences lack), the adverb's cooccurrence
     // condition, which refuses every pair, and the real subject, which no verb has without the test it waits for
-    // (WithTheTestOfARealSubject... below).
-    const std::set<std::string> sansPasse = {
-        "Cond134IncidenteVerbe",     "Cond43NomSemantique1664", "Cond206ParticipePresentLexie185",
-        "Cond72VerbeDeterminant510", "Cond222VerbeDevantNom",   "ConditionCoocDependant35",
-        "Cond273SujetReel"};
+    // (WithTheTestOfARealSubject... below); the juxtaposed nouns and adverbs
+    // of lexemes 1087 and 1086, 1135 and 732, 763 or trait 1011, the noun
+    // with a marked complement 36, and the adverb of trait 1026 or 1027
+    // without children under function 19, the nouns of traits 2079, 1183
+    // and 1185 and of lexemes 583 and 690, whose words these sentences lack
+    // (the hand-made cases of their conditions' tests let them through).
+    const std::set<std::string> sansPasse = {"Cond134IncidenteVerbe",
+                                             "Cond43NomSemantique1664",
+                                             "Cond206ParticipePresentLexie185",
+                                             "Cond72VerbeDeterminant510",
+                                             "Cond222VerbeDevantNom",
+                                             "ConditionCoocDependant35",
+                                             "Cond273SujetReel",
+                                             "Cond36NomLexie1087Nom",
+                                             "Cond37NomComplementMarque36",
+                                             "Cond38NomAvecVirguleAdverbe",
+                                             "Cond38GroupeNomAdverbe1011",
+                                             "ConditionFonction19A",
+                                             "Cond40NomTrait2079Nom",
+                                             "Cond36NomTrait1183Nom1185",
+                                             "Cond36NomLexie583Nom1711"};
     for (const auto& [condition, essai] : essais) {
         EXPECT_GT(comptes[condition].refus, 0) << essai.nom;
         if (sansPasse.count(essai.nom) == 0) {
@@ -186,6 +211,63 @@ TEST_F(AnalysesReelEssai, WithTheTestOfARealSubjectInstalledItsFirstTestLetsAVer
     });
     EXPECT_GT(verbes, 0);
     EXPECT_TRUE(Cond273SujetReelRefuseDEmblee(nullptr, nullptr));
+}
+
+// The head of function 123's condition refused by its first test (a node of
+// class 627 whose head word is no measure word) is refused by
+// NoeudAdmisPourFonction123, and the condition's steps before it, asked on
+// the same pair, refuse or go on leaving the candidate as it was and
+// reading no reading list (the analysis counts the readings its searches
+// read). Quantities, measures and times of day, coordinated nouns and
+// complements.
+TEST_F(AnalysesReelEssai, TheFunction123HeadRefusedAtOnceIsRefusedByItsQuantityGateAfterStepsThatOnlyRead)
+{
+    base_regles_essai::BaseReglesInstallee base;
+    const char* const phrases[] = {
+        "Trois kilos de pommes, environ, suffiront."_mr,
+        "Le train part à huit heures dix, comme prévu."_mr,
+        "La moitié du gâteau, ensuite, a disparu."_mr,
+        "Le chat et le chien du voisin, heureusement, dorment."_mr,
+        "Les livres de la bibliothèque, pourtant, sont rangés."_mr,
+        "Deux tiers des fichiers, hier, ont été supprimés."_mr,
+        "Le mot « root » signifie soit « utilisateur root », soit « répertoire root »."_mr,
+    };
+    int refus = 0;
+    int passes = 0;
+    int noms = 0;
+    for (const char* phrase : phrases) {
+        AnalyseEtLis(phrase, [&](Analyseur& analyseur, int jetons) {
+            CandidatArbre* candidat = DonneCandidatCourant();
+            ChaquePaireVoisine(analyseur, jetons, [&](SArbre* tete, SArbre* autre) {
+                candidat->Reinitialise();
+                const EtatCandidat avant = *candidat;
+                const uint64_t lues = Analex::DonneLecturesLues();
+                if (!ConditionFonction123RefuseDEmblee(tete, autre)) {
+                    ++passes;
+                    if (tete->DonneNoyau() != nullptr && tete->DonneCategorie() == 45) ++noms;
+                    return;
+                }
+                if (tete->DonneNoyau() == nullptr || autre->DonneNoyau() == nullptr) return;
+                ++refus;
+                SCOPED_TRACE(phrase);
+                EXPECT_FALSE(tete->PeutEtreCoordination());
+                EXPECT_FALSE(autre->PeutEtreCoordination());
+                EXPECT_FALSE(EstNoeudAdmettantAdjectif(tete, autre));
+                EstComplementDeNomAdmis(tete, autre, true);
+                AdmetComparatif(autre, tete, false);
+                EXPECT_FALSE(NoeudAdmisPourFonction123(tete));
+                EXPECT_FALSE(ConditionFonction123(tete, autre));
+                EXPECT_TRUE(MemesEtats(*candidat, avant));
+                EXPECT_EQ(Analex::DonneLecturesLues(), lues);
+            });
+            candidat->Reinitialise();
+        });
+    }
+    EXPECT_GT(refus, 0);
+    EXPECT_GT(passes, 0);
+    // Nouns among them (under a coordination, before a dependant 407, or
+    // with a coordinated child).
+    EXPECT_GT(noms, 0);
 }
 
 TEST_F(AnalysesReelEssai, RulesRefusedByTheFirstTestOfTheirConditionGiveTheSameChart)
