@@ -547,10 +547,19 @@ inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, uns
                                         const ContexteVariantes& contexte)
 {
     FiltrePieces* const filtre = contexte.filtre;
-    if (filtre == nullptr || premier == 0 || premier == ' ' || premier == '-') return false;
+    if (filtre == nullptr) return false;
+    const unsigned mot = premier / 64u;
+    const uint64_t bit = uint64_t{1} << (premier % 64u);
+    if (mesPremiersSuivis[mot] & bit) return false;
     // A piece Emets would not emit is not produced anyway.
     if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
-    if (filtre->suivie(filtre->objet, premier)) return false;
+    if (!(mesPremiersRefuses[mot] & bit)) {
+        if (filtre->suivie(filtre->objet, premier)) {
+            mesPremiersSuivis[mot] |= bit;
+            return false;
+        }
+        mesPremiersRefuses[mot] |= bit;
+    }
     ++filtre->passees;
     return true;
 }

@@ -26,6 +26,10 @@
 // spelling or the swapped pair whose first byte is neither NUL, a space nor
 // a hyphen and that `suivie` refuses is then not produced but counted in
 // `passees`, and the generator goes on as its next DonneSuivante would.
+// `suivie` must answer the same for the same byte all along one generator's
+// life (the lexicon's walk asks what one trie position continues), and a
+// generator's steps get the same filter: the generator asks each byte once
+// and keeps the answer.
 struct FiltrePieces {
     bool (*suivie)(void* objet, unsigned char premier) = nullptr;
     void* objet = nullptr;
@@ -154,7 +158,7 @@ private:
                unsigned char** debutEmission) const;
     // Whether a piece of that length and first byte that Emets would emit is
     // passed over by the caller's filter (then counted there).
-    static bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
+    bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
     void Restaure(EtatCandidat& c) const
     {
         c = maCopie;
@@ -203,6 +207,12 @@ private:
     static constexpr int kNbMotsCorrespondances = TravailPositionVariantes::kNbMots;
     TravailPositionVariantes monTravailPropre;
     TravailPositionVariantes* monTravail;
+    // The filter's answers known so far, bit b % 64 of word b / 64 for the
+    // first byte b: followed (NUL, the space and the hyphen, never passed
+    // over, from the start), or refused.
+    static constexpr uint64_t kPremiersToujoursSuivis = uint64_t{1} << 0 | uint64_t{1} << ' ' | uint64_t{1} << '-';
+    uint64_t mesPremiersSuivis[4] = {kPremiersToujoursSuivis, 0, 0, 0};
+    uint64_t mesPremiersRefuses[4] = {};
 };
 
 // The spelling table: entries 1 to 152 (0 unused), 32 families.

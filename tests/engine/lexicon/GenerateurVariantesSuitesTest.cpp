@@ -250,4 +250,90 @@ TEST(GenerateurVariantesSuites, LesSuitesDePasDeToujours)
     EXPECT_EQ(h, 0x50e195a7ebd47139ULL) << std::hex << h;
 }
 
+// The generator asks its caller's filter about each first byte once and
+// keeps the answer: a filter that counts its calls is asked no byte twice by
+// one generator, and only bytes that start a piece the same generator gives
+// without the filter; the pieces it passes over are as many as before
+// (pinned above), while a generator without the memo would ask again.
+TEST(GenerateurVariantesSuites, LeFiltreEstDemandeUneFoisParOctet)
+{
+    struct Compteur {
+        int appels[256];
+        uint32_t graine;
+    };
+    long demandes = 0;
+    long piecesAuxMemesOctets = 0;
+    uint32_t numero = 0;
+    for (const char* mot : kFormes) {
+        const int n = static_cast<int>(std::strlen(mot));
+        const char* fin = mot + n;
+        for (int position = 0; position <= n; ++position) {
+            for (const bool anglais : {false, true}) {
+                for (const int sorte : {0, 2}) {
+                    ++numero;
+                    // The first bytes of the pieces given without a filter.
+                    int premiers[256] = {};
+                    {
+                        unsigned char tampon[256];
+                        EtatCandidat c;
+                        c.Place(tampon);
+                        c.Reinitialise(anglais);
+                        ContexteVariantes contexte;
+                        contexte.seuil = 20;
+                        contexte.finTampon = tampon + sizeof tampon - 1;
+                        GenerateurVariantes g(c, mot, mot + position, fin, 20, GenerateurVariantes::kEtatSubstitution);
+                        unsigned char* emission = nullptr;
+                        const char* suivante = nullptr;
+                        while (g.DonneSuivante(c, &emission, &suivante, contexte))
+                            if (c.maSorte == EtatCandidat::kSorteEmission) ++premiers[*emission];
+                    }
+                    Compteur k{};
+                    k.graine = numero;
+                    FiltrePieces filtre;
+                    filtre.suivie = [](void* objet, unsigned char premier) {
+                        auto* compteur = static_cast<Compteur*>(objet);
+                        ++compteur->appels[premier];
+                        return Suivie(2, compteur->graine, premier);
+                    };
+                    if (sorte == 0)
+                        filtre.suivie = [](void* objet, unsigned char premier) {
+                            ++static_cast<Compteur*>(objet)->appels[premier];
+                            return true;
+                        };
+                    filtre.objet = &k;
+                    unsigned char tampon[256];
+                    EtatCandidat c;
+                    c.Place(tampon);
+                    c.Reinitialise(anglais);
+                    ContexteVariantes contexte;
+                    contexte.seuil = 20;
+                    contexte.finTampon = tampon + sizeof tampon - 1;
+                    contexte.filtre = &filtre;
+                    GenerateurVariantes g(c, mot, mot + position, fin, 20, GenerateurVariantes::kEtatSubstitution);
+                    unsigned char* emission = nullptr;
+                    const char* suivante = nullptr;
+                    while (g.DonneSuivante(c, &emission, &suivante, contexte)) {
+                    }
+                    for (int b = 0; b < 256; ++b) {
+                        SCOPED_TRACE(std::string(mot) + " @" + std::to_string(position) + " byte " + std::to_string(b));
+                        EXPECT_LE(k.appels[b], 1);
+                        if (k.appels[b] > 0) {
+                            EXPECT_GT(premiers[b], 0);
+                        }
+                        if (b == 0 || b == ' ' || b == '-') {
+                            EXPECT_EQ(k.appels[b], 0);
+                        }
+                        demandes += k.appels[b];
+                        if (premiers[b] > 1 && k.appels[b] == 1) piecesAuxMemesOctets += premiers[b] - 1;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(demandes, 1000);
+    // Many pieces of a generator share their first byte: their answers are
+    // not asked again.
+    EXPECT_GT(piecesAuxMemesOctets, 1000);
+}
+
 }  // namespace
