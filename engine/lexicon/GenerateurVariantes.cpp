@@ -276,6 +276,7 @@ struct Orthographe {
     uint32_t condition = 0;
     uint8_t longueur = 0;
     uint8_t famille = 0;
+    unsigned char premier = 0;  // its first byte, unfolded
 };
 constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
 {
@@ -289,6 +290,7 @@ constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
             o.masque |= uint64_t{0xFF} << (8 * o.longueur);
             ++o.longueur;
         }
+        o.premier = static_cast<unsigned char>(texte[0]);
         const char code = kOrthographes[e].condition;
         o.condition = code ? BitCondition(code) : kSansCondition;
         for (int g = 0; g < kNbFamillesVariantes; ++g)
@@ -531,10 +533,10 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
     return static_cast<unsigned char>(c > 255 ? 255 : c);
 }
 
-inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
-                                       const ContexteVariantes& contexte, unsigned char** debutEmission) const
+inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur, std::ptrdiff_t place,
+                                       unsigned char** debutEmission) const
 {
-    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
+    if (place < longueur + 1) return false;
     if (debutEmission) *debutEmission = c.maFin;
     // A few bytes at most: copied in place rather than through memcpy.
     for (int i = 0; i < longueur; ++i) c.maFin[i] = static_cast<unsigned char>(texte[i]);
@@ -543,7 +545,7 @@ inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int l
     c.maSorte = EtatCandidat::kSorteEmission;
     return true;
 }
-inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, unsigned char premier,
+inline bool GenerateurVariantes::Passee(int longueur, unsigned char premier, std::ptrdiff_t place,
                                         const ContexteVariantes& contexte)
 {
     FiltrePieces* const filtre = contexte.filtre;
@@ -552,7 +554,7 @@ inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, uns
     const uint64_t bit = uint64_t{1} << (premier % 64u);
     if (mesPremiersSuivis[mot] & bit) return false;
     // A piece Emets would not emit is not produced anyway.
-    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
+    if (place < longueur + 1) return false;
     if (!(mesPremiersRefuses[mot] & bit)) {
         if (filtre->suivie(filtre->objet, premier)) {
             mesPremiersSuivis[mot] |= bit;
@@ -567,7 +569,7 @@ inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, uns
 // The family states: the next spelling emitted for the spellings matched at
 // the generator's position, in the order of the families; false when there
 // is none left.
-bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte,
+bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, std::ptrdiff_t place,
                                        unsigned char** debutEmission)
 {
     for (;;) {
@@ -609,21 +611,21 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
         // Each spelling of the emission range whose condition holds on the
         // matched piece.
         const uint32_t conditions = Conditions(monDepart, maLongueur);
+        // A spelling the caller passes over: the next step would start from
+        // this state again, unless it would find no step left (an empty
+        // candidate at the typed text's end), which the caller then sees for
+        // itself.
+        const bool filtree = !(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte);
         while (monEmis <= monDernierEmis) {
             const int e = monEmis++;
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (e == monTrouve || !(conditions & o.condition)) continue;
-            // A spelling the caller passes over: the next step would start
-            // from this state again, unless it would find no step left (an
-            // empty candidate at the typed text's end), which the caller
-            // then sees for itself.
-            if (!(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte) &&
-                Passee(c, o.longueur, static_cast<unsigned char>(kOrthographes[e].texte[0]), contexte))
-                continue;
-            if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
-                c.monCout = CoutPlus(2);
-                return true;
-            }
+            // (Without room for the spelling and its NUL, neither passed
+            // over nor emitted.)
+            if (e == monTrouve || !(conditions & o.condition) || place < o.longueur + 1) continue;
+            if (filtree && Passee(o.longueur, o.premier, place, contexte)) continue;
+            Emets(c, kOrthographes[e].texte, o.longueur, place, debutEmission);
+            c.monCout = CoutPlus(2);
+            return true;
         }
         // The match is used up: on to the next spelling matched at the typed
         // position.
@@ -639,6 +641,9 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
 {
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;
+    // The room after the candidate text (it is the text at creation at
+    // every step).
+    const std::ptrdiff_t place = finCopie && contexte.finTampon ? contexte.finTampon - finCopie : -1;
     Restaure(c);
     c.monEstCopie = false;
     if (debutEmission) *debutEmission = finCopie;
@@ -659,11 +664,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 monEtat = kEtatInsertion;
                 // (A copied letter the caller passes over: the next step
                 // starts from the insertion, as it would.)
-                if (p < maFinTexte && Passee(c, 1, static_cast<unsigned char>(*p), contexte)) {
+                if (p < maFinTexte && Passee(1, static_cast<unsigned char>(*p), place, contexte)) {
                     etat = kEtatInsertion;
                     continue;
                 }
-                if (p < maFinTexte && Emets(c, p, 1, contexte, debutEmission)) {
+                if (p < maFinTexte && Emets(c, p, 1, place, debutEmission)) {
                     c.maLettre = 0;
                     c.monEstCopie = true;
                     return produit(p + 1);
@@ -746,11 +751,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
                     (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
                     const char inverse[2] = {p[1], p[0]};
-                    if (Passee(c, 2, static_cast<unsigned char>(p[1]), contexte)) {
+                    if (Passee(2, static_cast<unsigned char>(p[1]), place, contexte)) {
                         etat = kEtatArret;
                         continue;
                     }
-                    if (Emets(c, inverse, 2, contexte, debutEmission)) {
+                    if (Emets(c, inverse, 2, place, debutEmission)) {
                         c.monCout = CoutPlus(3);
                         return produit(p + 2);
                     }
@@ -780,7 +785,7 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 // return false at once and change nothing.
                 if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
                       CorrespondanceSuivante(monTrouve + 1) < 0) &&
-                    EmetsFamille(c, contexte, debutEmission))
+                    EmetsFamille(c, contexte, place, debutEmission))
                     return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;

@@ -13,6 +13,7 @@
 //
 // Texts are Mac Roman.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/lexicon/EtatCandidat.h"
@@ -153,12 +154,15 @@ private:
     uint32_t Conditions(const char* debutPiece, int longueur);
     void ChercheCorrespondances();
     int CorrespondanceSuivante(int entree) const;
-    bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, unsigned char** debutEmission);
-    bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
+    // `place`: the room after the candidate text at creation, -1 without a
+    // text or a buffer end.
+    bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, std::ptrdiff_t place,
+                      unsigned char** debutEmission);
+    bool Emets(EtatCandidat& c, const char* texte, int longueur, std::ptrdiff_t place,
                unsigned char** debutEmission) const;
     // Whether a piece of that length and first byte that Emets would emit is
     // passed over by the caller's filter (then counted there).
-    bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
+    bool Passee(int longueur, unsigned char premier, std::ptrdiff_t place, const ContexteVariantes& contexte);
     void Restaure(EtatCandidat& c) const
     {
         c = maCopie;
