@@ -616,13 +616,17 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
         // candidate at the typed text's end), which the caller then sees for
         // itself.
         const bool filtree = !(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte);
-        while (monEmis <= monDernierEmis) {
-            const int e = monEmis++;
+        // (Kept in locals through the range: the caller's filter sees
+        // nothing of the generator.)
+        const int dernier = monDernierEmis;
+        const int trouve = monTrouve;
+        for (int e = monEmis; e <= dernier; ++e) {
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
             // (Without room for the spelling and its NUL, neither passed
             // over nor emitted.)
-            if (e == monTrouve || !(conditions & o.condition) || place < o.longueur + 1) continue;
+            if (e == trouve || !(conditions & o.condition) || place < o.longueur + 1) continue;
             if (filtree && Passee(o.longueur, o.premier, place, contexte)) continue;
+            monEmis = static_cast<int16_t>(e + 1);
             Emets(c, kOrthographes[e].texte, o.longueur, place, debutEmission);
             c.monCout = CoutPlus(2);
             return true;
@@ -642,8 +646,8 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;
     // The room after the candidate text (it is the text at creation at
-    // every step).
-    const std::ptrdiff_t place = finCopie && contexte.finTampon ? contexte.finTampon - finCopie : -1;
+    // every step), found by the states that emit.
+    const auto place = [&] { return finCopie && contexte.finTampon ? contexte.finTampon - finCopie : -1; };
     Restaure(c);
     c.monEstCopie = false;
     if (debutEmission) *debutEmission = finCopie;
@@ -664,11 +668,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 monEtat = kEtatInsertion;
                 // (A copied letter the caller passes over: the next step
                 // starts from the insertion, as it would.)
-                if (p < maFinTexte && Passee(1, static_cast<unsigned char>(*p), place, contexte)) {
+                if (p < maFinTexte && Passee(1, static_cast<unsigned char>(*p), place(), contexte)) {
                     etat = kEtatInsertion;
                     continue;
                 }
-                if (p < maFinTexte && Emets(c, p, 1, place, debutEmission)) {
+                if (p < maFinTexte && Emets(c, p, 1, place(), debutEmission)) {
                     c.maLettre = 0;
                     c.monEstCopie = true;
                     return produit(p + 1);
@@ -751,11 +755,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
                     (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
                     const char inverse[2] = {p[1], p[0]};
-                    if (Passee(2, static_cast<unsigned char>(p[1]), place, contexte)) {
+                    if (Passee(2, static_cast<unsigned char>(p[1]), place(), contexte)) {
                         etat = kEtatArret;
                         continue;
                     }
-                    if (Emets(c, inverse, 2, place, debutEmission)) {
+                    if (Emets(c, inverse, 2, place(), debutEmission)) {
                         c.monCout = CoutPlus(3);
                         return produit(p + 2);
                     }
@@ -785,7 +789,7 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 // return false at once and change nothing.
                 if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
                       CorrespondanceSuivante(monTrouve + 1) < 0) &&
-                    EmetsFamille(c, contexte, place, debutEmission))
+                    EmetsFamille(c, contexte, place(), debutEmission))
                     return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;
