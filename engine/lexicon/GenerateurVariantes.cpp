@@ -640,14 +640,120 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
     }
 }
 
+// The first state: the typed letter copied, unless the caller passes it
+// over or there is none or no room; then the next step starts from the
+// insertion.
+inline bool GenerateurVariantes::EtapeCopie(EtatCandidat& c, unsigned char** debutEmission,
+                                            const char** positionSuivante, const ContexteVariantes& contexte)
+{
+    monEtat = kEtatInsertion;
+    const char* const p = monDepart;
+    if (p >= maFinTexte) return false;
+    const std::ptrdiff_t place = Place(contexte);
+    // (A copied letter the caller passes over: the next step starts from the
+    // insertion, as it would.)
+    if (Passee(1, static_cast<unsigned char>(*p), place, contexte)) return false;
+    if (!Emets(c, p, 1, place, debutEmission)) return false;
+    c.maLettre = 0;
+    c.monEstCopie = true;
+    if (positionSuivante) *positionSuivante = p + 1;
+    return true;
+}
+
+// The opening for an inserted letter, always given.
+inline bool GenerateurVariantes::EtapeInsertion(EtatCandidat& c, const char** positionSuivante)
+{
+    monEtat = kEtatSuppression;
+    const char* const p = monDepart;
+    const bool auDebut = p == monDebut;
+    uint8_t f =
+        maCopie.mesIndicateurs & static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
+                                                        EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
+    if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p)) f |= EtatCandidat::kFinDeMot;
+    if (auDebut) f |= EtatCandidat::kDebutDeMot;
+    // Doubling of the consonant just typed. The letter two places back
+    // is never read: at the second letter it would lie before the word.
+    if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
+        f |= EtatCandidat::kPeutDoubler;
+    if (!monModeRestreint) {
+        bool h = p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
+        if (h && p < maFinTexte && *p == 'h') h = false;
+        if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h') h = false;
+        if (h) f |= EtatCandidat::kPeutInsererH;
+    }
+    c.mesIndicateurs = f;
+    c.maSorte = EtatCandidat::kSorteInsertion;
+    c.maLettre = 0;
+    if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
+        c.maLettre = static_cast<unsigned char>(p[-1]);
+    if (positionSuivante) *positionSuivante = p;
+    return true;
+}
+
+// The typed letter deleted, at the cost of its rule; none past the
+// threshold (then the next state is the families', in this same step).
+inline bool GenerateurVariantes::EtapeSuppression(EtatCandidat& c, const char** positionSuivante, int seuil)
+{
+    monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
+    const char* const p = monDepart;
+    if (p >= maFinTexte) return false;
+    const char lettre = *p;
+    const bool precedente = p > monDebut;
+    const char avant = precedente ? p[-1] : '\0';
+    int coutRegle = 0;
+    if (precedente && lettre == avant)
+        coutRegle = 1;
+    else if (lettre == 'h')
+        coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
+    else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
+        coutRegle = 1;
+    else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
+        coutRegle = 1;
+    else if (maCopie.monCout + 4 <= seuil + 6)
+        coutRegle = p == monDebut ? 5 : 4;
+    if (coutRegle == 0) return false;
+    c.maSorte = EtatCandidat::kSorteSuppression;
+    c.monCout = CoutPlus(coutRegle);
+    if (positionSuivante) *positionSuivante = p + 1;
+    return true;
+}
+
+// What every step does first: the candidate back to its state at creation;
+// false when the step is none (the candidate past the threshold or the
+// limit, or nothing left), which is then made.
+inline bool GenerateurVariantes::Commence(EtatCandidat& c, unsigned char** debutEmission, int seuil)
+{
+    Restaure(c);
+    c.monEstCopie = false;
+    if (debutEmission) *debutEmission = maCopie.maFin;
+    if (!SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite)) return true;
+    monEtat = kEtatFin;
+    Restaure(c);
+    return false;
+}
+
+bool GenerateurVariantes::DonneCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                                     const ContexteVariantes& contexte)
+{
+    if (!Commence(c, debutEmission, contexte.seuil)) return false;
+    return EtapeCopie(c, debutEmission, positionSuivante, contexte) || EtapeInsertion(c, positionSuivante);
+}
+
+bool GenerateurVariantes::DonneSuppression(EtatCandidat& c, unsigned char** debutEmission,
+                                           const char** positionSuivante, const ContexteVariantes& contexte)
+{
+    if (!Commence(c, debutEmission, contexte.seuil)) return false;
+    if (EtapeSuppression(c, positionSuivante, contexte.seuil)) return true;
+    // On to the families, from the same candidate (nothing was changed) and
+    // under the same threshold.
+    return DonneSuivanteComplete(c, debutEmission, positionSuivante, contexte);
+}
+
 bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char** debutEmission,
                                                 const char** positionSuivante, const ContexteVariantes& contexte)
 {
     // Every step starts again from the candidate at creation.
     unsigned char* const finCopie = maCopie.maFin;
-    // The room after the candidate text (it is the text at creation at
-    // every step), found by the states that emit.
-    const auto place = [&] { return finCopie && contexte.finTampon ? contexte.finTampon - finCopie : -1; };
     Restaure(c);
     c.monEstCopie = false;
     if (debutEmission) *debutEmission = finCopie;
@@ -665,74 +771,16 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
     for (;;) {
         switch (etat) {
             case kEtatCopie:
-                monEtat = kEtatInsertion;
-                // (A copied letter the caller passes over: the next step
-                // starts from the insertion, as it would.)
-                if (p < maFinTexte && Passee(1, static_cast<unsigned char>(*p), place(), contexte)) {
-                    etat = kEtatInsertion;
-                    continue;
-                }
-                if (p < maFinTexte && Emets(c, p, 1, place(), debutEmission)) {
-                    c.maLettre = 0;
-                    c.monEstCopie = true;
-                    return produit(p + 1);
-                }
+                if (EtapeCopie(c, debutEmission, positionSuivante, contexte)) return true;
                 etat = kEtatInsertion;
                 continue;
 
-            case kEtatInsertion: {
-                monEtat = kEtatSuppression;
-                uint8_t f = maCopie.mesIndicateurs &
-                            static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
-                                                   EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
-                if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p))
-                    f |= EtatCandidat::kFinDeMot;
-                if (auDebut) f |= EtatCandidat::kDebutDeMot;
-                // Doubling of the consonant just typed. The letter two places back
-                // is never read: at the second letter it would lie before the word.
-                if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
-                    f |= EtatCandidat::kPeutDoubler;
-                if (!monModeRestreint) {
-                    bool h =
-                        p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
-                    if (h && p < maFinTexte && *p == 'h') h = false;
-                    if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h') h = false;
-                    if (h) f |= EtatCandidat::kPeutInsererH;
-                }
-                c.mesIndicateurs = f;
-                c.maSorte = EtatCandidat::kSorteInsertion;
-                c.maLettre = 0;
-                if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
-                    c.maLettre = static_cast<unsigned char>(p[-1]);
-                return produit(p);
-            }
+            case kEtatInsertion: return EtapeInsertion(c, positionSuivante);
 
-            case kEtatSuppression: {
-                monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
-                if (p < maFinTexte) {
-                    const char lettre = *p;
-                    const bool precedente = p > monDebut;
-                    const char avant = precedente ? p[-1] : '\0';
-                    int coutRegle = 0;
-                    if (precedente && lettre == avant)
-                        coutRegle = 1;
-                    else if (lettre == 'h')
-                        coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
-                    else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
-                        coutRegle = 1;
-                    else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
-                        coutRegle = 1;
-                    else if (cout + 4 <= seuil + 6)
-                        coutRegle = auDebut ? 5 : 4;
-                    if (coutRegle > 0) {
-                        c.maSorte = EtatCandidat::kSorteSuppression;
-                        c.monCout = CoutPlus(coutRegle);
-                        return produit(p + 1);
-                    }
-                }
+            case kEtatSuppression:
+                if (EtapeSuppression(c, positionSuivante, seuil)) return true;
                 etat = monEtat;
                 continue;
-            }
 
             case kEtatSubstitution:
                 if (p < maFinTexte && ((Proprietes(*p) & kLettreOuChiffre) || *p == ' ' || *p == '-') &&
@@ -755,11 +803,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
                     (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
                     const char inverse[2] = {p[1], p[0]};
-                    if (Passee(2, static_cast<unsigned char>(p[1]), place(), contexte)) {
+                    if (Passee(2, static_cast<unsigned char>(p[1]), Place(contexte), contexte)) {
                         etat = kEtatArret;
                         continue;
                     }
-                    if (Emets(c, inverse, 2, place(), debutEmission)) {
+                    if (Emets(c, inverse, 2, Place(contexte), debutEmission)) {
                         c.monCout = CoutPlus(3);
                         return produit(p + 2);
                     }
@@ -789,7 +837,7 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 // return false at once and change nothing.
                 if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
                       CorrespondanceSuivante(monTrouve + 1) < 0) &&
-                    EmetsFamille(c, contexte, place(), debutEmission))
+                    EmetsFamille(c, contexte, Place(contexte), debutEmission))
                     return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;

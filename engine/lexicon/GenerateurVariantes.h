@@ -138,6 +138,11 @@ public:
         // machine's call.
         if (monEtat >= kEtatArret1 && monEtat <= kEtatFin)
             return DonneDerniere(candidat, debutEmission, positionSuivante, contexte.seuil);
+        // The first two steps of every generator (the copied letter or the
+        // insertion's opening, then the deletion) are made by functions of
+        // their own, lighter than the state machine's.
+        if (monEtat == kEtatCopie) return DonneCopie(candidat, debutEmission, positionSuivante, contexte);
+        if (monEtat == kEtatSuppression) return DonneSuppression(candidat, debutEmission, positionSuivante, contexte);
         return DonneSuivanteComplete(candidat, debutEmission, positionSuivante, contexte);
     }
     // The same step, every state made by the state machine.
@@ -149,6 +154,22 @@ public:
     bool CherchePortion(int* indice);
 
 private:
+    bool DonneCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                    const ContexteVariantes& contexte);
+    bool DonneSuppression(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                          const ContexteVariantes& contexte);
+    // The parts of a step (see the source).
+    bool Commence(EtatCandidat& c, unsigned char** debutEmission, int seuil);
+    bool EtapeCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                    const ContexteVariantes& contexte);
+    bool EtapeInsertion(EtatCandidat& c, const char** positionSuivante);
+    bool EtapeSuppression(EtatCandidat& c, const char** positionSuivante, int seuil);
+    // The room after the candidate text at creation, -1 without a text or a
+    // buffer end.
+    std::ptrdiff_t Place(const ContexteVariantes& contexte) const
+    {
+        return maCopie.maFin && contexte.finTampon ? contexte.finTampon - maCopie.maFin : -1;
+    }
     bool EstFinDeMot(const char* p) const;
     uint32_t MasqueConditions(const char* debutPiece, const char* finPiece) const;
     uint32_t Conditions(const char* debutPiece, int longueur);
