@@ -148,8 +148,10 @@ void Ajoute(uint64_t& h, long v)
 }
 
 // The steps of one generator, added to the fingerprint; returns their count.
+// With `machine`, every step is made by the state machine
+// (DonneSuivanteComplete) instead of DonneSuivante.
 int Suite(uint64_t& h, long& passees, const char* mot, int position, bool anglais, const Reglage& r,
-          TravailPositionVariantes* travail, const Filtre* f)
+          TravailPositionVariantes* travail, const Filtre* f, bool machine)
 {
     unsigned char tampon[256];
     EtatCandidat candidat;
@@ -180,7 +182,9 @@ int Suite(uint64_t& h, long& passees, const char* mot, int position, bool anglai
     unsigned char* emission = nullptr;
     const char* suivante = nullptr;
     int n = 0;
-    while (g.DonneSuivante(c, &emission, &suivante, contexte) && n < 1000) {
+    while ((machine ? g.DonneSuivanteComplete(c, &emission, &suivante, contexte)
+                    : g.DonneSuivante(c, &emission, &suivante, contexte)) &&
+           n < 1000) {
         ++n;
         Ajoute(h, c.maSorte);
         Ajoute(h, emission - tampon);
@@ -207,23 +211,29 @@ int Suite(uint64_t& h, long& passees, const char* mot, int position, bool anglai
     return n;
 }
 
-TEST(GenerateurVariantesSuites, LesSuitesDePasDeToujours)
-{
-    const Reglage reglages[] = {
-        {"", 0, 20, 20, false, GenerateurVariantes::kEtatSubstitution, 0},
-        {"", 0, 20, 20, false, GenerateurVariantes::kEtatArret, 0},
-        {"x", 1, 6, 20, false, GenerateurVariantes::kEtatTransposition, 0},
-        {"ab", 2, 3, 1, false, GenerateurVariantes::kEtatSubstitution, 0},
-        {"", 0, 20, 20, true, GenerateurVariantes::kEtatArret, 0},
-        {"a", 3, 9, 20, false, GenerateurVariantes::kEtatArret1, 2},
-        {"", 0, 6, 20, false, GenerateurVariantes::kEtatTransposition, 3},
-        {"qu", 5, 1, 0, true, GenerateurVariantes::kEtatSubstitution, 1},
-        {"", 0, 20, 20, false, GenerateurVariantes::kEtatFin, 0},
-    };
+// The settings of the generators, the same for every form and position.
+const Reglage kReglages[] = {
+    {"", 0, 20, 20, false, GenerateurVariantes::kEtatSubstitution, 0},
+    {"", 0, 20, 20, false, GenerateurVariantes::kEtatArret, 0},
+    {"x", 1, 6, 20, false, GenerateurVariantes::kEtatTransposition, 0},
+    {"ab", 2, 3, 1, false, GenerateurVariantes::kEtatSubstitution, 0},
+    {"", 0, 20, 20, true, GenerateurVariantes::kEtatArret, 0},
+    {"a", 3, 9, 20, false, GenerateurVariantes::kEtatArret1, 2},
+    {"", 0, 6, 20, false, GenerateurVariantes::kEtatTransposition, 3},
+    {"qu", 5, 1, 0, true, GenerateurVariantes::kEtatSubstitution, 1},
+    {"", 0, 20, 20, false, GenerateurVariantes::kEtatFin, 0},
+};
+
+struct Empreinte {
     uint64_t h = 1469598103934665603ULL;
     long pas = 0;
     long passees = 0;
     int generateurs = 0;
+};
+
+Empreinte Suites(bool machine)
+{
+    Empreinte e;
     uint32_t numero = 0;
     for (const char* mot : kFormes) {
         const int n = static_cast<int>(std::strlen(mot));
@@ -233,21 +243,41 @@ TEST(GenerateurVariantesSuites, LesSuitesDePasDeToujours)
                 // generators made there, as the lexicon's walk keeps it;
                 // the restricted mode keeps its own.
                 TravailPositionVariantes travail;
-                for (const Reglage& r : reglages) {
+                for (const Reglage& r : kReglages) {
                     for (int sorte = -1; sorte < 3; ++sorte) {
                         const Filtre f{sorte, ++numero};
                         TravailPositionVariantes* t = (numero % 2 == 0 && !r.restreint) ? &travail : nullptr;
-                        pas += Suite(h, passees, mot, position, anglais, r, t, sorte < 0 ? nullptr : &f);
-                        ++generateurs;
+                        e.pas += Suite(e.h, e.passees, mot, position, anglais, r, t, sorte < 0 ? nullptr : &f, machine);
+                        ++e.generateurs;
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(generateurs, 38088);
-    EXPECT_EQ(pas, 170281);
-    EXPECT_EQ(passees, 31476);
-    EXPECT_EQ(h, 0x50e195a7ebd47139ULL) << std::hex << h;
+    return e;
+}
+
+TEST(GenerateurVariantesSuites, LesSuitesDePasDeToujours)
+{
+    const Empreinte e = Suites(false);
+    EXPECT_EQ(e.generateurs, 38088);
+    EXPECT_EQ(e.pas, 170281);
+    EXPECT_EQ(e.passees, 31476);
+    EXPECT_EQ(e.h, 0x50e195a7ebd47139ULL) << std::hex << e.h;
+}
+
+// The steps DonneSuivante makes by functions of its own (the first ones and
+// the last ones) are those of the state machine: the same sequences, with
+// the filters and the falling thresholds.
+TEST(GenerateurVariantesSuites, LesPasHorsDeLaMachineSontCeuxDeLaMachine)
+{
+    const Empreinte machine = Suites(true);
+    const Empreinte e = Suites(false);
+    EXPECT_EQ(machine.generateurs, e.generateurs);
+    EXPECT_EQ(machine.pas, e.pas);
+    EXPECT_EQ(machine.passees, e.passees);
+    EXPECT_EQ(machine.h, e.h) << std::hex << machine.h << " " << e.h;
+    EXPECT_EQ(machine.h, 0x50e195a7ebd47139ULL) << std::hex << machine.h;
 }
 
 // The generator asks its caller's filter about each first byte once and
