@@ -474,13 +474,11 @@ bool GenerateurVariantes::CherchePortion(int* indice)
             const uint32_t conditions = Conditions(debut, o.longueur);
             maPosition = debut + o.longueur;
             maLongueur = o.longueur;
-            monEstFinDeMot = (conditions & BitCondition('A')) != 0;
             if (conditions & o.condition) {
                 *indice = e;
                 return true;
             }
             maPosition = debut;
-            monEstFinDeMot = EstFinDeMot(debut);
         }
     }
     *indice = monDernier + 1;
@@ -583,11 +581,10 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
             // family 0 in French, of family 23 in English, whose spellings
             // are then emitted.
             const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
-            monTrouve = monIndice = static_cast<int16_t>(e);
+            monTrouve = static_cast<int16_t>(e);
             monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
             maLongueur = o.longueur;
             maPosition = monDepart + o.longueur;
-            monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
             switch (famille) {
                 case 1:
                     monEmis = 7;
@@ -633,10 +630,8 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
         }
         // The match is used up: on to the next spelling matched at the typed
         // position.
-        monIndice = static_cast<int16_t>(monTrouve + 1);
         monEmis = 0;
         maPosition = monDepart;
-        monEstFinDeMot = EstFinDeMot(maPosition);
     }
 }
 

@@ -212,13 +212,10 @@ private:
     const char* maFinTexte;
     const char* monDepart;
     unsigned char maLimite;
-    bool monEstFinDeMot = false;
     bool monModeRestreint = false;
     bool monRaccourciFamilles = true;
     bool monEstFrancais;
     uint8_t monEtat;
-    uint8_t monNbFamilles;
-    int16_t monIndice;
     int16_t monEmis;
     int16_t monDernier;
     int16_t monDernierEmis = 0;
@@ -267,8 +264,6 @@ inline GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, co
       maLimite(limite),
       monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
       monEtat(kEtatCopie),
-      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
-      monIndice(1),
       monEmis(0),
       monDernier(6),
       monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
