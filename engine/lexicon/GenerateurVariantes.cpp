@@ -457,34 +457,6 @@ inline uint32_t GenerateurVariantes::Conditions(const char* s, int longueur)
     return t.masques[longueur];
 }
 
-// Matches a spelling of the current family, from *indice to monDernier, at
-// the current position: the first entry (entries longer than the rest of the
-// typed text excepted) whose characters fold like the typed ones and whose
-// condition holds after the match. On a match the position is past the
-// piece and *indice is the entry; else *indice is one past the family.
-bool GenerateurVariantes::CherchePortion(int* indice)
-{
-    const char* const debut = maPosition;
-    if (debut < maFinTexte) {
-        const uint64_t texte = TextePlie(debut, maFinTexte);
-        const EnsembleEntrees& possibles = kEntreesParPremier[texte & 0xFF];
-        for (int e = *indice < 0 ? 0 : *indice; e <= monDernier; ++e) {
-            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (!Contient(possibles, e) || ((texte ^ o.plie) & o.masque) != 0) continue;
-            const uint32_t conditions = Conditions(debut, o.longueur);
-            maPosition = debut + o.longueur;
-            maLongueur = o.longueur;
-            if (conditions & o.condition) {
-                *indice = e;
-                return true;
-            }
-            maPosition = debut;
-        }
-    }
-    *indice = monDernier + 1;
-    return false;
-}
-
 // The entries that the family states will match at the generator's position,
 // all at once: the tried entries (see kEntreesEssayees) whose characters fold
 // like the typed ones and whose condition holds.
@@ -582,7 +554,6 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
             // are then emitted.
             const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
             monTrouve = static_cast<int16_t>(e);
-            monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
             maLongueur = o.longueur;
             maPosition = monDepart + o.longueur;
             switch (famille) {

@@ -149,10 +149,6 @@ public:
     bool DonneSuivanteComplete(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
                                const ContexteVariantes& contexte);
 
-    // Matches a spelling of the current family at the current position,
-    // from *indice; see the source.
-    bool CherchePortion(int* indice);
-
 private:
     bool DonneCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
                     const ContexteVariantes& contexte);
@@ -217,7 +213,6 @@ private:
     bool monEstFrancais;
     uint8_t monEtat;
     int16_t monEmis;
-    int16_t monDernier;
     int16_t monDernierEmis = 0;
     int maLongueur = 0;
     int monEtatFinal;
@@ -265,7 +260,6 @@ inline GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, co
       monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
       monEtat(kEtatCopie),
       monEmis(0),
-      monDernier(6),
       monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
       monTravail(travail != nullptr ? travail : &monTravailPropre)
 {}
