@@ -6,6 +6,8 @@
 // Texts are Mac Roman. The candidate text starts at monDebut, ends at maFin,
 // and is kept NUL-terminated.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/bytes/TableCarsMacRoman.h"
@@ -15,6 +17,31 @@
 // program break the one-definition rule (their inline members share a
 // symbol).
 namespace recherche_approchee {
+
+// For the test of a letter inserted at the full cost, one look-up a byte:
+// the folded form of a byte that may be inserted, or kInsertionRefusee for
+// one that never may (a character past the digits but '!'), a value that
+// no other byte folds to.
+inline constexpr unsigned char kInsertionRefusee = 0xFF;
+constexpr std::array<unsigned char, 256> ConstruisPliesInsertion()
+{
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const InfoCarMacRoman& info = kTableCarsMacRoman[static_cast<std::size_t>(b)];
+        t[static_cast<std::size_t>(b)] = info.classe > kClasseChiffre && b != '!' ? kInsertionRefusee : info.plie;
+    }
+    return t;
+}
+inline constexpr std::array<unsigned char, 256> kPliesInsertion = ConstruisPliesInsertion();
+constexpr bool RefusSansAutrePlie()
+{
+    for (int b = 0; b < 256; ++b)
+        if (kTableCarsMacRoman[static_cast<std::size_t>(b)].plie == kInsertionRefusee &&
+            kPliesInsertion[static_cast<std::size_t>(b)] != kInsertionRefusee)
+            return false;
+    return true;
+}
+static_assert(RefusSansAutrePlie(), "a byte that may be inserted folds to the refusal's value");
 
 class EtatCandidat {
 public:
@@ -137,8 +164,10 @@ public:
     // plieLettre: the folded form of maLettre.
     [[gnu::always_inline]] static bool InsertionLourdeRefusee(char lettre, unsigned char plieLettre)
     {
-        const InfoCarMacRoman& info = InfoCar(lettre);
-        return info.plie == plieLettre || (info.classe > kClasseChiffre && lettre != '!');
+        // (The letter folds like the one replaced, or may never be
+        // inserted.)
+        const unsigned char plie = kPliesInsertion[static_cast<unsigned char>(lettre)];
+        return plie == plieLettre || plie == kInsertionRefusee;
     }
     int CoutInsertionLourde() const { return AjouteCout(monCout, (mesIndicateurs & kDebutDeMot) ? 5 : 4); }
     // What PeutInserer(lettre), AjouteLettre and RetireLettre leave behind,

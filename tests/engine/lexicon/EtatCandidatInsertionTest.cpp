@@ -95,4 +95,25 @@ TEST(EtatCandidatInsertion, PrevoitCeQueFaitLInsertion)
     EXPECT_GT(legeres, 10000);
 }
 
+// The test of a letter inserted at the full cost, one look-up a byte,
+// answers as the character table does: refused when the letter folds like
+// the replaced one, or is a character past the digits but '!', for every
+// byte and every folded form of the replaced letter.
+TEST(EtatCandidatInsertion, LInsertionLourdeRefuseeCommeLaTableDesCaracteres)
+{
+    int refusees = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto lettre = static_cast<char>(b);
+        const InfoCarMacRoman& info = InfoCar(lettre);
+        for (int plie = 0; plie < 256; ++plie) {
+            const auto p = static_cast<unsigned char>(plie);
+            const bool attendu = info.plie == p || (info.classe > kClasseChiffre && lettre != '!');
+            EXPECT_EQ(EtatCandidat::InsertionLourdeRefusee(lettre, p), attendu) << b << " after " << plie;
+            refusees += attendu;
+        }
+    }
+    EXPECT_GT(refusees, 10000);
+    EXPECT_LT(refusees, 65536 - 10000);
+}
+
 }  // namespace
