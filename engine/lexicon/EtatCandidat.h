@@ -117,6 +117,15 @@ public:
     }
     // Whether the letter would be silent after the candidate text.
     bool EstLettreMuette(char lettre) const;
+    // Whether the letter is one EstLettreMuette may answer yes for (d, e, g,
+    // p, s, t, x), whatever the text: made in place, before the call.
+    static bool PeutEtreMuette(char lettre)
+    {
+        constexpr uint32_t kMuettes = 1u << ('d' - 'a') | 1u << ('e' - 'a') | 1u << ('g' - 'a') | 1u << ('p' - 'a') |
+                                      1u << ('s' - 'a') | 1u << ('t' - 'a') | 1u << ('x' - 'a');
+        const unsigned d = static_cast<unsigned char>(lettre) - static_cast<unsigned>('a');
+        return d < 26 && ((kMuettes >> d) & 1) != 0;
+    }
     // Whether the letter may be inserted here; on success the state was
     // saved and the cost raised (1 for a cheap letter, else 4, or 5 at the
     // start of the word). Called for every child letter of a trie node where
@@ -156,7 +165,8 @@ public:
         const bool doublement = (f & kPeutDoubler) && static_cast<unsigned char>(lettre) == maLettre;
         return doublement || ((f & kPeutInsererH) && lettre == 'h') ||
                ((f & kFinDeMot) &&
-                ((lettre == 's' && (f & kFrancais)) || (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))));
+                ((lettre == 's' && (f & kFrancais)) ||
+                 (!(f & kLettreLegereInseree) && PeutEtreMuette(lettre) && EstLettreMuette(lettre))));
     }
     // Whether no cheap letter can be inserted (InsertionLegere false for
     // every letter).

@@ -116,4 +116,30 @@ TEST(EtatCandidatInsertion, LInsertionLourdeRefuseeCommeLaTableDesCaracteres)
     EXPECT_LT(refusees, 65536 - 10000);
 }
 
+// The letters that may be silent, found in place before the call: the
+// others are never silent, after any candidate text, in either language.
+TEST(EtatCandidatInsertion, SeulesLesLettresQuiPeuventEtreMuettesLeSont)
+{
+    const char* const textes[] = {"",   "a",  "s",  "t",  "m",  "n",  "st",  "ct",  "xt",  "in",
+                                  "on", "an", "ou", "au", "et", "es", "ant", "ain", "oig", "e"};
+    int muettes = 0;
+    for (const bool anglais : {false, true}) {
+        for (const char* texte : textes) {
+            Candidat c;
+            c.etat.Place(c.tampon);
+            c.etat.Reinitialise(anglais);
+            for (const char* p = texte; *p; ++p) c.etat.AjouteLettre(nullptr, *p);
+            for (int b = 0; b < 256; ++b) {
+                const auto lettre = static_cast<char>(b);
+                const bool muette = c.etat.EstLettreMuette(lettre);
+                if (!EtatCandidat::PeutEtreMuette(lettre)) {
+                    EXPECT_FALSE(muette) << b << " after " << texte;
+                }
+                muettes += muette;
+            }
+        }
+    }
+    EXPECT_GT(muettes, 50);
+}
+
 }  // namespace
