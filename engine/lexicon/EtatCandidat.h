@@ -6,6 +6,8 @@
 // Texts are Mac Roman. The candidate text starts at monDebut, ends at maFin,
 // and is kept NUL-terminated.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/bytes/TableCarsMacRoman.h"
@@ -15,6 +17,31 @@
 // program break the one-definition rule (their inline members share a
 // symbol).
 namespace recherche_approchee {
+
+// For the test of a letter inserted at the full cost, one look-up a byte:
+// the folded form of a byte that may be inserted, or kInsertionRefusee for
+// one that never may (a character past the digits but '!'), a value that
+// no other byte folds to.
+inline constexpr unsigned char kInsertionRefusee = 0xFF;
+constexpr std::array<unsigned char, 256> ConstruisPliesInsertion()
+{
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const InfoCarMacRoman& info = kTableCarsMacRoman[static_cast<std::size_t>(b)];
+        t[static_cast<std::size_t>(b)] = info.classe > kClasseChiffre && b != '!' ? kInsertionRefusee : info.plie;
+    }
+    return t;
+}
+inline constexpr std::array<unsigned char, 256> kPliesInsertion = ConstruisPliesInsertion();
+constexpr bool RefusSansAutrePlie()
+{
+    for (int b = 0; b < 256; ++b)
+        if (kTableCarsMacRoman[static_cast<std::size_t>(b)].plie == kInsertionRefusee &&
+            kPliesInsertion[static_cast<std::size_t>(b)] != kInsertionRefusee)
+            return false;
+    return true;
+}
+static_assert(RefusSansAutrePlie(), "a byte that may be inserted folds to the refusal's value");
 
 class EtatCandidat {
 public:
@@ -90,6 +117,15 @@ public:
     }
     // Whether the letter would be silent after the candidate text.
     bool EstLettreMuette(char lettre) const;
+    // Whether the letter is one EstLettreMuette may answer yes for (d, e, g,
+    // p, s, t, x), whatever the text: made in place, before the call.
+    static bool PeutEtreMuette(char lettre)
+    {
+        constexpr uint32_t kMuettes = 1u << ('d' - 'a') | 1u << ('e' - 'a') | 1u << ('g' - 'a') | 1u << ('p' - 'a') |
+                                      1u << ('s' - 'a') | 1u << ('t' - 'a') | 1u << ('x' - 'a');
+        const unsigned d = static_cast<unsigned char>(lettre) - static_cast<unsigned>('a');
+        return d < 26 && ((kMuettes >> d) & 1) != 0;
+    }
     // Whether the letter may be inserted here; on success the state was
     // saved and the cost raised (1 for a cheap letter, else 4, or 5 at the
     // start of the word). Called for every child letter of a trie node where
@@ -129,7 +165,8 @@ public:
         const bool doublement = (f & kPeutDoubler) && static_cast<unsigned char>(lettre) == maLettre;
         return doublement || ((f & kPeutInsererH) && lettre == 'h') ||
                ((f & kFinDeMot) &&
-                ((lettre == 's' && (f & kFrancais)) || (!(f & kLettreLegereInseree) && EstLettreMuette(lettre))));
+                ((lettre == 's' && (f & kFrancais)) ||
+                 (!(f & kLettreLegereInseree) && PeutEtreMuette(lettre) && EstLettreMuette(lettre))));
     }
     // Whether no cheap letter can be inserted (InsertionLegere false for
     // every letter).
@@ -137,8 +174,10 @@ public:
     // plieLettre: the folded form of maLettre.
     [[gnu::always_inline]] static bool InsertionLourdeRefusee(char lettre, unsigned char plieLettre)
     {
-        const InfoCarMacRoman& info = InfoCar(lettre);
-        return info.plie == plieLettre || (info.classe > kClasseChiffre && lettre != '!');
+        // (The letter folds like the one replaced, or may never be
+        // inserted.)
+        const unsigned char plie = kPliesInsertion[static_cast<unsigned char>(lettre)];
+        return plie == plieLettre || plie == kInsertionRefusee;
     }
     int CoutInsertionLourde() const { return AjouteCout(monCout, (mesIndicateurs & kDebutDeMot) ? 5 : 4); }
     // What PeutInserer(lettre), AjouteLettre and RetireLettre leave behind,

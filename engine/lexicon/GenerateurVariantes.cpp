@@ -277,6 +277,7 @@ struct Orthographe {
     uint32_t condition = 0;
     uint8_t longueur = 0;
     uint8_t famille = 0;
+    unsigned char premier = 0;  // its first byte, unfolded
 };
 constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
 {
@@ -290,6 +291,7 @@ constexpr std::array<Orthographe, kNbOrthographes> ConstruisOrthographes()
             o.masque |= uint64_t{0xFF} << (8 * o.longueur);
             ++o.longueur;
         }
+        o.premier = static_cast<unsigned char>(texte[0]);
         const char code = kOrthographes[e].condition;
         o.condition = code ? BitCondition(code) : kSansCondition;
         for (int g = 0; g < kNbFamillesVariantes; ++g)
@@ -456,36 +458,6 @@ inline uint32_t GenerateurVariantes::Conditions(const char* s, int longueur)
     return t.masques[longueur];
 }
 
-// Matches a spelling of the current family, from *indice to monDernier, at
-// the current position: the first entry (entries longer than the rest of the
-// typed text excepted) whose characters fold like the typed ones and whose
-// condition holds after the match. On a match the position is past the
-// piece and *indice is the entry; else *indice is one past the family.
-bool GenerateurVariantes::CherchePortion(int* indice)
-{
-    const char* const debut = maPosition;
-    if (debut < maFinTexte) {
-        const uint64_t texte = TextePlie(debut, maFinTexte);
-        const EnsembleEntrees& possibles = kEntreesParPremier[texte & 0xFF];
-        for (int e = *indice < 0 ? 0 : *indice; e <= monDernier; ++e) {
-            const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (!Contient(possibles, e) || ((texte ^ o.plie) & o.masque) != 0) continue;
-            const uint32_t conditions = Conditions(debut, o.longueur);
-            maPosition = debut + o.longueur;
-            maLongueur = o.longueur;
-            monEstFinDeMot = (conditions & BitCondition('A')) != 0;
-            if (conditions & o.condition) {
-                *indice = e;
-                return true;
-            }
-            maPosition = debut;
-            monEstFinDeMot = EstFinDeMot(debut);
-        }
-    }
-    *indice = monDernier + 1;
-    return false;
-}
-
 // The entries that the family states will match at the generator's position,
 // all at once: the tried entries (see kEntreesEssayees) whose characters fold
 // like the typed ones and whose condition holds.
@@ -532,10 +504,10 @@ inline unsigned char GenerateurVariantes::CoutPlus(int n) const
     return static_cast<unsigned char>(c > 255 ? 255 : c);
 }
 
-inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur,
-                                       const ContexteVariantes& contexte, unsigned char** debutEmission) const
+inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int longueur, std::ptrdiff_t place,
+                                       unsigned char** debutEmission) const
 {
-    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
+    if (place < longueur + 1) return false;
     if (debutEmission) *debutEmission = c.maFin;
     // A few bytes at most: copied in place rather than through memcpy.
     for (int i = 0; i < longueur; ++i) c.maFin[i] = static_cast<unsigned char>(texte[i]);
@@ -544,17 +516,25 @@ inline bool GenerateurVariantes::Emets(EtatCandidat& c, const char* texte, int l
     c.maSorte = EtatCandidat::kSorteEmission;
     return true;
 }
-inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, unsigned char premier,
+inline bool GenerateurVariantes::Passee(int longueur, unsigned char premier, std::ptrdiff_t place,
                                         const ContexteVariantes& contexte)
 {
     FiltrePieces* const filtre = contexte.filtre;
-    if (filtre == nullptr || premier == 0 || premier == ' ' || premier == '-') return false;
+    if (filtre == nullptr) return false;
+    const unsigned mot = premier / 64u;
+    const uint64_t bit = uint64_t{1} << (premier % 64u);
+    if (mesPremiersSuivis[mot] & bit) return false;
     // A piece Emets would not emit is not produced anyway.
-    if (!c.maFin || !contexte.finTampon || contexte.finTampon - c.maFin < longueur + 1) return false;
-    if (filtre->pliesConnues
-            ? CherchePlie(filtre->plies, InfoCar(static_cast<char>(premier)).plie, filtre->nbPlies) != nullptr
-            : filtre->suivie(filtre->objet, premier))
-        return false;
+    if (place < longueur + 1) return false;
+    if (!(mesPremiersRefuses[mot] & bit)) {
+        if (filtre->pliesConnues
+                ? CherchePlie(filtre->plies, InfoCar(static_cast<char>(premier)).plie, filtre->nbPlies) != nullptr
+                : filtre->suivie(filtre->objet, premier)) {
+            mesPremiersSuivis[mot] |= bit;
+            return false;
+        }
+        mesPremiersRefuses[mot] |= bit;
+    }
     ++filtre->passees;
     return true;
 }
@@ -562,7 +542,7 @@ inline bool GenerateurVariantes::Passee(const EtatCandidat& c, int longueur, uns
 // The family states: the next spelling emitted for the spellings matched at
 // the generator's position, in the order of the families; false when there
 // is none left.
-bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte,
+bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, std::ptrdiff_t place,
                                        unsigned char** debutEmission)
 {
     for (;;) {
@@ -576,11 +556,9 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
             // family 0 in French, of family 23 in English, whose spellings
             // are then emitted.
             const int famille = o.famille == 0 && !monEstFrancais ? kNbFamillesFrancaises : o.famille;
-            monTrouve = monIndice = static_cast<int16_t>(e);
-            monDernier = static_cast<int16_t>(o.famille == 0 ? 6 : Dernier(o.famille));
+            monTrouve = static_cast<int16_t>(e);
             maLongueur = o.longueur;
             maPosition = monDepart + o.longueur;
-            monEstFinDeMot = (Conditions(monDepart, o.longueur) & BitCondition('A')) != 0;
             switch (famille) {
                 case 1:
                     monEmis = 7;
@@ -604,29 +582,140 @@ bool GenerateurVariantes::EmetsFamille(EtatCandidat& c, const ContexteVariantes&
         // Each spelling of the emission range whose condition holds on the
         // matched piece.
         const uint32_t conditions = Conditions(monDepart, maLongueur);
-        while (monEmis <= monDernierEmis) {
-            const int e = monEmis++;
+        // A spelling the caller passes over: the next step would start from
+        // this state again, unless it would find no step left (an empty
+        // candidate at the typed text's end), which the caller then sees for
+        // itself.
+        const bool filtree = !(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte);
+        // (Kept in locals through the range: the caller's filter sees
+        // nothing of the generator.)
+        const int dernier = monDernierEmis;
+        const int trouve = monTrouve;
+        for (int e = monEmis; e <= dernier; ++e) {
             const Orthographe& o = kOrthographesPliees[static_cast<std::size_t>(e)];
-            if (e == monTrouve || !(conditions & o.condition)) continue;
-            // A spelling the caller passes over: the next step would start
-            // from this state again, unless it would find no step left (an
-            // empty candidate at the typed text's end), which the caller
-            // then sees for itself.
-            if (!(maCopie.maFin == maCopie.monDebut && maPosition >= maFinTexte) &&
-                Passee(c, o.longueur, static_cast<unsigned char>(kOrthographes[e].texte[0]), contexte))
-                continue;
-            if (Emets(c, kOrthographes[e].texte, o.longueur, contexte, debutEmission)) {
-                c.monCout = CoutPlus(2);
-                return true;
-            }
+            // (Without room for the spelling and its NUL, neither passed
+            // over nor emitted.)
+            if (e == trouve || !(conditions & o.condition) || place < o.longueur + 1) continue;
+            if (filtree && Passee(o.longueur, o.premier, place, contexte)) continue;
+            monEmis = static_cast<int16_t>(e + 1);
+            Emets(c, kOrthographes[e].texte, o.longueur, place, debutEmission);
+            c.monCout = CoutPlus(2);
+            return true;
         }
         // The match is used up: on to the next spelling matched at the typed
         // position.
-        monIndice = static_cast<int16_t>(monTrouve + 1);
         monEmis = 0;
         maPosition = monDepart;
-        monEstFinDeMot = EstFinDeMot(maPosition);
     }
+}
+
+// The first state: the typed letter copied, unless the caller passes it
+// over or there is none or no room; then the next step starts from the
+// insertion.
+inline bool GenerateurVariantes::EtapeCopie(EtatCandidat& c, unsigned char** debutEmission,
+                                            const char** positionSuivante, const ContexteVariantes& contexte)
+{
+    monEtat = kEtatInsertion;
+    const char* const p = monDepart;
+    if (p >= maFinTexte) return false;
+    const std::ptrdiff_t place = Place(contexte);
+    // (A copied letter the caller passes over: the next step starts from the
+    // insertion, as it would.)
+    if (Passee(1, static_cast<unsigned char>(*p), place, contexte)) return false;
+    if (!Emets(c, p, 1, place, debutEmission)) return false;
+    c.maLettre = 0;
+    c.monEstCopie = true;
+    if (positionSuivante) *positionSuivante = p + 1;
+    return true;
+}
+
+// The opening for an inserted letter, always given.
+inline bool GenerateurVariantes::EtapeInsertion(EtatCandidat& c, const char** positionSuivante)
+{
+    monEtat = kEtatSuppression;
+    const char* const p = monDepart;
+    const bool auDebut = p == monDebut;
+    uint8_t f =
+        maCopie.mesIndicateurs & static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
+                                                        EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
+    if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p)) f |= EtatCandidat::kFinDeMot;
+    if (auDebut) f |= EtatCandidat::kDebutDeMot;
+    // Doubling of the consonant just typed. The letter two places back
+    // is never read: at the second letter it would lie before the word.
+    if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
+        f |= EtatCandidat::kPeutDoubler;
+    if (!monModeRestreint) {
+        bool h = p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
+        if (h && p < maFinTexte && *p == 'h') h = false;
+        if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h') h = false;
+        if (h) f |= EtatCandidat::kPeutInsererH;
+    }
+    c.mesIndicateurs = f;
+    c.maSorte = EtatCandidat::kSorteInsertion;
+    c.maLettre = 0;
+    if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
+        c.maLettre = static_cast<unsigned char>(p[-1]);
+    if (positionSuivante) *positionSuivante = p;
+    return true;
+}
+
+// The typed letter deleted, at the cost of its rule; none past the
+// threshold (then the next state is the families', in this same step).
+inline bool GenerateurVariantes::EtapeSuppression(EtatCandidat& c, const char** positionSuivante, int seuil)
+{
+    monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
+    const char* const p = monDepart;
+    if (p >= maFinTexte) return false;
+    const char lettre = *p;
+    const bool precedente = p > monDebut;
+    const char avant = precedente ? p[-1] : '\0';
+    int coutRegle = 0;
+    if (precedente && lettre == avant)
+        coutRegle = 1;
+    else if (lettre == 'h')
+        coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
+    else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
+        coutRegle = 1;
+    else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
+        coutRegle = 1;
+    else if (maCopie.monCout + 4 <= seuil + 6)
+        coutRegle = p == monDebut ? 5 : 4;
+    if (coutRegle == 0) return false;
+    c.maSorte = EtatCandidat::kSorteSuppression;
+    c.monCout = CoutPlus(coutRegle);
+    if (positionSuivante) *positionSuivante = p + 1;
+    return true;
+}
+
+// What every step does first: the candidate back to its state at creation;
+// false when the step is none (the candidate past the threshold or the
+// limit, or nothing left), which is then made.
+inline bool GenerateurVariantes::Commence(EtatCandidat& c, unsigned char** debutEmission, int seuil)
+{
+    Restaure(c);
+    c.monEstCopie = false;
+    if (debutEmission) *debutEmission = maCopie.maFin;
+    if (!SansSuite(maCopie, maPosition, maFinTexte, seuil, maLimite)) return true;
+    monEtat = kEtatFin;
+    Restaure(c);
+    return false;
+}
+
+bool GenerateurVariantes::DonneCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                                     const ContexteVariantes& contexte)
+{
+    if (!Commence(c, debutEmission, contexte.seuil)) return false;
+    return EtapeCopie(c, debutEmission, positionSuivante, contexte) || EtapeInsertion(c, positionSuivante);
+}
+
+bool GenerateurVariantes::DonneSuppression(EtatCandidat& c, unsigned char** debutEmission,
+                                           const char** positionSuivante, const ContexteVariantes& contexte)
+{
+    if (!Commence(c, debutEmission, contexte.seuil)) return false;
+    if (EtapeSuppression(c, positionSuivante, contexte.seuil)) return true;
+    // On to the families, from the same candidate (nothing was changed) and
+    // under the same threshold.
+    return DonneSuivanteComplete(c, debutEmission, positionSuivante, contexte);
 }
 
 bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char** debutEmission,
@@ -651,74 +740,16 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
     for (;;) {
         switch (etat) {
             case kEtatCopie:
-                monEtat = kEtatInsertion;
-                // (A copied letter the caller passes over: the next step
-                // starts from the insertion, as it would.)
-                if (p < maFinTexte && Passee(c, 1, static_cast<unsigned char>(*p), contexte)) {
-                    etat = kEtatInsertion;
-                    continue;
-                }
-                if (p < maFinTexte && Emets(c, p, 1, contexte, debutEmission)) {
-                    c.maLettre = 0;
-                    c.monEstCopie = true;
-                    return produit(p + 1);
-                }
+                if (EtapeCopie(c, debutEmission, positionSuivante, contexte)) return true;
                 etat = kEtatInsertion;
                 continue;
 
-            case kEtatInsertion: {
-                monEtat = kEtatSuppression;
-                uint8_t f = maCopie.mesIndicateurs &
-                            static_cast<uint8_t>(~(EtatCandidat::kPeutInsererH | EtatCandidat::kPeutDoubler |
-                                                   EtatCandidat::kDebutDeMot | EtatCandidat::kFinDeMot));
-                if ((monModeRestreint ? p > monDebut : p > monDebut + 1) && EstFinDeMot(p))
-                    f |= EtatCandidat::kFinDeMot;
-                if (auDebut) f |= EtatCandidat::kDebutDeMot;
-                // Doubling of the consonant just typed. The letter two places back
-                // is never read: at the second letter it would lie before the word.
-                if (p > monDebut && (Proprietes(p[-1]) & kDoublable) && (p >= maFinTexte || *p != p[-1]))
-                    f |= EtatCandidat::kPeutDoubler;
-                if (!monModeRestreint) {
-                    bool h =
-                        p == monDebut ? p < maFinTexte && (Proprietes(*p) & kVoyelle) : !(Proprietes(p[-1]) & kPHCS);
-                    if (h && p < maFinTexte && *p == 'h') h = false;
-                    if (h && c.maFin > c.monDebut && c.maFin[-1] == 'h') h = false;
-                    if (h) f |= EtatCandidat::kPeutInsererH;
-                }
-                c.mesIndicateurs = f;
-                c.maSorte = EtatCandidat::kSorteInsertion;
-                c.maLettre = 0;
-                if (!auDebut && (f & (EtatCandidat::kPeutDoubler | EtatCandidat::kFinDeMot)))
-                    c.maLettre = static_cast<unsigned char>(p[-1]);
-                return produit(p);
-            }
+            case kEtatInsertion: return EtapeInsertion(c, positionSuivante);
 
-            case kEtatSuppression: {
-                monEtat = monEstFrancais ? kEtatFamilles : kEtatFamillesAnglaises;
-                if (p < maFinTexte) {
-                    const char lettre = *p;
-                    const bool precedente = p > monDebut;
-                    const char avant = precedente ? p[-1] : '\0';
-                    int coutRegle = 0;
-                    if (precedente && lettre == avant)
-                        coutRegle = 1;
-                    else if (lettre == 'h')
-                        coutRegle = precedente && (Proprietes(avant) & kPCS) ? 4 : 1;
-                    else if (lettre == '-' && precedente && (Proprietes(avant) & kVoyelle))
-                        coutRegle = 1;
-                    else if (EstFinDeMot(p + 1) && c.EstLettreMuette(lettre))
-                        coutRegle = 1;
-                    else if (cout + 4 <= seuil + 6)
-                        coutRegle = auDebut ? 5 : 4;
-                    if (coutRegle > 0) {
-                        c.maSorte = EtatCandidat::kSorteSuppression;
-                        c.monCout = CoutPlus(coutRegle);
-                        return produit(p + 1);
-                    }
-                }
+            case kEtatSuppression:
+                if (EtapeSuppression(c, positionSuivante, seuil)) return true;
                 etat = monEtat;
                 continue;
-            }
 
             case kEtatSubstitution:
                 if (p < maFinTexte && ((Proprietes(*p) & kLettreOuChiffre) || *p == ' ' || *p == '-') &&
@@ -741,11 +772,11 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 if (maFinTexte - p >= 2 && (Proprietes(p[0]) & kLettreOuChiffre) &&
                     (Proprietes(p[1]) & kLettreOuChiffre) && cout + 3 <= seuil + 6) {
                     const char inverse[2] = {p[1], p[0]};
-                    if (Passee(c, 2, static_cast<unsigned char>(p[1]), contexte)) {
+                    if (Passee(2, static_cast<unsigned char>(p[1]), Place(contexte), contexte)) {
                         etat = kEtatArret;
                         continue;
                     }
-                    if (Emets(c, inverse, 2, contexte, debutEmission)) {
+                    if (Emets(c, inverse, 2, Place(contexte), debutEmission)) {
                         c.monCout = CoutPlus(3);
                         return produit(p + 2);
                     }
@@ -775,7 +806,7 @@ bool GenerateurVariantes::DonneSuivanteComplete(EtatCandidat& c, unsigned char**
                 // return false at once and change nothing.
                 if (!(monRaccourciFamilles && monEmis == 0 && monTravail->correspondancesFaites &&
                       CorrespondanceSuivante(monTrouve + 1) < 0) &&
-                    EmetsFamille(c, contexte, debutEmission))
+                    EmetsFamille(c, contexte, Place(contexte), debutEmission))
                     return produit(maPosition);
                 etat = monEtat = static_cast<uint8_t>(monEtatFinal);
                 continue;

@@ -27,6 +27,10 @@
 // spelling or the swapped pair whose first byte is neither NUL, a space nor
 // a hyphen and that `suivie` refuses is then not produced but counted in
 // `passees`, and the generator goes on as its next DonneSuivante would.
+// `suivie` must answer the same for the same byte all along one generator's
+// life (the lexicon's walk asks what one trie position continues), and a
+// generator's steps get the same filter: the generator asks each byte once
+// and keeps the answer.
 // Once the caller knows the test's answer for every byte, it may set
 // `pliesConnues`: the test is then made in place, true for a byte whose
 // folded letter is one of the nbPlies at `plies` (searched with CherchePlie:
@@ -141,28 +145,48 @@ public:
         // machine's call.
         if (monEtat >= kEtatArret1 && monEtat <= kEtatFin)
             return DonneDerniere(candidat, debutEmission, positionSuivante, contexte.seuil);
+        // The first two steps of every generator (the copied letter or the
+        // insertion's opening, then the deletion) are made by functions of
+        // their own, lighter than the state machine's.
+        if (monEtat == kEtatCopie) return DonneCopie(candidat, debutEmission, positionSuivante, contexte);
+        if (monEtat == kEtatSuppression) return DonneSuppression(candidat, debutEmission, positionSuivante, contexte);
         return DonneSuivanteComplete(candidat, debutEmission, positionSuivante, contexte);
     }
     // The same step, every state made by the state machine.
     bool DonneSuivanteComplete(EtatCandidat& candidat, unsigned char** debutEmission, const char** positionSuivante,
                                const ContexteVariantes& contexte);
 
-    // Matches a spelling of the current family at the current position,
-    // from *indice; see the source.
-    bool CherchePortion(int* indice);
-
 private:
+    bool DonneCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                    const ContexteVariantes& contexte);
+    bool DonneSuppression(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                          const ContexteVariantes& contexte);
+    // The parts of a step (see the source).
+    bool Commence(EtatCandidat& c, unsigned char** debutEmission, int seuil);
+    bool EtapeCopie(EtatCandidat& c, unsigned char** debutEmission, const char** positionSuivante,
+                    const ContexteVariantes& contexte);
+    bool EtapeInsertion(EtatCandidat& c, const char** positionSuivante);
+    bool EtapeSuppression(EtatCandidat& c, const char** positionSuivante, int seuil);
+    // The room after the candidate text at creation, -1 without a text or a
+    // buffer end.
+    std::ptrdiff_t Place(const ContexteVariantes& contexte) const
+    {
+        return maCopie.maFin && contexte.finTampon ? contexte.finTampon - maCopie.maFin : -1;
+    }
     bool EstFinDeMot(const char* p) const;
     uint32_t MasqueConditions(const char* debutPiece, const char* finPiece) const;
     uint32_t Conditions(const char* debutPiece, int longueur);
     void ChercheCorrespondances();
     int CorrespondanceSuivante(int entree) const;
-    bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, unsigned char** debutEmission);
-    bool Emets(EtatCandidat& c, const char* texte, int longueur, const ContexteVariantes& contexte,
+    // `place`: the room after the candidate text at creation, -1 without a
+    // text or a buffer end.
+    bool EmetsFamille(EtatCandidat& c, const ContexteVariantes& contexte, std::ptrdiff_t place,
+                      unsigned char** debutEmission);
+    bool Emets(EtatCandidat& c, const char* texte, int longueur, std::ptrdiff_t place,
                unsigned char** debutEmission) const;
     // Whether a piece of that length and first byte that Emets would emit is
     // passed over by the caller's filter (then counted there).
-    static bool Passee(const EtatCandidat& c, int longueur, unsigned char premier, const ContexteVariantes& contexte);
+    bool Passee(int longueur, unsigned char premier, std::ptrdiff_t place, const ContexteVariantes& contexte);
     void Restaure(EtatCandidat& c) const
     {
         c = maCopie;
@@ -191,15 +215,11 @@ private:
     const char* maFinTexte;
     const char* monDepart;
     unsigned char maLimite;
-    bool monEstFinDeMot = false;
     bool monModeRestreint = false;
     bool monRaccourciFamilles = true;
     bool monEstFrancais;
     uint8_t monEtat;
-    uint8_t monNbFamilles;
-    int16_t monIndice;
     int16_t monEmis;
-    int16_t monDernier;
     int16_t monDernierEmis = 0;
     int maLongueur = 0;
     int monEtatFinal;
@@ -211,6 +231,12 @@ private:
     static constexpr int kNbMotsCorrespondances = TravailPositionVariantes::kNbMots;
     TravailPositionVariantes monTravailPropre;
     TravailPositionVariantes* monTravail;
+    // The filter's answers known so far, bit b % 64 of word b / 64 for the
+    // first byte b: followed (NUL, the space and the hyphen, never passed
+    // over, from the start), or refused.
+    static constexpr uint64_t kPremiersToujoursSuivis = uint64_t{1} << 0 | uint64_t{1} << ' ' | uint64_t{1} << '-';
+    uint64_t mesPremiersSuivis[4] = {kPremiersToujoursSuivis, 0, 0, 0};
+    uint64_t mesPremiersRefuses[4] = {};
 };
 
 // The spelling table: entries 1 to 152 (0 unused), 32 families.
@@ -240,10 +266,7 @@ inline GenerateurVariantes::GenerateurVariantes(const EtatCandidat& candidat, co
       maLimite(limite),
       monEstFrancais((candidat.mesIndicateurs & EtatCandidat::kFrancais) != 0),
       monEtat(kEtatCopie),
-      monNbFamilles(monEstFrancais ? kNbFamillesFrancaises : kNbFamillesVariantes),
-      monIndice(1),
       monEmis(0),
-      monDernier(6),
       monEtatFinal(etatFinal >= kEtatArret1 && etatFinal <= kEtatTransposition ? etatFinal : kEtatFin),
       monTravail(travail != nullptr ? travail : &monTravailPropre)
 {}

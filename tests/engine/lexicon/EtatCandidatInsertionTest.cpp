@@ -95,4 +95,51 @@ TEST(EtatCandidatInsertion, PrevoitCeQueFaitLInsertion)
     EXPECT_GT(legeres, 10000);
 }
 
+// The test of a letter inserted at the full cost, one look-up a byte,
+// answers as the character table does: refused when the letter folds like
+// the replaced one, or is a character past the digits but '!', for every
+// byte and every folded form of the replaced letter.
+TEST(EtatCandidatInsertion, LInsertionLourdeRefuseeCommeLaTableDesCaracteres)
+{
+    int refusees = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto lettre = static_cast<char>(b);
+        const InfoCarMacRoman& info = InfoCar(lettre);
+        for (int plie = 0; plie < 256; ++plie) {
+            const auto p = static_cast<unsigned char>(plie);
+            const bool attendu = info.plie == p || (info.classe > kClasseChiffre && lettre != '!');
+            EXPECT_EQ(EtatCandidat::InsertionLourdeRefusee(lettre, p), attendu) << b << " after " << plie;
+            refusees += attendu;
+        }
+    }
+    EXPECT_GT(refusees, 10000);
+    EXPECT_LT(refusees, 65536 - 10000);
+}
+
+// The letters that may be silent, found in place before the call: the
+// others are never silent, after any candidate text, in either language.
+TEST(EtatCandidatInsertion, SeulesLesLettresQuiPeuventEtreMuettesLeSont)
+{
+    const char* const textes[] = {"",   "a",  "s",  "t",  "m",  "n",  "st",  "ct",  "xt",  "in",
+                                  "on", "an", "ou", "au", "et", "es", "ant", "ain", "oig", "e"};
+    int muettes = 0;
+    for (const bool anglais : {false, true}) {
+        for (const char* texte : textes) {
+            Candidat c;
+            c.etat.Place(c.tampon);
+            c.etat.Reinitialise(anglais);
+            for (const char* p = texte; *p; ++p) c.etat.AjouteLettre(nullptr, *p);
+            for (int b = 0; b < 256; ++b) {
+                const auto lettre = static_cast<char>(b);
+                const bool muette = c.etat.EstLettreMuette(lettre);
+                if (!EtatCandidat::PeutEtreMuette(lettre)) {
+                    EXPECT_FALSE(muette) << b << " after " << texte;
+                }
+                muettes += muette;
+            }
+        }
+    }
+    EXPECT_GT(muettes, 50);
+}
+
 }  // namespace
