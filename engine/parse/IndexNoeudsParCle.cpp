@@ -40,16 +40,22 @@ void IndexNoeudsParCle::Agrandis()
 {
     std::vector<Case> anciennes(mesCases.empty() ? 64 : mesCases.size() * 2);
     anciennes.swap(mesCases);
-    mesMarques.assign(mesCases.size(), 0);
+    std::vector<uint8_t> anciennesMarques(mesCases.size(), 0);
+    anciennesMarques.swap(mesMarques);
     const std::size_t masque = mesCases.size() - 1;
-    for (uint32_t& prise : mesCasesPrises) {
-        const Case& c = anciennes[prise];
+    // The old slots read in their order (the table of a long sentence is
+    // larger than the processor's cache: read in the order the keys came, its
+    // slots would be read at random), the slots taken listed anew.
+    mesCasesPrises.clear();
+    for (std::size_t j = 0; j < anciennes.size(); ++j) {
+        if (anciennesMarques[j] == 0) continue;
+        const Case& c = anciennes[j];
         const std::size_t melange = Melange(c.cle);
         std::size_t i = melange & masque;
         while (mesMarques[i] != 0) i = (i + 1) & masque;
         mesCases[i] = c;
         mesMarques[i] = Marque(melange);
-        prise = static_cast<uint32_t>(i);
+        mesCasesPrises.push_back(static_cast<uint32_t>(i));
     }
 }
 
