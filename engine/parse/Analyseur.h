@@ -23,6 +23,7 @@
 #include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/EnsembleCellules.h"
 #include "engine/parse/IndexNoeudsParCle.h"
 #include "engine/parse/MemoFaitsMots.h"
 #include "engine/words/ReceveurTrace.h"
@@ -597,7 +598,7 @@ private:
     // filed again for a coordination (RangeConjointComplete), and the node
     // being so filed: the agenda tries such a cell only with the
     // coordinations of the node's list (see Analyse).
-    std::unordered_set<const Cellule*> mesCellulesRerangees;
+    EnsembleCellules mesCellulesRerangees;
     const SArbre* monNoeudRerange = nullptr;
     bool sontEssaisRerangesRestreints = true;
     // JetonsExactsPhrase's answer and whether it still holds.

@@ -12,16 +12,27 @@ std::size_t Melange(uint64_t cle)
     return static_cast<std::size_t>(cle);
 }
 
+// The mark of a slot holding the key: the mixed key's high bits (the table's
+// slot is read from its low ones), never 0.
+uint8_t Marque(std::size_t melange)
+{
+    return static_cast<uint8_t>(static_cast<uint64_t>(melange) >> 56 | 1u);
+}
+
 }  // namespace
 
 int32_t IndexNoeudsParCle::Trouve(uint64_t cle) const
 {
     if (mesCases.empty()) return -1;
     const std::size_t masque = mesCases.size() - 1;
-    for (std::size_t i = Melange(cle) & masque;; i = (i + 1) & masque) {
-        const Case& c = mesCases[i];
-        if (c.premiere < 0) return -1;
-        if (c.cle == cle) return static_cast<int32_t>(i);
+    const std::size_t melange = Melange(cle);
+    const uint8_t marque = Marque(melange);
+    // A slot is empty exactly when its mark is 0; a slot of another mark
+    // holds another key.
+    for (std::size_t i = melange & masque;; i = (i + 1) & masque) {
+        const uint8_t m = mesMarques[i];
+        if (m == 0) return -1;
+        if (m == marque && mesCases[i].cle == cle) return static_cast<int32_t>(i);
     }
 }
 
@@ -29,13 +40,22 @@ void IndexNoeudsParCle::Agrandis()
 {
     std::vector<Case> anciennes(mesCases.empty() ? 64 : mesCases.size() * 2);
     anciennes.swap(mesCases);
+    std::vector<uint8_t> anciennesMarques(mesCases.size(), 0);
+    anciennesMarques.swap(mesMarques);
     const std::size_t masque = mesCases.size() - 1;
-    for (uint32_t& prise : mesCasesPrises) {
-        const Case& c = anciennes[prise];
-        std::size_t i = Melange(c.cle) & masque;
-        while (mesCases[i].premiere >= 0) i = (i + 1) & masque;
+    // The old slots read in their order (the table of a long sentence is
+    // larger than the processor's cache: read in the order the keys came, its
+    // slots would be read at random), the slots taken listed anew.
+    mesCasesPrises.clear();
+    for (std::size_t j = 0; j < anciennes.size(); ++j) {
+        if (anciennesMarques[j] == 0) continue;
+        const Case& c = anciennes[j];
+        const std::size_t melange = Melange(c.cle);
+        std::size_t i = melange & masque;
+        while (mesMarques[i] != 0) i = (i + 1) & masque;
         mesCases[i] = c;
-        prise = static_cast<uint32_t>(i);
+        mesMarques[i] = Marque(melange);
+        mesCasesPrises.push_back(static_cast<uint32_t>(i));
     }
 }
 
@@ -47,12 +67,15 @@ void IndexNoeudsParCle::Ajoute(uint64_t cle, SArbre* noeud)
     const auto entree = static_cast<int32_t>(mesEntrees.size());
     mesEntrees.push_back({noeud, -1});
     const std::size_t masque = mesCases.size() - 1;
-    std::size_t i = Melange(cle) & masque;
-    while (mesCases[i].premiere >= 0 && mesCases[i].cle != cle) i = (i + 1) & masque;
+    const std::size_t melange = Melange(cle);
+    const uint8_t marque = Marque(melange);
+    std::size_t i = melange & masque;
+    while (mesMarques[i] != 0 && (mesMarques[i] != marque || mesCases[i].cle != cle)) i = (i + 1) & masque;
     Case& c = mesCases[i];
-    if (c.premiere < 0) {
+    if (mesMarques[i] == 0) {
         c.cle = cle;
         c.premiere = entree;
+        mesMarques[i] = marque;
         ++monNbCles;
         mesCasesPrises.push_back(static_cast<uint32_t>(i));
     } else {
@@ -67,10 +90,14 @@ void IndexNoeudsParCle::Vide()
     // start small again.
     if (mesCases.size() > 4096) {
         std::vector<Case>().swap(mesCases);
+        std::vector<uint8_t>().swap(mesMarques);
         std::vector<Entree>().swap(mesEntrees);
         std::vector<uint32_t>().swap(mesCasesPrises);
     } else {
-        for (const uint32_t prise : mesCasesPrises) mesCases[prise] = Case();
+        for (const uint32_t prise : mesCasesPrises) {
+            mesCases[prise] = Case();
+            mesMarques[prise] = 0;
+        }
     }
     monNbCles = 0;
     mesEntrees.clear();

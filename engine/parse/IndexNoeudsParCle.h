@@ -2,7 +2,13 @@
 // The nodes of a sentence's chart filed under a 64-bit key (a node's start
 // and children), each key's nodes kept in the order they were filed: one
 // flat table of keys with open addressing and one array of entries chained
-// by key, emptied at the end of a sentence without freeing anything.
+// by key, emptied at the end of a sentence without freeing anything. Beside
+// the table, one byte a slot holds a few bits of the slot's key mixed (none
+// for an empty slot): a search reads a slot of the table only where that byte
+// matches, so that the search of a key not filed (most of them: each node of
+// the chart is looked up before it is filed) reads a table sixteen times
+// smaller than the slots' (the slots of a long sentence's chart do not stay
+// in the processor's cache between two nodes).
 
 #include <cstdint>
 #include <vector>
@@ -41,6 +47,8 @@ private:
     void Agrandis();
 
     std::vector<Case> mesCases;
+    // One a slot: 0 for an empty one, else the slot key's mark (Marque).
+    std::vector<uint8_t> mesMarques;
     std::vector<Entree> mesEntrees;
     // The slots in use, so that emptying the table visits only them.
     std::vector<uint32_t> mesCasesPrises;

@@ -64,4 +64,47 @@ TEST(IndexNoeudsParCle, LesNoeudsDeChaqueCleDansLOrdreOuIlsOntEteRanges)
     }
 }
 
+// Keys filed and keys never filed side by side, in a table grown to tens of
+// thousands of slots and in a small one: the slots a search passes keep a few
+// bits of their key (of a hundred-odd values), so that among twenty thousand
+// searches of absent keys many pass slots of the same bits as theirs and must
+// still find nothing; every filed key keeps its nodes, once the table grew
+// past them and once it was emptied and filled again in a new order.
+TEST(IndexNoeudsParCle, UneCleAbsenteNeTrouveRienMemeParmiLesCasesDeSesBits)
+{
+    std::mt19937_64 alea(20270101);
+    IndexNoeudsParCle index;
+    for (const int nbCles : {20000, 300, 20000}) {
+        std::map<uint64_t, std::vector<SArbre*>> attendu;
+        std::uintptr_t numero = 0;
+        std::vector<uint64_t> cles;
+        while (static_cast<int>(cles.size()) < nbCles) {
+            const uint64_t cle = alea();
+            if (attendu.count(cle) == 0) {
+                cles.push_back(cle);
+                attendu[cle];
+            }
+        }
+        // One to three nodes a key, the second and third filed after the
+        // table grew past the first.
+        for (int tour = 0; tour < 3; ++tour)
+            for (std::size_t i = 0; i < cles.size(); ++i) {
+                if (tour > 0 && (i + static_cast<std::size_t>(tour)) % 3 != 0) continue;
+                SArbre* n = Noeud(++numero);
+                index.Ajoute(cles[i], n);
+                attendu[cles[i]].push_back(n);
+            }
+        for (const auto& [cle, noeuds] : attendu) ASSERT_EQ(Lus(index, cle), noeuds);
+        int absentes = 0;
+        while (absentes < 20000) {
+            const uint64_t cle = alea();
+            if (attendu.count(cle) != 0) continue;
+            ++absentes;
+            ASSERT_TRUE(Lus(index, cle).empty());
+        }
+        index.Vide();
+        for (const uint64_t cle : cles) ASSERT_TRUE(Lus(index, cle).empty());
+    }
+}
+
 }  // namespace

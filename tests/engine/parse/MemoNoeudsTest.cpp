@@ -145,3 +145,44 @@ TEST(MemoNoeuds, VideGardeUneTableDeTailleVoisine)
 }
 
 }  // namespace
+
+namespace {
+
+// A memo made at once for the nodes of a large chart (as the cover's is), and
+// one grown to it from a small size: every answer kept is found, and none of
+// the keys never kept among the twenty thousand others that lie between them
+// (each place keeps a few bits of its key, of a hundred-odd values, so that
+// many of those searches pass places of the same bits as theirs).
+TEST(MemoNoeuds, UneCleAbsenteNEstPasTrouveeMemeParmiLesPlacesDeSesBits)
+{
+    std::vector<char> arene(40000 * 16);
+    std::mt19937 alea(20270101);
+    for (const std::size_t prevus : {std::size_t{20001}, std::size_t{16}}) {
+        MemoNoeuds<bool> memo(prevus);
+        std::unordered_map<const void*, bool> attendu;
+        for (std::size_t i = 0; i < 40000; ++i)
+            if (alea() % 2 == 0) {
+                const void* cle = &arene[i * 16];
+                const bool v = alea() % 3 == 0;
+                memo.Mets(cle, v);
+                attendu[cle] = v;
+            }
+        EXPECT_EQ(memo.Taille(), attendu.size());
+        for (std::size_t i = 0; i < 40000; ++i) {
+            const void* cle = &arene[i * 16];
+            const bool* lu = memo.Cherche(cle);
+            const auto it = attendu.find(cle);
+            if (it == attendu.end()) {
+                ASSERT_EQ(lu, nullptr) << i;
+            } else {
+                ASSERT_NE(lu, nullptr) << i;
+                ASSERT_EQ(*lu, it->second) << i;
+            }
+        }
+        memo.Vide(prevus);
+        EXPECT_EQ(memo.Taille(), 0u);
+        for (const auto& [cle, v] : attendu) ASSERT_EQ(memo.Cherche(cle), nullptr);
+    }
+}
+
+}  // namespace
