@@ -525,6 +525,23 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
     return true;
 }
 
+// MarcheGuidee's bounds and its hand-back to the generator, then the rest of
+// the walk.
+[[gnu::always_inline]] inline void Dico::PremiersPasMarche(const unsigned char* piece, const char* tape, int p,
+                                                           bool contenu, int debutEntree, int longueur, int profondeur,
+                                                           const EntreesNoeudTrie* connues, const EntreeTrie* source)
+{
+    if (profondeur > kMaxProfondeurMarche) return;
+    if (++monNbPasMarche > monBornePasMarche) return;
+    const EtatCandidat& c = monCandidat;
+    // 1. Hand-back to the generator.
+    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
+        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
+        return;
+    }
+    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+}
+
 // Most walks the relaunches and the entries start hand back at once (step 1
 // of MarcheGuidee: a deletion, or a piece used up while emitting): their
 // step is counted and the relaunch made here, without MarcheGuidee's frame.
@@ -536,15 +553,7 @@ inline bool Dico::PasseBrancheFinie(const char* tape, int profondeur)
         MarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
         return;
     }
-    // MarcheGuidee, its first steps made here.
-    if (profondeur > kMaxProfondeurMarche) return;
-    if (++monNbPasMarche > monBornePasMarche) return;
-    const EtatCandidat& c = monCandidat;
-    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
-        return;
-    }
-    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+    PremiersPasMarche(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
 }
 
 TravailPositionVariantes* Dico::TravailPosition(const char* tape)
@@ -813,15 +822,7 @@ void Dico::TerminalGuide(int p, int debutEntree, const char* tape, int longueur)
 void Dico::MarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
                         int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source)
 {
-    if (profondeur > kMaxProfondeurMarche) return;
-    if (++monNbPasMarche > monBornePasMarche) return;
-    const EtatCandidat& c = monCandidat;
-    // 1. Hand-back to the generator.
-    if (c.maSorte == EtatCandidat::kSorteSuppression || (c.maSorte == EtatCandidat::kSorteEmission && *piece == 0)) {
-        RelanceGuidee(tape, p, contenu, debutEntree, longueur, profondeur, source);
-        return;
-    }
-    SuiteMarcheGuidee(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
+    PremiersPasMarche(piece, tape, p, contenu, debutEntree, longueur, profondeur, connues, source);
 }
 
 void Dico::SuiteMarcheGuidee(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,

@@ -209,6 +209,9 @@ private:
     // step and relaunch made in place (with the direct relaunches on).
     void MarcheOuRelance(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
                          int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
+    // MarcheGuidee's bounds and hand-back, inline in both its callers.
+    void PremiersPasMarche(const unsigned char* piece, const char* tape, int p, bool contenu, int debutEntree,
+                           int longueur, int profondeur, const EntreesNoeudTrie* connues, const EntreeTrie* source);
     // The byte at *p (advanced past it), from the entry whose target p is
     // when it keeps it (it is kept there once read); false when the trie
     // cannot be read there.
