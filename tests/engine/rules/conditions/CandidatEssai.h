@@ -14,7 +14,9 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/TableReglesBinaires.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 class CandidatEssai : public TetesEssai {
@@ -29,6 +31,31 @@ protected:
     }
     CandidatArbre* Candidat() { return DonneCandidatCourant(); }
     uint8_t Poids() { return DonneCandidatCourant()->facteurPoids; }
+
+    // Two conjuncts of the category at `debut` and `debut` + 2 joined by a
+    // conjunction at `debut` + 1.
+    SArbre* Coordination(uint16_t categorie, int debut)
+    {
+        auto* premier = new (&tas) Coordonnant(F(categorie, debut), F(155, debut + 1), &tas);
+        return new (&tas) Coordonnant(premier, F(categorie, debut + 2), Coordonnant::kFonctionConjoint, 2, false, false,
+                                      false, false, 2, &tas);
+    }
+    // A condition's first test asked alone on a fresh candidate answers
+    // `refuse` and leaves the candidate as it was; where it refuses, the
+    // condition refuses too, the candidate still as it was.
+    void VerifiePremierTest(RefusDEmbleeRegle test, bool (*condition)(SArbre*, SArbre*), SArbre* tete,
+                            SArbre* dependant, bool refuse)
+    {
+        CandidatArbre* c = Frais();
+        EXPECT_EQ(test(tete, dependant), refuse);
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        if (!refuse) return;
+        EXPECT_FALSE(condition(tete, dependant));
+        EXPECT_EQ(Poids(), 128);
+        EXPECT_EQ(c->categorie, 0);
+        EXPECT_EQ(c->marquesAAjouter, 0u);
+    }
 
     // The sentence's token count, by which a node tells that it ends the
     // sentence.

@@ -188,11 +188,7 @@ TEST_F(ConditionsAdverbes, Function123LeavesTheCategoryOfAHeadOutsideClass627AtT
 TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuantityGroup)
 {
     Phrase(6);
-    const auto coordination = [&](int debut) -> SArbre* {
-        auto* premier = new (&tas) Coordonnant(F(45, debut), F(155, debut + 1), &tas);
-        return new (&tas) Coordonnant(premier, F(45, debut + 2), Coordonnant::kFonctionConjoint, 2, false, false, false,
-                                      false, 2, &tas);
-    };
+    const auto coordination = [&](int debut) { return Coordination(45, debut); };
     struct Cas {
         const char* quoi;
         SArbre* tete;
@@ -219,15 +215,8 @@ TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuanti
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
-        CandidatArbre* c = Frais();
-        EXPECT_EQ(ConditionFonction123RefuseDEmblee(k.tete, k.dependant), k.refuse);
-        EXPECT_EQ(Poids(), 128);
-        if (!k.refuse) continue;
-        EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
-        EXPECT_FALSE(ConditionFonction123(k.tete, k.dependant));
-        EXPECT_EQ(Poids(), 128);
-        EXPECT_EQ(c->categorie, 0);
-        EXPECT_EQ(c->marquesAAjouter, 0u);
+        VerifiePremierTest(&ConditionFonction123RefuseDEmblee, &ConditionFonction123, k.tete, k.dependant, k.refuse);
+        if (k.refuse) EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
     }
     // Without head words, refused as the condition refuses them.
     EXPECT_TRUE(ConditionFonction123RefuseDEmblee(nullptr, Adverbe(2)));
@@ -266,15 +255,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRef
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
-        CandidatArbre* c = Frais();
-        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
-        EXPECT_EQ(Poids(), 128);
-        EXPECT_EQ(c->categorie, 0);
-        if (k.refuse) {
-            EXPECT_FALSE(k.condition(k.tete, k.dependant));
-            EXPECT_EQ(Poids(), 128);
-            EXPECT_EQ(c->marquesAAjouter, 0u);
-        }
+        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
     }
     EXPECT_TRUE(ConditionFonction19ARefuseDEmblee(nullptr, Adverbe(2, {T(1026)})));
     EXPECT_TRUE(Cond10ElementAnteposeRefuseDEmblee(nullptr, Adverbe(2)));
@@ -288,9 +269,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRef
 TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatTheirConditionsRefuse)
 {
     Phrase(5);
-    auto* premier = new (&tas) Coordonnant(F(151, 0), F(155, 1), &tas);
-    SArbre* verbes = new (&tas)
-        Coordonnant(premier, F(151, 2), Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    SArbre* verbes = Coordination(151, 0);
     struct Cas {
         const char* quoi;
         RefusDEmbleeRegle test;
@@ -323,16 +302,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatThe
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
-        CandidatArbre* c = Frais();
-        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
-        EXPECT_EQ(Poids(), 128);
-        EXPECT_EQ(c->categorie, 0);
-        if (k.refuse) {
-            EXPECT_FALSE(k.condition(k.tete, k.dependant));
-            EXPECT_EQ(Poids(), 128);
-            EXPECT_EQ(c->categorie, 0);
-            EXPECT_EQ(c->marquesAAjouter, 0u);
-        }
+        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
     }
     EXPECT_TRUE(ConditionFonction86RefuseDEmblee(nullptr, Adverbe(0)));
     EXPECT_FALSE(Cond276AttributRefuseDEmblee(nullptr, Adverbe(0)));

@@ -42,9 +42,7 @@ TEST_F(ConditionsAppositionsParticules, ThePresentParticiplesOtherConditionRefus
 {
     Phrase(4);
     SArbre* nom = N({.categorie = 45, .debut = 0});
-    auto* premier = new (&tas) Coordonnant(F(151, 1), F(155, 2), &tas);
-    SArbre* coordination = new (&tas)
-        Coordonnant(premier, F(151, 3), Coordonnant::kFonctionConjoint, 2, false, false, false, false, 2, &tas);
+    SArbre* coordination = Coordination(151, 1);
     struct Cas {
         const char* quoi;
         SArbre* tete;
@@ -62,14 +60,8 @@ TEST_F(ConditionsAppositionsParticules, ThePresentParticiplesOtherConditionRefus
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
-        CandidatArbre* c = Frais();
-        EXPECT_EQ(Cond206ParticipePresentAutreRefuseDEmblee(k.tete, k.dependant), k.refuse);
-        EXPECT_EQ(Poids(), 128);
-        if (!k.refuse) continue;
-        EXPECT_FALSE(Cond206ParticipePresentAutre(k.tete, k.dependant));
-        EXPECT_EQ(Poids(), 128);
-        EXPECT_EQ(c->categorie, 0);
-        EXPECT_EQ(c->marquesAAjouter, 0u);
+        VerifiePremierTest(&Cond206ParticipePresentAutreRefuseDEmblee, &Cond206ParticipePresentAutre, k.tete,
+                           k.dependant, k.refuse);
     }
 }
 

@@ -277,13 +277,7 @@ TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatT
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
-        CandidatArbre* c = Frais();
-        EXPECT_EQ(k.test(k.tete, k.dependant), k.refuse);
-        EXPECT_EQ(Poids(), 128);
-        EXPECT_EQ(c->categorie, 0);
-        if (k.refuse) {
-            EXPECT_FALSE(k.condition(k.tete, k.dependant));
-        }
+        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
         if (k.test == &Cond37NomComplementMarque36RefuseDEmblee) {
             EXPECT_EQ(k.condition(k.tete, k.dependant), !k.refuse);
         }
