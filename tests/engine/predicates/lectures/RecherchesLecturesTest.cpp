@@ -16,6 +16,7 @@
 #include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "tests/engine/parse/lectures/PhraseEssai.h"
+#include "tests/engine/words/RecherchesComparees.h"
 
 namespace {
 
@@ -123,15 +124,7 @@ TEST_F(RecherchesLectures, TheInlineSearchesFindAndReadWhatTheCallbackSearchesDo
     mots[8]->MetsEtatElimination(2);
     long trouvees = 0;
     auto compare = [&](auto enLigne, auto rappel) {
-        const uint64_t avant = Analex::DonneLecturesLues();
-        Mot* trouve = enLigne();
-        const uint64_t lues = Analex::DonneLecturesLues() - avant;
-        const uint64_t avantRappel = Analex::DonneLecturesLues();
-        Mot* attendu = rappel();
-        const uint64_t luesRappel = Analex::DonneLecturesLues() - avantRappel;
-        EXPECT_EQ(trouve, attendu);
-        EXPECT_EQ(lues, luesRappel);
-        if (trouve != nullptr) ++trouvees;
+        if (CompareRecherches(enLigne, rappel) != nullptr) ++trouvees;
     };
     auto chaqueTest = [&](auto pourTest) {
         pourTest(std::integral_constant<bool (*)(const Mot*), &MotEstVirgule184>{});

@@ -25,6 +25,7 @@
 #include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
+#include "tests/engine/words/RecherchesComparees.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -46,16 +47,8 @@ protected:
     template <typename EnLigne, typename Rappel>
     void Compare(EnLigne enLigne, Rappel rappel)
     {
-        const uint64_t avant = Analex::DonneLecturesLues();
-        Mot* trouve = enLigne();
-        const uint64_t lues = Analex::DonneLecturesLues() - avant;
-        const uint64_t avantRappel = Analex::DonneLecturesLues();
-        Mot* attendu = rappel();
-        const uint64_t luesRappel = Analex::DonneLecturesLues() - avantRappel;
-        EXPECT_EQ(trouve, attendu);
-        EXPECT_EQ(lues, luesRappel);
         ++comparees;
-        if (trouve != nullptr) ++trouvees;
+        if (CompareRecherches(enLigne, rappel) != nullptr) ++trouvees;
     }
 
     // Every search of one test over the sentence analysed.
