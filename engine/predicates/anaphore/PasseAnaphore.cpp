@@ -141,25 +141,30 @@ bool EstRepetition(Anaphore* x)
     return x->rejetee == 0 && x->exclue == 0 && !d->ADrapeau(Bit(36));
 }
 
-}  // namespace
-
-void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
-                            EnregistrementAntecedents* contexte)
+// Steps 1 and 2 of TraiteNoeudAnaphorique and the budget, which read the
+// node, its parent (null at the root) and the function of its link alone;
+// true: the node is left as it is. The root sets the budget as the pass
+// finds it (the walk starts there).
+bool NoeudLaisse(SArbre* noeud, SArbre* p, uint16_t f, bool racine)
 {
-    if (noeud == nullptr || lien == nullptr) return;
-    // The walk starts at the root: the budget as the pass finds it.
-    if (lien->parent == nullptr) {
+    if (racine) {
         tBudgetAuDebut = EtatBudget();
-        return;
+        return true;
     }
     Mot* w = noeud->DonneNoyau();
-    SArbre* p = Parent(lien);
     // 1.
-    if (w == nullptr || w->ANiveau1A5() || p == nullptr || noeud->EstVerbe()) return;
-    const uint16_t f = lien->fonction;
+    if (w == nullptr || w->ANiveau1A5() || p == nullptr || noeud->EstVerbe()) return true;
     // 2.
-    if (EstEcarte(noeud, w, p, f)) return;
-    if (BudgetEpuise()) return;
+    if (EstEcarte(noeud, w, p, f)) return true;
+    return BudgetEpuise();
+}
+
+// Steps 3 to 5 of TraiteNoeudAnaphorique, on a node that NoeudLaisse kept.
+void ResoutNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
+                            EnregistrementAntecedents* contexte)
+{
+    Mot* w = noeud->DonneNoyau();
+    const uint16_t f = lien->fonction;
     CellulePhrase* cellule = contexte != nullptr ? contexte->cellule : nullptr;
     // 3.
     const uint16_t genre = noeud->DonneGenre();
@@ -180,6 +185,16 @@ void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool con
     // 5.
     if (contexte != nullptr && (noeud->DonneGenre() != genre || noeud->DonneNombre() != nombre))
         contexte->change = true;
+}
+
+}  // namespace
+
+void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
+                            EnregistrementAntecedents* contexte)
+{
+    if (noeud == nullptr || lien == nullptr) return;
+    if (NoeudLaisse(noeud, Parent(lien), lien->fonction, lien->parent == nullptr)) return;
+    ResoutNoeudAnaphorique(noeud, lien, confiance, contexte);
 }
 
 bool ResoutPronomDeuxiemePersonne(const MaillonParcours* lien, CellulePhrase* cellule)
@@ -353,8 +368,13 @@ void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool conf
                             EnregistrementAntecedents* contexte)
 {
     if (noeud == nullptr || cadre == nullptr) return;
+    // The path is copied only for a node that steps 1 and 2 keep: they read
+    // the frame's node, its parent's and its function alone.
+    const typCadreNoeud* parent = cadre->monPrecedent;
+    if (NoeudLaisse(noeud, parent != nullptr ? parent->monNoeud : nullptr, cadre->maFonction, parent == nullptr))
+        return;
     const CheminDeCadre chemin(cadre);
-    TraiteNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
+    ResoutNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
 }
 
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)

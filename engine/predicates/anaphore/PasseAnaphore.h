@@ -23,7 +23,10 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
 constexpr int kMaxCandidatsCoordonnes = 256;
 
 // The entries of the sentence passes (PassesPhrase): the frame's path as
-// links, then TraiteNoeudAnaphorique or CollecteAntecedent.
+// links, then TraiteNoeudAnaphorique or CollecteAntecedent. The resolution
+// copies the path only for a node that TraiteNoeudAnaphorique's first steps
+// keep (they read the node, its parent's node and its function alone), and
+// answers as TraiteNoeudAnaphorique on the whole path would.
 void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool confiance,
                             EnregistrementAntecedents* contexte);
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule);
