@@ -1,6 +1,10 @@
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 
+#include <atomic>
+
 #include "base/containers/Liste.h"
+#include "base/containers/MarqueTas.h"
+#include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -71,6 +75,39 @@ Anaphore* CandidatProposition()
     Analyseur* a = DonneAnalyseurCourant();
     return a != nullptr ? a->DonneAnaphoreProposition() : nullptr;
 }
+
+// The cells of the scored search's own lists (the candidates, the pairs,
+// the scored ones): one arena a thread, given back at the end of each
+// search, which spares an allocation and a release a cell. The searches nest
+// last in, first out, and no cell of these lists outlives its search (the
+// lists hold candidates that the analyser owns). Off (MetsCellulesEnTas),
+// the lists take their cells from the heap.
+std::atomic<bool> gCellulesEnTas{true};
+
+Tas& TasDesCellules()
+{
+    thread_local Tas tas(16384, 16384);
+    return tas;
+}
+
+class CellulesDeRecherche {
+public:
+    CellulesDeRecherche() : monTas(gCellulesEnTas.load(std::memory_order_relaxed) ? &TasDesCellules() : nullptr)
+    {
+        if (monTas != nullptr) maMarque.Pose(*monTas);
+    }
+    ~CellulesDeRecherche()
+    {
+        if (monTas != nullptr) monTas->RetourneAMarque(maMarque);
+    }
+    CellulesDeRecherche(const CellulesDeRecherche&) = delete;
+    CellulesDeRecherche& operator=(const CellulesDeRecherche&) = delete;
+    Tas* DonneTas() const { return monTas; }
+
+private:
+    Tas* monTas;
+    MarqueTas maMarque;
+};
 
 // Step 2 of TraiteNoeudAnaphorique: the configurations left alone.
 bool EstEcarte(SArbre* n, Mot* w, SArbre* p, uint16_t f)
@@ -286,13 +323,14 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     if (n == nullptr || analyseur == nullptr) return false;
     SArbre* p = Parent(lien);
     // 1. The candidates of this sentence and the previous one.
-    Liste candidats;
+    CellulesDeRecherche cellules;
+    Liste candidats(cellules.DonneTas());
     analyseur->AnalysePhrasesSuivantes(1, &candidats);
     // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. The
     // pronoun's number is read once: neither the test nor the pairs made
     // change it. A singular pronoun stands for no pair (the test refuses
     // every one before it reads the candidates): the pairs are not walked.
-    Liste coordonnes;
+    Liste coordonnes(cellules.DonneTas());
     int nbCoordonnes = 0;
     const uint16_t nombrePronom = n->DonneNombre();
     if (nombrePronom != 1) {
@@ -329,7 +367,7 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     // 5. The competitors of a candidate are read among those of its word
     // (nothing here changes a word number or the list).
     const ConcurrentsParMot parMot = RangeParMot(&candidats);
-    Liste notes;
+    Liste notes(cellules.DonneTas());
     for (Cellule* c = candidats.Debut; c != nullptr; c = c->suivant) {
         auto* x = static_cast<Anaphore*>(c->donnee);
         const Antecedent* d = Description(x);
@@ -382,4 +420,15 @@ void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhr
     if (cadre == nullptr || liste == nullptr) return;
     const CheminDeCadre chemin(cadre);
     CollecteAntecedent(chemin.DonneMaillon(), liste, cellule);
+}
+
+void MetsCellulesEnTas(bool enTas)
+{
+    gCellulesEnTas.store(enTas, std::memory_order_relaxed);
+}
+
+uint64_t DonneOccupationCellulesEnTas()
+{
+    const Tas& tas = TasDesCellules();
+    return tas.DonneTailleTotale() - tas.DonneLibre();
 }

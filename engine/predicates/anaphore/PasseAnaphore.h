@@ -3,6 +3,8 @@
 // resolvers by pronoun kind and the scored search they fall back on, and the
 // two entries that the sentence passes call on each frame of their walks.
 
+#include <cstdint>
+
 class CellulePhrase;
 class Liste;
 class SArbre;
@@ -30,3 +32,12 @@ constexpr int kMaxCandidatsCoordonnes = 256;
 void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool confiance,
                             EnregistrementAntecedents* contexte);
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule);
+
+// For every thread: the scored search's own lists take their cells from an
+// arena of the thread, given back at the end of each search (true, the
+// default), or from the heap (false); the search answers the same either way.
+void MetsCellulesEnTas(bool enTas);
+// The bytes of the calling thread's arena of search cells in use (those of
+// its blocks less the free part of the current one): the same before and
+// after a search.
+uint64_t DonneOccupationCellulesEnTas();

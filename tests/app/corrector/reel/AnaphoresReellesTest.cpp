@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -135,6 +136,8 @@ protected:
         }
         return numeros;
     }
+
+    int CompareAvecAncien(const std::function<void(bool)>& ancien);
 
     const PassesPhrase* installees = nullptr;
     PassesPhrase notees;
@@ -282,15 +285,12 @@ TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
                 descriptions, resolus);
 }
 
-// The entry of the pass copies the frame's path only for the nodes that the
-// first steps keep: on the real sentences with pronouns above and the first
-// 200 reference sentences (one text, analysed by the workers) when the
-// reference is installed, every
-// resolution (pronoun, distance, antecedent, span, score, the pronoun's
-// gender and number), the number of analyses that made it, every detection
-// and every cell's descriptions are those of the resolution on the whole
-// path of every frame.
-TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
+namespace {
+
+// The real sentences with pronouns of the tests above, and the first 200
+// reference sentences as one text (analysed by the workers) where the
+// Debian package is installed.
+std::vector<std::string> TextesAvecPronoms()
 {
     std::vector<std::string> textes = {
         "Pierre et Paul sont arrivés hier. Ils sont fatigués."_mr,
@@ -302,7 +302,6 @@ TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
         "(f5ibh) (jean-luc.coulon chez wanadoo.fr) à partir de la version 1, et est maintenu avec l'aide de "
         "David Prévot (david chez tilapin point org) et la liste de contributeurs (debian-l10n-french chez "
         "lists point debian point org)."_mr};
-    // The reference sentences where the Debian package is installed.
     std::vector<std::string> phrases = phrases_reference::Phrases();
     if (phrases.size() > 200) phrases.resize(200);
     if (!phrases.empty()) {
@@ -310,21 +309,33 @@ TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
         for (const std::string& p : phrases) reference += p + "\n";
         textes.push_back(reference);
     }
+    return textes;
+}
+
+}  // namespace
+
+// Each text of TextesAvecPronoms checked the old way (`ancien(true)`) then
+// the new one (`ancien(false)`): every resolution (pronoun, distance,
+// antecedent, span, score, the pronoun's gender and number), the number of
+// analyses that made it, every detection and every cell's descriptions must
+// be the same. Answers the resolutions made.
+int AnaphoresReelles::CompareAvecAncien(const std::function<void(bool)>& ancien)
+{
     const uint64_t budget = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(2000000);
     NoteResolutions();
     int resolues = 0;
-    for (const std::string& texte : textes) {
+    for (const std::string& texte : TextesAvecPronoms()) {
         std::string obtenus[2];
-        for (int entier = 0; entier < 2; ++entier) {
-            gCheminEntier.store(entier == 1);
+        for (int vieux = 0; vieux < 2; ++vieux) {
+            ancien(vieux == 0);
             {
                 const std::lock_guard<std::mutex> garde(gVerrouResolutions);
                 resolutions.clear();
             }
             CtrlCorrSimple ctrl;
             const int nb = ctrl.CorrigeTexte(texte.c_str());
-            std::string& obtenu = obtenus[entier];
+            std::string& obtenu = obtenus[vieux];
             obtenu = std::to_string(nb) + " phrases\n";
             for (int n : Numeros(ctrl)) obtenu += "detection " + std::to_string(n) + "\n";
             for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant)
@@ -335,13 +346,31 @@ TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
             for (const Resolution& r : resolutions)
                 ++faites[r.forme + " " + std::to_string(r.distance) + " " + r.texte + " " + r.detail];
             for (const auto& [ligne, fois] : faites) obtenu += std::to_string(fois) + " " + ligne + "\n";
-            if (entier == 0) resolues += static_cast<int>(resolutions.size());
+            if (vieux == 0) resolues += static_cast<int>(resolutions.size());
         }
         EXPECT_EQ(obtenus[0], obtenus[1]) << texte.substr(0, 60);
     }
-    gCheminEntier.store(false);
+    ancien(false);
     Analyseur::MetsBudgetTravail(budget);
+    return resolues;
+}
+
+// The entry of the pass copies the frame's path only for the nodes that the
+// first steps keep: the real sentences resolve as with the resolution on the
+// whole path of every frame.
+TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
+{
+    const int resolues = CompareAvecAncien([](bool ancien) { gCheminEntier.store(ancien); });
     // Pronouns were resolved: the comparison is not one of empty notes.
+    EXPECT_GT(resolues, 20);
+    RecordProperty("resolutions", resolues);
+}
+
+// The scored search's lists take their cells from the thread's arena: the
+// real sentences resolve as with the cells from the heap.
+TEST_F(AnaphoresReelles, LesCellulesEnTasDonnentLesMemesResolutions)
+{
+    const int resolues = CompareAvecAncien([](bool ancien) { MetsCellulesEnTas(!ancien); });
     EXPECT_GT(resolues, 20);
     RecordProperty("resolutions", resolues);
 }

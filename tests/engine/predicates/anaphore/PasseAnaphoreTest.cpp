@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -417,4 +418,77 @@ TEST_F(PasseAnaphore, LaResolutionSurLesCadresEgaleCelleDuCheminEntier)
     EXPECT_TRUE(obtenues["pronoun with a candidate already"].avecCandidat);
     EXPECT_EQ(obtenues["pronoun with a candidate already"].texte, "autre");
     EXPECT_EQ(obtenues["pronoun with a candidate already"].faites, 0);
+}
+
+// The scored search's lists take their cells from the thread's arena and
+// give them back: on the 40 coordinable candidates, for a plural pronoun
+// (its pairs too) and a singular one, and on one candidate that agrees, the
+// search answers, attaches, and leaves every candidate made (description,
+// score, marks) as with the cells from the heap; the arena holds no more
+// after a search than before it.
+TEST_F(PasseAnaphore, LesCellulesEnTasDonnentLaMemeRecherche)
+{
+    struct Etat {
+        bool reponse;
+        std::string candidats;
+        std::string attache;
+        uint16_t nombre;
+        bool operator==(const Etat&) const = default;
+    };
+    const auto recherche = [&](int cas) {
+        SArbre* pronom = nullptr;
+        SArbre* racine = nullptr;
+        if (cas < 2) {
+            pronom = N<MotAccordable>({.categorie = 113,
+                                       .debut = 60,
+                                       .genre = 1,
+                                       .nombre = static_cast<uint16_t>(cas + 1),
+                                       .personnes = 4,
+                                       .forme = "ils"});
+            racine = Reel(N({.categorie = 151, .debut = 61}), pronom, 270);
+            GardeNomsCoordonnables(40);
+        } else {
+            SArbre* nom = N<MotAccordable>({.categorie = 45, .debut = 1, .genre = 1, .nombre = 1, .personnes = 4});
+            pronom = N<MotAccordable>(
+                {.categorie = 113, .debut = 5, .genre = 1, .nombre = 1, .personnes = 4, .forme = "il"});
+            racine = Reel(N({.categorie = 151, .debut = 6, .nombre = 1, .personnes = 4}), pronom, 270);
+            Antecedent* a = Garde({.noMot = 40, .debut = 1, .fin = 2, .fonction = 270}, 30);
+            a->arbre = nom;
+            a->position = 1;
+        }
+        const uint64_t avant = DonneOccupationCellulesEnTas();
+        Etat e;
+        e.reponse = ChercheAntecedent(LienDuPronom(racine, pronom, 270), false, nullptr, true, true);
+        EXPECT_EQ(DonneOccupationCellulesEnTas(), avant) << cas;
+        for (const Cellule* c = analyseur.DonneAnaphores()->Debut; c != nullptr; c = c->suivant) {
+            const auto* x = static_cast<const Anaphore*>(c->donnee);
+            e.candidats += std::to_string(x->antecedent != nullptr ? x->antecedent->DonneNoMot() : 0) + " " +
+                           std::to_string(x->score) + " " + std::to_string(x->rejetee) + std::to_string(x->exclue) +
+                           std::to_string(x->marques) + std::to_string(x->sortePronom) + "\n";
+        }
+        const Anaphore* attache = pronom->DonneNoyau()->DonneAnaphore();
+        e.attache = attache != nullptr && attache->antecedent != nullptr
+                        ? std::to_string(attache->antecedent->DonneNoMot()) + " " + std::to_string(attache->score)
+                        : "-";
+        e.nombre = pronom->DonneNombre();
+        phrase.Vide();
+        gardes.clear();
+        VideAnaphores(analyseur.DonneAnaphores());
+        return e;
+    };
+    for (int cas = 0; cas < 3; ++cas) {
+        MetsCellulesEnTas(false);
+        const Etat tas = recherche(cas);
+        MetsCellulesEnTas(true);
+        const Etat arene = recherche(cas);
+        EXPECT_TRUE(tas == arene) << cas << "\n" << tas.candidats << "--\n" << arene.candidats;
+        EXPECT_FALSE(arene.candidats.empty()) << cas;
+        if (cas == 1) {
+            EXPECT_GT(std::count(arene.candidats.begin(), arene.candidats.end(), '\n'), 40);
+        }
+        if (cas == 2) {
+            EXPECT_TRUE(arene.reponse);
+            EXPECT_EQ(arene.attache.rfind("40 ", 0), 0u) << arene.attache;
+        }
+    }
 }
