@@ -418,6 +418,17 @@ void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool conf
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
 {
     if (cadre == nullptr || liste == nullptr) return;
+    // A plain node's first tests read the frame's node, its parent's and its
+    // function alone: the path is copied only for a node that they keep.
+    SArbre* x = cadre->monNoeud;
+    if (x == nullptr || x->DonneNoyau() == nullptr) return;
+    if (!x->EstCoordination()) {
+        const typCadreNoeud* parent = cadre->monPrecedent;
+        if (!PremiersTestsAntecedent(x, cadre->maFonction, parent != nullptr ? parent->monNoeud : nullptr)) return;
+        const CheminDeCadre chemin(cadre);
+        CollecteAntecedentApresPremiersTests(chemin.DonneMaillon(), liste, cellule);
+        return;
+    }
     const CheminDeCadre chemin(cadre);
     CollecteAntecedent(chemin.DonneMaillon(), liste, cellule);
 }

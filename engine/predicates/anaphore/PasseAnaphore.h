@@ -28,7 +28,9 @@ constexpr int kMaxCandidatsCoordonnes = 256;
 // links, then TraiteNoeudAnaphorique or CollecteAntecedent. The resolution
 // copies the path only for a node that TraiteNoeudAnaphorique's first steps
 // keep (they read the node, its parent's node and its function alone), and
-// answers as TraiteNoeudAnaphorique on the whole path would.
+// answers as TraiteNoeudAnaphorique on the whole path would; the collection
+// copies it only for a coordination or a node that PremiersTestsAntecedent
+// keeps, and appends what CollecteAntecedent on the whole path would.
 void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool confiance,
                             EnregistrementAntecedents* contexte);
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule);
