@@ -248,10 +248,46 @@ bool VerificationsFinales(const MaillonParcours* lien, SArbre* x, const Mot* h, 
 
 }  // namespace
 
+bool PremiersTestsAntecedent(SArbre* x, uint16_t f, SArbre* p)
+{
+    const Mot* h = x->DonneNoyau();
+    const uint16_t c = h->DonneCategorie();
+    if (c == 109 && x->DonnePersonnes() != 4) return false;
+    if (f == 135 || h->ATrait(346) || f == 268 || f == 106) return false;
+    if (c >= 180 && c <= 187) return false;
+    switch (SelonCategorie(x, h, c, f, p)) {
+        case Suite::Refus: return false;
+        case Suite::Seul334:
+            if (x->DonneCategorie() != 334) return false;
+            break;
+        case Suite::Continue: break;
+    }
+    return true;
+}
+
+namespace {
+
+// The tests of EstAntecedentPossible after PremiersTestsAntecedent, for a
+// node with a head that is no coordination.
+bool DerniersTestsAntecedent(const MaillonParcours* lien)
+{
+    SArbre* x = lien->noeud;
+    const Mot* h = x->DonneNoyau();
+    const uint16_t f = lien->fonction;
+    SArbre* p = Parent(lien);
+    if (RefuseParStructure(lien, x, h, f, p)) return false;
+    return VerificationsFinales(lien, x, h, f, p);
+}
+
+}  // namespace
+
 bool EstAntecedentPossible(const MaillonParcours* lien)
 {
     if (lien == nullptr || !AvecNoyau(lien->noeud)) return false;
     SArbre* x = lien->noeud;
+    // A plain node: no shared conjunct, no coordination of sort 4.
+    if (!x->EstCoordination())
+        return PremiersTestsAntecedent(x, lien->fonction, Parent(lien)) && DerniersTestsAntecedent(lien);
     const Mot* h = x->DonneNoyau();
     const uint16_t c = h->DonneCategorie();
     const uint16_t f = lien->fonction;
@@ -920,9 +956,11 @@ void MetsCollecteCourte(bool courte)
     gCollecteCourte.store(courte, std::memory_order_relaxed);
 }
 
-void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule)
+namespace {
+
+// The description of a node that EstAntecedentPossible accepted, appended.
+void Collecte(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule)
 {
-    if (liste == nullptr || !EstAntecedentPossible(lien)) return;
     SArbre* x = lien->noeud;
     const bool coordination = x->EstCoordination() && IndicePartage(x) == -1;
     Antecedent* a =
@@ -933,4 +971,18 @@ void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase
         return;
     }
     liste->AjouteFin(a);
+}
+
+}  // namespace
+
+void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule)
+{
+    if (liste == nullptr || !EstAntecedentPossible(lien)) return;
+    Collecte(lien, liste, cellule);
+}
+
+void CollecteAntecedentApresPremiersTests(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule)
+{
+    if (liste == nullptr || !DerniersTestsAntecedent(lien)) return;
+    Collecte(lien, liste, cellule);
 }

@@ -20,6 +20,15 @@ void CollecteAntecedent(const MaillonParcours* lien, Liste* liste, CellulePhrase
 // deleted (false); the list and the tree end the same either way.
 void MetsCollecteCourte(bool courte);
 bool EstAntecedentPossible(const MaillonParcours* lien);
+// The first tests of EstAntecedentPossible, which read a node with a head
+// that is no coordination, the function of its link and its parent's node
+// (null at the root) alone; false: the node is refused. The node is kept
+// when they and CollecteAntecedentApresPremiersTests's tests pass.
+bool PremiersTestsAntecedent(SArbre* x, uint16_t f, SArbre* p);
+// CollecteAntecedent on the link of such a node that PremiersTestsAntecedent
+// kept: the tests after them, then the description; the list and the tree
+// end as with CollecteAntecedent.
+void CollecteAntecedentApresPremiersTests(const MaillonParcours* lien, Liste* liste, CellulePhrase* cellule);
 // The description of the link's node; in pronoun mode (collecte false) it
 // is wrapped in a new owning Anaphore registered with the current analyser,
 // given through *anaphore (without an analyser nothing is made). Null when

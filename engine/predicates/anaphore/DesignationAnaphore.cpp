@@ -20,6 +20,7 @@
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/predicates/accord/ControleurAccord.h"
+#include "engine/predicates/anaphore/CheminDeCadre.h"
 #include "engine/predicates/anaphore/CompatibiliteAnaphore.h"
 #include "engine/predicates/anaphore/ConflitsAnaphore.h"
 #include "engine/predicates/anaphore/EquivalenceAnaphore.h"
@@ -127,16 +128,13 @@ bool EstAutreReferent(SArbre* x, ValeurArbre valeur)
 // Whether X's cooccurrence state accepts A for relation i, and with what
 // weight (128 when the dictionary changes nothing). The dictionary reads the
 // chain above the link as the parse layer's walk records: it gets a copy of
-// the chain in them.
+// the chain in them (on the stack for the usual depths).
 bool AccepteParCooc(SArbre* x, int indice, const MaillonParcours* lien, SArbre* a, uint8_t* poids)
 {
     if (x == nullptr || a == nullptr) return false;
-    std::vector<typLien> chaine;
-    for (const MaillonParcours* m = lien; m != nullptr; m = m->parent)
-        chaine.push_back(typLien{nullptr, m->noeud, m->fonction, m->drapeaux});
-    for (std::size_t i = 0; i + 1 < chaine.size(); ++i) chaine[i].monLienParent = &chaine[i + 1];
+    ChaineDeLiens chaine(lien);
     *poids = 128;
-    return x->ACooccurrenceAvec(indice, chaine.empty() ? nullptr : chaine.data(), a, poids);
+    return x->ACooccurrenceAvec(indice, chaine.Donne(), a, poids);
 }
 
 // The node whose cooccurrences decide for link L, and the relation index to

@@ -1,6 +1,10 @@
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 
+#include <atomic>
+
 #include "base/containers/Liste.h"
+#include "base/containers/MarqueTas.h"
+#include "base/containers/Tas.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
 #include "engine/parse/Antecedent.h"
@@ -72,6 +76,39 @@ Anaphore* CandidatProposition()
     return a != nullptr ? a->DonneAnaphoreProposition() : nullptr;
 }
 
+// The cells of the scored search's own lists (the candidates, the pairs,
+// the scored ones): one arena a thread, given back at the end of each
+// search, which spares an allocation and a release a cell. The searches nest
+// last in, first out, and no cell of these lists outlives its search (the
+// lists hold candidates that the analyser owns). Off (MetsCellulesEnTas),
+// the lists take their cells from the heap.
+std::atomic<bool> gCellulesEnTas{true};
+
+Tas& TasDesCellules()
+{
+    thread_local Tas tas(16384, 16384);
+    return tas;
+}
+
+class CellulesDeRecherche {
+public:
+    CellulesDeRecherche() : monTas(gCellulesEnTas.load(std::memory_order_relaxed) ? &TasDesCellules() : nullptr)
+    {
+        if (monTas != nullptr) maMarque.Pose(*monTas);
+    }
+    ~CellulesDeRecherche()
+    {
+        if (monTas != nullptr) monTas->RetourneAMarque(maMarque);
+    }
+    CellulesDeRecherche(const CellulesDeRecherche&) = delete;
+    CellulesDeRecherche& operator=(const CellulesDeRecherche&) = delete;
+    Tas* DonneTas() const { return monTas; }
+
+private:
+    Tas* monTas;
+    MarqueTas maMarque;
+};
+
 // Step 2 of TraiteNoeudAnaphorique: the configurations left alone.
 bool EstEcarte(SArbre* n, Mot* w, SArbre* p, uint16_t f)
 {
@@ -141,25 +178,30 @@ bool EstRepetition(Anaphore* x)
     return x->rejetee == 0 && x->exclue == 0 && !d->ADrapeau(Bit(36));
 }
 
-}  // namespace
-
-void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
-                            EnregistrementAntecedents* contexte)
+// Steps 1 and 2 of TraiteNoeudAnaphorique and the budget, which read the
+// node, its parent (null at the root) and the function of its link alone;
+// true: the node is left as it is. The root sets the budget as the pass
+// finds it (the walk starts there).
+bool NoeudLaisse(SArbre* noeud, SArbre* p, uint16_t f, bool racine)
 {
-    if (noeud == nullptr || lien == nullptr) return;
-    // The walk starts at the root: the budget as the pass finds it.
-    if (lien->parent == nullptr) {
+    if (racine) {
         tBudgetAuDebut = EtatBudget();
-        return;
+        return true;
     }
     Mot* w = noeud->DonneNoyau();
-    SArbre* p = Parent(lien);
     // 1.
-    if (w == nullptr || w->ANiveau1A5() || p == nullptr || noeud->EstVerbe()) return;
-    const uint16_t f = lien->fonction;
+    if (w == nullptr || w->ANiveau1A5() || p == nullptr || noeud->EstVerbe()) return true;
     // 2.
-    if (EstEcarte(noeud, w, p, f)) return;
-    if (BudgetEpuise()) return;
+    if (EstEcarte(noeud, w, p, f)) return true;
+    return BudgetEpuise();
+}
+
+// Steps 3 to 5 of TraiteNoeudAnaphorique, on a node that NoeudLaisse kept.
+void ResoutNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
+                            EnregistrementAntecedents* contexte)
+{
+    Mot* w = noeud->DonneNoyau();
+    const uint16_t f = lien->fonction;
     CellulePhrase* cellule = contexte != nullptr ? contexte->cellule : nullptr;
     // 3.
     const uint16_t genre = noeud->DonneGenre();
@@ -180,6 +222,16 @@ void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool con
     // 5.
     if (contexte != nullptr && (noeud->DonneGenre() != genre || noeud->DonneNombre() != nombre))
         contexte->change = true;
+}
+
+}  // namespace
+
+void TraiteNoeudAnaphorique(SArbre* noeud, const MaillonParcours* lien, bool confiance,
+                            EnregistrementAntecedents* contexte)
+{
+    if (noeud == nullptr || lien == nullptr) return;
+    if (NoeudLaisse(noeud, Parent(lien), lien->fonction, lien->parent == nullptr)) return;
+    ResoutNoeudAnaphorique(noeud, lien, confiance, contexte);
 }
 
 bool ResoutPronomDeuxiemePersonne(const MaillonParcours* lien, CellulePhrase* cellule)
@@ -271,13 +323,14 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     if (n == nullptr || analyseur == nullptr) return false;
     SArbre* p = Parent(lien);
     // 1. The candidates of this sentence and the previous one.
-    Liste candidats;
+    CellulesDeRecherche cellules;
+    Liste candidats(cellules.DonneTas());
     analyseur->AnalysePhrasesSuivantes(1, &candidats);
     // 2. The coordinated pairs, at most kMaxCandidatsCoordonnes of them. The
     // pronoun's number is read once: neither the test nor the pairs made
     // change it. A singular pronoun stands for no pair (the test refuses
     // every one before it reads the candidates): the pairs are not walked.
-    Liste coordonnes;
+    Liste coordonnes(cellules.DonneTas());
     int nbCoordonnes = 0;
     const uint16_t nombrePronom = n->DonneNombre();
     if (nombrePronom != 1) {
@@ -314,7 +367,7 @@ bool ChercheAntecedent(const MaillonParcours* lien, bool objet, CellulePhrase* c
     // 5. The competitors of a candidate are read among those of its word
     // (nothing here changes a word number or the list).
     const ConcurrentsParMot parMot = RangeParMot(&candidats);
-    Liste notes;
+    Liste notes(cellules.DonneTas());
     for (Cellule* c = candidats.Debut; c != nullptr; c = c->suivant) {
         auto* x = static_cast<Anaphore*>(c->donnee);
         const Antecedent* d = Description(x);
@@ -353,13 +406,40 @@ void ResoutAntecedentsCadre(SArbre* noeud, const typCadreNoeud* cadre, bool conf
                             EnregistrementAntecedents* contexte)
 {
     if (noeud == nullptr || cadre == nullptr) return;
+    // The path is copied only for a node that steps 1 and 2 keep: they read
+    // the frame's node, its parent's and its function alone.
+    const typCadreNoeud* parent = cadre->monPrecedent;
+    if (NoeudLaisse(noeud, parent != nullptr ? parent->monNoeud : nullptr, cadre->maFonction, parent == nullptr))
+        return;
     const CheminDeCadre chemin(cadre);
-    TraiteNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
+    ResoutNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
 }
 
 void RecenseAntecedentCadre(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
 {
     if (cadre == nullptr || liste == nullptr) return;
+    // A plain node's first tests read the frame's node, its parent's and its
+    // function alone: the path is copied only for a node that they keep.
+    SArbre* x = cadre->monNoeud;
+    if (x == nullptr || x->DonneNoyau() == nullptr) return;
+    if (!x->EstCoordination()) {
+        const typCadreNoeud* parent = cadre->monPrecedent;
+        if (!PremiersTestsAntecedent(x, cadre->maFonction, parent != nullptr ? parent->monNoeud : nullptr)) return;
+        const CheminDeCadre chemin(cadre);
+        CollecteAntecedentApresPremiersTests(chemin.DonneMaillon(), liste, cellule);
+        return;
+    }
     const CheminDeCadre chemin(cadre);
     CollecteAntecedent(chemin.DonneMaillon(), liste, cellule);
+}
+
+void MetsCellulesEnTas(bool enTas)
+{
+    gCellulesEnTas.store(enTas, std::memory_order_relaxed);
+}
+
+uint64_t DonneOccupationCellulesEnTas()
+{
+    const Tas& tas = TasDesCellules();
+    return tas.DonneTailleTotale() - tas.DonneLibre();
 }

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +33,7 @@
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/anaphore/CheminDeCadre.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -60,9 +63,25 @@ struct Resolution {
 std::mutex gVerrouResolutions;
 std::vector<Resolution>* gResolutions = nullptr;
 
+// The resolution on the whole path of every frame, as the entry made it
+// before it copied the path only for the nodes the first steps keep.
+void ResoutSurLeCheminEntier(SArbre* noeud, const typCadreNoeud* cadre, bool confiance,
+                             EnregistrementAntecedents* contexte)
+{
+    if (noeud == nullptr || cadre == nullptr) return;
+    const CheminDeCadre chemin(cadre);
+    TraiteNoeudAnaphorique(noeud, chemin.DonneMaillon(), confiance, contexte);
+}
+
+// The resolution the notes follow (the installed entry, or the one above).
+std::atomic<bool> gCheminEntier{false};
+
 void ResoutEtNote(SArbre* noeud, const typCadreNoeud* cadre, bool confiance, EnregistrementAntecedents* contexte)
 {
-    ResoutAntecedentsCadre(noeud, cadre, confiance, contexte);
+    if (gCheminEntier.load())
+        ResoutSurLeCheminEntier(noeud, cadre, confiance, contexte);
+    else
+        ResoutAntecedentsCadre(noeud, cadre, confiance, contexte);
     Mot* w = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
     Anaphore* a = w != nullptr ? w->DonneAnaphore() : nullptr;
     if (a == nullptr || w->DonneForme() == nullptr) return;
@@ -89,6 +108,7 @@ protected:
         if (installees != nullptr) InstallePassesPhrase(installees);
         const std::lock_guard<std::mutex> garde(gVerrouResolutions);
         gResolutions = nullptr;
+        gCheminEntier.store(false);
     }
     // The installed passes with the notes of the resolved pronouns.
     void NoteResolutions()
@@ -116,6 +136,8 @@ protected:
         }
         return numeros;
     }
+
+    int CompareAvecAncien(const std::function<void(bool)>& ancien);
 
     const PassesPhrase* installees = nullptr;
     PassesPhrase notees;
@@ -261,4 +283,94 @@ TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
     RecordProperty("pronoms_resolus", resolus);
     std::printf("%d cells, %d with descriptions, %d descriptions, %d pronouns resolved\n", cellules, avecDescriptions,
                 descriptions, resolus);
+}
+
+namespace {
+
+// The real sentences with pronouns of the tests above, and the first 200
+// reference sentences as one text (analysed by the workers) where the
+// Debian package is installed.
+std::vector<std::string> TextesAvecPronoms()
+{
+    std::vector<std::string> textes = {
+        "Pierre et Paul sont arrivés hier. Ils sont fatigués."_mr,
+        "Le chat et le chien dorment. Ils rêvent."_mr,
+        "Les enfants jouent dans le jardin avec leurs amis. Ils les invitent."_mr,
+        "Marie a lu le livre que Paul lui a prêté, et elle le lui a rendu."_mr,
+        "Tu viens, Marie ? Elle le dit et tu le sais."_mr,
+        "Le document « Référence Debian (version 2) » a été traduit par Jean-Luc Coulon "
+        "(f5ibh) (jean-luc.coulon chez wanadoo.fr) à partir de la version 1, et est maintenu avec l'aide de "
+        "David Prévot (david chez tilapin point org) et la liste de contributeurs (debian-l10n-french chez "
+        "lists point debian point org)."_mr};
+    std::vector<std::string> phrases = phrases_reference::Phrases();
+    if (phrases.size() > 200) phrases.resize(200);
+    if (!phrases.empty()) {
+        std::string reference;
+        for (const std::string& p : phrases) reference += p + "\n";
+        textes.push_back(reference);
+    }
+    return textes;
+}
+
+}  // namespace
+
+// Each text of TextesAvecPronoms checked the old way (`ancien(true)`) then
+// the new one (`ancien(false)`): every resolution (pronoun, distance,
+// antecedent, span, score, the pronoun's gender and number), the number of
+// analyses that made it, every detection and every cell's descriptions must
+// be the same. Answers the resolutions made.
+int AnaphoresReelles::CompareAvecAncien(const std::function<void(bool)>& ancien)
+{
+    const uint64_t budget = Analyseur::DonneBudgetTravail();
+    Analyseur::MetsBudgetTravail(2000000);
+    NoteResolutions();
+    int resolues = 0;
+    for (const std::string& texte : TextesAvecPronoms()) {
+        std::string obtenus[2];
+        for (int vieux = 0; vieux < 2; ++vieux) {
+            ancien(vieux == 0);
+            {
+                const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+                resolutions.clear();
+            }
+            CtrlCorrSimple ctrl;
+            const int nb = ctrl.CorrigeTexte(texte.c_str());
+            std::string& obtenu = obtenus[vieux];
+            obtenu = std::to_string(nb) + " phrases\n";
+            for (int n : Numeros(ctrl)) obtenu += "detection " + std::to_string(n) + "\n";
+            for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant)
+                obtenu += "descriptions " +
+                          std::to_string(static_cast<CellulePhrase*>(p->donnee)->DonneNbAntecedents()) + "\n";
+            std::map<std::string, int> faites;
+            const std::lock_guard<std::mutex> garde(gVerrouResolutions);
+            for (const Resolution& r : resolutions)
+                ++faites[r.forme + " " + std::to_string(r.distance) + " " + r.texte + " " + r.detail];
+            for (const auto& [ligne, fois] : faites) obtenu += std::to_string(fois) + " " + ligne + "\n";
+            if (vieux == 0) resolues += static_cast<int>(resolutions.size());
+        }
+        EXPECT_EQ(obtenus[0], obtenus[1]) << texte.substr(0, 60);
+    }
+    ancien(false);
+    Analyseur::MetsBudgetTravail(budget);
+    return resolues;
+}
+
+// The entry of the pass copies the frame's path only for the nodes that the
+// first steps keep: the real sentences resolve as with the resolution on the
+// whole path of every frame.
+TEST_F(AnaphoresReelles, LesCadresDonnentLesResolutionsDuCheminEntier)
+{
+    const int resolues = CompareAvecAncien([](bool ancien) { gCheminEntier.store(ancien); });
+    // Pronouns were resolved: the comparison is not one of empty notes.
+    EXPECT_GT(resolues, 20);
+    RecordProperty("resolutions", resolues);
+}
+
+// The scored search's lists take their cells from the thread's arena: the
+// real sentences resolve as with the cells from the heap.
+TEST_F(AnaphoresReelles, LesCellulesEnTasDonnentLesMemesResolutions)
+{
+    const int resolues = CompareAvecAncien([](bool ancien) { MetsCellulesEnTas(!ancien); });
+    EXPECT_GT(resolues, 20);
+    RecordProperty("resolutions", resolues);
 }

@@ -2,10 +2,13 @@
 // controller on the compiled lexicon: a node of negative base salience left
 // out before its label and record are made gives the lists, the records
 // (every field) and the detections that making the record and deleting it
-// gave, analysis after analysis.
+// gave, analysis after analysis; and the collection's entry, which copies
+// a frame's path only for the nodes its first tests keep, gives what the
+// collection on the whole path gives.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -23,6 +26,8 @@
 #include "engine/parse/Antecedent.h"
 #include "engine/parse/PassesPhrase.h"
 #include "engine/parse/SArbre.h"
+#include "engine/parse/typCadreNoeud.h"
+#include "engine/predicates/anaphore/CheminDeCadre.h"
 #include "engine/predicates/anaphore/CollecteAntecedents.h"
 #include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "engine/words/CellulePhrase.h"
@@ -73,11 +78,26 @@ std::string Decris(const Antecedent* a)
 std::mutex gVerrouCollecte;
 std::map<const CellulePhrase*, std::string>* gNotes = nullptr;
 
+// The collection on the whole path of every frame, as the entry made it
+// before it copied the path only for a coordination or a node that the
+// first tests keep; it is the one noted when gCheminEntier is set.
+std::atomic<bool> gCheminEntier{false};
+
+void RecenseSurLeCheminEntier(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
+{
+    if (cadre == nullptr || liste == nullptr) return;
+    const CheminDeCadre chemin(cadre);
+    CollecteAntecedent(chemin.DonneMaillon(), liste, cellule);
+}
+
 // The installed collection, and after it the records it appended.
 void RecenseEtNote(const typCadreNoeud* cadre, Liste* liste, CellulePhrase* cellule)
 {
     Cellule* avant = liste != nullptr ? liste->Fin : nullptr;
-    RecenseAntecedentCadre(cadre, liste, cellule);
+    if (gCheminEntier.load())
+        RecenseSurLeCheminEntier(cadre, liste, cellule);
+    else
+        RecenseAntecedentCadre(cadre, liste, cellule);
     const std::lock_guard<std::mutex> garde(gVerrouCollecte);
     if (gNotes == nullptr || liste == nullptr) return;
     std::string& notes = (*gNotes)[cellule];
@@ -107,6 +127,7 @@ protected:
         if (installees != nullptr) InstallePassesPhrase(installees);
         Analyseur::MetsBudgetTravail(budget);
         MetsCollecteCourte(true);
+        gCheminEntier.store(false);
         const std::lock_guard<std::mutex> garde(gVerrouCollecte);
         gNotes = nullptr;
     }
@@ -155,9 +176,12 @@ protected:
 
 }  // namespace
 
-TEST_F(CollecteReelle, LeRaccourciDonneLesMemesListesQueLaConstructionEntiere)
+namespace {
+
+// Real sentences: pronouns, coordinations, quotations, the corpus's slowest.
+std::vector<const char*> TextesReels()
 {
-    const std::vector<const char*> textes = {
+    return {
         "Pierre et Paul sont arrivés hier. Ils sont fatigués."_mr,
         "Le chat et le chien dorment dans le jardin de la maison. Ils rêvent."_mr,
         "Les enfants jouent dans le jardin avec leurs amis. Ils les invitent."_mr,
@@ -171,6 +195,13 @@ TEST_F(CollecteReelle, LeRaccourciDonneLesMemesListesQueLaConstructionEntiere)
         "David Prévot (david chez tilapin point org) et la liste de contributeurs (debian-l10n-french chez "
         "lists point debian point org)."_mr,
     };
+}
+
+}  // namespace
+
+TEST_F(CollecteReelle, LeRaccourciDonneLesMemesListesQueLaConstructionEntiere)
+{
+    const std::vector<const char*> textes = TextesReels();
     size_t records = 0;
     for (const char* texte : textes) {
         const std::string entiere = Collecte(texte, false);
@@ -178,6 +209,24 @@ TEST_F(CollecteReelle, LeRaccourciDonneLesMemesListesQueLaConstructionEntiere)
         EXPECT_EQ(courte, entiere) << texte;
         EXPECT_NE(entiere.find('+'), std::string::npos) << "the collection ran: " << texte;
         for (char c : entiere) records += c == '\n' ? 1 : 0;
+    }
+    EXPECT_GT(records, 1000u) << "the sentences collect records";
+}
+
+// The collection's entry copies the frame's path only for a coordination
+// or a node that the first tests keep: the lists, the records (every field),
+// the cells' counts and the detections are those of the collection on the
+// whole path of every frame, analysis after analysis.
+TEST_F(CollecteReelle, LesCadresDonnentLesListesDuCheminEntier)
+{
+    size_t records = 0;
+    for (const char* texte : TextesReels()) {
+        gCheminEntier.store(true);
+        const std::string entier = Collecte(texte, true);
+        gCheminEntier.store(false);
+        const std::string cadres = Collecte(texte, true);
+        EXPECT_EQ(cadres, entier) << texte;
+        for (char c : entier) records += c == '\n' ? 1 : 0;
     }
     EXPECT_GT(records, 1000u) << "the sentences collect records";
 }

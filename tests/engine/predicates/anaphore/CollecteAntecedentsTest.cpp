@@ -1,14 +1,21 @@
 // The collection of antecedents on fixture trees: which nodes may be an
 // antecedent, the record built for one (coordination bit, a proper noun
 // recorded as the node it is the attribute of, pronoun mode), the nodes of
-// negative salience left out, the determiner tests and the identity of two
-// nodes' referents.
+// negative salience left out, the determiner tests, the identity of two
+// nodes' referents, and the entry on the walk's frames against the
+// collection on the whole path.
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+#include <vector>
+
 #include "base/containers/Liste.h"
 #include "engine/parse/Coordonnant.h"
+#include "engine/parse/typCadreNoeud.h"
 #include "engine/predicates/anaphore/CollecteAntecedents.h"
+#include "engine/predicates/anaphore/PasseAnaphore.h"
 #include "tests/engine/predicates/anaphore/AntecedentsEssai.h"
 
 namespace {
@@ -373,3 +380,108 @@ TEST_F(Collecte, TwoNodesDesignateOneReferent)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The entry on the walk's frames
+
+namespace {
+
+// The frames of a link's path, root first, each one's previous the one
+// before it, as the walk of the pass hands them.
+const typCadreNoeud* CadresDu(const MaillonParcours* lien, std::deque<typCadreNoeud>& cadres)
+{
+    std::vector<const MaillonParcours*> chaine;
+    for (const MaillonParcours* l = lien; l != nullptr; l = l->parent) chaine.push_back(l);
+    for (auto l = chaine.rbegin(); l != chaine.rend(); ++l)
+        cadres.push_back(
+            typCadreNoeud{cadres.empty() ? nullptr : &cadres.back(), (*l)->noeud, (*l)->fonction, (*l)->drapeaux});
+    return cadres.empty() ? nullptr : &cadres.back();
+}
+
+}  // namespace
+
+// The entry copies a frame's path only for a coordination or a node that
+// the first tests keep: on nodes refused by each first test, by a later
+// test, at the root, kept plain nodes and coordinations, it appends the
+// records (every field compared) that the collection on the whole path
+// appends; and the first tests with the later ones answer as
+// EstAntecedentPossible.
+TEST_F(Collecte, TheEntryOnTheFramesCollectsAsTheWholePath)
+{
+    struct Cas {
+        const char* quoi;
+        const MaillonParcours* lien;
+        bool attendu;
+    };
+    SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
+    SArbre* propre = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = 2, .nombre = 1, .forme = "Pierre"});
+    Avec(p, propre, 85, 2);
+    SArbre* a = NomDetermine(2);
+    SArbre* b = Reel(N({.categorie = 45, .debut = 5, .genre = 1, .nombre = 1}), N({.categorie = 37, .debut = 4}), 110);
+    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 157, .debut = 3}), b);
+    SArbre* c2 = NomDetermine(7);
+    SArbre* d2 = Reel(N({.categorie = 151, .debut = 10}), N({.categorie = 37, .debut = 9}), 110);
+    Coordonnant* y = noeuds_essai::CoordinationConstruite(tas, c2, N({.categorie = 157, .debut = 8}), d2);
+    const std::vector<Cas> cas = {
+        {"a determined object", Lien(NomDetermine(2), 74, Lien(Verbe())), true},
+        {"a determined subject", Lien(NomDetermine(2), 270, Lien(Verbe(4))), true},
+        {"function 135", Lien(NomDetermine(2), 135, Lien(Verbe())), false},
+        {"function 268", Lien(NomDetermine(2), 268, Lien(Verbe())), false},
+        {"an object of trait 346", Lien(NomDetermine(2, {T(346)}), 74, Lien(Verbe())), false},
+        {"a category of 180 to 187", Lien(N({.categorie = 182, .debut = 2}), 74, Lien(Verbe())), false},
+        {"a noun in function 39 without a child", Lien(N({.categorie = 45, .debut = 2}), 39, Lien(Verbe())), false},
+        {"a noun in function 39 with a child", Lien(NomDetermine(2), 39, Lien(Verbe())), true},
+        {"a verb", Lien(N({.categorie = 151, .debut = 2}), 74, Lien(Verbe())), false},
+        {"a noun at the root", Lien(NomDetermine(2)), EstAntecedentPossible(Lien(NomDetermine(2)))},
+        {"a bare noun under function 193 (negative)",
+         Lien(N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1}), 193, Lien(Verbe())), true},
+        {"a proper noun attribute of lexeme 271", Lien(propre, 85, Lien(p)), true},
+        {"a coordination of two determined nouns", Lien(x, 74, Lien(Verbe())), true},
+        {"a coordination of a noun and a verb", Lien(y, 74, Lien(Verbe())), false},
+    };
+    int collectes = 0;
+    int refusesDEmblee = 0;
+    for (const Cas& c : cas) {
+        ASSERT_EQ(EstAntecedentPossible(c.lien), c.attendu) << c.quoi;
+        SArbre* n = c.lien->noeud;
+        if (!n->EstCoordination()) {
+            const bool premiers = PremiersTestsAntecedent(n, c.lien->fonction,
+                                                          c.lien->parent != nullptr ? c.lien->parent->noeud : nullptr);
+            if (!premiers) {
+                EXPECT_FALSE(c.attendu) << c.quoi;
+                ++refusesDEmblee;
+            }
+        }
+        std::vector<std::unique_ptr<Antecedent>> listes[2];
+        for (int cadres = 0; cadres < 2; ++cadres) {
+            Liste liste;
+            if (cadres == 1) {
+                std::deque<typCadreNoeud> chaine;
+                RecenseAntecedentCadre(CadresDu(c.lien, chaine), &liste, nullptr);
+            } else {
+                CollecteAntecedent(c.lien, &liste, nullptr);
+            }
+            for (Cellule* k = liste.Debut; k != nullptr; k = k->suivant)
+                listes[cadres].emplace_back(static_cast<Antecedent*>(k->donnee));
+        }
+        ASSERT_EQ(listes[1].size(), listes[0].size()) << c.quoi;
+        collectes += static_cast<int>(listes[0].size());
+        for (std::size_t i = 0; i < listes[0].size(); ++i) {
+            const Antecedent& e = *listes[0][i];
+            const Antecedent& r = *listes[1][i];
+            EXPECT_TRUE(r.EstEgal(e)) << c.quoi;
+            EXPECT_EQ(r.drapeaux, e.drapeaux) << c.quoi;
+            EXPECT_EQ(r.scoreBase, e.scoreBase) << c.quoi;
+            EXPECT_EQ(r.noMot, e.noMot) << c.quoi;
+            EXPECT_EQ(r.fonction, e.fonction) << c.quoi;
+            EXPECT_EQ(r.debut, e.debut) << c.quoi;
+            EXPECT_EQ(r.fin, e.fin) << c.quoi;
+            EXPECT_EQ(r.position, e.position) << c.quoi;
+            EXPECT_EQ(r.rangOccurrence, e.rangOccurrence) << c.quoi;
+            EXPECT_EQ(r.arbre != nullptr, e.arbre != nullptr) << c.quoi;
+        }
+    }
+    EXPECT_GE(collectes, 4) << "kept nodes give records";
+    // Functions 135 and 268, trait 346, category 182, function 39 bare, the verb.
+    EXPECT_GE(refusesDEmblee, 5) << "the first tests refuse nodes before the path is copied";
+}
