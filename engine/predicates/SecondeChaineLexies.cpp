@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/predicates/ApercuLectures.h"
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/NotationSelection.h"
 #include "engine/predicates/SelectionQuandQuant.h"
@@ -734,54 +735,90 @@ void Regle1081(Analex& a, Mot* w)
     if (g != nullptr && Suivant<MotEstLexie447>(a, g, kSaute) != nullptr) GardeSeules<MotEstLexie1081>(a, w);
 }
 
+// The triggers of the chain's searches of its position, put together.
+constexpr DeclencheursReunis kDeclencheursChaine = ReunisDeclencheurs<
+    &MotEstLexie175, &MotEstLexie642, &MotEstLexie659Ou658, &MotEstConjonction157EtOuEsperluette, &MotEstFormeEte,
+    &MotEstLexie664, &MotEstLexie667, &MotEstLexie668, &MotEstLexie676, &MotEstLexie189Infinitif, &MotEstLexie190,
+    &MotEstLexie189PasseSimpleSingulier, &MotEstLexie191, &MotEstLexie702, &MotEstLexie1142, &MotEstLexie707,
+    &MotEstLexie716, &MotSemantique1674AvecLectureTrait1416, &MotEstLexie726, &MotEstLexie206AMarque4,
+    &MotEstDeterminant1066SansLectureAutreCategorie, &MotEstFormeLa, &MotEstLexie210,
+    &MotEstLexie773_774OuPronom149Pluriel, &MotEstPronomPersonnel149Singulier, &MotSemantique1711AvecLectureConjonction,
+    &MotEstLexie805PresentIndicatif3OuSingulier, &MotEstLexie219ParticipePresent, &MotEstLexie799, &MotEstLexie814,
+    &MotEstLexie817, &MotEstLexie228, &MotEstLexie826, &MotEstLexie828Ou827, &MotEstLexie231Ou232, &MotEstLexie839,
+    &MotEstLexie849AvecLectureTrait346Semantique1717, &MotEstLexie850Masculin, &MotEstLexie970ParticipePresent,
+    &MotEstAbreviationAvecLectureLexie1045, &MotEstLexie320, &MotEstLexie1081>();
+
+// Trouve, for a position the chain's triggers were asked of: a position
+// refused by all of them finds nothing by a test that asks the summary
+// (Trouve's own question would be refused), the free tests search.
+template <bool (*T)(const Mot*)>
+Mot* TrouveDansChaine(bool refusee, const Analex& analex, int32_t position, bool saute = false)
+{
+    static_assert(ReunisCouvre(kDeclencheursChaine, kDeclencheur<T>), "a test of the chain left out of its triggers");
+    if constexpr (!kDeclencheur<T>.libre)
+        if (refusee) return nullptr;
+    return Trouve<T>(analex, position, saute);
+}
+
 }  // namespace
 
 void SelectionneSecondeChaineLexies(Analex& analex, int32_t position)
 {
     Analex& a = analex;
     const int32_t p = position;
-    if (Mot* w = Trouve<MotEstLexie175>(a, p, kSaute)) return Regle175(a, w);
-    if (Mot* w = Trouve<MotEstLexie642>(a, p, kSaute)) return Regle642(a, w);
-    if (Mot* w = Trouve<MotEstLexie659Ou658>(a, p, kSaute)) return Regle659Ou658(a, w, p);
-    if (Mot* w = Trouve<MotEstConjonction157EtOuEsperluette>(a, p, kSaute)) return RegleEtCo(a, w);
-    if (Mot* w = Trouve<MotEstFormeEte>(a, p)) return RegleEte(a, w);
-    if (Mot* w = Trouve<MotEstLexie664>(a, p, kSaute)) return Regle664(a, w);
-    if (Mot* w = Trouve<MotEstLexie667>(a, p, kSaute)) return Regle667(a, w);
-    if (Mot* w = Trouve<MotEstLexie668>(a, p, kSaute)) return Regle668(a, w);
-    if (Mot* w = Trouve<MotEstLexie676>(a, p, kSaute)) return Regle676(a, w);
-    if (Mot* w = Trouve<MotEstLexie189Infinitif>(a, p, kSaute)) return Regle189Infinitif(a, w);
-    if (Mot* w = Trouve<MotEstLexie190>(a, p, kSaute)) return Regle190(a, w);
-    if (Mot* w = Trouve<MotEstLexie189PasseSimpleSingulier>(a, p, kSaute)) return Regle189PasseSimple(a, w);
-    if (Mot* w = Trouve<MotEstLexie191>(a, p, kSaute)) return Regle191(a, w);
-    if (Mot* w = Trouve<MotEstLexie702>(a, p, kSaute)) return Regle702(a, w);
-    if (Mot* w = Trouve<MotEstLexie1142>(a, p, kSaute)) return Regle1142(a, w);
-    if (Mot* w = Trouve<MotEstLexie707>(a, p, kSaute)) return Regle707(a, w);
-    if (Mot* w = Trouve<MotEstLexie716>(a, p, kSaute)) return Regle716(a, w);
-    if (Mot* w = Trouve<MotSemantique1674AvecLectureTrait1416>(a, p, kSaute)) return RegleSemantique1674(a, w);
-    if (Mot* w = Trouve<MotEstLexie726>(a, p, kSaute)) return Regle726(a, w);
-    if (Mot* w = Trouve<MotEstLexie206AMarque4>(a, p, kSaute)) return Regle206Marque4(a, w);
-    Mot* u = Trouve<MotEstDeterminant1066SansLectureAutreCategorie>(a, p, kSaute);
-    if (u == nullptr) u = Trouve<MotEstFormeLa>(a, p, kSaute);
+    // A position none of the chain's triggers can pass: every search of the
+    // chain that asks the summary finds nothing.
+    const bool refusee = !PositionPeutPasserUnDe(a, p, kDeclencheursChaine);
+    if (Mot* w = TrouveDansChaine<MotEstLexie175>(refusee, a, p, kSaute)) return Regle175(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie642>(refusee, a, p, kSaute)) return Regle642(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie659Ou658>(refusee, a, p, kSaute)) return Regle659Ou658(a, w, p);
+    if (Mot* w = TrouveDansChaine<MotEstConjonction157EtOuEsperluette>(refusee, a, p, kSaute)) return RegleEtCo(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstFormeEte>(refusee, a, p)) return RegleEte(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie664>(refusee, a, p, kSaute)) return Regle664(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie667>(refusee, a, p, kSaute)) return Regle667(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie668>(refusee, a, p, kSaute)) return Regle668(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie676>(refusee, a, p, kSaute)) return Regle676(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie189Infinitif>(refusee, a, p, kSaute)) return Regle189Infinitif(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie190>(refusee, a, p, kSaute)) return Regle190(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie189PasseSimpleSingulier>(refusee, a, p, kSaute))
+        return Regle189PasseSimple(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie191>(refusee, a, p, kSaute)) return Regle191(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie702>(refusee, a, p, kSaute)) return Regle702(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie1142>(refusee, a, p, kSaute)) return Regle1142(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie707>(refusee, a, p, kSaute)) return Regle707(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie716>(refusee, a, p, kSaute)) return Regle716(a, w);
+    if (Mot* w = TrouveDansChaine<MotSemantique1674AvecLectureTrait1416>(refusee, a, p, kSaute))
+        return RegleSemantique1674(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie726>(refusee, a, p, kSaute)) return Regle726(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie206AMarque4>(refusee, a, p, kSaute)) return Regle206Marque4(a, w);
+    Mot* u = TrouveDansChaine<MotEstDeterminant1066SansLectureAutreCategorie>(refusee, a, p, kSaute);
+    if (u == nullptr) u = TrouveDansChaine<MotEstFormeLa>(refusee, a, p, kSaute);
     if (u != nullptr) return RegleDeterminantOuLa(a, u, p);
-    if (Mot* w = Trouve<MotEstLexie210>(a, p, kSaute)) return Regle210(a, w);
-    if (Mot* w = Trouve<MotEstLexie773_774OuPronom149Pluriel>(a, p, kSaute)) return Regle773Ou774(a, w);
-    if (Mot* w = Trouve<MotEstPronomPersonnel149Singulier>(a, p, kSaute)) return ReglePronom149Singulier(a, w);
-    if (Mot* w = Trouve<MotSemantique1711AvecLectureConjonction>(a, p, kSaute)) return RegleSemantique1711(a, w);
-    if (Mot* w = Trouve<MotEstLexie805PresentIndicatif3OuSingulier>(a, p, kSaute)) return Regle805(a, w);
-    if (Mot* w = Trouve<MotEstLexie219ParticipePresent>(a, p, kSaute)) return Regle219(a, w);
-    if (Mot* w = Trouve<MotEstLexie799>(a, p, kSaute)) return Regle799(a, w);
-    if (Mot* w = Trouve<MotEstLexie814>(a, p, kSaute)) return Regle814(a, w);
-    if (Mot* w = Trouve<MotEstLexie817>(a, p, kSaute)) return Regle817(a, w);
-    if (Trouve<MotEstLexie228>(a, p, kSaute) != nullptr) return Regle228(a, p);
-    if (Mot* w = Trouve<MotEstLexie826>(a, p, kSaute)) return Regle826(a, w);
-    if (Mot* w = Trouve<MotEstLexie828Ou827>(a, p, kSaute)) return Regle828Ou827(a, w);
-    if (Mot* w = Trouve<MotEstLexie231Ou232>(a, p, kSaute)) return Regle231Ou232(a, w);
-    if (Mot* w = Trouve<MotEstLexie839>(a, p, kSaute)) return Regle839(a, w);
-    if (Mot* w = Trouve<MotEstLexie849AvecLectureTrait346Semantique1717>(a, p, kSaute)) return Regle849(a, w);
-    if (Mot* w = Trouve<MotEstLexie850Masculin>(a, p, kSaute)) return Regle850(a, w);
-    if (Mot* w = Trouve<MotEstLexie970ParticipePresent>(a, p, kSaute)) return Regle970(a, w);
-    if (Mot* w = Trouve<MotEstAbreviationAvecLectureLexie1045>(a, p, kSaute)) return RegleAbreviation1045(a, w, p);
-    if (Mot* w = Trouve<MotEstLexie320>(a, p, kSaute)) return Regle320(a, w);
-    if (Mot* w = Trouve<MotEstLexie1081>(a, p, kSaute)) return Regle1081(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie210>(refusee, a, p, kSaute)) return Regle210(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie773_774OuPronom149Pluriel>(refusee, a, p, kSaute))
+        return Regle773Ou774(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstPronomPersonnel149Singulier>(refusee, a, p, kSaute))
+        return ReglePronom149Singulier(a, w);
+    if (Mot* w = TrouveDansChaine<MotSemantique1711AvecLectureConjonction>(refusee, a, p, kSaute))
+        return RegleSemantique1711(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie805PresentIndicatif3OuSingulier>(refusee, a, p, kSaute))
+        return Regle805(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie219ParticipePresent>(refusee, a, p, kSaute)) return Regle219(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie799>(refusee, a, p, kSaute)) return Regle799(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie814>(refusee, a, p, kSaute)) return Regle814(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie817>(refusee, a, p, kSaute)) return Regle817(a, w);
+    if (TrouveDansChaine<MotEstLexie228>(refusee, a, p, kSaute) != nullptr) return Regle228(a, p);
+    if (Mot* w = TrouveDansChaine<MotEstLexie826>(refusee, a, p, kSaute)) return Regle826(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie828Ou827>(refusee, a, p, kSaute)) return Regle828Ou827(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie231Ou232>(refusee, a, p, kSaute)) return Regle231Ou232(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie839>(refusee, a, p, kSaute)) return Regle839(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie849AvecLectureTrait346Semantique1717>(refusee, a, p, kSaute))
+        return Regle849(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie850Masculin>(refusee, a, p, kSaute)) return Regle850(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie970ParticipePresent>(refusee, a, p, kSaute)) return Regle970(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstAbreviationAvecLectureLexie1045>(refusee, a, p, kSaute))
+        return RegleAbreviation1045(a, w, p);
+    if (Mot* w = TrouveDansChaine<MotEstLexie320>(refusee, a, p, kSaute)) return Regle320(a, w);
+    if (Mot* w = TrouveDansChaine<MotEstLexie1081>(refusee, a, p, kSaute)) return Regle1081(a, w);
     SelectionneLecturesQuandQuant(a, p);
 }

@@ -1,0 +1,122 @@
+// The triggers of the second chain of word-tied selection rules put
+// together, asked of the summaries of the positions of real sentences: the
+// union is refused exactly when the summary refuses each of the chain's
+// triggers, and then every search of the chain that asks the summary finds
+// nothing when its readings are walked. Skipped without the compiled
+// lexicon.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/bytes/LitteralMacRoman.h"
+#include "bench/PhrasesReference.h"
+#include "engine/predicates/ApercuLectures.h"
+#include "engine/predicates/NotationSelection.h"
+#include "engine/predicates/mots/FrontieresMot.h"
+#include "engine/predicates/mots/MarquesLectures.h"
+#include "engine/predicates/mots/MembresMots.h"
+#include "engine/predicates/mots/ParcoursVoisins.h"
+#include "engine/predicates/mots/PoidsSelonFrequence.h"
+#include "engine/predicates/mots/PredicatsComposites.h"
+#include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/SecondJeuMots.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/PredicatsLexicaux.h"
+#include "tests/engine/words/reel/AnalexReel.h"
+
+namespace {
+
+using TestMot = bool (*)(const Mot*);
+
+// The searches of the second chain, in its order.
+template <TestMot... T>
+struct Chaine {
+    static constexpr DeclencheursReunis kReunis = ReunisDeclencheurs<T...>();
+    static constexpr TestMot kTests[] = {T...};
+    static constexpr Declencheur kDeclencheurs[] = {kDeclencheur<T>...};
+    static constexpr std::size_t kNb = sizeof...(T);
+};
+
+using SecondeChaine =
+    Chaine<&MotEstLexie175, &MotEstLexie642, &MotEstLexie659Ou658, &MotEstConjonction157EtOuEsperluette,
+           &MotEstFormeEte, &MotEstLexie664, &MotEstLexie667, &MotEstLexie668, &MotEstLexie676,
+           &MotEstLexie189Infinitif, &MotEstLexie190, &MotEstLexie189PasseSimpleSingulier, &MotEstLexie191,
+           &MotEstLexie702, &MotEstLexie1142, &MotEstLexie707, &MotEstLexie716, &MotSemantique1674AvecLectureTrait1416,
+           &MotEstLexie726, &MotEstLexie206AMarque4, &MotEstDeterminant1066SansLectureAutreCategorie, &MotEstFormeLa,
+           &MotEstLexie210, &MotEstLexie773_774OuPronom149Pluriel, &MotEstPronomPersonnel149Singulier,
+           &MotSemantique1711AvecLectureConjonction, &MotEstLexie805PresentIndicatif3OuSingulier,
+           &MotEstLexie219ParticipePresent, &MotEstLexie799, &MotEstLexie814, &MotEstLexie817, &MotEstLexie228,
+           &MotEstLexie826, &MotEstLexie828Ou827, &MotEstLexie231Ou232, &MotEstLexie839,
+           &MotEstLexie849AvecLectureTrait346Semantique1717, &MotEstLexie850Masculin, &MotEstLexie970ParticipePresent,
+           &MotEstAbreviationAvecLectureLexie1045, &MotEstLexie320, &MotEstLexie1081>;
+
+class DeclencheursReunisReel : public essai_reel::PhraseReelEssai {
+protected:
+    void SetUp() override
+    {
+        essai_reel::PhraseReelEssai::SetUp();
+        InstallePredicatsLexicauxGrammaire();
+    }
+    void TearDown() override
+    {
+        InstallePredicatsLexicaux(nullptr);
+        essai_reel::PhraseReelEssai::TearDown();
+    }
+
+    void CompareSurPhrase(const char* phrase)
+    {
+        Analyse(phrase);
+        for (int32_t position = -1; position <= NbJetons(); ++position) {
+            for (int ordre = 0; ordre < 2; ++ordre) {
+                // A summary taken by the union, then by the first trigger.
+                ApercuLectures apercu(*analex, position);
+                const bool avant =
+                    ordre == 0 ? PositionPeutPasserUnDe(*analex, position, SecondeChaine::kReunis) : false;
+                bool une = false;
+                for (const Declencheur& d : SecondeChaine::kDeclencheurs)
+                    une = une || (!d.libre && PositionPeutPasser(*analex, position, d));
+                const bool reunie =
+                    ordre == 0 ? avant : PositionPeutPasserUnDe(*analex, position, SecondeChaine::kReunis);
+                EXPECT_EQ(reunie, une) << position << " " << ordre;
+                ++(reunie ? admises : refusees);
+                if (reunie) continue;
+                // Refused: no reading of the position passes a test of the
+                // chain that asks the summary.
+                for (std::size_t i = 0; i < SecondeChaine::kNb; ++i) {
+                    if (SecondeChaine::kDeclencheurs[i].libre) continue;
+                    const TestMot t = SecondeChaine::kTests[i];
+                    for (bool saute : {false, true})
+                        EXPECT_EQ(analex->ChercheMotCommencantAEnLigne(position, saute, [t](Mot* m) { return t(m); }),
+                                  nullptr)
+                            << position << " " << i;
+                }
+            }
+        }
+    }
+
+    long admises = 0;
+    long refusees = 0;
+};
+
+TEST_F(DeclencheursReunisReel, TheSecondChainsTriggersPutTogetherAnswerAsEachOnRealSentences)
+{
+    // The union holds every trigger of the chain.
+    for (const Declencheur& d : SecondeChaine::kDeclencheurs) EXPECT_TRUE(ReunisCouvre(SecondeChaine::kReunis, d));
+    EXPECT_FALSE(SecondeChaine::kReunis.libre);
+    for (const char* phrase : {"Il a été malade, puis il est parti à Paris."_mr,
+                               "Le mot « root » signifie soit l’utilisateur, soit le répertoire."_mr,
+                               "Quand il la voit, il dit : « Et alors ? »"_mr})
+        CompareSurPhrase(phrase);
+    const std::vector<std::string> phrases = phrases_reference::Phrases();
+    const std::size_t n = phrases.size() < 300 ? phrases.size() : 300;
+    for (std::size_t p = 0; p < n; ++p) CompareSurPhrase(phrases[p].c_str());
+    // Both answers are met often.
+    EXPECT_GT(admises, 1000);
+    EXPECT_GT(refusees, 1000);
+}
+
+}  // namespace
