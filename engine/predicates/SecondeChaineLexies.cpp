@@ -6,6 +6,7 @@
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/NotationSelection.h"
 #include "engine/predicates/SelectionQuandQuant.h"
+#include "engine/predicates/TrouveDansChaine.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MarquesLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -748,18 +749,6 @@ constexpr DeclencheursReunis kDeclencheursChaine = ReunisDeclencheurs<
     &MotEstLexie849AvecLectureTrait346Semantique1717, &MotEstLexie850Masculin, &MotEstLexie970ParticipePresent,
     &MotEstAbreviationAvecLectureLexie1045, &MotEstLexie320, &MotEstLexie1081>();
 
-// Trouve, for a position the chain's triggers were asked of: a position
-// refused by all of them finds nothing by a test that asks the summary
-// (Trouve's own question would be refused), the free tests search.
-template <bool (*T)(const Mot*)>
-Mot* TrouveDansChaine(bool refusee, const Analex& analex, int32_t position, bool saute = false)
-{
-    static_assert(ReunisCouvre(kDeclencheursChaine, kDeclencheur<T>), "a test of the chain left out of its triggers");
-    if constexpr (!kDeclencheur<T>.libre)
-        if (refusee) return nullptr;
-    return Trouve<T>(analex, position, saute);
-}
-
 }  // namespace
 
 void SelectionneSecondeChaineLexies(Analex& analex, int32_t position)
@@ -769,56 +758,68 @@ void SelectionneSecondeChaineLexies(Analex& analex, int32_t position)
     // A position none of the chain's triggers can pass: every search of the
     // chain that asks the summary finds nothing.
     const bool refusee = !PositionPeutPasserUnDe(a, p, kDeclencheursChaine);
-    if (Mot* w = TrouveDansChaine<MotEstLexie175>(refusee, a, p, kSaute)) return Regle175(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie642>(refusee, a, p, kSaute)) return Regle642(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie659Ou658>(refusee, a, p, kSaute)) return Regle659Ou658(a, w, p);
-    if (Mot* w = TrouveDansChaine<MotEstConjonction157EtOuEsperluette>(refusee, a, p, kSaute)) return RegleEtCo(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstFormeEte>(refusee, a, p)) return RegleEte(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie664>(refusee, a, p, kSaute)) return Regle664(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie667>(refusee, a, p, kSaute)) return Regle667(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie668>(refusee, a, p, kSaute)) return Regle668(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie676>(refusee, a, p, kSaute)) return Regle676(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie189Infinitif>(refusee, a, p, kSaute)) return Regle189Infinitif(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie190>(refusee, a, p, kSaute)) return Regle190(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie189PasseSimpleSingulier>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie175>(refusee, a, p, kSaute)) return Regle175(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie642>(refusee, a, p, kSaute)) return Regle642(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie659Ou658>(refusee, a, p, kSaute))
+        return Regle659Ou658(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstConjonction157EtOuEsperluette>(refusee, a, p, kSaute))
+        return RegleEtCo(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstFormeEte>(refusee, a, p)) return RegleEte(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie664>(refusee, a, p, kSaute)) return Regle664(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie667>(refusee, a, p, kSaute)) return Regle667(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie668>(refusee, a, p, kSaute)) return Regle668(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie676>(refusee, a, p, kSaute)) return Regle676(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie189Infinitif>(refusee, a, p, kSaute))
+        return Regle189Infinitif(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie190>(refusee, a, p, kSaute)) return Regle190(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie189PasseSimpleSingulier>(refusee, a, p, kSaute))
         return Regle189PasseSimple(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie191>(refusee, a, p, kSaute)) return Regle191(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie702>(refusee, a, p, kSaute)) return Regle702(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie1142>(refusee, a, p, kSaute)) return Regle1142(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie707>(refusee, a, p, kSaute)) return Regle707(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie716>(refusee, a, p, kSaute)) return Regle716(a, w);
-    if (Mot* w = TrouveDansChaine<MotSemantique1674AvecLectureTrait1416>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie191>(refusee, a, p, kSaute)) return Regle191(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie702>(refusee, a, p, kSaute)) return Regle702(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie1142>(refusee, a, p, kSaute)) return Regle1142(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie707>(refusee, a, p, kSaute)) return Regle707(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie716>(refusee, a, p, kSaute)) return Regle716(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotSemantique1674AvecLectureTrait1416>(refusee, a, p, kSaute))
         return RegleSemantique1674(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie726>(refusee, a, p, kSaute)) return Regle726(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie206AMarque4>(refusee, a, p, kSaute)) return Regle206Marque4(a, w);
-    Mot* u = TrouveDansChaine<MotEstDeterminant1066SansLectureAutreCategorie>(refusee, a, p, kSaute);
-    if (u == nullptr) u = TrouveDansChaine<MotEstFormeLa>(refusee, a, p, kSaute);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie726>(refusee, a, p, kSaute)) return Regle726(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie206AMarque4>(refusee, a, p, kSaute))
+        return Regle206Marque4(a, w);
+    Mot* u =
+        TrouveDansChaine<kDeclencheursChaine, &MotEstDeterminant1066SansLectureAutreCategorie>(refusee, a, p, kSaute);
+    if (u == nullptr) u = TrouveDansChaine<kDeclencheursChaine, &MotEstFormeLa>(refusee, a, p, kSaute);
     if (u != nullptr) return RegleDeterminantOuLa(a, u, p);
-    if (Mot* w = TrouveDansChaine<MotEstLexie210>(refusee, a, p, kSaute)) return Regle210(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie773_774OuPronom149Pluriel>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie210>(refusee, a, p, kSaute)) return Regle210(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie773_774OuPronom149Pluriel>(refusee, a, p, kSaute))
         return Regle773Ou774(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstPronomPersonnel149Singulier>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstPronomPersonnel149Singulier>(refusee, a, p, kSaute))
         return ReglePronom149Singulier(a, w);
-    if (Mot* w = TrouveDansChaine<MotSemantique1711AvecLectureConjonction>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotSemantique1711AvecLectureConjonction>(refusee, a, p, kSaute))
         return RegleSemantique1711(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie805PresentIndicatif3OuSingulier>(refusee, a, p, kSaute))
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursChaine, &MotEstLexie805PresentIndicatif3OuSingulier>(refusee, a, p, kSaute))
         return Regle805(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie219ParticipePresent>(refusee, a, p, kSaute)) return Regle219(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie799>(refusee, a, p, kSaute)) return Regle799(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie814>(refusee, a, p, kSaute)) return Regle814(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie817>(refusee, a, p, kSaute)) return Regle817(a, w);
-    if (TrouveDansChaine<MotEstLexie228>(refusee, a, p, kSaute) != nullptr) return Regle228(a, p);
-    if (Mot* w = TrouveDansChaine<MotEstLexie826>(refusee, a, p, kSaute)) return Regle826(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie828Ou827>(refusee, a, p, kSaute)) return Regle828Ou827(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie231Ou232>(refusee, a, p, kSaute)) return Regle231Ou232(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie839>(refusee, a, p, kSaute)) return Regle839(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie849AvecLectureTrait346Semantique1717>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie219ParticipePresent>(refusee, a, p, kSaute))
+        return Regle219(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie799>(refusee, a, p, kSaute)) return Regle799(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie814>(refusee, a, p, kSaute)) return Regle814(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie817>(refusee, a, p, kSaute)) return Regle817(a, w);
+    if (TrouveDansChaine<kDeclencheursChaine, &MotEstLexie228>(refusee, a, p, kSaute) != nullptr) return Regle228(a, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie826>(refusee, a, p, kSaute)) return Regle826(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie828Ou827>(refusee, a, p, kSaute))
+        return Regle828Ou827(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie231Ou232>(refusee, a, p, kSaute))
+        return Regle231Ou232(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie839>(refusee, a, p, kSaute)) return Regle839(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie849AvecLectureTrait346Semantique1717>(refusee, a, p,
+                                                                                                         kSaute))
         return Regle849(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie850Masculin>(refusee, a, p, kSaute)) return Regle850(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie970ParticipePresent>(refusee, a, p, kSaute)) return Regle970(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstAbreviationAvecLectureLexie1045>(refusee, a, p, kSaute))
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie850Masculin>(refusee, a, p, kSaute))
+        return Regle850(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie970ParticipePresent>(refusee, a, p, kSaute))
+        return Regle970(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstAbreviationAvecLectureLexie1045>(refusee, a, p, kSaute))
         return RegleAbreviation1045(a, w, p);
-    if (Mot* w = TrouveDansChaine<MotEstLexie320>(refusee, a, p, kSaute)) return Regle320(a, w);
-    if (Mot* w = TrouveDansChaine<MotEstLexie1081>(refusee, a, p, kSaute)) return Regle1081(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie320>(refusee, a, p, kSaute)) return Regle320(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie1081>(refusee, a, p, kSaute)) return Regle1081(a, w);
     SelectionneLecturesQuandQuant(a, p);
 }

@@ -63,7 +63,7 @@ inline constexpr Declencheur kDeclencheur{};
 // each trigger's test looks at), categories or forms. The free triggers are
 // left out (their searches are not asked of the summary); a union of more
 // lexemes than it keeps is free.
-constexpr std::size_t kNbLexiesReunies = 96;
+constexpr std::size_t kNbLexiesReunies = 160;
 struct DeclencheursReunis {
     bool libre = false;
     // Whether one of the triggers lists a lexeme (known or not).

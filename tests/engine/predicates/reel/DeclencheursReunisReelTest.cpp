@@ -1,5 +1,5 @@
-// The triggers of the second chain of word-tied selection rules put
-// together, asked of the summaries of the positions of real sentences: the
+// The triggers of the second chain of word-tied selection rules and of the
+// chain it ends with put together, asked of the summaries of the positions of real sentences: the
 // union is refused exactly when the summary refuses each of the chain's
 // triggers, and then every search of the chain that asks the summary finds
 // nothing when its readings are walked. Skipped without the compiled
@@ -15,6 +15,7 @@
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/ApercuLectures.h"
 #include "engine/predicates/NotationSelection.h"
+#include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MarquesLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -32,7 +33,8 @@ namespace {
 
 using TestMot = bool (*)(const Mot*);
 
-// The searches of the second chain, in its order.
+// The searches of a chain of selection rules, in its order: their tests,
+// their triggers and the triggers put together.
 template <TestMot... T>
 struct Chaine {
     static constexpr DeclencheursReunis kReunis = ReunisDeclencheurs<T...>();
@@ -41,6 +43,7 @@ struct Chaine {
     static constexpr std::size_t kNb = sizeof...(T);
 };
 
+// The second chain of word-tied rules.
 using SecondeChaine =
     Chaine<&MotEstLexie175, &MotEstLexie642, &MotEstLexie659Ou658, &MotEstConjonction157EtOuEsperluette,
            &MotEstFormeEte, &MotEstLexie664, &MotEstLexie667, &MotEstLexie668, &MotEstLexie676,
@@ -53,6 +56,24 @@ using SecondeChaine =
            &MotEstLexie826, &MotEstLexie828Ou827, &MotEstLexie231Ou232, &MotEstLexie839,
            &MotEstLexie849AvecLectureTrait346Semantique1717, &MotEstLexie850Masculin, &MotEstLexie970ParticipePresent,
            &MotEstAbreviationAvecLectureLexie1045, &MotEstLexie320, &MotEstLexie1081>;
+
+// The searches of the chain of «quand», «quant» and the other words tied to
+// lexemes, in its order.
+using ChaineQuandQuant =
+    Chaine<&MotEstLexie243, &MotTrait1182AutreLectureDeterminantPluriel, &MotEstLexie898Pluriel, &MotEstLexie252,
+           &MotEstFormeOnt, &MotEstConjonctionDeCoordination165, &MotEstConjonctionDeCoordination164,
+           &MotEstLexie907Ou874, &MotEstLexie258, &MotEstLexie911, &MotEstLexie919MajusculePluriel, &MotEstLexie267,
+           &MotEstLexie920ParticipePresent, &MotEstLexie926Bis, &MotEstLexie938Ou936MasculinSingulier,
+           &MotEstLexie944Ou271, &MotEstLexie273, &MotEstLexie278a960OuParticipe954, &MotEstFormePlupart,
+           &MotEstLexie974Ou975OuTrait1336EnMotsSepares, &MotEstCategorie126, &MotEstLexie289, &MotEstLexie287Ou445,
+           &MotEstLexie986, &MotEstConjonction166Lexie1004, &MotEstLexie293_292Ou294, &MotEstLexie307OuAdjectif31Ou52,
+           &MotEstLexie1020, &MotEstLexie1029, &MotEstPronomIndefini131, &MotEstLexie321, &MotEstLexie1047Ou1046,
+           &MotEstLexie1051, &MotEstLexie1052Feminin, &MotEstConjonctionDeSubordination171,
+           &MotEstPronomPossessif123Valeur4, &MotEstLexie1073Singulier, &MotEstLexie330, &MotEstLexie1076Singulier,
+           &MotEstFormeConjugueeLexie1093PresentIndicatif, &MotEstLexie1096, &MotEstLexie1090,
+           &MotEstLexie1097Ou336SorteMasculinSingulier, &MotEstLexie1105, &MotATrait1106, &MotEstPronomIndefini133,
+           &MotEstLexie1104ParticipeMasculinSingulier, &MotEstPronomIndefini134, &MotATrait1064Singulier,
+           &MotEstLexie1156, &MotEstLexie358Bis, &MotEstLexie361, &MotEstLexie1166, &MotEstPronomPersonnel150>;
 
 class DeclencheursReunisReel : public essai_reel::PhraseReelEssai {
 protected:
@@ -70,25 +91,30 @@ protected:
     void CompareSurPhrase(const char* phrase)
     {
         Analyse(phrase);
+        CompareChaine<SecondeChaine>();
+        CompareChaine<ChaineQuandQuant>();
+    }
+
+    template <typename C>
+    void CompareChaine()
+    {
         for (int32_t position = -1; position <= NbJetons(); ++position) {
             for (int ordre = 0; ordre < 2; ++ordre) {
                 // A summary taken by the union, then by the first trigger.
                 ApercuLectures apercu(*analex, position);
-                const bool avant =
-                    ordre == 0 ? PositionPeutPasserUnDe(*analex, position, SecondeChaine::kReunis) : false;
+                const bool avant = ordre == 0 ? PositionPeutPasserUnDe(*analex, position, C::kReunis) : false;
                 bool une = false;
-                for (const Declencheur& d : SecondeChaine::kDeclencheurs)
+                for (const Declencheur& d : C::kDeclencheurs)
                     une = une || (!d.libre && PositionPeutPasser(*analex, position, d));
-                const bool reunie =
-                    ordre == 0 ? avant : PositionPeutPasserUnDe(*analex, position, SecondeChaine::kReunis);
+                const bool reunie = ordre == 0 ? avant : PositionPeutPasserUnDe(*analex, position, C::kReunis);
                 EXPECT_EQ(reunie, une) << position << " " << ordre;
                 ++(reunie ? admises : refusees);
                 if (reunie) continue;
                 // Refused: no reading of the position passes a test of the
                 // chain that asks the summary.
-                for (std::size_t i = 0; i < SecondeChaine::kNb; ++i) {
-                    if (SecondeChaine::kDeclencheurs[i].libre) continue;
-                    const TestMot t = SecondeChaine::kTests[i];
+                for (std::size_t i = 0; i < C::kNb; ++i) {
+                    if (C::kDeclencheurs[i].libre) continue;
+                    const TestMot t = C::kTests[i];
                     for (bool saute : {false, true})
                         EXPECT_EQ(analex->ChercheMotCommencantAEnLigne(position, saute, [t](Mot* m) { return t(m); }),
                                   nullptr)
@@ -102,11 +128,14 @@ protected:
     long refusees = 0;
 };
 
-TEST_F(DeclencheursReunisReel, TheSecondChainsTriggersPutTogetherAnswerAsEachOnRealSentences)
+TEST_F(DeclencheursReunisReel, TheChainsTriggersPutTogetherAnswerAsEachOnRealSentences)
 {
-    // The union holds every trigger of the chain.
+    // The unions hold every trigger of their chain.
     for (const Declencheur& d : SecondeChaine::kDeclencheurs) EXPECT_TRUE(ReunisCouvre(SecondeChaine::kReunis, d));
     EXPECT_FALSE(SecondeChaine::kReunis.libre);
+    for (const Declencheur& d : ChaineQuandQuant::kDeclencheurs)
+        EXPECT_TRUE(ReunisCouvre(ChaineQuandQuant::kReunis, d));
+    EXPECT_FALSE(ChaineQuandQuant::kReunis.libre);
     for (const char* phrase : {"Il a été malade, puis il est parti à Paris."_mr,
                                "Le mot « root » signifie soit l’utilisateur, soit le répertoire."_mr,
                                "Quand il la voit, il dit : « Et alors ? »"_mr})
