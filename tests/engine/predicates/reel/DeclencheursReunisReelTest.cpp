@@ -1,9 +1,9 @@
-// The triggers of the second chain of word-tied selection rules and of the
-// chain it ends with put together, asked of the summaries of the positions of real sentences: the
-// union is refused exactly when the summary refuses each of the chain's
-// triggers, and then every search of the chain that asks the summary finds
-// nothing when its readings are walked. Skipped without the compiled
-// lexicon.
+// The triggers of each chain of word-tied selection rules put together (the
+// two chains and the one the second ends with), asked of the summaries of
+// the positions of real sentences: the union is refused exactly when the
+// summary refuses each of the chain's triggers, and then every search of the
+// chain that asks the summary finds nothing when its readings are walked.
+// Skipped without the compiled lexicon.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/predicates/ApercuLectures.h"
 #include "engine/predicates/NotationSelection.h"
 #include "engine/predicates/mots/CategoriesEtFormes.h"
+#include "engine/predicates/mots/DerivesEtRelations.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MarquesLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -23,7 +24,9 @@
 #include "engine/predicates/mots/PoidsSelonFrequence.h"
 #include "engine/predicates/mots/PredicatsComposites.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
+#include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/predicates/mots/SecondJeuMots.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
@@ -42,6 +45,19 @@ struct Chaine {
     static constexpr Declencheur kDeclencheurs[] = {kDeclencheur<T>...};
     static constexpr std::size_t kNb = sizeof...(T);
 };
+
+// The first chain of word-tied rules.
+using PremiereChaine =
+    Chaine<&MotEstFormeASansMarque2, &MotEstFormeAAccentSansMarque0, &MotEstFormeAAccentSorte1a4, &MotEstLexie102,
+           &MotEstLexie446, &MotEstLexie449, &MotEstLexie468, &MotEstLexie476, &MotEstFormeBous,
+           &MotEstFormeCApostrophe, &MotEstFormeCCedilleApostrophe, &MotEstLexie488, &MotEstFormeCe,
+           &MotEstVerbeSorteAvecLectureLexie502Feminin, &MotEstVerbeAvecLectureLexie119, &MotEstLexie505,
+           &MotEstLexie515, &MotEstNombreValeur5MarqueAccord1, &MotEstLexie531AssocieATrait58Ou105a112,
+           &MotEstLexie529OuNomSuiviLexie529, &MotEstLexie541PasseSimple3Singulier, &MotEstLexie134,
+           &MotEstLexie560Ou561, &MotEstLexie563, &MotEstLexie566Ou140, &MotEstLexie145, &MotEstLexie578,
+           &MotEstLexie583_690Ou565, &MotEstLexie593, &MotEstLexie597, &MotEstLexie603_605Ou604Singulier,
+           &MotATrait1064Pluriel, &MotEstLexie154ParticipePresent, &MotEstLexie613Participe208Masculin, &MotATrait1079,
+           &MotEstLexie618, &MotEstLexie200FemininMarque4, &MotEstPronomPersonnel146>;
 
 // The second chain of word-tied rules.
 using SecondeChaine =
@@ -91,6 +107,7 @@ protected:
     void CompareSurPhrase(const char* phrase)
     {
         Analyse(phrase);
+        CompareChaine<PremiereChaine>();
         CompareChaine<SecondeChaine>();
         CompareChaine<ChaineQuandQuant>();
     }
@@ -131,6 +148,8 @@ protected:
 TEST_F(DeclencheursReunisReel, TheChainsTriggersPutTogetherAnswerAsEachOnRealSentences)
 {
     // The unions hold every trigger of their chain.
+    for (const Declencheur& d : PremiereChaine::kDeclencheurs) EXPECT_TRUE(ReunisCouvre(PremiereChaine::kReunis, d));
+    EXPECT_FALSE(PremiereChaine::kReunis.libre);
     for (const Declencheur& d : SecondeChaine::kDeclencheurs) EXPECT_TRUE(ReunisCouvre(SecondeChaine::kReunis, d));
     EXPECT_FALSE(SecondeChaine::kReunis.libre);
     for (const Declencheur& d : ChaineQuandQuant::kDeclencheurs)
