@@ -212,6 +212,21 @@ constexpr std::array<uint8_t, kDernierCodeRange + 1> ConstruisRangementCodes()
 }
 constexpr std::array<uint8_t, kDernierCodeRange + 1> kRangementCodes = ConstruisRangementCodes();
 
+// For each code up to 2940, the first code from it on that ATrait does not
+// look for in the trait list (2941 when there is none): a range from a code
+// on is kept in the list alone when it ends before that code.
+constexpr std::array<uint16_t, kDernierCodeRange + 1> ConstruisProchainsHorsListe()
+{
+    std::array<uint16_t, kDernierCodeRange + 1> t{};
+    uint16_t prochain = kDernierCodeRange + 1;
+    for (int code = kDernierCodeRange; code >= 0; --code) {
+        if (kRangementCodes[static_cast<std::size_t>(code)] != kCodeListe) prochain = static_cast<uint16_t>(code);
+        t[static_cast<std::size_t>(code)] = prochain;
+    }
+    return t;
+}
+constexpr std::array<uint16_t, kDernierCodeRange + 1> kProchainsHorsListe = ConstruisProchainsHorsListe();
+
 }  // namespace
 
 bool Lexie::ATrait(int code, int32_t* valeur, uint8_t* sens) const
@@ -423,10 +438,9 @@ bool Lexie::ATraitEntreUnParUn(int premier, int dernier) const
 bool Lexie::CodesEnListe(int premier, int dernier)
 {
     if (premier < 0 || dernier > kDernierCodeRange) return false;
-    for (int code = premier; code <= dernier; ++code) {
-        if (kRangementCodes[static_cast<std::size_t>(code)] != kCodeListe) return false;
-    }
-    return true;
+    // An empty range holds no code outside the list.
+    if (premier > dernier) return true;
+    return kProchainsHorsListe[static_cast<std::size_t>(premier)] > dernier;
 }
 
 bool Lexie::ATraitSemantique(int code, int32_t* valeur) const

@@ -3,6 +3,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/RecherchesMotsEnLigne.h"
 #include "engine/predicates/mots/ReglagesPredicats.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
@@ -35,8 +36,10 @@ bool EstEnDebutOuPrecedeDeFrontiere(SArbre* noeud, bool large)
     const Mot* mot = Noyau(premier);
     if (mot == nullptr) return false;
     if (MotSuitDebutOuMarque(mot)) return true;
-    const auto test = large ? &Rappel<&MotEstFrontiereLarge> : &Rappel<&MotEstFrontiereStricte>;
-    return ChercheLecturePrecedente(mot, test, false) != nullptr;
+    // The boundary test is called in the analyser's walk: the same reading
+    // found and the same readings read as the callback search.
+    return (large ? ChercheLecturePrecedenteEnLigne<&MotEstFrontiereLarge>(mot, false)
+                  : ChercheLecturePrecedenteEnLigne<&MotEstFrontiereStricte>(mot, false)) != nullptr;
 }
 
 bool EstVerbalInfinitif(SArbre* noeud)

@@ -85,6 +85,27 @@ bool ApercuLectures::UneLexieParmiHorsLigne(const Declencheur& declencheur) cons
     return UneLexieParmi(declencheur);
 }
 
+bool ApercuLectures::PeutPasserUnDeApresEtablissement(const DeclencheursReunis& reunis)
+{
+    Etablit();
+    return PeutPasserUnDeEtabli(reunis);
+}
+
+bool ApercuLectures::UneLexieReunieHorsLigne(const DeclencheursReunis& reunis) const
+{
+    // UneLexieParmi over the lexemes of all the triggers.
+    const int32_t* connues = DonneTableLexiesConnues();
+    if (connues == nullptr) return true;
+    const uint64_t filtre = mesLexiesFiltre;
+    for (int j = 0; j < reunis.nbLexies; ++j) {
+        const uint16_t code = reunis.lexies[j];
+        if (code >= kNbLexiesConnues) continue;
+        const int32_t numero = connues[code];
+        if ((filtre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
+    }
+    return false;
+}
+
 bool ApercuLectures::TientLexie(int32_t numero) const
 {
     for (int i = 0; i < monNbLexies; ++i)

@@ -48,6 +48,17 @@ public:
         return PeutPasserEtabli(declencheur);
     }
 
+    // Whether a reading of the position may pass a test of one of the
+    // triggers put together: false only when each of them is refused
+    // (PeutPasser of each false), the summary taken as the first of them
+    // would take it.
+    bool PeutPasserUnDe(const DeclencheursReunis& reunis)
+    {
+        if (reunis.libre || maListe == nullptr) return true;
+        if (!EstAJour()) return PeutPasserUnDeApresEtablissement(reunis);
+        return PeutPasserUnDeEtabli(reunis);
+    }
+
     // The summary in scope on this thread (each thread analyses its own
     // sentences), null when none.
     static ApercuLectures* Courant() { return tCourant; }
@@ -65,6 +76,16 @@ private:
         if (estOpaque || communs != 0) return true;
         return declencheur.nbLexies != 0 && UneLexieParmiHorsLigne(declencheur);
     }
+    bool PeutPasserUnDeEtabli(const DeclencheursReunis& reunis) const
+    {
+        const uint64_t communs = (reunis.formes & mesFormes) | (reunis.categories[0] & mesCategories[0]) |
+                                 (reunis.categories[1] & mesCategories[1]) | (reunis.categories[2] & mesCategories[2]) |
+                                 (reunis.categories[3] & mesCategories[3]);
+        if (estOpaque || communs != 0) return true;
+        return reunis.aLexies && UneLexieReunieHorsLigne(reunis);
+    }
+    [[gnu::noinline]] bool PeutPasserUnDeApresEtablissement(const DeclencheursReunis& reunis);
+    [[gnu::noinline]] bool UneLexieReunieHorsLigne(const DeclencheursReunis& reunis) const;
     // The summary taken anew, then PeutPasserEtabli.
     [[gnu::noinline]] bool PeutPasserApresEtablissement(const Declencheur& declencheur);
     [[gnu::noinline]] bool UneLexieParmiHorsLigne(const Declencheur& declencheur) const;
@@ -116,6 +137,15 @@ private:
     uint64_t mesCategories[4] = {};
     uint64_t mesFormes = 0;
 };
+
+// Whether a reading starting at `position` may pass a test of one of the
+// triggers put together (PositionPeutPasser of each: false only when each
+// is false).
+inline bool PositionPeutPasserUnDe(const Analex& analex, int32_t position, const DeclencheursReunis& reunis)
+{
+    ApercuLectures* apercu = ApercuLectures::Courant();
+    return apercu == nullptr || !apercu->PourPosition(analex, position) || apercu->PeutPasserUnDe(reunis);
+}
 
 // Whether a reading starting at `position` may pass a test of that trigger,
 // as the summary of the position current on this thread tells (true without

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/predicates/ApercuLectures.h"
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/NotationSelection.h"
 #include "engine/predicates/SelectionQuandQuant.h"
+#include "engine/predicates/TrouveDansChaine.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MarquesLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -734,54 +736,90 @@ void Regle1081(Analex& a, Mot* w)
     if (g != nullptr && Suivant<MotEstLexie447>(a, g, kSaute) != nullptr) GardeSeules<MotEstLexie1081>(a, w);
 }
 
+// The triggers of the chain's searches of its position, put together.
+constexpr DeclencheursReunis kDeclencheursChaine = ReunisDeclencheurs<
+    &MotEstLexie175, &MotEstLexie642, &MotEstLexie659Ou658, &MotEstConjonction157EtOuEsperluette, &MotEstFormeEte,
+    &MotEstLexie664, &MotEstLexie667, &MotEstLexie668, &MotEstLexie676, &MotEstLexie189Infinitif, &MotEstLexie190,
+    &MotEstLexie189PasseSimpleSingulier, &MotEstLexie191, &MotEstLexie702, &MotEstLexie1142, &MotEstLexie707,
+    &MotEstLexie716, &MotSemantique1674AvecLectureTrait1416, &MotEstLexie726, &MotEstLexie206AMarque4,
+    &MotEstDeterminant1066SansLectureAutreCategorie, &MotEstFormeLa, &MotEstLexie210,
+    &MotEstLexie773_774OuPronom149Pluriel, &MotEstPronomPersonnel149Singulier, &MotSemantique1711AvecLectureConjonction,
+    &MotEstLexie805PresentIndicatif3OuSingulier, &MotEstLexie219ParticipePresent, &MotEstLexie799, &MotEstLexie814,
+    &MotEstLexie817, &MotEstLexie228, &MotEstLexie826, &MotEstLexie828Ou827, &MotEstLexie231Ou232, &MotEstLexie839,
+    &MotEstLexie849AvecLectureTrait346Semantique1717, &MotEstLexie850Masculin, &MotEstLexie970ParticipePresent,
+    &MotEstAbreviationAvecLectureLexie1045, &MotEstLexie320, &MotEstLexie1081>();
+
 }  // namespace
 
 void SelectionneSecondeChaineLexies(Analex& analex, int32_t position)
 {
     Analex& a = analex;
     const int32_t p = position;
-    if (Mot* w = Trouve<MotEstLexie175>(a, p, kSaute)) return Regle175(a, w);
-    if (Mot* w = Trouve<MotEstLexie642>(a, p, kSaute)) return Regle642(a, w);
-    if (Mot* w = Trouve<MotEstLexie659Ou658>(a, p, kSaute)) return Regle659Ou658(a, w, p);
-    if (Mot* w = Trouve<MotEstConjonction157EtOuEsperluette>(a, p, kSaute)) return RegleEtCo(a, w);
-    if (Mot* w = Trouve<MotEstFormeEte>(a, p)) return RegleEte(a, w);
-    if (Mot* w = Trouve<MotEstLexie664>(a, p, kSaute)) return Regle664(a, w);
-    if (Mot* w = Trouve<MotEstLexie667>(a, p, kSaute)) return Regle667(a, w);
-    if (Mot* w = Trouve<MotEstLexie668>(a, p, kSaute)) return Regle668(a, w);
-    if (Mot* w = Trouve<MotEstLexie676>(a, p, kSaute)) return Regle676(a, w);
-    if (Mot* w = Trouve<MotEstLexie189Infinitif>(a, p, kSaute)) return Regle189Infinitif(a, w);
-    if (Mot* w = Trouve<MotEstLexie190>(a, p, kSaute)) return Regle190(a, w);
-    if (Mot* w = Trouve<MotEstLexie189PasseSimpleSingulier>(a, p, kSaute)) return Regle189PasseSimple(a, w);
-    if (Mot* w = Trouve<MotEstLexie191>(a, p, kSaute)) return Regle191(a, w);
-    if (Mot* w = Trouve<MotEstLexie702>(a, p, kSaute)) return Regle702(a, w);
-    if (Mot* w = Trouve<MotEstLexie1142>(a, p, kSaute)) return Regle1142(a, w);
-    if (Mot* w = Trouve<MotEstLexie707>(a, p, kSaute)) return Regle707(a, w);
-    if (Mot* w = Trouve<MotEstLexie716>(a, p, kSaute)) return Regle716(a, w);
-    if (Mot* w = Trouve<MotSemantique1674AvecLectureTrait1416>(a, p, kSaute)) return RegleSemantique1674(a, w);
-    if (Mot* w = Trouve<MotEstLexie726>(a, p, kSaute)) return Regle726(a, w);
-    if (Mot* w = Trouve<MotEstLexie206AMarque4>(a, p, kSaute)) return Regle206Marque4(a, w);
-    Mot* u = Trouve<MotEstDeterminant1066SansLectureAutreCategorie>(a, p, kSaute);
-    if (u == nullptr) u = Trouve<MotEstFormeLa>(a, p, kSaute);
+    // A position none of the chain's triggers can pass: every search of the
+    // chain that asks the summary finds nothing.
+    const bool refusee = !PositionPeutPasserUnDe(a, p, kDeclencheursChaine);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie175>(refusee, a, p, kSaute)) return Regle175(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie642>(refusee, a, p, kSaute)) return Regle642(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie659Ou658>(refusee, a, p, kSaute))
+        return Regle659Ou658(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstConjonction157EtOuEsperluette>(refusee, a, p, kSaute))
+        return RegleEtCo(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstFormeEte>(refusee, a, p)) return RegleEte(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie664>(refusee, a, p, kSaute)) return Regle664(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie667>(refusee, a, p, kSaute)) return Regle667(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie668>(refusee, a, p, kSaute)) return Regle668(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie676>(refusee, a, p, kSaute)) return Regle676(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie189Infinitif>(refusee, a, p, kSaute))
+        return Regle189Infinitif(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie190>(refusee, a, p, kSaute)) return Regle190(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie189PasseSimpleSingulier>(refusee, a, p, kSaute))
+        return Regle189PasseSimple(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie191>(refusee, a, p, kSaute)) return Regle191(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie702>(refusee, a, p, kSaute)) return Regle702(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie1142>(refusee, a, p, kSaute)) return Regle1142(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie707>(refusee, a, p, kSaute)) return Regle707(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie716>(refusee, a, p, kSaute)) return Regle716(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotSemantique1674AvecLectureTrait1416>(refusee, a, p, kSaute))
+        return RegleSemantique1674(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie726>(refusee, a, p, kSaute)) return Regle726(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie206AMarque4>(refusee, a, p, kSaute))
+        return Regle206Marque4(a, w);
+    Mot* u =
+        TrouveDansChaine<kDeclencheursChaine, &MotEstDeterminant1066SansLectureAutreCategorie>(refusee, a, p, kSaute);
+    if (u == nullptr) u = TrouveDansChaine<kDeclencheursChaine, &MotEstFormeLa>(refusee, a, p, kSaute);
     if (u != nullptr) return RegleDeterminantOuLa(a, u, p);
-    if (Mot* w = Trouve<MotEstLexie210>(a, p, kSaute)) return Regle210(a, w);
-    if (Mot* w = Trouve<MotEstLexie773_774OuPronom149Pluriel>(a, p, kSaute)) return Regle773Ou774(a, w);
-    if (Mot* w = Trouve<MotEstPronomPersonnel149Singulier>(a, p, kSaute)) return ReglePronom149Singulier(a, w);
-    if (Mot* w = Trouve<MotSemantique1711AvecLectureConjonction>(a, p, kSaute)) return RegleSemantique1711(a, w);
-    if (Mot* w = Trouve<MotEstLexie805PresentIndicatif3OuSingulier>(a, p, kSaute)) return Regle805(a, w);
-    if (Mot* w = Trouve<MotEstLexie219ParticipePresent>(a, p, kSaute)) return Regle219(a, w);
-    if (Mot* w = Trouve<MotEstLexie799>(a, p, kSaute)) return Regle799(a, w);
-    if (Mot* w = Trouve<MotEstLexie814>(a, p, kSaute)) return Regle814(a, w);
-    if (Mot* w = Trouve<MotEstLexie817>(a, p, kSaute)) return Regle817(a, w);
-    if (Trouve<MotEstLexie228>(a, p, kSaute) != nullptr) return Regle228(a, p);
-    if (Mot* w = Trouve<MotEstLexie826>(a, p, kSaute)) return Regle826(a, w);
-    if (Mot* w = Trouve<MotEstLexie828Ou827>(a, p, kSaute)) return Regle828Ou827(a, w);
-    if (Mot* w = Trouve<MotEstLexie231Ou232>(a, p, kSaute)) return Regle231Ou232(a, w);
-    if (Mot* w = Trouve<MotEstLexie839>(a, p, kSaute)) return Regle839(a, w);
-    if (Mot* w = Trouve<MotEstLexie849AvecLectureTrait346Semantique1717>(a, p, kSaute)) return Regle849(a, w);
-    if (Mot* w = Trouve<MotEstLexie850Masculin>(a, p, kSaute)) return Regle850(a, w);
-    if (Mot* w = Trouve<MotEstLexie970ParticipePresent>(a, p, kSaute)) return Regle970(a, w);
-    if (Mot* w = Trouve<MotEstAbreviationAvecLectureLexie1045>(a, p, kSaute)) return RegleAbreviation1045(a, w, p);
-    if (Mot* w = Trouve<MotEstLexie320>(a, p, kSaute)) return Regle320(a, w);
-    if (Mot* w = Trouve<MotEstLexie1081>(a, p, kSaute)) return Regle1081(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie210>(refusee, a, p, kSaute)) return Regle210(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie773_774OuPronom149Pluriel>(refusee, a, p, kSaute))
+        return Regle773Ou774(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstPronomPersonnel149Singulier>(refusee, a, p, kSaute))
+        return ReglePronom149Singulier(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotSemantique1711AvecLectureConjonction>(refusee, a, p, kSaute))
+        return RegleSemantique1711(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursChaine, &MotEstLexie805PresentIndicatif3OuSingulier>(refusee, a, p, kSaute))
+        return Regle805(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie219ParticipePresent>(refusee, a, p, kSaute))
+        return Regle219(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie799>(refusee, a, p, kSaute)) return Regle799(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie814>(refusee, a, p, kSaute)) return Regle814(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie817>(refusee, a, p, kSaute)) return Regle817(a, w);
+    if (TrouveDansChaine<kDeclencheursChaine, &MotEstLexie228>(refusee, a, p, kSaute) != nullptr) return Regle228(a, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie826>(refusee, a, p, kSaute)) return Regle826(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie828Ou827>(refusee, a, p, kSaute))
+        return Regle828Ou827(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie231Ou232>(refusee, a, p, kSaute))
+        return Regle231Ou232(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie839>(refusee, a, p, kSaute)) return Regle839(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie849AvecLectureTrait346Semantique1717>(refusee, a, p,
+                                                                                                         kSaute))
+        return Regle849(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie850Masculin>(refusee, a, p, kSaute))
+        return Regle850(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie970ParticipePresent>(refusee, a, p, kSaute))
+        return Regle970(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstAbreviationAvecLectureLexie1045>(refusee, a, p, kSaute))
+        return RegleAbreviation1045(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie320>(refusee, a, p, kSaute)) return Regle320(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursChaine, &MotEstLexie1081>(refusee, a, p, kSaute)) return Regle1081(a, w);
     SelectionneLecturesQuandQuant(a, p);
 }

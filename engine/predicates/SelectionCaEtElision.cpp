@@ -5,6 +5,7 @@
 #include "engine/predicates/EtapesSelectionLectures.h"
 #include "engine/predicates/NotationSelection.h"
 #include "engine/predicates/SecondeChaineLexies.h"
+#include "engine/predicates/TrouveDansChaine.h"
 #include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/DerivesEtRelations.h"
 #include "engine/predicates/mots/FrontieresMot.h"
@@ -713,48 +714,106 @@ void ReglePronom146(Analex& a, Mot* w)
     }
 }
 
+// The triggers of the first chain's searches of its position, put together.
+constexpr DeclencheursReunis kDeclencheursPremiereChaine = ReunisDeclencheurs<
+    &MotEstFormeASansMarque2, &MotEstFormeAAccentSansMarque0, &MotEstFormeAAccentSorte1a4, &MotEstLexie102,
+    &MotEstLexie446, &MotEstLexie449, &MotEstLexie468, &MotEstLexie476, &MotEstFormeBous, &MotEstFormeCApostrophe,
+    &MotEstFormeCCedilleApostrophe, &MotEstLexie488, &MotEstFormeCe, &MotEstVerbeSorteAvecLectureLexie502Feminin,
+    &MotEstVerbeAvecLectureLexie119, &MotEstLexie505, &MotEstLexie515, &MotEstNombreValeur5MarqueAccord1,
+    &MotEstLexie531AssocieATrait58Ou105a112, &MotEstLexie529OuNomSuiviLexie529, &MotEstLexie541PasseSimple3Singulier,
+    &MotEstLexie134, &MotEstLexie560Ou561, &MotEstLexie563, &MotEstLexie566Ou140, &MotEstLexie145, &MotEstLexie578,
+    &MotEstLexie583_690Ou565, &MotEstLexie593, &MotEstLexie597, &MotEstLexie603_605Ou604Singulier,
+    &MotATrait1064Pluriel, &MotEstLexie154ParticipePresent, &MotEstLexie613Participe208Masculin, &MotATrait1079,
+    &MotEstLexie618, &MotEstLexie200FemininMarque4, &MotEstPronomPersonnel146>();
+
 // The first chain: the rule of the first trigger found at the position.
 void PremiereChaine(Analex& a, int32_t p)
 {
-    if (Mot* w = Trouve<MotEstFormeASansMarque2>(a, p, kSaute)) return RegleA(a, w, p);
-    if (Mot* w = Trouve<MotEstFormeAAccentSansMarque0>(a, p, kSaute)) return RegleAAccent(a, w);
-    if (Mot* w = Trouve<MotEstFormeAAccentSorte1a4>(a, p)) return RegleAAccentSorte(a, w);
-    if (Mot* w = Trouve<MotEstLexie102>(a, p, kSaute)) return Regle102(a, w);
-    if (Mot* w = Trouve<MotEstLexie446>(a, p, kSaute)) return Regle446(a, w);
-    if (Mot* w = Trouve<MotEstLexie449>(a, p, kSaute)) return Regle449(a, w);
-    if (Mot* w = Trouve<MotEstLexie468>(a, p, kSaute)) return Regle468(a, w);
-    if (Mot* w = Trouve<MotEstLexie476>(a, p, kSaute)) return Regle476(a, w);
-    if (Mot* w = Trouve<MotEstFormeBous>(a, p, kSaute)) return RegleBous(a, w);
-    if (Mot* w = Trouve<MotEstFormeCApostrophe>(a, p, kSaute)) return RegleCApostrophe(a, w, p);
-    if (Mot* w = Trouve<MotEstFormeCCedilleApostrophe>(a, p, kSaute)) return RegleCCedilleApostrophe(a, w);
-    if (Mot* w = Trouve<MotEstLexie488>(a, p, kSaute)) return Regle488(a, w);
-    if (Mot* w = Trouve<MotEstFormeCe>(a, p, kSaute)) return RegleCe(a, w);
-    if (Mot* w = Trouve<MotEstVerbeSorteAvecLectureLexie502Feminin>(a, p)) return Regle502(a, w);
-    if (Mot* w = Trouve<MotEstVerbeAvecLectureLexie119>(a, p)) return Regle119(a, w);
-    if (Mot* w = Trouve<MotEstLexie505>(a, p, kSaute)) return Regle505(a, w);
-    if (Mot* w = Trouve<MotEstLexie515>(a, p, kSaute)) return Regle515(a, w);
-    if (Mot* w = Trouve<MotEstNombreValeur5MarqueAccord1>(a, p, kSaute)) return RegleNombre5(a, w);
+    // A position none of the chain's triggers can pass: every search of the
+    // chain that asks the summary finds nothing.
+    const bool refusee = !PositionPeutPasserUnDe(a, p, kDeclencheursPremiereChaine);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeASansMarque2>(refusee, a, p, kSaute))
+        return RegleA(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeAAccentSansMarque0>(refusee, a, p, kSaute))
+        return RegleAAccent(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeAAccentSorte1a4>(refusee, a, p))
+        return RegleAAccentSorte(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie102>(refusee, a, p, kSaute))
+        return Regle102(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie446>(refusee, a, p, kSaute))
+        return Regle446(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie449>(refusee, a, p, kSaute))
+        return Regle449(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie468>(refusee, a, p, kSaute))
+        return Regle468(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie476>(refusee, a, p, kSaute))
+        return Regle476(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeBous>(refusee, a, p, kSaute))
+        return RegleBous(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeCApostrophe>(refusee, a, p, kSaute))
+        return RegleCApostrophe(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeCCedilleApostrophe>(refusee, a, p, kSaute))
+        return RegleCCedilleApostrophe(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie488>(refusee, a, p, kSaute))
+        return Regle488(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstFormeCe>(refusee, a, p, kSaute))
+        return RegleCe(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstVerbeSorteAvecLectureLexie502Feminin>(refusee, a, p))
+        return Regle502(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstVerbeAvecLectureLexie119>(refusee, a, p))
+        return Regle119(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie505>(refusee, a, p, kSaute))
+        return Regle505(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie515>(refusee, a, p, kSaute))
+        return Regle515(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstNombreValeur5MarqueAccord1>(refusee, a, p, kSaute))
+        return RegleNombre5(a, w);
     if (Mot* w = a.ChercheMotCommencantA(p, &Lexie525AvantPreposition, &a, kSaute)) return Regle525(a, w);
-    if (Mot* w = Trouve<MotEstLexie531AssocieATrait58Ou105a112>(a, p, kSaute)) return Regle531(a, w);
-    if (Mot* w = Trouve<MotEstLexie529OuNomSuiviLexie529>(a, p, kSaute)) return Regle529(a, w);
-    if (Mot* w = Trouve<MotEstLexie541PasseSimple3Singulier>(a, p, kSaute)) return Regle541(a, w);
-    if (Mot* w = Trouve<MotEstLexie134>(a, p, kSaute)) return Regle134(a, w);
-    if (Mot* w = Trouve<MotEstLexie560Ou561>(a, p, kSaute)) return Regle560Ou561(a, w);
-    if (Mot* w = Trouve<MotEstLexie563>(a, p, kSaute)) return Regle563(a, w);
-    if (Mot* w = Trouve<MotEstLexie566Ou140>(a, p, kSaute)) return Regle566Ou140(a, w);
-    if (Mot* w = Trouve<MotEstLexie145>(a, p, kSaute)) return Regle145(a, w);
-    if (Mot* w = Trouve<MotEstLexie578>(a, p, kSaute)) return Regle578(a, w);
-    if (Mot* w = Trouve<MotEstLexie583_690Ou565>(a, p, kSaute)) return Regle583_690Ou565(a, w);
-    if (Mot* w = Trouve<MotEstLexie593>(a, p, kSaute)) return Regle593(a, w);
-    if (Mot* w = Trouve<MotEstLexie597>(a, p, kSaute)) return Regle597(a, w);
-    if (Mot* w = Trouve<MotEstLexie603_605Ou604Singulier>(a, p, kSaute)) return Regle603a605(a, w);
-    if (Mot* w = Trouve<MotATrait1064Pluriel>(a, p, kSaute)) return RegleTrait1064Pluriel(a, w);
-    if (Mot* w = Trouve<MotEstLexie154ParticipePresent>(a, p, kSaute)) return Regle154(a, w);
-    if (Mot* w = Trouve<MotEstLexie613Participe208Masculin>(a, p)) return Regle613(a, w);
-    if (Mot* w = Trouve<MotATrait1079>(a, p, kSaute)) return RegleTrait1079(a, w);
-    if (Mot* w = Trouve<MotEstLexie618>(a, p)) return Regle618(a, w);
-    if (Mot* w = Trouve<MotEstLexie200FemininMarque4>(a, p, kSaute)) return Regle200(a, w);
-    if (Mot* w = Trouve<MotEstPronomPersonnel146>(a, p, kSaute)) return ReglePronom146(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie531AssocieATrait58Ou105a112>(refusee, a, p,
+                                                                                                        kSaute))
+        return Regle531(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie529OuNomSuiviLexie529>(refusee, a, p, kSaute))
+        return Regle529(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie541PasseSimple3Singulier>(refusee, a, p, kSaute))
+        return Regle541(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie134>(refusee, a, p, kSaute))
+        return Regle134(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie560Ou561>(refusee, a, p, kSaute))
+        return Regle560Ou561(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie563>(refusee, a, p, kSaute))
+        return Regle563(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie566Ou140>(refusee, a, p, kSaute))
+        return Regle566Ou140(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie145>(refusee, a, p, kSaute))
+        return Regle145(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie578>(refusee, a, p, kSaute))
+        return Regle578(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie583_690Ou565>(refusee, a, p, kSaute))
+        return Regle583_690Ou565(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie593>(refusee, a, p, kSaute))
+        return Regle593(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie597>(refusee, a, p, kSaute))
+        return Regle597(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie603_605Ou604Singulier>(refusee, a, p, kSaute))
+        return Regle603a605(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotATrait1064Pluriel>(refusee, a, p, kSaute))
+        return RegleTrait1064Pluriel(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie154ParticipePresent>(refusee, a, p, kSaute))
+        return Regle154(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie613Participe208Masculin>(refusee, a, p))
+        return Regle613(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotATrait1079>(refusee, a, p, kSaute))
+        return RegleTrait1079(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie618>(refusee, a, p)) return Regle618(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstLexie200FemininMarque4>(refusee, a, p, kSaute))
+        return Regle200(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursPremiereChaine, &MotEstPronomPersonnel146>(refusee, a, p, kSaute))
+        return ReglePronom146(a, w);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/predicates/EtapesSelection.h"
 #include "engine/predicates/NotationSelection.h"
+#include "engine/predicates/TrouveDansChaine.h"
 #include "engine/predicates/mots/CategoriesEtFormes.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -698,64 +699,141 @@ void ReglePronom150(Analex& a, Mot* w)
         Ecarte<MotEstNomAvecLecturePronom150>(a, w);
 }
 
+// The triggers of the chain's searches of its position, put together.
+constexpr DeclencheursReunis kDeclencheursQuandQuant = ReunisDeclencheurs<
+    &MotEstLexie243, &MotTrait1182AutreLectureDeterminantPluriel, &MotEstLexie898Pluriel, &MotEstLexie252,
+    &MotEstFormeOnt, &MotEstConjonctionDeCoordination165, &MotEstConjonctionDeCoordination164, &MotEstLexie907Ou874,
+    &MotEstLexie258, &MotEstLexie911, &MotEstLexie919MajusculePluriel, &MotEstLexie267, &MotEstLexie920ParticipePresent,
+    &MotEstLexie926Bis, &MotEstLexie938Ou936MasculinSingulier, &MotEstLexie944Ou271, &MotEstLexie273,
+    &MotEstLexie278a960OuParticipe954, &MotEstFormePlupart, &MotEstLexie974Ou975OuTrait1336EnMotsSepares,
+    &MotEstCategorie126, &MotEstLexie289, &MotEstLexie287Ou445, &MotEstLexie986, &MotEstConjonction166Lexie1004,
+    &MotEstLexie293_292Ou294, &MotEstLexie307OuAdjectif31Ou52, &MotEstLexie1020, &MotEstLexie1029,
+    &MotEstPronomIndefini131, &MotEstLexie321, &MotEstLexie1047Ou1046, &MotEstLexie1051, &MotEstLexie1052Feminin,
+    &MotEstConjonctionDeSubordination171, &MotEstPronomPossessif123Valeur4, &MotEstLexie1073Singulier, &MotEstLexie330,
+    &MotEstLexie1076Singulier, &MotEstFormeConjugueeLexie1093PresentIndicatif, &MotEstLexie1096, &MotEstLexie1090,
+    &MotEstLexie1097Ou336SorteMasculinSingulier, &MotEstLexie1105, &MotATrait1106, &MotEstPronomIndefini133,
+    &MotEstLexie1104ParticipeMasculinSingulier, &MotEstPronomIndefini134, &MotATrait1064Singulier, &MotEstLexie1156,
+    &MotEstLexie358Bis, &MotEstLexie361, &MotEstLexie1166, &MotEstPronomPersonnel150>();
+
 }  // namespace
 
 void SelectionneLecturesQuandQuant(Analex& analex, int32_t position)
 {
     Analex& a = analex;
     const int32_t p = position;
-    if (Mot* w = Trouve<MotEstLexie243>(a, p, kSaute)) return Regle243ApresNumeral(a, w);
-    if (Mot* w = Trouve<MotTrait1182AutreLectureDeterminantPluriel>(a, p, kSaute)) return RegleTrait1182(a, w);
-    if (Mot* w = Trouve<MotEstLexie898Pluriel>(a, p, kSaute)) return Regle898Pluriel(a, w);
-    if (Mot* w = Trouve<MotEstLexie252>(a, p, kSaute)) return Regle252(a, w);
-    if (Mot* w = Trouve<MotEstFormeOnt>(a, p, kSaute)) return RegleOnt(a, w, p);
-    if (Mot* w = Trouve<MotEstConjonctionDeCoordination165>(a, p, kSaute)) return RegleConjonction165(a, w);
-    if (Mot* w = Trouve<MotEstConjonctionDeCoordination164>(a, p, kSaute)) return RegleConjonction164(a, w);
-    if (Mot* w = Trouve<MotEstLexie907Ou874>(a, p, kSaute)) return Regle907Ou874(a, w);
-    if (Mot* w = Trouve<MotEstLexie258>(a, p, kSaute)) return Regle258(a, w);
-    if (Mot* w = Trouve<MotEstLexie911>(a, p, kSaute)) return Regle911(a, w);
-    if (Mot* w = Trouve<MotEstLexie919MajusculePluriel>(a, p, kSaute)) return Regle919(a, w);
-    if (Mot* w = Trouve<MotEstLexie267>(a, p, kSaute)) return Regle267(a, w);
-    if (Mot* w = Trouve<MotEstLexie920ParticipePresent>(a, p, kSaute)) return Regle920(a, w);
-    if (Mot* w = Trouve<MotEstLexie926Bis>(a, p, kSaute)) return Regle926(a, w);
-    if (Mot* w = Trouve<MotEstLexie938Ou936MasculinSingulier>(a, p, kSaute)) return Regle938Ou936(a, w);
-    if (Mot* w = Trouve<MotEstLexie944Ou271>(a, p, kSaute)) return Regle944Ou271(a, w);
-    if (Mot* w = Trouve<MotEstLexie273>(a, p, kSaute)) return Regle273(a, w);
-    if (Mot* w = Trouve<MotEstLexie278a960OuParticipe954>(a, p, kSaute)) return Regle278a960(a, w);
-    if (Mot* w = Trouve<MotEstFormePlupart>(a, p, kSaute)) return ReglePlupart(a, w);
-    if (Mot* w = Trouve<MotEstLexie974Ou975OuTrait1336EnMotsSepares>(a, p, kSaute)) return Regle974Ou975(a, w);
-    if (Mot* w = Trouve<MotEstCategorie126>(a, p, kSaute)) return RegleRelatif126(a, w);
-    if (Mot* w = Trouve<MotEstLexie289>(a, p, kSaute)) return Regle289(a, w);
-    if (Mot* w = Trouve<MotEstLexie287Ou445>(a, p, kSaute)) return Regle287Ou445(a, w);
-    if (Mot* w = Trouve<MotEstLexie986>(a, p, kSaute)) return Regle986(a, w);
-    if (Mot* w = Trouve<MotEstConjonction166Lexie1004>(a, p, kSaute)) return Regle1004(a, w);
-    if (Mot* w = Trouve<MotEstLexie293_292Ou294>(a, p, kSaute)) return RegleQuandQuant(a, w);
-    if (Mot* w = Trouve<MotEstLexie307OuAdjectif31Ou52>(a, p, kSaute)) return Regle307(a, w);
-    if (Mot* w = Trouve<MotEstLexie1020>(a, p, kSaute)) return Regle1020(a, w);
-    if (Mot* w = Trouve<MotEstLexie1029>(a, p, kSaute)) return Regle1029(a, w);
-    if (Mot* w = Trouve<MotEstPronomIndefini131>(a, p, kSaute)) return ReglePronom131(a, w);
-    if (Mot* w = Trouve<MotEstLexie321>(a, p, kSaute)) return Regle321(a, w, p);
-    if (Mot* w = Trouve<MotEstLexie1047Ou1046>(a, p, kSaute)) return Regle1047Ou1046(a, w);
-    if (Mot* w = Trouve<MotEstLexie1051>(a, p, kSaute)) return Regle1051(a, w);
-    if (Mot* w = Trouve<MotEstLexie1052Feminin>(a, p, kSaute)) return Regle1052(a, w);
-    if (Mot* w = Trouve<MotEstConjonctionDeSubordination171>(a, p, kSaute)) return RegleConjonction171(a, w);
-    if (Mot* w = Trouve<MotEstPronomPossessif123Valeur4>(a, p, kSaute)) return ReglePossessif123(a, w);
-    if (Mot* w = Trouve<MotEstLexie1073Singulier>(a, p, kSaute)) return Regle1073(a, w);
-    if (Mot* w = Trouve<MotEstLexie330>(a, p, kSaute)) return Regle330(a, w);
-    if (Mot* w = Trouve<MotEstLexie1076Singulier>(a, p, kSaute)) return Regle1076(a, w);
-    if (Mot* w = Trouve<MotEstFormeConjugueeLexie1093PresentIndicatif>(a, p, kSaute)) return Regle1093(a, w);
-    if (Mot* w = Trouve<MotEstLexie1096>(a, p, kSaute)) return Regle1096(a, w);
-    if (Mot* w = Trouve<MotEstLexie1090>(a, p, kSaute)) return Regle1090(a, w);
-    if (Mot* w = Trouve<MotEstLexie1097Ou336SorteMasculinSingulier>(a, p, kSaute)) return Regle1097Ou336(a, w);
-    if (Mot* w = Trouve<MotEstLexie1105>(a, p, kSaute)) return Regle1105(a, w);
-    if (Mot* w = Trouve<MotATrait1106>(a, p, kSaute)) return RegleTrait1106(a, w);
-    if (Mot* w = Trouve<MotEstPronomIndefini133>(a, p, kSaute)) return ReglePronom133(a, w);
-    if (Mot* w = Trouve<MotEstLexie1104ParticipeMasculinSingulier>(a, p, kSaute)) return Regle1104(a, w);
-    if (Mot* w = Trouve<MotEstPronomIndefini134>(a, p, kSaute)) return ReglePronom134(a, w);
-    if (Mot* w = Trouve<MotATrait1064Singulier>(a, p, kSaute)) return RegleTrait1064(a, w);
-    if (Mot* w = Trouve<MotEstLexie1156>(a, p, kSaute)) return Regle1156(a, w);
-    if (Mot* w = Trouve<MotEstLexie358Bis>(a, p)) return Regle358(a, w);
-    if (Mot* w = Trouve<MotEstLexie361>(a, p)) return Regle361(a, w);
-    if (Mot* w = Trouve<MotEstLexie1166>(a, p, kSaute)) return Regle1166(a, w);
-    if (Mot* w = Trouve<MotEstPronomPersonnel150>(a, p, kSaute)) return ReglePronom150(a, w);
+    // A position none of the chain's triggers can pass: every search of the
+    // chain that asks the summary finds nothing.
+    const bool refusee = !PositionPeutPasserUnDe(a, p, kDeclencheursQuandQuant);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie243>(refusee, a, p, kSaute))
+        return Regle243ApresNumeral(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotTrait1182AutreLectureDeterminantPluriel>(refusee, a, p,
+                                                                                                        kSaute))
+        return RegleTrait1182(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie898Pluriel>(refusee, a, p, kSaute))
+        return Regle898Pluriel(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie252>(refusee, a, p, kSaute))
+        return Regle252(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstFormeOnt>(refusee, a, p, kSaute))
+        return RegleOnt(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstConjonctionDeCoordination165>(refusee, a, p, kSaute))
+        return RegleConjonction165(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstConjonctionDeCoordination164>(refusee, a, p, kSaute))
+        return RegleConjonction164(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie907Ou874>(refusee, a, p, kSaute))
+        return Regle907Ou874(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie258>(refusee, a, p, kSaute))
+        return Regle258(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie911>(refusee, a, p, kSaute))
+        return Regle911(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie919MajusculePluriel>(refusee, a, p, kSaute))
+        return Regle919(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie267>(refusee, a, p, kSaute))
+        return Regle267(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie920ParticipePresent>(refusee, a, p, kSaute))
+        return Regle920(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie926Bis>(refusee, a, p, kSaute))
+        return Regle926(a, w);
+    if (Mot* w =
+            TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie938Ou936MasculinSingulier>(refusee, a, p, kSaute))
+        return Regle938Ou936(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie944Ou271>(refusee, a, p, kSaute))
+        return Regle944Ou271(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie273>(refusee, a, p, kSaute))
+        return Regle273(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie278a960OuParticipe954>(refusee, a, p, kSaute))
+        return Regle278a960(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstFormePlupart>(refusee, a, p, kSaute))
+        return ReglePlupart(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie974Ou975OuTrait1336EnMotsSepares>(refusee, a, p,
+                                                                                                         kSaute))
+        return Regle974Ou975(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstCategorie126>(refusee, a, p, kSaute))
+        return RegleRelatif126(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie289>(refusee, a, p, kSaute))
+        return Regle289(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie287Ou445>(refusee, a, p, kSaute))
+        return Regle287Ou445(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie986>(refusee, a, p, kSaute))
+        return Regle986(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstConjonction166Lexie1004>(refusee, a, p, kSaute))
+        return Regle1004(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie293_292Ou294>(refusee, a, p, kSaute))
+        return RegleQuandQuant(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie307OuAdjectif31Ou52>(refusee, a, p, kSaute))
+        return Regle307(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1020>(refusee, a, p, kSaute))
+        return Regle1020(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1029>(refusee, a, p, kSaute))
+        return Regle1029(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstPronomIndefini131>(refusee, a, p, kSaute))
+        return ReglePronom131(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie321>(refusee, a, p, kSaute))
+        return Regle321(a, w, p);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1047Ou1046>(refusee, a, p, kSaute))
+        return Regle1047Ou1046(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1051>(refusee, a, p, kSaute))
+        return Regle1051(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1052Feminin>(refusee, a, p, kSaute))
+        return Regle1052(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstConjonctionDeSubordination171>(refusee, a, p, kSaute))
+        return RegleConjonction171(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstPronomPossessif123Valeur4>(refusee, a, p, kSaute))
+        return ReglePossessif123(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1073Singulier>(refusee, a, p, kSaute))
+        return Regle1073(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie330>(refusee, a, p, kSaute))
+        return Regle330(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1076Singulier>(refusee, a, p, kSaute))
+        return Regle1076(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstFormeConjugueeLexie1093PresentIndicatif>(refusee, a,
+                                                                                                           p, kSaute))
+        return Regle1093(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1096>(refusee, a, p, kSaute))
+        return Regle1096(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1090>(refusee, a, p, kSaute))
+        return Regle1090(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1097Ou336SorteMasculinSingulier>(refusee, a, p,
+                                                                                                        kSaute))
+        return Regle1097Ou336(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1105>(refusee, a, p, kSaute))
+        return Regle1105(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotATrait1106>(refusee, a, p, kSaute))
+        return RegleTrait1106(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstPronomIndefini133>(refusee, a, p, kSaute))
+        return ReglePronom133(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1104ParticipeMasculinSingulier>(refusee, a, p,
+                                                                                                       kSaute))
+        return Regle1104(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstPronomIndefini134>(refusee, a, p, kSaute))
+        return ReglePronom134(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotATrait1064Singulier>(refusee, a, p, kSaute))
+        return RegleTrait1064(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1156>(refusee, a, p, kSaute))
+        return Regle1156(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie358Bis>(refusee, a, p)) return Regle358(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie361>(refusee, a, p)) return Regle361(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstLexie1166>(refusee, a, p, kSaute))
+        return Regle1166(a, w);
+    if (Mot* w = TrouveDansChaine<kDeclencheursQuandQuant, &MotEstPronomPersonnel150>(refusee, a, p, kSaute))
+        return ReglePronom150(a, w);
 }

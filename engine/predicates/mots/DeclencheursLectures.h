@@ -57,3 +57,69 @@ constexpr uint64_t BitForme(const char* texte)
 
 template <bool (*T)(const Mot*)>
 inline constexpr Declencheur kDeclencheur{};
+
+// The triggers of a chain of searches of one position put together: a
+// reading may pass one of them when it has one of their lexemes (the ones
+// each trigger's test looks at), categories or forms. The free triggers are
+// left out (their searches are not asked of the summary); a union of more
+// lexemes than it keeps is free.
+constexpr std::size_t kNbLexiesReunies = 160;
+struct DeclencheursReunis {
+    bool libre = false;
+    // Whether one of the triggers lists a lexeme (known or not).
+    bool aLexies = false;
+    uint8_t nbLexies = 0;
+    uint16_t lexies[kNbLexiesReunies] = {};
+    uint64_t categories[4] = {};
+    uint64_t formes = 0;
+};
+
+// The lexemes of a trigger its test looks at (ApercuLectures::UneLexieParmi).
+constexpr int NbLexiesLues(const Declencheur& d)
+{
+    return d.nbLexies < kNbLexiesDeclencheur ? d.nbLexies : static_cast<int>(kNbLexiesDeclencheur);
+}
+
+constexpr void AjouteDeclencheur(DeclencheursReunis& r, const Declencheur& d)
+{
+    if (d.libre) return;
+    if (d.nbLexies != 0) r.aLexies = true;
+    for (int i = 0; i < 4; ++i) r.categories[i] |= d.categories[i];
+    r.formes |= d.formes;
+    for (int j = 0; j < NbLexiesLues(d); ++j) {
+        bool deja = false;
+        for (int k = 0; k < r.nbLexies && !deja; ++k) deja = r.lexies[k] == d.lexies[j];
+        if (deja) continue;
+        if (r.nbLexies == kNbLexiesReunies) {
+            r.libre = true;
+            continue;
+        }
+        r.lexies[r.nbLexies++] = d.lexies[j];
+    }
+}
+
+// Whether the union holds all of the trigger: a position the union refuses
+// is then refused by the trigger (a free trigger is never refused).
+constexpr bool ReunisCouvre(const DeclencheursReunis& r, const Declencheur& d)
+{
+    if (d.libre) return true;
+    if (r.libre) return false;
+    if (d.nbLexies != 0 && !r.aLexies) return false;
+    for (int i = 0; i < 4; ++i)
+        if ((d.categories[i] & ~r.categories[i]) != 0) return false;
+    if ((d.formes & ~r.formes) != 0) return false;
+    for (int j = 0; j < NbLexiesLues(d); ++j) {
+        bool tenue = false;
+        for (int k = 0; k < r.nbLexies && !tenue; ++k) tenue = r.lexies[k] == d.lexies[j];
+        if (!tenue) return false;
+    }
+    return true;
+}
+
+template <bool (*... T)(const Mot*)>
+constexpr DeclencheursReunis ReunisDeclencheurs()
+{
+    DeclencheursReunis r;
+    (AjouteDeclencheur(r, kDeclencheur<T>), ...);
+    return r;
+}

@@ -91,6 +91,42 @@ TEST_F(LexieSens, RangeCodesAskedOfTheListAlone)
     EXPECT_FALSE(Lexie::CodesEnListe(-1, 5));
 }
 
+// Whether ATrait looks for the code in the trait list alone, as its table
+// keeps the codes: not the semantic traits (1454 to 2008), the codes above
+// 2702 but 2940, the values 255 to 274 and 2389 to 2413.
+bool CodeEnListe(int code)
+{
+    if (code < 0 || code > 2940) return false;
+    if (code >= 1454 && code <= 2008) return false;
+    if (code > 2702 && code != 2940) return false;
+    return !(code >= 255 && code <= 274) && !(code >= 2389 && code <= 2413);
+}
+
+// The range test answers, for every range of codes from -3 to 2945, as the
+// test of each of its codes: no code below 0 nor past 2940, an empty range
+// kept, else every code in the list.
+TEST_F(LexieSens, RangeCodesAnswerAsEachCodeForEveryRange)
+{
+    long gardees = 0;
+    long refusees = 0;
+    for (int premier = -3; premier <= 2945; ++premier) {
+        bool tous = true;
+        for (int dernier = -3; dernier <= 2945; ++dernier) {
+            if (dernier >= premier) tous = tous && CodeEnListe(dernier);
+            const bool attendu = premier >= 0 && dernier <= 2940 && (dernier < premier || tous);
+            const bool obtenu = Lexie::CodesEnListe(premier, dernier);
+            if (obtenu != attendu) {
+                ADD_FAILURE() << premier << " to " << dernier << ": " << obtenu;
+                return;
+            }
+            ++(obtenu ? gardees : refusees);
+        }
+    }
+    // Both answers are met many times over.
+    EXPECT_GT(gardees, 1000000);
+    EXPECT_GT(refusees, 1000000);
+}
+
 // The walk of the list for a range answers as ATrait asked for each code,
 // with and without the list's print, on ranges across every boundary of
 // the codes' keeping.

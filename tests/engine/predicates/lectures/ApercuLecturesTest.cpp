@@ -272,3 +272,99 @@ TEST_F(ApercuLecturesTest, TriggersBetweenReadingsFiledPassExactlyWhenAReadingHa
 }
 
 }  // namespace
+
+namespace {
+
+// Triggers put together against each of them: for random positions and sets
+// of up to six random triggers (free ones among them), the union is refused
+// exactly when every trigger that is not free is refused, the union asked
+// before the triggers or after them, on a list that grows between the
+// questions; the union holds each trigger of it.
+TEST_F(ApercuLecturesTest, TriggersPutTogetherAreRefusedExactlyWhenEachIs)
+{
+    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+    numeros[916] = kNumero916;
+    for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+    ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
+    const uint16_t categories[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
+    const char* formes[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
+    uint32_t graine = 77;
+    const auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    const auto lecture = [&](int position) {
+        LuMot(categories[suivant() % 10], position, formes[suivant() % 7],
+              suivant() % 4 == 0 ? kNumero916 : static_cast<int32_t>(1040 + suivant() % 7));
+    };
+    const auto declencheur = [&] {
+        Declencheur d;
+        d.libre = suivant() % 6 == 0;
+        for (int k = static_cast<int>(suivant() % 2); k > 0; --k) {
+            const uint16_t c = categories[suivant() % 10];
+            d.categories[c / 64] |= uint64_t{1} << (c % 64);
+        }
+        if (suivant() % 3 == 0) d.formes |= BitForme(formes[suivant() % 7]);
+        d.nbLexies = static_cast<uint8_t>(suivant() % 4);
+        for (int j = 0; j < d.nbLexies; ++j)
+            d.lexies[j] = suivant() % 6 == 0 ? 916 : static_cast<uint16_t>(40 + suivant() % 8);
+        return d;
+    };
+    for (int position = 0; position < 4; ++position) lecture(position);
+    int refusees = 0;
+    int admises = 0;
+    for (int position = 0; position < 4; ++position) {
+        ApercuLectures apercu(analex, position);
+        for (int tour = 0; tour < 8; ++tour) {
+            for (int essai = 0; essai < 80; ++essai) {
+                std::vector<Declencheur> ds(1 + suivant() % 6);
+                DeclencheursReunis reunis;
+                for (Declencheur& d : ds) {
+                    d = declencheur();
+                    AjouteDeclencheur(reunis, d);
+                }
+                for (const Declencheur& d : ds) EXPECT_TRUE(ReunisCouvre(reunis, d));
+                const bool avant = suivant() % 2 == 0;
+                const bool reunie = avant ? apercu.PeutPasserUnDe(reunis) : false;
+                bool une = false;
+                for (const Declencheur& d : ds) une = une || (!d.libre && apercu.PeutPasser(d));
+                const bool obtenu = avant ? reunie : apercu.PeutPasserUnDe(reunis);
+                EXPECT_EQ(obtenu, une) << position << " " << tour << " " << essai;
+                (obtenu ? admises : refusees) += 1;
+            }
+            // A reading filed: the summary is taken anew by the next
+            // question.
+            lecture(position);
+        }
+    }
+    EXPECT_GT(admises, 200);
+    EXPECT_GT(refusees, 200);
+}
+
+// A union of more lexemes than it keeps is free: it holds none of its
+// triggers and passes every position.
+TEST_F(ApercuLecturesTest, TriggersPutTogetherBeyondTheLexemesKeptAreFree)
+{
+    DeclencheursReunis reunis;
+    Declencheur d;
+    d.libre = false;
+    d.nbLexies = kNbLexiesDeclencheur;
+    for (uint16_t code = 0; code < 2 * kNbLexiesReunies; ++code) {
+        d.lexies[code % kNbLexiesDeclencheur] = code;
+        if (code % kNbLexiesDeclencheur == kNbLexiesDeclencheur - 1) AjouteDeclencheur(reunis, d);
+    }
+    EXPECT_TRUE(reunis.libre);
+    EXPECT_FALSE(ReunisCouvre(reunis, d));
+    LuMot(45, 0, "chat");
+    ApercuLectures apercu(analex, 0);
+    EXPECT_TRUE(apercu.PeutPasserUnDe(reunis));
+    // Free triggers are left out: a union of them only is refused, and
+    // holds them.
+    DeclencheursReunis libres;
+    AjouteDeclencheur(libres, Declencheur{});
+    EXPECT_FALSE(libres.libre);
+    EXPECT_TRUE(ReunisCouvre(libres, Declencheur{}));
+    EXPECT_FALSE(apercu.PeutPasserUnDe(libres));
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "base/bytes/LitteralMacRoman.h"
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/NotationSelection.h"
+#include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/PredicatsMot.h"
@@ -47,6 +48,7 @@ protected:
     template <typename EnLigne, typename Rappel>
     void Compare(EnLigne enLigne, Rappel rappel)
     {
+        SCOPED_TRACE(etiquette);
         ++comparees;
         if (CompareRecherches(enLigne, rappel) != nullptr) ++trouvees;
     }
@@ -82,6 +84,50 @@ protected:
         }
     }
 
+    // The boundary tests search readings themselves and keep answers in the
+    // words (masks 1, 2, 4 and 8): the search before a reading compared with
+    // every kept answer of the sentence cleared before each form, then with
+    // the answers the search asks kept.
+    template <bool (*T)(const Mot*)>
+    void CompareFrontieres()
+    {
+        auto oublie = [&] {
+            for (int32_t jeton = 0; jeton < NbJetons(); ++jeton)
+                for (Mot* m : Lectures(jeton)) m->MetsCalculFait(15, false);
+        };
+        const auto test = [](Mot* m) { return T(m); };
+        for (int garde = 0; garde < 2; ++garde) {
+            for (bool saute : {false, true}) {
+                for (int32_t jeton = 0; jeton < NbJetons(); ++jeton) {
+                    for (Mot* m : Lectures(jeton)) {
+                        etiquette = std::to_string(garde) + " " + std::to_string(saute) + " " + std::to_string(jeton);
+                        // With the answers kept: every answer the search
+                        // asks kept first.
+                        if (garde == 1) ChercheLecturePrecedente(m, &Rappel<T>, saute);
+                        Compare(
+                            [&] {
+                                if (garde == 0) oublie();
+                                return ChercheLecturePrecedenteEnLigne<T>(m, saute);
+                            },
+                            [&] {
+                                if (garde == 0) oublie();
+                                return ChercheLecturePrecedente(m, &Rappel<T>, saute);
+                            });
+                        Compare(
+                            [&] {
+                                if (garde == 0) oublie();
+                                return analex->ChercheMotPrecedentEnLigne(m, saute, test);
+                            },
+                            [&] {
+                                if (garde == 0) oublie();
+                                return analex->ChercheMotPrecedent(m, &Rappel<T>, nullptr, saute);
+                            });
+                    }
+                }
+            }
+        }
+    }
+
     void CompareSurPhrase(const char* phrase)
     {
         Analyse(phrase);
@@ -91,8 +137,13 @@ protected:
         CompareToutes<&MotATrait1182Ou1120>();
         CompareToutes<&MotEstVerbe>();
         CompareToutes<&MotEstNomPropreATrait1212>();
+        // The sentence-boundary tests of the node queries' start-or-boundary
+        // search.
+        CompareFrontieres<&MotEstFrontiereLarge>();
+        CompareFrontieres<&MotEstFrontiereStricte>();
     }
 
+    std::string etiquette;
     long comparees = 0;
     long trouvees = 0;
 };
