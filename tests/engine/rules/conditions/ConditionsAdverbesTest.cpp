@@ -216,7 +216,9 @@ TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuanti
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.quoi);
         VerifiePremierTest(&ConditionFonction123RefuseDEmblee, &ConditionFonction123, k.tete, k.dependant, k.refuse);
-        if (k.refuse) EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
+        if (k.refuse) {
+            EXPECT_FALSE(NoeudAdmisPourFonction123(k.tete));
+        }
     }
     // Without head words, refused as the condition refuses them.
     EXPECT_TRUE(ConditionFonction123RefuseDEmblee(nullptr, Adverbe(2)));
