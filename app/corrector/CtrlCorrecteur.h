@@ -525,6 +525,9 @@ public:
     void SouligneCitations(Affichage* affichage, bool surligne, bool tout);
     // Highlights the free-search matches of every shown sentence.
     void SurligneRecherche();
+    // Highlights the ranges of the chosen prism in every shown sentence
+    // (the free search's are SurligneRecherche's).
+    void SurlignePrisme();
 
     // ---- Searches over the shown sentences (CtrlCorrecteurRecherche.cpp);
     // each gives the sentence move from the current sentence.

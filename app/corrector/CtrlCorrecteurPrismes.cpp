@@ -211,6 +211,7 @@ void CtrlCorrecteur::ChoisisPrisme(std::uint16_t prisme, bool deselectionne, boo
     }
     ResouligneTout(nullptr, nullptr);
     SurligneRecherche();
+    SurlignePrisme();
     if (maFenetre != nullptr) {
         GardeFenetre garde(*this);
         maFenetre->ActualiseListeDetections();
@@ -506,6 +507,19 @@ void CtrlCorrecteur::SurligneRecherche()
             SurligneIntervalle(a->maPosition + static_cast<std::int32_t>(plage >> 16),
                                a->maPosition + static_cast<std::int32_t>(plage & 0xFFFF), false, kPrismeRechercheLibre);
         }
+    }
+}
+
+void CtrlCorrecteur::SurlignePrisme()
+{
+    if (!monFiltreEstActif || DonnePrismeCourant() == kPrismeRechercheLibre || mesAffichages == nullptr) return;
+    IterListe curseur(mesAffichages);
+    void* v = nullptr;
+    while (curseur.Suivant(&v) && v != nullptr) {
+        auto* a = static_cast<Affichage*>(v);
+        if (!a->EstAffichable()) continue;
+        std::vector<std::int32_t> plages;
+        a->DonnePlagesPrisme(Affichage::kModeMontre, curseur, plages);
     }
 }
 

@@ -165,8 +165,7 @@ TEST(StatistiquesReelles, TheExampleTextsPanels)
     ASSERT_NE(categories, nullptr);
     EXPECT_TRUE(categories->webViewPret());
     // The pie shows what the controller counts (the categories of the
-    // words come with the analyses' prism ranges; the engine gives none at
-    // the moment, and the pie is then empty).
+    // words come with the analyses' prism ranges).
     sStatsTarte attendue;
     ctrl.DonneStatsCategories(attendue, false);
     ASSERT_EQ(categories->tarte()->pointes().size(), 5u);
@@ -182,5 +181,6 @@ TEST(StatistiquesReelles, TheExampleTextsPanels)
     long surlignes = 0;
     for (const plat::ui::AttributTemporaire& a : s.AttributsTemporaires())
         if (a.cle == FenCorrecteurCocoa::kAttributFond) ++surlignes;
+    EXPECT_GT(ctrl.DonneOccurrencesPrisme(219), 0u);
     EXPECT_EQ(surlignes, static_cast<long>(ctrl.DonneOccurrencesPrisme(219)));
 }
