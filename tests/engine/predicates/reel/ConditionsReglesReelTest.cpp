@@ -21,6 +21,13 @@ protected:
         essai_reel::PhraseReelEssai::SetUp();
         InstallePredicats();
     }
+    // The services go as they came: the later tests of the program read
+    // the lexical stage without them.
+    void TearDown() override
+    {
+        RetirePredicats();
+        essai_reel::PhraseReelEssai::TearDown();
+    }
     // Whether any reading that starts at the token passes the test.
     bool UneLecture(int jeton, bool (*test)(const Mot*)) const
     {
