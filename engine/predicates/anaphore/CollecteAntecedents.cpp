@@ -246,6 +246,26 @@ bool VerificationsFinales(const MaillonParcours* lien, SArbre* x, const Mot* h, 
     }
 }
 
+// The tests of the link's function, the head word and the category that
+// follow the person of a pronoun (and, for a coordination, its own tests).
+bool TestsFonctionEtCategorie(SArbre* x, const Mot* h, uint16_t c, uint16_t f, SArbre* p)
+{
+    if (f == 135 || h->ATrait(346) || f == 268 || f == 106) return false;
+    if (c >= 180 && c <= 187) return false;
+    switch (SelonCategorie(x, h, c, f, p)) {
+        case Suite::Refus: return false;
+        case Suite::Seul334: return x->DonneCategorie() == 334;
+        case Suite::Continue: break;
+    }
+    return true;
+}
+
+// The last tests: the structure around the node, then the final checks.
+bool TestsStructureEtFinaux(const MaillonParcours* lien, SArbre* x, const Mot* h, uint16_t f, SArbre* p)
+{
+    return !RefuseParStructure(lien, x, h, f, p) && VerificationsFinales(lien, x, h, f, p);
+}
+
 }  // namespace
 
 bool PremiersTestsAntecedent(SArbre* x, uint16_t f, SArbre* p)
@@ -253,16 +273,7 @@ bool PremiersTestsAntecedent(SArbre* x, uint16_t f, SArbre* p)
     const Mot* h = x->DonneNoyau();
     const uint16_t c = h->DonneCategorie();
     if (c == 109 && x->DonnePersonnes() != 4) return false;
-    if (f == 135 || h->ATrait(346) || f == 268 || f == 106) return false;
-    if (c >= 180 && c <= 187) return false;
-    switch (SelonCategorie(x, h, c, f, p)) {
-        case Suite::Refus: return false;
-        case Suite::Seul334:
-            if (x->DonneCategorie() != 334) return false;
-            break;
-        case Suite::Continue: break;
-    }
-    return true;
+    return TestsFonctionEtCategorie(x, h, c, f, p);
 }
 
 namespace {
@@ -272,11 +283,7 @@ namespace {
 bool DerniersTestsAntecedent(const MaillonParcours* lien)
 {
     SArbre* x = lien->noeud;
-    const Mot* h = x->DonneNoyau();
-    const uint16_t f = lien->fonction;
-    SArbre* p = Parent(lien);
-    if (RefuseParStructure(lien, x, h, f, p)) return false;
-    return VerificationsFinales(lien, x, h, f, p);
+    return TestsStructureEtFinaux(lien, x, x->DonneNoyau(), lien->fonction, Parent(lien));
 }
 
 }  // namespace
@@ -302,17 +309,7 @@ bool EstAntecedentPossible(const MaillonParcours* lien)
             return false;
         return VerificationsFinales(lien, x, h, f, p);
     }
-    if (f == 135 || h->ATrait(346) || f == 268 || f == 106) return false;
-    if (c >= 180 && c <= 187) return false;
-    switch (SelonCategorie(x, h, c, f, p)) {
-        case Suite::Refus: return false;
-        case Suite::Seul334:
-            if (x->DonneCategorie() != 334) return false;
-            break;
-        case Suite::Continue: break;
-    }
-    if (RefuseParStructure(lien, x, h, f, p)) return false;
-    return VerificationsFinales(lien, x, h, f, p);
+    return TestsFonctionEtCategorie(x, h, c, f, p) && TestsStructureEtFinaux(lien, x, h, f, p);
 }
 
 // ---- Determiner and epithet tests ----
