@@ -94,16 +94,7 @@ bool ApercuLectures::PeutPasserUnDeApresEtablissement(const DeclencheursReunis& 
 bool ApercuLectures::UneLexieReunieHorsLigne(const DeclencheursReunis& reunis) const
 {
     // UneLexieParmi over the lexemes of all the triggers.
-    const int32_t* connues = DonneTableLexiesConnues();
-    if (connues == nullptr) return true;
-    const uint64_t filtre = mesLexiesFiltre;
-    for (int j = 0; j < reunis.nbLexies; ++j) {
-        const uint16_t code = reunis.lexies[j];
-        if (code >= kNbLexiesConnues) continue;
-        const int32_t numero = connues[code];
-        if ((filtre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
-    }
-    return false;
+    return UneLexieDe(reunis.lexies, reunis.nbLexies);
 }
 
 bool ApercuLectures::TientLexie(int32_t numero) const

@@ -65,23 +65,25 @@ public:
 
 private:
     void Etablit();
+    // Whether the summary cannot tell, or holds one of those forms or
+    // categories: the forms and the four category words met at once, one
+    // test.
+    bool OpaqueOuFormeOuCategorie(uint64_t formes, const uint64_t (&categories)[4]) const
+    {
+        const uint64_t communs = (formes & mesFormes) | (categories[0] & mesCategories[0]) |
+                                 (categories[1] & mesCategories[1]) | (categories[2] & mesCategories[2]) |
+                                 (categories[3] & mesCategories[3]);
+        return estOpaque || communs != 0;
+    }
     // PeutPasser once the summary is current.
     bool PeutPasserEtabli(const Declencheur& declencheur) const
     {
-        // The forms and the four category words met at once: one test.
-        const uint64_t communs = (declencheur.formes & mesFormes) | (declencheur.categories[0] & mesCategories[0]) |
-                                 (declencheur.categories[1] & mesCategories[1]) |
-                                 (declencheur.categories[2] & mesCategories[2]) |
-                                 (declencheur.categories[3] & mesCategories[3]);
-        if (estOpaque || communs != 0) return true;
+        if (OpaqueOuFormeOuCategorie(declencheur.formes, declencheur.categories)) return true;
         return declencheur.nbLexies != 0 && UneLexieParmiHorsLigne(declencheur);
     }
     bool PeutPasserUnDeEtabli(const DeclencheursReunis& reunis) const
     {
-        const uint64_t communs = (reunis.formes & mesFormes) | (reunis.categories[0] & mesCategories[0]) |
-                                 (reunis.categories[1] & mesCategories[1]) | (reunis.categories[2] & mesCategories[2]) |
-                                 (reunis.categories[3] & mesCategories[3]);
-        if (estOpaque || communs != 0) return true;
+        if (OpaqueOuFormeOuCategorie(reunis.formes, reunis.categories)) return true;
         return reunis.aLexies && UneLexieReunieHorsLigne(reunis);
     }
     [[gnu::noinline]] bool PeutPasserUnDeApresEtablissement(const DeclencheursReunis& reunis);
@@ -98,14 +100,17 @@ private:
     static unsigned BitLexie(int32_t numero) { return (static_cast<uint32_t>(numero) * 0x9E3779B1u) >> 26; }
     bool UneLexieParmi(const Declencheur& declencheur) const
     {
+        return UneLexieDe(declencheur.lexies, NbLexiesLues(declencheur));
+    }
+    // Whether a reading holds one of the n known lexemes at `lexies`.
+    bool UneLexieDe(const uint16_t* lexies, int n) const
+    {
         const int32_t* connues = DonneTableLexiesConnues();
         // Without the table the word's own test decides.
         if (connues == nullptr) return true;
-        const int n =
-            declencheur.nbLexies < kNbLexiesDeclencheur ? declencheur.nbLexies : static_cast<int>(kNbLexiesDeclencheur);
         const uint64_t filtre = mesLexiesFiltre;
         for (int j = 0; j < n; ++j) {
-            const uint16_t code = declencheur.lexies[j];
+            const uint16_t code = lexies[j];
             if (code >= kNbLexiesConnues) continue;
             const int32_t numero = connues[code];
             if ((filtre >> BitLexie(numero) & 1) != 0 && TientLexie(numero)) return true;
