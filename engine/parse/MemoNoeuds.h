@@ -3,12 +3,7 @@
 // A memo of one answer per node of a parse, keyed by the node's address: an
 // open-addressing table in one array, for the walks that judge every node of
 // the chart once and keep the answer for the nodes built on it (a node-based
-// map would allocate once per node judged). Beside the table, one byte a
-// place holds a few bits of its key mixed (none for an empty place): a
-// search reads a place of the table only where that byte matches, so that
-// the search of a node not judged yet (each node's first) reads a table
-// sixteen times smaller than the places' (the memo of a long sentence's
-// chart does not stay in the processor's cache).
+// map would allocate once per node judged).
 
 #include <algorithm>
 #include <cstddef>
@@ -19,11 +14,7 @@ template <typename Valeur>
 class MemoNoeuds {
 public:
     // `prevus`: the number of answers expected (the table grows past it).
-    explicit MemoNoeuds(std::size_t prevus = 32)
-    {
-        mesCases.resize(CapacitePour(prevus));
-        mesMarques.resize(mesCases.size());
-    }
+    explicit MemoNoeuds(std::size_t prevus = 32) { mesCases.resize(CapacitePour(prevus)); }
 
     // Forgets every answer, as a memo built anew for `prevus` answers. The
     // table is kept (no allocation) when it is at least the size that
@@ -32,13 +23,10 @@ public:
     void Vide(std::size_t prevus = 32)
     {
         const std::size_t capacite = CapacitePour(prevus);
-        if (mesCases.size() < capacite || mesCases.size() > 4 * capacite) {
+        if (mesCases.size() < capacite || mesCases.size() > 4 * capacite)
             std::vector<Case>(capacite).swap(mesCases);
-            std::vector<uint8_t>(capacite).swap(mesMarques);
-        } else {
+        else
             std::fill(mesCases.begin(), mesCases.end(), Case{});
-            std::fill(mesMarques.begin(), mesMarques.end(), uint8_t{0});
-        }
         monNombre = 0;
     }
 
@@ -49,14 +37,10 @@ public:
     const Valeur* Cherche(const void* cle) const
     {
         if (cle == nullptr) return nullptr;
-        const uint64_t h = Melange(cle);
-        const uint8_t marque = Marque(h);
-        // A place is empty exactly when its mark is 0; a place of another
-        // mark holds another key.
-        for (std::size_t i = Indice(h);; i = (i + 1) & (mesCases.size() - 1)) {
-            const uint8_t m = mesMarques[i];
-            if (m == 0) return nullptr;
-            if (m == marque && mesCases[i].cle == cle) return &mesCases[i].valeur;
+        for (std::size_t i = Indice(cle);; i = (i + 1) & (mesCases.size() - 1)) {
+            const Case& c = mesCases[i];
+            if (c.cle == cle) return &c.valeur;
+            if (c.cle == nullptr) return nullptr;
         }
     }
 
@@ -84,34 +68,27 @@ private:
         Valeur valeur{};
     };
 
-    static uint64_t Melange(const void* cle)
+    std::size_t Indice(const void* cle) const
     {
         // The nodes come from arenas: the low bits of their addresses carry
         // little, the product spreads the others.
         uint64_t h = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(cle));
         h ^= h >> 29;
         h *= 0x9E3779B97F4A7C15ull;
-        return h;
+        return static_cast<std::size_t>(h >> 32) & (mesCases.size() - 1);
     }
-    std::size_t Indice(uint64_t h) const { return static_cast<std::size_t>(h >> 32) & (mesCases.size() - 1); }
-    // The mark of a place holding the key: the mixed key's highest bits (the
-    // place is read from the bits below them), never 0.
-    static uint8_t Marque(uint64_t h) { return static_cast<uint8_t>(h >> 56 | 1u); }
 
     void Place(const void* cle, const Valeur& valeur)
     {
-        const uint64_t h = Melange(cle);
-        const uint8_t marque = Marque(h);
-        for (std::size_t i = Indice(h);; i = (i + 1) & (mesCases.size() - 1)) {
-            const uint8_t m = mesMarques[i];
-            if (m == marque && mesCases[i].cle == cle) {
-                mesCases[i].valeur = valeur;
+        for (std::size_t i = Indice(cle);; i = (i + 1) & (mesCases.size() - 1)) {
+            Case& c = mesCases[i];
+            if (c.cle == cle) {
+                c.valeur = valeur;
                 return;
             }
-            if (m == 0) {
-                mesCases[i].cle = cle;
-                mesCases[i].valeur = valeur;
-                mesMarques[i] = marque;
+            if (c.cle == nullptr) {
+                c.cle = cle;
+                c.valeur = valeur;
                 ++monNombre;
                 return;
             }
@@ -122,14 +99,11 @@ private:
     {
         std::vector<Case> anciennes(mesCases.size() * 2);
         anciennes.swap(mesCases);
-        std::vector<uint8_t>(mesCases.size()).swap(mesMarques);
         monNombre = 0;
         for (const Case& c : anciennes)
             if (c.cle != nullptr) Place(c.cle, c.valeur);
     }
 
     std::vector<Case> mesCases;
-    // One a place: 0 for an empty one, else the place key's mark (Marque).
-    std::vector<uint8_t> mesMarques;
     std::size_t monNombre = 0;
 };
