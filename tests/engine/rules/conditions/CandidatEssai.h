@@ -56,6 +56,21 @@ protected:
         EXPECT_EQ(c->categorie, 0);
         EXPECT_EQ(c->marquesAAjouter, 0u);
     }
+    // A pair of a condition's first test: what it is, the test and the
+    // condition, the pair, and whether the test refuses it.
+    struct CasPremierTest {
+        const char* quoi;
+        RefusDEmbleeRegle test;
+        bool (*condition)(SArbre*, SArbre*);
+        SArbre* tete;
+        SArbre* dependant;
+        bool refuse;
+    };
+    void VerifiePremierTest(const CasPremierTest& k)
+    {
+        SCOPED_TRACE(k.quoi);
+        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
+    }
 
     // The sentence's token count, by which a node tells that it ends the
     // sentence.

@@ -231,15 +231,7 @@ TEST_F(ConditionsAdverbes, Function123RefusesAtOnceAHeadOfClass627ThatIsNoQuanti
 TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRefuseOnlyWhatTheirConditionsRefuse)
 {
     Phrase(5);
-    struct Cas {
-        const char* quoi;
-        RefusDEmbleeRegle test;
-        bool (*condition)(SArbre*, SArbre*);
-        SArbre* tete;
-        SArbre* dependant;
-        bool refuse;
-    };
-    const std::vector<Cas> cas = {
+    const std::vector<CasPremierTest> cas = {
         {"adverb 1026", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
          Adverbe(2, {T(1026)}), false},
         {"adverb 1027", &ConditionFonction19ARefuseDEmblee, &ConditionFonction19A, N({.categorie = 45, .debut = 1}),
@@ -255,10 +247,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunction19AAndOfTheElementPutBeforeRef
         {"head with a right child", &Cond10ElementAnteposeRefuseDEmblee, &Cond10ElementAntepose,
          Reel(N({.categorie = 151, .debut = 1}), F(45, 2), 74), N({.categorie = 45, .debut = 0}), false},
     };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.quoi);
-        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
-    }
+    for (const CasPremierTest& k : cas) VerifiePremierTest(k);
     EXPECT_TRUE(ConditionFonction19ARefuseDEmblee(nullptr, Adverbe(2, {T(1026)})));
     EXPECT_TRUE(Cond10ElementAnteposeRefuseDEmblee(nullptr, Adverbe(2)));
 }
@@ -272,15 +261,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatThe
 {
     Phrase(5);
     SArbre* verbes = Coordination(151, 0);
-    struct Cas {
-        const char* quoi;
-        RefusDEmbleeRegle test;
-        bool (*condition)(SArbre*, SArbre*);
-        SArbre* tete;
-        SArbre* dependant;
-        bool refuse;
-    };
-    const std::vector<Cas> cas = {
+    const std::vector<CasPremierTest> cas = {
         {"a head of trait 372", &ConditionFonction86RefuseDEmblee, &ConditionFonction86,
          N({.categorie = 45, .traits = {T(372)}, .debut = 1}), Adverbe(0), false},
         {"a head without it", &ConditionFonction86RefuseDEmblee, &ConditionFonction86, N({.categorie = 45, .debut = 1}),
@@ -302,10 +283,7 @@ TEST_F(ConditionsAdverbes, TheFirstTestsOfFunctions86_267And276RefuseOnlyWhatThe
         {"after coordinated verbs", &Cond276AttributRefuseDEmblee, &Cond276Attribut, verbes,
          N({.categorie = 51, .debut = 4}), false},
     };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.quoi);
-        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
-    }
+    for (const CasPremierTest& k : cas) VerifiePremierTest(k);
     EXPECT_TRUE(ConditionFonction86RefuseDEmblee(nullptr, Adverbe(0)));
     EXPECT_FALSE(Cond276AttributRefuseDEmblee(nullptr, Adverbe(0)));
 }

@@ -219,15 +219,7 @@ TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatT
     Phrase(4);
     SArbre* nomVirgule = Avec(N({.categorie = 45}), F(184, 1), 184, 2);
     SArbre* tete1087 = N({.categorie = 45, .lexie = 1087});
-    struct Cas {
-        const char* quoi;
-        RefusDEmbleeRegle test;
-        bool (*condition)(SArbre*, SArbre*);
-        SArbre* tete;
-        SArbre* dependant;
-        bool refuse;
-    };
-    const std::vector<Cas> cas = {
+    const std::vector<CasPremierTest> cas = {
         {"1087 before sense 1674", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom, tete1087,
          N({.categorie = 45, .sens = {S(0, 1674)}, .debut = 1}), false},
         {"1086 before a capital", &Cond36NomLexie1087NomRefuseDEmblee, &Cond36NomLexie1087Nom,
@@ -275,10 +267,10 @@ TEST_F(ConditionsJuxtapositions, TheFirstTestsOfTheJuxtapositionsRefuseOnlyWhatT
         {"another head before 1711", &Cond36NomLexie583Nom1711RefuseDEmblee, &Cond36NomLexie583Nom1711,
          N({.categorie = 45}), N({.categorie = 45, .sens = {S(0, 1711)}, .debut = 1}), true},
     };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.quoi);
-        VerifiePremierTest(k.test, k.condition, k.tete, k.dependant, k.refuse);
+    for (const CasPremierTest& k : cas) {
+        VerifiePremierTest(k);
         if (k.test == &Cond37NomComplementMarque36RefuseDEmblee) {
+            SCOPED_TRACE(k.quoi);
             EXPECT_EQ(k.condition(k.tete, k.dependant), !k.refuse);
         }
     }
