@@ -30,6 +30,7 @@
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
+#include "tests/engine/predicates/reel/PhraseGrammaireReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
@@ -91,19 +92,8 @@ using ChaineQuandQuant =
            &MotEstLexie1104ParticipeMasculinSingulier, &MotEstPronomIndefini134, &MotATrait1064Singulier,
            &MotEstLexie1156, &MotEstLexie358Bis, &MotEstLexie361, &MotEstLexie1166, &MotEstPronomPersonnel150>;
 
-class DeclencheursReunisReel : public essai_reel::PhraseReelEssai {
+class DeclencheursReunisReel : public essai_reel::PhraseGrammaireReelEssai {
 protected:
-    void SetUp() override
-    {
-        essai_reel::PhraseReelEssai::SetUp();
-        InstallePredicatsLexicauxGrammaire();
-    }
-    void TearDown() override
-    {
-        InstallePredicatsLexicaux(nullptr);
-        essai_reel::PhraseReelEssai::TearDown();
-    }
-
     void CompareSurPhrase(const char* phrase)
     {
         Analyse(phrase);

@@ -21,23 +21,12 @@
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
+#include "tests/engine/predicates/reel/PhraseGrammaireReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
-class EtapesSelectionReel : public essai_reel::PhraseReelEssai {
-protected:
-    void SetUp() override
-    {
-        essai_reel::PhraseReelEssai::SetUp();
-        InstallePredicatsLexicauxGrammaire();
-    }
-    void TearDown() override
-    {
-        InstallePredicatsLexicaux(nullptr);
-        essai_reel::PhraseReelEssai::TearDown();
-    }
-};
+class EtapesSelectionReel : public essai_reel::PhraseGrammaireReelEssai {};
 
 // «Il» strongly before «a»: the readings of «a» that are neither verbs nor
 // auxiliaries (its noun of known lexeme 371 among them) are set aside with

@@ -27,23 +27,13 @@
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
 #include "tests/engine/words/RecherchesComparees.h"
+#include "tests/engine/predicates/reel/PhraseGrammaireReel.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
 
-class RecherchesEnLigneReel : public essai_reel::PhraseReelEssai {
+class RecherchesEnLigneReel : public essai_reel::PhraseGrammaireReelEssai {
 protected:
-    void SetUp() override
-    {
-        essai_reel::PhraseReelEssai::SetUp();
-        InstallePredicatsLexicauxGrammaire();
-    }
-    void TearDown() override
-    {
-        InstallePredicatsLexicaux(nullptr);
-        essai_reel::PhraseReelEssai::TearDown();
-    }
-
     // The search run one way then the other: same reading, same count.
     template <typename EnLigne, typename Rappel>
     void Compare(EnLigne enLigne, Rappel rappel)
