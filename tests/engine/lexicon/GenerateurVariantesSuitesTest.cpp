@@ -280,6 +280,27 @@ TEST(GenerateurVariantesSuites, LesPasHorsDeLaMachineSontCeuxDeLaMachine)
     EXPECT_EQ(machine.h, 0x50e195a7ebd47139ULL) << std::hex << machine.h;
 }
 
+// Every step of the generator of the word at the position (substitutions
+// allowed, threshold 20), with the filter given or none, handed to `pas`
+// with the text emitted.
+template <typename Pas>
+void ParcourtGenerateur(const char* mot, const char* position, const char* fin, bool anglais, FiltrePieces* filtre,
+                        Pas&& pas)
+{
+    unsigned char tampon[256];
+    EtatCandidat c;
+    c.Place(tampon);
+    c.Reinitialise(anglais);
+    ContexteVariantes contexte;
+    contexte.seuil = 20;
+    contexte.finTampon = tampon + sizeof tampon - 1;
+    contexte.filtre = filtre;
+    GenerateurVariantes g(c, mot, position, fin, 20, GenerateurVariantes::kEtatSubstitution);
+    unsigned char* emission = nullptr;
+    const char* suivante = nullptr;
+    while (g.DonneSuivante(c, &emission, &suivante, contexte)) pas(c, emission);
+}
+
 // The generator asks its caller's filter about each first byte once and
 // keeps the answer: a filter that counts its calls is asked no byte twice by
 // one generator, and only bytes that start a piece the same generator gives
@@ -303,20 +324,10 @@ TEST(GenerateurVariantesSuites, LeFiltreEstDemandeUneFoisParOctet)
                     ++numero;
                     // The first bytes of the pieces given without a filter.
                     int premiers[256] = {};
-                    {
-                        unsigned char tampon[256];
-                        EtatCandidat c;
-                        c.Place(tampon);
-                        c.Reinitialise(anglais);
-                        ContexteVariantes contexte;
-                        contexte.seuil = 20;
-                        contexte.finTampon = tampon + sizeof tampon - 1;
-                        GenerateurVariantes g(c, mot, mot + position, fin, 20, GenerateurVariantes::kEtatSubstitution);
-                        unsigned char* emission = nullptr;
-                        const char* suivante = nullptr;
-                        while (g.DonneSuivante(c, &emission, &suivante, contexte))
-                            if (c.maSorte == EtatCandidat::kSorteEmission) ++premiers[*emission];
-                    }
+                    ParcourtGenerateur(mot, mot + position, fin, anglais, nullptr,
+                                       [&](const EtatCandidat& c, const unsigned char* emission) {
+                                           if (c.maSorte == EtatCandidat::kSorteEmission) ++premiers[*emission];
+                                       });
                     Compteur k{};
                     k.graine = numero;
                     FiltrePieces filtre;
@@ -331,19 +342,8 @@ TEST(GenerateurVariantesSuites, LeFiltreEstDemandeUneFoisParOctet)
                             return true;
                         };
                     filtre.objet = &k;
-                    unsigned char tampon[256];
-                    EtatCandidat c;
-                    c.Place(tampon);
-                    c.Reinitialise(anglais);
-                    ContexteVariantes contexte;
-                    contexte.seuil = 20;
-                    contexte.finTampon = tampon + sizeof tampon - 1;
-                    contexte.filtre = &filtre;
-                    GenerateurVariantes g(c, mot, mot + position, fin, 20, GenerateurVariantes::kEtatSubstitution);
-                    unsigned char* emission = nullptr;
-                    const char* suivante = nullptr;
-                    while (g.DonneSuivante(c, &emission, &suivante, contexte)) {
-                    }
+                    ParcourtGenerateur(mot, mot + position, fin, anglais, &filtre,
+                                       [](const EtatCandidat&, const unsigned char*) {});
                     for (int b = 0; b < 256; ++b) {
                         SCOPED_TRACE(std::string(mot) + " @" + std::to_string(position) + " byte " + std::to_string(b));
                         EXPECT_LE(k.appels[b], 1);

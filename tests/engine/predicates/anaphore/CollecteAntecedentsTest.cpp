@@ -34,6 +34,24 @@ protected:
         SArbre* nom = N({.categorie = 45, .traits = std::move(traits), .debut = debut, .genre = 1, .nombre = 1});
         return Reel(nom, N({.categorie = 37, .debut = debut - 1}), 110);
     }
+    // «devient» (lexeme 271) with its proper-noun attribute «Pierre»
+    // (function 85), and a coordination of two determined nouns (tokens 1
+    // to 5, the second with a child of function 110 before it).
+    struct AttributEtCoordonnes {
+        SArbre* verbe;
+        SArbre* propre;
+        Coordonnant* coordination;
+    };
+    AttributEtCoordonnes AttributEtCoordination()
+    {
+        SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
+        SArbre* propre = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = 2, .nombre = 1, .forme = "Pierre"});
+        Avec(p, propre, 85, 2);
+        SArbre* a = NomDetermine(2);
+        SArbre* b =
+            Reel(N({.categorie = 45, .debut = 5, .genre = 1, .nombre = 1}), N({.categorie = 37, .debut = 4}), 110);
+        return {p, propre, noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 157, .debut = 3}), b)};
+    }
     SArbre* Verbe(int debut = 0) { return N({.categorie = 151, .debut = debut}); }
     // The records collected for the link.
     int Collectes(const MaillonParcours* lien)
@@ -226,12 +244,7 @@ TEST_F(Collecte, LeavingOutANegativeNodeBeforeItsRecordKeepsTheListAndTheRecords
         const MaillonParcours* lien;
         bool negatif;
     };
-    SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
-    SArbre* propre = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = 2, .nombre = 1, .forme = "Pierre"});
-    Avec(p, propre, 85, 2);
-    SArbre* a = NomDetermine(2);
-    SArbre* b = Reel(N({.categorie = 45, .debut = 5, .genre = 1, .nombre = 1}), N({.categorie = 37, .debut = 4}), 110);
-    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 157, .debut = 3}), b);
+    const auto [p, propre, x] = AttributEtCoordination();
     const std::vector<Cas> cas = {
         {"a bare noun under function 193",
          Lien(N({.categorie = 45, .debut = 2, .genre = 1, .nombre = 1}), 193, Lien(Verbe())), true},
@@ -413,12 +426,7 @@ TEST_F(Collecte, TheEntryOnTheFramesCollectsAsTheWholePath)
         const MaillonParcours* lien;
         bool attendu;
     };
-    SArbre* p = N({.categorie = 151, .lexie = 271, .debut = 0, .genre = 1, .nombre = 1, .forme = "devient"});
-    SArbre* propre = N({.categorie = 68, .lexie = 12, .debut = 2, .genre = 2, .nombre = 1, .forme = "Pierre"});
-    Avec(p, propre, 85, 2);
-    SArbre* a = NomDetermine(2);
-    SArbre* b = Reel(N({.categorie = 45, .debut = 5, .genre = 1, .nombre = 1}), N({.categorie = 37, .debut = 4}), 110);
-    Coordonnant* x = noeuds_essai::CoordinationConstruite(tas, a, N({.categorie = 157, .debut = 3}), b);
+    const auto [p, propre, x] = AttributEtCoordination();
     SArbre* c2 = NomDetermine(7);
     SArbre* d2 = Reel(N({.categorie = 151, .debut = 10}), N({.categorie = 37, .debut = 9}), 110);
     Coordonnant* y = noeuds_essai::CoordinationConstruite(tas, c2, N({.categorie = 157, .debut = 8}), d2);

@@ -39,6 +39,27 @@ protected:
         FrontieresEssai::TearDown();
     }
 
+    // The random tests' table of known lexemes: 916 and 40 to 47 (47
+    // numbered like no reading); their categories and forms; and their
+    // generator.
+    static std::vector<uint32_t> NumerosHasard()
+    {
+        std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
+        numeros[916] = kNumero916;
+        for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+        return numeros;
+    }
+    static constexpr uint16_t kCategoriesHasard[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
+    static constexpr const char* kFormesHasard[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
+    struct Hasard {
+        uint32_t graine;
+        uint32_t operator()()
+        {
+            graine = graine * 1103515245u + 12345u;
+            return graine >> 8;
+        }
+    };
+
     // A plain reading (the analyser's own class) of one token, of the
     // category, form and lexeme number given, filed in the lists.
     Mot* LuMot(uint16_t categorie, int debut, const char* forme, int32_t numero = 7)
@@ -154,18 +175,11 @@ TEST_F(ApercuLecturesTest, ATestDoubleMakesThePositionOpaque)
 // position's walk would give: one test a category word, a form, a lexeme).
 TEST_F(ApercuLecturesTest, RandomTriggersPassExactlyWhenAReadingHasOne)
 {
-    // Known lexemes 916 and 40 to 47 (47 numbered like no reading).
-    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-    numeros[916] = kNumero916;
-    for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+    const std::vector<uint32_t> numeros = NumerosHasard();
     ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
-    const uint16_t categories[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
-    const char* formes[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
-    uint32_t graine = 2026;
-    const auto suivant = [&graine] {
-        graine = graine * 1103515245u + 12345u;
-        return graine >> 8;
-    };
+    const auto& categories = kCategoriesHasard;
+    const auto& formes = kFormesHasard;
+    Hasard suivant{2026u};
     struct Lecture {
         uint16_t categorie;
         const char* forme;
@@ -282,17 +296,11 @@ namespace {
 // questions; the union holds each trigger of it.
 TEST_F(ApercuLecturesTest, TriggersPutTogetherAreRefusedExactlyWhenEachIs)
 {
-    std::vector<uint32_t> numeros(kNbLexiesConnues, 0);
-    numeros[916] = kNumero916;
-    for (uint16_t code = 40; code < 48; ++code) numeros[code] = 1000u + code;
+    const std::vector<uint32_t> numeros = NumerosHasard();
     ASSERT_TRUE(ChargeTableLexiesConnues(numeros));
-    const uint16_t categories[] = {3, 45, 63, 70, 129, 151, 190, 208, 230, 255};
-    const char* formes[] = {"le", "la", "chat", "mange", "vite", "a", "de"};
-    uint32_t graine = 77;
-    const auto suivant = [&graine] {
-        graine = graine * 1103515245u + 12345u;
-        return graine >> 8;
-    };
+    const auto& categories = kCategoriesHasard;
+    const auto& formes = kFormesHasard;
+    Hasard suivant{77u};
     const auto lecture = [&](int position) {
         LuMot(categories[suivant() % 10], position, formes[suivant() % 7],
               suivant() % 4 == 0 ? kNumero916 : static_cast<int32_t>(1040 + suivant() % 7));
