@@ -176,21 +176,29 @@ std::string UsageVerifie()
               "                 de règles intégrée\n"
               "  --petite-table sans effet (accepté) : la petite table de règles intégrée est l’analyse\n"
               "                 par défaut\n";
-    return std::string("usage : ") + kNom + kUsageOptions +
-           "\nVérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
-           "\n"
-           "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n" +
-           options +
-           "  -h, --help     affiche cette aide\n"
-           "\n"
-           "Codes de sortie :\n"
-           "  0  aucune détection\n"
-           "  1  au moins une détection\n"
-           "  2  usage incorrect, fichier illisible ou lexique absent\n"
-           "\n"
-           "Variables d’environnement :\n"
-           "  ELVORIN_DATA  dossier du lexique compilé (sinon celui placé à côté du programme\n"
-           "                ou celui de la compilation qui l’a produit)\n";
+    // Appended piece by piece: g++ 12, optimising across files, takes the
+    // chain of + on long literals for a copy into the string's inline
+    // buffer and warns (a false -Wstringop-overflow).
+    std::string texte = "usage : ";
+    texte += kNom;
+    texte += kUsageOptions;
+    texte +=
+        "\nVérifie un texte français en UTF-8 (« - » : l’entrée standard) et signale ce que le moteur y trouve.\n"
+        "\n"
+        "  --tsv          une ligne par mot signalé, champs séparés par des tabulations (pour les outils)\n";
+    texte += options;
+    texte +=
+        "  -h, --help     affiche cette aide\n"
+        "\n"
+        "Codes de sortie :\n"
+        "  0  aucune détection\n"
+        "  1  au moins une détection\n"
+        "  2  usage incorrect, fichier illisible ou lexique absent\n"
+        "\n"
+        "Variables d’environnement :\n"
+        "  ELVORIN_DATA  dossier du lexique compilé (sinon celui placé à côté du programme\n"
+        "                ou celui de la compilation qui l’a produit)\n";
+    return texte;
 }
 
 int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
