@@ -77,7 +77,12 @@ function(elvorin_profil)
     COMMENT "Counting the check program's branches on our own prose"
     VERBATIM)
   add_custom_target(profil_comptes DEPENDS ${temoin})
+  set(prefixes "")
   foreach(lib IN LISTS ARGN)
+    get_target_property(dossier ${lib} BINARY_DIR)
+    file(RELATIVE_PATH dossier ${CMAKE_BINARY_DIR} ${dossier})
+    string(REPLACE "/" "#" prefixe "${dossier}/CMakeFiles/${lib}.dir/")
+    list(APPEND prefixes ${prefixe})
     # A file of these libraries the program never links has no counts: it
     # compiles as without them, which is what is meant. The sources the
     # build generates lie in each build's own folder, and the compiler takes
@@ -92,4 +97,7 @@ function(elvorin_profil)
                            -Wno-missing-profile -Wno-coverage-mismatch)
     add_dependencies(${lib} profil_comptes)
   endforeach()
+  add_test(NAME Profil.ComptesDesBibliothequesChaudes
+           COMMAND ${CMAKE_COMMAND} -DCOMPTES=${comptes} "-DPREFIXES=${prefixes}"
+                   -P ${PROJECT_SOURCE_DIR}/cmake/VerifieProfil.cmake)
 endfunction()
