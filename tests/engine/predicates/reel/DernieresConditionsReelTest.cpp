@@ -24,6 +24,13 @@ protected:
         essai_reel::PhraseReelEssai::SetUp();
         InstallePredicats();
     }
+    // The predicates are taken back: the suites after this one see the
+    // lexical stage without them, as in a program of their own.
+    void TearDown() override
+    {
+        essai_reel::PhraseReelEssai::TearDown();
+        RetirePredicats();
+    }
     // The retained readings of the token of that category.
     std::vector<Mot*> DeCategorie(int jeton, uint16_t categorie) const
     {
