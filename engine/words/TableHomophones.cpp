@@ -1,7 +1,9 @@
 #include "engine/words/TableHomophones.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -25,7 +27,23 @@ struct Registre {
     std::map<std::string, ConditionHomophoneMot> conditionsMot;
     std::map<std::string, ConditionHomophoneSeule> conditionsSeules;
     std::map<std::string, OperationHomophone> operations;
+    // Counts the registrations that changed what a name resolves to (a
+    // name given again with the same function changes nothing).
+    std::atomic<uint64_t> version{0};
 };
+
+// Gives the name that function, under the registry's lock: the version
+// moves when the name was unknown or named another function.
+template <typename F>
+void Enregistre(Registre& r, std::map<std::string, F>& table, const std::string& nom, F f, bool remplace)
+{
+    const auto [it, nouveau] = table.emplace(nom, f);
+    if (!nouveau) {
+        if (!remplace || it->second == f) return;
+        it->second = f;
+    }
+    r.version.fetch_add(1, std::memory_order_release);
+}
 
 Registre& DonneRegistre()
 {
@@ -104,28 +122,28 @@ void EnregistreConditionHomophoneMot(const std::string& nom, ConditionHomophoneM
 {
     Registre& r = DonneRegistre();
     std::lock_guard<std::mutex> garde(r.verrou);
-    r.conditionsMot[nom] = f;
+    Enregistre(r, r.conditionsMot, nom, f, true);
 }
 
 void EnregistreConditionHomophoneMotParDefaut(const std::string& nom, ConditionHomophoneMot f)
 {
     Registre& r = DonneRegistre();
     std::lock_guard<std::mutex> garde(r.verrou);
-    r.conditionsMot.emplace(nom, f);
+    Enregistre(r, r.conditionsMot, nom, f, false);
 }
 
 void EnregistreConditionHomophoneSeule(const std::string& nom, ConditionHomophoneSeule f)
 {
     Registre& r = DonneRegistre();
     std::lock_guard<std::mutex> garde(r.verrou);
-    r.conditionsSeules[nom] = f;
+    Enregistre(r, r.conditionsSeules, nom, f, true);
 }
 
 void EnregistreOperationHomophone(const std::string& nom, OperationHomophone f)
 {
     Registre& r = DonneRegistre();
     std::lock_guard<std::mutex> garde(r.verrou);
-    r.operations[nom] = f;
+    Enregistre(r, r.operations, nom, f, true);
 }
 
 std::vector<uint8_t> TableHomophones::Ecris(const std::vector<LigneHomophone>& lignes)
@@ -374,16 +392,30 @@ std::vector<LigneHomophone> TableHomophones::LignesDonnees(std::vector<std::stri
 
 const TableHomophones& DonneTableHomophones()
 {
-    static TableHomophones table;
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        EnregistreConditionsHomophones();
-        EnregistreAjustementsHomophones();
-        std::vector<std::string> refus;
-        const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesDonnees(&refus));
-        table.Lis(octets.data(), octets.size(), nullptr);
-        refus.insert(refus.end(), table.mesRefus.begin(), table.mesRefus.end());
-        table.mesRefus = std::move(refus);
-    });
-    return table;
+    // The rows resolve their names against the registry as it stands when
+    // the table is read: a layer that registers its tests after the first
+    // sentence (or changes one) gets a new table on the next call, where
+    // rows refused for want of those names now take them. Every table read
+    // stays alive, so a reader that holds an earlier one keeps valid rows.
+    static std::mutex verrou;
+    static std::deque<TableHomophones> tables;
+    static std::atomic<const TableHomophones*> courante{nullptr};
+    const Registre& registre = DonneRegistre();
+    const TableHomophones* table = courante.load(std::memory_order_acquire);
+    if (table != nullptr && table->maVersionRegistre == registre.version.load(std::memory_order_acquire)) return *table;
+    std::lock_guard<std::mutex> garde(verrou);
+    EnregistreConditionsHomophones();
+    EnregistreAjustementsHomophones();
+    const uint64_t version = registre.version.load(std::memory_order_acquire);
+    table = courante.load(std::memory_order_relaxed);
+    if (table != nullptr && table->maVersionRegistre == version) return *table;
+    TableHomophones& nouvelle = tables.emplace_back();
+    std::vector<std::string> refus;
+    const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesDonnees(&refus));
+    nouvelle.Lis(octets.data(), octets.size(), nullptr);
+    refus.insert(refus.end(), nouvelle.mesRefus.begin(), nouvelle.mesRefus.end());
+    nouvelle.mesRefus = std::move(refus);
+    nouvelle.maVersionRegistre = version;
+    courante.store(&nouvelle, std::memory_order_release);
+    return nouvelle;
 }

@@ -108,9 +108,13 @@ private:
     std::vector<LigneHomophone> mesLignes;
     std::vector<std::string> mesRefus;
     std::vector<int16_t> mesPremieres;
+    // The registry's version the process-wide table resolved its names at.
+    uint64_t maVersionRegistre = 0;
 };
 
 // The process-wide table of the program's own rows, read through the same
 // checks as a file (its refusals, with those of LignesDonnees, in
-// DonneRefus); built once, read-only afterwards.
+// DonneRefus), its names resolved against the registry as it stands: read
+// again when a registration has changed the registry since (the earlier
+// tables stay valid, read-only).
 const TableHomophones& DonneTableHomophones();

@@ -60,3 +60,30 @@ TEST(PredicatsLexicauxGrammaire, HomophoneRowsNameTheWordPredicates)
     EXPECT_NE(table.DonneRefus()[0].find("MotEstInconnuDeTous"), std::string::npos);
     InstallePredicatsLexicaux(nullptr);
 }
+
+// The process-wide table read before the grammar predicates register their
+// tests (a sentence analysed first) refuses the rows that name them; once
+// they are registered it resolves them, like a table read afresh then.
+TEST(PredicatsLexicauxGrammaire, TheProcessTableTakesTestsRegisteredAfterItsFirstUse)
+{
+    const std::size_t avant = DonneTableHomophones().DonneLignes().size();
+    InstallePredicatsLexicauxGrammaire();
+    const TableHomophones& table = DonneTableHomophones();
+    std::vector<std::string> refus;
+    const std::vector<uint8_t> octets = TableHomophones::Ecris(TableHomophones::LignesDonnees(&refus));
+    TableHomophones fraiche;
+    ASSERT_TRUE(fraiche.Lis(octets.data(), octets.size(), nullptr));
+    refus.insert(refus.end(), fraiche.DonneRefus().begin(), fraiche.DonneRefus().end());
+    EXPECT_EQ(table.DonneRefus(), refus);
+    ASSERT_EQ(table.DonneLignes().size(), fraiche.DonneLignes().size());
+    EXPECT_GE(table.DonneLignes().size(), avant);
+    for (std::size_t i = 0; i < table.DonneLignes().size(); ++i) {
+        EXPECT_EQ(table.DonneLignes()[i].rang, fraiche.DonneLignes()[i].rang) << i;
+        EXPECT_EQ(table.DonneLignes()[i].testMot, fraiche.DonneLignes()[i].testMot) << i;
+        EXPECT_EQ(table.DonneLignes()[i].testSeul, fraiche.DonneLignes()[i].testSeul) << i;
+    }
+    // Registering the same tests again leaves the table as it is.
+    InstallePredicatsLexicauxGrammaire();
+    EXPECT_EQ(&DonneTableHomophones(), &table);
+    InstallePredicatsLexicaux(nullptr);
+}
