@@ -26,6 +26,13 @@ protected:
         InstallePredicats();
         DiagnosticsReelEssai::SetUpTestSuite();
     }
+    // The predicates are taken back: the suites after this one see the
+    // lexical stage without them, as in a program of their own.
+    static void TearDownTestSuite()
+    {
+        DiagnosticsReelEssai::TearDownTestSuite();
+        RetirePredicats();
+    }
     SecondParcoursReel() { InstalleFabriqueLectureDeLexie(&Fabrique); }
     ~SecondParcoursReel() override { InstalleFabriqueLectureDeLexie(nullptr); }
     static Mot* Fabrique(Mot* mot, uint16_t lexie, uint16_t categorie)
