@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/EcrivainLexique.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/lexicon/TablesZaduzodu.h"
@@ -15,6 +16,26 @@ uint32_t LexieDeCode78(int code)
     return code == 78 ? 4242u : 0u;
 }
 
+// Gives back the lexicon folder at destruction, and releases the process's
+// lexicon tables when they were set up after the guard: the tests after
+// this one find the process as it was.
+class LexiqueRendu {
+public:
+    LexiqueRendu() : monAncienDossier(DonneDossierLexique()), mesTablesAvant(DonneTablesInstallees() != nullptr) {}
+    ~LexiqueRendu()
+    {
+        if (!mesTablesAvant) {
+            LibereTablesHuff();
+            LibereDonneesLexique();
+        }
+        MetsDossierLexique(monAncienDossier);
+    }
+
+private:
+    std::string monAncienDossier;
+    bool mesTablesAvant;
+};
+
 // The known lexemes of the combinations come from the lexicon's companion
 // tables unless a table of their own is installed.
 TEST(LexiesConnuesCombi, TableDuLexiqueSaufTableInstallee)
@@ -24,6 +45,7 @@ TEST(LexiesConnuesCombi, TableDuLexiqueSaufTableInstallee)
     const int xe = e.AjouteLexeme("xe", SuiteBits().Categorie(1, 0, false));
     e.MetsLexieConnue(78, xe);
     std::string erreur;
+    const LexiqueRendu rendu;
     const std::string dossier = essai_lexique::DossierTemporaire();
     ASSERT_TRUE(e.Termine(&erreur)) << erreur;
     ASSERT_TRUE(e.EcrisFichiers(dossier, &erreur)) << erreur;
