@@ -26,8 +26,8 @@
 #include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/Mot.h"
 #include "engine/words/PredicatsLexicaux.h"
-#include "tests/engine/words/RecherchesComparees.h"
 #include "tests/engine/predicates/reel/PhraseGrammaireReel.h"
+#include "tests/engine/words/RecherchesComparees.h"
 #include "tests/engine/words/reel/AnalexReel.h"
 
 namespace {
