@@ -26,7 +26,8 @@ whatever the check program's default:
     checker (default options), Hunspell's word check on the correct
     sentences;
   - the speed on one core (taskset -c 0) of the check program and of
-    Grammalecte on the same sentences, start-up excluded, and their ratio.
+    Grammalecte on the same sentences, start-up excluded, and their ratio
+    (the programs take turns, three rounds, each its best).
 Typography advice (spaces before «;», «!», «?», quotes, apostrophes, the
 peer's spacing rules) is counted apart from the other detections. Words are
 counted as runs of letters (« l’interface » counts two). With --json every
@@ -82,8 +83,9 @@ PAR_FAMILLE = 400
 
 TABLES = (("petite", ["--petite-table"]), ("base", ["--base-regles"]))
 
-# Sentences timed on one core, and the repetitions of the timing.
+# Sentences timed on one core, and the rounds of the timing.
 PHRASES_VITESSE = 400
+TOURS_VITESSE = 3
 
 
 def erreur(message):
@@ -283,31 +285,30 @@ def est_typographie(detection):
 # --- Speed ---------------------------------------------------------------------
 
 
-def temps_verifie(programme, options, phrases, travail):
-    """CPU-bound wall time of the check program on one core for the
-    sentences, less its time on the first sentence alone (its start-up);
-    the best of three runs."""
+def _fichier_des_phrases(phrases, travail, texte_du_programme):
+    """A temporary file of the sentences: the check program's text, or one
+    sentence a line for Grammalecte."""
+    if texte_du_programme:
+        texte, _ = texte_des_phrases(phrases)
+    else:
+        texte = "".join(p + "\n" for p in phrases)
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", dir=travail, delete=False) as f:
+        f.write(texte)
+    return f.name
 
-    def mesure(liste):
-        texte, _ = texte_des_phrases(liste)
-        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", dir=travail, delete=False) as f:
-            f.write(texte)
-        meilleur = None
-        for _ in range(3):
-            debut = time.perf_counter()
-            r = subprocess.run(
-                ["taskset", "-c", "0", programme, "--tsv", *options, f.name],
-                stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL,
-            )
-            duree = time.perf_counter() - debut
-            if r.returncode not in (0, 1):
-                erreur(f"le programme de vérification a échoué ({r.returncode}) sur un cœur")
-            meilleur = duree if meilleur is None else min(meilleur, duree)
-        os.remove(f.name)
-        return meilleur
 
-    return max(mesure(phrases) - mesure(phrases[:1]), 1e-9)
+def _duree_verifie(programme, options, fichier):
+    """The wall time of one CPU-bound run of the check program on one core."""
+    debut = time.perf_counter()
+    r = subprocess.run(
+        ["taskset", "-c", "0", programme, "--tsv", *options, fichier],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    duree = time.perf_counter() - debut
+    if r.returncode not in (0, 1):
+        erreur(f"le programme de vérification a échoué ({r.returncode}) sur un cœur")
+    return duree
 
 
 _SCRIPT_GRAMMALECTE = r"""
@@ -326,20 +327,42 @@ print(meilleur)
 """
 
 
-def temps_grammalecte(phrases, travail):
-    """Grammalecte's time on one core for the sentences, the checking loop
-    timed inside its process (its start-up apart); the best of two runs."""
-    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", dir=travail, delete=False) as f:
-        f.write("".join(p + "\n" for p in phrases))
+def _duree_grammalecte(fichier):
+    """Grammalecte's time on one core for the sentences of the file, its
+    checking loop timed inside its process (its start-up apart); the best
+    of two loops."""
     r = subprocess.run(
-        ["taskset", "-c", "0", "/usr/bin/python3", "-c", _SCRIPT_GRAMMALECTE, f.name],
+        ["taskset", "-c", "0", "/usr/bin/python3", "-c", _SCRIPT_GRAMMALECTE, fichier],
         capture_output=True,
         text=True,
     )
-    os.remove(f.name)
     if r.returncode != 0:
         erreur(f"Grammalecte a échoué sur un cœur : {r.stderr.strip()}")
     return float(r.stdout.strip())
+
+
+def temps_un_coeur(programme, phrases, travail):
+    """Grammalecte's time and the check program's with each table on one
+    core for the sentences, start-up excluded: the program's time on the
+    sentences less its time on the first sentence alone. The programs take
+    turns, round after round on the same core, so that a change of the
+    machine's speed during the measure weighs on each alike; each keeps its
+    best round. Returns Grammalecte's time and a time per table."""
+    tout = _fichier_des_phrases(phrases, travail, True)
+    premiere = _fichier_des_phrases(phrases[:1], travail, True)
+    lignes = _fichier_des_phrases(phrases, travail, False)
+    try:
+        grammalecte = []
+        durees = {nom: ([], []) for nom, _ in TABLES}
+        for _ in range(TOURS_VITESSE):
+            grammalecte.append(_duree_grammalecte(lignes))
+            for nom, options in TABLES:
+                durees[nom][0].append(_duree_verifie(programme, options, tout))
+                durees[nom][1].append(_duree_verifie(programme, options, premiere))
+    finally:
+        for f in (tout, premiere, lignes):
+            os.remove(f)
+    return min(grammalecte), {nom: max(min(t) - min(d), 1e-9) for nom, (t, d) in durees.items()}
 
 
 # --- Hunspell --------------------------------------------------------------------
@@ -614,10 +637,10 @@ def main():
 
     echantillon = phrases[:PHRASES_VITESSE]
     vitesse = {"phrases": len(echantillon)}
-    t_g = temps_grammalecte(echantillon, travail)
+    t_g, temps = temps_un_coeur(programme, echantillon, travail)
     vitesse["grammalecte_phrases_par_seconde"] = round(len(echantillon) / t_g, 1)
-    for nom, options in TABLES:
-        t = temps_verifie(programme, options, echantillon, travail)
+    for nom, _ in TABLES:
+        t = temps[nom]
         vitesse[f"elvorin_{nom}_phrases_par_seconde"] = round(len(echantillon) / t, 1)
         vitesse[f"rapport_{nom}"] = round(t_g / t, 2)
     figures["vitesse"] = vitesse
