@@ -36,6 +36,25 @@ int EssaieCooccurrences(SArbre* tete, SArbre* dependant, const RegleBinaire* reg
 void MetsDicoAvantFiltre(bool actif);
 // The attempts the dictionary refused so on the calling thread.
 uint64_t DonneNbRefusDicoAvantFiltre();
+// The tests of SArbre::AttacheParCooccurrenceSelonRegle that refuse the
+// search of plain dependant `d` (SArbre's own search) in head `tete`'s set
+// `coocs` under kind `sorte` before it is made, in the order it asks them:
+// a kind the set refuses at once (SCoocs::RefuseRelationDEmblee); in the
+// pair step (`mode` 1) a relation the dictionary refuses without a test
+// once past the filter (SCoocs::RefuseApresFiltreSansTest), then, with
+// MetsDicoAvantFiltre on, the dictionary's test where it may run before
+// the filter (SCoocs::TestDicoSansEffetHorsCandidat), the candidate put
+// back after it. True when one refuses: the search would answer null.
+bool RefuseCooccurrenceAvantRecherche(SCoocs* coocs, SArbre* tete, SArbre* d, int sorte, uint8_t mode);
+// A coordination's attachment of a plain dependant by cooccurrence stops
+// its walk at a conjunct where the head's own attachment would refuse the
+// search in that conjunct's set before it is made
+// (RefuseCooccurrenceAvantRecherche), without the search
+// (Coordonnant::AttacheParCooccurrenceSelonRegle). On by default; off,
+// every conjunct searches its set (for the tests that compare the two).
+void MetsRefusConjointTeteSansRecherche(bool actif);
+// The walks stopped so on the calling thread.
+uint64_t DonneNbRefusConjointTeteSansRecherche();
 
 // For every node of `nouveaux`: a copy of `noeud` in which `fils` is replaced
 // by it (the weight rescaled), made unique and appended to `sortie`.

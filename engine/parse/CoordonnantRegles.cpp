@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 #include "base/containers/Liste.h"
 #include "base/containers/Tas.h"
@@ -32,6 +33,8 @@ constexpr int kConjointsSurPile = 16;
 
 std::atomic<bool> gRefusDEmbleeSansRecherche{true};
 thread_local uint64_t tNbRefusDEmbleeSansRecherche = 0;
+std::atomic<bool> gRefusConjointTeteSansRecherche{true};
+thread_local uint64_t tNbRefusConjointTeteSansRecherche = 0;
 
 bool EstRegleDeCoordination(const RegleBinaire* regle)
 {
@@ -159,6 +162,16 @@ uint64_t DonneNbRefusDEmbleeSansRecherche()
     return tNbRefusDEmbleeSansRecherche;
 }
 
+void MetsRefusConjointTeteSansRecherche(bool actif)
+{
+    gRefusConjointTeteSansRecherche.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbRefusConjointTeteSansRecherche()
+{
+    return tNbRefusConjointTeteSansRecherche;
+}
+
 void Coordonnant::FinitAttacheParCooccurrence(Coordonnant* source, SArbre* d, uint16_t fonction, SCoocs** coocs,
                                               uint64_t marques, uint64_t marquesEtat, bool reconnue, int sorte,
                                               const RegleBinaire* regle, Tas* tas, uint8_t mode)
@@ -275,10 +288,31 @@ SArbre* Coordonnant::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, cons
     SCoocs** resultats = resultatsTas != nullptr ? resultatsTas.get() : resultatsPile;
     uint8_t minimum = 128;
     uint16_t communes = 0xFFFF;
+    // A plain dependant's search under a conjunct (SArbre's own, which asks
+    // the conjunct's set at once) is refused before it is made where the
+    // head's own attachment refuses it (SArbre::AttacheParCooccurrenceSelonRegle,
+    // the same tests in the same order on the same nodes): a kind the set
+    // refuses at once; in the pair step (mode 1, EssaieCooccurrences) a
+    // relation the dictionary refuses without a test once past the filter,
+    // or that its own test refuses where it may be asked before the filter.
+    // The search would leave nothing but the candidate's weight and flags
+    // as the filter and the test wrote them, and a refusal ends the walk at
+    // this conjunct either way, released there: the conjuncts after it are
+    // not asked, no set is kept, the snapshots stay as they were, and the
+    // pair step reads no field of the candidate the filter or the test
+    // writes before it puts the candidate back (the reasons given at
+    // SArbre::AttacheParCooccurrenceSelonRegle). The readings the filter
+    // would have read are no longer counted.
+    const bool refusAvant =
+        gRefusConjointTeteSansRecherche.load(std::memory_order_relaxed) && typeid(*d) == typeid(SArbre);
     const bool echec = UnCoordonneFocalise([&] {
         const auto i = static_cast<std::size_t>(monIndiceCoordonne);
         if (mode != 0) RestaureCandidat(candidat->DonneCandidatSauve(i));
         if (mesCoocs == nullptr) return true;
+        if (refusAvant && RefuseCooccurrenceAvantRecherche(mesCoocs, this, d, sorte, mode)) {
+            ++tNbRefusConjointTeteSansRecherche;
+            return true;
+        }
         SCoocs* s = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
                                                regle->DonneCategorieDependant(), regle->teteAGauche, tas, 0);
         if (s == nullptr) return true;

@@ -82,6 +82,22 @@ uint64_t DonneNbRefusDicoAvantFiltre()
     return tNbRefusDicoAvantFiltre;
 }
 
+bool RefuseCooccurrenceAvantRecherche(SCoocs* coocs, SArbre* tete, SArbre* d, int sorte, uint8_t mode)
+{
+    if (coocs->RefuseRelationDEmblee(sorte)) return true;
+    if (mode != 1) return false;
+    if (coocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return true;
+    if (!gDicoAvantFiltre.load(std::memory_order_relaxed) || !coocs->TestDicoSansEffetHorsCandidat(d, sorte))
+        return false;
+    EtatCandidat avant;
+    SauveCandidat(&avant);
+    const bool tient = coocs->TesteRelationDico(d, tete, sorte);
+    RestaureCandidat(&avant);
+    if (tient) return false;
+    ++tNbRefusDicoAvantFiltre;
+    return true;
+}
+
 SCoocs* SArbre::ChercheCooccurrenceAvec(SArbre* autre, SCoocs* coocs, uint16_t sorte, uint16_t categorie, uint8_t octet,
                                         Tas* tas, uint8_t /*mode*/)
 {
@@ -175,22 +191,8 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     // filter, then the same test again from the same state). A refusal
     // leaves the candidate as it was before the call instead of with the
     // filter's and the test's weights and flags, which no one reads.
-    if (typeid(*d) == typeid(SArbre)) {
-        if (mesCoocs->RefuseRelationDEmblee(sorte)) return nullptr;
-        if (mode == 1) {
-            if (mesCoocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return nullptr;
-            if (gDicoAvantFiltre.load(std::memory_order_relaxed) && mesCoocs->TestDicoSansEffetHorsCandidat(d, sorte)) {
-                EtatCandidat avant;
-                SauveCandidat(&avant);
-                const bool tient = mesCoocs->TesteRelationDico(d, this, sorte);
-                RestaureCandidat(&avant);
-                if (!tient) {
-                    ++tNbRefusDicoAvantFiltre;
-                    return nullptr;
-                }
-            }
-        }
-    }
+    if (typeid(*d) == typeid(SArbre) && RefuseCooccurrenceAvantRecherche(mesCoocs, this, d, sorte, mode))
+        return nullptr;
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),
