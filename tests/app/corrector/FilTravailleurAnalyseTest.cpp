@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -111,6 +112,54 @@ TEST(FilTravailleurAnalyse, AgranditEnServant)
     AgrandisTravailleurs(2);
     EXPECT_EQ(DonneNbTravailleurs(), 3);
     FinDeService();
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
+namespace {
+
+// What the workers' preparation saw of the pool, once their analyser was
+// made: the controller served then.
+std::atomic<const CtrlCorr*> gCtrlAttendu{nullptr};
+std::atomic<int> gPreparations{0};
+std::atomic<int> gPreparationsServies{0};
+
+void NotePreparation(Analyseur&)
+{
+    gPreparations.fetch_add(1);
+    if (DonneCtrlCourant() == gCtrlAttendu.load()) gPreparationsServies.fetch_add(1);
+}
+
+}  // namespace
+
+// A text analysed on an empty pool: the controller is served before the
+// workers are made, so that each one finds it as soon as its analyser is
+// ready; every worker serves it and every sentence is analysed once.
+TEST(FilTravailleurAnalyse, LancementServiAvantLesTravailleurs)
+{
+    for (const int n : {1, 4, 8}) {
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(n);
+        ControleurEssai ctrl(Phrases(200));
+        gCtrlAttendu.store(&ctrl);
+        gPreparations.store(0);
+        gPreparationsServies.store(0);
+        MetsPreparationAnalyseur(&NotePreparation);
+        ctrl.LanceAnalyse();
+        ctrl.AttendsFinAnalyse();
+        MetsPreparationAnalyseur(nullptr);
+        EXPECT_EQ(DonneNbTravailleurs(), n);
+        EXPECT_EQ(gPreparations.load(), n);
+        EXPECT_EQ(gPreparationsServies.load(), n) << n << " workers";
+        EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 200);
+        for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+            EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << i;
+            EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << i;
+        }
+        EXPECT_NE(DonneCtrlCourant(), &ctrl);
+        FinDeService();
+    }
+    gCtrlAttendu.store(nullptr);
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(0);
 }
