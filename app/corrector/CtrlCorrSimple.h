@@ -99,7 +99,8 @@ public:
     // sentences among them) point into one text.
     void CorrigeListe(Liste& liste);
     // Cuts and analyses the text, replacing the sentences of the last check;
-    // the number of sentences.
+    // the number of sentences. The pool's workers are made (up to one per
+    // processor) before the cut, so that their analysers are made meanwhile.
     std::int32_t CorrigeTexte(const char* texte);
     std::int32_t CorrigeTexte(const char* texte, std::int32_t longueur);
     // CorrigeTexte, then each cell's underline records, in text order, are
