@@ -164,6 +164,34 @@ TEST(FilTravailleurAnalyse, LancementServiAvantLesTravailleurs)
     plat::MetsNbProcesseursEssai(0);
 }
 
+// Two threads grow the pool at once while it serves a controller: the
+// workers are made one at a time, so the pool ends with the size asked,
+// not more, and every worker made serves the controller, each sentence
+// analysed once.
+TEST(FilTravailleurAnalyse, DeuxAgrandissementsEnMemeTemps)
+{
+    plat::MetsNbProcesseursEssai(6);
+    for (int tour = 0; tour < 20; ++tour) {
+        DetruitTravailleurs();
+        ControleurEssai ctrl(Phrases(300));
+        LanceTravail(&ctrl);
+        std::thread a([] { AgrandisTravailleurs(6); });
+        std::thread b([] { AgrandisTravailleurs(4); });
+        a.join();
+        b.join();
+        EXPECT_EQ(DonneNbTravailleurs(), 6) << tour;
+        AttendsFinTravail();
+        EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 300) << tour;
+        for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+            EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << tour << " " << i;
+            EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << tour << " " << i;
+        }
+        FinDeService();
+    }
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
 TEST(FilTravailleurAnalyse, TexteVideAttenteImmediate)
 {
     Piscine piscine(3);
