@@ -131,9 +131,6 @@ std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte)
 
 std::int32_t CtrlCorrSimple::CorrigeTexte(const char* texte, std::int32_t longueur)
 {
-    // The pool's threads are made first: they make their analysers while
-    // this thread cuts the text.
-    if (texte != nullptr && longueur > 0) AgrandisTravailleurs(plat::NbProcesseurs());
     Liste locale;
     try {
         DecoupePhrases(texte, longueur, locale);

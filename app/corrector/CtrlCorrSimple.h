@@ -99,8 +99,7 @@ public:
     // sentences among them) point into one text.
     void CorrigeListe(Liste& liste);
     // Cuts and analyses the text, replacing the sentences of the last check;
-    // the number of sentences. The pool's workers are made (up to one per
-    // processor) before the cut, so that their analysers are made meanwhile.
+    // the number of sentences.
     std::int32_t CorrigeTexte(const char* texte);
     std::int32_t CorrigeTexte(const char* texte, std::int32_t longueur);
     // CorrigeTexte, then each cell's underline records, in text order, are

@@ -138,26 +138,14 @@ struct Rapport {
     bool operator==(const Rapport&) const = default;
 };
 
-// A controller that notes the pool's size when the cut of its text starts.
-class CtrlCoupeNotee final : public CtrlCorrSimple {
-public:
-    void NouvelleListeDelimiteurs() override
-    {
-        monNbTravailleursALaCoupe = DonneNbTravailleurs();
-        CtrlCorrSimple::NouvelleListeDelimiteurs();
-    }
-    int monNbTravailleursALaCoupe = -1;
-};
-
-Rapport RapportSurPiscineNeuve(int travailleurs, const std::string& texte, int* nbALaCoupe = nullptr)
+Rapport RapportSurPiscineNeuve(int travailleurs, const std::string& texte)
 {
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(travailleurs);
     Rapport r;
-    CtrlCoupeNotee ctrl;
+    CtrlCorrSimple ctrl;
     std::vector<Souligne*> soulignes;
     ctrl.CorrigeEtCollecte(texte.c_str(), soulignes);
-    if (nbALaCoupe != nullptr) *nbALaCoupe = ctrl.monNbTravailleursALaCoupe;
     for (const Souligne* s : soulignes)
         r.soulignes.push_back(
             {s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex(), s->DonneSorte(), s->DonneEtat()});
@@ -172,22 +160,17 @@ Rapport RapportSurPiscineNeuve(int travailleurs, const std::string& texte, int* 
 
 }  // namespace
 
-// The pool's workers are made before the text is cut, so that they make
-// their analysers while it is; the check is the same whatever the pool's
-// size, each run on a fresh pool.
-TEST_F(CtrlCorrSimpleReel, TheWorkersAreMadeBeforeTheCutAndFindTheSameWhateverTheirNumber)
+// The check is the same whatever the pool's size, each run on a fresh
+// pool (made while the text is checked).
+TEST_F(CtrlCorrSimpleReel, AFreshPoolFindsTheSameWhateverItsSize)
 {
     const std::string texte = TexteManuel();
-    int nbALaCoupe = -1;
-    const Rapport un = RapportSurPiscineNeuve(1, texte, &nbALaCoupe);
-    EXPECT_EQ(nbALaCoupe, 1);
+    const Rapport un = RapportSurPiscineNeuve(1, texte);
     ASSERT_GE(un.places.size(), 3u * std::size(kPhrasesManuel));
     ASSERT_GE(un.soulignes.size(), 6u);
     ASSERT_FALSE(un.numeros.empty());
     for (const int travailleurs : {8, 3, 8}) {
-        nbALaCoupe = -1;
-        const Rapport r = RapportSurPiscineNeuve(travailleurs, texte, &nbALaCoupe);
-        EXPECT_EQ(nbALaCoupe, travailleurs);
+        const Rapport r = RapportSurPiscineNeuve(travailleurs, texte);
         EXPECT_EQ(r.soulignes, un.soulignes) << travailleurs << " workers";
         EXPECT_EQ(r.places, un.places) << travailleurs << " workers";
         EXPECT_EQ(r.numeros, un.numeros) << travailleurs << " workers";
