@@ -251,8 +251,11 @@ void LanceTravailSousVerrou(CtrlCorr* ctrl)
 void AttendsFinTravailSousVerrou()
 {
     while (gCtrlCourant != nullptr && gCtrlCourant->RestePhrasesADistribuer()) gCondInactif.Attends(gMutexTravailleurs);
-    for (FilTravailleurAnalyse* t : gTravailleurs) {
-        while (t->jeTravaille && (t->monCtrl == gCtrlCourant || t->jAiDuTravailNouveau))
+    // By index, the size read again after each wait: the pool may grow
+    // (or lose a worker whose thread could not be made) while this waits.
+    for (std::size_t i = 0; i < gTravailleurs.size(); ++i) {
+        while (i < gTravailleurs.size() && gTravailleurs[i]->jeTravaille &&
+               (gTravailleurs[i]->monCtrl == gCtrlCourant || gTravailleurs[i]->jAiDuTravailNouveau))
             gCondInactif.Attends(gMutexTravailleurs);
     }
 }
@@ -280,8 +283,9 @@ void AttendsFinTravail()
 void AttendsTravailleursInactifs()
 {
     Verrou verrou;
-    for (FilTravailleurAnalyse* t : gTravailleurs) {
-        while (t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
+    // By index, as AttendsFinTravail.
+    for (std::size_t i = 0; i < gTravailleurs.size(); ++i) {
+        while (i < gTravailleurs.size() && gTravailleurs[i]->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
     }
 }
 

@@ -164,22 +164,26 @@ TEST(FilTravailleurAnalyse, LancementServiAvantLesTravailleurs)
     plat::MetsNbProcesseursEssai(0);
 }
 
-// Two threads grow the pool at once while it serves a controller: the
-// workers are made one at a time, so the pool ends with the size asked,
-// not more, and every worker made serves the controller, each sentence
-// analysed once.
+// Two threads grow the pool at once while it serves a controller and a
+// third waits for the end of the work: the workers are made one at a time,
+// so the pool ends with the size asked, not more; the wait returns; every
+// worker made serves the controller, each sentence analysed once.
 TEST(FilTravailleurAnalyse, DeuxAgrandissementsEnMemeTemps)
 {
     plat::MetsNbProcesseursEssai(6);
     for (int tour = 0; tour < 20; ++tour) {
         DetruitTravailleurs();
         ControleurEssai ctrl(Phrases(300));
+        ctrl.monPause = std::chrono::microseconds(20);
         LanceTravail(&ctrl);
+        AgrandisTravailleurs(1);
+        auto fin = std::async(std::launch::async, [] { AttendsFinTravail(); });
         std::thread a([] { AgrandisTravailleurs(6); });
         std::thread b([] { AgrandisTravailleurs(4); });
         a.join();
         b.join();
         EXPECT_EQ(DonneNbTravailleurs(), 6) << tour;
+        EXPECT_EQ(fin.wait_for(std::chrono::seconds(10)), std::future_status::ready) << tour;
         AttendsFinTravail();
         EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 300) << tour;
         for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
