@@ -768,8 +768,10 @@ void CtrlCorr::LanceAnalyse()
     monCtrlAvantAnalyse = DonneCtrlCourant();
     if (monCtrlAvantAnalyse == this) monCtrlAvantAnalyse = nullptr;
     RecommenceDistribution();
-    AgrandisTravailleurs(plat::NbProcesseurs());
+    // Served first: a worker the pool adds for it goes to the hand-out as
+    // soon as its analyser is made, without waiting to be woken.
     LanceTravail(this);
+    AgrandisTravailleurs(plat::NbProcesseurs());
 }
 
 void CtrlCorr::AttendsFinAnalyse()

@@ -17,7 +17,10 @@
 
 namespace {
 
-// The pool, built empty by the static initialisation.
+// The pool, built empty by the static initialisation. The changes of its
+// size are made one at a time under gMutexTaille, taken before the pool
+// mutex: a thread is made without the pool mutex held.
+bdx::DMutex gMutexTaille;
 bdx::DMutex gMutexTravailleurs;
 std::vector<FilTravailleurAnalyse*> gTravailleurs;
 CtrlCorr* gCtrlCourant = nullptr;
@@ -152,24 +155,43 @@ void FilTravailleurAnalyse::Execute()
 
 namespace {
 
-// With the lock held: `n` workers more.
+class VerrouTaille {
+public:
+    VerrouTaille() { gMutexTaille.Verrouille(); }
+    ~VerrouTaille() { gMutexTaille.Deverrouille(); }
+    VerrouTaille(const VerrouTaille&) = delete;
+    VerrouTaille& operator=(const VerrouTaille&) = delete;
+};
+
+// With gMutexTaille held and the pool mutex free: `n` workers more. Each
+// one is in the pool before its thread starts, and its thread is made
+// without the pool mutex held, so that the workers made before it take
+// their first steps meanwhile.
 void AjouteTravailleurs(int n)
 {
     for (int i = 0; i < n; ++i) {
         auto* travailleur = new FilTravailleurAnalyse();
-        // Added while a controller is served: woken for it, as
-        // LanceTravail wakes the others, so that the end of the work waits
-        // for its first step too.
-        if (gCtrlCourant != nullptr) travailleur->jAiDuTravailNouveau = true;
-        // The worker waits for the lock that is held here before it looks
-        // at the pool. A worker whose thread could not be made would never
-        // go idle: it is not kept.
-        if (const int erreur = travailleur->Demarre(0); erreur != 0) {
-            plat::JournalF("analyse", "fil de travail non créé (erreur %d)", erreur);
-            delete travailleur;
-            continue;
+        {
+            Verrou verrou;
+            // Added while a controller is served: woken for it, as
+            // LanceTravail wakes the others, so that the end of the work
+            // waits for its first step too.
+            if (gCtrlCourant != nullptr) travailleur->jAiDuTravailNouveau = true;
+            gTravailleurs.push_back(travailleur);
         }
-        gTravailleurs.push_back(travailleur);
+        const int erreur = travailleur->Demarre(0);
+        if (erreur == 0) continue;
+        // A worker whose thread could not be made would never go idle: it
+        // is not kept, and whoever waits for the workers looks again. It is
+        // the last one, never suspended (a suspension leaves the last worker
+        // free).
+        plat::JournalF("analyse", "fil de travail non créé (erreur %d)", erreur);
+        {
+            Verrou verrou;
+            gTravailleurs.erase(std::find(gTravailleurs.begin(), gTravailleurs.end(), travailleur));
+            gCondInactif.ReveilTous();
+        }
+        delete travailleur;
     }
 }
 
@@ -177,18 +199,24 @@ void AjouteTravailleurs(int n)
 
 void CreeTravailleurs()
 {
-    // The emptiness test is made under the lock only: a test without it
-    // would read the array while another thread fills it.
-    Verrou verrou;
-    if (!gTravailleurs.empty()) return;
+    VerrouTaille taille;
+    {
+        Verrou verrou;
+        if (!gTravailleurs.empty()) return;
+    }
     AjouteTravailleurs(plat::NbProcesseurs());
 }
 
 void AgrandisTravailleurs(int nombre)
 {
-    Verrou verrou;
+    VerrouTaille taille;
     const int cible = std::min(nombre, plat::NbProcesseurs());
-    AjouteTravailleurs(cible - static_cast<int>(gTravailleurs.size()));
+    int present = 0;
+    {
+        Verrou verrou;
+        present = static_cast<int>(gTravailleurs.size());
+    }
+    AjouteTravailleurs(cible - present);
 }
 
 void MetsCtrlCourant(CtrlCorr* ctrl)
@@ -223,8 +251,11 @@ void LanceTravailSousVerrou(CtrlCorr* ctrl)
 void AttendsFinTravailSousVerrou()
 {
     while (gCtrlCourant != nullptr && gCtrlCourant->RestePhrasesADistribuer()) gCondInactif.Attends(gMutexTravailleurs);
-    for (FilTravailleurAnalyse* t : gTravailleurs) {
-        while (t->jeTravaille && (t->monCtrl == gCtrlCourant || t->jAiDuTravailNouveau))
+    // By index, the size read again after each wait: the pool may grow
+    // (or lose a worker whose thread could not be made) while this waits.
+    for (std::size_t i = 0; i < gTravailleurs.size(); ++i) {
+        while (i < gTravailleurs.size() && gTravailleurs[i]->jeTravaille &&
+               (gTravailleurs[i]->monCtrl == gCtrlCourant || gTravailleurs[i]->jAiDuTravailNouveau))
             gCondInactif.Attends(gMutexTravailleurs);
     }
 }
@@ -252,8 +283,9 @@ void AttendsFinTravail()
 void AttendsTravailleursInactifs()
 {
     Verrou verrou;
-    for (FilTravailleurAnalyse* t : gTravailleurs) {
-        while (t->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
+    // By index, as AttendsFinTravail.
+    for (std::size_t i = 0; i < gTravailleurs.size(); ++i) {
+        while (i < gTravailleurs.size() && gTravailleurs[i]->jeTravaille) gCondInactif.Attends(gMutexTravailleurs);
     }
 }
 
@@ -306,6 +338,8 @@ void AjusteSuspension(std::int32_t retard)
 
 void DetruitTravailleurs()
 {
+    // No worker is being added meanwhile.
+    VerrouTaille taille;
     std::vector<FilTravailleurAnalyse*> travailleurs;
     {
         Verrou verrou;

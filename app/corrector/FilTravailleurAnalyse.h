@@ -9,7 +9,9 @@
 //
 // One pool mutex guards the served controller, the suspension count and
 // every worker's flags; a worker releases it before it asks the controller
-// for a sentence (the controller's hand-out has its own mutex).
+// for a sentence (the controller's hand-out has its own mutex). The pool
+// grows and ends one caller at a time; a worker's thread is made without
+// the pool mutex held, so the workers made before it already serve.
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -111,6 +112,86 @@ TEST(FilTravailleurAnalyse, AgranditEnServant)
     AgrandisTravailleurs(2);
     EXPECT_EQ(DonneNbTravailleurs(), 3);
     FinDeService();
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
+namespace {
+
+// What the workers' preparation saw of the pool, once their analyser was
+// made: the controller served then.
+std::atomic<const CtrlCorr*> gCtrlAttendu{nullptr};
+std::atomic<int> gPreparations{0};
+std::atomic<int> gPreparationsServies{0};
+
+void NotePreparation(Analyseur&)
+{
+    gPreparations.fetch_add(1);
+    if (DonneCtrlCourant() == gCtrlAttendu.load()) gPreparationsServies.fetch_add(1);
+}
+
+}  // namespace
+
+// A text analysed on an empty pool: the controller is served before the
+// workers are made, so that each one finds it as soon as its analyser is
+// ready; every worker serves it and every sentence is analysed once.
+TEST(FilTravailleurAnalyse, LancementServiAvantLesTravailleurs)
+{
+    for (const int n : {1, 4, 8}) {
+        DetruitTravailleurs();
+        plat::MetsNbProcesseursEssai(n);
+        ControleurEssai ctrl(Phrases(200));
+        gCtrlAttendu.store(&ctrl);
+        gPreparations.store(0);
+        gPreparationsServies.store(0);
+        MetsPreparationAnalyseur(&NotePreparation);
+        ctrl.LanceAnalyse();
+        ctrl.AttendsFinAnalyse();
+        MetsPreparationAnalyseur(nullptr);
+        EXPECT_EQ(DonneNbTravailleurs(), n);
+        EXPECT_EQ(gPreparations.load(), n);
+        EXPECT_EQ(gPreparationsServies.load(), n) << n << " workers";
+        EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 200);
+        for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+            EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << i;
+            EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << i;
+        }
+        EXPECT_NE(DonneCtrlCourant(), &ctrl);
+        FinDeService();
+    }
+    gCtrlAttendu.store(nullptr);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+}
+
+// Two threads grow the pool at once while it serves a controller and a
+// third waits for the end of the work: the workers are made one at a time,
+// so the pool ends with the size asked, not more; the wait returns; every
+// worker made serves the controller, each sentence analysed once.
+TEST(FilTravailleurAnalyse, DeuxAgrandissementsEnMemeTemps)
+{
+    plat::MetsNbProcesseursEssai(6);
+    for (int tour = 0; tour < 20; ++tour) {
+        DetruitTravailleurs();
+        ControleurEssai ctrl(Phrases(300));
+        ctrl.monPause = std::chrono::microseconds(20);
+        LanceTravail(&ctrl);
+        AgrandisTravailleurs(1);
+        auto fin = std::async(std::launch::async, [] { AttendsFinTravail(); });
+        std::thread a([] { AgrandisTravailleurs(6); });
+        std::thread b([] { AgrandisTravailleurs(4); });
+        a.join();
+        b.join();
+        EXPECT_EQ(DonneNbTravailleurs(), 6) << tour;
+        EXPECT_EQ(fin.wait_for(std::chrono::seconds(10)), std::future_status::ready) << tour;
+        AttendsFinTravail();
+        EXPECT_EQ(ctrl.DonneNbPhrasesDistribuees(), 300) << tour;
+        for (std::size_t i = 0; i < ctrl.mesCellules.size(); ++i) {
+            EXPECT_TRUE(ctrl.mesCellules[i]->EstAnalysee()) << tour << " " << i;
+            EXPECT_EQ(ctrl.mesPreparations[i].load(), 1) << tour << " " << i;
+        }
+        FinDeService();
+    }
     DetruitTravailleurs();
     plat::MetsNbProcesseursEssai(0);
 }

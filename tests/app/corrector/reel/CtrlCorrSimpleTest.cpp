@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -91,6 +92,89 @@ std::vector<int> NumerosMontres(CtrlCorrSimple& ctrl)
         }
     }
     return trouves;
+}
+
+namespace {
+
+// Mixed lines of a technical manual, as the check meets them: French prose
+// with commands, paths and English, pronouns looking back at the sentence
+// before, and a few errors (Mac Roman bytes).
+const char* const kPhrasesManuel[] = {
+    "# cd /mnt/foo\rassurer cette protection.",
+    "Loop device is /dev/loop0\rcr\x8E\x8Es par loop device ou les p\x8Eriph\x8Eriques device mapper comme\r\r",
+    "L\xD5interpr\x8Eteur de commandes \x8Etend \xC7 ~foo/ \xC8 sous la forme du\rqui poss\x8F"
+    "de la valeur 0 "
+    "(z\x8Ero).",
+    "Le chat mange une pomne. Il dort ensuite sur le canap\x8E.",
+    "Les enfant joue dans le jardin. Ils rentrent \x88 midi.",
+    "    You can alternatively change to another virtual console, e.g.",
+    "(See Section 9.8, \xC7 Les donn\x8E"
+    "es binaires \xC8 for how to\r\r",
+    "Activez la fonctionnalit\x8E SMART dans le BIOS.",
+    "La maison est grande. Elle a trois chambres et un jardin.",
+    "* mkfs.ext4(8) pour cr\x8E"
+    "er un nouveau syst\x8Fme de fichiers ext4\r",
+    "Nous partons demain matin, mais nous reviendrons vite.",
+};
+
+std::string TexteManuel()
+{
+    std::string texte;
+    for (int tour = 0; tour < 3; ++tour)
+        for (const char* p : kPhrasesManuel) {
+            texte += p;
+            texte += tour == 1 ? " " : "\r";
+        }
+    return texte;
+}
+
+// What a check reports: each underline record (its sentence's start, token,
+// kind and state), each shown sentence's place in the corrector's text, and
+// the message numbers shown on the words.
+struct Rapport {
+    std::vector<std::array<std::int32_t, 4>> soulignes;
+    std::vector<std::array<std::int32_t, 2>> places;
+    std::vector<int> numeros;
+    bool operator==(const Rapport&) const = default;
+};
+
+Rapport RapportSurPiscineNeuve(int travailleurs, const std::string& texte)
+{
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(travailleurs);
+    Rapport r;
+    CtrlCorrSimple ctrl;
+    std::vector<Souligne*> soulignes;
+    ctrl.CorrigeEtCollecte(texte.c_str(), soulignes);
+    for (const Souligne* s : soulignes)
+        r.soulignes.push_back(
+            {s->DonneAffichage()->maPhrase->monDebut, s->DonneIndex(), s->DonneSorte(), s->DonneEtat()});
+    for (const Cellule* p = ctrl.DonneListePhrases()->Debut; p != nullptr; p = p->suivant)
+        if (const Affichage* a = CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(p->donnee)); a != nullptr)
+            r.places.push_back({a->maPosition, a->maLongueur});
+    r.numeros = NumerosMontres(ctrl);
+    DetruitTravailleurs();
+    plat::MetsNbProcesseursEssai(0);
+    return r;
+}
+
+}  // namespace
+
+// The check is the same whatever the pool's size, each run on a fresh
+// pool (made while the text is checked).
+TEST_F(CtrlCorrSimpleReel, AFreshPoolFindsTheSameWhateverItsSize)
+{
+    const std::string texte = TexteManuel();
+    const Rapport un = RapportSurPiscineNeuve(1, texte);
+    ASSERT_GE(un.places.size(), 3u * std::size(kPhrasesManuel));
+    ASSERT_GE(un.soulignes.size(), 6u);
+    ASSERT_FALSE(un.numeros.empty());
+    for (const int travailleurs : {8, 3, 8}) {
+        const Rapport r = RapportSurPiscineNeuve(travailleurs, texte);
+        EXPECT_EQ(r.soulignes, un.soulignes) << travailleurs << " workers";
+        EXPECT_EQ(r.places, un.places) << travailleurs << " workers";
+        EXPECT_EQ(r.numeros, un.numeros) << travailleurs << " workers";
+    }
 }
 
 // A 0 byte of the engine's text, between sentences or inside one, ends
