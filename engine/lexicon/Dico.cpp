@@ -17,6 +17,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/IDicoUsager.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "platform/sys/Processeurs.h"
 
 Dico::Dico(ServicesAnalex* analex) : DicoAgent(analex) {}
 
@@ -672,7 +673,10 @@ void Dico::LieNoeudsPartages(const DonneesZaduzodu& donnees)
     const int racine = donnees.DonneTables().maRacine;
     const bool dansTrie = racine > 0 && int64_t{racine} < int64_t{donnees.DonneTailleTrie()} * 8;
     mesPartages.reset();
-    if (mesNoeudsPartagesActifs)
+    // Confined to one processor, the process runs one analyser at a time
+    // (its pool has one worker): the nodes it needs are decoded as it meets
+    // them, fewer than the shared ones.
+    if (mesNoeudsPartagesActifs && plat::NbProcesseurs() > 1)
         mesPartages = std::static_pointer_cast<const NoeudsPartages>(donnees.DonnePartage(
             [&] { return std::shared_ptr<const void>(ConstruitNoeudsPartages(dansTrie ? racine : 0)); }));
     mesBlocsEntrees.clear();

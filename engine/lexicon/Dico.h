@@ -99,9 +99,10 @@ public:
     void MetsRelancesDirectes(bool actives) { mesRelancesDirectes = actives; }
     // The cache of decoded nodes starts with the top nodes of the trie,
     // decoded once for every analyser of the same data and never written
-    // (on from the start): off, it starts empty and decodes them itself;
-    // the readings and the steps are the same. Between walks: the cache is
-    // emptied.
+    // (on from the start, when the process may run on more than one
+    // processor, as plat::NbProcesseurs counts them at Ouvre or here): off,
+    // it starts empty and decodes them itself; the readings and the steps
+    // are the same. Between walks: the cache is emptied.
     void MetsNoeudsPartages(bool actifs);
     // The decoded nodes the cache holds, the shared ones with them (it is
     // emptied past 20,000 of its own, between walks).

@@ -18,6 +18,7 @@
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "platform/sys/Processeurs.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 
 namespace {
@@ -391,12 +392,19 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
     EXPECT_GT(toutes.dico.DonneNbNoeudsGardes(), 0);
 }
 
+// The processor count that the analysers opened while it lives see.
+struct Processeurs {
+    explicit Processeurs(int n) { plat::MetsNbProcesseursEssai(n); }
+    ~Processeurs() { plat::MetsNbProcesseursEssai(0); }
+};
+
 TEST_F(DicoMarcheReel, NoeudsPartagesCommeDecodes)
 {
     // The top nodes every analyser shares hold what decoding their positions
     // gives, and the cache starts with them; walks through them leave them
     // as they were, and give what a cache that decodes every node itself
     // gives.
+    const Processeurs huit(8);
     Analyseur partages(true, true), propres(true, true);
     propres.dico.MetsNoeudsPartages(false);
     const int nb = partages.dico.DonneNbNoeudsPartages();
@@ -429,6 +437,14 @@ TEST_F(DicoMarcheReel, NoeudsPartagesCommeDecodes)
     propres.dico.MetsNoeudsPartages(true);
     EXPECT_EQ(propres.dico.DonneNbNoeudsGardes(), nb);
     EXPECT_TRUE(propres.dico.NoeudsPartagesExacts());
+    // Confined to one processor, an analyser shares nothing.
+    const Processeurs un(1);
+    Analyseur seul(true, true);
+    EXPECT_EQ(seul.dico.DonneNbNoeudsPartages(), 0);
+    EXPECT_EQ(seul.dico.DonneNbNoeudsGardes(), 0);
+    const std::string forme = "rensseignements";
+    EXPECT_EQ(seul.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true),
+              partages.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true));
 }
 
 TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
@@ -462,10 +478,12 @@ TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
             attendus.push_back(seul.Analyse(d.texte.data(), d.texte.data() + d.finMot, d.pas, d.anglais, true));
     }
     LibereDonneesLexique();
+    const Processeurs huit(8);
     constexpr int kAnalyseurs = 8;
     std::vector<std::vector<std::string>> obtenus(kAnalyseurs, std::vector<std::string>(demandes.size()));
     std::vector<int> partages(kAnalyseurs, 0);
-    std::vector<bool> exacts(kAnalyseurs, false);
+    // Not std::vector<bool>: each thread writes its own element.
+    std::vector<char> exacts(kAnalyseurs, 0);
     std::vector<std::thread> fils;
     for (int t = 0; t < kAnalyseurs; ++t) {
         fils.emplace_back([&, t] {
@@ -479,7 +497,7 @@ TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
                 obtenus[static_cast<std::size_t>(t)][i] =
                     a.Analyse(d.texte.data(), d.texte.data() + d.finMot, d.pas, d.anglais, true);
             }
-            exacts[static_cast<std::size_t>(t)] = a.dico.NoeudsPartagesExacts();
+            exacts[static_cast<std::size_t>(t)] = a.dico.NoeudsPartagesExacts() ? 1 : 0;
         });
     }
     for (std::thread& f : fils) f.join();
@@ -487,7 +505,7 @@ TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
         const auto u = static_cast<std::size_t>(t);
         EXPECT_GT(partages[u], 1000) << "analyser " << t;
         EXPECT_EQ(partages[u], partages[0]) << "analyser " << t;
-        EXPECT_TRUE(exacts[u]) << "analyser " << t;
+        EXPECT_EQ(exacts[u], 1) << "analyser " << t;
         for (std::size_t i = 0; i < demandes.size(); ++i)
             ASSERT_EQ(obtenus[u][i], attendus[i])
                 << "analyser " << t << " «" << demandes[i].texte.substr(0, demandes[i].finMot) << "»";
