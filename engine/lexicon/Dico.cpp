@@ -562,29 +562,34 @@ int EntreesApresPrefixe(const NiveauDeTRIE& niveau, int p)
 
 std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int racine) const
 {
+    const int premier = racine > 0 ? EntreesApresPrefixe(monNiveau1, racine) : -1;
+    if (premier < 0) return nullptr;
     auto partages = std::make_shared<NoeudsPartages>();
     std::vector<NoeudDecode>& cases = partages->cases;
     cases.assign(kCasesNoeuds, NoeudDecode{});
     constexpr std::size_t kMasque = kCasesNoeuds - 1;
-    // The slot of a node's position, or the empty one where it goes.
-    const auto trouve = [&](int debut) -> NoeudDecode& {
-        std::size_t k = CaseNoeud(debut, kMasque);
-        while (cases[k].debut != debut && cases[k].debut != -1) k = (k + 1) & kMasque;
-        return cases[k];
-    };
-    const int premier = racine > 0 ? EntreesApresPrefixe(monNiveau1, racine) : -1;
-    if (premier < 0) return nullptr;
     constexpr int voulus = std::min(kNoeudsPartages, kCasesNoeuds / 4);
-    // By levels from the root: the nodes met are in the table (place
-    // kSansPlace until they are decoded), in the order they are decoded.
+    // The nodes met, by levels from the root: their positions in a table
+    // of their own (the slot of each, the place of its entries beside it
+    // once it is decoded), in the order they are decoded.
+    std::vector<int> vus(kCasesNoeuds, -1);
+    std::vector<uint32_t> placesVues(kCasesNoeuds, kSansPlace);
+    const auto vu = [&](int debut) {
+        std::size_t k = CaseNoeud(debut, kMasque);
+        while (vus[k] != debut && vus[k] != -1) k = (k + 1) & kMasque;
+        return k;
+    };
     std::vector<int> file{premier};
     file.reserve(static_cast<std::size_t>(voulus) * 2);
-    trouve(premier) = NoeudDecode{premier, kSansPlace};
-    std::vector<int> decodes;
+    vus[vu(premier)] = premier;
+    // Beside each shared entry that links, the slot of the node it links to
+    // (kIllisible: its first byte cannot be read, kHors: the entries it
+    // links to cannot be read or are not met).
+    constexpr int kIllisible = -2;
+    constexpr int kHors = -1;
+    std::vector<int> slotsCibles;
+    std::vector<uint32_t> decodes;
     decodes.reserve(static_cast<std::size_t>(voulus));
-    // Beside each shared entry that links, the position of the entries it
-    // links to (-1: the trie cannot be read there).
-    std::vector<int> entreesCibles;
     alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
     auto* const lues = reinterpret_cast<EntreeTrie*>(salle);
     int rempli = kEntreesParBloc;
@@ -605,51 +610,62 @@ std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int ra
         if (rempli + n > kEntreesParBloc) {
             if (partages->blocs.size() + 1 >= kBlocsGardes) break;
             partages->blocs.push_back(std::make_unique<BlocEntrees>());
-            entreesCibles.resize(partages->blocs.size() * kEntreesParBloc, -1);
+            slotsCibles.resize(partages->blocs.size() * kEntreesParBloc, kHors);
             rempli = 0;
         }
         const std::size_t bloc = partages->blocs.size() - 1;
         BlocEntrees& b = *partages->blocs.back();
         for (int j = 0; j < n; ++j) {
-            const EntreeTrie& e = lues[j];
-            b.entrees[rempli + j] = e;
+            EntreeTrie& e = b.entrees[rempli + j];
+            e = lues[j];
             b.plies[rempli + j] = e.lettre == 0 ? 0 : InfoCar(static_cast<char>(e.lettre)).plie;
             b.lettres[rempli + j] = e.lettre;
-            if (!e.lien) continue;
-            const int cible = EntreesApresPrefixe(monNiveau1, e.cible);
-            entreesCibles[bloc * kEntreesParBloc + static_cast<std::size_t>(rempli + j)] = cible;
-            if (cible < 0) continue;
-            NoeudDecode& c = trouve(cible);
-            if (c.debut == -1) {
-                c = NoeudDecode{cible, kSansPlace};
-                file.push_back(cible);
-            }
-        }
-        trouve(debut).place = PlaceNoeud(bloc, rempli, n);
-        decodes.push_back(debut);
-        rempli += n;
-    }
-    // Every entry's first byte read, and every link resolved: to the place
-    // of a shared node, or to an index of each cache's places.
-    for (const int debut : decodes) {
-        const uint32_t place = trouve(debut).place;
-        const std::size_t bloc = place >> (kBitsEntreesParBloc + kBitsNombreEntrees);
-        const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
-        const uint32_t nombre = place & ((1u << kBitsNombreEntrees) - 1);
-        for (uint32_t j = premiere; j < premiere + nombre; ++j) {
-            EntreeTrie& e = partages->blocs[bloc]->entrees[j];
-            int p = e.lien ? e.cible : e.contenu;
+            // The byte at the link's target or the inline content.
+            int q = e.lien ? e.cible : e.contenu;
             uint32_t l = 0;
-            if (!LisBitsTrie(monNiveau1, &p, 8, &l)) continue;
+            const std::size_t ici = bloc * kEntreesParBloc + static_cast<std::size_t>(rempli + j);
+            if (!LisBitsTrie(monNiveau1, &q, 8, &l)) {
+                slotsCibles[ici] = kIllisible;
+                continue;
+            }
             e.tete = static_cast<uint8_t>(l);
             if (!e.lien) {
                 e.teteLue = EntreeTrie::kTeteLue;
                 continue;
             }
-            const int cible = entreesCibles[bloc * kEntreesParBloc + j];
-            const NoeudDecode* c = cible < 0 ? nullptr : &trouve(cible);
-            if (c != nullptr && c->debut == cible && c->place != kSansPlace) {
-                e.placeCible = c->place;
+            const int cible = l == 0 ? q : EntreesApresPrefixe(monNiveau1, e.cible);
+            if (cible < 0) continue;
+            const std::size_t k = vu(cible);
+            if (vus[k] == -1) {
+                // The table of the nodes met stays half empty at most.
+                if (file.size() >= kCasesNoeuds / 2) continue;
+                vus[k] = cible;
+                file.push_back(cible);
+            }
+            slotsCibles[ici] = static_cast<int>(k);
+        }
+        const uint32_t place = PlaceNoeud(bloc, rempli, n);
+        std::size_t k = CaseNoeud(debut, kMasque);
+        while (cases[k].debut != -1) k = (k + 1) & kMasque;
+        cases[k] = NoeudDecode{debut, place};
+        placesVues[vu(debut)] = place;
+        decodes.push_back(place);
+        rempli += n;
+    }
+    // Every link resolved: to the place of a shared node, or to an index of
+    // each cache's places.
+    for (const uint32_t place : decodes) {
+        const std::size_t bloc = place >> (kBitsEntreesParBloc + kBitsNombreEntrees);
+        const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
+        const uint32_t nombre = place & ((1u << kBitsNombreEntrees) - 1);
+        EntreeTrie* const entrees = partages->blocs[bloc]->entrees;
+        const int* const slots = slotsCibles.data() + bloc * kEntreesParBloc;
+        for (uint32_t j = premiere; j < premiere + nombre; ++j) {
+            EntreeTrie& e = entrees[j];
+            if (!e.lien || slots[j] == kIllisible) continue;
+            const uint32_t cible = slots[j] >= 0 ? placesVues[static_cast<std::size_t>(slots[j])] : kSansPlace;
+            if (cible != kSansPlace) {
+                e.placeCible = cible;
                 e.teteLue = EntreeTrie::kNoeudConnu;
             } else {
                 e.placeCible = partages->nbSortants++;
@@ -657,14 +673,7 @@ std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int ra
             }
         }
     }
-    // The table keeps only the nodes decoded (made again: a slot of open
-    // addressing cannot be emptied in place).
-    std::vector<NoeudDecode> gardes;
-    gardes.reserve(decodes.size());
-    for (const int debut : decodes) gardes.push_back(trouve(debut));
-    cases.assign(kCasesNoeuds, NoeudDecode{});
-    for (const NoeudDecode& c : gardes) trouve(c.debut) = c;
-    partages->nbNoeuds = static_cast<int>(gardes.size());
+    partages->nbNoeuds = static_cast<int>(decodes.size());
     return partages;
 }
 
