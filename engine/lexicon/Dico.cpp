@@ -379,9 +379,10 @@ struct Dico::NoeudsPartages {
 
 void Dico::BorneNoeuds()
 {
-    // The cache is bounded: past 20,000 nodes it starts again, never during
-    // a walk, which holds the entries of the nodes it goes through.
-    if (monNbNoeuds - monNbNoeudsPartages >= 20000) VideNoeuds();
+    // The cache is bounded: past 20,000 nodes of its own it starts again
+    // from the shared ones, never during a walk, which holds the entries of
+    // the nodes it goes through.
+    if (monNbNoeuds - monNbNoeudsPartages >= maBorneNoeudsPropres) VideNoeuds();
 }
 
 void Dico::VideNoeuds()
@@ -439,8 +440,10 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         }
     }
     // A node past the table's room (a walk of more nodes than it holds, the
-    // cache being emptied only between walks) is not kept.
-    bool garde = monNbNoeuds < kCasesNoeuds / 2;
+    // cache being emptied only between walks) is not kept: the table holds
+    // at most half its slots of the cache's own nodes, and the shared ones
+    // (a quarter at most).
+    bool garde = monNbNoeuds - monNbNoeudsPartages < kCasesNoeuds / 2;
     // Room for a node's entries, each made afresh when it is read: the few
     // entries of a node are set, not all the room.
     alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];

@@ -107,6 +107,9 @@ public:
     // The decoded nodes the cache holds, the shared ones with them (it is
     // emptied past 20,000 of its own, between walks).
     int DonneNbNoeudsGardes() const { return monNbNoeuds; }
+    // The nodes of its own past which the cache is emptied, between walks
+    // (20,000 from the start; tests lower it).
+    void MetsBorneNoeudsPropres(int n) { maBorneNoeudsPropres = n; }
     // Whether every kept node's folded letters and letters beside its
     // entries are those of its entries.
     bool NoeudsGardesCoherents() const;
@@ -386,4 +389,5 @@ private:
     bool mesRelancesDirectes = true;
     bool monFiltreEnPlace = true;
     bool mesNoeudsPartagesActifs = true;
+    int maBorneNoeudsPropres = 20000;
 };

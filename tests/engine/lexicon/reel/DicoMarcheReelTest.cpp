@@ -110,6 +110,12 @@ protected:
     }
 };
 
+// The processor count that the analysers opened while it lives see.
+struct Processeurs {
+    explicit Processeurs(int n) { plat::MetsNbProcesseursEssai(n); }
+    ~Processeurs() { plat::MetsNbProcesseursEssai(0); }
+};
+
 const char* const kFormes[] = {
     "maison",
     "maisn",
@@ -354,7 +360,10 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
 {
     // Forms of the table with random edits until the cache of decoded nodes
     // has been emptied, then 300 more: the links that kept bytes and places
-    // before are decoded afresh, and the walks still agree.
+    // before are decoded afresh, and the walks still agree. On one
+    // processor: the caches start empty (LeCacheVideAvecNoeudsPartages
+    // walks one that starts from the shared nodes).
+    const Processeurs un(1);
     Analyseur toutes(true, true), aucune(false, false);
     std::mt19937 hasard(20261231);
     const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
@@ -391,12 +400,6 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
     EXPECT_TRUE(aucune.dico.NoeudsGardesCoherents());
     EXPECT_GT(toutes.dico.DonneNbNoeudsGardes(), 0);
 }
-
-// The processor count that the analysers opened while it lives see.
-struct Processeurs {
-    explicit Processeurs(int n) { plat::MetsNbProcesseursEssai(n); }
-    ~Processeurs() { plat::MetsNbProcesseursEssai(0); }
-};
 
 TEST_F(DicoMarcheReel, NoeudsPartagesCommeDecodes)
 {
@@ -445,6 +448,48 @@ TEST_F(DicoMarcheReel, NoeudsPartagesCommeDecodes)
     const std::string forme = "rensseignements";
     EXPECT_EQ(seul.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true),
               partages.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true));
+}
+
+TEST_F(DicoMarcheReel, LeCacheVideAvecNoeudsPartages)
+{
+    // Random words until a cache that starts from the shared nodes has been
+    // emptied a few times (past 2,000 nodes of its own, here), then 300
+    // more: it agrees with a cache that decodes every node itself, and the
+    // shared nodes are left as they were.
+    const Processeurs huit(8);
+    Analyseur partages(true, true), propres(true, true);
+    propres.dico.MetsNoeudsPartages(false);
+    partages.dico.MetsBorneNoeudsPropres(2000);
+    const int nb = partages.dico.DonneNbNoeudsPartages();
+    ASSERT_GT(nb, 1000);
+    std::mt19937 hasard(20270101);
+    const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
+    int vidages = 0;
+    int apresVidage = 0;
+    int avant = partages.dico.DonneNbNoeudsGardes();
+    for (int n = 0; n < 20000 && apresVidage < 300; ++n) {
+        std::string forme;
+        const int longueur = 5 + static_cast<int>(hasard() % 6);
+        for (int k = 0; k < longueur; ++k) forme += lettres[hasard() % (lettres.size() - 3)];
+        const bool anglais = hasard() % 4 == 0;
+        const char* const debut = forme.data();
+        const char* const fin = debut + forme.size();
+        ASSERT_EQ(partages.Analyse(debut, fin, -1, anglais, true), propres.Analyse(debut, fin, -1, anglais, true))
+            << "«" << forme << "»" << (anglais ? " anglais" : "");
+        const int apres = partages.dico.DonneNbNoeudsGardes();
+        if (apres < avant) {
+            ++vidages;
+            // Emptied, it keeps the shared nodes and some of its own.
+            EXPECT_GE(apres, nb);
+            EXPECT_GE(avant - nb, 2000);
+        }
+        if (vidages >= 3) ++apresVidage;
+        avant = apres;
+    }
+    EXPECT_GE(vidages, 3);
+    EXPECT_EQ(apresVidage, 300);
+    EXPECT_TRUE(partages.dico.NoeudsPartagesExacts());
+    EXPECT_TRUE(partages.dico.NoeudsGardesCoherents());
 }
 
 TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
