@@ -17,6 +17,7 @@
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/IDicoUsager.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "platform/sys/Processeurs.h"
 
 Dico::Dico(ServicesAnalex* analex) : DicoAgent(analex) {}
 
@@ -53,6 +54,7 @@ void Dico::Ouvre(int racine)
         mesNiveauxUsager[0]->MetsCategories(donnees->DonneTables().mesCategoriesPersonnelles.data());
     }
     estTolerant = 0;
+    LieNoeudsPartages(*donnees);
     VideNoeuds();
     // 6. The personal dictionary of the support folder, with the recovery of
     // a damaged file; only in a program that has installed its store (the
@@ -364,19 +366,36 @@ void Dico::ChercheForme(const char* debut, const char* fin, bool tolerant, bool 
 
 // ---- guided walk
 
+// The top nodes of the trie, decoded once for every analyser of the same
+// data: their entries in blocks of their own, the table of their positions
+// that each cache starts from, and the number of their links to nodes that
+// are not shared.
+struct Dico::NoeudsPartages {
+    std::vector<NoeudDecode> cases;
+    std::vector<std::unique_ptr<BlocEntrees>> blocs;
+    int nbNoeuds = 0;
+    uint32_t nbSortants = 0;
+};
+
 void Dico::BorneNoeuds()
 {
-    // The cache is bounded: past 20,000 nodes it starts again, never during
-    // a walk, which holds the entries of the nodes it goes through.
-    if (monNbNoeuds >= 20000) VideNoeuds();
+    // The cache is bounded: past 20,000 nodes of its own it starts again
+    // from the shared ones, never during a walk, which holds the entries of
+    // the nodes it goes through.
+    if (monNbNoeuds - monNbNoeudsPartages >= maBorneNoeudsPropres) VideNoeuds();
 }
 
 void Dico::VideNoeuds()
 {
-    mesCasesNoeuds.assign(kCasesNoeuds, NoeudDecode{});
-    monBlocCourant = 0;
+    if (mesPartages != nullptr) {
+        mesCasesNoeuds = mesPartages->cases;
+    } else {
+        mesCasesNoeuds.assign(kCasesNoeuds, NoeudDecode{});
+    }
+    mesPlacesSortants.assign(mesPlacesSortants.size(), kSansPlace);
+    monBlocCourant = mesBlocsPartages;
     monRempliBloc = 0;
-    monNbNoeuds = 0;
+    monNbNoeuds = monNbNoeudsPartages;
 }
 
 namespace {
@@ -421,8 +440,10 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         }
     }
     // A node past the table's room (a walk of more nodes than it holds, the
-    // cache being emptied only between walks) is not kept.
-    bool garde = monNbNoeuds < kCasesNoeuds / 2;
+    // cache being emptied only between walks) is not kept: the table holds
+    // at most half its slots of the cache's own nodes, and the shared ones
+    // (a quarter at most).
+    bool garde = monNbNoeuds - monNbNoeudsPartages < kCasesNoeuds / 2;
     // Room for a node's entries, each made afresh when it is read: the few
     // entries of a node are set, not all the room.
     alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
@@ -435,12 +456,15 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         if (lues[n].lettre == 255) break;
         p = lues[n].fin;
     }
-    if (monRempliBloc + n > kEntreesParBloc || mesBlocsEntrees.empty()) {
-        if (!mesBlocsEntrees.empty()) ++monBlocCourant;
-        if (monBlocCourant >= mesBlocsEntrees.size()) mesBlocsEntrees.push_back(std::make_unique<BlocEntrees>());
+    if (monRempliBloc + n > kEntreesParBloc) {
+        ++monBlocCourant;
         monRempliBloc = 0;
     }
-    BlocEntrees& bloc = *mesBlocsEntrees[monBlocCourant];
+    if (monBlocCourant >= mesBlocsEntrees.size()) {
+        mesBlocsPropres.push_back(std::make_unique<BlocEntrees>());
+        mesBlocsEntrees.push_back(mesBlocsPropres.back().get());
+    }
+    BlocEntrees& bloc = *mesBlocsPropres[monBlocCourant - mesBlocsPartages];
     EntreeTrie* premiere = bloc.entrees + monRempliBloc;
     unsigned char* plies = bloc.plies + monRempliBloc;
     unsigned char* lettres = bloc.lettres + monRempliBloc;
@@ -488,6 +512,7 @@ bool Dico::NoeudsGardesCoherents() const
         EntreesPlace(source->placeCible, entrees);
         return true;
     }
+    if (source->teteLue == EntreeTrie::kLienSortant) return EntreesSortant(source->placeCible, p, entrees);
     uint32_t place = kSansPlace;
     if (!EntreesNoeud(p, entrees, &place)) return false;
     if (place != kSansPlace) {
@@ -496,6 +521,256 @@ bool Dico::NoeudsGardesCoherents() const
         auto& lien = const_cast<EntreeTrie&>(*source);
         lien.placeCible = place;
         lien.teteLue = EntreeTrie::kNoeudConnu;
+    }
+    return true;
+}
+
+bool Dico::EntreesSortant(uint32_t sortant, int p, EntreesNoeudTrie& entrees)
+{
+    uint32_t& gardee = mesPlacesSortants[sortant];
+    if (gardee != kSansPlace) {
+        EntreesPlace(gardee, entrees);
+        return true;
+    }
+    uint32_t place = kSansPlace;
+    if (!EntreesNoeud(p, entrees, &place)) return false;
+    // Emptied with the cache, as the place it names.
+    gardee = place;
+    return true;
+}
+
+// ---- the shared nodes
+
+namespace {
+
+// How many nodes the analysers share: the first so many a walk by levels
+// from the root meets. On the sentences of the manuals an analyser decodes
+// about 5,800 nodes of its own without them, about 700 with them; decoding
+// them takes about 20 M instructions, once.
+constexpr int kNoeudsPartages = 16384;
+
+// The position of the entries of the node at p, past its prefix; -1 when
+// the trie cannot be read there.
+int EntreesApresPrefixe(const NiveauDeTRIE& niveau, int p)
+{
+    for (int i = 0; i < 256; ++i) {
+        uint32_t l = 0;
+        if (!LisBitsTrie(niveau, &p, 8, &l)) return -1;
+        if (l == 0) return p;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int racine) const
+{
+    const int premier = racine > 0 ? EntreesApresPrefixe(monNiveau1, racine) : -1;
+    if (premier < 0) return nullptr;
+    auto partages = std::make_shared<NoeudsPartages>();
+    std::vector<NoeudDecode>& cases = partages->cases;
+    cases.assign(kCasesNoeuds, NoeudDecode{});
+    constexpr std::size_t kMasque = kCasesNoeuds - 1;
+    constexpr int voulus = std::min(kNoeudsPartages, kCasesNoeuds / 4);
+    // The nodes met, by levels from the root: their positions in a table
+    // of their own (the slot of each, the place of its entries beside it
+    // once it is decoded), in the order they are decoded.
+    std::vector<int> vus(kCasesNoeuds, -1);
+    std::vector<uint32_t> placesVues(kCasesNoeuds, kSansPlace);
+    const auto vu = [&](int debut) {
+        std::size_t k = CaseNoeud(debut, kMasque);
+        while (vus[k] != debut && vus[k] != -1) k = (k + 1) & kMasque;
+        return k;
+    };
+    std::vector<int> file{premier};
+    file.reserve(static_cast<std::size_t>(voulus) * 2);
+    vus[vu(premier)] = premier;
+    // Beside each shared entry that links, the slot of the node it links to
+    // (kIllisible: its first byte cannot be read, kHors: the entries it
+    // links to cannot be read or are not met).
+    constexpr int kIllisible = -2;
+    constexpr int kHors = -1;
+    std::vector<int> slotsCibles;
+    std::vector<uint32_t> decodes;
+    decodes.reserve(static_cast<std::size_t>(voulus));
+    alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
+    auto* const lues = reinterpret_cast<EntreeTrie*>(salle);
+    int rempli = kEntreesParBloc;
+    for (std::size_t i = 0; i < file.size() && static_cast<int>(decodes.size()) < voulus; ++i) {
+        const int debut = file[i];
+        int n = 0;
+        bool lu = true;
+        for (int p = debut; n < 256; ++n) {
+            new (&lues[n]) EntreeTrie{};
+            if (!LisEntree(monNiveau1, p, lues[n])) {
+                lu = false;
+                break;
+            }
+            if (lues[n].lettre == 255) break;
+            p = lues[n].fin;
+        }
+        if (!lu) continue;
+        if (rempli + n > kEntreesParBloc) {
+            if (partages->blocs.size() + 1 >= kBlocsGardes) break;
+            partages->blocs.push_back(std::make_unique<BlocEntrees>());
+            slotsCibles.resize(partages->blocs.size() * kEntreesParBloc, kHors);
+            rempli = 0;
+        }
+        const std::size_t bloc = partages->blocs.size() - 1;
+        BlocEntrees& b = *partages->blocs.back();
+        for (int j = 0; j < n; ++j) {
+            EntreeTrie& e = b.entrees[rempli + j];
+            e = lues[j];
+            b.plies[rempli + j] = e.lettre == 0 ? 0 : InfoCar(static_cast<char>(e.lettre)).plie;
+            b.lettres[rempli + j] = e.lettre;
+            // The byte at the link's target or the inline content.
+            int q = e.lien ? e.cible : e.contenu;
+            uint32_t l = 0;
+            const std::size_t ici = bloc * kEntreesParBloc + static_cast<std::size_t>(rempli + j);
+            if (!LisBitsTrie(monNiveau1, &q, 8, &l)) {
+                slotsCibles[ici] = kIllisible;
+                continue;
+            }
+            e.tete = static_cast<uint8_t>(l);
+            if (!e.lien) {
+                e.teteLue = EntreeTrie::kTeteLue;
+                continue;
+            }
+            const int cible = l == 0 ? q : EntreesApresPrefixe(monNiveau1, e.cible);
+            if (cible < 0) continue;
+            const std::size_t k = vu(cible);
+            if (vus[k] == -1) {
+                // The table of the nodes met stays half empty at most.
+                if (file.size() >= kCasesNoeuds / 2) continue;
+                vus[k] = cible;
+                file.push_back(cible);
+            }
+            slotsCibles[ici] = static_cast<int>(k);
+        }
+        const uint32_t place = PlaceNoeud(bloc, rempli, n);
+        std::size_t k = CaseNoeud(debut, kMasque);
+        while (cases[k].debut != -1) k = (k + 1) & kMasque;
+        cases[k] = NoeudDecode{debut, place};
+        placesVues[vu(debut)] = place;
+        decodes.push_back(place);
+        rempli += n;
+    }
+    // Every link resolved: to the place of a shared node, or to an index of
+    // each cache's places.
+    for (const uint32_t place : decodes) {
+        const std::size_t bloc = place >> (kBitsEntreesParBloc + kBitsNombreEntrees);
+        const uint32_t premiere = (place >> kBitsNombreEntrees) & (kEntreesParBloc - 1);
+        const uint32_t nombre = place & ((1u << kBitsNombreEntrees) - 1);
+        EntreeTrie* const entrees = partages->blocs[bloc]->entrees;
+        const int* const slots = slotsCibles.data() + bloc * kEntreesParBloc;
+        for (uint32_t j = premiere; j < premiere + nombre; ++j) {
+            EntreeTrie& e = entrees[j];
+            if (!e.lien || slots[j] == kIllisible) continue;
+            const uint32_t cible = slots[j] >= 0 ? placesVues[static_cast<std::size_t>(slots[j])] : kSansPlace;
+            if (cible != kSansPlace) {
+                e.placeCible = cible;
+                e.teteLue = EntreeTrie::kNoeudConnu;
+            } else {
+                e.placeCible = partages->nbSortants++;
+                e.teteLue = EntreeTrie::kLienSortant;
+            }
+        }
+    }
+    partages->nbNoeuds = static_cast<int>(decodes.size());
+    return partages;
+}
+
+void Dico::LieNoeudsPartages(const DonneesZaduzodu& donnees)
+{
+    const int racine = donnees.DonneTables().maRacine;
+    const bool dansTrie = racine > 0 && int64_t{racine} < int64_t{donnees.DonneTailleTrie()} * 8;
+    mesPartages.reset();
+    // Confined to one processor, the process runs one analyser at a time
+    // (its pool has one worker): the nodes it needs are decoded as it meets
+    // them, fewer than the shared ones.
+    if (mesNoeudsPartagesActifs && plat::NbProcesseurs() > 1)
+        mesPartages = std::static_pointer_cast<const NoeudsPartages>(donnees.DonnePartage(
+            [&] { return std::shared_ptr<const void>(ConstruitNoeudsPartages(dansTrie ? racine : 0)); }));
+    mesBlocsEntrees.clear();
+    mesBlocsPartages = 0;
+    monNbNoeudsPartages = 0;
+    mesPlacesSortants.clear();
+    if (mesPartages != nullptr) {
+        for (const std::unique_ptr<BlocEntrees>& b : mesPartages->blocs) mesBlocsEntrees.push_back(b.get());
+        mesBlocsPartages = mesPartages->blocs.size();
+        monNbNoeudsPartages = mesPartages->nbNoeuds;
+        mesPlacesSortants.assign(mesPartages->nbSortants, kSansPlace);
+    }
+    for (const std::unique_ptr<BlocEntrees>& b : mesBlocsPropres) mesBlocsEntrees.push_back(b.get());
+}
+
+void Dico::MetsNoeudsPartages(bool actifs)
+{
+    mesNoeudsPartagesActifs = actifs;
+    if (mesDonnees == nullptr) return;
+    LieNoeudsPartages(*mesDonnees);
+    VideNoeuds();
+}
+
+int Dico::DonneNbNoeudsPartages() const
+{
+    return monNbNoeudsPartages;
+}
+
+bool Dico::NoeudsPartagesExacts() const
+{
+    if (mesPartages == nullptr) return true;
+    std::unordered_map<int, uint32_t> places;
+    for (const NoeudDecode& c : mesPartages->cases)
+        if (c.debut != -1) places.emplace(c.debut, c.place);
+    const auto placeDe = [&](int debut) {
+        const auto i = places.find(debut);
+        return i == places.end() ? kSansPlace : i->second;
+    };
+    std::vector<bool> sortants(mesPartages->nbSortants, false);
+    for (const NoeudDecode& c : mesPartages->cases) {
+        if (c.debut == -1) continue;
+        EntreesNoeudTrie entrees;
+        EntreesPlace(c.place, entrees);
+        int p = c.debut;
+        for (const EntreeTrie* e = entrees.premiere;; ++e) {
+            EntreeTrie lue;
+            if (!LisEntree(monNiveau1, p, lue)) return false;
+            if (e == entrees.derniere) {
+                if (lue.lettre != 255) return false;
+                break;
+            }
+            const auto i = static_cast<std::size_t>(e - entrees.premiere);
+            const unsigned char plie = lue.lettre == 0 ? 0 : InfoCar(static_cast<char>(lue.lettre)).plie;
+            if (e->debut != lue.debut || e->lettre != lue.lettre || e->lien != lue.lien || e->cible != lue.cible ||
+                entrees.lettres[i] != lue.lettre || entrees.plies[i] != plie)
+                return false;
+            if (!e->lien && e->fin != lue.fin) return false;
+            int q = lue.lien ? lue.cible : lue.contenu;
+            uint32_t tete = 0;
+            if (!LisBitsTrie(monNiveau1, &q, 8, &tete)) {
+                // Nothing to keep: the walks find it unreadable there.
+                if (e->teteLue != EntreeTrie::kTeteALire) return false;
+                p = lue.fin;
+                continue;
+            }
+            if (e->tete != tete) return false;
+            if (!e->lien) {
+                if (e->teteLue != EntreeTrie::kTeteLue) return false;
+            } else {
+                const int cible = EntreesApresPrefixe(monNiveau1, lue.cible);
+                const uint32_t place = cible < 0 ? kSansPlace : placeDe(cible);
+                if (place != kSansPlace) {
+                    if (e->teteLue != EntreeTrie::kNoeudConnu || e->placeCible != place) return false;
+                } else {
+                    if (e->teteLue != EntreeTrie::kLienSortant || e->placeCible >= sortants.size() ||
+                        sortants[e->placeCible])
+                        return false;
+                    sortants[e->placeCible] = true;
+                }
+            }
+            p = lue.fin;
+        }
     }
     return true;
 }

@@ -97,12 +97,29 @@ public:
     // from the start): off, it enters it; the readings and the steps are the
     // same.
     void MetsRelancesDirectes(bool actives) { mesRelancesDirectes = actives; }
-    // The decoded nodes the cache holds (it is emptied past 20,000, between
-    // walks).
+    // The cache of decoded nodes starts with the top nodes of the trie,
+    // decoded once for every analyser of the same data and never written
+    // (on from the start, when the process may run on more than one
+    // processor, as plat::NbProcesseurs counts them at Ouvre or here): off,
+    // it starts empty and decodes them itself; the readings and the steps
+    // are the same. Between walks: the cache is emptied.
+    void MetsNoeudsPartages(bool actifs);
+    // The decoded nodes the cache holds, the shared ones with them (it is
+    // emptied past 20,000 of its own, between walks).
     int DonneNbNoeudsGardes() const { return monNbNoeuds; }
+    // The nodes of its own past which the cache is emptied, between walks
+    // (20,000 from the start; tests lower it).
+    void MetsBorneNoeudsPropres(int n) { maBorneNoeudsPropres = n; }
     // Whether every kept node's folded letters and letters beside its
     // entries are those of its entries.
     bool NoeudsGardesCoherents() const;
+    // The nodes every analyser on the same data shares, decoded once (the
+    // top of the trie), which its cache starts with: their number.
+    int DonneNbNoeudsPartages() const;
+    // Whether each shared node's entries are those the lexicon's data gives
+    // its position, with the byte at each entry's link or inline content,
+    // and each link to another shared node naming that node's entries.
+    bool NoeudsPartagesExacts() const;
 
     // Whether a lexeme number is one of entries 9 to 78 of the known-lexeme
     // table; its index there (-1 when not found).
@@ -146,7 +163,11 @@ private:
         // letter or the 0 before the payload), kept by the guided walk the
         // first time it reads it (its padding: the size is the same).
         mutable uint8_t tete = 0;
-        enum : uint8_t { kTeteALire, kTeteLue, kNoeudConnu };
+        // kLienSortant: a link of a shared node to a node that is not
+        // (tete read): the place of the entries it links to is kept by each
+        // analyser, at the index that placeCible holds (the shared entries
+        // are never written).
+        enum : uint8_t { kTeteALire, kTeteLue, kNoeudConnu, kLienSortant };
         mutable uint8_t teteLue = kTeteALire;
     };
     static_assert(sizeof(EntreeTrie) == 16);
@@ -178,11 +199,19 @@ private:
     // links to, p being past the node's prefix: the link keeps their place
     // once they are found.
     bool EntreesCible(const EntreeTrie* source, int p, EntreesNoeudTrie& entrees);
+    // The entries at p of the node linked to by an outgoing link of a
+    // shared node, kept at index `sortant` once found.
+    bool EntreesSortant(uint32_t sortant, int p, EntreesNoeudTrie& entrees);
     // Empties the cache of nodes once it holds 20,000 of them; called
     // before a walk.
     void BorneNoeuds();
-    // Empties the cache of nodes.
+    // Empties the cache of nodes: only the shared ones are left.
     void VideNoeuds();
+    struct NoeudsPartages;
+    // The shared nodes of the data (made by the first analyser that opens
+    // on it), for the cache to start with.
+    void LieNoeudsPartages(const DonneesZaduzodu& donnees);
+    std::shared_ptr<const NoeudsPartages> ConstruitNoeudsPartages(int racine) const;
     // The separator rule: the step in the form (-1: no match), whether the
     // trie letter is written and the corrections.
     int Separateur(unsigned char lettre, const char* courant, int* corrections, bool* espace) const;
@@ -334,7 +363,15 @@ private:
         entrees.lettres = b.lettres + premiere;
     }
     std::vector<NoeudDecode> mesCasesNoeuds;
-    std::vector<std::unique_ptr<BlocEntrees>> mesBlocsEntrees;
+    // The blocks a place names: the shared ones, then this cache's own.
+    std::vector<const BlocEntrees*> mesBlocsEntrees;
+    std::vector<std::unique_ptr<BlocEntrees>> mesBlocsPropres;
+    std::shared_ptr<const NoeudsPartages> mesPartages;
+    std::size_t mesBlocsPartages = 0;
+    int monNbNoeudsPartages = 0;
+    // For each outgoing link of the shared nodes, the place of the entries
+    // it links to once this cache keeps them (kSansPlace: not yet).
+    std::vector<uint32_t> mesPlacesSortants;
     std::size_t monBlocCourant = 0;
     int monRempliBloc = 0;
     int monNbNoeuds = 0;
@@ -351,4 +388,6 @@ private:
     bool mesTetesGardees = true;
     bool mesRelancesDirectes = true;
     bool monFiltreEnPlace = true;
+    bool mesNoeudsPartagesActifs = true;
+    int maBorneNoeudsPropres = 20000;
 };

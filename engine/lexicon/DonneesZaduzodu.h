@@ -5,7 +5,9 @@
 // loaded.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,15 @@ public:
     // The trie (T bytes, then kMargeLisBits zero bytes).
     const unsigned char* DonneTrie() const { return monEntete->DonneBlocFinal(); }
     const TablesZaduzodu& DonneTables() const { return *mesTables; }
+    // What the analysers share that is worked out from this data alone
+    // (the lexicon's decoded top nodes): made once, by the first caller
+    // (the others wait for it), and freed with the data. Null when the
+    // maker gave nothing; a maker that throws leaves it to the next call.
+    std::shared_ptr<const void> DonnePartage(const std::function<std::shared_ptr<const void>()>& fabrique) const
+    {
+        std::call_once(monPartageFait, [&] { monPartage = fabrique(); });
+        return monPartage;
+    }
 
 private:
     DonneesZaduzodu() = default;
@@ -39,6 +50,8 @@ private:
     // from.
     std::shared_ptr<const TablesZaduzodu> mesTables;
     uint32_t mesDebuts[EnteteZaduzodu::kNbDecalages] = {};
+    mutable std::once_flag monPartageFait;
+    mutable std::shared_ptr<const void> monPartage;
 };
 
 // The bytes of a file, read in one block (byte after byte when its size

@@ -11,12 +11,14 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/lexicon/Dico.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesHuffLexique.h"
+#include "platform/sys/Processeurs.h"
 #include "tests/engine/lexicon/AnalexLectures.h"
 
 namespace {
@@ -106,6 +108,12 @@ protected:
         ASSERT_EQ(raccourcis.Analyse(debut, fin, pas, anglais, recuperation), attendu)
             << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "");
     }
+};
+
+// The processor count that the analysers opened while it lives see.
+struct Processeurs {
+    explicit Processeurs(int n) { plat::MetsNbProcesseursEssai(n); }
+    ~Processeurs() { plat::MetsNbProcesseursEssai(0); }
 };
 
 const char* const kFormes[] = {
@@ -352,7 +360,10 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
 {
     // Forms of the table with random edits until the cache of decoded nodes
     // has been emptied, then 300 more: the links that kept bytes and places
-    // before are decoded afresh, and the walks still agree.
+    // before are decoded afresh, and the walks still agree. On one
+    // processor: the caches start empty (LeCacheVideAvecNoeudsPartages
+    // walks one that starts from the shared nodes).
+    const Processeurs un(1);
     Analyseur toutes(true, true), aucune(false, false);
     std::mt19937 hasard(20261231);
     const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
@@ -388,6 +399,162 @@ TEST_F(DicoMarcheReel, LeCacheVideEntreDeuxMarches)
     EXPECT_TRUE(toutes.dico.NoeudsGardesCoherents());
     EXPECT_TRUE(aucune.dico.NoeudsGardesCoherents());
     EXPECT_GT(toutes.dico.DonneNbNoeudsGardes(), 0);
+}
+
+TEST_F(DicoMarcheReel, NoeudsPartagesCommeDecodes)
+{
+    // The top nodes every analyser shares hold what decoding their positions
+    // gives, and the cache starts with them; walks through them leave them
+    // as they were, and give what a cache that decodes every node itself
+    // gives.
+    const Processeurs huit(8);
+    Analyseur partages(true, true), propres(true, true);
+    propres.dico.MetsNoeudsPartages(false);
+    const int nb = partages.dico.DonneNbNoeudsPartages();
+    EXPECT_GT(nb, 1000);
+    EXPECT_EQ(partages.dico.DonneNbNoeudsGardes(), nb);
+    EXPECT_EQ(propres.dico.DonneNbNoeudsPartages(), 0);
+    EXPECT_EQ(propres.dico.DonneNbNoeudsGardes(), 0);
+    EXPECT_TRUE(partages.dico.NoeudsPartagesExacts());
+    for (const char* f : kFormes) {
+        const std::string forme(f);
+        for (const long pas : {-1L, 25L})
+            for (const bool anglais : {false, true}) {
+                const char* const debut = forme.data();
+                const char* const fin = debut + forme.size();
+                ASSERT_EQ(partages.Analyse(debut, fin, pas, anglais, true),
+                          propres.Analyse(debut, fin, pas, anglais, true))
+                    << "«" << forme << "» pas " << pas << (anglais ? " anglais" : "");
+            }
+    }
+    for (const char* phrase : kPhrases) {
+        ChaqueMot(phrase, [&](const char* c, const char* finMot, const char* fin) {
+            ASSERT_EQ(partages.Analyse(c, finMot, -1, false, true), propres.Analyse(c, finMot, -1, false, true));
+            ASSERT_EQ(partages.Analyse(c, fin, -1, false, true), propres.Analyse(c, fin, -1, false, true));
+        });
+    }
+    EXPECT_GT(partages.dico.DonneNbNoeudsGardes(), nb);
+    EXPECT_TRUE(partages.dico.NoeudsPartagesExacts());
+    EXPECT_TRUE(partages.dico.NoeudsGardesCoherents());
+    // Turned on again, the cache starts from the shared nodes.
+    propres.dico.MetsNoeudsPartages(true);
+    EXPECT_EQ(propres.dico.DonneNbNoeudsGardes(), nb);
+    EXPECT_TRUE(propres.dico.NoeudsPartagesExacts());
+    // Confined to one processor, an analyser shares nothing.
+    const Processeurs un(1);
+    Analyseur seul(true, true);
+    EXPECT_EQ(seul.dico.DonneNbNoeudsPartages(), 0);
+    EXPECT_EQ(seul.dico.DonneNbNoeudsGardes(), 0);
+    const std::string forme = "rensseignements";
+    EXPECT_EQ(seul.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true),
+              partages.Analyse(forme.data(), forme.data() + forme.size(), -1, false, true));
+}
+
+TEST_F(DicoMarcheReel, LeCacheVideAvecNoeudsPartages)
+{
+    // Random words until a cache that starts from the shared nodes has been
+    // emptied a few times (past 2,000 nodes of its own, here), then 300
+    // more: it agrees with a cache that decodes every node itself, and the
+    // shared nodes are left as they were.
+    const Processeurs huit(8);
+    Analyseur partages(true, true), propres(true, true);
+    propres.dico.MetsNoeudsPartages(false);
+    partages.dico.MetsBorneNoeudsPropres(2000);
+    const int nb = partages.dico.DonneNbNoeudsPartages();
+    ASSERT_GT(nb, 1000);
+    std::mt19937 hasard(20270101);
+    const std::string lettres = "abcdefghijlmnopqrstuvxyz\x8e\x8f\x88\x90\x8d -'";
+    int vidages = 0;
+    int apresVidage = 0;
+    int avant = partages.dico.DonneNbNoeudsGardes();
+    for (int n = 0; n < 20000 && apresVidage < 300; ++n) {
+        std::string forme;
+        const int longueur = 5 + static_cast<int>(hasard() % 6);
+        for (int k = 0; k < longueur; ++k) forme += lettres[hasard() % (lettres.size() - 3)];
+        const bool anglais = hasard() % 4 == 0;
+        const char* const debut = forme.data();
+        const char* const fin = debut + forme.size();
+        ASSERT_EQ(partages.Analyse(debut, fin, -1, anglais, true), propres.Analyse(debut, fin, -1, anglais, true))
+            << "«" << forme << "»" << (anglais ? " anglais" : "");
+        const int apres = partages.dico.DonneNbNoeudsGardes();
+        if (apres < avant) {
+            ++vidages;
+            // Emptied, it keeps the shared nodes and some of its own.
+            EXPECT_GE(apres, nb);
+            EXPECT_GE(avant - nb, 2000);
+        }
+        if (vidages >= 3) ++apresVidage;
+        avant = apres;
+    }
+    EXPECT_GE(vidages, 3);
+    EXPECT_EQ(apresVidage, 300);
+    EXPECT_TRUE(partages.dico.NoeudsPartagesExacts());
+    EXPECT_TRUE(partages.dico.NoeudsGardesCoherents());
+}
+
+TEST_F(DicoMarcheReel, HuitAnalyseursAuMemeMoment)
+{
+    // Eight analysers opened at once on data not yet loaded (the first
+    // decodes the shared nodes, the others wait for them), each walking the
+    // same forms and tokens in its own order: each gets for each what a lone
+    // analyser that decodes every node itself gets.
+    struct Demande {
+        std::string texte;
+        std::size_t finMot;
+        long pas;
+        bool anglais;
+    };
+    std::vector<Demande> demandes;
+    for (const char* f : kFormes)
+        for (const long pas : {-1L, 25L})
+            for (const bool anglais : {false, true}) demandes.push_back({f, std::string(f).size(), pas, anglais});
+    for (const char* phrase : kPhrases) {
+        const std::string texte(phrase);
+        ChaqueMot(texte, [&](const char* c, const char* finMot, const char* fin) {
+            demandes.push_back({std::string(c, fin), static_cast<std::size_t>(finMot - c), -1, false});
+            demandes.push_back({std::string(c, finMot), static_cast<std::size_t>(finMot - c), -1, false});
+        });
+    }
+    std::vector<std::string> attendus;
+    {
+        Analyseur seul(true, true);
+        seul.dico.MetsNoeudsPartages(false);
+        for (const Demande& d : demandes)
+            attendus.push_back(seul.Analyse(d.texte.data(), d.texte.data() + d.finMot, d.pas, d.anglais, true));
+    }
+    LibereDonneesLexique();
+    const Processeurs huit(8);
+    constexpr int kAnalyseurs = 8;
+    std::vector<std::vector<std::string>> obtenus(kAnalyseurs, std::vector<std::string>(demandes.size()));
+    std::vector<int> partages(kAnalyseurs, 0);
+    // Not std::vector<bool>: each thread writes its own element.
+    std::vector<char> exacts(kAnalyseurs, 0);
+    std::vector<std::thread> fils;
+    for (int t = 0; t < kAnalyseurs; ++t) {
+        fils.emplace_back([&, t] {
+            Analyseur a(true, true);
+            partages[static_cast<std::size_t>(t)] = a.dico.DonneNbNoeudsPartages();
+            const std::size_t n = demandes.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                // Each from its own place in the list.
+                const std::size_t i = (k + static_cast<std::size_t>(t) * n / kAnalyseurs) % n;
+                const Demande& d = demandes[i];
+                obtenus[static_cast<std::size_t>(t)][i] =
+                    a.Analyse(d.texte.data(), d.texte.data() + d.finMot, d.pas, d.anglais, true);
+            }
+            exacts[static_cast<std::size_t>(t)] = a.dico.NoeudsPartagesExacts() ? 1 : 0;
+        });
+    }
+    for (std::thread& f : fils) f.join();
+    for (int t = 0; t < kAnalyseurs; ++t) {
+        const auto u = static_cast<std::size_t>(t);
+        EXPECT_GT(partages[u], 1000) << "analyser " << t;
+        EXPECT_EQ(partages[u], partages[0]) << "analyser " << t;
+        EXPECT_EQ(exacts[u], 1) << "analyser " << t;
+        for (std::size_t i = 0; i < demandes.size(); ++i)
+            ASSERT_EQ(obtenus[u][i], attendus[i])
+                << "analyser " << t << " «" << demandes[i].texte.substr(0, demandes[i].finMot) << "»";
+    }
 }
 
 }  // namespace
