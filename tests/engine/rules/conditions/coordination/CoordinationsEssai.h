@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/containers/IterListe.h"
@@ -77,6 +78,31 @@ protected:
         if (n != nullptr && categorie != 0) n->MetsCategorie(categorie);
         Candidat();
         return n;
+    }
+
+    // «X et Y (et Z) V»: the leaves of `conjoints` nouns with «et» between
+    // them and a verb after them, the nouns coordinated; `avant` gives each
+    // noun its set (or anything else) before they are joined. The
+    // coordination and the verb's leaf.
+    template <typename Avant>
+    std::pair<Coordonnant*, SArbre*> CoordinationDeNoms(int conjoints, Avant&& avant)
+    {
+        std::vector<LectureEcrite> l{{.debut = 0, .categorie = 45}};
+        for (int i = 1; i < conjoints; ++i) {
+            l.push_back({.debut = 2 * i - 1, .categorie = 157});
+            l.push_back({.debut = 2 * i, .categorie = 45});
+        }
+        l.push_back({.debut = 2 * conjoints - 1, .categorie = 151});
+        std::vector<SArbre*> f = Feuilles(l);
+        for (int i = 0; i < conjoints; ++i) avant(i, f[static_cast<std::size_t>(2 * i)]);
+        SArbre* n = f[0];
+        for (int i = 1; i < conjoints; ++i) {
+            n = Lie(n, f[static_cast<std::size_t>(2 * i - 1)], 3, 563);
+            n = Lie(n, f[static_cast<std::size_t>(2 * i)], 2);
+        }
+        auto* c = dynamic_cast<Coordonnant*>(n);
+        EXPECT_NE(c, nullptr);
+        return {c, f.back()};
     }
 
     std::unique_ptr<Analyseur> analyseur;

@@ -96,24 +96,9 @@ protected:
     // verb after them.
     std::pair<Coordonnant*, SArbre*> Coordination(const std::vector<Ensemble>& ensembles)
     {
-        std::vector<LectureEcrite> l{{.debut = 0, .categorie = 45}};
-        const int n = static_cast<int>(ensembles.size());
-        for (int i = 1; i < n; ++i) {
-            l.push_back({.debut = 2 * i - 1, .categorie = 157});
-            l.push_back({.debut = 2 * i, .categorie = 45});
-        }
-        l.push_back({.debut = 2 * n - 1, .categorie = 151});
-        auto f = Feuilles(l);
-        for (int i = 0; i < n; ++i)
-            f[static_cast<std::size_t>(2 * i)]->MetsCoocs(Cree(ensembles[static_cast<std::size_t>(i)]));
-        SArbre* t = f[0];
-        for (int i = 1; i < n; ++i) {
-            t = Lie(t, f[static_cast<std::size_t>(2 * i - 1)], 3, 563);
-            t = Lie(t, f[static_cast<std::size_t>(2 * i)], 2);
-        }
-        auto* c = dynamic_cast<Coordonnant*>(t);
-        EXPECT_NE(c, nullptr);
-        return {c, f.back()};
+        return CoordinationDeNoms(static_cast<int>(ensembles.size()), [&](int i, SArbre* nom) {
+            nom->MetsCoocs(Cree(ensembles[static_cast<std::size_t>(i)]));
+        });
     }
 };
 

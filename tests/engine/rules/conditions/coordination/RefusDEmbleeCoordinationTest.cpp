@@ -58,22 +58,9 @@ protected:
     // with a set of its own, and the verb after it.
     std::pair<Coordonnant*, SArbre*> Coordination(int conjoints)
     {
-        std::vector<LectureEcrite> l{{.debut = 0, .categorie = 45}};
-        for (int i = 1; i < conjoints; ++i) {
-            l.push_back({.debut = 2 * i - 1, .categorie = 157});
-            l.push_back({.debut = 2 * i, .categorie = 45});
-        }
-        l.push_back({.debut = 2 * conjoints - 1, .categorie = 151});
-        auto f = Feuilles(l);
-        f[f.size() - 2]->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
-        SArbre* n = f[0];
-        for (int i = 1; i < conjoints; ++i) {
-            n = Lie(n, f[static_cast<std::size_t>(2 * i - 1)], 3, 563);
-            n = Lie(n, f[static_cast<std::size_t>(2 * i)], 2);
-        }
-        auto* c = dynamic_cast<Coordonnant*>(n);
-        EXPECT_NE(c, nullptr);
-        return {c, f.back()};
+        return CoordinationDeNoms(conjoints, [&](int i, SArbre* nom) {
+            if (i == conjoints - 1) nom->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+        });
     }
 };
 
