@@ -427,6 +427,27 @@ constexpr std::size_t CaseNoeud(int debut, std::size_t masque)
     return DecodeNoeud(debut, entrees, place);
 }
 
+int Dico::LisEntreesNoeud(int debut, EntreeTrie* lues) const
+{
+    int n = 0;
+    for (int p = debut; n < 256; ++n) {
+        new (&lues[n]) EntreeTrie{};
+        if (!LisEntree(monNiveau1, p, lues[n])) return -1;
+        if (lues[n].lettre == 255) break;
+        p = lues[n].fin;
+    }
+    return n;
+}
+
+void Dico::RangeEntrees(const EntreeTrie* lues, int n, BlocEntrees& bloc, int rempli)
+{
+    std::copy(lues, lues + n, bloc.entrees + rempli);
+    for (int i = 0; i < n; ++i) {
+        bloc.plies[rempli + i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
+        bloc.lettres[rempli + i] = lues[i].lettre;
+    }
+}
+
 bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
 {
     if (mesCasesNoeuds.empty()) VideNoeuds();
@@ -448,14 +469,8 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
     // entries of a node are set, not all the room.
     alignas(EntreeTrie) unsigned char salle[256 * sizeof(EntreeTrie)];
     auto* const lues = reinterpret_cast<EntreeTrie*>(salle);
-    int n = 0;
-    int p = debut;
-    for (; n < 256; ++n) {
-        new (&lues[n]) EntreeTrie{};
-        if (!LisEntree(monNiveau1, p, lues[n])) return false;
-        if (lues[n].lettre == 255) break;
-        p = lues[n].fin;
-    }
+    const int n = LisEntreesNoeud(debut, lues);
+    if (n < 0) return false;
     if (monRempliBloc + n > kEntreesParBloc) {
         ++monBlocCourant;
         monRempliBloc = 0;
@@ -465,14 +480,10 @@ bool Dico::DecodeNoeud(int debut, EntreesNoeudTrie& entrees, uint32_t* place)
         mesBlocsEntrees.push_back(mesBlocsPropres.back().get());
     }
     BlocEntrees& bloc = *mesBlocsPropres[monBlocCourant - mesBlocsPartages];
+    RangeEntrees(lues, n, bloc, monRempliBloc);
     EntreeTrie* premiere = bloc.entrees + monRempliBloc;
     unsigned char* plies = bloc.plies + monRempliBloc;
     unsigned char* lettres = bloc.lettres + monRempliBloc;
-    std::copy(lues, lues + n, premiere);
-    for (int i = 0; i < n; ++i) {
-        plies[i] = lues[i].lettre == 0 ? 0 : InfoCar(static_cast<char>(lues[i].lettre)).plie;
-        lettres[i] = lues[i].lettre;
-    }
     // A block past those a place can name: the node is read, not kept.
     // Its entries stay in place until the cache is emptied, kept or not.
     const bool nomme = monBlocCourant < kBlocsGardes;
@@ -546,7 +557,7 @@ namespace {
 // How many nodes the analysers share: the first so many a walk by levels
 // from the root meets. On the sentences of the manuals an analyser decodes
 // about 5,800 nodes of its own without them, about 700 with them; decoding
-// them takes about 20 M instructions, once.
+// them takes about 13 M instructions, once.
 constexpr int kNoeudsPartages = 16384;
 
 // The position of the entries of the node at p, past its prefix; -1 when
@@ -598,18 +609,8 @@ std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int ra
     int rempli = kEntreesParBloc;
     for (std::size_t i = 0; i < file.size() && static_cast<int>(decodes.size()) < voulus; ++i) {
         const int debut = file[i];
-        int n = 0;
-        bool lu = true;
-        for (int p = debut; n < 256; ++n) {
-            new (&lues[n]) EntreeTrie{};
-            if (!LisEntree(monNiveau1, p, lues[n])) {
-                lu = false;
-                break;
-            }
-            if (lues[n].lettre == 255) break;
-            p = lues[n].fin;
-        }
-        if (!lu) continue;
+        const int n = LisEntreesNoeud(debut, lues);
+        if (n < 0) continue;
         if (rempli + n > kEntreesParBloc) {
             if (partages->blocs.size() + 1 >= kBlocsGardes) break;
             partages->blocs.push_back(std::make_unique<BlocEntrees>());
@@ -618,11 +619,9 @@ std::shared_ptr<const Dico::NoeudsPartages> Dico::ConstruitNoeudsPartages(int ra
         }
         const std::size_t bloc = partages->blocs.size() - 1;
         BlocEntrees& b = *partages->blocs.back();
+        RangeEntrees(lues, n, b, rempli);
         for (int j = 0; j < n; ++j) {
             EntreeTrie& e = b.entrees[rempli + j];
-            e = lues[j];
-            b.plies[rempli + j] = e.lettre == 0 ? 0 : InfoCar(static_cast<char>(e.lettre)).plie;
-            b.lettres[rempli + j] = e.lettre;
             // The byte at the link's target or the inline content.
             int q = e.lien ? e.cible : e.contenu;
             uint32_t l = 0;

@@ -195,6 +195,9 @@ private:
     bool EntreesNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place = nullptr);
     // The same, the node being looked up, and decoded if it is not kept.
     bool DecodeNoeud(int p, EntreesNoeudTrie& entrees, uint32_t* place);
+    // Reads the entries of the node at p into `lues` (room for 256): their
+    // number, -1 when the trie cannot be read there.
+    int LisEntreesNoeud(int p, EntreeTrie* lues) const;
     // The entries at p of the node that the link `source` (null: none)
     // links to, p being past the node's prefix: the link keeps their place
     // once they are found.
@@ -351,6 +354,9 @@ private:
         unsigned char plies[kEntreesParBloc + 16];
         unsigned char lettres[kEntreesParBloc];
     };
+    // Puts n entries read by LisEntreesNoeud into the block from `rempli`
+    // on, with their folded letters and letters beside them.
+    static void RangeEntrees(const EntreeTrie* lues, int n, BlocEntrees& bloc, int rempli);
     // The entries of a kept node from its place (a node without entries
     // that closes a full block names its first entry, never read).
     void EntreesPlace(uint32_t place, EntreesNoeudTrie& entrees) const
