@@ -51,12 +51,16 @@ struct FinPool {
 
 FinPool gFinPool;
 
+// Holds the pool mutex (or gMutexTaille) for its lifetime.
 class Verrou {
 public:
-    Verrou() { gMutexTravailleurs.Verrouille(); }
-    ~Verrou() { gMutexTravailleurs.Deverrouille(); }
+    explicit Verrou(bdx::DMutex& mutex = gMutexTravailleurs) : monMutex(mutex) { monMutex.Verrouille(); }
+    ~Verrou() { monMutex.Deverrouille(); }
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
+
+private:
+    bdx::DMutex& monMutex;
 };
 
 // With the lock held. Lowers the count from the last suspended worker down,
@@ -155,14 +159,6 @@ void FilTravailleurAnalyse::Execute()
 
 namespace {
 
-class VerrouTaille {
-public:
-    VerrouTaille() { gMutexTaille.Verrouille(); }
-    ~VerrouTaille() { gMutexTaille.Deverrouille(); }
-    VerrouTaille(const VerrouTaille&) = delete;
-    VerrouTaille& operator=(const VerrouTaille&) = delete;
-};
-
 // With gMutexTaille held and the pool mutex free: `n` workers more. Each
 // one is in the pool before its thread starts, and its thread is made
 // without the pool mutex held, so that the workers made before it take
@@ -199,7 +195,7 @@ void AjouteTravailleurs(int n)
 
 void CreeTravailleurs()
 {
-    VerrouTaille taille;
+    Verrou taille(gMutexTaille);
     {
         Verrou verrou;
         if (!gTravailleurs.empty()) return;
@@ -209,7 +205,7 @@ void CreeTravailleurs()
 
 void AgrandisTravailleurs(int nombre)
 {
-    VerrouTaille taille;
+    Verrou taille(gMutexTaille);
     const int cible = std::min(nombre, plat::NbProcesseurs());
     int present = 0;
     {
@@ -339,7 +335,7 @@ void AjusteSuspension(std::int32_t retard)
 void DetruitTravailleurs()
 {
     // No worker is being added meanwhile.
-    VerrouTaille taille;
+    Verrou taille(gMutexTaille);
     std::vector<FilTravailleurAnalyse*> travailleurs;
     {
         Verrou verrou;
