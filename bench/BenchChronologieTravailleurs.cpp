@@ -195,10 +195,8 @@ std::string& Texte()
 {
     static std::string texte = [] {
         std::string t;
-        const std::vector<std::string> phrases = phrases_reference::Phrases();
-        const std::size_t pas = std::max<std::size_t>(1, phrases.size() / 200);
-        for (std::size_t i = 0; i < phrases.size() && t.size() < 60000; i += pas) {
-            t += phrases[i];
+        for (const std::string& l : phrases_reference::LignesTexteVerifie(phrases_reference::Phrases())) {
+            t += l;
             t += "\r";
         }
         return t;

@@ -66,11 +66,10 @@ struct TexteVerifie {
         }
         CtrlCorrSimple premier;
         demarrage = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        const std::size_t pas = std::max<std::size_t>(1, phrases.size() / 200);
-        for (std::size_t i = 0; i < phrases.size() && texte.size() < 60000; i += pas) {
-            texte += phrases[i];
+        lignes = phrases_reference::LignesTexteVerifie(phrases);
+        for (const std::string& l : lignes) {
+            texte += l;
             texte += "\r";
-            lignes.push_back(phrases[i]);
         }
         nbPhrases = premier.CorrigeTexte(texte.c_str());
     }

@@ -99,4 +99,19 @@ inline std::vector<std::string> Phrases()
     return phrases;
 }
 
+// The lines that the whole-check benchmarks check as one text (each line a
+// paragraph, ended by "\r"): about 200 sentences taken at even steps over
+// the document, up to 60,000 bytes of text.
+inline std::vector<std::string> LignesTexteVerifie(const std::vector<std::string>& phrases)
+{
+    std::vector<std::string> lignes;
+    std::size_t octets = 0;
+    const std::size_t pas = std::max<std::size_t>(1, phrases.size() / 200);
+    for (std::size_t i = 0; i < phrases.size() && octets < 60000; i += pas) {
+        lignes.push_back(phrases[i]);
+        octets += phrases[i].size() + 1;
+    }
+    return lignes;
+}
+
 }  // namespace phrases_reference
