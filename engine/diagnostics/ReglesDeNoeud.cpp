@@ -1,5 +1,9 @@
 #include "engine/diagnostics/ReglesDeNoeud.h"
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/diagnostics/AccordsParticuliers.h"
 #include "engine/diagnostics/CalquesNoeuds.h"
 #include "engine/diagnostics/ConfusionsNoeuds.h"
@@ -13,6 +17,7 @@
 #include "engine/diagnostics/SignaleValeurs.h"
 #include "engine/diagnostics/TraitsDUnionComposes.h"
 #include "engine/diagnostics/donnees/ReglesDeNoeud.h"
+#include "engine/lexicon/Lexie.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -24,6 +29,7 @@
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
 #include "engine/words/NomsLexies.h"
+#include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typContexte.h"
 #include "settings/_Reglages.h"
 
@@ -153,6 +159,155 @@ void VerifieSingulierApresDesPlus(SArbre* n)
     }
 }
 
+// Runs of node rules that each begin by asking the head word of the node
+// (or of the link's node) whether it is one of a few lexemes, and do
+// nothing when it is none: a run is entered only when one of those heads
+// may be one of its lexemes. The filter of a run has a bit for the number
+// that the known-lexeme table in use gives each of its lexemes; several
+// numbers may share a bit, and a shared bit enters the run, whose rules ask
+// for themselves as before.
+enum Serie : uint8_t {
+    kSerieAQuiDeDroit,
+    kSerieJe,
+    kSerieAllerChez,
+    kSerieEtreLaBienLaisser,
+    kSeriePeuUn,
+    kSerieEtreVenir,
+    kSerieFaute,
+    kSeriePouvoir,
+    kSerieTempsMomentServiceTot,
+    kSerieAirBienvenueMatinConter,
+    kSerieEspaceSentimentPlaisir,
+    kSerieConferences,
+    kSerieMoisOuvrerFois,
+    kSerieFairePrendre,
+    kSerieRavoir,
+    kSerieComporter,
+    kSeriePleonasme528,
+    kSerieFemininCeluiNiveau,
+    kNbSeries
+};
+
+// The lexemes of each run, in the order of the series.
+constexpr uint16_t kLexiesAQuiDeDroit[] = {1020};
+constexpr uint16_t kLexiesJe[] = {607};
+constexpr uint16_t kLexiesAllerChez[] = {lexie::aller, lexie::etre};
+constexpr uint16_t kLexiesEtreLaBienLaisser[] = {lexie::etre, lexie::bien, lexie::laisser};
+constexpr uint16_t kLexiesPeuUn[] = {lexie::peu, lexie::unNombre};
+constexpr uint16_t kLexiesEtreVenir[] = {lexie::etre, lexie::venir};
+constexpr uint16_t kLexiesFaute[] = {lexie::faute};
+constexpr uint16_t kLexiesPouvoir[] = {lexie::pouvoir};
+constexpr uint16_t kLexiesTempsMomentServiceTot[] = {lexie::temps, 842, 1061, 438, 1070, 962};
+constexpr uint16_t kLexiesAirBienvenueMatinConter[] = {lexie::avoir, 470, 807, lexie::conter};
+constexpr uint16_t kLexiesEspaceSentimentPlaisir[] = {653, lexie::expression, lexie::assurance, lexie::faire};
+constexpr uint16_t kLexiesConferences[] = {796};
+constexpr uint16_t kLexiesMoisOuvrerFois[] = {836, 909, lexie::fois};
+constexpr uint16_t kLexiesFairePrendre[] = {lexie::faire, lexie::prendre};
+constexpr uint16_t kLexiesRavoir[] = {1024};
+constexpr uint16_t kLexiesComporter[] = {540};
+constexpr uint16_t kLexiesPleonasme528[] = {528};
+constexpr uint16_t kLexiesFemininCeluiNiveau[] = {403, lexie::celui, 867, 965};
+
+struct LexiesDeSerie {
+    const uint16_t* codes;
+    int nombre;
+};
+template <std::size_t N>
+constexpr LexiesDeSerie De(const uint16_t (&codes)[N])
+{
+    return LexiesDeSerie{codes, static_cast<int>(N)};
+}
+constexpr LexiesDeSerie kLexiesDesSeries[kNbSeries] = {
+    De(kLexiesAQuiDeDroit),
+    De(kLexiesJe),
+    De(kLexiesAllerChez),
+    De(kLexiesEtreLaBienLaisser),
+    De(kLexiesPeuUn),
+    De(kLexiesEtreVenir),
+    De(kLexiesFaute),
+    De(kLexiesPouvoir),
+    De(kLexiesTempsMomentServiceTot),
+    De(kLexiesAirBienvenueMatinConter),
+    De(kLexiesEspaceSentimentPlaisir),
+    De(kLexiesConferences),
+    De(kLexiesMoisOuvrerFois),
+    De(kLexiesFairePrendre),
+    De(kLexiesRavoir),
+    De(kLexiesComporter),
+    De(kLexiesPleonasme528),
+    De(kLexiesFemininCeluiNiveau),
+};
+
+std::atomic<bool> gParSeries{true};
+
+// The filters of the runs for one known-lexeme table (a loaded table is
+// never freed: its address names it), made again on the thread when the
+// table in use is another.
+class FiltresSeries {
+public:
+    static constexpr int kMotsParFiltre = 8;
+
+    // The filters for the table in use; null without a table.
+    static const FiltresSeries* PourTableCourante()
+    {
+        thread_local FiltresSeries tFiltres;
+        const int32_t* table = DonneTableLexiesConnues();
+        if (table == nullptr) return nullptr;
+        if (tFiltres.maTable != table) tFiltres.Construis(table);
+        return &tFiltres;
+    }
+
+    // The head word of the node may be one of the run's lexemes.
+    [[gnu::always_inline]] bool Admet(Serie serie, const SArbre* noeud) const
+    {
+        const Mot* tete = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+        const Lexie* lexie = tete != nullptr ? tete->DonneLexieLecture() : nullptr;
+        if (lexie == nullptr) return false;
+        const uint32_t bit = Bit(lexie->DonneNoLexie());
+        return (mesBits[serie][bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
+private:
+    static uint32_t Bit(int32_t numero) { return (static_cast<uint32_t>(numero) * 0x9E3779B1u) >> (32 - 9); }
+    void Construis(const int32_t* table)
+    {
+        for (int s = 0; s < kNbSeries; ++s) {
+            for (uint64_t& mot : mesBits[s]) mot = 0;
+            const LexiesDeSerie& l = kLexiesDesSeries[s];
+            for (int i = 0; i < l.nombre; ++i) {
+                const uint32_t bit = Bit(table[l.codes[i]]);
+                mesBits[s][bit / 64] |= uint64_t{1} << (bit % 64);
+            }
+        }
+        maTable = table;
+    }
+
+    const int32_t* maTable = nullptr;
+    uint64_t mesBits[kNbSeries][kMotsParFiltre] = {};
+};
+
+// Whether a run is entered: always without filters (none asked for, or no
+// table), else when the head of the node or of the link's node may be one
+// of its lexemes. Read again at each run: a rule may replace a head.
+class EntreeSeries {
+public:
+    EntreeSeries(SArbre* noeud, const typLien* lien)
+        : mesFiltres(gParSeries.load(std::memory_order_relaxed) ? FiltresSeries::PourTableCourante() : nullptr),
+          monNoeud(noeud),
+          monNoeudLien(lien->monNoeud != noeud ? lien->monNoeud : nullptr)
+    {}
+    [[gnu::always_inline]] bool Entre(Serie serie) const
+    {
+        return mesFiltres == nullptr || mesFiltres->Admet(serie, monNoeud) ||
+               (monNoeudLien != nullptr && mesFiltres->Admet(serie, monNoeudLien));
+    }
+
+private:
+    const FiltresSeries* mesFiltres;
+    SArbre* monNoeud;
+    SArbre* monNoeudLien;
+};
+
 }  // namespace
 
 void VerifiePrepositionDevantVerbeInfinitif(SArbre* n)
@@ -192,6 +347,11 @@ void VerifieImparfaitOuPresentEnI(const typLien* lien)
     }
 }
 
+void MetsReglesDeNoeudParSeries(bool parSeries)
+{
+    gParSeries.store(parSeries, std::memory_order_relaxed);
+}
+
 void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
 {
     if (lien == nullptr || !AvecNoyau(n)) return;
@@ -199,6 +359,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     SArbre* const p = lien->monLienParent != nullptr ? lien->monLienParent->monNoeud : nullptr;
     SArbre* const d = n->DonneFilsGaucheDeFonction(fonction::determinant);
     SArbre* const i = n->DonneIntroducteur();
+    const EntreeSeries series(n, lien);
 
     // 1. Dates.
     VerifieDateDuNoeud(n, lien, d, f);
@@ -212,7 +373,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     }
     // 3. Letters.
     VerifieAbreviationDansLeTexte(n);
-    VerifieAQuiDeDroit(n, f);
+    if (series.Entre(kSerieAQuiDeDroit)) VerifieAQuiDeDroit(n, f);
     VerifieLigneDeLettre(n, f);
     SignaleDeuxPointsFormuleDAppel(n);
     // 4, 5. Postal addresses; 6. the postal code.
@@ -223,7 +384,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
         SignalePhraseCommencantParVirgule(n, f);
         SignaleVirguleFinale(lien);
         VerifieNumeralFamilier(lien);
-        VerifieGenreDuPronomJe(lien);
+        if (series.Entre(kSerieJe)) VerifieGenreDuPronomJe(lien);
         VerifieAuBanAuBanc(lien);
         SignaleComplementSepareParVirgule(lien, p);
     }
@@ -231,40 +392,50 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     if (ForceOuPermetReglesNiveau1(x)) VerifiePlurielParmiEtLePlus(lien);
     // 9. Calques.
     if (AlerteCalques()) {
-        VerifieCalqueAllerChez(lien);
+        if (series.Entre(kSerieAllerChez)) VerifieCalqueAllerChez(lien);
         VerifieCalqueTravaillerPour(lien, f);
-        VerifieCalqueEtreLaPourRester(n);
-        VerifieFormuleFinaleCalque(n);
-        VerifieCalqueLaisserSavoir(lien);
+        if (series.Entre(kSerieEtreLaBienLaisser)) {
+            VerifieCalqueEtreLaPourRester(n);
+            VerifieFormuleFinaleCalque(n);
+            VerifieCalqueLaisserSavoir(lien);
+        }
         VerifieCalqueNumeralNom(n);
-        VerifieCalquePourAussiPeuQue(n, i);
-        VerifieAnglicismePourUn(n);
+        if (series.Entre(kSeriePeuUn)) {
+            VerifieCalquePourAussiPeuQue(n, i);
+            VerifieAnglicismePourUn(n);
+        }
     }
     // 10. Non-native writers.
-    if (PermetReglesNiveau1Strict()) {
+    if (PermetReglesNiveau1Strict() && series.Entre(kSerieEtreVenir)) {
         VerifiePrepositionDevantVerbeInfinitif(n);
         VerifieTempsDeVenirDe(n);
     }
     // 11.
-    SignaleLaFauteA(lien);
+    if (series.Entre(kSerieFaute)) SignaleLaFauteA(lien);
     SignaleCaFamilier(n);
-    VerifieCalqueAider(n);
+    if (series.Entre(kSeriePouvoir)) VerifieCalqueAider(n);
     VerifieConditionnelPremierePersonne(n);
-    VerifieEnMemeTemps(lien);
-    VerifieCertainMomentDonne(lien);
-    VerifieServiceAuSingulier(lien);
-    VerifieTotEnDeuxMots(lien);
+    if (series.Entre(kSerieTempsMomentServiceTot)) {
+        VerifieEnMemeTemps(lien);
+        VerifieCertainMomentDonne(lien);
+        VerifieServiceAuSingulier(lien);
+        VerifieTotEnDeuxMots(lien);
+    }
     VerifieImproprieteTousLesDevantNom(n, d, lien);
-    VerifieAccordAvecAir(n, lien);
-    VerifieBienvenue(n, f);
-    VerifieBonMatin(n);
-    VerifieConfusionConterCompter(n);
+    if (series.Entre(kSerieAirBienvenueMatinConter)) {
+        VerifieAccordAvecAir(n, lien);
+        VerifieBienvenue(n, f);
+        VerifieBonMatin(n);
+        VerifieConfusionConterCompter(n);
+    }
     VerifieNombreEtUnite(lien, d);
-    VerifieEspaceFeminin(lien);
-    VerifieFormuleDeSentiment(n);
-    VerifieFormuleGrandPlaisir(n);
+    if (series.Entre(kSerieEspaceSentimentPlaisir)) {
+        VerifieEspaceFeminin(lien);
+        VerifieFormuleDeSentiment(n);
+        VerifieFormuleGrandPlaisir(n);
+    }
     SignaleIlsImpersonnel(n);
-    VerifieNombreDeConferences(n);
+    if (series.Entre(kSerieConferences)) VerifieNombreDeConferences(n);
     // 12. Sums of money.
     if (CategorieMot(n) == 94) {
         typContexte contexte;
@@ -272,16 +443,20 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
         SignaleAvecValeurs(n, kSommeDArgentMalEcrite, contexte);
     }
     // 13.
-    VerifieConfusionMoiMois(n);
-    VerifieConfusionOuvrerOuvrir(n);
-    VerifieImproprieteTousLesLexie696(n, d, lien);
+    if (series.Entre(kSerieMoisOuvrerFois)) {
+        VerifieConfusionMoiMois(n);
+        VerifieConfusionOuvrerOuvrir(n);
+        VerifieImproprieteTousLesLexie696(n, d, lien);
+    }
     SignaleSignesVides(n);
     SignalePourQuoi(n, f);
-    VerifieFaireEnDeuxMots(n);
-    VerifieConfusionPritPrie(n, x);
+    if (series.Entre(kSerieFairePrendre)) {
+        VerifieFaireEnDeuxMots(n);
+        VerifieConfusionPritPrie(n, x);
+    }
     VerifiePointsDeSuspensionEntreCrochets(n, f);
     // 14. «ravoir».
-    VerifieRavoir(n);
+    if (series.Entre(kSerieRavoir)) VerifieRavoir(n);
     // 15.
     SignaleDontEnDebutDePhrase(lien);
     VerifieImparfaitOuPresentEnI(lien);
@@ -290,10 +465,10 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     // 16. «des plus» with a singular.
     VerifieSingulierApresDesPlus(n);
     // 17. Redundancies.
-    VerifieConfusionCompoterComporter(n);
+    if (series.Entre(kSerieComporter)) VerifieConfusionCompoterComporter(n);
     SignaleRestrictionRedondante(n, p, f, x);
     VerifiePleonasmeGroupe153(n);
-    VerifiePleonasmeLexie528(n);
+    if (series.Entre(kSeriePleonasme528)) VerifiePleonasmeLexie528(n);
     VerifieRedondanceEnCoursDe(n);
     VerifiePleonasmeCategorie167(n);
     VerifieSensImplicite(n);
@@ -302,6 +477,7 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     SignaleRedondanceAvecAntecedent(lien);
     SignaleLUnSansArticle(n);
     // 18. At most one of these, and nothing after it.
+    if (!series.Entre(kSerieFemininCeluiNiveau)) return;
     if (EstLexie(n, 403))
         SignaleFemininAccepte(n);
     else if (EstLexie(n, lexie::celui))
