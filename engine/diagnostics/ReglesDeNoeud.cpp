@@ -292,7 +292,8 @@ private:
 class EntreeSeries {
 public:
     EntreeSeries(SArbre* noeud, const typLien* lien)
-        : mesFiltres(gParSeries.load(std::memory_order_relaxed) ? FiltresSeries::PourTableCourante() : nullptr),
+        : monParSeries(gParSeries.load(std::memory_order_relaxed)),
+          mesFiltres(monParSeries ? FiltresSeries::PourTableCourante() : nullptr),
           monNoeud(noeud),
           monNoeudLien(lien->monNoeud != noeud ? lien->monNoeud : nullptr)
     {}
@@ -302,7 +303,11 @@ public:
                (monNoeudLien != nullptr && mesFiltres->Admet(serie, monNoeudLien));
     }
 
+    // The cheaper first tests of the dispatcher are asked.
+    bool ParSeries() const { return monParSeries; }
+
 private:
+    bool monParSeries;
     const FiltresSeries* mesFiltres;
     SArbre* monNoeud;
     SArbre* monNoeudLien;
@@ -461,7 +466,9 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     SignaleDontEnDebutDePhrase(lien);
     VerifieImparfaitOuPresentEnI(lien);
     SignaleDeQuoiPopulaire(n, x);
-    VerifieMajusculesTourDeLIle(n);
+    // The capitals of «tour de l’île» start from «île» as right child 85:
+    // the search of the head's other readings asked before it only reads.
+    if (!series.ParSeries() || EstLexie(FilsDroit(n, 85), lexie::ile)) VerifieMajusculesTourDeLIle(n);
     // 16. «des plus» with a singular.
     VerifieSingulierApresDesPlus(n);
     // 17. Redundancies.
@@ -469,7 +476,12 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     SignaleRestrictionRedondante(n, p, f, x);
     VerifiePleonasmeGroupe153(n);
     if (series.Entre(kSeriePleonasme528)) VerifiePleonasmeLexie528(n);
-    VerifieRedondanceEnCoursDe(n);
+    // A plain node without right child 123 that is no verb ends the rule at
+    // its first tests, which only read (a coordination's verb test may walk
+    // its conjuncts: the rule asks it as before).
+    if (!series.ParSeries() || n->EstCoordination() || FilsDroit(n, fonction::complementDuSuperieur) != nullptr ||
+        n->EstVerbe())
+        VerifieRedondanceEnCoursDe(n);
     VerifiePleonasmeCategorie167(n);
     VerifieSensImplicite(n);
     VerifieCoordinationLexie166(n);

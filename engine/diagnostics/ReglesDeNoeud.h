@@ -13,9 +13,10 @@ struct typLien;
 // link or node; exceptions from the builders are not caught.
 void AppliqueReglesDeNoeud(SArbre* noeud, const typLien* lien, bool drapeauPasse);
 // The runs of rules that each begin by asking the head word for one of a
-// few lexemes are entered only when a head may be one of them (true, the
-// default), or always, each rule asking for itself (false). Both give the
-// same detections and the same tree.
+// few lexemes are entered only when a head may be one of them, and two
+// rules are entered only when a cheaper test that their first tests imply
+// holds (true, the default); or every rule is entered and asks for itself
+// (false). Both give the same detections and the same tree.
 void MetsReglesDeNoeudParSeries(bool parSeries);
 // «de» before an infinitive after an adjective of «être» (lexeme 185) that
 // usually calls for «à»: the remark on the preposition.

@@ -135,6 +135,34 @@ TEST_F(ReglesDeNoeudSeries, TheFilteredRunsGiveWhatEveryRuleAskedGives)
              return peu;
          },
          52, true},
+        {"redondance en cours de",
+         [&] {
+             SArbre* n = V({.categorie = 45, .lexie = 380, .debut = 1});
+             SArbre* groupe = V({.categorie = 45, .lexie = 566, .debut = 3, .categorieArbre = 437});
+             Avec(groupe, V({.categorie = 4, .lexie = 166, .debut = 2}), 223, 1);
+             Avec(n, groupe, 123, 2);
+             return n;
+         },
+         52, true},
+        {"redondance sous un verbe",
+         [&] {
+             SArbre* v = Verbe(1, 1, 500, 0);
+             SArbre* groupe = V({.categorie = 45, .lexie = 566, .debut = 3, .categorieArbre = 437});
+             Avec(groupe, V({.categorie = 4, .lexie = 634, .debut = 2}), 223, 1);
+             Avec(v, groupe, 57, 2);
+             Avec(v, V({.categorie = 45, .lexie = 987, .debut = 1}), 74, 2);
+             return v;
+         },
+         0, true},
+        {"tour de l’île",
+         [&] {
+             SArbre* n = V({.categorie = 45, .lexie = 1127, .debut = 1});
+             SArbre* ile = V({.categorie = 45, .lexie = 737, .debut = 4, .categorieArbre = 407});
+             Avec(ile, V({.categorie = 53, .debut = 3}), 110, 1);
+             Avec(n, ile, 85, 2);
+             return n;
+         },
+         52, false},
         {"un verbe sans série",
          [&] {
              SArbre* n = Verbe(1, 1, 500, 1);
