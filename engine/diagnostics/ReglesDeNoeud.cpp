@@ -473,7 +473,9 @@ void AppliqueReglesDeNoeud(SArbre* n, const typLien* lien, bool x)
     VerifieSingulierApresDesPlus(n);
     // 17. Redundancies.
     if (series.Entre(kSerieComporter)) VerifieConfusionCompoterComporter(n);
-    SignaleRestrictionRedondante(n, p, f, x);
+    // The redundant restriction is of a node under function 52 or 59: the
+    // trait test asked before the function only reads.
+    if (!series.ParSeries() || f == 52 || f == 59) SignaleRestrictionRedondante(n, p, f, x);
     VerifiePleonasmeGroupe153(n);
     if (series.Entre(kSeriePleonasme528)) VerifiePleonasmeLexie528(n);
     // A plain node without right child 123 that is no verb ends the rule at

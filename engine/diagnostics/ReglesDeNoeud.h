@@ -13,7 +13,7 @@ struct typLien;
 // link or node; exceptions from the builders are not caught.
 void AppliqueReglesDeNoeud(SArbre* noeud, const typLien* lien, bool drapeauPasse);
 // The runs of rules that each begin by asking the head word for one of a
-// few lexemes are entered only when a head may be one of them, and two
+// few lexemes are entered only when a head may be one of them, and three
 // rules are entered only when a cheaper test that their first tests imply
 // holds (true, the default); or every rule is entered and asks for itself
 // (false). Both give the same detections and the same tree.

@@ -36,6 +36,8 @@ struct Arbre {
     std::function<SArbre*()> construis;
     uint16_t fonction;
     bool detecte;  // a detection is expected somewhere in the tree
+    // The parent of the root's link, built with the tree (none: a leaf).
+    std::function<SArbre*()> parent = nullptr;
 };
 
 class ReglesDeNoeudSeries : public ConstructionsEssai {
@@ -43,10 +45,10 @@ protected:
     ~ReglesDeNoeudSeries() override { MetsReglesDeNoeudParSeries(true); }
 
     // The dispatcher on the node (passe: the walk's flag), the way asked.
-    void Applique(SArbre* n, uint16_t fonction, bool parSeries, bool passe = true)
+    void Applique(SArbre* n, uint16_t fonction, bool parSeries, bool passe = true, SArbre* parent = nullptr)
     {
         MetsReglesDeNoeudParSeries(parSeries);
-        const typLien haut{nullptr, F(), 0, 0};
+        const typLien haut{nullptr, parent != nullptr ? parent : F(), 0, 0};
         const typLien lien{fonction != 0 ? &haut : nullptr, n, fonction, 0};
         AppliqueReglesDeNoeud(n, &lien, passe);
         MetsReglesDeNoeudParSeries(true);
@@ -84,11 +86,11 @@ protected:
         SCOPED_TRACE(std::string(a.nom) + (passe ? " (pass)" : ""));
         demandes.clear();
         SArbre* filtre = a.construis();
-        Applique(filtre, a.fonction, true, passe);
+        Applique(filtre, a.fonction, true, passe, a.parent ? a.parent() : nullptr);
         const std::string parSeries = Etat(filtre);
         demandes.clear();
         SArbre* unParUn = a.construis();
-        Applique(unParUn, a.fonction, false, passe);
+        Applique(unParUn, a.fonction, false, passe, a.parent ? a.parent() : nullptr);
         const std::string regleParRegle = Etat(unParUn);
         EXPECT_EQ(parSeries, regleParRegle);
         if (passe && a.detecte) {
@@ -163,6 +165,14 @@ TEST_F(ReglesDeNoeudSeries, TheFilteredRunsGiveWhatEveryRuleAskedGives)
              return n;
          },
          52, false},
+        {"que seulement", [&] { return V({.categorie = 136, .traits = {{.monCode = 1052}}, .debut = 3}); }, 52, true,
+         [&] { return Avec(V({.categorie = 151, .debut = 1}), V({.categorie = 136, .debut = 2}), 245, 2); }},
+        {"seulement que, sous la fonction 59",
+         [&] { return V({.categorie = 136, .traits = {{.monCode = 1052}}, .debut = 2}); }, 59, true,
+         [&] { return Avec(V({.categorie = 151, .debut = 1}), V({.categorie = 136, .debut = 3}), 245, 2); }},
+        {"seulement sous la fonction 74",
+         [&] { return V({.categorie = 136, .traits = {{.monCode = 1052}}, .debut = 3}); }, 74, false,
+         [&] { return Avec(V({.categorie = 151, .debut = 1}), V({.categorie = 136, .debut = 2}), 245, 2); }},
         {"un verbe sans série",
          [&] {
              SArbre* n = Verbe(1, 1, 500, 1);
