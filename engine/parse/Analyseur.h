@@ -468,8 +468,10 @@ private:
     // Whether the coordination list holds the node anywhere (the agenda's
     // choice of a further cell's partners): read from the cells of the list
     // read so far, as ContientPartenaire, when no no-value cell stopped
-    // their reading, else by a walk of the whole list.
-    bool ListeTientNoeud(Liste* liste, const SArbre* noeud);
+    // their reading, else by a walk of the whole list. `lues`, if given,
+    // keeps the list's cells read from one call to the next on the same
+    // list (null before the first).
+    bool ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLus** lues = nullptr);
     // Whether the pair, a coordination on the left on the list of the node
     // on its right, was tried already, outside ellipsis mode, in the same
     // step and with the same lists (whether the left node has one, whether

@@ -257,7 +257,7 @@ uint64_t Analyseur::DonneNbListesCoordinationLues()
     return tNbListesCoordinationLues;
 }
 
-bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud)
+bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLus** lues)
 {
     if (liste == nullptr) return false;
     // A coordination list only grows at its end, by the coordinations that
@@ -267,9 +267,12 @@ bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud)
     // with every node that ends at its start, each asked of the clause's
     // list, and each cell of a clause's start list with every further cell
     // on its right: a walk of the list each time, tens of cells long in
-    // sentences of many coordinations.
+    // sentences of many coordinations. The map's entries stay where they are
+    // while it grows: one found is kept for the calls that follow on its
+    // list.
     if (gListesCoordinationLues.load(std::memory_order_relaxed)) {
-        PartenairesLus& lus = mesPartenairesLus[liste];
+        PartenairesLus& lus = lues != nullptr && *lues != nullptr ? **lues : mesPartenairesLus[liste];
+        if (lues != nullptr) *lues = &lus;
         if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
         if (!lus.arretee) {
             ++tNbListesCoordinationLues;
@@ -336,9 +339,20 @@ uint8_t Analyseur::Analyse()
             }
             // Partners on the left: the processed nodes ending at p's start.
             if (mesFins[p->DonneDebut()] != nullptr) {
+                // The cells read of the cell's list, kept while the list is
+                // the same.
+                const Liste* listeLue = nullptr;
+                PartenairesLus* lues = nullptr;
                 for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
-                    if (rerangee && !ListeTientNoeud(p->DonnePartenairesPermis(), Noeud(q))) continue;
+                    if (rerangee) {
+                        Liste* liste = p->DonnePartenairesPermis();
+                        if (liste != listeLue) {
+                            listeLue = liste;
+                            lues = nullptr;
+                        }
+                        if (!ListeTientNoeud(liste, Noeud(q), &lues)) continue;
+                    }
                     EssaiePaire(Noeud(q), p);
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }
