@@ -465,6 +465,13 @@ private:
     // Whether the list holds the node, as EstPartenairePermis answers, but
     // without counting work nor changing its last answer.
     bool ContientPartenaire(Liste* liste, const SArbre* noeud);
+    // Whether the coordination list holds the node anywhere (the agenda's
+    // choice of a further cell's partners): read from the cells of the list
+    // read so far, as ContientPartenaire, when no no-value cell stopped
+    // their reading, else by a walk of the whole list. `lues`, if given,
+    // keeps the list's cells read from one call to the next on the same
+    // list (null before the first).
+    bool ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLus** lues = nullptr);
     // Whether the pair, a coordination on the left on the list of the node
     // on its right, was tried already, outside ellipsis mode, in the same
     // step and with the same lists (whether the left node has one, whether
@@ -495,6 +502,12 @@ public:
     // such cells told apart in the sentence.
     void MetsEssaisRerangesRestreints(bool restreints) { sontEssaisRerangesRestreints = restreints; }
     std::size_t DonneNbCellulesRerangees() const { return mesCellulesRerangees.size(); }
+    // For the tests: with false, the agenda walks a coordination list to the
+    // end for each partner of a further cell, as before the lists read were
+    // kept (ListeTientNoeud), for every analyser of the process; the answers
+    // read from the lists read, on the calling thread.
+    static void MetsListesCoordinationLues(bool lues);
+    static uint64_t DonneNbListesCoordinationLues();
     // The pairs whose trial stopped before the rule conditions, tried
     // already with the same coordination lists (EstPaireListeDejaEssayee),
     // since the analyser was built.

@@ -4,6 +4,7 @@
 // best cover of the sentence) when no complete one was found.
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "base/containers/Liste.h"
@@ -241,7 +242,45 @@ bool ContientNoeud(const Liste* liste, const SArbre* noeud)
     return false;
 }
 
+std::atomic<bool> gListesCoordinationLues{true};
+thread_local uint64_t tNbListesCoordinationLues = 0;
+
 }  // namespace
+
+void Analyseur::MetsListesCoordinationLues(bool lues)
+{
+    gListesCoordinationLues.store(lues, std::memory_order_relaxed);
+}
+
+uint64_t Analyseur::DonneNbListesCoordinationLues()
+{
+    return tNbListesCoordinationLues;
+}
+
+bool Analyseur::ListeTientNoeud(Liste* liste, const SArbre* noeud, PartenairesLus** lues)
+{
+    if (liste == nullptr) return false;
+    // A coordination list only grows at its end, by the coordinations that
+    // complete its node (RangeConjointComplete, never a no-value cell): the
+    // cells read so far are all of its cells once its length and its first
+    // cell are those of their reading. A further cell of a clause is tried
+    // with every node that ends at its start, each asked of the clause's
+    // list, and each cell of a clause's start list with every further cell
+    // on its right: a walk of the list each time, tens of cells long in
+    // sentences of many coordinations. The map's entries stay where they are
+    // while it grows: one found is kept for the calls that follow on its
+    // list.
+    if (gListesCoordinationLues.load(std::memory_order_relaxed)) {
+        PartenairesLus& lus = lues != nullptr && *lues != nullptr ? **lues : mesPartenairesLus[liste];
+        if (lues != nullptr) *lues = &lus;
+        if (lus.grandeur != liste->Grandeur || lus.premiere != liste->Debut) LisPartenaires(liste, lus);
+        if (!lus.arretee) {
+            ++tNbListesCoordinationLues;
+            return lus.places.find(noeud) != lus.places.end();
+        }
+    }
+    return ContientNoeud(liste, noeud);
+}
 
 uint8_t Analyseur::Analyse()
 {
@@ -292,7 +331,7 @@ uint8_t Analyseur::Analyse()
                 for (int i = 0; i < mesNbTraites[e] && r != nullptr; ++i, r = r->suivant) {
                     if (Noeud(r)->DonnePoids() < monPoidsMin) break;
                     if (!mesCellulesRerangees.empty() && mesCellulesRerangees.count(r) != 0 &&
-                        !(p->EstCoordination() && ContientNoeud(Noeud(r)->DonnePartenairesPermis(), p)))
+                        !(p->EstCoordination() && ListeTientNoeud(Noeud(r)->DonnePartenairesPermis(), p)))
                         continue;
                     EssaiePaire(p, Noeud(r));
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
@@ -300,9 +339,20 @@ uint8_t Analyseur::Analyse()
             }
             // Partners on the left: the processed nodes ending at p's start.
             if (mesFins[p->DonneDebut()] != nullptr) {
+                // The cells read of the cell's list, kept while the list is
+                // the same.
+                const Liste* listeLue = nullptr;
+                PartenairesLus* lues = nullptr;
                 for (Cellule* q = mesFins[p->DonneDebut()]->Debut; q != nullptr; q = q->suivant) {
                     if (Noeud(q)->DonnePoids() < monPoidsMin) break;
-                    if (rerangee && !ContientNoeud(p->DonnePartenairesPermis(), Noeud(q))) continue;
+                    if (rerangee) {
+                        Liste* liste = p->DonnePartenairesPermis();
+                        if (liste != listeLue) {
+                            listeLue = liste;
+                            lues = nullptr;
+                        }
+                        if (!ListeTientNoeud(liste, Noeud(q), &lues)) continue;
+                    }
                     EssaiePaire(Noeud(q), p);
                     if (const uint8_t t = VerifieTempsParIntervalles(); t != 0) return t;
                 }

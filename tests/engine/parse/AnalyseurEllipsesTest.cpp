@@ -608,6 +608,79 @@ TEST_F(Ellipses, EssaisVidesRetenusCommeTousLesEssais)
     analyseur.MetsEssaisEllipseRetenus(true);
 }
 
+// Random sentences of a subject, a verb and further verbs, groups and
+// clauses after «et» or a comma, whose completions of gapped conjuncts file
+// clauses again for their coordinations, analysed with the agenda's choice
+// of a further cell's partners answered from the coordination lists read so
+// far (ListeTientNoeud) and from a walk of each list to its end: the same
+// result, the same complete analyses and the same chart, node for node,
+// numbers and coordination lists included.
+TEST_F(Ellipses, ListesDeCoordinationLuesCommeParcourues)
+{
+    tests.verifieSujetEllipse = Accepte;
+    struct Retablies {
+        ~Retablies() { Analyseur::MetsListesCoordinationLues(true); }
+    } retablies;
+    const std::vector<std::vector<uint16_t>> conjoints = {{151}, {151, 53, 45}, {53, 45, 151}, {53, 45}, {45}};
+    uint32_t graine = 2718;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    uint64_t lues = 0;
+    std::size_t rerangees = 0;
+    for (int k = 0; k < 120; ++k) {
+        std::vector<uint16_t> phrase = {53, 45, 151};
+        if (hasard(3) == 0) phrase.insert(phrase.end(), {53, 45});
+        for (uint32_t j = 1 + hasard(4); j > 0; --j) {
+            phrase.push_back(hasard(3) == 0 ? 184 : 155);
+            const std::vector<uint16_t>& c = conjoints[hasard(static_cast<uint32_t>(conjoints.size()))];
+            phrase.insert(phrase.end(), c.begin(), c.end());
+        }
+        const int n = static_cast<int>(phrase.size());
+        const bool morpho = hasard(2) == 1;
+        std::vector<bool> attend(phrase.size());
+        for (std::size_t i = 0; i < phrase.size(); ++i) attend[i] = hasard(4) != 0;
+        SCOPED_TRACE(testing::Message() << k);
+        std::string cartes[2];
+        uint8_t resultats[2] = {};
+        std::size_t completes[2] = {};
+        for (int listesLues = 0; listesLues < 2; ++listesLues) {
+            Analyseur::MetsListesCoordinationLues(listesLues == 1);
+            controleur.completes.clear();
+            Feuilles(phrase, morpho);
+            Tas* tas = analyseur.DonneTas();
+            SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+            bool premier = true;
+            for (int i = 0; i < n; ++i) {
+                if (phrase[static_cast<std::size_t>(i)] != 151) continue;
+                SArbre* verbe = static_cast<SArbre*>(analyseur.DonneDebuts(i)->Debut->donnee);
+                if (premier)
+                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+                else if (attend[static_cast<std::size_t>(i)])
+                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+                premier = false;
+            }
+            const uint64_t avant = Analyseur::DonneNbListesCoordinationLues();
+            resultats[listesLues] = analyseur.Analyse();
+            if (listesLues == 0) {
+                EXPECT_EQ(Analyseur::DonneNbListesCoordinationLues(), avant);
+            } else {
+                lues += Analyseur::DonneNbListesCoordinationLues() - avant;
+                rerangees += analyseur.DonneNbCellulesRerangees();
+            }
+            cartes[listesLues] = Carte(analyseur, n);
+            completes[listesLues] = controleur.completes.size();
+        }
+        EXPECT_EQ(resultats[0], resultats[1]);
+        EXPECT_EQ(completes[0], completes[1]);
+        EXPECT_EQ(cartes[0], cartes[1]);
+    }
+    // Clauses were filed again, and their cells' partners read from lists.
+    EXPECT_GT(rerangees, 0u);
+    EXPECT_GT(lues, 0u);
+}
+
 // The same pair, with and without the cooccurrence flag of the first verb
 // (or the awaiting of the second): without either the coordination admits
 // no dependant, and the pair step completes nothing.
