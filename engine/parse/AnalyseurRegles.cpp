@@ -244,7 +244,12 @@ template <bool kRepetee>
     // 1. A unique function is taken once.
     if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
-    if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    // The vetoes that let a pair of plain nodes through under every function
+    // (their short tests, which only read) are left out.
+    const uint8_t permis = s.vetosPermettantPaire != nullptr && !h->PeutEtreCoordination() && !d->PeutEtreCoordination()
+                               ? s.vetosPermettantPaire(h, d, gauche)
+                               : 0;
+    if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
     // 6, asked first. Unless the completion of step 5 has work to do before
     // it, the coordination test reads nothing the steps between change, and
     // those steps only read: a pair it refuses is refused here, without them.
@@ -254,9 +259,9 @@ template <bool kRepetee>
     const bool sansCoordination =
         f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
     if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
+    if ((permis & 2u) == 0 && Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
+    if ((permis & 4u) == 0 && Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
     // 4. Required marks.
     if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
     // 5. A further conjunct may complete the gapped ones first.
