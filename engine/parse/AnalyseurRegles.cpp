@@ -328,21 +328,11 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
     const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
     const uint16_t refusee = index->DonneMasqueRefusees(regles);
     uint8_t resultat = 0;
-    for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
-        const uint16_t v = series[i];
-        if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
-        const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
-        // The index was built from the installed table; a table installed
-        // since with fewer rules is not read past its end.
-        if (numero >= nbRegles) break;
-        const RegleBinaire* r = &regles[numero];
-        // 1. Fresh candidate (the completion of an ellipsis keeps its weight
-        // and its marks not to inherit).
+    // 1-3. A fresh candidate (the completion of an ellipsis keeps its weight
+    // and its marks not to inherit) and the category of the new node.
+    const auto prepareCandidat = [this](const RegleBinaire* r, SArbre* h, SArbre* d) {
         ReinitialiseCandidat();
         if (EstEnModeEllipse()) RestaureCandidatEllipse();
-        // 2-3. Head, dependant and the category of the new node.
-        SArbre* h = r->teteAGauche ? gauche : droite;
-        SArbre* d = r->teteAGauche ? droite : gauche;
         switch (const uint16_t c = r->DonneCategorieResultat()) {
             case RegleBinaire::kResultatCategorieTete: monCandidat.categorie = h->DonneCategorie(); break;
             case RegleBinaire::kResultatSecondaireTete: monCandidat.categorie = h->DonneCategorieAnterieure(); break;
@@ -353,6 +343,22 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
             default: monCandidat.categorie = c; break;
         }
         monCandidat.categorieTete = h->DonneCategorieAnterieure();
+    };
+    // The last rule tried, when it was refused before its candidate was
+    // made (below): the candidate is made for it after the loop, as its trial
+    // would have left it, unless a rule after it makes its own.
+    const RegleBinaire* sansCandidat = nullptr;
+    for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
+        const uint16_t v = series[i];
+        if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
+        const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
+        // The index was built from the installed table; a table installed
+        // since with fewer rules is not read past its end.
+        if (numero >= nbRegles) break;
+        const RegleBinaire* r = &regles[numero];
+        // Head and dependant.
+        SArbre* h = r->teteAGauche ? gauche : droite;
+        SArbre* d = r->teteAGauche ? droite : gauche;
         // 4. Check, weight of the dependant, build and file. A rule whose
         // check can end only on its condition's refusal (the condition
         // refuses every rule) is refused without its check when the pair's
@@ -377,7 +383,10 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // another function than the conjunct's ends at once; no test is
         // installed for function 2, nor for function 9 with the extra weight
         // check (a search of the chart that counts its work).
-        bool condition = false;
+        //
+        // Neither refusal reads the candidate, and the next rule makes its
+        // own: a rule so refused makes none but when it is the last (its
+        // fresh candidate has no mark byte, which step 5 reads).
         RefusDEmbleeRegle refus = nullptr;
         if constexpr (!kRepetee)
             if (refusDEmblee != nullptr) refus = refusDEmblee[numero];
@@ -388,7 +397,13 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
                 ++monNbReglesSansIssue;
             else
                 ++monNbReglesRefuseesDEmblee;
-        } else if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
+            sansCandidat = r;
+            continue;
+        }
+        sansCandidat = nullptr;
+        prepareCandidat(r, h, d);
+        bool condition = false;
+        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;
@@ -396,6 +411,9 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // 5.
         if (monCandidat.octetMarqueEntree != 0) monOctetPaire = 1;
     }
+    if (sansCandidat != nullptr)
+        prepareCandidat(sansCandidat, sansCandidat->teteAGauche ? gauche : droite,
+                        sansCandidat->teteAGauche ? droite : gauche);
     return resultat;
 }
 
