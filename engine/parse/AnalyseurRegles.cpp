@@ -244,11 +244,13 @@ template <bool kRepetee>
     // 1. A unique function is taken once.
     if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
-    // The vetoes that let a pair of plain nodes through under every function
-    // (their short tests, which only read) are left out.
-    const uint8_t permis = s.vetosPermettantPaire != nullptr && !h->PeutEtreCoordination() && !d->PeutEtreCoordination()
-                               ? s.vetosPermettantPaire(h, d, gauche)
-                               : 0;
+    // The vetoes that let a pair whose dependant is no coordination through
+    // under every function (their short tests, which only read) are left
+    // out. A coordination's walks between them (the coordination test) move
+    // its head word, which the first veto reads and the others read only to
+    // answer false without one.
+    const uint8_t permis =
+        s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination() ? s.vetosPermettantPaire(h, d, gauche) : 0;
     if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
     // 6, asked first. Unless the completion of step 5 has work to do before
     // it, the coordination test reads nothing the steps between change, and

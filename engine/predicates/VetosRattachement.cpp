@@ -338,9 +338,11 @@ uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
 {
     using namespace faits_vetos;
     uint8_t permis = RattachementPermisSousToutesFonctions(tete, dependant, teteAGauche) ? kPermisInterdit : 0;
+    // Both vetoes answer false without the head's word or the dependant's,
+    // and read the head's for nothing else: only the dependant's is asked
+    // (a coordination head's moves with its walks).
     const Mot* md = Noyau(dependant);
-    // No head word on either side: neither veto refuses.
-    if (md == nullptr || Noyau(tete) == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition;
+    if (md == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition;
     // The dependant's word's facts, for both vetoes (none kept yet: the
     // vetoes are asked, and keep them).
     uint32_t faits = 0;

@@ -536,6 +536,62 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
     EXPECT_EQ(permis[1], 0);
 }
 
+// Of a coordination head, the second and third vetoes' bits hold whatever
+// head word its walks over its conjuncts leave it (each conjunct's, or none):
+// under every function, with each of them, neither veto refuses where its
+// bit is set (the bits asked with its first head word and with none); the
+// first one's bit is that of the head word it has when asked.
+TEST_F(FaitsMotsVetos, TheBitsOfACoordinationHeadHoldForEveryHeadWordItsWalksLeave)
+{
+    const std::vector<SArbre*> noeuds = Noeuds();
+    MemoFaitsMots memo;
+    const MemoFaitsMotsCourant courant(&memo);
+    for (SArbre* n : noeuds) (void)faits_vetos::FaitsDuMot(n->DonneNoyau());
+    SArbre* et = N({.categorie = 157, .debut = 2});
+    int verifies = 0;
+    int differences = 0;
+    int permis[3] = {0, 0, 0};
+    for (std::size_t i = 0; i + 1 < noeuds.size(); i += 11) {
+        SArbre* a = noeuds[i];
+        SArbre* b = noeuds[(i * 5 + 3) % noeuds.size()];
+        Coordonnant* h = noeuds_essai::Coordination(tas, a, et, b);
+        Mot* const mots[] = {a->DonneNoyau(), b->DonneNoyau(), nullptr};
+        Mot* const initial = h->DonneNoyau();
+        for (std::size_t k = 0; k < noeuds.size(); k += 5) {
+            SArbre* d = noeuds[k];
+            for (bool gauche : {true, false})
+                for (Mot* avant : {initial, static_cast<Mot*>(nullptr)}) {
+                    h->MetsNoyau(avant);
+                    const uint8_t p = VetosPermettantPaire(h, d, gauche);
+                    for (int v = 0; v < 3; ++v) permis[v] += (p & (1 << v)) != 0;
+                    if ((p & kPermisInterdit) != 0)
+                        for (uint16_t f = 0; f < 300; ++f) differences += RattachementInterdit(h, d, f, gauche);
+                    for (Mot* m : mots) {
+                        h->MetsNoyau(m);
+                        for (uint16_t f = 0; f < 300; ++f) {
+                            if ((p & kPermisPourDependant) != 0) {
+                                ++verifies;
+                                differences += RattachementInterditPourDependantPasAPas(d, h, f, gauche) ||
+                                               RattachementInterditPourDependant(d, h, f, gauche);
+                            }
+                            if ((p & kPermisApresPreposition) != 0) {
+                                ++verifies;
+                                differences += RattachementInterditApresPrepositionPasAPas(d, h, f, !gauche) ||
+                                               RattachementInterditApresPrepositionInverse(h, d, f, !gauche);
+                            }
+                        }
+                    }
+                    h->MetsNoyau(initial);
+                }
+        }
+    }
+    candidat->Reinitialise();
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(verifies, 10000);
+    EXPECT_GT(permis[0], 10);
+    EXPECT_GT(permis[2], 10);
+}
+
 // A plain node, a coordination, and a plain node copied from a coordination
 // (it holds the coordination flag by copy): the node is taken for a
 // coordination exactly when it is one, and the dependant's veto answers as
