@@ -301,11 +301,11 @@ namespace {
 
 // The dependant's veto lets a dependant that is no coordination through
 // under every function by its short tests (`faits`: its word's facts kept
-// for the analysis): none of the marks, categories and facts of its steps,
-// with the head on the left neither step 10's word state nor its
-// introducer 166, with the head on the right not step 11's mark nor step
-// 16's pronoun.
-[[gnu::always_inline]] inline bool PourDependantPermis(SArbre* d, const Mot* md, bool l, uint32_t faits)
+// for the analysis), as far as they read the node and the facts: none of
+// the marks, categories and facts of its steps, with the head on the right
+// not step 11's mark nor step 16's pronoun. With the head on the left, step
+// 10's word state and introducer 166 are left to PourDependantPermisSelonMot.
+[[gnu::always_inline]] inline bool PourDependantPermisParNoeud(SArbre* d, const Mot* md, bool l, uint32_t faits)
 {
     using namespace faits_vetos;
     const uint64_t m = d->DonneMarques();
@@ -314,8 +314,17 @@ namespace {
     if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
         c == 129 || d->DonneCategorie() == 5 || (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
         return false;
-    if (l) return !md->AEtatBit4() && !EstLexie(d->DonneIntroducteur(), lexie::enPreposition);
-    return (m & 0x20000000) == 0 && !(c == 113 && d->DonneDebut() == md->DonneDebut());
+    return l || ((m & 0x20000000) == 0 && !(c == 113 && d->DonneDebut() == md->DonneDebut()));
+}
+
+// The head on the left: `permis` with the dependant's veto's bit when step
+// 10's word state and introducer 166 let it through too. A function of its
+// own, called last: the tests before it call nothing and so keep no
+// register saved.
+[[gnu::noinline]] uint8_t PourDependantPermisSelonMot(SArbre* d, const Mot* md, uint8_t permis)
+{
+    if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition)) return permis;
+    return permis | kPermisPourDependant;
 }
 
 // The after-preposition veto (dependant x on the left when `b`) lets the
@@ -347,9 +356,10 @@ uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
     // vetoes are asked, and keep them).
     uint32_t faits = 0;
     if (!FaitsGardes(md, &faits)) return permis;
-    if (PourDependantPermis(dependant, md, teteAGauche, faits)) permis |= kPermisPourDependant;
     if (ApresPrepositionPermis(dependant, md, tete, !teteAGauche, faits)) permis |= kPermisApresPreposition;
-    return permis;
+    if (!PourDependantPermisParNoeud(dependant, md, teteAGauche, faits)) return permis;
+    if (!teteAGauche) return permis | kPermisPourDependant;
+    return PourDependantPermisSelonMot(dependant, md, permis);
 }
 
 bool RattachementInterditPourDependantPasAPas(SArbre* d, SArbre* h, uint16_t f, bool l)
