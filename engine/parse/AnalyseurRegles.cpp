@@ -318,13 +318,19 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
+    // The index is built before the analysis and never changed during it.
+    const std::size_t tailleSeries = index->DonneTailleSeries();
     std::size_t nbRegles = 0;
     const RefusDEmbleeRegle* refusDEmblee = nullptr;
     const RegleBinaire* regles = DonneReglesBinaires(&nbRegles, &refusDEmblee);
     const uint16_t* series = index->DonneSeries();
     // Installed before the analysis and never during it: taken once a list.
     const ServicesAnalyseur& services = DonneServicesAnalyseur();
-    const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
+    // The table's words are read once a list too (the loop's calls leave
+    // them as they are, which the compiler cannot know).
+    const TableDrapeauxFonctions* installee = DonneTableDrapeauxFonctions();
+    const TableDrapeauxFonctions table = installee != nullptr ? *installee : TableDrapeauxFonctions{nullptr, 0};
+    const TableDrapeauxFonctions* drapeaux = &table;
     // The vetoes of the checks read the facts of the pair's words kept for
     // the analysis.
     const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
@@ -350,7 +356,7 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
     // made (below): the candidate is made for it after the loop, as its trial
     // would have left it, unless a rule after it makes its own.
     const RegleBinaire* sansCandidat = nullptr;
-    for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
+    for (std::size_t i = offset; i < tailleSeries; ++i) {
         const uint16_t v = series[i];
         if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
         const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
