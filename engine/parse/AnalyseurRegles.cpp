@@ -246,9 +246,10 @@ template <bool kRepetee>
     // 2-3. Vetoes around the mark test.
     // The vetoes that let a pair whose dependant is no coordination through
     // under every function (their short tests, which only read) are left
-    // out. A coordination's walks between them (the coordination test) move
-    // its head word, which the first veto reads and the others read only to
-    // answer false without one.
+    // out: the steps between them only read. A coordination head's word and
+    // marks follow the conjunct it shows (walks over its conjuncts move it):
+    // of the head the other two read the category alone, and whether it has
+    // a head word (to answer false without one).
     const uint8_t permis =
         s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination() ? s.vetosPermettantPaire(h, d, gauche) : 0;
     if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;

@@ -349,7 +349,7 @@ uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
     uint8_t permis = RattachementPermisSousToutesFonctions(tete, dependant, teteAGauche) ? kPermisInterdit : 0;
     // Both vetoes answer false without the head's word or the dependant's,
     // and read the head's for nothing else: only the dependant's is asked
-    // (a coordination head's moves with its walks).
+    // (a coordination head's follows the conjunct it shows).
     const Mot* md = Noyau(dependant);
     if (md == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition;
     // The dependant's word's facts, for both vetoes (none kept yet: the

@@ -537,7 +537,7 @@ TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
 }
 
 // Of a coordination head, the second and third vetoes' bits hold whatever
-// head word its walks over its conjuncts leave it (each conjunct's, or none):
+// head word the walks over its conjuncts leave it (each conjunct's, or none):
 // under every function, with each of them, neither veto refuses where its
 // bit is set (the bits asked with its first head word and with none); the
 // first one's bit is that of the head word it has when asked.
