@@ -244,7 +244,15 @@ template <bool kRepetee>
     // 1. A unique function is taken once.
     if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
     // 2-3. Vetoes around the mark test.
-    if (Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    // The vetoes that let a pair whose dependant is no coordination through
+    // under every function (their short tests, which only read) are left
+    // out: the steps between them only read. A coordination head's word and
+    // marks follow the conjunct it shows (walks over its conjuncts move it):
+    // of the head the other two read the category alone, and whether it has
+    // a head word (to answer false without one).
+    const uint8_t permis =
+        s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination() ? s.vetosPermettantPaire(h, d, gauche) : 0;
+    if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
     // 6, asked first. Unless the completion of step 5 has work to do before
     // it, the coordination test reads nothing the steps between change, and
     // those steps only read: a pair it refuses is refused here, without them.
@@ -254,9 +262,9 @@ template <bool kRepetee>
     const bool sansCoordination =
         f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
     if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
+    if ((permis & 2u) == 0 && Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
     if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
-    if (Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
+    if ((permis & 4u) == 0 && Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
     // 4. Required marks.
     if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
     // 5. A further conjunct may complete the gapped ones first.
@@ -311,33 +319,29 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
     if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
+    // The index is built before the analysis and never changed during it.
+    const std::size_t tailleSeries = index->DonneTailleSeries();
     std::size_t nbRegles = 0;
     const RefusDEmbleeRegle* refusDEmblee = nullptr;
     const RegleBinaire* regles = DonneReglesBinaires(&nbRegles, &refusDEmblee);
     const uint16_t* series = index->DonneSeries();
     // Installed before the analysis and never during it: taken once a list.
     const ServicesAnalyseur& services = DonneServicesAnalyseur();
-    const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
+    // The table's words are read once a list too (the loop's calls leave
+    // them as they are, which the compiler cannot know).
+    const TableDrapeauxFonctions* installee = DonneTableDrapeauxFonctions();
+    const TableDrapeauxFonctions table = installee != nullptr ? *installee : TableDrapeauxFonctions{nullptr, 0};
+    const TableDrapeauxFonctions* drapeaux = &table;
     // The vetoes of the checks read the facts of the pair's words kept for
     // the analysis.
     const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
     const uint16_t refusee = index->DonneMasqueRefusees(regles);
     uint8_t resultat = 0;
-    for (std::size_t i = offset; i < index->DonneTailleSeries(); ++i) {
-        const uint16_t v = series[i];
-        if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
-        const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
-        // The index was built from the installed table; a table installed
-        // since with fewer rules is not read past its end.
-        if (numero >= nbRegles) break;
-        const RegleBinaire* r = &regles[numero];
-        // 1. Fresh candidate (the completion of an ellipsis keeps its weight
-        // and its marks not to inherit).
+    // 1-3. A fresh candidate (the completion of an ellipsis keeps its weight
+    // and its marks not to inherit) and the category of the new node.
+    const auto prepareCandidat = [this](const RegleBinaire* r, SArbre* h, SArbre* d) {
         ReinitialiseCandidat();
         if (EstEnModeEllipse()) RestaureCandidatEllipse();
-        // 2-3. Head, dependant and the category of the new node.
-        SArbre* h = r->teteAGauche ? gauche : droite;
-        SArbre* d = r->teteAGauche ? droite : gauche;
         switch (const uint16_t c = r->DonneCategorieResultat()) {
             case RegleBinaire::kResultatCategorieTete: monCandidat.categorie = h->DonneCategorie(); break;
             case RegleBinaire::kResultatSecondaireTete: monCandidat.categorie = h->DonneCategorieAnterieure(); break;
@@ -348,6 +352,22 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
             default: monCandidat.categorie = c; break;
         }
         monCandidat.categorieTete = h->DonneCategorieAnterieure();
+    };
+    // The last rule tried, when it was refused before its candidate was
+    // made (below): the candidate is made for it after the loop, as its trial
+    // would have left it, unless a rule after it makes its own.
+    const RegleBinaire* sansCandidat = nullptr;
+    for (std::size_t i = offset; i < tailleSeries; ++i) {
+        const uint16_t v = series[i];
+        if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
+        const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
+        // The index was built from the installed table; a table installed
+        // since with fewer rules is not read past its end.
+        if (numero >= nbRegles) break;
+        const RegleBinaire* r = &regles[numero];
+        // Head and dependant.
+        SArbre* h = r->teteAGauche ? gauche : droite;
+        SArbre* d = r->teteAGauche ? droite : gauche;
         // 4. Check, weight of the dependant, build and file. A rule whose
         // check can end only on its condition's refusal (the condition
         // refuses every rule) is refused without its check when the pair's
@@ -372,7 +392,10 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // another function than the conjunct's ends at once; no test is
         // installed for function 2, nor for function 9 with the extra weight
         // check (a search of the chart that counts its work).
-        bool condition = false;
+        //
+        // Neither refusal reads the candidate, and the next rule makes its
+        // own: a rule so refused makes none but when it is the last (its
+        // fresh candidate has no mark byte, which step 5 reads).
         RefusDEmbleeRegle refus = nullptr;
         if constexpr (!kRepetee)
             if (refusDEmblee != nullptr) refus = refusDEmblee[numero];
@@ -383,7 +406,13 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
                 ++monNbReglesSansIssue;
             else
                 ++monNbReglesRefuseesDEmblee;
-        } else if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
+            sansCandidat = r;
+            continue;
+        }
+        sansCandidat = nullptr;
+        prepareCandidat(r, h, d);
+        bool condition = false;
+        if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
             SArbre* n = h->CombineSelonRegle(d, r, monTas.get(), nullptr, monModeEllipse, condition ? 1 : 0);
             if (n != nullptr && InsereNoeud(n, nullptr, true, 0, d, nullptr) != 0) resultat = 1;
@@ -391,6 +420,9 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         // 5.
         if (monCandidat.octetMarqueEntree != 0) monOctetPaire = 1;
     }
+    if (sansCandidat != nullptr)
+        prepareCandidat(sansCandidat, sansCandidat->teteAGauche ? gauche : droite,
+                        sansCandidat->teteAGauche ? droite : gauche);
     return resultat;
 }
 

@@ -24,6 +24,14 @@ struct ServicesAnalyseur {
     // left),
     bool (*rattachementInterditApresPrepositionInverse)(SArbre* tete, SArbre* dependant, uint16_t fonction,
                                                         bool dependantAGauche) = nullptr;
+    // Of a pair whose dependant is no coordination, asked before them (head,
+    // dependant, t): the bits of the three vetoes above that let the pair
+    // through under every function (1 the first, 2 the second, 4 the third),
+    // which the check then leaves out; it only reads, as the coordination
+    // and mark tests between the vetoes do (of a coordination head, whose
+    // word and marks follow the conjunct it shows, the second and third bits
+    // read the category alone).
+    uint8_t (*vetosPermettantPaire)(SArbre* tete, SArbre* dependant, bool teteAGauche) = nullptr;
     // and, for f other than 9, before the rule's condition (head, dependant,
     // t, f).
     bool (*rattachementInterditPronomIndefini)(SArbre* tete, SArbre* dependant, bool teteAGauche,

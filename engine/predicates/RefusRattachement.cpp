@@ -132,23 +132,29 @@ uint16_t PersonnesOu4(SArbre* noeud)
 
 }  // namespace
 
-bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+bool RattachementPermisSousToutesFonctions(SArbre* h, SArbre* d, bool teteAGauche)
 {
     // The pairs of none of the marks, facts and categories of steps 1 to 8
-    // (most of them) are passed here, with step 9's category and step 10;
-    // the others, and a word whose facts are not kept yet, go through every
-    // step.
+    // (most of them), with step 9's category and step 10, and the pairs
+    // without a head word or a dependant.
     using namespace faits_vetos;
     const Mot* mh = Noyau(h);
-    if (mh == nullptr || d == nullptr) return false;
+    if (mh == nullptr || d == nullptr) return true;
     const uint64_t s = h->DonneMarquesEtat();
     uint32_t faits = 0;
-    if (mh->DonneCategorie() == 129 || (d->DonneMarques() & (Bit(44) | Bit(45))) != 0 ||
-        (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) != 0 || (h->DonneMarques() & Bit(43)) != 0 ||
-        (d->DonneMarquesEtat() & Bit(32)) != 0 || !FaitsGardes(mh, &faits) || (faits & (kNom1197 | kTrait1417)) != 0 ||
-        (teteAGauche && d->DonneCategorie() == 407))
-        return InterditComplet(h, d, f, teteAGauche);
-    return false;
+    return mh->DonneCategorie() != 129 && (d->DonneMarques() & (Bit(44) | Bit(45))) == 0 &&
+           (s & (0x400000 | Bit(33) | 0x10000 | 0x200 | 0x2)) == 0 && (h->DonneMarques() & Bit(43)) == 0 &&
+           (d->DonneMarquesEtat() & Bit(32)) == 0 && FaitsGardes(mh, &faits) &&
+           (faits & (kNom1197 | kTrait1417)) == 0 && !(teteAGauche && d->DonneCategorie() == 407);
+}
+
+bool RattachementInterdit(SArbre* h, SArbre* d, uint16_t f, bool teteAGauche)
+{
+    // The pairs its short test lets through under every function (most of
+    // them) are passed here; the others, and a word whose facts are not
+    // kept yet, go through every step.
+    if (RattachementPermisSousToutesFonctions(h, d, teteAGauche)) return false;
+    return InterditComplet(h, d, f, teteAGauche);
 }
 
 bool RattachementInterditPronomIndefini(SArbre* h, SArbre* d, bool teteAGauche, uint16_t f)

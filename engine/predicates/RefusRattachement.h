@@ -41,6 +41,13 @@ class SArbre;
 //    except under 110; bit 0x200 except under 69, 97, 264, 203, 282; with
 //    bit 0x2 and f other than 96, when the head has a subject (270).
 bool RattachementInterdit(SArbre* tete, SArbre* dependant, uint16_t fonction, bool teteAGauche);
+// Whether RattachementInterdit lets the pair through under every function,
+// as its short test tells at once: no head word or no dependant, or none of
+// the marks, facts and categories its steps 1 to 9 look at, nor step 10's
+// marks. It reads the nodes, the head word and the facts of the head word
+// kept for the analysis (MemoFaitsMots), and writes nothing; false tells
+// nothing (a word whose facts are not kept yet among them).
+bool RattachementPermisSousToutesFonctions(SArbre* tete, SArbre* dependant, bool teteAGauche);
 // Head on the left of node category 151 with first-mark bit 0x20000000
 // under a function other than 219: true; otherwise
 // EstPronomIndefiniATrait1431_1433_1445 of the dependant.

@@ -7,6 +7,7 @@
 #include "engine/predicates/LecturesAutourDuNoeud.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsMot.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -294,6 +295,71 @@ bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant
                                                  bool dependantAGauche)
 {
     return ApresPreposition(dependant, tete, fonction, dependantAGauche);
+}
+
+namespace {
+
+// The dependant's veto lets a dependant that is no coordination through
+// under every function by its short tests (`faits`: its word's facts kept
+// for the analysis), as far as they read the node and the facts: none of
+// the marks, categories and facts of its steps, with the head on the right
+// not step 11's mark nor step 16's pronoun. With the head on the left, step
+// 10's word state and introducer 166 are left to PourDependantPermisSelonMot.
+[[gnu::always_inline]] inline bool PourDependantPermisParNoeud(SArbre* d, const Mot* md, bool l, uint32_t faits)
+{
+    using namespace faits_vetos;
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    const uint16_t c = md->DonneCategorie();
+    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
+        c == 129 || d->DonneCategorie() == 5 || (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
+        return false;
+    return l || ((m & 0x20000000) == 0 && !(c == 113 && d->DonneDebut() == md->DonneDebut()));
+}
+
+// The head on the left: `permis` with the dependant's veto's bit when step
+// 10's word state and introducer 166 let it through too. A function of its
+// own, called last: the tests before it call nothing and so keep no
+// register saved.
+[[gnu::noinline]] uint8_t PourDependantPermisSelonMot(SArbre* d, const Mot* md, uint8_t permis)
+{
+    if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition)) return permis;
+    return permis | kPermisPourDependant;
+}
+
+// The after-preposition veto (dependant x on the left when `b`) lets the
+// pair through under every function by its short tests: x of none of the
+// categories and facts of steps 2 to 5, and the node z of step 6 not of
+// category 71.
+[[gnu::always_inline]] inline bool ApresPrepositionPermis(SArbre* x, const Mot* mx, SArbre* y, bool b, uint32_t faits)
+{
+    using namespace faits_vetos;
+    const uint16_t c = x->DonneCategorie();
+    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
+        (faits & (kLexieLa | kTrait1212)) != 0)
+        return false;
+    return (b ? x : y)->DonneCategorie() != 71;
+}
+
+}  // namespace
+
+uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche)
+{
+    using namespace faits_vetos;
+    uint8_t permis = RattachementPermisSousToutesFonctions(tete, dependant, teteAGauche) ? kPermisInterdit : 0;
+    // Both vetoes answer false without the head's word or the dependant's,
+    // and read the head's for nothing else: only the dependant's is asked
+    // (a coordination head's follows the conjunct it shows).
+    const Mot* md = Noyau(dependant);
+    if (md == nullptr) return permis | kPermisPourDependant | kPermisApresPreposition;
+    // The dependant's word's facts, for both vetoes (none kept yet: the
+    // vetoes are asked, and keep them).
+    uint32_t faits = 0;
+    if (!FaitsGardes(md, &faits)) return permis;
+    if (ApresPrepositionPermis(dependant, md, tete, !teteAGauche, faits)) permis |= kPermisApresPreposition;
+    if (!PourDependantPermisParNoeud(dependant, md, teteAGauche, faits)) return permis;
+    if (!teteAGauche) return permis | kPermisPourDependant;
+    return PourDependantPermisSelonMot(dependant, md, permis);
 }
 
 bool RattachementInterditPourDependantPasAPas(SArbre* d, SArbre* h, uint16_t f, bool l)

@@ -59,6 +59,26 @@ bool RattachementInterditApresPreposition(SArbre* dependant, SArbre* tete, uint1
 bool RattachementInterditApresPrepositionInverse(SArbre* tete, SArbre* dependant, uint16_t fonction,
                                                  bool dependantAGauche);
 
+// Of a pair whose dependant is no coordination, the vetoes of the rule
+// check that let it through under every function by their short tests
+// alone: kPermisInterdit for RattachementInterdit (tete, dependant, f,
+// teteAGauche), kPermisPourDependant for RattachementInterditPourDependant
+// (dependant, tete, f, teteAGauche), kPermisApresPreposition for
+// RattachementInterditApresPrepositionInverse (tete, dependant, f, not
+// teteAGauche). It reads the nodes, their head words and the facts of the
+// words kept for the analysis, and writes nothing: the rule check asks it
+// first and leaves out the vetoes it lets through, its coordination and
+// mark tests between them only reading. A coordination head's word and
+// marks follow the conjunct it shows (walks over its conjuncts move it): of
+// the head, the second and third bits read the category alone (both vetoes
+// read its head word only to answer false without one). A bit not set tells
+// nothing (a word whose facts are not kept yet, a node the full steps must
+// see).
+inline constexpr uint8_t kPermisInterdit = 1;
+inline constexpr uint8_t kPermisPourDependant = 2;
+inline constexpr uint8_t kPermisApresPreposition = 4;
+uint8_t VetosPermettantPaire(SArbre* tete, SArbre* dependant, bool teteAGauche);
+
 // The two vetoes above with every step in order, without their short tests
 // (the dependant's step 16 first): the answers the short tests must give,
 // for the tests that compare them.

@@ -42,6 +42,7 @@ constexpr ServicesAnalyseur kServicesAnalyseur{
     .rattachementInterdit = &RattachementInterdit,
     .rattachementInterditPourDependant = &RattachementInterditPourDependant,
     .rattachementInterditApresPrepositionInverse = &RattachementInterditApresPrepositionInverse,
+    .vetosPermettantPaire = &VetosPermettantPaire,
     .rattachementInterditPronomIndefini = &RattachementInterditPronomIndefini,
     .signaleRepetition = &SignaleMotsRepetes,
     .pondereSelonDependant = &PondereSelonDependant,

@@ -624,6 +624,41 @@ TEST_F(AnalyseurEssai, FonctionUniqueRefuseUnSecondFils)
     EXPECT_EQ(CompteNoeuds(0), 0);
 }
 
+// The list of a pair's rules reads the function flags from the table
+// installed when it starts, taken once for all its rules: with the installed
+// table the unique determiner refuses a second one; without a table, with a
+// table without flags and with one too short for function 110, none is
+// unique and the second determiner is taken.
+TEST_F(AnalyseurEssai, LaFonctionUniqueSuitLaTableInstalleeAuDebutDeLaListe)
+{
+    InstalleDrapeauxFonction();
+    const TableDrapeauxFonctions* installee = DonneTableDrapeauxFonctions();
+    ASSERT_NE(installee, nullptr);
+    ASSERT_NE(DrapeauxFonctionDansTable(installee, 110) & 1u, 0u);
+    const uint16_t courts[] = {1, 1, 1};
+    const TableDrapeauxFonctions courte{courts, 3};
+    const TableDrapeauxFonctions sansDrapeaux{nullptr, 300};
+    const struct {
+        const TableDrapeauxFonctions* table;
+        int noeuds;
+    } cas[] = {{installee, 0}, {nullptr, 1}, {&sansDrapeaux, 1}, {&courte, 1}};
+    for (const auto& c : cas) {
+        InstalleDrapeauxFonctions(c.table);
+        Phrase(4);
+        SArbre* det0 = Feuille(53, 0, 1);
+        SArbre* det1 = Feuille(53, 1, 2);
+        SArbre* nom = Feuille(45, 2, 3);
+        ASSERT_EQ(analyseur.EssaiePaire(det1, nom), 1);
+        SArbre* gn = PremierNoeud(1);
+        ASSERT_NE(gn, nullptr);
+        ASSERT_TRUE(AFils(gn, det1, 110));
+        analyseur.EssaiePaire(det0, gn);
+        EXPECT_EQ(CompteNoeuds(0), c.noeuds) << (c.table == nullptr ? -1 : c.table->nombre);
+        analyseur.TerminePhrase();
+    }
+    InstalleDrapeauxFonctions(installee);
+}
+
 TEST_F(AnalyseurEssai, UnNoeudCompletNEntreDansAucuneListe)
 {
     Phrase(2);

@@ -135,6 +135,91 @@ TEST_F(IndicateursCandidat, TheNodeOfTheRuleTakesTheCandidatesIndicators)
     EXPECT_EQ(avec->Duplique(analyseur.DonneTas())->DonneIndicateursNoeud(), 0x80u);
 }
 
+// The first test of a condition, asked alone before the rule's check.
+bool RefuseDEmblee(SArbre*, SArbre*)
+{
+    return true;
+}
+// A condition that refuses at that test, writing nothing.
+bool RefuseSansEcrire(SArbre*, const RegleBinaire*, SArbre*)
+{
+    NoteDepart();
+    return false;
+}
+
+// The fields of the candidate a rule's trial writes.
+bool MemesCandidats(const EtatCandidat& a, const EtatCandidat& b)
+{
+    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
+           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
+           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
+           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
+           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
+           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
+           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
+           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
+}
+
+// A rule refused by its condition's first test makes no candidate of its
+// own, the next rule making its own: the pair's trial leaves the candidate
+// as the trial of every rule with its check did, when the refused rule is
+// the last of the pair (a fresh candidate of its category) and when a rule
+// whose condition writes the candidate comes after it; the conditions that
+// run find a fresh candidate, and the refused rules' conditions never run.
+TEST_F(IndicateursCandidat, ARuleRefusedAtOnceLeavesTheCandidateAsItsCheckDid)
+{
+    const uint32_t c = RegleBinaire::Categories(45, 53, 0);
+    const uint32_t cd = RegleBinaire::Categories(45, 53, RegleBinaire::kResultatCategorieDependant);
+    const uint32_t c7 = RegleBinaire::Categories(45, 53, 7);
+    struct Cas {
+        std::vector<RegleBinaire> regles;
+        std::vector<bool> refusees;  // the rules whose first test is installed
+        std::size_t conditions;      // conditions run with the first tests
+    };
+    const std::vector<Cas> cas = {
+        {{{c, 110, 0, 0, 0, 0, IndiqueEtRefuse}, {cd, 111, 0, 0, 0, 0, RefuseSansEcrire}}, {false, true}, 1},
+        {{{c7, 111, 0, 0, 0, 0, RefuseSansEcrire}, {c, 110, 0, 0, 0, 0, IndiqueEtRefuse}}, {true, false}, 1},
+        {{{c, 110, 0, 0, 0, 0, IndiqueEtRefuse},
+          {c7, 111, 0, 0, 0, 0, RefuseSansEcrire},
+          {cd, 113, 0, 0, 0, 0, RefuseSansEcrire}},
+         {false, true, true},
+         1},
+        {{{cd, 111, 0, 0, 0, 0, RefuseSansEcrire}, {c7, 113, 0, 0, 0, 0, RefuseSansEcrire}}, {true, true}, 0},
+    };
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+        SCOPED_TRACE(k);
+        EtatCandidat apres[2];
+        uint64_t refusees[2] = {0, 0};
+        std::size_t conditions[2] = {0, 0};
+        std::vector<RefusDEmbleeRegle> tests;
+        for (bool r : cas[k].refusees) tests.push_back(r ? &RefuseDEmblee : nullptr);
+        tests.push_back(nullptr);
+        for (int avecTests = 0; avecTests < 2; ++avecTests) {
+            regles = cas[k].regles;
+            regles.push_back({0, 0, 0, 0, 0, 0, nullptr});
+            InstalleReglesBinaires(regles.data(), nullptr, avecTests != 0 ? tests.data() : nullptr);
+            ConstruisListesReglesParPaire();
+            gDeparts.clear();
+            // (The count runs since the analyser was built.)
+            const uint64_t avant = analyseur.DonneNbReglesRefuseesDEmblee();
+            ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), 3));
+            SArbre* det = Feuille(53, 0);
+            SArbre* nom = Feuille(45, 1);
+            EXPECT_EQ(analyseur.EssaiePaire(det, nom), 0);
+            apres[avecTests] = analyseur.DonneCandidat();
+            refusees[avecTests] = analyseur.DonneNbReglesRefuseesDEmblee() - avant;
+            conditions[avecTests] = gDeparts.size();
+            for (const Depart& d : gDeparts) EXPECT_EQ(d.indicateurs, 0u);
+            analyseur.TerminePhrase();
+        }
+        EXPECT_TRUE(MemesCandidats(apres[0], apres[1]));
+        EXPECT_EQ(refusees[0], 0u);
+        EXPECT_EQ(conditions[0], cas[k].regles.size());
+        EXPECT_EQ(conditions[1], cas[k].conditions);
+        EXPECT_EQ(refusees[1], cas[k].regles.size() - cas[k].conditions);
+    }
+}
+
 // Each conjunct's snapshot keeps both words; a fresh state has neither.
 TEST(IndicateursSauves, TheSnapshotsOfTheConjunctsCarryBothWords)
 {

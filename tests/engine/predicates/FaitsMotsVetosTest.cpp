@@ -448,6 +448,150 @@ TEST_F(FaitsMotsVetos, TheVetoesAnswerAsBeforeWithAndWithoutTheMemo)
     EXPECT_GT(refus[3], 100);
 }
 
+// The vetoes a pair of plain nodes passes under every function by their
+// short tests (VetosPermettantPaire, which the rule check asks first and
+// whose vetoes it then leaves out): on every combination of the fixture's
+// words and node categories with the marks the vetoes read, on both sides,
+// each veto it lets through refuses under no function (0 to 299) by every
+// step in order, the reference before the memo, writing nothing; it reads
+// the word facts kept, and lets most pairs through once they are kept.
+TEST_F(FaitsMotsVetos, TheVetoesLetThroughByAPairRefuseUnderNoFunction)
+{
+    const std::vector<SArbre*> noeuds = Noeuds();
+    const uint64_t marques[] = {0, Bit(43), Bit(44), Bit(45), 0x20000000, 0x80000000000ULL, 0x4000000000ULL};
+    const uint64_t etats[] = {0, 0x2, 0x200, 0x100, 0x400000, 0x10000, 0x8000000, Bit(32), Bit(33)};
+    MemoFaitsMots memo;
+    int paires = 0;
+    int permis[3] = {0, 0, 0};
+    int differences = 0;
+    for (int gardes = 0; gardes < 2; ++gardes) {
+        const MemoFaitsMotsCourant courant(&memo);
+        memo.Vide();
+        // The second round with every word's facts kept.
+        if (gardes != 0)
+            for (SArbre* n : noeuds) (void)faits_vetos::FaitsDuMot(n->DonneNoyau());
+        for (std::size_t i = 0; i < noeuds.size(); i += 2) {
+            SArbre* h = noeuds[i];
+            SArbre* d = noeuds[(i * 7 + 5) % noeuds.size()];
+            for (std::size_t k = 0; k < std::size(marques); ++k) {
+                const uint64_t mh = marques[(k + i) % std::size(marques)];
+                const uint64_t sh = etats[(k + i) % std::size(etats)];
+                const uint64_t md = marques[k];
+                const uint64_t sd = etats[(k * 3 + i) % std::size(etats)];
+                h->MetsMarques(mh);
+                h->MetsMarquesEtat(sh);
+                d->MetsMarques(md);
+                d->MetsMarquesEtat(sd);
+                for (bool gauche : {true, false}) {
+                    candidat->Reinitialise();
+                    const Etat avant = EtatCandidat();
+                    const uint8_t p = VetosPermettantPaire(h, d, gauche);
+                    // It writes nothing.
+                    EXPECT_TRUE(EtatCandidat() == avant);
+                    EXPECT_EQ(h->DonneMarques(), mh);
+                    EXPECT_EQ(h->DonneMarquesEtat(), sh);
+                    EXPECT_EQ(d->DonneMarques(), md);
+                    EXPECT_EQ(d->DonneMarquesEtat(), sd);
+                    ++paires;
+                    permis[0] += (p & kPermisInterdit) != 0;
+                    permis[1] += (p & kPermisPourDependant) != 0;
+                    permis[2] += (p & kPermisApresPreposition) != 0;
+                    for (uint16_t f = 0; f < 300; ++f) {
+                        bool refus = false;
+                        if ((p & kPermisInterdit) != 0) {
+                            refus = refus || ancien::Interdit(h, d, f, gauche) || RattachementInterdit(h, d, f, gauche);
+                            refus = refus || !(EtatCandidat() == avant);
+                        }
+                        if ((p & kPermisPourDependant) != 0)
+                            refus = refus || ancien::PourDependant(d, h, f, gauche) ||
+                                    RattachementInterditPourDependantPasAPas(d, h, f, gauche) ||
+                                    RattachementInterditPourDependant(d, h, f, gauche);
+                        if ((p & kPermisApresPreposition) != 0)
+                            refus = refus || ancien::ApresPreposition(d, h, f, !gauche) ||
+                                    RattachementInterditApresPrepositionPasAPas(d, h, f, !gauche) ||
+                                    RattachementInterditApresPrepositionInverse(h, d, f, !gauche);
+                        if (refus && ++differences <= 5)
+                            ADD_FAILURE() << "pair " << i << " marks " << k << " gauche " << gauche << " f " << f
+                                          << " kept " << gardes << ": bits " << int(p) << " but a veto refuses";
+                    }
+                }
+            }
+            h->MetsMarques(0);
+            h->MetsMarquesEtat(0);
+            d->MetsMarques(0);
+            d->MetsMarquesEtat(0);
+        }
+    }
+    candidat->Reinitialise();
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(paires, 1000);
+    // The first and the third are let through on some pairs and asked on
+    // others. (Without the known-lexeme table every word may be lexeme 469
+    // or 467, which the dependant's veto must see: it is always asked here;
+    // the real sentences' pairs let it through, VetosReelTest.cpp.)
+    for (int v : {0, 2}) {
+        EXPECT_GT(permis[v], 100) << v;
+        EXPECT_LT(permis[v], paires) << v;
+    }
+    EXPECT_EQ(permis[1], 0);
+}
+
+// Of a coordination head, the second and third vetoes' bits hold whatever
+// head word the walks over its conjuncts leave it (each conjunct's, or none):
+// under every function, with each of them, neither veto refuses where its
+// bit is set (the bits asked with its first head word and with none); the
+// first one's bit is that of the head word it has when asked.
+TEST_F(FaitsMotsVetos, TheBitsOfACoordinationHeadHoldForEveryHeadWordItsWalksLeave)
+{
+    const std::vector<SArbre*> noeuds = Noeuds();
+    MemoFaitsMots memo;
+    const MemoFaitsMotsCourant courant(&memo);
+    for (SArbre* n : noeuds) (void)faits_vetos::FaitsDuMot(n->DonneNoyau());
+    SArbre* et = N({.categorie = 157, .debut = 2});
+    int verifies = 0;
+    int differences = 0;
+    int permis[3] = {0, 0, 0};
+    for (std::size_t i = 0; i + 1 < noeuds.size(); i += 11) {
+        SArbre* a = noeuds[i];
+        SArbre* b = noeuds[(i * 5 + 3) % noeuds.size()];
+        Coordonnant* h = noeuds_essai::Coordination(tas, a, et, b);
+        Mot* const mots[] = {a->DonneNoyau(), b->DonneNoyau(), nullptr};
+        Mot* const initial = h->DonneNoyau();
+        for (std::size_t k = 0; k < noeuds.size(); k += 5) {
+            SArbre* d = noeuds[k];
+            for (bool gauche : {true, false})
+                for (Mot* avant : {initial, static_cast<Mot*>(nullptr)}) {
+                    h->MetsNoyau(avant);
+                    const uint8_t p = VetosPermettantPaire(h, d, gauche);
+                    for (int v = 0; v < 3; ++v) permis[v] += (p & (1 << v)) != 0;
+                    if ((p & kPermisInterdit) != 0)
+                        for (uint16_t f = 0; f < 300; ++f) differences += RattachementInterdit(h, d, f, gauche);
+                    for (Mot* m : mots) {
+                        h->MetsNoyau(m);
+                        for (uint16_t f = 0; f < 300; ++f) {
+                            if ((p & kPermisPourDependant) != 0) {
+                                ++verifies;
+                                differences += RattachementInterditPourDependantPasAPas(d, h, f, gauche) ||
+                                               RattachementInterditPourDependant(d, h, f, gauche);
+                            }
+                            if ((p & kPermisApresPreposition) != 0) {
+                                ++verifies;
+                                differences += RattachementInterditApresPrepositionPasAPas(d, h, f, !gauche) ||
+                                               RattachementInterditApresPrepositionInverse(h, d, f, !gauche);
+                            }
+                        }
+                    }
+                    h->MetsNoyau(initial);
+                }
+        }
+    }
+    candidat->Reinitialise();
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(verifies, 10000);
+    EXPECT_GT(permis[0], 10);
+    EXPECT_GT(permis[2], 10);
+}
+
 // A plain node, a coordination, and a plain node copied from a coordination
 // (it holds the coordination flag by copy): the node is taken for a
 // coordination exactly when it is one, and the dependant's veto answers as

@@ -1,6 +1,7 @@
 #pragma once
 // The analyser's services as installed, without the four vetoes of its rule
-// check: the parse with and without them differs only there.
+// check (nor the test of the vetoes a pair passes, which has none to leave
+// out): the parse with and without them differs only there.
 
 #include "engine/parse/ServicesAnalyseur.h"
 
@@ -11,5 +12,6 @@ inline ServicesAnalyseur SansVetos(const ServicesAnalyseur& installes)
     s.rattachementInterditPourDependant = nullptr;
     s.rattachementInterditApresPrepositionInverse = nullptr;
     s.rattachementInterditPronomIndefini = nullptr;
+    s.vetosPermettantPaire = nullptr;
     return s;
 }

@@ -66,6 +66,10 @@ TEST(VetosCourtsBaseRegles, TheShortTestsAnswerAsEveryStepOnTheRuleBasesPairs)
     EXPECT_TRUE(code == kSortieOk || code == kSortieDetections) << code;
     EXPECT_EQ(comptes.differences.load(), 0);
     EXPECT_EQ(comptes.etatsDifferents.load(), 0);
+    // The vetoes let through by a pair of plain nodes under every function
+    // refuse under none of the functions of the rules tried.
+    EXPECT_EQ(comptes.permisFaux.load(), 0);
+    EXPECT_GT(comptes.permisVerifies.load(), 100000);
     // The first sentence alone asks them several hundred thousand times.
     EXPECT_GT(comptes.appels.load(), 100000);
     EXPECT_GT(comptes.coordinations.load(), 1000);
@@ -73,6 +77,9 @@ TEST(VetosCourtsBaseRegles, TheShortTestsAnswerAsEveryStepOnTheRuleBasesPairs)
     RecordProperty("appels", static_cast<int>(comptes.appels.load()));
     RecordProperty("coordinations", static_cast<int>(comptes.coordinations.load()));
     RecordProperty("refus", static_cast<int>(comptes.refus.load()));
-    std::printf("%ld veto calls (%ld with a coordination), %ld refusals\n", comptes.appels.load(),
-                comptes.coordinations.load(), comptes.refus.load());
+    std::printf(
+        "%ld veto calls (%ld with a coordination), %ld refusals; %ld pairs asked which vetoes let them "
+        "through, %ld answers checked\n",
+        comptes.appels.load(), comptes.coordinations.load(), comptes.refus.load(), comptes.permisDemandes.load(),
+        comptes.permisVerifies.load());
 }

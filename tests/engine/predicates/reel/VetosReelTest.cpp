@@ -49,12 +49,19 @@ TEST_F(VetosReel, TheShortTestsAnswerAsEveryStepOnThePairsOfRealSentences)
     InstalleServicesAnalyseur(nullptr);
     EXPECT_EQ(comptes.differences.load(), 0);
     EXPECT_EQ(comptes.etatsDifferents.load(), 0);
+    // The vetoes let through by a pair of plain nodes under every function
+    // refuse under none of the functions of the rules tried.
+    EXPECT_EQ(comptes.permisFaux.load(), 0);
+    EXPECT_GT(comptes.permisVerifies.load(), 500);
     // (The analyser's own rule table: about 2,000 calls, none refused; the
     // rule base's pairs are compared by VetosCourtsBaseReglesTest.)
     EXPECT_GT(comptes.appels.load(), 1000);
     EXPECT_GT(comptes.coordinations.load(), 100);
-    std::printf("%ld veto calls (%ld with a coordination), %ld refusals\n", comptes.appels.load(),
-                comptes.coordinations.load(), comptes.refus.load());
+    std::printf(
+        "%ld veto calls (%ld with a coordination), %ld refusals; %ld pairs asked which vetoes let them "
+        "through, %ld answers checked\n",
+        comptes.appels.load(), comptes.coordinations.load(), comptes.refus.load(), comptes.permisDemandes.load(),
+        comptes.permisVerifies.load());
 }
 
 TEST_F(VetosReel, EverySentenceStillGetsAnAnalysisWithTheRealVetoes)
