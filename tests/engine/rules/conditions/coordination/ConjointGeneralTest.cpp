@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
@@ -185,6 +187,38 @@ TEST_F(ConjointGeneral, AComparativeDecidesAloneAndLeavesTheBalanceOut)
         AccepteConjointGeneral(co, f[4], ponderer);
         EXPECT_TRUE(ponderer);
     }
+}
+
+TEST_F(ConjointGeneral, AComparativeStepNeedsOneConjunct)
+{
+    // The comparative's first conjunct (right children 252 and 45, mark
+    // 0x100) joined by a second conjunct: the comparative step is passed
+    // over for two conjuncts (the balance weighting stays), taken for one.
+    auto f = Feuilles({{.debut = 0, .categorie = 45},
+                       {.debut = 1, .categorie = 35},
+                       {.debut = 2, .categorie = 45},
+                       {.debut = 3, .categorie = 167},
+                       {.debut = 4, .categorie = 45},
+                       {.debut = 5, .categorie = 167},
+                       {.debut = 6, .categorie = 45}});
+    for (std::size_t i : {0u, 2u, 4u, 6u}) f[i]->MetsCategorie(511);
+    SArbre* premier = Lie(Lie(f[0], f[1], 252), f[2], 45);
+    SArbre* un = Lie(premier, f[3], 3, 563);
+    un->MetsMarques(un->DonneMarques() | 0x100);
+    SArbre* deux = Lie(Lie(un, f[4], 2), f[5], 3, 563);
+    deux->MetsMarques(deux->DonneMarques() | 0x100);
+    ASSERT_EQ(outils_noeud::CommeCoordination(deux)->DonneNbCoordonnes(), 2);
+    ASSERT_TRUE(deux->ADrapeauCoordination5());
+    ASSERT_NE(outils_noeud::FilsDroit(deux, 252), nullptr);
+    ASSERT_TRUE(outils_noeud::AMarque(deux, 0x100));
+    bool ponderer = true;
+    Candidat(563);
+    EXPECT_TRUE(AccepteConjointGeneral(un, f[6], ponderer));
+    EXPECT_FALSE(ponderer);
+    ponderer = true;
+    Candidat(563);
+    AccepteConjointGeneral(deux, f[6], ponderer);
+    EXPECT_TRUE(ponderer);
 }
 
 TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
