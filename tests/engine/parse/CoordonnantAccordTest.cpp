@@ -841,6 +841,59 @@ TEST_F(Accord, ChaqueConjointPartDuCandidatDEntree)
     }
 }
 
+// Whether every conjunct is a verb: asked conjunct by conjunct up to the
+// first that is none, the coordination left released at that conjunct (the
+// last one when all are verbs): its head word, set and current conjunct,
+// no marks of its own, the conjuncts' marks as they were.
+TEST_F(Accord, EstVerbeLaisseLaCoordinationAuDernierConjointDemande)
+{
+    struct Cas {
+        std::vector<uint16_t> categories;
+        bool verbe;
+        int dernier;
+    };
+    const Cas cas[] = {
+        {{151, 151}, true, 1},      {{151, 45}, false, 1},      {{45, 151}, false, 0},
+        {{151, 45, 151}, false, 1}, {{151, 151, 151}, true, 2}, {{151, 151, 45}, false, 2},
+    };
+    for (const Cas& k : cas) {
+        std::vector<SArbre*> conjoints;
+        for (std::size_t i = 0; i < k.categories.size(); ++i) {
+            SArbre* f = Feuille(k.categories[i], static_cast<int>(2 * i), static_cast<int>(2 * i + 1));
+            f->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+            f->MetsMarques(uint64_t{0x100} << i);
+            conjoints.push_back(f);
+        }
+        Coordonnant* c = Coordination(conjoints, std::vector<uint16_t>(conjoints.size() - 1, 155));
+        std::vector<uint64_t> marques;
+        for (int i = 0; i < c->DonneNbCoordonnes(); ++i) marques.push_back(c->DonneMarquesCoordonne(i));
+        // Left elsewhere first: at the first conjunct.
+        EXPECT_FALSE(c->AppelleCondition(
+            [] {
+                static RegleBinaire r{};
+                r.fonction = 52;
+                r.condition = [](SArbre*, const RegleBinaire*, SArbre*) { return false; };
+                return &r;
+            }(),
+            Feuille(51, 40, 41)));
+        ASSERT_EQ(c->DonneCoordonneCourant(), conjoints[0]);
+        EXPECT_EQ(c->EstVerbe(), k.verbe);
+        const auto d = static_cast<std::size_t>(k.dernier);
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+        EXPECT_EQ(c->DonneCoordonneCourant(), conjoints[d]);
+        EXPECT_EQ(c->DonneNoyau(), conjoints[d]->DonneNoyau());
+        EXPECT_EQ(c->DonneCoocs(), c->DonneCoocsCoordonne(k.dernier));
+        EXPECT_NE(c->DonneCoocs(), nullptr);
+        EXPECT_EQ(c->DonneMarques(), 0u);
+        EXPECT_EQ(c->DonneMarquesEtat(), 0u);
+        EXPECT_FALSE(c->EstFormeComposee());
+        for (int i = 0; i < c->DonneNbCoordonnes(); ++i)
+            EXPECT_EQ(c->DonneMarquesCoordonne(i), marques[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < conjoints.size(); ++i)
+            EXPECT_EQ(conjoints[i]->DonneNoyau()->DonneCategorie(), k.categories[i]);
+    }
+}
+
 // A dependant whose search finds an empty set in any set it is given.
 class DependantCooc : public SArbre {
 public:
