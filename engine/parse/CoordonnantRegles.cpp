@@ -68,6 +68,13 @@ bool Coordonnant::VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre
 {
     if (regle == nullptr || autre == nullptr) return false;
     if (EstRegleDeCoordination(regle)) return SArbre::VerifieConditionRegle(regle, autre);
+    return VerifieConditionRegleParConjoint(regle, autre);
+}
+
+// Out of line: the conjunct rules, about half the calls, ask their
+// condition without the walk's frame.
+[[gnu::noinline]] bool Coordonnant::VerifieConditionRegleParConjoint(const RegleBinaire* regle, SArbre* autre)
+{
     CandidatArbre* candidat = DonneCandidatCourant();
     if (candidat->DonneNbCandidatsSauves() < monNbCoordonnes) candidat->AssureCandidatsSauves(monNbCoordonnes);
     // Each conjunct starts from the candidate found on entry: the first finds

@@ -841,6 +841,31 @@ TEST_F(Accord, ChaqueConjointPartDuCandidatDEntree)
     }
 }
 
+// A conjunct rule or a coordinating word's rule asks its condition once, of
+// the coordination itself (its head word: the last conjunct's), no
+// conjunct focused and no snapshot written.
+TEST_F(Accord, RegleDeCoordinationDemandeeUneFois)
+{
+    for (uint16_t fonction : {uint16_t{2}, uint16_t{3}}) {
+        for (uint16_t derniere : {uint16_t{45}, uint16_t{99}}) {
+            Coordonnant* c = Deux(45, derniere);
+            RegleBinaire r{};
+            r.fonction = fonction;
+            r.condition = EcritSelonLaTete;
+            candidat.Reinitialise();
+            candidat.AlloueCandidatsSauves(0);
+            gEtatsVus.clear();
+            gNoyauxVus.clear();
+            EXPECT_EQ(c->VerifieConditionRegle(&r, Feuille(51, 40, 41)), derniere != 99);
+            ASSERT_EQ(gEtatsVus.size(), 1u);
+            EXPECT_EQ(gNoyauxVus[0], c->DonneNoyau());
+            EXPECT_EQ(gNoyauxVus[0]->DonneCategorie(), derniere);
+            EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+            EXPECT_EQ(candidat.DonneNbCandidatsSauves(), 0u);
+        }
+    }
+}
+
 // Whether every conjunct is a verb: asked conjunct by conjunct up to the
 // first that is none, the coordination left released at that conjunct (the
 // last one when all are verbs): its head word, set and current conjunct,
