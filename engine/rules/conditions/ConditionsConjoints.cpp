@@ -231,10 +231,19 @@ bool Cond2ConjointApresVirgule(SArbre* coordination, SArbre* dependant)
     if (coordination == nullptr || dependant == nullptr || Noyau(coordination) == nullptr ||
         Noyau(dependant) == nullptr)
         return false;
-    if (FilsDroit(coordination, 125) != nullptr) return false;
     const uint16_t s = coordination->DonneCategorieAnterieure();
     const uint16_t c = dependant->DonneCategorie();
-    if (NbCoordonnes(coordination) == 1) {
+    const bool seul = NbCoordonnes(coordination) == 1;
+    // «A, B» of two groups that none of the tests below joins is refused
+    // whatever the complement 125: the categories, the count, the classes
+    // and the introducer's mark only read, so the search of the complement
+    // is asked after them.
+    if (seul && !(EstCategorieDeClasse(s, 632) && EstCategorieDeClasse(c, 632)) &&
+        !(EstInterrogatifOuGroupe437Marque800(coordination, s) && EstInterrogatifOuGroupe437Marque800(dependant, c)) &&
+        s != c && !(s == 376 && c == 151))
+        return false;
+    if (FilsDroit(coordination, 125) != nullptr) return false;
+    if (seul) {
         // «A, B» with nothing more yet.
         if (EstCategorieDeClasse(s, 632) && EstCategorieDeClasse(c, 632)) {
             if (!AccepteAdjectifsJuxtaposes(coordination, dependant, true)) return false;

@@ -239,6 +239,41 @@ TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
     EXPECT_FALSE(Cond2ConjointApresVirgule(co, nullptr));
 }
 
+TEST_F(ConjointGeneral, APairAfterACommaOfGroupsNoTestJoinsIsRefusedWithOrWithoutAComplement125)
+{
+    // «A, B» with one conjunct: groups of two categories that no test joins
+    // are refused, with a complement 125 or without, the candidate left as
+    // found; groups a test joins are refused with the complement only.
+    struct Cas {
+        uint16_t premier;
+        uint16_t second;
+        bool joints;
+    };
+    for (const Cas& k : {Cas{405, 405, true}, Cas{427, 427, false}, Cas{427, 511, false}, Cas{511, 427, false},
+                         Cas{45, 151, false}, Cas{376, 511, false}}) {
+        for (bool avec125 : {false, true}) {
+            auto f = Feuilles({{.debut = 0, .categorie = k.premier},
+                               {.debut = 1, .categorie = 35},
+                               {.debut = 2, .categorie = 184},
+                               {.debut = 3, .categorie = k.second}});
+            f[0]->MetsCategorie(k.premier);
+            f[3]->MetsCategorie(k.second);
+            SArbre* co = avec125 ? Lie(Lie(f[0], f[1], 125), f[2], 3, 571) : Coordination(f, 0, 2);
+            ASSERT_EQ(co->DonneCategorieAnterieure(), k.premier);
+            ASSERT_EQ(outils_noeud::FilsDroit(co, 125) != nullptr, avec125);
+            CandidatArbre* c = Candidat(571);
+            const bool accepte = Cond2ConjointApresVirgule(co, f[3]);
+            if (!k.joints || avec125) {
+                EXPECT_FALSE(accepte) << k.premier << " " << k.second << " " << avec125;
+                EXPECT_EQ(c->facteurPoids, 128);
+                EXPECT_EQ(c->categorie, 571);
+            } else {
+                EXPECT_TRUE(accepte) << k.premier << " " << k.second;
+            }
+        }
+    }
+}
+
 TEST_F(ConjointGeneral, APairAfterACommaWeighs85Or95AtTheEnd)
 {
     struct Cas {
