@@ -1011,7 +1011,33 @@ bool Coordonnant::EstVerbe()
 {
     if (EstFocalise()) return SArbre::EstVerbe();
     if (A(kComposeeCommune)) return true;
-    return !UnCoordonneFocalise([&] { return !SArbre::EstVerbe(); });
+    // The walk of UnCoordonneFocalise asking each conjunct SArbre::EstVerbe
+    // until one is no verb, written out: a conjunct focused answers from its
+    // head word and its own compound form (none is common here), the
+    // write-back puts back what focusing read (the test writes nothing), and
+    // the coordination is left released at the last conjunct asked, its
+    // head word and set current, as the walk leaves it.
+    monIndiceCoordonne = -1;
+    bool verbe = true;
+    int i = -1;
+    int dernier = -1;
+    for (int e = 0; e < monNbFils; ++e) {
+        if (mesFils[e].maFonction != kConjoint) continue;
+        if (++i >= monNbCoordonnes) break;
+        SArbre* c = mesFils[e].monFils;
+        dernier = i;
+        monCoordonneCourant = c;
+        if (c->DonneNoyau()->DonneCategorie() != 151 && !c->EstFormeComposee()) {
+            verbe = false;
+            break;
+        }
+    }
+    if (dernier >= 0) {
+        monNoyau = monCoordonneCourant->DonneNoyau();
+        if (mesCoocsCoordonnes != nullptr) mesCoocs = mesCoocsCoordonnes[dernier];
+    }
+    Relache();
+    return verbe;
 }
 
 bool Coordonnant::EstCompatibleAvecMarques(uint64_t m)

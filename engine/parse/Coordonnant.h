@@ -423,6 +423,9 @@ public:
     // The same with this node as head; the candidate each conjunct left is
     // kept in snapshot i for the builders.
     bool VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre) override;
+    // Its walk over the conjuncts, for a rule of another function than the
+    // conjunct's or the coordinating word's (those ask the node once).
+    bool VerifieConditionRegleParConjoint(const RegleBinaire* regle, SArbre* autre);
     // The other node's set searched for every conjunct: null as soon as one
     // conjunct finds nothing; else the candidates ORed over the conjuncts
     // (lowest weight per candidate).

@@ -68,13 +68,25 @@ bool Coordonnant::VerifieConditionRegle(const RegleBinaire* regle, SArbre* autre
 {
     if (regle == nullptr || autre == nullptr) return false;
     if (EstRegleDeCoordination(regle)) return SArbre::VerifieConditionRegle(regle, autre);
+    return VerifieConditionRegleParConjoint(regle, autre);
+}
+
+// Out of line: the conjunct rules, about half the calls, ask their
+// condition without the walk's frame.
+[[gnu::noinline]] bool Coordonnant::VerifieConditionRegleParConjoint(const RegleBinaire* regle, SArbre* autre)
+{
     CandidatArbre* candidat = DonneCandidatCourant();
-    candidat->AssureCandidatsSauves(monNbCoordonnes);
+    if (candidat->DonneNbCandidatsSauves() < monNbCoordonnes) candidat->AssureCandidatsSauves(monNbCoordonnes);
+    // Each conjunct starts from the candidate found on entry: the first finds
+    // it so (focusing writes only the coordination), the others have it put
+    // back. Most walks end at the first conjunct, refused.
     EtatCandidat entree;
     SauveCandidat(&entree);
     uint8_t minimum = 128;
+    bool premier = true;
     const bool refus = UnCoordonneFocalise([&] {
-        RestaureCandidat(&entree);
+        if (!premier) RestaureCandidat(&entree);
+        premier = false;
         // A dependant coordination runs the condition once per conjunct of
         // its own.
         if (!autre->AppelleCondition(regle, this)) return true;

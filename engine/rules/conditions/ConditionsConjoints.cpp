@@ -124,19 +124,29 @@ bool VerbesApresVirgule(SArbre* coordination, SArbre* dependant)
 // (about six a walk): the category is read bare, the same answer as
 // MotEstPronomPersonnel113 (Mot::EstCategorie of a code below the classes
 // and other than 68 compares the word's category), without the calls.
-bool MotEstVousOuNousPersonnel(Mot* mot, void* /*argument*/)
+bool EstVousOuNousPersonnel(const Mot* mot)
 {
     return mot != nullptr && mot->DonneCategorie() == 113 && (mot->EstForme("vous") || mot->EstForme("nous"));
 }
 
-bool MotEstVirgule(Mot* mot, void* /*argument*/)
+bool EstVirgule(const Mot* mot)
 {
     return mot != nullptr && mot->EstForme(",");
 }
 
-bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
+// The searches of these conditions call their tests in the analyser's walk
+// (MotPrecedentEnLigne, MotSuivantEnLigne): the same readings found, read
+// and counted as through the callbacks.
+Mot* VirguleAvant(SArbre* noeud)
 {
-    return MotEstVerbeConjugue(mot);
+    return MotPrecedentEnLigne(
+        noeud, [](Mot* m) { return EstVirgule(m); }, &Rappel<&EstVirgule>);
+}
+
+Mot* VerbeConjugueApres(SArbre* noeud)
+{
+    return MotSuivantEnLigne(
+        noeud, [](Mot* m) { return MotEstVerbeConjugue(m); }, &Rappel<&MotEstVerbeConjugue>);
 }
 
 // After a comma, a conjunct that opens on «vous» or «nous» right before a
@@ -148,11 +158,15 @@ bool MotEstVerbeConjugueRappel(Mot* mot, void* /*argument*/)
 bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
 {
     SArbre* sujet = FilsGauche(dependant, fonction::sujet);
-    if ((sujet != nullptr && sujet->DonneDebut() >= dependant->DonneDebut()) ||
-        dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
+    if ((sujet != nullptr && sujet->DonneDebut() >= dependant->DonneDebut()) || VirguleAvant(dependant) == nullptr)
         return false;
-    const Mot* pronom = coordination->ChercheMotSuivant(&MotEstVousOuNousPersonnel, nullptr);
-    return pronom != nullptr && pronom->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
+    const Mot* pronom = MotSuivantEnLigne(
+        coordination, [](Mot* m) { return EstVousOuNousPersonnel(m); }, &Rappel<&EstVousOuNousPersonnel>);
+    if (pronom == nullptr) return false;
+    // Mot::ChercheMotSuivant of the pronoun, its test inline.
+    const Analex* a = AnalexDe(pronom);
+    return a != nullptr && a->ChercheMotCommencantAEnLigne(pronom->DonneFin(), false,
+                                                           [](Mot* m) { return MotEstVerbeConjugue(m); }) != nullptr;
 }
 
 // After a comma, a noun phrase with its determiner right before a
@@ -165,10 +179,9 @@ bool OuvrePropositionParPronomSujet(SArbre* coordination, SArbre* dependant)
 bool OuvrePropositionParGroupeNominal(SArbre* coordination, SArbre* dependant)
 {
     if (dependant->DonneCategorie() != 511 || coordination->DonneDebut() == 0 || NbCoordonnes(coordination) != 1 ||
-        FilsGauche(dependant, fonction::determinant) == nullptr ||
-        dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) == nullptr)
+        FilsGauche(dependant, fonction::determinant) == nullptr || VirguleAvant(dependant) == nullptr)
         return false;
-    return dependant->ChercheMotSuivant(&MotEstVerbeConjugueRappel, nullptr) != nullptr;
+    return VerbeConjugueApres(dependant) != nullptr;
 }
 
 // An object pronoun that is also a determiner. The lexical stage may have
@@ -196,7 +209,7 @@ bool GroupeNominalLuCommeVerbe(SArbre* dependant)
     if (pronom == nullptr || pronom->DonneCategorie() != 148 || pronom->DonneDebut() != dependant->DonneDebut() ||
         Noyau(pronom) == nullptr || !Noyau(dependant)->ExisteAutreLectureDeCategorie(45))
         return false;
-    return PronomAussiDeterminant(Noyau(pronom)) && dependant->ChercheMotPrecedent(&MotEstVirgule, nullptr) != nullptr;
+    return PronomAussiDeterminant(Noyau(pronom)) && VirguleAvant(dependant) != nullptr;
 }
 
 }  // namespace
@@ -218,10 +231,19 @@ bool Cond2ConjointApresVirgule(SArbre* coordination, SArbre* dependant)
     if (coordination == nullptr || dependant == nullptr || Noyau(coordination) == nullptr ||
         Noyau(dependant) == nullptr)
         return false;
-    if (FilsDroit(coordination, 125) != nullptr) return false;
     const uint16_t s = coordination->DonneCategorieAnterieure();
     const uint16_t c = dependant->DonneCategorie();
-    if (NbCoordonnes(coordination) == 1) {
+    const bool seul = NbCoordonnes(coordination) == 1;
+    // «A, B» of two groups that none of the tests below joins is refused
+    // whatever the complement 125: the categories, the count, the classes
+    // and the introducer's mark only read, so the search of the complement
+    // is asked after them.
+    if (seul && !(EstCategorieDeClasse(s, 632) && EstCategorieDeClasse(c, 632)) &&
+        !(EstInterrogatifOuGroupe437Marque800(coordination, s) && EstInterrogatifOuGroupe437Marque800(dependant, c)) &&
+        s != c && !(s == 376 && c == 151))
+        return false;
+    if (FilsDroit(coordination, 125) != nullptr) return false;
+    if (seul) {
         // «A, B» with nothing more yet.
         if (EstCategorieDeClasse(s, 632) && EstCategorieDeClasse(c, 632)) {
             if (!AccepteAdjectifsJuxtaposes(coordination, dependant, true)) return false;

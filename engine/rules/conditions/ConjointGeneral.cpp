@@ -210,10 +210,13 @@ Suite Entree(const Paire& p)
 
     // Comparative pairs.
     if (!EstType4Ou8(co)) {
-        SArbre* r252 = FilsDroit(co, 252);
-        SArbre* r11 = FilsDroit(co, 11);
-        if (co->ADrapeauCoordination5() && NbCoordonnes(co) == 1 && (r252 != nullptr || r11 != nullptr) &&
-            AMarque(co, 0x100)) {
+        // The two right children are searched only for a coordination
+        // flagged 5 with one conjunct: the searches, the flag, the count and
+        // the mark only read, so the order of the tests changes nothing.
+        const bool comparative = co->ADrapeauCoordination5() && NbCoordonnes(co) == 1;
+        SArbre* r252 = comparative ? FilsDroit(co, 252) : nullptr;
+        SArbre* r11 = comparative ? FilsDroit(co, 11) : nullptr;
+        if (comparative && (r252 != nullptr || r11 != nullptr) && AMarque(co, 0x100)) {
             bool accepte = false;
             if (r252 != nullptr) {
                 SArbre* r45 = FilsDroit(co, fonction::attributDuSujet);

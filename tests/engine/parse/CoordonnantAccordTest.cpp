@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -742,6 +743,180 @@ TEST_F(Accord, PoidsLePlusBasDesConjoints)
     EXPECT_EQ(candidat.DonneCandidatSauve(0)->facteurPoids, 120);
     EXPECT_EQ(candidat.DonneCandidatSauve(1)->facteurPoids, 90);
     EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+}
+
+// The candidate states a head coordination's conjuncts found when the
+// condition was asked of them, and the head words they were asked with;
+// each conjunct then writes its own weight, marks and category, and a head
+// word of category 99 refuses after its writes.
+std::vector<EtatCandidat> gEtatsVus;
+std::vector<const Mot*> gNoyauxVus;
+bool EcritSelonLaTete(SArbre* tete, const RegleBinaire*, SArbre*)
+{
+    CandidatArbre* c = DonneCandidatCourant();
+    gEtatsVus.push_back(*c);
+    gNoyauxVus.push_back(tete->DonneNoyau());
+    c->facteurPoids = tete->DonneNoyau()->DonnePoids();
+    c->marquesAAjouter |= uint64_t{1} << gEtatsVus.size();
+    c->marquesEtatARetirer = 0x40;
+    c->categorie = static_cast<uint16_t>(500 + gEtatsVus.size());
+    return tete->DonneNoyau()->DonneCategorie() != 99;
+}
+
+bool MemeEtat(const EtatCandidat& a, const EtatCandidat& b)
+{
+    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
+           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
+           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
+           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
+           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
+           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
+           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
+           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
+}
+
+// Every conjunct of a head coordination is asked the condition from the
+// candidate found on entry, the first as the others, whatever the conjunct
+// before it wrote; each conjunct's state after the condition goes to its
+// snapshot, and the candidate keeps the last conjunct's writes with the
+// lowest weight. A refusal ends the walk at that conjunct, released.
+TEST_F(Accord, ChaqueConjointPartDuCandidatDEntree)
+{
+    struct Cas {
+        std::vector<uint16_t> categories;
+        std::vector<uint8_t> poids;
+        bool accepte;
+        std::size_t vus;
+    };
+    const Cas cas[] = {
+        {{45, 45}, {120, 90}, true, 2},           {{45, 45, 45}, {70, 110, 100}, true, 3},
+        {{99, 45, 45}, {70, 110, 100}, false, 1}, {{45, 99, 45}, {70, 110, 100}, false, 2},
+        {{45, 45, 99}, {128, 128, 40}, false, 3},
+    };
+    for (const Cas& k : cas) {
+        std::vector<SArbre*> conjoints;
+        for (std::size_t i = 0; i < k.categories.size(); ++i) {
+            SArbre* f = Feuille(k.categories[i], static_cast<int>(2 * i), static_cast<int>(2 * i + 1));
+            f->DonneNoyau()->MetsPoids(k.poids[i]);
+            conjoints.push_back(f);
+        }
+        Coordonnant* c = Coordination(conjoints, std::vector<uint16_t>(conjoints.size() - 1, 155));
+        RegleBinaire r{};
+        r.fonction = 52;
+        r.condition = EcritSelonLaTete;
+        candidat.Reinitialise();
+        candidat.AlloueCandidatsSauves(0);
+        candidat.categorie = 34;
+        candidat.categorieTete = 45;
+        candidat.facteurPoids = 100;
+        candidat.marquesARetirer = 0x8;
+        candidat.drapeauxAnalyseur = 0x800;
+        candidat.indicateursRegle = 0x2000;
+        const EtatCandidat entree = candidat;
+        gEtatsVus.clear();
+        gNoyauxVus.clear();
+        EXPECT_EQ(c->VerifieConditionRegle(&r, Feuille(51, 40, 41)), k.accepte);
+        ASSERT_EQ(gEtatsVus.size(), k.vus);
+        for (std::size_t i = 0; i < k.vus; ++i) {
+            EXPECT_TRUE(MemeEtat(gEtatsVus[i], entree)) << "conjoint " << i;
+            EXPECT_EQ(gNoyauxVus[i], conjoints[i]->DonneNoyau());
+        }
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+        EXPECT_EQ(c->DonneNoyau(), conjoints[k.vus - 1]->DonneNoyau());
+        ASSERT_GE(candidat.DonneNbCandidatsSauves(), k.categories.size());
+        if (!k.accepte) continue;
+        uint8_t minimum = 128;
+        for (std::size_t i = 0; i < k.vus; ++i) {
+            const EtatCandidat* s = candidat.DonneCandidatSauve(i);
+            EXPECT_EQ(s->facteurPoids, k.poids[i]);
+            EXPECT_EQ(s->marquesAAjouter, uint64_t{1} << (i + 1));
+            EXPECT_EQ(s->categorie, 501 + i);
+            EXPECT_EQ(s->marquesARetirer, 0x8u);
+            EXPECT_EQ(s->marquesEtatARetirer, 0x40u);
+            minimum = std::min(minimum, k.poids[i]);
+        }
+        EXPECT_EQ(candidat.facteurPoids, minimum);
+        EXPECT_EQ(candidat.marquesAAjouter, uint64_t{1} << k.vus);
+        EXPECT_EQ(candidat.categorie, 500 + k.vus);
+    }
+}
+
+// A conjunct rule or a coordinating word's rule asks its condition once, of
+// the coordination itself (its head word: the last conjunct's), no
+// conjunct focused and no snapshot written.
+TEST_F(Accord, RegleDeCoordinationDemandeeUneFois)
+{
+    for (uint16_t fonction : {uint16_t{2}, uint16_t{3}}) {
+        for (uint16_t derniere : {uint16_t{45}, uint16_t{99}}) {
+            Coordonnant* c = Deux(45, derniere);
+            RegleBinaire r{};
+            r.fonction = fonction;
+            r.condition = EcritSelonLaTete;
+            candidat.Reinitialise();
+            candidat.AlloueCandidatsSauves(0);
+            gEtatsVus.clear();
+            gNoyauxVus.clear();
+            EXPECT_EQ(c->VerifieConditionRegle(&r, Feuille(51, 40, 41)), derniere != 99);
+            ASSERT_EQ(gEtatsVus.size(), 1u);
+            EXPECT_EQ(gNoyauxVus[0], c->DonneNoyau());
+            EXPECT_EQ(gNoyauxVus[0]->DonneCategorie(), derniere);
+            EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+            EXPECT_EQ(candidat.DonneNbCandidatsSauves(), 0u);
+        }
+    }
+}
+
+// Whether every conjunct is a verb: asked conjunct by conjunct up to the
+// first that is none, the coordination left released at that conjunct (the
+// last one when all are verbs): its head word, set and current conjunct,
+// no marks of its own, the conjuncts' marks as they were.
+TEST_F(Accord, EstVerbeLaisseLaCoordinationAuDernierConjointDemande)
+{
+    struct Cas {
+        std::vector<uint16_t> categories;
+        bool verbe;
+        int dernier;
+    };
+    const Cas cas[] = {
+        {{151, 151}, true, 1},      {{151, 45}, false, 1},      {{45, 151}, false, 0},
+        {{151, 45, 151}, false, 1}, {{151, 151, 151}, true, 2}, {{151, 151, 45}, false, 2},
+    };
+    for (const Cas& k : cas) {
+        std::vector<SArbre*> conjoints;
+        for (std::size_t i = 0; i < k.categories.size(); ++i) {
+            SArbre* f = Feuille(k.categories[i], static_cast<int>(2 * i), static_cast<int>(2 * i + 1));
+            f->MetsCoocs(new (&tas) SCoocs(nullptr, &tas));
+            f->MetsMarques(uint64_t{0x100} << i);
+            conjoints.push_back(f);
+        }
+        Coordonnant* c = Coordination(conjoints, std::vector<uint16_t>(conjoints.size() - 1, 155));
+        std::vector<uint64_t> marques;
+        for (int i = 0; i < c->DonneNbCoordonnes(); ++i) marques.push_back(c->DonneMarquesCoordonne(i));
+        // Left elsewhere first: at the first conjunct.
+        EXPECT_FALSE(c->AppelleCondition(
+            [] {
+                static RegleBinaire r{};
+                r.fonction = 52;
+                r.condition = [](SArbre*, const RegleBinaire*, SArbre*) { return false; };
+                return &r;
+            }(),
+            Feuille(51, 40, 41)));
+        ASSERT_EQ(c->DonneCoordonneCourant(), conjoints[0]);
+        EXPECT_EQ(c->EstVerbe(), k.verbe);
+        const auto d = static_cast<std::size_t>(k.dernier);
+        EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+        EXPECT_EQ(c->DonneCoordonneCourant(), conjoints[d]);
+        EXPECT_EQ(c->DonneNoyau(), conjoints[d]->DonneNoyau());
+        EXPECT_EQ(c->DonneCoocs(), c->DonneCoocsCoordonne(k.dernier));
+        EXPECT_NE(c->DonneCoocs(), nullptr);
+        EXPECT_EQ(c->DonneMarques(), 0u);
+        EXPECT_EQ(c->DonneMarquesEtat(), 0u);
+        EXPECT_FALSE(c->EstFormeComposee());
+        for (int i = 0; i < c->DonneNbCoordonnes(); ++i)
+            EXPECT_EQ(c->DonneMarquesCoordonne(i), marques[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < conjoints.size(); ++i)
+            EXPECT_EQ(conjoints[i]->DonneNoyau()->DonneCategorie(), k.categories[i]);
+    }
 }
 
 // A dependant whose search finds an empty set in any set it is given.

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/PonderationCandidat.h"
+#include "engine/predicates/OutilsNoeud.h"
 #include "engine/rules/admissions/AdmissionsEnAttente.h"
 #include "engine/rules/conditions/ConjointGeneral.h"
 #include "engine/rules/predicates/AdmissionsPhrase.h"
@@ -187,6 +189,38 @@ TEST_F(ConjointGeneral, AComparativeDecidesAloneAndLeavesTheBalanceOut)
     }
 }
 
+TEST_F(ConjointGeneral, AComparativeStepNeedsOneConjunct)
+{
+    // The comparative's first conjunct (right children 252 and 45, mark
+    // 0x100) joined by a second conjunct: the comparative step is passed
+    // over for two conjuncts (the balance weighting stays), taken for one.
+    auto f = Feuilles({{.debut = 0, .categorie = 45},
+                       {.debut = 1, .categorie = 35},
+                       {.debut = 2, .categorie = 45},
+                       {.debut = 3, .categorie = 167},
+                       {.debut = 4, .categorie = 45},
+                       {.debut = 5, .categorie = 167},
+                       {.debut = 6, .categorie = 45}});
+    for (std::size_t i : {0u, 2u, 4u, 6u}) f[i]->MetsCategorie(511);
+    SArbre* premier = Lie(Lie(f[0], f[1], 252), f[2], 45);
+    SArbre* un = Lie(premier, f[3], 3, 563);
+    un->MetsMarques(un->DonneMarques() | 0x100);
+    SArbre* deux = Lie(Lie(un, f[4], 2), f[5], 3, 563);
+    deux->MetsMarques(deux->DonneMarques() | 0x100);
+    ASSERT_EQ(outils_noeud::CommeCoordination(deux)->DonneNbCoordonnes(), 2);
+    ASSERT_TRUE(deux->ADrapeauCoordination5());
+    ASSERT_NE(outils_noeud::FilsDroit(deux, 252), nullptr);
+    ASSERT_TRUE(outils_noeud::AMarque(deux, 0x100));
+    bool ponderer = true;
+    Candidat(563);
+    EXPECT_TRUE(AccepteConjointGeneral(un, f[6], ponderer));
+    EXPECT_FALSE(ponderer);
+    ponderer = true;
+    Candidat(563);
+    AccepteConjointGeneral(deux, f[6], ponderer);
+    EXPECT_TRUE(ponderer);
+}
+
 TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
 {
     auto f = Feuilles({{.debut = 0, .categorie = 427},
@@ -203,6 +237,41 @@ TEST_F(ConjointGeneral, TheConditionRefusesAComplement125AfterAComma)
     EXPECT_FALSE(Cond2ConjointApresVirgule(avec125, f[3]));
     EXPECT_FALSE(Cond2ConjointGeneral(nullptr, f[3]));
     EXPECT_FALSE(Cond2ConjointApresVirgule(co, nullptr));
+}
+
+TEST_F(ConjointGeneral, APairAfterACommaOfGroupsNoTestJoinsIsRefusedWithOrWithoutAComplement125)
+{
+    // «A, B» with one conjunct: groups of two categories that no test joins
+    // are refused, with a complement 125 or without, the candidate left as
+    // found; groups a test joins are refused with the complement only.
+    struct Cas {
+        uint16_t premier;
+        uint16_t second;
+        bool joints;
+    };
+    for (const Cas& k : {Cas{405, 405, true}, Cas{427, 427, false}, Cas{427, 511, false}, Cas{511, 427, false},
+                         Cas{45, 151, false}, Cas{376, 511, false}}) {
+        for (bool avec125 : {false, true}) {
+            auto f = Feuilles({{.debut = 0, .categorie = k.premier},
+                               {.debut = 1, .categorie = 35},
+                               {.debut = 2, .categorie = 184},
+                               {.debut = 3, .categorie = k.second}});
+            f[0]->MetsCategorie(k.premier);
+            f[3]->MetsCategorie(k.second);
+            SArbre* co = avec125 ? Lie(Lie(f[0], f[1], 125), f[2], 3, 571) : Coordination(f, 0, 2);
+            ASSERT_EQ(co->DonneCategorieAnterieure(), k.premier);
+            ASSERT_EQ(outils_noeud::FilsDroit(co, 125) != nullptr, avec125);
+            CandidatArbre* c = Candidat(571);
+            const bool accepte = Cond2ConjointApresVirgule(co, f[3]);
+            if (!k.joints || avec125) {
+                EXPECT_FALSE(accepte) << k.premier << " " << k.second << " " << avec125;
+                EXPECT_EQ(c->facteurPoids, 128);
+                EXPECT_EQ(c->categorie, 571);
+            } else {
+                EXPECT_TRUE(accepte) << k.premier << " " << k.second;
+            }
+        }
+    }
 }
 
 TEST_F(ConjointGeneral, APairAfterACommaWeighs85Or95AtTheEnd)
