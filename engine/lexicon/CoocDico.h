@@ -193,11 +193,12 @@ private:
     // the dictionary lives: the list (mesConditionsDico, rebuilt with the
     // memo emptied by MetsTableRelations, in the read-only tables), the
     // relation, the category and its classes (the class table of the rule
-    // services, installed before any analysis). In the pool, for the
-    // dictionaries ConstruisCoocDico builds with a relation list; null for
-    // the others, whose walks are made in full. Nearly every such
-    // dictionary is asked: 16 places of 44 bytes (32 spared no
-    // instructions; 8 cost 0.1 % more of the rule base's).
+    // services, installed before any analysis), and the tests the rule
+    // services refuse whatever they are asked (RefuseToujours, fixed with
+    // them). In the pool, for the dictionaries ConstruisCoocDico builds
+    // with a relation list; null for the others, whose walks are made in
+    // full. Nearly every such dictionary is asked: 16 places of 44 bytes
+    // (32 spared no instructions; 8 cost 0.1 % more of the rule base's).
     struct MarcheRetenue {
         uint16_t categorie = 0;
         uint8_t relation = 0;

@@ -26,6 +26,8 @@ bool Entre(int v, int a, int b)
     return v >= a && v <= b;
 }
 
+thread_local uint64_t tNbCodesRefusesParServices = 0;
+
 // One test of a code on N: the services, the nodes and the notation of the
 // condition codes gathered so that each test reads as its rule.
 class TestCode {
@@ -47,8 +49,10 @@ public:
     }
     // Mode 0 under a relation other than 0, the filter passed: whether the
     // test of `code` answers false reading only the relation, N's category
-    // and its classes, writing nothing (no weight, flag, mark nor stop).
-    // False when the test may read or write anything else: it then runs.
+    // and its classes, writing nothing (no weight, flag, mark nor stop), or
+    // from a test of the rule services that they refuse whatever it is
+    // asked (ServicesReglesArbre::RefuseToujours). False when the test may
+    // read or write anything else: it then runs.
     bool RefuseSansEffet(uint16_t code);
 
 private:
@@ -112,6 +116,8 @@ private:
     // context: N's category is fixed for the context and the class table
     // is installed before any analysis.
     bool ClasseLue(int k);
+    // The rule services' RefuseToujours, counted when it refuses.
+    bool RefuseParServices(TestArbre test);
     uint8_t mesClassesLues = 0;
     uint8_t mesClassesTenues = 0;
     // The filter's answer, read once per test context (one list walk) the
@@ -576,13 +582,23 @@ bool TestCode::ClasseLue(int k)
     return (mesClassesTenues & bit) != 0;
 }
 
+bool TestCode::RefuseParServices(TestArbre test)
+{
+    if (!r.RefuseToujours(test)) return false;
+    ++tNbCodesRefusesParServices;
+    return true;
+}
+
 // Each case reads General's case for the code under mode 0 and a relation
 // other than 0 (the preamble decides nothing there, Sujet is not reached):
 // true only where that case answers false after reading nothing but rel,
 // cat and its classes, or node facts no test writes (Lex(o, 185) of 2525,
 // Lex(o, 929) of 2613, Marque(o, 0x02) of 2384, read and dropped), with no
-// Poids, Stop, flag or mark on the way. A code General does not list
-// answers false at its default.
+// Poids, Stop, flag or mark on the way; or where its answer is the rule
+// services' to a test they refuse whatever it is asked, reading and writing
+// nothing (RefuseToujours: an answer fixed while the services stay
+// installed, as the class table is). A code General does not list answers
+// false at its default.
 bool TestCode::RefuseSansEffet(uint16_t code)
 {
     const bool r7 = rel == 7;
@@ -647,9 +663,12 @@ bool TestCode::RefuseSansEffet(uint16_t code)
         case 2631: return cat != 423;
         case 2632: return cat != 350;
         case 2635: return cat != 123;
+        // A test of the rule services that answers false whatever it is
+        // asked, reading and writing nothing: the code's only step (2534),
+        // or its first, whose refusal answers (2533).
+        case 2533: return RefuseParServices(TestArbre::TesteFonction21_35_41);
+        case 2534: return RefuseParServices(TestArbre::TesteClasses635Ou637);
         // Tests that read or write more than the category.
-        case 2533:
-        case 2534:
         case 2615:
         case 2616:
         case 2618:
@@ -780,6 +799,11 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
         return ListeTenue(sousListe, n, o, cellule, relationEntree, poids);
     }
     return false;
+}
+
+uint64_t DonneNbCodesRefusesParServices()
+{
+    return tNbCodesRefusesParServices;
 }
 
 bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus)

@@ -232,6 +232,133 @@ TEST_F(CoocDicoNoeudTest, RefusalsWithoutATestAreTheWalksRefusalsThatWriteNothin
     for (int r = 0; r <= 15; ++r) EXPECT_FALSE(sansListe->RefuseRelationSansTest(r, S(arbre.Noeud(113)), 113));
 }
 
+// The codes whose test the rule services refuse whatever they are asked
+// (2533 and 2534 here, their tests answering nothing) are left out of the
+// walk kept per relation and category: on random relation lists and
+// dependants, the dictionary-level test still gives the answer, code,
+// weights, flags and marks of the list's walk, and where the kept walk
+// refuses without a test so does the list's walk, having written nothing.
+TEST_F(CoocDicoNoeudTest, TheKeptWalkLeavesOutTheCodesWhoseTestTheServicesAlwaysRefuse)
+{
+    arbre.refusesToujours = {TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637};
+    std::mt19937 alea(31);
+    uint32_t listes[16] = {};
+    CoocDico* d = DictionnaireAleatoire(
+        alea, listes, [](int) { return true; },
+        [&](int r) { return 1 + static_cast<int>(alea() % (r % 3 == 0 ? 8 : 2)); });
+    ASSERT_NE(d, nullptr);
+    const uint64_t laissesAvant = DonneNbCodesRefusesParServices();
+    const auto& categories = kCategories;
+    int tenues = 0, refusees = 0, sansTest = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int cat : categories) {
+            NoeudScripte* n = arbre.Noeud(cat, arbre.Mot(0, cat));
+            if (tour > 0) GarnitNoeud(arbre, n, tour == 1 ? nullptr : &alea);
+            n->mot->drapeau4 = alea() % 2 == 0;
+            for (int r = 1; r <= 15; ++r) {
+                SCOPED_TRACE(testing::Message() << "cat " << cat << " tour " << tour << " rel " << r);
+                const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                const bool refus = d->RefuseRelationSansTest(r, S(n), cat);
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                uint16_t codeAvant = 0;
+                const bool avant =
+                    ChercheConditionTenue(0, listes[r], false, r, r, 0, S(n), S(tete), &codeAvant, nullptr, nullptr);
+                const auto ponderationsAvant = arbre.ponderations;
+                const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                if (refus) {
+                    ASSERT_FALSE(avant);
+                    ASSERT_TRUE(ponderationsAvant.empty());
+                    ASSERT_EQ(drapeauxAvant, 0u);
+                    ASSERT_EQ(nAvant, marquesN);
+                    ASSERT_EQ(teteAvant, marquesTete);
+                    ++sansTest;
+                }
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                uint16_t codeApres = 0;
+                const bool apres = d->VerifieRelationDico(r, r, S(n), S(tete), &codeApres, false, false);
+                ASSERT_EQ(apres, avant);
+                ASSERT_EQ(codeApres, codeAvant);
+                ASSERT_EQ(arbre.ponderations, ponderationsAvant);
+                ASSERT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant);
+                ASSERT_EQ(n->drapeaux, nAvant);
+                ASSERT_EQ(tete->drapeaux, teteAvant);
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                ++(avant ? tenues : refusees);
+            }
+        }
+    }
+    EXPECT_GT(DonneNbCodesRefusesParServices(), laissesAvant);
+    EXPECT_GT(tenues, 20);
+    EXPECT_GT(refusees, 50);
+    EXPECT_GT(sansTest, 20);
+}
+
+// Hand-made lists: a relation whose codes are all such codes is refused
+// without a test once the services refuse their tests whatever they are
+// asked, and asked of its test otherwise; a relation with another code
+// keeps that code alone. Each dictionary answers as the list's walk under
+// its services.
+TEST_F(CoocDicoNoeudTest, ARelationOfCodesTheServicesAlwaysRefuseIsRefusedWithoutATest)
+{
+    const auto liste = [&](std::initializer_list<uint16_t> codes) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        for (uint16_t c : codes) e.Mot16(T::kConditionsRelation, c).Mot32(T::kConditionsRelation, 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        return debut;
+    };
+    const uint32_t l1 = liste({2534});
+    const uint32_t l2 = liste({2533, 2534});
+    const uint32_t l3 = liste({2534, 2629});
+    const uint32_t table = e.Position(T::kRelations);
+    e.Octet(T::kRelations, 2).Mot32(T::kRelations, l1);
+    e.Octet(T::kRelations, 3).Mot32(T::kRelations, l2);
+    e.Octet(T::kRelations, 4).Mot32(T::kRelations, l3);
+    e.Octet(T::kRelations, 0);
+    records = e.ListeRecords({});
+    installees.emplace(e);
+    arbre.classes[637] = {19, 45, 433};
+    GarnitNoeud(arbre, tete, nullptr);
+    // A dependant of category 433 that every test of the services passes.
+    NoeudScripte* n = arbre.Noeud(433, arbre.Mot(0, 433));
+    GarnitNoeud(arbre, n, nullptr);
+    for (bool toujours : {false, true}) {
+        SCOPED_TRACE(toujours ? "refused always" : "asked");
+        arbre.refusesToujours.clear();
+        if (toujours) arbre.refusesToujours = {TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637};
+        // A new dictionary: its kept walks are read under these services.
+        CoocDico* d = Construis(table, records);
+        ASSERT_NE(d, nullptr);
+        const uint64_t laissesAvant = DonneNbCodesRefusesParServices();
+        for (int r : {1, 2, 3}) {
+            SCOPED_TRACE(r);
+            const bool refus = d->RefuseRelationSansTest(r, S(n), 433);
+            EXPECT_EQ(refus, toujours && r != 3);
+            const uint32_t l = r == 1 ? l1 : r == 2 ? l2 : l3;
+            uint16_t codeListe = 0, codeDico = 0;
+            const bool tenu = ChercheConditionTenue(0, l, false, r, r, 0, S(n), S(tete), &codeListe, nullptr, nullptr);
+            EXPECT_EQ(d->VerifieRelationDico(r, r, S(n), S(tete), &codeDico, false, false), tenu);
+            EXPECT_EQ(codeDico, codeListe);
+            // Asked, the tests hold on the dependant: the first code answers.
+            if (!toujours) {
+                EXPECT_TRUE(tenu);
+                EXPECT_EQ(codeListe, r == 2 ? 2533 : 2534);
+            } else {
+                EXPECT_EQ(tenu, r == 3);
+                if (r == 3) {
+                    EXPECT_EQ(codeListe, 2629);
+                }
+            }
+        }
+        EXPECT_EQ(DonneNbCodesRefusesParServices() > laissesAvant, toujours);
+    }
+}
+
 // The search of an entry's relations as it read the entry's relation list
 // from the tables on every call.
 bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* relation, uint16_t code, SArbre* n,
