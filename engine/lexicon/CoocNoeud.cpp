@@ -27,6 +27,10 @@ bool Entre(int v, int a, int b)
 }
 
 thread_local uint64_t tNbCodesRefusesParServices = 0;
+// The writes the code tests made on the calling thread (weights, analyser
+// flags, node marks, and the rule services' tests, which may weigh): a walk
+// that made none wrote nothing but its stop byte.
+thread_local uint64_t tNbEcrituresTests = 0;
 
 // One test of a code on N: the services, the nodes and the notation of the
 // condition codes gathered so that each test reads as its rule.
@@ -63,16 +67,32 @@ private:
     }
     bool Poids(int w)
     {
+        ++tNbEcrituresTests;
         r.PondereCandidat(w);
         return true;
+    }
+    void Drapeau(uint32_t d)
+    {
+        ++tNbEcrituresTests;
+        a.AjouteDrapeauAnalyseur(d);
+    }
+    void MetsMarque(SArbre* x, uint32_t d)
+    {
+        ++tNbEcrituresTests;
+        a.MetsDrapeau(x, d);
     }
     bool Classe(int k) const { return r.EstCategorieDeClasse(cat, k); }
     bool Lex(const SArbre* x, int k) const { return x != nullptr && m.EstLexie(a.DonneNoyau(x), k); }
     bool Trait(const SArbre* x, int t) const { return x != nullptr && m.ATrait(a.DonneNoyau(x), t); }
     bool Marque(const SArbre* x, uint32_t d) const { return x != nullptr && a.ADrapeau(x, d); }
+    // A test of the rule services: it may weigh the candidate (the
+    // quantity-group analysis does), so it counts as a write unless the
+    // services refuse it whatever it is asked.
     bool T(TestArbre t, SArbre* x, SArbre* y = nullptr, int arg = 0) const
     {
-        return x != nullptr && r.Teste(t, x, y, arg);
+        if (x == nullptr) return false;
+        if (!r.RefuseToujours(t)) ++tNbEcrituresTests;
+        return r.Teste(t, x, y, arg);
     }
     int Modes(const SArbre* x) const { return x != nullptr ? a.DonneModes(x) : 0; }
     int CatMot(const SArbre* x) const { return x != nullptr ? m.DonneCategorie(a.DonneNoyau(x)) : -1; }
@@ -365,22 +385,22 @@ bool TestCode::Code2616()
 bool TestCode::Code2619()
 {
     if (cat == 41 || cat == 376 || cat == 377) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         return true;
     }
     if (cat != 151) return false;
     if (T(TestArbre::TesteInfinitifA, n) && Lex(a.DonneFilsGaucheDeFonction(n, 66), 529)) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         return true;
     }
     if (o != nullptr && a.DonneFilsDroitDeFonction(o, 66) != nullptr) return false;
     if (T(TestArbre::TesteInfinitifB, n) || T(TestArbre::TesteInfinitifA, n) || T(TestArbre::TesteInfinitifC, n)) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         if (mode == 0 && (a.ADrapeau(n, 0x1000) || a.ADrapeau(n, 0x4000))) Poids(90);
         return true;
     }
     if (T(TestArbre::TesteNoeudAvecPoidsGarde, n, nullptr, mode == 0 ? 1 : 0)) {
-        a.AjouteDrapeauAnalyseur(0x10000);
+        Drapeau(0x10000);
         return rel == 1 || rel == 4;
     }
     return false;
@@ -390,7 +410,7 @@ bool TestCode::Code2627()
 {
     if (!T(TestArbre::NoyauLexie200Masculin, n)) return Lex(n, 368);
     auto marque = [&] {
-        if (mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+        if (mode == 2 && o != nullptr) MetsMarque(o, 0x10);
         return true;
     };
     if (a.DonneNombre(n) != 2) return marque();
@@ -464,8 +484,8 @@ bool TestCode::General(uint16_t code)
             if (mode == 0) return T(TestArbre::SujetOuImperatifAccepteAutre, o, n);
             if (Marque(o, 0x04)) return true;
             if (!T(TestArbre::SujetOuImperatifAccepteAutre, o, n)) return false;
-            a.MetsDrapeau(o, 0x04);
-            a.MetsDrapeau(n, 0x04);
+            MetsMarque(o, 0x04);
+            MetsMarque(n, 0x04);
             return true;
         }
         case 2455: return cat == 150;
@@ -475,8 +495,8 @@ bool TestCode::General(uint16_t code)
             Stop(true);
             if (Lex(n, 321) || !T(TestArbre::SujetOuImperatifAccepte, o, n)) return false;
             if (mode == 1 || mode == 2) {
-                a.MetsDrapeau(o, 0x08);
-                a.MetsDrapeau(n, 0x08);
+                MetsMarque(o, 0x08);
+                MetsMarque(n, 0x08);
             }
             return true;
         }
@@ -521,7 +541,7 @@ bool TestCode::General(uint16_t code)
         case 2615: return Entre(cat, 351, 353) || Lex(n, 532) || (cat == 126 && rel == 9);
         case 2616: return Code2616();
         case 2617: return cat == 379;
-        case 2618: a.AjouteDrapeauAnalyseur(0x800); return cat == 151 && T(TestArbre::TesteInfinitifA, n);
+        case 2618: Drapeau(0x800); return cat == 151 && T(TestArbre::TesteInfinitifA, n);
         case 2619: return Code2619();
         case 2620: return cat == 363;
         case 2623: return cat == 455;
@@ -535,7 +555,7 @@ bool TestCode::General(uint16_t code)
                                (Trait(o, 2665) && a.EstFormeComposee(o))))
                 return false;
             const bool tenu = Code2627();
-            if (tenu && mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+            if (tenu && mode == 2 && o != nullptr) MetsMarque(o, 0x10);
             return tenu;
         }
         case 2627: return Code2627();
@@ -756,8 +776,14 @@ bool ListeTenue(const LstCondCooc& liste, SArbre* n, SArbre* o, typLien* cellule
 }  // namespace
 
 bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
-                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids)
+                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids, bool* sansEffet)
 {
+    const uint64_t ecritures = tNbEcrituresTests;
+    if (sansEffet != nullptr) *sansEffet = false;
+    const auto fin = [&](bool tenu) {
+        if (sansEffet != nullptr) *sansEffet = tNbEcrituresTests == ecritures;
+        return tenu;
+    };
     ServicesArbre* a = DonneServicesArbre();
     ServicesMots* m = DonneServicesMots();
     ServicesReglesArbre* r = DonneServicesReglesArbre();
@@ -777,7 +803,7 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
     // code RefuseSansEffet names would answer false having read and written
     // nothing the walk's later tests see, so the walk goes on without it.
     const bool parCategorie = test && mode == 0 && !(recherche && voulu != 0) && rel >= 1 && rel <= 15;
-    if (parCategorie && test->FiltreRefuse()) return false;
+    if (parCategorie && test->FiltreRefuse()) return fin(false);
     IterCondCooc iter(liste, 4);
     typCondCooc condition;
     while (iter.Suivant(condition)) {
@@ -788,17 +814,18 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
         const bool tenu =
             (recherche && voulu != 0 && condition.monCode == voulu) || (test && test->Teste(condition.monCode, false));
         if (!tenu) {
-            if (arret != 0) return false;
+            if (arret != 0) return fin(false);
             continue;
         }
         if (code != nullptr) *code = condition.monCode;
-        if (condition.maValeur == 0) return true;
+        if (condition.maValeur == 0) return fin(true);
+        // A sub-list's conditions are not known to write nothing.
         LstCondCooc sousListe;
         sousListe.MetsDepuisCondition(condition);
         sousListe.MetsMode(0);
         return ListeTenue(sousListe, n, o, cellule, relationEntree, poids);
     }
-    return false;
+    return fin(false);
 }
 
 uint64_t DonneNbCodesRefusesParServices()

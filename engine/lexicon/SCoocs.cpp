@@ -1,6 +1,7 @@
 #include "engine/lexicon/SCoocs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,8 @@
 #include "engine/lexicon/ServicesArbre.h"
 
 namespace {
+
+std::atomic<bool> gMarchesEntrees{true};
 
 CandidatCooc* AlloueCandidats(Tas* tas, int nb)
 {
@@ -38,6 +41,11 @@ uint8_t Echelle(uint8_t poids, int facteur)
 }
 
 }  // namespace
+
+void MetsMarchesEntreesGardees(bool actif)
+{
+    gMarchesEntrees.store(actif, std::memory_order_relaxed);
+}
 
 SCoocs::SCoocs(CoocDico* dico, Tas* tas)
 {
@@ -297,6 +305,12 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
 
     const uint8_t f = a->DonneOctetCooc();
     bool octetMis = false;
+    // The entries' walks of the same condition lists, for this dependant,
+    // head and code, kept from one entry to the next (the loop below writes
+    // nothing the tests read: the set's candidates are copies, the
+    // selection byte is put back to 0 before each entry and read after it).
+    CoocDico::MarchesEntrees marches(k, n, o);
+    CoocDico::MarchesEntrees* marchesGardees = gMarchesEntrees.load(std::memory_order_relaxed) ? &marches : nullptr;
     const uint16_t remplies = static_cast<uint16_t>(mesRemplies | (1u << grandR));
     const int nb = NbEntrees();
     CandidatCooc copie[CoocDico::kMaxEntrees];
@@ -320,7 +334,7 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
         uint16_t kEntree = 0;
         PoidsCond w1;
         a->MetsOctetCooc(0);
-        if (!monDico->ChercheRelationEntree(i, r, g, &place, k, n, o, &kEntree, &w1)) continue;
+        if (!monDico->ChercheRelationEntree(i, r, g, &place, k, n, o, &kEntree, &w1, marchesGardees)) continue;
         if (grandR == 0 && n != nullptr && a->ADrapeau(n, 0x02) && monDico->DonneTraitEntree(i) == 2575) continue;
         const bool drapeau = a->DonneOctetCooc() != 0;
         octetMis = octetMis || drapeau;

@@ -168,3 +168,8 @@ public:
 private:
     const SCoocs* maSource;
 };
+
+// SCoocs::Rattache keeps the walks of its entries' condition lists from one
+// entry to the next (CoocDico::MarchesEntrees). On by default; off, every
+// entry walks its lists (for the tests that compare the two).
+void MetsMarchesEntreesGardees(bool actif);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "base/containers/Tas.h"
@@ -393,6 +394,112 @@ bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* 
     uint8_t arret = 0;
     const uint16_t test = (d->DonneRelationsEntree(i) & 0x100) != 0 ? 2626 : 0;
     return TesteCodeSurNoeud(0, 0, test, n, o, &arret);
+}
+
+// The walks of the entries' condition lists kept from one entry to the
+// next (CoocDico::MarchesEntrees), as an attachment asks its entries in
+// turn: entries sharing a few condition lists (some records with a
+// sub-list), dependants of several categories, bare or full, masks and
+// codes wanted or none; every entry gives the answer, relation and code it
+// gives when each walks its lists, and the whole turn the same weights,
+// analyser flags and marks, in the same order.
+TEST_F(CoocDicoNoeudTest, TheEntriesWalksKeptFromOneEntryToTheNextAnswerAsTheirWalks)
+{
+    const uint16_t codes[] = {2105, 2534, 2535, 2536, 2537, 2539, 2569, 2612, 2613, 2616, 2619, 2626, 2628, 2629};
+    std::mt19937 alea(41);
+    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+    std::vector<uint32_t> conditions;
+    for (int l = 0; l < 6; ++l) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % 4);
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                .Mot32(T::kConditionsRelation, alea() % 4 == 0 ? sousListe : 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        conditions.push_back(debut);
+    }
+    e.Remplis(T::kRelations, 40);
+    std::vector<uint32_t> listes;
+    for (int l = 0; l < 24; ++l) {
+        const uint32_t debut = e.Position(T::kRelations);
+        const int nb = 1 + static_cast<int>(alea() % 4);
+        uint8_t cle = 0;
+        for (int k = 0; k < nb; ++k) {
+            cle = static_cast<uint8_t>(cle + 1 + alea() % 4);
+            e.Octet(T::kRelations, cle).Mot32(T::kRelations, alea() % 5 == 0 ? 0 : conditions[alea() % 6]);
+        }
+        e.Octet(T::kRelations, 0);
+        listes.push_back(debut);
+    }
+    std::vector<E::Record> entrees;
+    for (uint32_t l : listes) entrees.push_back(E::Entree(l, 6));
+    const uint32_t records = e.ListeRecords(entrees);
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(1, records);
+    ASSERT_EQ(d->DonneNbEntrees(), static_cast<int>(listes.size()));
+    arbre.classes[637] = {19, 45, 433};
+    GarnitNoeud(arbre, tete, nullptr);
+    std::vector<NoeudScripte*> noeuds;
+    for (int cat : {45, 51, 108, 137, 151, 390, 405, 433, 511}) {
+        noeuds.push_back(arbre.Noeud(cat, arbre.Mot(0, cat)));
+        NoeudScripte* plein = arbre.Noeud(cat, arbre.Mot(0, cat));
+        GarnitNoeud(arbre, plein, &alea);
+        noeuds.push_back(plein);
+    }
+    struct Reponse {
+        bool tenu = false;
+        int relation = -1;
+        uint16_t code = 0;
+        bool operator==(const Reponse&) const = default;
+    };
+    const uint64_t reprisesAvant = DonneNbMarchesEntreesReprises();
+    int tenues = 0;
+    for (NoeudScripte* n : noeuds) {
+        for (int essai = 0; essai < 8; ++essai) {
+            SCOPED_TRACE(testing::Message() << "cat " << n->categorie << " essai " << essai);
+            const uint16_t masque = essai % 2 == 0 ? static_cast<uint16_t>(alea()) : uint16_t{0xFFFF};
+            const uint16_t voulu = essai < 3 ? 0 : (essai < 5 ? 2622 : codes[alea() % std::size(codes)]);
+            const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+            // The turn of the entries, kept walks or not.
+            const auto tour = [&](bool gardees) {
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                CoocDico::MarchesEntrees marches(voulu, S(n), S(tete));
+                std::vector<Reponse> reponses;
+                for (int i = 0; i < d->DonneNbEntrees(); ++i) {
+                    Reponse r;
+                    r.tenu = d->ChercheRelationEntree(i, 0, masque, &r.relation, voulu, S(n), S(tete), &r.code, nullptr,
+                                                      gardees ? &marches : nullptr);
+                    reponses.push_back(r);
+                }
+                return std::make_tuple(reponses, arbre.ponderations, arbre.drapeauxAnalyseur, n->drapeaux,
+                                       tete->drapeaux);
+            };
+            const auto sans = tour(false);
+            const auto avec = tour(true);
+            ASSERT_TRUE(std::get<0>(avec) == std::get<0>(sans));
+            ASSERT_EQ(std::get<1>(avec), std::get<1>(sans));
+            ASSERT_EQ(std::get<2>(avec), std::get<2>(sans));
+            ASSERT_EQ(std::get<3>(avec), std::get<3>(sans));
+            ASSERT_EQ(std::get<4>(avec), std::get<4>(sans));
+            for (const Reponse& r : std::get<0>(sans)) tenues += r.tenu ? 1 : 0;
+            n->drapeaux = marquesN;
+            tete->drapeaux = marquesTete;
+        }
+    }
+    EXPECT_GT(tenues, 100);
+    // Lists walked again answered from the kept walks.
+    EXPECT_GT(DonneNbMarchesEntreesReprises(), reprisesAvant + 100);
+    // Kept walks made for other nodes or another code are not asked.
+    CoocDico::MarchesEntrees autres(2105, S(noeuds[0]), S(tete));
+    int relation = -1;
+    uint16_t code = 0;
+    const uint64_t avantAutres = DonneNbMarchesEntreesReprises();
+    for (int fois = 0; fois < 2; ++fois)
+        d->ChercheRelationEntree(0, 0, 0xFFFF, &relation, 2616, S(noeuds[1]), S(tete), &code, nullptr, &autres);
+    EXPECT_EQ(DonneNbMarchesEntreesReprises(), avantAutres);
 }
 
 TEST_F(CoocDicoNoeudTest, EntryRelationListsReadOnceAnswerAsTheirWalk)
