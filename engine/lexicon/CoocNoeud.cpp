@@ -1,5 +1,6 @@
 #include "engine/lexicon/CoocNoeud.h"
 
+#include <initializer_list>
 #include <optional>
 
 #include "engine/lexicon/CodesCompatibles.h"
@@ -136,8 +137,10 @@ private:
     // context: N's category is fixed for the context and the class table
     // is installed before any analysis.
     bool ClasseLue(int k);
-    // The rule services' RefuseToujours, counted when it refuses.
+    // The rule services' RefuseToujours, counted when it refuses; the
+    // second for every test of the list, counted once when all refuse.
     bool RefuseParServices(TestArbre test);
+    bool RefusentParServices(std::initializer_list<TestArbre> tests);
     uint8_t mesClassesLues = 0;
     uint8_t mesClassesTenues = 0;
     // The filter's answer, read once per test context (one list walk) the
@@ -609,6 +612,14 @@ bool TestCode::RefuseParServices(TestArbre test)
     return true;
 }
 
+bool TestCode::RefusentParServices(std::initializer_list<TestArbre> tests)
+{
+    for (TestArbre test : tests)
+        if (!r.RefuseToujours(test)) return false;
+    ++tNbCodesRefusesParServices;
+    return true;
+}
+
 // Each case reads General's case for the code under mode 0 and a relation
 // other than 0 (the preamble decides nothing there, Sujet is not reached):
 // true only where that case answers false after reading nothing but rel,
@@ -670,15 +681,27 @@ bool TestCode::RefuseSansEffet(uint16_t code)
         case 2613: return rel != 2 && rel != 9 && !ClasseLue(632) && cat != 126;
         case 2614: return cat != 364 && !(cat == 365 && rel == 2);
         case 2617: return cat != 379;
-        case 2619: return !Parmi<41, 376, 377, 151>(cat);
+        case 2619:
+            // Category 151: false after the tests of the infinitives and of
+            // the kept weight, which write only where they hold (the right
+            // child of O read and dropped).
+            if (Parmi<41, 376, 377>(cat)) return false;
+            return cat != 151 || RefusentParServices({TestArbre::TesteInfinitifA, TestArbre::TesteInfinitifB,
+                                                      TestArbre::TesteInfinitifC, TestArbre::TesteNoeudAvecPoidsGarde});
         case 2620: return cat != 363;
         case 2621: return cat != 1 && cat != 359;
         case 2623: return cat != 455;
         case 2624: return cat != 343;
         case 2625: return cat != 151;
-        case 2628: return !ClasseLue(637) && cat != 433;
+        case 2628:
+            // Class 637 and category 433: false after the nominal tests,
+            // which weigh only where they hold.
+            return (!ClasseLue(637) && cat != 433) ||
+                   RefusentParServices({TestArbre::TesteNoeudNominal, TestArbre::IntroducteurEtFils229});
         case 2629:
-            return !ClasseLue(637) && cat != 433 && !Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat) &&
+            return ((!ClasseLue(637) && cat != 433) ||
+                    RefusentParServices({TestArbre::TesteCategorieNominale, TestArbre::TesteNoeudNominal})) &&
+                   !Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat) &&
                    !((cat == 446 || cat == 450) && rel == 6);
         case 2631: return cat != 423;
         case 2632: return cat != 350;

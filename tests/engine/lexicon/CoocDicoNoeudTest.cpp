@@ -234,14 +234,19 @@ TEST_F(CoocDicoNoeudTest, RefusalsWithoutATestAreTheWalksRefusalsThatWriteNothin
 }
 
 // The codes whose test the rule services refuse whatever they are asked
-// (2533 and 2534 here, their tests answering nothing) are left out of the
-// walk kept per relation and category: on random relation lists and
-// dependants, the dictionary-level test still gives the answer, code,
-// weights, flags and marks of the list's walk, and where the kept walk
-// refuses without a test so does the list's walk, having written nothing.
+// are left out of the walk kept per relation and category (2533 and 2534,
+// whose answer is such a test's; 2619 of category 151, 2628 and 2629 of
+// class 637 or category 433, whose every test with an effect is such a
+// test here): on random relation lists and dependants, the
+// dictionary-level test still gives the answer, code, weights, flags and
+// marks of the list's walk, and where the kept walk refuses without a test
+// so does the list's walk, having written nothing.
 TEST_F(CoocDicoNoeudTest, TheKeptWalkLeavesOutTheCodesWhoseTestTheServicesAlwaysRefuse)
 {
-    arbre.refusesToujours = {TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637};
+    arbre.refusesToujours = {
+        TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637,  TestArbre::TesteInfinitifA,
+        TestArbre::TesteInfinitifB,       TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
+        TestArbre::TesteNoeudNominal,     TestArbre::IntroducteurEtFils229, TestArbre::TesteCategorieNominale};
     std::mt19937 alea(31);
     uint32_t listes[16] = {};
     CoocDico* d = DictionnaireAleatoire(
