@@ -129,12 +129,14 @@ bool RefuseCooccurrenceAvantRecherche(SCoocs* coocs, SArbre* tete, SArbre* d, in
 {
     if (coocs->RefuseRelationDEmblee(sorte)) return true;
     if (mode != 1) return false;
-    if (coocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return true;
-    if (!gDicoAvantFiltre.load(std::memory_order_relaxed) || !coocs->TestDicoSansEffetHorsCandidat(d, sorte))
+    // The relation the dictionary is asked, read once for the three tests.
+    const int e = coocs->RelationDicoPour(d, sorte);
+    if (coocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte, e)) return true;
+    if (!gDicoAvantFiltre.load(std::memory_order_relaxed) || !coocs->TestDicoSansEffetHorsCandidat(d, sorte, e))
         return false;
     EtatCandidat avant;
     SauveCandidat(&avant);
-    const bool tient = coocs->TesteRelationDico(d, tete, sorte);
+    const bool tient = coocs->TesteRelationDico(d, tete, sorte, e);
     RestaureCandidat(&avant);
     if (tient) return false;
     ++tNbRefusDicoAvantFiltre;
