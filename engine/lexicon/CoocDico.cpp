@@ -15,6 +15,8 @@
 
 namespace {
 
+thread_local uint64_t tNbMarchesEntreesReprises = 0;
+
 constexpr uint32_t kMasqueIndex = 0x7FFFFFFF;
 // The index that announces the government alert list.
 constexpr uint32_t kMarqueAlertesRegime = 0x7FFFFFFF;
@@ -366,9 +368,11 @@ const CoocDico::RelationsLues* CoocDico::RelationsLuesEntree(int i) const
 }
 
 bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque, int* relation, uint16_t code,
-                                     SArbre* noeud, SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids)
+                                     SArbre* noeud, SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids,
+                                     MarchesEntrees* marches)
 {
     if (!EstEntree(i)) return false;
+    if (marches != nullptr && !marches->Pour(code, noeud, autre)) marches = nullptr;
     bool echec = false;
     // One record of the list: 0 passed over, 1 held, 2 failed.
     const auto essaie = [&](uint16_t rel, uint32_t valeur) {
@@ -376,8 +380,21 @@ bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque
         bool tient = false;
         if (valeur != 0) {
             uint16_t trouve = 0;
-            tient =
-                ChercheConditionTenue(0, valeur, code != 2622, rel, rel, code, noeud, autre, &trouve, nullptr, poids);
+            const bool* deja = marches != nullptr ? marches->Cherche(valeur, rel, &trouve) : nullptr;
+            if (deja != nullptr) {
+                tient = *deja;
+                ++tNbMarchesEntreesReprises;
+            } else {
+                bool sansEffet = false;
+                tient = ChercheConditionTenue(0, valeur, code != 2622, rel, rel, code, noeud, autre, &trouve, nullptr,
+                                              poids, marches != nullptr ? &sansEffet : nullptr);
+                if (marches != nullptr) {
+                    if (sansEffet)
+                        marches->Retiens(valeur, rel, trouve, tient);
+                    else
+                        marches->Vide();
+                }
+            }
             if (tient && codeTrouve != nullptr) *codeTrouve = trouve;
         } else {
             tient = code != 2622;
@@ -409,9 +426,16 @@ bool CoocDico::ChercheRelationEntree(int i, int /*attachement*/, uint16_t masque
         m->EstLexie(a->DonneNoyau(noeud), 200))
         return false;
     if (code != 2622) return true;
+    // The subject tests may write: the walks kept are let go.
+    if (marches != nullptr) marches->Vide();
     uint8_t arret = 0;
     const uint16_t test = (mesEntrees[i].DonneRelations() & 0x100) != 0 ? 2626 : 0;
     return TesteCodeSurNoeud(0, 0, test, noeud, autre, &arret);
+}
+
+uint64_t DonneNbMarchesEntreesReprises()
+{
+    return tNbMarchesEntreesReprises;
 }
 
 bool CoocDico::VerifieRelationEntreeNoeud(int i, int r, SArbre* dependant, typLien* cellule, PoidsCond* /*poids*/)

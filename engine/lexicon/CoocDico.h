@@ -149,10 +149,64 @@ public:
     // compatible with it; listed, `force` lets any code of the list match.
     bool VerifieRelationEntree(int i, int r, uint16_t c, bool sousVerification, SArbre* noeud, typLien* cellule,
                                bool exact, bool sousRecherche, bool force);
+    // The walks of the entries' condition lists that one attachment makes
+    // for a dependant, a head and a code (SCoocs::Rattache, entry after
+    // entry): a list walked again under the same relation answers as its
+    // first walk did where that walk wrote nothing
+    // (ChercheConditionTenue's `sansEffet`) and nothing was written since
+    // by the searches given the record: the tests would read what they read
+    // then. A search that writes, or asks the subject tests, empties it.
+    class MarchesEntrees {
+    public:
+        MarchesEntrees(uint16_t code, SArbre* noeud, SArbre* autre) : monCode(code), monNoeud(noeud), monAutre(autre) {}
+        bool Pour(uint16_t code, const SArbre* noeud, const SArbre* autre) const
+        {
+            return code == monCode && noeud == monNoeud && autre == monAutre;
+        }
+        // The walk kept for the list and relation, or null.
+        const bool* Cherche(uint32_t liste, uint16_t relation, uint16_t* trouve) const
+        {
+            for (int k = 0; k < monNb; ++k)
+                if (mesMarches[k].liste == liste && mesMarches[k].relation == relation) {
+                    *trouve = mesMarches[k].trouve;
+                    return &mesMarches[k].tient;
+                }
+            return nullptr;
+        }
+        void Retiens(uint32_t liste, uint16_t relation, uint16_t trouve, bool tient)
+        {
+            mesMarches[monProchain] = Marche{liste, relation, trouve, tient};
+            monProchain = (monProchain + 1) % kMax;
+            if (monNb < kMax) ++monNb;
+        }
+        void Vide()
+        {
+            monNb = 0;
+            monProchain = 0;
+        }
+
+    private:
+        static constexpr int kMax = 8;
+        struct Marche {
+            uint32_t liste = 0;
+            uint16_t relation = 0;
+            uint16_t trouve = 0;
+            bool tient = false;
+        };
+        uint16_t monCode;
+        const SArbre* monNoeud;
+        const SArbre* monAutre;
+        Marche mesMarches[kMax];
+        int monNb = 0;
+        int monProchain = 0;
+    };
     // The first relation of entry i within `masque` that N satisfies, into
-    // `relation`; `codeTrouve` gets the matching condition code.
+    // `relation`; `codeTrouve` gets the matching condition code. With
+    // `marches` (made for this code and these nodes), the walks it keeps
+    // answer for the lists walked again.
     bool ChercheRelationEntree(int i, int attachement, uint16_t masque, int* relation, uint16_t code, SArbre* noeud,
-                               SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids);
+                               SArbre* autre, uint16_t* codeTrouve, PoidsCond* poids,
+                               MarchesEntrees* marches = nullptr);
     // The alert lists of entry i and of the dictionary on the cell's node.
     void VerifieAlertesEntree(int i, typLien* cellule, int argument, CandidatCooc* candidat);
     void VerifieAlertesRegime(typLien* cellule, int argument);
@@ -193,11 +247,12 @@ private:
     // the dictionary lives: the list (mesConditionsDico, rebuilt with the
     // memo emptied by MetsTableRelations, in the read-only tables), the
     // relation, the category and its classes (the class table of the rule
-    // services, installed before any analysis). In the pool, for the
-    // dictionaries ConstruisCoocDico builds with a relation list; null for
-    // the others, whose walks are made in full. Nearly every such
-    // dictionary is asked: 16 places of 44 bytes (32 spared no
-    // instructions; 8 cost 0.1 % more of the rule base's).
+    // services, installed before any analysis), and the tests the rule
+    // services refuse whatever they are asked (RefuseToujours, fixed with
+    // them). In the pool, for the dictionaries ConstruisCoocDico builds
+    // with a relation list; null for the others, whose walks are made in
+    // full. Nearly every such dictionary is asked: 16 places of 44 bytes
+    // (32 spared no instructions; 8 cost 0.1 % more of the rule base's).
     struct MarcheRetenue {
         uint16_t categorie = 0;
         uint8_t relation = 0;
@@ -237,3 +292,7 @@ private:
 // when its sub-list holds a condition of code `code`.
 bool ListeContientCodeSansNoeud(IterCondCooc& liste, int rel, uint16_t code, bool sousVerification, bool exact,
                                 bool sousRecherche, bool tout);
+
+// The entries' condition-list walks CoocDico::MarchesEntrees answered on
+// the calling thread instead of walking the list again.
+uint64_t DonneNbMarchesEntreesReprises();

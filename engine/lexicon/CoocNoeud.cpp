@@ -1,5 +1,6 @@
 #include "engine/lexicon/CoocNoeud.h"
 
+#include <initializer_list>
 #include <optional>
 
 #include "engine/lexicon/CodesCompatibles.h"
@@ -26,6 +27,12 @@ bool Entre(int v, int a, int b)
     return v >= a && v <= b;
 }
 
+thread_local uint64_t tNbCodesRefusesParServices = 0;
+// The writes the code tests made on the calling thread (weights, analyser
+// flags, node marks, and the rule services' tests, which may weigh): a walk
+// that made none wrote nothing but its stop byte.
+thread_local uint64_t tNbEcrituresTests = 0;
+
 // One test of a code on N: the services, the nodes and the notation of the
 // condition codes gathered so that each test reads as its rule.
 class TestCode {
@@ -47,8 +54,10 @@ public:
     }
     // Mode 0 under a relation other than 0, the filter passed: whether the
     // test of `code` answers false reading only the relation, N's category
-    // and its classes, writing nothing (no weight, flag, mark nor stop).
-    // False when the test may read or write anything else: it then runs.
+    // and its classes, writing nothing (no weight, flag, mark nor stop), or
+    // from a test of the rule services that they refuse whatever it is
+    // asked (ServicesReglesArbre::RefuseToujours). False when the test may
+    // read or write anything else: it then runs.
     bool RefuseSansEffet(uint16_t code);
 
 private:
@@ -59,16 +68,32 @@ private:
     }
     bool Poids(int w)
     {
+        ++tNbEcrituresTests;
         r.PondereCandidat(w);
         return true;
+    }
+    void Drapeau(uint32_t d)
+    {
+        ++tNbEcrituresTests;
+        a.AjouteDrapeauAnalyseur(d);
+    }
+    void MetsMarque(SArbre* x, uint32_t d)
+    {
+        ++tNbEcrituresTests;
+        a.MetsDrapeau(x, d);
     }
     bool Classe(int k) const { return r.EstCategorieDeClasse(cat, k); }
     bool Lex(const SArbre* x, int k) const { return x != nullptr && m.EstLexie(a.DonneNoyau(x), k); }
     bool Trait(const SArbre* x, int t) const { return x != nullptr && m.ATrait(a.DonneNoyau(x), t); }
     bool Marque(const SArbre* x, uint32_t d) const { return x != nullptr && a.ADrapeau(x, d); }
+    // A test of the rule services: it may weigh the candidate (the
+    // quantity-group analysis does), so it counts as a write unless the
+    // services refuse it whatever it is asked.
     bool T(TestArbre t, SArbre* x, SArbre* y = nullptr, int arg = 0) const
     {
-        return x != nullptr && r.Teste(t, x, y, arg);
+        if (x == nullptr) return false;
+        if (!r.RefuseToujours(t)) ++tNbEcrituresTests;
+        return r.Teste(t, x, y, arg);
     }
     int Modes(const SArbre* x) const { return x != nullptr ? a.DonneModes(x) : 0; }
     int CatMot(const SArbre* x) const { return x != nullptr ? m.DonneCategorie(a.DonneNoyau(x)) : -1; }
@@ -112,6 +137,10 @@ private:
     // context: N's category is fixed for the context and the class table
     // is installed before any analysis.
     bool ClasseLue(int k);
+    // The rule services' RefuseToujours, counted when it refuses; the
+    // second for every test of the list, counted once when all refuse.
+    bool RefuseParServices(TestArbre test);
+    bool RefusentParServices(std::initializer_list<TestArbre> tests);
     uint8_t mesClassesLues = 0;
     uint8_t mesClassesTenues = 0;
     // The filter's answer, read once per test context (one list walk) the
@@ -359,22 +388,22 @@ bool TestCode::Code2616()
 bool TestCode::Code2619()
 {
     if (cat == 41 || cat == 376 || cat == 377) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         return true;
     }
     if (cat != 151) return false;
     if (T(TestArbre::TesteInfinitifA, n) && Lex(a.DonneFilsGaucheDeFonction(n, 66), 529)) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         return true;
     }
     if (o != nullptr && a.DonneFilsDroitDeFonction(o, 66) != nullptr) return false;
     if (T(TestArbre::TesteInfinitifB, n) || T(TestArbre::TesteInfinitifA, n) || T(TestArbre::TesteInfinitifC, n)) {
-        a.AjouteDrapeauAnalyseur(0x800);
+        Drapeau(0x800);
         if (mode == 0 && (a.ADrapeau(n, 0x1000) || a.ADrapeau(n, 0x4000))) Poids(90);
         return true;
     }
     if (T(TestArbre::TesteNoeudAvecPoidsGarde, n, nullptr, mode == 0 ? 1 : 0)) {
-        a.AjouteDrapeauAnalyseur(0x10000);
+        Drapeau(0x10000);
         return rel == 1 || rel == 4;
     }
     return false;
@@ -384,7 +413,7 @@ bool TestCode::Code2627()
 {
     if (!T(TestArbre::NoyauLexie200Masculin, n)) return Lex(n, 368);
     auto marque = [&] {
-        if (mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+        if (mode == 2 && o != nullptr) MetsMarque(o, 0x10);
         return true;
     };
     if (a.DonneNombre(n) != 2) return marque();
@@ -458,8 +487,8 @@ bool TestCode::General(uint16_t code)
             if (mode == 0) return T(TestArbre::SujetOuImperatifAccepteAutre, o, n);
             if (Marque(o, 0x04)) return true;
             if (!T(TestArbre::SujetOuImperatifAccepteAutre, o, n)) return false;
-            a.MetsDrapeau(o, 0x04);
-            a.MetsDrapeau(n, 0x04);
+            MetsMarque(o, 0x04);
+            MetsMarque(n, 0x04);
             return true;
         }
         case 2455: return cat == 150;
@@ -469,8 +498,8 @@ bool TestCode::General(uint16_t code)
             Stop(true);
             if (Lex(n, 321) || !T(TestArbre::SujetOuImperatifAccepte, o, n)) return false;
             if (mode == 1 || mode == 2) {
-                a.MetsDrapeau(o, 0x08);
-                a.MetsDrapeau(n, 0x08);
+                MetsMarque(o, 0x08);
+                MetsMarque(n, 0x08);
             }
             return true;
         }
@@ -515,7 +544,7 @@ bool TestCode::General(uint16_t code)
         case 2615: return Entre(cat, 351, 353) || Lex(n, 532) || (cat == 126 && rel == 9);
         case 2616: return Code2616();
         case 2617: return cat == 379;
-        case 2618: a.AjouteDrapeauAnalyseur(0x800); return cat == 151 && T(TestArbre::TesteInfinitifA, n);
+        case 2618: Drapeau(0x800); return cat == 151 && T(TestArbre::TesteInfinitifA, n);
         case 2619: return Code2619();
         case 2620: return cat == 363;
         case 2623: return cat == 455;
@@ -529,7 +558,7 @@ bool TestCode::General(uint16_t code)
                                (Trait(o, 2665) && a.EstFormeComposee(o))))
                 return false;
             const bool tenu = Code2627();
-            if (tenu && mode == 2 && o != nullptr) a.MetsDrapeau(o, 0x10);
+            if (tenu && mode == 2 && o != nullptr) MetsMarque(o, 0x10);
             return tenu;
         }
         case 2627: return Code2627();
@@ -576,13 +605,31 @@ bool TestCode::ClasseLue(int k)
     return (mesClassesTenues & bit) != 0;
 }
 
+bool TestCode::RefuseParServices(TestArbre test)
+{
+    if (!r.RefuseToujours(test)) return false;
+    ++tNbCodesRefusesParServices;
+    return true;
+}
+
+bool TestCode::RefusentParServices(std::initializer_list<TestArbre> tests)
+{
+    for (TestArbre test : tests)
+        if (!r.RefuseToujours(test)) return false;
+    ++tNbCodesRefusesParServices;
+    return true;
+}
+
 // Each case reads General's case for the code under mode 0 and a relation
 // other than 0 (the preamble decides nothing there, Sujet is not reached):
 // true only where that case answers false after reading nothing but rel,
 // cat and its classes, or node facts no test writes (Lex(o, 185) of 2525,
 // Lex(o, 929) of 2613, Marque(o, 0x02) of 2384, read and dropped), with no
-// Poids, Stop, flag or mark on the way. A code General does not list
-// answers false at its default.
+// Poids, Stop, flag or mark on the way; or where its answer is the rule
+// services' to a test they refuse whatever it is asked, reading and writing
+// nothing (RefuseToujours: an answer fixed while the services stay
+// installed, as the class table is). A code General does not list answers
+// false at its default.
 bool TestCode::RefuseSansEffet(uint16_t code)
 {
     const bool r7 = rel == 7;
@@ -634,22 +681,37 @@ bool TestCode::RefuseSansEffet(uint16_t code)
         case 2613: return rel != 2 && rel != 9 && !ClasseLue(632) && cat != 126;
         case 2614: return cat != 364 && !(cat == 365 && rel == 2);
         case 2617: return cat != 379;
-        case 2619: return !Parmi<41, 376, 377, 151>(cat);
+        case 2619:
+            // Category 151: false after the tests of the infinitives and of
+            // the kept weight, which write only where they hold (the right
+            // child of O read and dropped).
+            if (Parmi<41, 376, 377>(cat)) return false;
+            return cat != 151 || RefusentParServices({TestArbre::TesteInfinitifA, TestArbre::TesteInfinitifB,
+                                                      TestArbre::TesteInfinitifC, TestArbre::TesteNoeudAvecPoidsGarde});
         case 2620: return cat != 363;
         case 2621: return cat != 1 && cat != 359;
         case 2623: return cat != 455;
         case 2624: return cat != 343;
         case 2625: return cat != 151;
-        case 2628: return !ClasseLue(637) && cat != 433;
+        case 2628:
+            // Class 637 and category 433: false after the nominal tests,
+            // which weigh only where they hold.
+            return (!ClasseLue(637) && cat != 433) ||
+                   RefusentParServices({TestArbre::TesteNoeudNominal, TestArbre::IntroducteurEtFils229});
         case 2629:
-            return !ClasseLue(637) && cat != 433 && !Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat) &&
+            return ((!ClasseLue(637) && cat != 433) ||
+                    RefusentParServices({TestArbre::TesteCategorieNominale, TestArbre::TesteNoeudNominal})) &&
+                   !Parmi<347, 442, 443, 444, 445, 447, 448, 449, 459, 460>(cat) &&
                    !((cat == 446 || cat == 450) && rel == 6);
         case 2631: return cat != 423;
         case 2632: return cat != 350;
         case 2635: return cat != 123;
+        // A test of the rule services that answers false whatever it is
+        // asked, reading and writing nothing: the code's only step (2534),
+        // or its first, whose refusal answers (2533).
+        case 2533: return RefuseParServices(TestArbre::TesteFonction21_35_41);
+        case 2534: return RefuseParServices(TestArbre::TesteClasses635Ou637);
         // Tests that read or write more than the category.
-        case 2533:
-        case 2534:
         case 2615:
         case 2616:
         case 2618:
@@ -737,8 +799,14 @@ bool ListeTenue(const LstCondCooc& liste, SArbre* n, SArbre* o, typLien* cellule
 }  // namespace
 
 bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
-                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids)
+                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids, bool* sansEffet)
 {
+    const uint64_t ecritures = tNbEcrituresTests;
+    if (sansEffet != nullptr) *sansEffet = false;
+    const auto fin = [&](bool tenu) {
+        if (sansEffet != nullptr) *sansEffet = tNbEcrituresTests == ecritures;
+        return tenu;
+    };
     ServicesArbre* a = DonneServicesArbre();
     ServicesMots* m = DonneServicesMots();
     ServicesReglesArbre* r = DonneServicesReglesArbre();
@@ -758,7 +826,7 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
     // code RefuseSansEffet names would answer false having read and written
     // nothing the walk's later tests see, so the walk goes on without it.
     const bool parCategorie = test && mode == 0 && !(recherche && voulu != 0) && rel >= 1 && rel <= 15;
-    if (parCategorie && test->FiltreRefuse()) return false;
+    if (parCategorie && test->FiltreRefuse()) return fin(false);
     IterCondCooc iter(liste, 4);
     typCondCooc condition;
     while (iter.Suivant(condition)) {
@@ -769,17 +837,23 @@ bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, in
         const bool tenu =
             (recherche && voulu != 0 && condition.monCode == voulu) || (test && test->Teste(condition.monCode, false));
         if (!tenu) {
-            if (arret != 0) return false;
+            if (arret != 0) return fin(false);
             continue;
         }
         if (code != nullptr) *code = condition.monCode;
-        if (condition.maValeur == 0) return true;
+        if (condition.maValeur == 0) return fin(true);
+        // A sub-list's conditions are not known to write nothing.
         LstCondCooc sousListe;
         sousListe.MetsDepuisCondition(condition);
         sousListe.MetsMode(0);
         return ListeTenue(sousListe, n, o, cellule, relationEntree, poids);
     }
-    return false;
+    return fin(false);
+}
+
+uint64_t DonneNbCodesRefusesParServices()
+{
+    return tNbCodesRefusesParServices;
 }
 
 bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus)

@@ -37,14 +37,20 @@ bool TesteCodeSurNoeud(int mode, int rel, uint16_t code, SArbre* n, SArbre* o, u
 // First-match search in the sorte-4 list at `liste`: with `recherche` and a
 // wanted code, only that code and the codes compatible with it are tested.
 // The matching code goes to `*code`; a match whose record has a value must
-// also see its own list hold on N.
+// also see its own list hold on N. `sansEffet` (when given) tells whether
+// the search wrote nothing but its stop byte and `*code`: no test of a
+// code weighed, flagged or marked anything, and no record's own list was
+// asked.
 bool ChercheConditionTenue(int mode, uint32_t liste, bool recherche, int rel, int relationEntree, uint16_t voulu,
-                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids);
+                           SArbre* n, SArbre* o, uint16_t* code, typLien* cellule, PoidsCond* poids,
+                           bool* sansEffet = nullptr);
 
 // The codes of a sorte-4 list that its walk in mode 0, with no wanted code,
 // under relation rel (1 to 15), tests on a node of N's category: the list's
 // codes but those whose test answers false from the relation, the category
-// and its classes alone, writing nothing; in the list's order, with their
+// and its classes alone, writing nothing, or from a test of the rule
+// services that they refuse whatever it is asked
+// (ServicesReglesArbre::RefuseToujours); in the list's order, with their
 // values. False (and `retenus` not to be used) when more than kMax remain or
 // without the node services.
 struct CodesRetenus {
@@ -54,6 +60,9 @@ struct CodesRetenus {
     uint32_t valeurs[kMax] = {};
 };
 bool RetiensCodes(uint32_t liste, int rel, SArbre* n, CodesRetenus* retenus);
+// The codes RetiensCodes left out on the calling thread because the rule
+// services refuse their test whatever it is asked.
+uint64_t DonneNbCodesRefusesParServices();
 
 // ChercheConditionTenue(0, liste, false, rel, rel, 0, n, o, code, nullptr,
 // nullptr) from the codes RetiensCodes retained for the list, rel and N's

@@ -1,6 +1,7 @@
 #include "engine/lexicon/SCoocs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,8 @@
 #include "engine/lexicon/ServicesArbre.h"
 
 namespace {
+
+std::atomic<bool> gMarchesEntrees{true};
 
 CandidatCooc* AlloueCandidats(Tas* tas, int nb)
 {
@@ -38,6 +41,11 @@ uint8_t Echelle(uint8_t poids, int facteur)
 }
 
 }  // namespace
+
+void MetsMarchesEntreesGardees(bool actif)
+{
+    gMarchesEntrees.store(actif, std::memory_order_relaxed);
+}
 
 SCoocs::SCoocs(CoocDico* dico, Tas* tas)
 {
@@ -297,6 +305,12 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
 
     const uint8_t f = a->DonneOctetCooc();
     bool octetMis = false;
+    // The entries' walks of the same condition lists, for this dependant,
+    // head and code, kept from one entry to the next (the loop below writes
+    // nothing the tests read: the set's candidates are copies, the
+    // selection byte is put back to 0 before each entry and read after it).
+    CoocDico::MarchesEntrees marches(k, n, o);
+    CoocDico::MarchesEntrees* marchesGardees = gMarchesEntrees.load(std::memory_order_relaxed) ? &marches : nullptr;
     const uint16_t remplies = static_cast<uint16_t>(mesRemplies | (1u << grandR));
     const int nb = NbEntrees();
     CandidatCooc copie[CoocDico::kMaxEntrees];
@@ -320,7 +334,7 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
         uint16_t kEntree = 0;
         PoidsCond w1;
         a->MetsOctetCooc(0);
-        if (!monDico->ChercheRelationEntree(i, r, g, &place, k, n, o, &kEntree, &w1)) continue;
+        if (!monDico->ChercheRelationEntree(i, r, g, &place, k, n, o, &kEntree, &w1, marchesGardees)) continue;
         if (grandR == 0 && n != nullptr && a->ADrapeau(n, 0x02) && monDico->DonneTraitEntree(i) == 2575) continue;
         const bool drapeau = a->DonneOctetCooc() != 0;
         octetMis = octetMis || drapeau;
@@ -364,30 +378,42 @@ SCoocs* SCoocs::Rattache(SArbre* n, SArbre* o, int relation, int categorieRattac
     return this;
 }
 
+int SCoocs::RelationDicoPour(SArbre* n, int relation) const
+{
+    ServicesArbre* a = DonneServicesArbre();
+    ServicesMots* m = DonneServicesMots();
+    if (a == nullptr || m == nullptr) return -1;
+    return RelationPourDico(relation, n, *a, *m);
+}
+
 bool SCoocs::RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation)
 {
     if (RefuseRelationDEmblee(relation)) return true;
-    ServicesArbre* a = DonneServicesArbre();
-    ServicesMots* m = DonneServicesMots();
-    if (a == nullptr || m == nullptr) return true;
+    return RefuseApresFiltreSansTest(n, categorie, relation, RelationDicoPour(n, relation));
+}
+
+bool SCoocs::RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation, int e)
+{
+    if (RefuseRelationDEmblee(relation) || e < 0) return true;
     // Only a subject may be asked as another relation, but as the first
     // complement.
-    const int e = relation == 0                      ? RelationPourDico(relation, n, *a, *m)
-                  : relation == 12 || relation == 13 ? 6
-                                                     : relation;
     return monDico->RefuseRelationSansTest(e, n, categorie);
 }
 
 bool SCoocs::TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const
 {
     if (RefuseRelationDEmblee(relation) || monDico->DonneTableRelations() <= 1) return false;
-    ServicesArbre* a = DonneServicesArbre();
-    ServicesMots* m = DonneServicesMots();
-    if (a == nullptr || m == nullptr) return false;
+    return TestDicoSansEffetHorsCandidat(n, relation, RelationDicoPour(n, relation));
+}
+
+bool SCoocs::TestDicoSansEffetHorsCandidat(SArbre* n, int relation, int e) const
+{
+    if (RefuseRelationDEmblee(relation) || monDico->DonneTableRelations() <= 1 || e < 0) return false;
     // A subject is walked by the subject tests (which read more), in every
     // relation list.
-    const int e = RelationPourDico(relation, n, *a, *m);
     if (e != 0) return e <= 15 && monDico->ConditionsRelationSansSousListe(e);
+    ServicesArbre* a = DonneServicesArbre();
+    if (a == nullptr) return false;
     // A subject the relation list does not name is asked of the subject
     // tests alone (code 0 in mode 0: CoocDico::VerifieRelationDico), which
     // read the two nodes and their words and write the candidate's weight
@@ -400,12 +426,16 @@ bool SCoocs::TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const
 
 bool SCoocs::TesteRelationDico(SArbre* n, SArbre* o, int relation)
 {
-    ServicesArbre* a = DonneServicesArbre();
-    ServicesMots* m = DonneServicesMots();
-    if (RefuseRelationDEmblee(relation) || a == nullptr || m == nullptr) return false;
+    if (RefuseRelationDEmblee(relation)) return false;
+    return TesteRelationDico(n, o, relation, RelationDicoPour(n, relation));
+}
+
+bool SCoocs::TesteRelationDico(SArbre* n, SArbre* o, int relation, int e)
+{
+    if (RefuseRelationDEmblee(relation) || e < 0) return false;
     const int r = (relation == 12 || relation == 13) ? 6 : relation;
     uint16_t k = 0;
-    return monDico->VerifieRelationDico(r, RelationPourDico(relation, n, *a, *m), n, o, &k, false, false);
+    return monDico->VerifieRelationDico(r, e, n, o, &k, false, false);
 }
 
 void SCoocs::AjouteRelationSansNoeud(int r, bool verification)

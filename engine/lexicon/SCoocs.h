@@ -62,6 +62,13 @@ public:
     // is read for the dictionary as Rattache reads it; `categorie` is N's
     // category (ServicesArbre::DonneCategorie).
     bool RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation);
+    // The relation the dictionary is asked for `relation` with dependant N,
+    // as Rattache reads it (a subject under N's flag 0x02 may be asked as
+    // the first complement, 12 and 13 as 6); -1 without the node services.
+    // The three tests below take it from their callers too, for one
+    // reading of it: the same answers.
+    int RelationDicoPour(SArbre* n, int relation) const;
+    bool RefuseApresFiltreSansTest(SArbre* n, int categorie, int relation, int relationDico);
     // Whether the dictionary-level test of Rattache(n, o, relation, ...)
     // (CoocDico::VerifieRelationDico, the step after the rule base's filter)
     // writes nothing but the current candidate and reads nothing the filter
@@ -80,9 +87,11 @@ public:
     // refused at once (RefuseRelationDEmblee) or the dictionary has no
     // relation list (the test then holds without a test).
     bool TestDicoSansEffetHorsCandidat(SArbre* n, int relation) const;
+    bool TestDicoSansEffetHorsCandidat(SArbre* n, int relation, int relationDico) const;
     // That test alone, as Rattache(n, o, relation, ...) runs it once past
     // the filter: its answer (a relation refused at once answers false).
     bool TesteRelationDico(SArbre* n, SArbre* o, int relation);
+    bool TesteRelationDico(SArbre* n, SArbre* o, int relation, int relationDico);
     // Keeps the entries whose weight reaches the running maximum; `ratio`
     // gets the best weight against the best so far, out of 128.
     void ChoisisMeilleurs(int* ratio, bool garde);
@@ -168,3 +177,8 @@ public:
 private:
     const SCoocs* maSource;
 };
+
+// SCoocs::Rattache keeps the walks of its entries' condition lists from one
+// entry to the next (CoocDico::MarchesEntrees). On by default; off, every
+// entry walks its lists (for the tests that compare the two).
+void MetsMarchesEntreesGardees(bool actif);

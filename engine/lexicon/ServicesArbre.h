@@ -203,6 +203,10 @@ class ServicesReglesArbre {
 public:
     virtual ~ServicesReglesArbre() = default;
     virtual bool Teste(TestArbre test, SArbre* n, SArbre* autre, int argument) = 0;
+    // Whether Teste(test, ...) answers false whatever its nodes and
+    // argument, reading and writing nothing (a test that is named, its steps
+    // not given). False when it may answer otherwise.
+    virtual bool RefuseToujours(TestArbre /*test*/) const { return false; }
     // The quantified node of DonneNoeudQuantifie (O, N), or null.
     virtual SArbre* DonneNoeudQuantifie(SArbre* o, SArbre* n) = 0;
     // The node satisfies the condition code `trait` (relaxed, without a

@@ -55,6 +55,15 @@ bool RefuseCooccurrenceAvantRecherche(SCoocs* coocs, SArbre* tete, SArbre* d, in
 void MetsRefusConjointTeteSansRecherche(bool actif);
 // The walks stopped so on the calling thread.
 uint64_t DonneNbRefusConjointTeteSansRecherche();
+// A plain head's attachment of a coordinated dependant by cooccurrence is
+// refused without the dependant's search where that search would end at
+// the dependant's first conjunct because RefuseCooccurrenceAvantRecherche
+// refuses it there: that step of the search's walk alone is made
+// (SArbre::AttacheParCooccurrenceSelonRegle). On by default; off, the
+// search is made (for the tests that compare the two).
+void MetsRefusPremierConjointDependant(bool actif);
+// The attachments refused so on the calling thread.
+uint64_t DonneNbRefusPremierConjointDependant();
 
 // For every node of `nouveaux`: a copy of `noeud` in which `fils` is replaced
 // by it (the weight rescaled), made unique and appended to `sortie`.

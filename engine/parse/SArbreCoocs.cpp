@@ -13,6 +13,7 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/AnalyseurCoocs.h"
 #include "engine/parse/CandidatArbre.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/SArbre.h"
@@ -69,8 +70,50 @@ namespace {
 
 std::atomic<bool> gDicoAvantFiltre{true};
 thread_local uint64_t tNbRefusDicoAvantFiltre = 0;
+std::atomic<bool> gRefusPremierConjointDependant{true};
+thread_local uint64_t tNbRefusPremierConjointDependant = 0;
+
+// Whether the search of coordinated dependant `d` (Coordonnant's own,
+// which searches the set once per conjunct under the focus and ends at the
+// first conjunct whose search answers null) would end at its first
+// conjunct because the tests of RefuseCooccurrenceAvantRecherche refuse
+// it there. Only that step of the search's walk is made: `d` focused on
+// its first conjunct (the first child of the conjunct function), the tests
+// asked, the conjunct written back and the focus released, as the walk
+// does when that conjunct's search fails. A coordination without a
+// conjunct, which the walk does not focus, answers false.
+bool RefusePremierConjointDependant(SCoocs* coocs, SArbre* tete, Coordonnant* d, int sorte, uint8_t mode)
+{
+    const typFils* entrees = d->DonneEntrees();
+    bool conjoint = false;
+    for (int e = 0; e < d->DonneNbFils() && !conjoint; ++e)
+        conjoint = entrees[e].maFonction == Coordonnant::kFonctionConjoint;
+    if (!conjoint || d->DonneNbCoordonnes() == 0) return false;
+    d->Focalise(0);
+    bool refus = false;
+    try {
+        refus = RefuseCooccurrenceAvantRecherche(coocs, tete, d, sorte, mode);
+    } catch (...) {
+        d->Reecrit();
+        d->Relache();
+        throw;
+    }
+    d->Reecrit();
+    d->Relache();
+    return refus;
+}
 
 }  // namespace
+
+void MetsRefusPremierConjointDependant(bool actif)
+{
+    gRefusPremierConjointDependant.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbRefusPremierConjointDependant()
+{
+    return tNbRefusPremierConjointDependant;
+}
 
 void MetsDicoAvantFiltre(bool actif)
 {
@@ -86,12 +129,14 @@ bool RefuseCooccurrenceAvantRecherche(SCoocs* coocs, SArbre* tete, SArbre* d, in
 {
     if (coocs->RefuseRelationDEmblee(sorte)) return true;
     if (mode != 1) return false;
-    if (coocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte)) return true;
-    if (!gDicoAvantFiltre.load(std::memory_order_relaxed) || !coocs->TestDicoSansEffetHorsCandidat(d, sorte))
+    // The relation the dictionary is asked, read once for the three tests.
+    const int e = coocs->RelationDicoPour(d, sorte);
+    if (coocs->RefuseApresFiltreSansTest(d, d->DonneCategorie(), sorte, e)) return true;
+    if (!gDicoAvantFiltre.load(std::memory_order_relaxed) || !coocs->TestDicoSansEffetHorsCandidat(d, sorte, e))
         return false;
     EtatCandidat avant;
     SauveCandidat(&avant);
-    const bool tient = coocs->TesteRelationDico(d, tete, sorte);
+    const bool tient = coocs->TesteRelationDico(d, tete, sorte, e);
     RestaureCandidat(&avant);
     if (tient) return false;
     ++tNbRefusDicoAvantFiltre;
@@ -193,6 +238,27 @@ SArbre* SArbre::AttacheParCooccurrenceSelonRegle(SArbre* d, int sorte, const Reg
     // filter's and the test's weights and flags, which no one reads.
     if (typeid(*d) == typeid(SArbre) && RefuseCooccurrenceAvantRecherche(mesCoocs, this, d, sorte, mode))
         return nullptr;
+    // A coordinated dependant's search (Coordonnant::ChercheCooccurrenceAvec)
+    // searches the set once per conjunct, focused on it, from the candidate
+    // weight factor it had on entry, and ends at the first conjunct whose
+    // search answers null, released there. Where the same tests refuse the
+    // search in its first conjunct (the dependant read focused on it, as
+    // the search reads it), that step of its walk alone is made and the
+    // search is not: the coordination is left as the search would leave it,
+    // the set untouched, and the candidate as it was before the call
+    // instead of with the filter's and the dictionary's writes, which no
+    // one reads (the reasons above). When they let it through, the search
+    // runs as before: its walk starts again at the first conjunct, whose
+    // focus sets everything the step before had set, written back
+    // unchanged.
+    // (A kind the set refuses at once is left to the search, which refuses
+    // it so at its first conjunct without asking the set.)
+    if (tas != nullptr && typeid(*d) == typeid(Coordonnant) && !mesCoocs->RefuseRelationDEmblee(sorte) &&
+        gRefusPremierConjointDependant.load(std::memory_order_relaxed) &&
+        RefusePremierConjointDependant(mesCoocs, this, static_cast<Coordonnant*>(d), sorte, mode)) {
+        ++tNbRefusPremierConjointDependant;
+        return nullptr;
+    }
     // The set narrowed by the dependant under the kind (the dependant's
     // category field of the rule read as the attachment category).
     SCoocs* reduit = d->ChercheCooccurrenceAvec(this, mesCoocs, static_cast<uint16_t>(sorte),

@@ -80,6 +80,32 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
     }
 }
 
+bool ReglesArbrePredicats::RefuseToujours(TestArbre test) const
+{
+    // The tests named whose steps are not given: Teste leaves them to its
+    // default answer, false, reading nothing.
+    switch (test) {
+        case TestArbre::SujetOuImperatifAccepte:
+        case TestArbre::TesteInfinitifA:
+        case TestArbre::TesteInfinitifB:
+        case TestArbre::TesteInfinitifC:
+        case TestArbre::TesteNoeudAvecPoidsGarde:
+        case TestArbre::TesteComposeAccorde:
+        case TestArbre::TesteFonction21_35_41:
+        case TestArbre::TesteClasses635Ou637:
+        case TestArbre::TesteNoeudCategories328_391_437:
+        case TestArbre::TesteNoeudNominal:
+        case TestArbre::TesteCategorieNominale:
+        case TestArbre::IntroducteurEtFils229:
+        case TestArbre::TesteNoeudCompose7772:
+        case TestArbre::NoeudPlurielOuTrait1069:
+        case TestArbre::TesteNoeud9428:
+        case TestArbre::TesteTraits2509A2512:
+        case TestArbre::TesteTraits1511_1645_10191: return true;
+        default: return false;
+    }
+}
+
 SArbre* ReglesArbrePredicats::DonneNoeudQuantifie(SArbre* /*o*/, SArbre* /*n*/)
 {
     return nullptr;

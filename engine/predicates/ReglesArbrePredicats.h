@@ -20,6 +20,9 @@
 class ReglesArbrePredicats : public ServicesReglesArbre {
 public:
     bool Teste(TestArbre test, SArbre* n, SArbre* autre, int argument) override;
+    // The tests Teste answers false without a step of their own (its
+    // default answer).
+    bool RefuseToujours(TestArbre test) const override;
     SArbre* DonneNoeudQuantifie(SArbre* o, SArbre* n) override;
     // SatisfaitConditionNoeud relaxed without a link; on a walk cell,
     // SatisfaitConditionMaillon on its record and the records above it.

@@ -150,8 +150,9 @@ public:
     }
 
     // Scripted answers.
-    std::map<TestArbre, std::set<const NoeudScripte*>> tests;                              // nodes that pass
-    std::map<int, std::set<int>> classes;                                                  // class -> categories
+    std::map<TestArbre, std::set<const NoeudScripte*>> tests;  // nodes that pass
+    std::set<TestArbre> refusesToujours;                       // tests that refuse every node (RefuseToujours)
+    std::map<int, std::set<int>> classes;                      // class -> categories
     std::map<std::pair<const NoeudScripte*, int>, std::vector<NoeudScripte*>> dependants;  // (head, relation)
     std::map<uint16_t, NoeudScripte*> noeudsDeCode;
     std::set<uint16_t> remarquesSignalees;  // remark codes the settings signal
@@ -359,9 +360,11 @@ public:
     // ServicesReglesArbre
     bool Teste(TestArbre t, SArbre* n, SArbre*, int) override
     {
+        if (refusesToujours.count(t) != 0) return false;
         auto it = tests.find(t);
         return it != tests.end() && it->second.count(N(n)) != 0;
     }
+    bool RefuseToujours(TestArbre t) const override { return refusesToujours.count(t) != 0; }
     SArbre* DonneNoeudQuantifie(SArbre*, SArbre*) override { return nullptr; }
     bool TraitVerifiePourNoeud(SArbre* n, int trait) override { return N(n)->mot->traits.count(trait) != 0; }
     bool TraitVerifiePourCellule(const typLien* c, int trait) override

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "base/containers/Tas.h"
@@ -232,6 +233,138 @@ TEST_F(CoocDicoNoeudTest, RefusalsWithoutATestAreTheWalksRefusalsThatWriteNothin
     for (int r = 0; r <= 15; ++r) EXPECT_FALSE(sansListe->RefuseRelationSansTest(r, S(arbre.Noeud(113)), 113));
 }
 
+// The codes whose test the rule services refuse whatever they are asked
+// are left out of the walk kept per relation and category (2533 and 2534,
+// whose answer is such a test's; 2619 of category 151, 2628 and 2629 of
+// class 637 or category 433, whose every test with an effect is such a
+// test here): on random relation lists and dependants, the
+// dictionary-level test still gives the answer, code, weights, flags and
+// marks of the list's walk, and where the kept walk refuses without a test
+// so does the list's walk, having written nothing.
+TEST_F(CoocDicoNoeudTest, TheKeptWalkLeavesOutTheCodesWhoseTestTheServicesAlwaysRefuse)
+{
+    arbre.refusesToujours = {
+        TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637,  TestArbre::TesteInfinitifA,
+        TestArbre::TesteInfinitifB,       TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
+        TestArbre::TesteNoeudNominal,     TestArbre::IntroducteurEtFils229, TestArbre::TesteCategorieNominale};
+    std::mt19937 alea(31);
+    uint32_t listes[16] = {};
+    CoocDico* d = DictionnaireAleatoire(
+        alea, listes, [](int) { return true; },
+        [&](int r) { return 1 + static_cast<int>(alea() % (r % 3 == 0 ? 8 : 2)); });
+    ASSERT_NE(d, nullptr);
+    const uint64_t laissesAvant = DonneNbCodesRefusesParServices();
+    const auto& categories = kCategories;
+    int tenues = 0, refusees = 0, sansTest = 0;
+    for (int tour = 0; tour < 3; ++tour) {
+        for (int cat : categories) {
+            NoeudScripte* n = arbre.Noeud(cat, arbre.Mot(0, cat));
+            if (tour > 0) GarnitNoeud(arbre, n, tour == 1 ? nullptr : &alea);
+            n->mot->drapeau4 = alea() % 2 == 0;
+            for (int r = 1; r <= 15; ++r) {
+                SCOPED_TRACE(testing::Message() << "cat " << cat << " tour " << tour << " rel " << r);
+                const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+                const bool refus = d->RefuseRelationSansTest(r, S(n), cat);
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                uint16_t codeAvant = 0;
+                const bool avant =
+                    ChercheConditionTenue(0, listes[r], false, r, r, 0, S(n), S(tete), &codeAvant, nullptr, nullptr);
+                const auto ponderationsAvant = arbre.ponderations;
+                const uint32_t drapeauxAvant = arbre.drapeauxAnalyseur;
+                const uint64_t nAvant = n->drapeaux, teteAvant = tete->drapeaux;
+                if (refus) {
+                    ASSERT_FALSE(avant);
+                    ASSERT_TRUE(ponderationsAvant.empty());
+                    ASSERT_EQ(drapeauxAvant, 0u);
+                    ASSERT_EQ(nAvant, marquesN);
+                    ASSERT_EQ(teteAvant, marquesTete);
+                    ++sansTest;
+                }
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                uint16_t codeApres = 0;
+                const bool apres = d->VerifieRelationDico(r, r, S(n), S(tete), &codeApres, false, false);
+                ASSERT_EQ(apres, avant);
+                ASSERT_EQ(codeApres, codeAvant);
+                ASSERT_EQ(arbre.ponderations, ponderationsAvant);
+                ASSERT_EQ(arbre.drapeauxAnalyseur, drapeauxAvant);
+                ASSERT_EQ(n->drapeaux, nAvant);
+                ASSERT_EQ(tete->drapeaux, teteAvant);
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                ++(avant ? tenues : refusees);
+            }
+        }
+    }
+    EXPECT_GT(DonneNbCodesRefusesParServices(), laissesAvant);
+    EXPECT_GT(tenues, 20);
+    EXPECT_GT(refusees, 50);
+    EXPECT_GT(sansTest, 20);
+}
+
+// Hand-made lists: a relation whose codes are all such codes is refused
+// without a test once the services refuse their tests whatever they are
+// asked, and asked of its test otherwise; a relation with another code
+// keeps that code alone. Each dictionary answers as the list's walk under
+// its services.
+TEST_F(CoocDicoNoeudTest, ARelationOfCodesTheServicesAlwaysRefuseIsRefusedWithoutATest)
+{
+    const auto liste = [&](std::initializer_list<uint16_t> codes) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        for (uint16_t c : codes) e.Mot16(T::kConditionsRelation, c).Mot32(T::kConditionsRelation, 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        return debut;
+    };
+    const uint32_t l1 = liste({2534});
+    const uint32_t l2 = liste({2533, 2534});
+    const uint32_t l3 = liste({2534, 2629});
+    const uint32_t table = e.Position(T::kRelations);
+    e.Octet(T::kRelations, 2).Mot32(T::kRelations, l1);
+    e.Octet(T::kRelations, 3).Mot32(T::kRelations, l2);
+    e.Octet(T::kRelations, 4).Mot32(T::kRelations, l3);
+    e.Octet(T::kRelations, 0);
+    records = e.ListeRecords({});
+    installees.emplace(e);
+    arbre.classes[637] = {19, 45, 433};
+    GarnitNoeud(arbre, tete, nullptr);
+    // A dependant of category 433 that every test of the services passes.
+    NoeudScripte* n = arbre.Noeud(433, arbre.Mot(0, 433));
+    GarnitNoeud(arbre, n, nullptr);
+    for (bool toujours : {false, true}) {
+        SCOPED_TRACE(toujours ? "refused always" : "asked");
+        arbre.refusesToujours.clear();
+        if (toujours) arbre.refusesToujours = {TestArbre::TesteFonction21_35_41, TestArbre::TesteClasses635Ou637};
+        // A new dictionary: its kept walks are read under these services.
+        CoocDico* d = Construis(table, records);
+        ASSERT_NE(d, nullptr);
+        const uint64_t laissesAvant = DonneNbCodesRefusesParServices();
+        for (int r : {1, 2, 3}) {
+            SCOPED_TRACE(r);
+            const bool refus = d->RefuseRelationSansTest(r, S(n), 433);
+            EXPECT_EQ(refus, toujours && r != 3);
+            const uint32_t l = r == 1 ? l1 : r == 2 ? l2 : l3;
+            uint16_t codeListe = 0, codeDico = 0;
+            const bool tenu = ChercheConditionTenue(0, l, false, r, r, 0, S(n), S(tete), &codeListe, nullptr, nullptr);
+            EXPECT_EQ(d->VerifieRelationDico(r, r, S(n), S(tete), &codeDico, false, false), tenu);
+            EXPECT_EQ(codeDico, codeListe);
+            // Asked, the tests hold on the dependant: the first code answers.
+            if (!toujours) {
+                EXPECT_TRUE(tenu);
+                EXPECT_EQ(codeListe, r == 2 ? 2533 : 2534);
+            } else {
+                EXPECT_EQ(tenu, r == 3);
+                if (r == 3) {
+                    EXPECT_EQ(codeListe, 2629);
+                }
+            }
+        }
+        EXPECT_EQ(DonneNbCodesRefusesParServices() > laissesAvant, toujours);
+    }
+}
+
 // The search of an entry's relations as it read the entry's relation list
 // from the tables on every call.
 bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* relation, uint16_t code, SArbre* n,
@@ -266,6 +399,112 @@ bool ChercheRelationEntreeDansLaListe(CoocDico* d, int i, uint16_t masque, int* 
     uint8_t arret = 0;
     const uint16_t test = (d->DonneRelationsEntree(i) & 0x100) != 0 ? 2626 : 0;
     return TesteCodeSurNoeud(0, 0, test, n, o, &arret);
+}
+
+// The walks of the entries' condition lists kept from one entry to the
+// next (CoocDico::MarchesEntrees), as an attachment asks its entries in
+// turn: entries sharing a few condition lists (some records with a
+// sub-list), dependants of several categories, bare or full, masks and
+// codes wanted or none; every entry gives the answer, relation and code it
+// gives when each walks its lists, and the whole turn the same weights,
+// analyser flags and marks, in the same order.
+TEST_F(CoocDicoNoeudTest, TheEntriesWalksKeptFromOneEntryToTheNextAnswerAsTheirWalks)
+{
+    const uint16_t codes[] = {2105, 2534, 2535, 2536, 2537, 2539, 2569, 2612, 2613, 2616, 2619, 2626, 2628, 2629};
+    std::mt19937 alea(41);
+    const uint32_t sousListe = e.ListeSorte5({{2245, 0}});
+    std::vector<uint32_t> conditions;
+    for (int l = 0; l < 6; ++l) {
+        const uint32_t debut = e.Position(T::kConditionsRelation);
+        const int nb = 1 + static_cast<int>(alea() % 4);
+        for (int k = 0; k < nb; ++k)
+            e.Mot16(T::kConditionsRelation, codes[alea() % std::size(codes)])
+                .Mot32(T::kConditionsRelation, alea() % 4 == 0 ? sousListe : 0);
+        e.Mot16(T::kConditionsRelation, 2009);
+        conditions.push_back(debut);
+    }
+    e.Remplis(T::kRelations, 40);
+    std::vector<uint32_t> listes;
+    for (int l = 0; l < 24; ++l) {
+        const uint32_t debut = e.Position(T::kRelations);
+        const int nb = 1 + static_cast<int>(alea() % 4);
+        uint8_t cle = 0;
+        for (int k = 0; k < nb; ++k) {
+            cle = static_cast<uint8_t>(cle + 1 + alea() % 4);
+            e.Octet(T::kRelations, cle).Mot32(T::kRelations, alea() % 5 == 0 ? 0 : conditions[alea() % 6]);
+        }
+        e.Octet(T::kRelations, 0);
+        listes.push_back(debut);
+    }
+    std::vector<E::Record> entrees;
+    for (uint32_t l : listes) entrees.push_back(E::Entree(l, 6));
+    const uint32_t records = e.ListeRecords(entrees);
+    TablesCoocInstallees installees(e);
+    CoocDico* d = Construis(1, records);
+    ASSERT_EQ(d->DonneNbEntrees(), static_cast<int>(listes.size()));
+    arbre.classes[637] = {19, 45, 433};
+    GarnitNoeud(arbre, tete, nullptr);
+    std::vector<NoeudScripte*> noeuds;
+    for (int cat : {45, 51, 108, 137, 151, 390, 405, 433, 511}) {
+        noeuds.push_back(arbre.Noeud(cat, arbre.Mot(0, cat)));
+        NoeudScripte* plein = arbre.Noeud(cat, arbre.Mot(0, cat));
+        GarnitNoeud(arbre, plein, &alea);
+        noeuds.push_back(plein);
+    }
+    struct Reponse {
+        bool tenu = false;
+        int relation = -1;
+        uint16_t code = 0;
+        bool operator==(const Reponse&) const = default;
+    };
+    const uint64_t reprisesAvant = DonneNbMarchesEntreesReprises();
+    int tenues = 0;
+    for (NoeudScripte* n : noeuds) {
+        for (int essai = 0; essai < 8; ++essai) {
+            SCOPED_TRACE(testing::Message() << "cat " << n->categorie << " essai " << essai);
+            const uint16_t masque = essai % 2 == 0 ? static_cast<uint16_t>(alea()) : uint16_t{0xFFFF};
+            const uint16_t voulu = essai < 3 ? 0 : (essai < 5 ? 2622 : codes[alea() % std::size(codes)]);
+            const uint64_t marquesN = n->drapeaux, marquesTete = tete->drapeaux;
+            // The turn of the entries, kept walks or not.
+            const auto tour = [&](bool gardees) {
+                n->drapeaux = marquesN;
+                tete->drapeaux = marquesTete;
+                arbre.ponderations.clear();
+                arbre.drapeauxAnalyseur = 0;
+                CoocDico::MarchesEntrees marches(voulu, S(n), S(tete));
+                std::vector<Reponse> reponses;
+                for (int i = 0; i < d->DonneNbEntrees(); ++i) {
+                    Reponse r;
+                    r.tenu = d->ChercheRelationEntree(i, 0, masque, &r.relation, voulu, S(n), S(tete), &r.code, nullptr,
+                                                      gardees ? &marches : nullptr);
+                    reponses.push_back(r);
+                }
+                return std::make_tuple(reponses, arbre.ponderations, arbre.drapeauxAnalyseur, n->drapeaux,
+                                       tete->drapeaux);
+            };
+            const auto sans = tour(false);
+            const auto avec = tour(true);
+            ASSERT_TRUE(std::get<0>(avec) == std::get<0>(sans));
+            ASSERT_EQ(std::get<1>(avec), std::get<1>(sans));
+            ASSERT_EQ(std::get<2>(avec), std::get<2>(sans));
+            ASSERT_EQ(std::get<3>(avec), std::get<3>(sans));
+            ASSERT_EQ(std::get<4>(avec), std::get<4>(sans));
+            for (const Reponse& r : std::get<0>(sans)) tenues += r.tenu ? 1 : 0;
+            n->drapeaux = marquesN;
+            tete->drapeaux = marquesTete;
+        }
+    }
+    EXPECT_GT(tenues, 100);
+    // Lists walked again answered from the kept walks.
+    EXPECT_GT(DonneNbMarchesEntreesReprises(), reprisesAvant + 100);
+    // Kept walks made for other nodes or another code are not asked.
+    CoocDico::MarchesEntrees autres(2105, S(noeuds[0]), S(tete));
+    int relation = -1;
+    uint16_t code = 0;
+    const uint64_t avantAutres = DonneNbMarchesEntreesReprises();
+    for (int fois = 0; fois < 2; ++fois)
+        d->ChercheRelationEntree(0, 0, 0xFFFF, &relation, 2616, S(noeuds[1]), S(tete), &code, nullptr, &autres);
+    EXPECT_EQ(DonneNbMarchesEntreesReprises(), avantAutres);
 }
 
 TEST_F(CoocDicoNoeudTest, EntryRelationListsReadOnceAnswerAsTheirWalk)

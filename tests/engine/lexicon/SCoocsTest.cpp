@@ -312,6 +312,10 @@ TEST_F(SCoocsTest, RefusalsAfterTheFilterWithoutATest)
             arbre.drapeauxAnalyseur = 0;
             const bool refus = s.RefuseApresFiltreSansTest(S(dependant), 405, relation);
             EXPECT_EQ(arbre.poidsCandidat, 100);
+            // The same answer with the dictionary's relation read by the caller.
+            EXPECT_EQ(
+                s.RefuseApresFiltreSansTest(S(dependant), 405, relation, s.RelationDicoPour(S(dependant), relation)),
+                refus);
             SCoocs* r = s.Rattache(S(dependant), S(tete), relation, 0, 0, &tas, false, false, nullptr);
             if (refus) {
                 ++refusees;
@@ -416,6 +420,9 @@ TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
                     remets(depart);
                     const bool possible = s.TestDicoSansEffetHorsCandidat(S(d), relation);
                     EXPECT_EQ(lis(), depart);
+                    const int relationDico = s.RelationDicoPour(S(d), relation);
+                    EXPECT_EQ(s.TestDicoSansEffetHorsCandidat(S(d), relation, relationDico), possible);
+                    EXPECT_EQ(lis(), depart);
                     // Relations 1 and 2 (a subject asked as a direct object
                     // under flag 0x02), the subject but for the infinitive,
                     // not 3 (a sub-list) nor those not named; 12 and 13 are
@@ -425,6 +432,11 @@ TEST_F(SCoocsTest, TheDictionarysTestBeforeTheFilter)
                     ++avant;
                     const bool tient = s.TesteRelationDico(S(d), S(tete), relation);
                     const Etat apresTest = lis();
+                    // From the same state, with the dictionary's relation read
+                    // by the caller: the same answer and writes.
+                    remets(depart);
+                    EXPECT_EQ(s.TesteRelationDico(S(d), S(tete), relation, relationDico), tient);
+                    EXPECT_EQ(lis(), apresTest);
                     EXPECT_EQ(arbre.nbPredicatsRattachement, 0);
                     EXPECT_EQ(apresTest.octet, depart.octet);
                     EXPECT_EQ(apresTest.drapeauxTete, depart.drapeauxTete);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/lexicon/CoocNoeud.h"
 #include "engine/lexicon/EvalueCooc.h"
 #include "engine/lexicon/ServicesArbre.h"
@@ -54,6 +56,40 @@ TEST_F(ReglesArbre, StartUpInstallsTheNodeTestsOfTheConditions)
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL189), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, Noeud(45, kL115), nullptr, 0));
     EXPECT_FALSE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, nullptr, nullptr, 0));
+}
+
+TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
+{
+    InstalleServicesArbreSArbre();
+    InstalleServicesMotsMot();
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    ASSERT_NE(r, nullptr);
+    // Nodes of known lexemes and categories the tests with steps accept,
+    // and none.
+    const std::vector<SArbre*> noeuds = {Noeud(45, kL189), Noeud(151, kL741), Noeud(108, kL115), Noeud(511, kL154),
+                                         nullptr};
+    int refusees = 0;
+    for (int t = 0; t <= static_cast<int>(TestArbre::TesteModesParticipe); ++t) {
+        const auto test = static_cast<TestArbre>(t);
+        if (!r->RefuseToujours(test)) continue;
+        ++refusees;
+        for (SArbre* n : noeuds)
+            for (SArbre* autre : noeuds)
+                for (int argument : {0, 1, 2, 3, 8, 152})
+                    EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
+    }
+    // The tests named without steps (the seams' table lists them).
+    EXPECT_EQ(refusees, 17);
+    EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
+    EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
+    // A test with steps of its own may answer otherwise.
+    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepteAutre,
+                           TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, TestArbre::AnalyseGroupeDeQuantite,
+                           TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
+        EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
+    EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
 
 TEST_F(ReglesArbre, ACooccurrenceConditionGetsTheMembersAnswer)
