@@ -43,6 +43,10 @@ bool ModesParticipeAdmis(SArbre* n, int valeur)
 
 bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int argument)
 {
+    // The cooccurrence walks leave out the tests RefuseToujours names without
+    // asking them: asking it here first keeps both answers one, so a test
+    // given steps below stays refused until it is taken off that list.
+    if (RefuseToujours(test)) return false;
     switch (test) {
         // The reflexive pronoun of a pronominal verb (condition code 2454)
         // agrees with the head's subject, or with an imperative head
