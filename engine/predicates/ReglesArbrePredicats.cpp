@@ -39,6 +39,34 @@ bool ModesParticipeAdmis(SArbre* n, int valeur)
            ((valeur & 32) != 0 && (modes & 2) != 0);
 }
 
+// The tests named whose steps are not given (engine/predicates/coutures.table
+// has them waiting): Teste answers them false, reading nothing.
+constexpr TestArbre kTestsSansEtapes[] = {
+    TestArbre::SujetOuImperatifAccepte,
+    TestArbre::TesteInfinitifA,
+    TestArbre::TesteInfinitifB,
+    TestArbre::TesteInfinitifC,
+    TestArbre::TesteNoeudAvecPoidsGarde,
+    TestArbre::TesteComposeAccorde,
+    TestArbre::TesteFonction21_35_41,
+    TestArbre::TesteClasses635Ou637,
+    TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,
+    TestArbre::TesteCategorieNominale,
+    TestArbre::IntroducteurEtFils229,
+    TestArbre::TesteNoeudCompose7772,
+    TestArbre::NoeudPlurielOuTrait1069,
+    TestArbre::TesteNoeud9428,
+    TestArbre::TesteTraits2509A2512,
+    TestArbre::TesteTraits1511_1645_10191,
+};
+constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
+constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
+    std::array<bool, kNbTestsArbre> r{};
+    for (TestArbre t : kTestsSansEtapes) r[static_cast<std::size_t>(t)] = true;
+    return r;
+}();
+
 }  // namespace
 
 bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int argument)
@@ -86,28 +114,8 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
 
 bool ReglesArbrePredicats::RefuseToujours(TestArbre test) const
 {
-    // The tests named whose steps are not given: Teste leaves them to its
-    // default answer, false, reading nothing.
-    switch (test) {
-        case TestArbre::SujetOuImperatifAccepte:
-        case TestArbre::TesteInfinitifA:
-        case TestArbre::TesteInfinitifB:
-        case TestArbre::TesteInfinitifC:
-        case TestArbre::TesteNoeudAvecPoidsGarde:
-        case TestArbre::TesteComposeAccorde:
-        case TestArbre::TesteFonction21_35_41:
-        case TestArbre::TesteClasses635Ou637:
-        case TestArbre::TesteNoeudCategories328_391_437:
-        case TestArbre::TesteNoeudNominal:
-        case TestArbre::TesteCategorieNominale:
-        case TestArbre::IntroducteurEtFils229:
-        case TestArbre::TesteNoeudCompose7772:
-        case TestArbre::NoeudPlurielOuTrait1069:
-        case TestArbre::TesteNoeud9428:
-        case TestArbre::TesteTraits2509A2512:
-        case TestArbre::TesteTraits1511_1645_10191: return true;
-        default: return false;
-    }
+    const auto i = static_cast<std::size_t>(test);
+    return i < kRefusesToujours.size() && kRefusesToujours[i];
 }
 
 SArbre* ReglesArbrePredicats::DonneNoeudQuantifie(SArbre* /*o*/, SArbre* /*n*/)

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/lexicon/ServicesArbre.h"
+#include "engine/predicates/ReglesArbrePredicats.h"
 #include "tests/app/shell/baseregles/ListesCoutures.h"
 
 namespace {
@@ -198,6 +200,15 @@ TEST(CouturesListes, EveryTestArbreEntryIsAnsweredOrListed)
             EXPECT_TRUE(ligne != coutures.end() && ligne->second.EstEnAttente())
                 << "TestArbre::" << e << " répond faux sans ligne en attente dans engine/predicates/coutures.table";
         }
+    }
+    // The tests the cooccurrence walks leave out without asking them are
+    // those the table has waiting, in the order of the entries.
+    ASSERT_EQ(entrees.size(), static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1);
+    for (std::size_t i = 0; i < entrees.size(); ++i) {
+        const auto ligne = coutures.find("TestArbre::" + entrees[i]);
+        const bool enAttente = ligne != coutures.end() && ligne->second.EstEnAttente();
+        EXPECT_EQ(DonneReglesArbrePredicats().RefuseToujours(static_cast<TestArbre>(i)), enAttente)
+            << "TestArbre::" << entrees[i];
     }
 }
 
