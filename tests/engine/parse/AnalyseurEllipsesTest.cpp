@@ -118,6 +118,54 @@ protected:
         ASSERT_TRUE(analyseur.PreparePhrase(&controleur, nullptr, IterListe(nullptr), n));
         for (int i = 0; i < n; ++i) ASSERT_NE(Feuille(categories[static_cast<std::size_t>(i)], i, morpho), nullptr);
     }
+    // A random sentence of a subject, a verb and further verbs, groups and
+    // clauses after «et» or a comma; which of its later verbs await a
+    // relation the first one filled.
+    struct PhraseTiree {
+        std::vector<uint16_t> categories;
+        bool morpho = false;
+        std::vector<bool> attend;
+        int Taille() const { return static_cast<int>(categories.size()); }
+    };
+    static PhraseTiree TirePhrase(uint32_t& graine)
+    {
+        static const std::vector<std::vector<uint16_t>> conjoints = {
+            {151}, {151, 53, 45}, {53, 45, 151}, {53, 45}, {45}};
+        auto hasard = [&graine](uint32_t n) {
+            graine = graine * 1103515245u + 12345u;
+            return (graine >> 16) % n;
+        };
+        PhraseTiree t;
+        t.categories = {53, 45, 151};
+        if (hasard(3) == 0) t.categories.insert(t.categories.end(), {53, 45});
+        for (uint32_t j = 1 + hasard(4); j > 0; --j) {
+            t.categories.push_back(hasard(3) == 0 ? 184 : 155);
+            const std::vector<uint16_t>& c = conjoints[hasard(static_cast<uint32_t>(conjoints.size()))];
+            t.categories.insert(t.categories.end(), c.begin(), c.end());
+        }
+        t.morpho = hasard(2) == 1;
+        t.attend.resize(t.categories.size());
+        for (std::size_t i = 0; i < t.categories.size(); ++i) t.attend[i] = hasard(4) != 0;
+        return t;
+    }
+    // The sentence in a fresh chart, its first verb's relation filled and
+    // the later verbs that await it flagged so.
+    void FeuillesAvecCoocs(const PhraseTiree& t)
+    {
+        Feuilles(t.categories, t.morpho);
+        Tas* tas = analyseur.DonneTas();
+        SCoocs* vide = new (tas) SCoocs(nullptr, tas);
+        bool premier = true;
+        for (int i = 0; i < t.Taille(); ++i) {
+            if (t.categories[static_cast<std::size_t>(i)] != 151) continue;
+            SArbre* verbe = static_cast<SArbre*>(analyseur.DonneDebuts(i)->Debut->donnee);
+            if (premier)
+                verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
+            else if (t.attend[static_cast<std::size_t>(i)])
+                verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
+            premier = false;
+        }
+    }
     // The completed clauses: nodes starting at `debut` ("le chien" by
     // default) headed by a zero-width copy of the verb; the one ending at
     // `fin`.
@@ -551,26 +599,11 @@ TEST_F(Ellipses, EssaisRestreintsCommeLesEssaisComplets)
 TEST_F(Ellipses, EssaisVidesRetenusCommeTousLesEssais)
 {
     tests.verifieSujetEllipse = Accepte;
-    const std::vector<std::vector<uint16_t>> conjoints = {{151}, {151, 53, 45}, {53, 45, 151}, {53, 45}, {45}};
     uint32_t graine = 4321;
-    auto hasard = [&graine](uint32_t n) {
-        graine = graine * 1103515245u + 12345u;
-        return (graine >> 16) % n;
-    };
     uint64_t evites = 0;
     for (int k = 0; k < 120; ++k) {
-        std::vector<uint16_t> phrase = {53, 45, 151};
-        if (hasard(3) == 0) phrase.insert(phrase.end(), {53, 45});
-        for (uint32_t j = 1 + hasard(4); j > 0; --j) {
-            phrase.push_back(hasard(3) == 0 ? 184 : 155);
-            const std::vector<uint16_t>& c = conjoints[hasard(static_cast<uint32_t>(conjoints.size()))];
-            phrase.insert(phrase.end(), c.begin(), c.end());
-        }
-        const int n = static_cast<int>(phrase.size());
-        const bool morpho = hasard(2) == 1;
-        // Which verbs await a relation the first one filled.
-        std::vector<bool> attend(phrase.size());
-        for (std::size_t i = 0; i < phrase.size(); ++i) attend[i] = hasard(4) != 0;
+        const PhraseTiree phrase = TirePhrase(graine);
+        const int n = phrase.Taille();
         SCOPED_TRACE(testing::Message() << k);
         std::string cartes[2];
         uint8_t resultats[2] = {};
@@ -578,19 +611,7 @@ TEST_F(Ellipses, EssaisVidesRetenusCommeTousLesEssais)
         for (int retenus = 0; retenus < 2; ++retenus) {
             analyseur.MetsEssaisEllipseRetenus(retenus == 1);
             controleur.completes.clear();
-            Feuilles(phrase, morpho);
-            Tas* tas = analyseur.DonneTas();
-            SCoocs* vide = new (tas) SCoocs(nullptr, tas);
-            bool premier = true;
-            for (int i = 0; i < n; ++i) {
-                if (phrase[static_cast<std::size_t>(i)] != 151) continue;
-                SArbre* verbe = static_cast<SArbre*>(analyseur.DonneDebuts(i)->Debut->donnee);
-                if (premier)
-                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
-                else if (attend[static_cast<std::size_t>(i)])
-                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
-                premier = false;
-            }
+            FeuillesAvecCoocs(phrase);
             const uint64_t avant = analyseur.DonneNbEssaisEllipseEvites();
             resultats[retenus] = analyseur.Analyse();
             if (retenus == 0)
@@ -621,26 +642,12 @@ TEST_F(Ellipses, ListesDeCoordinationLuesCommeParcourues)
     struct Retablies {
         ~Retablies() { Analyseur::MetsListesCoordinationLues(true); }
     } retablies;
-    const std::vector<std::vector<uint16_t>> conjoints = {{151}, {151, 53, 45}, {53, 45, 151}, {53, 45}, {45}};
     uint32_t graine = 2718;
-    auto hasard = [&graine](uint32_t n) {
-        graine = graine * 1103515245u + 12345u;
-        return (graine >> 16) % n;
-    };
     uint64_t lues = 0;
     std::size_t rerangees = 0;
     for (int k = 0; k < 120; ++k) {
-        std::vector<uint16_t> phrase = {53, 45, 151};
-        if (hasard(3) == 0) phrase.insert(phrase.end(), {53, 45});
-        for (uint32_t j = 1 + hasard(4); j > 0; --j) {
-            phrase.push_back(hasard(3) == 0 ? 184 : 155);
-            const std::vector<uint16_t>& c = conjoints[hasard(static_cast<uint32_t>(conjoints.size()))];
-            phrase.insert(phrase.end(), c.begin(), c.end());
-        }
-        const int n = static_cast<int>(phrase.size());
-        const bool morpho = hasard(2) == 1;
-        std::vector<bool> attend(phrase.size());
-        for (std::size_t i = 0; i < phrase.size(); ++i) attend[i] = hasard(4) != 0;
+        const PhraseTiree phrase = TirePhrase(graine);
+        const int n = phrase.Taille();
         SCOPED_TRACE(testing::Message() << k);
         std::string cartes[2];
         uint8_t resultats[2] = {};
@@ -648,19 +655,7 @@ TEST_F(Ellipses, ListesDeCoordinationLuesCommeParcourues)
         for (int listesLues = 0; listesLues < 2; ++listesLues) {
             Analyseur::MetsListesCoordinationLues(listesLues == 1);
             controleur.completes.clear();
-            Feuilles(phrase, morpho);
-            Tas* tas = analyseur.DonneTas();
-            SCoocs* vide = new (tas) SCoocs(nullptr, tas);
-            bool premier = true;
-            for (int i = 0; i < n; ++i) {
-                if (phrase[static_cast<std::size_t>(i)] != 151) continue;
-                SArbre* verbe = static_cast<SArbre*>(analyseur.DonneDebuts(i)->Debut->donnee);
-                if (premier)
-                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 0, 1, 0, nullptr));
-                else if (attend[static_cast<std::size_t>(i)])
-                    verbe->MetsCoocs(new (tas) SCoocs(*vide, 0, 0, 1, 0, 0, nullptr));
-                premier = false;
-            }
+            FeuillesAvecCoocs(phrase);
             const uint64_t avant = Analyseur::DonneNbListesCoordinationLues();
             resultats[listesLues] = analyseur.Analyse();
             if (listesLues == 0) {

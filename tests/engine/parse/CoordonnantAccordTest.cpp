@@ -29,6 +29,7 @@
 #include "engine/words/contexte/typContexte.h"
 #include "engine/words/typDetection.h"
 #include "tests/engine/parse/CoordinationEssai.h"
+#include "tests/engine/parse/EtatsCandidat.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
@@ -763,18 +764,6 @@ bool EcritSelonLaTete(SArbre* tete, const RegleBinaire*, SArbre*)
     return tete->DonneNoyau()->DonneCategorie() != 99;
 }
 
-bool MemeEtat(const EtatCandidat& a, const EtatCandidat& b)
-{
-    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
-           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
-           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
-           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
-           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
-           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
-           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
-           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
-}
-
 // Every conjunct of a head coordination is asked the condition from the
 // candidate found on entry, the first as the others, whatever the conjunct
 // before it wrote; each conjunct's state after the condition goes to its
@@ -818,7 +807,7 @@ TEST_F(Accord, ChaqueConjointPartDuCandidatDEntree)
         EXPECT_EQ(c->VerifieConditionRegle(&r, Feuille(51, 40, 41)), k.accepte);
         ASSERT_EQ(gEtatsVus.size(), k.vus);
         for (std::size_t i = 0; i < k.vus; ++i) {
-            EXPECT_TRUE(MemeEtat(gEtatsVus[i], entree)) << "conjoint " << i;
+            EXPECT_TRUE(MemesEtats(gEtatsVus[i], entree)) << "conjoint " << i;
             EXPECT_EQ(gNoyauxVus[i], conjoints[i]->DonneNoyau());
         }
         EXPECT_EQ(c->DonneIndiceCoordonne(), -1);

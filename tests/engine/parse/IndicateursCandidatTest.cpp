@@ -20,6 +20,7 @@
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/Mot.h"
 #include "settings/Prefs.h"
+#include "tests/engine/parse/EtatsCandidat.h"
 
 namespace {
 
@@ -147,19 +148,6 @@ bool RefuseSansEcrire(SArbre*, const RegleBinaire*, SArbre*)
     return false;
 }
 
-// The fields of the candidate a rule's trial writes.
-bool MemesCandidats(const EtatCandidat& a, const EtatCandidat& b)
-{
-    return a.categorie == b.categorie && a.categorieTete == b.categorieTete &&
-           a.octetMarqueEntree == b.octetMarqueEntree && a.drapeauxEntree == b.drapeauxEntree &&
-           a.facteurPoids == b.facteurPoids && a.sorteAttachement == b.sorteAttachement &&
-           a.marquesAAjouter == b.marquesAAjouter && a.marquesARetirer == b.marquesARetirer &&
-           a.blocageTransmission == b.blocageTransmission && a.marquesEtatAAjouter == b.marquesEtatAAjouter &&
-           a.marquesEtatARetirer == b.marquesEtatARetirer && a.blocageTransmissionEtat == b.blocageTransmissionEtat &&
-           a.drapeauxAnalyseur == b.drapeauxAnalyseur && a.octetAnalyseur == b.octetAnalyseur &&
-           a.octetCooc == b.octetCooc && a.indicateursRegle == b.indicateursRegle;
-}
-
 // A rule refused by its condition's first test makes no candidate of its
 // own, the next rule making its own: the pair's trial leaves the candidate
 // as the trial of every rule with its check did, when the refused rule is
@@ -212,7 +200,7 @@ TEST_F(IndicateursCandidat, ARuleRefusedAtOnceLeavesTheCandidateAsItsCheckDid)
             for (const Depart& d : gDeparts) EXPECT_EQ(d.indicateurs, 0u);
             analyseur.TerminePhrase();
         }
-        EXPECT_TRUE(MemesCandidats(apres[0], apres[1]));
+        EXPECT_TRUE(MemesEtats(apres[0], apres[1]));
         EXPECT_EQ(refusees[0], 0u);
         EXPECT_EQ(conditions[0], cas[k].regles.size());
         EXPECT_EQ(conditions[1], cas[k].conditions);

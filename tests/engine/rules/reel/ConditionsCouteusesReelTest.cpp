@@ -19,9 +19,9 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ApostrophesEtReprises.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "tests/engine/parse/EtatsCandidat.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
-#include "tests/engine/rules/reel/EtatsCandidat.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
 #include "engine/words/Analex.h"
+#include "tests/engine/parse/EtatsCandidat.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
-#include "tests/engine/rules/reel/EtatsCandidat.h"
 
 // The condition of function 123 (ConditionsAdverbes.cpp).
 bool ConditionFonction123(SArbre* tete, SArbre* dependant);
