@@ -191,6 +191,43 @@ bool EstTraitDUnionColle(Mot* m, void* /*argument*/)
 
 namespace {
 
+// The short tests both the vetoes and their pair test (VetosPermettantPaire)
+// ask, written once.
+// The dependant's marks, categories and word category its steps look at.
+[[gnu::always_inline]] inline bool PourDependantNoeudAEtapes(const SArbre* d, const Mot* md)
+{
+    const uint64_t m = d->DonneMarques();
+    const uint64_t s = d->DonneMarquesEtat();
+    const uint16_t c = md->DonneCategorie();
+    return (s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
+           c == 129 || d->DonneCategorie() == 5;
+}
+// The facts of the dependant's word its steps look at.
+constexpr uint32_t kFaitsPourDependantAEtapes =
+    faits_vetos::kNom1197 | faits_vetos::kTrait1417 | faits_vetos::kLexieY | faits_vetos::kLexie469Ou467;
+// Step 10 with the head on the left: the word state and introducer 166.
+[[gnu::always_inline]] inline bool PourDependantEtape10(SArbre* d, const Mot* md)
+{
+    return md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition);
+}
+// Step 16's personal pronoun starting its node (the head on the right).
+[[gnu::always_inline]] inline bool PourDependantEtape16(const SArbre* d, const Mot* md)
+{
+    return md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut();
+}
+// The categories of the after-preposition veto's steps 2 to 5.
+[[gnu::always_inline]] inline bool ApresPrepositionCategorieAEtapes(const SArbre* x, const Mot* mx)
+{
+    const uint16_t c = x->DonneCategorie();
+    return c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68;
+}
+// The facts of its steps 2 to 5, and the node z of its step 6.
+constexpr uint32_t kFaitsApresPrepositionAEtapes = faits_vetos::kLexieLa | faits_vetos::kTrait1212;
+[[gnu::always_inline]] inline bool ApresPrepositionEtape6(const SArbre* x, const SArbre* y, bool b)
+{
+    return (b ? x : y)->DonneCategorie() == 71;
+}
+
 // The dependant's short tests after those that read only the nodes: the
 // coordination, the look-up of the word's facts and step 10's word state and
 // introducer. A function of its own, reached last: the tests before it call
@@ -201,12 +238,10 @@ namespace {
     using namespace faits_vetos;
     const Mot* md = d->DonneNoyau();
     uint32_t faits = 0;
-    if (CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) ||
-        (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
+    if (CommeCoordination(d) != nullptr || !FaitsGardes(md, &faits) || (faits & kFaitsPourDependantAEtapes) != 0)
         return PourDependantComplet(d, h, f, l);
     if (l) {
-        if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition))
-            return PourDependantComplet(d, h, f, l);
+        if (PourDependantEtape10(d, md)) return PourDependantComplet(d, h, f, l);
         return false;
     }
     return f != 166 && (d->DonneMarques() & 0x20000000) != 0;
@@ -215,13 +250,7 @@ namespace {
 // The short tests after step 16, on a dependant and head with their words.
 [[gnu::always_inline]] inline bool PourDependantApresTraitDUnion(SArbre* d, SArbre* h, uint16_t f, bool l)
 {
-    const Mot* md = d->DonneNoyau();
-    const uint64_t m = d->DonneMarques();
-    const uint64_t s = d->DonneMarquesEtat();
-    const uint16_t c = md->DonneCategorie();
-    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || d->DonneCategorie() == 5)
-        return PourDependantComplet(d, h, f, l);
+    if (PourDependantNoeudAEtapes(d, d->DonneNoyau())) return PourDependantComplet(d, h, f, l);
     return PourDependantSelonFaits(d, h, f, l);
 }
 
@@ -246,8 +275,7 @@ bool RattachementInterditPourDependant(SArbre* d, SArbre* h, uint16_t f, bool l)
     // 16. A personal pronoun written after a hyphen («Aimé-je», «Dois-je»)
     // is the inverted subject of the verb before it, never a dependant of a
     // head on its right.
-    if (!l && md->DonneCategorie() == 113 && d->DonneDebut() == md->DonneDebut())
-        return PourDependantTraitDUnion(d, h, f, l);
+    if (!l && PourDependantEtape16(d, md)) return PourDependantTraitDUnion(d, h, f, l);
     return PourDependantApresTraitDUnion(d, h, f, l);
 }
 
@@ -261,9 +289,9 @@ namespace {
 {
     using namespace faits_vetos;
     uint32_t faits = 0;
-    if (!FaitsGardes(x->DonneNoyau(), &faits) || (faits & (kLexieLa | kTrait1212)) != 0)
+    if (!FaitsGardes(x->DonneNoyau(), &faits) || (faits & kFaitsApresPrepositionAEtapes) != 0)
         return ApresPrepositionComplet(x, y, f, b);
-    return (b ? x : y)->DonneCategorie() == 71 && ApresPrepositionComplet(x, y, f, b);
+    return ApresPrepositionEtape6(x, y, b) && ApresPrepositionComplet(x, y, f, b);
 }
 
 // The after-preposition veto's short tests, written once for its two entry
@@ -278,9 +306,7 @@ namespace {
     const Mot* mx = Noyau(x);
     if (mx == nullptr || Noyau(y) == nullptr) return false;
     if (f == 23 || f == 182 || f == 2 || f == 3) return false;
-    const uint16_t c = x->DonneCategorie();
-    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68)
-        return ApresPrepositionComplet(x, y, f, b);
+    if (ApresPrepositionCategorieAEtapes(x, mx)) return ApresPrepositionComplet(x, y, f, b);
     return ApresPrepositionSelonFaits(x, y, f, b);
 }
 
@@ -307,14 +333,8 @@ namespace {
 // 10's word state and introducer 166 are left to PourDependantPermisSelonMot.
 [[gnu::always_inline]] inline bool PourDependantPermisParNoeud(SArbre* d, const Mot* md, bool l, uint32_t faits)
 {
-    using namespace faits_vetos;
-    const uint64_t m = d->DonneMarques();
-    const uint64_t s = d->DonneMarquesEtat();
-    const uint16_t c = md->DonneCategorie();
-    if ((s & (0x2 | 0xC000000 | 0x100 | 0x200)) != 0 || (m & (0x80000000000ULL | 0x4000000000ULL)) != 0 || c == 51 ||
-        c == 129 || d->DonneCategorie() == 5 || (faits & (kNom1197 | kTrait1417 | kLexieY | kLexie469Ou467)) != 0)
-        return false;
-    return l || ((m & 0x20000000) == 0 && !(c == 113 && d->DonneDebut() == md->DonneDebut()));
+    if (PourDependantNoeudAEtapes(d, md) || (faits & kFaitsPourDependantAEtapes) != 0) return false;
+    return l || ((d->DonneMarques() & 0x20000000) == 0 && !PourDependantEtape16(d, md));
 }
 
 // The head on the left: `permis` with the dependant's veto's bit when step
@@ -323,7 +343,7 @@ namespace {
 // register saved.
 [[gnu::noinline]] uint8_t PourDependantPermisSelonMot(SArbre* d, const Mot* md, uint8_t permis)
 {
-    if (md->AEtatBit4() || EstLexie(d->DonneIntroducteur(), lexie::enPreposition)) return permis;
+    if (PourDependantEtape10(d, md)) return permis;
     return permis | kPermisPourDependant;
 }
 
@@ -333,12 +353,8 @@ namespace {
 // category 71.
 [[gnu::always_inline]] inline bool ApresPrepositionPermis(SArbre* x, const Mot* mx, SArbre* y, bool b, uint32_t faits)
 {
-    using namespace faits_vetos;
-    const uint16_t c = x->DonneCategorie();
-    if (c == 109 || c == 112 || EstCategorieDeClasse(c, 633) || mx->DonneCategorie() == 68 ||
-        (faits & (kLexieLa | kTrait1212)) != 0)
-        return false;
-    return (b ? x : y)->DonneCategorie() != 71;
+    return !ApresPrepositionCategorieAEtapes(x, mx) && (faits & kFaitsApresPrepositionAEtapes) == 0 &&
+           !ApresPrepositionEtape6(x, y, b);
 }
 
 }  // namespace
