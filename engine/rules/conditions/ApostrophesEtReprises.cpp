@@ -17,6 +17,9 @@
 
 #include "engine/rules/conditions/ApostrophesEtReprises.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/parse/PonderationCandidat.h"
 #include "engine/parse/SArbre.h"
 #include "engine/predicates/MembresNoeuds.h"
@@ -96,9 +99,27 @@ bool ConjonctionCoordination(const Mot* m)
     return m != nullptr && (m->EstCategorie(157, false) || m->EstCategorie(164, false) || m->EstCategorie(167, false));
 }
 
+std::atomic<bool> gNomRefuseAvantEtapes303{true};
+thread_local uint64_t tNbNomsRefusesAvantEtapes303 = 0;
+
 }  // namespace
 
+void MetsNomRefuseAvantEtapes303(bool actif)
+{
+    gNomRefuseAvantEtapes303.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbNomsRefusesAvantEtapes303()
+{
+    return tNbNomsRefusesAvantEtapes303;
+}
+
 bool VerifieApostrophe(SArbre* tete, SArbre* autre)
+{
+    return VerifieApostropheSelon(tete, autre, false);
+}
+
+bool VerifieApostropheSelon(SArbre* tete, SArbre* autre, bool refusFinal)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (EstCategorie(autre, 71)) return false;
@@ -137,6 +158,18 @@ bool VerifieApostrophe(SArbre* tete, SArbre* autre)
             if ((EstPrecedeDeVirgule(autre) && EstEnFinOuSuiviDeVirgule(autre)) ||
                 (EstSuiviDeVirgule(autre) && EstEnDebutOuPrecedeDeVirgule(autre)))
                 return false;
+            // A noun that the test of category 303 refuses whatever its
+            // steps before its step 6 (Categorie303RefuseeSansLecture),
+            // beside a head that is no interjection of trait 2150, is
+            // refused: for a caller whose rule refuses with the apostrophe,
+            // those steps are not asked. They read no reading list and walk
+            // no coordination, and their one write, the weight of step 5,
+            // goes with the refused rule.
+            if (refusFinal && !(EstCategorie(tete, 1) && ATrait(tete, 2150)) &&
+                gNomRefuseAvantEtapes303.load(std::memory_order_relaxed) && Categorie303RefuseeSansLecture(autre)) {
+                ++tNbNomsRefusesAvantEtapes303;
+                return false;
+            }
             if (EstCategorie303Acceptable(autre, true)) return true;
             return EstCategorie(tete, 1) && ATrait(tete, 2150) && !EstPronomAccentuable(autre);
         default: break;
@@ -145,6 +178,11 @@ bool VerifieApostrophe(SArbre* tete, SArbre* autre)
 }
 
 bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule)
+{
+    return VerifieApostropheVerbaleSelon(tete, autre, apresVirgule, false);
+}
+
+bool VerifieApostropheVerbaleSelon(SArbre* tete, SArbre* autre, bool apresVirgule, bool refusFinal)
 {
     if (!AvecNoyau(tete) || !AvecNoyau(autre)) return false;
     if (RefuseAppositionApresPause(tete, autre, apresVirgule)) return false;
@@ -190,7 +228,8 @@ bool VerifieApostropheVerbale(SArbre* tete, SArbre* autre, bool apresVirgule)
             return false;
         }
     }
-    return VerifieApostrophe(tete, autre) && EstComplementCirconstanciel(tete, autre, false, apresVirgule);
+    return VerifieApostropheSelon(tete, autre, refusFinal) &&
+           EstComplementCirconstanciel(tete, autre, false, apresVirgule);
 }
 
 bool ApostrophePeutAccepter(SArbre* autre)
@@ -211,7 +250,7 @@ bool ApostrophePeutAccepter(SArbre* autre)
 bool ConditionApostrophe(SArbre* tete, SArbre* autre)
 {
     if (!ApostrophePeutAccepter(autre)) return false;
-    return VerifieApostropheVerbale(tete, autre, false);
+    return VerifieApostropheVerbaleSelon(tete, autre, false, true);
 }
 
 bool ConditionApostropheParticipe(SArbre* tete, SArbre* autre)
@@ -224,7 +263,7 @@ bool ConditionApostropheParticipe(SArbre* tete, SArbre* autre)
         (autre->DonneGenre() & 1) != 0 && !(det != nullptr && det->DonneNombre() == 2)) {
         if (autre->ChercheMotPrecedent(&Rappel<&MotEstLexie110Categorie206>, nullptr) == nullptr) return false;
     }
-    if (!VerifieApostrophe(tete, autre)) return false;
+    if (!VerifieApostropheSelon(tete, autre, true)) return false;
     return EstComplementCirconstanciel(tete, autre, true, false);
 }
 
@@ -234,7 +273,7 @@ bool ConditionApostropheNominale(SArbre* tete, SArbre* autre)
     if (Noyau(tete)->EstMemeLexieQue(Noyau(autre), 0) && tete->DonneGenre() == autre->DonneGenre() &&
         tete->DonneNombre() == autre->DonneNombre())
         return false;
-    if (!VerifieApostropheVerbale(tete, autre, false)) return false;
+    if (!VerifieApostropheVerbaleSelon(tete, autre, false, true)) return false;
     if (ExclutApostropheNominale(tete, autre)) return false;
     if (autre->DonneCategorie() == 514 && !EstApposable(autre, tete)) return false;
     if (tete->DonneCategorie() == 273 && !Pronom120AvecFils234(tete, true)) return false;

@@ -40,8 +40,10 @@
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/PredicatsQuantite.h"
+#include "engine/rules/conditions/RefusDEmbleeConditions.h"
 #include "engine/rules/predicates/Appositions.h"
 #include "engine/rules/predicates/ComplementsVerbe.h"
 #include "engine/rules/predicates/EtapesBaseRegles.h"
@@ -214,6 +216,14 @@ bool EstGroupeApposeSemantique1831Ou1511(SArbre* n, bool applique)
     }
     if (EstPrecedeDeVirgule(n)) return true;
     return AMarque(n, 0x200000);
+}
+
+bool Categorie303RefuseeSansLecture(SArbre* n)
+{
+    if (!AvecNoyau(n)) return false;
+    const Mot* mot = Noyau(n);
+    return FilsGauche(n, 138) == nullptr && FilsDroit(n, 248) == nullptr && !Sens(n, 1645) && !Sens(n, 1466) &&
+           !MotEstDeMesure(mot) && !NoyauATrait1166OuEstFraction(n) && SansCoordinationDansSousArbre(n);
 }
 
 bool EstCategorie303Acceptable(SArbre* n, bool applique)

@@ -21,3 +21,12 @@ bool EstPronomAccentuable(SArbre* noeud);
 // A node of category 303 that may stand apart (in apposition, in
 // apostrophe), weighed by its modifier 138 and its complement 85.
 bool EstCategorie303Acceptable(SArbre* noeud, bool applique);
+// Whether EstCategorie303Acceptable answers false for the node at its step
+// 6, whatever its steps before answer, those steps reading no reading list
+// and walking no coordination: no modifier 138, no complement 248, no sense
+// 1645 nor 1466 (step 6 then refuses), no coordination in the subtree, a
+// head word that is no measure word nor fraction (the quantity analysis of
+// step 4 then stops at its entry, before any search). The steps before
+// step 6 then only read, but for the weight of step 5. Only reads (the
+// measure word's answer is kept on the word, as the analysis keeps it).
+bool Categorie303RefuseeSansLecture(SArbre* noeud);

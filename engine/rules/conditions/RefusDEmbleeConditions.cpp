@@ -31,6 +31,15 @@ bool SansCoordinationNiAuxFils(SArbre* noeud)
     return true;
 }
 
+bool SansCoordinationDansSousArbre(SArbre* noeud)
+{
+    if (noeud->PeutEtreCoordination()) return false;
+    const typFils* fils = noeud->DonneEntrees();
+    for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
+        if (fils[i].monFils != nullptr && !SansCoordinationDansSousArbre(fils[i].monFils)) return false;
+    return true;
+}
+
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant)
 {
     // The enumerator opens the sentence: a dependant of another category

@@ -17,6 +17,9 @@ class SArbre;
 // then walk no coordination's conjuncts (such a walk leaves the
 // coordination showing its last conjunct's head word and cooccurrences).
 bool SansCoordinationNiAuxFils(SArbre* noeud);
+// Whether no coordination lies in the node's subtree, the node included
+// (its children's fields only, no walk of a conjunct).
+bool SansCoordinationDansSousArbre(SArbre* noeud);
 
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);

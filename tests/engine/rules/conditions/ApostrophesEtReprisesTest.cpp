@@ -106,4 +106,68 @@ TEST_F(ApostrophesEtReprises, FalloirWithoutSubjectTakesTuInRegion3Only)
     EXPECT_FALSE(ConditionRepriseDuSujet(faut, tu));
 }
 
+// A noun dependant of the apostrophe, asked for a caller whose rule refuses
+// with the apostrophe (the condition's own callers) and as before: the same
+// answer, and for a pair accepted the same weight. The nouns that the test
+// of category 303 refuses at its step 6 whatever its steps before are
+// refused without those steps, and only they: a modifier 138, a complement
+// 248, the senses 1645 and 1466, a measure word or fraction, a
+// coordination below, or an interjection of trait 2150 as the head keep
+// every step.
+TEST_F(ApostrophesEtReprises, ANounTheTest303RefusesAtItsStep6IsRefusedWithoutItsStepsForARefusingCaller)
+{
+    Phrase(4);
+    SArbre* verbe = N({.categorie = 151, .debut = 0, .modes = 1});
+    SArbre* interjection = N({.categorie = 1, .traits = {T(2150)}, .debut = 0});
+    const auto nom = [&] { return N({.categorie = 45, .debut = 1}); };
+    struct Cas {
+        const char* quoi;
+        SArbre* tete;
+        SArbre* autre;
+        bool sansEtapes;
+    };
+    const Cas cas[] = {
+        {"a plain noun", verbe, nom(), true},
+        {"a plain noun after an interjection of trait 2150", interjection, nom(), false},
+        {"sense 1645", verbe, N({.categorie = 45, .sens = {S(0, 1645)}, .debut = 1}), false},
+        {"sense 1466", verbe, N({.categorie = 45, .sens = {S(0, 1466)}, .debut = 1}), false},
+        {"a modifier 138", verbe, Avec(nom(), F(51, 1), 138, 1), false},
+        {"a complement 248", verbe, Avec(nom(), F(424, 2), 248, 2), false},
+        {"a measure word", verbe, N({.categorie = 45, .traits = {T(1421)}, .debut = 1}), false},
+        {"trait 1166", verbe, N({.categorie = 45, .traits = {T(1166)}, .debut = 1}), false},
+        {"a coordination below", verbe, Avec(nom(), Coordination(51, 2), 137, 2), false},
+        {"a noun of node category 391", verbe, N({.categorie = 45, .debut = 1, .categorieArbre = 391}), false},
+    };
+    for (const Cas& c : cas) {
+        MetsNomRefuseAvantEtapes303(false);
+        Frais();
+        const bool avant = VerifieApostrophe(c.tete, c.autre);
+        const uint8_t poidsAvant = Poids();
+        MetsNomRefuseAvantEtapes303(true);
+        const uint64_t refus = DonneNbNomsRefusesAvantEtapes303();
+        Frais();
+        const bool apres = VerifieApostropheSelon(c.tete, c.autre, true);
+        EXPECT_EQ(apres, avant) << c.quoi;
+        if (avant) {
+            EXPECT_EQ(Poids(), poidsAvant) << c.quoi;
+        }
+        EXPECT_EQ(DonneNbNomsRefusesAvantEtapes303() - refus, c.sansEtapes ? 1u : 0u) << c.quoi;
+        // A caller that goes on after a refusal reads the weight the steps
+        // leave: it is asked every step.
+        Frais();
+        EXPECT_EQ(VerifieApostrophe(c.tete, c.autre), avant) << c.quoi;
+        EXPECT_EQ(Poids(), poidsAvant) << c.quoi;
+        EXPECT_EQ(DonneNbNomsRefusesAvantEtapes303() - refus, c.sansEtapes ? 1u : 0u) << c.quoi;
+    }
+    // The plain noun: step 5 weighs it at 85 % before step 6 refuses it, the
+    // weight a caller going on reads; the interjection's noun is accepted
+    // with it.
+    Frais();
+    EXPECT_FALSE(VerifieApostrophe(verbe, nom()));
+    EXPECT_EQ(Poids(), 108);
+    Frais();
+    EXPECT_TRUE(VerifieApostropheSelon(interjection, nom(), true));
+    EXPECT_EQ(Poids(), 108);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ApostrophesEtReprises.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
+#include "engine/words/Analex.h"
 #include "tests/engine/parse/EtatsCandidat.h"
 #include "tests/engine/rules/reel/AnalysesReel.h"
 #include "tests/engine/rules/reel/BaseReglesEssai.h"
@@ -152,6 +153,40 @@ TEST_F(ConditionsCouteusesReel, TheApostropheAsksTheDependantsCategoryFirst)
                                     [](SArbre* t, SArbre* a) { return VerifieApostropheVerbale(t, a, false); });
     EXPECT_GT(comptes.paires, 10000);
     EXPECT_GT(comptes.acceptees, 0) << comptes.paires;
+}
+
+// The apostrophe's three conditions with the noun dependants that the test
+// of category 303 refuses at its step 6 refused before its steps, and with
+// every step asked: the same answers, the same candidate state for a pair
+// accepted, and for every pair the same readings read (the steps left out
+// read no reading list).
+TEST_F(ConditionsCouteusesReel, ANounRefusedBeforeTheStepsOfTheTest303ReadsTheSameReadings)
+{
+    using Fonction = bool (*)(SArbre*, SArbre*);
+    const uint64_t refus = DonneNbNomsRefusesAvantEtapes303();
+    for (Fonction condition : {&ConditionApostrophe, &ConditionApostropheNominale, &ConditionApostropheParticipe}) {
+        uint64_t luesAvant = 0;
+        int lectures = 0;
+        const Comptes comptes = Compare(
+            [&](SArbre* t, SArbre* a) {
+                const uint64_t debut = Analex::DonneLecturesLues();
+                const bool reponse = condition(t, a);
+                EXPECT_EQ(Analex::DonneLecturesLues() - debut, luesAvant);
+                return reponse;
+            },
+            [&](SArbre* t, SArbre* a) {
+                MetsNomRefuseAvantEtapes303(false);
+                const uint64_t debut = Analex::DonneLecturesLues();
+                const bool reponse = condition(t, a);
+                luesAvant = Analex::DonneLecturesLues() - debut;
+                if (luesAvant != 0) ++lectures;
+                MetsNomRefuseAvantEtapes303(true);
+                return reponse;
+            });
+        EXPECT_GT(comptes.paires, 10000);
+        EXPECT_GT(lectures, 0);
+    }
+    EXPECT_GT(DonneNbNomsRefusesAvantEtapes303() - refus, 1000u);
 }
 
 }  // namespace
