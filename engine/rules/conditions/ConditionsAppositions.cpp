@@ -40,7 +40,6 @@
 #include "engine/predicates/RelationsEtLiens.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/RecherchesMots.h"
-#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/rules/conditions/DecisionsComplements.h"
 #include "engine/rules/conditions/PredicatsQuantite.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
@@ -221,9 +220,8 @@ bool EstGroupeApposeSemantique1831Ou1511(SArbre* n, bool applique)
 bool Categorie303RefuseeSansLecture(SArbre* n)
 {
     if (!AvecNoyau(n)) return false;
-    const Mot* mot = Noyau(n);
     return FilsGauche(n, 138) == nullptr && FilsDroit(n, 248) == nullptr && !Sens(n, 1645) && !Sens(n, 1466) &&
-           !MotEstDeMesure(mot) && !NoyauATrait1166OuEstFraction(n) && SansCoordinationDansSousArbre(n);
+           QuantiteRefuseeALEntree(n) && SansCoordinationDansSousArbre(n);
 }
 
 bool EstCategorie303Acceptable(SArbre* n, bool applique)

@@ -12,6 +12,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/OutilsNoeud.h"
+#include "engine/predicates/mots/VoisinsEtVariantes.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 
@@ -38,6 +39,12 @@ bool SansCoordinationDansSousArbre(SArbre* noeud)
     for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
         if (fils[i].monFils != nullptr && !SansCoordinationDansSousArbre(fils[i].monFils)) return false;
     return true;
+}
+
+bool QuantiteRefuseeALEntree(SArbre* noeud)
+{
+    const Mot* mot = Noyau(noeud);
+    return mot == nullptr || (!MotEstDeMesure(mot) && !NoyauATrait1166OuEstFraction(noeud));
 }
 
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant)

@@ -20,6 +20,11 @@ bool SansCoordinationNiAuxFils(SArbre* noeud);
 // Whether no coordination lies in the node's subtree, the node included
 // (its children's fields only, no walk of a conjunct).
 bool SansCoordinationDansSousArbre(SArbre* noeud);
+// Whether the quantity analysis (EstGroupeDeQuantite) refuses the node at
+// its entry, before any search: no head word, or one that is no measure
+// word (MotEstDeMesure, whose answer is kept on the word) nor of trait 1166
+// nor a fraction. Only reads.
+bool QuantiteRefuseeALEntree(SArbre* noeud);
 
 bool Cond135EnumerateurRefuseDEmblee(SArbre* tete, SArbre* dependant);
 bool Cond81InfinitifApresPrepositionRefuseDEmblee(SArbre* tete, SArbre* dependant);

@@ -22,6 +22,7 @@
 
 #include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/parse/PonderationCandidat.h"
@@ -111,10 +112,51 @@ bool ConditionSujetReelRefuseDEmblee(SArbre* tete, SArbre* autre)
     return EstLexie(tete, 1104);
 }
 
+namespace {
+
+std::atomic<bool> gSujetReelRefuseAvantPoids{true};
+thread_local uint64_t tNbSujetsReelsRefusesAvantPoids = 0;
+
+// The head test of the real subject's condition: its mark 0x2, lexeme 557
+// with an auxiliary 185, or the modes 32 with an adjectival attribute 45.
+bool TeteAdmetSujetReel(SArbre* tete, bool attributAdjectival)
+{
+    return AMarque(tete, 0x2) || EstLexie557AvecAuxiliaire185(tete) || (tete->DonneModes() == 32 && attributAdjectival);
+}
+
+}  // namespace
+
+void MetsSujetReelRefuseAvantPoids(bool actif)
+{
+    gSujetReelRefuseAvantPoids.store(actif, std::memory_order_relaxed);
+}
+
+uint64_t DonneNbSujetsReelsRefusesAvantPoids()
+{
+    return tNbSujetsReelsRefusesAvantPoids;
+}
+
 bool ConditionSujetReel(SArbre* tete, SArbre* autre)
 {
     if (ConditionSujetReelRefuseDEmblee(tete, autre)) return false;
     const uint16_t c = autre->DonneCategorie();
+    // The head test refuses whatever the weights before it: where those
+    // steps read no reading list and walk no coordination, it is asked
+    // first. They read the pair's cooccurrence kinds, the two nodes, the
+    // head's auxiliary and the words after it (CompteMotsApres), none of
+    // them a coordination's walk when neither node is one, and the
+    // quantity analysis of the dependant, which reads no reading when it
+    // refuses at its entry or is not asked (the head after the dependant,
+    // or a verb); they write only weights, which go with the refused rule,
+    // and their one refusal (too many words after the auxiliary) is a
+    // refusal too. The head test only reads.
+    if (gSujetReelRefuseAvantPoids.load(std::memory_order_relaxed) && !tete->PeutEtreCoordination() &&
+        !autre->PeutEtreCoordination() &&
+        (tete->DonneDebut() >= autre->DonneDebut() || autre->EstVerbe() || QuantiteRefuseeALEntree(autre)) &&
+        !TeteAdmetSujetReel(tete, AComplementAdjectival45(tete))) {
+        ++tNbSujetsReelsRefusesAvantPoids;
+        return false;
+    }
     PondereCandidat(80, notation_conditions::CooccurrencesPaire() != 0);
     if (tete->DonneDebut() < autre->DonneDebut()) {
         PondereCandidat(75, !autre->EstVerbe() && EstGroupeDeQuantite(autre, EstParticipeSeulOuPrecede(tete, autre)));
@@ -127,8 +169,7 @@ bool ConditionSujetReel(SArbre* tete, SArbre* autre)
     }
     PondereCandidat(75, tete->DonneModes() == 16);
     const bool attributAdjectival = AComplementAdjectival45(tete);
-    if (!AMarque(tete, 0x2) && !EstLexie557AvecAuxiliaire185(tete) && !(tete->DonneModes() == 32 && attributAdjectival))
-        return false;
+    if (!TeteAdmetSujetReel(tete, attributAdjectival)) return false;
     if (!VerbeAUnSujetAdmissible(tete, autre)) return false;
     if (!SujetReelConvient(tete, c, attributAdjectival, DeClasse(autre, 634))) return false;
     return AjouteMarqueSiCompatible(16, tete);

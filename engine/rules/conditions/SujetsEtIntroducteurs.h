@@ -4,7 +4,16 @@
 // 19), the adverbial particle after a nominal head (204) and two records of
 // the determiner of a noun (110): the tests that other conditions also call.
 
+#include <cstdint>
+
 class SArbre;
+
+// False asks the real subject's condition every weight before its head
+// test, as before (true by default: the head test first where those steps
+// read no reading list and walk no coordination); the count is the calling
+// thread's refusals made so.
+void MetsSujetReelRefuseAvantPoids(bool actif);
+uint64_t DonneNbSujetsReelsRefusesAvantPoids();
 
 // The word of `autre` has trait 2159 and `tete` ends the sentence or a comma
 // follows it; then true after a comma before `autre`, else the candidate is

@@ -18,6 +18,7 @@
 #include "engine/parse/CandidatArbre.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/ApostrophesEtReprises.h"
+#include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
 #include "engine/words/Analex.h"
 #include "tests/engine/parse/EtatsCandidat.h"
@@ -187,6 +188,35 @@ TEST_F(ConditionsCouteusesReel, ANounRefusedBeforeTheStepsOfTheTest303ReadsTheSa
         EXPECT_GT(lectures, 0);
     }
     EXPECT_GT(DonneNbNomsRefusesAvantEtapes303() - refus, 1000u);
+}
+
+// The real subject's head test before its weights and after them: the same
+// answers, the same candidate state for a pair accepted, and for every pair
+// the same readings read.
+TEST_F(ConditionsCouteusesReel, TheRealSubjectsHeadTestFirstReadsTheSameReadings)
+{
+    const uint64_t refus = DonneNbSujetsReelsRefusesAvantPoids();
+    uint64_t luesAvant = 0;
+    int lectures = 0;
+    const Comptes comptes = Compare(
+        [&](SArbre* t, SArbre* a) {
+            const uint64_t debut = Analex::DonneLecturesLues();
+            const bool reponse = ConditionSujetReel(t, a);
+            EXPECT_EQ(Analex::DonneLecturesLues() - debut, luesAvant);
+            return reponse;
+        },
+        [&](SArbre* t, SArbre* a) {
+            MetsSujetReelRefuseAvantPoids(false);
+            const uint64_t debut = Analex::DonneLecturesLues();
+            const bool reponse = ConditionSujetReel(t, a);
+            luesAvant = Analex::DonneLecturesLues() - debut;
+            if (luesAvant != 0) ++lectures;
+            MetsSujetReelRefuseAvantPoids(true);
+            return reponse;
+        });
+    EXPECT_GT(comptes.paires, 10000);
+    EXPECT_GT(lectures, 0);
+    EXPECT_GT(DonneNbSujetsReelsRefusesAvantPoids() - refus, 1000u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/lexicon/SCoocs.h"
+#include "engine/parse/Coordonnant.h"
 #include "engine/parse/SArbre.h"
 #include "engine/rules/conditions/SujetsEtIntroducteurs.h"
 #include "engine/rules/regles/ConditionsReglesBinaires.h"
@@ -330,6 +331,64 @@ TEST_F(Determinants110, TheParticleAfterAGroupWithAPluralDeterminant)
     SArbre* autre = Attache(Noeud(q[1]), Noeud(q[0]), 110);
     EXPECT_FALSE(DeterminantATrait1068Ou1072Pluriel(autre));
     EXPECT_FALSE(ConditionParticule204(autre, Noeud(q[2])));
+}
+
+// The head test of the real subject asked before the weights where those
+// steps read no reading list and walk no coordination, and after them as
+// before: the same answer and, for a subject accepted, the same weight; the
+// refusals made before the weights are those of a head without mark 0x2,
+// lexeme 557 nor the modes 32 with an adjectival attribute, beside a
+// dependant that is no coordination and whose quantity analysis reads
+// nothing (no measure word, or a head after it).
+TEST_F(SujetsEtIntroducteurs, TheHeadTestOfTheRealSubjectComesFirstWhereTheWeightsBeforeItReadNoReading)
+{
+    const auto p = Phrase({
+        {.debut = 0, .categorie = 151, .forme = "falloir", .modes = 16},
+        {.debut = 1, .categorie = 45, .forme = "courage"},
+        {.debut = 2, .categorie = 91, .forme = "dizaine"},
+        {.debut = 3, .categorie = 155, .forme = "et"},
+        {.debut = 4, .categorie = 45, .forme = "force"},
+    });
+    SArbre* marque = Noeud(p[0]);
+    marque->MetsMarques(0x2);
+    SArbre* nu = Noeud(p[0]);
+    SArbre* apres = Noeud(p[4]);
+    Coordonnant* coordination = Coordination({Noeud(p[1], 426), Noeud(p[4], 426)}, {Noeud(p[3])});
+    struct Cas {
+        const char* quoi;
+        SArbre* tete;
+        SArbre* autre;
+        bool avantPoids;
+    };
+    const Cas cas[] = {
+        {"a head without mark 0x2", nu, Noeud(p[1], 426), true},
+        {"a head with mark 0x2", marque, Noeud(p[1], 426), false},
+        {"a measure word after the head", nu, Noeud(p[2], 426), false},
+        {"a measure word before the head", apres, Noeud(p[2], 426), true},
+        {"a coordinated subject", nu, coordination, false},
+        {"a coordinated subject after a head with mark 0x2", marque, coordination, false},
+    };
+    for (const Cas& c : cas) {
+        MetsSujetReelRefuseAvantPoids(false);
+        Frais();
+        const bool avant = ConditionSujetReel(c.tete, c.autre);
+        const uint8_t poidsAvant = Poids();
+        MetsSujetReelRefuseAvantPoids(true);
+        const uint64_t refus = DonneNbSujetsReelsRefusesAvantPoids();
+        Frais();
+        EXPECT_EQ(ConditionSujetReel(c.tete, c.autre), avant) << c.quoi;
+        if (avant) {
+            EXPECT_EQ(Poids(), poidsAvant) << c.quoi;
+        }
+        EXPECT_EQ(DonneNbSujetsReelsRefusesAvantPoids() - refus, c.avantPoids ? 1u : 0u) << c.quoi;
+        if (c.avantPoids) {
+            EXPECT_FALSE(avant) << c.quoi;
+        }
+    }
+    // The subject after a marked infinitive is accepted at 75 %.
+    Frais();
+    EXPECT_TRUE(ConditionSujetReel(marque, Noeud(p[1], 426)));
+    EXPECT_EQ(Poids(), 96);
 }
 
 }  // namespace
