@@ -114,16 +114,6 @@ ValeurArbre Valeur(SArbre* noeud)
     return reinterpret_cast<ValeurArbre>(noeud);
 }
 
-// Whether no coordination lies in the node's subtree, the node included.
-bool SansCoordinationDessous(SArbre* noeud)
-{
-    if (noeud->PeutEtreCoordination()) return false;
-    const typFils* fils = noeud->DonneEntrees();
-    for (int i = 0, n = noeud->DonneNbFils(); i < n; ++i)
-        if (fils[i].monFils != nullptr && !SansCoordinationDessous(fils[i].monFils)) return false;
-    return true;
-}
-
 // Without a test of the taking-up pronoun, the common test refuses at its
 // step 8 whatever its steps before (and every path of the conditions below
 // ends on it, refused, but the clause 463 of the verbal one): the pair is
@@ -137,8 +127,8 @@ bool SansCoordinationDessous(SArbre* noeud)
 // made.
 bool RefuseSansReprise(SArbre* h, SArbre* d)
 {
-    return h != nullptr && d != nullptr && !EstPronomRepriseDeInstalle() && SansCoordinationDessous(h) &&
-           SansCoordinationDessous(d);
+    return h != nullptr && d != nullptr && !EstPronomRepriseDeInstalle() && SansCoordinationDansSousArbre(h) &&
+           SansCoordinationDansSousArbre(d);
 }
 
 // ---- The common test of the element put in relief ----

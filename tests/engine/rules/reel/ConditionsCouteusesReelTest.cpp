@@ -146,6 +146,32 @@ protected:
         }
         return comptes;
     }
+
+    // A condition asked with its old path (`ancienChemin` false while it
+    // runs) and its new one, as Compare does, and for every pair the same
+    // readings read both ways; `lectures` counts the pairs whose old path
+    // read any.
+    Comptes CompareLecturesLues(bool (*condition)(SArbre*, SArbre*), void (*ancienChemin)(bool), int& lectures)
+    {
+        uint64_t luesAvant = 0;
+        lectures = 0;
+        return Compare(
+            [&](SArbre* t, SArbre* a) {
+                const uint64_t debut = Analex::DonneLecturesLues();
+                const bool reponse = condition(t, a);
+                EXPECT_EQ(Analex::DonneLecturesLues() - debut, luesAvant);
+                return reponse;
+            },
+            [&](SArbre* t, SArbre* a) {
+                ancienChemin(false);
+                const uint64_t debut = Analex::DonneLecturesLues();
+                const bool reponse = condition(t, a);
+                luesAvant = Analex::DonneLecturesLues() - debut;
+                if (luesAvant != 0) ++lectures;
+                ancienChemin(true);
+                return reponse;
+            });
+    }
 };
 
 TEST_F(ConditionsCouteusesReel, TheApostropheAsksTheDependantsCategoryFirst)
@@ -166,24 +192,8 @@ TEST_F(ConditionsCouteusesReel, ANounRefusedBeforeTheStepsOfTheTest303ReadsTheSa
     using Fonction = bool (*)(SArbre*, SArbre*);
     const uint64_t refus = DonneNbNomsRefusesAvantEtapes303();
     for (Fonction condition : {&ConditionApostrophe, &ConditionApostropheNominale, &ConditionApostropheParticipe}) {
-        uint64_t luesAvant = 0;
         int lectures = 0;
-        const Comptes comptes = Compare(
-            [&](SArbre* t, SArbre* a) {
-                const uint64_t debut = Analex::DonneLecturesLues();
-                const bool reponse = condition(t, a);
-                EXPECT_EQ(Analex::DonneLecturesLues() - debut, luesAvant);
-                return reponse;
-            },
-            [&](SArbre* t, SArbre* a) {
-                MetsNomRefuseAvantEtapes303(false);
-                const uint64_t debut = Analex::DonneLecturesLues();
-                const bool reponse = condition(t, a);
-                luesAvant = Analex::DonneLecturesLues() - debut;
-                if (luesAvant != 0) ++lectures;
-                MetsNomRefuseAvantEtapes303(true);
-                return reponse;
-            });
+        const Comptes comptes = CompareLecturesLues(condition, &MetsNomRefuseAvantEtapes303, lectures);
         EXPECT_GT(comptes.paires, 10000);
         EXPECT_GT(lectures, 0);
     }
@@ -196,24 +206,8 @@ TEST_F(ConditionsCouteusesReel, ANounRefusedBeforeTheStepsOfTheTest303ReadsTheSa
 TEST_F(ConditionsCouteusesReel, TheRealSubjectsHeadTestFirstReadsTheSameReadings)
 {
     const uint64_t refus = DonneNbSujetsReelsRefusesAvantPoids();
-    uint64_t luesAvant = 0;
     int lectures = 0;
-    const Comptes comptes = Compare(
-        [&](SArbre* t, SArbre* a) {
-            const uint64_t debut = Analex::DonneLecturesLues();
-            const bool reponse = ConditionSujetReel(t, a);
-            EXPECT_EQ(Analex::DonneLecturesLues() - debut, luesAvant);
-            return reponse;
-        },
-        [&](SArbre* t, SArbre* a) {
-            MetsSujetReelRefuseAvantPoids(false);
-            const uint64_t debut = Analex::DonneLecturesLues();
-            const bool reponse = ConditionSujetReel(t, a);
-            luesAvant = Analex::DonneLecturesLues() - debut;
-            if (luesAvant != 0) ++lectures;
-            MetsSujetReelRefuseAvantPoids(true);
-            return reponse;
-        });
+    const Comptes comptes = CompareLecturesLues(&ConditionSujetReel, &MetsSujetReelRefuseAvantPoids, lectures);
     EXPECT_GT(comptes.paires, 10000);
     EXPECT_GT(lectures, 0);
     EXPECT_GT(DonneNbSujetsReelsRefusesAvantPoids() - refus, 1000u);
