@@ -318,9 +318,10 @@ template <bool kRepetee>
 uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset)
 {
     const IndexReglesParPaire* index = DonneListesReglesParPaire();
-    if (index == nullptr || offset >= index->DonneTailleSeries()) return 0;
+    if (index == nullptr) return 0;
     // The index is built before the analysis and never changed during it.
     const std::size_t tailleSeries = index->DonneTailleSeries();
+    if (offset >= tailleSeries) return 0;
     std::size_t nbRegles = 0;
     const RefusDEmbleeRegle* refusDEmblee = nullptr;
     const RegleBinaire* regles = DonneReglesBinaires(&nbRegles, &refusDEmblee);

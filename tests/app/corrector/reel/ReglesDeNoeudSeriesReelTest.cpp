@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,22 +20,16 @@
 #include "engine/parse/Analyseur.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "tests/app/corrector/TravailleursEssai.h"
 
 namespace {
-
-std::string DonneesSeries()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
 
 class ReglesDeNoeudSeriesReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(std::ifstream(DonneesSeries() + "/Zaduzodu.psi").good())
-            << "the compiled lexicon the build makes is missing";
-        ASSERT_TRUE(DemarreMoteur(DonneesSeries()));
+        ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+        ASSERT_TRUE(DemarreMoteur(travailleurs_essai::DonneesCompilees()));
         budget = Analyseur::DonneBudgetTravail();
         // The work budget of the check program, so that the number of
         // analyses does not hang on the clock.

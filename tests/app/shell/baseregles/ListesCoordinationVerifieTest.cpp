@@ -6,45 +6,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/verifie/ProgrammeVerifie.h"
 #include "engine/parse/Analyseur.h"
+#include "tests/app/shell/baseregles/VerifieTexteEssai.h"
 
 namespace {
 
-std::string DonneesListes()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
+using verifie_texte_essai::Sortie;
 
-struct Sortie {
-    int code = 0;
-    std::string rapports;
-};
-
+// The check program's run, whose exit status is that of a run that went
+// through.
 Sortie Verifie(const std::string& texte)
 {
-    const std::vector<const char*> argv{"elvorin-verifie", "--tsv", "--base-regles", "-"};
-    std::istringstream entree(texte);
-    std::ostringstream sortie;
-    std::ostringstream erreurs;
-    Sortie s;
-    s.code = ExecuteVerifie(static_cast<int>(argv.size()), argv.data(), DonneesListes(), sortie, erreurs, &entree);
-    EXPECT_TRUE(s.code == kSortieOk || s.code == kSortieDetections) << s.code << " " << erreurs.str();
-    s.rapports = sortie.str();
+    Sortie s = verifie_texte_essai::Verifie(texte);
+    EXPECT_TRUE(s.code == kSortieOk || s.code == kSortieDetections) << s.code << " " << s.erreurs;
     return s;
 }
 
 TEST(ListesCoordinationVerifie, TheListsReadGiveTheSameReportsAsTheirWalks)
 {
-    ASSERT_TRUE(std::ifstream(DonneesListes() + "/Zaduzodu.psi").good())
-        << "lexique compilé absent de " << DonneesListes();
+    ASSERT_TRUE(verifie_texte_essai::LexiqueCompileLa());
     struct Retablies {
         ~Retablies() { Analyseur::MetsListesCoordinationLues(true); }
     } retablies;

@@ -6,33 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "app/verifie/ProgrammeVerifie.h"
 #include "engine/parse/ServicesAnalyseur.h"
+#include "tests/app/shell/baseregles/VerifieTexteEssai.h"
 #include "tests/engine/predicates/reel/ComparaisonVetos.h"
 
 namespace {
 
-std::string DonneesVetos()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    return env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
-}
-
 int Verifie(const std::string& texte, std::string* sortie)
 {
-    const std::vector<const char*> argv{"elvorin-verifie", "--tsv", "--base-regles", "-"};
-    std::istringstream entree(texte);
-    std::ostringstream out;
-    std::ostringstream erreurs;
-    const int code = ExecuteVerifie(static_cast<int>(argv.size()), argv.data(), DonneesVetos(), out, erreurs, &entree);
-    *sortie = out.str();
-    return code;
+    const verifie_texte_essai::Sortie s = verifie_texte_essai::Verifie(texte);
+    *sortie = s.rapports;
+    return s.code;
 }
 
 }  // namespace
@@ -41,8 +28,7 @@ TEST(VetosCourtsBaseRegles, TheShortTestsAnswerAsEveryStepOnTheRuleBasesPairs)
 {
     // The compiled lexicon is built with the test program: without it the
     // comparison has nothing to compare.
-    ASSERT_TRUE(std::ifstream(DonneesVetos() + "/Zaduzodu.psi").good())
-        << "lexique compilé absent : " << DonneesVetos();
+    ASSERT_TRUE(verifie_texte_essai::LexiqueCompileLa());
     // The engine starts with the rule base and the installed services; the
     // two vetoes are then replaced by their comparisons.
     std::string avant;
