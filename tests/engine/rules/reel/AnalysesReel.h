@@ -24,6 +24,17 @@
 
 namespace analyses_reel {
 
+// A short cut of the analyser turned off (`Mets(false)`) for a scope and
+// turned on again when it ends, whatever happens.
+template <void (*Mets)(bool)>
+class SansRaccourci {
+public:
+    SansRaccourci() { Mets(false); }
+    ~SansRaccourci() { Mets(true); }
+    SansRaccourci(const SansRaccourci&) = delete;
+    SansRaccourci& operator=(const SansRaccourci&) = delete;
+};
+
 class ControleurMuet : public IControleurAnalyse {
 public:
     void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}

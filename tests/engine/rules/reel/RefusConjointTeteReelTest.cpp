@@ -54,13 +54,10 @@ TEST_F(RefusConjointTeteReel, TheConjunctsStopBeforeTheSearchGivesTheSameChart)
 TEST_F(RefusConjointTeteReel, WithTheDictionaryAfterTheFilterTheStopGivesTheSameChart)
 {
     base_regles_essai::BaseReglesInstallee base;
-    struct DicoRetabli {
-        ~DicoRetabli() { MetsDicoAvantFiltre(true); }
-    } retabli;
     // The dictionary's test is then asked after the filter, as the search
     // asks it: only the kinds refused at once or without a test stop the
     // walk before the search.
-    MetsDicoAvantFiltre(false);
+    const analyses_reel::SansRaccourci<&MetsDicoAvantFiltre> dicoApresFiltre;
     int avecAnalyses = 0;
     const uint64_t refus = MemesAnalysesSansEtAvec(
         phrases, [](bool oui) { MetsRefusConjointTeteSansRecherche(oui); },

@@ -36,6 +36,15 @@ protected:
         "Pierre, Paul et Jacques sont venus avec leurs amis et leurs parents."_mr,
         "Installez le paquet et ses dépendances avant de redémarrer le système ou le réseau."_mr,
     };
+
+    // The sentences' charts with the dependant's refusal off and on
+    // (MemesAnalysesSansEtAvec); the refusals made while it is on.
+    uint64_t CompareRefus(int& avecAnalyses)
+    {
+        return MemesAnalysesSansEtAvec(
+            phrases, [](bool oui) { MetsRefusPremierConjointDependant(oui); },
+            [] { return DonneNbRefusPremierConjointDependant(); }, avecAnalyses);
+    }
 };
 
 TEST_F(RefusPremierConjointDependantReel, TheFirstConjunctsRefusalGivesTheSameChart)
@@ -43,9 +52,7 @@ TEST_F(RefusPremierConjointDependantReel, TheFirstConjunctsRefusalGivesTheSameCh
     base_regles_essai::BaseReglesInstallee base;
     // Off, no attachment is refused so.
     int avecAnalyses = 0;
-    const uint64_t refus = MemesAnalysesSansEtAvec(
-        phrases, [](bool oui) { MetsRefusPremierConjointDependant(oui); },
-        [] { return DonneNbRefusPremierConjointDependant(); }, avecAnalyses);
+    const uint64_t refus = CompareRefus(avecAnalyses);
     EXPECT_GE(avecAnalyses, 3);
     // The sentences' coordinated dependants met such searches.
     EXPECT_GT(refus, 100u) << refus;
@@ -54,17 +61,12 @@ TEST_F(RefusPremierConjointDependantReel, TheFirstConjunctsRefusalGivesTheSameCh
 TEST_F(RefusPremierConjointDependantReel, WithTheDictionaryAfterTheFilterTheRefusalGivesTheSameChart)
 {
     base_regles_essai::BaseReglesInstallee base;
-    struct DicoRetabli {
-        ~DicoRetabli() { MetsDicoAvantFiltre(true); }
-    } retabli;
     // The dictionary's test is then asked after the filter, as the search
     // asks it: only the kinds refused at once or without a test are refused
     // before the search.
-    MetsDicoAvantFiltre(false);
+    const analyses_reel::SansRaccourci<&MetsDicoAvantFiltre> dicoApresFiltre;
     int avecAnalyses = 0;
-    const uint64_t refus = MemesAnalysesSansEtAvec(
-        phrases, [](bool oui) { MetsRefusPremierConjointDependant(oui); },
-        [] { return DonneNbRefusPremierConjointDependant(); }, avecAnalyses);
+    const uint64_t refus = CompareRefus(avecAnalyses);
     EXPECT_GE(avecAnalyses, 3);
     EXPECT_GT(refus, 20u) << refus;
 }
@@ -75,14 +77,9 @@ TEST_F(RefusPremierConjointDependantReel, BothRefusalsBeforeTheSearchTogetherGiv
     // The dependant's refusal with and without the refusal of a
     // coordinated head's conjuncts (the two meet in no attachment: a
     // coordinated head's walk asks only plain dependants).
-    struct TeteRetablie {
-        ~TeteRetablie() { MetsRefusConjointTeteSansRecherche(true); }
-    } retablie;
-    MetsRefusConjointTeteSansRecherche(false);
+    const analyses_reel::SansRaccourci<&MetsRefusConjointTeteSansRecherche> teteSansRefus;
     int avecAnalyses = 0;
-    const uint64_t refus = MemesAnalysesSansEtAvec(
-        phrases, [](bool oui) { MetsRefusPremierConjointDependant(oui); },
-        [] { return DonneNbRefusPremierConjointDependant(); }, avecAnalyses);
+    const uint64_t refus = CompareRefus(avecAnalyses);
     EXPECT_GE(avecAnalyses, 3);
     EXPECT_GT(refus, 100u) << refus;
 }
