@@ -2,17 +2,17 @@
 # that only the toolkit back ends' folders include <gtk/...>, <gdk/...>,
 # <gsk/...> and <webkit/...>, and that only they and the program's main
 # (app/shell/programme) include the back ends' own headers.
-# The order of the layers is read from README.md (the block opened by
-# "```couches"): one layer per line, lowest first; the folders of one line
-# share a layer. A folder belongs to the first layer that names it or one of
-# its parents; a source folder that no layer names is an error too, so that
-# every new folder takes its place in the order.
+# The order of the layers is read from docs/architecture.md (the block
+# opened by "```couches"): one layer per line, lowest first; the folders of
+# one line share a layer. A folder belongs to the first layer that names it
+# or one of its parents; a source folder that no layer names is an error
+# too, so that every new folder takes its place in the order.
 #   cmake -DRACINE=<repository> -P cmake/VerifieCouches.cmake
 if(NOT RACINE)
   message(FATAL_ERROR "RACINE (the repository folder) is required")
 endif()
 
-file(STRINGS ${RACINE}/README.md lignes ENCODING UTF-8)
+file(STRINGS ${RACINE}/docs/architecture.md lignes ENCODING UTF-8)
 set(dansBloc OFF)
 set(rang 0)
 set(dossiers "")
@@ -33,7 +33,7 @@ foreach(ligne IN LISTS lignes)
   endif()
 endforeach()
 if(NOT dossiers)
-  message(FATAL_ERROR "README.md has no ```couches block")
+  message(FATAL_ERROR "docs/architecture.md has no ```couches block")
 endif()
 
 # The layer of a path (a file or an included path), or -1 outside every layer.
@@ -69,7 +69,7 @@ foreach(r IN LISTS racines)
   foreach(f IN LISTS fichiers)
     rang_de("${f}" rf)
     if(rf EQUAL -1)
-      list(APPEND fautes "${f}: its folder has no place in the layers of README.md")
+      list(APPEND fautes "${f}: its folder has no place in the layers of docs/architecture.md")
       continue()
     endif()
     # The toolkit's headers belong to the back ends' own folders.

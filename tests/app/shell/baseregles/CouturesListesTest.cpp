@@ -1,7 +1,8 @@
 // The seam lists read as data: each row well formed and true of the sources
 // (its file names it, its list is its file's layer), no TestArbre entry and
-// no constant accessor of a reading left out of them, and the README's
-// Layout and "What it does not do" checked against them.
+// no constant accessor of a reading left out of them, and the documents
+// checked against them: the layers and the Layout of docs/architecture.md,
+// the seam block of docs/seams.md.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,15 @@ bool CauseValide(const std::string& cause)
     return std::regex_match(cause, forme);
 }
 
-// The layers of the README's couches block, one line one layer.
+// The layers of the couches block of docs/architecture.md, one line one
+// layer.
 std::vector<std::vector<std::string>> Couches()
 {
-    std::istringstream readme(LisFichierSources("README.md"));
+    std::istringstream architecture(LisFichierSources("docs/architecture.md"));
     std::vector<std::vector<std::string>> couches;
     std::string ligne;
     bool dedans = false;
-    while (std::getline(readme, ligne)) {
+    while (std::getline(architecture, ligne)) {
         if (ligne == "```couches") {
             dedans = true;
         } else if (dedans && ligne == "```") {
@@ -104,7 +106,7 @@ std::set<std::string> AccesseursConstantsDeMot()
     return noms;
 }
 
-// The block of "What it does not do" that the lists give: per family, the
+// The block of docs/seams.md that the lists give: per family, the
 // seams closed and those waiting by cause; then the conditions of the
 // binary rules not written yet and the rules they refuse.
 std::string BlocAttendu()
@@ -142,14 +144,15 @@ std::string BlocAttendu()
     return bloc.str();
 }
 
-std::string BlocDuReadme(const std::string& nom)
+// The block opened by "```nom" in a document.
+std::string BlocDuDocument(const std::string& document, const std::string& nom)
 {
-    const std::string readme = LisFichierSources("README.md");
+    const std::string texte = LisFichierSources(document);
     const std::string ouverture = "```" + nom + "\n";
-    const std::size_t debut = readme.find(ouverture);
+    const std::size_t debut = texte.find(ouverture);
     if (debut == std::string::npos) return "";
     const std::size_t corps = debut + ouverture.size();
-    return readme.substr(corps, readme.find("```", corps) - corps);
+    return texte.substr(corps, texte.find("```", corps) - corps);
 }
 
 }  // namespace
@@ -229,15 +232,18 @@ TEST(CouturesListes, EveryConstantAccessorOfAReadingIsListed)
     }
 }
 
-TEST(CouturesListes, TheReadmeFollowsTheLists)
+TEST(CouturesListes, TheDocumentsFollowTheLists)
 {
     const std::string attendu = BlocAttendu();
-    EXPECT_EQ(BlocDuReadme("coutures"), attendu) << "le bloc ```coutures de README.md, à remplacer par :\n" << attendu;
+    EXPECT_EQ(BlocDuDocument("docs/seams.md", "coutures"), attendu)
+        << "le bloc ```coutures de docs/seams.md, à remplacer par :\n"
+        << attendu;
     // The Layout says what each folder of engine/rules and engine/predicates
     // holds: a bullet of its own, or its name in its parent's bullet.
-    const std::string readme = LisFichierSources("README.md");
-    const std::size_t debut = readme.find("## Layout");
-    const std::string plan = readme.substr(debut, readme.find("## What it does not do") - debut);
+    const std::string architecture = LisFichierSources("docs/architecture.md");
+    const std::size_t debut = architecture.find("## Layout");
+    ASSERT_NE(debut, std::string::npos) << "docs/architecture.md n’a pas de section Layout";
+    const std::string plan = architecture.substr(debut, architecture.find("\n## ", debut) - debut);
     for (const std::string parent : {"engine/rules", "engine/predicates"}) {
         const std::size_t puce = plan.find("- `" + parent + "/`:");
         ASSERT_NE(puce, std::string::npos) << parent;
@@ -247,7 +253,7 @@ TEST(CouturesListes, TheReadmeFollowsTheLists)
             const std::string nom = e.path().filename().string();
             EXPECT_TRUE(texte.find("`" + nom + "/`") != std::string::npos ||
                         plan.find("- `" + parent + "/" + nom + "/`") != std::string::npos)
-                << "le plan de README.md ne dit pas ce que tient " << parent << "/" << nom << "/";
+                << "le plan de docs/architecture.md ne dit pas ce que tient " << parent << "/" << nom << "/";
         }
     }
 }
