@@ -1,0 +1,6 @@
+#include "src/Parseur.h"
+
+int Parseur::Lis() const
+{
+    return kConstante;
+}

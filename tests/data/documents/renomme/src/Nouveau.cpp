@@ -1,0 +1,6 @@
+#include "src/Nouveau.h"
+
+int Parseur::Lis() const
+{
+    return kConstante;
+}
