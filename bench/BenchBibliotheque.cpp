@@ -304,6 +304,7 @@ void BM_BibliothequeContreVerifie(benchmark::State& etat)
     b.Libere(phrases, nombre);
     double bibliotheque = 0;
     double verifie = 0;
+    double demarrageVerifie = 0;
     for (auto _ : etat) {
         const double t = b.Verifie(interface, phrases, nombre, &options);
         b.Libere(phrases, nombre);
@@ -315,6 +316,7 @@ void BM_BibliothequeContreVerifie(benchmark::State& etat)
         }
         bibliotheque = bibliotheque > 0 ? std::min(bibliotheque, t) : t;
         const double analyse = std::max(total - demarrage, 1e-6);
+        demarrageVerifie = demarrage;
         verifie = verifie > 0 ? std::min(verifie, analyse) : analyse;
     }
     b.termine();
@@ -326,6 +328,7 @@ void BM_BibliothequeContreVerifie(benchmark::State& etat)
     etat.counters["phrases"] = nbPhrases;
     etat.counters["bibliotheque_phrases_par_s"] = parSecondeBibliotheque;
     etat.counters["verifie_phrases_par_s"] = parSecondeVerifie;
+    etat.counters["verifie_demarrage_s"] = demarrageVerifie;
     etat.counters["rapport"] = parSecondeVerifie > 0 ? parSecondeBibliotheque / parSecondeVerifie : 0;
 }
 BENCHMARK(BM_BibliothequeContreVerifie)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
