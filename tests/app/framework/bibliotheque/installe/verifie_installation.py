@@ -84,17 +84,17 @@ def compare(nom, sortie, attendu, caracteres):
             verifie(mot == caracteres[a:b], f"{nom} : mot de {etendue}", f"« {mot} » contre « {caracteres[a:b]} »")
             ligne = [r for r in rapport if r[0] == etendue]
             verifie(len(ligne) == 1, f"{nom} : {etendue} dans le rapport", str(rapport))
-            if ligne and proposition != "-":
+            if ligne:
                 # The library follows the typography of the user's settings
                 # (by default a non-breaking space between a number and its
                 # unit); the check program reads none: a space there.
                 proposition = proposition.replace("\u00a0", " ")
                 verifie((numeros, message, proposition) == ligne[0][1:], f"{nom} : détection {etendue}",
                         f"{(numeros, message, proposition)}\ncontre {ligne[0][1:]}")
-        # Each detection of the report that proposes something has its record.
-        for etendue, _numeros, _message, premiere in rapport:
-            if premiere != "-":
-                verifie(any(d[0] == etendue for d in detections), f"{nom} : enregistrement de {etendue}")
+        # Each detection of the report has its record here (these sentences
+        # have no detection without a proposal).
+        for etendue, _numeros, _message, _premiere in rapport:
+            verifie(any(d[0] == etendue for d in detections), f"{nom} : enregistrement de {etendue}")
     verifie(set(attendu) <= vues, f"{nom} : les phrases du rapport", f"{sorted(attendu)} / {sorted(vues)}")
 
 
@@ -150,22 +150,33 @@ def main():
         r = lance([a.cxx, "-std=c++17", *options, "-fsyntax-only", "-x", "c++", seul, *drapeaux], attendu=None)
         verifie(r.returncode == 0, "en-tête en C++17", r.stderr)
 
-        client_c = os.path.join(tmp, "client-c")
-        client_cpp = os.path.join(tmp, "client-cpp")
-        r = lance([a.cc, "-std=c11", *options, *sanitizer, "-I", ici, os.path.join(ici, "ClientC.c"), "-o", client_c,
-                   *drapeaux], attendu=None)
-        verifie(r.returncode == 0, "programme C compilé", r.stderr)
-        r = lance([a.cxx, "-std=c++17", *options, *sanitizer, "-I", ici, os.path.join(ici, "ClientCpp.cpp"), "-o",
-                   client_cpp, *drapeaux], attendu=None)
-        verifie(r.returncode == 0, "programme C++ compilé", r.stderr)
+        # The programs, and beside an unsanitized build their copies under
+        # AddressSanitizer: its allocator then serves the library's
+        # allocations too, so a leak or a release by the wrong function
+        # (the array given to free()) is reported.
+        programmes = []
+        variantes = [("", sanitizer)]
+        if not a.sanitize:
+            variantes.append((" ASan", ["-fsanitize=address,undefined", "-fno-omit-frame-pointer"]))
+        for suffixe, drapeaux_variante in variantes:
+            for nom, compilateur, norme, source in (("C", a.cc, "-std=c11", "ClientC.c"),
+                                                    ("C++", a.cxx, "-std=c++17", "ClientCpp.cpp")):
+                sortie = os.path.join(tmp, f"client-{len(programmes)}")
+                r = lance([compilateur, norme, *options, *drapeaux_variante, "-I", ici, os.path.join(ici, source),
+                           "-o", sortie, *drapeaux], attendu=None)
+                verifie(r.returncode == 0, f"programme {nom}{suffixe} compilé", r.stderr)
+                programmes.append((nom + suffixe, sortie))
         if echecs:
             return 1
+        client_c = programmes[0][1]
 
         attendu = rapport_verifie(a.verifie, a.texte, os.path.join(prefixe, "share", "elvorin"), maison)
         verifie(len(attendu) >= 3, "le rapport du programme de vérification", str(attendu))
-        execution = dict(os.environ, LD_LIBRARY_PATH=libdir, HOME=maison)
+        execution = dict(os.environ, LD_LIBRARY_PATH=libdir, HOME=maison,
+                         ASAN_OPTIONS="detect_leaks=1:abort_on_error=1",
+                         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
         execution.pop("ELVORIN_DATA", None)
-        for nom, programme in (("C", client_c), ("C++", client_cpp)):
+        for nom, programme in programmes:
             r = lance([programme, a.texte], env=execution, attendu=None)
             verifie(r.returncode == 0, f"{nom} : exécuté", r.stderr)
             verifie(r.stderr == "", f"{nom} : rien sur la sortie d'erreur", r.stderr)
