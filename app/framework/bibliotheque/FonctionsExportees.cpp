@@ -194,21 +194,25 @@ extern "C" {
 int ADecoupeEtCorrige(const char* texte, PhraseLib*** phrases, int* nombre, const OptionsLib* options,
                       void* /*reserve*/, StatsLib* stats)
 {
+    if (phrases == nullptr || nombre == nullptr) return ELVORIN_ERREUR_ARGUMENTS;
+    // The array the controller holds: the caller's until it is replaced, so
+    // that a check that fails half-way still hands back what is live (an
+    // old record already freed is left null in its array).
+    PhraseLib** tableau = *phrases;
+    std::int32_t n = *nombre;
     try {
-        if (phrases == nullptr || nombre == nullptr) return ELVORIN_ERREUR_ARGUMENTS;
         if (const int code = InitialiseLibrairie(); code != ELVORIN_OK) return code;
-        PhraseLib** tableau = *phrases;
-        std::int32_t n = *nombre;
         gCtrl->DecoupeEtCorrige(texte, tableau, n, options, true, stats);
         *phrases = tableau;
         *nombre = n;
         return ELVORIN_OK;
     } catch (const tErrAnalyse&) {
         // An analysis failure the controller did not handle.
-        return ELVORIN_ERREUR_ANALYSE;
     } catch (...) {
-        return ELVORIN_ERREUR_ANALYSE;
     }
+    *phrases = tableau;
+    *nombre = n;
+    return ELVORIN_ERREUR_ANALYSE;
 }
 
 void ASupprimePhrase(PhraseLib* phrase)

@@ -198,7 +198,7 @@ enum {
     ELVORIN_ERREUR_ARGUMENTS = 1, /* `phrases` or `nombre` is NULL: nothing done */
     ELVORIN_ERREUR_LEXIQUE = 2,   /* the start failed: no lexicon in the folder searched */
     ELVORIN_ERREUR_DEMARRAGE = 3, /* the start failed otherwise (the lexicon unreadable, no memory) */
-    ELVORIN_ERREUR_ANALYSE = 4    /* the check failed (no memory): the records handed in are left as they were */
+    ELVORIN_ERREUR_ANALYSE = 4    /* the check failed (no memory): release what *phrases holds */
 };
 
 #ifdef __cplusplus
@@ -210,7 +210,9 @@ extern "C" {
  * with *nombre 0), reusing those whose text is unchanged, and analyses the
  * sentences that need it. `options` (NULL: those of the previous call) and
  * `stats` may be NULL; `reserve` is ignored (pass NULL). ELVORIN_OK, or the
- * code of the failure, *phrases and *nombre then unchanged. */
+ * code of the failure: after a failed start or missing arguments *phrases
+ * and *nombre are unchanged; after a failed check they hold the records left
+ * (an entry may be NULL), to be released with ALiberePhrases. */
 int ADecoupeEtCorrige(const char* texte, PhraseLib*** phrases, int* nombre, const OptionsLib* options, void* reserve,
                       StatsLib* stats);
 /* Frees a record and everything it owns (NULL ignored). */
