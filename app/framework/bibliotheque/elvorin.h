@@ -95,7 +95,7 @@ typedef struct StatsLib {
  * for that proposal. */
 typedef struct ExplicationLib {
     char* libelle;     /* the message's text (else the name of its class); "?" appended beyond the proposal's own */
-    char* texte;       /* "\vS" the name of its class "\vs", then the distinct texts of the messages of that number */
+    char* texte;       /* "\vS" the name of its class "\vs", then each distinct message of that number after a "\r" */
     int16_t code;      /* the message's number; negative when it does not hold for this proposal */
     int16_t categorie; /* its category (0 in this build) */
     int32_t sorte;     /* the kind of its number (0 in this build) */
