@@ -13,16 +13,28 @@
 // - the library against the window-less controller's CorrigeTexte on the
 //   same text in the same run (goal: at most 1.05 times its time);
 // - the mail agent's quick check (error limit 1, mention only) and a second
-//   call with the previous records, each against the full first call.
+//   call with the previous records, each against the full first call;
+// - on one core, sentences per second through the library (its records
+//   with their detections filled) beside the check program elvorin-verifie
+//   ($ELVORIN_VERIFIE names another copy) run on the same text, about 200
+//   of the sentences, from a UTF-8 file (its start, measured on a file of
+//   one sentence, taken off its time); goal: the library at least 0.9 times
+//   the check program's speed (`rapport`).
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +42,14 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/framework/bibliotheque/elvorin.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "app/verifie/ProgrammeVerifie.h"
 #include "bench/PhrasesReference.h"
 #include "bench/TexteInterfaceBanc.h"
 #include "platform/sys/Processeurs.h"
 
 namespace {
 
-using Decoupe = void (*)(const char*, PhraseLib***, int*, const OptionsLib*, void*, StatsLib*);
+using Decoupe = int (*)(const char*, PhraseLib***, int*, const OptionsLib*, void*, StatsLib*);
 using Supprime = void (*)(PhraseLib*);
 using Termine = void (*)();
 
@@ -48,6 +61,7 @@ struct Bibliotheque {
     std::string interface;
     std::int32_t nbPhrases = 0;
     std::string erreur;
+    std::string dossierBanc;
     Bibliotheque()
     {
         // The library reads its data from $ELVORIN_DATA, else the installed
@@ -60,7 +74,8 @@ struct Bibliotheque {
             char exe[4096] = {};
             const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
             const std::string e = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-            chemin = e.substr(0, e.rfind('/')) + "/../app/framework/bibliotheque/libelvorin.so";
+            dossierBanc = e.substr(0, e.rfind('/'));
+            chemin = dossierBanc + "/../app/framework/bibliotheque/libelvorin.so";
         }
         void* b = dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (b == nullptr) {
@@ -115,9 +130,11 @@ void ToutesLesProcesseurs()
     MetsProcesseurs(static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
+// The agent's options: reserved values 0/0/0/0/3.
 OptionsLib Options(int limite, int mentionSeule)
 {
-    OptionsLib o;
+    OptionsLib o{};
+    o.reserve12 = 3;
     o.limiteErreurs = static_cast<std::int16_t>(limite);
     o.mentionSeule = static_cast<std::uint8_t>(mentionSeule);
     return o;
@@ -227,6 +244,94 @@ void BM_AppelsSurHuitTravailleurs(benchmark::State& etat)
     etat.counters["seconde"] = complet > 0 ? seconde / complet : 0;
 }
 BENCHMARK(BM_AppelsSurHuitTravailleurs)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The check program's wall-clock time on a file, its report thrown away,
+// on the processors of the calling thread; negative when it did not run.
+double TempsVerifie(const std::string& programme, const std::string& fichier)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {programme.c_str(), "--tsv", fichier.c_str(), nullptr};
+    const auto debut = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, programme.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (erreur != 0) return -1;
+    int statut = 0;
+    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) > 1) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+// On one core, the library beside the check program on the same text: its
+// sentences per second (`bibliotheque_phrases_par_s`, the records freed
+// after each call), the check program's (`verifie_phrases_par_s`, its start
+// taken off: its time on a file of one sentence) and their ratio
+// (`rapport`; goal at least 0.9). The best of the iterations of each.
+void BM_BibliothequeContreVerifie(benchmark::State& etat)
+{
+    Bibliotheque& b = DonneBibliotheque();
+    if (!b.erreur.empty()) {
+        etat.SkipWithError(b.erreur.c_str());
+        return;
+    }
+    const char* v = std::getenv("ELVORIN_VERIFIE");
+    const std::string programme =
+        v != nullptr && *v != 0 ? std::string(v) : b.dossierBanc + "/../app/verifie/elvorin-verifie";
+    if (::access(programme.c_str(), X_OK) != 0) {
+        etat.SkipWithError("elvorin-verifie absent");
+        return;
+    }
+    // The same text for both: about 200 sentences, one paragraph each.
+    const std::vector<std::string> lignes = phrases_reference::LignesTexteVerifie(phrases_reference::Phrases());
+    const std::string moteur = texte_interface::TexteMoteur(lignes);
+    const std::string interface = texte_interface::VersInterface(moteur);
+    std::string utf8 = TexteMoteurEnUTF8(moteur.data(), moteur.size());
+    std::replace(utf8.begin(), utf8.end(), '\r', '\n');
+    const std::string fichier = "/tmp/elvorin-bench-bibliotheque-" + std::to_string(::getpid()) + ".txt";
+    const std::string court = fichier + ".court";
+    std::ofstream(fichier, std::ios::binary) << utf8;
+    std::ofstream(court, std::ios::binary) << "Il pleut.\n";
+    b.termine();
+    MetsProcesseurs(1);
+    // The library started, and the number of sentences.
+    PhraseLib** phrases = nullptr;
+    int nombre = 0;
+    const OptionsLib options = Options(-1, 0);
+    b.Verifie(interface, phrases, nombre, &options);
+    const int nbPhrases = nombre;
+    b.Libere(phrases, nombre);
+    double bibliotheque = 0;
+    double verifie = 0;
+    double demarrageVerifie = 0;
+    for (auto _ : etat) {
+        const double t = b.Verifie(interface, phrases, nombre, &options);
+        b.Libere(phrases, nombre);
+        const double total = TempsVerifie(programme, fichier);
+        const double demarrage = TempsVerifie(programme, court);
+        if (total < 0 || demarrage < 0) {
+            etat.SkipWithError("elvorin-verifie a échoué");
+            break;
+        }
+        bibliotheque = bibliotheque > 0 ? std::min(bibliotheque, t) : t;
+        const double analyse = std::max(total - demarrage, 1e-6);
+        demarrageVerifie = demarrage;
+        verifie = verifie > 0 ? std::min(verifie, analyse) : analyse;
+    }
+    b.termine();
+    ToutesLesProcesseurs();
+    std::remove(fichier.c_str());
+    std::remove(court.c_str());
+    const double parSecondeBibliotheque = bibliotheque > 0 ? nbPhrases / bibliotheque : 0;
+    const double parSecondeVerifie = verifie > 0 ? nbPhrases / verifie : 0;
+    etat.counters["phrases"] = nbPhrases;
+    etat.counters["bibliotheque_phrases_par_s"] = parSecondeBibliotheque;
+    etat.counters["verifie_phrases_par_s"] = parSecondeVerifie;
+    etat.counters["verifie_demarrage_s"] = demarrageVerifie;
+    etat.counters["rapport"] = parSecondeVerifie > 0 ? parSecondeBibliotheque / parSecondeVerifie : 0;
+}
+BENCHMARK(BM_BibliothequeContreVerifie)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -499,6 +499,10 @@ void LibCorr::TermineAnalysePhrase(CellulePhrase* cellule)
         CtrlCorr::ApresAnalysePhrase(cellule);
         if (PhraseLib* phrase = DonnePhrase(cellule); phrase != nullptr) {
             const Affichage* affichage = DonneAffichage(cellule);
+            // The detections, read from the display record and its
+            // underlines as the check program reads them for its report;
+            // the error field then says only whether there is one.
+            CollecteDetections(affichage, phrase);
             phrase->erreur = affichage != nullptr && affichage->PhraseContientErreur() ? 1 : 0;
         }
     }

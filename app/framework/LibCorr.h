@@ -110,9 +110,10 @@ public:
     // flag is counted. False once nothing is left, or once the mention was
     // found when only the mention is sought (nothing more is handed out).
     bool AnalyseProchainePhrase() override;
-    // The sentence's display record completed and its error flag set
-    // (except when only the mention is sought), then the display record
-    // freed: only the record's fields outlive the analysis.
+    // The sentence's display record completed, its detections copied into
+    // the record (CollecteDetections) and its error flag set (except when
+    // only the mention is sought), then the display record freed: only the
+    // record's fields outlive the analysis.
     void TermineAnalysePhrase(CellulePhrase* cellule) override;
     void PreparePhrase(CellulePhrase* cellule, bool analysable) override;
     // The first tree recorded for a cell gives the cell's attachment

@@ -23,8 +23,8 @@ struct PhraseLib {
     // Line-break characters between this sentence and the next one.
     std::int16_t sautsDeLigne = 0;
     // Detections of the sentence and the entries of `detections`, with the
-    // number of detections of kind 0 and of kind 1: filled only when the
-    // detection records are asked for.
+    // number of detections of kind 0 and of kind 1: filled when the
+    // sentence is analysed (not in mention-only mode).
     std::int16_t nbDetections = 0;
     std::int16_t nbEnregistrementsDetections = 0;
     std::int16_t nbDetectionsSorte0 = 0;
@@ -36,7 +36,7 @@ struct PhraseLib {
     // Its offset in the caller's text once the excluded-zone markers are
     // removed, in bytes.
     std::int64_t debut = 0;
-    // new[] arrays of records (null on the interface's checks).
+    // new[] arrays of records, or null.
     DetectionLib** detections = nullptr;
     std::int16_t nbAnalysesMots = 0;
     AnalyseMotLib** analysesMots = nullptr;

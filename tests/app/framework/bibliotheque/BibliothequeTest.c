@@ -12,12 +12,15 @@
 
 #include "app/framework/bibliotheque/elvorin.h"
 
-typedef void (*DecoupeEtCorrige)(const char*, PhraseLib***, int*, const OptionsLib*, void*, StatsLib*);
+typedef int (*DecoupeEtCorrige)(const char*, PhraseLib***, int*, const OptionsLib*, void*, StatsLib*);
 typedef void (*SupprimePhrase)(PhraseLib*);
 typedef void (*LibereStats)(StatsLib*);
 typedef bool (*ContientLangueTraitee)(const char*);
 typedef void (*Termine)(void);
 typedef int (*InitialiseDicos)(void);
+typedef const char* (*RaisonEchec)(void);
+typedef void (*EcritEchecs)(bool);
+typedef void (*LiberePhrases)(PhraseLib**, int);
 
 static int gReussis = 0;
 static int gEchecs = 0;
@@ -74,15 +77,20 @@ int main(void)
     ContientLangueTraitee langue = (ContientLangueTraitee)dlsym(bibliotheque, "AContientLangueTraitee");
     Termine termine = (Termine)dlsym(bibliotheque, "ATermine");
     InitialiseDicos dicos = (InitialiseDicos)dlsym(bibliotheque, "_Z9InitDicosv");
-    if (!gDecoupe || !gSupprime || !libere || !langue || !termine || !dicos) {
+    RaisonEchec raison = (RaisonEchec)dlsym(bibliotheque, "ARaisonEchec");
+    EcritEchecs ecritEchecs = (EcritEchecs)dlsym(bibliotheque, "AEcritEchecs");
+    LiberePhrases liberePhrases = (LiberePhrases)dlsym(bibliotheque, "ALiberePhrases");
+    if (!gDecoupe || !gSupprime || !libere || !langue || !termine || !dicos || !raison || !ecritEchecs ||
+        !liberePhrases) {
         fprintf(stderr, "fonction absente\n");
         return 1;
     }
     Verifie(dicos() == 1, "InitDicos répond 1");
 
-    /* Without its lexicon the start fails: one line on the error stream
-     * for each call, which then does nothing; once the lexicon is there,
-     * the next call starts the library. */
+    /* Without its lexicon the start fails: the call returns the code of the
+     * missing lexicon and does nothing, the reason names the folder; nothing
+     * is written unless asked, then one line for each call, with the
+     * reason; once the lexicon is there, the next call starts the library. */
     char journal[] = "/tmp/elvorin-bibliotheque-XXXXXX";
     const int fd = mkstemp(journal);
     if (fd < 0) return 1;
@@ -94,20 +102,35 @@ int main(void)
     PhraseLib* sentinelle[1] = {NULL};
     PhraseLib** tableau = sentinelle;
     int nb = 1;
-    gDecoupe("Il pleut.", &tableau, &nb, NULL, NULL, NULL);
+    Verifie(raison() == NULL, "aucune raison avant un démarrage");
+    Verifie(gDecoupe("Il pleut.", &tableau, &nb, NULL, NULL, NULL) == ELVORIN_ERREUR_LEXIQUE, "code : lexique absent");
     Verifie(tableau == sentinelle && nb == 1, "échec du démarrage : rien n'est changé");
+    Verifie(raison() != NULL && strstr(raison(), "/nonexistent/elvorin") != NULL &&
+                strstr(raison(), "ELVORIN_DATA") != NULL,
+            "la raison nomme le dossier et sa source");
     Verifie(!langue("Il pleut."), "échec du démarrage : non");
+    fflush(stderr);
+    Verifie(ftell(stderr) == 0, "rien d'écrit sans demande");
+    ecritEchecs(true);
+    Verifie(gDecoupe("Il pleut.", &tableau, &nb, NULL, NULL, NULL) == ELVORIN_ERREUR_LEXIQUE, "code : encore absent");
+    Verifie(!langue("Il pleut."), "échec du démarrage : encore non");
+    ecritEchecs(false);
     fflush(stderr);
     dup2(erreurs, 2);
     close(erreurs);
     FILE* lu = fopen(journal, "rb");
-    char contenu[512] = {0};
+    char contenu[2048] = {0};
     const size_t n = lu != NULL ? fread(contenu, 1, sizeof contenu - 1, lu) : 0;
     if (lu != NULL) fclose(lu);
     unlink(journal);
-    const char* ligne = "\r *** ERREUR A L'INITIALISATION DU CORRECTEUR *** \r";
-    const char* seconde = strstr(contenu, ligne) != NULL ? strstr(strstr(contenu, ligne) + 1, ligne) : NULL;
-    Verifie(n == 2 * strlen(ligne) && seconde != NULL, "une ligne d'erreur par appel");
+    char attendu[1024];
+    snprintf(attendu, sizeof attendu, "\r *** ERREUR A L'INITIALISATION DU CORRECTEUR *** \r\nelvorin : %s\n",
+             raison() != NULL ? raison() : "");
+    const char* seconde = strstr(contenu, attendu) != NULL ? strstr(strstr(contenu, attendu) + 1, attendu) : NULL;
+    Verifie(n == 2 * strlen(attendu) && seconde != NULL, "une ligne d'erreur et la raison par appel, sur demande");
+    /* Arguments missing: said, whether the library starts or not. */
+    Verifie(gDecoupe("Il pleut.", NULL, &nb, NULL, NULL, NULL) == ELVORIN_ERREUR_ARGUMENTS, "tableau nul");
+    Verifie(gDecoupe("Il pleut.", &tableau, NULL, NULL, NULL, NULL) == ELVORIN_ERREUR_ARGUMENTS, "nombre nul");
     setenv("ELVORIN_DATA", DONNEES, 1);
 
     /* Error limit 1, errors asked: the first sentence has an error, the
@@ -118,12 +141,30 @@ int main(void)
     StatsLib stats;
     memset(&stats, 0, sizeof stats);
     const char* texte = "Le chat dorment. Il pleut.";
-    gDecoupe(texte, &phrases, &nombre, &options, NULL, &stats);
+    Verifie(gDecoupe(texte, &phrases, &nombre, &options, NULL, &stats) == ELVORIN_OK, "démarrée");
+    Verifie(raison() == NULL, "plus de raison une fois démarrée");
     Verifie(nombre == 2 && phrases != NULL, "deux phrases");
     if (nombre == 2) {
         Verifie(phrases[0]->erreur == 1, "première phrase en erreur");
         Verifie(phrases[1]->limiteAtteinte == 1 && phrases[1]->erreur == 0, "seconde phrase laissée");
         Verifie(strcmp(phrases[1]->texte, "Il pleut.") == 0 && phrases[1]->debut == 17, "texte et début");
+        /* Its detection, read through the header's records: «dorment»
+         * (bytes 8 to 15), proposal «dort» with its message. */
+        const PhraseLib* p = phrases[0];
+        Verifie(p->nbEnregistrementsDetections == 1 && p->detections != NULL, "une détection");
+        if (p->nbEnregistrementsDetections == 1) {
+            const DetectionLib* d = p->detections[0];
+            Verifie(d->jeton == 8 && d->fin == 15, "étendue de la détection");
+            Verifie(d->nbPropositions >= 1 && d->propositions[0]->texte != NULL &&
+                        strcmp(d->propositions[0]->texte, "dort") == 0,
+                    "première proposition");
+            Verifie(d->nbPropositions >= 1 && d->propositions[0]->nbExplications >= 1 &&
+                        d->propositions[0]->explications[0]->libelle != NULL &&
+                        strstr(d->propositions[0]->explications[0]->libelle, "accorde") != NULL,
+                    "message de la détection");
+        }
+        Verifie(phrases[1]->nbEnregistrementsDetections == 0 && phrases[1]->detections == NULL,
+                "la phrase laissée n'a pas de détection");
     }
     Verifie(stats.mentionTrouvee == 0 && stats.mention == NULL, "aucune mention");
     /* The same text with the records handed back: nothing analysed again. */
@@ -139,6 +180,18 @@ int main(void)
     Verifie(nombre == 0 && phrases == NULL, "texte nul");
     gDecoupe("", &phrases, &nombre, NULL, NULL, NULL);
     Verifie(nombre == 0 && phrases == NULL, "texte vide");
+    /* The release function: records and array, or the array alone. */
+    gDecoupe(texte, &phrases, &nombre, &options, NULL, &stats);
+    Verifie(nombre == 2, "deux phrases à libérer");
+    liberePhrases(phrases, nombre);
+    phrases = NULL;
+    nombre = 0;
+    gDecoupe(texte, &phrases, &nombre, &options, NULL, &stats);
+    for (int i = 0; i < nombre; ++i) gSupprime(phrases[i]);
+    liberePhrases(phrases, 0);
+    phrases = NULL;
+    nombre = 0;
+    liberePhrases(NULL, 3);
     libere(&stats);
     libere(NULL);
     gSupprime(NULL);
@@ -154,8 +207,9 @@ int main(void)
     options = Options(1, 0);
     gDecoupe(texte, &phrases, &nombre, &options, NULL, NULL);
     Verifie(nombre == 2 && phrases[0]->erreur == 1, "après ATermine");
-    Libere(&phrases, &nombre);
+    /* Released once the library is torn down: the release needs no start. */
     termine();
+    liberePhrases(phrases, nombre);
     dlclose(bibliotheque);
     printf("%d passed, %d failed\n", gReussis, gEchecs);
     return gEchecs == 0 ? 0 : 1;

@@ -1,9 +1,12 @@
 #!/bin/sh
-# The dynamic symbol table of the library defines exactly its seven
-# functions and the type information of tErrAnalyse.
+# The dynamic symbol table of the library defines exactly its functions
+# and the type information of tErrAnalyse.
 set -eu
 attendus="ADecoupeEtCorrige
 AContientLangueTraitee
+AEcritEchecs
+ALiberePhrases
+ARaisonEchec
 ALibereStats
 ASupprimePhrase
 ATermine
