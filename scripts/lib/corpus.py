@@ -78,12 +78,16 @@ MOTS_ANGLAIS = set("the is to of and you with for this that are be can on it as 
 
 MOT = re.compile(r"[^\W\d_]+")
 
-# The check program's underline kind of typography advice, and the opening
-# of its spacing advice by the settings (underlined with the grammar's
-# kind); the kind of a word no dictionary of the program knows.
+# The check program's typography advice: its underline kind 5, and the
+# messages of punctuation, brackets, quotes and spaces (numbers 338 and 388
+# to 470, the spacing the settings ask for among them), which it underlines
+# with other kinds. Its unknown words: the lexical stage's messages of a
+# word none of its dictionaries knows (314-318, read with a guessed
+# category; 319-320, «Ce mot semble mal écrit»; 323, «Ce mot semble mal
+# accentué»). A detection goes by its first message number.
 SORTE_TYPOGRAPHIE = "5"
-MESSAGE_ESPACEMENT = "Vos réglages demandent une espace"
-SORTE_MOT_INCONNU = "4"
+MESSAGES_TYPOGRAPHIE = {338} | set(range(388, 471))
+MESSAGES_MOT_INCONNU = set(range(314, 321)) | {323}
 # Grammalecte's kinds of typography advice.
 TYPES_TYPOGRAPHIE_GRAMMALECTE = {"typo", "apos", "esp", "tab", "nbsp", "tu", "num", "unit", "nf", "liga", "mapos"}
 
@@ -380,8 +384,21 @@ def detections_grammalecte(phrases):
     return [d for lot in resultats for d in lot]
 
 
+def premier_message(detection):
+    """The first message number of a check program's detection (-1: none)."""
+    premier = detection[3].split(",")[0]
+    return int(premier) if premier.isdigit() else -1
+
+
 def est_typographie(detection):
-    return detection[2] in (SORTE_TYPOGRAPHIE, "typo") or detection[4].startswith(MESSAGE_ESPACEMENT)
+    if detection[2] == "typo":
+        return True
+    return detection[2] == SORTE_TYPOGRAPHIE or premier_message(detection) in MESSAGES_TYPOGRAPHIE
+
+
+def est_mot_inconnu(detection):
+    """A check program's detection of an unknown word (never a peer's)."""
+    return not est_typographie(detection) and premier_message(detection) in MESSAGES_MOT_INCONNU
 
 
 def trois_classes(detections, mots, mots_inconnus=None):
@@ -390,7 +407,7 @@ def trois_classes(detections, mots, mots_inconnus=None):
     check program's spelling underlines, or the `mots_inconnus` a word check
     rejected for a peer without one) and typography."""
     typo = sum(1 for dets in detections for d in dets if est_typographie(d))
-    inconnus = sum(1 for dets in detections for d in dets if not est_typographie(d) and d[2] == SORTE_MOT_INCONNU)
+    inconnus = sum(1 for dets in detections for d in dets if est_mot_inconnu(d))
     grammaire = sum(len(dets) for dets in detections) - typo - inconnus
     if mots_inconnus is not None:
         inconnus = mots_inconnus
