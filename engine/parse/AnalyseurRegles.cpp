@@ -134,6 +134,12 @@ template <typename Fonction>
 // ---------------------------------------------------------------------------
 // Pair step
 
+[[gnu::always_inline]] inline bool Analyseur::EstHorsDeLaListeDroite(SArbre* gauche, SArbre* droite)
+{
+    return !EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
+           (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche));
+}
+
 uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
 {
     if (gauche == nullptr || droite == nullptr) return 0;
@@ -176,12 +182,6 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
                         [&](uint32_t offset) { resultat = AppliqueListeRegles(gauche, droite, offset, repetee); });
     if (essayees != nullptr) essayees->insert(cle);
     return resultat;
-}
-
-bool Analyseur::EstHorsDeLaListeDroite(SArbre* gauche, SArbre* droite)
-{
-    return !EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
-           (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche));
 }
 
 bool Analyseur::ContientPartenaire(Liste* liste, const SArbre* noeud)
