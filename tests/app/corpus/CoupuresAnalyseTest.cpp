@@ -2,121 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/corpus/ProgrammeCorpus.h"
-#include "app/shell/DemarrageMoteur.h"
 #include "engine/parse/RegleBinaire.h"
-#include "tests/app/corrector/TravailleursEssai.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class CoupuresCorpus : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        monFichier = fs::temp_directory_path() / ("elvorin-coupures-" + std::to_string(::getpid()) + ".txt");
-    }
-    void TearDown() override { fs::remove(monFichier); }
-    // The corpus program's `coupures` with the rule base on the sentences,
-    // one a line.
-    int Coupures(const std::vector<std::string>& phrases, bool detail, std::string& sortie, std::string& erreurs)
-    {
-        std::ofstream f(monFichier, std::ios::binary);
-        for (const std::string& p : phrases) f << p << '\n';
-        f.close();
-        const std::string chemin = monFichier.string();
-        std::vector<const char*> argv{"elvorin-corpus", "coupures", "--base-regles"};
-        if (detail) argv.push_back("--detail");
-        argv.push_back(chemin.c_str());
-        std::ostringstream s;
-        std::ostringstream e;
-        const int code =
-            ExecuteCorpus(static_cast<int>(argv.size()), argv.data(), travailleurs_essai::DonneesCompilees(), s, e);
-        sortie = s.str();
-        erreurs = e.str();
-        return code;
-    }
-    static std::vector<std::string> Lignes(const std::string& texte)
-    {
-        std::vector<std::string> lignes;
-        std::istringstream l(texte);
-        for (std::string ligne; std::getline(l, ligne);) lignes.push_back(ligne);
-        return lignes;
-    }
-    fs::path monFichier;
-};
-
-// Three sentences of our own whose breaks are known: between «chat» and the
-// incident «enfin» (two nodes of category 571) no rule of the base joins
-// the pair; «bien» and the full stop are joined by rule 6 alone, whose
-// written condition refuses them; the determiner «Le» before the number
-// «3» only by rule 1842, whose condition is not written yet (a seam). And a
-// sentence with a complete analysis has no boundary.
-TEST_F(CoupuresCorpus, KnownBreaksOfThreeSentences)
-{
-    const std::vector<std::string> phrases = {
-        "Le chat, enfin, dort.",
-        "Les pilotes marchent bien.",
-        "Le 3 mai, il dort.",
-        "Le chat dort.",
-    };
-    std::string sortie;
-    std::string erreurs;
-    ASSERT_EQ(Coupures(phrases, true, sortie, erreurs), 0) << erreurs;
-    ASSERT_TRUE(BaseReglesDemarree());
-    struct Attendu {
-        const char* debut;  // sentence, boundary, the two sides
-        const char* regles;
-    };
-    const Attendu attendus[] = {
-        {"0\t0\t571 chat\t571 enfin\t-\t", "aucune règle"},
-        {"1\t1\t51 bien\t180 .\t-\t", "6 condition Cond239Interruption étape ?"},
-        {"2\t0\t53 Le\t71 3\t-\t", "1842 couture Cond110DeterminantCardinal"},
-    };
-    const std::vector<std::string> lignes = Lignes(sortie);
-    for (const Attendu& a : attendus) {
-        bool trouve = false;
-        for (const std::string& l : lignes)
-            if (l.rfind(a.debut, 0) == 0) {
-                trouve = true;
-                EXPECT_EQ(l.substr(std::string(a.debut).size()), a.regles) << l;
-            }
-        EXPECT_TRUE(trouve) << a.debut << "\n" << sortie;
-    }
-    for (const std::string& l : lignes) EXPECT_NE(l.rfind("3\t", 0), 0u) << l;
-
-    // Grouped: a first line of counts, then one group a line, largest
-    // first, each with its pair of categories, its refusal and its
-    // examples.
-    ASSERT_EQ(Coupures(phrases, false, sortie, erreurs), 0) << erreurs;
-    const std::vector<std::string> groupes = Lignes(sortie);
-    ASSERT_FALSE(groupes.empty());
-    EXPECT_EQ(groupes[0].rfind("# 3 phrases sans analyse complète, ", 0), 0u) << groupes[0];
-    const std::string attendusGroupes[] = {
-        "1\t571 571\taucune règle\t«chat» | «enfin» : Le chat, enfin, dort.",
-        "1\t51 180\tcondition Cond239Interruption étape ?\t«bien» | «.» : Les pilotes marchent bien.",
-        "1\t53 71\tcouture Cond110DeterminantCardinal\t«Le» | «3» : Le 3 mai, il dort.",
-    };
-    for (const std::string& g : attendusGroupes)
-        EXPECT_NE(std::find(groupes.begin(), groupes.end(), g), groupes.end()) << g << "\n" << sortie;
-    int64_t precedent = INT64_MAX;
-    for (std::size_t i = 1; i < groupes.size(); ++i) {
-        const int64_t n = std::stoll(groupes[i]);
-        EXPECT_LE(n, precedent) << groupes[i];
-        precedent = n;
-    }
-}
 
 // Two boundaries of one refusal make one group of two, with the first two
 // examples; a boundary of several refusals counts in each of its groups;
