@@ -212,6 +212,9 @@ TEST_F(ProgrammeCorpus, BadUsageAndUnreadableFiles)
         {"portee", texte.c_str(), texte.c_str()},
         {"portee", absent.c_str()},
         {"erreurs", latin1.c_str()},
+        {"coupures", "--arbres", texte.c_str()},
+        {"coupures", absent.c_str()},
+        {"portee", "--detail", texte.c_str()},
     };
     for (const auto& arguments : cas) {
         std::string sortie;
@@ -292,6 +295,69 @@ TEST_F(ProgrammeCorpus, TheAnalysesAreWrittenWhole)
     std::string erreurs;
     ASSERT_EQ(Execute({"portee", "--petite-table", "--arbres", f.c_str()}, sortie, erreurs), 0) << erreurs;
     EXPECT_EQ(sortie, "0\tcomplete\t0\tdort/321[chat/45[Le/53:110]:270 ./180:219]\n");
+}
+
+// Three sentences of our own whose breaks are known: between «chat» and the
+// incident «enfin» (two nodes of category 571) no rule of the base joins
+// the pair; «bien» and the full stop are joined by rule 6 alone, whose
+// written condition refuses them; the determiner «Le» before the number
+// «3» only by rule 1842, whose condition is not written yet (a seam). And a
+// sentence with a complete analysis has no boundary.
+TEST_F(ProgrammeCorpus, CoupuresGivesTheKnownBreaksOfThreeSentences)
+{
+    const std::string f =
+        Ecris("phrases.txt", "Le chat, enfin, dort.\nLes pilotes marchent bien.\nLe 3 mai, il dort.\nLe chat dort.\n");
+    const auto lignes = [](const std::string& texte) {
+        std::vector<std::string> v;
+        std::istringstream l(texte);
+        for (std::string ligne; std::getline(l, ligne);) v.push_back(ligne);
+        return v;
+    };
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"coupures", "--base-regles", "--detail", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    ASSERT_TRUE(BaseReglesDemarree());
+    struct Attendu {
+        const char* debut;  // sentence, boundary, the two sides
+        const char* regles;
+    };
+    const Attendu attendus[] = {
+        {"0\t0\t571 chat\t571 enfin\t-\t", "aucune règle"},
+        {"1\t1\t51 bien\t180 .\t-\t", "6 condition Cond239Interruption étape ?"},
+        {"2\t0\t53 Le\t71 3\t-\t", "1842 couture Cond110DeterminantCardinal"},
+    };
+    const std::vector<std::string> detail = lignes(sortie);
+    for (const Attendu& a : attendus) {
+        bool trouve = false;
+        for (const std::string& l : detail)
+            if (l.rfind(a.debut, 0) == 0) {
+                trouve = true;
+                EXPECT_EQ(l.substr(std::string(a.debut).size()), a.regles) << l;
+            }
+        EXPECT_TRUE(trouve) << a.debut << "\n" << sortie;
+    }
+    for (const std::string& l : detail) EXPECT_NE(l.rfind("3\t", 0), 0u) << l;
+
+    // Grouped: a first line of counts, then one group a line, largest
+    // first, each with its pair of categories, its refusal and its
+    // examples.
+    ASSERT_EQ(Execute({"coupures", "--base-regles", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    const std::vector<std::string> groupes = lignes(sortie);
+    ASSERT_FALSE(groupes.empty());
+    EXPECT_EQ(groupes[0].rfind("# 3 phrases sans analyse complète, ", 0), 0u) << groupes[0];
+    const std::string attendusGroupes[] = {
+        "1\t571 571\taucune règle\t«chat» | «enfin» : Le chat, enfin, dort.",
+        "1\t51 180\tcondition Cond239Interruption étape ?\t«bien» | «.» : Les pilotes marchent bien.",
+        "1\t53 71\tcouture Cond110DeterminantCardinal\t«Le» | «3» : Le 3 mai, il dort.",
+    };
+    for (const std::string& g : attendusGroupes)
+        EXPECT_NE(std::find(groupes.begin(), groupes.end(), g), groupes.end()) << g << "\n" << sortie;
+    long long precedent = -1;
+    for (std::size_t i = groupes.size(); i-- > 1;) {
+        const long long n = std::stoll(groupes[i]);
+        EXPECT_GE(n, precedent) << groupes[i];
+        precedent = n;
+    }
 }
 
 // Sentences whose verbs take their subject, object and attribute through
