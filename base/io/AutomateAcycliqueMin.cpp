@@ -496,6 +496,19 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
     return trouve;
 }
 
+bool AutomateAcycliqueMin::ChercheNoeuds(const UniChaine& motif, TableNoeuds& noeuds, const OptionsAutomate& options,
+                                         uint8_t nbVoyellesAjoutees) const
+{
+    ParcoursNoeuds p;
+    p.motif = Unites(motif);
+    p.drapeaux = static_cast<int>(options.drapeaux & 0x0E);
+    p.nonLettres = (options.drapeaux & OptionsAutomate::kNonLettresFacultatives) != 0;
+    p.noeuds = &noeuds;
+    const Budgets b{options.nbSuppressionsPermises, options.nbLettresAjoutees, options.nbAjoutsPermis,
+                    options.nbConsonnesAjoutees, nbVoyellesAjoutees};
+    return ChercheNoeuds(p, 0, maRacine, 0, b, 0);
+}
+
 bool AutomateAcycliqueMin::DeveloppeNoeuds(const TableNoeuds& noeuds, ListeMotsTrouves& sortie, bool developpe,
                                            const Contexte* contexte) const
 {
@@ -547,14 +560,7 @@ bool AutomateAcycliqueMin::CherchePrefixes(const ListeT<UniChaine>& mots, ListeM
     bool complet = true;
     for (unsigned long i = 0; i < mots.DonneTaille(); ++i) {
         TableNoeuds noeuds(113, 0.8f);
-        ParcoursNoeuds p;
-        p.motif = Unites(mots[i]);
-        p.drapeaux = static_cast<int>(options.drapeaux & 0x0E);
-        p.nonLettres = (options.drapeaux & OptionsAutomate::kNonLettresFacultatives) != 0;
-        p.noeuds = &noeuds;
-        const Budgets b{options.nbSuppressionsPermises, options.nbLettresAjoutees, options.nbAjoutsPermis,
-                        options.nbConsonnesAjoutees, nbVoyellesAjoutees};
-        if (!ChercheNoeuds(p, 0, maRacine, 0, b, 0)) continue;
+        if (!ChercheNoeuds(mots[i], noeuds, options, nbVoyellesAjoutees)) continue;
         ListeMotsTrouves liste;
         if (!DeveloppeNoeuds(noeuds, liste, true, contexte)) complet = false;
         sortie.AjouteListe(std::move(liste));
@@ -581,14 +587,7 @@ void AutomateAcycliqueMin::ChercheMotsApproches(const UniChaine& motif, ListeMot
 {
     if (!EstOuvert()) return;
     TableNoeuds noeuds(113, 0.8f);
-    ParcoursNoeuds p;
-    p.motif = Unites(motif);
-    p.drapeaux = static_cast<int>(options.drapeaux & 0x0E);
-    p.nonLettres = (options.drapeaux & OptionsAutomate::kNonLettresFacultatives) != 0;
-    p.noeuds = &noeuds;
-    const Budgets b{options.nbSuppressionsPermises, options.nbLettresAjoutees, options.nbAjoutsPermis,
-                    options.nbConsonnesAjoutees, nbVoyellesAjoutees};
-    if (ChercheNoeuds(p, 0, maRacine, 0, b, 0)) DeveloppeNoeuds(noeuds, sortie, false, nullptr);
+    if (ChercheNoeuds(motif, noeuds, options, nbVoyellesAjoutees)) DeveloppeNoeuds(noeuds, sortie, false, nullptr);
 }
 
 // --- The asynchronous search -------------------------------------------------

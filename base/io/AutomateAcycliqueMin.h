@@ -136,6 +136,9 @@ private:
     // nodes that match the rest of the pattern; true when one was recorded.
     bool ChercheNoeuds(ParcoursNoeuds& p, int position, uint32_t etat, uint32_t somme, Budgets budgets,
                        int profondeur) const;
+    // The node search of the whole pattern from the root.
+    bool ChercheNoeuds(const UniChaine& motif, TableNoeuds& noeuds, const OptionsAutomate& options,
+                       uint8_t nbVoyellesAjoutees) const;
     // The words of the nodes, breadth first (their completions too when
     // `developpe`); false when a walk of the search thread was cancelled.
     bool DeveloppeNoeuds(const TableNoeuds& noeuds, ListeMotsTrouves& sortie, bool developpe,

@@ -38,6 +38,14 @@ bool LisMotsEntrees(const std::string& chemin, std::set<std::string>& mots)
     return !mots.empty();
 }
 
+// The categories of the punctuation and typographic signs: quotes and
+// brackets 176 to 179, points 180, 181 to 183, comma 184, colon 185, 186,
+// semicolon 187, dashes 188, the other signs 197.
+bool EstSigne(int categorie)
+{
+    return (categorie >= 176 && categorie <= 188) || categorie == 197;
+}
+
 std::u16string VersUtf16(const std::u32string& texte)
 {
     std::u16string s;
@@ -98,10 +106,6 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
     rapport = RapportListesMots();
     rapport.orthographes = jAiLesOrthographes;
     rapport.sansOrthographes = jAiLesOrthographes ? "" : maRaison;
-    // The signs of our own, by their UTF-8 form.
-    std::set<std::string> signes;
-    for (const SignePonctuation& p : compilateur.DonneCorrespondances().DonneSignesPonctuation())
-        signes.insert(p.forme);
     const std::map<const LexemeSource*, uint8_t>& classes = compilateur.DonneClasses();
 
     // Every reading of every form, the forms in UTF-16 order.
@@ -109,7 +113,7 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
     for (const auto& [cle, lx] : compilateur.DonneSource().DonneLexemes()) {
         if (lx.lemme.compare(0, 2, "zz") == 0) continue;
         const std::string lemme = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(lx.lemme));
-        if (lx.categorie >= 176 && lx.categorie <= 197 && signes.count(lemme)) continue;
+        if (EstSigne(lx.categorie)) continue;
         const int cleLexeme = emetteur.DonneCle(&lx);
         const int32_t no = cleLexeme < 0 ? -1 : emetteur.DonneEcrivain().DonneNoLexie(cleLexeme);
         if (no < 0) continue;

@@ -2,7 +2,7 @@
 // The word lists the dictionaries search, compiled from the lexicon:
 //   "Zaduzodu.03.psi", the main list: the word automaton of every written
 //     form kept (UTF-16, in UTF-16 order; the placeholder lexemes "zz..."
-//     and the punctuation signs of our own left out), then the record table
+//     and the signs (categories 176 to 188 and 197) left out), then the record table
 //     (FichierIndexe): for each word number a count and one stored
 //     InfoPourFormeDico per reading (lexeme, category) of that form, the
 //     lexemes in their (lemma, category) order;

@@ -24,11 +24,12 @@ namespace {
 
 class AutomateEssai : public ::testing::Test {
 protected:
-    // Writes the words (sorted) into a file of the test folder and opens it.
+    // Writes the words (sorted) into a file of the test folder and opens it;
+    // `tries`: the words are sorted already, without repeats.
     std::unique_ptr<bdx::AutomateAcycliqueMin> Ouvre(const std::vector<std::u16string>& mots,
-                                                     const std::string& nom = "mots.psi")
+                                                     const std::string& nom = "mots.psi", bool tries = false)
     {
-        monTri = Tries(mots);
+        monTri = tries ? mots : Tries(mots);
         const std::string chemin = monDossier / nom;
         EcrisFichier(chemin, Bloc(monTri));
         return std::make_unique<bdx::AutomateAcycliqueMin>(UniChemin(chemin.c_str()), 0);
@@ -344,7 +345,7 @@ TEST_F(AutomateEssai, LaRechercheDuFilLivreAuReceveur)
 TEST_F(AutomateEssai, UneSecondeRequetePendantLaPremiereEstSeuleLivree)
 {
     // 262,144 words: the first walk (every word) lasts.
-    auto a = Ouvre(MotsProduits(u"abcdefgh", 6));
+    auto a = Ouvre(MotsProduits(u"abcdefgh", 6), "mots.psi", true);
     Receveur r;
     a->MetsReceveur(&r);
     bdx::OptionsAutomate o;
@@ -360,8 +361,8 @@ TEST_F(AutomateEssai, UneSecondeRequetePendantLaPremiereEstSeuleLivree)
 
 TEST_F(AutomateEssai, UnParcoursDuFilSArreteAuBoutDeSonTemps)
 {
-    // 1,679,616 words: more than 70 ms of processor time to give them all.
-    auto a = Ouvre(MotsProduits(u"abcdef", 8));
+    // 823,543 words: more than 70 ms of processor time to give them all.
+    auto a = Ouvre(MotsProduits(u"abcdefg", 7), "mots.psi", true);
     Receveur r;
     a->MetsReceveur(&r);
     bdx::OptionsAutomate o;
@@ -377,7 +378,7 @@ TEST_F(AutomateEssai, LeFilEstArreteAvantQueLAutomateNeDisparaisse)
 {
     Receveur r;
     {
-        auto a = Ouvre(MotsProduits(u"abcdefgh", 6));
+        auto a = Ouvre(MotsProduits(u"abcdefgh", 6), "mots.psi", true);
         a->MetsReceveur(&r);
         bdx::OptionsAutomate o;
         for (int i = 0; i < 20; ++i) a->LanceRecherche(UniChaine("", UniChaine::kCodageUTF8), o, 0);

@@ -86,7 +86,8 @@ TEST(EcrivainListesMots, UnMotParFormeUnEnregistrementParLecture)
     std::map<std::string, int> attendus;
     long lectures = 0;
     for (const auto& [cle, lx] : l.compilateur.DonneSource().DonneLexemes()) {
-        if (lx.lemme.compare(0, 2, "zz") == 0 || (lx.categorie >= 176 && lx.categorie <= 197)) continue;
+        if (lx.lemme.compare(0, 2, "zz") == 0 || (lx.categorie >= 176 && lx.categorie <= 188) || lx.categorie == 197)
+            continue;
         for (const FormeSource& f : lx.formes) {
             ++attendus[EncodeUtf8(ConvertisseurMacRoman::VersUnicode(f.forme))];
             ++lectures;
