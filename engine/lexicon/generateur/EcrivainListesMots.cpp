@@ -54,14 +54,6 @@ std::u16string VersUtf16(const std::u32string& texte)
     return s;
 }
 
-std::vector<uint8_t> Octets(const bdx::InfoPourFormeDico& info)
-{
-    bdx::TamponMemoire tampon(64);
-    info.Ecris(tampon);
-    const unsigned char* d = tampon.DonneDonnees();
-    return std::vector<uint8_t>(d, d + tampon.DonneTaille());
-}
-
 }  // namespace
 
 bool EcrivainListesMots::LisOrthographes(const std::string& dossier)
@@ -108,11 +100,19 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
     rapport.sansOrthographes = jAiLesOrthographes ? "" : maRaison;
     const std::map<const LexemeSource*, uint8_t>& classes = compilateur.DonneClasses();
 
-    // Every reading of every form, the forms in UTF-16 order.
-    std::map<std::u16string, std::vector<bdx::InfoPourFormeDico>> formes;
+    // Every reading of every form, then sorted by form (the lexemes' order
+    // kept among the readings of a form).
+    struct Lecture {
+        std::u16string forme;
+        uint32_t ordre;
+        uint32_t categorie;
+        std::vector<uint8_t> octets;
+    };
+    std::vector<Lecture> lectures;
+    bdx::InfoPourFormeDico info;
+    bdx::TamponMemoire tampon(64);
     for (const auto& [cle, lx] : compilateur.DonneSource().DonneLexemes()) {
         if (lx.lemme.compare(0, 2, "zz") == 0) continue;
-        const std::string lemme = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(lx.lemme));
         if (EstSigne(lx.categorie)) continue;
         const int cleLexeme = emetteur.DonneCle(&lx);
         const int32_t no = cleLexeme < 0 ? -1 : emetteur.DonneEcrivain().DonneNoLexie(cleLexeme);
@@ -121,6 +121,7 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
         const uint8_t classe = c == classes.end() ? 0 : c->second;
         uint32_t booleens = classe > 20 ? bdx::InfoPourFormeDico::kCourante : 0;
         if (jAiLesOrthographes) {
+            const std::string lemme = EncodeUtf8(ConvertisseurMacRoman::VersUnicode(lx.lemme));
             const bool classique = mesClassiques.count(lemme) != 0, rectifie = mesRectifies.count(lemme) != 0;
             if (classique && !rectifie) ++rapport.lemmesClassiques;
             if (rectifie && !classique) ++rapport.lemmesRectifies;
@@ -129,11 +130,13 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
         } else {
             booleens |= bdx::InfoPourFormeDico::kTraditionnelle | bdx::InfoPourFormeDico::kRectifiee;
         }
+        info.monNoMot = static_cast<uint32_t>(no);
+        info.monNoMotRepresentant = info.monNoMot;
+        info.maFreq = classe;
+        info.maCateg = static_cast<uint32_t>(static_cast<uint16_t>(lx.categorie));
+        info.booleens = booleens;
         for (const FormeSource& f : lx.formes) {
-            bdx::InfoPourFormeDico info;
-            info.monNoMot = static_cast<uint32_t>(no);
-            info.monNoMotRepresentant = info.monNoMot;
-            info.maFreq = classe;
+            info.mesNosFlexions.Vide();
             if (lx.EstVerbe()) {
                 for (int k = 0; k < kNbCodesVerbaux; ++k)
                     if (f.codes.test(static_cast<std::size_t>(k)))
@@ -141,32 +144,41 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
             } else if (f.genre != 0 || f.nombre != 0) {
                 info.mesNosFlexions.AjouteFin(static_cast<uint8_t>((f.nombre & 3) | ((f.genre & 3) << 2)));
             }
-            info.maCateg = static_cast<uint32_t>(static_cast<uint16_t>(lx.categorie));
-            info.booleens = booleens;
-            formes[VersUtf16(ConvertisseurMacRoman::VersUnicode(f.forme))].push_back(std::move(info));
+            tampon.Vide();
+            info.Ecris(tampon);
+            const unsigned char* d = tampon.DonneDonnees();
+            lectures.push_back({VersUtf16(ConvertisseurMacRoman::VersUnicode(f.forme)),
+                                static_cast<uint32_t>(lectures.size()), info.maCateg,
+                                std::vector<uint8_t>(d, d + tampon.DonneTaille())});
         }
     }
+    std::sort(lectures.begin(), lectures.end(), [](const Lecture& a, const Lecture& b) {
+        return a.forme != b.forme ? a.forme < b.forme : a.ordre < b.ordre;
+    });
 
     bdx::EcrivainAutomateAcycliqueMin automate;
     bdx::EcrivainFichierIndexe enregistrements;
-    std::map<std::u16string, std::vector<uint32_t>> cles;
+    std::vector<std::pair<std::u16string, uint32_t>> cles;  // (key, word number)
     uint32_t numero = 0;
-    for (const auto& [forme, lectures] : formes) {
-        automate.AjouteMot(forme);
-        if (lectures.size() > bdx::FichierIndexe::kNbElementsMax)
-            throw std::length_error("more than 255 readings of the form \"" +
-                                    EncodeUtf8(std::u32string(forme.begin(), forme.end())) + "\"");
-        std::vector<uint8_t> octets;
-        for (const bdx::InfoPourFormeDico& info : lectures) {
-            const std::vector<uint8_t> o = Octets(info);
-            octets.insert(octets.end(), o.begin(), o.end());
-            ++rapport.enregistrementsParCategorie[static_cast<int>(info.maCateg)];
+    std::vector<uint8_t> octets;
+    for (std::size_t i = 0; i < lectures.size();) {
+        const std::u16string& forme = lectures[i].forme;
+        std::size_t fin = i;
+        octets.clear();
+        for (; fin < lectures.size() && lectures[fin].forme == forme; ++fin) {
+            octets.insert(octets.end(), lectures[fin].octets.begin(), lectures[fin].octets.end());
+            ++rapport.enregistrementsParCategorie[static_cast<int>(lectures[fin].categorie)];
             ++rapport.enregistrements;
         }
-        enregistrements.AjouteEnregistrement(lectures.size(), octets);
-        const std::u16string cle = CleAnagramme(forme);
-        if (!cle.empty()) cles[cle].push_back(numero);
+        if (fin - i > bdx::FichierIndexe::kNbElementsMax)
+            throw std::length_error("more than 255 readings of the form \"" +
+                                    EncodeUtf8(std::u32string(forme.begin(), forme.end())) + "\"");
+        automate.AjouteMot(forme);
+        enregistrements.AjouteEnregistrement(fin - i, octets);
+        std::u16string cle = CleAnagramme(forme);
+        if (!cle.empty()) cles.emplace_back(std::move(cle), numero);
         ++numero;
+        i = fin;
     }
     monPrincipal = automate.Termine("MOTS");
     rapport.mots = automate.DonneNbMots();
@@ -177,15 +189,19 @@ void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const 
 
     bdx::EcrivainAutomateAcycliqueMin automateCles;
     bdx::EcrivainFichierIndexe numeros;
-    for (const auto& [cle, mots] : cles) {
-        automateCles.AjouteMot(cle);
-        if (mots.size() > bdx::FichierIndexe::kNbElementsMax)
+    std::sort(cles.begin(), cles.end());
+    for (std::size_t i = 0; i < cles.size();) {
+        const std::u16string& cle = cles[i].first;
+        tampon.Vide();
+        std::size_t fin = i;
+        for (; fin < cles.size() && cles[fin].first == cle; ++fin) bdx::EcrisEntierCompact(tampon, cles[fin].second);
+        if (fin - i > bdx::FichierIndexe::kNbElementsMax)
             throw std::length_error("more than 255 words of the anagram key \"" +
                                     EncodeUtf8(std::u32string(cle.begin(), cle.end())) + "\"");
-        bdx::TamponMemoire tampon(64);
-        for (uint32_t m : mots) bdx::EcrisEntierCompact(tampon, m);
+        automateCles.AjouteMot(cle);
         const unsigned char* d = tampon.DonneDonnees();
-        numeros.AjouteEnregistrement(mots.size(), std::vector<uint8_t>(d, d + tampon.DonneTaille()));
+        numeros.AjouteEnregistrement(fin - i, std::vector<uint8_t>(d, d + tampon.DonneTaille()));
+        i = fin;
     }
     mesAnagrammes = automateCles.Termine("ANAG");
     rapport.cles = automateCles.DonneNbMots();
