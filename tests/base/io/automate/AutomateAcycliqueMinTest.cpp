@@ -15,6 +15,7 @@
 
 #include "base/io/EcrivainAutomateAcycliqueMin.h"
 #include "base/io/ProjectionFichier.h"
+#include "base/threads/DFil.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/base/io/automate/MotsAutomateEssai.h"
 
@@ -313,6 +314,8 @@ public:
         std::lock_guard<std::mutex> v(monVerrou);
         mesMots.push_back(Utf8(mots[0]));
         mesNombres.push_back(resultats.DonneNombre());
+        const bdx::DFil* fil = bdx::DFil::DonneFilCourant();
+        monIdentifiant = fil != nullptr ? fil->DonneIdentifiant() : -1;
         monNombre.fetch_add(1);
     }
     bool AttendsLivraisons(int n)
@@ -325,6 +328,7 @@ public:
     std::vector<std::string> mesMots;
     std::vector<uint32_t> mesNombres;
     std::atomic<int> monNombre{0};
+    int monIdentifiant = 0;  // the delivering thread's (bdx::DFil)
 };
 
 }  // namespace
@@ -340,6 +344,8 @@ TEST_F(AutomateEssai, LaRechercheDuFilLivreAuReceveur)
     std::lock_guard<std::mutex> v(r.monVerrou);
     EXPECT_EQ(r.mesMots, std::vector<std::string>{"mai"});
     EXPECT_EQ(r.mesNombres, std::vector<uint32_t>{5});
+    // Delivered on the search thread, whose identifier counts from 20000.
+    EXPECT_GE(r.monIdentifiant, bdx::AutomateAcycliqueMin::kPremierIdentifiantFil);
 }
 
 TEST_F(AutomateEssai, UneSecondeRequetePendantLaPremiereEstSeuleLivree)
