@@ -8,8 +8,9 @@
 # folder/classique/fr.dic and folder/rectifiee/fr.dic, then writes
 # folder/verifie.marque. When the packages cannot be fetched (no network, no
 # apt-get) the marker says so and nothing is unpacked: the compiler then
-# gives every form both spellings and its report says why. A package whose
-# checksum differs stops the build.
+# gives every form both spellings and its report says why (the marker stays:
+# remove the folder to fetch again). A package whose checksum differs stops
+# the build.
 file(MAKE_DIRECTORY ${DOSSIER})
 file(REMOVE_RECURSE ${DOSSIER}/classique ${DOSSIER}/rectifiee ${DOSSIER}/verifie.marque)
 file(STRINGS ${SOMMES} _lignes)
