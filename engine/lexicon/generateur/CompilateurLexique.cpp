@@ -378,6 +378,23 @@ std::string RapportCompilation::Texte() const
     o << "Zaduzodu.tables: " << tailleTables << " bytes\n";
     o << "Le Carnet Vobel.psi: " << tailleCarnet << " bytes, " << vedettes << " headwords, " << vedettesRefusees
       << " too long to code\n";
+    if (listesMots.ecrit) {
+        const RapportListesMots& l = listesMots;
+        o << "word lists of the dictionaries:\n";
+        o << "  " << EcrivainListesMots::kNomPrincipal << ": " << l.mots << " words, " << l.etats << " states, "
+          << l.transitions << " transitions, " << l.enregistrements << " records, " << l.taille03 << " bytes\n";
+        o << "  records by category:";
+        for (const auto& [categorie, n] : l.enregistrementsParCategorie) o << " " << categorie << "=" << n;
+        o << "\n";
+        o << "  " << EcrivainListesMots::kNomAnagrammes << ": " << l.cles << " keys, " << l.etatsCles << " states, "
+          << l.transitionsCles << " transitions, " << l.taille09 << " bytes\n";
+        if (l.orthographes)
+            o << "  spellings (hunspell-fr-classical, hunspell-fr-revised): lemmas of the classical list only "
+              << l.lemmesClassiques << ", of the rectified list only " << l.lemmesRectifies << "\n";
+        else
+            o << "  spellings: every record has both (" << l.sansOrthographes << ")\n";
+        o << "  word lists step: " << l.secondes << " s\n";
+    }
     o << "compile time: " << secondes << " s\n";
     return o.str();
 }

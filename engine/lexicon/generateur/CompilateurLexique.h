@@ -16,6 +16,7 @@
 #include "engine/lexicon/generateur/ConstructionsCooc.h"
 #include "engine/lexicon/generateur/CorrespondancesLexique.h"
 #include "engine/lexicon/generateur/EcrivainCooccurrences.h"
+#include "engine/lexicon/generateur/EcrivainListesMots.h"
 #include "engine/lexicon/generateur/ExpanseurHunspell.h"
 #include "engine/lexicon/generateur/FrequencesLexique.h"
 #include "engine/lexicon/generateur/LecteurHunspell.h"
@@ -93,6 +94,7 @@ struct RapportCompilation {
     double secondesSemantique = 0;
     RapportCooccurrences cooccurrences;
     RapportClassesNoms classesNoms;
+    RapportListesMots listesMots;  // the dictionaries' word lists (03 and 09)
     double secondes = 0;
 
     // The report as text (UTF-8).

@@ -440,17 +440,19 @@ void EmetteurLexique::Emets()
     rapport.tailleTables = monEcrivain->DonneFichierTables().size();
 }
 
-void EmetteurLexique::EcrisFichiers(const std::string& dossier) const
+void EmetteurLexique::EcrisFichiers(
+    const std::string& dossier, const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& autres) const
 {
     const std::string rapport = monCompilateur.DonneRapport().Texte();
     const FrequencesLexique* frequences = monCompilateur.DonneFrequences();
     const std::string notice = frequences != nullptr ? frequences->TexteNotice() : std::string();
-    const std::vector<std::pair<std::string, const std::vector<uint8_t>*>> fichiers = {
+    std::vector<std::pair<std::string, const std::vector<uint8_t>*>> fichiers = {
         {"Zaduzodu.psi", &monEcrivain->DonneFichierLexique()},
         {"Zaduzodu.tables", &monEcrivain->DonneFichierTables()},
         {"Le Carnet Vobel.psi", &monCarnet},
         {EcrivainCooccurrences::kNomFichier, &monCompilateur.DonneCooccurrences().DonneImage()},
     };
+    fichiers.insert(fichiers.end(), autres.begin(), autres.end());
     std::vector<std::string> temporaires;
     auto nettoie = [&] {
         for (const std::string& t : temporaires) std::remove(t.c_str());

@@ -59,7 +59,10 @@ public:
     // folder, each under a temporary name first and then renamed (without
     // word frequencies an old notice is removed); throws std::runtime_error
     // when a file cannot be written (no temporary file is left).
-    void EcrisFichiers(const std::string& dossier) const;
+    // The other files of the run (the dictionaries' word lists) are written
+    // the same way, beside them.
+    void EcrisFichiers(const std::string& dossier,
+                       const std::vector<std::pair<std::string, const std::vector<uint8_t>*>>& autres = {}) const;
 
     const EcrivainLexique& DonneEcrivain() const { return *monEcrivain; }
     // The bytes of the headword-only definitions file "Le Carnet Vobel.psi".
