@@ -518,6 +518,12 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         return kSortieEchec;
     }
     if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
+    // The characters the engine could not read (Cyrillic, Greek, Chinese,
+    // emoji...): each stood for by a sign, the words around them checked.
+    if (const std::int64_t hors = source.NombreSansEquivalent(); hors > 0)
+        erreurs << kNom << " : " << nom << " : " << AvecMilliers(hors)
+                << (hors > 1 ? " caractères hors du jeu du correcteur (non vérifiés)\n"
+                             : " caractère hors du jeu du correcteur (non vérifié)\n");
     const auto motsTropLongs = static_cast<std::int64_t>(ctrl->DonneMotsTropLongs().size());
     if (!tsv)
         EcrisBilanLisible(nbDetections, nbPhrases, sortie, motsTropLongs);

@@ -2256,3 +2256,21 @@ TEST_F(ProgrammeVerifie, TooManyOpenMarksAreSaidWithTheirSentence)
     EXPECT_EQ(Execute({"--tsv", peu.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find(note),
               std::string::npos);
 }
+
+// The characters the engine's text cannot hold are counted once on the error
+// output; a text of French letters only gets no such line.
+TEST_F(ProgrammeVerifie, CharactersOutsideTheEnginesSetAreCounted)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const std::string f = Ecris("hors.txt", "Le mot \xD0\xBC\xD0\xB8\xD1\x80 veut dire paix \xF0\x9F\x98\x80.\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    EXPECT_NE(e.erreurs.find(f + " : 4 caractères hors du jeu du correcteur (non vérifiés)"), std::string::npos)
+        << e.erreurs;
+    const std::string un = Ecris("un.txt", "Le chat \xE2\x98\x83 dort.\n");
+    EXPECT_NE(Execute({"--tsv", un.c_str()}, travailleurs_essai::DonneesCompilees())
+                  .erreurs.find(un + " : 1 caractère hors du jeu du correcteur (non vérifié)"),
+              std::string::npos);
+    const std::string francais = Ecris("francais.txt", "L’été, ça dépend.\n");
+    EXPECT_EQ(Execute({"--tsv", francais.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find("hors du jeu"),
+              std::string::npos);
+}
