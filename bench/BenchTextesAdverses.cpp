@@ -1,7 +1,8 @@
 // The check program on texts an adversary would give it, against prose: 8 MB
 // of 0 bytes, 8 MB of blanks and line ends, 1 MB of opening parentheses, of
 // opening guillemets and of opening curly quotes, each read from a file as
-// the program reads it, and 64 KB of the French Debian Reference's prose. The
+// the program reads it, and about 60 KB of the French Debian Reference's
+// prose. The
 // throughput of each run gives its time per MB; the ratios printed are the
 // time per MB of prose over the time per MB of each (goal: every one above
 // 1, an adversary's megabyte costing less than a megabyte of prose).
@@ -44,15 +45,14 @@ std::string Repete(const std::string& motif, std::size_t taille)
     return s;
 }
 
+// About 60 KB of the reference's sentences taken at even steps, one a line,
+// in UTF-8 as a file holds them.
 const std::string& Prose()
 {
     static const std::string prose = [] {
         std::string texte;
-        for (const std::string& phrase : phrases_reference::Phrases()) {
-            if (texte.size() >= 65536) break;
-            texte += phrase;
-            texte += '\n';
-        }
+        for (const std::string& ligne : phrases_reference::LignesTexteVerifie(phrases_reference::Phrases()))
+            texte += TexteMoteurEnUTF8(ligne.data(), ligne.size()) + "\n";
         return texte;
     }();
     return prose;
