@@ -76,7 +76,22 @@ void CtrlCorrSimple::AjouteCoupe(const char* texte, std::int32_t base, std::int3
         if (mesMarquesFlux == nullptr) return;
         cellule.DecoupeEnJetons(mesMarquesFlux);
         NoteMotsTropLongs(cellule);
+        NoteMarquesIgnorees(cellule);
     });
+}
+
+void CtrlCorrSimple::NoteMarquesIgnorees(const CellulePhrase& cellule)
+{
+    if (monAppariementFlux == nullptr) return;
+    std::vector<std::int32_t>& ignorees = monAppariementFlux->DonneMarquesIgnorees();
+    const std::int32_t fin = cellule.monDebut + cellule.maLongueur;
+    // The marks before the cell lie between sentences: no sentence to name.
+    auto i = ignorees.begin();
+    while (i != ignorees.end() && *i < cellule.monDebut) ++i;
+    const bool dedans = i != ignorees.end() && *i < fin;
+    while (i != ignorees.end() && *i < fin) ++i;
+    ignorees.erase(ignorees.begin(), i);
+    if (dedans) mesPhrasesMarquesIgnorees.push_back(cellule.monDebut);
 }
 
 void CtrlCorrSimple::NoteMotsTropLongs(const CellulePhrase& cellule)
@@ -266,6 +281,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
 {
     monDecoupeur.mesPhrasesCoupees.clear();
     mesMotsTropLongs.clear();
+    mesPhrasesMarquesIgnorees.clear();
     monFluxArrete = false;
     NouvelleListeDelimiteurs();
     EnlevePhrases();
@@ -297,6 +313,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
     maDerniereDuFlux = nullptr;
     monMutex.Deverrouille();
     mesMarquesFlux = &marques;
+    monAppariementFlux = &appariement;
     // However this ends, the workers are done with this controller's cells
     // before anything deletes them.
     struct Fin {
@@ -322,6 +339,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
             ctrl.maDerniereDuFlux = nullptr;
             ctrl.monMutex.Deverrouille();
             ctrl.mesMarquesFlux = nullptr;
+            ctrl.monAppariementFlux = nullptr;
         }
     } fin{*this, precedent};
 
@@ -360,9 +378,22 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         return !DecoupeurPhrases::FinDuTexte(source.Octets(), source.Longueur(), suite - source.Base());
     };
     prends();
+    // The text before `atteinte` (the first sentence not reported), and
+    // before what the next cuts look back at, is read no more. (At most
+    // kReculLignesFlux bytes of whole lines.)
+    std::int32_t position = source.Base();
+    const auto oublie = [&](std::int32_t atteinte) {
+        std::int32_t garde = std::min(atteinte, position - kReculFlux);
+        const auto avant = std::lower_bound(sauts.begin(), sauts.end(), position);
+        garde = avant - sauts.begin() >= kLignesFlux ? std::min(garde, *(avant - kLignesFlux)) : source.Base();
+        garde = std::max(garde, std::min(atteinte, position - kReculLignesFlux));
+        if (garde > source.Base()) {
+            source.Oublie(garde);
+            while (!sauts.empty() && sauts.front() < source.Base()) sauts.pop_front();
+        }
+    };
 
     std::deque<CellulePhrase*> aRapporter;
-    std::int32_t position = source.Base();
     CellulePhrase* precedente = nullptr;
     std::int32_t total = 0;
     std::int32_t gardees = 0;
@@ -377,12 +408,16 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         // wait for their report.
         if (resteACouper() && static_cast<std::int32_t>(aRapporter.size()) < enVol) {
             Liste lot;
+            // A long run of blanks was let go in this lot: the sentences cut
+            // before it are reported before more is read.
+            bool blancsSautes = false;
             try {
                 const std::int32_t nombre =
                     std::min<std::int32_t>(16, enVol - static_cast<std::int32_t>(aRapporter.size()));
                 for (std::int32_t phrases = 0; phrases < nombre && resteACouper();) {
                     const std::int32_t depart = position;
                     DecoupeurPhrases::Coupe c;
+                    bool blancs = false;
                     for (;;) {
                         std::int32_t suite = position - source.Base();
                         c = CoupePhrase(source.Octets(), source.Longueur(), suite);
@@ -391,16 +426,45 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
                             position = suite;
                             break;
                         }
+                        // A run of blanks (spaces, line ends, 0 bytes) of
+                        // more than kBlancsLongs bytes after the sentence,
+                        // or with no sentence before it, up to the window's
+                        // end: the sentence ends there, and the next cut
+                        // starts kAvanceFlux bytes short of the window's
+                        // end, so that the run is read once and let go as
+                        // it is read. Nothing before the run pairs with a
+                        // mark after it: the open marks are dropped as the
+                        // next opening mark would drop them.
+                        const std::int32_t apres = c.longueur > 0 ? c.debut + c.longueur : position - source.Base();
+                        if (!complet && source.Longueur() - apres > kBlancsLongs &&
+                            DecoupeurPhrases::FinDuTexte(source.Octets(), source.Longueur(), apres)) {
+                            position = fenetre() - kAvanceFlux;
+                            appariement.OublieOuvertesAvant(fenetre());
+                            blancs = true;
+                            break;
+                        }
                         // More text first; the cut is made again on it.
                         if (!source.LisSuite()) complet = true;
                         prends();
                     }
-                    if (c.longueur < 1) continue;
+                    if (blancs && c.longueur < 1) {
+                        const std::int32_t atteinte =
+                            lot.Grandeur > 0     ? static_cast<const CellulePhrase*>(lot.Debut->donnee)->monDebut
+                            : aRapporter.empty() ? position
+                                                 : aRapporter.front()->monDebut;
+                        oublie(atteinte);
+                    }
+                    blancsSautes = blancsSautes || blancs;
+                    if (c.longueur < 1) {
+                        if (blancs && (lot.Grandeur > 0 || !aRapporter.empty())) break;
+                        continue;
+                    }
                     ++phrases;
                     AjouteCoupe(source.Octets(), source.Base(), position - source.Base(), c, precedente, lot);
                     // The marks before the next sentence's reach are read
                     // no more.
                     appariement.OublieAvant(depart - AppariementMarques::kReculMax - 1);
+                    if (blancs) break;
                 }
             } catch (...) {
                 while (lot.Grandeur > 0) delete static_cast<CellulePhrase*>(lot.EnlevePremier());
@@ -414,7 +478,8 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
                 LanceTravail(this);
             }
             // Cut on while the first sentence waiting is not done.
-            if (resteACouper() && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty()) {
+            if (resteACouper() && static_cast<std::int32_t>(aRapporter.size()) < enVol && !aRapporter.empty() &&
+                !blancsSautes) {
                 monMutex.Verrouille();
                 const bool finie = mesPhrasesFinies.count(aRapporter.front()) != 0;
                 monMutex.Deverrouille();
@@ -458,17 +523,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
         rapporte(detections, nb, atteinte);
         if (monFluxArrete) break;
         agrandis();
-        // The text before the first sentence not reported, and before what
-        // the next cuts look back at, is read no more.
-        // (At most kReculLignesFlux bytes of whole lines.)
-        std::int32_t garde = std::min(atteinte, position - kReculFlux);
-        const auto avant = std::lower_bound(sauts.begin(), sauts.end(), position);
-        garde = avant - sauts.begin() >= kLignesFlux ? std::min(garde, *(avant - kLignesFlux)) : source.Base();
-        garde = std::max(garde, std::min(atteinte, position - kReculLignesFlux));
-        if (garde > source.Base()) {
-            source.Oublie(garde);
-            while (!sauts.empty() && sauts.front() < source.Base()) sauts.pop_front();
-        }
+        oublie(atteinte);
         // The cells reported long enough ago go.
         while (gardees > kPhrasesGardees) {
             monMutex.Verrouille();

@@ -22,6 +22,7 @@
 #include "dictionaries/InterfaceAnalexAbs.h"
 
 class Analex;
+class AppariementMarques;
 class InterfaceAnalex;
 class Liste;
 class Souligne;
@@ -91,6 +92,13 @@ public:
     // lexical stage (kLongueurMotLue bytes or more: no reading is made for
     // them, the rest of their sentence is checked), in text order.
     const std::vector<std::int32_t>& DonneMotsTropLongs() const { return mesMotsTropLongs; }
+    // The start offsets of the sentences of the last stream where marks
+    // were read as plain signs, too many being open
+    // (AppariementMarques::kOuvertesMax), in text order.
+    const std::vector<std::int32_t>& DonnePhrasesMarquesIgnorees() const { return mesPhrasesMarquesIgnorees; }
+    // A run of blanks longer than this ends the sentence before it in a
+    // stream (see CorrigeEnFlux).
+    static constexpr std::int32_t kBlancsLongs = 2 * kAvanceFlux;
     // The cells of `liste` become the controller's (the list gives them up)
     // and are analysed; returns once every one is done. Without a window,
     // the corrector's text is the shown sentences laid end to end, each with
@@ -131,6 +139,8 @@ private:
     // Notes the words of a cell cut into tokens too long for the lexical
     // stage.
     void NoteMotsTropLongs(const CellulePhrase& cellule);
+    // Notes a cell holding marks the stream's pairing read as plain signs.
+    void NoteMarquesIgnorees(const CellulePhrase& cellule);
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
     // at most `nombre` of them (no limit when 0), chained after `precedente`
     // (in/out: the last cell made). The text's marks must be paired first.
@@ -162,7 +172,9 @@ private:
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     DecoupeurPhrases monDecoupeur{this};
     std::vector<std::int32_t> mesMotsTropLongs;
+    std::vector<std::int32_t> mesPhrasesMarquesIgnorees;
     Liste* mesMarquesFlux = nullptr;
+    AppariementMarques* monAppariementFlux = nullptr;
     // Under monMutex (the hand-out lock), during CorrigeEnFlux only: the
     // cells of the stream whose display is made (set by the workers, taken
     // by the report, which waits on maCondFlux) and the text's last cell

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/CalibreBudgetTemps.h"
+#include "base/text/Exception.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesCooc.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/predicates/accord/InstallationPredicats.h"
@@ -23,6 +26,7 @@ namespace {
 
 std::once_flag gDemarrage;
 bool gLexiqueOuvert = false;
+std::string gRaisonLexique;
 std::atomic<bool> gBaseRegles{false};
 
 // Every worker's lexical analyser follows the corrector settings of the
@@ -47,11 +51,28 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         if (gLexiqueOuvert) {
             try {
                 InitialiseTablesHuff();
+                // The verbs' cooccurrence tables, when the lexicon has them:
+                // a file cut or of sizes that do not add up is refused here
+                // rather than read as empty tables later.
+                const std::string cooc = DonneDossierLexique() + "/Zaduzodu.cooc";
+                if (std::ifstream(cooc).good() && !TablesCooc().ChargeFichier(cooc))
+                    throw std::runtime_error("Zaduzodu.cooc : fichier tronqué ou mal formé");
                 std::string raison;
                 if (!ChargeTableLexiesConnuesInstallee(&raison))
                     plat::JournalF("moteur", "lexies connues non chargées : %s", raison.c_str());
             } catch (int erreur) {
                 plat::JournalF("moteur", "lexique illisible (erreur %d)", erreur);
+                gRaisonLexique = "erreur " + std::to_string(erreur);
+                gLexiqueOuvert = false;
+            } catch (const bdx::exceptions::Exception& e) {
+                // A damaged file: the lexicon stays closed, and says why.
+                gRaisonLexique = e.Explication().PreteCString(UniChaine::kCodageUTF8);
+                if (gRaisonLexique.empty()) gRaisonLexique = e.Message().PreteCString(UniChaine::kCodageUTF8);
+                plat::JournalF("moteur", "lexique illisible : %s", gRaisonLexique.c_str());
+                gLexiqueOuvert = false;
+            } catch (const std::exception& e) {
+                gRaisonLexique = e.what();
+                plat::JournalF("moteur", "lexique illisible : %s", gRaisonLexique.c_str());
                 gLexiqueOuvert = false;
             }
         }
@@ -77,6 +98,11 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         if (actuel != kTempsMaxParPhraseFixe && Analyseur::DonneBudgetTravail() == 0) CalibreVitesse();
     });
     return gLexiqueOuvert;
+}
+
+const std::string& RaisonLexiqueFerme()
+{
+    return gRaisonLexique;
 }
 
 bool BaseReglesDemarree()

@@ -31,5 +31,9 @@ inline constexpr bool kBaseReglesApplication = true;
 // answers whether the lexicon's folder holds a lexicon.
 bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles = kBaseReglesApplication);
 
+// Why the start-up found the lexicon's folder holding a lexicon it could
+// not open (the damaged file's name, " : ", the reason), or empty.
+const std::string& RaisonLexiqueFerme();
+
 // Whether the start-up installed the rule base (false before it).
 bool BaseReglesDemarree();

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/corrector/CtrlCorrSimple.h"
@@ -144,6 +145,32 @@ void SignaleControles(std::int64_t nombre, const std::string& nom, std::ostream&
                                : " caractère de contrôle remplacé par une espace\n");
 }
 
+// What identifies the state of a file read: its size and its time of last
+// change.
+struct EtatFichier {
+    std::int64_t taille = -1;
+    std::int64_t secondes = 0;
+    std::int64_t nanosecondes = 0;
+    bool operator==(const EtatFichier&) const = default;
+};
+
+EtatFichier DonneEtatFichier(std::FILE* f)
+{
+    struct stat etat {};
+    if (f == nullptr || ::fstat(::fileno(f), &etat) != 0) return {};
+    return {static_cast<std::int64_t>(etat.st_size), static_cast<std::int64_t>(etat.st_mtim.tv_sec),
+            static_cast<std::int64_t>(etat.st_mtim.tv_nsec)};
+}
+
+// Where the check of a text read short stopped: the first sentence not
+// checked (from 1) and the line where the text read ends.
+void SignaleNonVerifie(const TexteSource& source, const std::string& nom, std::int64_t phrasesVerifiees,
+                       std::ostream& erreurs)
+{
+    erreurs << kNom << " : « " << nom << " » n’est pas vérifié à partir de la phrase " << (phrasesVerifiees + 1)
+            << " (ligne " << source.LigneDeCaractere(source.NombreCaracteres()) << ")\n";
+}
+
 }  // namespace
 
 std::string TexteMoteurEnUTF8(const char* texte, std::size_t longueur)
@@ -255,6 +282,9 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         relu = std::filesystem::is_regular_file(chemin, ec);
     }
+    // A file read twice must be the same file at the end of the check as
+    // when it was first read: its state is taken before the first pass.
+    const EtatFichier etatDebut = relu ? DonneEtatFichier(f.get()) : EtatFichier{};
     // The analysis budget counted in work for the whole check, set before
     // the engine starts (which then spends no time timing the machine), the
     // budget set before given back after.
@@ -354,6 +384,12 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     if (lexique < 0) lexique = demarre() ? 1 : 0;
     if (lexique == 0) {
         if (!passeBonne()) return kSortieEchec;
+        // A lexicon there that could not be opened: its damaged file said.
+        if (!RaisonLexiqueFerme().empty()) {
+            erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas : " << RaisonLexiqueFerme()
+                    << "\n";
+            return kSortieEchec;
+        }
         erreurs << kNom << " : aucun lexique dans « " << dossierDonnees
                 << " » (compilez-le avec scripts/test ou donnez son dossier dans ELVORIN_DATA)\n";
         return kSortieEchec;
@@ -363,7 +399,9 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         ctrl = std::make_unique<CtrlCorrSimple>();
     } catch (const std::exception&) {
         if (!passeBonne()) return kSortieEchec;
-        erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas\n";
+        const std::string raison = DonneRaisonDonneesZaduzodu();
+        erreurs << kNom << " : le lexique de « " << dossierDonnees << " » ne s’ouvre pas"
+                << (raison.empty() ? "" : " : ") << raison << "\n";
         return kSortieEchec;
     }
     // What is said before the first report, once the first pass is done:
@@ -400,6 +438,7 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
     std::int64_t nbPhrases = 0;
     std::size_t notes = 0;
     std::size_t notesMots = 0;
+    std::size_t notesMarques = 0;
     const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t nb, std::int32_t position) {
         if (!preambule()) {
             ctrl->ArreteFlux();
@@ -407,22 +446,32 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         }
         // The notes of the sentences cut and of the words too long, in text
         // order, before the findings of their sentences.
-        const std::vector<std::int32_t>& coupees = ctrl->DonnePhrasesCoupees();
-        const std::vector<std::int32_t>& mots = ctrl->DonneMotsTropLongs();
+        // The sentences too long, the words too long, the sentences with
+        // too many marks open.
+        const std::vector<std::int32_t>* const listes[] = {&ctrl->DonnePhrasesCoupees(), &ctrl->DonneMotsTropLongs(),
+                                                           &ctrl->DonnePhrasesMarquesIgnorees()};
+        std::size_t* const lues[] = {&notes, &notesMots, &notesMarques};
         for (;;) {
-            const bool phrase = notes < coupees.size() && coupees[notes] < position;
-            const bool mot = notesMots < mots.size() && mots[notesMots] < position;
-            if (!phrase && !mot) break;
-            const bool dePhrase = phrase && (!mot || coupees[notes] <= mots[notesMots]);
-            const std::int32_t debut = dePhrase ? coupees[notes++] : mots[notesMots++];
+            int liste = -1;
+            for (int l = 0; l < 3; ++l) {
+                const std::vector<std::int32_t>& v = *listes[l];
+                if (*lues[l] >= v.size() || v[*lues[l]] >= position) continue;
+                if (liste < 0 || v[*lues[l]] < (*listes[liste])[*lues[liste]]) liste = l;
+            }
+            if (liste < 0) break;
+            const std::int32_t debut = (*listes[liste])[(*lues[liste])++];
             const std::int64_t caractere = source.CaractereDeOctet(static_cast<std::size_t>(debut));
             erreurs << (progression ? "\r\x1B[K" : "") << kNom << " : " << nom << ":"
                     << source.LigneDeCaractere(caractere) << ":" << source.ColonneDeCaractere(caractere);
-            if (dePhrase)
+            if (liste == 0)
                 erreurs << " : phrase trop longue pour l’analyse grammaticale (« " << DebutPhrase(source, debut)
                         << " »)\n";
-            else
+            else if (liste == 1)
                 erreurs << " : mot trop long pour l’analyse (« " << DebutMot(source, debut) << " »)\n";
+            else
+                erreurs << " : trop de parenthèses ou de guillemets ouverts, les suivants sont lus comme de "
+                           "simples signes (« "
+                        << DebutPhrase(source, debut) << " »)\n";
         }
         nbDetections += tsv ? EcrisRapport(soulignes, source, sortie)
                             : EcrisRapportLisible(soulignes, source, nom, nbDetections, sortie);
@@ -452,12 +501,29 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
                                  : " phrase a atteint le budget d’analyse (analyse partielle)\n");
     if (lecteur->EstEnEchec()) {
         // Read short (standard input, or a file changed under the check):
-        // what was read is reported, then why the rest was not.
+        // what was read is reported, then why the rest was not, and from
+        // where.
         sortie.flush();
         SignaleEchec(*lecteur, source, chemin, nom, erreurs);
+        if (lecteur->DonneErreurSysteme() != 0) SignaleNonVerifie(source, nom, nbPhrases, erreurs);
+        return kSortieEchec;
+    }
+    // A file that changed while it was read (another size or time of change
+    // than at the start, or other bytes than the first pass read): what was
+    // read is reported, and that the rest is not checked.
+    if (relu && (DonneEtatFichier(f.get()) != etatDebut || source.OctetsLus() != taille)) {
+        sortie.flush();
+        erreurs << kNom << " : « " << nom << " » a changé pendant la vérification\n";
+        SignaleNonVerifie(source, nom, nbPhrases, erreurs);
         return kSortieEchec;
     }
     if (!relu) SignaleControles(source.NombreControles(), nom, erreurs);
+    // The characters the engine could not read (Cyrillic, Greek, Chinese,
+    // emoji...): each stood for by a sign, the words around them checked.
+    if (const std::int64_t hors = source.NombreSansEquivalent(); hors > 0)
+        erreurs << kNom << " : " << nom << " : " << AvecMilliers(hors)
+                << (hors > 1 ? " caractères hors du jeu du correcteur (non vérifiés)\n"
+                             : " caractère hors du jeu du correcteur (non vérifié)\n");
     const auto motsTropLongs = static_cast<std::int64_t>(ctrl->DonneMotsTropLongs().size());
     if (!tsv)
         EcrisBilanLisible(nbDetections, nbPhrases, sortie, motsTropLongs);

@@ -140,6 +140,7 @@ void TexteSource::TermineGroupe()
             b = table.depuisUnicode[c];
         } else {
             b = kOctetSansEquivalent;
+            ++monNombreSansEquivalent;
         }
         monTexte.push_back(static_cast<char>(b));
         if (monDebutGroupe != monDernierDebut + 1) mesReprises.push_back({maLongueur, monDebutGroupe});
@@ -296,6 +297,7 @@ void TexteSource::Oublie()
     monDernierDebut = -1;
     monNombreCaracteres = 0;
     monNombreControles = 0;
+    monNombreSansEquivalent = 0;
     mesDebutsLignes.clear();
 }
 

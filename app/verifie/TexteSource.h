@@ -62,6 +62,10 @@ public:
     std::int64_t NombreCaracteres() const { return monNombreCaracteres; }
     // Number of control characters read as spaces.
     std::int64_t NombreControles() const { return monNombreControles; }
+    // Number of characters the engine's text cannot hold, each read as
+    // kOctetSansEquivalent (counted as the text is made: 0 for a reading
+    // that only checks).
+    std::int64_t NombreSansEquivalent() const { return monNombreSansEquivalent; }
     // The line (from 1) of the input character `caractere`.
     std::int64_t LigneDeCaractere(std::int64_t caractere) const;
     // The column (from 1, in characters) of the input character `caractere`.
@@ -97,6 +101,7 @@ private:
     std::int64_t monDernierDebut = -1;  // the character of the last byte mapped
     std::int64_t monNombreCaracteres = 0;
     std::int64_t monNombreControles = 0;
+    std::int64_t monNombreSansEquivalent = 0;
     // The input character after each line feed, in order; those before
     // the text kept are counted only, the last of them kept.
     std::vector<std::int64_t> mesDebutsLignes;

@@ -430,6 +430,13 @@ void IndexationFichiers::ChercheOccurrences(const ListeT<UniChaine>& mots,
             occurrence.maLongueur =
                 static_cast<uint16_t>(intervalle.maPosition - intervalle.monApres - intervalle.monAvant);
             occurrence.monNoFichier = entree.monNoFichier;
+            // The range of a damaged index (its suffixes out of order) may
+            // hold entries the word does not match, too near their text's
+            // end for it: those are no occurrence.
+            if (occurrence.monNoFichier >= mesDonnees.DonneTaille() ||
+                uint64_t{occurrence.monDecalage} + occurrence.maLongueur >
+                    mesDonnees[occurrence.monNoFichier].maLongueur)
+                continue;
             occurrences.AjouteFin(occurrence);
         }
     }

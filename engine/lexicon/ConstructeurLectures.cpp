@@ -1365,7 +1365,8 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
         // A personal verb: its model is the low byte of the record's
         // big-endian morphology word (byte 3).
         const unsigned char* r = niveau.DonneEntreeDicoUsager(enregistrement);
-        if (r == nullptr) return nullptr;
+        // The heap answers for the unit asked: byte 3 must be in it too.
+        if (r == nullptr || niveau.DonneEntreeDicoUsager(enregistrement + 3) == nullptr) return nullptr;
         k.valeur8 = r[3];
         auto* analexLexie = AnalexLexie(analex);
         Tas* tas = analexLexie != nullptr ? analexLexie->DonneTasMots() : nullptr;

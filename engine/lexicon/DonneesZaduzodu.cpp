@@ -21,7 +21,8 @@ std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& doss
         return nullptr;
     };
     std::vector<uint8_t> octets;
-    if (!LisOctetsFichier(dossier + "/Zaduzodu.tables", octets)) return echec("tables absentes");
+    if (!LisOctetsFichier(dossier + "/Zaduzodu.tables", octets))
+        return echec("Zaduzodu.tables : fichier absent ou illisible");
     std::string pourquoi;
     std::shared_ptr<const TablesZaduzodu> tables;
     if (installees != nullptr) {
@@ -29,15 +30,17 @@ std::unique_ptr<DonneesZaduzodu> DonneesZaduzodu::Charge(const std::string& doss
         if (tables.get() != installees) tables.reset();
     }
     if (tables == nullptr) tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &pourquoi);
-    if (tables == nullptr) return echec(pourquoi);
+    if (tables == nullptr) return echec("Zaduzodu.tables : " + pourquoi);
     auto entete = std::make_unique<EnteteZaduzodu>(dossier + "/Zaduzodu.psi");
-    if (!entete->EstCharge()) return echec("lexique absent ou tronqué");
+    if (!entete->EstCharge()) return echec("Zaduzodu.psi : lexique absent ou tronqué");
     if (entete->DonneTaille() != tables->maTailleNiveau2 || entete->DonneTailleBlocFinal() != tables->maTailleTrie ||
         entete->DonneCrc() != tables->monCrcLexique) {
-        return echec("tables d'un autre lexique");
+        return echec(
+            "Zaduzodu.psi : ni la taille ni la somme de contrôle attendues par Zaduzodu.tables (fichier abîmé, ou d’un "
+            "autre lexique)");
     }
     if (installees != nullptr && installees->mesDescriptions != tables->mesDescriptions) {
-        return echec("décodeurs d'un autre lexique");
+        return echec("Zaduzodu.tables : décodeurs d’un autre lexique");
     }
     std::unique_ptr<DonneesZaduzodu> d(new DonneesZaduzodu());
     for (std::size_t i = 0; i < EnteteZaduzodu::kNbDecalages; ++i) d->mesDebuts[i] = entete->DonneDecalage(i);
@@ -93,6 +96,7 @@ namespace {
 
 std::mutex gMutexDonnees;
 std::atomic<const DonneesZaduzodu*> gDonnees{nullptr};
+std::string gRaisonDonnees;  // under gMutexDonnees
 
 }  // namespace
 
@@ -103,14 +107,22 @@ const DonneesZaduzodu* DonneDonneesZaduzodu()
     std::lock_guard<std::mutex> verrou(gMutexDonnees);
     if (const DonneesZaduzodu* d = gDonnees.load(std::memory_order_relaxed)) return d;
     const std::string dossier = DonneDossierLexique();
-    auto donnees = DonneesZaduzodu::Charge(dossier, DonneTablesInstallees());
+    std::string raison;
+    auto donnees = DonneesZaduzodu::Charge(dossier, DonneTablesInstallees(), &raison);
     if (donnees == nullptr) {
+        gRaisonDonnees = raison;
         MessageAlerte(TypesDialogue::kNiveauCritique, kErrInitialisation, -1);
         LeveException(kErrStructures, 0);
     }
     const DonneesZaduzodu* d = donnees.release();
     gDonnees.store(d, std::memory_order_release);
     return d;
+}
+
+std::string DonneRaisonDonneesZaduzodu()
+{
+    std::lock_guard<std::mutex> verrou(gMutexDonnees);
+    return gRaisonDonnees;
 }
 
 const DonneesZaduzodu* DonneDonneesChargees()

@@ -70,6 +70,10 @@ std::string DonneDossierLexique();
 // decoders (InitialiseTablesHuff) are set up first.
 const DonneesZaduzodu* DonneDonneesZaduzodu();
 
+// Why the last request of DonneDonneesZaduzodu found no data ("Zaduzodu.psi"
+// or "Zaduzodu.tables", " : ", the reason), or empty.
+std::string DonneRaisonDonneesZaduzodu();
+
 // The data when it is loaded, else null (never loads).
 const DonneesZaduzodu* DonneDonneesChargees();
 

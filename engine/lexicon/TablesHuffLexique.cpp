@@ -76,6 +76,13 @@ std::shared_ptr<const TablesZaduzodu> gTablesInstallees;
 std::vector<uint8_t> gOctetsInstalles;
 const uint16_t* gDescriptionsLues[kNbTablesHuff] = {};
 
+// A companion file that cannot be used: its name and why, for whoever
+// reports the lexicon as not opened.
+[[noreturn]] void RefuseTables(const std::string& raison)
+{
+    throw bdx::exceptions::TableNonValide(UniChaine("Zaduzodu.tables : " + raison, UniChaine::kCodageUTF8));
+}
+
 void LisTablesCompagnes()
 {
     for (auto& description : gDescriptionsLues) description = nullptr;
@@ -83,12 +90,13 @@ void LisTablesCompagnes()
     gOctetsInstalles.clear();
     const std::string chemin = DonneDossierLexique() + "/Zaduzodu.tables";
     std::vector<uint8_t> octets;
-    if (!LisOctetsFichier(chemin, octets)) throw bdx::exceptions::PointeurInvalide();
-    auto tables = TablesZaduzodu::Lis(octets.data(), octets.size());
-    if (tables == nullptr) throw bdx::exceptions::PointeurInvalide();
+    if (!LisOctetsFichier(chemin, octets)) RefuseTables("fichier absent ou illisible");
+    std::string raison;
+    auto tables = TablesZaduzodu::Lis(octets.data(), octets.size(), &raison);
+    if (tables == nullptr) RefuseTables(raison);
     if (!tables->mesParadigmes.empty()) {
         auto paradigmes = TablesParadigmes::Lis(tables->mesParadigmes.data(), tables->mesParadigmes.size());
-        if (paradigmes == nullptr) throw bdx::exceptions::PointeurInvalide();
+        if (paradigmes == nullptr) RefuseTables("tables des paradigmes mal formées");
         TablesParadigmes::Publie(std::move(paradigmes));
     }
     for (int i = 0; i < kNbTablesHuff; ++i)

@@ -49,18 +49,22 @@ bool EstApostrophe(unsigned char c)
     return c == 39 || c == 96 || c == 171 || c == 212 || c == 213;
 }
 
-// The most recent open mark, or null.
-typMarquePaire* Sommet(Pile& pile)
+// The family of marks that enclose a mark of kind `sorte` and give it its
+// depth: 0 for quotes and apostrophes (enclosed by double quotes and curly
+// single quotes), 1 for parentheses (by parentheses), -1 for the others.
+constexpr int FamilleContenue(int sorte)
 {
-    return pile.Debut ? static_cast<typMarquePaire*>(pile.Debut->donnee) : nullptr;
+    if (sorte == 1 || sorte == 2 || sorte == 3 || sorte == 7 || sorte == 8) return 0;
+    return sorte == 4 ? 1 : -1;
 }
 
-// Removes the open mark from the stack's bookkeeping: its list of inner marks
-// is no longer needed once it is closed or dropped.
-void LibereInternes(typMarquePaire* marque)
+// The kinds of the marks that enclose the marks of each family.
+constexpr std::array<std::array<int, 4>, 2> kSortesConteneurs = {{{2, 3, 7, 8}, {4, 0, 0, 0}}};
+
+constexpr int FamilleConteneur(int sorte)
 {
-    delete marque->mesInternes;
-    marque->mesInternes = nullptr;
+    if (sorte == 2 || sorte == 3 || sorte == 7 || sorte == 8) return 0;
+    return sorte == 4 ? 1 : -1;
 }
 
 constexpr int SorteMarque(unsigned char c)
@@ -104,7 +108,11 @@ int DonneSorteMarque(unsigned char c)
     return SorteMarque(c);
 }
 
-int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, int sorte, std::int32_t base)
+namespace {
+
+// ClasseMarque, the most recent open mark given (or null).
+int ClasseMarqueSous(const char* p, const char* debut, const char* fin, const typMarquePaire* ouverte, int sorte,
+                     std::int32_t base)
 {
     const unsigned char b = Octet(p);
     const unsigned char c = p > debut ? Octet(p - 1) : 0;
@@ -144,7 +152,6 @@ int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, 
     if (EstFinPhrase(c)) return 2;
     if (EstFinPhrase(f) && (apres >= fin || EstBlanc(Octet(apres)))) return 2;
     // 6. Decided by the most recent open mark.
-    const typMarquePaire* ouverte = Sommet(pile);
     const int sorteOuverte = ouverte ? ouverte->maSorte : 0;
     const std::int32_t recul = ouverte ? base + static_cast<std::int32_t>(p - debut) - ouverte->maPosition : 0;
     if (b == 34 && c == ' ' && p - 2 >= debut && Octet(p - 2) == ':') {
@@ -167,6 +174,14 @@ int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, 
     return 2;
 }
 
+}  // namespace
+
+int ClasseMarque(const char* p, const char* debut, const char* fin, Pile& pile, int sorte, std::int32_t base)
+{
+    return ClasseMarqueSous(p, debut, fin,
+                            pile.Debut ? static_cast<const typMarquePaire*>(pile.Debut->donnee) : nullptr, sorte, base);
+}
+
 AppariementMarques::AppariementMarques(Liste* resultat, Tas* tas) : monResultat(resultat), monTas(tas)
 {
     if (resultat == nullptr) throw std::invalid_argument("AppariementMarques: the list of records is required");
@@ -179,7 +194,13 @@ AppariementMarques::~AppariementMarques()
 
 void AppariementMarques::Termine()
 {
-    while (maPile.Debut) LibereInternes(static_cast<typMarquePaire*>(maPile.EnlevePremier()));
+    for (int famille = 0; famille < kFamilles; ++famille) {
+        for (typMarquePaire* marque : mesAttentes[famille]) RegleMarque(*marque, famille);
+        mesAttentes[famille].clear();
+    }
+    maBase += static_cast<std::int64_t>(maPile.size());
+    maPile.clear();
+    for (auto& pile : mesPilesSortes) pile.clear();
 }
 
 typMarquePaire* AppariementMarques::NouvelleMarque()
@@ -191,15 +212,72 @@ typMarquePaire* AppariementMarques::NouvelleMarque()
     return &mesMarques.emplace_back();
 }
 
+std::int16_t AppariementMarques::Profondeur(const typMarquePaire& marque) const
+{
+    if (!marque.estEnAttente) return marque.maProfondeur;
+    const int famille = FamilleContenue(marque.maSorte);
+    return static_cast<std::int16_t>(marque.maProfondeur - (mesRetraits[famille] - marque.mesRetraitsVus));
+}
+
+void AppariementMarques::RegleMarque(typMarquePaire& marque, int famille)
+{
+    marque.maProfondeur =
+        static_cast<std::int16_t>(marque.maProfondeur - (mesRetraits[famille] - marque.mesRetraitsVus));
+    marque.estEnAttente = false;
+    if (marque.monPartenaire != nullptr) marque.monPartenaire->maProfondeur = marque.maProfondeur;
+}
+
+void AppariementMarques::Regle()
+{
+    for (int famille = 0; famille < kFamilles; ++famille) {
+        // The oldest enclosing mark still open: the marks before it, and
+        // it, can lose no more levels.
+        std::int32_t bas = INT32_MAX;
+        for (const int sorte : kSortesConteneurs[famille]) {
+            if (sorte == 0 || mesPilesSortes[sorte].empty()) continue;
+            bas = std::min(bas, DonneOuverte(mesPilesSortes[sorte].front()).marque->maPosition);
+        }
+        auto& attentes = mesAttentes[famille];
+        while (!attentes.empty() && attentes.front()->maPosition <= bas) {
+            RegleMarque(*attentes.front(), famille);
+            attentes.pop_front();
+        }
+    }
+}
+
+void AppariementMarques::Depile()
+{
+    const Ouverte& o = maPile.back();
+    mesPilesSortes[o.marque->maSorte].pop_back();
+    maPile.pop_back();
+}
+
+void AppariementMarques::Retire()
+{
+    const Ouverte& o = maPile.front();
+    mesPilesSortes[o.marque->maSorte].pop_front();
+    // Every mark waiting opened after it (the marks before are settled):
+    // those of its family lose one level.
+    if (const int famille = FamilleConteneur(o.marque->maSorte); famille >= 0) ++mesRetraits[famille];
+    maPile.pop_front();
+    ++maBase;
+}
+
+void AppariementMarques::OublieOuvertesAvant(std::int32_t position)
+{
+    // Each mark dropped settles the marks opened before it, which it does
+    // not enclose.
+    while (!maPile.empty() && position - maPile.front().marque->maPosition > kReculMaxSommet) {
+        Retire();
+        Regle();
+    }
+}
+
 std::int32_t AppariementMarques::PremiereMarqueModifiable() const
 {
     std::int32_t premiere = INT32_MAX;
-    for (const Cellule* c = maPile.Debut; c; c = c->suivant) {
-        const auto* o = static_cast<const typMarquePaire*>(c->donnee);
-        if (o->mesInternes != nullptr && o->mesInternes->Debut != nullptr)
-            premiere =
-                std::min(premiere, static_cast<const typMarquePaire*>(o->mesInternes->Debut->donnee)->maPosition);
-    }
+    for (const auto& attentes : mesAttentes)
+        if (!attentes.empty()) premiere = std::min(premiere, attentes.front()->maPosition);
     return premiere;
 }
 
@@ -207,8 +285,7 @@ void AppariementMarques::OublieAvant(std::int32_t position)
 {
     if (monTas != nullptr) return;
     // A mark still open, and every mark opened inside it, may change.
-    for (const Cellule* c = maPile.Debut; c; c = c->suivant)
-        position = std::min(position, static_cast<const typMarquePaire*>(c->donnee)->maPosition);
+    if (!maPile.empty()) position = std::min(position, maPile.front().marque->maPosition);
     while (!mesMarques.empty() && mesMarques.front().maPosition < position) {
         if (monResultat->Debut != nullptr && monResultat->Debut->donnee == &mesMarques.front())
             monResultat->EnlevePremier();
@@ -219,41 +296,34 @@ void AppariementMarques::OublieAvant(std::int32_t position)
 void AppariementMarques::Avance(const char* texte, const char* fin, const char* jusqua, std::int32_t debut)
 {
     if (texte == nullptr || jusqua <= texte) return;
-    Pile& pile = maPile;
     const char* p = texte + std::max<std::ptrdiff_t>(0, maSuite - debut);
     for (; p < jusqua; ++p) {
         const int sorte = kSortesMarques[Octet(p)];
         if (sorte == 0) continue;
-        const int classe = ClasseMarque(p, texte, fin, pile, sorte, debut);
+        const typMarquePaire* sommet = maPile.empty() ? nullptr : Sommet().marque;
+        const int classe = ClasseMarqueSous(p, texte, fin, sommet, sorte, debut);
         if (classe == 1) continue;
-
-        typMarquePaire* marque = NouvelleMarque();
-        marque->maPosition = debut + static_cast<std::int32_t>(p - texte);
-        marque->estGuillemet = EstSorteGuillemet(sorte);
-        marque->maSorte = static_cast<std::uint8_t>(sorte);
-        marque->monRole = static_cast<std::uint8_t>(classe);
-        monResultat->AjouteFin(marque);
+        const std::int32_t position = debut + static_cast<std::int32_t>(p - texte);
 
         if (classe == 2) {
-            // Closing: look for its opening mark among the open ones.
-            typMarquePaire* candidat = nullptr;
-            int rang = 0;
-            for (Cellule* c = pile.Debut; c; c = c->suivant, ++rang) {
-                auto* o = static_cast<typMarquePaire*>(c->donnee);
-                if (o->maSorte == sorte) {
-                    candidat = o;
-                    break;
-                }
-            }
-            if (candidat == nullptr) {
-                typMarquePaire* sommet = Sommet(pile);
-                if (sommet && sommet->estGuillemet && marque->estGuillemet) {
-                    candidat = sommet;
-                    rang = 0;
-                }
-            }
+            typMarquePaire* marque = NouvelleMarque();
+            marque->maPosition = position;
+            marque->estGuillemet = EstSorteGuillemet(sorte);
+            marque->maSorte = static_cast<std::uint8_t>(sorte);
+            marque->monRole = 2;
+            monResultat->AjouteFin(marque);
+            // Closing: its opening mark is the most recent open one of its
+            // kind, else a double quote on top for a double quote.
+            const std::deque<std::int64_t>& memes = mesPilesSortes[sorte];
+            const Ouverte* candidat = nullptr;
+            if (!memes.empty())
+                candidat = &DonneOuverte(memes.back());
+            else if (sommet && sommet->estGuillemet && marque->estGuillemet)
+                candidat = &Sommet();
             if (candidat == nullptr) continue;
-            const std::int32_t recul = marque->maPosition - candidat->maPosition;
+            const std::int64_t rang = Sommet().rang - candidat->rang;
+            typMarquePaire* ouverte = candidat->marque;
+            const std::int32_t recul = marque->maPosition - ouverte->maPosition;
             if (rang > 0) {
                 if (recul > kReculMaxSousLeSommet) continue;
                 // A mark above the candidate that closes soon after would
@@ -265,60 +335,58 @@ void AppariementMarques::Avance(const char* texte, const char* fin, const char* 
                     if (kTableCarsMacRoman[o].role == kRoleAucun) continue;
                     const int sorteQ = DonneSorteMarque(o);
                     if (sorteQ == 0) continue;
-                    int r = 0;
-                    for (Cellule* c = pile.Debut; c && r < rang; c = c->suivant, ++r) {
-                        if (static_cast<typMarquePaire*>(c->donnee)->maSorte != sorteQ) continue;
-                        if (ClasseMarque(q, texte, fin, pile, sorteQ, debut) == 2) refuse = true;
-                        break;
-                    }
+                    const std::deque<std::int64_t>& autres = mesPilesSortes[sorteQ];
+                    if (autres.empty() || autres.back() <= candidat->rang) continue;
+                    if (ClasseMarqueSous(q, texte, fin, sommet, sorteQ, debut) == 2) refuse = true;
                 }
                 if (refuse) continue;
             } else if (recul > kReculMaxSommet) {
                 continue;
             }
-            marque->monPartenaire = candidat;
-            marque->maPositionPartenaire = candidat->maPosition;
-            candidat->monPartenaire = marque;
-            candidat->maPositionPartenaire = marque->maPosition;
-            marque->maProfondeur = candidat->maProfondeur;
+            marque->monPartenaire = ouverte;
+            marque->maPositionPartenaire = ouverte->maPosition;
+            ouverte->monPartenaire = marque;
+            ouverte->maPositionPartenaire = marque->maPosition;
+            marque->maProfondeur = Profondeur(*ouverte);
             for (;;) {
-                auto* o = static_cast<typMarquePaire*>(pile.EnlevePremier());
-                LibereInternes(o);
-                if (o == candidat) break;
+                const bool fini = Sommet().marque == ouverte;
+                Depile();
+                if (fini) break;
             }
+            Regle();
             continue;
         }
 
         // Opening: forget the marks opened too far back (the bottom of the
         // stack holds the oldest).
-        for (;;) {
-            Cellule* precedente = nullptr;
-            Cellule* derniere = pile.Debut;
-            while (derniere && derniere->suivant) precedente = derniere, derniere = derniere->suivant;
-            if (!derniere) break;
-            auto* vieille = static_cast<typMarquePaire*>(derniere->donnee);
-            if (marque->maPosition - vieille->maPosition <= kReculMaxSommet) break;
-            if (vieille->mesInternes) {
-                for (Cellule* c = vieille->mesInternes->Debut; c; c = c->suivant) {
-                    auto* interne = static_cast<typMarquePaire*>(c->donnee);
-                    --interne->maProfondeur;
-                    if (interne->monPartenaire) --interne->monPartenaire->maProfondeur;
-                }
+        OublieOuvertesAvant(position);
+        if (maPile.size() >= kOuvertesMax) {
+            if (!monIgnoreEnCours) mesIgnorees.push_back(position);
+            monIgnoreEnCours = true;
+            continue;
+        }
+        monIgnoreEnCours = false;
+        typMarquePaire* marque = NouvelleMarque();
+        marque->maPosition = position;
+        marque->estGuillemet = EstSorteGuillemet(sorte);
+        marque->maSorte = static_cast<std::uint8_t>(sorte);
+        marque->monRole = 0;
+        monResultat->AjouteFin(marque);
+        // Its depth: the marks of the kinds that enclose it, open now.
+        if (const int famille = FamilleContenue(sorte); famille >= 0) {
+            std::size_t conteneurs = 0;
+            for (const int s : kSortesConteneurs[famille])
+                if (s != 0) conteneurs += mesPilesSortes[s].size();
+            marque->maProfondeur = static_cast<std::int16_t>(conteneurs);
+            if (conteneurs > 0) {
+                marque->mesRetraitsVus = mesRetraits[famille];
+                marque->estEnAttente = true;
+                mesAttentes[famille].push_back(marque);
             }
-            LibereInternes(vieille);
-            pile.EnleveCellule(precedente, derniere);
         }
-        for (Cellule* c = pile.Debut; c; c = c->suivant) {
-            auto* o = static_cast<typMarquePaire*>(c->donnee);
-            const bool guillemets =
-                (o->estGuillemet || o->maSorte == 8) && (marque->estGuillemet || sorte == 1 || sorte == 8);
-            const bool parentheses = o->maSorte == 4 && sorte == 4;
-            if (!guillemets && !parentheses) continue;
-            ++marque->maProfondeur;
-            if (!o->mesInternes) o->mesInternes = new Liste();
-            o->mesInternes->AjouteFin(marque);
-        }
-        pile.AjouteDebut(marque);
+        const std::int64_t rang = maBase + static_cast<std::int64_t>(maPile.size());
+        maPile.push_back({marque, rang});
+        mesPilesSortes[sorte].push_back(rang);
     }
     maSuite = std::max(maSuite, debut + static_cast<std::int32_t>(p - texte));
 }

@@ -3,8 +3,11 @@
 // text, before the block is cut into sentences, so that a mark opened in one
 // sentence and closed in another is known to both.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "base/containers/Pile.h"
 #include "engine/words/typMarquePaire.h"
@@ -41,6 +44,19 @@ void AppaireMarquesTexte(Liste* resultat, Tas* tas, const char* texte, std::int3
 // call to the next, so that the records are those AppaireMarquesTexte gives
 // on the whole text as long as `fin` lies 1,100 bytes or more past `jusqua`
 // (the look-ahead of a mark's test) or is the text's end.
+//
+// The open marks are held in one stack in text order and in a stack per
+// kind (the positions of the open marks of that kind), so that a closing
+// mark finds its partner and an opening mark its depth at once. The depth of
+// a mark counts the enclosing marks open when it opened; an enclosing mark
+// later dropped (opened more than 10,000 characters back) takes one level
+// off every mark opened inside it: since the stack loses its oldest marks
+// first, those are the marks of its family opened since, and a count of the
+// marks dropped per family, noted by each mark when it opens, gives its
+// depth when it can no longer fall. So the work per mark is bounded and no
+// mark is copied into the others. At most kOuvertesMax marks are open at
+// once: an opening mark beyond them is read as a plain sign (no record), and
+// its position is noted (DonneMarquesIgnorees).
 class AppariementMarques {
 public:
     // The records go to `resultat`, allocated in `tas`; without a pool they
@@ -61,18 +77,58 @@ public:
     // DonneSuite passes it by kReculMax.
     std::int32_t PremiereMarqueModifiable() const;
     static constexpr std::int32_t kReculMax = 10001;
+    // The most marks open at once.
+    static constexpr std::size_t kOuvertesMax = 256;
     // Frees the records before `position` (own records only) and takes them
     // off the list's head; the open marks and those after them stay.
     void OublieAvant(std::int32_t position);
-    // Forgets the open marks; the records stay.
+    // Drops the open marks that an opening mark at `position` would drop
+    // (opened more than 10,000 characters before it), as after a long run
+    // of blanks with no mark in it.
+    void OublieOuvertesAvant(std::int32_t position);
+    // Forgets the open marks; the records stay, their depths final.
     void Termine();
+    // The positions of the opening marks read as plain signs because
+    // kOuvertesMax marks were open, in text order: the first of each run of
+    // them (a mark accepted between two starts a new run). The caller takes
+    // them and clears the list as it goes.
+    std::vector<std::int32_t>& DonneMarquesIgnorees() { return mesIgnorees; }
 
 private:
+    // An open mark and its rank in the stack of all open marks, counted
+    // from the first mark ever pushed (ranks do not move when the oldest
+    // marks leave).
+    struct Ouverte {
+        typMarquePaire* marque;
+        std::int64_t rang;
+    };
+    // The marks whose depth may still fall, in text order, for each of the
+    // two families that nest (quotes, parentheses).
+    static constexpr int kFamilles = 2;
+
     typMarquePaire* NouvelleMarque();
+    const Ouverte& Sommet() const { return maPile.back(); }
+    const Ouverte& DonneOuverte(std::int64_t rang) const { return maPile[static_cast<std::size_t>(rang - maBase)]; }
+    // Takes the most recent open mark off the stacks.
+    void Depile();
+    // Takes the oldest open mark off the stacks (forgotten).
+    void Retire();
+    // The depth now of an opening of family `famille`.
+    std::int16_t Profondeur(const typMarquePaire& marque) const;
+    // Gives their final depth to the waiting marks that no enclosing mark
+    // still open can change.
+    void Regle();
+    void RegleMarque(typMarquePaire& marque, int famille);
 
     Liste* monResultat;
     Tas* monTas;
-    Pile maPile;
+    std::deque<Ouverte> maPile;
+    std::int64_t maBase = 0;  // the rank of maPile.front()
+    std::array<std::deque<std::int64_t>, 9> mesPilesSortes;
+    std::array<std::deque<typMarquePaire*>, kFamilles> mesAttentes;
+    std::array<std::int32_t, kFamilles> mesRetraits{};
     std::deque<typMarquePaire> mesMarques;
+    std::vector<std::int32_t> mesIgnorees;
+    bool monIgnoreEnCours = false;
     std::int32_t maSuite = 0;
 };

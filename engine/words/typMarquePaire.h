@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-class Liste;
-
 struct typMarquePaire {
     // The partner record, or null while unpaired.
     typMarquePaire* monPartenaire = nullptr;
@@ -22,7 +20,9 @@ struct typMarquePaire {
     std::uint8_t maSorte = 0;
     // 0 opening, 2 closing.
     std::uint8_t monRole = 0;
-    // While it is open: the records opened inside it (heap list, freed when
-    // the mark leaves the stack of open marks).
-    Liste* mesInternes = nullptr;
+    // For the pairing, while the depth of an opening may still fall: the
+    // count of enclosing marks dropped when it opened (see
+    // AppariementMarques), and whether it waits.
+    std::int32_t mesRetraitsVus = 0;
+    bool estEnAttente = false;
 };

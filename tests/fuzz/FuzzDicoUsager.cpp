@@ -71,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
                                               static_cast<int>(mot.size()));
             if (const unsigned char* enregistrement = dico.DonneEntreeDicoUsager(no)) {
                 FUZZ_VERIFIE(enregistrement == niveau.DonneEntreeDicoUsager(no));
-                (void)dico.DonneChaineDicoUsager(Lis24Bits(enregistrement + 11));
+                // The store answers for the unit asked only: the string's
+                // number (bytes 11 to 13) is read once they are in the heap,
+                // as the lexicon's readers ask.
+                if (dico.DonneEntreeDicoUsager(no + 13) != nullptr)
+                    (void)dico.DonneChaineDicoUsager(Lis24Bits(enregistrement + 11));
             }
         }
         // Words cut from the input itself.

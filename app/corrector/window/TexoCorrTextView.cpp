@@ -506,7 +506,7 @@ void TexoCorrTextView::mouseMoved(const EvenementSouris& e)
     for (const auto& [entre, s] : changes) {
         // A rectangle retired by an earlier event is not told.
         if (std::none_of(mesRectsSuivi.begin(), mesRectsSuivi.end(),
-                         [&](const RectSuivi& r) { return r.tag == s.tag; }))
+                         [tag = s.tag](const RectSuivi& r) { return r.tag == tag; }))
             continue;
         if (s.proprietaire == nullptr) continue;
         const EvenementSuivi suivi{s.tag, s.donnee, e.point};

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -2124,4 +2125,152 @@ TEST_F(ProgrammeVerifie, HoursAndApposedNumbersWithTheRuleBase)
         EXPECT_EQ(trouvees[0].mot, c.mot) << e.sortie;
         EXPECT_EQ(trouvees[0].message, c.message) << e.sortie;
     }
+}
+
+namespace {
+
+// An output that cuts a file to `taille` bytes at its first write: the file
+// changes under the check once the first report comes, after the first pass
+// read it whole and while the check reads it block after block.
+class SortieQuiCoupe : public std::stringbuf {
+public:
+    SortieQuiCoupe(std::string chemin, std::uintmax_t taille) : monChemin(std::move(chemin)), maTaille(taille) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        Coupe();
+        return std::stringbuf::xsputn(s, n);
+    }
+    int overflow(int c) override
+    {
+        Coupe();
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    void Coupe()
+    {
+        if (monFait) return;
+        monFait = true;
+        fs::resize_file(monChemin, maTaille);
+    }
+    std::string monChemin;
+    std::uintmax_t maTaille;
+    bool monFait = false;
+};
+
+}  // namespace
+
+// A file cut while it is checked (to nothing, or to a part of what was read):
+// the findings of what was read, then the file named as changed and the
+// sentence from which it is not checked, and exit 2. A file left alone ends
+// as before.
+TEST_F(ProgrammeVerifie, AFileThatChangesWhileCheckedIsSaid)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    std::string texte;
+    for (int i = 0; i < 20000; ++i) texte += kPhraseFautive + "\n";
+    for (const std::uintmax_t taille : {std::uintmax_t{0}, std::uintmax_t{100000}}) {
+        const std::string f = Ecris("coupe.txt", texte);
+        SortieQuiCoupe tampon(f, taille);
+        std::ostream sortie(&tampon);
+        std::ostringstream erreurs;
+        const char* argv[] = {"elvorin-verifie", "--tsv", f.c_str()};
+        EXPECT_EQ(ExecuteVerifie(3, argv, travailleurs_essai::DonneesCompilees(), sortie, erreurs), kSortieEchec)
+            << erreurs.str();
+        EXPECT_NE(tampon.str().find("Ce numéral est mal abrégé."), std::string::npos) << taille;
+        EXPECT_NE(erreurs.str().find("« " + f + " » a changé pendant la vérification"), std::string::npos)
+            << erreurs.str();
+        const std::string nonVerifie = "« " + f + " » n’est pas vérifié à partir de la phrase ";
+        const auto phrase = erreurs.str().find(nonVerifie);
+        ASSERT_NE(phrase, std::string::npos) << erreurs.str();
+        // Not the first sentence, nor past the last.
+        const long premiere = std::atol(erreurs.str().c_str() + phrase + nonVerifie.size());
+        EXPECT_GT(premiere, 1) << erreurs.str();
+        EXPECT_LE(premiere, 20000) << erreurs.str();
+    }
+    const std::string f = Ecris("entier.txt", texte.substr(0, 10 * (kPhraseFautive.size() + 1)));
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieDetections);
+    EXPECT_EQ(e.erreurs.find("a changé"), std::string::npos) << e.erreurs;
+}
+
+// Each file of the lexicon the check opens, cut to half, emptied or with 200
+// bytes flipped, is refused as the lexicon opens: exit 2, the file's name and
+// why on the error output, never an abort. Run as a program of its own: the
+// engine starts once a process.
+TEST_F(ProgrammeVerifie, ADamagedLexiconFileIsRefused)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const std::string texte = Ecris("phrase.txt", kPhraseFautive + "\n");
+    const fs::path dossier = monDossier / "lexique";
+    for (const char* fichier : {"Zaduzodu.tables", "Zaduzodu.psi", "Zaduzodu.cooc"}) {
+        for (const std::string abime : {"coupé", "vide", "inversé"}) {
+            fs::remove_all(dossier);
+            fs::create_directories(dossier);
+            for (const fs::directory_entry& e : fs::directory_iterator(travailleurs_essai::DonneesCompilees()))
+                if (e.path().filename() != fichier) fs::create_symlink(e.path(), dossier / e.path().filename());
+            std::ifstream original(fs::path(travailleurs_essai::DonneesCompilees()) / fichier, std::ios::binary);
+            std::string octets((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+            ASSERT_GT(octets.size(), 400u) << fichier;
+            if (abime == "coupé")
+                octets.resize(octets.size() / 2);
+            else if (abime == "vide")
+                octets.clear();
+            else if (std::string(fichier) != "Zaduzodu.cooc")  // its format holds no checksum
+                for (std::size_t i = octets.size() / 2; i < octets.size() / 2 + 200; ++i) octets[i] = ~octets[i];
+            else
+                continue;
+            std::ofstream(dossier / fichier, std::ios::binary) << octets;
+            const fs::path erreurs = monDossier / "erreurs.txt";
+            const std::string commande = "ELVORIN_DATA='" + dossier.string() +
+                                         "' '" ELVORIN_PROGRAMME_VERIFIE "' --tsv '" + texte + "' >/dev/null 2>'" +
+                                         erreurs.string() + "'";
+            const int statut = std::system(commande.c_str());
+            ASSERT_TRUE(WIFEXITED(statut)) << fichier << " " << abime;
+            EXPECT_EQ(WEXITSTATUS(statut), kSortieEchec) << fichier << " " << abime;
+            std::ifstream lues(erreurs);
+            const std::string message((std::istreambuf_iterator<char>(lues)), std::istreambuf_iterator<char>());
+            EXPECT_NE(message.find("ne s’ouvre pas : " + std::string(fichier) + " : "), std::string::npos)
+                << fichier << " " << abime << " : " << message;
+        }
+    }
+}
+
+// A sentence that keeps more marks open than the pairing holds: the marks
+// past them are read as plain signs, and the sentence is named on the error
+// output; a sentence of a few marks is not.
+TEST_F(ProgrammeVerifie, TooManyOpenMarksAreSaidWithTheirSentence)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const std::string f = Ecris("marques.txt", "Il dort (bien). Le chat " + std::string(300, '(') + " dort.\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
+    const std::string note =
+        "trop de parenthèses ou de guillemets ouverts, les suivants sont lus comme de simples signes";
+    EXPECT_EQ(e.erreurs.find(note), e.erreurs.rfind(note)) << e.erreurs;
+    ASSERT_NE(e.erreurs.find(note), std::string::npos) << e.erreurs;
+    EXPECT_EQ(e.erreurs.find("(bien)"), std::string::npos) << e.erreurs;
+    const std::string peu = Ecris("peu.txt", "Il dort (bien). Le chat (((a))) dort.\n");
+    EXPECT_EQ(Execute({"--tsv", peu.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find(note),
+              std::string::npos);
+}
+
+// The characters the engine's text cannot hold are counted once on the error
+// output; a text of French letters only gets no such line.
+TEST_F(ProgrammeVerifie, CharactersOutsideTheEnginesSetAreCounted)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const std::string f = Ecris("hors.txt", "Le mot \xD0\xBC\xD0\xB8\xD1\x80 veut dire paix \xF0\x9F\x98\x80.\n");
+    const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+    EXPECT_NE(e.erreurs.find(f + " : 4 caractères hors du jeu du correcteur (non vérifiés)"), std::string::npos)
+        << e.erreurs;
+    const std::string un = Ecris("un.txt", "Le chat \xE2\x98\x83 dort.\n");
+    EXPECT_NE(Execute({"--tsv", un.c_str()}, travailleurs_essai::DonneesCompilees())
+                  .erreurs.find(un + " : 1 caractère hors du jeu du correcteur (non vérifié)"),
+              std::string::npos);
+    const std::string francais = Ecris("francais.txt", "L’été, ça dépend.\n");
+    EXPECT_EQ(Execute({"--tsv", francais.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find("hors du jeu"),
+              std::string::npos);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "base/containers/Pile.h"
 #include "base/containers/Tas.h"
@@ -40,7 +44,7 @@ std::vector<Marque> Apparie(const std::string& texte, std::int32_t debut = 0)
             EXPECT_EQ(m->monPartenaire->maPosition, m->maPositionPartenaire);
             EXPECT_EQ(m->monPartenaire->monPartenaire, m);
         }
-        EXPECT_EQ(m->mesInternes, nullptr);  // freed at the end
+        EXPECT_FALSE(m->estEnAttente);  // every depth final at the end
     }
     return v;
 }
@@ -218,4 +222,157 @@ TEST(AppariementMarques, EnFluxCommeSurLeTexteEntier)
         }
         EXPECT_EQ(vues, entier) << pas;
     }
+}
+
+namespace {
+
+// The pairing as it was first written, each open mark listing the marks
+// opened inside it: the reference the stacks per kind must agree with.
+std::vector<Marque> ApparieReference(const std::string& texte)
+{
+    const char* t = texte.data();
+    const char* fin = t + texte.size();
+    std::deque<typMarquePaire> marques;
+    std::vector<typMarquePaire*> ordre;
+    Pile pile;
+    std::map<const typMarquePaire*, std::vector<typMarquePaire*>> internes;
+    for (const char* p = t; p < fin; ++p) {
+        const auto octet = static_cast<unsigned char>(*p);
+        const int sorte = kTableCarsMacRoman[octet].role != kRoleAucun ? DonneSorteMarque(octet) : 0;
+        if (sorte == 0) continue;
+        const int classe = ClasseMarque(p, t, fin, pile, sorte, 0);
+        if (classe == 1) continue;
+        typMarquePaire* marque = &marques.emplace_back();
+        marque->maPosition = static_cast<std::int32_t>(p - t);
+        marque->estGuillemet = sorte == 2 || sorte == 3 || sorte == 7;
+        marque->maSorte = static_cast<std::uint8_t>(sorte);
+        marque->monRole = static_cast<std::uint8_t>(classe);
+        ordre.push_back(marque);
+        if (classe == 2) {
+            typMarquePaire* candidat = nullptr;
+            int rang = 0;
+            for (Cellule* c = pile.Debut; c; c = c->suivant, ++rang) {
+                auto* o = static_cast<typMarquePaire*>(c->donnee);
+                if (o->maSorte == sorte) {
+                    candidat = o;
+                    break;
+                }
+            }
+            if (candidat == nullptr && pile.Debut) {
+                auto* sommet = static_cast<typMarquePaire*>(pile.Debut->donnee);
+                if (sommet->estGuillemet && marque->estGuillemet) candidat = sommet, rang = 0;
+            }
+            if (candidat == nullptr) continue;
+            const std::int32_t recul = marque->maPosition - candidat->maPosition;
+            if (rang > 0) {
+                if (recul > 500) continue;
+                bool refuse = false;
+                const char* limite = fin - p > recul ? p + recul + 1 : fin;
+                for (const char* q = p + 1; q < limite && !refuse; ++q) {
+                    const auto o = static_cast<unsigned char>(*q);
+                    if (kTableCarsMacRoman[o].role == kRoleAucun) continue;
+                    const int sorteQ = DonneSorteMarque(o);
+                    if (sorteQ == 0) continue;
+                    int r = 0;
+                    for (Cellule* c = pile.Debut; c && r < rang; c = c->suivant, ++r) {
+                        if (static_cast<typMarquePaire*>(c->donnee)->maSorte != sorteQ) continue;
+                        if (ClasseMarque(q, t, fin, pile, sorteQ, 0) == 2) refuse = true;
+                        break;
+                    }
+                }
+                if (refuse) continue;
+            } else if (recul > 10000) {
+                continue;
+            }
+            marque->monPartenaire = candidat;
+            marque->maPositionPartenaire = candidat->maPosition;
+            candidat->monPartenaire = marque;
+            candidat->maPositionPartenaire = marque->maPosition;
+            marque->maProfondeur = candidat->maProfondeur;
+            for (;;) {
+                auto* o = static_cast<typMarquePaire*>(pile.EnlevePremier());
+                internes.erase(o);
+                if (o == candidat) break;
+            }
+            continue;
+        }
+        for (;;) {
+            Cellule* precedente = nullptr;
+            Cellule* derniere = pile.Debut;
+            while (derniere && derniere->suivant) precedente = derniere, derniere = derniere->suivant;
+            if (!derniere) break;
+            auto* vieille = static_cast<typMarquePaire*>(derniere->donnee);
+            if (marque->maPosition - vieille->maPosition <= 10000) break;
+            for (typMarquePaire* interne : internes[vieille]) {
+                --interne->maProfondeur;
+                if (interne->monPartenaire) --interne->monPartenaire->maProfondeur;
+            }
+            internes.erase(vieille);
+            pile.EnleveCellule(precedente, derniere);
+        }
+        for (Cellule* c = pile.Debut; c; c = c->suivant) {
+            auto* o = static_cast<typMarquePaire*>(c->donnee);
+            const bool guillemets =
+                (o->estGuillemet || o->maSorte == 8) && (marque->estGuillemet || sorte == 1 || sorte == 8);
+            const bool parentheses = o->maSorte == 4 && sorte == 4;
+            if (!guillemets && !parentheses) continue;
+            ++marque->maProfondeur;
+            internes[o].push_back(marque);
+        }
+        pile.AjouteDebut(marque);
+    }
+    while (pile.Debut) pile.EnlevePremier();
+    std::vector<Marque> v;
+    for (const typMarquePaire* m : ordre)
+        v.push_back({m->maPosition, m->maPositionPartenaire, m->monRole, m->maProfondeur});
+    return v;
+}
+
+}  // namespace
+
+// On texts of marks of every kind, words, blanks and long gaps (so that open
+// marks are dropped), the stacks per kind give every record the list of
+// inner marks gave it: position, partner, role and depth.
+TEST(AppariementMarques, CommeLaReferenceSurDesTextesAuHasard)
+{
+    const std::vector<std::string> pieces = {
+        "(",    ")",    "[",    "]", "{",  "}", "\"", "'",  "\xC7", "\xC8", "\xD2",
+        "\xD3", "\xD4", "\xD5", "a", "b ", " ", ". ", ": ", "5",    "l'",   std::string(3000, 'x')};
+    std::mt19937 alea(261);
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string texte;
+        const int n = 20 + static_cast<int>(alea() % 300);
+        for (int i = 0; i < n; ++i) texte += pieces[alea() % pieces.size()];
+        ASSERT_EQ(Apparie(texte), ApparieReference(texte)) << essai;
+    }
+}
+
+// At most kOuvertesMax marks are open at once: the openings past them are
+// read as plain signs (no record), the first of each run noted; once marks
+// close, openings are accepted again.
+TEST(AppariementMarques, OuvertesBornees)
+{
+    const auto n = static_cast<std::int32_t>(AppariementMarques::kOuvertesMax);
+    std::string texte = std::string(static_cast<std::size_t>(n) + 10, '(') + "a))" + std::string(5, '(');
+    Liste resultat;
+    AppariementMarques appariement(&resultat, nullptr);
+    const char* t = texte.data();
+    appariement.Avance(t, t + texte.size(), t + texte.size(), 100);
+    // n openings, two closings, two openings taken again.
+    EXPECT_EQ(resultat.Grandeur, n + 4);
+    const std::vector<std::int32_t> attendues = {100 + n, 100 + n + 10 + 3 + 2};
+    EXPECT_EQ(appariement.DonneMarquesIgnorees(), attendues);
+    // One hundred thousand: as many records as marks open at most, one run
+    // noted.
+    const std::string parentheses(100000, '(');
+    Liste autres;
+    AppariementMarques second(&autres, nullptr);
+    second.Avance(parentheses.data(), parentheses.data() + parentheses.size(), parentheses.data() + parentheses.size(),
+                  0);
+    // (The oldest open marks are dropped 10,000 characters on: room is made
+    // again about every 10,000 of them.)
+    EXPECT_LE(autres.Grandeur, n * 11);
+    ASSERT_FALSE(second.DonneMarquesIgnorees().empty());
+    EXPECT_EQ(second.DonneMarquesIgnorees().front(), n);
+    EXPECT_LE(second.DonneMarquesIgnorees().size(), 11u);
 }

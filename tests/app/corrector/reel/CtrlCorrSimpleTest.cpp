@@ -432,6 +432,49 @@ TEST_F(CtrlCorrSimpleReel, AStreamReadInBlocksIsCutAsTheWholeText)
     plat::MetsNbProcesseursEssai(0);
 }
 
+// A long run of blanks read as it comes (spaces, as the check program reads
+// 0 bytes; spaces and line ends; before any sentence and after one) is read once and let go as it is read:
+// the window held stays bounded by the look-back of the cut (a megabyte of
+// a line without end) whatever the run's length, and the sentence after the
+// run is checked with the findings of the whole text.
+TEST_F(CtrlCorrSimpleReel, ALongRunOfBlanksIsReadOnceInBoundedMemory)
+{
+    const std::string phrase = "Il part vers 10 pm avec son carnet.\n";
+    struct Cas {
+        std::string texte;
+        std::size_t debutPhrase;
+    };
+    std::vector<Cas> cas;
+    for (const std::string& blanc : {std::string(" "), std::string(" \n")}) {
+        std::string run;
+        while (run.size() < (6u << 20)) run += blanc;
+        cas.push_back({run + phrase, run.size()});
+        cas.push_back({"Le chat dort." + run + phrase, 13 + run.size()});
+    }
+    const auto verifie = [](CtrlCorrSimple& ctrl, TexteEnFlux* flux, const std::string& texte,
+                            std::vector<std::int32_t>& debuts) {
+        const auto rapporte = [&](const std::vector<Souligne*>& soulignes, std::int32_t, std::int32_t) {
+            for (const Souligne* s : soulignes) debuts.push_back(s->DonneAffichage()->maPhrase->monDebut);
+        };
+        return flux != nullptr
+                   ? ctrl.CorrigeEnFlux(*flux, 64, rapporte)
+                   : ctrl.CorrigeEnFlux(texte.data(), static_cast<std::int32_t>(texte.size()), 64, rapporte);
+    };
+    CtrlCorrSimple ctrl;
+    for (const Cas& c : cas) {
+        std::vector<std::int32_t> entier;
+        verifie(ctrl, nullptr, c.texte, entier);
+        ASSERT_FALSE(entier.empty());
+        EXPECT_EQ(entier.back(), static_cast<std::int32_t>(c.debutPhrase));
+        TexteParPas flux(c.texte, 65536);
+        std::vector<std::int32_t> vus;
+        verifie(ctrl, &flux, c.texte, vus);
+        EXPECT_EQ(vus, entier);
+        EXPECT_LT(flux.PlusGrandeFenetre(),
+                  static_cast<std::size_t>(CtrlCorrSimple::kReculLignesFlux + 2 * CtrlCorrSimple::kBlancsLongs));
+    }
+}
+
 // A stream stopped from its first report ends there: no later report, the
 // analyses handed out stopped, nothing left to hand out, the stop flag
 // lowered; the controller then checks a text in full as before.
