@@ -22,10 +22,13 @@
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
+#include "app/shell/DGlissiere.h"
+#include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/ControleGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
@@ -234,4 +237,59 @@ TEST(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneCor
     const std::vector<Plage> apres = Soulignes(*vue);
     for (const char* mot : {"rentre", "19ème"}) EXPECT_NE(PlageDe(apres, mot), nullptr) << mot;
     EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+}
+
+// The zoom slider over its whole range and past its ends, under the
+// default renderer: the multiplier follows the slider within its bounds,
+// the program draws every step (no texture of no size nor one past the
+// renderer's) and the text stays visible in the window at each.
+TEST(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    Programme p(Texte("lettre.txt"));
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    FenCorrecteurCocoa* cocoa = p.Cocoa();
+    ASSERT_NE(cocoa, nullptr);
+    TexoSliderZoom* zoom = cocoa->sliderZoom();
+    ASSERT_NE(zoom, nullptr);
+    auto* echelle = plat::ui::gtk::ControleGtk::De(*zoom->Slider());
+    ASSERT_NE(echelle, nullptr);
+    GtkRange* range = GTK_RANGE(echelle->Widget());
+    const double min = zoom->MinValue(), max = zoom->MaxValue();
+    ASSERT_LT(min, max);
+    TexoCorrTextView* vue = cocoa->textView();
+    GtkWidget* texte = GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget());
+    GtkWidget* fenetre = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    for (int i = -1; i <= 9; ++i) {
+        // One step before the range and one after it: clamped.
+        const double v = min + (max - min) * i / 8;
+        gtk_range_set_value(range, v);
+        essai_ecran::Laisse(200ms);
+        const double attendu = std::exp(std::clamp(v, min, max));
+        EXPECT_NEAR(vue->textSizeMultiplier(), std::fabs(std::clamp(v, min, max)) < 0.005 ? 1.0 : attendu, 1e-3) << v;
+        const std::string png = dossier + "/zoom-" + std::to_string(i + 1) + ".png";
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, png)) << v;
+        // The ink of the text in the part of the text view inside the
+        // window.
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(texte, fenetre, &r));
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &e);
+        ASSERT_NE(t, nullptr);
+        const int l = gdk_texture_get_width(t), h = gdk_texture_get_height(t);
+        std::vector<guchar> px(static_cast<size_t>(l) * h * 4);
+        gdk_texture_download(t, px.data(), static_cast<gsize>(l) * 4);
+        g_object_unref(t);
+        int encre = 0;
+        for (int y = std::max(0, static_cast<int>(r.origin.y)); y < std::min<int>(h, r.origin.y + r.size.height); ++y)
+            for (int x = std::max(0, static_cast<int>(r.origin.x)); x < std::min<int>(l, r.origin.x + r.size.width);
+                 ++x) {
+                const guchar* q = &px[(static_cast<size_t>(y) * l + x) * 4];
+                if (q[0] < 200 && q[1] < 200 && q[2] < 200) ++encre;
+            }
+        EXPECT_GT(encre, 50) << "text visible at " << v;
+    }
 }
