@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,17 +160,28 @@ const Plage* PlageDe(const std::vector<Plage>& p, const std::string& mot)
     return nullptr;
 }
 
+// The program on the letter, its corrector window on screen with every
+// sentence shown.
+class TexteEcrivainGtk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = Dossier();
+        ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+        p = std::make_unique<Programme>(Texte("lettre.txt"));
+        ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p->Pret(); }, std::chrono::seconds(60)));
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(*p->Fenetre()));
+        essai_ecran::Laisse(300ms);
+    }
+    std::string dossier;
+    std::unique_ptr<Programme> p;
+};
+
 }  // namespace
 
-TEST(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneCorrection)
+TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneCorrection)
 {
-    const std::string dossier = Dossier();
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    Programme p(Texte("lettre.txt"));
-    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
-    plat::ui::Fenetre& f = *p.Fenetre();
-    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
-    essai_ecran::Laisse(300ms);
+    plat::ui::Fenetre& f = *p->Fenetre();
     TexoCorrTextView* vue = VueCorrecteur(f.VueContenu());
     ASSERT_NE(vue, nullptr);
     const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
@@ -243,15 +255,10 @@ TEST(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneCor
 // default renderer: the multiplier follows the slider within its bounds,
 // the program draws every step (no texture of no size nor one past the
 // renderer's) and the text stays visible in the window at each.
-TEST(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
+TEST_F(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
 {
-    const std::string dossier = Dossier();
-    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-    Programme p(Texte("lettre.txt"));
-    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p.Pret(); }, std::chrono::seconds(60)));
-    plat::ui::Fenetre& f = *p.Fenetre();
-    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
-    FenCorrecteurCocoa* cocoa = p.Cocoa();
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa* cocoa = p->Cocoa();
     ASSERT_NE(cocoa, nullptr);
     TexoSliderZoom* zoom = cocoa->sliderZoom();
     ASSERT_NE(zoom, nullptr);
