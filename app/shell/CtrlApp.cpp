@@ -97,7 +97,7 @@ MenusApplication MenusParDefaut()
     Ajoute(*m.menuOuvrages, "Dictionnaire personnel", "doCmdDicoPersonnel:");
     m.menuFenetre = std::make_shared<Menu>("Fenêtre");
     Ajoute(*m.menuFenetre, "Correcteur", "doCmdCorrecteur:");
-    Ajoute(*m.menuFenetre, "Ouvrage précédant", "ouvragePrecedent:");
+    Ajoute(*m.menuFenetre, "Ouvrage précédent", "ouvragePrecedent:");
     Ajoute(*m.menuFenetre, "Ouvrage suivant", "ouvrageSuivant:");
     m.menuAide = std::make_shared<Menu>("Aide");
     Ajoute(*m.menuAide, "Aide Elvorin%", "showHelp:", 0);
@@ -286,7 +286,9 @@ void CtrlApp::AwakeFromNib()
     RetireAction(mesMenus.menuFichier.get(), "runPageLayout:");
     // 5. The Window menu's moves between the works: Page Up and Page Down.
     PourChaqueElement(mesMenus.menuFenetre.get(), [](ElementMenu& e) {
-        if (e.Titre() == "Ouvrage precedant" || e.Titre() == "Ouvrage précédant") e.MetsEquivalentClavier("\uF72C");
+        // (The older menus' misspellings of the item are still known.)
+        if (e.Titre() == "Ouvrage précédent" || e.Titre() == "Ouvrage precedant" || e.Titre() == "Ouvrage précédant")
+            e.MetsEquivalentClavier("\uF72C");
         if (e.Titre() == "Ouvrage suivant") e.MetsEquivalentClavier("\uF72D");
     });
     // The items' actions.

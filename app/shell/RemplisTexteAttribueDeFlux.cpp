@@ -189,3 +189,16 @@ void RemplisTexteAttribueDeFlux(oSTstream& flux, plat::ui::TexteAttribue& texte,
     }
     EspaceALaFrancaise(texte);
 }
+
+plat::ui::TexteAttribue TexteAttribueDeMessage(const std::string& utf8)
+{
+    plat::ui::TexteAttribue texte;
+    if (utf8.empty()) return texte;
+    // The engine writes its messages in Mac OS Roman: the round trip keeps
+    // every character they hold.
+    const UniChaine u(utf8.c_str(), UniChaine::kCodageUTF8);
+    oSTstream flux(0);
+    flux.Ecris(u.PreteCString(UniChaine::kCodageMacRoman));
+    RemplisTexteAttribueDeFlux(flux, texte, nullptr, false, true);
+    return texte;
+}

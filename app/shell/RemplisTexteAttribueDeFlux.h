@@ -4,6 +4,8 @@
 // underline, italic, colours, superscript and subscript, and the French
 // no-break spaces before ":", ";", "!", "?", "»" and after "«".
 
+#include <string>
+
 #include "base/styled/oSTstream.h"
 #include "platform/ui/TexteAttribue.h"
 
@@ -21,3 +23,10 @@ inline plat::ui::Police DonnePetitePolice()
 // length shortened). With `couleur` off, lists 6 and 8 are grey.
 void RemplisTexteAttribueDeFlux(oSTstream& flux, plat::ui::TexteAttribue& texte, const void* inutilise, bool condense,
                                 bool couleur);
+
+// A message of the engine (a tooltip's or a menu's line, in UTF-8, with the
+// stream's markup: "\x0BG" and "\x0Bg" around a bold word...) as the
+// attributed text the stream gives: its markers read, never shown, in the
+// small system font, with the no-break spaces of French punctuation the
+// stream's texts take.
+plat::ui::TexteAttribue TexteAttribueDeMessage(const std::string& utf8);

@@ -20,8 +20,12 @@ std::unique_ptr<plat::ui::Fenetre> ConstruisSliderZoom()
     petit.MetsTaillePolice(9);
     auto& glissiere = vue.AjouteNouvelle<DGlissiere>(plat::ui::Rect{14, 6, 92, 20});
     glissiere.MetsIdentifiant("slider");
-    glissiere.MetsMinimum(-5);
-    glissiere.MetsMaximum(5);
+    // The text is magnified e to the slider's value: from e^-0.5 (six
+    // tenths of its size) to e (under three times it), readable at both
+    // ends. (From e^-5 to e^5 the text shrank to nothing and grew past what
+    // a window and the renderer hold.)
+    glissiere.MetsMinimum(-0.5);
+    glissiere.MetsMaximum(1);
     auto& grand =
         vue.AjouteNouvelle<plat::ui::Controle>(plat::ui::GenreControle::Etiquette, plat::ui::Rect{108, 8, 12, 16});
     grand.MetsTitre("A");

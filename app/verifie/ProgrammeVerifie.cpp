@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -226,6 +227,18 @@ std::string UsageVerifie()
         "  ELVORIN_DATA  dossier du lexique compilé (sinon celui placé à côté du programme\n"
         "                ou celui de la compilation qui l’a produit)\n";
     return texte;
+}
+
+std::string DossierDonneesDuProgramme(const std::string& relatifAuProgramme)
+{
+    const char* env = std::getenv("ELVORIN_DATA");
+    if (env != nullptr && *env != 0) return env;
+    std::error_code ec;
+    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return relatifAuProgramme;
+    const std::filesystem::path dossier = programme.parent_path();
+    if (std::filesystem::is_regular_file(dossier / "data" / "Zaduzodu.psi", ec)) return (dossier / "data").string();
+    return (dossier / relatifAuProgramme).lexically_normal().string();
 }
 
 int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,

@@ -44,6 +44,14 @@ void MetsProgressionVerifie(bool active);
 // byte, UTF-16); the text without its byte-order mark.
 bool LisTexteAVerifier(const char* programme, const std::string& chemin, std::string& utf8, std::ostream& erreurs);
 
+// The folder of the compiled lexicon of a program of the build: $ELVORIN_DATA
+// when set and not empty, else a "data" folder next to the running program
+// when it holds the lexicon, else `relatifAuProgramme` (the build's data
+// folder relative to the program's folder, so that a moved or copied
+// checkout keeps it) taken from the program's folder. Never checks that the
+// last one holds a lexicon: the caller says so when it opens it.
+std::string DossierDonneesDuProgramme(const std::string& relatifAuProgramme);
+
 // The usage text printed by --help.
 std::string UsageVerifie();
 

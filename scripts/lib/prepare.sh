@@ -2,14 +2,16 @@
 # build needs when any is missing, then configures and builds with every core.
 # Source it, then call: prepare_build MODE SANITIZE (MODE names the folder
 # build/MODE; SANITIZE is "", "address" or "thread"). Sets $build.
-# prepare_packages [PACKAGE...] installs the build's packages and those named.
+# prepare_packages [PACKAGE...] installs the build's packages and those named
+# (xdg-utils: the program's Help opens its pages with xdg-open).
 
 prepare_packages() {
   local packages=("$@" g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libicu-dev libxml2-dev libxslt1-dev libssl-dev zlib1g-dev libbz2-dev
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive hunspell-en-us
                   libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes
-                  libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev)
+                  libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
+                  xdg-utils)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -335,7 +335,9 @@ void FenCorrecteurCocoa::ObserveStockage()
         maHauteurAJour = false;
         if (!mesOctetsAJour) return;
         const std::string& t = textView_->Stockage().Texte();
-        // An append adds its units' bytes; any other edit rebuilds them.
+        // An append adds its units' bytes; any other edit rebuilds them,
+        // even one that keeps the bytes' count («10 pm» and «22 h» with a
+        // no-break space both take 5 bytes, not the same characters).
         const long ancienneTaille = static_cast<long>(t.size()) - (apres - avant);
         if (avant == 0 && debut == ancienneTaille) {
             for (long i = debut; i < static_cast<long>(t.size()); ++i) {
@@ -344,7 +346,7 @@ void FenCorrecteurCocoa::ObserveStockage()
                 mesOctets.push_back(i);
                 if ((c & 0xF8) == 0xF0) mesOctets.push_back(i);
             }
-        } else if (avant != apres) {
+        } else {
             mesOctetsAJour = false;
         }
     });

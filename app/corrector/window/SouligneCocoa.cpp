@@ -8,6 +8,7 @@
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/ListeFormatee.h"
 #include "app/corrector/window/UniChaineFormatee.h"
+#include "app/shell/RemplisTexteAttribueDeFlux.h"
 #include "base/containers/Liste.h"
 #include "engine/words/contexte/typMessageDetection.h"
 #include "settings/Prefs.h"
@@ -125,7 +126,10 @@ void SouligneCocoa::DonneTitreEtPropositions(UniChaineFormatee& titre, ListeForm
                 if (!correction) continue;
                 sProposition p;
                 p.texte = choix[i].monLibelle;
-                p.alternatif = choix[i].mesClasses;
+                // The message's markup read: a menu line shows its text.
+                p.alternatif = UniChaine(
+                    TexteAttribueDeMessage(choix[i].mesClasses.PreteCString(UniChaine::kCodageUTF8)).Texte().c_str(),
+                    UniChaine::kCodageUTF8);
                 p.preferee = choix[i].estCourant != 0;
                 p.entiere = choix[i].estAutreMot != 0;
                 props.push_back(std::move(p));

@@ -1,5 +1,6 @@
 #include "app/corrector/window/TexoLayoutManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,7 +72,10 @@ void TexoLayoutManager::DessineSouligne(plat::ui::ContexteDessin& c, const Attri
     if (!a.couleur.has_value()) return;
     r = Integral(r);
     const double x = r.x, y = r.y, w = r.largeur, h = r.hauteur;
-    double t = h / 25;
+    // A 25th of the line's height in whole pixels, never less than one:
+    // antialiasing would draw a line of a fraction of a pixel over whole
+    // rows in a pale tint of its colour. A thick line is twice that.
+    double t = std::max(1.0, std::round(h / 25));
     if ((type & kStyleEpais) != 0) t *= 2;
     double d = b * 0.75;
     if (d < 2) d = b;
@@ -136,8 +140,10 @@ void TexoLayoutManager::DessineSoulignes(plat::ui::ContexteDessin& c, const Texo
     const plat::ui::Taille marge = vue.Marge();
     const Point origine{marge.largeur, marge.hauteur};
     const plat::ui::GeometrieTexte& geometrie = plat::ui::GeometrieTexte::Installee();
-    const double base = geometrie.LigneDeBase(vue.Police());
     const double hauteurLigne = geometrie.HauteurLigne(vue.Police());
+    // The baseline's offset from the line's bottom: the underline lies in
+    // the descent, below the letters.
+    const double base = hauteurLigne - geometrie.LigneDeBase(vue.Police());
     // The part of the container to draw.
     const Rect zone{rect.x - origine.x, rect.y - origine.y, rect.largeur, rect.hauteur};
     vue.PrepareGeometrie();

@@ -52,7 +52,8 @@ public:
 
     // Draws the underline of a range on one line: `r` its first rectangle
     // in the text container, `type` the underline type, `ligneDeBase` the
-    // line's baseline offset, `origine` the text container's origin in the
+    // line's baseline offset (the baseline's height above the line's
+    // bottom: the line goes into the descent), `origine` the text container's origin in the
     // view and `hauteurLigne` the default line height of the range's font
     // (for the vertical mark). Without a colour nothing is drawn.
     static void DessineSouligne(plat::ui::ContexteDessin& c, const AttributsSouligne& a, plat::ui::Rect r, int type,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/Couleurs.h"
+#include "platform/ui/DessinTexteAttribue.h"
 #include "platform/ui/GeometrieTexte.h"
 
 using plat::ui::Couleur;
@@ -75,6 +76,29 @@ plat::ui::Police TexoMatrix::policeLigne(long ligne) const
     return PoliceParDefaut();
 }
 
+plat::ui::TexteAttribue TexoMatrix::TexteLigne(long ligne) const
+{
+    plat::ui::AttributsTexte base;
+    base.police = policeLigne(ligne);
+    base.premierPlan = couleurLigne(ligne);
+    const plat::ui::TexteAttribue* style = maSourceAttribuee ? maSourceAttribuee(ligne) : nullptr;
+    if (style == nullptr || style->Texte() != TexteCellule(ligne, 0))
+        return plat::ui::TexteAttribue(TexteCellule(ligne, 0), base);
+    plat::ui::TexteAttribue t(style->Texte(), base);
+    for (const plat::ui::PlageAttributs& p : style->Plages()) {
+        plat::ui::AttributsTexte a = base;
+        const plat::ui::AttributsTexte& s = p.Attributs();
+        if (s.police) {
+            a.police->gras = a.police->gras || s.police->gras;
+            a.police->italique = a.police->italique || s.police->italique;
+        }
+        // A colour of the run other than the stream's black wins.
+        if (s.premierPlan && !(*s.premierPlan == Couleur::Noir())) a.premierPlan = s.premierPlan;
+        t.AjouteAttributs(p.debut, p.longueur, a, plat::ui::AttributPolice | plat::ui::AttributPremierPlan);
+    }
+    return t;
+}
+
 void TexoMatrix::setCellSize(Taille t)
 {
     maTailleCellule = t;
@@ -88,7 +112,7 @@ void TexoMatrix::sizeToFit()
     double w = 0, h = 0;
     for (long l = 0; l < NombreLignes(); ++l) {
         const plat::ui::Police police = policeLigne(l);
-        w = std::max(w, g.TailleTexte(TexteCellule(l, 0), police).largeur + kMargeCellule);
+        w = std::max(w, plat::ui::TailleTexteAttribue(TexteLigne(l)).largeur + kMargeCellule);
         h = std::max(h, g.HauteurLigne(police));
     }
     if (NombreLignes() == 0) h = g.HauteurLigne(PoliceParDefaut());
@@ -202,8 +226,8 @@ void TexoMatrix::Dessine(plat::ui::ContexteDessin& c, const Rect& rect)
 {
     for (long l = 0; l < NombreLignes(); ++l) {
         const Rect rl = RectDeLigne(l);
-        c.DessineTexte(TexteCellule(l, 0), Rect{rect.x + 2, rect.y + rl.y + 1.5, rect.largeur, rl.hauteur},
-                       policeLigne(l), couleurLigne(l));
+        plat::ui::DessineTexteAttribue(c, TexteLigne(l),
+                                       Rect{rect.x + 2, rect.y + rl.y + 1.5, rect.largeur, rl.hauteur});
     }
     if (montreOvale()) {
         const Rect o = donneRectOvale();

@@ -14,6 +14,7 @@
 
 #include "app/corrector/window/CelluleNbCas.h"
 #include "platform/ui/Couleur.h"
+#include "platform/ui/TexteAttribue.h"
 #include "platform/ui/VueTable.h"
 
 class TexoMatrix : public plat::ui::VueTable {
@@ -52,6 +53,14 @@ public:
     // Shown for a count above 1 on a matrix of exactly one row.
     bool montreOvale() const;
     plat::ui::Rect donneRectOvale() const;
+
+    // The styled text of a row (null: its plain text in its style): drawn
+    // and measured with each run's bold, italic and colour over the row's
+    // font and colour, its cell text staying the plain one.
+    using SourceAttribuee = std::function<const plat::ui::TexteAttribue*(long ligne)>;
+    void MetsSourceAttribuee(SourceAttribuee s) { maSourceAttribuee = std::move(s); }
+    // What a row shows: its text in its style, the styled runs over it.
+    plat::ui::TexteAttribue TexteLigne(long ligne) const;
 
     // A row's style: its colour and font.
     void setStyleLigne(long ligne, plat::ui::Couleur couleur, plat::ui::Police police);
@@ -107,4 +116,5 @@ private:
     Action monAction;
     Action maDoubleAction;
     CibleNbCas maCibleNbCas;
+    SourceAttribuee maSourceAttribuee;
 };

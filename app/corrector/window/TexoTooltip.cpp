@@ -66,6 +66,12 @@ TexoTooltip::TexoTooltip(plat::ui::Fenetre* parent, TexoCorrTextView* vueTexte,
                          if (d == nullptr) return {};
                          return graphie ? d->graphie : d->message;
                      });
+        // The message's bold words and colours, its markup read.
+        if (!graphie)
+            t.MetsSourceAttribuee([this](long ligne) -> const plat::ui::TexteAttribue* {
+                const sDonneesTT* d = monTT != nullptr ? monTT->DonneItem(static_cast<int>(ligne)) : nullptr;
+                return d != nullptr ? &d->messageAttribue : nullptr;
+            });
         return t;
     };
     maMatriceGraphie = &colonne("maMatriceGraphie", true);

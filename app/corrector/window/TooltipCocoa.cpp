@@ -47,7 +47,8 @@ int TooltipCocoa::MetsItems(int n, const Item* items)
         if (static_cast<std::size_t>(i) >= mesItems.size()) mesItems.push_back(std::make_unique<sDonneesTT>());
         sDonneesTT& d = *mesItems[static_cast<std::size_t>(i)];
         const Item& item = items[i];
-        d.message = item.message;
+        d.messageAttribue = TexteAttribueDeMessage(item.message);
+        d.message = d.messageAttribue.Texte();
         d.graphie = item.graphie;
         if (!item.graphie.empty()) d.styleGraphie = item.styleGraphie;
         d.styleMessage = item.styleMessage;

@@ -25,7 +25,10 @@ class TexoTooltip;
 
 // One row of the tooltip.
 struct sDonneesTT {
+    // The message as shown: its markup read (the plain text here, its bold
+    // words and colours in `messageAttribue`).
     std::string message;
+    plat::ui::TexteAttribue messageAttribue;
     std::string graphie;
     std::uint8_t styleGraphie = 0;
     std::uint8_t styleMessage = 0;

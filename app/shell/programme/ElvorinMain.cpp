@@ -11,7 +11,12 @@
 // written to the file) and corrects it: the corrector opens on screen
 // through the toolkit back end, and the program ends when its windows are
 // closed. `elvorin --svg SORTIE.svg FICHIER` does the same headless and
-// writes the corrector window's picture once every sentence is shown.
+// writes the corrector window's picture once every sentence is shown, its
+// text laid out as on screen when the program has the toolkit.
+//
+// The lexicon is found as the check program finds its own: $ELVORIN_DATA,
+// else the one next to the program, else the build's; when none of them
+// holds one, the installed data folder.
 //
 // The between-process tests give the program a journal and a host family
 // of their own through its environment (EssaisProgramme).
@@ -22,6 +27,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -40,10 +46,13 @@
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Dossiers.h"
 #include "platform/ui/ContexteDessin.h"
 #include "platform/ui/Fenetre.h"
+#include "platform/ui/GeometrieTexte.h"
 #ifdef ELVORIN_AVEC_GTK
 #include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/GeometriePango.h"
 #include "platform/ui/gtk/SourceBoucle.h"
 #include "platform/web/webkit/MoteurWebKit.h"
 #endif
@@ -120,6 +129,12 @@ int main(int argc, char** argv)
     if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr))
         return kSortieEchec;
     const bool surEcran = !arguments.fichier.empty() && arguments.svg.empty();
+    {
+        std::error_code ec;
+        const std::string donnees = DossierDonneesDuProgramme(ELVORIN_DONNEES_RELATIVES);
+        if (std::filesystem::is_regular_file(donnees + "/Zaduzodu.psi", ec))
+            plat::MetsDossierDonneesInstallees(donnees);
+    }
     if (surEcran) {
 #ifdef ELVORIN_AVEC_GTK
         std::string cause;
@@ -136,6 +151,11 @@ int main(int argc, char** argv)
         return kSortieEchec;
 #endif
     }
+#ifdef ELVORIN_AVEC_GTK
+    // The picture lays the text out as the screen does (no display needed):
+    // its lines, glyph rectangles and underlines are those of the window.
+    if (!arguments.svg.empty()) plat::ui::GeometrieTexte::Installe(plat::ui::gtk::GeometriePango::SansAffichage());
+#endif
     DDialogue::InstalleTableAlertes();
     // The corrector windows the application makes.
     FenCorrecteur::Installe();

@@ -1,8 +1,6 @@
 // elvorin-verifie FICHIER: checks a French text file and prints what the
 // engine finds in it (see app/verifie/ProgrammeVerifie.h).
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -12,32 +10,15 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "base/threads/DFil.h"
 
-namespace {
-
-// The folder of the compiled lexicon: $ELVORIN_DATA when given, else a
-// "data" folder next to the program, else the data folder of the build
-// that made it, found by its path relative to the program (a moved or
-// copied checkout keeps it).
-std::string DossierDonnees()
-{
-    const char* env = std::getenv("ELVORIN_DATA");
-    if (env != nullptr && *env != 0) return env;
-    std::error_code ec;
-    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return ELVORIN_DONNEES_RELATIVES;
-    const std::filesystem::path dossier = programme.parent_path();
-    if (std::filesystem::is_regular_file(dossier / "data" / "Zaduzodu.psi", ec)) return (dossier / "data").string();
-    return (dossier / ELVORIN_DONNEES_RELATIVES).lexically_normal().string();
-}
-
-}  // namespace
-
+// The lexicon: $ELVORIN_DATA, else the one next to the program, else the
+// build's (DossierDonneesDuProgramme).
 int main(int argc, char** argv)
 {
     bdx::DFil::InitialiseFilCourant();
     std::ios::sync_with_stdio(false);
     MetsProgressionVerifie(::isatty(STDERR_FILENO) != 0);
-    const int code = ExecuteVerifie(argc, argv, DossierDonnees(), std::cout, std::cerr);
+    const int code =
+        ExecuteVerifie(argc, argv, DossierDonneesDuProgramme(ELVORIN_DONNEES_RELATIVES), std::cout, std::cerr);
     DetruitTravailleurs();
     return code;
 }

@@ -47,9 +47,9 @@ bool FabriquePairsGtk::Installe(std::string& cause)
             g_object_unref(ecran);
         }
     }
-    // The model's text laid out by Pango, as the toolkit's text views lay
-    // it out (and as a headless run may lay it out too).
-    GeometrieTexte::Installe(GeometriePango::SansAffichage());
+    // The model's text laid out by Pango in the toolkit's own context for
+    // text views: its lines and glyph rectangles are those on screen.
+    GeometrieTexte::Installe(GeometriePango::DesVuesTexte());
     source = new SourceBoucle(Boucle::Principale());
     PiloteModal::Installe(std::make_shared<PiloteModalGLib>());
     FabriquePairs::Installe(std::make_shared<FabriquePairsGtk>());

@@ -1,19 +1,11 @@
 #include "platform/ui/gtk/GeometriePango.h"
 
+#include <gtk/gtk.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 
 namespace plat::ui::gtk {
-
-namespace {
-
-double Points(int unites)
-{
-    return static_cast<double>(unites) / PANGO_SCALE;
-}
-
-}  // namespace
 
 GeometriePango::GeometriePango(PangoContext* contexte) : contexte_(RefG<PangoContext>::Partage(contexte)) {}
 
@@ -21,6 +13,25 @@ std::shared_ptr<GeometriePango> GeometriePango::SansAffichage()
 {
     auto contexte = RefG<PangoContext>::Prends(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     pango_cairo_context_set_resolution(contexte.get(), 96);
+    // Hinted metrics would round each line's ascent and descent up: lines
+    // two pixels taller than the text views draw them.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_MEDIUM);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(contexte.get(), options);
+    cairo_font_options_destroy(options);
+    return std::make_shared<GeometriePango>(contexte.get());
+}
+
+std::shared_ptr<GeometriePango> GeometriePango::DesVuesTexte()
+{
+    // A text view never shown lends its context: the toolkit sets it up as
+    // for every text view of the display.
+    GtkWidget* vue = gtk_text_view_new();
+    g_object_ref_sink(vue);
+    auto contexte = RefG<PangoContext>::Prends(gtk_widget_create_pango_context(vue));
+    g_object_unref(vue);
     return std::make_shared<GeometriePango>(contexte.get());
 }
 
@@ -48,35 +59,81 @@ RefG<PangoLayout> GeometriePango::Mise(const std::string& utf8, const Police& po
     return mise;
 }
 
+const std::vector<GeometriePango::Paragraphe>& GeometriePango::Paragraphes(const std::string& utf8,
+                                                                           const Police& police, double largeur) const
+{
+    if (largeur == largeurMise_ && police == policeMise_ && utf8 == texteMis_) return paragraphes_;
+    paragraphes_.clear();
+    texteMis_ = utf8;
+    policeMise_ = police;
+    largeurMise_ = largeur;
+    const long n = static_cast<long>(utf8.size());
+    int haut = 0;
+    for (long debut = 0;;) {
+        // The paragraph's end: a line feed, a return (with the line feed
+        // after it), or U+2029.
+        long fin = debut, apres = n;
+        while (fin < n) {
+            const char c = utf8[static_cast<size_t>(fin)];
+            if (c == '\n') {
+                apres = fin + 1;
+                break;
+            }
+            if (c == '\r') {
+                apres = fin + 1 < n && utf8[static_cast<size_t>(fin) + 1] == '\n' ? fin + 2 : fin + 1;
+                break;
+            }
+            if (utf8.compare(static_cast<size_t>(fin), 3, "\xE2\x80\xA9") == 0) {
+                apres = fin + 3;
+                break;
+            }
+            ++fin;
+        }
+        Paragraphe p{debut, fin - debut, haut, 0,
+                     Mise(utf8.substr(static_cast<size_t>(debut), static_cast<size_t>(fin - debut)), police, largeur)};
+        PangoRectangle logique;
+        pango_layout_get_extents(p.mise.get(), nullptr, &logique);
+        p.hauteur = PANGO_PIXELS(logique.height);
+        haut += p.hauteur;
+        paragraphes_.push_back(std::move(p));
+        if (fin >= n) break;
+        debut = apres;
+    }
+    return paragraphes_;
+}
+
 double GeometriePango::HauteurLigne(const Police& police) const
 {
     auto mise = Mise("X", police, 0);
     PangoRectangle logique;
     pango_layout_get_extents(mise.get(), nullptr, &logique);
-    return Points(logique.height);
+    return static_cast<double>(logique.height) / PANGO_SCALE;
+}
+
+double GeometriePango::LigneDeBase(const Police& police) const
+{
+    auto mise = Mise("X", police, 0);
+    return static_cast<double>(pango_layout_get_baseline(mise.get())) / PANGO_SCALE;
 }
 
 std::vector<FragmentLigne> GeometriePango::FragmentsLignes(const std::string& utf8, const Police& police,
                                                            double largeur) const
 {
     std::vector<FragmentLigne> lignes;
-    auto mise = Mise(utf8, police, largeur);
-    PangoLayoutIter* it = pango_layout_get_iter(mise.get());
-    do {
-        PangoLayoutLine* ligne = pango_layout_iter_get_line_readonly(it);
-        PangoRectangle logique;
-        pango_layout_iter_get_line_extents(it, nullptr, &logique);
-        long longueur = ligne->length;
-        // The line's end (a break) is no part of the fragment.
-        const long debut = ligne->start_index;
-        while (longueur > 0 && (utf8[static_cast<size_t>(debut + longueur - 1)] == '\n' ||
-                                utf8[static_cast<size_t>(debut + longueur - 1)] == '\r'))
-            --longueur;
-        lignes.push_back(
-            FragmentLigne{debut, longueur,
-                          Rect{Points(logique.x), Points(logique.y), Points(logique.width), Points(logique.height)}});
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    for (const Paragraphe& p : Paragraphes(utf8, police, largeur)) {
+        PangoLayoutIter* it = pango_layout_get_iter(p.mise.get());
+        do {
+            PangoLayoutLine* ligne = pango_layout_iter_get_line_readonly(it);
+            PangoRectangle logique;
+            pango_layout_iter_get_line_extents(it, nullptr, &logique);
+            lignes.push_back(FragmentLigne{p.debut + ligne->start_index, ligne->length,
+                                           Rect{static_cast<double>(PANGO_PIXELS(logique.x)),
+                                                static_cast<double>(p.haut + PANGO_PIXELS(logique.y)),
+                                                static_cast<double>(PANGO_PIXELS(logique.width)),
+                                                static_cast<double>(PANGO_PIXELS(logique.height))}});
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
     return lignes;
 }
 
@@ -84,36 +141,46 @@ std::vector<Rect> GeometriePango::RectanglesGlyphes(const std::string& utf8, con
                                                     long debut, long longueur) const
 {
     std::vector<Rect> r;
-    auto mise = Mise(utf8, police, largeur);
+    const std::vector<Paragraphe>& paragraphes = Paragraphes(utf8, police, largeur);
     const long fin = std::min<long>(debut + longueur, static_cast<long>(utf8.size()));
-    for (long i = std::max<long>(debut, 0); i < fin;) {
-        PangoRectangle p;
-        pango_layout_index_to_pos(mise.get(), static_cast<int>(i), &p);
-        // Negative widths come from right-to-left runs.
-        double x = Points(p.x), l = Points(p.width);
-        if (l < 0) {
-            x += l;
-            l = -l;
+    // The paragraph of the range's first byte, then on.
+    auto p = std::upper_bound(paragraphes.begin(), paragraphes.end(), std::max<long>(debut, 0),
+                              [](long i, const Paragraphe& q) { return i < q.debut; });
+    if (p != paragraphes.begin()) --p;
+    for (; p != paragraphes.end() && p->debut < fin; ++p) {
+        const long finParagraphe = std::min(fin, p->debut + p->longueur);
+        for (long i = std::max(debut, p->debut); i < finParagraphe;) {
+            PangoRectangle q;
+            pango_layout_index_to_pos(p->mise.get(), static_cast<int>(i - p->debut), &q);
+            // Negative widths come from right-to-left runs.
+            int x = q.x, l = q.width;
+            if (l < 0) {
+                x += l;
+                l = -l;
+            }
+            r.push_back(Rect{static_cast<double>(PANGO_PIXELS(x)), static_cast<double>(p->haut + PANGO_PIXELS(q.y)),
+                             static_cast<double>(PANGO_PIXELS(x + l) - PANGO_PIXELS(x)),
+                             static_cast<double>(PANGO_PIXELS(q.height))});
+            ++i;
+            while (i < finParagraphe && (static_cast<unsigned char>(utf8[static_cast<size_t>(i)]) & 0xC0) == 0x80) ++i;
         }
-        const unsigned char c = static_cast<unsigned char>(utf8[static_cast<size_t>(i)]);
-        if (c != '\n') r.push_back(Rect{x, Points(p.y), l, Points(p.height)});
-        ++i;
-        while (i < fin && (static_cast<unsigned char>(utf8[static_cast<size_t>(i)]) & 0xC0) == 0x80) ++i;
     }
     return r;
 }
 
 long GeometriePango::IndexEnPoint(const std::string& utf8, const Police& police, double largeur, Point p) const
 {
-    auto mise = Mise(utf8, police, largeur);
-    int index = 0, suite = 0;
-    const bool dedans = pango_layout_xy_to_index(mise.get(), static_cast<int>(p.x * PANGO_SCALE),
-                                                 static_cast<int>(p.y * PANGO_SCALE), &index, &suite);
-    PangoRectangle logique;
-    pango_layout_get_extents(mise.get(), nullptr, &logique);
+    const std::vector<Paragraphe>& paragraphes = Paragraphes(utf8, police, largeur);
+    const Paragraphe& dernier = paragraphes.back();
     // Past the text's end: its length.
-    if (!dedans && p.y * PANGO_SCALE >= logique.y + logique.height) return static_cast<long>(utf8.size());
-    return std::min<long>(index, static_cast<long>(utf8.size()));
+    if (p.y >= dernier.haut + dernier.hauteur) return static_cast<long>(utf8.size());
+    auto q = std::upper_bound(paragraphes.begin(), paragraphes.end(), p.y,
+                              [](double y, const Paragraphe& x) { return y < x.haut; });
+    if (q != paragraphes.begin()) --q;
+    int index = 0, suite = 0;
+    pango_layout_xy_to_index(q->mise.get(), static_cast<int>(p.x * PANGO_SCALE),
+                             static_cast<int>((p.y - q->haut) * PANGO_SCALE), &index, &suite);
+    return std::min<long>(q->debut + std::min<long>(index, q->longueur), static_cast<long>(utf8.size()));
 }
 
 }  // namespace plat::ui::gtk

@@ -3,12 +3,19 @@
 // toolkit's text views lay it out (the same font options and resolution,
 // the font's size in pixels as the model's points, lines broken at words,
 // else at characters), in the model's coordinates: the first line at y 0,
-// x from the line's start. Installed by the back end, so that the model's
-// glyph rectangles are those of the text on screen. Main thread only.
+// x from the line's start. As a text view does, each paragraph (ended by
+// "\n", "\r", "\r\n" or U+2029) is a layout of its own, placed below the
+// previous one at its height in whole pixels, and a character's rectangle
+// and a line's are rounded to whole pixels within it; so the rectangles
+// are those the text view gives. Installed by the back end, so that the
+// model's glyph rectangles are those of the text on screen. Main thread
+// only; the last text laid out is kept for the next question on it.
 
 #include <pango/pango.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ui/GeometrieTexte.h"
 #include "platform/ui/gtk/RefG.h"
@@ -19,12 +26,20 @@ class GeometriePango final : public GeometrieTexte {
 public:
     // Lays out with the context's font options and resolution.
     explicit GeometriePango(PangoContext* contexte);
-    // Lays out with the desktop's fonts at 96 dots per inch, the toolkit's
-    // default, without a display: what a headless run installs to lay text
-    // out as the screen does.
+    // Lays out with the desktop's fonts at 96 dots per inch and the font
+    // options the toolkit's widgets take by default (metrics not hinted,
+    // medium hinting, grey antialiasing), without a display: what a headless
+    // run installs to lay text out as the screen does.
     static std::shared_ptr<GeometriePango> SansAffichage();
+    // Lays out with the context the toolkit gives its text views (the
+    // display's resolution, font options and glyph positions), so that the
+    // model's lines and glyph rectangles are those of the text views on
+    // screen. The toolkit initialised.
+    static std::shared_ptr<GeometriePango> DesVuesTexte();
 
     double HauteurLigne(const Police& police) const override;
+    // The distance from a line's top to its baseline.
+    double LigneDeBase(const Police& police) const override;
     std::vector<FragmentLigne> FragmentsLignes(const std::string& utf8, const Police& police,
                                                double largeur) const override;
     std::vector<Rect> RectanglesGlyphes(const std::string& utf8, const Police& police, double largeur, long debut,
@@ -36,9 +51,22 @@ public:
     static PangoFontDescription* DescriptionPolice(const Police& police);
 
 private:
+    struct Paragraphe {
+        long debut;     // its first byte
+        long longueur;  // its bytes, without its end
+        int haut;       // its top, in pixels
+        int hauteur;    // its height, in pixels
+        RefG<PangoLayout> mise;
+    };
     RefG<PangoLayout> Mise(const std::string& utf8, const Police& police, double largeur) const;
+    // The paragraphs of a text laid out (the last text's kept).
+    const std::vector<Paragraphe>& Paragraphes(const std::string& utf8, const Police& police, double largeur) const;
 
     RefG<PangoContext> contexte_;
+    mutable std::string texteMis_;
+    mutable Police policeMise_{};
+    mutable double largeurMise_ = -1;
+    mutable std::vector<Paragraphe> paragraphes_;
 };
 
 }  // namespace plat::ui::gtk

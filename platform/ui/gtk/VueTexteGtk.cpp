@@ -283,6 +283,26 @@ void VueTexteGtk::SnapshotCouche(GtkTextView* tv, GtkTextViewLayer couche, GtkSn
     if (moi == nullptr || couche != GTK_TEXT_VIEW_LAYER_ABOVE_TEXT) return;
     GdkRectangle visible;
     gtk_text_view_get_visible_rect(tv, &visible);
+    // Only the part inside its window: a text view the model makes as tall
+    // as its text (a long one, or magnified) would ask for a texture past
+    // what the renderer can hold, and one of no size for none.
+    GtkWidget* w = GTK_WIDGET(tv);
+    graphene_rect_t racine;
+    if (GtkWidget* r = GTK_WIDGET(gtk_widget_get_root(w)); r != nullptr && gtk_widget_compute_bounds(r, w, &racine)) {
+        const double x0 = std::max<double>(0, racine.origin.x), y0 = std::max<double>(0, racine.origin.y);
+        const double x1 = std::min<double>(gtk_widget_get_width(w), racine.origin.x + racine.size.width);
+        const double y1 = std::min<double>(gtk_widget_get_height(w), racine.origin.y + racine.size.height);
+        if (x1 <= x0 || y1 <= y0) return;
+        int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+        gtk_text_view_window_to_buffer_coords(tv, GTK_TEXT_WINDOW_WIDGET, static_cast<int>(std::floor(x0)),
+                                              static_cast<int>(std::floor(y0)), &bx0, &by0);
+        gtk_text_view_window_to_buffer_coords(tv, GTK_TEXT_WINDOW_WIDGET, static_cast<int>(std::ceil(x1)),
+                                              static_cast<int>(std::ceil(y1)), &bx1, &by1);
+        const int gx = std::max(visible.x, bx0), gy = std::max(visible.y, by0);
+        const int dx1 = std::min(visible.x + visible.width, bx1), dy1 = std::min(visible.y + visible.height, by1);
+        visible = GdkRectangle{gx, gy, dx1 - gx, dy1 - gy};
+    }
+    if (visible.width <= 0 || visible.height <= 0) return;
     const double dx = moi->DecalageX(), dy = moi->DecalageY();
     ContexteDessin c;
     moi->vue_.DessineSurcouche(c, Rect{visible.x - dx, visible.y - dy, static_cast<double>(visible.width),

@@ -495,7 +495,9 @@ TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsThreeUnderlines)
         const double h = traits[i].decoupe.hauteur;
         const plat::ui::ElementAffichage& t = *traits[i].trace;
         EXPECT_EQ(t.couleur, rouge) << i;
-        EXPECT_DOUBLE_EQ(t.epaisseur, 2 * h / 25) << i;
+        // Thick: twice a 25th of the height in whole pixels (at least one).
+        const double e = 2 * std::max(1.0, std::rint(h / 25));
+        EXPECT_DOUBLE_EQ(t.epaisseur, e) << i;
         const auto& s = t.chemin.Segments();
         if (i < 2) {
             // «10 pm» and «19ème»: one straight segment.
@@ -504,7 +506,6 @@ TEST_F(FenetreCorrecteurReelle, TheDisplayListOfTheSampleHasItsThreeUnderlines)
             EXPECT_EQ(s[1].x - s[0].x, traits[i].decoupe.largeur);
         } else {
             // «zibroulettes»: dashes of rint(2t), gaps of rint(t).
-            const double e = 2 * h / 25;
             ASSERT_GT(s.size(), 4u);
             for (std::size_t k = 0; k + 1 < s.size(); k += 2) {
                 EXPECT_EQ(s[k].genre, plat::ui::SegmentChemin::Deplace);

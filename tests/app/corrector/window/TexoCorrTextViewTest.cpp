@@ -151,12 +151,14 @@ TEST_F(VueCorrecteur, AThickUnderlineIsOneSegmentClippedToItsIntegralRectangle)
     // "mot": x 19.5 to 39, 16.25 high, made integral.
     EXPECT_EQ(traits[0].decoupe, (Rect{19, 0, 20, 17}));
     const ElementAffichage& t = *traits[0].trace;
-    EXPECT_DOUBLE_EQ(t.epaisseur, 2 * 17.0 / 25);
+    // Twice a 25th of the height in whole pixels (at least one).
+    EXPECT_DOUBLE_EQ(t.epaisseur, 2);
     EXPECT_EQ(t.couleur, (plat::ui::Couleur{57054 / 65535.0, 0, 0, 1}));
     const auto& s = t.chemin.Segments();
     ASSERT_EQ(s.size(), 2u);
-    // Depth 0.75 of the baseline (13), the offset just above the bottom.
-    const double decalage = std::floor(-(9.75 + 1.36) / 2) + 0.68;
+    // Depth 0.75 of the baseline's offset above the line's bottom (16.25
+    // high, its baseline at 13: 3.25), the line in the descent.
+    const double decalage = std::floor(-(0.75 * 3.25 + 2) / 2) + 1;
     EXPECT_EQ(s[0].genre, SegmentChemin::Deplace);
     EXPECT_DOUBLE_EQ(s[0].x, 19);
     EXPECT_NEAR(s[0].y, decalage, 1e-9);
@@ -176,7 +178,7 @@ TEST_F(VueCorrecteur, ADottedUnderlineIsDashesOfTwiceTheThicknessWithGapsOfIt)
     vue->DessineSurcouche(c, vue->Limites());
     const auto traits = Traits(c);
     ASSERT_EQ(traits.size(), 1u);
-    const double t = 2 * 17.0 / 25;
+    const double t = 2;
     const double trait = std::rint(2 * t), blanc = std::rint(t);
     const auto& s = traits[0].trace->chemin.Segments();
     ASSERT_GE(s.size(), 4u);
@@ -200,7 +202,7 @@ TEST_F(VueCorrecteur, AWavyLineAndTheVerticalMarkAreQuadraticWaves)
     vue->DessineSurcouche(c, vue->Limites());
     const auto traits = Traits(c);
     ASSERT_EQ(traits.size(), 2u);
-    const double m = 9.75 * 0.4, a = 1.3 * m, p = 2.4 * a;
+    const double m = 0.75 * 3.25 * 0.4, a = 1.3 * m, p = 2.4 * a;
     // Along the line: waves from x 19 for 20 points.
     const auto& w = traits[0].trace->chemin.Segments();
     ASSERT_EQ(w.size(), 1u + 2 * static_cast<std::size_t>(std::ceil(20 / p)));

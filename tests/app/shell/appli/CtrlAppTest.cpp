@@ -434,6 +434,23 @@ TEST_F(CtrlAppTest, TheMenusHaveNoUpdateItemAndNoPageLayout)
     EXPECT_EQ(m.menuFenetre->Elements()[1]->EquivalentClavier(), "\uF72D");
 }
 
+// The program's own Window menu spells its item «Ouvrage précédent» and
+// gives it Page Up.
+TEST_F(CtrlAppTest, TheWindowMenuReadsOuvragePrecedentWithPageUp)
+{
+    CreeCtrl();
+    ctrl->AwakeFromNib();
+    const MenusApplication& m = ctrl->Menus();
+    ASSERT_NE(m.menuFenetre, nullptr);
+    const plat::ui::ElementMenu* precedent = nullptr;
+    for (const auto& e : m.menuFenetre->Elements()) {
+        EXPECT_NE(e->Titre(), "Ouvrage précédant");
+        if (e->Titre() == "Ouvrage précédent") precedent = e.get();
+    }
+    ASSERT_NE(precedent, nullptr);
+    EXPECT_EQ(precedent->EquivalentClavier(), "\uF72C");
+}
+
 // ---- Dock menu
 
 TEST_F(CtrlAppTest, TheDockMenuOffersTheHiddenBarAndChoosingItShowsIt)

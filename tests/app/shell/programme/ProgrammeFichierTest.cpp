@@ -34,8 +34,10 @@ std::string Lis(const std::string& chemin)
     return s.str();
 }
 
-// Runs the program without a display, its settings in a folder of its own.
-Resultat Lance(const std::vector<std::string>& arguments)
+// Runs the program without a display, its settings in a folder of its own,
+// on the build's lexicon named by ELVORIN_DATA (`donnees` null), or with
+// ELVORIN_DATA set to `donnees` (empty: not set at all).
+Resultat Lance(const std::vector<std::string>& arguments, const char* donnees = nullptr)
 {
     char modele[] = "/tmp/elvorin-fichier-XXXXXX";
     if (mkdtemp(modele) == nullptr) return {};
@@ -50,7 +52,10 @@ Resultat Lance(const std::vector<std::string>& arguments)
     }
     env.push_back("XDG_CONFIG_HOME=" + dossier);
     env.push_back("XDG_DATA_HOME=" + dossier);
-    env.push_back(std::string("ELVORIN_DATA=") + ELVORIN_DONNEES_COMPILEES_TEST);
+    if (donnees == nullptr)
+        env.push_back(std::string("ELVORIN_DATA=") + ELVORIN_DONNEES_COMPILEES_TEST);
+    else if (*donnees != 0)
+        env.push_back(std::string("ELVORIN_DATA=") + donnees);
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -94,6 +99,42 @@ TEST(ProgrammeFichier, SvgDessineLesTroisSoulignesDuTexteSansLeChanger)
         ++rouges;
     EXPECT_EQ(rouges, 3u) << "«10 pm», «19ème» and «zibroulettes»";
     EXPECT_EQ(Lis(kExemple), avant) << "the file is never written";
+    std::filesystem::remove(sortie);
+}
+
+// Without ELVORIN_DATA the program finds the lexicon the build compiled, as
+// the check program does; a folder named by ELVORIN_DATA is the one read,
+// even when it holds no lexicon (the run then ends with 2).
+TEST(ProgrammeFichier, SansElvorinDataLeProgrammeTrouveLeLexiqueDeLaConstruction)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-sans-data.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, kExemple}, "");
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(Lis(sortie).find("zibroulettes"), std::string::npos) << "the corrector opened on the text";
+    std::filesystem::remove(sortie);
+
+    const std::string vide = std::filesystem::temp_directory_path() / "elvorin-fichier-data-vide";
+    std::filesystem::create_directories(vide);
+    const Resultat sansLexique = Lance({"--svg", sortie, kExemple}, vide.c_str());
+    EXPECT_EQ(sansLexique.code, 2) << sansLexique.erreurs;
+    EXPECT_FALSE(std::filesystem::exists(sortie));
+    std::filesystem::remove_all(vide);
+}
+
+// A letter of several paragraphs: each paragraph starts a line of its own
+// in the picture, never joined to the one before.
+TEST(ProgrammeFichier, SvgDUneLettreGardeSesParagraphesSurLeursLignes)
+{
+    const std::string sortie = std::filesystem::temp_directory_path() / "elvorin-fichier-lettre.svg";
+    std::filesystem::remove(sortie);
+    const Resultat r = Lance({"--svg", sortie, std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/lettre.txt"});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string svg = Lis(sortie);
+    EXPECT_NE(svg.find(">Monsieur Durand,</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">Je vous \u00e9cris pour"), std::string::npos);
+    EXPECT_EQ(svg.find("Durand,Je"), std::string::npos);
+    EXPECT_NE(svg.find(">Marie Lef\u00e8vre</text>"), std::string::npos);
     std::filesystem::remove(sortie);
 }
 

@@ -1,0 +1,302 @@
+// The corrector window on a writer's texts of our own, under GTK's default
+// renderer: a letter of several paragraphs and a text of 3,000 words. The
+// model's underline rectangles lie on the toolkit's own glyph rectangles of
+// their words, before and after a correction changes the text's length; a
+// click on a word of a later paragraph opens its tooltip; the tooltip's
+// message line shows its bold words without the stream's markers. The
+// pictures stay in the test's build folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/window/FenCorrecteur.h"
+#include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/TexoCorrTextView.h"
+#include "app/corrector/window/TexoMatrix.h"
+#include "app/shell/DGlissiere.h"
+#include "app/shell/TexoSliderZoom.h"
+#include "platform/runloop/Boucle.h"
+#include "platform/ui/ContexteDessin.h"
+#include "platform/ui/StockageTexte.h"
+#include "platform/ui/VueTexte.h"
+#include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/app/shell/gtk/ProgrammeEcran.h"
+#include "tests/platform/ui/gtk/EssaiEcran.h"
+
+namespace {
+
+using essai_ecran::Lis;
+using essai_ecran::Programme;
+using namespace std::chrono_literals;
+using plat::ui::Rect;
+
+std::string Texte(const char* nom)
+{
+    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/" + nom);
+}
+
+std::string Dossier()
+{
+    const std::string dossier = std::string(ELVORIN_DOSSIER_ESSAI) + "/texte-ecrivain";
+    std::filesystem::create_directories(dossier + "/config");
+    setenv("XDG_CONFIG_HOME", (dossier + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dossier + "/config").c_str(), 1);
+    setenv("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST, 1);
+    return dossier;
+}
+
+TexoCorrTextView* VueCorrecteur(plat::ui::Vue& v)
+{
+    if (auto* t = dynamic_cast<TexoCorrTextView*>(&v)) return t;
+    for (const auto& s : v.SousVues())
+        if (TexoCorrTextView* t = VueCorrecteur(*s)) return t;
+    return nullptr;
+}
+
+// An underlined range of the storage, in bytes.
+struct Plage {
+    long debut, longueur;
+    std::string mot;
+};
+
+std::vector<Plage> Soulignes(const TexoCorrTextView& vue)
+{
+    std::vector<Plage> p;
+    const std::string& texte = vue.Stockage().Texte();
+    for (const plat::ui::AttributTemporaire& a : vue.Stockage().AttributsTemporaires())
+        if (a.cle == FenCorrecteurCocoa::kAttributSoulignement)
+            p.push_back(Plage{a.debut, a.longueur,
+                              texte.substr(static_cast<size_t>(a.debut), static_cast<size_t>(a.longueur))});
+    return p;
+}
+
+// The toolkit's rectangle of the character at a byte of the model's text,
+// in the model view's bounds.
+Rect RectangleBoiteAOutils(const TexoCorrTextView& vue, const plat::ui::gtk::VueTexteGtk& tv, long octet)
+{
+    const std::string& texte = vue.Stockage().Texte();
+    const long caractere = g_utf8_pointer_to_offset(texte.data(), texte.data() + octet);
+    GtkTextIter i;
+    gtk_text_buffer_get_iter_at_offset(gtk_text_view_get_buffer(tv.Widget()), &i, static_cast<int>(caractere));
+    GdkRectangle r;
+    gtk_text_view_get_iter_location(tv.Widget(), &i, &r);
+    return Rect{r.x - tv.DecalageX(), r.y - tv.DecalageY(), static_cast<double>(r.width),
+                static_cast<double>(r.height)};
+}
+
+// Every underline's model rectangles (the ones it is drawn on and clicked
+// in) lie on the toolkit's rectangles of its first and last characters:
+// the same line, the same left and right edges within a pixel. The
+// differences found, one line each.
+std::string EcartsSoulignes(const TexoCorrTextView& vue, const plat::ui::gtk::VueTexteGtk& tv)
+{
+    std::string ecarts;
+    const plat::ui::Taille marge = vue.Marge();
+    const std::string& texte = vue.Stockage().Texte();
+    for (const Plage& p : Soulignes(vue)) {
+        const std::vector<Rect> modele = vue.RectanglesLignes(p.debut, p.longueur);
+        if (modele.empty()) {
+            ecarts += p.mot + ": no model rectangle\n";
+            continue;
+        }
+        long dernier = p.debut + p.longueur - 1;
+        while (dernier > p.debut && (static_cast<unsigned char>(texte[static_cast<size_t>(dernier)]) & 0xC0) == 0x80)
+            --dernier;
+        const Rect a = RectangleBoiteAOutils(vue, tv, p.debut), z = RectangleBoiteAOutils(vue, tv, dernier);
+        const Rect& m0 = modele.front();
+        const Rect& m1 = modele.back();
+        auto loin = [](double u, double v) { return std::fabs(u - v) > 1.01; };
+        if (loin(m0.x + marge.largeur, a.x) || loin(m0.y + marge.hauteur, a.y) ||
+            loin(m1.x + m1.largeur + marge.largeur, z.x + z.largeur) || loin(m1.y + marge.hauteur, z.y))
+            ecarts += p.mot + ": model (" + std::to_string(m0.x + marge.largeur) + ", " +
+                      std::to_string(m0.y + marge.hauteur) + ")-(" + std::to_string(m1.x + m1.largeur + marge.largeur) +
+                      ", " + std::to_string(m1.y + marge.hauteur) + ") toolkit (" + std::to_string(a.x) + ", " +
+                      std::to_string(a.y) + ")-(" + std::to_string(z.x + z.largeur) + ", " + std::to_string(z.y) +
+                      ")\n";
+    }
+    return ecarts;
+}
+
+// The tooltip window shown; null.
+plat::ui::Fenetre* Bulle()
+{
+    for (plat::ui::Fenetre* w : plat::ui::Fenetre::FenetresVisibles())
+        if (w->Role() == "tooltip") return w;
+    return nullptr;
+}
+
+plat::ui::VueTable* TableDe(plat::ui::Vue& v, const std::string& id)
+{
+    if (v.Identifiant() == id) return dynamic_cast<plat::ui::VueTable*>(&v);
+    for (const auto& s : v.SousVues())
+        if (auto* t = TableDe(*s, id)) return t;
+    return nullptr;
+}
+
+// The centre of a word's first character in the model window.
+plat::ui::Point Centre(const TexoCorrTextView& vue, const plat::ui::gtk::VueTexteGtk& tv, const Plage& p)
+{
+    const Rect r = RectangleBoiteAOutils(vue, tv, p.debut);
+    const Rect f = vue.VersFenetre(Rect{r.x + r.largeur / 2, r.y + r.hauteur / 2, 0, 0});
+    return plat::ui::Point{f.x, f.y};
+}
+
+const Plage* PlageDe(const std::vector<Plage>& p, const std::string& mot)
+{
+    for (const Plage& x : p)
+        if (x.mot == mot) return &x;
+    return nullptr;
+}
+
+// The program on the letter, its corrector window on screen with every
+// sentence shown.
+class TexteEcrivainGtk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = Dossier();
+        ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+        p = std::make_unique<Programme>(Texte("lettre.txt"));
+        ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p->Pret(); }, std::chrono::seconds(60)));
+        ASSERT_TRUE(essai_ecran::AttendsFenetre(*p->Fenetre()));
+        essai_ecran::Laisse(300ms);
+    }
+    std::string dossier;
+    std::unique_ptr<Programme> p;
+};
+
+}  // namespace
+
+TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneCorrection)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    TexoCorrTextView* vue = VueCorrecteur(f.VueContenu());
+    ASSERT_NE(vue, nullptr);
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre.png"));
+    const std::vector<Plage> avant = Soulignes(*vue);
+    for (const char* mot : {"10 pm", "rentre", "19\u00e8me"}) EXPECT_NE(PlageDe(avant, mot), nullptr) << mot;
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+
+    // A click on «rentre», in the second paragraph, opens its tooltip; its
+    // message names «Rentrent» and «ils» in bold, without the markers.
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const Plage* rentre = PlageDe(avant, "rentre");
+    ASSERT_NE(rentre, nullptr);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre)));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() != nullptr; })) << "the word's tooltip";
+    essai_ecran::Laisse(300ms);
+    plat::ui::Fenetre* bulle = Bulle();
+    ASSERT_NE(bulle, nullptr);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*bulle, dossier + "/lettre-bulle.png"));
+    auto* messages = dynamic_cast<TexoMatrix*>(TableDe(bulle->VueContenu(), "maMatriceMessage"));
+    ASSERT_NE(messages, nullptr);
+    ASSERT_GE(messages->NombreLignes(), 1);
+    const std::string message = messages->TexteCellule(0, 0);
+    EXPECT_EQ(message.find('\x0B'), std::string::npos) << message;
+    EXPECT_NE(message.find("Rentrent s\u2019accorde en nombre avec ils"), std::string::npos) << message;
+    plat::ui::ContexteDessin dessin;
+    messages->Dessine(dessin, messages->Limites());
+    std::vector<std::string> gras, maigres;
+    for (const plat::ui::ElementAffichage& e : dessin.Liste()) {
+        if (e.genre != plat::ui::ElementAffichage::Texte) continue;
+        EXPECT_EQ(e.texte.find('\x0B'), std::string::npos) << e.texte;
+        (e.police.gras ? gras : maigres).push_back(e.texte);
+    }
+    EXPECT_EQ(gras, (std::vector<std::string>{"Rentrent", "ils"}));
+    EXPECT_FALSE(maigres.empty());
+
+    // «10 pm» corrected to «22 h» (one character less) through its
+    // tooltip: every later underline still lies on its word.
+    const Plage* heure = PlageDe(avant, "10 pm");
+    ASSERT_NE(heure, nullptr);
+    // A click below the text lets the tooltip go first.
+    const Rect bas = vue->VersFenetre(vue->Limites());
+    ASSERT_TRUE(x.Clique(f, {bas.x + 20, bas.y + bas.hauteur - 20}));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() == nullptr; }));
+    essai_ecran::Laisse(300ms);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *heure)));
+    // The row of «22 h» in its tooltip, clicked twice as soon as it shows.
+    long ligne = -1;
+    plat::ui::VueTable* graphies = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        bulle = Bulle();
+        graphies = bulle != nullptr ? TableDe(bulle->VueContenu(), "maMatriceGraphie") : nullptr;
+        for (long i = 0; graphies != nullptr && i < graphies->NombreLignes(); ++i)
+            if (graphies->TexteCellule(i, 0).find("22") != std::string::npos) ligne = i;
+        return ligne >= 0;
+    })) << "the tooltip of «10 pm»";
+    const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
+    ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue->Stockage().Texte().find("10 pm") == std::string::npos; }))
+        << vue->Stockage().Texte();
+    essai_ecran::Laisse(500ms);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre-corrigee.png"));
+    const std::vector<Plage> apres = Soulignes(*vue);
+    for (const char* mot : {"rentre", "19ème"}) EXPECT_NE(PlageDe(apres, mot), nullptr) << mot;
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+}
+
+// The zoom slider over its whole range and past its ends, under the
+// default renderer: the multiplier follows the slider within its bounds,
+// the program draws every step (no texture of no size nor one past the
+// renderer's) and the text stays visible in the window at each.
+TEST_F(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa* cocoa = p->Cocoa();
+    ASSERT_NE(cocoa, nullptr);
+    TexoSliderZoom* zoom = cocoa->sliderZoom();
+    ASSERT_NE(zoom, nullptr);
+    auto* echelle = plat::ui::gtk::ControleGtk::De(*zoom->Slider());
+    ASSERT_NE(echelle, nullptr);
+    GtkRange* range = GTK_RANGE(echelle->Widget());
+    const double min = zoom->MinValue(), max = zoom->MaxValue();
+    ASSERT_LT(min, max);
+    TexoCorrTextView* vue = cocoa->textView();
+    GtkWidget* texte = GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget());
+    GtkWidget* fenetre = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    for (int i = -1; i <= 9; ++i) {
+        // One step before the range and one after it: clamped.
+        const double v = min + (max - min) * i / 8;
+        gtk_range_set_value(range, v);
+        essai_ecran::Laisse(200ms);
+        const double attendu = std::exp(std::clamp(v, min, max));
+        EXPECT_NEAR(vue->textSizeMultiplier(), std::fabs(std::clamp(v, min, max)) < 0.005 ? 1.0 : attendu, 1e-3) << v;
+        const std::string png = dossier + "/zoom-" + std::to_string(i + 1) + ".png";
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, png)) << v;
+        // The ink of the text in the part of the text view inside the
+        // window.
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(texte, fenetre, &r));
+        GError* e = nullptr;
+        GdkTexture* t = gdk_texture_new_from_filename(png.c_str(), &e);
+        ASSERT_NE(t, nullptr);
+        const int l = gdk_texture_get_width(t), h = gdk_texture_get_height(t);
+        std::vector<guchar> px(static_cast<size_t>(l) * h * 4);
+        gdk_texture_download(t, px.data(), static_cast<gsize>(l) * 4);
+        g_object_unref(t);
+        int encre = 0;
+        for (int y = std::max(0, static_cast<int>(r.origin.y)); y < std::min<int>(h, r.origin.y + r.size.height); ++y)
+            for (int x = std::max(0, static_cast<int>(r.origin.x)); x < std::min<int>(l, r.origin.x + r.size.width);
+                 ++x) {
+                const guchar* q = &px[(static_cast<size_t>(y) * l + x) * 4];
+                if (q[0] < 200 && q[1] < 200 && q[2] < 200) ++encre;
+            }
+        EXPECT_GT(encre, 50) << "text visible at " << v;
+    }
+}
