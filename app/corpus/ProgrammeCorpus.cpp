@@ -19,6 +19,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "app/verifie/TexteSource.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/AppuisDetections.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
     ctrl->DecrisArbres(arbres);
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
+    RemetRefusAppuiAZero();
     const std::string& moteur = source.Texte();
     ctrl->CorrigeEnFlux(moteur.data(), static_cast<std::int32_t>(moteur.size()), 256,
                         [](const std::vector<Souligne*>&, std::int32_t, std::int32_t) {});
@@ -161,6 +163,10 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
                << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string())
                << (arbres ? '\t' + (textesArbres[i].empty() ? std::string("-") : textesArbres[i]) : std::string())
                << '\n';
+    // The detections held back for what they rest on, by reason.
+    for (int r = 0; r < kNbRefusAppui; ++r)
+        sortie << "retenues\t" << NomRefusAppui(static_cast<RefusAppui>(r)) << '\t'
+               << DonneNbRefusAppui(static_cast<RefusAppui>(r)) << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }

@@ -219,10 +219,15 @@ def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     if r.returncode != 0:
         erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
     resultats = [(False, 0)] * len(phrases)
+    retenues = {}
     for ligne in r.stdout.splitlines():
-        numero, etat, pieces = ligne.split("\t")[:3]
+        champs = ligne.split("\t")
+        if champs[0] == "retenues":
+            retenues[champs[1]] = int(champs[2])
+            continue
+        numero, etat, pieces = champs[:3]
         resultats[int(numero)] = (etat == "complete", int(pieces))
-    return resultats
+    return resultats, retenues
 
 
 # --- Grammalecte --------------------------------------------------------------
@@ -602,7 +607,7 @@ def main():
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
         detections, budget = travaux[(nom, "correctes")].result()
-        portee = travaux[(nom, "portee")].result()
+        portee, retenues = travaux[(nom, "portee")].result()
         dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
@@ -613,6 +618,7 @@ def main():
             "mediane_morceaux_couverture": float(statistics.median(pieces)) if pieces else 0.0,
             "budget_atteint": budget,
             "budget_atteint_erreurs": budget_erreurs,
+            "detections_retenues": retenues,
             "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),
         }
 
@@ -663,6 +669,10 @@ def main():
         print(
             f"  phrases au bout du budget d’analyse : {e['budget_atteint']} (corpus d’erreurs :"
             f" {e['budget_atteint_erreurs']})"
+        )
+        print(
+            "  détections retenues faute d’appui : "
+            + ", ".join(f"{r} {n}" for r, n in e["detections_retenues"].items())
         )
     print()
     affiche_alertes("Grammalecte (correcteur grammatical, options par défaut), phrases correctes", fa_g, False)
