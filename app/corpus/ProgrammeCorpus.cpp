@@ -30,7 +30,7 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] FICHIER\n";
+           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] [--retenues] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -95,7 +95,7 @@ int Erreurs(const std::vector<std::string>& phrases, std::uint64_t graine, int p
     return sortie ? 0 : 2;
 }
 
-int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, std::ostream& sortie,
+int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, bool retenues, std::ostream& sortie,
            std::ostream& erreurs)
 {
     // One sentence a paragraph; each one's start in characters.
@@ -163,8 +163,9 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
                << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string())
                << (arbres ? '\t' + (textesArbres[i].empty() ? std::string("-") : textesArbres[i]) : std::string())
                << '\n';
-    // The detections held back for what they rest on, by reason.
-    for (int r = 0; r < kNbRefusAppui; ++r)
+    // With --retenues, the detections held back for what they rest on, by
+    // reason, over every analysis handed.
+    for (int r = 0; retenues && r < kNbRefusAppui; ++r)
         sortie << "retenues\t" << NomRefusAppui(static_cast<RefusAppui>(r)) << '\t'
                << DonneNbRefusAppui(static_cast<RefusAppui>(r)) << '\n';
     sortie.flush();
@@ -194,6 +195,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     bool baseRegles = kBaseReglesApplication;
     bool couvertures = false;
     bool arbres = false;
+    bool retenues = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i] != nullptr ? argv[i] : "";
@@ -209,6 +211,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
             couvertures = true;
         } else if (mode == "portee" && a == "--arbres") {
             arbres = true;
+        } else if (mode == "portee" && a == "--retenues") {
+            retenues = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {
             fichier = argv[i];
         } else {
@@ -228,5 +232,5 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         return 2;
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
-    return Portee(phrases, couvertures, arbres, sortie, erreurs);
+    return Portee(phrases, couvertures, arbres, retenues, sortie, erreurs);
 }

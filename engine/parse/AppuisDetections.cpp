@@ -11,6 +11,7 @@
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
+#include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
 #include "engine/words/typDetection.h"
 
@@ -148,30 +149,36 @@ public:
         const int d = porteur->DonneDebut();
         const int f = porteur->DonneFin();
         if (d < 0 || d >= monNbJetons || mesDebuts == nullptr) return -1;
-        // The weights of the exact readings at the place: the verb's, and the
-        // best noun's, adjective's or preposition's.
-        int poidsVerbe = -1;
-        int poidsAutre = -1;
+        // The node the evidence rests on: the carrier's governor, else its
+        // group; its weight is the measure another reading must reach.
+        const SArbre* appui = gouverneur != nullptr ? gouverneur : haut;
+        if (appui == maRacine && !estComplete) appui = nullptr;
+        const int poids = appui != nullptr ? appui->DonnePoids() : 0;
+        // The readings of the chart at the carrier's place, as the text
+        // writes them (no distance): one of another kind that a node of the
+        // piece holding the whole evidence takes in, with a weight at least
+        // the evidence's node's, makes the piece's reading one guess among
+        // several. Only a verb against a word of another kind, or a
+        // preposition against a word of another kind, counts.
+        bool autreNominale = false;
         bool autreEmployee = false;
         for (const Cellule* c = mesDebuts[d] != nullptr ? mesDebuts[d]->Debut : nullptr; c != nullptr; c = c->suivant) {
             const auto* n = static_cast<const SArbre*>(c->donnee);
             const Mot* m = n != nullptr && n->DonneNbFils() == 0 ? n->DonneNoyau() : nullptr;
-            if (m == nullptr || m->DonneDebut() != d || m->DonneFin() != f) continue;
+            if (m == nullptr || m->DonneDebut() != d || m->DonneFin() != f || m->DonneEcart() != 0) continue;
             const int autre = ClasseDeFeuille(n);
-            if (EstLectureExacte(m)) {
-                if (autre == kClasseVerbe) poidsVerbe = std::max(poidsVerbe, static_cast<int>(m->DonnePoids()));
-                if (autre == kClasseNominale || autre == kClassePreposition)
-                    poidsAutre = std::max(poidsAutre, static_cast<int>(m->DonnePoids()));
-            }
-            // Only a verb against a word of another kind, or a preposition
-            // against a word of another kind, makes two guesses of one word.
             if (autre == classe ||
                 (m->EstVerbe() == porteur->EstVerbe() && (m->DonneCategorie() == kCategoriePreposition) ==
                                                              (porteur->DonneCategorie() == kCategoriePreposition)))
                 continue;
-            if (EmployeeDans(*morceau, premier, dernier, d, f, autre)) autreEmployee = true;
+            if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition)) autreNominale = true;
+            if (EmployeeDans(*morceau, premier, dernier, d, f, autre, poids)) autreEmployee = true;
         }
-        if (classe == kClasseVerbe && porteur->EstModifie() && poidsAutre >= 0 && poidsAutre >= poidsVerbe)
+        // A verb form corrected from a word the text may write as a noun,
+        // an adjective or a preposition: a change of category. The forms of
+        // «être», the most frequent verb, whose noun homographs («est») are
+        // rare, are left to the test below.
+        if (classe == kClasseVerbe && porteur->EstModifie() && autreNominale && !porteur->EstLexie(lexie::etre))
             return static_cast<int>(RefusAppui::kChangementCategorie);
         if (autreEmployee) return static_cast<int>(RefusAppui::kAutreCategorie);
         return -1;
@@ -270,20 +277,23 @@ private:
         }
     }
 
-    // The readings that a node built by the rules takes in as a word, by
-    // place and class: made on the first question.
-    // Whether a node of the chart inside the piece takes the reading of that
-    // class at [d, f) in as a word.
-    bool EmployeeDans(const Morceau& morceau, int premier, int dernier, int d, int f, int classe)
+    // Whether a node of the chart inside the piece, over [premier, dernier)
+    // and of a weight of `poids` or more, takes the reading of that class at
+    // [d, f) in as a word.
+    bool EmployeeDans(const Morceau& morceau, int premier, int dernier, int d, int f, int classe, int poids)
     {
         const auto it = Employees().find(Cle(d, f, classe));
         if (it == mesEmployees.end()) return false;
-        for (const auto& [debut, fin] : it->second)
-            if (debut >= morceau.debut && fin <= morceau.fin && debut <= premier && fin >= dernier) return true;
+        for (const SArbre* n : it->second)
+            if (n->DonneDebut() >= morceau.debut && n->DonneFin() <= morceau.fin && n->DonneDebut() <= premier &&
+                n->DonneFin() >= dernier && n->DonnePoids() >= poids)
+                return true;
         return false;
     }
 
-    const std::unordered_map<uint64_t, std::vector<std::pair<int, int>>>& Employees()
+    // The nodes built by the rules that take a reading in as a word, by
+    // the reading's place and class: made on the first question.
+    const std::unordered_map<uint64_t, std::vector<const SArbre*>>& Employees()
     {
         if (mesEmployeesLues) return mesEmployees;
         mesEmployeesLues = true;
@@ -296,8 +306,7 @@ private:
                     const SArbre* fils = n->DonneEntrees()[k].monFils;
                     const Mot* m = fils != nullptr && fils->DonneNbFils() == 0 ? fils->DonneNoyau() : nullptr;
                     if (m != nullptr)
-                        mesEmployees[Cle(m->DonneDebut(), m->DonneFin(), ClasseDeFeuille(fils))].emplace_back(
-                            n->DonneDebut(), n->DonneFin());
+                        mesEmployees[Cle(m->DonneDebut(), m->DonneFin(), ClasseDeFeuille(fils))].push_back(n);
                 }
             }
         return mesEmployees;
@@ -311,7 +320,7 @@ private:
     std::unordered_map<const Mot*, std::vector<const SArbre*>> mesTetes;
     std::vector<Mot*> mesMots;
     std::vector<Morceau> mesMorceaux;
-    std::unordered_map<uint64_t, std::vector<std::pair<int, int>>> mesEmployees;
+    std::unordered_map<uint64_t, std::vector<const SArbre*>> mesEmployees;
     bool mesEmployeesLues = false;
 };
 

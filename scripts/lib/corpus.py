@@ -211,11 +211,12 @@ def detections_du_programme(programme, options, phrases, travail, nom):
 
 def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     """Per sentence, (complete, pieces of the cover) from the corpus
-    program."""
+    program, and the detections it held back for what they rest on, by
+    reason."""
     fichier = os.path.join(travail, f"{nom}.txt")
     with open(fichier, "w", encoding="utf-8") as f:
         f.write("".join(p + "\n" for p in phrases))
-    r = subprocess.run([corpus, "portee", *options, fichier], capture_output=True, text=True, encoding="utf-8")
+    r = subprocess.run([corpus, "portee", *options, "--retenues", fichier], capture_output=True, text=True, encoding="utf-8")
     if r.returncode != 0:
         erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
     resultats = [(False, 0)] * len(phrases)

@@ -258,14 +258,11 @@ TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
     ASSERT_EQ(Execute({"portee", "--petite-table", f.c_str()}, sortie, erreurs), 0) << erreurs;
     // The engine starts once a process: ctest runs each test in its own.
     EXPECT_FALSE(BaseReglesDemarree());
-    EXPECT_EQ(sortie,
-              "0\tcomplete\t0\n1\tpartielle\t4\n"
-              "retenues\tlecture-devinee\t0\nretenues\thors-morceau\t0\nretenues\tmot-seul\t0\n"
-              "retenues\tchangement-categorie\t0\nretenues\tautre-categorie\t0\n");
+    EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t4\n");
 }
 
-// The detections held back for what they rest on are counted by reason
-// after the sentences: an adjective read as a verb and corrected into one on
+// With --retenues the detections held back for what they rest on are
+// counted by reason after the sentences: an adjective read as a verb and corrected into one on
 // a partial analysis, a participle taken alone after an inverted pronoun,
 // an agreement anchored on an unknown word's guessed reading (once for each
 // analysis handed); a subject-verb agreement of a complete analysis is kept.
@@ -278,7 +275,7 @@ TEST_F(ProgrammeCorpus, TheDetectionsHeldBackAreCountedByReason)
                                 "e un cpuset pour chaque groupe.\n\nLes enfants mange une pomme.\n");
     std::string sortie;
     std::string erreurs;
-    ASSERT_EQ(Execute({"portee", "--base-regles", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", f.c_str()}, sortie, erreurs), 0) << erreurs;
     EXPECT_NE(sortie.find("retenues\tchangement-categorie\t1\n"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("retenues\tmot-seul\t1\n"), std::string::npos) << sortie;
     EXPECT_EQ(sortie.find("retenues\tlecture-devinee\t0\n"), std::string::npos) << sortie;
