@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/verifie/ProgrammeVerifie.h"
+#include "engine/parse/Analyseur.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
 #include "engine/words/CellulePhrase.h"
@@ -28,10 +29,8 @@ std::string PorteeAnalyse::DecrisMorceaux(SArbre* racine)
 {
     if (racine == nullptr) return "";
     const auto decris = [](SArbre* n, int fin) {
-        const Mot* mot = n->DonneNoyau();
-        const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
         return std::to_string(n->DonneDebut()) + "-" + std::to_string(fin) + " " + std::to_string(n->DonneCategorie()) +
-               " " + (forme != nullptr ? TexteMoteurEnUTF8(forme, std::strlen(forme)) : std::string("?"));
+               " " + FormeDuNoyau(n);
     };
     // The first piece is the root itself, which the others are chained to:
     // it ends where the second one starts.
@@ -47,13 +46,17 @@ std::string PorteeAnalyse::DecrisMorceaux(SArbre* racine)
     return decris(racine, finPremier) + suite;
 }
 
+std::string PorteeAnalyse::FormeDuNoyau(const SArbre* noeud)
+{
+    const Mot* mot = noeud != nullptr ? noeud->DonneNoyau() : nullptr;
+    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+    return forme != nullptr ? TexteMoteurEnUTF8(forme, std::strlen(forme)) : std::string("?");
+}
+
 std::string PorteeAnalyse::DecrisArbre(SArbre* noeud, int profondeur)
 {
     if (noeud == nullptr) return "?";
-    const Mot* mot = noeud->DonneNoyau();
-    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
-    std::string texte = (forme != nullptr ? TexteMoteurEnUTF8(forme, std::strlen(forme)) : std::string("?")) + "/" +
-                        std::to_string(noeud->DonneCategorie());
+    std::string texte = FormeDuNoyau(noeud) + "/" + std::to_string(noeud->DonneCategorie());
     if (noeud->DonneNbFils() == 0 || profondeur > 64) return texte;
     texte += "[";
     const typFils* entrees = noeud->DonneEntrees();
@@ -68,12 +71,20 @@ void PorteeAnalyse::AjouteAnalyse(CellulePhrase* cellule, SArbre* racine, std::i
                                   std::uint8_t rapportPoids)
 {
     if (cellule != nullptr) {
+        // The boundaries are asked of this thread's analyser before the lock.
+        std::vector<CoupuresAnalyse::Coupure> coupures;
+        if (partielle != 0 && mesCoupures) {
+            Analyseur* analyseur = DonneAnalyseurCourant();
+            const bool budget = analyseur != nullptr && analyseur->EstBudgetTravailEpuise();
+            coupures = CoupuresAnalyse::Explique(analyseur, racine, budget);
+        }
         const std::lock_guard<std::mutex> verrou(monVerrou);
         Resultat& r = mesResultats[cellule->monDebut];
         if (partielle == 0)
             r.complete = true;
         else
             r.morceaux = CompteMorceaux(racine);
+        if (partielle != 0 && mesCoupures) r.coupures = std::move(coupures);
         if (partielle != 0 && mesDescriptions)
             r.couverture += (r.couverture.empty() ? "" : " || ") + DecrisMorceaux(racine);
         if (mesArbres) r.arbre += (r.arbre.empty() ? "" : " || ") + DecrisArbre(racine);

@@ -8,7 +8,9 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "app/corpus/CoupuresAnalyse.h"
 #include "app/corrector/CtrlCorrSimple.h"
 
 class PorteeAnalyse : public CtrlCorrSimple {
@@ -18,12 +20,17 @@ public:
         std::int32_t morceaux = 0;  // pieces of the last cover handed (0: none)
         std::string couverture;     // its pieces described, when asked (DecrisCouvertures)
         std::string arbre;          // the analyses handed, whole, when asked (DecrisArbres)
+        // The boundaries of the last cover handed, when asked (ExpliqueCoupures).
+        std::vector<CoupuresAnalyse::Coupure> coupures;
     };
 
     // Whether each cover is also described, piece after piece (DecrisMorceaux).
     void DecrisCouvertures(bool oui) { mesDescriptions = oui; }
     // Whether each analysis handed is also written whole (DecrisArbre), complete or not.
     void DecrisArbres(bool oui) { mesArbres = oui; }
+    // Whether the boundaries of each cover are also explained
+    // (CoupuresAnalyse::Explique), asked of the analyser while its chart lives.
+    void ExpliqueCoupures(bool oui) { mesCoupures = oui; }
 
     // The cells' results by the start of each cell in the engine's text.
     std::map<std::int32_t, Resultat> DonneResultats() const;
@@ -44,9 +51,13 @@ public:
     // a leaf is its form and category: "chat/45[Le/53:110]".
     static std::string DecrisArbre(SArbre* noeud, int profondeur = 0);
 
+    // The form of a node's head word in UTF-8, "?" without one.
+    static std::string FormeDuNoyau(const SArbre* noeud);
+
 private:
     mutable std::mutex monVerrou;
     std::map<std::int32_t, Resultat> mesResultats;
     bool mesDescriptions = false;
     bool mesArbres = false;
+    bool mesCoupures = false;
 };

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/corpus/CoupuresAnalyse.h"
 #include "app/corpus/InjecteurErreurs.h"
 #include "app/corpus/PorteeAnalyse.h"
 #include "app/shell/DemarrageMoteur.h"
@@ -30,7 +31,8 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] [--retenues] FICHIER\n";
+           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] [--retenues] FICHIER\n" +
+           "       " + kNom + " coupures [--base-regles | --petite-table] [--detail] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -95,8 +97,11 @@ int Erreurs(const std::vector<std::string>& phrases, std::uint64_t graine, int p
     return sortie ? 0 : 2;
 }
 
-int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, bool retenues, std::ostream& sortie,
-           std::ostream& erreurs)
+// The results of the analyses of the sentences, one a paragraph, each
+// filed under its sentence: false when the text or the lexicon fails.
+// `regle` sets the controller's options before the parse.
+template <typename Reglage, typename Recueil>
+bool AnalyseParPhrase(const std::vector<std::string>& phrases, Reglage regle, Recueil recueille, std::ostream& erreurs)
 {
     // One sentence a paragraph; each one's start in characters.
     std::string texte;
@@ -114,17 +119,16 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
     TexteSource source;
     if (source.LisOctets(texte) != TexteSource::Resultat::Ok) {
         erreurs << kNom << " : texte illisible\n";
-        return 2;
+        return false;
     }
     std::unique_ptr<PorteeAnalyse> ctrl;
     try {
         ctrl = std::make_unique<PorteeAnalyse>();
     } catch (const std::exception&) {
         erreurs << kNom << " : le lexique ne s’ouvre pas\n";
-        return 2;
+        return false;
     }
-    ctrl->DecrisCouvertures(couvertures);
-    ctrl->DecrisArbres(arbres);
+    regle(*ctrl);
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
     RemetRefusAppuiAZero();
@@ -132,17 +136,29 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
     ctrl->CorrigeEnFlux(moteur.data(), static_cast<std::int32_t>(moteur.size()), 256,
                         [](const std::vector<Souligne*>&, std::int32_t, std::int32_t) {});
     Analyseur::MetsBudgetTravail(precedent);
+    for (const auto& [octet, resultat] : ctrl->DonneResultats()) {
+        const std::int64_t c = source.CaractereDeOctet(static_cast<std::size_t>(octet));
+        const auto it = std::upper_bound(debuts.begin(), debuts.end(), c);
+        if (it == debuts.begin()) continue;
+        recueille(static_cast<std::size_t>(it - debuts.begin() - 1), resultat);
+    }
+    return true;
+}
+
+int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, bool retenues, std::ostream& sortie,
+           std::ostream& erreurs)
+{
     // A sentence is complete when each of its cells is; the pieces of its
     // covers add up.
     std::vector<int> etats(phrases.size(), -1);  // -1 no analysis, 0 partial, 1 complete
     std::vector<std::int32_t> morceaux(phrases.size(), 0);
     std::vector<std::string> descriptions(phrases.size());
     std::vector<std::string> textesArbres(phrases.size());
-    for (const auto& [octet, resultat] : ctrl->DonneResultats()) {
-        const std::int64_t c = source.CaractereDeOctet(static_cast<std::size_t>(octet));
-        const auto it = std::upper_bound(debuts.begin(), debuts.end(), c);
-        if (it == debuts.begin()) continue;
-        const auto i = static_cast<std::size_t>(it - debuts.begin() - 1);
+    const auto regle = [couvertures, arbres](PorteeAnalyse& ctrl) {
+        ctrl.DecrisCouvertures(couvertures);
+        ctrl.DecrisArbres(arbres);
+    };
+    const auto recueille = [&](std::size_t i, const PorteeAnalyse::Resultat& resultat) {
         if (!resultat.arbre.empty()) textesArbres[i] += (textesArbres[i].empty() ? "" : " || ") + resultat.arbre;
         if (resultat.complete) {
             if (etats[i] == -1) etats[i] = 1;
@@ -153,7 +169,8 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
             if (!descriptions[i].empty()) descriptions[i] += " || ";
             descriptions[i] += resultat.couverture;
         }
-    }
+    };
+    if (!AnalyseParPhrase(phrases, regle, recueille, erreurs)) return 2;
     for (std::size_t i = 0; i < phrases.size(); ++i)
         sortie << i << '\t'
                << (etats[i] == 1   ? "complete"
@@ -172,6 +189,54 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
     return sortie ? 0 : 2;
 }
 
+// The boundaries of the covers of the sentences without a complete
+// analysis, grouped (CoupuresAnalyse), or each one with `detail`.
+int Coupures(const std::vector<std::string>& phrases, bool detail, std::ostream& sortie, std::ostream& erreurs)
+{
+    std::vector<int> etats(phrases.size(), -1);  // as Portee's
+    std::vector<std::vector<CoupuresAnalyse::Coupure>> coupures(phrases.size());
+    const auto regle = [](PorteeAnalyse& ctrl) { ctrl.ExpliqueCoupures(true); };
+    const auto recueille = [&](std::size_t i, const PorteeAnalyse::Resultat& resultat) {
+        if (resultat.complete) {
+            if (etats[i] == -1) etats[i] = 1;
+            return;
+        }
+        etats[i] = 0;
+        coupures[i].insert(coupures[i].end(), resultat.coupures.begin(), resultat.coupures.end());
+    };
+    if (!AnalyseParPhrase(phrases, regle, recueille, erreurs)) return 2;
+    CoupuresAnalyse::Regroupement groupes;
+    std::int64_t nbPhrases = 0;
+    std::int64_t nbCoupures = 0;
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        if (etats[i] != 0) continue;
+        ++nbPhrases;
+        for (const CoupuresAnalyse::Coupure& c : coupures[i]) {
+            ++nbCoupures;
+            groupes.Ajoute(c, SansTabulations(phrases[i]));
+        }
+    }
+    if (detail) {
+        for (std::size_t i = 0; i < phrases.size(); ++i)
+            for (std::size_t k = 0; k < coupures[i].size(); ++k) {
+                const CoupuresAnalyse::Coupure& c = coupures[i][k];
+                sortie << i << '\t' << k << '\t' << c.categorieGauche << ' ' << c.teteGauche << '\t'
+                       << c.categorieDroite << ' ' << c.teteDroite << '\t' << (c.budget ? "budget" : "-") << '\t';
+                for (std::size_t j = 0; j < c.regles.size(); ++j) sortie << (j > 0 ? " | " : "") << c.regles[j];
+                sortie << '\n';
+            }
+    } else {
+        sortie << "# " << nbPhrases << " phrases sans analyse complète, " << nbCoupures << " coupures\n";
+        for (const CoupuresAnalyse::Groupe& g : groupes.DonneGroupes()) {
+            sortie << g.nombre << '\t' << g.categorieGauche << ' ' << g.categorieDroite << '\t' << g.refus;
+            for (const std::string& e : g.exemples) sortie << '\t' << e;
+            sortie << '\n';
+        }
+    }
+    sortie.flush();
+    return sortie ? 0 : 2;
+}
+
 }  // namespace
 
 int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossierDonnees, std::ostream& sortie,
@@ -186,7 +251,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         sortie << Usage();
         return 0;
     }
-    if (mode != "erreurs" && mode != "portee") {
+    if (mode != "erreurs" && mode != "portee" && mode != "coupures") {
         erreurs << kNom << " : mode inconnu « " << mode << " »\n" << Usage();
         return 2;
     }
@@ -196,6 +261,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     bool couvertures = false;
     bool arbres = false;
     bool retenues = false;
+    bool detail = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i] != nullptr ? argv[i] : "";
@@ -205,7 +271,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         } else if (mode == "erreurs" && a == "--par-famille" && valeur && LisEntier(argv[i + 1], parFamille) &&
                    parFamille > 0 && parFamille <= 1000000) {
             ++i;
-        } else if (mode == "portee" && (a == "--base-regles" || a == "--petite-table")) {
+        } else if ((mode == "portee" || mode == "coupures") && (a == "--base-regles" || a == "--petite-table")) {
             baseRegles = a == "--base-regles";
         } else if (mode == "portee" && a == "--couvertures") {
             couvertures = true;
@@ -213,6 +279,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
             arbres = true;
         } else if (mode == "portee" && a == "--retenues") {
             retenues = true;
+        } else if (mode == "coupures" && a == "--detail") {
+            detail = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {
             fichier = argv[i];
         } else {
@@ -232,5 +300,6 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
         return 2;
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
+    if (mode == "coupures") return Coupures(phrases, detail, sortie, erreurs);
     return Portee(phrases, couvertures, arbres, retenues, sortie, erreurs);
 }

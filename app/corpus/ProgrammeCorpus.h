@@ -18,6 +18,16 @@
 //       (0 otherwise), with the check program's analysis budget; with
 //       --couvertures, a last field describes the cover's pieces in order
 //       (PorteeAnalyse::DecrisMorceaux; "-" for a complete analysis).
+//   elvorin-corpus coupures [--base-regles | --petite-table] [--detail] FICHIER
+//       parses each sentence as portee does and, for each sentence without
+//       a complete analysis, explains each boundary between two pieces of
+//       its cover (CoupuresAnalyse): a first line "# N phrases sans analyse
+//       complète, M coupures", then one group a line, largest first: the
+//       number of boundaries, the left and right categories, the refusal,
+//       and one or two examples ("«tête» | «tête» : sentence"), tab-separated;
+//       with --detail, one boundary a line instead: the sentence's number,
+//       the boundary's, each side's category and head word, "budget" or "-",
+//       and each rule's number and first refusal joined by " | ".
 //
 // Exit status: 0 on success, 2 on bad usage, an unreadable file or a missing
 // lexicon.

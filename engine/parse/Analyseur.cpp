@@ -118,14 +118,18 @@ void Analyseur::CompteLecturesLues()
     mesLecturesVues += etapes * kLecturesParEtape;
 }
 
+bool Analyseur::EstBudgetTravailEpuise() const
+{
+    const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire);
+    const uint64_t noeuds = static_cast<uint64_t>(monNbNoeuds > 0 ? monNbNoeuds : 0);
+    return etapes != 0 && (monTravail >= etapes || noeuds * kEtapesParNoeudFile >= etapes);
+}
+
 uint8_t Analyseur::VerifieTemps()
 {
     CompteLecturesLues();
     if (gArretAnalyse.load(std::memory_order_acquire)) return kAnalyseInterrompue;
-    if (const uint64_t etapes = gBudgetTravail.load(std::memory_order_acquire); etapes != 0) {
-        const uint64_t noeuds = static_cast<uint64_t>(monNbNoeuds > 0 ? monNbNoeuds : 0);
-        return monTravail >= etapes || noeuds * kEtapesParNoeudFile >= etapes ? kAnalyseTempsEcoule : 0;
-    }
+    if (gBudgetTravail.load(std::memory_order_acquire) != 0) return EstBudgetTravailEpuise() ? kAnalyseTempsEcoule : 0;
     // A negative limit (bad settings) reads as a very large one.
     const auto budget = static_cast<uint32_t>(gTempsMaxParPhrase.load(std::memory_order_acquire));
     const uint32_t w = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();

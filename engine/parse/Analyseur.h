@@ -26,6 +26,7 @@
 #include "engine/parse/EnsembleCellules.h"
 #include "engine/parse/IndexNoeudsParCle.h"
 #include "engine/parse/MemoFaitsMots.h"
+#include "engine/parse/RefusRegle.h"
 #include "engine/words/ReceveurTrace.h"
 
 class Analex;
@@ -281,6 +282,38 @@ public:
     // sign.
     bool EstPaireAdmiseDansSuite(const SArbre* gauche, const SArbre* droite) const;
     uint8_t EssaiePaire(SArbre* gauche, SArbre* droite);
+    // A right node on a coordination list that does not hold the left one:
+    // EssaiePaire tries none of the pair's rules (see there).
+    bool EstHorsDeLaListeDroite(SArbre* gauche, SArbre* droite);
+    // Why the rules do not join a pair of adjacent nodes of this sentence's
+    // chart, asked once its analysis is over (a report of where a partial
+    // analysis breaks): `admise` false when EssaiePaire would refuse the
+    // pair before its rules (inside a run of identical signs, or a right node
+    // on a coordination list that does not hold the left one); else, for
+    // each rule the pair's categories select, in EssaiePaire's order (the
+    // pair's own run, then the rules for any category on the left, then on
+    // the right), the step of the check that ends its trial (RefusRegle).
+    // The steps are VerifieRegleAvec's, asked in its order with the same
+    // arguments, but nothing is built, filed or completed: the completion of
+    // a gapped conjunct (step 5) is left out, as are the builders of step 9
+    // (Sorte::Constructeur). A rule's condition is asked whole (conditions
+    // are not split into steps the query could name). The candidate state,
+    // the pair's indicator and its satisfied kinds are put back after. The
+    // parse never calls it: the check pays nothing for it.
+    struct ExplicationPaire {
+        bool admise = true;
+        std::vector<RefusRegle> regles;
+    };
+    ExplicationPaire ExpliquePaire(SArbre* gauche, SArbre* droite);
+    // The node of the chart that starts at `debut`, ends at `fin`, has the
+    // category and the head word given (the first one met in its start
+    // list), else null: the chart's own node of a cover's first piece, which
+    // the cover's root copies.
+    SArbre* ChercheNoeudDuGraphe(int debut, int fin, uint16_t categorie, const Mot* noyau) const;
+    // Whether the sentence spent its work budget (VerifieTemps's test under
+    // a work budget, without counting the readings read since); false under
+    // the clock budget.
+    bool EstBudgetTravailEpuise() const;
     // With `repetee`, the rules of a pair tried already with the same
     // coordination lists (EstPaireListeDejaEssayee).
     uint8_t AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t offset, bool repetee = false);
@@ -288,12 +321,16 @@ public:
     uint8_t VerifieRegle(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition);
     // The same check with the installed services and function flags taken
     // once by the caller (a list of rules fetches them once for all); inline
-    // in the loop of the rules, its only caller but VerifieRegle. With
-    // `kRepetee`, the check of a repeated pair (EstPaireListeDejaEssayee):
+    // in the loop of the rules, its only caller but VerifieRegle and
+    // ExpliquePaire (`kExplique`, which gets each refusal's step in `refus`).
+    // With `kRepetee`, the check of a repeated pair (EstPaireListeDejaEssayee):
     // only a completion of step 5 runs, and it answers 0.
-    template <bool kRepetee = false>
+    template <bool kRepetee = false, bool kExplique = false>
     inline uint8_t VerifieRegleAvec(const RegleBinaire* regle, SArbre* tete, SArbre* dependant, bool* condition,
-                                    const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux);
+                                    const ServicesAnalyseur& services, const TableDrapeauxFonctions* drapeaux,
+                                    RefusRegle* refus = nullptr);
+    // Steps 1-3 of a rule's trial: a fresh candidate and the new node's category.
+    inline void PrepareCandidat(const RegleBinaire* regle, SArbre* tete, SArbre* dependant);
     // The loop of AppliqueListeRegles, for a repeated pair with `kRepetee`.
     template <bool kRepetee>
     uint8_t AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint32_t offset);

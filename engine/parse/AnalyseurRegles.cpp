@@ -109,10 +109,36 @@ uint64_t CleDebut(int debut, uint64_t cleFils)
     return cleFils + static_cast<uint64_t>(static_cast<uint32_t>(debut) + 1) * 0xC2B2AE3D27D4EB4FULL;
 }
 
+// The runs of rules a pair of categories selects, in the order they are
+// tried: the pair's own, then the rules for any category on the left, then
+// those for any category on the right; `f` gets each run's offset.
+template <typename Fonction>
+[[gnu::always_inline]] inline void PourSeriesDeLaPaire(const IndexReglesParPaire& index, uint16_t cl, uint16_t cr,
+                                                       Fonction f)
+{
+    constexpr uint16_t kTout = RegleBinaire::kToutesCategories;
+    uint32_t offset = index.Cherche(cl, cr);
+    if (offset != IndexReglesParPaire::kAucuneSerie) f(offset);
+    if (!EstExclueDesToutesCategories(cl) && cl != kTout) {
+        offset = index.Cherche(kTout, cr);
+        if (offset != IndexReglesParPaire::kAucuneSerie) f(offset);
+    }
+    if (!EstExclueDesToutesCategories(cr) && cr != kTout) {
+        offset = index.Cherche(cl, kTout);
+        if (offset != IndexReglesParPaire::kAucuneSerie) f(offset);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Pair step
+
+[[gnu::always_inline]] inline bool Analyseur::EstHorsDeLaListeDroite(SArbre* gauche, SArbre* droite)
+{
+    return !EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
+           (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche));
+}
 
 uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
 {
@@ -139,8 +165,7 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     // the pair's completion aside). The pair files nothing, its rules not
     // tried; it still counts its step, not the readings and list cells
     // those steps would have read.
-    if (!EstEnModeEllipse() && sontEssaisRerangesRestreints && droite->DonnePartenairesPermis() != nullptr &&
-        (!gauche->PeutEtreCoordination() || !ContientPartenaire(droite->DonnePartenairesPermis(), gauche))) {
+    if (EstHorsDeLaListeDroite(gauche, droite)) {
         ++monNbPairesSansRegle;
         return 0;
     }
@@ -152,22 +177,9 @@ uint8_t Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite)
     PaireEssayee cle;
     const bool repetee = !EstEnModeEllipse() && droite->DonnePartenairesPermis() != nullptr &&
                          gauche->PeutEtreCoordination() && EstPaireListeDejaEssayee(gauche, droite, &essayees, &cle);
-    const uint16_t cl = gauche->DonneCategorie();
-    const uint16_t cr = droite->DonneCategorie();
-    constexpr uint16_t kTout = RegleBinaire::kToutesCategories;
     uint8_t resultat = 0;
-    uint32_t offset = index->Cherche(cl, cr);
-    if (offset != IndexReglesParPaire::kAucuneSerie) resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
-    if (!EstExclueDesToutesCategories(cl) && cl != kTout) {
-        offset = index->Cherche(kTout, cr);
-        if (offset != IndexReglesParPaire::kAucuneSerie)
-            resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
-    }
-    if (!EstExclueDesToutesCategories(cr) && cr != kTout) {
-        offset = index->Cherche(cl, kTout);
-        if (offset != IndexReglesParPaire::kAucuneSerie)
-            resultat = AppliqueListeRegles(gauche, droite, offset, repetee);
-    }
+    PourSeriesDeLaPaire(*index, gauche->DonneCategorie(), droite->DonneCategorie(),
+                        [&](uint32_t offset) { resultat = AppliqueListeRegles(gauche, droite, offset, repetee); });
     if (essayees != nullptr) essayees->insert(cle);
     return resultat;
 }
@@ -228,12 +240,25 @@ bool Analyseur::EstPaireListeDejaEssayee(SArbre* gauche, SArbre* droite, PairesE
 
 // Inline in the loop of a pair's rules, where most of its calls are: the
 // pair's nodes and the installed services stay in registers from one rule to
-// the next (about 25 instructions a rule tried fewer).
-template <bool kRepetee>
+// the next (about 25 instructions a rule tried fewer). With `kExplique`, the
+// query of ExpliquePaire: each refusal writes its step to `refus`, the
+// completion of step 5 and the builders of step 9 are left out (nothing is
+// built or filed); the check's own instantiations compile none of it.
+template <bool kRepetee, bool kExplique>
 [[gnu::always_inline]] inline uint8_t Analyseur::VerifieRegleAvec(const RegleBinaire* r, SArbre* h, SArbre* d,
                                                                   bool* condition, const ServicesAnalyseur& s,
-                                                                  const TableDrapeauxFonctions* drapeaux)
+                                                                  const TableDrapeauxFonctions* drapeaux,
+                                                                  RefusRegle* refus)
 {
+    using Sorte = RefusRegle::Sorte;
+    // A refusal: 0, and in the query its step.
+    const auto refuse = [refus]([[maybe_unused]] Sorte sorte, [[maybe_unused]] const char* nom = nullptr) {
+        if constexpr (kExplique) {
+            refus->sorte = sorte;
+            refus->nom = nom;
+        }
+        return uint8_t{0};
+    };
     if (condition != nullptr) *condition = false;
     const uint16_t f = r->fonction;
     const bool gauche = r->teteAGauche != 0;
@@ -242,7 +267,8 @@ template <bool kRepetee>
     if constexpr (kRepetee)
         if (f != 2 || !gauche || CompletionEllipseSansEffet(h, d)) return 0;
     // 1. A unique function is taken once.
-    if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f)) return 0;
+    if ((DrapeauxFonctionDansTable(drapeaux, f) & 1u) != 0 && h->AFilsDeFonctionNonReconnu(f))
+        return refuse(Sorte::FonctionUnique);
     // 2-3. Vetoes around the mark test.
     // The vetoes that let a pair whose dependant is no coordination through
     // under every function (their short tests, which only read) are left
@@ -252,7 +278,8 @@ template <bool kRepetee>
     // a head word (to answer false without one).
     const uint8_t permis =
         s.vetosPermettantPaire != nullptr && !d->PeutEtreCoordination() ? s.vetosPermettantPaire(h, d, gauche) : 0;
-    if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche)) return 0;
+    if ((permis & 1u) == 0 && Refuse(s.rattachementInterdit, h, d, f, gauche))
+        return refuse(Sorte::Veto, "rattachementInterdit");
     // 6, asked first. Unless the completion of step 5 has work to do before
     // it, the coordination test reads nothing the steps between change, and
     // those steps only read: a pair it refuses is refused here, without them.
@@ -261,25 +288,29 @@ template <bool kRepetee>
     // conjunct's, the test has nothing to refuse.
     const bool sansCoordination =
         f != 2 && d->DonnePartenairesPermis() == nullptr && h->DonnePartenairesPermis() == nullptr;
-    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return 0;
-    if ((permis & 2u) == 0 && Refuse(s.rattachementInterditPourDependant, d, h, f, gauche)) return 0;
-    if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return 0;
-    if ((permis & 4u) == 0 && Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche)) return 0;
+    if (!completeEllipse && !sansCoordination && !TesteCoordination(h, d, r)) return refuse(Sorte::Coordination);
+    if ((permis & 2u) == 0 && Refuse(s.rattachementInterditPourDependant, d, h, f, gauche))
+        return refuse(Sorte::Veto, "rattachementInterditPourDependant");
+    if (!SansMarquesTestees(h, d, gauche) && !TesteMarques(h, d, r)) return refuse(Sorte::Marques);
+    if ((permis & 4u) == 0 && Refuse(s.rattachementInterditApresPrepositionInverse, h, d, f, !gauche))
+        return refuse(Sorte::Veto, "rattachementInterditApresPrepositionInverse");
     // 4. Required marks.
-    if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises)) return 0;
+    if (r->marquesRequises != 0 && !h->EstCompatibleAvecMarques(r->marquesRequises))
+        return refuse(Sorte::MarquesRequises);
     // 5. A further conjunct may complete the gapped ones first.
     if (completeEllipse) {
-        CompleteEllipse(h, d, r);
+        if constexpr (!kExplique) CompleteEllipse(h, d, r);
         if constexpr (kRepetee) return 0;
         // 6. Coordinations.
-        if (!TesteCoordination(h, d, r)) return 0;
+        if (!TesteCoordination(h, d, r)) return refuse(Sorte::Coordination);
     }
     // 7. Last veto and the rule's condition.
     if (f != 9) {
-        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f)) return 0;
+        if (Refuse(s.rattachementInterditPronomIndefini, h, d, gauche, f))
+            return refuse(Sorte::Veto, "rattachementInterditPronomIndefini");
         const bool aCondition = r->condition != nullptr;
         if (condition != nullptr) *condition = aCondition;
-        if (aCondition && !h->VerifieConditionRegle(r, d)) return 0;
+        if (aCondition && !h->VerifieConditionRegle(r, d)) return refuse(Sorte::Condition);
     }
     // 8. Extra weight check: an existing combination of the pair refuses.
     if (r->AVerificationPoids() && !EstEnModeEllipse()) {
@@ -288,9 +319,14 @@ template <bool kRepetee>
         const uint8_t poids = static_cast<uint8_t>(w > 255 ? 255 : w);
         SArbre* existant = gauche ? ChercheCombinaisonSurBord(h, h, d, poids, 1, f, true)
                                   : ChercheCombinaisonExistanteGauche(h, h, d, poids, 1, f);
-        if (existant != nullptr) return 0;
+        if (existant != nullptr) return refuse(Sorte::CombinaisonExistante);
     }
     // 9. Functions with builders of their own.
+    if constexpr (kExplique) {
+        const bool constructeur = f == 9 || f == 10 || f == 11 || f == 13 || f == 54;
+        refuse(constructeur ? Sorte::Constructeur : Sorte::Acceptee);
+        return constructeur ? 0 : 1;
+    }
     const uint8_t avecCondition = condition != nullptr && *condition ? 1 : 0;
     switch (f) {
         // The head's cooccurrences with the dependant, each open kind tried.
@@ -312,6 +348,22 @@ uint8_t Analyseur::AppliqueListeRegles(SArbre* gauche, SArbre* droite, uint32_t 
 {
     return repetee ? AppliqueListeReglesSelon<true>(gauche, droite, offset)
                    : AppliqueListeReglesSelon<false>(gauche, droite, offset);
+}
+
+// 1-3. A fresh candidate (the completion of an ellipsis keeps its weight and
+// its marks not to inherit) and the category of the new node.
+[[gnu::always_inline]] inline void Analyseur::PrepareCandidat(const RegleBinaire* r, SArbre* h, SArbre* d)
+{
+    ReinitialiseCandidat();
+    if (EstEnModeEllipse()) RestaureCandidatEllipse();
+    switch (const uint16_t c = r->DonneCategorieResultat()) {
+        case RegleBinaire::kResultatCategorieTete: monCandidat.categorie = h->DonneCategorie(); break;
+        case RegleBinaire::kResultatSecondaireTete: monCandidat.categorie = h->DonneCategorieAnterieure(); break;
+        case RegleBinaire::kResultatCategorieDependant: monCandidat.categorie = d->DonneCategorie(); break;
+        case RegleBinaire::kResultatSecondaireDependant: monCandidat.categorie = d->DonneCategorieAnterieure(); break;
+        default: monCandidat.categorie = c; break;
+    }
+    monCandidat.categorieTete = h->DonneCategorieAnterieure();
 }
 
 template <bool kRepetee>
@@ -338,22 +390,6 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
     const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
     const uint16_t refusee = index->DonneMasqueRefusees(regles);
     uint8_t resultat = 0;
-    // 1-3. A fresh candidate (the completion of an ellipsis keeps its weight
-    // and its marks not to inherit) and the category of the new node.
-    const auto prepareCandidat = [this](const RegleBinaire* r, SArbre* h, SArbre* d) {
-        ReinitialiseCandidat();
-        if (EstEnModeEllipse()) RestaureCandidatEllipse();
-        switch (const uint16_t c = r->DonneCategorieResultat()) {
-            case RegleBinaire::kResultatCategorieTete: monCandidat.categorie = h->DonneCategorie(); break;
-            case RegleBinaire::kResultatSecondaireTete: monCandidat.categorie = h->DonneCategorieAnterieure(); break;
-            case RegleBinaire::kResultatCategorieDependant: monCandidat.categorie = d->DonneCategorie(); break;
-            case RegleBinaire::kResultatSecondaireDependant:
-                monCandidat.categorie = d->DonneCategorieAnterieure();
-                break;
-            default: monCandidat.categorie = c; break;
-        }
-        monCandidat.categorieTete = h->DonneCategorieAnterieure();
-    };
     // The last rule tried, when it was refused before its candidate was
     // made (below): the candidate is made for it after the loop, as its trial
     // would have left it, unless a rule after it makes its own.
@@ -411,7 +447,7 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
             continue;
         }
         sansCandidat = nullptr;
-        prepareCandidat(r, h, d);
+        PrepareCandidat(r, h, d);
         bool condition = false;
         if (VerifieRegleAvec<kRepetee>(r, h, d, &condition, services, drapeaux) == 1) {
             PondereSelonDependant(r->fonction, h, d);
@@ -422,9 +458,73 @@ uint8_t Analyseur::AppliqueListeReglesSelon(SArbre* gauche, SArbre* droite, uint
         if (monCandidat.octetMarqueEntree != 0) monOctetPaire = 1;
     }
     if (sansCandidat != nullptr)
-        prepareCandidat(sansCandidat, sansCandidat->teteAGauche ? gauche : droite,
+        PrepareCandidat(sansCandidat, sansCandidat->teteAGauche ? gauche : droite,
                         sansCandidat->teteAGauche ? droite : gauche);
     return resultat;
+}
+
+// ---------------------------------------------------------------------------
+// The query of a pair's rules
+
+Analyseur::ExplicationPaire Analyseur::ExpliquePaire(SArbre* gauche, SArbre* droite)
+{
+    ExplicationPaire explication;
+    if (gauche == nullptr || droite == nullptr) return explication;
+    const IndexReglesParPaire* index = DonneListesReglesParPaire();
+    if (index == nullptr) return explication;
+    if (!EstPaireAdmiseDansSuite(gauche, droite) || EstHorsDeLaListeDroite(gauche, droite)) {
+        explication.admise = false;
+        return explication;
+    }
+    std::unique_ptr<Courant> courant;
+    if (DonneCandidatCourant() != &monCandidat) courant = std::make_unique<Courant>(this);
+    // What the steps may write and the analysis keeps: put back at the end.
+    const CandidatArbre candidat = monCandidat;
+    const uint8_t octetPaire = monOctetPaire;
+    const PartenaireVu partenaire = monPartenaireVu;
+    const uint16_t sortes[2] = {mesSortesSatisfaites[0], mesSortesSatisfaites[1]};
+    {
+        std::size_t nbRegles = 0;
+        const RegleBinaire* regles = DonneReglesBinaires(&nbRegles);
+        const ServicesAnalyseur& services = DonneServicesAnalyseur();
+        const TableDrapeauxFonctions* drapeaux = DonneTableDrapeauxFonctions();
+        const MemoFaitsMotsCourant memo(&monMemoFaitsMots);
+        const uint16_t* series = index->DonneSeries();
+        const std::size_t tailleSeries = index->DonneTailleSeries();
+        PourSeriesDeLaPaire(*index, gauche->DonneCategorie(), droite->DonneCategorie(), [&](uint32_t offset) {
+            for (std::size_t i = offset; i < tailleSeries; ++i) {
+                const uint16_t v = series[i];
+                if (i != offset && (v & IndexReglesParPaire::kDebutSerie) != 0) break;
+                const std::size_t numero = v & IndexReglesParPaire::kNumeroRegle;
+                if (numero >= nbRegles) break;
+                RefusRegle refus;
+                refus.numero = static_cast<uint16_t>(numero);
+                refus.regle = &regles[numero];
+                SArbre* h = refus.regle->teteAGauche ? gauche : droite;
+                SArbre* d = refus.regle->teteAGauche ? droite : gauche;
+                PrepareCandidat(refus.regle, h, d);
+                VerifieRegleAvec<false, true>(refus.regle, h, d, nullptr, services, drapeaux, &refus);
+                explication.regles.push_back(refus);
+            }
+        });
+    }
+    monCandidat = candidat;
+    monOctetPaire = octetPaire;
+    monPartenaireVu = partenaire;
+    mesSortesSatisfaites[0] = sortes[0];
+    mesSortesSatisfaites[1] = sortes[1];
+    return explication;
+}
+
+SArbre* Analyseur::ChercheNoeudDuGraphe(int debut, int fin, uint16_t categorie, const Mot* noyau) const
+{
+    const Liste* debuts = DonneDebuts(debut);
+    for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant) {
+        SArbre* n = static_cast<SArbre*>(c->donnee);
+        if (n != nullptr && n->DonneFin() == fin && n->DonneCategorie() == categorie && n->DonneNoyau() == noyau)
+            return n;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,14 +1,24 @@
 #!/usr/bin/python3
 """Measures the check program on French prose, next to its peers.
 
-    corpus.py [--json FICHIER] VERIFIE CORPUS DOSSIER_HTML TRAVAIL
+    corpus.py [--json FICHIER] VERIFIE CORPUS REFERENCE AIDE FAQ TRAVAIL
 
 VERIFIE is the check program, CORPUS the corpus program (elvorin-corpus).
-Takes the French prose sentences of the Debian Reference's HTML pages in
-DOSSIER_HTML (paragraph text only: a sentence holding code, a file name, a
-command or any other markup but links and emphasis is left out, and so is a
-sentence left in English), writes them one per paragraph to
-TRAVAIL/phrases.txt, and measures, with the small built-in rule table
+Measures two sources of French prose, each on its own and side by side:
+  - "debian-reference-fr", the sentences the rules were fitted to: the
+    French prose sentences of the Debian Reference's HTML pages in REFERENCE
+    (paragraph text only: a sentence holding code, a file name, a command
+    or any other markup but links and emphasis is left out, and so is a
+    sentence left in English), written one per paragraph to
+    TRAVAIL/phrases.txt;
+  - "libreoffice-help-fr+debian-faq-fr", held out: the sentences taken the
+    same way from the HTML pages of LibreOffice's help in AIDE and of the
+    Debian FAQ in FAQ (a paragraph holding a text that differs by platform
+    left out), each once, of which PHRASES_RESERVE are drawn with the seed
+    GRAINE_RESERVE (kept in their pages' order), in TRAVAIL/reserve/.
+No rule, guard, exception or data row is ever written from the held-out
+sentences: a fault they show is reproduced in a sentence of our own.
+For each source, with the small built-in rule table
 (--petite-table) and with the rule base (--base-regles), each named
 whatever the check program's default:
   - false alarms on those correct sentences: detections per 1,000 words,
@@ -28,8 +38,15 @@ whatever the check program's default:
   - the speed on one core (taskset -c 0) of the check program and of
     Grammalecte on the same sentences, start-up excluded, and their ratio
     (the programs take turns, three rounds, each its best).
+  - where the partial analyses break (`elvorin-corpus coupures`, rule
+    base): the boundaries between the pieces of each cover grouped by pair
+    of categories and by the first refusal of the rules of that pair.
 Typography advice (spaces before «;», «!», «?», quotes, apostrophes, the
-peer's spacing rules) is counted apart from the other detections. Words are
+peer's spacing rules) is counted apart from the other detections. The
+detections on the correct sentences are also given per 1,000 words in three
+classes: grammar (neither typography nor an unknown word), unknown words
+(the check program's spelling underlines; Hunspell's rejected words beside
+Grammalecte) and typography. Words are
 counted as runs of letters (« l’interface » counts two). With --json every
 figure is also written to FICHIER. Each run of the check program is on one
 whole file (the program uses every processor; the marks it pairs across
@@ -45,6 +62,7 @@ import glob
 import html
 import json
 import os
+import random
 import re
 import statistics
 import subprocess
@@ -60,8 +78,16 @@ MOTS_ANGLAIS = set("the is to of and you with for this that are be can on it as 
 
 MOT = re.compile(r"[^\W\d_]+")
 
-# The check program's underline kind of typography advice alone.
+# The check program's typography advice: its underline kind 5, and the
+# messages of punctuation, brackets, quotes and spaces (numbers 338 and 388
+# to 470, the spacing the settings ask for among them), which it underlines
+# with other kinds. Its unknown words: the lexical stage's messages of a
+# word none of its dictionaries knows (314-318, read with a guessed
+# category; 319-320, «Ce mot semble mal écrit»; 323, «Ce mot semble mal
+# accentué»). A detection goes by its first message number.
 SORTE_TYPOGRAPHIE = "5"
+MESSAGES_TYPOGRAPHIE = {338} | set(range(388, 471))
+MESSAGES_MOT_INCONNU = set(range(314, 321)) | {323}
 # Grammalecte's kinds of typography advice.
 TYPES_TYPOGRAPHIE_GRAMMALECTE = {"typo", "apos", "esp", "tab", "nbsp", "tu", "num", "unit", "nf", "liga", "mapos"}
 
@@ -83,6 +109,12 @@ PAR_FAMILLE = 400
 
 TABLES = (("petite", ["--petite-table"]), ("base", ["--base-regles"]))
 
+# The sources: the name each goes under, then the held-out source's draw.
+SOURCE_REFERENCE = "debian-reference-fr"
+SOURCE_RESERVE = "libreoffice-help-fr+debian-faq-fr"
+GRAINE_RESERVE = 249
+PHRASES_RESERVE = 2000
+
 # Sentences timed on one core, and the rounds of the timing.
 PHRASES_VITESSE = 400
 TOURS_VITESSE = 3
@@ -93,17 +125,18 @@ def erreur(message):
     sys.exit(2)
 
 
-def phrases_du_document(dossier):
-    """The French prose sentences of the HTML pages, in order, each once."""
-    pages = sorted(glob.glob(os.path.join(dossier, "*.fr.html")))
-    if not pages:
-        erreur(f"aucune page *.fr.html dans {dossier}")
+def phrases_des_pages(pages, paragraphe_ouvrant=r"<p>"):
+    """The French prose sentences of the HTML pages, in order, each once:
+    the text of the paragraphs that `paragraphe_ouvrant` opens."""
     vues = set()
     phrases = []
     for page in pages:
         with open(page, encoding="utf-8") as f:
             source = f.read()
-        for paragraphe in re.findall(r"<p>(.*?)</p>", source, re.S):
+        for paragraphe in re.findall(paragraphe_ouvrant + r"(.*?)</p>", source, re.S):
+            # A text that differs by platform (hidden variants) is left out.
+            if 'hidden="true"' in paragraphe:
+                continue
             # Footnote calls go, links and emphasis keep their text.
             paragraphe = re.sub(r"<sup>\[<a[^>]*>[^<]*</a>\]</sup>", "", paragraphe)
             paragraphe = re.sub(r"</?(em|a|span)\b[^>]*>", "", paragraphe)
@@ -129,6 +162,40 @@ def phrases_du_document(dossier):
                     vues.add(phrase)
                     phrases.append(phrase)
     return phrases
+
+
+def phrases_du_document(dossier):
+    """The French prose sentences of the Debian Reference's pages."""
+    pages = sorted(glob.glob(os.path.join(dossier, "*.fr.html")))
+    if not pages:
+        erreur(f"aucune page *.fr.html dans {dossier}")
+    return phrases_des_pages(pages)
+
+
+def phrases_reservees(aide, faq):
+    """The held-out sentences: those of LibreOffice's help pages and of the
+    Debian FAQ's (their paragraphs may carry attributes), each once, of
+    which PHRASES_RESERVE drawn with GRAINE_RESERVE, in their pages' order;
+    and how many come from each package."""
+    pages_aide = sorted(glob.glob(os.path.join(aide, "**", "*.html"), recursive=True))
+    pages_faq = sorted(glob.glob(os.path.join(faq, "*.fr.html")))
+    if not pages_aide:
+        erreur(f"aucune page *.html dans {aide}")
+    if not pages_faq:
+        erreur(f"aucune page *.fr.html dans {faq}")
+    de_l_aide = phrases_des_pages(pages_aide, r"<p(?:\s[^>]*)?>")
+    de_la_faq = [p for p in phrases_des_pages(pages_faq, r"<p(?:\s[^>]*)?>") if p not in set(de_l_aide)]
+    toutes = de_l_aide + de_la_faq
+    if len(toutes) < PHRASES_RESERVE:
+        erreur(f"la source réservée ne compte que {len(toutes)} phrases")
+    tirees = sorted(random.Random(GRAINE_RESERVE).sample(range(len(toutes)), PHRASES_RESERVE))
+    phrases = [toutes[i] for i in tirees]
+    origine = {
+        "phrases_disponibles": len(toutes),
+        "libreoffice-help-fr": sum(1 for i in tirees if i < len(de_l_aide)),
+        "debian-faq-fr": sum(1 for i in tirees if i >= len(de_l_aide)),
+    }
+    return phrases, origine
 
 
 def nombre_de_mots(texte):
@@ -231,6 +298,45 @@ def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     return resultats, retenues
 
 
+def coupures_des_analyses(corpus, phrases, travail, nom, nombre=50):
+    """Where the partial analyses break, from the corpus program with the
+    rule base: the sentences without a complete analysis, their boundaries,
+    and the `nombre` largest groups (pair of categories, refusal, count, two
+    examples)."""
+    fichier = os.path.join(travail, f"{nom}.txt")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write("".join(p + "\n" for p in phrases))
+    r = subprocess.run(
+        [corpus, "coupures", "--base-regles", fichier], capture_output=True, text=True, encoding="utf-8"
+    )
+    if r.returncode != 0:
+        erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
+    with open(os.path.join(travail, f"{nom}.tsv"), "w", encoding="utf-8") as f:
+        f.write(r.stdout)
+    lignes = r.stdout.splitlines()
+    m = re.match(r"# (\d+) phrases sans analyse complète, (\d+) coupures", lignes[0] if lignes else "")
+    if not m:
+        erreur("le programme du corpus n’a pas donné ses coupures")
+    groupes = []
+    for ligne in lignes[1:]:
+        champs = ligne.split("\t")
+        gauche, droite = champs[1].split(" ")
+        groupes.append(
+            {
+                "nombre": int(champs[0]),
+                "categories": [int(gauche), int(droite)],
+                "refus": champs[2],
+                "exemples": champs[3:5],
+            }
+        )
+    return {
+        "phrases_partielles": int(m.group(1)),
+        "coupures": int(m.group(2)),
+        "groupes": len(groupes),
+        "plus_grands_groupes": groupes[:nombre],
+    }
+
+
 # --- Grammalecte --------------------------------------------------------------
 
 _correcteur = None
@@ -284,8 +390,45 @@ def detections_grammalecte(phrases):
     return [d for lot in resultats for d in lot]
 
 
+def premier_message(detection):
+    """The first message number of a check program's detection (-1: none)."""
+    premier = detection[3].split(",")[0]
+    return int(premier) if premier.isdigit() else -1
+
+
 def est_typographie(detection):
-    return detection[2] in (SORTE_TYPOGRAPHIE, "typo")
+    if detection[2] == "typo":
+        return True
+    return detection[2] == SORTE_TYPOGRAPHIE or premier_message(detection) in MESSAGES_TYPOGRAPHIE
+
+
+def est_mot_inconnu(detection):
+    """A check program's detection of an unknown word (never a peer's)."""
+    return not est_typographie(detection) and premier_message(detection) in MESSAGES_MOT_INCONNU
+
+
+def trois_classes(detections, mots, mots_inconnus=None):
+    """The detections on correct sentences per 1,000 words in three classes:
+    grammar (neither typography nor an unknown word), unknown words (the
+    check program's spelling underlines, or the `mots_inconnus` a word check
+    rejected for a peer without one) and typography."""
+    typo = sum(1 for dets in detections for d in dets if est_typographie(d))
+    inconnus = sum(1 for dets in detections for d in dets if est_mot_inconnu(d))
+    grammaire = sum(len(dets) for dets in detections) - typo - inconnus
+    if mots_inconnus is not None:
+        inconnus = mots_inconnus
+
+    def pour_mille(n):
+        return round(1000.0 * n / mots, 2) if mots else 0.0
+
+    return {
+        "grammaire": grammaire,
+        "grammaire_pour_1000_mots": pour_mille(grammaire),
+        "mots_inconnus": inconnus,
+        "mots_inconnus_pour_1000_mots": pour_mille(inconnus),
+        "typographie": typo,
+        "typographie_pour_1000_mots": pour_mille(typo),
+    }
 
 
 # --- Speed ---------------------------------------------------------------------
@@ -560,21 +703,11 @@ def affiche_erreurs(colonnes):
         print(f"  {nom} : typographie à part, {colonnes[nom]['total']['typographie']} conseils")
 
 
-def main():
-    arguments = sys.argv[1:]
-    fichier_json = None
-    if len(arguments) >= 2 and arguments[0] == "--json":
-        fichier_json = arguments[1]
-        arguments = arguments[2:]
-    if len(arguments) != 4:
-        erreur("usage : corpus.py [--json FICHIER] VERIFIE CORPUS DOSSIER_HTML TRAVAIL")
-    programme, corpus, dossier, travail = arguments
+def mesure_source(programme, corpus, phrases, travail):
+    """Every figure of one source, its files in `travail`."""
     os.makedirs(travail, exist_ok=True)
-    debut_mesure = time.perf_counter()
-    phrases = phrases_du_document(dossier)
     texte, _ = texte_des_phrases(phrases)
-    fichier = os.path.join(travail, "phrases.txt")
-    with open(fichier, "w", encoding="utf-8") as f:
+    with open(os.path.join(travail, "phrases.txt"), "w", encoding="utf-8") as f:
         f.write(texte)
     mots = sum(nombre_de_mots(p) for p in phrases)
 
@@ -605,6 +738,7 @@ def main():
             travaux[(nom, "erreurs")] = executeur.submit(
                 detections_du_programme, programme, options, textes_erreurs, travail, f"erreurs-{nom}"
             )
+        travaux["coupures"] = executeur.submit(coupures_des_analyses, corpus, phrases, travail, "coupures")
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
         detections, budget = travaux[(nom, "correctes")].result()
@@ -614,6 +748,7 @@ def main():
         pieces = [p for c, p in portee if not c and p > 0]
         figures["elvorin"][nom] = {
             "fausses_alertes": fausses_alertes(detections, phrases, mots),
+            "classes": trois_classes(detections, mots),
             "analyses_completes": completes,
             "part_analyses_completes": round(pourcentage(completes, len(phrases)), 2),
             "mediane_morceaux_couverture": float(statistics.median(pieces)) if pieces else 0.0,
@@ -632,6 +767,7 @@ def main():
     grammalecte_signalees = {i for i, d in enumerate(g_correctes) if any(not est_typographie(x) for x in d)}
     figures["grammalecte"] = {
         "fausses_alertes": fa_g,
+        "classes": trois_classes(g_correctes, mots, mots_rejetes),
         "erreurs": mesure_des_erreurs(erreurs, g_erreurs, phrases),
     }
     figures["hunspell"] = {
@@ -641,6 +777,7 @@ def main():
         "part_phrases_signalees": round(pourcentage(len(hunspell), len(phrases)), 1),
         "grammalecte_ou_hunspell": len(grammalecte_signalees | hunspell),
     }
+    figures["coupures"] = travaux["coupures"].result()
 
     echantillon = phrases[:PHRASES_VITESSE]
     vitesse = {"phrases": len(echantillon)}
@@ -651,63 +788,115 @@ def main():
         vitesse[f"elvorin_{nom}_phrases_par_seconde"] = round(len(echantillon) / t, 1)
         vitesse[f"rapport_{nom}"] = round(t_g / t, 2)
     figures["vitesse"] = vitesse
+    return figures
 
-    # The report.
-    print(f"Corpus : {len(phrases)} phrases, {mots} mots ({fichier})")
-    print(
-        f"Corpus d’erreurs : {len(erreurs)} erreurs (graine {GRAINE}, {os.path.join(travail, 'erreurs.tsv')}) : "
-        + ", ".join(f"{f} {n}" for f, n in figures["corpus"]["familles"].items())
-    )
+
+def cote_a_cote(titre, valeurs, format_valeur="{}"):
+    """One line of the report: a figure of each source."""
+    print(f"  {titre:46s}" + "".join(f" | {format_valeur.format(v):>24s}" for v in valeurs))
+
+
+def affiche_rapport(sources, travail):
+    noms = list(sources)
+    tous = [sources[n] for n in noms]
+    print(f"  {'':46s}" + "".join(f" | {n[:24]:>24s}" for n in noms))
+    cote_a_cote("phrases", [f["corpus"]["phrases"] for f in tous])
+    cote_a_cote("mots", [f["corpus"]["mots"] for f in tous])
+    cote_a_cote("erreurs injectées", [f["corpus"]["erreurs"] for f in tous])
     for nom, _ in TABLES:
-        e = figures["elvorin"][nom]
+        libelle = "petite table" if nom == "petite" else "base de règles"
         print()
-        titre = "petite table de règles intégrée (--petite-table)" if nom == "petite" else "base de règles (--base-regles)"
-        affiche_alertes(f"Elvorin, {titre}, phrases correctes", e["fausses_alertes"], nom == "petite")
-        print(
-            f"  analyses complètes : {e['analyses_completes']} ({e['part_analyses_completes']:.2f} %) ;"
-            f" médiane des morceaux de la couverture sinon : {e['mediane_morceaux_couverture']}"
-        )
-        print(
-            f"  phrases au bout du budget d’analyse : {e['budget_atteint']} (corpus d’erreurs :"
-            f" {e['budget_atteint_erreurs']})"
-        )
-        print(
-            "  détections retenues faute d’appui : "
-            + ", ".join(f"{r} {n}" for r, n in e["detections_retenues"].items())
+        print(f"Elvorin, {libelle}, phrases correctes")
+        e = [f["elvorin"][nom] for f in tous]
+        cote_a_cote("détections pour 1 000 mots (typographie à part)", [x["fausses_alertes"]["pour_1000_mots"] for x in e], "{:.2f}")
+        cote_a_cote("  grammaire pour 1 000 mots", [x["classes"]["grammaire_pour_1000_mots"] for x in e], "{:.2f}")
+        cote_a_cote("  mots inconnus pour 1 000 mots", [x["classes"]["mots_inconnus_pour_1000_mots"] for x in e], "{:.2f}")
+        cote_a_cote("  typographie pour 1 000 mots", [x["classes"]["typographie_pour_1000_mots"] for x in e], "{:.2f}")
+        cote_a_cote("phrases signalées (%)", [x["fausses_alertes"]["part_phrases_signalees"] for x in e], "{:.1f}")
+        cote_a_cote("analyses complètes (%)", [x["part_analyses_completes"] for x in e], "{:.2f}")
+        cote_a_cote("médiane des morceaux sinon", [x["mediane_morceaux_couverture"] for x in e])
+        cote_a_cote("au bout du budget (correctes, erreurs)", [f"{x['budget_atteint']}, {x['budget_atteint_erreurs']}" for x in e])
+        cote_a_cote(
+            "détections retenues faute d’appui",
+            [", ".join(f"{r} {n}" for r, n in x["detections_retenues"].items()) for x in e],
         )
     print()
-    affiche_alertes("Grammalecte (correcteur grammatical, options par défaut), phrases correctes", fa_g, False)
-    print("Hunspell (vérification des mots, fr_FR)")
-    print(f"  mots refusés : {mots_rejetes} ({pourcentage(mots_rejetes, mots):.1f} % des mots)")
-    print(f"  phrases signalées : {len(hunspell)} ({pourcentage(len(hunspell), len(phrases)):.1f} %)")
-    union = figures["hunspell"]["grammalecte_ou_hunspell"]
-    print(f"Grammalecte ou Hunspell : {union} phrases signalées ({pourcentage(union, len(phrases)):.1f} %)")
+    print("Grammalecte (correcteur grammatical, options par défaut), phrases correctes")
+    g = [f["grammalecte"] for f in tous]
+    cote_a_cote("détections pour 1 000 mots (typographie à part)", [x["fausses_alertes"]["pour_1000_mots"] for x in g], "{:.2f}")
+    cote_a_cote("  grammaire pour 1 000 mots", [x["classes"]["grammaire_pour_1000_mots"] for x in g], "{:.2f}")
+    cote_a_cote("  mots inconnus (Hunspell) pour 1 000 mots", [x["classes"]["mots_inconnus_pour_1000_mots"] for x in g], "{:.2f}")
+    cote_a_cote("  typographie pour 1 000 mots", [x["classes"]["typographie_pour_1000_mots"] for x in g], "{:.2f}")
+    cote_a_cote("phrases signalées (%)", [x["fausses_alertes"]["part_phrases_signalees"] for x in g], "{:.1f}")
+    h = [f["hunspell"] for f in tous]
+    cote_a_cote("Hunspell : mots refusés (%)", [x["part_mots_refuses"] for x in h], "{:.1f}")
+    cote_a_cote("Hunspell : phrases signalées (%)", [x["part_phrases_signalees"] for x in h], "{:.1f}")
+    cote_a_cote("Grammalecte ou Hunspell : phrases signalées", [x["grammalecte_ou_hunspell"] for x in h])
     print()
     print("Corpus d’erreurs (rappel : une détection recouvre l’erreur ; 1re prop. : la première proposition")
     print("rend la phrase correcte ; ailleurs : détections hors de l’erreur, typographie à part)")
-    affiche_erreurs(
-        collections.OrderedDict(
-            [
-                ("Elvorin, petite table", figures["elvorin"]["petite"]["erreurs"]),
-                ("Elvorin, base de règles", figures["elvorin"]["base"]["erreurs"]),
-                ("Grammalecte", figures["grammalecte"]["erreurs"]),
-            ]
+    for n, f in zip(noms, tous):
+        print(f" {n}")
+        affiche_erreurs(
+            collections.OrderedDict(
+                [
+                    ("Elvorin, petite table", f["elvorin"]["petite"]["erreurs"]),
+                    ("Elvorin, base de règles", f["elvorin"]["base"]["erreurs"]),
+                    ("Grammalecte", f["grammalecte"]["erreurs"]),
+                ]
+            )
         )
-    )
     print()
-    print(f"Vitesse sur un cœur ({len(echantillon)} phrases, démarrage exclu)")
-    print(f"  Grammalecte : {vitesse['grammalecte_phrases_par_seconde']:.1f} phrases par seconde")
+    print("Vitesse sur un cœur (phrases par seconde, démarrage exclu ; rapport à Grammalecte)")
+    v = [f["vitesse"] for f in tous]
+    cote_a_cote("phrases mesurées", [x["phrases"] for x in v])
+    cote_a_cote("Grammalecte", [x["grammalecte_phrases_par_seconde"] for x in v], "{:.1f}")
     for nom, _ in TABLES:
-        print(
-            f"  Elvorin, {'petite table' if nom == 'petite' else 'base de règles'} :"
-            f" {vitesse[f'elvorin_{nom}_phrases_par_seconde']:.1f} phrases par seconde,"
-            f" {vitesse[f'rapport_{nom}']:.2f} fois la vitesse de Grammalecte"
-        )
+        libelle = "petite table" if nom == "petite" else "base de règles"
+        cote_a_cote(f"Elvorin, {libelle}", [f"{x[f'elvorin_{nom}_phrases_par_seconde']:.1f} ({x[f'rapport_{nom}']:.2f})" for x in v])
+    print()
+    print("Où les analyses partielles se coupent (base de règles, elvorin-corpus coupures) : les dix plus grands groupes")
+    for n, f in zip(noms, tous):
+        c = f["coupures"]
+        print(f" {n} : {c['phrases_partielles']} phrases sans analyse complète, {c['coupures']} coupures, {c['groupes']} groupes")
+        for groupe in c["plus_grands_groupes"][:10]:
+            gauche, droite = groupe["categories"]
+            print(f"    {groupe['nombre']:5d}  {gauche:>3d} | {droite:<3d}  {groupe['refus']}")
+            print(f"           ex. : {groupe['exemples'][0]}")
+    print()
+    for n, f in zip(noms, tous):
+        print()
+        affiche_alertes(f"Elvorin, petite table, phrases correctes de {n}", f["elvorin"]["petite"]["fausses_alertes"], True)
+
+
+def main():
+    arguments = sys.argv[1:]
+    fichier_json = None
+    if len(arguments) >= 2 and arguments[0] == "--json":
+        fichier_json = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) != 6:
+        erreur("usage : corpus.py [--json FICHIER] VERIFIE CORPUS REFERENCE AIDE FAQ TRAVAIL")
+    programme, corpus, reference, aide, faq, travail = arguments
+    os.makedirs(travail, exist_ok=True)
+    debut_mesure = time.perf_counter()
+    sources = collections.OrderedDict()
+    sources[SOURCE_REFERENCE] = mesure_source(programme, corpus, phrases_du_document(reference), travail)
+    phrases, origine = phrases_reservees(aide, faq)
+    sources[SOURCE_RESERVE] = mesure_source(programme, corpus, phrases, os.path.join(travail, "reserve"))
+    sources[SOURCE_RESERVE]["corpus"].update(origine, graine_tirage=GRAINE_RESERVE)
+    print(f"Sources : {SOURCE_REFERENCE} ({os.path.join(travail, 'phrases.txt')}), {SOURCE_RESERVE}, réservée")
+    print(
+        f"  ({origine['libreoffice-help-fr']} phrases de libreoffice-help-fr, {origine['debian-faq-fr']} de"
+        f" debian-faq-fr, tirées parmi {origine['phrases_disponibles']} avec la graine {GRAINE_RESERVE} ;"
+        f" {os.path.join(travail, 'reserve', 'phrases.txt')})"
+    )
+    affiche_rapport(sources, travail)
     duree = time.perf_counter() - debut_mesure
     print(f"(mesure faite en {duree:.0f} s)")
     if fichier_json is not None:
         with open(fichier_json, "w", encoding="utf-8") as f:
-            json.dump(figures, f, ensure_ascii=False, indent=1)
+            json.dump(sources, f, ensure_ascii=False, indent=1)
             f.write("\n")
     return 0
 

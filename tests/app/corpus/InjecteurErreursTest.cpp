@@ -212,6 +212,9 @@ TEST_F(ProgrammeCorpus, BadUsageAndUnreadableFiles)
         {"portee", texte.c_str(), texte.c_str()},
         {"portee", absent.c_str()},
         {"erreurs", latin1.c_str()},
+        {"coupures", "--arbres", texte.c_str()},
+        {"coupures", absent.c_str()},
+        {"portee", "--detail", texte.c_str()},
     };
     for (const auto& arguments : cas) {
         std::string sortie;
