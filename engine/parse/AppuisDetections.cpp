@@ -28,6 +28,8 @@ constexpr uint16_t kCategorieAdjectif = 51;
 constexpr uint16_t kCategorieNomPropre = 68;
 constexpr uint16_t kCategorieVerbe = 151;
 constexpr uint16_t kCategoriePreposition = 4;
+// The personal subject pronouns («je», «il»…).
+constexpr uint16_t kCategoriePronomSujet = 113;
 constexpr int kClasseNominale = 1000;
 constexpr int kClasseVerbe = 1001;
 constexpr int kClassePreposition = 1002;
@@ -172,13 +174,24 @@ public:
                                                              (porteur->DonneCategorie() == kCategoriePreposition)))
                 continue;
             if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition)) autreNominale = true;
-            if (EmployeeDans(*morceau, premier, dernier, d, f, autre, poids)) autreEmployee = true;
+            // A noun homograph of a verb form is often a rare word of the
+            // lexicon («croit»): a verb's evidence is judged against its
+            // adjective and preposition readings only.
+            if (EmployeeDans(*morceau, premier, dernier, d, f, autre, poids) &&
+                !(porteur->EstVerbe() && m->DonneCategorie() == kCategorieNom))
+                autreEmployee = true;
         }
         // A verb form corrected from a word the text may write as a noun,
         // an adjective or a preposition: a change of category. The forms of
         // «être», the most frequent verb, whose noun homographs («est») are
         // rare, are left to the test below.
-        if (classe == kClasseVerbe && porteur->EstModifie() && autreNominale && !porteur->EstLexie(lexie::etre))
+        // A subject pronoun right before the verb leaves no room for a noun
+        // or an adjective there («je croit»): the other readings cannot fit.
+        bool apresPronomSujet = false;
+        for (const Mot* m : dependants)
+            if (m->DonneCategorie() == kCategoriePronomSujet && m->DonneFin() == d) apresPronomSujet = true;
+        if (classe == kClasseVerbe && porteur->EstModifie() && autreNominale && !apresPronomSujet &&
+            !porteur->EstLexie(lexie::etre))
             return static_cast<int>(RefusAppui::kChangementCategorie);
         if (autreEmployee) return static_cast<int>(RefusAppui::kAutreCategorie);
         return -1;
@@ -357,7 +370,9 @@ void RemetRefusAppuiAZero()
 
 bool EstDetectionJugeeSurAppui(uint16_t numero)
 {
-    return numero >= 1 && numero <= 299;
+    // 80, a forbidden sequence of words («que que»), rests on the words'
+    // order alone.
+    return numero >= 1 && numero <= 299 && numero != 80;
 }
 
 int RaisonRefusAppui(SArbre* racine, bool complete, Liste* const* debuts, int nbJetons, Mot* porteur, uint16_t numero,
