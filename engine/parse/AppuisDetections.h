@@ -4,9 +4,10 @@
 // detections of an analysis are kept or held back on their evidence.
 //
 // A detection of the grammar rows (numbers 1 to 299: agreements,
-// confusions, moods, constructions; spelling, typography, the doubled word
-// and the contractions rest on the words' forms, not on a link, and are not
-// judged) is held back, and the reason counted, when:
+// confusions, moods, constructions; spelling, typography, the doubled word,
+// the contractions and the forbidden sequences (80) rest on the words'
+// forms and order, not on a link, and are not judged) is held back, and the
+// reason counted, when:
 // - it rests on a reading that the spelling lookup guessed for a word the
 //   lexicon does not know (a reading at a distance with morphology flag 0):
 //   the word that carries it, a word or node its message names, or the word
@@ -18,13 +19,16 @@
 // - that piece is a word taken alone, not a node the rules built
 //   (kMotSeul);
 // - the carrier's reading is a verb form corrected from a word that the
-//   chart also reads, as written, as a noun, an adjective or a preposition:
-//   a change of category is proposed from a complete analysis only
-//   (kChangementCategorie);
-// - the chart holds at the carrier's place a reading of another class
-//   (nouns, adjectives and proper nouns are one class) that a node built by
-//   the rules takes in: another reading of the word fits there, and the
-//   piece's is one guess among several (kAutreCategorie).
+//   chart also reads, as written, as a noun, an adjective or a preposition
+//   (the forms of «être» aside, and a verb right after its subject pronoun,
+//   where no noun fits): a change of category is proposed from a complete
+//   analysis only (kChangementCategorie);
+// - the chart holds at the carrier's place a reading as written of another
+//   kind (a verb against the rest, a preposition against the rest; for a
+//   verb, its noun homographs, often rare words, left out) that a node of
+//   the piece over the whole evidence, at least as heavy as the node the
+//   evidence rests on, takes in: another reading of the word fits there,
+//   and the piece's is one guess among several (kAutreCategorie).
 // The detection leaves the word's lists; the counts are process-wide, read
 // by the corpus program.
 
