@@ -20,6 +20,7 @@
 #include "app/verifie/ProgrammeVerifie.h"
 #include "app/verifie/TexteSource.h"
 #include "engine/parse/Analyseur.h"
+#include "engine/parse/AppuisDetections.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::string Usage()
     return std::string("usage : ") + kNom +
            " erreurs [--graine N] [--par-famille N] FICHIER\n"
            "       " +
-           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] FICHIER\n" + "       " + kNom +
-           " coupures [--base-regles | --petite-table] [--detail] FICHIER\n";
+           kNom + " portee [--base-regles | --petite-table] [--couvertures] [--arbres] [--retenues] FICHIER\n" +
+           "       " + kNom + " coupures [--base-regles | --petite-table] [--detail] FICHIER\n";
 }
 
 bool LisEntier(std::string_view texte, std::uint64_t& valeur)
@@ -130,6 +131,7 @@ bool AnalyseParPhrase(const std::vector<std::string>& phrases, Reglage regle, Re
     regle(*ctrl);
     const std::uint64_t precedent = Analyseur::DonneBudgetTravail();
     Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
+    RemetRefusAppuiAZero();
     const std::string& moteur = source.Texte();
     ctrl->CorrigeEnFlux(moteur.data(), static_cast<std::int32_t>(moteur.size()), 256,
                         [](const std::vector<Souligne*>&, std::int32_t, std::int32_t) {});
@@ -143,7 +145,7 @@ bool AnalyseParPhrase(const std::vector<std::string>& phrases, Reglage regle, Re
     return true;
 }
 
-int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, std::ostream& sortie,
+int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbres, bool retenues, std::ostream& sortie,
            std::ostream& erreurs)
 {
     // A sentence is complete when each of its cells is; the pieces of its
@@ -178,6 +180,11 @@ int Portee(const std::vector<std::string>& phrases, bool couvertures, bool arbre
                << (couvertures ? '\t' + (etats[i] == 0 ? descriptions[i] : std::string("-")) : std::string())
                << (arbres ? '\t' + (textesArbres[i].empty() ? std::string("-") : textesArbres[i]) : std::string())
                << '\n';
+    // With --retenues, the detections held back for what they rest on, by
+    // reason, over every analysis handed.
+    for (int r = 0; retenues && r < kNbRefusAppui; ++r)
+        sortie << "retenues\t" << NomRefusAppui(static_cast<RefusAppui>(r)) << '\t'
+               << DonneNbRefusAppui(static_cast<RefusAppui>(r)) << '\n';
     sortie.flush();
     return sortie ? 0 : 2;
 }
@@ -253,6 +260,7 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     bool baseRegles = kBaseReglesApplication;
     bool couvertures = false;
     bool arbres = false;
+    bool retenues = false;
     bool detail = false;
     const char* fichier = nullptr;
     for (int i = 2; i < argc; ++i) {
@@ -269,6 +277,8 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
             couvertures = true;
         } else if (mode == "portee" && a == "--arbres") {
             arbres = true;
+        } else if (mode == "portee" && a == "--retenues") {
+            retenues = true;
         } else if (mode == "coupures" && a == "--detail") {
             detail = true;
         } else if (fichier == nullptr && !a.empty() && a[0] != '-') {
@@ -291,5 +301,5 @@ int ExecuteCorpus(int argc, const char* const argv[], const std::string& dossier
     }
     if (mode == "erreurs") return Erreurs(phrases, graine, static_cast<int>(parFamille), sortie, erreurs);
     if (mode == "coupures") return Coupures(phrases, detail, sortie, erreurs);
-    return Portee(phrases, couvertures, arbres, sortie, erreurs);
+    return Portee(phrases, couvertures, arbres, retenues, sortie, erreurs);
 }

@@ -12,6 +12,7 @@
 #include "base/text/Contrat.h"
 #include "engine/parse/Analyseur.h"
 #include "engine/parse/Anaphore.h"
+#include "engine/parse/AppuisDetections.h"
 #include "engine/parse/IControleurAnalyse.h"
 #include "engine/parse/MemoNoeuds.h"
 #include "engine/parse/PassesPhrase.h"
@@ -40,17 +41,9 @@ bool ValideArbreCouverture(SArbre* n)
     return s.valideArbre != nullptr ? s.valideArbre(n) : ValideArbre(n);
 }
 
-// A reading put in place of the text's word: a lexicon reading at a
-// distance that the spelling lookup proposed (the guesses for an unknown
-// word carry morphology flag 0), or a reading of another word that a
-// confusion check of the lexical stage filed with its detection (a verb
-// ending, a homophone: correction level 1 to 5 and analysis flag 1, such
-// as « différant » for « différent »).
 bool EstProposition(const Mot* m)
 {
-    if (m == nullptr) return false;
-    if (m->DonneEcart() > 0) return !m->ADrapeauMorpho0();
-    return m->ANiveau1A5() && m->ADrapeauAnalyse1();
+    return EstPropositionDeLecture(m);
 }
 
 // A guess of the spelling lookup over several tokens, each of which the
@@ -512,6 +505,9 @@ void Analyseur::TraiteAnalyseComplete(SArbre* n)
                         : static_cast<uint8_t>(std::min(static_cast<uint32_t>(n->DonnePoids()) * 128u / w0, 255u));
             // The cell keeps the descriptions of a reported analysis.
             RemetAntecedentsAnalyse(maCellule);
+            // The detections whose evidence fails are held back here, the
+            // one place for every rule (AppuisDetections.h).
+            RetiensDetectionsSurAppuis(n, true, mesDebuts, monNbJetons);
             monCtrlCorr->AjouteAnalyse(maCellule, n, 0, detections, rapport);
             ++monNbAnalysesReportees;
             detections = nullptr;
@@ -684,6 +680,8 @@ void Analyseur::ReporteAnalysePartielle(SArbre* n, bool complete, bool reporte)
     estEnPasseRegles = 1;
     ValidePhraseAnalyse(n, complete);
     AppliqueReglesAnalyse(n, complete, detections);
+    // The detections whose evidence fails are held back (AppuisDetections.h).
+    RetiensDetectionsSurAppuis(n, complete, mesDebuts, monNbJetons);
     if (complete) n->AppliqueFacteurSousArbre();
     estEnPasseRegles = 0;
     if (reporte && monCtrlCorr != nullptr) {

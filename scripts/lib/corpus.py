@@ -278,18 +278,24 @@ def detections_du_programme(programme, options, phrases, travail, nom):
 
 def portee_de_l_analyse(corpus, options, phrases, travail, nom):
     """Per sentence, (complete, pieces of the cover) from the corpus
-    program."""
+    program, and the detections it held back for what they rest on, by
+    reason."""
     fichier = os.path.join(travail, f"{nom}.txt")
     with open(fichier, "w", encoding="utf-8") as f:
         f.write("".join(p + "\n" for p in phrases))
-    r = subprocess.run([corpus, "portee", *options, fichier], capture_output=True, text=True, encoding="utf-8")
+    r = subprocess.run([corpus, "portee", *options, "--retenues", fichier], capture_output=True, text=True, encoding="utf-8")
     if r.returncode != 0:
         erreur(f"le programme du corpus a échoué ({r.returncode}) : {r.stderr.strip()}")
     resultats = [(False, 0)] * len(phrases)
+    retenues = {}
     for ligne in r.stdout.splitlines():
-        numero, etat, pieces = ligne.split("\t")[:3]
+        champs = ligne.split("\t")
+        if champs[0] == "retenues":
+            retenues[champs[1]] = int(champs[2])
+            continue
+        numero, etat, pieces = champs[:3]
         resultats[int(numero)] = (etat == "complete", int(pieces))
-    return resultats
+    return resultats, retenues
 
 
 def coupures_des_analyses(corpus, phrases, travail, nom, nombre=50):
@@ -736,7 +742,7 @@ def mesure_source(programme, corpus, phrases, travail):
     figures["elvorin"] = collections.OrderedDict()
     for nom, options in TABLES:
         detections, budget = travaux[(nom, "correctes")].result()
-        portee = travaux[(nom, "portee")].result()
+        portee, retenues = travaux[(nom, "portee")].result()
         dets_erreurs, budget_erreurs = travaux[(nom, "erreurs")].result()
         completes = sum(1 for c, _ in portee if c)
         pieces = [p for c, p in portee if not c and p > 0]
@@ -748,6 +754,7 @@ def mesure_source(programme, corpus, phrases, travail):
             "mediane_morceaux_couverture": float(statistics.median(pieces)) if pieces else 0.0,
             "budget_atteint": budget,
             "budget_atteint_erreurs": budget_erreurs,
+            "detections_retenues": retenues,
             "erreurs": mesure_des_erreurs(erreurs, dets_erreurs, phrases),
         }
 
@@ -809,6 +816,10 @@ def affiche_rapport(sources, travail):
         cote_a_cote("analyses complètes (%)", [x["part_analyses_completes"] for x in e], "{:.2f}")
         cote_a_cote("médiane des morceaux sinon", [x["mediane_morceaux_couverture"] for x in e])
         cote_a_cote("au bout du budget (correctes, erreurs)", [f"{x['budget_atteint']}, {x['budget_atteint_erreurs']}" for x in e])
+        cote_a_cote(
+            "détections retenues faute d’appui",
+            [", ".join(f"{r} {n}" for r, n in x["detections_retenues"].items()) for x in e],
+        )
     print()
     print("Grammalecte (correcteur grammatical, options par défaut), phrases correctes")
     g = [f["grammalecte"] for f in tous]

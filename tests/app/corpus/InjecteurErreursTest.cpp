@@ -264,6 +264,28 @@ TEST_F(ProgrammeCorpus, TheParsesReachOfEachSentence)
     EXPECT_EQ(sortie, "0\tcomplete\t0\n1\tpartielle\t4\n");
 }
 
+// With --retenues the detections held back for what they rest on are
+// counted by reason after the sentences: an adjective read as a verb and corrected into one on
+// a partial analysis, a participle taken alone after an inverted pronoun,
+// an agreement anchored on an unknown word's guessed reading (once for each
+// analysis handed); a subject-verb agreement of a complete analysis is kept.
+TEST_F(ProgrammeCorpus, TheDetectionsHeldBackAreCountedByReason)
+{
+    const std::string f = Ecris("phrases.txt",
+                                "Les pages sales sont \xC3\xA9"
+                                "crites sur le disque.\n\nLes as-tu rang\xC3\xA9s ?\n\n"
+                                "Le noyau cr\xC3\xA9"
+                                "e un cpuset pour chaque groupe.\n\nLes enfants mange une pomme.\n");
+    std::string sortie;
+    std::string erreurs;
+    ASSERT_EQ(Execute({"portee", "--base-regles", "--retenues", f.c_str()}, sortie, erreurs), 0) << erreurs;
+    EXPECT_NE(sortie.find("retenues\tchangement-categorie\t1\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\tmot-seul\t1\n"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("retenues\tlecture-devinee\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\thors-morceau\t0\n"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("retenues\tautre-categorie\t0\n"), std::string::npos) << sortie;
+}
+
 // With --couvertures each partial analysis also lists its cover's pieces:
 // span in tokens, category, head word.
 TEST_F(ProgrammeCorpus, TheCoversPiecesAreDescribed)
