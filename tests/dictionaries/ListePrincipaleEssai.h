@@ -90,6 +90,12 @@ public:
         std::unique_lock<std::mutex> verrou(monMutex);
         return maCondition.wait_for(verrou, std::chrono::seconds(10), [&] { return monNbAppels > avant; });
     }
+    // True when the proposals of that text came within 10 s.
+    bool AttendsMotif(const char* motif)
+    {
+        std::unique_lock<std::mutex> verrou(monMutex);
+        return maCondition.wait_for(verrou, std::chrono::seconds(10), [&] { return Utf8(monMotif) == motif; });
+    }
     int DonneNbAppels()
     {
         std::lock_guard<std::mutex> verrou(monMutex);

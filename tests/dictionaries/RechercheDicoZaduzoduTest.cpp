@@ -155,6 +155,17 @@ TEST_F(RechercheDicoZaduzoduTest, StEtSaint)
     EXPECT_TRUE(Propose("qqq").empty());
 }
 
+TEST_F(RechercheDicoZaduzoduTest, UneRechercheRemplaceLaPrecedente)
+{
+    // Requests in a row: the last one's proposals come, each delivery is
+    // whole (never the records of one request under another's text).
+    const int avant = monReceveur.DonneNbAppels();
+    for (const char* t : {"c", "ch", "cha", "z", "za", "bla"}) maRecherche->Recherche(U(t), 0);
+    ASSERT_TRUE(monReceveur.AttendsMotif("bla"));
+    EXPECT_EQ(monReceveur.Formes(), std::vector<std::string>{"blanc"});
+    EXPECT_LE(monReceveur.DonneNbAppels() - avant, 6);
+}
+
 TEST_F(RechercheDicoZaduzoduTest, MotifsEtFiltres)
 {
     EXPECT_EQ(Cherche("ch?t"), (std::vector<std::string>{"chat", "chut"}));
