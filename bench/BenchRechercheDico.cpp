@@ -94,12 +94,16 @@ void BM_RecoisResultatsMai(benchmark::State& state)
 }
 BENCHMARK(BM_RecoisResultatsMai)->Unit(benchmark::kMillisecond);
 
+double gMedianePropositionsMs = -1;
+
 void BM_PropositionsMai(benchmark::State& state)
 {
     Listes& l = DonneListes();
     if (!l.Ouvertes()) return state.SkipWithError("no compiled lists");
     const UniChaine mai("mai", UniChaine::kCodageUTF8);
+    std::vector<double> temps;
     for (auto _ : state) {
+        const auto debut = std::chrono::steady_clock::now();
         int avant;
         {
             std::lock_guard<std::mutex> v(l.attente.m);
@@ -107,9 +111,12 @@ void BM_PropositionsMai(benchmark::State& state)
         }
         l.principale->Recherche(mai, 0);
         l.attente.Attends(avant);
+        temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
     }
+    std::sort(temps.begin(), temps.end());
+    if (!temps.empty()) gMedianePropositionsMs = temps[temps.size() / 2];
 }
-BENCHMARK(BM_PropositionsMai)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PropositionsMai)->Unit(benchmark::kMillisecond);
 
 void BM_Anagrammes(benchmark::State& state)
 {
@@ -159,8 +166,8 @@ int main(int argc, char** argv)
     rapport_ratio::Lance(argc, argv, rapporteur);
     if (const auto t = rapporteur.TempsFonction("BM_RecoisResultatsMai"))
         std::printf("RecoisResultats «mai»: %.2f ms (goal: at most 5)\n", *t);
-    if (const auto t = rapporteur.Temps("BM_PropositionsMai/repeats:9_median"))
-        std::printf("Proposal search «mai», median: %.2f ms (goal: at most 15)\n", *t);
+    if (gMedianePropositionsMs >= 0)
+        std::printf("Proposal search «mai», median: %.2f ms (goal: at most 15)\n", gMedianePropositionsMs);
     const char* noms[] = {"/0", "/2"};
     const char* buts[] = {"at most 1000 us, ratio at least 20", "at most 20000 us, ratio at least 5"};
     for (int i = 0; i < 2; ++i) {
