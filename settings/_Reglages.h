@@ -187,6 +187,13 @@ struct _Reforme {
     std::uint8_t choixRectificationOrthographe = 0;
     // Read only when the policy above is 2.
     std::uint8_t choixAmbiguiteRectification = 0;
+    // Whether the rectified spelling is the one to show: policy 1, or
+    // policy 2 with the ambiguity choice 1.
+    bool PrefereRectifiee() const
+    {
+        return choixRectificationOrthographe == 1 ||
+               (choixRectificationOrthographe == 2 && choixAmbiguiteRectification == 1);
+    }
     bool operator==(const _Reforme&) const = default;
 };
 

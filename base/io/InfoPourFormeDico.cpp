@@ -1,6 +1,11 @@
 #include "base/io/InfoPourFormeDico.h"
 
+#include <ostream>
+#include <string>
+
+#include "base/text/ConversionsNombres.h"
 #include "base/text/EntiersCompacts.h"
+#include "base/text/TamponMemoire.h"
 
 namespace bdx {
 
@@ -63,6 +68,34 @@ void InfoPourFormeDico::Ecris(FluxSortie& flux) const
     EcrisEntierCompact(flux, booleens);
     if (booleens & kAvecLgPrefixe) EcrisEntierCompact(flux, maLgPrefixe);
     if (booleens & kAvecLgSuffixe) EcrisEntierCompact(flux, maLgSuffixe);
+}
+
+void InfoPourFormeDico::DonneTexte(FluxSortie& flux) const
+{
+    std::string codes = "[";
+    for (unsigned long i = 0; i < mesNosFlexions.DonneTaille(); ++i) {
+        if (i > 0) codes += ",";
+        codes += std::to_string(mesNosFlexions[i]);
+    }
+    codes += "]";
+    TamponMemoire enregistrement(256);
+    Ecris(enregistrement);
+    TamponMemoire base64(512);
+    EncodeBase64(enregistrement, base64);
+    const std::string texte =
+        "monNoMot : " + std::to_string(monNoMot) + "\nmonNoMotRepresentant : " + std::to_string(monNoMotRepresentant) +
+        "\nmaFreq : " + std::to_string(maFreq) + "\nmesNosFlexions : " + codes +
+        "\nmaCateg : " + std::to_string(maCateg) + "\nbooleens : " + std::to_string(booleens) +
+        "\nmaLgPrefixe : " + std::to_string(maLgPrefixe) + "\nmaLgSuffixe : " + std::to_string(maLgSuffixe) +
+        "\ndonnees : " +
+        std::string(reinterpret_cast<const char*>(base64.DonneDonnees()), static_cast<size_t>(base64.DonneTaille())) +
+        "\n";
+    flux.Mets(reinterpret_cast<const unsigned char*>(texte.data()), texte.size());
+}
+
+std::ostream& operator<<(std::ostream& flux, const InfoPourFormeDico& info)
+{
+    return flux << info.maForme << "(" << info.maTerminaison << ") : " << info.maFreq;
 }
 
 }  // namespace bdx

@@ -12,6 +12,7 @@
 // record's number, maTerminaison starts empty.
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "base/text/FluxEntree.h"
 #include "base/text/FluxSortie.h"
@@ -58,6 +59,13 @@ struct InfoPourFormeDico {
     bool Lis(FluxEntree& flux);
     // Writes the stored form.
     void Ecris(FluxSortie& flux) const;
+    // For diagnostics: the fields, one "name : value" line each, the codes
+    // as "[42,3]", and last "donnees : " with the Base64 text of the stored
+    // form.
+    void DonneTexte(FluxSortie& flux) const;
 };
+
+// For diagnostics: the form, "(", the ending, ") : " and the frequency.
+std::ostream& operator<<(std::ostream& flux, const InfoPourFormeDico& info);
 
 }  // namespace bdx

@@ -8,6 +8,7 @@
 #include "base/io/EcrivainAutomateAcycliqueMin.h"
 #include "base/io/FichierIndexe.h"
 #include "base/io/InfoPourFormeDico.h"
+#include "base/text/CleAnagramme.h"
 #include "base/text/EntiersCompacts.h"
 #include "base/text/TamponMemoire.h"
 #include "base/text/UniCaractere.h"
@@ -78,17 +79,7 @@ void EcrivainListesMots::SansOrthographes(const std::string& raison)
 
 std::u16string EcrivainListesMots::CleAnagramme(const std::u16string& forme)
 {
-    std::u16string cle;
-    for (char16_t c : forme)
-        if (UniCaractere::EstAlpha(c)) {
-            const char16_t m = UniCaractere::Minuscule(c);
-            cle.push_back(m != 0 ? m : c);
-        }
-    std::sort(cle.begin(), cle.end(), [](char16_t a, char16_t b) {
-        const char16_t sa = UniCaractere::SansAccent(a), sb = UniCaractere::SansAccent(b);
-        return sa != sb ? sa < sb : a < b;
-    });
-    return cle;
+    return bdx::CleAnagramme(forme);
 }
 
 void EcrivainListesMots::Construis(const CompilateurLexique& compilateur, const EmetteurLexique& emetteur,

@@ -1,0 +1,166 @@
+#include "app/dico/ProgrammeDico.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "dictionaries/RechercheDicoAnagrammes.h"
+#include "dictionaries/RechercheDicoZaduzodu.h"
+
+namespace {
+
+constexpr const char* kProgramme = "elvorin-dico";
+
+// Waits for the proposals of the search thread.
+class AttenteResultats : public bdx::ReceveurRechercheDico {
+public:
+    void RecoisResultatsRecherche(bdx::RechercheDico*, const UniChaine&,
+                                  const bdx::ListeInfoPourFormeDico& resultats) override
+    {
+        std::lock_guard<std::mutex> verrou(monMutex);
+        mesResultats = resultats;
+        jAiRecu = true;
+        maCondition.notify_all();
+    }
+    bdx::ListeInfoPourFormeDico Attends()
+    {
+        std::unique_lock<std::mutex> verrou(monMutex);
+        maCondition.wait(verrou, [&] { return jAiRecu; });
+        return mesResultats;
+    }
+
+private:
+    std::mutex monMutex;
+    std::condition_variable maCondition;
+    bool jAiRecu = false;
+    bdx::ListeInfoPourFormeDico mesResultats{16};
+};
+
+// Well-formed UTF-8 (no overlong form, no surrogate, at most U+10FFFF).
+bool EstUTF8(const char* texte)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(texte);
+    while (*s) {
+        int n = 0;
+        uint32_t c = *s;
+        if (c < 0x80)
+            n = 0;
+        else if ((c & 0xE0) == 0xC0)
+            n = 1, c &= 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            n = 2, c &= 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            n = 3, c &= 0x07;
+        else
+            return false;
+        ++s;
+        for (int i = 0; i < n; ++i, ++s) {
+            if ((*s & 0xC0) != 0x80) return false;
+            c = (c << 6) | (*s & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+
+void EcrisLigne(std::ostream& sortie, const bdx::InfoPourFormeDico& info)
+{
+    char drapeaux[16];
+    std::snprintf(drapeaux, sizeof drapeaux, "0x%03x", info.booleens);
+    sortie << Utf8(info.maForme) << '\t' << Utf8(info.maTerminaison) << '\t' << info.maCateg << '\t' << info.monNoMot
+           << '\t' << info.maFreq << '\t' << drapeaux << '\n';
+}
+
+int Usage(std::ostream& erreurs)
+{
+    erreurs << UsageDico();
+    return 2;
+}
+
+int Trouve(const bdx::ListeInfoPourFormeDico& l, std::ostream& sortie, std::ostream& erreurs)
+{
+    for (unsigned long i = 0; i < l.DonneTaille(); ++i) EcrisLigne(sortie, l[i]);
+    if (l.DonneTaille() > 0) return 0;
+    erreurs << kProgramme << " : aucun résultat\n";
+    return 1;
+}
+
+}  // namespace
+
+std::string UsageDico()
+{
+    return "usage : elvorin-dico prefixe TEXTE\n"
+           "        elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres] [--sans-accents]\n"
+           "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
+           "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
+}
+
+int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (argc < 3) return Usage(erreurs);
+    const std::string commande = argv[1];
+    const bool prefixe = commande == "prefixe";
+    if (!prefixe && commande != "anagrammes") return Usage(erreurs);
+    if (!EstUTF8(argv[2])) {
+        erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+        return 2;
+    }
+    const UniChaine texte(argv[2], UniChaine::kCodageUTF8);
+    bdx::OptionsAutomate options;
+    if (prefixe) {
+        if (argc != 3) return Usage(erreurs);
+    } else {
+        for (int i = 3; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a == "--noms-propres") {
+                options.drapeaux |= bdx::RechercheDicoAnagrammes::kAvecNomsPropres;
+            } else if (a == "--sans-accents") {
+                options.drapeaux |= bdx::OptionsAutomate::kSansAccents;
+            } else if ((a == "--plus" || a == "--moins") && i + 1 < argc) {
+                const std::string n = argv[++i];
+                if (n != "0" && n != "1" && n != "2") return Usage(erreurs);
+                (a == "--plus" ? options.nbLettresAjoutees : options.nbSuppressionsPermises) =
+                    static_cast<uint8_t>(n[0] - '0');
+            } else {
+                return Usage(erreurs);
+            }
+        }
+    }
+
+    AttenteResultats attente;
+    bdx::RechercheDicoZaduzodu principale(UniChemin((donnees + "/Zaduzodu.03.psi").c_str()), &attente, 12);
+    if (!principale.EstOuvert()) {
+        erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "/Zaduzodu.03.psi\n";
+        return 2;
+    }
+    if (prefixe) {
+        principale.Recherche(texte, 0);
+        return Trouve(attente.Attends(), sortie, erreurs);
+    }
+    bdx::RechercheDicoAnagrammes anagrammes(UniChemin((donnees + "/Zaduzodu.09.psi").c_str()), &principale);
+    if (!anagrammes.EstOuvert()) {
+        erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "/Zaduzodu.09.psi\n";
+        return 2;
+    }
+    bdx::ListeInfoPourFormeDico trouves(16);
+    anagrammes.Recherche(texte, trouves, options, 0, 500);
+    // Sorted, each record once.
+    std::vector<bdx::InfoPourFormeDico> v;
+    for (unsigned long i = 0; i < trouves.DonneTaille(); ++i) v.push_back(trouves[i]);
+    std::sort(v.begin(), v.end(), bdx::OrdreAlphabetiqueInfoPourFormeDico);
+    bdx::ListeInfoPourFormeDico uniques(16);
+    for (size_t i = 0; i < v.size(); ++i)
+        if (i == 0 || v[i].maForme != v[i - 1].maForme || v[i].monNoMot != v[i - 1].monNoMot ||
+            v[i].maCateg != v[i - 1].maCateg)
+            uniques.AjouteFin(v[i]);
+    return Trouve(uniques, sortie, erreurs);
+}

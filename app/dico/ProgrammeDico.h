@@ -1,0 +1,21 @@
+#pragma once
+// elvorin-dico: the dictionaries' searches from the command line.
+//   elvorin-dico prefixe TEXTE
+//       the best twelve forms proposed for TEXTE, one a line;
+//   elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres]
+//                                   [--sans-accents]
+//       the records of the words written with LETTRES (N more letters, up
+//       to N fewer, N from 0 to 2; proper nouns too; accents ignored).
+// A line: form, ending, category, lexeme, frequency, flags (hexadecimal),
+// separated by tabulations. UTF-8 in and out; messages in French on the
+// error output. Exit 0 when something is found, 1 when nothing ("aucun
+// résultat" on the error output), 2 on bad usage or a missing lexicon.
+
+#include <ostream>
+#include <string>
+
+// Runs the program on its arguments with the lexicon of `donnees`.
+int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream& sortie, std::ostream& erreurs);
+
+// The usage text.
+std::string UsageDico();

@@ -1,0 +1,102 @@
+// elvorin-dico on the real lexicon: the proposals of a prefix, the anagrams,
+// nothing found, bad usage and a missing lexicon.
+#include "app/dico/ProgrammeDico.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+struct Execution {
+    int code;
+    std::vector<std::string> formes;  // the first field of each line
+    std::string erreurs;
+};
+
+Execution Execute(std::vector<std::string> arguments, const std::string& donnees = Donnees())
+{
+    arguments.insert(arguments.begin(), "elvorin-dico");
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream sortie, erreurs;
+    Execution e;
+    e.code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), donnees, sortie, erreurs);
+    std::istringstream lignes(sortie.str());
+    for (std::string l; std::getline(lignes, l);) e.formes.push_back(l.substr(0, l.find('\t')));
+    e.erreurs = erreurs.str();
+    return e;
+}
+
+bool Contient(const std::vector<std::string>& v, const char* m)
+{
+    for (const auto& s : v)
+        if (s == m) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ProgrammeDico, PrefixeMai)
+{
+    const Execution e = Execute({"prefixe", "mai"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    ASSERT_EQ(e.formes.size(), 12u);
+    EXPECT_EQ(e.formes[0], "mai");
+    EXPECT_TRUE(Contient(e.formes, "mais"));
+}
+
+TEST(ProgrammeDico, Anagrammes)
+{
+    Execution e = Execute({"anagrammes", "chien"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_TRUE(Contient(e.formes, "chine"));
+    EXPECT_TRUE(Contient(e.formes, "niche"));
+    EXPECT_FALSE(Contient(e.formes, "Chine"));
+    EXPECT_TRUE(Contient(Execute({"anagrammes", "chien", "--noms-propres"}).formes, "Chine"));
+    EXPECT_TRUE(Contient(Execute({"anagrammes", "crane", "--sans-accents"}).formes, "écran"));
+    e = Execute({"anagrammes", "lion", "--plus", "1"});
+    EXPECT_TRUE(Contient(e.formes, "lions"));
+    EXPECT_FALSE(Contient(e.formes, "lion"));
+    EXPECT_TRUE(Contient(Execute({"anagrammes", "orange", "--moins", "2"}).formes, "rage"));
+}
+
+TEST(ProgrammeDico, AucunResultat)
+{
+    const Execution e = Execute({"anagrammes", "zzqq"});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_TRUE(e.formes.empty());
+    EXPECT_NE(e.erreurs.find("aucun résultat"), std::string::npos);
+    // Control characters are searched as they are: nothing, no failure.
+    EXPECT_EQ(Execute({"prefixe", "a\001b"}).code, 1);
+}
+
+TEST(ProgrammeDico, MauvaisUsage)
+{
+    for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
+             {}, {"prefixe"}, {"inconnu", "mai"}, {"prefixe", "mai", "de trop"}, {"anagrammes", "lion", "--plus"},
+             {"anagrammes", "lion", "--plus", "3"}, {"anagrammes", "lion", "--moins", "x"},
+             {"anagrammes", "lion", "--autre"}, {"prefixe", "\xff"}, {"prefixe", "\xed\xa0\x80"}}) {
+        const Execution e = Execute(a);
+        EXPECT_EQ(e.code, 2) << (a.empty() ? "" : a[0]);
+        EXPECT_TRUE(e.formes.empty());
+        EXPECT_FALSE(e.erreurs.empty());
+    }
+}
+
+TEST(ProgrammeDico, LexiqueAbsent)
+{
+    const Execution e = Execute({"prefixe", "mai"}, "/inexistant");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.erreurs.find("lexique introuvable"), std::string::npos);
+}
