@@ -42,9 +42,14 @@ using essai_ecran::Programme;
 using namespace std::chrono_literals;
 using plat::ui::Rect;
 
+std::string CheminTexte(const char* nom)
+{
+    return std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/" + nom;
+}
+
 std::string Texte(const char* nom)
 {
-    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/" + nom);
+    return Lis(CheminTexte(nom));
 }
 
 std::string Dossier()
@@ -168,7 +173,7 @@ protected:
     {
         dossier = Dossier();
         ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-        p = std::make_unique<Programme>(Texte("lettre.txt"));
+        p = std::make_unique<Programme>(Texte("lettre.txt"), CheminTexte("lettre.txt"));
         ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p->Pret(); }, std::chrono::seconds(60)));
         ASSERT_TRUE(essai_ecran::AttendsFenetre(*p->Fenetre()));
         essai_ecran::Laisse(300ms);
@@ -299,4 +304,38 @@ TEST_F(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
             }
         EXPECT_GT(encre, 50) << "text visible at " << v;
     }
+}
+
+// The letter opened as `elvorin FICHIER` opens it: its window and the
+// corrector's are titled with the file's name, not the untitled one.
+TEST_F(TexteEcrivainGtk, LesFenetresPortentLeNomDuFichier)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    ASSERT_NE(p->document.Fenetre(), nullptr);
+    EXPECT_EQ(p->document.Fenetre()->Titre(), "lettre.txt");
+    EXPECT_EQ(p->document.displayName(), "lettre.txt");
+    EXPECT_NE(f.Titre().find("\u00ab lettre.txt \u00bb"), std::string::npos) << f.Titre();
+    EXPECT_EQ(f.Titre().find("Sans titre"), std::string::npos) << f.Titre();
+    auto* g = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(gtk_window_get_title(g) != nullptr ? gtk_window_get_title(g) : ""), f.Titre());
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre-titre.png"));
+}
+
+// A path with no last component names the document with the path itself;
+// a closed document is left as it is.
+TEST(OuvreTexteDeFichier, UnCheminSansDernierElementNommeLeDocumentDuChemin)
+{
+    Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    {
+        Programme p(Texte("lettre.txt"));
+        p.document.OuvreTexteDeFichier("Un texte.", "/");
+        EXPECT_EQ(p.document.displayName(), "/");
+        p.document.OuvreTexteDeFichier("Un texte.", "textes/lettre.txt");
+        EXPECT_EQ(p.document.displayName(), "lettre.txt");
+    }
+    TexoDocument d;
+    d.OuvreTexteDeFichier("Un texte.", "b.txt");
+    EXPECT_EQ(d.displayName(), "Sans titre");
 }
