@@ -158,6 +158,16 @@ plat::ui::Point Centre(const TexoCorrTextView& vue, const plat::ui::gtk::VueText
     return plat::ui::Point{f.x, f.y};
 }
 
+// A point of the blank right of the letter's first line («Monsieur
+// Durand,»), in the model window: above every tooltip.
+plat::ui::Point BlancPremiereLigne(const TexoCorrTextView& vue, const plat::ui::gtk::VueTexteGtk& tv)
+{
+    const std::string& texte = vue.Stockage().Texte();
+    const Rect virgule = RectangleBoiteAOutils(vue, tv, static_cast<long>(texte.find("Durand,") + 6));
+    const Rect v = vue.VersFenetre(Rect{virgule.x + 150, virgule.y + virgule.hauteur / 2, 0, 0});
+    return plat::ui::Point{v.x, v.y};
+}
+
 const Plage* PlageDe(const std::vector<Plage>& p, const std::string& mot)
 {
     for (const Plage& x : p)
@@ -229,9 +239,9 @@ TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneC
     // tooltip: every later underline still lies on its word.
     const Plage* heure = PlageDe(avant, "10 pm");
     ASSERT_NE(heure, nullptr);
-    // A click below the text lets the tooltip go first.
-    const Rect bas = vue->VersFenetre(vue->Limites());
-    ASSERT_TRUE(x.Clique(f, {bas.x + 20, bas.y + bas.hauteur - 20}));
+    // A click on the blank right of the first line lets the tooltip go
+    // first (below the text is the text's end, «Lefèvre», underlined too).
+    ASSERT_TRUE(x.Clique(f, BlancPremiereLigne(*vue, *tv)));
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() == nullptr; }));
     essai_ecran::Laisse(300ms);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *heure)));
@@ -338,4 +348,65 @@ TEST(OuvreTexteDeFichier, UnCheminSansDernierElementNommeLeDocumentDuChemin)
     TexoDocument d;
     d.OuvreTexteDeFichier("Un texte.", "b.txt");
     EXPECT_EQ(d.displayName(), "Sans titre");
+}
+
+namespace {
+
+// The word of the tooltip shown (its range, in characters, matched with the
+// underlines); empty when none shows.
+std::string MotDeLaBulle(FenCorrecteurCocoa& cocoa)
+{
+    Rect cadre;
+    std::int32_t debut = 0, fin = 0;
+    if (Bulle() == nullptr || !cocoa.tooltipVisible(cadre, debut, fin)) return {};
+    const TexoCorrTextView& vue = *cocoa.textView();
+    const std::string& texte = vue.Stockage().Texte();
+    for (const Plage& p : Soulignes(vue))
+        if (g_utf8_pointer_to_offset(texte.data(), texte.data() + p.debut) == debut) return p.mot;
+    return "?";
+}
+
+}  // namespace
+
+// Click after click on underlined words: each opens its own tooltip,
+// whether the previous one was closed first or is still open (the click
+// closes it and opens the other's, it is not swallowed).
+TEST_F(TexteEcrivainGtk, ChaqueClicSurUnMotSouligneOuvreSaBulle)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const plat::ui::Point blanc = BlancPremiereLigne(*vue, *tv);
+    struct Etape {
+        const char* mot;
+        bool fermeAvant;
+    };
+    const Etape etapes[] = {{"rentre", false}, {"19\u00e8me", true},  {"rentre", true},
+                            {"mois ?", false}, {"19\u00e8me", false}, {"10 pm", false}};
+    int n = 0;
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(std::string(e.mot) + " (step " + std::to_string(n) + ")");
+        const Plage* mot = PlageDe(soulignes, e.mot);
+        ASSERT_NE(mot, nullptr);
+        if (e.fermeAvant) {
+            // A click on the blank right of the letter's first line, above
+            // the tooltips (they open below their words).
+            ASSERT_TRUE(x.Clique(f, blanc));
+            ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() == nullptr; })) << "the tooltip closes";
+            essai_ecran::Laisse(300ms);
+        }
+        ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *mot)));
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] { return MotDeLaBulle(cocoa) == e.mot; }))
+            << "shown: «" << MotDeLaBulle(cocoa) << "»";
+        essai_ecran::Laisse(300ms);
+        if (Bulle() != nullptr) {
+            ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/clics-" + std::to_string(n) + ".png"));
+        }
+        ++n;
+    }
 }
