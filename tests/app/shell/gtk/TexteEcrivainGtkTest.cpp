@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
 #include "app/shell/DGlissiere.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
@@ -409,4 +411,95 @@ TEST_F(TexteEcrivainGtk, ChaqueClicSurUnMotSouligneOuvreSaBulle)
         }
         ++n;
     }
+}
+
+namespace {
+
+// The number before «erreur» in the window's counters (-1 when none).
+int NombreErreurs(const std::string& compteurs)
+{
+    // The number, then its blank (a space or a no-break one), then the word.
+    std::smatch m;
+    if (!std::regex_search(compteurs, m, std::regex("([0-9]+)[^0-9A-Za-z]*erreur"))) return -1;
+    return std::stoi(m[1].str());
+}
+
+}  // namespace
+
+// «rentre» corrected through its tooltip, then the correction undone with
+// Control-Z: the counters follow each edit (one error less, then back),
+// and after the undo the word is «rentre» again, its tooltip offering
+// «rentrent», not the undone text.
+TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    ASSERT_NE(cocoa.texteStats(), nullptr);
+    const std::string avant = cocoa.texteStats()->Titre();
+    const int erreurs = NombreErreurs(avant);
+    ASSERT_GT(erreurs, 0) << avant;
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    ASSERT_NE(rentre, nullptr);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre)));
+    long ligne = -1;
+    plat::ui::VueTable* graphies = nullptr;
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        bulle = Bulle();
+        graphies = bulle != nullptr ? TableDe(bulle->VueContenu(), "maMatriceGraphie") : nullptr;
+        for (long i = 0; graphies != nullptr && i < graphies->NombreLignes(); ++i)
+            if (graphies->TexteCellule(i, 0).find("rentrent") != std::string::npos) ligne = i;
+        return ligne >= 0;
+    })) << "the tooltip of «rentre»";
+    // Once it is laid out in place.
+    essai_ecran::Laisse(300ms);
+    bulle = Bulle();
+    ASSERT_NE(bulle, nullptr);
+    graphies = TableDe(bulle->VueContenu(), "maMatriceGraphie");
+    ASSERT_NE(graphies, nullptr);
+    const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
+    ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return vue->Stockage().Texte().find("ils rentrent") != std::string::npos; }));
+    essai_ecran::Laisse(800ms);
+    const std::string corrige = cocoa.texteStats()->Titre();
+    EXPECT_EQ(NombreErreurs(corrige), erreurs - 1) << avant << " then " << corrige;
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-corrige.png"));
+
+    // Control-Z in the text.
+    ASSERT_TRUE(x.Clique(f, BlancPremiereLigne(*vue, *tv)));
+    essai_ecran::Laisse(300ms);
+    x.Touche(XK_z, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return vue->Stockage().Texte().find("ils rentre ") != std::string::npos;
+    })) << vue->Stockage().Texte();
+    essai_ecran::Laisse(800ms);
+    const std::string annule = cocoa.texteStats()->Titre();
+    EXPECT_EQ(NombreErreurs(annule), erreurs) << annule;
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-annule.png"));
+    const Plage* encore = PlageDe(Soulignes(*vue), "rentre");
+    ASSERT_NE(encore, nullptr);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *encore)));
+    // Its tooltip: the word's, offering «rentrent» (the rows read as soon
+    // as it shows).
+    std::vector<std::string> lignes;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        if (MotDeLaBulle(cocoa) != "rentre") return false;
+        graphies = TableDe(Bulle()->VueContenu(), "maMatriceGraphie");
+        lignes.clear();
+        for (long i = 0; graphies != nullptr && i < graphies->NombreLignes(); ++i)
+            lignes.push_back(graphies->TexteCellule(i, 0));
+        return !lignes.empty();
+    })) << "shown: «"
+        << MotDeLaBulle(cocoa) << "»";
+    ASSERT_NE(cocoa.boutonCorriger(), nullptr);
+    EXPECT_EQ(cocoa.boutonCorriger()->Titre(), "Corriger");
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const std::string& l) {
+        return l.find("rentrent") != std::string::npos;
+    })) << lignes.size();
 }
