@@ -241,6 +241,13 @@ bool CtrlCorrecteur::CliqueDansTexte(std::int32_t position, std::int32_t nbClics
 {
     if (dejaCourant != nullptr) *dejaCourant = false;
     if (jeModifieLaFenetre) return false;
+    // A tooltip its window closed on its own (the click outside it that
+    // comes here next): forgotten first, so that the click is one on a
+    // text with no tooltip (the same word opens it again).
+    if (monTooltip != nullptr && monTooltip->EstFermeeParSaFenetre()) {
+        monTooltip->mesDrapeaux = 0;
+        monTooltip->Cache();
+    }
     ValideEditionEnCours();
     if (monNbAffichages <= 0) return false;
     // A click past the end of the text is a click on its end.

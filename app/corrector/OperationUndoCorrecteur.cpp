@@ -119,7 +119,9 @@ bool OperationUndoCorrecteur::Execute()
     bool resultat = true;
     bool profilChange = false;
     {
-        PorteeStats portee(monCtrl, a, monCurseur, 0);
+        // The counters shown follow the totals (a batch shows them once, at
+        // its end).
+        PorteeStats portee(monCtrl, a, monCurseur, estDansLot ? 0 : 1);
         const int sorte = maDetection->DonneSorte();
         switch (monAction) {
             case kCorriger:

@@ -46,6 +46,9 @@ public:
     bool estMontre = false;
     virtual bool EstMontre() const { return estMontre; }
     virtual void Cache() { estMontre = false; }
+    // Shown for the controller but closed by its window on its own (a
+    // click outside it, a key): never without a window.
+    virtual bool EstFermeeParSaFenetre() const { return false; }
 
     // ---- What the controller asks of the window's tooltip
     // Whether it shows the token of the sentence, as a partial-analysis

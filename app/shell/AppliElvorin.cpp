@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <new>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
@@ -292,7 +293,16 @@ bool AppliElvorin::PrepareAjoutDico()
         monAjoutDico = nullptr;
         delete maFenAjoutDico;
         maFenAjoutDico = nullptr;
-        MessageAlerte(TypesDialogue::kNiveauInformation, 43, 51);
+        // Memory named only when memory is the cause: a maker that fails
+        // otherwise, or none installed, cannot open it.
+        bool memoire = false;
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            memoire = true;
+        } catch (...) {
+        }
+        MessageAlerte(TypesDialogue::kNiveauInformation, memoire ? 43 : 44, 51);
         return false;
     }
     return true;

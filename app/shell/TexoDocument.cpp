@@ -265,6 +265,18 @@ void TexoDocument::MetsNomFichier(std::string nom)
     if (maFenetre) maFenetre->MetsTitre(displayName());
 }
 
+void TexoDocument::OuvreTexteDeFichier(const std::string& texte, const std::string& chemin)
+{
+    if (textView == nullptr) return;
+    const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
+    textView->replaceCharactersInRange(
+        0, 0,
+        std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()), static_cast<size_t>(u.Longueur())));
+    textView->MetsSelection(0, 0);
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    MetsNomFichier(nom.empty() ? chemin : nom);
+}
+
 void TexoDocument::close()
 {
     textView = nullptr;

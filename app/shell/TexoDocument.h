@@ -109,6 +109,12 @@ public:
     virtual std::string displayName() const { return monNom; }
     // Names the document (and its window).
     void MetsNomFichier(std::string nom);
+    // A file's UTF-8 text read by the program, put in the document's text
+    // (its selection at the start) and the document named after the file:
+    // the last component of `chemin` ("lettre.txt" for "/a/b/lettre.txt"),
+    // the path itself when it has none. Made by windowControllerDidLoadNib
+    // first; does nothing once closed.
+    void OuvreTexteDeFichier(const std::string& texte, const std::string& chemin);
     // Whether the text changed since it was read or saved.
     bool isDocumentEdited() const { return estEdite; }
     void MetsEdite(bool oui) { estEdite = oui; }

@@ -105,6 +105,12 @@ bool TooltipCocoa::EstVisible() const
     return texo != nullptr && texo->isVisible();
 }
 
+bool TooltipCocoa::EstFermeeParSaFenetre() const
+{
+    const auto texo = monTexoTooltip.lock();
+    return estMontre && mesDrapeaux != 0 && texo != nullptr && !texo->isVisible();
+}
+
 void TooltipCocoa::MetsContenu(std::int16_t nombre, const sChoixAffiche* rows)
 {
     TooltipTexte::MetsContenu(nombre, rows);

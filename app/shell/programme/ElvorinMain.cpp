@@ -42,7 +42,6 @@
 #include "app/shell/TexoDocument.h"
 #include "app/shell/programme/EssaisProgramme.h"
 #include "app/verifie/ProgrammeVerifie.h"
-#include "base/text/UniChaine.h"
 #include "connectors/peers/TexteurGoogleChrome.h"
 #include "platform/appleevents/PortEvenementsAE.h"
 #include "platform/runloop/Boucle.h"
@@ -204,12 +203,7 @@ int main(int argc, char** argv)
         if (!arguments.fichier.empty()) {
             document = std::make_unique<TexoDocument>();
             document->windowControllerDidLoadNib();
-            const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
-            document->textView->replaceCharactersInRange(
-                0, 0,
-                std::u16string(reinterpret_cast<const char16_t*>(u.PreteUniCString()),
-                               static_cast<size_t>(u.Longueur())));
-            document->textView->MetsSelection(0, 0);
+            document->OuvreTexteDeFichier(texte, arguments.fichier);
             document->doCmdCorrecteur();
             AppliElvorin* appli = application.DonneAppli();
             suivi = boucle.AjouteMinuterie(

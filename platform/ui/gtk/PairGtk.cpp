@@ -126,6 +126,33 @@ void RendsFocus(GtkWindow* f)
 
 }  // namespace
 
+// The time after a key within which a popover's closing is the key's, in
+// microseconds.
+constexpr gint64 kDelaiToucheFermante = 300000;
+
+void PairGtk::RejoueClicFermant(PairGtk& bulle)
+{
+    Fenetre* parent = bulle.modele_ != nullptr ? bulle.modele_->Parent() : nullptr;
+    PairGtk* pp = parent != nullptr ? De(*parent) : nullptr;
+    if (pp == nullptr || !pp->fenetre_) return;
+    GtkWidget* fenetre = GTK_WIDGET(pp->fenetre_.get());
+    GdkSurface* s = gtk_native_get_surface(GTK_NATIVE(fenetre));
+    if (s == nullptr) return;
+    GdkDevice* pointeur = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_surface_get_display(s)));
+    double x = 0, y = 0;
+    if (pointeur == nullptr || !gdk_surface_get_device_position(s, pointeur, &x, &y, nullptr)) return;
+    // Closed by a key, or by a button other than the first: nothing to give.
+    // Closed by a key: nothing to give.
+    if (g_get_monotonic_time() - bulle.instantTouche_ < kDelaiToucheFermante) return;
+    double tx = 0, ty = 0;
+    gtk_native_get_surface_transform(GTK_NATIVE(fenetre), &tx, &ty);
+    GtkWidget* cible = gtk_widget_pick(fenetre, x - tx, y - ty, GTK_PICK_DEFAULT);
+    if (cible == nullptr) return;
+    graphene_point_t de = GRAPHENE_POINT_INIT(static_cast<float>(x - tx), static_cast<float>(y - ty)), vers;
+    if (!gtk_widget_compute_point(fenetre, cible, &de, &vers)) return;
+    VueTexteGtk::RejoueClic(cible, vers.x, vers.y);
+}
+
 PairGtk::PairGtk(const ObjetUI* objet) : objet_(objet)
 {
     Vivantes().push_back(this);
@@ -385,6 +412,11 @@ void PairGtk::MontreBulle(bool visible)
                              auto* p = static_cast<PairGtk*>(moi);
                              if (!p->cacheeParLeModele_ && p->modele_ != nullptr && p->modele_->EstVisible())
                                  p->modele_->Cache();
+                             // Closed by a press outside it, which the
+                             // toolkit keeps: the press given to the text
+                             // view under the pointer, so that a click on
+                             // another word is not lost.
+                             if (!p->cacheeParLeModele_) RejoueClicFermant(*p);
                              // The keys go back to the parent window.
                              if (Fenetre* parent = p->modele_ != nullptr ? p->modele_->Parent() : nullptr)
                                  if (PairGtk* pp = De(*parent); pp != nullptr && pp->fenetre_)
@@ -399,6 +431,17 @@ void PairGtk::MontreBulle(bool visible)
         GtkEventController* clavier = gtk_event_controller_key_new();
         g_signal_connect(clavier, "key-pressed", G_CALLBACK(&PairGtk::ToucheEnfoncee), p);
         gtk_widget_add_controller(popover_, clavier);
+        // The last key pressed in it: a close that follows one is the key's.
+        GtkEventController* note = gtk_event_controller_key_new();
+        gtk_event_controller_set_propagation_phase(note, GTK_PHASE_CAPTURE);
+        g_signal_connect(
+            note, "key-pressed",
+            G_CALLBACK(+[](GtkEventControllerKey*, guint, guint, GdkModifierType, gpointer moi) -> gboolean {
+                static_cast<PairGtk*>(moi)->instantTouche_ = g_get_monotonic_time();
+                return FALSE;
+            }),
+            this);
+        gtk_widget_add_controller(popover_, note);
         if (modele_->Propriete("jamaisCle") == "1") {
             // Its area takes no focus: the parent's text view keeps it.
             gtk_widget_set_focusable(zone_, FALSE);

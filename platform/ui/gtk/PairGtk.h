@@ -54,6 +54,9 @@ private:
     // Places the native widgets of the views of this window.
     void PlaceNatifs();
     static void Dessine(GtkDrawingArea* zone, cairo_t* cr, int largeur, int hauteur, gpointer moi);
+    // The press that closed a popover tooltip from outside it, given to the
+    // text view of its parent window under the pointer.
+    static void RejoueClicFermant(PairGtk& bulle);
     static void Enfonce(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
     static void Relache(GtkGestureClick* geste, int n, double x, double y, gpointer moi);
     static gboolean ToucheEnfoncee(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods,
@@ -70,6 +73,7 @@ private:
     GtkWidget* zone_ = nullptr;     // owned by the window
     GtkWidget* overlay_ = nullptr;  // the window's child, over the area
     bool cacheeParLeModele_ = false;
+    gint64 instantTouche_ = 0;              // the last key pressed in a tooltip's popover (monotonic, µs)
     GtkWidget* popover_ = nullptr;          // a tooltip's, parented to its parent's overlay
     std::vector<GtkWidget*> boutonsBarre_;  // owned by the title bar
     // The presses that make a multiple click.

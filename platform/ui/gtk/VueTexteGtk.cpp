@@ -426,6 +426,29 @@ void VueTexteGtk::Enfonce(GtkGestureClick* g, int n, double x, double y, gpointe
     SynchroniseBientot(true);
 }
 
+bool VueTexteGtk::RejoueClic(GtkWidget* cible, double x, double y)
+{
+    for (auto& [vue, tv] : Toutes()) {
+        if (tv == nullptr) continue;
+        GtkWidget* w = GTK_WIDGET(tv->Widget());
+        if (cible != w && !gtk_widget_is_ancestor(cible, w)) continue;
+        graphene_point_t de = GRAPHENE_POINT_INIT(static_cast<float>(x), static_cast<float>(y)), vers;
+        if (!gtk_widget_compute_point(cible, w, &de, &vers)) return false;
+        EvenementSouris e;
+        e.genre = EvenementSouris::Enfoncee;
+        e.point = PointModele(*tv, vers.x, vers.y);
+        e.nbClics = 1;
+        tv->nbClics_ = 0;
+        gtk_widget_grab_focus(w);
+        tv->texte_.SourisTexte(e);
+        e.genre = EvenementSouris::Relachee;
+        tv->texte_.SourisTexte(e);
+        SynchroniseBientot(true);
+        return true;
+    }
+    return false;
+}
+
 void VueTexteGtk::Relache(GtkGestureClick* g, int n, double x, double y, gpointer donnees)
 {
     auto* moi = static_cast<VueTexteGtk*>(donnees);

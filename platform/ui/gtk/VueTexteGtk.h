@@ -49,6 +49,13 @@ public:
     // temporary attributes changed too.
     static void SynchroniseBientot(bool attributs);
 
+    // A press and release of the first button at a point of a window, in
+    // its widget `cible`'s coordinates, given to the model text view whose
+    // toolkit view `cible` is (or lies in): for a click the toolkit took
+    // for itself (the one outside a popover that closes it). False when
+    // `cible` is in no text view.
+    static bool RejoueClic(GtkWidget* cible, double x, double y);
+
     // The offset of the model's bounds in the buffer's coordinates.
     double DecalageX() const;
     double DecalageY() const;

@@ -468,6 +468,18 @@ TEST_F(AppliTest, ThePersonalDictionaryOpensOnTheWord)
     EXPECT_EQ(alertes->mesAlertes[0].noExplication, 51);
 }
 
+// Without a maker of the personal dictionary's window, memory is not the
+// cause: «Impossible d'ouvrir — le dictionnaire personnel.»
+TEST_F(AppliTest, APersonalDictionaryWithoutItsWindowIsNotBlamedOnMemory)
+{
+    fabriques.fenAjoutDico = nullptr;
+    Cree();
+    EXPECT_FALSE(appli->PrepareAjoutDico());
+    ASSERT_EQ(alertes->mesAlertes.size(), 1u);
+    EXPECT_EQ(alertes->mesAlertes[0].noMessage, 44);
+    EXPECT_EQ(alertes->mesAlertes[0].noExplication, 51);
+}
+
 TEST_F(AppliTest, AModuleWindowThatCannotBeMadeOpensNothing)
 {
     fabriques.fenDictionnaires = []() -> FenModuleDictionnaires* { throw std::bad_alloc(); };

@@ -34,10 +34,17 @@ inline std::string Exemple()
 }
 
 struct Programme {
-    explicit Programme(const std::string& texte)
+    // With a file's path, the text is opened as the program opens that
+    // file (the document named after it).
+    explicit Programme(const std::string& texte, const std::string& chemin = {})
     {
         application.Lance();
         document.windowControllerDidLoadNib();
+        if (!chemin.empty()) {
+            document.OuvreTexteDeFichier(texte, chemin);
+            document.doCmdCorrecteur();
+            return;
+        }
         const UniChaine u(texte.c_str(), UniChaine::kCodageUTF8);
         document.textView->replaceCharactersInRange(
             0, 0,

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
 #include "app/shell/DGlissiere.h"
+#include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
@@ -42,9 +44,14 @@ using essai_ecran::Programme;
 using namespace std::chrono_literals;
 using plat::ui::Rect;
 
+std::string CheminTexte(const char* nom)
+{
+    return std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/" + nom;
+}
+
 std::string Texte(const char* nom)
 {
-    return Lis(std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/textes/" + nom);
+    return Lis(CheminTexte(nom));
 }
 
 std::string Dossier()
@@ -153,6 +160,16 @@ plat::ui::Point Centre(const TexoCorrTextView& vue, const plat::ui::gtk::VueText
     return plat::ui::Point{f.x, f.y};
 }
 
+// A point of the blank right of the letter's first line («Monsieur
+// Durand,»), in the model window: above every tooltip.
+plat::ui::Point BlancPremiereLigne(const TexoCorrTextView& vue, const plat::ui::gtk::VueTexteGtk& tv)
+{
+    const std::string& texte = vue.Stockage().Texte();
+    const Rect virgule = RectangleBoiteAOutils(vue, tv, static_cast<long>(texte.find("Durand,") + 6));
+    const Rect v = vue.VersFenetre(Rect{virgule.x + 150, virgule.y + virgule.hauteur / 2, 0, 0});
+    return plat::ui::Point{v.x, v.y};
+}
+
 const Plage* PlageDe(const std::vector<Plage>& p, const std::string& mot)
 {
     for (const Plage& x : p)
@@ -168,7 +185,7 @@ protected:
     {
         dossier = Dossier();
         ASSERT_TRUE(essai_ecran::InstalleBackEnd());
-        p = std::make_unique<Programme>(Texte("lettre.txt"));
+        p = std::make_unique<Programme>(Texte("lettre.txt"), CheminTexte("lettre.txt"));
         ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua([&] { return p->Pret(); }, std::chrono::seconds(60)));
         ASSERT_TRUE(essai_ecran::AttendsFenetre(*p->Fenetre()));
         essai_ecran::Laisse(300ms);
@@ -224,9 +241,9 @@ TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneC
     // tooltip: every later underline still lies on its word.
     const Plage* heure = PlageDe(avant, "10 pm");
     ASSERT_NE(heure, nullptr);
-    // A click below the text lets the tooltip go first.
-    const Rect bas = vue->VersFenetre(vue->Limites());
-    ASSERT_TRUE(x.Clique(f, {bas.x + 20, bas.y + bas.hauteur - 20}));
+    // A click on the blank right of the first line lets the tooltip go
+    // first (below the text is the text's end, «Lefèvre», underlined too).
+    ASSERT_TRUE(x.Clique(f, BlancPremiereLigne(*vue, *tv)));
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() == nullptr; }));
     essai_ecran::Laisse(300ms);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *heure)));
@@ -299,4 +316,190 @@ TEST_F(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
             }
         EXPECT_GT(encre, 50) << "text visible at " << v;
     }
+}
+
+// The letter opened as `elvorin FICHIER` opens it: its window and the
+// corrector's are titled with the file's name, not the untitled one.
+TEST_F(TexteEcrivainGtk, LesFenetresPortentLeNomDuFichier)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    ASSERT_NE(p->document.Fenetre(), nullptr);
+    EXPECT_EQ(p->document.Fenetre()->Titre(), "lettre.txt");
+    EXPECT_EQ(p->document.displayName(), "lettre.txt");
+    EXPECT_NE(f.Titre().find("\u00ab lettre.txt \u00bb"), std::string::npos) << f.Titre();
+    EXPECT_EQ(f.Titre().find("Sans titre"), std::string::npos) << f.Titre();
+    auto* g = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(gtk_window_get_title(g) != nullptr ? gtk_window_get_title(g) : ""), f.Titre());
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre-titre.png"));
+}
+
+// A path with no last component names the document with the path itself;
+// a closed document is left as it is.
+TEST(OuvreTexteDeFichier, UnCheminSansDernierElementNommeLeDocumentDuChemin)
+{
+    Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    {
+        Programme p(Texte("lettre.txt"));
+        p.document.OuvreTexteDeFichier("Un texte.", "/");
+        EXPECT_EQ(p.document.displayName(), "/");
+        p.document.OuvreTexteDeFichier("Un texte.", "textes/lettre.txt");
+        EXPECT_EQ(p.document.displayName(), "lettre.txt");
+    }
+    TexoDocument d;
+    d.OuvreTexteDeFichier("Un texte.", "b.txt");
+    EXPECT_EQ(d.displayName(), "Sans titre");
+}
+
+namespace {
+
+// The word of the tooltip shown (its range, in characters, matched with the
+// underlines); empty when none shows.
+std::string MotDeLaBulle(FenCorrecteurCocoa& cocoa)
+{
+    Rect cadre;
+    std::int32_t debut = 0, fin = 0;
+    if (Bulle() == nullptr || !cocoa.tooltipVisible(cadre, debut, fin)) return {};
+    const TexoCorrTextView& vue = *cocoa.textView();
+    const std::string& texte = vue.Stockage().Texte();
+    for (const Plage& p : Soulignes(vue))
+        if (g_utf8_pointer_to_offset(texte.data(), texte.data() + p.debut) == debut) return p.mot;
+    return "?";
+}
+
+}  // namespace
+
+// Click after click on underlined words: each opens its own tooltip,
+// whether the previous one was closed first or is still open (the click
+// closes it and opens the other's, it is not swallowed).
+TEST_F(TexteEcrivainGtk, ChaqueClicSurUnMotSouligneOuvreSaBulle)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const plat::ui::Point blanc = BlancPremiereLigne(*vue, *tv);
+    struct Etape {
+        const char* mot;
+        bool fermeAvant;
+    };
+    const Etape etapes[] = {{"rentre", false}, {"19\u00e8me", true},  {"rentre", true},
+                            {"mois ?", false}, {"19\u00e8me", false}, {"10 pm", false}};
+    int n = 0;
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(std::string(e.mot) + " (step " + std::to_string(n) + ")");
+        const Plage* mot = PlageDe(soulignes, e.mot);
+        ASSERT_NE(mot, nullptr);
+        if (e.fermeAvant) {
+            // A click on the blank right of the letter's first line, above
+            // the tooltips (they open below their words).
+            ASSERT_TRUE(x.Clique(f, blanc));
+            ASSERT_TRUE(essai_ecran::AttendsQue([&] { return Bulle() == nullptr; })) << "the tooltip closes";
+            essai_ecran::Laisse(300ms);
+        }
+        ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *mot)));
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] { return MotDeLaBulle(cocoa) == e.mot; }))
+            << "shown: «" << MotDeLaBulle(cocoa) << "»";
+        essai_ecran::Laisse(300ms);
+        if (Bulle() != nullptr) {
+            ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/clics-" + std::to_string(n) + ".png"));
+        }
+        ++n;
+    }
+}
+
+namespace {
+
+// The number before «erreur» in the window's counters (-1 when none).
+int NombreErreurs(const std::string& compteurs)
+{
+    // The number, then its blank (a space or a no-break one), then the word.
+    std::smatch m;
+    if (!std::regex_search(compteurs, m, std::regex("([0-9]+)[^0-9A-Za-z]*erreur"))) return -1;
+    return std::stoi(m[1].str());
+}
+
+}  // namespace
+
+// «rentre» corrected through its tooltip, then the correction undone with
+// Control-Z: the counters follow each edit (one error less, then back),
+// and after the undo the word is «rentre» again, its tooltip offering
+// «rentrent», not the undone text.
+TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    ASSERT_NE(cocoa.texteStats(), nullptr);
+    const std::string avant = cocoa.texteStats()->Titre();
+    const int erreurs = NombreErreurs(avant);
+    ASSERT_GT(erreurs, 0) << avant;
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    ASSERT_NE(rentre, nullptr);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre)));
+    long ligne = -1;
+    plat::ui::VueTable* graphies = nullptr;
+    plat::ui::Fenetre* bulle = nullptr;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        bulle = Bulle();
+        graphies = bulle != nullptr ? TableDe(bulle->VueContenu(), "maMatriceGraphie") : nullptr;
+        for (long i = 0; graphies != nullptr && i < graphies->NombreLignes(); ++i)
+            if (graphies->TexteCellule(i, 0).find("rentrent") != std::string::npos) ligne = i;
+        return ligne >= 0;
+    })) << "the tooltip of «rentre»";
+    // Once it is laid out in place.
+    essai_ecran::Laisse(300ms);
+    bulle = Bulle();
+    ASSERT_NE(bulle, nullptr);
+    graphies = TableDe(bulle->VueContenu(), "maMatriceGraphie");
+    ASSERT_NE(graphies, nullptr);
+    const Rect rl = graphies->VersFenetre(graphies->RectDeLigne(ligne));
+    ASSERT_TRUE(x.Clique(*bulle, {rl.x + rl.largeur / 2, rl.y + rl.hauteur / 2}, 2));
+    ASSERT_TRUE(
+        essai_ecran::AttendsQue([&] { return vue->Stockage().Texte().find("ils rentrent") != std::string::npos; }));
+    essai_ecran::Laisse(800ms);
+    const std::string corrige = cocoa.texteStats()->Titre();
+    EXPECT_EQ(NombreErreurs(corrige), erreurs - 1) << avant << " then " << corrige;
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-corrige.png"));
+
+    // Control-Z in the text.
+    ASSERT_TRUE(x.Clique(f, BlancPremiereLigne(*vue, *tv)));
+    essai_ecran::Laisse(300ms);
+    x.Touche(XK_z, {XK_Control_L});
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        return vue->Stockage().Texte().find("ils rentre ") != std::string::npos;
+    })) << vue->Stockage().Texte();
+    essai_ecran::Laisse(800ms);
+    const std::string annule = cocoa.texteStats()->Titre();
+    EXPECT_EQ(NombreErreurs(annule), erreurs) << annule;
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-annule.png"));
+    const Plage* encore = PlageDe(Soulignes(*vue), "rentre");
+    ASSERT_NE(encore, nullptr);
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *encore)));
+    // Its tooltip: the word's, offering «rentrent» (the rows read as soon
+    // as it shows).
+    std::vector<std::string> lignes;
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] {
+        if (MotDeLaBulle(cocoa) != "rentre") return false;
+        graphies = TableDe(Bulle()->VueContenu(), "maMatriceGraphie");
+        lignes.clear();
+        for (long i = 0; graphies != nullptr && i < graphies->NombreLignes(); ++i)
+            lignes.push_back(graphies->TexteCellule(i, 0));
+        return !lignes.empty();
+    })) << "shown: «"
+        << MotDeLaBulle(cocoa) << "»";
+    ASSERT_NE(cocoa.boutonCorriger(), nullptr);
+    EXPECT_EQ(cocoa.boutonCorriger()->Titre(), "Corriger");
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const std::string& l) {
+        return l.find("rentrent") != std::string::npos;
+    })) << lignes.size();
 }
