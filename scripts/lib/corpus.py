@@ -431,6 +431,19 @@ def trois_classes(detections, mots, mots_inconnus=None):
     }
 
 
+def phrases_grammaire_sans_le_pair(detections, detections_pair, seuil=2):
+    """The correct sentences where the check program makes at least `seuil`
+    grammar detections (neither typography nor an unknown word) and the peer
+    none of grammar (its typography aside): the sentences a writer would see
+    flagged by us alone."""
+    n = 0
+    for dets, pair in zip(detections, detections_pair):
+        grammaire = sum(1 for d in dets if not est_typographie(d) and not est_mot_inconnu(d))
+        if grammaire >= seuil and not any(not est_typographie(d) for d in pair):
+            n += 1
+    return n
+
+
 # --- Speed ---------------------------------------------------------------------
 
 
@@ -765,6 +778,10 @@ def mesure_source(programme, corpus, phrases, travail):
     hunspell = {i for i, r in enumerate(rejets) if r}
     fa_g = fausses_alertes(g_correctes, phrases, mots)
     grammalecte_signalees = {i for i, d in enumerate(g_correctes) if any(not est_typographie(x) for x in d)}
+    for nom, _ in TABLES:
+        figures["elvorin"][nom]["phrases_plusieurs_grammaire_sans_grammalecte"] = phrases_grammaire_sans_le_pair(
+            travaux[(nom, "correctes")].result()[0], g_correctes
+        )
     figures["grammalecte"] = {
         "fausses_alertes": fa_g,
         "classes": trois_classes(g_correctes, mots, mots_rejetes),
@@ -813,6 +830,10 @@ def affiche_rapport(sources, travail):
         cote_a_cote("  mots inconnus pour 1 000 mots", [x["classes"]["mots_inconnus_pour_1000_mots"] for x in e], "{:.2f}")
         cote_a_cote("  typographie pour 1 000 mots", [x["classes"]["typographie_pour_1000_mots"] for x in e], "{:.2f}")
         cote_a_cote("phrases signalées (%)", [x["fausses_alertes"]["part_phrases_signalees"] for x in e], "{:.1f}")
+        cote_a_cote(
+            "  2 détections de grammaire ou plus, Grammalecte aucune",
+            [x["phrases_plusieurs_grammaire_sans_grammalecte"] for x in e],
+        )
         cote_a_cote("analyses complètes (%)", [x["part_analyses_completes"] for x in e], "{:.2f}")
         cote_a_cote("médiane des morceaux sinon", [x["mediane_morceaux_couverture"] for x in e])
         cote_a_cote("au bout du budget (correctes, erreurs)", [f"{x['budget_atteint']}, {x['budget_atteint_erreurs']}" for x in e])

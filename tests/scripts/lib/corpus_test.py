@@ -35,6 +35,23 @@ class FaussesAlertes(unittest.TestCase):
         fa = corpus.fausses_alertes(detections, phrases, 3)
         self.assertEqual((fa["detections"], fa["typographie"], fa["phrases_signalees"]), (0, 1, 0))
 
+    def test_sentences_flagged_twice_in_grammar_where_the_peer_is_silent(self):
+        gram = detection(0, 3, "5", "Accord.")
+        typo = detection(0, 1, "403", "Une espace fine.", corpus.SORTE_TYPOGRAPHIE)
+        inconnu = detection(4, 8, "319", "Ce mot semble mal écrit.")
+        pair_typo = (0, 1, "typo", "", "Espace.")
+        pair_gram = (0, 3, "gram", "", "Accord.")
+        nous = [
+            [gram, gram],  # counted: two grammar detections, the peer silent
+            [gram, gram],  # not: the peer flags grammar too
+            [gram, gram, typo],  # counted: the peer's typography does not count
+            [gram, inconnu, typo],  # not: one grammar detection only
+            [gram],  # not
+        ]
+        pair = [[], [pair_gram], [pair_typo], [], []]
+        self.assertEqual(corpus.phrases_grammaire_sans_le_pair(nous, pair), 2)
+        self.assertEqual(corpus.phrases_grammaire_sans_le_pair(nous, pair, seuil=1), 4)
+
 
 if __name__ == "__main__":
     unittest.main()
