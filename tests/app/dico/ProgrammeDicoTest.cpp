@@ -83,10 +83,17 @@ TEST(ProgrammeDico, AucunResultat)
 
 TEST(ProgrammeDico, MauvaisUsage)
 {
-    for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
-             {}, {"prefixe"}, {"inconnu", "mai"}, {"prefixe", "mai", "de trop"}, {"anagrammes", "lion", "--plus"},
-             {"anagrammes", "lion", "--plus", "3"}, {"anagrammes", "lion", "--moins", "x"},
-             {"anagrammes", "lion", "--autre"}, {"prefixe", "\xff"}, {"prefixe", "\xed\xa0\x80"}}) {
+    for (const std::vector<std::string>& a :
+         std::vector<std::vector<std::string>>{{},
+                                               {"prefixe"},
+                                               {"inconnu", "mai"},
+                                               {"prefixe", "mai", "de trop"},
+                                               {"anagrammes", "lion", "--plus"},
+                                               {"anagrammes", "lion", "--plus", "3"},
+                                               {"anagrammes", "lion", "--moins", "x"},
+                                               {"anagrammes", "lion", "--autre"},
+                                               {"prefixe", "\xff"},
+                                               {"prefixe", "\xed\xa0\x80"}}) {
         const Execution e = Execute(a);
         EXPECT_EQ(e.code, 2) << (a.empty() ? "" : a[0]);
         EXPECT_TRUE(e.formes.empty());
