@@ -11,6 +11,7 @@
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/articles/glosses/ReserveTextesGloses.h"
+#include "dictionaries/articles/glosses/ServicesArticlesGloses.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
@@ -220,6 +221,27 @@ TEST_F(Gloses, LoopingListsEnd)
     const std::string g = DonneGroupeDe(1466, liste);
     EXPECT_FALSE(g.empty());
     EXPECT_LT(g.size(), 200u);
+}
+
+}  // namespace
+
+namespace {
+
+// The lexicon's services reach the glosses: A is the relation's own list, B
+// the class's.
+TEST_F(Gloses, TheLexiconsServices)
+{
+    const uint32_t paireAnimal = Liste({{845, Liste({{3002, 0}})}, {939, Liste({{1466, 0}})}});
+    const uint32_t marques = Liste({{2372, Liste({{42, 0}, {106, 0}})}});
+    Installe();
+    ServicesArticles* s = DonneServicesArticlesGloses();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Utf8(s->DonneGloseSememe(581, 1954, 0, static_cast<int32_t>(paireAnimal), kTexte, 1)),
+              "Paire de pattes d’un animal");
+    EXPECT_EQ(s->DonneGloseFonction(709, 0, kTexte, 1), "Fort");
+    std::set<uint16_t> codes;
+    s->CollecteLexiesLiees(marques, codes);
+    EXPECT_EQ(codes, (std::set<uint16_t>{42, 106}));
 }
 
 }  // namespace
