@@ -1,6 +1,7 @@
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,9 +24,61 @@ UniChaine Depuis(std::u16string_view texte)
     return UniChaine(texte.data(), static_cast<int>(texte.size()));
 }
 
-bool EstSeparateur(UniChar c)
+// UniCaractere::EstSeparateurDeMots, read from a table for the first 256
+// units (the running texts are mostly of them): the writer asks it of
+// nearly every character. The loops take the table once.
+class Separateurs {
+public:
+    static const Separateurs& Donne()
+    {
+        static const Separateurs kSeparateurs;
+        return kSeparateurs;
+    }
+    bool Est(UniChar c) const { return c < mesPremiers.size() ? mesPremiers[c] : UniCaractere::EstSeparateurDeMots(c); }
+
+private:
+    Separateurs()
+    {
+        for (unsigned u = 0; u < mesPremiers.size(); ++u)
+            mesPremiers[u] = UniCaractere::EstSeparateurDeMots(static_cast<UniChar>(u));
+    }
+    std::array<bool, 256> mesPremiers{};
+};
+
+// Calls `mot` (first, one past the last) for each word of a marked-up text
+// in order: runs of characters other than separators, "&", "<" and ">",
+// outside tags (a "<" left open makes the rest one tag) and entities (a "&"
+// without its ";" is passed alone).
+template <class Fonction>
+void ParcoursMots(std::u16string_view v, Fonction&& mot)
 {
-    return UniCaractere::EstSeparateurDeMots(c);
+    const Separateurs& separateurs = Separateurs::Donne();
+    const std::size_t n = v.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const UniChar c = v[i];
+        if (c == u'<' || c == u'&') {
+            const std::size_t fin = v.find(c == u'<' ? u'>' : u';', i + 1);
+            i = fin != std::u16string_view::npos ? fin + 1 : c == u'<' ? n : i + 1;
+            continue;
+        }
+        if (c == u'>' || separateurs.Est(c)) {
+            ++i;
+            continue;
+        }
+        const std::size_t debut = i;
+        while (i < n && v[i] != u'<' && v[i] != u'>' && v[i] != u'&' && !separateurs.Est(v[i])) ++i;
+        mot(static_cast<int>(debut), static_cast<int>(i));
+    }
+}
+
+// The first characters of an occurrence and a form under the marking's
+// comparison; two ASCII letters compare by their lower case alone.
+bool PremiersEgaux(UniChar a, UniChar b)
+{
+    const auto lettre = [](UniChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (lettre(a) && lettre(b)) return (a | 0x20) == (b | 0x20);
+    return UniChaine::UniCarEgalOption(a, b, kOptionsSurlignage);
 }
 
 // The link of an entry: the prefix, its numbers and its percent-escaped
@@ -245,6 +298,7 @@ void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie,
     }
     const std::u16string_view v = t.Vue();
     const int n = static_cast<int>(v.size());
+    const Separateurs& separateurs = Separateurs::Donne();
     std::u16string r;
     int ecrit = 0;  // the text before it is already in r
     bool dansBalise = false;
@@ -264,7 +318,7 @@ void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie,
             ++i;
             continue;
         }
-        if (monMotEntier && i > 0 && !EstSeparateur(v[i - 1])) {
+        if (monMotEntier && i > 0 && !separateurs.Est(v[i - 1])) {
             ++i;
             continue;
         }
@@ -272,8 +326,11 @@ void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie,
         const FormeMarquee* trouvee = nullptr;
         for (const FormeMarquee& f : mesFormesMarquees) {
             const int l = f.forme.Longueur();
-            if (l == 0 || i + l > n || !t.CommencePar(f.forme, kOptionsSurlignage, i)) continue;
-            if (i + l < n && !EstSeparateur(v[i + l])) continue;
+            // The cheap tests first: room, the end at a separator, the first
+            // character.
+            if (l == 0 || i + l > n || (i + l < n && !separateurs.Est(v[i + l]))) continue;
+            if (!PremiersEgaux(v[i], f.forme.Vue()[0])) continue;
+            if (!t.CommencePar(f.forme, kOptionsSurlignage, i)) continue;
             trouvee = &f;
             break;
         }
@@ -423,27 +480,7 @@ void XMLGenerateurOuvrage::TermineDocument()
 std::vector<PorteeMot> XMLGenerateurOuvrage::DonneMotsDuTexte(const UniChaine& texte)
 {
     std::vector<PorteeMot> mots;
-    const std::u16string_view v = texte.Vue();
-    const std::size_t n = v.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const UniChar c = v[i];
-        if (c == u'<' || c == u'&') {
-            // A tag runs to its '>' (a '<' left open makes the rest one tag,
-            // as EcrisTexte reads it), an entity to its ';' (a '&' without
-            // one is passed alone).
-            const std::size_t fin = v.find(c == u'<' ? u'>' : u';', i + 1);
-            i = fin != std::u16string_view::npos ? fin + 1 : c == u'<' ? n : i + 1;
-            continue;
-        }
-        if (c == u'>' || EstSeparateur(c)) {
-            ++i;
-            continue;
-        }
-        const std::size_t debut = i;
-        while (i < n && v[i] != u'<' && v[i] != u'>' && v[i] != u'&' && !EstSeparateur(v[i])) ++i;
-        mots.push_back({static_cast<int>(debut), static_cast<int>(i)});
-    }
+    ParcoursMots(texte.Vue(), [&mots](int debut, int fin) { mots.push_back({debut, fin}); });
     return mots;
 }
 
