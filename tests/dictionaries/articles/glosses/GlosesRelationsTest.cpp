@@ -12,6 +12,7 @@
 #include "base/text/UniChaine.h"
 #include "dictionaries/articles/glosses/ReserveTextesGloses.h"
 #include "dictionaries/articles/glosses/ServicesArticlesGloses.h"
+#include "settings/PrefsEnMemoire.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
@@ -242,6 +243,25 @@ TEST_F(Gloses, TheLexiconsServices)
     std::set<uint16_t> codes;
     s->CollecteLexiesLiees(marques, codes);
     EXPECT_EQ(codes, (std::set<uint16_t>{42, 106}));
+}
+
+}  // namespace
+
+namespace {
+
+// The HTML marks name the settings' metalinguistic font.
+TEST_F(Gloses, HtmlMarksTakeTheMetalinguisticFont)
+{
+    const uint32_t seule = Liste({{2372, Liste({{106, 0}})}});
+    Installe();
+    PrefsEnMemoire prefs;
+    Prefs* avant = Prefs::DonneInstance();
+    Prefs::MetsInstance(&prefs);
+    EXPECT_EQ(
+        EcrisMarquesGlose(seule, kHTML, false),
+        "<font face=\"Lucida Grande\" style=\"font-size : 70%;\"><font size=\"-1\"color=\"000066\">[Familier]</font>"
+        "</font>");
+    Prefs::MetsInstance(avant);
 }
 
 }  // namespace
