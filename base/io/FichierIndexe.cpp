@@ -1,5 +1,6 @@
 #include "base/io/FichierIndexe.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "base/text/EntiersCompacts.h"
@@ -63,6 +64,11 @@ uint32_t FichierIndexe::Ouvre(const UniChemin& chemin, uint32_t decalage)
     maTailleEnregistrements = tailleEnregistrements;
     monDecalage = decalage;
     monFlux = std::move(flux);
+    // The mapping serves the reads when it holds the whole table (a file
+    // changed since its size was read falls back on the file).
+    auto projection = ProjectionFichier::Ouvre(chemin.PreteCString(UniChaine::kCodageUTF8));
+    if (projection && projection->DonneTaille() >= uint64_t{decalage} + DonneFinTable())
+        maProjection = std::move(projection);
     PositionneSurDebutEnregistrements();
     return monDebutEnregistrements;
 }
@@ -71,6 +77,7 @@ void FichierIndexe::Ferme()
 {
     if (monFlux) monFlux->Ferme();
     monFlux.reset();
+    maProjection.reset();
     maLargeurIndex = 0;
     monNbEnregistrements = 0;
     monDebutEnregistrements = 0;
@@ -128,8 +135,14 @@ unsigned long FichierIndexe::Donne(unsigned long n, unsigned char* destination)
     const unsigned long k = n <= reste ? n : static_cast<unsigned long>(reste);
     if (k < n) jeSuisALaFin = true;
     if (k == 0) return 0;
-    monFlux->Positionne(monDecalage + maPosition);
-    const unsigned long lus = monFlux->Donne(k, destination);
+    unsigned long lus = 0;
+    if (maProjection) {
+        std::memcpy(destination, maProjection->DonneOctets() + monDecalage + maPosition, k);
+        lus = k;
+    } else {
+        monFlux->Positionne(monDecalage + maPosition);
+        lus = monFlux->Donne(k, destination);
+    }
     maPosition += lus;
     if (lus < n) jeSuisALaFin = true;
     return lus;

@@ -15,13 +15,16 @@
 //
 // The table is a byte stream (FluxEntree) bounded by its end: a read past
 // D + 13 + N x W + S gives nothing, so a damaged record never makes its
-// reader leave the table. Used by one thread at a time.
+// reader leave the table. The bytes are read from the file's shared
+// read-only mapping when the file can be mapped (a record is then reached
+// without a system call), else from the file. Used by one thread at a time.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/io/Fichier.h"
+#include "base/io/ProjectionFichier.h"
 #include "base/text/FluxEntree.h"
 #include "base/text/UniChemin.h"
 
@@ -76,6 +79,8 @@ public:
 
 private:
     std::unique_ptr<Fichier> monFlux;
+    // The file's mapping, holding at least the table; null: read the file.
+    std::shared_ptr<ProjectionFichier> maProjection;
     unsigned char monIdentification[4] = {0, 0, 0, 0};
     uint8_t maLargeurIndex = 0;
     uint32_t monNbEnregistrements = 0;
