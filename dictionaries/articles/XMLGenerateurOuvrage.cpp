@@ -299,6 +299,16 @@ void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie,
     const std::u16string_view v = t.Vue();
     const int n = static_cast<int>(v.size());
     const Separateurs& separateurs = Separateurs::Donne();
+    // The forms with what the scan asks of each, taken once.
+    struct Candidat {
+        const FormeMarquee* forme;
+        int longueur;
+        UniChar premier;
+    };
+    std::vector<Candidat> candidats;
+    candidats.reserve(mesFormesMarquees.size());
+    for (const FormeMarquee& f : mesFormesMarquees)
+        if (!f.forme.EstVide()) candidats.push_back({&f, f.forme.Longueur(), f.forme.Vue()[0]});
     std::u16string r;
     int ecrit = 0;  // the text before it is already in r
     bool dansBalise = false;
@@ -324,14 +334,13 @@ void XMLGenerateurOuvrage::EcrisTexte(const UniChaine& texte, UniChaine& sortie,
         }
         // The first form that begins here and ends at a separator or the end.
         const FormeMarquee* trouvee = nullptr;
-        for (const FormeMarquee& f : mesFormesMarquees) {
-            const int l = f.forme.Longueur();
+        for (const Candidat& c : candidats) {
             // The cheap tests first: room, the end at a separator, the first
             // character.
-            if (l == 0 || i + l > n || (i + l < n && !separateurs.Est(v[i + l]))) continue;
-            if (!PremiersEgaux(v[i], f.forme.Vue()[0])) continue;
-            if (!t.CommencePar(f.forme, kOptionsSurlignage, i)) continue;
-            trouvee = &f;
+            if (i + c.longueur > n || (i + c.longueur < n && !separateurs.Est(v[i + c.longueur]))) continue;
+            if (!PremiersEgaux(v[i], c.premier)) continue;
+            if (!t.CommencePar(c.forme->forme, kOptionsSurlignage, i)) continue;
+            trouvee = c.forme;
             break;
         }
         if (trouvee == nullptr) {
