@@ -9,6 +9,7 @@
 #include "base/containers/Tas.h"
 #include "base/text/UniCaractere.h"
 #include "engine/lexicon/Dico.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 
@@ -43,6 +44,29 @@ void PourChaqueLecture(Liste* liste, F f)
         if (m != nullptr && m->EstRetenu() && !f(*m)) return;
     }
 }
+
+// The personal level's reader lock, when the store lets a reader in without
+// waiting (it is not being opened or reloaded); taken when there is no
+// personal level (nothing to guard).
+class VerrouEssaye {
+public:
+    explicit VerrouEssaye(Analex& analex)
+        : monNiveau(analex.DonneDico() != nullptr ? analex.DonneDico()->DonneNiveauUsager(-1) : nullptr)
+    {
+        estPris = monNiveau == nullptr || monNiveau->EssaieVerrouilleLecture();
+    }
+    ~VerrouEssaye()
+    {
+        if (estPris && monNiveau != nullptr) monNiveau->DeverrouilleLecture();
+    }
+    VerrouEssaye(const VerrouEssaye&) = delete;
+    VerrouEssaye& operator=(const VerrouEssaye&) = delete;
+    bool EstPris() const { return estPris; }
+
+private:
+    Niveau12DeTRIE* monNiveau;
+    bool estPris = false;
+};
 
 bool ContientJoker(const char* texte)
 {
@@ -137,8 +161,11 @@ void RechercheDicoPerso::Recherche(const UniChaine& texte, uint32_t categorieFav
         // first.
         monAnalex->VideTasDeTravail();
         monAnalex->ChoisisTas(false, 6, nullptr);
+        // The reader lock from the walk until the readings, which may read
+        // the store's records, are records of our own.
+        VerrouEssaye verrou(*monAnalex);
         bool finCroisee = false;
-        if (monAnalex->DonneDico()->ChercheDebutsDicoUsager(tampon, longueur, mots, &finCroisee)) {
+        if (verrou.EstPris() && monAnalex->DonneDico()->ChercheDebutsDicoUsager(tampon, longueur, mots, &finCroisee)) {
             PourChaqueLecture(mots, [&](Mot& m) {
                 meilleurs.Insere(FormeDeMot(m), n);
                 return true;
@@ -169,6 +196,8 @@ void RechercheDicoPerso::ChercheFormes(const UniChaine& motif, ListeInfoPourForm
     // Mode 1 reads a text without joker as a form.
     const bool enMotif = mode == 2 || ContientJoker(tampon);
     if (enMotif && !CAutomateDet::EstMotifDeRecherche(tampon)) return;
+    VerrouEssaye verrou(*monAnalex);
+    if (!verrou.EstPris()) return;
     monAnalex->VideTasDeTravail();
     Liste* lectures = ChercheFormesMoteur(*monAnalex, tampon, longueur, kArgumentsMotif, enMotif ? mode : 0,
                                           OptionsMoteur(drapeaux), tas);

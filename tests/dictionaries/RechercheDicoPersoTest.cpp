@@ -185,7 +185,12 @@ TEST_F(RechercheDicoPersoEssai, UnDictionnaireEnRechargementNeDonneRienSansAtten
     Recherche().Recherche(U("zibr"), 0);
     ASSERT_EQ(receveur.appels, 1);
     EXPECT_EQ(receveur.mesResultats.DonneTaille(), 0u);
+    ListeInfoPourFormeDico motif(16);
+    Recherche().ChercheMot(U("zib*"), motif, 0, 500);
+    EXPECT_EQ(motif.DonneTaille(), 0u);
     gDico->enRechargement = false;
+    Recherche().ChercheMot(U("zib*"), motif, 0, 500);
+    EXPECT_EQ(Formes(motif), std::vector<std::string>{"zibroulette"});
     Recherche().Recherche(U("zibr"), 0);
     EXPECT_EQ(Formes(receveur.mesResultats), std::vector<std::string>{"zibroulette"});
 }
