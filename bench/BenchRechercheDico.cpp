@@ -5,7 +5,9 @@
 //     15 ms);
 //   - the anagram search of «orange» (goal: at most 1 ms) and with two added
 //     letters (goal: at most 20 ms), against a plain scan of the anagram
-//     keys held in memory (goals: at least 20 and 5 times faster).
+//     keys held in memory (goals: at least 20 and 5 times faster);
+//   - the personal dictionary's proposal search of «zibr» among 1,000
+//     personal words, 20 of which begin with it (goal: at most 1 ms).
 // Without the compiled files the searches are skipped.
 
 #include <benchmark/benchmark.h>
@@ -19,11 +21,21 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "base/io/AutomateAcycliqueMin.h"
 #include "base/text/CleAnagramme.h"
 #include "bench/RapportRatio.h"
+#include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
+#include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/RecuperationDicoPerso.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/EcrivainDicoPerso.h"
 
 namespace {
 
@@ -158,6 +170,53 @@ void BM_ParcoursCles(benchmark::State& state)
 }
 BENCHMARK(BM_ParcoursCles)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// 1,000 personal words in the support folder of a temporary XDG_DATA_HOME:
+// «zibr» and 19 of its extensions, and 980 words of syllables.
+class Personnel : public bdx::ReceveurRechercheDico {
+public:
+    Personnel() : xdg("XDG_DATA_HOME", donnees.Chemin().c_str())
+    {
+        const std::string support = donnees / "Quorel";
+        ::mkdir(support.c_str(), 0755);
+        std::vector<dico_perso_essai::MotEssai> mots;
+        for (int i = 0; i < 20; ++i) mots.push_back({"zibr" + std::string(i > 0 ? "ou" : "") + std::string(i, 'e')});
+        const char* syllabes[] = {"ba", "ce", "di", "fo", "gu", "la", "me", "ni", "po", "ru"};
+        for (int i = 0; static_cast<int>(mots.size()) < 1000; ++i)
+            mots.push_back({std::string(syllabes[i % 10]) + syllabes[(i / 10) % 10] + syllabes[(i / 100) % 10] + "x"});
+        ecrit = dico_perso_essai::EcrisDicoPerso(support, kNomDicoPerso, mots).ecrit;
+        MetsDossierLexique(ELVORIN_DONNEES_BANC);
+        try {
+            InitialiseTablesHuff();
+        } catch (...) {
+            ecrit = false;
+            return;
+        }
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        DicoUsagerDisque::Installe();
+        recherche = std::make_unique<bdx::RechercheDicoPerso>(this, 12);
+    }
+    void RecoisResultatsRecherche(bdx::RechercheDico*, const UniChaine&, const bdx::ListeInfoPourFormeDico& r) override
+    {
+        n = r.DonneTaille();
+    }
+    outils_fichiers::DossierTemporaire donnees;
+    outils_fichiers::VariableTemporaire xdg;
+    bool ecrit = false;
+    unsigned long n = 0;
+    std::unique_ptr<bdx::RechercheDicoPerso> recherche;
+};
+
+void BM_RechercheDicoPerso(benchmark::State& state)
+{
+    static Personnel p;
+    if (!p.ecrit || !p.recherche || !p.recherche->EstOuvert()) return state.SkipWithError("no personal dictionary");
+    const UniChaine zibr("zibr", UniChaine::kCodageUTF8);
+    for (auto _ : state) p.recherche->Recherche(zibr, 0);
+    state.counters["records"] = static_cast<double>(p.n);
+    if (p.n != 12) state.SkipWithError("the personal words were not found");
+}
+BENCHMARK(BM_RechercheDicoPerso)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -177,5 +236,7 @@ int main(int argc, char** argv)
             std::printf("Anagrams «orange» +%s letters: %.0f us, scan / search %.1f (goal: %s)\n", noms[i] + 1, *t, *r,
                         buts[i]);
     }
+    if (const auto t = rapporteur.Temps("BM_RechercheDicoPerso"))
+        std::printf("Personal search «zibr» among 1,000 words: %.0f us (goal: at most 1000)\n", *t);
     return 0;
 }

@@ -77,6 +77,7 @@ public:
     void RouvreDicoUsager();
     void VerrouilleLecteur() override { monVerrou.VerrouilleLecteur(); }
     void DeverrouilleLecteur() override { monVerrou.DeverrouilleLecteur(); }
+    bool EssaieVerrouilleLecteur() override { return monVerrou.EssaieVerrouilleLecteur(); }
 
     // ---- Opening (the caller holds the writer lock)
 

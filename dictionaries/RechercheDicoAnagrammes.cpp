@@ -44,7 +44,7 @@ void RechercheDicoAnagrammes::Recherche(const UniChaine& requete, ListeInfoPourF
     const uint32_t filtres = options.drapeaux;
     options.drapeaux &= RechercheDicoZaduzodu::kMasqueComparaison;
     ListeMotsTrouves cles;
-    monAutomate->ChercheMotsApproches(
+    monAutomate->ChercheClesApprochees(
         UniChaine(reinterpret_cast<const UniChar*>(cle.data()), static_cast<int>(cle.size())), cles, options,
         nbVoyellesAjoutees);
     ListeT<uint32_t> numeros(16);

@@ -11,8 +11,9 @@
 // cancels the one under way, which delivers nothing.
 //
 // ChercheMot, DonneFormesParNumero: synchronous, on the caller's thread.
-// The search thread reads its records through a record file of its own, so
-// the two threads never share a read position.
+// The search thread reads its records through a record table of its own over
+// the file's shared read-only mapping, so the two threads never share a read
+// position.
 //
 // A file that cannot be opened or fails its checks leaves the search empty:
 // EstOuvert is then false and every search finds nothing (the receiver is

@@ -7,8 +7,14 @@
 #include <mutex>
 #include <vector>
 
+#include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
+#include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/TableLexiesConnues.h"
 
 namespace {
 
@@ -80,6 +86,46 @@ void EcrisLigne(std::ostream& sortie, const bdx::InfoPourFormeDico& info)
            << '\t' << info.maFreq << '\t' << drapeaux << '\n';
 }
 
+// The lexical analyser's set-up on the lexicon of `donnees`, once, and the
+// personal dictionary's store, for the personal search: false when the
+// lexicon's tables cannot be read (the personal search is then left out).
+bool PrepareAnalyseur(const std::string& donnees)
+{
+    static const bool pret = [&] {
+        MetsDossierLexique(donnees);
+        try {
+            InitialiseTablesHuff();
+        } catch (...) {
+            return false;
+        }
+        ChargeTableLexiesConnuesInstallee();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+        DicoUsagerDisque::Installe();
+        return true;
+    }();
+    return pret;
+}
+
+// The proposals of the main list and of the personal dictionary, ranked
+// together: the best twelve.
+bdx::ListeInfoPourFormeDico Propositions(const UniChaine& texte, const bdx::ListeInfoPourFormeDico& principales,
+                                         const std::string& donnees)
+{
+    constexpr unsigned long kNombre = 12;
+    bdx::ListePrioriteFormes meilleurs{bdx::CompareInfoPourFormeDico(texte, 0)};
+    for (unsigned long i = 0; i < principales.DonneTaille(); ++i) meilleurs.Insere(principales[i], kNombre);
+    if (PrepareAnalyseur(donnees)) {
+        AttenteResultats attente;
+        bdx::RechercheDicoPerso perso(&attente, static_cast<int>(kNombre));
+        perso.Recherche(texte, 0);
+        const bdx::ListeInfoPourFormeDico personnelles = attente.Attends();
+        for (unsigned long i = 0; i < personnelles.DonneTaille(); ++i) meilleurs.Insere(personnelles[i], kNombre);
+    }
+    bdx::ListeInfoPourFormeDico resultats(16);
+    bdx::VideDansListe(meilleurs, resultats);
+    return resultats;
+}
+
 int Usage(std::ostream& erreurs)
 {
     erreurs << UsageDico();
@@ -144,7 +190,7 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
     }
     if (prefixe) {
         principale.Recherche(texte, 0);
-        return Trouve(attente.Attends(), sortie, erreurs);
+        return Trouve(Propositions(texte, attente.Attends(), donnees), sortie, erreurs);
     }
     bdx::RechercheDicoAnagrammes anagrammes(UniChemin((donnees + "/Zaduzodu.09.psi").c_str()), &principale);
     if (!anagrammes.EstOuvert()) {

@@ -1,7 +1,8 @@
 #pragma once
 // elvorin-dico: the dictionaries' searches from the command line.
 //   elvorin-dico prefixe TEXTE
-//       the best twelve forms proposed for TEXTE, one a line;
+//       the best twelve forms proposed for TEXTE by the main list and the
+//       user's personal dictionary, ranked together, one a line;
 //   elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres]
 //                                   [--sans-accents]
 //       the records of the words written with LETTRES (N more letters, up

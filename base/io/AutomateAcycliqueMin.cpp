@@ -419,6 +419,7 @@ struct AutomateAcycliqueMin::ParcoursNoeuds {
     bool nonLettres = false;
     char16_t texte[kLongueurMax + 1];
     TableNoeuds* noeuds = nullptr;
+    bool cleTriee = false;                              // sorted keys: no added letter after the next one
     std::unordered_set<CleMorte, HacheCleMorte> morts;  // (state, position, budgets) that recorded nothing
 };
 
@@ -463,6 +464,11 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
                 trouve |= ChercheNoeuds(p, position, t.cible, s, b, profondeur + 1);
                 continue;
             }
+            // In a sorted key every later letter sorts at or after this one:
+            // none would match the pattern's next letter.
+            if (p.cleTriee && n > 0 && UniCaractere::EstAlpha(t.car) && UniCaractere::EstAlpha(c) &&
+                UniCaractere::SansAccent(t.car) > UniCaractere::SansAccent(c))
+                continue;
             if (b.lettres > 0) {
                 Budgets b2 = b;
                 --b2.lettres;
@@ -497,9 +503,10 @@ bool AutomateAcycliqueMin::ChercheNoeuds(ParcoursNoeuds& p, int position, uint32
 }
 
 bool AutomateAcycliqueMin::ChercheNoeuds(const UniChaine& motif, TableNoeuds& noeuds, const OptionsAutomate& options,
-                                         uint8_t nbVoyellesAjoutees) const
+                                         uint8_t nbVoyellesAjoutees, bool cleTriee) const
 {
     ParcoursNoeuds p;
+    p.cleTriee = cleTriee;
     p.motif = Unites(motif);
     p.drapeaux = static_cast<int>(options.drapeaux & 0x0E);
     p.nonLettres = (options.drapeaux & OptionsAutomate::kNonLettresFacultatives) != 0;
@@ -588,6 +595,14 @@ void AutomateAcycliqueMin::ChercheMotsApproches(const UniChaine& motif, ListeMot
     if (!EstOuvert()) return;
     TableNoeuds noeuds(113, 0.8f);
     if (ChercheNoeuds(motif, noeuds, options, nbVoyellesAjoutees)) DeveloppeNoeuds(noeuds, sortie, false, nullptr);
+}
+
+void AutomateAcycliqueMin::ChercheClesApprochees(const UniChaine& cle, ListeMotsTrouves& sortie,
+                                                 OptionsAutomate options, uint8_t nbVoyellesAjoutees) const
+{
+    if (!EstOuvert()) return;
+    TableNoeuds noeuds(113, 0.8f);
+    if (ChercheNoeuds(cle, noeuds, options, nbVoyellesAjoutees, true)) DeveloppeNoeuds(noeuds, sortie, false, nullptr);
 }
 
 // --- The asynchronous search -------------------------------------------------

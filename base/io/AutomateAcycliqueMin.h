@@ -106,6 +106,13 @@ public:
     // field is not read), as for the two prefix searches.
     void ChercheMotsApproches(const UniChaine& motif, ListeMotsTrouves& sortie, OptionsAutomate options,
                               uint8_t nbVoyellesAjoutees) const;
+    // The same for an automaton of anagram keys (each word's letters sorted
+    // by their unaccented form, CleAnagramme) and a pattern that is such a
+    // key: the same words, found without following an added letter that
+    // sorts after the pattern's next letter (no later letter of the key
+    // could match that one).
+    void ChercheClesApprochees(const UniChaine& cle, ListeMotsTrouves& sortie, OptionsAutomate options,
+                               uint8_t nbVoyellesAjoutees) const;
     // The words that begin with what matches the pattern under the budgets,
     // shortest completions first (CherchePrefixes of one word).
     void CherchePrefixeApproche(const UniChaine& motif, ListeMotsTrouves& sortie, OptionsAutomate options,
@@ -138,7 +145,7 @@ private:
                        int profondeur) const;
     // The node search of the whole pattern from the root.
     bool ChercheNoeuds(const UniChaine& motif, TableNoeuds& noeuds, const OptionsAutomate& options,
-                       uint8_t nbVoyellesAjoutees) const;
+                       uint8_t nbVoyellesAjoutees, bool cleTriee = false) const;
     // The words of the nodes, breadth first (their completions too when
     // `developpe`); false when a walk of the search thread was cancelled.
     bool DeveloppeNoeuds(const TableNoeuds& noeuds, ListeMotsTrouves& sortie, bool developpe,

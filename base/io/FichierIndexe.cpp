@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/io/ProjectionFichier.h"
 #include "base/text/EntiersCompacts.h"
 #include "base/text/Exception.h"
 #include "base/text/TamponMemoire.h"
@@ -19,13 +20,6 @@ namespace {
     throw exceptions::TableNonValide(detail);
 }
 
-uint64_t TailleFichier(Fichier& f)
-{
-    f.PositionneALaFin();
-    const long taille = f.DonnePosition();
-    return taille < 0 ? 0 : static_cast<uint64_t>(taille);
-}
-
 }  // namespace
 
 FichierIndexe::~FichierIndexe()
@@ -36,14 +30,12 @@ FichierIndexe::~FichierIndexe()
 uint32_t FichierIndexe::Ouvre(const UniChemin& chemin, uint32_t decalage)
 {
     Ferme();
-    auto flux = std::make_unique<Fichier>(chemin, 2, UniChaine::kCodageMacRoman, true);
-    if (!flux->EstEnBonEtat()) throw exceptions::OuvertureEchouee();
-    const uint64_t taille = TailleFichier(*flux);
+    std::shared_ptr<ProjectionFichier> projection =
+        ProjectionFichier::Ouvre(chemin.PreteCString(UniChaine::kCodageUTF8));
+    if (!projection) throw exceptions::OuvertureEchouee();
+    const uint64_t taille = projection->DonneTaille();
     if (uint64_t{decalage} + kTailleEntete > taille) LeveTableNonValide(chemin, "no record table at that offset");
-    flux->Positionne(decalage);
-    unsigned char entete[kTailleEntete];
-    if (flux->Donne(kTailleEntete, entete) != kTailleEntete)
-        LeveTableNonValide(chemin, "the record table's header is cut short");
+    const uint8_t* entete = projection->DonneOctets() + decalage;
     auto lis32 = [&](int i) {
         return uint32_t{entete[i]} | (uint32_t{entete[i + 1]} << 8) | (uint32_t{entete[i + 2]} << 16) |
                (uint32_t{entete[i + 3]} << 24);
@@ -63,21 +55,16 @@ uint32_t FichierIndexe::Ouvre(const UniChemin& chemin, uint32_t decalage)
     monDebutEnregistrements = static_cast<uint32_t>(debut);
     maTailleEnregistrements = tailleEnregistrements;
     monDecalage = decalage;
-    monFlux = std::move(flux);
-    // The mapping serves the reads when it holds the whole table (a file
-    // changed since its size was read falls back on the file).
-    auto projection = ProjectionFichier::Ouvre(chemin.PreteCString(UniChaine::kCodageUTF8));
-    if (projection && projection->DonneTaille() >= uint64_t{decalage} + DonneFinTable())
-        maProjection = std::move(projection);
+    maTable = entete;
+    maProjection = std::move(projection);
     PositionneSurDebutEnregistrements();
     return monDebutEnregistrements;
 }
 
 void FichierIndexe::Ferme()
 {
-    if (monFlux) monFlux->Ferme();
-    monFlux.reset();
     maProjection.reset();
+    maTable = nullptr;
     maLargeurIndex = 0;
     monNbEnregistrements = 0;
     monDebutEnregistrements = 0;
@@ -97,12 +84,11 @@ bool FichierIndexe::LisEntierCompact(uint64_t& valeur)
 
 bool FichierIndexe::PositionneSurEnregistrement(uint32_t i, uint64_t& nombre)
 {
-    if (!monFlux || i >= monNbEnregistrements) return false;
-    Positionne(kTailleEntete + uint64_t{i} * maLargeurIndex);
-    unsigned char octets[4] = {0, 0, 0, 0};
-    if (Donne(maLargeurIndex, octets) != maLargeurIndex) return false;
+    if (!maProjection || i >= monNbEnregistrements) return false;
+    // The index lies inside the table (checked at the opening).
+    const uint8_t* entree = maTable + kTailleEntete + uint64_t{i} * maLargeurIndex;
     uint32_t r = 0;
-    for (int k = maLargeurIndex; k-- > 0;) r = (r << 8) | octets[k];
+    for (int k = maLargeurIndex; k-- > 0;) r = (r << 8) | entree[k];
     if (r >= maTailleEnregistrements) return false;
     Positionne(uint64_t{monDebutEnregistrements} + r);
     uint64_t n = 0;
@@ -129,23 +115,18 @@ unsigned char FichierIndexe::Donne()
 
 unsigned long FichierIndexe::Donne(unsigned long n, unsigned char* destination)
 {
-    if (!monFlux) return 0;
+    if (!maProjection) return 0;
     const uint64_t fin = DonneFinTable();
     const uint64_t reste = maPosition < fin ? fin - maPosition : 0;
     const unsigned long k = n <= reste ? n : static_cast<unsigned long>(reste);
     if (k < n) jeSuisALaFin = true;
     if (k == 0) return 0;
-    unsigned long lus = 0;
-    if (maProjection) {
-        std::memcpy(destination, maProjection->DonneOctets() + monDecalage + maPosition, k);
-        lus = k;
-    } else {
-        monFlux->Positionne(monDecalage + maPosition);
-        lus = monFlux->Donne(k, destination);
-    }
-    maPosition += lus;
-    if (lus < n) jeSuisALaFin = true;
-    return lus;
+    if (k == 1)
+        *destination = maTable[maPosition];
+    else
+        std::memcpy(destination, maTable + maPosition, k);
+    maPosition += k;
+    return k;
 }
 
 void FichierIndexe::PositionneAuDebut()

@@ -15,20 +15,21 @@
 //
 // The table is a byte stream (FluxEntree) bounded by its end: a read past
 // D + 13 + N x W + S gives nothing, so a damaged record never makes its
-// reader leave the table. The bytes are read from the file's shared
-// read-only mapping when the file can be mapped (a record is then reached
-// without a system call), else from the file. Used by one thread at a time.
+// reader leave the table. The file is read through its process-wide
+// read-only mapping (ProjectionFichier): tables opened on the same file by
+// several threads share the bytes, each keeps its own position. One table is
+// used by one thread at a time.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "base/io/Fichier.h"
-#include "base/io/ProjectionFichier.h"
 #include "base/text/FluxEntree.h"
 #include "base/text/UniChemin.h"
 
 namespace bdx {
+
+class ProjectionFichier;
 
 class FichierIndexe : public FluxEntree {
 public:
@@ -50,7 +51,7 @@ public:
     uint32_t Ouvre(const UniChemin& chemin, uint32_t decalage);
     // Closes the file (nothing more is read).
     void Ferme();
-    bool EstOuvert() const { return monFlux != nullptr; }
+    bool EstOuvert() const { return maProjection != nullptr; }
 
     uint32_t DonneNbEnregistrements() const { return monNbEnregistrements; }
     // 13 + N x W + S: the end of the table relative to D.
@@ -78,9 +79,8 @@ public:
     void PositionneALaFin() override;
 
 private:
-    std::unique_ptr<Fichier> monFlux;
-    // The file's mapping, holding at least the table; null: read the file.
     std::shared_ptr<ProjectionFichier> maProjection;
+    const uint8_t* maTable = nullptr;  // the mapping's bytes at D
     unsigned char monIdentification[4] = {0, 0, 0, 0};
     uint8_t maLargeurIndex = 0;
     uint32_t monNbEnregistrements = 0;

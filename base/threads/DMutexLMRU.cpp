@@ -1,5 +1,7 @@
 #include "base/threads/DMutexLMRU.h"
 
+#include <thread>
+
 namespace bdx {
 
 DMutexLMRU::DMutexLMRU() : nbDeLecteurs(0), nbDeRedacteurs(0) {}
@@ -29,8 +31,31 @@ void DMutexLMRU::DeverrouilleLecteur()
     attenteLecteurs.ReveilTous();
 }
 
+bool DMutexLMRU::EssaieVerrouilleLecteur()
+{
+    // The entry gate is held briefly by each reader that enters and, from
+    // its request on, by a writer: the count of requests tells them apart.
+    // (EssaieVerrouille answers false when it took the mutex.)
+    for (;;) {
+        if (nbDemandesRedacteurs.load() > 0) return false;
+        if (!mxLecteurs.EssaieVerrouille()) break;
+        std::this_thread::yield();
+    }
+    if (mxRedacteurs.EssaieVerrouille()) {
+        mxLecteurs.Deverrouille();
+        return false;
+    }
+    mxCompteLecteurs.Verrouille();
+    ++nbDeLecteurs;
+    mxCompteLecteurs.Deverrouille();
+    mxRedacteurs.Deverrouille();
+    mxLecteurs.Deverrouille();
+    return true;
+}
+
 void DMutexLMRU::VerrouilleRedacteur()
 {
+    ++nbDemandesRedacteurs;
     // From here on no new reader enters and a second writer waits here.
     mxLecteurs.Verrouille();
     mxCompteLecteurs.Verrouille();
@@ -46,6 +71,7 @@ void DMutexLMRU::DeverrouilleRedacteur()
 {
     --nbDeRedacteurs;
     mxRedacteurs.Deverrouille();
+    --nbDemandesRedacteurs;
 }
 
 }  // namespace bdx

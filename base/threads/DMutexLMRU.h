@@ -7,6 +7,7 @@
 #include "base/threads/DCondAttente.h"
 #include "base/threads/DMutex.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace bdx {
@@ -22,6 +23,11 @@ public:
     // Shared (read) access.
     void VerrouilleLecteur();
     void DeverrouilleLecteur();
+    // Shared access without waiting for a writer: false (nothing taken) while
+    // a writer has asked for access or holds it; otherwise waits only for
+    // the readers passing the entry gate, takes read access and answers
+    // true.
+    bool EssaieVerrouilleLecteur();
 
     // Exclusive (write) access.
     void VerrouilleRedacteur();
@@ -42,6 +48,8 @@ private:
     DMutex mxCompteLecteurs;
     int32_t nbDeLecteurs;
     int32_t nbDeRedacteurs;  // 0 or 1, kept for inspection
+    // Writers from their request to their release.
+    std::atomic<int32_t> nbDemandesRedacteurs{0};
 };
 
 }  // namespace bdx

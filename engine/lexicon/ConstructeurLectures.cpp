@@ -1390,19 +1390,26 @@ Mot* ConstructeurLectures::ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32
     return Enregistre(k, c, c.finTrie, 0, false);
 }
 
-int ConstructeurLectures::ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste)
+int ConstructeurLectures::ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste,
+                                              const char* prefixe)
 {
     const std::size_t avant = liste.size();
+    // The walk gives each spelling from the node: the prefix that led there
+    // goes in front (a word that would not fit is left out).
+    const std::size_t lgPrefixe = prefixe != nullptr ? std::strlen(prefixe) : 0;
     niveau.Enumere(noeud, [&](const char* graphie, int longueur, int32_t enregistrement) {
         char sortie[Niveau12DeTRIE::kTailleGraphie];
-        std::memcpy(sortie, graphie, static_cast<std::size_t>(longueur));
-        sortie[longueur] = 0;
+        const std::size_t total = lgPrefixe + static_cast<std::size_t>(longueur);
+        if (total >= sizeof sortie) return;
+        if (lgPrefixe > 0) std::memcpy(sortie, prefixe, lgPrefixe);
+        std::memcpy(sortie + lgPrefixe, graphie, static_cast<std::size_t>(longueur));
+        sortie[total] = 0;
         Correspondance c;
         c.debut = sortie;
-        c.finTrie = c.finTexte = sortie + longueur;
+        c.finTrie = c.finTexte = sortie + total;
         c.finRequise = c.finTexte;
         c.sortie = sortie;
-        c.longueurChemin = c.longueurSortie = longueur;
+        c.longueurChemin = c.longueurSortie = static_cast<int>(total);
         Mot* m = ConstruisLecturesUsager(niveau, enregistrement, 0, c, 0);
         if (m != nullptr) liste.push_back(m);
     });

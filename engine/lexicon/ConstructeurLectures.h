@@ -98,9 +98,10 @@ public:
     // passes; null otherwise.
     Mot* ConstruisLecturesUsager(Niveau12DeTRIE& niveau, int32_t enregistrement, int code, const Correspondance& c,
                                  int compte);
-    // Every word under a personal node, as readings appended to the list;
+    // Every word under a personal node, as readings appended to the list,
+    // each spelt with `prefixe` (the path to the node, when given) in front;
     // the number appended.
-    int ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste);
+    int ListeLecturesUsager(Niveau12DeTRIE& niveau, int noeud, std::vector<Mot*>& liste, const char* prefixe = nullptr);
 
     // The automaton of the pattern search under way (null: none).
     void MetsAutomate(CAutomateDet* automate, const AutomateDeterministe* etats)

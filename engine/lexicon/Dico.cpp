@@ -8,6 +8,7 @@
 
 #include "base/bytes/CAutomateDet.h"
 #include "base/bytes/TableCarsMacRoman.h"
+#include "base/containers/Liste.h"
 #include "engine/lexicon/CherchePlie.h"
 #include "engine/lexicon/GenerateurVariantes.h"
 #include "engine/lexicon/LectureBits.h"
@@ -1657,8 +1658,9 @@ int Dico::ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUs
     return etat.nbMotsPourPosition - avant;
 }
 
-int Dico::ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste)
+int Dico::ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste, bool* finsCroisees)
 {
+    if (finsCroisees != nullptr) *finsCroisees = false;
     Niveau12DeTRIE* niveau = DonneNiveauUsager(niveauUsager);
     if (niveau == nullptr) return 0;
     Niveau12DeTRIE::VerrouLecture verrou(*niveau);
@@ -1667,6 +1669,28 @@ int Dico::ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot
     if (n > 0) {
         bool croisees = false;
         if (!niveau->ChercheChemin(reinterpret_cast<const unsigned char*>(prefixe), n, &noeud, &croisees)) return 0;
+        if (finsCroisees != nullptr) *finsCroisees = croisees;
     }
-    return monConstructeur.ListeLecturesUsager(*niveau, noeud, liste);
+    return monConstructeur.ListeLecturesUsager(*niveau, noeud, liste, prefixe);
+}
+
+bool Dico::ChercheDebutsDicoUsager(const char* texte, int longueur, Liste* liste, bool* finCroisee)
+{
+    if (finCroisee != nullptr) *finCroisee = false;
+    Niveau12DeTRIE* niveau = DonneNiveauUsager(-1);
+    if (niveau == nullptr || liste == nullptr || texte == nullptr || longueur <= 0 ||
+        longueur >= Niveau12DeTRIE::kTailleGraphie || std::memchr(texte, 0, static_cast<std::size_t>(longueur)))
+        return false;
+    char prefixe[Niveau12DeTRIE::kTailleGraphie];
+    std::memcpy(prefixe, texte, static_cast<std::size_t>(longueur));
+    prefixe[longueur] = 0;
+    if (!niveau->EssaieVerrouilleLecture()) return false;
+    std::vector<Mot*> mots;
+    bool croisee = false;
+    ListeDicoUsager(prefixe, -1, mots, &croisee);
+    niveau->DeverrouilleLecture();
+    if (mots.empty()) return false;
+    for (Mot* m : mots) liste->AjouteFin(m);
+    if (finCroisee != nullptr) *finCroisee = croisee;
+    return true;
 }

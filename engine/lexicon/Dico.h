@@ -19,6 +19,7 @@
 
 class CAutomateDet;
 class DonneesZaduzodu;
+class Liste;
 class Mot;
 struct AutomateDeterministe;
 
@@ -72,8 +73,19 @@ public:
     // nested, for the walk). The readings made.
     int ChercheDansDicoUsager(const char* debut, const char* fin, int niveauUsager, int guide);
     // Every word of the personal level under the node of a prefix (empty: the
-    // whole dictionary) as readings appended to the list; their number.
-    int ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste);
+    // whole dictionary) as readings appended to the list, each spelt whole;
+    // their number. `finsCroisees` (when given) tells whether a shorter personal word ends
+    // on the prefix's path (Niveau12DeTRIE::ChercheChemin).
+    int ListeDicoUsager(const char* prefixe, int niveauUsager, std::vector<Mot*>& liste, bool* finsCroisees = nullptr);
+    // The readings of every personal word that begins with the 8-bit text
+    // [texte, texte + longueur), made in the analyser's current pool and
+    // appended to `liste` (its cells in the list's own pool);
+    // *finCroisee tells whether a shorter personal word ends on the text's
+    // path. False, nothing added, when no personal dictionary is loaded, no
+    // personal word begins with the text, the text is empty, holds a NUL or
+    // passes Niveau12DeTRIE::kTailleGraphie - 1 bytes, or the store is being
+    // opened or reloaded: the walk never waits for the store's writer.
+    bool ChercheDebutsDicoUsager(const char* texte, int longueur, Liste* liste, bool* finCroisee);
 
     ConstructeurLectures& DonneConstructeur() { return monConstructeur; }
     // The guided walk's short cuts (on from the start), which pass over

@@ -13,6 +13,12 @@ std::atomic<void (*)()> gDetruisInstance{nullptr};
 
 IDicoUsager::~IDicoUsager() = default;
 
+bool IDicoUsager::EssaieVerrouilleLecteur()
+{
+    VerrouilleLecteur();
+    return true;
+}
+
 int32_t IDicoUsager::DonneIdentifiantDicoUsager()
 {
     return 0;

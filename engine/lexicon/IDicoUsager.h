@@ -51,6 +51,10 @@ public:
     // Shared access for the lookups of a level.
     virtual void VerrouilleLecteur() = 0;
     virtual void DeverrouilleLecteur() = 0;
+    // Shared access only when no writer has asked for the store (a store
+    // being opened or reloaded): false, nothing taken, rather than waiting.
+    // By default the reader lock, taken.
+    virtual bool EssaieVerrouilleLecteur();
 
     // ---- What the personal lexeme records ask of the store (the defaults
     // answer "nothing")

@@ -133,6 +133,13 @@ void Niveau12DeTRIE::VerrouilleLecture()
     if (monNbVerrous++ == 0 && monDicoUsager != nullptr) monDicoUsager->VerrouilleLecteur();
 }
 
+bool Niveau12DeTRIE::EssaieVerrouilleLecture()
+{
+    if (monNbVerrous == 0 && monDicoUsager != nullptr && !monDicoUsager->EssaieVerrouilleLecteur()) return false;
+    ++monNbVerrous;
+    return true;
+}
+
 void Niveau12DeTRIE::DeverrouilleLecture()
 {
     if (monNbVerrous <= 0) return;

@@ -91,6 +91,10 @@ public:
 
     void VerrouilleLecture();
     void DeverrouilleLecture();
+    // The reader lock without waiting for a writer of the store (nested in a
+    // lock already held, it is granted): false, nothing taken, while the
+    // store is being opened or reloaded.
+    bool EssaieVerrouilleLecture();
     int DonneNbVerrous() const { return monNbVerrous; }
     // Holds the reader lock for a scope (released on exceptions too).
     class VerrouLecture {

@@ -11,7 +11,7 @@ prepare_packages() {
                   libogg-dev libvorbis-dev libboost-dev unicode-data wfrench hunspell-fr-comprehensive hunspell-en-us
                   libhunspell-dev libdtl-dev vim-runtime debian-reference-fr python3-grammalecte iso-codes
                   libgtk-4-dev libwebkitgtk-6.0-dev librsvg2-common xvfb xauth dbus at-spi2-core libatspi2.0-dev libxtst-dev
-                  xdg-utils)
+                  xdg-utils locales)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

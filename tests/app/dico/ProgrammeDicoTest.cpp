@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "base/io/DossiersApplication.h"
+#include "engine/lexicon/RecuperationDicoPerso.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/EcrivainDicoPerso.h"
 
 namespace {
 
@@ -20,11 +26,24 @@ std::string Donnees()
 struct Execution {
     int code;
     std::vector<std::string> formes;  // the first field of each line
+    std::string lignes;
     std::string erreurs;
 };
 
+// The user's support folder of the process, computed once: set to a
+// temporary folder before the first search, so that no test reads the
+// personal dictionary of whoever runs it.
+const std::string& Support()
+{
+    static outils_fichiers::DossierTemporaire dossier;
+    static outils_fichiers::VariableTemporaire xdg("XDG_DATA_HOME", dossier.Chemin().c_str());
+    static const std::string support = DonneDossierSupportUtilisateur().CheminPOSIX();
+    return support;
+}
+
 Execution Execute(std::vector<std::string> arguments, const std::string& donnees = Donnees())
 {
+    Support();
     arguments.insert(arguments.begin(), "elvorin-dico");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
@@ -32,6 +51,7 @@ Execution Execute(std::vector<std::string> arguments, const std::string& donnees
     std::ostringstream sortie, erreurs;
     Execution e;
     e.code = ExecuteDico(static_cast<int>(arguments.size()), argv.data(), donnees, sortie, erreurs);
+    e.lignes = sortie.str();
     std::istringstream lignes(sortie.str());
     for (std::string l; std::getline(lignes, l);) e.formes.push_back(l.substr(0, l.find('\t')));
     e.erreurs = erreurs.str();
@@ -54,6 +74,25 @@ TEST(ProgrammeDico, PrefixeMai)
     ASSERT_EQ(e.formes.size(), 12u);
     EXPECT_EQ(e.formes[0], "mai");
     EXPECT_TRUE(Contient(e.formes, "mais"));
+}
+
+// The user's words beside the main list's: a personal word of the support
+// folder (XDG_DATA_HOME/Quorel) is proposed, marked 0x800.
+TEST(ProgrammeDico, PrefixeAvecLeDictionnairePersonnel)
+{
+    const std::string& support = Support();
+    ASSERT_EQ(support.rfind("/tmp/", 0), 0u) << support;
+    std::filesystem::create_directories(support);
+    ASSERT_TRUE(dico_perso_essai::EcrisDicoPerso(support, kNomDicoPerso, {{"zibroulette"}, {"maizibre"}}).ecrit);
+    const Execution e = Execute({"prefixe", "zibr"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.formes, std::vector<std::string>{"zibroulette"});
+    EXPECT_NE(e.lignes.find("\t0x800\n"), std::string::npos) << e.lignes;
+    // Ranked with the main list's proposals.
+    const Execution m = Execute({"prefixe", "maiz"});
+    EXPECT_EQ(m.code, 0) << m.erreurs;
+    EXPECT_TRUE(Contient(m.formes, "maizibre"));
+    std::filesystem::remove(support + "/" + kNomDicoPerso);
 }
 
 TEST(ProgrammeDico, Anagrammes)

@@ -124,7 +124,7 @@ TEST(TableAscendantsSemantiques, ShapeOfTheHierarchy)
 TEST(TableAscendantsSemantiques, RowsAreTheClosureOfTheDataFile)
 {
     const std::map<int, std::set<int>> parents = ParentsDuFichier();
-    if (parents.empty()) GTEST_SKIP() << "the hierarchy's data file is not reachable";
+    if (parents.empty()) GTEST_FAIL() << "the hierarchy's data file is not reachable";
 
     std::map<size_t, int> parNombreDeParents;
     for (const auto& [code, ps] : parents) ++parNombreDeParents[ps.size()];

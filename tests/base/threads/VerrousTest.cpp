@@ -309,3 +309,39 @@ TEST(DMutexLMRU, EcrivainsEtLecteursNeSeChevauchentJamais)
 }
 
 }  // namespace
+
+TEST(DMutexLMRU, EssaieVerrouilleLecteurNAttendPasUnEcrivain)
+{
+    DMutexLMRU v;
+    // Free, and beside another reader: read access at once.
+    ASSERT_TRUE(v.EssaieVerrouilleLecteur());
+    v.VerrouilleLecteur();
+    EXPECT_EQ(SondeDMutexLMRU::NbDeLecteurs(v), 2);
+    v.DeverrouilleLecteur();
+
+    // A writer that asked (waiting for the reader inside): refused at once.
+    std::atomic<bool> ecrivainDedans{false};
+    Barriere finEcriture;
+    std::thread ecrivain([&] {
+        v.VerrouilleRedacteur();
+        ecrivainDedans = true;
+        finEcriture.Attends();
+        v.DeverrouilleRedacteur();
+    });
+    ASSERT_TRUE(AttendsQue([&] { return SondeDMutexLMRU::PorteTenue(v); }));
+    EXPECT_FALSE(v.EssaieVerrouilleLecteur());
+    EXPECT_EQ(SondeDMutexLMRU::NbDeLecteurs(v), 1);
+
+    // The writer inside: refused too.
+    v.DeverrouilleLecteur();
+    ASSERT_TRUE(AttendsQue([&] { return ecrivainDedans.load(); }));
+    EXPECT_FALSE(v.EssaieVerrouilleLecteur());
+    EXPECT_EQ(SondeDMutexLMRU::NbDeLecteurs(v), 0);
+
+    // Gone: granted again.
+    finEcriture.Ouvre();
+    ecrivain.join();
+    ASSERT_TRUE(v.EssaieVerrouilleLecteur());
+    EXPECT_EQ(SondeDMutexLMRU::NbDeLecteurs(v), 1);
+    v.DeverrouilleLecteur();
+}

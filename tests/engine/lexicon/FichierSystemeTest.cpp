@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,18 +95,35 @@ TEST(FichierSysteme, OuvrirUnFichierAbsentLeveEtLaisse35)
     EXPECT_TRUE(DossierEstUtilisable(URL(tmp / "absent")));
 }
 
+// The superuser reads a file whatever its mode: a test run as root checks
+// the refusal in a child that has dropped to the unprivileged «nobody».
 TEST(FichierSysteme, FichierExistantMaisIllisibleSansDescripteur)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     DossierTemporaire tmp;
     EcrisFichier(tmp / "ferme", "x");
     ::chmod((tmp / "ferme").c_str(), 0);
-    Fichier f;
-    f.MetsChemin(URL(tmp.Chemin()), "ferme");
-    EXPECT_EQ(f.OuvreSiModifiable(), 0);
-    char c;
-    EXPECT_EQ(f.Lis(&c, 1), 0);
-    EXPECT_EQ(f.Ecris("y", 1), 0);
+    auto refuse = [&] {
+        Fichier f;
+        f.MetsChemin(URL(tmp.Chemin()), "ferme");
+        char c;
+        return f.OuvreSiModifiable() == 0 && f.Lis(&c, 1) == 0 && f.Ecris("y", 1) == 0;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(refuse());
+        return;
+    }
+    ::chmod(tmp.Chemin().c_str(), 0755);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const gid_t personne = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(personne) != 0 || ::setuid(personne) != 0) ::_exit(3);
+        ::_exit(refuse() ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+    ASSERT_TRUE(WIFEXITED(etat));
+    EXPECT_EQ(WEXITSTATUS(etat), 0) << "3: the child could not drop its privileges";
 }
 
 TEST(FichierSysteme, MetsCheminDepuisUnCheminOuUneURL)

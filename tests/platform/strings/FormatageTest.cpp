@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/strings/Chaine.h"
@@ -72,13 +76,44 @@ TEST(PlatFormatage, NRefuse)
     EXPECT_EQ(temoin, 1234);
 }
 
+// Puts a French numeric locale (decimal comma) in place. A machine whose
+// system has not generated it gets one compiled for this process: localedef
+// writes it into a folder of ours (`dossierCompile`, removed by the caller),
+// which LOCPATH then names.
+bool MetsLocaleNumeriqueFrancaise(std::string& dossierCompile)
+{
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr) return true;
+    char modele[] = "/tmp/elvorin-locale-XXXXXX";
+    const char* dossier = ::mkdtemp(modele);
+    if (dossier == nullptr) return false;
+    dossierCompile = dossier;
+    const std::string sortie = std::string(dossier) + "/fr_FR.UTF-8";
+    const char* arguments[] = {"localedef", "-i", "fr_FR", "-f", "UTF-8", sortie.c_str(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "localedef", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+        return false;
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    ::setenv("LOCPATH", dossier, 1);
+    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+}
+
 TEST(PlatFormatage, NombresEnLocaleC)
 {
     const char* ancienne = std::setlocale(LC_NUMERIC, nullptr);
     const std::string sauvegarde = ancienne ? ancienne : "C";
-    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) GTEST_SKIP() << "fr_FR.UTF-8 locale not installed";
-    EXPECT_EQ(plat::Formate(u"%.1f", 2.5), u"2.5");
+    std::string dossierCompile;
+    const bool miseEnPlace = MetsLocaleNumeriqueFrancaise(dossierCompile);
+    const std::string virgule = miseEnPlace ? std::localeconv()->decimal_point : "";
+    const std::u16string texte = plat::Formate(u"%.1f", 2.5);
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());
+    if (!dossierCompile.empty()) {
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(dossierCompile);
+    }
+    ASSERT_TRUE(miseEnPlace) << "no fr_FR.UTF-8 locale, and localedef could not compile one";
+    ASSERT_EQ(virgule, ",");
+    EXPECT_EQ(texte, u"2.5");
 }
 
 TEST(PlatFormatage, DecodeurDeLAppelant)

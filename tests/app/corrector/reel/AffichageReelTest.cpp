@@ -30,7 +30,7 @@ class AffichageReel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(DonneesAffichage() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+        if (!std::ifstream(DonneesAffichage() + "/Zaduzodu.psi").good()) GTEST_FAIL() << "lexique compilé absent";
         ASSERT_TRUE(DemarreMoteur(DonneesAffichage()));
     }
 };

@@ -100,7 +100,7 @@ class AnaphoresReelles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::ifstream(DonneesAnaphores() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+        if (!std::ifstream(DonneesAnaphores() + "/Zaduzodu.psi").good()) GTEST_FAIL() << "lexique compilé absent";
         ASSERT_TRUE(DemarreMoteur(DonneesAnaphores()));
     }
     void TearDown() override
@@ -247,7 +247,7 @@ TEST_F(AnaphoresReelles, LesResolutionsDesPronomsSurDesPhrasesReelles)
 TEST_F(AnaphoresReelles, HuitTravailleursSurDeuxCentsPhrases)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
     std::string texte;
     for (const std::string& p : phrases) texte += p + "\n";

@@ -157,9 +157,9 @@ struct ControleurAntecedents : ControleurEssai {
 
 TEST(AntecedentsReels, CopiesDesPhrasesPrecedentesAvecHuitTravailleurs)
 {
-    if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_FAIL() << "lexique compilé absent";
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.size() < 200) GTEST_SKIP() << "texte de la Debian Reference absent";
+    if (phrases.size() < 200) GTEST_FAIL() << "texte de la Debian Reference absent";
     phrases.resize(200);
     ASSERT_TRUE(DemarreMoteur(Donnees()));
     plat::MetsNbProcesseursEssai(8);

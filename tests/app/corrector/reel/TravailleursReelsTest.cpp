@@ -38,7 +38,7 @@ struct ControleurCompteur : ControleurEssai {
 
 TEST(TravailleursReels, PhrasesAnalyseesParLesTravailleurs)
 {
-    if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(Donnees() + "/Zaduzodu.psi").good()) GTEST_FAIL() << "lexique compilé absent";
     ASSERT_TRUE(DemarreMoteur(Donnees()));
     plat::MetsNbProcesseursEssai(3);
     CreeTravailleurs();

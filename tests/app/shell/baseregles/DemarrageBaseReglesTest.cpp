@@ -85,7 +85,7 @@ TEST(DemarrageBaseRegles, ConcurrentStartUpsInstallTheRuleBaseOnce)
 
 TEST(DemarrageBaseRegles, WorkersParseWithTheRuleBase)
 {
-    if (!LexiquePresent()) GTEST_SKIP() << "lexique compilé absent";
+    if (!LexiquePresent()) GTEST_FAIL() << "lexique compilé absent";
     ASSERT_TRUE(DemarreMoteur(Donnees(), true));
     VerifieBaseInstallee();
     plat::MetsNbProcesseursEssai(4);

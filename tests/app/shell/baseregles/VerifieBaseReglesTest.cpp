@@ -27,7 +27,7 @@ std::string DonneesVerifie()
 
 TEST(VerifieBaseRegles, TheOptionStartsTheEngineWithTheRuleBase)
 {
-    if (!std::ifstream(DonneesVerifie() + "/Zaduzodu.psi").good()) GTEST_SKIP() << "lexique compilé absent";
+    if (!std::ifstream(DonneesVerifie() + "/Zaduzodu.psi").good()) GTEST_FAIL() << "lexique compilé absent";
     const std::vector<const char*> argv{"elvorin-verifie", "--tsv", "--base-regles", "-"};
     std::istringstream entree("Le chat dort. Un joli chat. Viens.\n");
     std::ostringstream sortie;

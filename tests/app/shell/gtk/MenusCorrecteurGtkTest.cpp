@@ -201,12 +201,12 @@ TEST(MenusCorrecteurGtk, BarreMenuContextuelListeEtZoomSurEcran)
     EXPECT_DOUBLE_EQ(gtk_adjustment_get_lower(a), zoom->MinValue());
     EXPECT_DOUBLE_EQ(gtk_adjustment_get_upper(a), zoom->MaxValue());
     gtk_range_set_value(range, 1.0);
-    essai_ecran::Laisse(100ms);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return std::abs(zoom->DoubleValue() - 1.0) < 1e-6; }));
     EXPECT_NEAR(zoom->DoubleValue(), 1.0, 1e-6);
     EXPECT_NEAR(cocoa->textView()->textSizeMultiplier(), std::exp(1.0), 1e-3);
     // The model's own change shows on the scale.
     cocoa->zoomDefaut();
-    essai_ecran::Laisse(100ms);
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] { return std::abs(gtk_range_get_value(range)) < 1e-6; }));
     EXPECT_NEAR(gtk_range_get_value(range), 0.0, 1e-6);
     EXPECT_NEAR(cocoa->textView()->textSizeMultiplier(), 1.0, 1e-3);
 }

@@ -271,15 +271,24 @@ TEST(StatistiquesGtk, LaDeviseSeChoisitDansSonMenuEtLaTarteDesTempsMontreSaBulle
         essai_ecran::Laisse(200ms);
         // A click opens its list; a click on «€» chooses it.
         const plat::ui::Rect c = devise.VersFenetre(devise.Limites());
-        ASSERT_TRUE(x.Clique(f, {c.x + c.largeur / 2, c.y + c.hauteur / 2}));
+        // On a loaded machine the server may drop a click sent while the
+        // window still settles: a person clicks again when nothing opens.
         GtkWidget* euro = nullptr;
-        ASSERT_TRUE(essai_ecran::AttendsQue([&] {
-            GtkWidget* liste =
-                Cherche(menu, [](GtkWidget* w) { return GTK_IS_POPOVER(w) && gtk_widget_get_mapped(w); });
-            euro = liste != nullptr ? Cherche(liste, [](GtkWidget* w) { return LabelDeTexte(w, "\xE2\x82\xAC"); })
-                                    : nullptr;
-            return euro != nullptr;
-        })) << "the list of the currencies opened";
+        bool ouverte = false;
+        for (int essai = 0; essai < 3 && !ouverte; ++essai) {
+            ASSERT_TRUE(x.Clique(f, {c.x + c.largeur / 2, c.y + c.hauteur / 2}));
+            ouverte = essai_ecran::AttendsQue(
+                [&] {
+                    GtkWidget* liste =
+                        Cherche(menu, [](GtkWidget* w) { return GTK_IS_POPOVER(w) && gtk_widget_get_mapped(w); });
+                    euro = liste != nullptr
+                               ? Cherche(liste, [](GtkWidget* w) { return LabelDeTexte(w, "\xE2\x82\xAC"); })
+                               : nullptr;
+                    return euro != nullptr;
+                },
+                3000ms);
+        }
+        ASSERT_TRUE(ouverte) << "the list of the currencies opened";
         essai_ecran::Laisse(200ms);
         plat::ui::Point surEuro;
         ASSERT_TRUE(CentreDansZone(euro, zone, surEuro));

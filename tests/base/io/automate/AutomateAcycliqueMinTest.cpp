@@ -15,6 +15,7 @@
 
 #include "base/io/EcrivainAutomateAcycliqueMin.h"
 #include "base/io/ProjectionFichier.h"
+#include "base/text/CleAnagramme.h"
 #include "base/threads/DFil.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/base/io/automate/MotsAutomateEssai.h"
@@ -509,4 +510,42 @@ TEST(EcrivainAutomate, AutomateMinimalEtIncrementsDecroissants)
         }
         etat += 2 + 8 * n;
     }
+}
+
+// On anagram keys the pruned walk finds what the plain one finds, whatever
+// the budgets and comparison flags.
+TEST_F(AutomateEssai, ClesTrieesLesMemesMotsQueLaRechercheApprochee)
+{
+    const char* syllabes[] = {"ra", "ge", "on", "ni", "ch", "é", "tu", "lo", "an", "ès", "pi", "ou"};
+    std::set<std::u16string> cles;
+    for (int i = 0; i < 1728; ++i) {
+        std::string mot =
+            std::string(syllabes[i % 12]) + syllabes[(i / 12) % 12] + (i % 3 ? syllabes[(i / 144) % 12] : "");
+        cles.insert(bdx::CleAnagramme(U(mot.c_str())));
+    }
+    auto a = Ouvre(std::vector<std::u16string>(cles.begin(), cles.end()));
+    struct Cas {
+        const char* requete;
+        uint8_t ajoutees, suppressions, consonnes, voyelles;
+        uint32_t drapeaux;
+    };
+    const Cas cas[] = {{"orange", 0, 0, 0, 0, 0}, {"orange", 2, 0, 0, 0, 0}, {"orange", 0, 2, 0, 0, 0},
+                       {"rage", 1, 0, 0, 0, 0},   {"niche", 2, 1, 0, 0, 0},  {"niche", 0, 0, 1, 1, 0},
+                       {"eche", 1, 0, 0, 0, 2},   {"ecran", 2, 0, 0, 0, 2},  {"", 2, 0, 0, 0, 0}};
+    int trouves = 0;
+    for (const Cas& c : cas) {
+        bdx::OptionsAutomate o;
+        o.nbLettresAjoutees = c.ajoutees;
+        o.nbSuppressionsPermises = c.suppressions;
+        o.nbConsonnesAjoutees = c.consonnes;
+        o.drapeaux = c.drapeaux;
+        const std::u16string cle = bdx::CleAnagramme(U(c.requete));
+        const UniChaine motif(reinterpret_cast<const UniChar*>(cle.data()), static_cast<int>(cle.size()));
+        bdx::ListeMotsTrouves simple, triee;
+        a->ChercheMotsApproches(motif, simple, o, c.voyelles);
+        a->ChercheClesApprochees(motif, triee, o, c.voyelles);
+        EXPECT_EQ(Textes(triee), Textes(simple)) << c.requete << " +" << int(c.ajoutees) << " -" << int(c.suppressions);
+        trouves += static_cast<int>(simple.DonneNombre());
+    }
+    EXPECT_GT(trouves, 10);
 }

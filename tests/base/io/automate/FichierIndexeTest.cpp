@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Exception.h"
+#include "base/text/TamponMemoire.h"
 #include "tests/base/io/OutilsFichiersTest.h"
 #include "tests/base/io/automate/MotsAutomateEssai.h"
 

@@ -46,7 +46,7 @@ protected:
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+        if (!analex) GTEST_FAIL() << "no compiled lexicon";
     }
     void TearDown() override
     {

@@ -134,7 +134,7 @@ TEST(CarnetCompileTest, EveryLexemeHasItsHeadword)
 
 TEST(CarnetCompileTest, TheRealDictionaryHasItsHeadwords)
 {
-    if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
+    if (!HunspellPresent()) GTEST_FAIL() << "no fr.aff/fr.dic in " << DossierHunspell();
     CarnetCompile c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", true);
     ASSERT_TRUE(c.lecteur.EstOuvert());
     const RapportCompilation& r = c.compilateur.DonneRapport();

@@ -417,7 +417,7 @@ TEST(EmetteurLexiqueTest, DescriptionDepuisComptesDonneUnCodeATousLesSymboles)
 // build's own compile (ELVORIN_DATA).
 TEST(EmetteurLexiqueTest, LeVraiDictionnaireFaitLAllerRetour)
 {
-    if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
+    if (!HunspellPresent()) GTEST_FAIL() << "no fr.aff/fr.dic in " << DossierHunspell();
     const std::string frequences = ELVORIN_FREQUENCES_TEST;
     Compilation c(DossierHunspell() + "/fr.aff", DossierHunspell() + "/fr.dic", DossierCorrespondances(), frequences,
                   true);

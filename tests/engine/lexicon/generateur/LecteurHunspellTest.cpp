@@ -111,7 +111,7 @@ TEST(LecteurHunspellTest, DecodeEtEncodeUtf8)
 
 TEST(LecteurHunspellTest, LitLeVraiDictionnaire)
 {
-    if (!HunspellPresent()) GTEST_SKIP() << "no fr.aff/fr.dic in " << DossierHunspell();
+    if (!HunspellPresent()) GTEST_FAIL() << "no fr.aff/fr.dic in " << DossierHunspell();
     LecteurHunspell l;
     l.LisAffixes(DossierHunspell() + "/fr.aff");
     l.LisDictionnaire(DossierHunspell() + "/fr.dic");

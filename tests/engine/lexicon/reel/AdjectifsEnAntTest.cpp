@@ -27,7 +27,7 @@ std::string Donnees()
 TEST(AdjectifsEnAnt, AdjectifsEtParticipesSontLus)
 {
     const std::string donnees = Donnees();
-    if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) GTEST_SKIP() << "no compiled lexicon in " << donnees;
+    if (!std::ifstream(donnees + "/Zaduzodu.psi").good()) GTEST_FAIL() << "no compiled lexicon in " << donnees;
     MetsDossierLexique(donnees);
     InitialiseTablesHuff();
     AnalexLectures analex;

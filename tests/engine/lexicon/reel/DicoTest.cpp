@@ -77,7 +77,7 @@ TEST(DicoReel, ChaqueFormeDonneSaLecture)
     const std::string dossierHunspell = Variable("ELVORIN_HUNSPELL_DIR", ELVORIN_HUNSPELL_DIR_TEST);
     const std::string donnees = Variable("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
     if (!std::ifstream(dossierHunspell + "/fr.aff").good() || !std::ifstream(donnees + "/Zaduzodu.psi").good()) {
-        GTEST_SKIP() << "no dictionary in " << dossierHunspell << " or no compiled lexicon in " << donnees;
+        GTEST_FAIL() << "no dictionary in " << dossierHunspell << " or no compiled lexicon in " << donnees;
     }
     MetsDossierLexique(donnees);
     InitialiseTablesHuff();

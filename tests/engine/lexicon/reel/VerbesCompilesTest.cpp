@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         const std::string dossier = VariableOu("ELVORIN_DATA", ELVORIN_DONNEES_COMPILEES_TEST);
-        if (dossier.empty() || !std::ifstream(dossier + "/Zaduzodu.psi").good()) GTEST_SKIP() << "no compiled lexicon";
+        if (dossier.empty() || !std::ifstream(dossier + "/Zaduzodu.psi").good()) GTEST_FAIL() << "no compiled lexicon";
         MetsDossierLexique(dossier);
         InitialiseTablesHuff();
         monDico = std::make_unique<Dico>(&monAnalex);

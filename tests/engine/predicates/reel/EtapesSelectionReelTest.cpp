@@ -119,7 +119,7 @@ TEST_F(EtapesSelectionReel, ASubjectPronounAt113FlagsNotItsVerb)
 TEST_F(EtapesSelectionReel, TheStepsNeverEmptyATokenOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     const std::size_t n = phrases.size() < 300 ? phrases.size() : 300;
     long positions = 0;
     for (std::size_t p = 0; p < n; ++p) {

@@ -68,7 +68,7 @@ protected:
     }
     void SetUp() override
     {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+        if (!analex) GTEST_FAIL() << "no compiled lexicon";
         analex->crochet = nullptr;
     }
     void TearDown() override

@@ -267,7 +267,7 @@ TEST_F(MembresMotsReel, NumberWordsOfADate)
 TEST_F(MembresMotsReel, EveryMemberAnswersOnEveryReadingOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     // Every word member of the registry.
     std::vector<TestMot> mots;
     std::vector<TestMotMot> paires;

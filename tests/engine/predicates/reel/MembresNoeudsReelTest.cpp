@@ -375,7 +375,7 @@ TEST_F(MembresNoeudsReel, TheImperativeOfDireOnItsLeaf)
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     long noeuds = 0;
     long vrais = 0;
     const std::size_t n = phrases.size() < 100 ? phrases.size() : 100;
@@ -408,7 +408,7 @@ TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheNodesOfReferenceSentences)
 TEST_F(MembresNoeudsReel, EveryMemberAnswersOnTheAnalysersChart)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     Analyseur::InitialiseTables();
     Analyseur analyseur;
     ControleurMuet controleur;

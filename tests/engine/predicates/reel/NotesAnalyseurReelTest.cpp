@@ -26,7 +26,7 @@ class NotesAnalyseurReel : public ParseReelEssai {};
 TEST_F(NotesAnalyseurReel, EverySentenceStillGetsAnAnalysisWithTheNotes)
 {
     std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     if (phrases.size() > 200) phrases.resize(200);
     Analyseur::InitialiseTables();
     InstallePredicats();

@@ -36,7 +36,7 @@ protected:
 TEST_F(PoidsSelonFrequenceReel, NoListMovesAWeightOfTheCompiledLexicon)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     InstallePredicatsLexicauxGrammaire();
     long lectures = 0;
     const std::size_t n = phrases.size() < 200 ? phrases.size() : 200;

@@ -80,7 +80,7 @@ TEST_F(ReglesSelectionReel, TheVerbAfterIlKeepsItsVerbReadings)
 TEST_F(ReglesSelectionReel, TheEntryNeverEmptiesATokenOfReferenceSentences)
 {
     const std::vector<std::string> phrases = phrases_reference::Phrases();
-    if (phrases.empty()) GTEST_SKIP() << "no French Debian Reference";
+    if (phrases.empty()) GTEST_FAIL() << "no French Debian Reference";
     const std::size_t n = phrases.size() < 300 ? phrases.size() : 300;
     static SansVerification sans;
     ServicesEtapesAnalex* avec = DonneServicesEtapesAnalex();

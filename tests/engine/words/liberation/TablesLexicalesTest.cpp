@@ -40,7 +40,7 @@ std::vector<std::pair<int, int32_t>> Lectures(Analex& analex, const std::string&
 TEST(TablesLexicales, NextAnalyserBuildsEverythingAgain)
 {
     auto premier = essai_reel::OuvreAnalexReel(true);
-    if (!premier) GTEST_SKIP() << "no compiled lexicon";
+    if (!premier) GTEST_FAIL() << "no compiled lexicon";
     const auto avant = Lectures(*premier, "chat");
     ASSERT_FALSE(avant.empty());
     ASSERT_NE(TableMotsEternels::Donne(), nullptr);

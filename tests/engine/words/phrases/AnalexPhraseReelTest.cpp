@@ -52,7 +52,7 @@ protected:
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+        if (!analex) GTEST_FAIL() << "no compiled lexicon";
     }
     void TearDown() override
     {
@@ -332,7 +332,7 @@ TEST_F(AnalexPhraseReel, KnownLexemesAndPlaceholdersInSentences)
 
 TEST_F(AnalexPhraseReel, SentencesOfTheReferenceGetTheirCategories)
 {
-    if (!std::ifstream(kTexteReference).good()) GTEST_SKIP() << "no French Debian Reference";
+    if (!std::ifstream(kTexteReference).good()) GTEST_FAIL() << "no French Debian Reference";
     for (const PhraseAttendue& p : Phrases()) {
         const auto categories = Analyse(p.texte);
         for (const Attendu& a : p.attendus) {

@@ -27,7 +27,7 @@ protected:
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+        if (!analex) GTEST_FAIL() << "no compiled lexicon";
     }
 
     // The retained verb or participle readings of a form (Mac Roman) by the

@@ -60,7 +60,7 @@ protected:
     }
     void SetUp() override
     {
-        if (!dico) GTEST_SKIP() << "no compiled lexicon";
+        if (!dico) GTEST_FAIL() << "no compiled lexicon";
     }
 
     // The reading of a form (Mac Roman) by its verb of the given infinitive;

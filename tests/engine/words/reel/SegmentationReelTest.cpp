@@ -24,7 +24,7 @@ protected:
     static void TearDownTestSuite() { analex.reset(); }
     void SetUp() override
     {
-        if (!analex) GTEST_SKIP() << "no compiled lexicon";
+        if (!analex) GTEST_FAIL() << "no compiled lexicon";
         segmentation::MetsConsultationPoint(nullptr);
     }
 
