@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/framework/XMLGenerateurConjugaisons.h"
-#include "dictionaries/XMLConvertisseurOuvrage.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "tests/app/framework/RequetesConjugaisonEssai.h"
 
 namespace {

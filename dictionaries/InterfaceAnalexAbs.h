@@ -2,13 +2,16 @@
 // The base of the dictionary query interface and the record that carries one
 // dictionary reading out of the engine.
 //
-// For now the base holds the record only: the correction controllers cache
-// one per counted word. The query operations (look-ups, forms, articles)
-// arrive with the dictionary side; until then the base has nothing but its
-// destructor. The conjugation queries are an interface of their own
+// The base holds the record (the correction controllers cache one per
+// counted word) and the forms of a word that the article generators mark.
+// The other query operations (look-ups, articles) arrive with the dictionary
+// side. The conjugation queries are an interface of their own
 // (RequetesConjugaison).
 
 #include <cstdint>
+#include <set>
+
+#include "base/text/UniChaine.h"
 
 class Mot;
 
@@ -36,9 +39,29 @@ public:
         // The engine reading; not owned, valid only while the analyser and
         // the pool that made it live. May be null.
         Mot* leMot = nullptr;
+
+        // A record holds a word when its form or its category label is not
+        // empty, or it has a lexeme number or an engine reading.
+        bool EstRempli() const;
+        // Back to the cleared record of construction.
+        void EffaceMotResultat();
+        // A record of a word known by its number and text alone: the given
+        // numbers, form and affixes (Mac Roman; null is empty; each cut to
+        // its field), everything else cleared (no canonical form, no rank).
+        void RemplisMotResultat(int32_t numero, const char* texte, int32_t categorie, const char* avant,
+                                const char* apres);
+        // prefixe + mot + suffixe, decoded from Mac Roman, nothing between.
+        UniChaine FormeAvecAffixes() const;
+        // prefixe + fCanon + suffixe, likewise.
+        UniChaine CanonAvecAffixes() const;
     };
 
     virtual ~InterfaceAnalexAbs() = default;
+
+    // Adds to `formes` every form of the word of `mot`. This base knows no
+    // lexicon: it adds the record's own form and canonical form (when not
+    // empty); an interface on the lexicon adds every inflected form.
+    virtual void DonneFormes(const MotResultat& mot, std::set<UniChaine>& formes);
 
 protected:
     InterfaceAnalexAbs() = default;

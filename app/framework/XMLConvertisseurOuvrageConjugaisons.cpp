@@ -1,5 +1,5 @@
 // The converter's filling of a conjugation table (XMLConvertisseurOuvrage,
-// dictionaries/XMLConvertisseurOuvrage.h): the headword, the notes, the
+// dictionaries/articles/XMLConvertisseurOuvrage.h): the headword, the notes, the
 // auxiliaries, the agreement options, the link to the other voice and the
 // rows of the 40 tense slots, each from the conjugation queries.
 
@@ -7,7 +7,7 @@
 
 #include "app/framework/XMLGenerateurConjugaisons.h"
 #include "dictionaries/RequetesConjugaison.h"
-#include "dictionaries/XMLConvertisseurOuvrage.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::unique_ptr<XMLGenerateurConjugaisons> XMLConvertisseurOuvrage::CreeGenerate
     try {
         DefinisMot(nullptr, motTape);
         if (resultat.leMot != nullptr) DefinisMot(resultat.leMot, motTape);
-        g.DefinisMotSurligne(motTape);
+        g.MetsFormeASurligner(motTape);
         if (monMot == nullptr) {
             g.MetsVedette(motTape);
             return generateur;

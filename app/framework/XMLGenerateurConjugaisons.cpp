@@ -131,14 +131,14 @@ constexpr std::uint8_t kMaxSeparateurs = 255;
 // so that every article of one filling is written alike.
 class SurlignagesGardes {
 public:
-    explicit SurlignagesGardes(std::vector<UniChaine>& mots) : mesMots(mots), maCopie(mots) {}
+    explicit SurlignagesGardes(std::vector<FormeMarquee>& mots) : mesMots(mots), maCopie(mots) {}
     ~SurlignagesGardes() { mesMots = maCopie; }
     SurlignagesGardes(const SurlignagesGardes&) = delete;
     SurlignagesGardes& operator=(const SurlignagesGardes&) = delete;
 
 private:
-    std::vector<UniChaine>& mesMots;
-    std::vector<UniChaine> maCopie;
+    std::vector<FormeMarquee>& mesMots;
+    std::vector<FormeMarquee> maCopie;
 };
 
 // A format of one "%s" cut around it, so that the rows, written by the
@@ -282,16 +282,19 @@ void XMLGenerateurConjugaisons::DebuteTableau(int position)
     monTexte.Vide();
     // Each article announces its own first highlight.
     monNbSurlignages = 0;
-    EcrisProlog();
-    EcrisDebutOuvrage();
-    EcrisEntete(XMLVocConjugaisons::kTypeArticle, monNbAuxiliaires > 0 ? 1 : 0);
+    DebuteDocument();
+    DebuteOuvrage(XMLVocConjugaisons::kTypeArticle, monNbAuxiliaires > 0 ? 1 : 0);
+}
+
+void XMLGenerateurConjugaisons::FermeEntete()
+{
     EcrisPronominal(monTexte);
-    FermeEntete();
+    XMLGenerateurOuvrage::FermeEntete();
 }
 
 void XMLGenerateurConjugaisons::TermineTableau()
 {
-    EcrisFinOuvrage();
+    TermineOuvrage();
     TermineDocument();
 }
 
@@ -303,7 +306,7 @@ bool XMLGenerateurConjugaisons::EstSansAccord(int sorte) const
 const UniChaine& XMLGenerateurConjugaisons::GenereTableau(int position)
 {
     using namespace XMLVocConjugaisons;
-    const SurlignagesGardes garde(mesMotsSurlignes);
+    const SurlignagesGardes garde(mesFormesMarquees);
     DebuteTableau(position);
     if (monNbAuxiliaires > 0) {
         monTexte += kListeAuxiliaire.ouvrante;
@@ -325,7 +328,7 @@ const UniChaine& XMLGenerateurConjugaisons::GenereTableau(int position)
 const UniChaine& XMLGenerateurConjugaisons::GenereTableauSeul(int position, int sorte)
 {
     using namespace XMLVocConjugaisons;
-    const SurlignagesGardes garde(mesMotsSurlignes);
+    const SurlignagesGardes garde(mesFormesMarquees);
     DebuteTableau(position);
     if (monNbAuxiliaires > 0) {
         monTexte += kListeAuxiliaire.ouvrante;
@@ -388,7 +391,7 @@ void XMLGenerateurConjugaisons::EcrisPronominal(UniChaine& sortie) const
     sortie += kFermePronominal;
 }
 
-UniChaine XMLGenerateurConjugaisons::DonneSuiteEntete() const
+UniChaine XMLGenerateurConjugaisons::DonneHomographes() const
 {
     UniChaine suite;
     EcrisPronominal(suite);
@@ -399,7 +402,7 @@ void XMLGenerateurConjugaisons::EcrisAuxiliaire(int sorte, bool actif)
 {
     using namespace XMLVocConjugaisons;
     if (sorte < 0 || sorte >= kNbSections) return;
-    if (sorte == kAvoir || sorte == kEtre) DefinisMotSurligne(UniChaine());
+    if (sorte == kAvoir || sorte == kEtre) MetsFormeASurligner(UniChaine());
     const Section& section = kSections[sorte];
     UniChaine piece;
     monTexte += piece.Format(kOuvreAuxiliaire, &section.ident, &DonneVraiFaux(actif));

@@ -18,7 +18,7 @@
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/LigneConjugaison.h"
-#include "dictionaries/XMLGenerateurOuvrage.h"
+#include "dictionaries/articles/XMLGenerateurOuvrage.h"
 
 class XMLConvertisseurOuvrage;
 
@@ -96,7 +96,9 @@ public:
     // than `longueurMax`, so it may pass it by one row.
     UniChaine DonneResume(int longueurMax, std::uint8_t& nbSeparateurs) const;
     // The end part of the header: the link to the other voice only.
-    UniChaine DonneSuiteEntete() const override;
+    UniChaine DonneHomographes() const override;
+    // The header closes after the link to the other voice.
+    void FermeEntete() override;
 
     // The filled data.
     const ListeConjugaison& DonneConjugaisons(int temps) const { return mesConjugaisons[temps]; }

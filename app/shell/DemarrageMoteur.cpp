@@ -9,6 +9,7 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/shell/CalibreBudgetTemps.h"
 #include "base/text/Exception.h"
+#include "dictionaries/articles/glosses/ServicesArticlesGloses.h"
 #include "engine/diagnostics/DiagnosticsMot.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/TablesCooc.h"
@@ -80,6 +81,8 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
         Analex::InstalleConstructeurMotsEternelsDepuisTable();
         InstallePredicats();
         InstalleDiagnosticsMot();
+        // The glosses of the lexemes' relations and their usage marks.
+        InstalleServicesArticles(DonneServicesArticlesGloses());
         // The rule table before the first analyser builds its pair index;
         // the rule base brings its own sentence passes.
         if (baseRegles) {

@@ -1,6 +1,7 @@
 #include "base/constants/MotsDicos.h"
 
 #include <string>
+#include <string_view>
 
 #include "base/constants/ConstantesGlobales.h"
 #include "base/text/UniCaractere.h"
@@ -199,6 +200,22 @@ void ReduisJokers(UniChaine& motif)
         change = true;
     }
     if (change) motif = Depuis(texte);
+}
+
+bool EstMotifJokers(const char* texte)
+{
+    if (texte == nullptr) return false;
+    const std::string_view t(texte);
+    if (t.find_first_of("*?#&") != std::string_view::npos) return true;
+    return t.size() > 2 && t.front() == '{' && t.back() == '}';
+}
+
+int ComparePourTri(const UniChaine& a, const UniChaine& b)
+{
+    const auto cle = [](const UniChaine& t) {
+        return UniChaine(t.PreteCString(UniChaine::kCodageMacRoman), UniChaine::kCodageMacRoman).DonneChainePourTri();
+    };
+    return cle(a).Compare(cle(b));
 }
 
 const UniChaine& DonneNomZone(std::uint8_t code)

@@ -84,6 +84,17 @@ extern const UniChaine kJokerDouble;  // "**"
 extern const UniChaine kJoker;        // "*"
 // Replaces "**" by "*" for as long as the pattern holds "**".
 void ReduisJokers(UniChaine& motif);
+// A pattern (Mac Roman C string) rather than a word: it holds "*", "?", "#"
+// or "&", or, longer than two characters, it starts with "{" and ends with
+// "}". False for a null text.
+bool EstMotifJokers(const char* texte);
+
+// ---- Order of the dictionary lists
+
+// The dictionary collation of two texts: their Mac Roman forms (as the lists
+// hold them) compared by their sort keys (UniChaine::DonneChainePourTri);
+// negative, 0 or positive.
+int ComparePourTri(const UniChaine& a, const UniChaine& b);
 
 // ---- Zones where a search finds a word
 

@@ -44,7 +44,8 @@ const UniChaine kPlateforme = U("mac");
 
 namespace {
 UniChaine gSousPlateforme = U("nd");
-std::once_flag gSousPlateformeLue;
+bool gSousPlateformeLue = false;
+std::mutex gSousPlateformeVerrou;
 const UniChaine kPositionsVue[] = {U("secondaire"), U("principal"), U("precisions"), U("palette"), U("conjugueur")};
 }  // namespace
 
@@ -61,15 +62,20 @@ std::string CalculeSousPlateforme(const std::string& version)
 
 const UniChaine& DonneSousPlateforme()
 {
-    std::call_once(gSousPlateformeLue, [] {
+    const std::lock_guard<std::mutex> verrou(gSousPlateformeVerrou);
+    if (!gSousPlateformeLue) {
         ServiceALaClienteleMac service;
         const std::string version =
             CalculeSousPlateforme(service.DonneVersionPlateforme().PreteCString(UniChaine::kCodageUTF8));
-        gSousPlateforme = U(version.c_str());
+        // An unreadable version leaves "nd" and is read again next time.
+        if (version != "nd") {
+            gSousPlateforme = U(version.c_str());
+            gSousPlateformeLue = true;
+        }
         // A first copy marks the text as shared: later copies, from any
         // thread, only read it.
         const UniChaine partage(gSousPlateforme);
-    });
+    }
     return gSousPlateforme;
 }
 
@@ -125,6 +131,9 @@ const UniChaine kDiaporama = U("diaporama");
 const UniChaine kDevinerMot = U("devinermot");
 const UniChaine kFormatLienEntree = U("texodico:%s%d_%d_%s");
 const UniChaine kFormatLienNumero = U("texodico:%s%d");
+const UniChaine kFormatLienNumeroTexte = U("texodico:%s%d_%s");
+const UniChaine kCouleurSurlignage = U("F6F688");
+const UniChaine kDebutFermeture = U("</");
 const UniChaine kEntiteEsperluette = U("&amp;");
 const UniChaine kEntiteInferieur = U("&lt;");
 const UniChaine kEntiteSuperieur = U("&gt;");

@@ -28,8 +28,9 @@ extern const UniChaine kOuvreDicos;            // <dicos plateforme="%s" sous_pl
 extern const UniChaine kFermeDicos;            // </dicos>\n
 extern const UniChaine kPlateforme;            // "mac"
 // The sub-platform: "nd" until first asked, then the system's version cut
-// before its second "." with "." replaced by "_" (10.6.8 gives 10_6); it
-// stays "nd" when the version cannot be read.
+// before its second "." with "." replaced by "_" (10.6.8 gives 10_6). While
+// the version cannot be read it stays "nd" and every call reads it again;
+// once read it never changes.
 const UniChaine& DonneSousPlateforme();
 // The sub-platform of a version text ("nd" for an empty one).
 std::string CalculeSousPlateforme(const std::string& version);
@@ -87,6 +88,12 @@ extern const UniChaine kDevinerMot;  // "devinermot"
 extern const UniChaine kFormatLienEntree;  // texodico:%s%d_%d_%s
 // A link made of a prefix and a number.
 extern const UniChaine kFormatLienNumero;  // texodico:%s%d
+// A link made of a prefix, a number and a text.
+extern const UniChaine kFormatLienNumeroTexte;  // texodico:%s%d_%s
+// The highlight colour of search results, as text.
+extern const UniChaine kCouleurSurlignage;  // "F6F688"
+// The start of a closing tag.
+extern const UniChaine kDebutFermeture;  // "</"
 // The escapes of the running text.
 extern const UniChaine kEntiteEsperluette;  // "&amp;"
 extern const UniChaine kEntiteInferieur;    // "&lt;"

@@ -13,7 +13,7 @@
 #include "base/constants/VocabulaireArticles.h"
 #include "base/text/ExceptionFmt.h"
 #include "dictionaries/InterfaceAnalex.h"
-#include "dictionaries/XMLConvertisseurOuvrage.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "tests/app/framework/RequetesConjugaisonEssai.h"
 
 namespace {
@@ -216,8 +216,8 @@ TEST_F(Conjugaisons, PronominalKindsAndHeadword)
     EXPECT_EQ(g->DonneRefVedette().noMot, 7);
     EXPECT_EQ(g->DonneRefVedette().noCateg, 151);
     EXPECT_EQ(Utf8(g->DonneRefVedette().mot), "aimer");
-    ASSERT_EQ(g->DonneMotsSurlignes().size(), 1u);
-    EXPECT_EQ(Utf8(g->DonneMotsSurlignes()[0]), "aime");
+    ASSERT_EQ(g->DonneFormesMarquees().size(), 1u);
+    EXPECT_EQ(Utf8(g->DonneFormesMarquees()[0].forme), "aime");
 }
 
 TEST_F(Conjugaisons, AgreementFlags)
@@ -350,14 +350,14 @@ TEST_F(Conjugaisons, LinkToTheOtherVoice)
         EXPECT_EQ(Utf8(g->DonneTextePronominal()), "s'aimer");
         EXPECT_EQ(g->DonneIndicePronominal(), 1);
         const std::string lien = "<pronominal id=\"texodico:pronominal_1\">s'aimer</pronominal>\n";
-        EXPECT_EQ(Utf8(g->DonneSuiteEntete()), lien);
+        EXPECT_EQ(Utf8(g->DonneHomographes()), lien);
         EXPECT_NE(Position(Utf8(g->GenereTableau(5)), "</formecanonique>\n" + lien + "</entete>\n"), std::string::npos);
     }
     {
         const auto g = Remplis({.pronominal = true});
         EXPECT_EQ(Utf8(g->DonneTextePronominal()), "aimer");
         EXPECT_EQ(g->DonneIndicePronominal(), 0);
-        EXPECT_EQ(Utf8(g->DonneSuiteEntete()), "<pronominal id=\"texodico:pronominal_0\">aimer</pronominal>\n");
+        EXPECT_EQ(Utf8(g->DonneHomographes()), "<pronominal id=\"texodico:pronominal_0\">aimer</pronominal>\n");
     }
     // No link for a verb of trait 2671 or without any of 2671, 2026, 2025.
     for (int cas = 0; cas < 2; ++cas) {
@@ -365,7 +365,7 @@ TEST_F(Conjugaisons, LinkToTheOtherVoice)
         requetes.sansTraitsPronominaux = cas == 1;
         const auto g = Remplis();
         EXPECT_TRUE(g->DonneTextePronominal().EstVide());
-        EXPECT_TRUE(g->DonneSuiteEntete().EstVide());
+        EXPECT_TRUE(g->DonneHomographes().EstVide());
         EXPECT_EQ(Position(Utf8(g->GenereTableau(5)), "<pronominal"), std::string::npos);
     }
 }
@@ -423,7 +423,7 @@ TEST_F(Conjugaisons, HighlightInTheSimpleSectionOfEveryArticle)
     EXPECT_NE(Position(Utf8(g->GenereTableauSimple(5)), marque), std::string::npos);
     EXPECT_NE(Position(Utf8(g->GenereTableauPeriphrastique(5)), marque), std::string::npos);
     EXPECT_EQ(Position(Utf8(g->GenereTableauAvoir(5)), "<surlignay>"), std::string::npos);
-    ASSERT_EQ(g->DonneMotsSurlignes().size(), 1u);
+    ASSERT_EQ(g->DonneFormesMarquees().size(), 1u);
 }
 
 TEST_F(Conjugaisons, OneSectionArticles)

@@ -2,14 +2,14 @@
 // document frame by position, the header with its links and homographs, the
 // notes zone; and the converter's headword step.
 
-#include "dictionaries/XMLGenerateurOuvrage.h"
+#include "dictionaries/articles/XMLGenerateurOuvrage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/constants/VocabulaireArticles.h"
-#include "dictionaries/XMLConvertisseurOuvrage.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "tests/engine/words/MotEssai.h"
 
 namespace {
@@ -30,11 +30,9 @@ public:
     {
         monTexte.Vide();
         maPosition = position;
-        EcrisProlog();
-        EcrisDebutOuvrage();
-        EcrisEntete(U("essai"), 2);
-        FermeEntete();
-        EcrisFinOuvrage();
+        DebuteDocument();
+        DebuteOuvrage(U("essai"), 2);
+        TermineOuvrage();
         TermineDocument();
         return monTexte;
     }
@@ -81,7 +79,7 @@ TEST(XMLGenerateurOuvrage, WholeWordHighlight)
     };
     for (const Cas& c : cas) {
         GenerateurEssai g;
-        g.DefinisMotSurligne(U("Pomme"));
+        g.MetsFormeASurligner(U("Pomme"));
         UniChaine sortie;
         g.EcrisTexte(U(c.texte), sortie);
         EXPECT_EQ(Utf8(sortie), c.attendu) << c.texte;
@@ -89,14 +87,14 @@ TEST(XMLGenerateurOuvrage, WholeWordHighlight)
     // The first highlight of an article only is announced; marking can be
     // turned off; an empty word leaves nothing to highlight.
     GenerateurEssai g;
-    g.DefinisMotSurligne(U("pomme"));
+    g.MetsFormeASurligner(U("pomme"));
     UniChaine sortie;
     g.EcrisTexte(U("pomme"), sortie);
     g.EcrisTexte(U("pomme"), sortie);
-    g.EcrisTexte(U("pomme"), sortie, false, false);
+    g.EcrisTexte(U("pomme"), sortie, nullptr, false, false, false);
     EXPECT_EQ(Utf8(sortie), p + "<surlignay>pomme</surlignay><surlignay>pomme</surlignay>pomme");
-    g.DefinisMotSurligne(UniChaine());
-    EXPECT_TRUE(g.DonneMotsSurlignes().empty());
+    g.MetsFormeASurligner(UniChaine());
+    EXPECT_TRUE(g.DonneFormesMarquees().empty());
 }
 
 TEST(XMLGenerateurOuvrage, FrameByPosition)
@@ -130,7 +128,7 @@ TEST(XMLGenerateurOuvrage, FrameByPosition)
 TEST(XMLGenerateurOuvrage, HomographsAndNotes)
 {
     GenerateurEssai g;
-    EXPECT_TRUE(g.DonneSuiteEntete().EstVide());
+    EXPECT_TRUE(g.DonneHomographes().EstVide());
     RefEntree h;
     h.noMot = 40;
     h.noCateg = 45;
@@ -142,7 +140,7 @@ TEST(XMLGenerateurOuvrage, HomographsAndNotes)
     const std::string bloc =
         "<homographes><homographe categ_courte=\"n. m.\" categ_longue=\"nom masculin\" "
         "id=\"texodico:homographe_40_45_%C3%A9t%C3%A9\" perso=\"vrai\"/>\n</homographes>\n";
-    EXPECT_EQ(Utf8(g.DonneSuiteEntete()), bloc);
+    EXPECT_EQ(Utf8(g.DonneHomographes()), bloc);
     g.MetsNotes(U("a < b & c"), 2);
     const std::string t = Utf8(g.Genere(2));
     EXPECT_NE(t.find("</formecanonique>\n" + bloc + "</entete>\n"), std::string::npos);

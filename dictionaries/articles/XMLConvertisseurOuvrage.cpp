@@ -1,7 +1,7 @@
-#include "dictionaries/XMLConvertisseurOuvrage.h"
+#include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 
-#include "dictionaries/RefEntree.h"
-#include "dictionaries/XMLGenerateurOuvrage.h"
+#include "dictionaries/articles/RefEntree.h"
+#include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "engine/words/Mot.h"
 
 XMLConvertisseurOuvrage::~XMLConvertisseurOuvrage() = default;
