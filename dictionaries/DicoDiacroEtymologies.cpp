@@ -38,6 +38,18 @@ bool CommenceParVoyelle(const UniChaine& t)
     return c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u' || c == u'y';
 }
 
+// Whether a category label is a feminine noun: the labels begin with
+// "nom", "verbe", "pronom", "déterminant", "préfixe", "suffixe" (masculine)
+// or "préposition", "conjonction", "locution", "particule", "forme",
+// "contraction" (feminine); those beginning with a vowel take "De l’"
+// whatever their gender.
+bool EtiquetteFeminine(const UniChaine& etiquette)
+{
+    for (const char* f : {"préposition", "conjonction", "locution", "particule", "forme", "contraction"})
+        if (etiquette.CommencePar(U(f))) return true;
+    return false;
+}
+
 // Options of the lexicon's canonical form: the rectified spelling, the
 // traditional one.
 constexpr uint16_t kOptionRectifiee = 0x40;
@@ -84,15 +96,14 @@ void DicoDiacro::ResoudMot(Analex* analex, MotSimple& mot)
                 UniChaine texte(choisie.c_str(), UniChaine::kCodageMacRoman);
                 texte.NormaliseApostrophe(0x2019);
                 mot.rang = lecture->DonneRang();
-                std::uint16_t genre = 0;
-                const char* etiquette = lecture->DonneEtiquetteEtGenre(&genre);
+                const char* etiquette = lecture->DonneEtiquetteEtGenre(nullptr);
                 mot.etiquetteCategorie = UniChaine(etiquette != nullptr ? etiquette : "", UniChaine::kCodageMacRoman);
                 if (CommenceParVoyelle(mot.etiquetteCategorie))
                     mot.articleCategorie = U("De l’");
-                else if (genre == 2242)
-                    mot.articleCategorie = U("Du ");
-                else
+                else if (EtiquetteFeminine(mot.etiquetteCategorie))
                     mot.articleCategorie = U("De la ");
+                else
+                    mot.articleCategorie = U("Du ");
                 const std::uint16_t categorie = lecture->DonneCategorie();
                 if (categorie == 2) mot.drapeaux |= MotSimple::kPrefixe;
                 if (categorie == 3) mot.drapeaux |= MotSimple::kSuffixe;
