@@ -406,8 +406,11 @@ bool ChargeTable(CurseurOctets& c, Table& table, std::string& raison)
             raison = "more elements than slots";
             return false;
         }
-        if (nbElements > 0 && nbCases > c.DonneReste()) {
-            raison = "more slots than bytes";
+        // Each slot takes a byte of the file, and a table is never sparser
+        // than its smallest load factor (0.05) makes it: a slot count beyond
+        // either would allocate for slots the file does not hold.
+        if (nbElements > 0 && (nbCases > c.DonneReste() || nbCases > 20 * nbElements + 113)) {
+            raison = "more slots than its bytes or elements hold";
             return false;
         }
         c.Positionne(static_cast<unsigned long>(debut));

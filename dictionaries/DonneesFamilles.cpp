@@ -14,16 +14,19 @@ std::mutex gVerrouFamilles;
 std::atomic<DonneesFamilles*> gFamilles{nullptr};
 
 // Rows of `largeur`-byte values: each row takes its count and its values.
+// Each row takes a byte at least; `nbMax` bounds the rows (the families are
+// numbered on 16 bits). A row's list holds exactly its values (none for an
+// empty row): the rows are only read once made.
 template <class T>
-bool LisLignes(CurseurOctets& c, unsigned largeur, bdx::ListeT<bdx::ListeT<T>>& lignes)
+bool LisLignes(CurseurOctets& c, unsigned largeur, std::uint32_t nbMax, bdx::ListeT<bdx::ListeT<T>>& lignes)
 {
     std::uint32_t n = 0;
-    if (!c.LisCompte(n, 1)) return false;
+    if (!c.LisCompte(n, 1) || n > nbMax) return false;
     bdx::ListeT<bdx::ListeT<T>> lues(n == 0 ? 1 : n);
     for (std::uint32_t i = 0; i < n; ++i) {
         std::uint32_t nb = 0;
         if (!c.LisCompte(nb, largeur)) return false;
-        bdx::ListeT<T> ligne(nb < 16 ? 16 : nb);
+        bdx::ListeT<T> ligne(nb);
         for (std::uint32_t k = 0; k < nb; ++k) {
             std::uint32_t v = 0;
             if (!c.LisPetitBoutiste(largeur, v)) return false;
@@ -37,13 +40,13 @@ bool LisLignes(CurseurOctets& c, unsigned largeur, bdx::ListeT<bdx::ListeT<T>>& 
 
 }  // namespace
 
-DonneesFamilles::DonneesFamilles(const std::string& chemin) : maListeVide(16)
+DonneesFamilles::DonneesFamilles(const std::string& chemin)
 {
     if (chemin.empty()) return;
     const std::shared_ptr<bdx::ProjectionFichier> projection = bdx::ProjectionFichier::Ouvre(chemin);
     if (!projection) return;
     CurseurOctets c(projection->DonneOctets(), projection->DonneTaille());
-    if (!LisLignes(c, 4, mesFamilles) || !LisLignes(c, 2, mesFamillesDuMot)) {
+    if (!LisLignes(c, 4, 0x10000, mesFamilles) || !LisLignes(c, 2, 0xFFFFFFFFu, mesFamillesDuMot)) {
         mesFamilles = bdx::ListeT<ListeLexies>();
         mesFamillesDuMot = bdx::ListeT<ListeFamilles>();
         plat::JournalF("familles", "%s: damaged at byte %ld: refused", chemin.c_str(), c.DonnePosition());

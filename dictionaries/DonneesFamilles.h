@@ -9,8 +9,8 @@
 // m of lexeme rows, then m rows (a compact count c, then c family numbers of
 // 2 bytes, little-endian). Every count is checked against the bytes left
 // before anything is allocated: a file that does not hold (cut short, a
-// count larger than its bytes, a first byte of 0 in a compact integer) is
-// refused whole with one log line, and the object then holds no row. A
+// count larger than its bytes, more families than 16-bit numbers reach, a
+// first byte of 0 in a compact integer) is refused whole with one log line, and the object then holds no row. A
 // missing file gives no row and no line.
 
 #include <cstdint>

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include "dictionaries/CurseurOctets.h"
+#include "dictionaries/EtymologieMots.h"
 #include "dictionaries/HasardDicos.h"
 #include "engine/lexicon/ServicesArticles.h"
+#include "platform/sys/Dossiers.h"
 #include "tests/dictionaries/EcrivainDicoDiacro.h"
 
 namespace {
@@ -175,7 +177,7 @@ TEST_F(DicoDiacroTest, UnMotExcluNADonneRien)
         e.renvois[m] = {1, {{0, 0, 0, 0}}};
         e.languesMots[m] = {{1, 1}};
     }
-    e.motsEtymologies.push_back({0, {0x0010, 0}, {}});
+    e.motsEtymologies.push_back({0, EcrivainDicoDiacro::M(0x0010, 0), {}});
     e.textes[1] = {"forme"};
     auto d = Ouvre(e);
     EXPECT_TRUE(d->EstExclu(5));
@@ -283,8 +285,8 @@ TEST_F(DicoDiacroTest, UnFichierAbsentOuTronqueNeTrouveRien)
     e.remarques[2] = {0, {"r"}};
     e.renvois[2] = {1, {{0, 1, 0, 0}}};
     e.languesMots[2] = {{0, 1}};
-    e.sources.push_back({{0, 0, {{{0x0010, 1}, 0}}, {{0, 0}}, {{{0, 0, 0, 0}, 0}}}});
-    e.motsEtymologies.push_back({0, {0x0010, 0}, {}});
+    e.sources.push_back({{0, 0, {{EcrivainDicoDiacro::M(0x0010, 1), 0}}, {{0, 0}}, {{{0, 0, 0, 0}, 0}}}});
+    e.motsEtymologies.push_back({0, EcrivainDicoDiacro::M(0x0010, 0), {}});
     const std::vector<unsigned char> o = e.Octets02();
     auto entier = OuvreOctets(o);
     ASSERT_TRUE(entier->DonneEtymologies(nullptr, 2, etymologies));
@@ -331,3 +333,28 @@ TEST(DicoDiacroInstance, UneInstanceParProcessus)
 }
 
 }  // namespace
+
+// The corrector's origins table answers from the data folder's file.
+TEST_F(DicoDiacroTest, LesOriginesDuCorrecteurLisentLeFichier)
+{
+    EcrivainDicoDiacro e;
+    e.languesMots[12] = {{3, 2}, {1, 1}};
+    e.textes[5] = {"", "le latin", "", "une langue d’oïl"};
+    e.Ecris(monDossier / DicoDiacro::kNomFichier);
+    plat::MetsDossierDonneesInstallees(monDossier.string());
+    DicoDiacro::Libere();
+    const std::vector<EtymologieMots::sLangue> langues = EtymologieMots::Donne().DonneLangues(12);
+    ASSERT_EQ(langues.size(), 2u);
+    EXPECT_EQ(langues[0].langue, 3);
+    EXPECT_EQ(langues[0].origine, 2);
+    EXPECT_EQ(langues[1].langue, 1);
+    EXPECT_EQ(langues[1].origine, 1);
+    EXPECT_TRUE(EtymologieMots::Donne().DonneLangues(13).empty());
+    EXPECT_EQ(EtymologieMots::Donne().DonneNomLangue(3), "une langue d’oïl");
+    DicoDiacro::Libere();
+    plat::MetsDossierDonneesInstallees("");
+    // Without the file: nothing, as before.
+    EXPECT_TRUE(EtymologieMots::Donne().DonneLangues(12).empty());
+    EXPECT_EQ(EtymologieMots::Donne().DonneNomLangue(3), "");
+    DicoDiacro::Libere();
+}

@@ -92,6 +92,15 @@ struct EcrivainDicoDiacro {
     // Sections whose bytes are given as they are (1 to 17).
     std::map<int, Octets> sectionsBrutes;
 
+    // A word record of these flags and number, nothing else.
+    static Mot M(std::uint16_t drapeaux, std::uint32_t noMot)
+    {
+        Mot m;
+        m.drapeaux = drapeaux;
+        m.noMot = noMot;
+        return m;
+    }
+
     static void Compact(bdx::TamponMemoire& t, std::uint64_t v) { bdx::EcrisEntierCompact(t, v); }
     static void Octet(bdx::TamponMemoire& t, std::uint8_t o) { bdx::EcrisOctet(t, o); }
     static void PetitBoutiste(bdx::TamponMemoire& t, std::uint32_t v, unsigned largeur)

@@ -53,12 +53,12 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     e.langues = {{"", ""}, {"", "latin", 0, 1, 0}, {"", "grec", 0x20, 2, 7}};
     E::Mot marqueur;
     marqueur.drapeaux = 0x4000;
-    e.groupes.push_back({{marqueur, {0x0010, 1}}, marqueur});
+    e.groupes.push_back({{marqueur, E::M(0x0010, 1)}, marqueur});
     e.exclus = {40};
     e.remarques[1] = {0, {"une remarque", "une autre"}};
     e.remarques[12] = {1, {"marquée"}};
     E::Source s;
-    s.etymons.push_back({{0x0010, 0}, 0});
+    s.etymons.push_back({E::M(0x0010, 0), 0});
     s.etymons.push_back({{0x0790, 1, 1, 1, 1, {{0, 3}}, 0}, 1});
     s.langues.push_back({1, 0});
     s.langues.push_back({2, 1});
@@ -68,10 +68,10 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     lie.drapeaux = 0x01;
     lie.separateur = 1;
     e.sources.push_back({s, lie});
-    E::Mot ordre{0x1010, 3};
+    E::Mot ordre = E::M(0x1010, 3);
     ordre.cleOrdre = 2;
-    e.motsEtymologies.push_back({1, {0x0010, 0}, {{0x0014, 2}, {0x0010, 1}, {0x0010, 0}}});
-    e.motsEtymologies.push_back({0, ordre, {{0x8010, 1}}});
+    e.motsEtymologies.push_back({1, E::M(0x0010, 0), {E::M(0x0014, 2), E::M(0x0010, 1), E::M(0x0010, 0)}});
+    e.motsEtymologies.push_back({0, ordre, {E::M(0x8010, 1)}});
     e.renvois[1] = {2, {{0, 1, 2, 0}, {0, 2, 0, 1}}};
     e.renvois[2] = {1, {{0, 0, 0, 1}}};
     e.renvois[5] = {3, {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 2, 1, 1}}};

@@ -134,11 +134,11 @@ TEST_F(EtymologieReel, LesCommandesEtymologieEtHistoire)
     e.textes[5] = {"", "latin"};
     e.langues = {{"", ""}, {"", "latin", 0, 1, 0}};
     EcrivainDicoDiacro::Source s;
-    s.etymons.push_back({{0x0010, 0}, 0});
+    s.etymons.push_back({EcrivainDicoDiacro::M(0x0010, 0), 0});
     s.langues.push_back({1, 0});
     s.sens.push_back({{1, 0, 0, 0}, 0});
     e.sources.push_back({s});
-    e.motsEtymologies.push_back({0, {0, static_cast<std::uint32_t>(chat)}, {}});
+    e.motsEtymologies.push_back({0, EcrivainDicoDiacro::M(0, static_cast<std::uint32_t>(chat)), {}});
     e.renvois[chat] = {1, {{0, 1, 0, 0}}};
     e.Ecris(monDossier / DicoDiacro::kNomFichier);
     fs::remove(monDossier / DicoHistorique::kNomFichier);
