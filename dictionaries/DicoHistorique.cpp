@@ -172,17 +172,18 @@ bool DicoHistorique::LisEntree(std::uint32_t numero, Historique* historique, std
         historique->siecles.AjouteFin(siecle);
     }
     std::int32_t compteur = 0;
+    SourcesLues lues;
     for (unsigned long s = 0; s < historique->siecles.DonneTaille(); ++s) {
         Siecle& siecle = historique->siecles[s];
         std::map<std::u16string, std::int32_t> numeros;
         for (unsigned long a = 0; a < siecle.attestations.DonneTaille(); ++a)
-            LisAttestation(siecle.numero, siecle.attestations[a], compteur, numeros);
+            LisAttestation(siecle.numero, siecle.attestations[a], compteur, numeros, lues);
     }
     return true;
 }
 
 void DicoHistorique::LisAttestation(std::int32_t siecle, Attestation& a, std::int32_t& compteur,
-                                    std::map<std::u16string, std::int32_t>& numeros) const
+                                    std::map<std::u16string, std::int32_t>& numeros, SourcesLues& lues) const
 {
     CurseurOctets c(nullptr, 0);
     if (Cherche(mesTables[kAttestations], a.cle, c)) {
@@ -226,22 +227,37 @@ void DicoHistorique::LisAttestation(std::int32_t siecle, Attestation& a, std::in
         }
         if (bon) c.LisTexte(*monCode, a.citation);
     }
-    if (Cherche(mesTables[kSources], a.cleSource, c)) {
-        std::uint32_t nbLiens = 0;
-        if (c.LisCompact32(a.cleAuteur) && c.LisCompte(nbLiens)) {
-            bool bon = true;
-            for (std::uint32_t i = 0; bon && i < nbLiens; ++i) {
-                UniChaine lien;
-                bon = c.LisTexte(*monCode, lien);
-                if (bon) a.liens.AjouteFin(lien);
+    if (const auto connue = lues.sources.find(a.cleSource); connue != lues.sources.end()) {
+        a.cleAuteur = connue->second.cleAuteur;
+        a.liens = connue->second.liens;
+        a.titreSource = connue->second.titreSource;
+    } else {
+        if (Cherche(mesTables[kSources], a.cleSource, c)) {
+            std::uint32_t nbLiens = 0;
+            if (c.LisCompact32(a.cleAuteur) && c.LisCompte(nbLiens)) {
+                bool bon = true;
+                for (std::uint32_t i = 0; bon && i < nbLiens; ++i) {
+                    UniChaine lien;
+                    bon = c.LisTexte(*monCode, lien);
+                    if (bon) a.liens.AjouteFin(lien);
+                }
+                if (bon) c.LisTexte(*monCode, a.titreSource);
             }
-            if (bon) c.LisTexte(*monCode, a.titreSource);
         }
+        Attestation& source = lues.sources[a.cleSource];
+        source.cleAuteur = a.cleAuteur;
+        source.liens = a.liens;
+        source.titreSource = a.titreSource;
+    }
+    if (const auto connu = lues.auteurs.find(a.cleAuteur); connu != lues.auteurs.end()) {
+        a.auteur = connu->second;
+        return;
     }
     if (Cherche(mesTables[kAuteurs], a.cleAuteur, c) && c.LisTexte(*monCode, a.auteur)) {
         while (a.auteur.TerminePar(U("*"))) a.auteur.EnleveFin(1);
         while (a.auteur.CommencePar(U("*"))) a.auteur.EnleveDebut(1);
     }
+    lues.auteurs[a.cleAuteur] = a.auteur;
 }
 
 // ---- Rectified spellings

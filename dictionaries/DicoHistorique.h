@@ -140,8 +140,14 @@ private:
     bool LisTables();
     bool LisEntree(std::uint32_t numero, Historique* historique, std::int32_t* compte1, std::int32_t* compte2,
                    std::uint32_t& renvoi);
+    // The sources and authors read by one query, by key: a word's
+    // attestations mostly share a few.
+    struct SourcesLues {
+        std::map<std::uint32_t, Attestation> sources;
+        std::map<std::uint32_t, UniChaine> auteurs;
+    };
     void LisAttestation(std::int32_t siecle, Attestation& a, std::int32_t& compteur,
-                        std::map<std::u16string, std::int32_t>& numeros) const;
+                        std::map<std::u16string, std::int32_t>& numeros, SourcesLues& lues) const;
 
     std::string monCheminUtf8;
     std::shared_ptr<bdx::ProjectionFichier> maProjection;
