@@ -167,24 +167,14 @@ struct EcrivainDicoDiacro {
         }
     }
 
-    // An indexed section of entries, each made by `ecris(tampon, i)`.
+    // An indexed section of entries, each made by `ecris(tampon, i)`: the
+    // index and the data of a split section, one after the other.
     template <class Ecris>
     static Octets Indexee(std::size_t n, Ecris ecris)
     {
-        bdx::TamponMemoire donnees(256);
-        std::vector<std::uint32_t> decalages;
-        for (std::size_t i = 0; i < n; ++i) {
-            decalages.push_back(static_cast<std::uint32_t>(donnees.DonnePosition()));
-            ecris(donnees, i);
-        }
-        const unsigned w = Largeur(decalages.empty() ? 0 : decalages.back());
-        bdx::TamponMemoire t(256);
-        Compact(t, n);
-        Octet(t, static_cast<std::uint8_t>(w));
-        for (std::uint32_t d : decalages) PetitBoutiste(t, d, w);
-        const Octets o = Contenu(donnees);
-        t.Mets(o.data(), o.size());
-        return Contenu(t);
+        auto [index, donnees] = Scindee(n, ecris);
+        index.insert(index.end(), donnees.begin(), donnees.end());
+        return index;
     }
     // A keyed section (keys ascending, as the map gives them).
     template <class Valeur, class Ecris>

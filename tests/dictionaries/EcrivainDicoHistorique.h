@@ -14,6 +14,7 @@
 #include "base/text/EntiersCompacts.h"
 #include "base/text/TamponMemoire.h"
 #include "base/text/UniChaine.h"
+#include "tests/dictionaries/EcrivainDicoDiacro.h"
 
 struct EcrivainDicoHistorique {
     using Octets = std::vector<unsigned char>;
@@ -61,21 +62,12 @@ struct EcrivainDicoHistorique {
     {
         Code().EcrisChaine(UniChaine(utf8, UniChaine::kCodageUTF8), t);
     }
-    static Octets Contenu(bdx::TamponMemoire& t)
-    {
-        const unsigned char* d = t.DonneDonnees();
-        return d == nullptr ? Octets() : Octets(d, d + t.DonneTaille());
-    }
+    static Octets Contenu(bdx::TamponMemoire& t) { return EcrivainDicoDiacro::Contenu(t); }
     static void PetitBoutiste(bdx::TamponMemoire& t, std::uint32_t v, unsigned largeur)
     {
-        for (unsigned i = 0; i < largeur; ++i) t.Mets(static_cast<unsigned char>(v >> (8 * i)));
+        EcrivainDicoDiacro::PetitBoutiste(t, v, largeur);
     }
-    static unsigned Largeur(std::uint64_t max)
-    {
-        unsigned w = 1;
-        while (w < 4 && (max >> (8 * w)) != 0) ++w;
-        return w;
-    }
+    static unsigned Largeur(std::uint64_t max) { return EcrivainDicoDiacro::Largeur(max); }
 
     template <class Valeur, class Ecris>
     static void Table(bdx::TamponMemoire& sortie, const std::map<std::uint32_t, Valeur>& entrees, Ecris ecris)
