@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -357,4 +358,57 @@ TEST_F(DicoDiacroTest, LesOriginesDuCorrecteurLisentLeFichier)
     EXPECT_TRUE(EtymologieMots::Donne().DonneLangues(12).empty());
     EXPECT_EQ(EtymologieMots::Donne().DonneNomLangue(3), "");
     DicoDiacro::Libere();
+}
+
+// Bytes changed at random in a written file: every query answers or finds
+// nothing, and stays within the file (checked under the sanitizers).
+TEST_F(DicoDiacroTest, DesOctetsChangesAuHasardNeCassentRien)
+{
+    using E = EcrivainDicoDiacro;
+    E e;
+    e.textes[1] = {"cattus", "anti-", "{x} chat [1]"};
+    e.textes[3] = {"", "chat"};
+    e.textes[5] = {"", "latin", "grec"};
+    e.langues = {{"", ""}, {"", "latin", 0, 1, 0}, {"", "grec", 0x20, 2, 7}};
+    E::Mot marqueur;
+    marqueur.drapeaux = 0x4000;
+    e.groupes.push_back({{marqueur, E::M(0x0010, 1)}, marqueur});
+    e.exclus = {40};
+    e.remarques[1] = {0, {"une remarque"}};
+    E::Source s;
+    s.etymons.push_back({E::M(0x0010, 0), 0});
+    s.etymons.push_back({E::M(0x0090, 1), 1});
+    s.etymons[1].mot.intervalles = {{0, 3}};
+    s.langues.push_back({1, 0});
+    s.sens.push_back({{1, 1, 0, 0}, 0});
+    e.sources.push_back({s});
+    E::Source lie = s;
+    lie.drapeaux = 0x01;
+    e.sources.push_back({s, lie});
+    e.motsEtymologies.push_back({1, E::M(0x0010, 0), {E::M(0x0014, 1), E::M(0x0010, 0)}});
+    e.motsEtymologies.push_back({2, E::M(0x1010, 2), {E::M(0x8010, 1)}});
+    e.renvois[1] = {2, {{0, 1, 2, 0}, {0, 2, 0, 1}}};
+    e.renvois[5] = {1, {{0, 1, 0, 1}}};
+    e.languesMots[1] = {{1, 1}, {2, 2}};
+    e.guides[1] = 77;
+    const std::vector<unsigned char> o = e.Octets02();
+    std::mt19937 alea(20270101);
+    ::testing::internal::CaptureStderr();
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::vector<unsigned char> m = o;
+        for (int k = 0; k < 1 + essai % 4; ++k) m[alea() % m.size()] = static_cast<unsigned char>(alea());
+        auto d = OuvreOctets(m);
+        for (std::int32_t mot : {1, 2, 5, 40}) {
+            bdx::ListeT<diacro::InfoLangueIndex> langues;
+            diacro::RemarqueEtymologique r;
+            bdx::ListeT<diacro::Etymologie> etymologies;
+            d->DonneLanguesMot(mot, langues);
+            d->DonneRemarque(mot, r);
+            d->DonneEtymologies(nullptr, mot, etymologies);
+            d->DonneNomLangue(static_cast<std::uint8_t>(mot));
+            d->DonneIndexGuideLangue(static_cast<std::uint8_t>(mot));
+        }
+        d->DonneMotAuHasard();
+    }
+    ::testing::internal::GetCapturedStderr();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -228,6 +229,38 @@ TEST_F(DicoHistoriqueTest, UnFichierAbimeNeTrouveRien)
     EXPECT_NE(journal.find("authors table is damaged"), std::string::npos) << journal;
     H absent(UniChemin((monDossier / "rien.psi").string().c_str()));
     EXPECT_FALSE(absent.DonneHistorique(5, &h));
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes changed at random in a written file: a history or none, never a
+// read outside the file.
+TEST_F(DicoHistoriqueTest, DesOctetsChangesAuHasardNeCassentRien)
+{
+    EcrivainDicoHistorique e = Exemple();
+    e.mots[8].renvoi = 5;
+    e.mots[20].renvoi = 21;
+    e.mots[21].renvoi = 20;
+    const auto o = e.Octets05();
+    std::mt19937 alea(20270102);
+    ::testing::internal::CaptureStderr();
+    for (int essai = 0; essai < 2000; ++essai) {
+        auto m = o;
+        for (int k = 0; k < 1 + essai % 4; ++k) m[alea() % m.size()] = static_cast<unsigned char>(alea());
+        auto d = OuvreOctets(m);
+        for (std::int32_t mot : {5, 8, 20}) {
+            H::Historique h;
+            if (!d->DonneHistorique(mot, &h)) continue;
+            for (unsigned long s = 0; s < h.siecles.DonneTaille(); ++s)
+                for (unsigned long a = 0; a < h.siecles[s].attestations.DonneTaille(); ++a) {
+                    H::DonneTexteCitation(h.siecles[s].attestations[a], U("<%d>"), U("</>"));
+                    H::DonneFormesCitation(h.siecles[s].attestations[a]);
+                }
+        }
+    }
+    ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
