@@ -40,11 +40,10 @@ void DicoHistorique::Libere()
     CodeHuffmanUniChaineHistorique::LibereInstance();
 }
 
-DicoHistorique::DicoHistorique(const UniChemin& chemin) : monCheminUtf8(chemin.DonneUTF8())
+DicoHistorique::DicoHistorique(const UniChemin& chemin)
+    : monCheminUtf8(chemin.DonneUTF8()), monCode(std::make_unique<CodeHuffmanUniChaineHistorique>())
 {
-    CodeHuffmanUniChaineHistorique::CreeInstance();
-    monCode = CodeHuffmanUniChaineHistorique::DonneInstance();
-    if (monCheminUtf8.empty() || monCode == nullptr) return;
+    if (monCheminUtf8.empty()) return;
     maProjection = bdx::ProjectionFichier::Ouvre(monCheminUtf8);
     if (!maProjection) return;
     if (!LisTables()) maProjection.reset();

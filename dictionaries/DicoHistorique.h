@@ -151,7 +151,9 @@ private:
 
     std::string monCheminUtf8;
     std::shared_ptr<bdx::ProjectionFichier> maProjection;
-    const CodeHuffmanUniChaineHistorique* monCode = nullptr;
+    // Its own code tree: a reader made apart from the instance stays valid
+    // when Libere destroys the shared one.
+    std::unique_ptr<CodeHuffmanUniChaineHistorique> monCode;
     std::mutex monVerrou;
     Table mesTables[4];
     std::string monAdresseRectifications;

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "base/huffman/CodeHuffmanUniChaineHistorique.h"
 #include "tests/dictionaries/EcrivainDicoHistorique.h"
 
 namespace {
@@ -264,3 +265,24 @@ TEST_F(DicoHistoriqueTest, DesOctetsChangesAuHasardNeCassentRien)
 }
 
 }  // namespace
+
+// One instance a process, made on first use with the shared history code,
+// both released at shutdown; a reader made apart keeps working.
+TEST(DicoHistoriqueInstance, UneInstanceParProcessus)
+{
+    H* premiere = &H::DonneInstance();
+    EXPECT_EQ(premiere, &H::DonneInstance());
+    EXPECT_NE(CodeHuffmanUniChaineHistorique::DonneInstance(), nullptr);
+    EXPECT_STREQ(H::kNomFichier, "Zaduzodu.05.psi");
+    const fs::path chemin = fs::temp_directory_path() / ("historique-instance-" + std::to_string(::getpid()) + ".psi");
+    Exemple().Ecris(chemin);
+    H apart(UniChemin(chemin.string().c_str()));
+    H::Libere();
+    EXPECT_EQ(CodeHuffmanUniChaineHistorique::DonneInstance(), nullptr);
+    H::Historique h;
+    EXPECT_TRUE(apart.DonneHistorique(5, &h));
+    EXPECT_EQ(h.siecles.DonneTaille(), 3u);
+    EXPECT_FALSE(H::DonneInstance().EstOuvert());
+    H::Libere();
+    fs::remove(chemin);
+}
