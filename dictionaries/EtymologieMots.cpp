@@ -3,6 +3,8 @@
 #include <atomic>
 #include <utility>
 
+#include "dictionaries/DicoDiacro.h"
+
 namespace {
 
 std::atomic<const EtymologieMots*> gEtymologieInstallee{nullptr};
@@ -12,7 +14,7 @@ std::atomic<const EtymologieMots*> gEtymologieInstallee{nullptr};
 const EtymologieMots& EtymologieMots::Donne()
 {
     if (const EtymologieMots* t = gEtymologieInstallee.load(std::memory_order_acquire); t != nullptr) return *t;
-    static const EtymologieMots propre;
+    static const EtymologieMots propre{DuFichier{}};
     return propre;
 }
 
@@ -23,12 +25,24 @@ void EtymologieMots::Installe(const EtymologieMots* table)
 
 std::vector<EtymologieMots::sLangue> EtymologieMots::DonneLangues(std::int32_t numero) const
 {
+    if (jeLisLeFichier) {
+        bdx::ListeT<diacro::InfoLangueIndex> lues(4);
+        std::vector<sLangue> langues;
+        if (!DicoDiacro::DonneInstance().DonneLanguesMot(numero, lues)) return langues;
+        for (unsigned long i = 0; i < lues.DonneTaille(); ++i)
+            langues.push_back(sLangue{lues[i].second, lues[i].premier});
+        return langues;
+    }
     const auto it = mesLangues.find(numero);
     return it != mesLangues.end() ? it->second : std::vector<sLangue>{};
 }
 
 std::string EtymologieMots::DonneNomLangue(std::uint8_t langue) const
 {
+    if (jeLisLeFichier) {
+        const UniChaine nom = DicoDiacro::DonneInstance().DonneNomLangue(langue);
+        return nom.PreteCString(UniChaine::kCodageUTF8);
+    }
     const auto it = mesNoms.find(langue);
     return it != mesNoms.end() ? it->second : std::string();
 }

@@ -34,6 +34,11 @@ public:
     void MetsNomLangue(std::uint8_t langue, std::string nom);
 
 private:
+    // The process's own table reads the etymology data.
+    struct DuFichier {};
+    explicit EtymologieMots(DuFichier) : jeLisLeFichier(true) {}
+
+    bool jeLisLeFichier = false;
     std::map<std::int32_t, std::vector<sLangue>> mesLangues;
     std::map<std::uint8_t, std::string> mesNoms;
 };

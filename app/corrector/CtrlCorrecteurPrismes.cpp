@@ -38,7 +38,7 @@ constexpr std::uint16_t kPrismeCategories = 215;
 // The names of the etymological origins 1, 2 and 4.
 const char* NomOrigine(std::uint8_t origine)
 {
-    return DicoDiacro::DonneNomPeriode(origine);
+    return DicoDiacro::DonneNomOrigine(origine);
 }
 
 UniChaine Utf8(const char* texte)

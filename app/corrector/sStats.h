@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/text/TableHache.h"
+#include "dictionaries/InfoLangueIndex.h"
 
 // The key of a counted word: its number, a second number and its category.
 struct sNoMotCateg {
@@ -16,18 +17,6 @@ struct sNoMotCateg {
     // The word number, sign-extended.
     std::uint64_t hash() const { return static_cast<std::uint64_t>(static_cast<std::int64_t>(noMot)); }
 };
-
-namespace diacro {
-
-// The key of a language of origin: two bytes.
-struct InfoLangueIndex {
-    std::uint8_t premier = 0;
-    std::uint8_t second = 0;
-    bool operator==(const InfoLangueIndex&) const = default;
-    std::uint64_t hash() const { return 13u * second + premier; }
-};
-
-}  // namespace diacro
 
 struct sStats {
     static constexpr int kNbGroupesAlertes = 36;

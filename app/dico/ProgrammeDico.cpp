@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "app/dico/ProgrammeDicoEtymologie.h"
 #include "dictionaries/DicoUsagerDisque.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
@@ -146,6 +147,8 @@ std::string UsageDico()
 {
     return "usage : elvorin-dico prefixe TEXTE\n"
            "        elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres] [--sans-accents]\n"
+           "        elvorin-dico etymologie MOT\n"
+           "        elvorin-dico histoire MOT\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
            "N va de 0 à 2. Sortie 0 : trouvé ; 1 : aucun résultat ; 2 : usage incorrect ou lexique absent.\n";
 }
@@ -154,6 +157,14 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
 {
     if (argc < 3) return Usage(erreurs);
     const std::string commande = argv[1];
+    if (commande == "etymologie" || commande == "histoire") {
+        if (argc != 3) return Usage(erreurs);
+        if (!EstUTF8(argv[2])) {
+            erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
+            return 2;
+        }
+        return ExecuteDicoEtymologie(commande, argv[2], donnees, sortie, erreurs);
+    }
     const bool prefixe = commande == "prefixe";
     if (!prefixe && commande != "anagrammes") return Usage(erreurs);
     if (!EstUTF8(argv[2])) {

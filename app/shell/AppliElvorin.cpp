@@ -22,6 +22,9 @@
 #include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
+#include "dictionaries/DicoDiacro.h"
+#include "dictionaries/DicoHistorique.h"
+#include "dictionaries/DonneesFamilles.h"
 #include "engine/lexicon/TraceurTrie.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
@@ -84,6 +87,10 @@ void LibereDonneesMoteurParDefaut()
 {
     combi2::LibereDonneesCombi();
     LibereTraceurTrie();
+    // The dictionaries' data readers, once no query is left.
+    DicoDiacro::Libere();
+    DicoHistorique::Libere();
+    LibereDonneesFamilles();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool LisEntierCompact(FluxEntree& flux, uint64_t& valeur)
     return complet;
 }
 
-void EcrisEntierCompact(FluxSortie& flux, uint64_t valeur)
+long EcrisEntierCompact(FluxSortie& flux, uint64_t valeur)
 {
     const unsigned n = LongueurEntierCompact(valeur);
     const uint64_t charge = valeur - DecalageEntierCompact(n);
@@ -55,12 +55,16 @@ void EcrisEntierCompact(FluxSortie& flux, uint64_t valeur)
     // First byte: the marker at bit 8 - n and the payload bits below it.
     const uint64_t haut = n < 9 ? charge >> (8 * (n - 1)) : 0;
     octets[0] = n < 9 ? static_cast<unsigned char>((0x80u >> (n - 1)) | haut) : 0;
+    const long position = flux.DonnePosition();
     flux.Mets(octets, n);
+    return position;
 }
 
-void EcrisOctet(FluxSortie& flux, unsigned char octet)
+long EcrisOctet(FluxSortie& flux, unsigned char octet)
 {
+    const long position = flux.DonnePosition();
     flux.Mets(octet);
+    return position;
 }
 
 }  // namespace bdx

@@ -30,10 +30,13 @@ unsigned LongueurEntierCompact(uint64_t valeur);
 // not meaningful) and true otherwise.
 bool LisEntierCompact(FluxEntree& flux, uint64_t& valeur);
 
-// Writes the integer with the shortest length whose range holds it.
-void EcrisEntierCompact(FluxSortie& flux, uint64_t valeur);
+// Writes the integer with the shortest length whose range holds it, in one
+// write; answers the stream's position before the write (DonnePosition), so
+// that a writer of an index learns where each entry starts.
+long EcrisEntierCompact(FluxSortie& flux, uint64_t valeur);
 
-// Writes one byte at the stream's position.
-void EcrisOctet(FluxSortie& flux, unsigned char octet);
+// Writes one byte at the stream's position; answers the position before the
+// write.
+long EcrisOctet(FluxSortie& flux, unsigned char octet);
 
 }  // namespace bdx

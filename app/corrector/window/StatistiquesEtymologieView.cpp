@@ -57,7 +57,7 @@ void StatistiquesEtymologieView::awakeFromNib()
         auto pointe = std::make_shared<QCPointeDeTarte>();
         pointe->setCouleur(mesCouleurs[static_cast<std::size_t>(i)]);
         pointe->setEtiquette(QCPointeDeTarteEtiquetteChaineEtPourcentage);
-        std::string nom = DicoDiacro::DonneNomPeriode(kPeriodes[i]);
+        std::string nom = DicoDiacro::DonneNomOrigine(kPeriodes[i]);
         std::replace(nom.begin(), nom.end(), ' ', '\n');
         pointe->setChaine(nom);
         maTarte->ajoutePointe(std::move(pointe));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -16,12 +19,15 @@
 #include "app/corrector/sStats.h"
 #include "base/containers/IterListe.h"
 #include "base/containers/ListeD.h"
+#include "dictionaries/DonneesFamilles.h"
 #include "dictionaries/FamillesMots.h"
 #include "engine/words/CellulePhrase.h"
 #include "guides/GuidesRegles.h"
+#include "platform/sys/Dossiers.h"
 #include "tests/app/corrector/ChoixEssai.h"
 #include "tests/app/corrector/PhrasesMontrees.h"
 #include "tests/app/corrector/PrefsInstallees.h"
+#include "tests/dictionaries/EcrivainDonneesFamilles.h"
 
 namespace {
 
@@ -313,6 +319,37 @@ TEST(PrismesRepetitions, FamillesDeMots)
     // The process's own table: the default entry for every number.
     EXPECT_TRUE(FamillesMots::Donne().DonneFamille(7).empty());
     EXPECT_FALSE(FamillesMots::Donne().PartagentMembre(7, 8));
+}
+
+// With the word-family file in the data folder and no table installed, the
+// repetitions read the families from it: two lexemes of one family repeat.
+TEST(PrismesRepetitions, FamillesDuFichierDeDonnees)
+{
+    PrefsInstallees installees;
+    installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("prismes-familles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    EcrivainDonneesFamilles e;
+    e.familles = {{7, 8}, {9}};
+    e.DeduisFamillesDuMot();
+    e.Ecris(dossier / DonneesFamilles::kNomFichier);
+    plat::MetsDossierDonneesInstallees(dossier.string());
+    LibereDonneesFamilles();
+    for (const std::int32_t autre : {8, 9}) {
+        PhrasesMontrees p;
+        Affichage* a = p.Ajoute("porteur et porte.", [&](std::vector<sInfoMot>& l) {
+            l[0] = Lecture(7, 45, 2, kDeuxSens);
+            l[2] = Lecture(autre, 45, 2, kDeuxSens);
+        });
+        ASSERT_NE(a, nullptr);
+        std::vector<std::int32_t> plages;
+        a->ChercheRepetitions(Affichage::kModeCompte, p.Curseur(0), &plages, nullptr, nullptr);
+        EXPECT_EQ(plages.size(), autre == 8 ? 2u : 0u) << autre;
+    }
+    LibereDonneesFamilles();
+    plat::MetsDossierDonneesInstallees("");
+    std::filesystem::remove_all(dossier);
 }
 
 TEST(PrismesRepetitions, CompteRepetitions)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -18,12 +21,15 @@
 #include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/sStats.h"
 #include "base/containers/ListeD.h"
+#include "dictionaries/DicoDiacro.h"
 #include "dictionaries/EtymologieMots.h"
 #include "platform/runloop/Boucle.h"
+#include "platform/sys/Dossiers.h"
 #include "settings/Appli.h"
 #include "tests/app/corrector/FenCorrecteurEnregistreuse.h"
 #include "tests/app/corrector/PhrasesMontrees.h"
 #include "tests/app/corrector/PrefsInstallees.h"
+#include "tests/dictionaries/EcrivainDicoDiacro.h"
 
 namespace {
 
@@ -262,6 +268,34 @@ TEST(StatistiquesTexte, EtymologieSurUneTableDEssai)
     ctrl.DonneStatsEtymologie(e, 0);
     EXPECT_EQ(UTF8(e.parLangue[2].nom), "arabe");
     EXPECT_TRUE(EtymologieMots::Donne().DonneLangues(12).empty());
+}
+
+// With the etymology file in the data folder and no table installed, the
+// origins' statistics name the languages from it.
+TEST(StatistiquesTexte, EtymologieDuFichierDeDonnees)
+{
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("stats-etymologie-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    EcrivainDicoDiacro e;
+    e.textes[5] = {"", "le latin", "un arabe"};
+    e.languesMots[12] = {{1, 1}, {2, 2}};
+    e.Ecris(dossier / DicoDiacro::kNomFichier);
+    plat::MetsDossierDonneesInstallees(dossier.string());
+    DicoDiacro::Libere();
+    ASSERT_EQ(EtymologieMots::Donne().DonneLangues(12).size(), 2u);
+    CtrlCorrecteur ctrl;
+    for (const EtymologieMots::sLangue& l : EtymologieMots::Donne().DonneLangues(12))
+        ++ctrl.mesStats.freqEtymo[diacro::InfoLangueIndex{l.origine, l.langue}];
+    sStatsPanneaux::sEtymologie s;
+    ctrl.DonneStatsEtymologie(s, 0);
+    EXPECT_EQ(s.parOrigine[1], 1u);
+    EXPECT_EQ(s.parOrigine[2], 1u);
+    EXPECT_EQ(UTF8(s.parLangue[1].nom), "le latin");
+    EXPECT_EQ(UTF8(s.parLangue[2].nom), "arabe");
+    DicoDiacro::Libere();
+    plat::MetsDossierDonneesInstallees("");
+    std::filesystem::remove_all(dossier);
 }
 
 // One sentence where a noun of threshold 1 is repeated, with 4 repetitions

@@ -92,6 +92,38 @@ TEST(EntiersCompacts, RoundTrip)
     EXPECT_TRUE(tampon.EstALaFin());
 }
 
+// The writers answer where each write began: an index of entries is made of
+// those positions.
+TEST(EntiersCompacts, WritersAnswerThePositionBeforeTheWrite)
+{
+    struct Cas {
+        uint64_t valeur;
+        std::vector<unsigned char> octets;
+    };
+    const Cas cas[] = {{0, {0x80}},
+                       {0x7F, {0xFF}},
+                       {0x80, {0x40, 0x00}},
+                       {0x407F, {0x7F, 0xFF}},
+                       {0x4080, {0x20, 0x00, 0x00}},
+                       {0x20407F, {0x3F, 0xFF, 0xFF}}};
+    bdx::TamponMemoire tampon(256);
+    std::vector<unsigned char> attendus;
+    for (const Cas& k : cas) {
+        EXPECT_EQ(bdx::EcrisEntierCompact(tampon, k.valeur), long(attendus.size())) << k.valeur;
+        attendus.insert(attendus.end(), k.octets.begin(), k.octets.end());
+    }
+    EXPECT_EQ(bdx::EcrisOctet(tampon, 0x5A), long(attendus.size()));
+    attendus.push_back(0x5A);
+    const unsigned char* d = tampon.DonneDonnees();
+    EXPECT_EQ(std::vector<unsigned char>(d, d + tampon.DonneTaille()), attendus);
+    tampon.PositionneAuDebut();
+    for (const Cas& k : cas) {
+        uint64_t lu = 0;
+        ASSERT_TRUE(bdx::LisEntierCompact(tampon, lu));
+        EXPECT_EQ(lu, k.valeur);
+    }
+}
+
 TEST(EntiersCompacts, ShortStreamIsReported)
 {
     bool complet = true;
