@@ -502,4 +502,10 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const std::string& l) {
         return l.find("rentrent") != std::string::npos;
     })) << lignes.size();
+    // It stays open: nothing the undo left behind closes it.
+    essai_ecran::Laisse(1500ms);
+    EXPECT_EQ(MotDeLaBulle(cocoa), "rentre");
+    if (Bulle() != nullptr) {
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/compteurs-bulle-annule.png"));
+    }
 }
