@@ -327,7 +327,17 @@ void CtrlApp::AwakeFromNib()
     plat::ui::BarreMenus& barre = plat::ui::BarreMenus::Principale();
     barre.MetsMenus({mesMenus.menuApp, mesMenus.menuFichier, mesMenus.menuCorrecteur, mesMenus.menuOuvrages,
                      mesMenus.menuFenetre, mesMenus.menuAide});
-    barre.MetsValidateur([this](ElementMenu& e, Menu&) { return ValidateMenuItem(ActionDe(e)); });
+    // A command of a work this program has no window for is disabled with
+    // its reason.
+    barre.MetsValidateur([this](ElementMenu& e, Menu&) {
+        const std::string action = ActionDe(e);
+        std::string raison = RaisonActionIndisponible(action);
+        if (!raison.empty()) {
+            e.MetsRaisonInactif(std::move(raison));
+            return false;
+        }
+        return ValidateMenuItem(action);
+    });
 }
 
 void CtrlApp::ApplicationWillFinishLaunching()
@@ -784,6 +794,16 @@ void CtrlApp::DockMenuGuides()
 }
 
 // ---- Validation
+
+std::string CtrlApp::RaisonActionIndisponible(const std::string& action) const
+{
+    if (monAppli == nullptr) return {};
+    if (action == "doCmdDictionnaire:") return monAppli->RaisonOuvrageIndisponible(FenModule::kDictionnaires);
+    if (action == "doCmdGuides:") return monAppli->RaisonOuvrageIndisponible(FenModule::kGuides);
+    if (action == "doCmdDicoPersonnel:" || action == "doCmdImporterDicoPerso:" || action == "doCmdExporterDicoPerso:")
+        return monAppli->RaisonOuvrageIndisponible(AppliElvorin::kAjoutDicoPerso);
+    return {};
+}
 
 bool CtrlApp::ValidateMenuItem(const std::string& action)
 {

@@ -22,18 +22,25 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/PanneauDetailsView.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/DGlissiere.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/app/shell/AlertesEnregistrees.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -507,5 +514,172 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     EXPECT_EQ(MotDeLaBulle(cocoa), "rentre");
     if (Bulle() != nullptr) {
         ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/compteurs-bulle-annule.png"));
+    }
+}
+
+namespace {
+
+// Every label of a toolkit menu model, its sections and submenus
+// included.
+void LibellesGtk(GMenuModel* m, std::vector<std::string>& libelles)
+{
+    for (int i = 0; m != nullptr && i < g_menu_model_get_n_items(m); ++i) {
+        gchar* l = nullptr;
+        if (g_menu_model_get_item_attribute(m, i, G_MENU_ATTRIBUTE_LABEL, "s", &l)) {
+            libelles.emplace_back(l);
+            g_free(l);
+        }
+        for (const char* lien : {G_MENU_LINK_SECTION, G_MENU_LINK_SUBMENU}) {
+            GMenuModel* sous = g_menu_model_get_item_link(m, i, lien);
+            LibellesGtk(sous, libelles);
+            if (sous != nullptr) g_object_unref(sous);
+        }
+    }
+}
+
+const plat::ui::ElementMenu* ElementDe(const plat::ui::Menu& m, const std::string& titre)
+{
+    for (const auto& e : m.Elements())
+        if (e->Titre() == titre) return e.get();
+    return nullptr;
+}
+
+}  // namespace
+
+// The works whose windows this program has not (the dictionaries, the
+// guides, the personal dictionary): their menu items are disabled, each
+// with its reason after its title, as the menus open on screen; the
+// corrector's own items stay enabled without one; the text's context menu
+// offers neither the dictionaries nor the guides.
+TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    struct Cas {
+        const char* menu;
+        const char* titre;
+        const char* raison;  // empty: enabled
+    };
+    const std::string dicos = "Les dictionnaires : ce programme n\u2019a pas encore leur fen\u00eatre.";
+    const std::string guides = "Les guides : ce programme n\u2019a pas encore leur fen\u00eatre.";
+    const std::string perso = "Le dictionnaire personnel : ce programme n\u2019a pas encore sa fen\u00eatre.";
+    const Cas cas[] = {
+        {"Ouvrages", "Dictionnaires", dicos.c_str()},
+        {"Ouvrages", "Guides", guides.c_str()},
+        {"Ouvrages", "Dictionnaire personnel", perso.c_str()},
+        {"Fichier", "Importer le dictionnaire personnel\u2026", perso.c_str()},
+        {"Fichier", "Exporter le dictionnaire personnel\u2026", perso.c_str()},
+        {"Correcteur", "Correcteur", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.menu) + " \u203a " + c.titre);
+        GtkWidget* bouton = plat::ui::gtk::MenuGtk::BoutonBarre(w, c.menu);
+        ASSERT_NE(bouton, nullptr);
+        gtk_menu_button_popup(GTK_MENU_BUTTON(bouton));
+        essai_ecran::Laisse(300ms);
+        plat::ui::gtk::MenuGtk* m = plat::ui::gtk::MenuGtk::MenuDeBouton(bouton);
+        ASSERT_NE(m, nullptr);
+        const plat::ui::ElementMenu* e = ElementDe(m->MenuModele(), c.titre);
+        ASSERT_NE(e, nullptr);
+        std::vector<std::string> libelles;
+        LibellesGtk(m->Modele(), libelles);
+        const std::string attendu = *c.raison == 0 ? c.titre : std::string(c.titre) + " \u2014 " + c.raison;
+        EXPECT_NE(std::find(libelles.begin(), libelles.end(), attendu), libelles.end()) << attendu;
+        EXPECT_EQ(e->EstActif(), *c.raison == 0);
+        EXPECT_EQ(e->RaisonInactif(), c.raison);
+        if (e->SousMenu() == nullptr)
+            EXPECT_EQ(g_action_group_get_action_enabled(m->Actions(), m->NomAction(*e).c_str()) != FALSE,
+                      *c.raison == 0);
+        else
+            for (const auto& s : e->SousMenu()->Elements()) EXPECT_FALSE(s->EstActif()) << s->Titre();
+        GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(bouton));
+        if (popover != nullptr && gtk_widget_get_mapped(GTK_WIDGET(popover))) {
+            EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(GTK_WIDGET(popover),
+                                                        dossier + "/menu-" + std::string(c.menu) + ".png"));
+        }
+        gtk_menu_button_popdown(GTK_MENU_BUTTON(bouton));
+        essai_ecran::Laisse(200ms);
+    }
+
+    // A right click on «rentre»: its context menu has no dictionaries or
+    // guides item (and still its corrections).
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    ASSERT_NE(rentre, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre), 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] {
+        GtkWidget* p = plat::ui::gtk::MenuGtk::PopoverContextuel();
+        return p != nullptr && gtk_widget_get_mapped(p);
+    })) << "the text's context menu";
+    plat::ui::gtk::MenuGtk* c = plat::ui::gtk::MenuGtk::Contextuel();
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> titres;
+    for (const auto& e : c->MenuModele().Elements()) titres.push_back(e->Titre());
+    EXPECT_NE(std::find(titres.begin(), titres.end(), "Corriger ce cas"), titres.end());
+    for (const char* absent : {"Dictionnaires", "Guides"})
+        EXPECT_EQ(std::find(titres.begin(), titres.end(), absent), titres.end()) << absent;
+    EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(),
+                                                dossier + "/menu-contextuel.png"));
+    gtk_popover_popdown(GTK_POPOVER(plat::ui::gtk::MenuGtk::PopoverContextuel()));
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
+}
+
+// A request for the guides or the dictionaries (a host's, the launcher's
+// menu) while this program has not their windows: the alert says so, not
+// that memory lacked.
+TEST_F(TexteEcrivainGtk, LesAlertesDesOuvragesNommentCeQuiManque)
+{
+    AlertesEnregistrees alertes;
+    AppliElvorin* appli = p->application.DonneAppli();
+    ASSERT_NE(appli, nullptr);
+    appli->OuvreGuidesTexte(0, UniChaine("accord", UniChaine::kCodageUTF8));
+    appli->OuvreDictionnairesSurMot(1, UniChaine("rentrer", UniChaine::kCodageUTF8), nullptr, nullptr, 0, 0);
+    ASSERT_EQ(alertes.mesAlertes.size(), 2u);
+    EXPECT_EQ(alertes.mesAlertes[0].noMessage, 44);
+    EXPECT_EQ(alertes.mesAlertes[0].noExplication, 181);
+    EXPECT_EQ(alertes.mesAlertes[1].noMessage, 44);
+    EXPECT_EQ(alertes.mesAlertes[1].noExplication, 180);
+    for (const DemandeAlerte& a : alertes.mesAlertes) {
+        const std::string texte = std::string(a.message.PreteCString(UniChaine::kCodageUTF8)) + " \u2014 " +
+                                  a.explication.PreteCString(UniChaine::kCodageUTF8);
+        EXPECT_EQ(texte.find("M\u00e9moire"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Impossible d\u2019ouvrir"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("n\u2019a pas encore"), std::string::npos) << texte;
+    }
+    EXPECT_EQ(appli->DonneNbFenModules(), 1) << "the corrector's window only";
+}
+
+// «Regroupements» and «Statistiques › Tailles» slide their panel over the
+// prism tree; the header's back button, clicked, brings the tree back.
+TEST_F(TexteEcrivainGtk, LesPanneauxDeDetailsRamenentALArborescence)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    PanneauDetailsView* details = cocoa.panneauDetailsView();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->monBoutonRetour, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    for (const std::uint16_t prisme : {std::uint16_t{71}, std::uint16_t{207}}) {
+        SCOPED_TRACE(prisme);
+        cocoa.selectionneLignePrisme(prisme);
+        cocoa.afficherPanneauDetails();
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.panneauDetailsAffichay(); })) << "its panel";
+        essai_ecran::Laisse(600ms);
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + ".png"));
+        plat::ui::Controle& retour = *details->monBoutonRetour;
+        ASSERT_FALSE(retour.EstCachee());
+        const Rect r = retour.VersFenetre(retour.Limites());
+        ASSERT_TRUE(x.Clique(f, {r.x + r.largeur / 2, r.y + r.hauteur / 2}));
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !cocoa.panneauDetailsAffichay(); })) << "back to the tree";
+        essai_ecran::Laisse(600ms);
+        ASSERT_TRUE(
+            plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + "-retour.png"));
     }
 }
