@@ -12,7 +12,6 @@
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorrecteur.h"
-#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
 #include "app/corrector/sChoixAffiche.h"
@@ -80,19 +79,10 @@ const sChoixMot* NouvellesAlternatives(const Affichage& a, std::int16_t jeton, s
 
 // The guide link kind of a message category: 2 the dictionaries, 1 a guide
 // article, 0 none.
-// A link to a work whose window this program has not is shown inactive.
-int SorteLienOuverte(int sorte)
-{
-    if (sorte != 1 && sorte != 2) return sorte;
-    const IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance();
-    const int ouvrage = sorte == 2 ? IAppliCorrecteur::kOuvrageDictionnaires : IAppliCorrecteur::kOuvrageGuides;
-    return appli != nullptr && !appli->RaisonOuvrageIndisponible(ouvrage).empty() ? 0 : sorte;
-}
-
 int SorteLien(std::uint16_t categorie)
 {
-    if (categorie >= 133 && categorie <= 135) return SorteLienOuverte(2);
-    if (categorie >= 136 && categorie <= 934) return SorteLienOuverte(1);
+    if (categorie >= 133 && categorie <= 135) return 2;
+    if (categorie >= 136 && categorie <= 934) return 1;
     return 0;
 }
 
@@ -255,7 +245,7 @@ void Affichage::EcrisInfobulle(Tooltip* tooltip, std::int16_t jeton) const
         for (std::int16_t i = 0; i < tabulations; ++i) flux.Ecris("\t");
     };
     if (tooltip->estDiscontinuite) {
-        tooltip->AjouteBoutonLien(579, SorteLienOuverte(1));
+        tooltip->AjouteBoutonLien(579, 1);
         tabule();
         flux.Ecris(
             "Elvorin n’a pas trouvé d’analyse complète pour cette phrase. Les marques de discontinuité "

@@ -544,6 +544,16 @@ const plat::ui::ElementMenu* ElementDe(const plat::ui::Menu& m, const std::strin
     return nullptr;
 }
 
+// The title bar's button of a toolbar item.
+GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
+{
+    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
+    if (e != nullptr && id == e) return w;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (GtkWidget* b = BoutonOutil(c, id)) return b;
+    return nullptr;
+}
+
 }  // namespace
 
 // The works whose windows this program has not (the dictionaries, the
@@ -602,6 +612,26 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
         essai_ecran::Laisse(200ms);
     }
 
+    // The toolbar's buttons of those works: disabled, their reason as the
+    // tool tip; «Corriger» enabled with its own help.
+    struct Outil {
+        const char* id;
+        const std::string* raison;  // null: enabled
+    };
+    for (const Outil& o : {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso}, Outil{"Corr", nullptr}}) {
+        SCOPED_TRACE(o.id);
+        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), o.id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, o.raison == nullptr);
+        const char* bulle = gtk_widget_get_tooltip_text(b);
+        const std::string texte = bulle != nullptr ? bulle : "";
+        if (o.raison != nullptr)
+            EXPECT_EQ(texte, *o.raison);
+        else
+            EXPECT_FALSE(texte.empty() || texte.find("pas encore") != std::string::npos) << texte;
+    }
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ouvrages-barre.png"));
+
     // A right click on «rentre»: its context menu has no dictionaries or
     // guides item (and still its corrections).
     FenCorrecteurCocoa& cocoa = *p->Cocoa();
@@ -624,6 +654,7 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     EXPECT_NE(std::find(titres.begin(), titres.end(), "Corriger ce cas"), titres.end());
     for (const char* absent : {"Dictionnaires", "Guides"})
         EXPECT_EQ(std::find(titres.begin(), titres.end(), absent), titres.end()) << absent;
+    essai_ecran::Laisse(300ms);
     EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(),
                                                 dossier + "/menu-contextuel.png"));
     gtk_popover_popdown(GTK_POPOVER(plat::ui::gtk::MenuGtk::PopoverContextuel()));
