@@ -714,3 +714,66 @@ TEST_F(TexteEcrivainGtk, LesPanneauxDeDetailsRamenentALArborescence)
             plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + "-retour.png"));
     }
 }
+
+// The window fits a screen of 1,366 × 768 pixels and the test's of 1,280 ×
+// 800: its smallest size is within both, and on screen each menu and tool
+// button lies inside the window at its full width (no label cut), the
+// text's view too.
+TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    int minL = 0, natL = 0, minH = 0, natH = 0;
+    gtk_widget_measure(w, GTK_ORIENTATION_HORIZONTAL, -1, &minL, &natL, nullptr, nullptr);
+    gtk_widget_measure(w, GTK_ORIENTATION_VERTICAL, -1, &minH, &natH, nullptr, nullptr);
+    EXPECT_LE(minL, 1280) << "narrowest width " << minL;
+    EXPECT_LE(minH, 768) << "lowest height " << minH;
+    GdkRectangle ecran{};
+    GListModel* ecrans = gdk_display_get_monitors(gtk_widget_get_display(w));
+    ASSERT_GT(g_list_model_get_n_items(ecrans), 0u);
+    auto* moniteur = static_cast<GdkMonitor*>(g_list_model_get_item(ecrans, 0));
+    gdk_monitor_get_geometry(moniteur, &ecran);
+    g_object_unref(moniteur);
+    const int largeur = gtk_widget_get_width(w), hauteur = gtk_widget_get_height(w);
+    EXPECT_LE(largeur, ecran.width);
+    EXPECT_LE(hauteur, ecran.height);
+    // Each button of the title bar and the tools' row inside the window,
+    // each label of theirs at its full width.
+    std::vector<GtkWidget*> boutons, libelles;
+    std::function<void(GtkWidget*, bool)> collecte = [&](GtkWidget* x, bool dansBouton) {
+        // The window's own controls are the theme's.
+        if (GTK_IS_WINDOW_CONTROLS(x)) return;
+        if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
+            if (!dansBouton) boutons.push_back(x);
+            dansBouton = true;
+        }
+        if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
+        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
+            collecte(c, dansBouton);
+    };
+    collecte(gtk_window_get_titlebar(GTK_WINDOW(w)), false);
+    ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
+    for (GtkWidget* b : boutons) {
+        if (!gtk_widget_get_mapped(b)) continue;
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(b, w, &r));
+        EXPECT_GE(r.origin.x, 0) << G_OBJECT_TYPE_NAME(b);
+        EXPECT_LE(r.origin.x + r.size.width, largeur + 0.5) << G_OBJECT_TYPE_NAME(b);
+    }
+    int vus = 0;
+    for (GtkWidget* l : libelles) {
+        if (!gtk_widget_get_mapped(l)) continue;
+        ++vus;
+        int lMin = 0, lNat = 0;
+        gtk_widget_measure(l, GTK_ORIENTATION_HORIZONTAL, -1, &lMin, &lNat, nullptr, nullptr);
+        EXPECT_GE(gtk_widget_get_width(l), lNat) << gtk_label_get_text(GTK_LABEL(l)) << " cut";
+    }
+    EXPECT_GE(vus, 14);
+    graphene_rect_t t;
+    TexoCorrTextView* vue = p->Cocoa()->textView();
+    ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget()), w, &t));
+    EXPECT_LE(t.origin.x + t.size.width, largeur + 0.5);
+    EXPECT_LE(t.origin.y, hauteur);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ecran-1366.png"));
+}
