@@ -389,7 +389,8 @@ void CtrlApp::ApplicationDidFinishLaunching()
             Splash splash;
             splash.Affiche();
             const std::uint64_t debut = DonneTicks();
-            CalibreVitesse();
+            // The engine's start measures the machine's speed itself (once,
+            // and not when a budget in work or a fixed one is set).
             monAppli->ChargeMoteur();
             const std::uint64_t ecoule = DonneTicks() - debut;
             if (sansOutil && ecoule < 30)
