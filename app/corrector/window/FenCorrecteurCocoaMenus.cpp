@@ -489,8 +489,7 @@ bool FenCorrecteurCocoa::validateToolbarItem(ElementBarreOutils& item)
         item.MetsBulle(raison.empty() ? TexteDOutil(outil).bulle : raison);
         return raison.empty();
     };
-    if (id == "Ajou")
-        return ouvrage(Outil::Ajouter, IAppliCorrecteur::kOuvrageDicoPerso) && (a & C::kCmdAjouter) != 0;
+    if (id == "Ajou") return ouvrage(Outil::Ajouter, IAppliCorrecteur::kOuvrageDicoPerso) && (a & C::kCmdAjouter) != 0;
     if (id == "Dico") return ouvrage(Outil::Dictionnaires, IAppliCorrecteur::kOuvrageDictionnaires);
     if (id == "Gram") return ouvrage(Outil::Guides, IAppliCorrecteur::kOuvrageGuides);
     if (id == "Navi") {

@@ -210,8 +210,7 @@ int main(int argc, char** argv)
             // check is frequent (and cheap) without a display.
             const std::chrono::milliseconds periode(arguments.svg.empty() ? 100 : 10);
             suivi = boucle.AjouteMinuterie(
-                periode, periode,
-                [&boucle, &arguments, &ecrit, &code, &toursSansFenetre, appli, periode] {
+                periode, periode, [&boucle, &arguments, &ecrit, &code, &toursSansFenetre, appli, periode] {
                     CtrlCorrecteur* ctrl = nullptr;
                     plat::ui::Fenetre* f = appli != nullptr ? FenetreDuCorrecteur(*appli, ctrl) : nullptr;
                     if (!arguments.svg.empty()) {

@@ -391,7 +391,8 @@ bool PointeurSur(GtkWidget* w)
     GdkSeat* siege = gdk_display_get_default_seat(gtk_widget_get_display(w));
     GdkDevice* pointeur = siege != nullptr ? gdk_seat_get_pointer(siege) : nullptr;
     double x = 0, y = 0;
-    if (surface == nullptr || pointeur == nullptr || !gdk_surface_get_device_position(surface, pointeur, &x, &y, nullptr))
+    if (surface == nullptr || pointeur == nullptr ||
+        !gdk_surface_get_device_position(surface, pointeur, &x, &y, nullptr))
         return false;
     double tx = 0, ty = 0;
     gtk_native_get_surface_transform(n, &tx, &ty);

@@ -618,7 +618,8 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
         const char* id;
         const std::string* raison;  // null: enabled
     };
-    for (const Outil& o : {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso}, Outil{"Corr", nullptr}}) {
+    for (const Outil& o :
+         {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso}, Outil{"Corr", nullptr}}) {
         SCOPED_TRACE(o.id);
         GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), o.id);
         ASSERT_NE(b, nullptr);
@@ -655,8 +656,8 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     for (const char* absent : {"Dictionnaires", "Guides"})
         EXPECT_EQ(std::find(titres.begin(), titres.end(), absent), titres.end()) << absent;
     essai_ecran::Laisse(300ms);
-    EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(),
-                                                dossier + "/menu-contextuel.png"));
+    EXPECT_TRUE(
+        plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(), dossier + "/menu-contextuel.png"));
     gtk_popover_popdown(GTK_POPOVER(plat::ui::gtk::MenuGtk::PopoverContextuel()));
     EXPECT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
 }
@@ -776,4 +777,46 @@ TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
     EXPECT_LE(t.origin.x + t.size.width, largeur + 0.5);
     EXPECT_LE(t.origin.y, hauteur);
     ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ecran-1366.png"));
+}
+
+// A text of 3,032 words in 213 paragraphs (the speed sentences, of our
+// own): the first underlines show before the last sentence is checked and
+// within a second of the window; once every sentence is shown, each
+// underline lies on its word, the window fits the screen and the text is
+// visible.
+TEST(TexteLongGtk, LesPremiersSoulignesPrecedentLaFinEtTousSontSousLeursMots)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string chemin = std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt";
+    const auto debut = std::chrono::steady_clock::now();
+    Programme p(Lis(chemin), chemin);
+    double premier = -1, fenetre = -1;
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [&] {
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+            plat::ui::Fenetre* f = p.Fenetre();
+            if (fenetre < 0 && f != nullptr && f->EstVisible()) fenetre = t;
+            if (premier < 0 && p.Cocoa() != nullptr && p.Cocoa()->textView() != nullptr &&
+                !Soulignes(*p.Cocoa()->textView()).empty())
+                premier = t;
+            return p.Pret();
+        },
+        std::chrono::seconds(120)));
+    const double dernier = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "window %.3f s, first underline %.3f s, last sentence %.3f s\n", fenetre, premier, dernier);
+    ASSERT_GE(premier, 0) << "an underline";
+    EXPECT_LE(premier, dernier);
+    EXPECT_LT(premier - std::max(0.0, fenetre), 1.0) << "the first underline within a second of the window";
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(500ms);
+    TexoCorrTextView* vue = p.Cocoa()->textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    EXPECT_GE(Soulignes(*vue).size(), 10u);
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    EXPECT_LE(gtk_widget_get_width(w), 1366);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/texte-long.png"));
 }
