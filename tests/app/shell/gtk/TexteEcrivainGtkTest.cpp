@@ -450,7 +450,9 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     ASSERT_GT(erreurs, 0) << avant;
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
-    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const Plage* rentre = PlageDe(soulignes, "rentre");
     ASSERT_NE(rentre, nullptr);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre)));
     long ligne = -1;
@@ -489,7 +491,9 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     const std::string annule = cocoa.texteStats()->Titre();
     EXPECT_EQ(NombreErreurs(annule), erreurs) << annule;
     ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-annule.png"));
-    const Plage* encore = PlageDe(Soulignes(*vue), "rentre");
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignesApres = Soulignes(*vue);
+    const Plage* encore = PlageDe(soulignesApres, "rentre");
     ASSERT_NE(encore, nullptr);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *encore)));
     // Its tooltip: the word's, offering «rentrent» (the rows read as soon
@@ -639,7 +643,9 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     TexoCorrTextView* vue = cocoa.textView();
     const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
     ASSERT_NE(tv, nullptr);
-    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const Plage* rentre = PlageDe(soulignes, "rentre");
     ASSERT_NE(rentre, nullptr);
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
