@@ -259,7 +259,16 @@ void PairGtk::PlaceNatifs()
         }
         bool cachee = false;
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
-        const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        Rect r = n.vue->VersFenetre(n.vue->Limites());
+        // A table grows with its rows past the view that holds it (the
+        // detections' list past its panel): its column view, which scrolls
+        // its rows itself, is kept within that view, and does not cover
+        // the text below.
+        if (const Vue* p = n.vue->SuperVue(); p != nullptr && dynamic_cast<const VueTable*>(n.vue) != nullptr) {
+            const Rect c = p->VersFenetre(p->Limites());
+            r.hauteur = std::max(0.0, std::min(r.y + r.hauteur, c.y + c.hauteur) - r.y);
+            r.largeur = std::max(0.0, std::min(r.x + r.largeur, c.x + c.largeur) - r.x);
+        }
         if (pile != nullptr) {
             const Rect c = pile->Conteneur().VersFenetre(pile->Conteneur().Limites());
             pile->Place(w, Rect{r.x - c.x, r.y - c.y, r.largeur, r.hauteur});

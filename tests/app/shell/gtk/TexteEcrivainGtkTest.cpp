@@ -39,6 +39,7 @@
 #include "platform/ui/gtk/FabriquePairsGtk.h"
 #include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
 #include "tests/app/shell/AlertesEnregistrees.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
@@ -825,4 +826,18 @@ TEST(TexteLongGtk, LesPremiersSoulignesPrecedentLaFinEtTousSontSousLeursMots)
     GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
     EXPECT_LE(gtk_widget_get_width(w), 1366);
     ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/texte-long.png"));
+    // The detections' list, whose table grows with its 19 rows, stays within
+    // its panel: it does not cover the text below it.
+    plat::ui::VueTable* liste = TableDe(f.VueContenu(), "maTableDetections");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->SuperVue(), nullptr);
+    const Rect panneau = liste->SuperVue()->VersFenetre(liste->SuperVue()->Limites());
+    EXPECT_GT(liste->Cadre().hauteur, panneau.hauteur) << "the table is taller than its panel";
+    auto* colonnes = plat::ui::gtk::VueListeGtk::De(*liste);
+    ASSERT_NE(colonnes, nullptr);
+    graphene_rect_t b;
+    GtkWidget* contenu = gtk_window_get_child(GTK_WINDOW(w));
+    ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(colonnes->Colonnes()), contenu, &b));
+    EXPECT_LE(b.origin.y + b.size.height, panneau.y + panneau.hauteur + 0.5)
+        << "the list's bottom " << b.origin.y + b.size.height << ", its panel's " << panneau.y + panneau.hauteur;
 }
