@@ -9,6 +9,7 @@
 #include "app/corrector/Affiche.h"
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/IAgentTexteur.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/IFenCorrecteur.h"
 #include "app/corrector/Souligne.h"
 #include "app/corrector/Tooltip.h"
@@ -59,6 +60,18 @@ bool CtrlCorrecteur::DicoPersoPrendMots()
 
 // ---- Enabled commands
 
+namespace {
+
+// The commands of a work open where this program has its window (always
+// without an application object to ask).
+bool OuvrageOuvre(int ouvrage)
+{
+    const IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance();
+    return appli == nullptr || appli->RaisonOuvrageIndisponible(ouvrage).empty();
+}
+
+}  // namespace
+
 std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
 {
     std::uint32_t A = 0;
@@ -86,6 +99,7 @@ std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
     if ((a == nullptr || a->EstAffichable()) && (A & (kCmdNatureFonction | kCmdFermeInformation)) == 0)
         A |= kCmdNatureFonction;
     const bool dicoPerso = DicoPersoPrendMots();
+    const bool guides = OuvrageOuvre(IAppliCorrecteur::kOuvrageGuides);
     if (!jeTraiteUnLot && dicoPerso) A |= kCmdAjouter;
     if (jAiUneDetectionCourante && a != nullptr) {
         const std::int16_t k = monJetonCourant;
@@ -93,7 +107,7 @@ std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
         if ((A & kCmdAjouter) != 0 && (marquee || a->ADetection320Ou353(k))) A |= kCmdAjouterBis;
         if (const Souligne* u = SouligneDe(a, k, maDetectionEstDePhrase); u != nullptr) {
             monArticleGuide = static_cast<std::uint16_t>(a->DonneCategorieDetection(k));
-            if (monArticleGuide != 0) A |= kCmdArticleGuide;
+            if (monArticleGuide != 0 && guides) A |= kCmdArticleGuide;
             if (a->DonneSorteDetection(k) != 0) A |= kCmdReglages;
             if ((A & (kCmdExplication | kCmdFermeExplication)) == 0) A |= kCmdExplication;
             if (!surligne) {
@@ -151,7 +165,8 @@ std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
         monChoixCasIdentiques < sDetectionMultiple{} || sDetectionMultiple{} < monChoixCasIdentiques)
         A |= kCmdOteChoixCas;
     if (monTexteEstModifiable) A |= kCmdRendsLaMain;
-    A |= kCmdDictionnaires | kCmdGuides;
+    if (OuvrageOuvre(IAppliCorrecteur::kOuvrageDictionnaires)) A |= kCmdDictionnaires;
+    if (guides) A |= kCmdGuides;
     return A;
 }
 

@@ -4,6 +4,11 @@
 
 IAppliCorrecteur::~IAppliCorrecteur() = default;
 
+std::string IAppliCorrecteur::RaisonOuvrageIndisponible(int) const
+{
+    return {};
+}
+
 IAppliCorrecteur* IAppliCorrecteur::DonneInstance()
 {
     return dynamic_cast<IAppliCorrecteur*>(Appli::DonneInstance());

@@ -38,6 +38,14 @@ public:
     virtual void PrepareMoteur(int panneau) = 0;
     // "La commande a échoué."
     virtual void AfficheCommandeEchouee() = 0;
+    // The works the corrector's commands open.
+    static constexpr int kOuvrageDictionnaires = 2;
+    static constexpr int kOuvrageGuides = 3;
+    static constexpr int kOuvrageDicoPerso = 5;
+    // Why a work cannot open (its window is not in this program), the
+    // sentence its disabled commands show; empty when it can (the default:
+    // an application without the notion opens everything it is asked).
+    virtual std::string RaisonOuvrageIndisponible(int ouvrage) const;
 
     // The installed application object's, null for none.
     static IAppliCorrecteur* DonneInstance();

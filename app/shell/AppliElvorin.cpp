@@ -42,6 +42,27 @@ namespace {
 
 AppliElvorin* gAppliElvorin = nullptr;
 
+// The alert's message when a work could not be made, from within the
+// handler of what stopped it: memory named only when memory lacked (43),
+// «Impossible d’ouvrir» (44) for any other cause.
+int MessageOuvertureImpossible()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return 43;
+    } catch (...) {
+        return 44;
+    }
+}
+
+// The explanation of a work whose window this program has not: 180 the
+// dictionaries, 181 the guides, 182 the personal dictionary.
+int ExplicationSansFenetre(int sorte)
+{
+    return sorte == FenModule::kDictionnaires ? 180 : sorte == FenModule::kGuides ? 181 : 182;
+}
+
 const char* const kCommandeEchouee = "La commande a échoué.";
 
 // The answer of the preferences window's modal session when the user
@@ -302,14 +323,7 @@ bool AppliElvorin::PrepareAjoutDico()
         maFenAjoutDico = nullptr;
         // Memory named only when memory is the cause: a maker that fails
         // otherwise, or none installed, cannot open it.
-        bool memoire = false;
-        try {
-            throw;
-        } catch (const std::bad_alloc&) {
-            memoire = true;
-        } catch (...) {
-        }
-        MessageAlerte(TypesDialogue::kNiveauInformation, memoire ? 43 : 44, 51);
+        MessageAlerte(TypesDialogue::kNiveauInformation, MessageOuvertureImpossible(), 51);
         return false;
     }
     return true;
@@ -354,11 +368,32 @@ FenModule* AppliElvorin::DonneFenModule(int sorte)
             if (mesFabriques.fenGuides) fenetre = mesFabriques.fenGuides();
         }
     } catch (...) {
-        MessageAlerte(TypesDialogue::kNiveauInformation, 43, sorte == FenModule::kDictionnaires ? 45 : 47);
+        MessageAlerte(TypesDialogue::kNiveauInformation, MessageOuvertureImpossible(),
+                      sorte == FenModule::kDictionnaires ? 45 : 47);
         return nullptr;
     }
     if (fenetre != nullptr) AjouteFenModule(fenetre);
     return fenetre;
+}
+
+void AppliElvorin::AlerteSansFenetre(int sorte)
+{
+    if (!RaisonOuvrageIndisponible(sorte).empty())
+        MessageAlerte(TypesDialogue::kNiveauInformation, 44, ExplicationSansFenetre(sorte));
+}
+
+std::string AppliElvorin::RaisonOuvrageIndisponible(int sorte) const
+{
+    const bool fabrique = sorte == FenModule::kDictionnaires ? static_cast<bool>(mesFabriques.fenDictionnaires)
+                          : sorte == FenModule::kGuides
+                              ? static_cast<bool>(mesFabriques.fenGuides)
+                              : sorte != kAjoutDicoPerso || (mesFabriques.ajoutDico && mesFabriques.fenAjoutDico);
+    if (fabrique) return {};
+    std::string raison = DDialogue::MessageStocke(ExplicationSansFenetre(sorte)).PreteCString(UniChaine::kCodageUTF8);
+    // The explanation follows «Impossible d’ouvrir»: alone, it opens with a
+    // capital («les» and «le» are ASCII).
+    if (!raison.empty() && raison[0] >= 'a' && raison[0] <= 'z') raison[0] = static_cast<char>(raison[0] - 'a' + 'A');
+    return raison;
 }
 
 void AppliElvorin::AjouteFenModule(FenModule* fenetre)
@@ -382,7 +417,10 @@ void AppliElvorin::OuvreDictionnaires(int onglet, const UniChaine& mot, AgentTex
                                       int /*a*/, int b)
 {
     auto* fenetre = dynamic_cast<FenModuleDictionnaires*>(DonneFenModule(FenModule::kDictionnaires));
-    if (fenetre == nullptr) return;
+    if (fenetre == nullptr) {
+        AlerteSansFenetre(FenModule::kDictionnaires);
+        return;
+    }
     if (agent != nullptr && agent != fenetre->DonneTexteur()) {
         LibereTexteurDuModule(fenetre);
         fenetre->OublieTexteur();
@@ -425,7 +463,10 @@ void AppliElvorin::OuvreGuidesArticle(int article, int /*inutilise*/, const UniC
             OuvreGuidesTexte(0, texte);
     }
     auto* fenetre = dynamic_cast<FenModuleGuides*>(DonneFenModule(FenModule::kGuides));
-    if (fenetre == nullptr) return;
+    if (fenetre == nullptr) {
+        AlerteSansFenetre(FenModule::kGuides);
+        return;
+    }
     if (!fenetre->EstUtilisable()) {
         MessageAlerte(TypesDialogue::kNiveauCritique, 3, 109);
         return;
@@ -437,7 +478,10 @@ void AppliElvorin::OuvreGuidesArticle(int article, int /*inutilise*/, const UniC
 void AppliElvorin::OuvreGuidesTexte(int guide, const UniChaine& texte)
 {
     auto* fenetre = dynamic_cast<FenModuleGuides*>(DonneFenModule(FenModule::kGuides));
-    if (fenetre == nullptr) return;
+    if (fenetre == nullptr) {
+        AlerteSansFenetre(FenModule::kGuides);
+        return;
+    }
     if (!fenetre->EstUtilisable()) {
         MessageAlerte(TypesDialogue::kNiveauCritique, 3, 109);
         return;
@@ -599,6 +643,11 @@ void AppliElvorin::ExecuteCommande(AgentTexteur* agent, int sorte, int a, int b,
 void AppliElvorin::OuvreFenetreDemarrage()
 {
     const int valeur = monPrefs != nullptr ? monPrefs->demarrage : 0;
+    // A start-up work whose window this program has not opens nothing,
+    // without an alert: nobody asked for it.
+    if (valeur >= 0 && valeur <= 4 &&
+        !RaisonOuvrageIndisponible(valeur == 4 ? FenModule::kGuides : FenModule::kDictionnaires).empty())
+        return;
     switch (valeur) {
         case 0:
         case 1: OuvreDictionnaires(1, UniChaine(), nullptr, nullptr); break;

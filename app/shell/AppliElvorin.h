@@ -107,8 +107,19 @@ public:
 
     // The window of that kind, made when there is none (2 dictionaries, 3
     // guides; null for another kind, when the engine cannot be loaded, or
-    // when the making fails: alert 43/45 or 43/47).
+    // when the making fails: alert 43/45 or 43/47 when memory lacked, 44/45
+    // or 44/47 otherwise).
     FenModule* DonneFenModule(int sorte);
+    // Why a work cannot open in this program (FenModule::kDictionnaires,
+    // kGuides or kAjoutDicoPerso): empty when the maker of its window is
+    // installed; otherwise the sentence a disabled command shows, as the
+    // explanation of its alert says it («Les guides : ce programme n’a pas
+    // encore leur fenêtre.»). Empty for another kind.
+    std::string RaisonOuvrageIndisponible(int sorte) const override;
+    // A command that opens a work whose window this program has not says
+    // so (44/180 the dictionaries, 44/181 the guides); nothing otherwise
+    // (the making's own failure has had its alert).
+    void AlerteSansFenetre(int sorte);
     // A guides window is shown first; then the window joins the list.
     void AjouteFenModule(FenModule* fenetre);
     // From a module window's destructor: it leaves the list (a window other

@@ -327,7 +327,17 @@ void CtrlApp::AwakeFromNib()
     plat::ui::BarreMenus& barre = plat::ui::BarreMenus::Principale();
     barre.MetsMenus({mesMenus.menuApp, mesMenus.menuFichier, mesMenus.menuCorrecteur, mesMenus.menuOuvrages,
                      mesMenus.menuFenetre, mesMenus.menuAide});
-    barre.MetsValidateur([this](ElementMenu& e, Menu&) { return ValidateMenuItem(ActionDe(e)); });
+    // A command of a work this program has no window for is disabled with
+    // its reason.
+    barre.MetsValidateur([this](ElementMenu& e, Menu&) {
+        const std::string action = ActionDe(e);
+        std::string raison = RaisonActionIndisponible(action);
+        if (!raison.empty()) {
+            e.MetsRaisonInactif(std::move(raison));
+            return false;
+        }
+        return ValidateMenuItem(action);
+    });
 }
 
 void CtrlApp::ApplicationWillFinishLaunching()
@@ -379,7 +389,8 @@ void CtrlApp::ApplicationDidFinishLaunching()
             Splash splash;
             splash.Affiche();
             const std::uint64_t debut = DonneTicks();
-            CalibreVitesse();
+            // The engine's start measures the machine's speed itself (once,
+            // and not when a budget in work or a fixed one is set).
             monAppli->ChargeMoteur();
             const std::uint64_t ecoule = DonneTicks() - debut;
             if (sansOutil && ecoule < 30)
@@ -784,6 +795,16 @@ void CtrlApp::DockMenuGuides()
 }
 
 // ---- Validation
+
+std::string CtrlApp::RaisonActionIndisponible(const std::string& action) const
+{
+    if (monAppli == nullptr) return {};
+    if (action == "doCmdDictionnaire:") return monAppli->RaisonOuvrageIndisponible(FenModule::kDictionnaires);
+    if (action == "doCmdGuides:") return monAppli->RaisonOuvrageIndisponible(FenModule::kGuides);
+    if (action == "doCmdDicoPersonnel:" || action == "doCmdImporterDicoPerso:" || action == "doCmdExporterDicoPerso:")
+        return monAppli->RaisonOuvrageIndisponible(AppliElvorin::kAjoutDicoPerso);
+    return {};
+}
 
 bool CtrlApp::ValidateMenuItem(const std::string& action)
 {

@@ -171,6 +171,11 @@ public:
     void DockMenuGuides();
     void DockMenuAfficherBarre(const plat::ui::ElementMenu& sender);
     bool ValidateMenuItem(const std::string& action);
+    // Why the command of a menu item's action cannot act: the reason of the
+    // work it opens when this program has not its window
+    // (AppliElvorin::RaisonOuvrageIndisponible: the dictionaries, the guides,
+    // the personal dictionary and its import and export); empty otherwise.
+    std::string RaisonActionIndisponible(const std::string& action) const;
 
     // ---- Other messages
     void Active();

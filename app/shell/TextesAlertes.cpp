@@ -251,9 +251,9 @@ const char* const kTextesAlertes[kNbTextesAlertes] = {
     /* 178 */ "Un ou plusieurs mots dans votre dictionnaire personnel ont été éliminés.",
     /* 179 */
     "Ces mots causent problème à l’analyseur d’Elvorin et ne peuvent se trouver dans votre dictionnaire personnel.",
-    /* 180 */ "",
-    /* 181 */ "",
-    /* 182 */ "",
+    /* 180 */ "les dictionnaires : ce programme n’a pas encore leur fenêtre.",
+    /* 181 */ "les guides : ce programme n’a pas encore leur fenêtre.",
+    /* 182 */ "le dictionnaire personnel : ce programme n’a pas encore sa fenêtre.",
     /* 183 */ "",
     /* 184 */ "",
     /* 185 */ "",

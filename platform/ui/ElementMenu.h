@@ -41,6 +41,11 @@ public:
     Menu* SousMenu() const { return sousMenu_.get(); }
     void MetsSousMenu(std::unique_ptr<Menu> m);
     bool EstActif() const { return actif_; }
+    // Why the item is disabled, as its validator gave it (a back end shows
+    // it beside the title); empty for none. Each validation starts it
+    // empty.
+    const std::string& RaisonInactif() const { return raison_; }
+    void MetsRaisonInactif(std::string raison) { raison_ = std::move(raison); }
 
     // Asks the validator (enabled when there is none) and tells the peer.
     bool Valide(const Validateur& validateur);
@@ -57,6 +62,7 @@ private:
     std::any objet_;
     std::unique_ptr<Menu> sousMenu_;
     bool actif_ = true;
+    std::string raison_;
 };
 
 }  // namespace plat::ui

@@ -20,7 +20,9 @@ void ElementMenu::MetsSousMenu(std::unique_ptr<Menu> m)
 
 bool ElementMenu::Valide(const Validateur& validateur)
 {
+    raison_.clear();
     actif_ = validateur ? validateur(*this) : true;
+    if (actif_) raison_.clear();
     Signale(EvenementPair{GenreEvenement::ValidationMenu, {}, actif_ ? "1" : "0"});
     return actif_;
 }

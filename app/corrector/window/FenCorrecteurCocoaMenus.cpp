@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/corrector/CtrlCorrecteur.h"
+#include "app/corrector/IAppliCorrecteur.h"
 #include "app/corrector/window/ArborescenceDesPrismes.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
 #include "app/corrector/window/ItemPrisme.h"
@@ -480,7 +481,17 @@ bool FenCorrecteurCocoa::validateToolbarItem(ElementBarreOutils& item)
         fixeTaille(b);
         return reactiver || (a & ignorer) != 0;
     }
-    if (id == "Ajou") return (a & C::kCmdAjouter) != 0;
+    // The works whose windows this program has not: disabled, their reason
+    // as the tool tip (the tool's own help otherwise).
+    const auto ouvrage = [&item](Outil outil, int sorte) {
+        const IAppliCorrecteur* appli = IAppliCorrecteur::DonneInstance();
+        const std::string raison = appli != nullptr ? appli->RaisonOuvrageIndisponible(sorte) : std::string();
+        item.MetsBulle(raison.empty() ? TexteDOutil(outil).bulle : raison);
+        return raison.empty();
+    };
+    if (id == "Ajou") return ouvrage(Outil::Ajouter, IAppliCorrecteur::kOuvrageDicoPerso) && (a & C::kCmdAjouter) != 0;
+    if (id == "Dico") return ouvrage(Outil::Dictionnaires, IAppliCorrecteur::kOuvrageDictionnaires);
+    if (id == "Gram") return ouvrage(Outil::Guides, IAppliCorrecteur::kOuvrageGuides);
     if (id == "Navi") {
         bool precedent = (a & C::kCmdPrecedent) != 0, suivant = (a & C::kCmdSuivant) != 0;
         if (fleches != nullptr) {

@@ -17,6 +17,7 @@
 #include "platform/foundation/ArchiveCles.h"
 #include "platform/foundation/CentreNotifications.h"
 #include "platform/foundation/Paquet.h"
+#include "platform/ui/Controle.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -254,6 +255,16 @@ void FenCorrecteurCocoa::MetsEnPlaceArbrePrismes()
         details->setPanneauxDetails(std::make_unique<PanneauxDetails>(this));
         monEtatArbre->vueHorsConteneur = details->RetireDeSuperVue();
         conteneur->setPanneauActuel(monPanneauArborescence);
+        // The header's buttons: back to the tree, the previous and next
+        // panels.
+        if (details->monBoutonRetour != nullptr)
+            details->monBoutonRetour->MetsAction([this](plat::ui::Controle&) { cacherPanneauDetails(); });
+        if (details->monBoutonPrecedent != nullptr)
+            details->monBoutonPrecedent->MetsAction(
+                [details](plat::ui::Controle&) { details->afficherPanneauDetailsPrecedent(); });
+        if (details->monBoutonSuivant != nullptr)
+            details->monBoutonSuivant->MetsAction(
+                [details](plat::ui::Controle&) { details->afficherPanneauDetailsSuivant(); });
     }
     ItemPrisme* racine = monEtatArbre->Racine();
     auto noeud = [racine](plat::ui::VueArborescente::Item item) {

@@ -56,18 +56,21 @@ std::unique_ptr<plat::ui::Fenetre> Construis()
     details.titreDetailsView = &Nomme<plat::ui::VueTable>(details, "titreDetailsView", Rect{0, 470, 200, 40});
     details.monConteneurPanneau =
         &Nomme<QCConteneurDePanneauxGlissants>(details, "monConteneurPanneau", Rect{0, 0, 200, 470});
-    details.dragViewBis = &Nomme<Vue>(details, "dragViewBis", Rect{0, 0, 12, 40}, "bande");
+    // The drag handle and the three buttons lie in the header row, which
+    // they move into.
+    details.dragViewBis = &Nomme<Vue>(details, "dragViewBis", Rect{0, 470, 12, 40}, "bande");
     auto bouton = [&details](const char* id, Rect r, const char* titre) {
         auto& b = Nomme<plat::ui::Controle>(details, id, plat::ui::GenreControle::Bouton, r);
         b.MetsTitre(titre);
         return &b;
     };
-    details.monBoutonPrecedent = bouton("monBoutonPrecedent", Rect{150, 10, 20, 20}, "<");
-    details.monBoutonSuivant = bouton("monBoutonSuivant", Rect{172, 10, 20, 20}, ">");
-    details.monBoutonRetour = bouton("monBoutonRetour", Rect{14, 10, 20, 20}, "Retour");
-    details.monBoutonPrisme = bouton("monBoutonPrisme", Rect{36, 474, 32, 32}, "");
+    details.monBoutonPrecedent = bouton("monBoutonPrecedent", Rect{150, 480, 20, 20}, "<");
+    details.monBoutonSuivant = bouton("monBoutonSuivant", Rect{172, 480, 20, 20}, ">");
+    // «Retour» at its label's width, then the prism's icon and the title.
+    details.monBoutonRetour = bouton("monBoutonRetour", Rect{14, 480, 50, 20}, "Retour");
+    details.monBoutonPrisme = bouton("monBoutonPrisme", Rect{66, 474, 32, 32}, "");
     details.monTitrePanneau = &Nomme<plat::ui::Controle>(details, "monTitrePanneau", plat::ui::GenreControle::Etiquette,
-                                                         Rect{70, 480, 120, 20});
+                                                         Rect{100, 480, 48, 20});
     details.awakeFromNib();
 
     Vue& corr = Nomme<Vue>(split, "corrSplit", Rect{201, 180, 579, 350}, "sous-vue");

@@ -59,8 +59,8 @@
 namespace {
 
 constexpr const char* kNom = "elvorin";
-// The turns of 100 ms a headless run waits for the corrector's window.
-constexpr int kToursSansFenetre = 100;
+// How long a headless run waits for the corrector's window.
+constexpr std::chrono::milliseconds kAttenteFenetre(10000);
 
 struct Arguments {
     std::string fichier;
@@ -206,9 +206,11 @@ int main(int argc, char** argv)
             document->OuvreTexteDeFichier(texte, arguments.fichier);
             document->doCmdCorrecteur();
             AppliElvorin* appli = application.DonneAppli();
+            // The picture is written as soon as the last sentence shows: its
+            // check is frequent (and cheap) without a display.
+            const std::chrono::milliseconds periode(arguments.svg.empty() ? 100 : 10);
             suivi = boucle.AjouteMinuterie(
-                std::chrono::milliseconds(100), std::chrono::milliseconds(100),
-                [&boucle, &arguments, &ecrit, &code, &toursSansFenetre, appli] {
+                periode, periode, [&boucle, &arguments, &ecrit, &code, &toursSansFenetre, appli, periode] {
                     CtrlCorrecteur* ctrl = nullptr;
                     plat::ui::Fenetre* f = appli != nullptr ? FenetreDuCorrecteur(*appli, ctrl) : nullptr;
                     if (!arguments.svg.empty()) {
@@ -217,7 +219,7 @@ int main(int argc, char** argv)
                         // A corrector that never opens (its text never
                         // reached it: the alert says why) ends the run
                         // rather than waiting for ever.
-                        if (f == nullptr && !ecrit && ++toursSansFenetre == kToursSansFenetre) {
+                        if (f == nullptr && !ecrit && ++toursSansFenetre == kAttenteFenetre / periode) {
                             std::cerr << kNom << " : le correcteur ne s’est pas ouvert sur « " << arguments.fichier
                                       << " »\n";
                             code = kSortieEchec;

@@ -107,6 +107,11 @@ bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin)
         PairGtk* pair = PairGtk::De(fenetre);
         if (pair != nullptr && pair->Zone() != nullptr) w = GTK_WIDGET(gtk_widget_get_native(pair->Zone()));
     }
+    return CaptureWidgetPNG(w, chemin);
+}
+
+bool CaptureWidgetPNG(GtkWidget* w, const std::string& chemin)
+{
     if (w == nullptr || !gtk_widget_get_mapped(w)) return false;
     // The window's own drawing, as a paintable snapshot rendered to a
     // texture by the window's renderer.

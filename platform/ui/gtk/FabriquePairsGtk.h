@@ -15,6 +15,8 @@
 #include "platform/ui/FabriquePairs.h"
 #include "platform/ui/Geometrie.h"
 
+typedef struct _GtkWidget GtkWidget;
+
 namespace plat::ui {
 class Fenetre;
 }
@@ -46,5 +48,8 @@ bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y);
 // file; false when the window has no toolkit window or the file cannot be
 // written.
 bool CaptureFenetrePNG(const Fenetre& fenetre, const std::string& chemin);
+// The same of a toolkit window or popover (a menu's), mapped; false when
+// it is not on screen or cannot be written.
+bool CaptureWidgetPNG(GtkWidget* w, const std::string& chemin);
 
 }  // namespace plat::ui::gtk

@@ -109,7 +109,10 @@ void MenuGtk::Construis(Menu& menu, GMenu* racine)
             fermeSection();
             continue;
         }
-        const std::string libelle = Libelle(e->Titre());
+        std::string libelle = Libelle(e->Titre());
+        // The popover menus have no tool tips: a disabled item's reason
+        // follows its title.
+        if (!e->EstActif() && !e->RaisonInactif().empty()) libelle += " \u2014 " + Libelle(e->RaisonInactif());
         if (Menu* sous = e->SousMenu()) {
             RefG<GMenu> m = RefG<GMenu>::Prends(g_menu_new());
             Construis(*sous, m.get());

@@ -259,7 +259,16 @@ void PairGtk::PlaceNatifs()
         }
         bool cachee = false;
         for (const Vue* v = n.vue; v != nullptr; v = v->SuperVue()) cachee = cachee || v->EstCachee();
-        const Rect r = n.vue->VersFenetre(n.vue->Limites());
+        Rect r = n.vue->VersFenetre(n.vue->Limites());
+        // A table grows with its rows past the view that holds it (the
+        // detections' list past its panel): its column view, which scrolls
+        // its rows itself, is kept within that view, and does not cover
+        // the text below.
+        if (const Vue* p = n.vue->SuperVue(); p != nullptr && dynamic_cast<const VueTable*>(n.vue) != nullptr) {
+            const Rect c = p->VersFenetre(p->Limites());
+            r.hauteur = std::max(0.0, std::min(r.y + r.hauteur, c.y + c.hauteur) - r.y);
+            r.largeur = std::max(0.0, std::min(r.x + r.largeur, c.x + c.largeur) - r.x);
+        }
         if (pile != nullptr) {
             const Rect c = pile->Conteneur().VersFenetre(pile->Conteneur().Limites());
             pile->Place(w, Rect{r.x - c.x, r.y - c.y, r.largeur, r.hauteur});
@@ -288,6 +297,8 @@ void PairGtk::CreeBarre()
     if (barre == nullptr) return;
     GtkWidget* entete = gtk_header_bar_new();
     MenuGtk::AjouteBarre(entete);
+    GtkWidget* rangee = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+    gtk_widget_add_css_class(rangee, "toolbar");
     for (const auto& element : barre->Elements()) {
         if (element->Libelle().empty()) continue;
         // The item's image before its label (the bar keeps its height); the
@@ -321,10 +332,20 @@ void PairGtk::CreeBarre()
                              p->Redessine();
                          }),
                          this);
-        gtk_header_bar_pack_start(GTK_HEADER_BAR(entete), b);
+        gtk_box_append(GTK_BOX(rangee), b);
         boutonsBarre_.push_back(b);
     }
-    gtk_window_set_titlebar(fenetre_.get(), entete);
+    // The tools in a row of their own under the bar of the menus and the
+    // title: together they would not fit a small screen.
+    GtkWidget* titre = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_box_append(GTK_BOX(titre), entete);
+    gtk_box_append(GTK_BOX(titre), rangee);
+    gtk_widget_set_visible(rangee, !boutonsBarre_.empty());
+    gtk_window_set_titlebar(fenetre_.get(), titre);
+    // The window opens wide enough for its bars' full labels.
+    int minimum = 0;
+    gtk_widget_measure(titre, GTK_ORIENTATION_HORIZONTAL, -1, &minimum, &largeurBarre_, nullptr, nullptr);
+    gtk_window_set_default_size(fenetre_.get(), LargeurParDefaut(), static_cast<int>(modele_->Cadre().hauteur));
     // The content keeps the model's size under the title bar.
     gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(zone_), static_cast<int>(modele_->Cadre().largeur));
     gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(zone_), static_cast<int>(modele_->Cadre().hauteur));
@@ -460,6 +481,11 @@ void PairGtk::MontreBulle(bool visible)
     Redessine();
 }
 
+int PairGtk::LargeurParDefaut() const
+{
+    return std::max(static_cast<int>(modele_->Cadre().largeur), largeurBarre_);
+}
+
 void PairGtk::Cree()
 {
     fenetre_ = RefG<GtkWindow>::Partage(GTK_WINDOW(gtk_window_new()));
@@ -530,8 +556,7 @@ void PairGtk::Change(const ObjetUI& objet, const EvenementPair& e)
         gtk_window_set_title(fenetre_.get(), e.valeur.c_str());
         gtk_accessible_update_property(GTK_ACCESSIBLE(zone_), GTK_ACCESSIBLE_PROPERTY_LABEL, e.valeur.c_str(), -1);
     } else if (e.cle == "cadre") {
-        gtk_window_set_default_size(fenetre_.get(), static_cast<int>(modele_->Cadre().largeur),
-                                    static_cast<int>(modele_->Cadre().hauteur));
+        gtk_window_set_default_size(fenetre_.get(), LargeurParDefaut(), static_cast<int>(modele_->Cadre().hauteur));
     } else if (e.cle == "alpha") {
         gtk_widget_set_opacity(GTK_WIDGET(fenetre_.get()), modele_->Alpha());
     }

@@ -47,6 +47,8 @@ public:
 
 private:
     void Cree();
+    // The model's width, or the bars' natural one when wider.
+    int LargeurParDefaut() const;
     // The drawing area of the content, with its clicks.
     void CreeZone();
     // A tooltip window shown or hidden as a popover of its parent's.
@@ -76,6 +78,7 @@ private:
     gint64 instantTouche_ = 0;              // the last key pressed in a tooltip's popover (monotonic, µs)
     GtkWidget* popover_ = nullptr;          // a tooltip's, parented to its parent's overlay
     std::vector<GtkWidget*> boutonsBarre_;  // owned by the title bar
+    int largeurBarre_ = 0;                  // the bars' natural width
     // The presses that make a multiple click.
     int nbClics_ = 0;
     guint32 instantClic_ = 0;

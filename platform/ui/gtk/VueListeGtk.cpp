@@ -294,7 +294,12 @@ void VueListeGtk::AjusteHauteur()
 {
     const long n = table_.NombreLignes();
     const double rangees = n > 0 ? table_.RectDeLigne(n - 1).y + table_.RectDeLigne(n - 1).hauteur : 0;
-    const double h = std::min(rangees, table_.Cadre().hauteur);
+    // Within the part of the table its superview shows (a table grows past
+    // it with its rows; the column view scrolls them).
+    double visible = table_.Cadre().hauteur;
+    if (const Vue* p = table_.SuperVue())
+        visible = std::min(visible, std::max(0.0, p->Limites().y + p->Limites().hauteur - table_.Cadre().y));
+    const double h = std::min(rangees, visible);
     gtk_widget_set_visible(defilement_, h >= 1);
     gtk_widget_set_size_request(defilement_, -1, static_cast<int>(h));
 }

@@ -382,6 +382,26 @@ void VueTexteGtk::MarqueMise(GtkTextBuffer* b, GtkTextIter*, GtkTextMark* marque
 
 namespace {
 
+// Whether the pointer is over a widget, as its window's surface places it
+// now.
+bool PointeurSur(GtkWidget* w)
+{
+    GtkNative* n = gtk_widget_get_native(w);
+    GdkSurface* surface = n != nullptr ? gtk_native_get_surface(n) : nullptr;
+    GdkSeat* siege = gdk_display_get_default_seat(gtk_widget_get_display(w));
+    GdkDevice* pointeur = siege != nullptr ? gdk_seat_get_pointer(siege) : nullptr;
+    double x = 0, y = 0;
+    if (surface == nullptr || pointeur == nullptr ||
+        !gdk_surface_get_device_position(surface, pointeur, &x, &y, nullptr))
+        return false;
+    double tx = 0, ty = 0;
+    gtk_native_get_surface_transform(n, &tx, &ty);
+    const graphene_point_t dansNative = GRAPHENE_POINT_INIT(static_cast<float>(x - tx), static_cast<float>(y - ty));
+    graphene_point_t dansWidget;
+    if (!gtk_widget_compute_point(GTK_WIDGET(n), w, &dansNative, &dansWidget)) return false;
+    return gtk_widget_contains(w, dansWidget.x, dansWidget.y);
+}
+
 // A point of the widget in the model view's bounds.
 Point PointModele(VueTexteGtk& v, double x, double y)
 {
@@ -472,9 +492,16 @@ void VueTexteGtk::Bouge(GtkEventControllerMotion* m, double x, double y, gpointe
     moi->texte_.SourisTexte(e);
 }
 
-void VueTexteGtk::Quitte(GtkEventControllerMotion*, gpointer donnees)
+void VueTexteGtk::Quitte(GtkEventControllerMotion* m, gpointer donnees)
 {
     auto* moi = static_cast<VueTexteGtk*>(donnees);
+    // A leave the toolkit makes without an event of the pointer (a grab
+    // taken as a popover opens: the word's tooltip) while the pointer is
+    // still over the text is no leave: the underline under it stays
+    // entered, and its tooltip does not close as if the pointer had gone.
+    if (gtk_event_controller_get_current_event(GTK_EVENT_CONTROLLER(m)) == nullptr &&
+        PointeurSur(GTK_WIDGET(moi->Widget())))
+        return;
     EvenementSouris e;
     e.genre = EvenementSouris::Sortie;
     moi->texte_.SourisTexte(e);

@@ -496,6 +496,51 @@ TEST_F(AppliTest, AModuleWindowThatCannotBeMadeOpensNothing)
     EXPECT_EQ(alertes->mesAlertes.size(), 1u);
 }
 
+// The works whose window's maker is missing give the reason their
+// commands show; those with one give none, nor does another kind. A request
+// for them says what is missing, not memory.
+TEST_F(AppliTest, AWorkWithoutItsWindowsMakerGivesItsReason)
+{
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    for (int sorte : {FenModule::kDictionnaires, FenModule::kGuides, AppliElvorin::kAjoutDicoPerso, 7})
+        EXPECT_EQ(appli->RaisonOuvrageIndisponible(sorte), "") << sorte;
+    appli->Termine();
+    appli.reset();
+    fabriques.fenGuides = nullptr;
+    fabriques.ajoutDico = nullptr;
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    EXPECT_EQ(appli->RaisonOuvrageIndisponible(FenModule::kDictionnaires), "");
+    EXPECT_EQ(appli->RaisonOuvrageIndisponible(FenModule::kGuides),
+              "Les guides : ce programme n\u2019a pas encore leur fen\u00eatre.");
+    EXPECT_EQ(appli->RaisonOuvrageIndisponible(AppliElvorin::kAjoutDicoPerso),
+              "Le dictionnaire personnel : ce programme n\u2019a pas encore sa fen\u00eatre.");
+    EXPECT_EQ(appli->RaisonOuvrageIndisponible(7), "");
+    alertes->mesAlertes.clear();
+    appli->OuvreGuidesTexte(0, UniChaine("accord", UniChaine::kCodageUTF8));
+    ASSERT_EQ(alertes->mesAlertes.size(), 1u);
+    EXPECT_EQ(alertes->mesAlertes[0].noMessage, 44);
+    EXPECT_EQ(alertes->mesAlertes[0].noExplication, 181);
+    // The dictionaries, which have their maker, open without an alert.
+    appli->OuvreDictionnaires(1, UniChaine("rentrer", UniChaine::kCodageUTF8), nullptr, nullptr);
+    EXPECT_EQ(alertes->mesAlertes.size(), 1u);
+    EXPECT_TRUE(appli->FenModuleExiste(FenModule::kDictionnaires));
+}
+
+// A maker that fails for another cause than memory: «Impossible d’ouvrir —
+// les dictionnaires.»
+TEST_F(AppliTest, AModuleWindowThatFailsOtherwiseIsNotBlamedOnMemory)
+{
+    fabriques.fenDictionnaires = []() -> FenModuleDictionnaires* { throw std::runtime_error("no window"); };
+    Cree();
+    ASSERT_TRUE(appli->InitialiseApresLancement());
+    EXPECT_EQ(appli->DonneFenModule(FenModule::kDictionnaires), nullptr);
+    ASSERT_EQ(alertes->mesAlertes.size(), 1u);
+    EXPECT_EQ(alertes->mesAlertes[0].noMessage, 44);
+    EXPECT_EQ(alertes->mesAlertes[0].noExplication, 45);
+}
+
 // ---- Host agents
 
 TEST_F(AppliTest, TheHostAgentsAreFoundByTheirKindsRules)

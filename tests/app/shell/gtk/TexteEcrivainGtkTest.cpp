@@ -22,18 +22,26 @@
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/corrector/window/FenCorrecteur.h"
 #include "app/corrector/window/FenCorrecteurCocoa.h"
+#include "app/corrector/window/PanneauDetailsView.h"
 #include "app/corrector/window/TexoCorrTextView.h"
 #include "app/corrector/window/TexoMatrix.h"
+#include "app/shell/AppliElvorin.h"
 #include "app/shell/DGlissiere.h"
 #include "app/shell/DMenuBouton.h"
 #include "app/shell/TexoSliderZoom.h"
 #include "platform/runloop/Boucle.h"
 #include "platform/ui/ContexteDessin.h"
+#include "platform/ui/ElementMenu.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/StockageTexte.h"
 #include "platform/ui/VueTexte.h"
 #include "platform/ui/gtk/ControleGtk.h"
+#include "platform/ui/gtk/FabriquePairsGtk.h"
+#include "platform/ui/gtk/MenuGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/VueListeGtk.h"
 #include "platform/ui/gtk/VueTexteGtk.h"
+#include "tests/app/shell/AlertesEnregistrees.h"
 #include "tests/app/shell/gtk/ProgrammeEcran.h"
 #include "tests/platform/ui/gtk/EssaiEcran.h"
 
@@ -443,7 +451,9 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     ASSERT_GT(erreurs, 0) << avant;
     essai_ecran::ServeurX x;
     ASSERT_TRUE(x.Ouvert());
-    const Plage* rentre = PlageDe(Soulignes(*vue), "rentre");
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const Plage* rentre = PlageDe(soulignes, "rentre");
     ASSERT_NE(rentre, nullptr);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre)));
     long ligne = -1;
@@ -482,7 +492,9 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     const std::string annule = cocoa.texteStats()->Titre();
     EXPECT_EQ(NombreErreurs(annule), erreurs) << annule;
     ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-annule.png"));
-    const Plage* encore = PlageDe(Soulignes(*vue), "rentre");
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignesApres = Soulignes(*vue);
+    const Plage* encore = PlageDe(soulignesApres, "rentre");
     ASSERT_NE(encore, nullptr);
     ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *encore)));
     // Its tooltip: the word's, offering «rentrent» (the rows read as soon
@@ -502,4 +514,330 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const std::string& l) {
         return l.find("rentrent") != std::string::npos;
     })) << lignes.size();
+    // It stays open: nothing the undo left behind closes it.
+    essai_ecran::Laisse(1500ms);
+    EXPECT_EQ(MotDeLaBulle(cocoa), "rentre");
+    if (Bulle() != nullptr) {
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/compteurs-bulle-annule.png"));
+    }
+}
+
+namespace {
+
+// Every label of a toolkit menu model, its sections and submenus
+// included.
+void LibellesGtk(GMenuModel* m, std::vector<std::string>& libelles)
+{
+    for (int i = 0; m != nullptr && i < g_menu_model_get_n_items(m); ++i) {
+        gchar* l = nullptr;
+        if (g_menu_model_get_item_attribute(m, i, G_MENU_ATTRIBUTE_LABEL, "s", &l)) {
+            libelles.emplace_back(l);
+            g_free(l);
+        }
+        for (const char* lien : {G_MENU_LINK_SECTION, G_MENU_LINK_SUBMENU}) {
+            GMenuModel* sous = g_menu_model_get_item_link(m, i, lien);
+            LibellesGtk(sous, libelles);
+            if (sous != nullptr) g_object_unref(sous);
+        }
+    }
+}
+
+const plat::ui::ElementMenu* ElementDe(const plat::ui::Menu& m, const std::string& titre)
+{
+    for (const auto& e : m.Elements())
+        if (e->Titre() == titre) return e.get();
+    return nullptr;
+}
+
+// The title bar's button of a toolbar item.
+GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
+{
+    const auto* e = static_cast<const char*>(g_object_get_data(G_OBJECT(w), "elvorin-element"));
+    if (e != nullptr && id == e) return w;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c))
+        if (GtkWidget* b = BoutonOutil(c, id)) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// The works whose windows this program has not (the dictionaries, the
+// guides, the personal dictionary): their menu items are disabled, each
+// with its reason after its title, as the menus open on screen; the
+// corrector's own items stay enabled without one; the text's context menu
+// offers neither the dictionaries nor the guides.
+TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    struct Cas {
+        const char* menu;
+        const char* titre;
+        const char* raison;  // empty: enabled
+    };
+    const std::string dicos = "Les dictionnaires : ce programme n\u2019a pas encore leur fen\u00eatre.";
+    const std::string guides = "Les guides : ce programme n\u2019a pas encore leur fen\u00eatre.";
+    const std::string perso = "Le dictionnaire personnel : ce programme n\u2019a pas encore sa fen\u00eatre.";
+    const Cas cas[] = {
+        {"Ouvrages", "Dictionnaires", dicos.c_str()},
+        {"Ouvrages", "Guides", guides.c_str()},
+        {"Ouvrages", "Dictionnaire personnel", perso.c_str()},
+        {"Fichier", "Importer le dictionnaire personnel\u2026", perso.c_str()},
+        {"Fichier", "Exporter le dictionnaire personnel\u2026", perso.c_str()},
+        {"Correcteur", "Correcteur", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.menu) + " \u203a " + c.titre);
+        GtkWidget* bouton = plat::ui::gtk::MenuGtk::BoutonBarre(w, c.menu);
+        ASSERT_NE(bouton, nullptr);
+        gtk_menu_button_popup(GTK_MENU_BUTTON(bouton));
+        essai_ecran::Laisse(300ms);
+        plat::ui::gtk::MenuGtk* m = plat::ui::gtk::MenuGtk::MenuDeBouton(bouton);
+        ASSERT_NE(m, nullptr);
+        const plat::ui::ElementMenu* e = ElementDe(m->MenuModele(), c.titre);
+        ASSERT_NE(e, nullptr);
+        std::vector<std::string> libelles;
+        LibellesGtk(m->Modele(), libelles);
+        const std::string attendu = *c.raison == 0 ? c.titre : std::string(c.titre) + " \u2014 " + c.raison;
+        EXPECT_NE(std::find(libelles.begin(), libelles.end(), attendu), libelles.end()) << attendu;
+        EXPECT_EQ(e->EstActif(), *c.raison == 0);
+        EXPECT_EQ(e->RaisonInactif(), c.raison);
+        if (e->SousMenu() == nullptr)
+            EXPECT_EQ(g_action_group_get_action_enabled(m->Actions(), m->NomAction(*e).c_str()) != FALSE,
+                      *c.raison == 0);
+        else
+            for (const auto& s : e->SousMenu()->Elements()) EXPECT_FALSE(s->EstActif()) << s->Titre();
+        GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(bouton));
+        if (popover != nullptr && gtk_widget_get_mapped(GTK_WIDGET(popover))) {
+            EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(GTK_WIDGET(popover),
+                                                        dossier + "/menu-" + std::string(c.menu) + ".png"));
+        }
+        gtk_menu_button_popdown(GTK_MENU_BUTTON(bouton));
+        essai_ecran::Laisse(200ms);
+    }
+
+    // The toolbar's buttons of those works: disabled, their reason as the
+    // tool tip; «Corriger» enabled with its own help.
+    struct Outil {
+        const char* id;
+        const std::string* raison;  // null: enabled
+    };
+    for (const Outil& o :
+         {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso}, Outil{"Corr", nullptr}}) {
+        SCOPED_TRACE(o.id);
+        GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), o.id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(gtk_widget_get_sensitive(b) != FALSE, o.raison == nullptr);
+        const char* bulle = gtk_widget_get_tooltip_text(b);
+        const std::string texte = bulle != nullptr ? bulle : "";
+        if (o.raison != nullptr)
+            EXPECT_EQ(texte, *o.raison);
+        else
+            EXPECT_FALSE(texte.empty() || texte.find("pas encore") != std::string::npos) << texte;
+    }
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ouvrages-barre.png"));
+
+    // A right click on «rentre»: its context menu has no dictionaries or
+    // guides item (and still its corrections).
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    TexoCorrTextView* vue = cocoa.textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    // Kept: the ranges are read from it.
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    const Plage* rentre = PlageDe(soulignes, "rentre");
+    ASSERT_NE(rentre, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    ASSERT_TRUE(x.Clique(f, Centre(*vue, *tv, *rentre), 1, 3));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] {
+        GtkWidget* p = plat::ui::gtk::MenuGtk::PopoverContextuel();
+        return p != nullptr && gtk_widget_get_mapped(p);
+    })) << "the text's context menu";
+    plat::ui::gtk::MenuGtk* c = plat::ui::gtk::MenuGtk::Contextuel();
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> titres;
+    for (const auto& e : c->MenuModele().Elements()) titres.push_back(e->Titre());
+    EXPECT_NE(std::find(titres.begin(), titres.end(), "Corriger ce cas"), titres.end());
+    for (const char* absent : {"Dictionnaires", "Guides"})
+        EXPECT_EQ(std::find(titres.begin(), titres.end(), absent), titres.end()) << absent;
+    essai_ecran::Laisse(300ms);
+    EXPECT_TRUE(
+        plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(), dossier + "/menu-contextuel.png"));
+    gtk_popover_popdown(GTK_POPOVER(plat::ui::gtk::MenuGtk::PopoverContextuel()));
+    EXPECT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
+}
+
+// A request for the guides or the dictionaries (a host's, the launcher's
+// menu) while this program has not their windows: the alert says so, not
+// that memory lacked.
+TEST_F(TexteEcrivainGtk, LesAlertesDesOuvragesNommentCeQuiManque)
+{
+    AlertesEnregistrees alertes;
+    AppliElvorin* appli = p->application.DonneAppli();
+    ASSERT_NE(appli, nullptr);
+    appli->OuvreGuidesTexte(0, UniChaine("accord", UniChaine::kCodageUTF8));
+    appli->OuvreDictionnairesSurMot(1, UniChaine("rentrer", UniChaine::kCodageUTF8), nullptr, nullptr, 0, 0);
+    ASSERT_EQ(alertes.mesAlertes.size(), 2u);
+    EXPECT_EQ(alertes.mesAlertes[0].noMessage, 44);
+    EXPECT_EQ(alertes.mesAlertes[0].noExplication, 181);
+    EXPECT_EQ(alertes.mesAlertes[1].noMessage, 44);
+    EXPECT_EQ(alertes.mesAlertes[1].noExplication, 180);
+    for (const DemandeAlerte& a : alertes.mesAlertes) {
+        const std::string texte = std::string(a.message.PreteCString(UniChaine::kCodageUTF8)) + " \u2014 " +
+                                  a.explication.PreteCString(UniChaine::kCodageUTF8);
+        EXPECT_EQ(texte.find("M\u00e9moire"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Impossible d\u2019ouvrir"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("n\u2019a pas encore"), std::string::npos) << texte;
+    }
+    EXPECT_EQ(appli->DonneNbFenModules(), 1) << "the corrector's window only";
+}
+
+// «Regroupements» and «Statistiques › Tailles» slide their panel over the
+// prism tree; the header's back button, clicked, brings the tree back.
+TEST_F(TexteEcrivainGtk, LesPanneauxDeDetailsRamenentALArborescence)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    FenCorrecteurCocoa& cocoa = *p->Cocoa();
+    PanneauDetailsView* details = cocoa.panneauDetailsView();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->monBoutonRetour, nullptr);
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    for (const std::uint16_t prisme : {std::uint16_t{71}, std::uint16_t{207}}) {
+        SCOPED_TRACE(prisme);
+        cocoa.selectionneLignePrisme(prisme);
+        cocoa.afficherPanneauDetails();
+        ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.panneauDetailsAffichay(); })) << "its panel";
+        essai_ecran::Laisse(600ms);
+        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + ".png"));
+        plat::ui::Controle& retour = *details->monBoutonRetour;
+        ASSERT_FALSE(retour.EstCachee());
+        const Rect r = retour.VersFenetre(retour.Limites());
+        ASSERT_TRUE(x.Clique(f, {r.x + r.largeur / 2, r.y + r.hauteur / 2}));
+        EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !cocoa.panneauDetailsAffichay(); })) << "back to the tree";
+        essai_ecran::Laisse(600ms);
+        ASSERT_TRUE(
+            plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + "-retour.png"));
+    }
+}
+
+// The window fits a screen of 1,366 × 768 pixels and the test's of 1,280 ×
+// 800: its smallest size is within both, and on screen each menu and tool
+// button lies inside the window at its full width (no label cut), the
+// text's view too.
+TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    int minL = 0, natL = 0, minH = 0, natH = 0;
+    gtk_widget_measure(w, GTK_ORIENTATION_HORIZONTAL, -1, &minL, &natL, nullptr, nullptr);
+    gtk_widget_measure(w, GTK_ORIENTATION_VERTICAL, -1, &minH, &natH, nullptr, nullptr);
+    EXPECT_LE(minL, 1280) << "narrowest width " << minL;
+    EXPECT_LE(minH, 768) << "lowest height " << minH;
+    GdkRectangle ecran{};
+    GListModel* ecrans = gdk_display_get_monitors(gtk_widget_get_display(w));
+    ASSERT_GT(g_list_model_get_n_items(ecrans), 0u);
+    auto* moniteur = static_cast<GdkMonitor*>(g_list_model_get_item(ecrans, 0));
+    gdk_monitor_get_geometry(moniteur, &ecran);
+    g_object_unref(moniteur);
+    const int largeur = gtk_widget_get_width(w), hauteur = gtk_widget_get_height(w);
+    EXPECT_LE(largeur, ecran.width);
+    EXPECT_LE(hauteur, ecran.height);
+    // Each button of the title bar and the tools' row inside the window,
+    // each label of theirs at its full width.
+    std::vector<GtkWidget*> boutons, libelles;
+    std::function<void(GtkWidget*, bool)> collecte = [&](GtkWidget* x, bool dansBouton) {
+        // The window's own controls are the theme's.
+        if (GTK_IS_WINDOW_CONTROLS(x)) return;
+        if (GTK_IS_BUTTON(x) || GTK_IS_MENU_BUTTON(x)) {
+            if (!dansBouton) boutons.push_back(x);
+            dansBouton = true;
+        }
+        if (dansBouton && GTK_IS_LABEL(x)) libelles.push_back(x);
+        for (GtkWidget* c = gtk_widget_get_first_child(x); c != nullptr; c = gtk_widget_get_next_sibling(c))
+            collecte(c, dansBouton);
+    };
+    collecte(gtk_window_get_titlebar(GTK_WINDOW(w)), false);
+    ASSERT_GE(boutons.size(), 14u) << "six menus and eight tools";
+    for (GtkWidget* b : boutons) {
+        if (!gtk_widget_get_mapped(b)) continue;
+        graphene_rect_t r;
+        ASSERT_TRUE(gtk_widget_compute_bounds(b, w, &r));
+        EXPECT_GE(r.origin.x, 0) << G_OBJECT_TYPE_NAME(b);
+        EXPECT_LE(r.origin.x + r.size.width, largeur + 0.5) << G_OBJECT_TYPE_NAME(b);
+    }
+    int vus = 0;
+    for (GtkWidget* l : libelles) {
+        if (!gtk_widget_get_mapped(l)) continue;
+        ++vus;
+        int lMin = 0, lNat = 0;
+        gtk_widget_measure(l, GTK_ORIENTATION_HORIZONTAL, -1, &lMin, &lNat, nullptr, nullptr);
+        EXPECT_GE(gtk_widget_get_width(l), lNat) << gtk_label_get_text(GTK_LABEL(l)) << " cut";
+    }
+    EXPECT_GE(vus, 14);
+    graphene_rect_t t;
+    TexoCorrTextView* vue = p->Cocoa()->textView();
+    ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget()), w, &t));
+    EXPECT_LE(t.origin.x + t.size.width, largeur + 0.5);
+    EXPECT_LE(t.origin.y, hauteur);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ecran-1366.png"));
+}
+
+// A text of 3,032 words in 213 paragraphs (the speed sentences, of our
+// own): the first underlines show before the last sentence is checked and
+// within a second of the window; once every sentence is shown, each
+// underline lies on its word, the window fits the screen and the text is
+// visible.
+TEST(TexteLongGtk, LesPremiersSoulignesPrecedentLaFinEtTousSontSousLeursMots)
+{
+    const std::string dossier = Dossier();
+    ASSERT_TRUE(essai_ecran::InstalleBackEnd());
+    const std::string chemin = std::string(ELVORIN_SOURCES_ESSAI) + "/tests/data/phrases-vitesse.txt";
+    const auto debut = std::chrono::steady_clock::now();
+    Programme p(Lis(chemin), chemin);
+    double premier = -1, fenetre = -1;
+    ASSERT_TRUE(plat::Boucle::Courante().TourneJusqua(
+        [&] {
+            const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+            plat::ui::Fenetre* f = p.Fenetre();
+            if (fenetre < 0 && f != nullptr && f->EstVisible()) fenetre = t;
+            if (premier < 0 && p.Cocoa() != nullptr && p.Cocoa()->textView() != nullptr &&
+                !Soulignes(*p.Cocoa()->textView()).empty())
+                premier = t;
+            return p.Pret();
+        },
+        std::chrono::seconds(120)));
+    const double dernier = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::fprintf(stderr, "window %.3f s, first underline %.3f s, last sentence %.3f s\n", fenetre, premier, dernier);
+    ASSERT_GE(premier, 0) << "an underline";
+    EXPECT_LE(premier, dernier);
+    EXPECT_LT(premier - std::max(0.0, fenetre), 1.0) << "the first underline within a second of the window";
+    plat::ui::Fenetre& f = *p.Fenetre();
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f));
+    essai_ecran::Laisse(500ms);
+    TexoCorrTextView* vue = p.Cocoa()->textView();
+    const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
+    ASSERT_NE(tv, nullptr);
+    EXPECT_GE(Soulignes(*vue).size(), 10u);
+    EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
+    GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
+    EXPECT_LE(gtk_widget_get_width(w), 1366);
+    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/texte-long.png"));
+    // The detections' list, whose table grows with its 19 rows, stays within
+    // its panel: it does not cover the text below it.
+    plat::ui::VueTable* liste = TableDe(f.VueContenu(), "maTableDetections");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->SuperVue(), nullptr);
+    const Rect panneau = liste->SuperVue()->VersFenetre(liste->SuperVue()->Limites());
+    EXPECT_GT(liste->Cadre().hauteur, panneau.hauteur) << "the table is taller than its panel";
+    auto* colonnes = plat::ui::gtk::VueListeGtk::De(*liste);
+    ASSERT_NE(colonnes, nullptr);
+    graphene_rect_t b;
+    GtkWidget* contenu = gtk_window_get_child(GTK_WINDOW(w));
+    ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(colonnes->Colonnes()), contenu, &b));
+    EXPECT_LE(b.origin.y + b.size.height, panneau.y + panneau.hauteur + 0.5)
+        << "the list's bottom " << b.origin.y + b.size.height << ", its panel's " << panneau.y + panneau.hauteur;
 }
