@@ -2218,10 +2218,8 @@ TEST_F(ProgrammeVerifie, ADamagedLexiconFileIsRefused)
                 octets.resize(octets.size() / 2);
             else if (abime == "vide")
                 octets.clear();
-            else if (std::string(fichier) != "Zaduzodu.cooc")  // its format holds no checksum
-                for (std::size_t i = octets.size() / 2; i < octets.size() / 2 + 200; ++i) octets[i] = ~octets[i];
             else
-                continue;
+                for (std::size_t i = octets.size() / 2; i < octets.size() / 2 + 200; ++i) octets[i] = ~octets[i];
             std::ofstream(dossier / fichier, std::ios::binary) << octets;
             const fs::path erreurs = monDossier / "erreurs.txt";
             const std::string commande = "ELVORIN_DATA='" + dossier.string() +
