@@ -2272,3 +2272,32 @@ TEST_F(ProgrammeVerifie, CharactersOutsideTheEnginesSetAreCounted)
     EXPECT_EQ(Execute({"--tsv", francais.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find("hors du jeu"),
               std::string::npos);
 }
+
+// The words of letters and digits mixed, which the check reads as
+// identifiers without checking them, are counted once on the error output;
+// an ordinal, an hour, a number and its unit apart, an address and plain
+// words are checked and not counted.
+TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const struct {
+        const char* texte;
+        const char* attendu;  // null: nothing said
+    } cas[] = {
+        {"Le chat9 dort et le fichier mp3 est là, le sdfg5hj aussi.\n",
+         " : 3 mots non vérifiés (lettres et chiffres mêlés)"},
+        {"Il a pris le A4.\n", " : 1 mot non vérifié (lettres et chiffres mêlés)"},
+        {"Le 3e jour, à 10 h, il a couru 5 km sur www.exemple.fr avec le chat.\n", nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cas) {
+        const std::string f = Ecris("mots" + std::to_string(n++) + ".txt", c.texte);
+        const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        if (c.attendu == nullptr)
+            EXPECT_EQ(e.erreurs.find("non vérifié"), std::string::npos) << c.texte << e.erreurs;
+        else
+            EXPECT_NE(e.erreurs.find(f + c.attendu), std::string::npos) << c.texte << e.erreurs;
+        // Said once.
+        EXPECT_EQ(e.erreurs.find("lettres et chiffres"), e.erreurs.rfind("lettres et chiffres")) << e.erreurs;
+    }
+}
