@@ -935,6 +935,22 @@ TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)
     EXPECT_EQ(court.erreurs.substr(court.erreurs.size() - ligne.size()), ligne) << court.erreurs;
 }
 
+// A sentence of garbled words, each read many ways, spends the rule base's
+// budget in the conditions' walks of its words' other readings (counted in
+// it), where it took more than a second uncounted; the small table, which
+// asks few of them, analyses it whole.
+TEST_P(ProgrammeVerifieTables, AGarbledSentenceStopsAtItsBudgetWithTheRuleBase)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const bool baseRegles = GetParam();
+    const std::string f = Ecris("brouillee.txt", "r´s rr e v a ec s9√®\n");
+    const Execution e = Execute({baseRegles ? "--base-regles" : "--petite-table", "--tsv", f.c_str()},
+                                travailleurs_essai::DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
+    const bool epuise = e.erreurs.find(f + " : 1 phrase a atteint le budget d’analyse") != std::string::npos;
+    EXPECT_EQ(epuise, baseRegles) << e.erreurs;
+}
+
 // The detections of a TSV report on a one-sentence file: the word (its text
 // in the sentence, offsets in characters), the message and the first
 // proposal ("-" for none), in report order.
