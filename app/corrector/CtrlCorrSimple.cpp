@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/corrector/Affichage.h"
+#include "app/corrector/Affiche.h"
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/IterListe.h"
@@ -105,6 +106,44 @@ void CtrlCorrSimple::NoteMotsTropLongs(const CellulePhrase& cellule)
         const char premier = cellule.monTexte[j.debut];
         if (kTableCarsMacRoman[static_cast<unsigned char>(premier)].classe >= 7) continue;
         mesMotsTropLongs.push_back(cellule.monDebut + j.debut);
+    }
+}
+
+void CtrlCorrSimple::NoteMotsNonVerifies(const CellulePhrase& cellule, const Affichage& affichage)
+{
+    if (cellule.mesJetons == nullptr || cellule.monTexte == nullptr || affichage.mesAnalysesAffichees == nullptr)
+        return;
+    const std::int16_t n = std::min(cellule.monNbJetons, affichage.monNbJetons);
+    for (std::int16_t t = 0; t < n; ++t) {
+        const std::int16_t analyse = affichage.DonneAnalyseDuMot(t, nullptr);
+        if (analyse < 0 || analyse >= affichage.monNbAnalyses) continue;
+        Affiche* const* items = affichage.mesAnalysesAffichees[analyse].mesAffiches;
+        // A word's tokens share its item: each word once, from its first
+        // token.
+        if (items == nullptr || items[t] == nullptr || (t > 0 && items[t - 1] == items[t]) ||
+            items[t]->monInfo.DonneCategorie() != kCategorieIdentifiant)
+            continue;
+        // Its text, the blanks after it left out: letters and digits, both,
+        // and nothing else (an address has its signs).
+        bool lettre = false;
+        bool chiffre = false;
+        bool autre = false;
+        bool blanc = false;
+        for (std::int16_t u = t; u < n && items[u] == items[t] && !autre; ++u) {
+            const JetonPhrase& j = cellule.mesJetons[u];
+            for (std::int32_t i = 0; i < j.longueur && !autre; ++i) {
+                const unsigned char c = static_cast<unsigned char>(cellule.monTexte[j.debut + i]);
+                const unsigned char classe = kTableCarsMacRoman[c].classe;
+                if (classe == kClasseBlanc) {
+                    blanc = true;
+                    continue;
+                }
+                autre = blanc || classe > kClasseChiffre || (classe > kClasseMajVoyelle && classe < kClasseChiffre);
+                lettre |= classe <= kClasseMajVoyelle;
+                chiffre |= classe == kClasseChiffre;
+            }
+        }
+        if (lettre && chiffre && !autre) ++monNbMotsNonVerifies;
     }
 }
 
@@ -282,6 +321,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
     monDecoupeur.mesPhrasesCoupees.clear();
     mesMotsTropLongs.clear();
     mesPhrasesMarquesIgnorees.clear();
+    monNbMotsNonVerifies = 0;
     monFluxArrete = false;
     NouvelleListeDelimiteurs();
     EnlevePhrases();
@@ -511,6 +551,7 @@ std::int32_t CtrlCorrSimple::CorrigeEnFlux(TexteEnFlux& source, std::int32_t enV
                 affichage->maPositionOrig = positionAffichage;
                 positionAffichage += affichage->maLongueur;
                 affichage->CollecteSoulignes(detections);
+                NoteMotsNonVerifies(*cellule, *affichage);
             }
             ++nb;
             monMutex.Verrouille();

@@ -92,6 +92,15 @@ public:
     // lexical stage (kLongueurMotLue bytes or more: no reading is made for
     // them, the rest of their sentence is checked), in text order.
     const std::vector<std::int32_t>& DonneMotsTropLongs() const { return mesMotsTropLongs; }
+    // The words of the last stream the check read without checking them:
+    // the tokens of letters and digits mixed («chat9», «mp3», «sdfg5hj»)
+    // that the analysis shown reads as identifiers (kCategorieIdentifiant),
+    // each a word of its own (an address over several tokens, a number
+    // with its unit, an ordinal are not counted).
+    std::int64_t DonneNbMotsNonVerifies() const { return monNbMotsNonVerifies; }
+    // The category of the readings of identifiers and addresses, which no
+    // spelling check reads.
+    static constexpr int kCategorieIdentifiant = 84;
     // The start offsets of the sentences of the last stream where marks
     // were read as plain signs, too many being open
     // (AppariementMarques::kOuvertesMax), in text order.
@@ -139,6 +148,9 @@ private:
     // Notes the words of a cell cut into tokens too long for the lexical
     // stage.
     void NoteMotsTropLongs(const CellulePhrase& cellule);
+    // Counts in monNbMotsNonVerifies the words of a reported cell its shown
+    // analysis leaves unchecked (DonneNbMotsNonVerifies).
+    void NoteMotsNonVerifies(const CellulePhrase& cellule, const Affichage& affichage);
     // Notes a cell holding marks the stream's pairing read as plain signs.
     void NoteMarquesIgnorees(const CellulePhrase& cellule);
     // Cuts sentences of texte[0, n) from `position` (in/out) into `liste`,
@@ -172,6 +184,7 @@ private:
     std::unique_ptr<InterfaceAnalex> monInterfaceAnalex;
     DecoupeurPhrases monDecoupeur{this};
     std::vector<std::int32_t> mesMotsTropLongs;
+    std::int64_t monNbMotsNonVerifies = 0;
     std::vector<std::int32_t> mesPhrasesMarquesIgnorees;
     Liste* mesMarquesFlux = nullptr;
     AppariementMarques* monAppariementFlux = nullptr;

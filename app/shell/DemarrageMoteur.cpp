@@ -53,11 +53,12 @@ bool DemarreMoteur(const std::string& dossierDonnees, bool baseRegles)
             try {
                 InitialiseTablesHuff();
                 // The verbs' cooccurrence tables, when the lexicon has them:
-                // a file cut or of sizes that do not add up is refused here
-                // rather than read as empty tables later.
+                // a file cut, changed (its checksum) or of sizes that do not
+                // add up is refused here rather than read as empty tables
+                // later.
                 const std::string cooc = DonneDossierLexique() + "/Zaduzodu.cooc";
-                if (std::ifstream(cooc).good() && !TablesCooc().ChargeFichier(cooc))
-                    throw std::runtime_error("Zaduzodu.cooc : fichier tronqué ou mal formé");
+                if (std::string raison; std::ifstream(cooc).good() && !TablesCooc().ChargeFichier(cooc, &raison))
+                    throw std::runtime_error("Zaduzodu.cooc : " + raison);
                 std::string raison;
                 if (!ChargeTableLexiesConnuesInstallee(&raison))
                     plat::JournalF("moteur", "lexies connues non chargées : %s", raison.c_str());

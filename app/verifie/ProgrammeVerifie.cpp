@@ -537,6 +537,11 @@ int ExecuteVerifie(int argc, const char* const argv[], const std::string& dossie
         erreurs << kNom << " : " << nom << " : " << AvecMilliers(hors)
                 << (hors > 1 ? " caractères hors du jeu du correcteur (non vérifiés)\n"
                              : " caractère hors du jeu du correcteur (non vérifié)\n");
+    // The words read without a check (letters and digits mixed).
+    if (const std::int64_t nonVerifies = ctrl->DonneNbMotsNonVerifies(); nonVerifies > 0)
+        erreurs << kNom << " : " << nom << " : " << AvecMilliers(nonVerifies)
+                << (nonVerifies > 1 ? " mots non vérifiés (lettres et chiffres mêlés)\n"
+                                    : " mot non vérifié (lettres et chiffres mêlés)\n");
     const auto motsTropLongs = static_cast<std::int64_t>(ctrl->DonneMotsTropLongs().size());
     if (!tsv)
         EcrisBilanLisible(nbDetections, nbPhrases, sortie, motsTropLongs);

@@ -9,6 +9,7 @@
 
 #include "engine/lexicon/DonneesZaduzodu.h"
 #include "engine/lexicon/Installations.h"
+#include "engine/lexicon/TablesZaduzodu.h"
 
 namespace {
 
@@ -95,14 +96,41 @@ std::vector<uint8_t> TablesCooc::DonneImage() const
     return image;
 }
 
-bool TablesCooc::ChargeFichier(const std::string& chemin)
+std::vector<uint8_t> TablesCooc::ImageFichier(std::vector<uint8_t> image)
+{
+    const uint32_t somme = Crc32(image.data(), image.size());
+    for (int d = 24; d >= 0; d -= 8) image.push_back(static_cast<uint8_t>(somme >> d));
+    return image;
+}
+
+bool TablesCooc::ChargeFichier(const uint8_t* octets, size_t taille, std::string* raison)
+{
+    Vide();
+    const auto echec = [raison](const char* r) {
+        if (raison != nullptr) *raison = r;
+        return false;
+    };
+    if (octets == nullptr || taille < kTailleTailles + kTailleSomme) return echec("fichier tronqué");
+    const size_t image = taille - kTailleSomme;
+    if (Crc32(octets, image) != Lis32(octets + image)) return echec("somme de contrôle des tables");
+    if (!Charge(octets, image)) return echec("tailles des tables incohérentes");
+    return true;
+}
+
+bool TablesCooc::ChargeFichier(const std::string& chemin, std::string* raison)
 {
     Vide();
     std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier) return false;
+    if (!fichier) {
+        if (raison != nullptr) *raison = "fichier illisible";
+        return false;
+    }
     std::vector<uint8_t> octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-    if (fichier.bad()) return false;
-    return Charge(octets.data(), octets.size());
+    if (fichier.bad()) {
+        if (raison != nullptr) *raison = "fichier illisible";
+        return false;
+    }
+    return ChargeFichier(octets.data(), octets.size(), raison);
 }
 
 namespace {

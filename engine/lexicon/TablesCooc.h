@@ -7,16 +7,19 @@
 // run of the lexicon compiler, and the file is read from the lexicon's folder
 // (DonneDossierLexique).
 //
-// File "Zaduzodu.cooc", every integer big-endian:
+// The tables' image, every integer big-endian:
 //   - nine u32 sizes, one per table, in the order of NoTable below;
 //   - the nine tables, back to back, in the same order.
 // The group table holds 26 u16 entries (52 bytes) and the weight table 9
-// bytes; the other tables may have any size, 0 included. The file's length
-// must be exactly 36 bytes plus the sum of the sizes. A missing file, or one
-// that breaks these rules, gives the empty tables: every list absent, the
-// built-in weights, every group offset 0 (every verb then has an empty
-// dictionary). The lexicon compiler writes the verbs' default records
-// (engine/lexicon/generateur/EcrivainCooccurrences.h).
+// bytes; the other tables may have any size, 0 included. The image's length
+// must be exactly 36 bytes plus the sum of the sizes. The file
+// "Zaduzodu.cooc" is the image followed by the u32 CRC-32 of the image (the
+// checksum of Zaduzodu.tables, Crc32), so that a byte changed anywhere in
+// it is seen when it opens. A missing file, or one that breaks these rules,
+// gives the empty tables: every list absent, the built-in weights, every
+// group offset 0 (every verb then has an empty dictionary); the engine's
+// start refuses a file there that breaks them. The lexicon compiler writes
+// the verbs' default records (engine/lexicon/generateur/EcrivainCooccurrences.h).
 //
 // A list is designated by its byte offset in its table. Readers never step
 // outside a table: a list that starts past the end, or runs off it, reads as
@@ -58,13 +61,22 @@ public:
     // malformed image the tables are left empty and the answer is false.
     bool Charge(const uint8_t* octets, size_t taille);
 
-    // Charge with the whole file at the path; false (empty tables) when it
-    // cannot be read or is malformed.
-    bool ChargeFichier(const std::string& chemin);
+    // Charge with the image a file's bytes hold, once their checksum is
+    // found right; false (empty tables) otherwise, with why in `raison`
+    // when given.
+    bool ChargeFichier(const uint8_t* octets, size_t taille, std::string* raison = nullptr);
 
-    // The file image of these tables (the empty tables give the file of a
+    // ChargeFichier on the whole file at the path; false (empty tables) when
+    // it cannot be read or is damaged, with why in `raison` when given.
+    bool ChargeFichier(const std::string& chemin, std::string* raison = nullptr);
+
+    // The image of these tables (the empty tables give the image of a
     // lexicon without cooccurrence data).
     std::vector<uint8_t> DonneImage() const;
+
+    // The bytes of the file of an image: the image and its checksum.
+    static std::vector<uint8_t> ImageFichier(std::vector<uint8_t> image);
+    static constexpr size_t kTailleSomme = 4;
 
     const uint8_t* DonneTable(NoTable t) const { return mesTables[t]; }
     uint32_t DonneTaille(NoTable t) const { return mesTailles[t]; }

@@ -35,6 +35,13 @@ std::atomic<bool> gTablesConstruites{false};
 thread_local Analyseur* tAnalyseur = nullptr;
 std::atomic<uint64_t> gBudgetTravail{0};
 
+// The readings this thread's searches have read, counted or walked, for
+// the budget (a step for every Analyseur::kLecturesParEtape).
+uint64_t LecturesDuFil()
+{
+    return Analex::DonneLecturesLues() + Analex::DonneLecturesParcourues();
+}
+
 uint32_t EnSoixantiemes(const timespec& t)
 {
     return static_cast<uint32_t>(static_cast<uint64_t>(t.tv_sec) * 60u +
@@ -111,7 +118,7 @@ uint64_t Analyseur::DonneBudgetTravail()
 
 void Analyseur::CompteLecturesLues()
 {
-    const uint64_t lues = Analex::DonneLecturesLues();
+    const uint64_t lues = LecturesDuFil();
     if (lues < mesLecturesVues) mesLecturesVues = lues;
     const uint64_t etapes = (lues - mesLecturesVues) / kLecturesParEtape;
     monTravail += etapes;
@@ -262,7 +269,7 @@ bool Analyseur::PreparePhrase(IControleurAnalyse* controleur, CellulePhrase* cel
     mesLiensCellules.clear();
     // Start of the budget.
     monTravail = 0;
-    mesLecturesVues = Analex::DonneLecturesLues();
+    mesLecturesVues = LecturesDuFil();
     monNbAnalysesReportees = 0;
     monDebutHorloge = maSourceHorloge != nullptr ? maSourceHorloge() : DonneHorloge();
     monDebutCpu = maSourceCpu != nullptr ? maSourceCpu() : DonneTempsCpuFil();

@@ -147,10 +147,16 @@ public:
     void CompteTravail(uint32_t etapes = 1) { monTravail += etapes; }
     // Adds to the work the readings the list searches of this thread read
     // since the last count (VerifieTemps does it first): the rule
-    // conditions' searches of the reading lists, a step for every
-    // kLecturesParEtape readings (a reading tested costs about that part of
-    // a pair tried with its rules; with them the heaviest sentence of the
-    // corpus counts about 880,000 steps with the rule base).
+    // conditions' searches of the reading lists and their walks of a word's
+    // other readings (Analex::DonneLecturesLues and
+    // DonneLecturesParcourues), a step for every kLecturesParEtape readings
+    // (a reading tested costs about that part of a pair tried with its
+    // rules). The walks of the other readings weigh little on prose (at
+    // most about 7,700,000 readings, 240,000 steps, for a sentence of the
+    // French corpus, whose heaviest sentences count below 500,000 steps with
+    // the rule base), but on a sentence of garbled words, each read many
+    // ways, they are most of its time: 385 million readings for the 12
+    // tokens of «r´s rr e v a ec s9√®», more than a second uncounted.
     void CompteLecturesLues();
     static constexpr uint64_t kLecturesParEtape = 32;
     uint64_t DonneTravail() const { return monTravail; }
@@ -750,7 +756,8 @@ private:
 
     // Time.
     uint64_t monTravail = 0;
-    // Analex::DonneLecturesLues when the readings read were last counted.
+    // The readings read (Analex::DonneLecturesLues and
+    // DonneLecturesParcourues) when they were last counted.
     uint64_t mesLecturesVues = 0;
     uint32_t monNbAppelsTemps = 0;
     // The complete analyses reported to the controller for the sentence.

@@ -411,6 +411,11 @@ uint64_t Analex::DonneLecturesLues()
     return tLecturesLues;
 }
 
+uint64_t Analex::DonneLecturesParcourues()
+{
+    return detail_analex::tLecturesParcourues;
+}
+
 namespace {
 
 inline Mot* ChercheSi(Analex::PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau)
@@ -537,7 +542,8 @@ Mot* Analex::ChercheMotFinissantARelatif(int32_t jeton, Mot* reference, Predicat
 namespace {
 
 // The walk of the readings starting at a token, for the searches that
-// exclude the word itself or test spans (nothing counted).
+// exclude the word itself or test spans (counted apart,
+// DonneLecturesParcourues).
 using detail_analex::Parcours;
 
 }  // namespace

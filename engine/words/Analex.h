@@ -428,6 +428,13 @@ public:
     // it started (the rule conditions' own walks): the analysis budget
     // counts them.
     static uint64_t DonneLecturesLues();
+    // The readings the walks of a word's other readings and of the readings
+    // over a span (ChercheAutreLecture, ChercheLectureDeCategorie,
+    // ChercheMotEnglobant and the others) have read on the calling thread
+    // since it started, apart from DonneLecturesLues: the analysis budget
+    // counts them too (a garbled word's many readings make them the cost
+    // of a sentence).
+    static uint64_t DonneLecturesParcourues();
     static Mot* ChercheMotDansListe(PredicatMot predicat, void* argument, Liste* liste, bool sansNiveau);
     static Mot* ChercheMotDansListeRelatif(Mot* reference, PredicatMot2 predicat, void* argument, Liste* liste,
                                            bool sansNiveau);

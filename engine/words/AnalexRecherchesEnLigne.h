@@ -18,6 +18,12 @@ namespace detail_analex {
 // started (Analex::DonneLecturesLues): a sentence is analysed on one thread,
 // by one analyser.
 inline constinit thread_local uint64_t tLecturesLues = 0;
+// The readings the walks of the searches that leave out the word itself or
+// test spans (Parcours) have read on the calling thread since it started
+// (Analex::DonneLecturesParcourues): apart from tLecturesLues, whose count
+// the searches of one list compare, but counted in the analysis budget all
+// the same.
+inline constinit thread_local uint64_t tLecturesParcourues = 0;
 
 // The list of a token in one of the two tables (null outside them).
 inline Liste* ListeDe(Liste* const* table, int32_t nbJetons, int32_t jeton)
@@ -45,13 +51,14 @@ inline Mot* ChercheDansListe(Liste* liste, bool sansNiveau, Test&& test)
     return nullptr;
 }
 
-// The same walk, nothing counted (the searches that leave out the word
-// itself).
+// The same walk for the searches that leave out the word itself or test
+// spans, its readings counted apart (tLecturesParcourues).
 template <typename Test>
 inline Mot* Parcours(Liste* liste, bool sansNiveau, Test&& test)
 {
     if (liste == nullptr) return nullptr;
     for (Cellule* c = liste->Debut; c != nullptr; c = c->suivant) {
+        ++tLecturesParcourues;
         Mot* mot = static_cast<Mot*>(c->donnee);
         if (EstCandidatLecture(mot, sansNiveau) && test(mot)) return mot;
     }

@@ -151,7 +151,9 @@ bool ValeurPref::operator==(const ValeurPref& autre) const
         case Sorte::kRien: return true;
         case Sorte::kBooleen: return monBooleen == autre.monBooleen;
         case Sorte::kEntier: return monEntier == autre.monEntier;
-        case Sorte::kReel: return monReel == autre.monReel;
+        // A value is the same as itself: two NaN reals (which the property
+        // list carries as "nan") are the same value.
+        case Sorte::kReel: return monReel == autre.monReel || (std::isnan(monReel) && std::isnan(autre.monReel));
         case Sorte::kChaine: return monTexte == autre.monTexte;
         case Sorte::kDonnees: return mesOctets == autre.mesOctets;
         case Sorte::kTableau: return DonneTableau() == autre.DonneTableau();

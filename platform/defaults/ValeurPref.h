@@ -63,7 +63,9 @@ public:
     // dictionary.
     const ValeurPref* Cherche(const std::string& cle) const;
 
-    // Same kind and same content (integers and reals compare by kind).
+    // Same kind and same content (integers and reals compare by kind; a
+    // NaN real is the same as any NaN real, so that every value equals
+    // itself).
     bool operator==(const ValeurPref& autre) const;
 
 private:

@@ -112,10 +112,14 @@ bool CarteRessources::Lis(const std::uint8_t* octets, std::size_t taille, CarteR
         if (!l.Entier(type) || !l.Entier(id) || !l.Entier(longueurNom) || !l.Octets(longueurNom, nom) ||
             !l.Entier(longueur) || !l.Octets(longueur, donnees))
             return false;
+        // In the order of their keys, as the table writes them: one file for
+        // one table, and a resource given twice is out of order too.
+        const Cle cle{type, id};
+        if (!lues.empty() && !(lues.rbegin()->first < cle)) return false;
         Ressource r;
         r.nom.assign(reinterpret_cast<const char*>(nom), longueurNom);
         r.donnees.assign(donnees, donnees + longueur);
-        if (!lues.emplace(Cle{type, id}, std::move(r)).second) return false;
+        lues.emplace_hint(lues.end(), cle, std::move(r));
     }
     if (l.Reste() != 0) return false;
     carte.mesRessources = std::move(lues);

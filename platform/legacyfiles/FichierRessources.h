@@ -7,7 +7,9 @@
 //
 // The file: "ELRS", a 16-bit version (1), a 32-bit count, then for each
 // resource its 32-bit type, 16-bit identifier, 16-bit name length, the name,
-// 32-bit data length and the data; integers big-endian.
+// 32-bit data length and the data; integers big-endian. The resources come
+// in the order of their (type, identifier) keys, so that a table has one
+// file.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +41,8 @@ public:
 
     // Reads the bytes of a file; false (the table left empty) for bytes that
     // are not a whole resource file: a wrong header, a length past the end,
-    // a resource given twice or bytes left over.
+    // resources out of the order of their keys (or one given twice) or bytes
+    // left over.
     static bool Lis(const std::uint8_t* octets, std::size_t taille, CarteRessources& carte);
     std::vector<std::uint8_t> Ecris() const;
 

@@ -1,15 +1,41 @@
-// The verbs' cooccurrence tables "Zaduzodu.cooc": the input is the file.
-// Tables that load hold, table by table, the bytes the file gives them, in
-// bounds, the groups and weights read from theirs; written again they give
-// the file back, and a file refused leaves the tables empty.
+// The verbs' cooccurrence tables "Zaduzodu.cooc": the input is the tables'
+// image, and the file's bytes (the image and its checksum). Tables that load
+// hold, table by table, the bytes the image gives them, in bounds, the
+// groups and weights read from theirs; written again they give the image
+// back, and an image refused leaves the tables empty. A file loads exactly
+// when its checksum is right and the image before it loads, to the same
+// tables.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/lexicon/TablesCooc.h"
 #include "tests/fuzz/Harnais.h"
 
+namespace {
+
+void VerifieFichier(const uint8_t* donnees, size_t taille)
+{
+    TablesCooc fichier;
+    std::string raison;
+    const bool lu = fichier.ChargeFichier(donnees, taille, &raison);
+    FUZZ_VERIFIE(lu == raison.empty());
+    if (!lu) {
+        for (int t = 0; t < TablesCooc::kNbTables; ++t)
+            FUZZ_VERIFIE(fichier.DonneTaille(static_cast<TablesCooc::NoTable>(t)) == 0);
+        return;
+    }
+    FUZZ_VERIFIE(taille >= TablesCooc::kTailleSomme);
+    TablesCooc image;
+    FUZZ_VERIFIE(image.Charge(donnees, taille - TablesCooc::kTailleSomme));
+    FUZZ_VERIFIE(TablesCooc::ImageFichier(fichier.DonneImage()) == std::vector<uint8_t>(donnees, donnees + taille));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
+    VerifieFichier(donnees, taille);
     TablesCooc tables;
     if (!tables.Charge(donnees, taille)) {
         for (int t = 0; t < TablesCooc::kNbTables; ++t)
@@ -46,5 +72,8 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
     for (const uint32_t n : tailles)
         for (uint32_t i = 0; i < n; ++i) une.push_back(static_cast<uint8_t>(i * 37 + n));
     graines.push_back(une);
+    // The same as files.
+    graines.push_back(TablesCooc::ImageFichier(vides.DonneImage()));
+    graines.push_back(TablesCooc::ImageFichier(une));
     return graines;
 }

@@ -391,7 +391,7 @@ void EcrivainCooccurrences::Construis(const LexiqueSource& lexique, const Freque
     monImage.clear();
     for (const auto& t : tables) Ecris32(monImage, static_cast<uint32_t>(t.size()));
     for (const auto& t : tables) monImage.insert(monImage.end(), t.begin(), t.end());
-    r.tailleFichier = monImage.size();
+    r.tailleFichier = monImage.size() + TablesCooc::kTailleSomme;
 
     if (frequences != nullptr)
         r.premiersNonRevises = Premiers(lexique, *frequences);

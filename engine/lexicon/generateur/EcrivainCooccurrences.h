@@ -96,7 +96,8 @@ public:
 
     // The header of a verb lexeme; null for any other lexeme.
     const EnTeteCooc* DonneEnTete(const LexemeSource* lexeme) const;
-    // The file image of the tables.
+    // The image of the tables (the file adds its checksum,
+    // TablesCooc::ImageFichier).
     const std::vector<uint8_t>& DonneImage() const { return monImage; }
     const RapportCooccurrences& DonneRapport() const { return monRapport; }
     // A verb's constructions, in entry order (for the tests); empty for a

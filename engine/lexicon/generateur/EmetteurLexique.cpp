@@ -10,6 +10,7 @@
 #include "engine/lexicon/LectureBits.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "engine/lexicon/TableHuffmanCreation.h"
+#include "engine/lexicon/TablesCooc.h"
 
 namespace {
 
@@ -446,11 +447,13 @@ void EmetteurLexique::EcrisFichiers(
     const std::string rapport = monCompilateur.DonneRapport().Texte();
     const FrequencesLexique* frequences = monCompilateur.DonneFrequences();
     const std::string notice = frequences != nullptr ? frequences->TexteNotice() : std::string();
+    // The cooccurrence tables' file: their image and its checksum.
+    const std::vector<uint8_t> cooc = TablesCooc::ImageFichier(monCompilateur.DonneCooccurrences().DonneImage());
     std::vector<std::pair<std::string, const std::vector<uint8_t>*>> fichiers = {
         {"Zaduzodu.psi", &monEcrivain->DonneFichierLexique()},
         {"Zaduzodu.tables", &monEcrivain->DonneFichierTables()},
         {"Le Carnet Vobel.psi", &monCarnet},
-        {EcrivainCooccurrences::kNomFichier, &monCompilateur.DonneCooccurrences().DonneImage()},
+        {EcrivainCooccurrences::kNomFichier, &cooc},
     };
     fichiers.insert(fichiers.end(), autres.begin(), autres.end());
     std::vector<std::string> temporaires;

@@ -935,6 +935,22 @@ TEST_F(ProgrammeVerifie, SentencesThatSpendTheirBudgetAreCounted)
     EXPECT_EQ(court.erreurs.substr(court.erreurs.size() - ligne.size()), ligne) << court.erreurs;
 }
 
+// A sentence of garbled words, each read many ways, spends the rule base's
+// budget in the conditions' walks of its words' other readings (counted in
+// it), where it took more than a second uncounted; the small table, which
+// asks few of them, analyses it whole.
+TEST_P(ProgrammeVerifieTables, AGarbledSentenceStopsAtItsBudgetWithTheRuleBase)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const bool baseRegles = GetParam();
+    const std::string f = Ecris("brouillee.txt", "r´s rr e v a ec s9√®\n");
+    const Execution e = Execute({baseRegles ? "--base-regles" : "--petite-table", "--tsv", f.c_str()},
+                                travailleurs_essai::DonneesCompilees());
+    EXPECT_EQ(e.code, kSortieDetections) << e.erreurs;
+    const bool epuise = e.erreurs.find(f + " : 1 phrase a atteint le budget d’analyse") != std::string::npos;
+    EXPECT_EQ(epuise, baseRegles) << e.erreurs;
+}
+
 // The detections of a TSV report on a one-sentence file: the word (its text
 // in the sentence, offsets in characters), the message and the first
 // proposal ("-" for none), in report order.
@@ -2218,10 +2234,8 @@ TEST_F(ProgrammeVerifie, ADamagedLexiconFileIsRefused)
                 octets.resize(octets.size() / 2);
             else if (abime == "vide")
                 octets.clear();
-            else if (std::string(fichier) != "Zaduzodu.cooc")  // its format holds no checksum
-                for (std::size_t i = octets.size() / 2; i < octets.size() / 2 + 200; ++i) octets[i] = ~octets[i];
             else
-                continue;
+                for (std::size_t i = octets.size() / 2; i < octets.size() / 2 + 200; ++i) octets[i] = ~octets[i];
             std::ofstream(dossier / fichier, std::ios::binary) << octets;
             const fs::path erreurs = monDossier / "erreurs.txt";
             const std::string commande = "ELVORIN_DATA='" + dossier.string() +
@@ -2273,4 +2287,33 @@ TEST_F(ProgrammeVerifie, CharactersOutsideTheEnginesSetAreCounted)
     const std::string francais = Ecris("francais.txt", "L’été, ça dépend.\n");
     EXPECT_EQ(Execute({"--tsv", francais.c_str()}, travailleurs_essai::DonneesCompilees()).erreurs.find("hors du jeu"),
               std::string::npos);
+}
+
+// The words of letters and digits mixed, which the check reads as
+// identifiers without checking them, are counted once on the error output;
+// an ordinal, an hour, a number and its unit apart, an address and plain
+// words are checked and not counted.
+TEST_F(ProgrammeVerifie, WordsOfLettersAndDigitsAreCountedAsNotChecked)
+{
+    ASSERT_TRUE(travailleurs_essai::LexiqueCompileLa());
+    const struct {
+        const char* texte;
+        const char* attendu;  // null: nothing said
+    } cas[] = {
+        {"Le chat9 dort et le fichier mp3 est là, le sdfg5hj aussi.\n",
+         " : 3 mots non vérifiés (lettres et chiffres mêlés)"},
+        {"Il a pris le A4.\n", " : 1 mot non vérifié (lettres et chiffres mêlés)"},
+        {"Le 3e jour, à 10 h, il a couru 5 km sur www.exemple.fr avec le chat.\n", nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cas) {
+        const std::string f = Ecris("mots" + std::to_string(n++) + ".txt", c.texte);
+        const Execution e = Execute({"--tsv", f.c_str()}, travailleurs_essai::DonneesCompilees());
+        if (c.attendu == nullptr)
+            EXPECT_EQ(e.erreurs.find("non vérifié"), std::string::npos) << c.texte << e.erreurs;
+        else
+            EXPECT_NE(e.erreurs.find(f + c.attendu), std::string::npos) << c.texte << e.erreurs;
+        // Said once.
+        EXPECT_EQ(e.erreurs.find("lettres et chiffres"), e.erreurs.rfind("lettres et chiffres")) << e.erreurs;
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
@@ -108,7 +109,7 @@ TEST(TablesCooc, FileIsReadWholeAndAMissingFileGivesEmptyTables)
 {
     EcrivainTablesCooc e;
     e.ListeSorte5({{439, 7}});
-    const std::vector<uint8_t> image = e.Image();
+    const std::vector<uint8_t> image = TablesCooc::ImageFichier(e.Image());
     const std::string chemin = ::testing::TempDir() + "Zaduzodu-" + std::to_string(::getpid()) + ".cooc";
     {
         std::ofstream f(chemin, std::ios::binary);
@@ -118,8 +119,51 @@ TEST(TablesCooc, FileIsReadWholeAndAMissingFileGivesEmptyTables)
     EXPECT_TRUE(tables.ChargeFichier(chemin));
     EXPECT_EQ(tables.DonneTaille(T::kConditions), 2u + 2 + 4 + 2);
     std::remove(chemin.c_str());
-    EXPECT_FALSE(tables.ChargeFichier(chemin));
+    std::string raison;
+    EXPECT_FALSE(tables.ChargeFichier(chemin, &raison));
+    EXPECT_EQ(raison, "fichier illisible");
     ExpectVides(tables);
+}
+
+// The file is the image and its checksum: a byte changed anywhere, the
+// checksum missing (an image alone) or a file cut are refused with why; the
+// image a file holds is the one written.
+TEST(TablesCooc, AFileIsCheckedByItsChecksum)
+{
+    EcrivainTablesCooc e;
+    e.ListeSorte5({{439, 7}});
+    e.ListeMotsPaquets(T::kLexiesCond, {{5}});
+    const std::vector<uint8_t> image = e.Image();
+    const std::vector<uint8_t> fichier = TablesCooc::ImageFichier(image);
+    ASSERT_EQ(fichier.size(), image.size() + TablesCooc::kTailleSomme);
+    TablesCooc tables;
+    std::string raison;
+    ASSERT_TRUE(tables.ChargeFichier(fichier.data(), fichier.size(), &raison)) << raison;
+    EXPECT_EQ(tables.DonneImage(), image);
+    struct Cas {
+        const char* quoi;
+        std::vector<uint8_t> octets;
+        const char* raison;
+    };
+    std::vector<Cas> cas;
+    for (const size_t i : {size_t{3}, size_t{40}, image.size() - 1, fichier.size() - 1}) {
+        std::vector<uint8_t> change = fichier;
+        change[i] ^= 0x04;
+        cas.push_back({"a byte changed", change, "somme de contrôle des tables"});
+    }
+    cas.push_back({"the image without its checksum", image, "somme de contrôle des tables"});
+    cas.push_back({"cut", std::vector<uint8_t>(fichier.begin(), fichier.begin() + 30), "fichier tronqué"});
+    cas.push_back({"empty", {}, "fichier tronqué"});
+    // Sizes that do not add up, the checksum made right for them.
+    std::vector<uint8_t> tailles = image;
+    tailles[4 * T::kConditions + 3] += 1;
+    cas.push_back({"sizes past the tables", TablesCooc::ImageFichier(tailles), "tailles des tables incohérentes"});
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(tables.ChargeFichier(fichier.data(), fichier.size()));
+        EXPECT_FALSE(tables.ChargeFichier(c.octets.data(), c.octets.size(), &raison)) << c.quoi;
+        EXPECT_EQ(raison, c.raison) << c.quoi;
+        ExpectVides(tables);
+    }
 }
 
 TEST(TablesCooc, ProcessTablesCanBeInstalledAndReplaced)

@@ -29,6 +29,7 @@
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TableReglesBinaires.h"
 #include "engine/words/Analex.h"
+#include "engine/words/AnalexRecherchesEnLigne.h"
 #include "engine/words/ArretAnalyse.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
@@ -1113,6 +1114,46 @@ TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesLecturesLues)
     Phrase(4);
     EXPECT_EQ(analyseur.DonneTravail(), 0u);
     Analex::ChercheMotDansListe(aucune, nullptr, &lectures, false);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(analyseur.DonneTravail(), 40 / Analyseur::kLecturesParEtape);
+    Analyseur::MetsBudgetTravail(0);
+}
+
+// The walks of a word's other readings and of the readings over a span
+// (the searches that leave out the word itself) are work too, counted
+// apart from the list searches' readings and weighed as they are: on a
+// sentence of garbled words, each read many ways, they are most of the
+// time, and a sentence whose conditions do nothing else still stops.
+TEST_F(AnalyseurEssai, BudgetDeTravailCompteLesLecturesParcourues)
+{
+    Analyseur::MetsBudgetTravail(100);
+    Phrase(4);
+    Liste lectures(analyseur.DonneTas());
+    for (int i = 0; i < 40; ++i) lectures.AjouteFin(MotDe(45, 0, 1, 128));
+    const auto aucune = [](Mot*) { return false; };
+    const auto aucuneRappel = [](Mot*, void*) { return false; };
+    const uint64_t avant = analyseur.DonneTravail();
+    const uint64_t luesAvant = Analex::DonneLecturesLues();
+    const uint64_t parcouruesAvant = Analex::DonneLecturesParcourues();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(detail_analex::Parcours(&lectures, false, aucune), nullptr);
+    // Counted apart from the searches of one list, which compare their
+    // counts.
+    EXPECT_EQ(Analex::DonneLecturesLues(), luesAvant);
+    EXPECT_EQ(Analex::DonneLecturesParcourues() - parcouruesAvant, 8u * 40);
+    EXPECT_EQ(analyseur.VerifieTemps(), 0);
+    EXPECT_EQ(analyseur.DonneTravail() - avant, 8 * 40 / Analyseur::kLecturesParEtape);
+    // Both kinds add up to steps together; enough of them spend the budget.
+    for (int i = 0; i < 40; ++i) {
+        detail_analex::Parcours(&lectures, false, aucune);
+        Analex::ChercheMotDansListe(aucuneRappel, nullptr, &lectures, false);
+    }
+    EXPECT_EQ(analyseur.VerifieTemps(), kAnalyseTempsEcoule);
+    EXPECT_EQ(analyseur.DonneTravail() - avant, 88 * 40 / Analyseur::kLecturesParEtape);
+    // A new sentence counts only its own walks.
+    analyseur.TerminePhrase();
+    Phrase(4);
+    EXPECT_EQ(analyseur.DonneTravail(), 0u);
+    detail_analex::Parcours(&lectures, false, aucune);
     EXPECT_EQ(analyseur.VerifieTemps(), 0);
     EXPECT_EQ(analyseur.DonneTravail(), 40 / Analyseur::kLecturesParEtape);
     Analyseur::MetsBudgetTravail(0);

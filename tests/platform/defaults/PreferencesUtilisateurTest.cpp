@@ -1,7 +1,9 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <limits>
 
 #include <cstring>
 #include <filesystem>
@@ -72,6 +74,26 @@ TEST(ListeProprietes, EveryKindSurvivesWritingAndReading)
         ASSERT_TRUE(plat::DesarchiveValeur(plat::ArchiveValeur(ValeurPref::Donnees(o)), &v));
         EXPECT_EQ(v.DonneDonnees(), o);
     }
+}
+
+// The reals the property list carries by name read back as the same values:
+// a NaN equals itself (and any NaN), the infinities and -0 stay what they
+// were, and a NaN is no other real.
+TEST(ListeProprietes, NonFiniteRealsReadBackAsTheSameValues)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double r : {nan, -nan, inf, -inf, -0.0, 0.5}) {
+        const ValeurPref v = ValeurPref::DeDictionnaire({{"r", ValeurPref::Reel(r)}});
+        EXPECT_EQ(v, v) << r;
+        ValeurPref lue;
+        ASSERT_TRUE(plat::DesarchiveValeur(plat::ArchiveValeur(v), &lue)) << r;
+        EXPECT_EQ(lue, v) << r;
+    }
+    EXPECT_EQ(ValeurPref::Reel(nan), ValeurPref::Reel(-nan));
+    EXPECT_NE(ValeurPref::Reel(nan), ValeurPref::Reel(0.0));
+    EXPECT_NE(ValeurPref::Reel(0.0), ValeurPref::Reel(nan));
+    EXPECT_NE(ValeurPref::Reel(inf), ValeurPref::Reel(-inf));
 }
 
 TEST(ListeProprietes, RefusesWhatXmlCannotCarry)

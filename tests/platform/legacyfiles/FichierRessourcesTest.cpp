@@ -71,6 +71,27 @@ TEST_F(FichierRessources, BytesThatAreNoResourceFileAreRefused)
     deuxFois[9] = 2;
     deuxFois.insert(deuxFois.end(), bonnes.begin() + 10, bonnes.end());
     mauvaises.push_back(deuxFois);
+    // Two resources out of the order of their keys (the table writes them
+    // in order): another file for the same table, refused; in order, read.
+    CarteRessources deux;
+    deux.Mets(CodeQuatreCar("STR "), 5, {"a", {1}});
+    deux.Mets(CodeQuatreCar("vers"), 1, {"b", {2}});
+    const std::vector<std::uint8_t> ordre = deux.Ecris();
+    CarteRessources lue;
+    ASSERT_TRUE(CarteRessources::Lis(ordre.data(), ordre.size(), lue));
+    const std::size_t premiere = 10 + 4 + 2 + 2 + 1 + 4 + 1;
+    std::vector<std::uint8_t> desordre(ordre.begin(), ordre.begin() + 10);
+    desordre.insert(desordre.end(), ordre.begin() + premiere, ordre.end());
+    desordre.insert(desordre.end(), ordre.begin() + 10, ordre.begin() + premiere);
+    ASSERT_EQ(desordre.size(), ordre.size());
+    mauvaises.push_back(desordre);
+    // Two identifiers of one type out of order (-1 before -2).
+    CarteRessources ids;
+    ids.Mets(CodeQuatreCar("STR "), -2, {"", {}});
+    ids.Mets(CodeQuatreCar("STR "), -1, {"", {}});
+    auto idsDesordre = ids.Ecris();
+    std::swap(idsDesordre[10 + 4 + 1], idsDesordre[10 + 4 + 2 + 2 + 4 + 4 + 1]);
+    mauvaises.push_back(idsDesordre);
     for (const auto& m : mauvaises) {
         CarteRessources lue;
         lue.Mets(1, 1, {});
