@@ -14,6 +14,7 @@
 #include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/EtapesSelection.h"
+#include "engine/predicates/EtapesSelectionLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -111,6 +112,35 @@ TEST_F(EtapesSelectionReel, ASubjectPronounAt113FlagsNotItsVerb)
             ++verbes;
         }
         EXPECT_GE(verbes, 1) << phrase;
+    }
+}
+
+// «à» before a masculine article and its noun is the verb «a» misspelt
+// («à le marché»: the preposition is set aside); before the elided «l'» it
+// is the preposition, with the straight apostrophe as with the typographic
+// one («à l'index», «à l'ensemble»).
+TEST_F(EtapesSelectionReel, TheElidedArticleKeepsThePrepositionBeforeIt)
+{
+    const struct {
+        const char* phrase;  // Mac Roman
+        bool preposition;
+    } cas[] = {
+        {"Il pense à l'enfant."_mr, true},           {"Il pense à l’enfant."_mr, true},
+        {"Il ajoute une ligne à l'index."_mr, true}, {"Il ajoute une ligne à l’index."_mr, true},
+        {"Il pense à l'ensemble."_mr, true},         {"Il pense à le marché."_mr, false},
+    };
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        int position = -1;
+        for (int j = 0; j < NbJetons() && position < 0; ++j)
+            if (analex->LongueurJeton(j) == 1 && analex->DonneTexteJeton(j)[0] == '\x88') position = j;
+        ASSERT_GE(position, 0) << c.phrase;
+        SelectionneLecturesCaEtElision(*analex, position);
+        bool retenue = false;
+        for (Mot* m : Lectures(position))
+            if (m->DonneFin() == position + 1 && m->EstCategorie(5, false) && m->DonneEcart() == 0)
+                retenue = retenue || m->EstRetenu();
+        EXPECT_EQ(retenue, c.preposition) << c.phrase;
     }
 }
 
