@@ -28,6 +28,10 @@ constexpr uint16_t kCategorieAdjectif = 51;
 constexpr uint16_t kCategorieNomPropre = 68;
 constexpr uint16_t kCategorieVerbe = 151;
 constexpr uint16_t kCategoriePreposition = 4;
+// The past participle, as the lexicon reads it and as a leaf of the chart
+// takes it (an adjective of the verb).
+constexpr uint16_t kCategorieParticipePasse = 205;
+constexpr uint16_t kCategorieParticipeAdjectif = 208;
 // The personal subject pronouns («je», «il»…).
 constexpr uint16_t kCategoriePronomSujet = 113;
 constexpr int kClasseNominale = 1000;
@@ -173,7 +177,14 @@ public:
                 (m->EstVerbe() == porteur->EstVerbe() && (m->DonneCategorie() == kCategoriePreposition) ==
                                                              (porteur->DonneCategorie() == kCategoriePreposition)))
                 continue;
-            if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition)) autreNominale = true;
+            // A past participle read as written where a finite verb is
+            // corrected («les paquets transmis» → «transmirent») is the
+            // adjective of the verb: a change of category too.
+            const bool participe =
+                n->DonneCategorie() == kCategorieParticipePasse || n->DonneCategorie() == kCategorieParticipeAdjectif ||
+                m->DonneCategorie() == kCategorieParticipePasse || m->DonneCategorie() == kCategorieParticipeAdjectif;
+            if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition || participe))
+                autreNominale = true;
             // A noun homograph of a verb form is often a rare word of the
             // lexicon («croit»): a verb's evidence is judged against its
             // adjective and preposition readings only.
@@ -182,7 +193,8 @@ public:
                 autreEmployee = true;
         }
         // A verb form corrected from a word the text may write as a noun,
-        // an adjective or a preposition: a change of category. The forms of
+        // an adjective, a past participle or a preposition: a change of
+        // category. The forms of
         // «être», the most frequent verb, whose noun homographs («est») are
         // rare, are left to the test below.
         // A subject pronoun right before the verb leaves no room for a noun

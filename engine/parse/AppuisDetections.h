@@ -19,7 +19,8 @@
 // - that piece is a word taken alone, not a node the rules built
 //   (kMotSeul);
 // - the carrier's reading is a verb form corrected from a word that the
-//   chart also reads, as written, as a noun, an adjective or a preposition
+//   chart also reads, as written, as a noun, an adjective, a past
+//   participle («les paquets transmis» → «transmirent») or a preposition
 //   (the forms of «être» aside, and a verb right after its subject pronoun,
 //   where no noun fits): a change of category is proposed from a complete
 //   analysis only (kChangementCategorie);
