@@ -13,6 +13,10 @@
 //   the word that carries it, a word or node its message names, or the word
 //   its link joins it to (the head of the node that governs the carrier's
 //   group, the heads of the carrier's dependants) — on any analysis;
+//   and so on a word of the carrier, its message or its governor that the
+//   text glues by a hyphen to a word beside it where no reading spans the
+//   hyphen («la sous-chaîne»: «sous» read alone as the plural of «sou»), a
+//   verb before its inverted pronoun («as-tu») aside;
 // and, on a sentence without a complete analysis (a cover of pieces):
 // - its words and its link do not all lie inside one piece of the cover
 //   (kHorsMorceau);
