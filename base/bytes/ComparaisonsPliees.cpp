@@ -226,10 +226,10 @@ bool EgalMinuscules(const char* a, int32_t longueurA, const char* b, int32_t lon
     return EgalSansCasse(a, longueurA, b, longueurB);
 }
 
-bool EgalAuxApostrophesPres(const char* a, const char* b)
+bool EgalAuxApostrophesPres(const char* a, const char* b, int32_t longueurA, int32_t longueurB)
 {
-    const int32_t na = Longueur(a, -1);
-    if (na != Longueur(b, -1)) return false;
+    const int32_t na = Longueur(a, longueurA);
+    if (na != Longueur(b, longueurB)) return false;
     for (int32_t i = 0; i < na; ++i)
         if (a[i] != b[i] && !(EstApostrophe(a[i]) && EstApostrophe(b[i]))) return false;
     return true;

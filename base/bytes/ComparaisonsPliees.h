@@ -38,8 +38,9 @@ bool EgalPliesN(const char* a, const char* b, int32_t n);
 bool EgalPliesMemeCasse(const char* a, const char* b);
 // The same as EgalSansCasse.
 bool EgalMinuscules(const char* a, int32_t longueurA, const char* b, int32_t longueurB);
-// Equal lengths and every pair equal or both apostrophe-like (NUL-terminated).
-bool EgalAuxApostrophesPres(const char* a, const char* b);
+// Equal lengths and every pair equal or both apostrophe-like: the straight
+// apostrophe of a text reads as the typographic one and as the lexicon's.
+bool EgalAuxApostrophesPres(const char* a, const char* b, int32_t longueurA = -1, int32_t longueurB = -1);
 // Equal lengths and every pair equal or x in a against y in b.
 bool EgalAvecSubstitution(const char* a, const char* b, char x, char y, int32_t longueurA, int32_t longueurB);
 // Case-blind equality in which a space in a may stand against a hyphen in b, a

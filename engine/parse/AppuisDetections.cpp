@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/bytes/TableCarsMacRoman.h"
 #include "base/containers/Liste.h"
 #include "engine/parse/SArbre.h"
 #include "engine/parse/typFils.h"
+#include "engine/words/Analex.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsLexies.h"
 #include "engine/words/contexte/CodesMessage.h"
@@ -28,6 +30,10 @@ constexpr uint16_t kCategorieAdjectif = 51;
 constexpr uint16_t kCategorieNomPropre = 68;
 constexpr uint16_t kCategorieVerbe = 151;
 constexpr uint16_t kCategoriePreposition = 4;
+// The past participle, as the lexicon reads it and as a leaf of the chart
+// takes it (an adjective of the verb).
+constexpr uint16_t kCategorieParticipePasse = 205;
+constexpr uint16_t kCategorieParticipeAdjectif = 208;
 // The personal subject pronouns («je», «il»…).
 constexpr uint16_t kCategoriePronomSujet = 113;
 constexpr int kClasseNominale = 1000;
@@ -67,6 +73,61 @@ bool EstLectureDevinee(const Mot* m)
 bool EstLectureExacte(const Mot* m)
 {
     return m != nullptr && m->DonneEcart() == 0 && !EstPropositionDeLecture(m);
+}
+
+// The personal pronouns that an inverted verb takes after its hyphen
+// («as-tu», «dis-moi», «prends-le»): clitics, subjects and objects.
+bool EstPronomPersonnel(uint16_t c)
+{
+    return c == 108 || c == kCategoriePronomSujet || (c >= 146 && c <= 150);
+}
+
+// A word that the text glues by a hyphen to a word beside it («la
+// sous-chaîne») where no reading of the lexical stage spans the hyphen: a
+// compound the lexicon does not know, whose part read as a word alone is
+// a guess («sous» as the plural of «sou»). A verb before its inverted
+// pronoun («as-tu») is no compound.
+bool EstPartieDeComposeInconnu(const Mot* m)
+{
+    const auto* a = m != nullptr ? dynamic_cast<const Analex*>(m->DonneAnalex()) : nullptr;
+    if (a == nullptr) return false;
+    const int32_t n = a->DonneNbJetons();
+    const auto tiretColle = [a, n](int32_t t) {
+        if (t <= 0 || t + 1 >= n || a->LongueurJeton(t) != 1) return false;
+        const char* x = a->DonneTexteJeton(t);
+        return x != nullptr && x[0] == '-' && a->DonneEspacesJeton(t - 1) == 0 && a->DonneEspacesJeton(t) == 0 &&
+               a->LongueurJeton(t - 1) > 0 && a->LongueurJeton(t + 1) > 0 &&
+               ClasseCar(a->DonneTexteJeton(t - 1)[a->LongueurJeton(t - 1) - 1]) <= 4 &&
+               ClasseCar(a->DonneTexteJeton(t + 1)[0]) <= 4;
+    };
+    // The hyphen after the word or the one before it (a reading may start
+    // at the hyphen it follows).
+    int32_t tiret = -1;
+    if (tiretColle(m->DonneFin()))
+        tiret = m->DonneFin();
+    else if (tiretColle(m->DonneDebut() - 1))
+        tiret = m->DonneDebut() - 1;
+    else if (tiretColle(m->DonneDebut()))
+        tiret = m->DonneDebut();
+    if (tiret < 0) return false;
+    for (int32_t j = 0; j <= tiret; ++j) {
+        const Liste* l = a->DonneMotsParDebut(j);
+        for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+            const auto* r = static_cast<const Mot*>(c->donnee);
+            if (r == nullptr || !r->EstRetenu()) continue;
+            // A reading over the hyphen and a word on each side: known.
+            if (r->DonneDebut() < tiret && r->DonneFin() > tiret + 1) return false;
+            // The pronoun after an inverted verb, with or without its hyphen.
+            if ((r->DonneDebut() == tiret || r->DonneDebut() == tiret + 1) && EstPronomPersonnel(r->DonneCategorie()))
+                return false;
+        }
+    }
+    const Liste* l = a->DonneMotsParDebut(tiret + 1);
+    for (const Cellule* c = l != nullptr ? l->Debut : nullptr; c != nullptr; c = c->suivant) {
+        const auto* r = static_cast<const Mot*>(c->donnee);
+        if (r != nullptr && r->EstRetenu() && EstPronomPersonnel(r->DonneCategorie())) return false;
+    }
+    return true;
 }
 
 uint64_t Cle(int debut, int fin, int classe)
@@ -120,6 +181,8 @@ public:
             if (EstLectureDevinee(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         for (const SArbre* n : noeuds)
             if (EstLectureDevinee(n->DonneNoyau())) return static_cast<int>(RefusAppui::kLectureDevinee);
+        for (const Mot* m : mots)
+            if (EstPartieDeComposeInconnu(m)) return static_cast<int>(RefusAppui::kLectureDevinee);
         if (estComplete) return -1;
         // One piece holds them all.
         const Morceau* morceau = MorceauDe(porteur->DonneDebut());
@@ -173,7 +236,14 @@ public:
                 (m->EstVerbe() == porteur->EstVerbe() && (m->DonneCategorie() == kCategoriePreposition) ==
                                                              (porteur->DonneCategorie() == kCategoriePreposition)))
                 continue;
-            if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition)) autreNominale = true;
+            // A past participle read as written where a finite verb is
+            // corrected («les paquets transmis» → «transmirent») is the
+            // adjective of the verb: a change of category too.
+            const bool participe =
+                n->DonneCategorie() == kCategorieParticipePasse || n->DonneCategorie() == kCategorieParticipeAdjectif ||
+                m->DonneCategorie() == kCategorieParticipePasse || m->DonneCategorie() == kCategorieParticipeAdjectif;
+            if (EstLectureExacte(m) && (autre == kClasseNominale || autre == kClassePreposition || participe))
+                autreNominale = true;
             // A noun homograph of a verb form is often a rare word of the
             // lexicon («croit»): a verb's evidence is judged against its
             // adjective and preposition readings only.
@@ -182,7 +252,8 @@ public:
                 autreEmployee = true;
         }
         // A verb form corrected from a word the text may write as a noun,
-        // an adjective or a preposition: a change of category. The forms of
+        // an adjective, a past participle or a preposition: a change of
+        // category. The forms of
         // «être», the most frequent verb, whose noun homographs («est») are
         // rare, are left to the test below.
         // A subject pronoun right before the verb leaves no room for a noun

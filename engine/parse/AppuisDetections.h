@@ -13,13 +13,18 @@
 //   the word that carries it, a word or node its message names, or the word
 //   its link joins it to (the head of the node that governs the carrier's
 //   group, the heads of the carrier's dependants) — on any analysis;
+//   and so on a word of the carrier, its message or its governor that the
+//   text glues by a hyphen to a word beside it where no reading spans the
+//   hyphen («la sous-chaîne»: «sous» read alone as the plural of «sou»), a
+//   verb before its inverted pronoun («as-tu») aside;
 // and, on a sentence without a complete analysis (a cover of pieces):
 // - its words and its link do not all lie inside one piece of the cover
 //   (kHorsMorceau);
 // - that piece is a word taken alone, not a node the rules built
 //   (kMotSeul);
 // - the carrier's reading is a verb form corrected from a word that the
-//   chart also reads, as written, as a noun, an adjective or a preposition
+//   chart also reads, as written, as a noun, an adjective, a past
+//   participle («les paquets transmis» → «transmirent») or a preposition
 //   (the forms of «être» aside, and a verb right after its subject pronoun,
 //   where no noun fits): a change of category is proposed from a complete
 //   analysis only (kChangementCategorie);

@@ -167,12 +167,15 @@ void RegleA(Analex& a, Mot* w, int32_t p)
 }
 
 // F2. "à": by the participle, pronouns or masculine noun group after it.
+// Before a masculine article and its noun, «à le» is the contraction left
+// out («au») or the verb «a» misspelt: the preposition is weighed down, not
+// set aside, so that the parse and the contraction check still read it.
 void RegleAAccent(Analex& a, Mot* w)
 {
     Mot* d = Suivant<MotTrait1066MasculinSuiviDeNom>(a, w, kSaute);
     if (d != nullptr) {
         if (Suivant<MotEstInfinitifHorsSorteOuPronomSuivi>(a, d, kSaute) == nullptr && !PermetReglesNiveau1Strict())
-            Ecarte<MotEstPreposition5>(a, w);
+            Pondere<MotEstPreposition5>(a, w, 50);
         return;
     }
     if (Mot* e = Suivant<MotEstParticipeLexieMarqueeSansAutreLecture>(a, w)) {

@@ -1,5 +1,6 @@
 #include "engine/rules/VerificationMajuscule.h"
 
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/diagnostics/FiltreRemarquesUsage.h"
 #include "engine/diagnostics/ServicesReglesPhrase.h"
@@ -102,21 +103,33 @@ bool CommenceParCapitaleHorsTete(Mot* m, void*)
     return m->EstRetenu() && m->DonneDebut() > 0 && m->FormeCommenceParMajuscule();
 }
 
-// Whether the word next to this one on one side, past a comma, begins with a
-// capital that is not the sentence's.
+// A comma, or a dash or hyphen standing alone between two words (the
+// separator of a path of names: «Format - Cellules»).
+bool EstVirguleOuTiretSeul(Mot* m, void*)
+{
+    if (m == nullptr || !m->EstRetenu()) return false;
+    if (MotEstVirgule(m)) return true;
+    const char* f = m->DonneForme();
+    return f != nullptr && f[0] != 0 && f[1] == 0 && EstTiretMacRoman(f[0]);
+}
+
+// Whether the word next to this one on one side, past a comma or a lone
+// dash, begins with a capital that is not the sentence's.
 bool CapitaleVoisine(const Mot* m, bool apres)
 {
     const auto cherche = [apres](const Mot* de, bool (*p)(Mot*, void*)) {
         return apres ? de->ChercheMotSuivant(p, nullptr) : de->ChercheMotPrecedent(p, nullptr);
     };
     if (cherche(m, &CommenceParCapitaleHorsTete) != nullptr) return true;
-    const Mot* virgule = cherche(m, &Rappel<&MotEstVirgule>);
+    const Mot* virgule = cherche(m, &EstVirguleOuTiretSeul);
     return virgule != nullptr && cherche(virgule, &CommenceParCapitaleHorsTete) != nullptr;
 }
 
 // A capitalised word beside other capitalised words, or in a list of them,
 // belongs to a name («Open Sound System», «TeX Live», «ISC, Apache,
-// Ghostscript»): its capital is the name's, whatever the cover made of it.
+// Ghostscript»), as a step of a path of menu names does («Tableau -
+// Adapter - Répartir»): its capital is the name's, whatever the cover made
+// of it.
 bool DansUnNomEnCapitales(SArbre* n)
 {
     const Mot* m = n->DonneNoyau();

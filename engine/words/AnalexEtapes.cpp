@@ -876,9 +876,7 @@ void Analex::AjouteAuGraphe(Mot* mot)
     if (!EstBorneChemin(mot->DonneDebut()) || !EstBorneChemin(mot->DonneFin())) return;
     // A reading written elided («l’», «qu’», «c’») enters the analysis with
     // word flag B, whichever step of the lexical stage made it.
-    if (const char* f = mot->DonneForme();
-        f != nullptr && f[0] != 0 && f[1] != 0 && segmentation::EstApostrophe(f[std::strlen(f) - 1]))
-        mot->MarqueEcritElide();
+    if (mot->EstFormeElidee()) mot->MarqueEcritElide();
     ServicesEtapesAnalex* services = DonneServicesEtapesAnalex();
     void* analyseur = services->DonneAnalyseurCourant();
     // Without an analyser on this thread there is no chart to feed.

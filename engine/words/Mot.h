@@ -553,6 +553,9 @@ public:
     virtual bool CorrigeSeparateursNombre(int mode, int* sorte = nullptr);
     virtual void FusionneDetections(Mot* autre);
     virtual bool ContientApostrophes() const;
+    // The form is written elided («l'», «qu'», «c'»): two bytes or more, the
+    // last an apostrophe of any kind.
+    bool EstFormeElidee() const;
     virtual bool ExisteSousFormeLexie(const char* forme) const;
     virtual void Initialise(int32_t debut, int32_t fin, const char* forme, const char* formeMinuscule, int32_t longueur,
                             int32_t ecart, Lexie* lexie);

@@ -14,6 +14,7 @@
 #include "engine/words/CodesFormesVerbe.h"
 #include "engine/words/EtiquettesMot.h"
 #include "engine/words/Mot.h"
+#include "engine/words/Segmentation.h"
 #include "engine/words/SemantiqueQualifiee.h"
 #include "engine/words/ServicesAnalexMot.h"
 #include "engine/words/contexte/typContexte.h"
@@ -247,6 +248,13 @@ bool Mot::ContientApostrophes() const
         if (c == kApostropheDroite || c == kApostropheTypo) return true;
     }
     return false;
+}
+
+bool Mot::EstFormeElidee() const
+{
+    const char* f = DonneForme();
+    if (f == nullptr || f[0] == 0 || f[1] == 0) return false;
+    return segmentation::EstApostrophe(f[std::strlen(f) - 1]);
 }
 
 void Mot::HarmoniseApostrophes()

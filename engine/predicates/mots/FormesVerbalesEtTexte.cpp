@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/bytes/ChainesOctets.h"
+#include "base/bytes/ComparaisonsPliees.h"
 #include "base/bytes/Reconnaisseurs.h"
 #include "engine/predicates/mots/FrontieresMot.h"
 #include "engine/predicates/mots/MembresMots.h"
@@ -55,8 +55,10 @@ bool MotTexteDiffereDeLaPhrase(const Mot* mot)
     const auto longueurLecture = static_cast<int32_t>(lecture != nullptr ? std::strlen(lecture) : 0);
     int32_t longueurPhrase = 0;
     const char* phrase = DonneTexteMot(mot, &longueurPhrase);
-    // Within both lengths only: a longer or shorter text differs.
-    return !EgalMemoireOuVides(lecture, longueurLecture, phrase, longueurPhrase);
+    // Within both lengths only: a longer or shorter text differs. The
+    // reading writes the lexicon's apostrophe where the text may have
+    // another («l'» against «l’»): the apostrophes are one sign here.
+    return !EgalAuxApostrophesPres(lecture, phrase, longueurLecture, longueurPhrase);
 }
 
 bool MotFrontiereOuVerbeConjugue(const Mot* mot)

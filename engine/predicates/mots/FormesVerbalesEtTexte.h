@@ -24,7 +24,9 @@ bool MotFrontiereOuVerbe(const Mot* mot);
 // missing text is not.
 bool MotTexteEstAdresseInternet(const Mot* mot);
 // The reading's text differs from the text of the sentence over the word's
-// tokens: the two are compared byte for byte within both lengths, and texts
-// of unequal lengths differ (a reading without a sentence is compared with
+// tokens: the two are compared byte for byte within both lengths, every
+// apostrophe-like byte read as one sign (the reading has the lexicon's
+// apostrophe, the text may have the typographic one), and texts of unequal
+// lengths differ (a reading without a sentence is compared with
 // its own form, and so differs from nothing).
 bool MotTexteDiffereDeLaPhrase(const Mot* mot);

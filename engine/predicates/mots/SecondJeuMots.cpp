@@ -190,8 +190,10 @@ bool MotTraitsCompatiblesAvecMorphologie(const Mot* mot)
 
 bool MotTrait1066MasculinSuiviDeNom(const Mot* mot)
 {
+    // The elided «l'» is no «le»: no preposition contracts with it («à
+    // l'index»), whichever apostrophe the text writes.
     if (mot == nullptr || !mot->ATrait(1066) || (mot->DonneGenre() & 1) == 0 || mot->AEtatBit2() || mot->AEtatBit0() ||
-        !mot->FormeCommenceParMinuscule() || MotTexteDiffereDeLaPhrase(mot))
+        mot->EstFormeElidee() || !mot->FormeCommenceParMinuscule() || MotTexteDiffereDeLaPhrase(mot))
         return false;
     // The last test: a possessive pronoun, masculine in the singular.
     if (mot->DonneNombre() == 1) {

@@ -63,8 +63,8 @@ bool MotNomPropreRaisonSocialeOuTraits(const Mot* mot);
 // singular; 83 or 86 with masculine; 91 with masculine plural; 82 with
 // feminine; 92 with category 208; else 87 with a present participle.
 bool MotTraitsCompatiblesAvecMorphologie(const Mot* mot);
-// A determiner of trait 1066, masculine, without marks 2 and 0, in lower
-// case and as the sentence writes it, followed by a noun or adjective as
+// A determiner of trait 1066, masculine, without marks 2 and 0, not
+// elided (EstFormeElidee), in lower case and as the sentence writes it, followed by a noun or adjective as
 // written that agrees in number (masculine in the singular), else by a
 // possessive pronoun (masculine in the singular), else by known lexeme 277
 // or 234.

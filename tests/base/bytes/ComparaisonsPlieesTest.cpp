@@ -57,6 +57,11 @@ TEST(ComparaisonsPliees, Egalites)
     EXPECT_TRUE(EgalAuxApostrophesPres(MR("l`a").c_str(), MR("l´a").c_str()));
     EXPECT_FALSE(EgalAuxApostrophesPres("l'a", "l-a"));
     EXPECT_FALSE(EgalAuxApostrophesPres("l'a", "l'ab"));
+    // Counted texts: within both lengths only.
+    EXPECT_TRUE(EgalAuxApostrophesPres("l'index", MR("l’ensemble").c_str(), 2, 2));
+    EXPECT_FALSE(EgalAuxApostrophesPres("l'index", MR("l’ensemble").c_str(), 3, 3));
+    EXPECT_FALSE(EgalAuxApostrophesPres("l'a", "l'ab", 3, 4));
+    EXPECT_TRUE(EgalAuxApostrophesPres(nullptr, "", 0, 0));
 
     EXPECT_TRUE(EgalAvecSubstitution("porte-clef", "porte clef", '-', ' ', -1, -1));
     EXPECT_FALSE(EgalAvecSubstitution("porte clef", "porte-clef", '-', ' ', -1, -1));

@@ -72,6 +72,28 @@ TEST_F(FormesVerbalesEtTexte, ReadingTextAgainstTheSentence)
     }
 }
 
+// The reading writes the lexicon's apostrophe, the text either: «l'» and
+// «l’» read alike against both, as any apostrophe-like byte; another sign
+// in its place differs.
+TEST_F(FormesVerbalesEtTexte, ApostrophesReadAlikeAgainstTheSentence)
+{
+    const struct {
+        const char* phrase;  // Mac Roman
+        const char* forme;
+        bool differe;
+    } cas[] = {
+        {"l'index", "l'", false},       {"l\xD5index", "l'", false}, {"l`index", "l'", false},
+        {"l\xD5index", "l\xD5", false}, {"l'index", "l-", true},     {"l'index", "la", true},
+    };
+    for (const auto& c : cas) {
+        Phrase(c.phrase);
+        ASSERT_EQ(cellule->monNbJetons, 3) << c.phrase;
+        Mot* m = Lu(53, 0, 2, c.forme);
+        EXPECT_EQ(MotTexteDiffereDeLaPhrase(m), c.differe) << c.phrase << " " << c.forme;
+        analex.TerminePhrase();
+    }
+}
+
 // A boundary other than a quote; a conjugated verb; "ne" before one; a
 // word that another reading reads as a noun; a preposition.
 TEST_F(FormesVerbalesEtTexte, BoundaryOrVerb)

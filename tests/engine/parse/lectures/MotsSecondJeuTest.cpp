@@ -240,6 +240,20 @@ TEST_F(MotsSecondJeu, MasculineDeterminerBeforeItsNoun)
     EXPECT_FALSE(MotTrait1066MasculinSuiviDeNom(nullptr));
 }
 
+// The elided article is no «le», whichever apostrophe it is written with
+// and without mark 2 (the lexicon's reading of «l'» before the chart):
+// «à l'index» keeps its preposition.
+TEST_F(MotsSecondJeu, TheElidedArticleIsNoMasculineLe)
+{
+    Masques(45, 2, "index", 1, 1);
+    EXPECT_TRUE(MotTrait1066MasculinSuiviDeNom(Masques(53, 1, "le", 1, 1, {T(1066)})));
+    for (const char* forme : {"l'", "l\xD5", "l`"}) {
+        MotMasquesLu* l = Masques(53, 1, forme, 3, 1, {T(1066)});
+        EXPECT_FALSE(l->AEtatBit2());
+        EXPECT_FALSE(MotTrait1066MasculinSuiviDeNom(l)) << forme;
+    }
+}
+
 // A plural determiner before a possessive pronoun, or before "plus" (277).
 TEST_F(MotsSecondJeu, DeterminerBeforeAPronounOrPlus)
 {

@@ -363,15 +363,24 @@ TEST_F(ReglesPremiereChaine, FormA)
 }
 
 // F2 «à» before a marked participle without another reading: the
-// participle lighter.
+// participle lighter; before a masculine article and its noun («à le
+// chat»): the preposition lighter, kept for the contraction check; before
+// the elided article, unchanged.
 TEST_F(ReglesPremiereChaine, FormAWithGrave)
 {
     const LectureEcrite a{.debut = 0, .categorie = 5, .forme = "\x88"};
     const LectureEcrite participe{.debut = 1, .categorie = 205, .forme = "fait", .modes = 64, .verbeMarque = true};
     const LectureEcrite nonMarque{.debut = 1, .categorie = 205, .forme = "fait", .modes = 64};
+    const LectureEcrite le{
+        .debut = 1, .categorie = 53, .forme = "le", .traits = {{.monCode = 1066}}, .genre = 1, .nombre = 1};
+    const LectureEcrite elide{
+        .debut = 1, .categorie = 53, .forme = "l'", .traits = {{.monCode = 1066}}, .genre = 3, .nombre = 1};
+    const LectureEcrite chat{.debut = 2, .categorie = 45, .forme = "chat", .genre = 1, .nombre = 1};
     Verifie({
         {"marked participle", {a, participe}, 0, {0, 0}, {128, 108}},
         {"participle of an unmarked verb", {a, nonMarque}, 0, {0, 0}, {128, 128}},
+        {"masculine article and its noun", {a, le, chat}, 0, {0, 0, 0}, {64, 128, 128}},
+        {"elided article and its noun", {a, elide, chat}, 0, {0, 0, 0}, {128, 128, 128}},
     });
 }
 

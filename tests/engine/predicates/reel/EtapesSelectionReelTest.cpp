@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/containers/Liste.h"
 #include "bench/PhrasesReference.h"
 #include "engine/predicates/EtapesSelection.h"
+#include "engine/predicates/EtapesSelectionLectures.h"
 #include "engine/predicates/mots/MembresMots.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
 #include "engine/predicates/mots/RecherchesMots.h"
@@ -111,6 +113,43 @@ TEST_F(EtapesSelectionReel, ASubjectPronounAt113FlagsNotItsVerb)
             ++verbes;
         }
         EXPECT_GE(verbes, 1) << phrase;
+    }
+}
+
+// «à» before a masculine article and its noun is the contraction left
+// out («à le marché» for «au marché») or the verb «a» misspelt: the
+// preposition stays for the parse and the contraction check, weighed down;
+// before the elided «l'» it is the preposition at its full weight, with the
+// straight apostrophe as with the typographic one («à l'index»).
+TEST_F(EtapesSelectionReel, TheElidedArticleKeepsThePrepositionBeforeIt)
+{
+    const struct {
+        const char* phrase;  // Mac Roman
+        bool allegee;
+    } cas[] = {
+        {"Il pense à l'enfant."_mr, false},           {"Il pense à l’enfant."_mr, false},
+        {"Il ajoute une ligne à l'index."_mr, false}, {"Il ajoute une ligne à l’index."_mr, false},
+        {"Il pense à l'ensemble."_mr, false},         {"Il pense à le marché."_mr, true},
+    };
+    int pleine = -1;
+    for (const auto& c : cas) {
+        Analyse(c.phrase);
+        int position = -1;
+        for (int j = 0; j < NbJetons() && position < 0; ++j)
+            if (analex->LongueurJeton(j) == 1 && analex->DonneTexteJeton(j)[0] == '\x88') position = j;
+        ASSERT_GE(position, 0) << c.phrase;
+        SelectionneLecturesCaEtElision(*analex, position);
+        int poids = -1;
+        for (Mot* m : Lectures(position))
+            if (m->DonneFin() == position + 1 && m->EstCategorie(5, false) && m->DonneEcart() == 0 && m->EstRetenu())
+                poids = std::max(poids, static_cast<int>(m->DonnePoids()));
+        ASSERT_GE(poids, 0) << c.phrase;
+        if (!c.allegee) {
+            EXPECT_TRUE(pleine < 0 || poids == pleine) << c.phrase;
+            pleine = poids;
+        } else {
+            EXPECT_LT(poids, pleine) << c.phrase;
+        }
     }
 }
 
