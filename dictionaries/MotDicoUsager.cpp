@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "base/bytes/TableCarsMacRoman.h"
 #include "dictionaries/ModelesVerbesUsager.h"
+#include "engine/lexicon/FlexionNominale.h"
+#include "engine/words/Mot.h"
 
 const SorteMotUsager TableSortes[kNbSortesMotUsager] = {
     {0, 0, ""},    {1, 51, "Adj"},      {2, 35, "Adv"},    {3, 1, "Interj"},          {4, 45, "Nom"},
@@ -113,6 +116,146 @@ bool MotDicoUsager::EstEgal(const MotDicoUsager& autre) const
     for (int i = 0; i < 4; ++i)
         if (!Egales(DonneForme(i), autre.DonneForme(i))) return false;
     return true;
+}
+
+namespace {
+
+// Letters, none of them lower case; or a '.'.
+bool EstSigle(const char* forme)
+{
+    bool lettre = false;
+    for (const char* c = forme; *c != '\0'; ++c) {
+        if (*c == '.') return true;
+        const unsigned char classe = ClasseCar(*c);
+        if (classe == kClasseMinConsonne || classe == kClasseMinVoyelle) return false;
+        if (classe == kClasseMajConsonne || classe == kClasseMajVoyelle) lettre = true;
+    }
+    return lettre;
+}
+
+void CopieForme(char* vers, const char* depuis)
+{
+    const std::size_t n = strnlen(depuis, MotDicoUsager::kTailleForme - 1);
+    std::memcpy(vers, depuis, n);
+    vers[n] = '\0';
+}
+
+}  // namespace
+
+void MotDicoUsager::DetermineSorte(std::uint16_t categorie, std::uint8_t modele, const Mot* mot)
+{
+    CopieForme(maGraphieNormalisee, maGraphie);
+    std::uint16_t sorte = kSorteAucune;
+    int rangeeLatine = 0;
+    // The verb model: the given one, or computed with the infinitive it
+    // rebuilds.
+    const auto modeleDuVerbe = [this](std::uint8_t m) {
+        if (m != kModeleACalculer) {
+            monModeleVerbe = m;
+            return;
+        }
+        char infinitif[kTailleForme] = {};
+        MetsModeleVerbe(kModeleACalculer, infinitif, sizeof infinitif);
+        if (infinitif[0] != '\0') CopieForme(maGraphieNormalisee, infinitif);
+    };
+    if (categorie != 0) {
+        if (categorie == kCategorieNomPropre)
+            sorte = mot != nullptr && mot->ATrait(450) ? kAcronyme : kNomPropre;
+        else if (mot != nullptr && EstCategorieLocutionLatine(categorie) && mot->ATrait(461)) {
+            sorte = kLocutionLatine;
+            rangeeLatine = DonneIndexLocutionLatine(categorie);
+        } else if (categorie == kCategorieAdverbe)
+            sorte = kAdverbe;
+        else
+            sorte = DonneSorteDeCategorie(categorie);
+        if (categorie == kCategorieVerbe) modeleDuVerbe(modele);
+    }
+    if (sorte == kSorteAucune) {
+        std::int16_t devinee = 0;
+        char infinitif[kTailleForme + kAllongementMaxFlexion] = {};
+        int longueur = 0;
+        char conjugaison = 0;
+        DevineCategorie(false, maGraphie, devinee, infinitif, &longueur, conjugaison);
+        if (devinee == kCategorieNomPropre)
+            sorte = EstSigle(maGraphie) ? kAcronyme : kNomPropre;
+        else if (devinee == kCategorieAdverbe)
+            sorte = kAdverbe;
+        else if (devinee == kCategorieVerbe) {
+            sorte = kVerbe;
+            const std::uint8_t m = DonneModeleDeCodeConjugaison(static_cast<unsigned char>(conjugaison));
+            if (m != kModeleVerbeHorsTable && longueur > 0 && longueur < static_cast<int>(kTailleForme)) {
+                monModeleVerbe = m;
+                infinitif[longueur] = '\0';
+                CopieForme(maGraphieNormalisee, infinitif);
+            } else {
+                modeleDuVerbe(kModeleACalculer);
+            }
+        } else {
+            sorte = DonneSorteDeCategorie(static_cast<std::uint16_t>(devinee));
+        }
+    }
+    MetsSorte(sorte, rangeeLatine);
+}
+
+void MotDicoUsager::DeduisAttributs(const Mot* mot)
+{
+    mesAttributs = 0;
+    if (mot == nullptr) return;
+    const auto lexical = [mot](std::uint16_t n) { return mot->ATrait(n); };
+    const auto semantique = [mot](std::uint16_t n) { return mot->ATraitSemantique(n); };
+    const auto dUnSens = [mot](std::uint16_t n) { return mot->ATraitSemantiqueQualifie(n, 0); };
+    std::uint16_t a = 0;
+    switch (maSorte) {
+        case kAdverbe:
+            if (lexical(1037)) a |= 0x10;
+            if (semantique(1862)) a |= 0x40;
+            if (semantique(1677)) a |= 0x20;
+            break;
+        case kInterjection: a = 0x10; break;
+        case kNom:
+            if (dUnSens(1645)) {
+                a |= 0x40;
+                if (lexical(372)) a |= 0x08;
+            }
+            if (dUnSens(1466)) a |= 0x20;
+            if (dUnSens(1511)) a |= 0x04;
+            if (lexical(1069)) a |= 0x10;
+            break;
+        case kNomPropre: {
+            if (semantique(1726)) {
+                a = 0x2000;
+                break;
+            }
+            static constexpr struct {
+                std::uint16_t trait;
+                std::uint16_t attributs;
+            } kTraitsNomPropre[] = {{1783, 0x0040}, {1524, 0x8020},  {1811, 0x0021}, {1647, 0x0022},
+                                    {1532, 0x0008}, {10191, 0x0020}, {1774, 0x1000}};
+            a = 0x2000;
+            bool trouve = false;
+            for (const auto& t : kTraitsNomPropre)
+                if (semantique(t.trait)) {
+                    a = t.attributs;
+                    trouve = true;
+                    break;
+                }
+            if (!trouve && lexical(451)) a = 0x0800;
+            break;
+        }
+        case kAcronyme:
+            if (dUnSens(1645)) {
+                a = 0x40;
+                if (lexical(372)) a |= 0x08;
+            } else if (dUnSens(1511)) {
+                a = 0x04;
+                if (lexical(1069)) a |= 0x10;
+            } else if (semantique(1532)) {
+                a = 0x08;
+            }
+            break;
+        default: break;
+    }
+    mesAttributs = a;
 }
 
 char* MotDicoUsager::DonneForme(int champ)

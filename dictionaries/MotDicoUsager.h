@@ -102,6 +102,27 @@ struct MotDicoUsager {
     // equal byte for byte; the definition is not compared.
     bool EstEgal(const MotDicoUsager& autre) const;
 
+    // The kind and the category of the word, the verb model and the
+    // normalised written form (maGraphieNormalisee, a copy of the written
+    // form unless a verb's infinitive is rebuilt):
+    // 1. with a category: 68 gives an acronym (kind 6) when the engine word
+    //    has lexical trait 450, else a proper noun; 51 and 35 give a Latin
+    //    phrase (kind 8) when the engine word has trait 461; 35 without it an
+    //    adverb; any other the kind of its row; for 151 the model is
+    //    `modele`, or computed from the written form when it is 50;
+    // 2. without a category, the category guess of the written form decides:
+    //    68 gives an acronym when the form has letters and none is lower
+    //    case, or holds a '.', else a proper noun; 151 a verb of the guessed
+    //    model (computed when the guess recognised none); any other the kind
+    //    of its row;
+    // 3. a kind 0 runs step 2 once more, without the engine word;
+    // 4. the category follows from the kind (MetsSorte).
+    void DetermineSorte(std::uint16_t categorie, std::uint8_t modele, const Mot* mot);
+    // The attributes the engine word's traits give its kind (lexical traits,
+    // semantic traits of the word and of one of its senses); 0 for the kinds
+    // without attributes. The word may be null: the attributes are then 0.
+    void DeduisAttributs(const Mot* mot);
+
     // The five form fields by number: 0 MS, 1 MP, 2 FS, 3 FP, 4 the reserve;
     // null for any other number.
     char* DonneForme(int champ);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -201,6 +203,129 @@ TEST(MotDicoUsager, Equality)
     EXPECT_TRUE(differe([](MotDicoUsager& m) { m.mesAttributs = 0x44; }));
     EXPECT_TRUE(differe([](MotDicoUsager& m) { m.MetsEtat(4); }));
     EXPECT_FALSE(differe([](MotDicoUsager& m) { m.monMasqueAppelant = 4; }));
+}
+
+// An engine word that has the traits it is given.
+class MotEssai : public Mot {
+public:
+    std::set<int> lexicaux, semantiques, sens;
+    bool ATrait(uint16_t code) const override { return lexicaux.count(code) != 0; }
+    bool ATraitSemantique(uint16_t code) const override { return semantiques.count(code) != 0; }
+    bool ATraitSemantiqueQualifie(uint16_t code, uint16_t) const override { return sens.count(code) != 0; }
+};
+
+MotDicoUsager Ecrit(const char* graphie)
+{
+    MotDicoUsager mot;
+    std::strcpy(mot.maGraphie, graphie);
+    return mot;
+}
+
+TEST(MotDicoUsager, KindFromAGivenCategory)
+{
+    MotEssai acronyme;
+    acronyme.lexicaux = {450};
+    MotEssai latin;
+    latin.lexicaux = {461};
+    struct Cas {
+        const char* graphie;
+        std::uint16_t categorie;
+        const Mot* mot;
+        std::uint16_t sorte, categorieFinale;
+    };
+    const Cas cas[] = {
+        {"Trifouillis", 68, nullptr, 5, 68},    {"ANSSI", 68, &acronyme, 6, 68},     {"Trifouillis", 68, &latin, 5, 68},
+        {"zibroulement", 35, nullptr, 2, 35},   {"ipso facto", 35, &latin, 8, 35},   {"sui generis", 51, &latin, 8, 51},
+        {"zibroulesque", 51, nullptr, 1, 51},   {"zibroulette", 45, nullptr, 4, 45}, {"zut", 1, nullptr, 3, 1},
+        {"zibroulesque", 51, &acronyme, 1, 51},
+    };
+    for (const Cas& c : cas) {
+        MotDicoUsager mot = Ecrit(c.graphie);
+        mot.DetermineSorte(c.categorie, 50, c.mot);
+        EXPECT_EQ(mot.maSorte, c.sorte) << c.graphie;
+        EXPECT_EQ(mot.maCategorie, c.categorieFinale) << c.graphie;
+        EXPECT_STREQ(mot.maGraphieNormalisee, c.graphie);
+    }
+    // A verb: the given model, or the computed one with its infinitive.
+    MotDicoUsager verbe = Ecrit("zorg");
+    verbe.DetermineSorte(151, 50, nullptr);
+    EXPECT_EQ(verbe.maSorte, 7);
+    EXPECT_EQ(verbe.maCategorie, 151);
+    EXPECT_EQ(verbe.monModeleVerbe, 3);
+    EXPECT_STREQ(verbe.maGraphieNormalisee, "zorger");
+    EXPECT_STREQ(verbe.maGraphie, "zorg");
+    verbe.DetermineSorte(151, 11, nullptr);
+    EXPECT_EQ(verbe.monModeleVerbe, 11);
+    EXPECT_STREQ(verbe.maGraphieNormalisee, "zorg");
+}
+
+TEST(MotDicoUsager, KindGuessedFromTheWrittenForm)
+{
+    // Proper nouns in capitals or with a dot are acronyms.
+    for (const char* sigle : {"ANSSI", "S.N.C.F."}) {
+        MotDicoUsager mot = Ecrit(sigle);
+        mot.DetermineSorte(0, 50, nullptr);
+        EXPECT_EQ(mot.maCategorie, 68) << sigle;
+        EXPECT_EQ(mot.maSorte, 6) << sigle;
+    }
+    MotDicoUsager nom = Ecrit("Trifouillis");
+    nom.DetermineSorte(0, 50, nullptr);
+    EXPECT_EQ(nom.maSorte, 5);
+    // A verb guessed from its ending takes the guessed model and infinitive.
+    MotDicoUsager verbe = Ecrit("googliser");
+    verbe.DetermineSorte(0, 50, nullptr);
+    EXPECT_EQ(verbe.maSorte, 7);
+    EXPECT_EQ(verbe.maCategorie, 151);
+    EXPECT_EQ(verbe.monModeleVerbe, 3);
+    EXPECT_STREQ(verbe.maGraphieNormalisee, "googliser");
+    // A category that gives no kind: the guess decides.
+    MotDicoUsager autre = Ecrit("zibroulette");
+    autre.DetermineSorte(46, 50, nullptr);
+    EXPECT_NE(autre.maSorte, 0);
+    EXPECT_EQ(autre.maCategorie, DonneCategorieSorteMot(static_cast<std::uint8_t>(autre.maSorte)));
+}
+
+TEST(MotDicoUsager, AttributesFromTheEngineWord)
+{
+    struct Cas {
+        std::uint16_t sorte;
+        std::set<int> lexicaux, semantiques, sens;
+        std::uint16_t attendus;
+    };
+    const Cas cas[] = {
+        {2, {1037}, {1862, 1677}, {}, 0x70},
+        {2, {}, {}, {}, 0},
+        {3, {}, {}, {}, 0x10},
+        {4, {372}, {}, {1645}, 0x48},
+        {4, {372, 1069}, {}, {1466, 1511}, 0x34},
+        {5, {451}, {1726, 1783}, {}, 0x2000},
+        {5, {451}, {1524, 1783}, {}, 0x0040},
+        {5, {451}, {1811}, {}, 0x0021},
+        {5, {451}, {10191}, {}, 0x0020},
+        {5, {451}, {}, {}, 0x0800},
+        {5, {}, {}, {}, 0x2000},
+        {6, {372}, {1532}, {1645, 1511}, 0x48},
+        {6, {1069}, {}, {1511}, 0x14},
+        {6, {}, {1532}, {}, 0x08},
+        {7, {1037}, {1726}, {1645}, 0},
+        {1, {}, {}, {}, 0},
+    };
+    for (const Cas& c : cas) {
+        MotEssai moteur;
+        moteur.lexicaux = c.lexicaux;
+        moteur.semantiques = c.semantiques;
+        moteur.sens = c.sens;
+        MotDicoUsager mot;
+        mot.MetsSorte(c.sorte);
+        mot.MetsBitsAttributs(0xFFFF);
+        mot.DeduisAttributs(&moteur);
+        EXPECT_EQ(mot.DonneBitsAttributs(), c.attendus) << c.sorte;
+    }
+    MotDicoUsager sansMot;
+    sansMot.MetsSorte(4);
+    sansMot.MetsBitsAttributs(0x44);
+    sansMot.DeduisAttributs(nullptr);
+    EXPECT_EQ(sansMot.DonneBitsAttributs(), 0);
 }
 
 }  // namespace
