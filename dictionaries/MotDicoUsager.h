@@ -123,8 +123,22 @@ struct MotDicoUsager {
     // without attributes. The word may be null: the attributes are then 0.
     void DeduisAttributs(const Mot* mot);
 
-    // The five form fields by number: 0 MS, 1 MP, 2 FS, 3 FP, 4 the reserve;
-    // null for any other number.
+    // The disk entries of the word (mesEntrees, monNbEntrees): entry 0 the
+    // main one, keyed by the folded base less the cut, its record the 16
+    // bytes whose header holds the morphology word, the kind and case class,
+    // the definition's block and the attributes; entries 1 to 4 the forms
+    // stored apart (a verb's altered stems, a noun's irregular forms), each
+    // keyed by its whole folded text with a 12-byte record. A stem row whose
+    // cut exceeds the written form gives no entry; a feminine singular of
+    // feminine class 24 always gets its entry.
+    void PrepareEntrees();
+    // Appends the engine attribute cells to the main record (the caller's
+    // mask above 1, an acronym, a street name, a Latin phrase's row, the
+    // analysis flag, the state always), four bytes each.
+    void DonneAttributs();
+
+    // The form fields by number: 0 MS, 1 MP, 2 FS, 3 FP, 4 the reserve, and
+    // 5 the written form; null for any other number.
     char* DonneForme(int champ);
     const char* DonneForme(int champ) const;
 
@@ -188,6 +202,12 @@ std::uint16_t DonneAttributsParDefaut(std::uint16_t sorte);
 // The attributes a category keeps: 1 and 35 B0 & 0xF0, 45 B0 & 0xFE, 51 B0
 // & 0xE0, each without B1; 68 B1 & 0xF8; any other all of them.
 std::uint16_t FiltreAttributsSelonCategorie(std::uint16_t categorie, std::uint16_t attributs);
+
+// The gender and number of a form stored apart, 8 x gender + number (gender
+// 1 masculine, 2 feminine, 3 both; number 1 singular, 2 plural), from its
+// cell byte (1 feminine, 2 plural, 3 feminine plural), the word's feminine
+// class and whether a feminine plural is stored apart.
+std::uint32_t DescripteurForme(std::uint8_t code, int classeFeminin, bool avecFemininPluriel);
 
 // The cell codes of a record: the byte that names a cell's content and its
 // engine code (1 9, 2 10, 3 11, 4 12, 5 2927, 6 2899, 7 437, 8 450, 9 451, 10

@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "dictionaries/FormesMotDicoUsager.h"
 #include "dictionaries/MotDicoUsager.h"
+#include "engine/lexicon/FlexionNominale.h"
 #include "engine/words/Mot.h"
 
 namespace {
@@ -326,6 +328,202 @@ TEST(MotDicoUsager, AttributesFromTheEngineWord)
     sansMot.MetsBitsAttributs(0x44);
     sansMot.DeduisAttributs(nullptr);
     EXPECT_EQ(sansMot.DonneBitsAttributs(), 0);
+}
+
+std::string Cle(const EntreeDicoUsager& e)
+{
+    return std::string(e.maCle, e.maLongueurCle);
+}
+
+TEST(PrepareEntrees, AVerbAndItsAlteredStems)
+{
+    MotDicoUsager verbe = Ecrit("Rapiécer"_mr);
+    verbe.MetsSorte(MotDicoUsager::kVerbe);
+    verbe.MetsModeleVerbe(18);
+    verbe.MetsBitsAttributs(0x0001);
+    verbe.PrepareEntrees();
+    EXPECT_STREQ(verbe.maGraphie, "rapiécer"_mr);
+    ASSERT_EQ(verbe.monNbEntrees, 5);
+    const EntreeDicoUsager& p = verbe.mesEntrees[0];
+    EXPECT_EQ(Cle(p), "rapiéc"_mr);
+    EXPECT_TRUE(p.mStockeTexte);
+    EXPECT_TRUE(p.mInsereCle);
+    EXPECT_EQ(p.monCode, 5);
+    EXPECT_EQ(p.maLongueurEnregistrement, 16u);
+    // Morphology word: stem class 1, class 13, model 18.
+    EXPECT_EQ(p.monEnregistrement[0], 0);
+    EXPECT_EQ(p.monEnregistrement[1], 1);
+    EXPECT_EQ(p.monEnregistrement[2], 13);
+    EXPECT_EQ(p.monEnregistrement[3], 18);
+    EXPECT_EQ(p.monEnregistrement[4] & 0x0F, 7);
+    EXPECT_EQ(p.monEnregistrement[8], 0x01);  // a verb never gets 0x80
+    const char* textes[] = {"rapiéc"_mr, "rapièc"_mr, "rapiéç"_mr, "rapièc"_mr};
+    const std::uint32_t descripteurs[] = {2 << 16 | 12 << 8, 5 << 16 | 7 << 8, 1 << 16 | 5 << 8, 3 << 16 | 12 << 8};
+    for (int i = 1; i < 5; ++i) {
+        const EntreeDicoUsager& e = verbe.mesEntrees[i];
+        EXPECT_STREQ(verbe.DonneForme(e.monChampTexte), textes[i - 1]) << i;
+        EXPECT_EQ(e.monChampTexte, i);
+        EXPECT_EQ(Cle(e), textes[i - 1]) << i;
+        EXPECT_EQ(e.monCode, 10);
+        EXPECT_EQ(e.monDescripteur, descripteurs[i - 1]) << i;
+        EXPECT_EQ(e.maLongueurEnregistrement, 12u);
+    }
+    // A written form shorter than a stem row's cut: that row gives nothing.
+    MotDicoUsager court = Ecrit("abcd");
+    court.MetsSorte(MotDicoUsager::kVerbe);
+    court.MetsModeleVerbe(10);
+    court.PrepareEntrees();
+    ASSERT_EQ(court.monNbEntrees, 2);
+    EXPECT_STREQ(court.DonneForme(court.mesEntrees[1].monChampTexte), "ab");
+    // «hacker» entered as a verb has no 0x80.
+    MotDicoUsager hacker = Ecrit("hacker");
+    hacker.MetsSorte(MotDicoUsager::kVerbe);
+    hacker.MetsModeleVerbe(3);
+    hacker.PrepareEntrees();
+    EXPECT_EQ(hacker.monNbEntrees, 1);
+    EXPECT_EQ(hacker.mesEntrees[0].monEnregistrement[8] & 0x80, 0);
+    EXPECT_EQ(Cle(hacker.mesEntrees[0]), "hack");
+}
+
+TEST(PrepareEntrees, WordsThatDoNotInflect)
+{
+    MotDicoUsager adv = Ecrit("Zibroulement");
+    adv.MetsSorte(MotDicoUsager::kAdverbe);
+    adv.MetsBitsAttributs(0x0010);
+    adv.maPositionDefinition = 0x012345;
+    adv.PrepareEntrees();
+    ASSERT_EQ(adv.monNbEntrees, 1);
+    const EntreeDicoUsager& p = adv.mesEntrees[0];
+    EXPECT_EQ(Cle(p), "zibroulement");
+    EXPECT_EQ(p.maClasseCasse, 6);
+    EXPECT_FALSE(p.mStockeTexte);
+    const std::uint8_t entete[10] = {0, 0, 0, 0, 2 | 6 << 4, 0x01, 0x23, 0x45, 0x10, 0};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p.monEnregistrement[i], entete[i]) << i;
+    // Mixed case: the text is stored.
+    MotDicoUsager np = Ecrit("McZorg");
+    np.MetsSorte(MotDicoUsager::kNomPropre);
+    np.PrepareEntrees();
+    EXPECT_EQ(np.mesEntrees[0].maClasseCasse, 4);
+    EXPECT_TRUE(np.mesEntrees[0].mStockeTexte);
+    // An apostrophe-like byte becomes the plain apostrophe.
+    MotDicoUsager apostrophe = Ecrit("zorg\xd5zorg");
+    apostrophe.MetsSorte(MotDicoUsager::kInterjection);
+    apostrophe.PrepareEntrees();
+    EXPECT_STREQ(apostrophe.maGraphie, "zorg'zorg");
+    // h and y before a vowel: bit 0x80.
+    for (const char* h : {"Hzorg", "yaourtzorg"}) {
+        MotDicoUsager m = Ecrit(h);
+        m.MetsSorte(MotDicoUsager::kInterjection);
+        m.PrepareEntrees();
+        EXPECT_EQ(m.mesEntrees[0].monEnregistrement[8] & 0x80, 0x80) << h;
+    }
+    MotDicoUsager ytt = Ecrit("yttzorg");
+    ytt.MetsSorte(MotDicoUsager::kInterjection);
+    ytt.PrepareEntrees();
+    EXPECT_EQ(ytt.mesEntrees[0].monEnregistrement[8] & 0x80, 0);
+}
+
+TEST(PrepareEntrees, InflectedWords)
+{
+    // Feminine by a suffix rule, plurals equal to the singulars: keyed by
+    // the common part, no explicit form.
+    int f = -1, p = 0;
+    DonneModeleParFormes("zorgeux", "zorgeuse", 13, f, p);
+    ASSERT_LT(f, 20);
+    MotDicoUsager regulier = Nom("zorgeux", "zorgeux", "zorgeuse", "zorgeuse");
+    regulier.PrepareEntrees();
+    EXPECT_EQ(regulier.monNbEntrees, 1);
+    EXPECT_FALSE(regulier.mesFormesExplicites);
+    EXPECT_EQ(Cle(regulier.mesEntrees[0]), std::string("zorgeux").substr(0, static_cast<std::size_t>(p)));
+    EXPECT_EQ(regulier.mesEntrees[0].monChampTexte, 0);
+
+    // «hackathon»: B0 gets 0x80.
+    MotDicoUsager hackathon = Nom("hackathon", "hackathons", "", "");
+    hackathon.MetsAttributsParDefaut();
+    hackathon.PrepareEntrees();
+    EXPECT_EQ(hackathon.mesEntrees[0].monEnregistrement[8], 0x44 | 0x80);
+    EXPECT_EQ(hackathon.mesEntrees[0].monEnregistrement[9], 0);
+
+    // MS and MP only: feminine class 21, a plural in s.
+    EXPECT_EQ(hackathon.monNbEntrees, 1);
+    EXPECT_EQ(Cle(hackathon.mesEntrees[0]), "hackathon");
+    const std::uint32_t morpho = static_cast<std::uint32_t>(hackathon.mesEntrees[0].monEnregistrement[2]) << 8 |
+                                 hackathon.mesEntrees[0].monEnregistrement[3];
+    EXPECT_EQ(morpho >> 4, 21u);
+
+    // Forms that follow no rule: each has its entry, the plural ones with
+    // their gender and number.
+    MotDicoUsager irregulier = Nom("zorg", "bliks", "fnouf", "plims");
+    irregulier.PrepareEntrees();
+    EXPECT_TRUE(irregulier.mesFormesExplicites);
+    ASSERT_EQ(irregulier.monNbEntrees, 4);
+    EXPECT_EQ(irregulier.mesEntrees[0].monChampTexte, 0);
+    EXPECT_TRUE(irregulier.mesEntrees[0].mStockeTexte);
+    const int champs[] = {2, 1, 3};
+    const std::uint8_t codes[] = {1, 2, 3};
+    const std::uint32_t descripteurs[] = {8 * 2 + 1, 8 * 1 + 2, 8 * 2 + 2};
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(irregulier.mesEntrees[i].monChampTexte, champs[i - 1]) << i;
+        EXPECT_EQ(irregulier.mesEntrees[i].monCode, codes[i - 1]) << i;
+        EXPECT_EQ(irregulier.mesEntrees[i].monDescripteur, descripteurs[i - 1]) << i;
+    }
+    const std::uint8_t* o = irregulier.mesEntrees[0].monEnregistrement;
+    const std::uint32_t m = static_cast<std::uint32_t>(o[2]) << 8 | o[3];
+    EXPECT_EQ(m & 0x0F, 7u);          // irregular plural
+    EXPECT_EQ((m >> 4) & 0x1F, 24u);  // irregular feminine
+    EXPECT_EQ(m >> 9, 1u);            // explicit forms
+}
+
+TEST(PrepareEntrees, EngineAttributeCells)
+{
+    MotDicoUsager np = Ecrit("Trifouillis");
+    np.MetsSorte(MotDicoUsager::kNomPropre);
+    np.MetsBitsAttributs(0x0800);
+    np.monMasqueAppelant = 4;
+    np.monNePasUtiliserPourAnalyse = true;
+    np.MetsEtat(4);
+    np.PrepareEntrees();
+    np.DonneAttributs();
+    const EntreeDicoUsager& p = np.mesEntrees[0];
+    ASSERT_EQ(p.maLongueurEnregistrement, 16u + 4 * 4);
+    EXPECT_EQ(np.monNbAttributsMoteur, 4);
+    const std::uint8_t cellules[16] = {6, 0, 0, 4, 9, 0, 0, 0, 12, 0, 0, 0, 7, 0, 0, 4};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(p.monEnregistrement[16 + i], cellules[i]) << i;
+
+    MotDicoUsager latin = Ecrit("ipso facto");
+    latin.MetsSorte(MotDicoUsager::kLocutionLatine, 1);
+    latin.PrepareEntrees();
+    latin.DonneAttributs();
+    ASSERT_EQ(latin.mesEntrees[0].maLongueurEnregistrement, 24u);
+    const std::uint8_t c2[8] = {11, 0, 0, 1, 7, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(latin.mesEntrees[0].monEnregistrement[16 + i], c2[i]) << i;
+
+    MotDicoUsager sigle = Ecrit("ANSSI");
+    sigle.MetsSorte(MotDicoUsager::kAcronyme);
+    sigle.PrepareEntrees();
+    sigle.DonneAttributs();
+    EXPECT_EQ(sigle.mesEntrees[0].monEnregistrement[16], 8);
+    EXPECT_EQ(sigle.mesEntrees[0].maClasseCasse, 2);
+}
+
+TEST(PrepareEntrees, AnyFormStaysWithinItsBuffers)
+{
+    MotDicoUsager mot;
+    std::memset(mot.maGraphie, '\xff', sizeof mot.maGraphie);
+    for (int i = 0; i < 4; ++i) std::memset(mot.DonneForme(i), i == 1 ? '\x01' : 'a' + i, MotDicoUsager::kTailleForme);
+    for (std::uint16_t sorte : {MotDicoUsager::kNom, MotDicoUsager::kVerbe, MotDicoUsager::kAdverbe}) {
+        MotDicoUsager m = mot;
+        m.MetsSorte(sorte);
+        m.MetsModeleVerbe(18);
+        m.PrepareEntrees();
+        m.DonneAttributs();
+        EXPECT_GE(m.monNbEntrees, 1);
+        EXPECT_LE(m.monNbEntrees, 5);
+        for (int i = 0; i < m.monNbEntrees; ++i) {
+            EXPECT_LT(m.mesEntrees[i].maLongueurCle, EntreeDicoUsager::kTailleCle);
+            EXPECT_LE(m.mesEntrees[i].maLongueurEnregistrement, EntreeDicoUsager::kTailleEnregistrement);
+        }
+    }
 }
 
 }  // namespace
