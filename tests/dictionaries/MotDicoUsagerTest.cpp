@@ -33,7 +33,8 @@ TEST(MotDicoUsager, ANewRecord)
     EXPECT_EQ(mot.DonneDefinition(), nullptr);
     EXPECT_EQ(mot.maLongueurDefinition, 0u);
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(mot.DonneForme(i), "") << i;
-    EXPECT_EQ(mot.DonneForme(5), nullptr);
+    EXPECT_EQ(mot.DonneForme(5), mot.maGraphie);
+    EXPECT_EQ(mot.DonneForme(6), nullptr);
     EXPECT_EQ(mot.DonneForme(-1), nullptr);
     EXPECT_STREQ(mot.maGraphie, "");
     EXPECT_EQ(mot.DonneBitsAttributs(), 0);
