@@ -33,6 +33,7 @@ constexpr int kPosRacine = 8;
 constexpr int kPosTrie = 12;
 constexpr int kPosChaines = 24;
 constexpr int kPosEnregistrements = 36;
+constexpr std::size_t kTailleVersionApplication = 30;
 
 std::mutex gMutexInstance;
 DicoUsagerDisque* gInstance = nullptr;
@@ -352,6 +353,94 @@ void DicoUsagerDisque::Rouvre()
     monNom.clear();
     estTropRecent = false;
     Ouvre(dossier, nom.c_str());
+}
+
+// ---- Writing
+
+bool DicoUsagerDisque::Cree(const char* versionApplication)
+{
+    Libere();
+    estValide = true;
+    estTropRecent = false;
+    try {
+        auto fichier = std::make_unique<FichBloc>(monDossier, monNom.c_str());
+        fichier->MetsVerrouillageVoulu(true);
+        short etat = kEtatEchec;
+        fichier->CreeFichBloc(etat);
+        monEtatOuverture = etat;
+        if (etat != kEtatOuvert) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+            DonneTamponsAuxNiveaux();
+            return false;
+        }
+        monFichier = std::move(fichier);
+        std::memset(monEntete, 0, sizeof monEntete);
+        std::memset(maPositionInfo, 0, sizeof maPositionInfo);
+        std::memset(maZoneInfo, 0, sizeof maZoneInfo);
+        Ecris32(monEntete + kPosVersion, kVersion);
+        if (versionApplication != nullptr)
+            std::memcpy(maZoneInfo, versionApplication, strnlen(versionApplication, kTailleVersionApplication));
+        monTrie = std::make_unique<TrieU>();
+        monTasChaines = NouveauTas();
+        monTasEnregistrements = NouveauTas();
+        monTrie->Initialise(4, 0, 0);
+        monTasChaines->Initialise(4, 0, 0);
+        monTasEnregistrements->Initialise(4, 0, 0);
+        estOuvert = true;
+        Enregistre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        Libere();
+        DonneTamponsAuxNiveaux();
+        return false;
+    }
+    return true;
+}
+
+void DicoUsagerDisque::Enregistre()
+{
+    if (!estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
+    const int anciens[4] = {
+        avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
+        static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
+    // The new chains, named by a copy of the header until all are written.
+    unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
+    std::memcpy(entete, monEntete, kTailleEntete);
+    Ecris32(entete + kPosVersion, kVersion);
+    Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
+    struct Tas {
+        const GestBloc* tas;
+        int position;
+    };
+    for (const Tas& t : {Tas{monTrie.get(), kPosTrie}, Tas{monTasChaines.get(), kPosChaines},
+                         Tas{monTasEnregistrements.get(), kPosEnregistrements}}) {
+        const int taille = t.tas->DonneTailleImage();
+        const int premier = monFichier->EcrisChaine(t.tas->DonneTampon(), taille);
+        Ecris32(entete + t.position, static_cast<uint32_t>(premier));
+        Ecris32(entete + t.position + 4, static_cast<uint32_t>(taille));
+        Ecris32(entete + t.position + 8, static_cast<uint32_t>(t.tas->DonnePremierLibre()));
+    }
+    Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
+    // Block 0, in one write: from here the file is the new one.
+    monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
+    std::memcpy(monEntete, entete, kTailleEntete);
+    std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
+    // The file is whole already: an old chain that cannot be freed only
+    // keeps its blocks.
+    for (int premier : anciens) {
+        if (premier <= 0) continue;
+        try {
+            monFichier->LibereChaine(premier);
+        } catch (int) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+        }
+    }
+    DonneTamponsAuxNiveaux();
+    maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
 }
 
 // ---- Between processes

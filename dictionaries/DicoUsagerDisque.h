@@ -103,6 +103,23 @@ public:
     // Closes the file and forgets the heaps; the levels get empty buffers.
     void Ferme();
 
+    // ---- Writing (the caller holds the writer lock)
+
+    // Creates the named file of the folder given to the last Ouvre (an empty
+    // dictionary: the three heaps of 4 bytes, the information area with the
+    // application version text, at most 30 bytes), saves it and leaves it
+    // open. False, the store closed, when the folder is missing or the file
+    // cannot be created or written.
+    bool Cree(const char* versionApplication = "");
+    // Saves the open file copy-on-write: the information area and the three
+    // heaps go to four new chains, then block 0 names them (one write of the
+    // header), and only then are the old chains freed; the levels get the
+    // buffers. A file of a version without information area gets one. A
+    // failure before block 0 leaves the file as it was (the new chains'
+    // blocks may be lost to it, never its words); the block layer's error
+    // goes on to the caller. Nothing when no file is open.
+    void Enregistre();
+
     // ---- Between processes
 
     // False when the file is open for reading only; true when nothing is

@@ -1,0 +1,140 @@
+// The personal dictionary's store written: a new file created empty, and a
+// save copy-on-write that keeps the words, gives an old file its information
+// area and frees the old chains only after block 0 names the new ones.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictionaries/DicoUsagerDisque.h"
+#include "engine/lexicon/FichBloc.h"
+#include "engine/lexicon/Niveau12DeTRIE.h"
+#include "tests/base/io/OutilsFichiersTest.h"
+#include "tests/dictionaries/EcrivainDicoPerso.h"
+
+namespace {
+
+using dico_perso_essai::AvecVersion;
+using dico_perso_essai::EcrisDicoPerso;
+using dico_perso_essai::MotEssai;
+using dico_perso_essai::MotsNumerotes;
+using outils_fichiers::DossierTemporaire;
+
+constexpr char kNom[] = "Dico perso v2";
+
+plat::URLFichier URL(const std::string& chemin)
+{
+    return plat::URLFichier::DepuisChemin(chemin);
+}
+
+// The record number of a word's main key (0 when absent).
+int EnregistrementDe(Niveau12DeTRIE& niveau, const std::string& mot)
+{
+    int noeud = 0;
+    bool fins = false;
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(mot.data()), static_cast<int>(mot.size()), &noeud,
+                              &fins))
+        return 0;
+    unsigned char codes[4];
+    int32_t numeros[4];
+    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
+    for (int i = 0; i < nb; ++i)
+        if (codes[i] == 0) return numeros[i];
+    return 0;
+}
+
+int NbBlocs(const std::string& dossier)
+{
+    FichBloc f(URL(dossier), kNom);
+    short etat = -1;
+    f.OuvreFichBloc(etat);
+    const int n = etat == FichBloc::kEtatOuvert ? f.DonneNbBlocs() : -1;
+    f.FermeFichBloc();
+    return n;
+}
+
+TEST(EnregistreDicoPerso, ANewFileIsCreatedEmptyAndOpensAgain)
+{
+    DossierTemporaire dossier;
+    DicoUsagerDisque dico;
+    dico.Ouvre(URL(dossier.Chemin()), kNom);
+    EXPECT_FALSE(dico.EstOuvert());
+    EXPECT_TRUE(dico.EstValide());
+    ASSERT_TRUE(dico.Cree("7.1 (un texte de version plus long que trente octets)"));
+    EXPECT_TRUE(dico.EstOuvert());
+    EXPECT_EQ(dico.DonneNbMots(), 0);
+    EXPECT_EQ(dico.DonneVersion(), DicoUsagerDisque::kVersion);
+    dico.Ferme();
+
+    DicoUsagerDisque relu;
+    relu.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(relu.EstOuvert());
+    EXPECT_EQ(relu.DonneNbMots(), 0);
+    EXPECT_EQ(relu.DonneRacine(), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(relu.DonneZoneInfo())),
+              std::string("7.1 (un texte de version plus long que trente octets)").substr(0, 30));
+}
+
+TEST(EnregistreDicoPerso, AFolderThatDoesNotExistCreatesNothing)
+{
+    DicoUsagerDisque dico;
+    dico.Ouvre(URL("/nonexistent-elvorin-folder/sub"), kNom);
+    EXPECT_FALSE(dico.Cree("1.0"));
+    EXPECT_FALSE(dico.EstOuvert());
+}
+
+TEST(EnregistreDicoPerso, SavingKeepsTheWordsAndFreesTheOldChains)
+{
+    DossierTemporaire dossier;
+    const std::vector<MotEssai> mots = MotsNumerotes(40);
+    auto ecrit = EcrisDicoPerso(dossier.Chemin(), kNom, mots);
+    ASSERT_TRUE(ecrit.ecrit);
+    DicoUsagerDisque dico;
+    Niveau12DeTRIE niveau(nullptr);
+    dico.AjouteNiveau(&niveau);
+    dico.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(dico.EstOuvert());
+    dico.Enregistre();
+    const int blocs = NbBlocs(dossier.Chemin());
+    // Further saves reuse the blocks the previous one freed.
+    for (int i = 0; i < 5; ++i) dico.Enregistre();
+    EXPECT_LE(NbBlocs(dossier.Chemin()), blocs + 1);
+    // The level got the new buffers.
+    for (const MotEssai& m : mots) EXPECT_EQ(EnregistrementDe(niveau, m.graphie), ecrit.enregistrements[m.graphie]);
+    dico.RetireNiveau(&niveau);
+    dico.Ferme();
+
+    DicoUsagerDisque relu;
+    Niveau12DeTRIE niveau2(nullptr);
+    relu.AjouteNiveau(&niveau2);
+    relu.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(relu.EstOuvert());
+    EXPECT_EQ(relu.DonneNbMots(), 40);
+    for (const MotEssai& m : mots) {
+        const int no = EnregistrementDe(niveau2, m.graphie);
+        ASSERT_EQ(no, ecrit.enregistrements[m.graphie]) << m.graphie;
+        const unsigned char* e = relu.DonneEntreeDicoUsager(no);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(std::string(relu.DonneChaineDicoUsager(Lis24Bits(e + 11))), m.graphie);
+    }
+    relu.RetireNiveau(&niveau2);
+}
+
+TEST(EnregistreDicoPerso, AnOldFileGetsItsInformationAreaAtItsNextSave)
+{
+    DossierTemporaire dossier;
+    ASSERT_TRUE(EcrisDicoPerso(dossier.Chemin(), kNom, MotsNumerotes(3), AvecVersion(0x00030000)).ecrit);
+    DicoUsagerDisque dico;
+    dico.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(dico.EstOuvert());
+    dico.Enregistre();
+    dico.Ferme();
+    DicoUsagerDisque relu;
+    relu.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(relu.EstOuvert());
+    EXPECT_EQ(relu.DonneVersion(), DicoUsagerDisque::kVersion);
+    EXPECT_EQ(relu.DonneNbMots(), 3);
+    EXPECT_EQ(relu.DonneZoneInfo()[0], 0);
+}
+
+}  // namespace
