@@ -10,6 +10,7 @@
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Fichier.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
@@ -34,6 +35,10 @@ constexpr int kPosTrie = 12;
 constexpr int kPosChaines = 24;
 constexpr int kPosEnregistrements = 36;
 constexpr std::size_t kTailleVersionApplication = 30;
+// Room made before a word is written.
+constexpr int kPlaceTrie = 2000;
+constexpr int kPlaceEnregistrements = 200;
+constexpr int kPlaceChaines = 500;
 
 std::mutex gMutexInstance;
 DicoUsagerDisque* gInstance = nullptr;
@@ -441,6 +446,80 @@ void DicoUsagerDisque::Enregistre()
     }
     DonneTamponsAuxNiveaux();
     maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
+}
+
+bool DicoUsagerDisque::FaisPlacePourUnMot()
+{
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return false;
+    struct Besoin {
+        GestBloc* tas;
+        int octets;
+    };
+    for (const Besoin& b :
+         {Besoin{monTrie.get(), kPlaceTrie}, Besoin{monTasEnregistrements.get(), kPlaceEnregistrements},
+          Besoin{monTasChaines.get(), kPlaceChaines}}) {
+        while (b.tas->DonneOctetsLibres() < b.octets)
+            if (!b.tas->Agrandis(b.octets)) return false;
+    }
+    return true;
+}
+
+void DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
+{
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    const int n = std::clamp(mot.monNbEntrees, 0, MotDicoUsager::kNbEntreesMax);
+    int chaines[MotDicoUsager::kNbEntreesMax] = {};
+    // The main record's length counts the cells of the secondary entries.
+    EntreeDicoUsager& principale = mot.mesEntrees[0];
+    const std::uint32_t debutCellules = 10 + 4 * static_cast<std::uint32_t>(std::max(0, mot.monNbAttributsMoteur));
+    std::uint32_t nbCellules = 0;
+    for (int i = 1; i < n; ++i)
+        if (mot.mesEntrees[i].maLongueurEnregistrement != 0 &&
+            debutCellules + 4 * (nbCellules + 1) + 4 <= EntreeDicoUsager::kTailleEnregistrement)
+            ++nbCellules;
+    principale.maLongueurEnregistrement = std::min<std::uint32_t>(principale.maLongueurEnregistrement + 4 * nbCellules,
+                                                                  EntreeDicoUsager::kTailleEnregistrement);
+    for (int i = 0; i < n; ++i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        e.monNoEnregistrement = monTasEnregistrements->Alloue(static_cast<int>(e.maLongueurEnregistrement));
+        const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr)
+            chaines[i] = monTasChaines->AlloueEtCopie(texte, std::max(0, e.maLongueurTexte), true, 0);
+    }
+    // The main record's cells after its engine attribute cells.
+    std::uint32_t position = debutCellules;
+    for (int i = n - 1; i >= 1 && position < debutCellules + 4 * nbCellules; --i) {
+        const EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        principale.monEnregistrement[position] = e.monCode;
+        Ecris24Bits(principale.monEnregistrement + position + 1, e.monNoEnregistrement);
+        position += 4;
+    }
+    if (position + 4 <= EntreeDicoUsager::kTailleEnregistrement) {
+        if (chaines[0] > 0) {
+            principale.monEnregistrement[position] = kCelluleGraphie;
+            Ecris24Bits(principale.monEnregistrement + position + 1, chaines[0]);
+        } else {
+            principale.monEnregistrement[position] = kCelluleFin;
+        }
+    }
+    for (int i = 1; i < n; ++i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        Ecris32(e.monEnregistrement, e.monDescripteur);
+        Ecris32(e.monEnregistrement + 4, static_cast<uint32_t>(principale.monNoEnregistrement));
+        Ecris32(e.monEnregistrement + 8, static_cast<uint32_t>(chaines[i]));
+    }
+    Ecris32(monEntete + 4, Lis32(monEntete, 4) + 1);
+    for (int i = n - 1; i >= 0; --i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        if (e.mInsereCle)
+            monTrie->AjouteMot(reinterpret_cast<const unsigned char*>(e.maCle), static_cast<int>(e.maLongueurCle),
+                               e.monNoEnregistrement, i == 0 ? 0 : 1);
+        std::memcpy(monTasEnregistrements->DonneAdresse(e.monNoEnregistrement), e.monEnregistrement,
+                    std::min<std::size_t>(e.maLongueurEnregistrement, EntreeDicoUsager::kTailleEnregistrement));
+    }
 }
 
 // ---- Between processes

@@ -29,6 +29,8 @@
 #include "engine/lexicon/TrieU.h"
 #include "platform/sys/URLFichier.h"
 
+struct MotDicoUsager;
+
 class DicoUsagerDisque : public IDicoUsager {
 public:
     static constexpr uint32_t kVersion = 0x00030001;
@@ -119,6 +121,20 @@ public:
     // blocks may be lost to it, never its words); the block layer's error
     // goes on to the caller. Nothing when no file is open.
     void Enregistre();
+
+    // Room for one word: the trie 2000 bytes free, the record heap 200, the
+    // string heap 500, each grown by its step when needed (never beyond the
+    // heaps' largest size). False, the heaps as they were in content, when
+    // one cannot grow or nothing is open.
+    bool FaisPlacePourUnMot();
+    // Stores the prepared entries of a word (MotDicoUsager::PrepareEntrees,
+    // then DonneAttributs) in the heaps in memory: each entry's record and
+    // text, the main record's cells (one per secondary entry, the last first,
+    // then the text's cell or a 0 byte), each secondary record's main record
+    // and text, the keys in the trie; the word count goes up. The file is
+    // not written (Enregistre does). Raises the heaps' error (group 4) when
+    // room is missing, which FaisPlacePourUnMot first prevents.
+    void EcrisEntrees(MotDicoUsager& mot);
 
     // ---- Between processes
 

@@ -505,8 +505,11 @@ void MotDicoUsager::DonneAttributs()
 {
     EntreeDicoUsager& e = mesEntrees[0];
     const auto cellule = [&](int code, std::uint32_t valeur) {
+        // After the 10-byte header and the cells before it; the record's
+        // length keeps room for the text's cell after the last.
+        const std::size_t position = 10 + 4 * static_cast<std::size_t>(monNbAttributsMoteur);
         if (e.maLongueurEnregistrement + 4 > EntreeDicoUsager::kTailleEnregistrement) return;
-        std::uint8_t* o = e.monEnregistrement + e.maLongueurEnregistrement;
+        std::uint8_t* o = e.monEnregistrement + position;
         o[0] = CelluleDeCodeMoteur(code);
         EcrisGrosBoutiste(o + 1, valeur & 0xFFFFFF, 3);
         e.maLongueurEnregistrement += 4;

@@ -3,10 +3,13 @@
 // area and frees the old chains only after block 0 names the new ones.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/bytes/LitteralMacRoman.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/FichBloc.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
 #include "tests/base/io/OutilsFichiersTest.h"
@@ -135,6 +138,87 @@ TEST(EnregistreDicoPerso, AnOldFileGetsItsInformationAreaAtItsNextSave)
     EXPECT_EQ(relu.DonneVersion(), DicoUsagerDisque::kVersion);
     EXPECT_EQ(relu.DonneNbMots(), 3);
     EXPECT_EQ(relu.DonneZoneInfo()[0], 0);
+}
+
+// The value of a key's end entry of that mark (0 when absent).
+int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
+{
+    int noeud = 0;
+    bool fins = false;
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
+                              &fins))
+        return 0;
+    unsigned char codes[4];
+    int32_t numeros[4];
+    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
+    for (int i = 0; i < nb; ++i)
+        if (codes[i] == marque) return numeros[i];
+    return 0;
+}
+
+TEST(EnregistreDicoPerso, PreparedEntriesAreStoredAndReadBack)
+{
+    DossierTemporaire dossier;
+    {
+        DicoUsagerDisque dico;
+        dico.Ouvre(URL(dossier.Chemin()), kNom);
+        ASSERT_TRUE(dico.Cree("1.0"));
+        MotDicoUsager verbe;
+        std::strcpy(verbe.maGraphie, "rapiécer"_mr);
+        verbe.MetsSorte(MotDicoUsager::kVerbe);
+        verbe.MetsModeleVerbe(18);
+        MotDicoUsager nom;
+        std::strcpy(nom.maGraphie, "zorg");
+        std::strcpy(nom.maFormeMS, "zorg");
+        std::strcpy(nom.maFormeMP, "bliks");
+        std::strcpy(nom.maFormeFS, "fnouf");
+        std::strcpy(nom.maFormeFP, "plims");
+        nom.MetsSorte(MotDicoUsager::kNom);
+        for (MotDicoUsager* m : {&verbe, &nom}) {
+            ASSERT_TRUE(dico.FaisPlacePourUnMot());
+            m->PrepareEntrees();
+            m->DonneAttributs();
+            dico.EcrisEntrees(*m);
+        }
+        dico.Enregistre();
+        EXPECT_EQ(dico.DonneNbMots(), 2);
+    }
+    DicoUsagerDisque relu;
+    Niveau12DeTRIE niveau(nullptr);
+    relu.AjouteNiveau(&niveau);
+    relu.Ouvre(URL(dossier.Chemin()), kNom);
+    ASSERT_TRUE(relu.EstOuvert());
+    EXPECT_EQ(relu.DonneNbMots(), 2);
+    // The verb: its main key (the infinitive less 2) and its stems.
+    const int principal = FinDe(niveau, "rapiéc"_mr, 0);
+    ASSERT_GT(principal, 0);
+    const unsigned char* e = relu.DonneEntreeDicoUsager(principal);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e[3], 18);
+    EXPECT_EQ(e[4] & 0x0F, 7);
+    // Cells: state (437), the four stems (code 10, last first), the text.
+    EXPECT_EQ(e[10], 7);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(e[14 + 4 * k], 10) << k;
+    EXPECT_EQ(e[30], 5);
+    EXPECT_STREQ(relu.DonneChaineDicoUsager(Lis24Bits(e + 31)), "rapiécer"_mr);
+    const int radical = FinDe(niveau, "rapiéç"_mr, 1);
+    ASSERT_GT(radical, 0);
+    const unsigned char* s = relu.DonneEntreeDicoUsager(radical);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Lis24Bits(s + 5), principal);  // bytes 4-7: the main record
+    EXPECT_STREQ(relu.DonneChaineDicoUsager(Lis24Bits(s + 9)), "rapiéç"_mr);
+    EXPECT_EQ(s[1], 1);  // stem class 1 of the row (1, 3, "ç", 5)
+    EXPECT_EQ(s[2], 5);
+    // The noun: its main key and its three irregular forms.
+    const int nom = FinDe(niveau, "zorg", 0);
+    ASSERT_GT(nom, 0);
+    for (const char* forme : {"bliks", "fnouf", "plims"}) {
+        const int no = FinDe(niveau, forme, 1);
+        ASSERT_GT(no, 0) << forme;
+        EXPECT_EQ(Lis24Bits(relu.DonneEntreeDicoUsager(no) + 5), nom) << forme;
+    }
+    EXPECT_EQ(FinDe(niveau, "bliks", 0), 0);
+    relu.RetireNiveau(&niveau);
 }
 
 }  // namespace

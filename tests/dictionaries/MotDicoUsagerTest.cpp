@@ -489,7 +489,7 @@ TEST(PrepareEntrees, EngineAttributeCells)
     ASSERT_EQ(p.maLongueurEnregistrement, 16u + 4 * 4);
     EXPECT_EQ(np.monNbAttributsMoteur, 4);
     const std::uint8_t cellules[16] = {6, 0, 0, 4, 9, 0, 0, 0, 12, 0, 0, 0, 7, 0, 0, 4};
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(p.monEnregistrement[16 + i], cellules[i]) << i;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(p.monEnregistrement[10 + i], cellules[i]) << i;
 
     MotDicoUsager latin = Ecrit("ipso facto");
     latin.MetsSorte(MotDicoUsager::kLocutionLatine, 1);
@@ -497,13 +497,13 @@ TEST(PrepareEntrees, EngineAttributeCells)
     latin.DonneAttributs();
     ASSERT_EQ(latin.mesEntrees[0].maLongueurEnregistrement, 24u);
     const std::uint8_t c2[8] = {11, 0, 0, 1, 7, 0, 0, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(latin.mesEntrees[0].monEnregistrement[16 + i], c2[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(latin.mesEntrees[0].monEnregistrement[10 + i], c2[i]) << i;
 
     MotDicoUsager sigle = Ecrit("ANSSI");
     sigle.MetsSorte(MotDicoUsager::kAcronyme);
     sigle.PrepareEntrees();
     sigle.DonneAttributs();
-    EXPECT_EQ(sigle.mesEntrees[0].monEnregistrement[16], 8);
+    EXPECT_EQ(sigle.mesEntrees[0].monEnregistrement[10], 8);
     EXPECT_EQ(sigle.mesEntrees[0].maClasseCasse, 2);
 }
 
