@@ -464,10 +464,35 @@ bool DicoUsagerDisque::FaisPlacePourUnMot()
     return true;
 }
 
-void DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
+bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
 {
-    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return false;
     const int n = std::clamp(mot.monNbEntrees, 0, MotDicoUsager::kNbEntreesMax);
+    if (n == 0 || mot.mesEntrees[0].maLongueurEnregistrement == 0) return false;
+    // Every key the trie can hold and room for every record and text, before
+    // anything changes.
+    int octetsChaines = 0, octetsEnregistrements = 0;
+    for (int i = 0; i < n; ++i) {
+        const EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        if (e.mInsereCle) {
+            if (e.maLongueurCle == 0 || e.maLongueurCle >= static_cast<std::uint32_t>(TrieU::kLongueurMaxMot) ||
+                e.maLongueurCle >= EntreeDicoUsager::kTailleCle)
+                return false;
+            for (std::uint32_t k = 0; k < e.maLongueurCle; ++k) {
+                const auto c = static_cast<unsigned char>(e.maCle[k]);
+                if (c < TrieU::kPremiereLettre || c == TrieU::kCodeFin) return false;
+            }
+        }
+        const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr) octetsChaines += std::max(0, e.maLongueurTexte) + 1 + kMinimumTas + 4;
+        octetsEnregistrements += static_cast<int>(EntreeDicoUsager::kTailleEnregistrement) + kMinimumTas + 4;
+    }
+    for (const auto& [tas, octets] : {std::pair{monTasChaines.get(), octetsChaines},
+                                      std::pair{monTasEnregistrements.get(), octetsEnregistrements}}) {
+        while (tas->DonneOctetsLibres() < octets)
+            if (!tas->Agrandis(octets)) return false;
+    }
     int chaines[MotDicoUsager::kNbEntreesMax] = {};
     // The main record's length counts the cells of the secondary entries.
     EntreeDicoUsager& principale = mot.mesEntrees[0];
@@ -520,6 +545,7 @@ void DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
         std::memcpy(monTasEnregistrements->DonneAdresse(e.monNoEnregistrement), e.monEnregistrement,
                     std::min<std::size_t>(e.maLongueurEnregistrement, EntreeDicoUsager::kTailleEnregistrement));
     }
+    return true;
 }
 
 // ---- Between processes

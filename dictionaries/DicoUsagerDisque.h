@@ -132,9 +132,13 @@ public:
     // text, the main record's cells (one per secondary entry, the last first,
     // then the text's cell or a 0 byte), each secondary record's main record
     // and text, the keys in the trie; the word count goes up. The file is
-    // not written (Enregistre does). Raises the heaps' error (group 4) when
-    // room is missing, which FaisPlacePourUnMot first prevents.
-    void EcrisEntrees(MotDicoUsager& mot);
+    // not written (Enregistre does). False, nothing changed, when a key is
+    // one the trie cannot hold (empty, 200 bytes or more, a byte 0, 1 or
+    // 255) or the record or string heap cannot make room for the word. The
+    // trie's own room is FaisPlacePourUnMot's: should an insertion still
+    // fail (group 4), the heaps in memory may hold part of the word while
+    // the file is untouched; the caller then reopens the file.
+    bool EcrisEntrees(MotDicoUsager& mot);
 
     // ---- Between processes
 

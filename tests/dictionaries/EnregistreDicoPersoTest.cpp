@@ -178,17 +178,40 @@ TEST(EnregistreDicoPerso, PreparedEntriesAreStoredAndReadBack)
             ASSERT_TRUE(dico.FaisPlacePourUnMot());
             m->PrepareEntrees();
             m->DonneAttributs();
-            dico.EcrisEntrees(*m);
+            EXPECT_TRUE(dico.EcrisEntrees(*m));
         }
-        dico.Enregistre();
+        // A key the trie cannot hold: refused, nothing changed.
+        MotDicoUsager mauvais;
+        std::strcpy(mauvais.maGraphie, "zorg\xff");
+        mauvais.MetsSorte(MotDicoUsager::kInterjection);
+        mauvais.PrepareEntrees();
+        mauvais.DonneAttributs();
+        const int racine = dico.DonneRacine();
+        EXPECT_FALSE(dico.EcrisEntrees(mauvais));
         EXPECT_EQ(dico.DonneNbMots(), 2);
+        EXPECT_EQ(dico.DonneRacine(), racine);
+        MotDicoUsager vide;
+        EXPECT_FALSE(dico.EcrisEntrees(vide));
+        // A verb of 199 bytes and its four stems: room is made for its texts.
+        MotDicoUsager long_;
+        std::memset(long_.maGraphie, 'z', 197);
+        std::strcpy(long_.maGraphie + 197, "er");
+        long_.MetsSorte(MotDicoUsager::kVerbe);
+        long_.MetsModeleVerbe(18);
+        ASSERT_TRUE(dico.FaisPlacePourUnMot());
+        long_.PrepareEntrees();
+        long_.DonneAttributs();
+        EXPECT_EQ(long_.monNbEntrees, 5);
+        EXPECT_TRUE(dico.EcrisEntrees(long_));
+        EXPECT_EQ(dico.DonneNbMots(), 3);
+        dico.Enregistre();
     }
     DicoUsagerDisque relu;
     Niveau12DeTRIE niveau(nullptr);
     relu.AjouteNiveau(&niveau);
     relu.Ouvre(URL(dossier.Chemin()), kNom);
     ASSERT_TRUE(relu.EstOuvert());
-    EXPECT_EQ(relu.DonneNbMots(), 2);
+    EXPECT_EQ(relu.DonneNbMots(), 3);
     // The verb: its main key (the infinitive less 2) and its stems.
     const int principal = FinDe(niveau, "rapiéc"_mr, 0);
     ASSERT_GT(principal, 0);
