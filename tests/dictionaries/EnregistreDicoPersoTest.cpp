@@ -30,19 +30,19 @@ plat::URLFichier URL(const std::string& chemin)
     return plat::URLFichier::DepuisChemin(chemin);
 }
 
-// The record number of a word's main key (0 when absent).
-int EnregistrementDe(Niveau12DeTRIE& niveau, const std::string& mot)
+// The value of a key's end entry of that mark (0 when absent).
+int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
 {
     int noeud = 0;
     bool fins = false;
-    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(mot.data()), static_cast<int>(mot.size()), &noeud,
+    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
                               &fins))
         return 0;
     unsigned char codes[4];
     int32_t numeros[4];
     const int nb = niveau.LisFins(noeud, codes, numeros, 4);
     for (int i = 0; i < nb; ++i)
-        if (codes[i] == 0) return numeros[i];
+        if (codes[i] == marque) return numeros[i];
     return 0;
 }
 
@@ -103,7 +103,7 @@ TEST(EnregistreDicoPerso, SavingKeepsTheWordsAndFreesTheOldChains)
     for (int i = 0; i < 5; ++i) dico.Enregistre();
     EXPECT_LE(NbBlocs(dossier.Chemin()), blocs + 1);
     // The level got the new buffers.
-    for (const MotEssai& m : mots) EXPECT_EQ(EnregistrementDe(niveau, m.graphie), ecrit.enregistrements[m.graphie]);
+    for (const MotEssai& m : mots) EXPECT_EQ(FinDe(niveau, m.graphie, 0), ecrit.enregistrements[m.graphie]);
     dico.RetireNiveau(&niveau);
     dico.Ferme();
 
@@ -114,7 +114,7 @@ TEST(EnregistreDicoPerso, SavingKeepsTheWordsAndFreesTheOldChains)
     ASSERT_TRUE(relu.EstOuvert());
     EXPECT_EQ(relu.DonneNbMots(), 40);
     for (const MotEssai& m : mots) {
-        const int no = EnregistrementDe(niveau2, m.graphie);
+        const int no = FinDe(niveau2, m.graphie, 0);
         ASSERT_EQ(no, ecrit.enregistrements[m.graphie]) << m.graphie;
         const unsigned char* e = relu.DonneEntreeDicoUsager(no);
         ASSERT_NE(e, nullptr);
@@ -138,22 +138,6 @@ TEST(EnregistreDicoPerso, AnOldFileGetsItsInformationAreaAtItsNextSave)
     EXPECT_EQ(relu.DonneVersion(), DicoUsagerDisque::kVersion);
     EXPECT_EQ(relu.DonneNbMots(), 3);
     EXPECT_EQ(relu.DonneZoneInfo()[0], 0);
-}
-
-// The value of a key's end entry of that mark (0 when absent).
-int FinDe(Niveau12DeTRIE& niveau, const std::string& cle, unsigned char marque)
-{
-    int noeud = 0;
-    bool fins = false;
-    if (!niveau.ChercheChemin(reinterpret_cast<const unsigned char*>(cle.data()), static_cast<int>(cle.size()), &noeud,
-                              &fins))
-        return 0;
-    unsigned char codes[4];
-    int32_t numeros[4];
-    const int nb = niveau.LisFins(noeud, codes, numeros, 4);
-    for (int i = 0; i < nb; ++i)
-        if (codes[i] == marque) return numeros[i];
-    return 0;
 }
 
 TEST(EnregistreDicoPerso, PreparedEntriesAreStoredAndReadBack)
