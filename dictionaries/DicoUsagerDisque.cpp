@@ -384,8 +384,7 @@ bool DicoUsagerDisque::Cree(const char* versionApplication)
         std::memset(maPositionInfo, 0, sizeof maPositionInfo);
         std::memset(maZoneInfo, 0, sizeof maZoneInfo);
         Ecris32(monEntete + kPosVersion, kVersion);
-        if (versionApplication != nullptr)
-            std::memcpy(maZoneInfo, versionApplication, strnlen(versionApplication, kTailleVersionApplication));
+        MetsVersionDicoUsager(versionApplication);
         monTrie = std::make_unique<TrieU>();
         monTasChaines = NouveauTas();
         monTasEnregistrements = NouveauTas();
@@ -446,6 +445,18 @@ void DicoUsagerDisque::Enregistre()
     }
     DonneTamponsAuxNiveaux();
     maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
+}
+
+void DicoUsagerDisque::MetsVersionDicoUsager(const char* texte)
+{
+    std::memset(maZoneInfo, 0, kTailleVersionApplication);
+    if (texte != nullptr) std::memcpy(maZoneInfo, texte, strnlen(texte, kTailleVersionApplication));
+}
+
+std::string DicoUsagerDisque::DonneVersionDicoUsager() const
+{
+    const auto* texte = reinterpret_cast<const char*>(maZoneInfo);
+    return std::string(texte, strnlen(texte, kTailleVersionApplication));
 }
 
 bool DicoUsagerDisque::FaisPlacePourUnMot()

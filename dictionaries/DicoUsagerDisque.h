@@ -122,6 +122,12 @@ public:
     // goes on to the caller. Nothing when no file is open.
     void Enregistre();
 
+    // The application version text of the information area: at most 30
+    // bytes kept (null: none), the rest of the area zero; it reaches the file
+    // with the next save.
+    void MetsVersionDicoUsager(const char* texte);
+    // That text ("" when none or nothing is loaded).
+    std::string DonneVersionDicoUsager() const;
     // Room for one word: the trie 2000 bytes free, the record heap 200, the
     // string heap 500, each grown by its step when needed (never beyond the
     // heaps' largest size). False, the heaps as they were in content, when

@@ -76,6 +76,17 @@ TEST(EnregistreDicoPerso, ANewFileIsCreatedEmptyAndOpensAgain)
     EXPECT_EQ(relu.DonneRacine(), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(relu.DonneZoneInfo())),
               std::string("7.1 (un texte de version plus long que trente octets)").substr(0, 30));
+    EXPECT_EQ(relu.DonneVersionDicoUsager(), "7.1 (un texte de version plus ");
+    // A new version text reaches the file with the next save.
+    relu.MetsVersionDicoUsager("8.0");
+    EXPECT_EQ(relu.DonneVersionDicoUsager(), "8.0");
+    relu.Enregistre();
+    relu.Ferme();
+    DicoUsagerDisque encore;
+    encore.Ouvre(URL(dossier.Chemin()), kNom);
+    EXPECT_EQ(encore.DonneVersionDicoUsager(), "8.0");
+    encore.MetsVersionDicoUsager(nullptr);
+    EXPECT_EQ(encore.DonneVersionDicoUsager(), "");
 }
 
 TEST(EnregistreDicoPerso, AFolderThatDoesNotExistCreatesNothing)
