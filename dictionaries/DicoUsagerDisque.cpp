@@ -10,6 +10,7 @@
 #include "base/text/ErreurGlobale.h"
 #include "base/text/ServiceAlertes.h"
 #include "base/text/UniChaine.h"
+#include "dictionaries/MotDicoUsager.h"
 #include "engine/lexicon/ErreurMoteur.h"
 #include "engine/lexicon/Fichier.h"
 #include "engine/lexicon/Niveau12DeTRIE.h"
@@ -33,6 +34,11 @@ constexpr int kPosRacine = 8;
 constexpr int kPosTrie = 12;
 constexpr int kPosChaines = 24;
 constexpr int kPosEnregistrements = 36;
+constexpr std::size_t kTailleVersionApplication = 30;
+// Room made before a word is written.
+constexpr int kPlaceTrie = 2000;
+constexpr int kPlaceEnregistrements = 200;
+constexpr int kPlaceChaines = 500;
 
 std::mutex gMutexInstance;
 DicoUsagerDisque* gInstance = nullptr;
@@ -352,6 +358,205 @@ void DicoUsagerDisque::Rouvre()
     monNom.clear();
     estTropRecent = false;
     Ouvre(dossier, nom.c_str());
+}
+
+// ---- Writing
+
+bool DicoUsagerDisque::Cree(const char* versionApplication)
+{
+    Libere();
+    estValide = true;
+    estTropRecent = false;
+    try {
+        auto fichier = std::make_unique<FichBloc>(monDossier, monNom.c_str());
+        fichier->MetsVerrouillageVoulu(true);
+        short etat = kEtatEchec;
+        fichier->CreeFichBloc(etat);
+        monEtatOuverture = etat;
+        if (etat != kEtatOuvert) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+            DonneTamponsAuxNiveaux();
+            return false;
+        }
+        monFichier = std::move(fichier);
+        std::memset(monEntete, 0, sizeof monEntete);
+        std::memset(maPositionInfo, 0, sizeof maPositionInfo);
+        std::memset(maZoneInfo, 0, sizeof maZoneInfo);
+        Ecris32(monEntete + kPosVersion, kVersion);
+        MetsVersionDicoUsager(versionApplication);
+        monTrie = std::make_unique<TrieU>();
+        monTasChaines = NouveauTas();
+        monTasEnregistrements = NouveauTas();
+        monTrie->Initialise(4, 0, 0);
+        monTasChaines->Initialise(4, 0, 0);
+        monTasEnregistrements->Initialise(4, 0, 0);
+        estOuvert = true;
+        Enregistre();
+    } catch (...) {
+        gNoErr = 0;
+        gNoSousErr = 0;
+        Libere();
+        DonneTamponsAuxNiveaux();
+        return false;
+    }
+    return true;
+}
+
+void DicoUsagerDisque::Enregistre()
+{
+    if (!estOuvert || !monFichier || !monTrie || !monTasChaines || !monTasEnregistrements) return;
+    const bool avecZone = Lis32(monEntete, kPosVersion) > kVersionSansZoneInfo;
+    const int anciens[4] = {
+        avecZone ? static_cast<int>(Lis32(maPositionInfo, 0)) : 0, static_cast<int>(Lis32(monEntete, kPosTrie)),
+        static_cast<int>(Lis32(monEntete, kPosChaines)), static_cast<int>(Lis32(monEntete, kPosEnregistrements))};
+    // The new chains, named by a copy of the header until all are written.
+    unsigned char entete[kTailleEntete + kTaillePositionInfo] = {};
+    std::memcpy(entete, monEntete, kTailleEntete);
+    Ecris32(entete + kPosVersion, kVersion);
+    Ecris32(entete + kTailleEntete, static_cast<uint32_t>(monFichier->EcrisChaine(maZoneInfo, kTailleZoneInfo)));
+    struct Tas {
+        const GestBloc* tas;
+        int position;
+    };
+    for (const Tas& t : {Tas{monTrie.get(), kPosTrie}, Tas{monTasChaines.get(), kPosChaines},
+                         Tas{monTasEnregistrements.get(), kPosEnregistrements}}) {
+        const int taille = t.tas->DonneTailleImage();
+        const int premier = monFichier->EcrisChaine(t.tas->DonneTampon(), taille);
+        Ecris32(entete + t.position, static_cast<uint32_t>(premier));
+        Ecris32(entete + t.position + 4, static_cast<uint32_t>(taille));
+        Ecris32(entete + t.position + 8, static_cast<uint32_t>(t.tas->DonnePremierLibre()));
+    }
+    Ecris32(entete + kPosRacine, static_cast<uint32_t>(monTrie->DonneRacine()));
+    // Block 0, in one write: from here the file is the new one.
+    monFichier->MetsDonneesEntete(entete, sizeof entete, 0);
+    std::memcpy(monEntete, entete, kTailleEntete);
+    std::memcpy(maPositionInfo, entete + kTailleEntete, kTaillePositionInfo);
+    // The file is whole already: an old chain that cannot be freed only
+    // keeps its blocks.
+    for (int premier : anciens) {
+        if (premier <= 0) continue;
+        try {
+            monFichier->LibereChaine(premier);
+        } catch (int) {
+            gNoErr = 0;
+            gNoSousErr = 0;
+        }
+    }
+    DonneTamponsAuxNiveaux();
+    maDateModification = Fichier(monDossier, monNom.c_str()).DonneDateModification();
+}
+
+void DicoUsagerDisque::MetsVersionDicoUsager(const char* texte)
+{
+    std::memset(maZoneInfo, 0, kTailleVersionApplication);
+    if (texte != nullptr) std::memcpy(maZoneInfo, texte, strnlen(texte, kTailleVersionApplication));
+}
+
+std::string DicoUsagerDisque::DonneVersionDicoUsager() const
+{
+    const auto* texte = reinterpret_cast<const char*>(maZoneInfo);
+    return std::string(texte, strnlen(texte, kTailleVersionApplication));
+}
+
+bool DicoUsagerDisque::FaisPlacePourUnMot()
+{
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return false;
+    struct Besoin {
+        GestBloc* tas;
+        int octets;
+    };
+    for (const Besoin& b :
+         {Besoin{monTrie.get(), kPlaceTrie}, Besoin{monTasEnregistrements.get(), kPlaceEnregistrements},
+          Besoin{monTasChaines.get(), kPlaceChaines}}) {
+        while (b.tas->DonneOctetsLibres() < b.octets)
+            if (!b.tas->Agrandis(b.octets)) return false;
+    }
+    return true;
+}
+
+bool DicoUsagerDisque::EcrisEntrees(MotDicoUsager& mot)
+{
+    if (!estOuvert || !monTrie || !monTasChaines || !monTasEnregistrements) return false;
+    const int n = std::clamp(mot.monNbEntrees, 0, MotDicoUsager::kNbEntreesMax);
+    if (n == 0 || mot.mesEntrees[0].maLongueurEnregistrement == 0) return false;
+    // Every key the trie can hold and room for every record and text, before
+    // anything changes.
+    int octetsChaines = 0, octetsEnregistrements = 0;
+    for (int i = 0; i < n; ++i) {
+        const EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        if (e.mInsereCle) {
+            if (e.maLongueurCle == 0 || e.maLongueurCle >= static_cast<std::uint32_t>(TrieU::kLongueurMaxMot) ||
+                e.maLongueurCle >= EntreeDicoUsager::kTailleCle)
+                return false;
+            for (std::uint32_t k = 0; k < e.maLongueurCle; ++k) {
+                const auto c = static_cast<unsigned char>(e.maCle[k]);
+                if (c < TrieU::kPremiereLettre || c == TrieU::kCodeFin) return false;
+            }
+        }
+        const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr) octetsChaines += std::max(0, e.maLongueurTexte) + 1 + kMinimumTas + 4;
+        octetsEnregistrements += static_cast<int>(EntreeDicoUsager::kTailleEnregistrement) + kMinimumTas + 4;
+    }
+    for (const auto& [tas, octets] : {std::pair{monTasChaines.get(), octetsChaines},
+                                      std::pair{monTasEnregistrements.get(), octetsEnregistrements}}) {
+        while (tas->DonneOctetsLibres() < octets)
+            if (!tas->Agrandis(octets)) return false;
+    }
+    int chaines[MotDicoUsager::kNbEntreesMax] = {};
+    // The main record's length counts the cells of the secondary entries.
+    EntreeDicoUsager& principale = mot.mesEntrees[0];
+    const std::uint32_t debutCellules = 10 + 4 * static_cast<std::uint32_t>(std::max(0, mot.monNbAttributsMoteur));
+    std::uint32_t nbCellules = 0;
+    for (int i = 1; i < n; ++i)
+        if (mot.mesEntrees[i].maLongueurEnregistrement != 0 &&
+            debutCellules + 4 * (nbCellules + 1) + 4 <= EntreeDicoUsager::kTailleEnregistrement)
+            ++nbCellules;
+    principale.maLongueurEnregistrement = std::min<std::uint32_t>(principale.maLongueurEnregistrement + 4 * nbCellules,
+                                                                  EntreeDicoUsager::kTailleEnregistrement);
+    for (int i = 0; i < n; ++i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        e.monNoEnregistrement = monTasEnregistrements->Alloue(static_cast<int>(e.maLongueurEnregistrement));
+        const char* texte = mot.DonneForme(e.monChampTexte);
+        if (e.mStockeTexte && texte != nullptr)
+            chaines[i] = monTasChaines->AlloueEtCopie(texte, std::max(0, e.maLongueurTexte), true, 0);
+    }
+    // The main record's cells after its engine attribute cells.
+    std::uint32_t position = debutCellules;
+    for (int i = n - 1; i >= 1 && position < debutCellules + 4 * nbCellules; --i) {
+        const EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        principale.monEnregistrement[position] = e.monCode;
+        Ecris24Bits(principale.monEnregistrement + position + 1, e.monNoEnregistrement);
+        position += 4;
+    }
+    if (position + 4 <= EntreeDicoUsager::kTailleEnregistrement) {
+        if (chaines[0] > 0) {
+            principale.monEnregistrement[position] = kCelluleGraphie;
+            Ecris24Bits(principale.monEnregistrement + position + 1, chaines[0]);
+        } else {
+            principale.monEnregistrement[position] = kCelluleFin;
+        }
+    }
+    for (int i = 1; i < n; ++i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        Ecris32(e.monEnregistrement, e.monDescripteur);
+        Ecris32(e.monEnregistrement + 4, static_cast<uint32_t>(principale.monNoEnregistrement));
+        Ecris32(e.monEnregistrement + 8, static_cast<uint32_t>(chaines[i]));
+    }
+    Ecris32(monEntete + 4, Lis32(monEntete, 4) + 1);
+    for (int i = n - 1; i >= 0; --i) {
+        EntreeDicoUsager& e = mot.mesEntrees[i];
+        if (e.maLongueurEnregistrement == 0) continue;
+        if (e.mInsereCle)
+            monTrie->AjouteMot(reinterpret_cast<const unsigned char*>(e.maCle), static_cast<int>(e.maLongueurCle),
+                               e.monNoEnregistrement, i == 0 ? 0 : 1);
+        std::memcpy(monTasEnregistrements->DonneAdresse(e.monNoEnregistrement), e.monEnregistrement,
+                    std::min<std::size_t>(e.maLongueurEnregistrement, EntreeDicoUsager::kTailleEnregistrement));
+    }
+    return true;
 }
 
 // ---- Between processes

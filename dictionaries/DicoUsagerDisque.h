@@ -29,6 +29,8 @@
 #include "engine/lexicon/TrieU.h"
 #include "platform/sys/URLFichier.h"
 
+struct MotDicoUsager;
+
 class DicoUsagerDisque : public IDicoUsager {
 public:
     static constexpr uint32_t kVersion = 0x00030001;
@@ -102,6 +104,47 @@ public:
     void MontreAlerteEnAttente();
     // Closes the file and forgets the heaps; the levels get empty buffers.
     void Ferme();
+
+    // ---- Writing (the caller holds the writer lock)
+
+    // Creates the named file of the folder given to the last Ouvre (an empty
+    // dictionary: the three heaps of 4 bytes, the information area with the
+    // application version text, at most 30 bytes), saves it and leaves it
+    // open. False, the store closed, when the folder is missing or the file
+    // cannot be created or written.
+    bool Cree(const char* versionApplication = "");
+    // Saves the open file copy-on-write: the information area and the three
+    // heaps go to four new chains, then block 0 names them (one write of the
+    // header), and only then are the old chains freed; the levels get the
+    // buffers. A file of a version without information area gets one. A
+    // failure before block 0 leaves the file as it was (the new chains'
+    // blocks may be lost to it, never its words); the block layer's error
+    // goes on to the caller. Nothing when no file is open.
+    void Enregistre();
+
+    // The application version text of the information area: at most 30
+    // bytes kept (null: none), the rest of the area zero; it reaches the file
+    // with the next save.
+    void MetsVersionDicoUsager(const char* texte);
+    // That text ("" when none or nothing is loaded).
+    std::string DonneVersionDicoUsager() const;
+    // Room for one word: the trie 2000 bytes free, the record heap 200, the
+    // string heap 500, each grown by its step when needed (never beyond the
+    // heaps' largest size). False, the heaps as they were in content, when
+    // one cannot grow or nothing is open.
+    bool FaisPlacePourUnMot();
+    // Stores the prepared entries of a word (MotDicoUsager::PrepareEntrees,
+    // then DonneAttributs) in the heaps in memory: each entry's record and
+    // text, the main record's cells (one per secondary entry, the last first,
+    // then the text's cell or a 0 byte), each secondary record's main record
+    // and text, the keys in the trie; the word count goes up. The file is
+    // not written (Enregistre does). False, nothing changed, when a key is
+    // one the trie cannot hold (empty, 200 bytes or more, a byte 0, 1 or
+    // 255) or the record or string heap cannot make room for the word. The
+    // trie's own room is FaisPlacePourUnMot's: should an insertion still
+    // fail (group 4), the heaps in memory may hold part of the word while
+    // the file is untouched; the caller then reopens the file.
+    bool EcrisEntrees(MotDicoUsager& mot);
 
     // ---- Between processes
 

@@ -60,8 +60,7 @@ Generateur& LeGenerateur()
 
 std::uint16_t DonneCategorieSorteMot(std::uint8_t sorte)
 {
-    constexpr std::array<std::uint16_t, 9> kCategories = {0, 51, 35, 1, 45, 68, 68, 151, 51};
-    return sorte < kCategories.size() ? kCategories[sorte] : 0;
+    return sorte < kNbSortesMotUsager ? TableSortes[sorte].categorie : 0;
 }
 
 std::uint64_t DonneBitsTraitsMot(std::uint8_t sorte, std::uint16_t traits)
@@ -85,17 +84,17 @@ std::uint16_t EncodeTraitsMot(std::uint8_t sorte, std::uint64_t bits)
     return traits;
 }
 
-int DonneClassePoids(const MotDicoUsager& mot)
+int DonneClassePoids(std::int16_t poids)
 {
-    return mot.poids >= 0 && mot.poids <= 2 ? mot.poids : 3;
+    return poids >= 0 && poids <= 2 ? poids : 3;
 }
 
 std::int16_t CalculePoids(const char* /*forme*/)
 {
-    return MotDicoUsager::kPoidsDefaut;
+    return kPoidsDefautMot;
 }
 
-bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids)
+bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, std::int16_t& poids)
 {
     GenerateurFormesMot fonction;
     {

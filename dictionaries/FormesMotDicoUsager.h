@@ -6,10 +6,13 @@
 // The generator is installed by the code that owns the inflection of new
 // words; none is in this build, so GenereFormesMot proposes nothing until
 // one is installed (the tests install a fixture one). The weight of a form
-// is the personal dictionary's default weight.
+// is the personal dictionary's default weight. The weight and the mark word
+// are the framework's own, kept beside the word record.
 
 #include <cstdint>
 #include <functional>
+
+inline constexpr std::int16_t kPoidsDefautMot = 50;
 
 struct MotDicoUsager;
 
@@ -25,17 +28,17 @@ std::uint64_t DonneBitsTraitsMot(std::uint8_t sorte, std::uint16_t traits);
 // (bits of other kinds ignored).
 std::uint16_t EncodeTraitsMot(std::uint8_t sorte, std::uint64_t bits);
 
-// The weight class of a record: 0, 1 and 2 for those weights, 3 for any
+// The weight class of a weight: 0, 1 and 2 for those weights, 3 for any
 // other (a weight computed from the form).
-int DonneClassePoids(const MotDicoUsager& mot);
+int DonneClassePoids(std::int16_t poids);
 // The weight of a written form (NUL-terminated, Mac Roman).
 std::int16_t CalculePoids(const char* forme);
 
-// Fills the record's category, kind, forms and features from its written
-// form, given three small fields of the word's token, a mode and a weight;
-// false when it proposes no entry.
+// Fills the record's category, kind, forms and attributes from its written
+// form, given three small fields of the word's token and a mode, and may
+// change the weight it is given; false when it proposes no entry.
 using GenerateurFormesMot =
-    std::function<bool(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids)>;
-bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, int poids);
+    std::function<bool(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, std::int16_t& poids)>;
+bool GenereFormesMot(MotDicoUsager& mot, int champ1, int champ2, int champ3, int mode, std::int16_t& poids);
 // Installs the generator (empty: none).
 void MetsGenerateurFormesMot(GenerateurFormesMot generateur);

@@ -37,49 +37,51 @@ void LisForme(char* forme, const char* texte)
 
 }  // namespace
 
-AnalyseMotLib* CreeAnalyseMotLib(const MotDicoUsager& mot)
+AnalyseMotLib* CreeAnalyseMotLib(const MotDicoUsager& mot, std::uint16_t marques, std::int16_t poids)
 {
     auto analyse = std::make_unique<AnalyseMotLib>();
-    if (mot.sorte >= 1 && mot.sorte <= 8) analyse->sorte = mot.sorte - 1;
+    if (mot.maSorte >= 1 && mot.maSorte <= 8) analyse->sorte = mot.maSorte - 1;
     try {
-        if (mot.sorte == MotDicoUsager::kVerbe) {
-            analyse->formes[0] = CopieForme(mot.formeEcrite);
+        if (mot.maSorte == MotDicoUsager::kVerbe) {
+            analyse->formes[0] = CopieForme(mot.maGraphie);
         } else {
-            for (int i = 0; i < 4; ++i) analyse->formes[i] = CopieForme(mot.formes[i]);
+            for (int i = 0; i < 4; ++i) analyse->formes[i] = CopieForme(mot.DonneForme(i));
         }
     } catch (...) {
         LibereAnalyseMotLib(analyse.release());
         throw;
     }
-    analyse->traits = DonneBitsTraitsMot(mot.sorte, mot.traits) | kBitsClassePoids[DonneClassePoids(mot)];
-    analyse->marques = mot.marques & kMarques;
+    analyse->traits = DonneBitsTraitsMot(static_cast<std::uint8_t>(mot.maSorte), mot.mesAttributs) |
+                      kBitsClassePoids[DonneClassePoids(poids)];
+    analyse->marques = marques & kMarques;
     return analyse.release();
 }
 
-std::uint64_t LisAnalyseMotLib(MotDicoUsager& mot, const AnalyseMotLib& analyse)
+std::uint64_t LisAnalyseMotLib(MotDicoUsager& mot, const AnalyseMotLib& analyse, std::int16_t& poids)
 {
     mot = MotDicoUsager{};
-    mot.sorte = analyse.sorte == 7 ? MotDicoUsager::kAdjectif2 : static_cast<std::uint8_t>(analyse.sorte + 1);
-    mot.categorie = DonneCategorieSorteMot(mot.sorte);
-    if (mot.sorte == MotDicoUsager::kVerbe) {
-        LisForme(mot.formeEcrite, analyse.formes[0]);
+    poids = kPoidsDefautMot;
+    const auto sorte =
+        static_cast<std::uint8_t>(analyse.sorte == 7 ? MotDicoUsager::kLocutionLatine : analyse.sorte + 1);
+    mot.maSorte = sorte;
+    mot.maCategorie = DonneCategorieSorteMot(sorte);
+    if (sorte == MotDicoUsager::kVerbe) {
+        LisForme(mot.maGraphie, analyse.formes[0]);
     } else {
-        for (int i = 0; i < 4; ++i) LisForme(mot.formes[i], analyse.formes[i]);
+        for (int i = 0; i < 4; ++i) LisForme(mot.DonneForme(i), analyse.formes[i]);
     }
-    mot.traits = EncodeTraitsMot(mot.sorte, analyse.traits);
-    if (mot.sorte == MotDicoUsager::kVerbe) {
+    mot.mesAttributs = EncodeTraitsMot(sorte, analyse.traits);
+    if (sorte == MotDicoUsager::kVerbe) {
         if ((analyse.traits & kBitsClassePoids[3]) != 0)
-            mot.poids = CalculePoids(mot.formeEcrite);
+            poids = CalculePoids(mot.maGraphie);
         else if ((analyse.traits & kBitsClassePoids[1]) != 0)
-            mot.poids = 1;
+            poids = 1;
         else if ((analyse.traits & kBitsClassePoids[0]) != 0)
-            mot.poids = 0;
+            poids = 0;
         else if ((analyse.traits & kBitsClassePoids[2]) != 0)
-            mot.poids = 2;
+            poids = 2;
     }
-    const std::uint64_t marques = analyse.marques & kMarques;
-    mot.marques = static_cast<std::uint16_t>(marques);
-    return marques;
+    return analyse.marques & kMarques;
 }
 
 void LibereAnalyseMotLib(AnalyseMotLib* analyse)

@@ -99,12 +99,12 @@ void LibCorr::AjouteAnalyseMot(const Affichage* affichage, std::int16_t premier,
         std::unique_ptr<char[]> texte(cellule.CopieTexteEntreJetons(premier, premier + nombre));
         if (texte == nullptr) return;
         const std::size_t n = strnlen(texte.get(), MotDicoUsager::kTailleForme - 1);
-        std::memcpy(mot.formeEcrite, texte.get(), n);
-        mot.formeEcrite[n] = 0;
+        std::memcpy(mot.maGraphie, texte.get(), n);
+        mot.maGraphie[n] = 0;
     }
     // 2.
-    const std::size_t longueur = std::strlen(mot.formeEcrite);
-    if (longueur < kLongueurMin || EstConnu(*analex, mot.formeEcrite)) return;
+    const std::size_t longueur = std::strlen(mot.maGraphie);
+    if (longueur < kLongueurMin || EstConnu(*analex, mot.maGraphie)) return;
     // 3.
     int champ1 = 0;
     int champ2 = 0;
@@ -115,27 +115,29 @@ void LibCorr::AjouteAnalyseMot(const Affichage* affichage, std::int16_t premier,
         champ2 = (jeton.marques >> 2) & 0x03;
         if (prendGenre) champ3 = (jeton.marques >> 4) & 0x07;
     }
-    if (!GenereFormesMot(mot, champ1, champ2, champ3, mode, MotDicoUsager::kPoidsDefaut)) return;
+    std::int16_t poids = kPoidsDefautMot;
+    if (!GenereFormesMot(mot, champ1, champ2, champ3, mode, poids)) return;
     // 4.
-    if (mot.categorie == kCategorieVerbe) {
+    if (mot.maCategorie == kCategorieVerbe) {
         if (mode != 0) return;
-    } else if (mot.categorie >= kCategorieNomMin && mot.categorie <= kCategorieNomMax) {
-        const char* f[4] = {mot.formes[0], mot.formes[1], mot.formes[2], mot.formes[3]};
-        if (!Egales(f[0], mot.formeEcrite) && EstConnu(*analex, f[0])) return;
+    } else if (mot.maCategorie >= kCategorieNomMin && mot.maCategorie <= kCategorieNomMax) {
+        const char* f[4] = {mot.maFormeMS, mot.maFormeMP, mot.maFormeFS, mot.maFormeFP};
+        if (!Egales(f[0], mot.maGraphie) && EstConnu(*analex, f[0])) return;
         if (!Egales(f[1], f[0]) && EstConnu(*analex, f[1])) return;
         if (!Egales(f[2], f[0]) && EstConnu(*analex, f[2])) return;
         if (!Egales(f[3], f[1]) && !Egales(f[3], f[2]) && EstConnu(*analex, f[3])) return;
     } else {
-        for (char* forme : mot.formes) std::memcpy(forme, mot.formeEcrite, MotDicoUsager::kTailleForme);
+        for (int i = 0; i < 4; ++i) std::memcpy(mot.DonneForme(i), mot.maGraphie, MotDicoUsager::kTailleForme);
     }
     // 5.
-    if (mot.categorie != kCategorieVerbe) {
-        const std::size_t u = strnlen(mot.formes[0], MotDicoUsager::kTailleForme);
-        const std::size_t t = strnlen(mot.formes[2], MotDicoUsager::kTailleForme);
+    if (mot.maCategorie != kCategorieVerbe) {
+        const std::size_t u = strnlen(mot.maFormeMS, MotDicoUsager::kTailleForme);
+        const std::size_t t = strnlen(mot.maFormeFS, MotDicoUsager::kTailleForme);
         if (!LongueurAdmise(u) || !LongueurAdmise(t) || (u == 0 && t == 0)) return;
     }
     // 6.
-    std::unique_ptr<AnalyseMotLib, void (*)(AnalyseMotLib*)> analyse(CreeAnalyseMotLib(mot), LibereAnalyseMotLib);
+    std::unique_ptr<AnalyseMotLib, void (*)(AnalyseMotLib*)> analyse(CreeAnalyseMotLib(mot, 0, poids),
+                                                                     LibereAnalyseMotLib);
     analyse->valeurUsager = valeurUsager;
     const auto n = static_cast<std::size_t>(std::max<std::int16_t>(phrase->nbAnalysesMots, 0));
     auto** tableau = new AnalyseMotLib*[n + 1];

@@ -106,24 +106,22 @@ TEST(LibCorrMots, CompareTextesDonneLaPartDeMotsChanges)
 MotDicoUsager Nom()
 {
     MotDicoUsager mot;
-    std::strcpy(mot.formeEcrite, "zibroulette");
-    std::strcpy(mot.formes[0], "zibroulet");
-    std::strcpy(mot.formes[1], "zibroulets");
-    std::strcpy(mot.formes[2], "zibroulette");
-    std::strcpy(mot.formes[3], "zibroulettes");
-    mot.sorte = MotDicoUsager::kNom;
-    mot.categorie = DonneCategorieSorteMot(mot.sorte);
-    mot.traits = 0x20 | 0x4 | 0x10;
-    mot.marques = 0x35;
-    mot.poids = 1;
+    std::strcpy(mot.maGraphie, "zibroulette");
+    std::strcpy(mot.maFormeMS, "zibroulet");
+    std::strcpy(mot.maFormeMP, "zibroulets");
+    std::strcpy(mot.maFormeFS, "zibroulette");
+    std::strcpy(mot.maFormeFP, "zibroulettes");
+    mot.maSorte = MotDicoUsager::kNom;
+    mot.maCategorie = DonneCategorieSorteMot(static_cast<std::uint8_t>(mot.maSorte));
+    mot.mesAttributs = 0x20 | 0x4 | 0x10;
     return mot;
 }
 
 using AnalyseMotUnique = std::unique_ptr<AnalyseMotLib, void (*)(AnalyseMotLib*)>;
 
-AnalyseMotUnique Cree(const MotDicoUsager& mot)
+AnalyseMotUnique Cree(const MotDicoUsager& mot, std::int16_t poids = 1, std::uint16_t marques = 0x35)
 {
-    return AnalyseMotUnique(CreeAnalyseMotLib(mot), LibereAnalyseMotLib);
+    return AnalyseMotUnique(CreeAnalyseMotLib(mot, marques, poids), LibereAnalyseMotLib);
 }
 
 TEST(AnalyseMotUsager, UnNomGardeSesQuatreFormesEtSesTraits)
@@ -136,28 +134,27 @@ TEST(AnalyseMotUsager, UnNomGardeSesQuatreFormesEtSesTraits)
     EXPECT_EQ(a->traits, 0x1000u | 0x100u | 0x200u | 0x10000000u);
     EXPECT_EQ(a->marques, 0x5u);
     MotDicoUsager relu;
-    std::strcpy(relu.formeEcrite, "reste");
-    EXPECT_EQ(LisAnalyseMotLib(relu, *a), 0x5u);
-    EXPECT_EQ(relu.sorte, MotDicoUsager::kNom);
-    EXPECT_EQ(relu.categorie, 45);
-    EXPECT_EQ(relu.formeEcrite[0], 0);
-    for (int i = 0; i < 4; ++i) EXPECT_STREQ(relu.formes[i], mot.formes[i]) << i;
-    EXPECT_EQ(relu.traits, mot.traits);
-    EXPECT_EQ(relu.marques, 0x5);
-    EXPECT_EQ(relu.poids, MotDicoUsager::kPoidsDefaut);
+    std::strcpy(relu.maGraphie, "reste");
+    std::int16_t poids = 7;
+    EXPECT_EQ(LisAnalyseMotLib(relu, *a, poids), 0x5u);
+    EXPECT_EQ(relu.maSorte, MotDicoUsager::kNom);
+    EXPECT_EQ(relu.maCategorie, 45);
+    EXPECT_EQ(relu.maGraphie[0], 0);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(relu.DonneForme(i), mot.DonneForme(i)) << i;
+    EXPECT_EQ(relu.mesAttributs, mot.mesAttributs);
+    EXPECT_EQ(poids, kPoidsDefautMot);
 }
 
 TEST(AnalyseMotUsager, FormesVidesNullesEtClassesDePoids)
 {
     MotDicoUsager mot = Nom();
-    mot.formes[1][0] = 0;
+    mot.maFormeMP[0] = 0;
     struct Cas {
         std::int16_t poids;
         std::uint64_t bit;
     };
     for (const Cas c : {Cas{1, 0x10000000}, Cas{0, 0x20000000}, Cas{2, 0x40000000}, Cas{50, 0x8000000}}) {
-        mot.poids = c.poids;
-        AnalyseMotUnique a = Cree(mot);
+        AnalyseMotUnique a = Cree(mot, c.poids);
         EXPECT_EQ(a->traits & 0x78000000u, c.bit) << c.poids;
         EXPECT_EQ(a->formes[1], nullptr);
     }
@@ -166,14 +163,13 @@ TEST(AnalyseMotUsager, FormesVidesNullesEtClassesDePoids)
 TEST(AnalyseMotUsager, UnVerbeNeCopieQueSaFormeEcriteEtRelitSonPoids)
 {
     MotDicoUsager verbe;
-    std::strcpy(verbe.formeEcrite, "zibrouler");
-    std::strcpy(verbe.formes[0], "zibroule");
-    verbe.sorte = MotDicoUsager::kVerbe;
-    verbe.categorie = 151;
-    // A verb's feature word gives no record bit.
-    verbe.traits = 0x8 | 0x40 | 0x1;
-    verbe.poids = 0;
-    AnalyseMotUnique a = Cree(verbe);
+    std::strcpy(verbe.maGraphie, "zibrouler");
+    std::strcpy(verbe.maFormeMS, "zibroule");
+    verbe.maSorte = MotDicoUsager::kVerbe;
+    verbe.maCategorie = 151;
+    // A verb's attributes give no record bit.
+    verbe.mesAttributs = 0x8 | 0x40 | 0x1;
+    AnalyseMotUnique a = Cree(verbe, 0);
     EXPECT_EQ(a->sorte, 6);
     EXPECT_STREQ(a->formes[0], "zibrouler");
     for (int i = 1; i < 4; ++i) EXPECT_EQ(a->formes[i], nullptr);
@@ -186,13 +182,14 @@ TEST(AnalyseMotUsager, UnVerbeNeCopieQueSaFormeEcriteEtRelitSonPoids)
                         Cas{0x8000000, CalculePoids("zibrouler")}, Cas{0, 50}}) {
         a->traits = 0x1000u | c.bit;
         MotDicoUsager relu;
-        LisAnalyseMotLib(relu, *a);
-        EXPECT_EQ(relu.sorte, MotDicoUsager::kVerbe);
-        EXPECT_EQ(relu.categorie, 151);
-        EXPECT_STREQ(relu.formeEcrite, "zibrouler");
-        EXPECT_EQ(relu.formes[0][0], 0);
-        EXPECT_EQ(relu.traits, 0);
-        EXPECT_EQ(relu.poids, c.poids) << c.bit;
+        std::int16_t poids = -1;
+        LisAnalyseMotLib(relu, *a, poids);
+        EXPECT_EQ(relu.maSorte, MotDicoUsager::kVerbe);
+        EXPECT_EQ(relu.maCategorie, 151);
+        EXPECT_STREQ(relu.maGraphie, "zibrouler");
+        EXPECT_EQ(relu.maFormeMS[0], 0);
+        EXPECT_EQ(relu.mesAttributs, 0);
+        EXPECT_EQ(poids, c.poids) << c.bit;
     }
 }
 
@@ -206,9 +203,10 @@ TEST(AnalyseMotUsager, SortesEtCategories)
         AnalyseMotLib a;
         a.sorte = sorte;
         MotDicoUsager mot;
-        LisAnalyseMotLib(mot, a);
-        EXPECT_EQ(mot.sorte, attendu.first) << sorte;
-        EXPECT_EQ(mot.categorie, attendu.second) << sorte;
+        std::int16_t poids = 0;
+        LisAnalyseMotLib(mot, a, poids);
+        EXPECT_EQ(mot.maSorte, attendu.first) << sorte;
+        EXPECT_EQ(mot.maCategorie, attendu.second) << sorte;
     }
     // A form of 250 bytes comes back as 199.
     AnalyseMotLib a;
@@ -216,8 +214,9 @@ TEST(AnalyseMotUsager, SortesEtCategories)
     std::string longue(250, 'a');
     a.formes[0] = longue.data();
     MotDicoUsager mot;
-    LisAnalyseMotLib(mot, a);
-    EXPECT_EQ(std::strlen(mot.formes[0]), 199u);
+    std::int16_t poids = 0;
+    LisAnalyseMotLib(mot, a, poids);
+    EXPECT_EQ(std::strlen(mot.maFormeMS), 199u);
 }
 
 TEST(AnalyseMotUsager, TraitsParSorteDansLesDeuxSens)
@@ -250,14 +249,18 @@ TEST(AnalyseMotUsager, SansGenerateurAucuneForme)
 {
     MetsGenerateurFormesMot({});
     MotDicoUsager mot = Nom();
-    EXPECT_FALSE(GenereFormesMot(mot, 0, 0, 0, 0, 50));
+    std::int16_t poids = 50;
+    EXPECT_FALSE(GenereFormesMot(mot, 0, 0, 0, 0, poids));
     int appels = 0;
-    MetsGenerateurFormesMot([&](MotDicoUsager&, int, int, int, int, int poids) {
+    MetsGenerateurFormesMot([&](MotDicoUsager&, int, int, int, int, std::int16_t& p) {
         ++appels;
-        return poids == 50;
+        const bool attendu = p == 50;
+        p = 2;
+        return attendu;
     });
-    EXPECT_TRUE(GenereFormesMot(mot, 0, 0, 0, 0, 50));
+    EXPECT_TRUE(GenereFormesMot(mot, 0, 0, 0, 0, poids));
     EXPECT_EQ(appels, 1);
+    EXPECT_EQ(poids, 2);
     MetsGenerateurFormesMot({});
 }
 

@@ -192,15 +192,13 @@ TEST_F(CollecteDetectionsReel, ExplicationCorrecteDesDetectionsAPlusieursProposi
 
 TEST_F(CollecteDetectionsReel, UnMotInconnuRecoitUneAnalyse)
 {
-    MetsGenerateurFormesMot([](MotDicoUsager& mot, int, int, int, int, int poids) {
-        mot.sorte = MotDicoUsager::kNom;
-        mot.categorie = DonneCategorieSorteMot(mot.sorte);
-        const std::string forme = mot.formeEcrite;
+    MetsGenerateurFormesMot([](MotDicoUsager& mot, int, int, int, int, std::int16_t&) {
+        mot.MetsSorte(MotDicoUsager::kNom);
+        const std::string forme = mot.maGraphie;
         const std::string pluriel = forme + "s";
         for (int i = 0; i < 4; ++i)
-            std::strncpy(mot.formes[i], (i % 2 == 0 ? forme : pluriel).c_str(), MotDicoUsager::kTailleForme - 1);
-        mot.traits = 0x20;
-        mot.poids = static_cast<std::int16_t>(poids);
+            std::strncpy(mot.DonneForme(i), (i % 2 == 0 ? forme : pluriel).c_str(), MotDicoUsager::kTailleForme - 1);
+        mot.mesAttributs = 0x20;
         return true;
     });
     LibCorrCollecte ctrl;
@@ -247,11 +245,11 @@ TEST_F(CollecteDetectionsReel, FormesGenereesEtProposition)
         {"Il zibroule.", MotDicoUsager::kVerbe, {"zibrouler", "", "", ""}, 1, 0, nullptr},
     };
     for (const Cas& c : cas) {
-        MetsGenerateurFormesMot([&c](MotDicoUsager& mot, int, int, int, int, int) {
-            mot.sorte = c.sorte;
-            mot.categorie = DonneCategorieSorteMot(c.sorte);
+        MetsGenerateurFormesMot([&c](MotDicoUsager& mot, int, int, int, int, std::int16_t&) {
+            mot.maSorte = c.sorte;
+            mot.maCategorie = DonneCategorieSorteMot(c.sorte);
             for (std::size_t i = 0; i < c.formes.size(); ++i)
-                std::strncpy(mot.formes[i], c.formes[i], MotDicoUsager::kTailleForme - 1);
+                std::strncpy(mot.DonneForme(static_cast<int>(i)), c.formes[i], MotDicoUsager::kTailleForme - 1);
             return true;
         });
         LibCorrCollecte ctrl;
