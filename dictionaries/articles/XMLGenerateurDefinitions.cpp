@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "dictionaries/articles/XMLGenerateurEtymologie.h"
+
 namespace {
 
 UniChaine A(const char* utf8)
@@ -481,6 +483,8 @@ void XMLGenerateurDefinitions::EcrisAnnexes()
                            DonnePositionSiecle(monSiecleAttestation));
             monTexte += element;
         }
+        monTexte += XMLGenerateurEtymologie(maVedette, maCategorie, maCategorieAbregee, mesDonneesEtymologie)
+                        .DonneEtymologies();
         FermeBlocRemarque();
     }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/text/UniChaine.h"
+#include "dictionaries/EnregistrementsDiacro.h"
 #include "dictionaries/articles/Marque.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 
@@ -188,6 +189,8 @@ public:
     std::vector<std::pair<int, UniChaine>> mesGuides;
     std::map<UniChaine, std::vector<MotPourTrait>> mesAbreviations;
     bool monEtymologieConnue = false;
+    // The etymologies of the entry, written by the etymology article.
+    std::vector<diacro::Etymologie> mesDonneesEtymologie;
     int monSiecleAttestation = 0;
     int monNoDicoPerso = 0;
     int monNbDefinitions = 0;

@@ -280,6 +280,16 @@ TEST(XMLGenerateurDefinitions, AnnexesInflectionAttestationFrequency)
               std::string::npos)
         << def;
     EXPECT_NE(def.find("<frequence indice=\"0\"/>\n"), std::string::npos) << def;
+    // The etymology blocks follow the first attestation.
+    diacro::Etymologie inconnue;
+    diacro::Parrain p;
+    p.separateur = diacro::Sep_OU;
+    p.etymons.AjouteFin({});
+    p.sens.AjouteFin({});
+    inconnue.parrains.AjouteFin(p);
+    g.mesDonneesEtymologie = {inconnue};
+    EXPECT_NE(Utf8(g.GenereDefinitions(2)).find("position=\"58\"/>\n<etymologie><est_origine_inconnue/>\n"),
+              std::string::npos);
     EXPECT_TRUE(BienForme(def));
     g.monInvariable = true;
     EXPECT_NE(Utf8(g.GenereDefinitions(2)).find("<listemorpho><invariable/>\n</listemorpho>\n"), std::string::npos);
