@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "dictionaries/articles/XMLGenerateurEtymologie.h"
 
@@ -12,22 +13,15 @@ UniChaine A(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-std::string Utf8(const UniChaine& texte)
+// The rest of the link after the first occurrence of `prefixe`; false
+// without one.
+bool ApresPrefixe(const UniChaine& lien, std::u16string_view prefixe, std::u16string_view& reste)
 {
-    const char* c = texte.PreteCString(UniChaine::kCodageUTF8);
-    return c != nullptr ? std::string(c) : std::string();
-}
-
-// The value of the leading digits of `texte` from `debut` (0 without any),
-// saturating rather than overflowing.
-int LisNombre(const std::string& texte, std::size_t debut)
-{
-    long long valeur = 0;
-    for (std::size_t i = debut; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i) {
-        valeur = valeur * 10 + (texte[i] - '0');
-        if (valeur > 999999999) return 999999999;
-    }
-    return static_cast<int>(valeur);
+    const std::u16string_view v = lien.Vue();
+    const std::size_t p = v.find(prefixe);
+    if (p == std::u16string_view::npos) return false;
+    reste = v.substr(p + prefixe.size());
+    return true;
 }
 
 // The first ":" of a marked-up text outside its tags and outside every
@@ -736,55 +730,53 @@ bool XMLGenerateurDefinitions::EstSensUniqueMarque() const
 
 int XMLGenerateurDefinitions::DonneTypeLienDefinitions(const UniChaine& lien)
 {
-    static const std::pair<const char*, int> kPrefixes[] = {
-        {"fleche_", kLienFleche},
-        {"dicoperso_", kLienDicoPerso},
-        {"voirpp_", kLienVoirPP},
-        {"abrev_", kLienAbreviation},
-        {"illus_", kLienIllustration},
-        {"precisions", kLienPrecisions},
-        {"conjugueur", kLienConjugueur},
-        {"historique", kLienHistorique},
-        {"analogie", kLienAnalogie},
-        {"synonyme", kLienSynonyme},
-        {"locutions_fautives", kLienLocutionsFautives},
-        {"voirmot_", kLienVoirMot},
+    static const std::pair<std::u16string_view, int> kPrefixes[] = {
+        {u"fleche_", kLienFleche},
+        {u"dicoperso_", kLienDicoPerso},
+        {u"voirpp_", kLienVoirPP},
+        {u"abrev_", kLienAbreviation},
+        {u"illus_", kLienIllustration},
+        {u"precisions", kLienPrecisions},
+        {u"conjugueur", kLienConjugueur},
+        {u"historique", kLienHistorique},
+        {u"analogie", kLienAnalogie},
+        {u"synonyme", kLienSynonyme},
+        {u"locutions_fautives", kLienLocutionsFautives},
+        {u"voirmot_", kLienVoirMot},
     };
-    const std::string texte = Utf8(lien);
+    const std::u16string_view v = lien.Vue();
     for (const auto& [prefixe, type] : kPrefixes)
-        if (texte.rfind(prefixe, 0) == 0) return type;
+        if (v.substr(0, prefixe.size()) == prefixe) return type;
     return kLienDefAutre;
 }
 
 int XMLGenerateurDefinitions::DonneNoIllustration(const UniChaine& lien)
 {
-    const std::string texte = Utf8(lien);
-    const std::size_t p = texte.find("illus_");
-    return p == std::string::npos ? 0 : LisNombre(texte, p + 6);
+    std::u16string_view reste;
+    return ApresPrefixe(lien, u"illus_", reste) ? DonneNombreLien(reste) : 0;
 }
 
 int XMLGenerateurDefinitions::DonneNoAbreviation(const UniChaine& lien)
 {
-    const std::string texte = Utf8(lien);
-    const std::size_t p = texte.find("abrev_");
-    return p == std::string::npos ? 0 : LisNombre(texte, p + 6);
+    std::u16string_view reste;
+    return ApresPrefixe(lien, u"abrev_", reste) ? DonneNombreLien(reste) : 0;
 }
 
 int XMLGenerateurDefinitions::DonneNoDicoPerso(const UniChaine& lien)
 {
-    const std::string texte = Utf8(lien);
-    const std::size_t p = texte.find("dicoperso_");
-    if (p == std::string::npos || texte.find('_', p + 10) == std::string::npos) return 0;
-    return LisNombre(texte, p + 10);
+    std::u16string_view reste;
+    if (!ApresPrefixe(lien, u"dicoperso_", reste) || reste.find(u'_') == std::u16string_view::npos) return 0;
+    return DonneNombreLien(reste);
 }
 
 UniChaine XMLGenerateurDefinitions::DonneMotDicoPerso(const UniChaine& lien)
 {
-    const std::string texte = Utf8(lien);
-    const std::size_t p = texte.find("dicoperso_");
-    if (p == std::string::npos) return UniChaine();
-    const std::size_t s = texte.find('_', p + 10);
-    return s == std::string::npos ? UniChaine() : A(texte.c_str() + s + 1);
+    std::u16string_view reste;
+    if (!ApresPrefixe(lien, u"dicoperso_", reste)) return UniChaine();
+    const std::size_t s = reste.find(u'_');
+    if (s == std::u16string_view::npos) return UniChaine();
+    reste.remove_prefix(s + 1);
+    return UniChaine(reste.data(), static_cast<int>(reste.size()));
 }
 
 int XMLGenerateurDefinitions::DonnePositionSiecle(int siecle)

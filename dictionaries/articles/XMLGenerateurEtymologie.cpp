@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -13,30 +14,19 @@ UniChaine A(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
-std::string Utf8(const UniChaine& texte)
-{
-    const char* c = texte.PreteCString(UniChaine::kCodageUTF8);
-    return c != nullptr ? std::string(c) : std::string();
-}
-
-int LisNombre(const std::string& texte, std::size_t debut)
-{
-    long long valeur = 0;
-    for (std::size_t i = debut; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i) {
-        valeur = valeur * 10 + (texte[i] - '0');
-        if (valeur > 999999999) return 999999999;
-    }
-    return static_cast<int>(valeur);
-}
-
 constexpr std::uint16_t kLieQuandMeme = 0x0008;
 constexpr std::uint16_t kEtranger = 0x0010;
 constexpr std::uint16_t kInfluence = 0x0040;
 constexpr std::uint16_t kDecomposition = 0x0200;
 constexpr std::uint16_t kAbreviation = 0x0400;
 constexpr std::uint16_t kFormeFlechie = 0x0800;
-constexpr char kPrefixeVoirMot[] = "voirmot_";
-constexpr std::size_t kLongueurPrefixe = sizeof kPrefixeVoirMot - 1;
+constexpr std::u16string_view kPrefixeVoirMot = u"voirmot_";
+constexpr std::size_t kLongueurPrefixe = kPrefixeVoirMot.size();
+
+UniChaine Depuis(std::u16string_view v)
+{
+    return UniChaine(v.data(), static_cast<int>(v.size()));
+}
 
 bool TousInfluences(const diacro::Parrain& p)
 {
@@ -284,36 +274,36 @@ void XMLGenerateurEtymologie::EcrisFlexionEtrangere(const MotSimple& mot, const 
 
 int XMLGenerateurEtymologie::DonneTypeLienVoirMot(const UniChaine& lien)
 {
-    return Utf8(lien).rfind(kPrefixeVoirMot, 0) == 0 ? kLienVoirMot : 0;
+    return lien.Vue().substr(0, kLongueurPrefixe) == kPrefixeVoirMot ? kLienVoirMot : 0;
 }
 
 int XMLGenerateurEtymologie::DonneNoMotVoirMot(const UniChaine& lien)
 {
-    const std::string t = Utf8(lien);
+    const std::u16string_view t = lien.Vue();
     if (t.size() <= kLongueurPrefixe) return 0;
-    const std::size_t s = t.find('_', kLongueurPrefixe);
-    return LisNombre(t, s == std::string::npos ? kLongueurPrefixe : s + 1);
+    const std::size_t s = t.find(u'_', kLongueurPrefixe);
+    return DonneNombreLien(t.substr(s == std::u16string_view::npos ? kLongueurPrefixe : s + 1));
 }
 
 UniChaine XMLGenerateurEtymologie::DonneTypeVoirMot(const UniChaine& lien)
 {
-    const std::string t = Utf8(lien);
-    const std::size_t s = t.size() > kLongueurPrefixe ? t.find('_', kLongueurPrefixe) : std::string::npos;
-    if (s == std::string::npos) return A("reste");
-    return A(t.substr(kLongueurPrefixe, s - kLongueurPrefixe).c_str());
+    const std::u16string_view t = lien.Vue();
+    const std::size_t s = t.size() > kLongueurPrefixe ? t.find(u'_', kLongueurPrefixe) : std::u16string_view::npos;
+    if (s == std::u16string_view::npos) return A("reste");
+    return Depuis(t.substr(kLongueurPrefixe, s - kLongueurPrefixe));
 }
 
 UniChaine XMLGenerateurEtymologie::DonneMotVoirMot(const UniChaine& lien)
 {
-    const std::string t = Utf8(lien);
+    const std::u16string_view t = lien.Vue();
     if (t.size() <= kLongueurPrefixe) return UniChaine();
-    const std::size_t s1 = t.find('_', kLongueurPrefixe);
-    const std::size_t s2 = s1 == std::string::npos ? s1 : t.find('_', s1 + 1);
-    return s2 == std::string::npos ? UniChaine() : A(t.c_str() + s2 + 1);
+    const std::size_t s1 = t.find(u'_', kLongueurPrefixe);
+    const std::size_t s2 = s1 == std::u16string_view::npos ? s1 : t.find(u'_', s1 + 1);
+    return s2 == std::u16string_view::npos ? UniChaine() : Depuis(t.substr(s2 + 1));
 }
 
 int XMLGenerateurEtymologie::DonneTypeLienHistorique(const UniChaine& lien)
 {
-    if (Utf8(lien) == "bidon_historique") return 81;
+    if (lien.Vue() == u"bidon_historique") return 81;
     return DonneTypeLienVoirMot(lien) == kLienVoirMot ? 80 : 0;
 }

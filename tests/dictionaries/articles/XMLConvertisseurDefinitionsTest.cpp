@@ -4,35 +4,21 @@
 // illustrations, and texts of any bytes.
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <random>
 #include <string>
 
 #include "dictionaries/articles/TableMarquesUsage.h"
 #include "dictionaries/articles/XMLConvertisseurDefinitions.h"
+#include "tests/dictionaries/articles/ArticleEssai.h"
 
 namespace {
 
+using article_essai::BienForme;
+using article_essai::U;
+using article_essai::Utf8;
+
 using Gen = XMLGenerateurDefinitions;
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
 
 // A code: the vertical tab and its byte.
 std::string K(char code)

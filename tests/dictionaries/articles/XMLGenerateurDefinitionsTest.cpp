@@ -4,33 +4,19 @@
 // article written is well-formed XML.
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
 
 #include <string>
 
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "tests/dictionaries/articles/ArticleEssai.h"
 
 namespace {
 
+using article_essai::BienForme;
+using article_essai::U;
+using article_essai::Utf8;
+
 using Gen = XMLGenerateurDefinitions;
-
-std::string Utf8(const UniChaine& s)
-{
-    return s.PreteCString(UniChaine::kCodageUTF8);
-}
-UniChaine U(const char* utf8)
-{
-    return UniChaine(utf8, UniChaine::kCodageUTF8);
-}
-
-bool BienForme(const std::string& xml)
-{
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc == nullptr) return false;
-    xmlFreeDoc(doc);
-    return true;
-}
 
 // The article between the header and the closing of "ouvrage".
 std::string Corps(const std::string& article)
