@@ -720,6 +720,95 @@ void XMLGenerateurDefinitions::CompteElements()
         if (!element->monSuperSens) ++monNbLocutions;
 }
 
+namespace {
+
+UniChaine SansBlancs(UniChaine texte)
+{
+    texte.NettoieBlancs();
+    return texte;
+}
+
+void AjouteNonVide(std::vector<UniChaine>& liste, const UniChaine& texte)
+{
+    if (!texte.EstVide()) liste.push_back(texte);
+}
+
+void AjouteDomaines(std::vector<UniChaine>& domaines, const std::vector<Marque>& marques)
+{
+    for (const auto& marque : marques)
+        if (marque.type == Marque::kDomaine) AjouteNonVide(domaines, marque.libelle);
+}
+
+}  // namespace
+
+void XMLGenerateurDefinitions::DonneLocutions(std::vector<ExtraitLocution>& extraits) const
+{
+    for (const auto* locution : mesLocutions) {
+        if (locution->monSuperSens) continue;
+        ExtraitLocution e;
+        AjouteNonVide(e.titres, locution->monTitre);
+        for (const auto& variante : locution->mesVariantes) AjouteNonVide(e.titres, variante.titre);
+        for (const auto* sous : locution->mesSousNiveaux) {
+            for (const auto& atome : sous->mesAtomes) {
+                AjouteDomaines(e.domaines, atome.marques);
+                e.textes.push_back(atome.texte);
+            }
+            for (const auto& exemple : sous->mesExemples) AjouteNonVide(e.exemples, SansBlancs(exemple.texte));
+        }
+        if (!e.titres.empty()) extraits.push_back(std::move(e));
+    }
+}
+
+void XMLGenerateurDefinitions::DonneLocutionsFautives(std::vector<ExtraitLocution>& extraits) const
+{
+    for (const auto& groupe : mesLocutionsFautives)
+        for (const auto& locution : groupe.locutions) {
+            ExtraitLocution e;
+            e.titres = locution.formes;
+            e.textes.push_back(locution.definition);
+            extraits.push_back(std::move(e));
+        }
+}
+
+void XMLGenerateurDefinitions::DonneDefinitions(std::vector<ExtraitDefinition>& extraits) const
+{
+    DonneDefinitions(mesNiveaux, extraits);
+}
+
+void XMLGenerateurDefinitions::DonneDefinitions(const std::vector<Niveau*>& niveaux,
+                                                std::vector<ExtraitDefinition>& extraits)
+{
+    if (niveaux.empty()) return;
+    const bool nomPropre = niveaux.front()->monNomPropre;
+    for (const auto* niveau : niveaux) {
+        if (nomPropre && PremierAtomeAvecDeuxPoints(niveau)) continue;
+        if (!niveau->monSuperSens) {
+            ExtraitDefinition e;
+            for (const auto& formulation : niveau->mesFormulations) AjouteNonVide(e.textes, SansBlancs(formulation));
+            for (const auto& atome : niveau->mesAtomes) {
+                AjouteNonVide(e.textes, SansBlancs(atome.texte));
+                AjouteDomaines(e.domaines, atome.marques);
+            }
+            for (const auto& exemple : niveau->mesExemples) AjouteNonVide(e.exemples, SansBlancs(exemple.texte));
+            if (!e.textes.empty()) extraits.push_back(std::move(e));
+        }
+        DonneDefinitions(niveau->mesSousNiveaux, extraits);
+    }
+    if (!nomPropre) return;
+    for (const auto* niveau : niveaux) {
+        if (!PremierAtomeAvecDeuxPoints(niveau)) continue;
+        const UniChaine& texte = niveau->mesAtomes.front().texte;
+        const int deuxPoints = PositionDeuxPoints(texte);
+        const UniChaine etiquette = SansBlancs(texte.SousChaine(0, deuxPoints));
+        if (etiquette.Compare(UniChaine("Population", UniChaine::kCodageUTF8)) == 0 ||
+            etiquette.Compare(UniChaine("Superficie", UniChaine::kCodageUTF8)) == 0)
+            continue;
+        ExtraitDefinition e;
+        AjouteNonVide(e.textes, SansBlancs(texte.SousChaine(deuxPoints + 1)));
+        if (!e.textes.empty()) extraits.push_back(std::move(e));
+    }
+}
+
 bool XMLGenerateurDefinitions::EstSensUniqueMarque() const
 {
     if (mesNiveaux.size() != 1 || mesNiveaux.front()->mesAtomes.size() != 1) return false;

@@ -38,6 +38,20 @@ struct ElementCible {
     bool operator==(const ElementCible& autre) const { return sorte == autre.sorte && numero == autre.numero; }
 };
 
+// What the multi-word search reads of a locution or a faulty locution, and
+// of a definition.
+struct ExtraitLocution {
+    std::vector<UniChaine> titres;
+    std::vector<UniChaine> domaines;
+    std::vector<UniChaine> textes;
+    std::vector<UniChaine> exemples;
+};
+struct ExtraitDefinition {
+    std::vector<UniChaine> domaines;
+    std::vector<UniChaine> textes;
+    std::vector<UniChaine> exemples;
+};
+
 class XMLGenerateurDefinitions : public XMLGenerateurOuvrage {
 public:
     struct Atome {
@@ -148,6 +162,16 @@ public:
     // "Familier".
     bool EstSensUniqueMarque() const;
 
+    // The extracts of the multi-word search, appended to the caller's list:
+    // each locution with a title (its titles, its definitions' domain marks,
+    // texts and examples), each faulty locution (its forms and definition),
+    // and each definition level not of the proper-noun block (its
+    // formulations and texts, domain marks and examples), then each value
+    // of the proper-noun block other than population and area.
+    void DonneLocutions(std::vector<ExtraitLocution>& extraits) const;
+    void DonneLocutionsFautives(std::vector<ExtraitLocution>& extraits) const;
+    void DonneDefinitions(std::vector<ExtraitDefinition>& extraits) const;
+
     static int DonneTypeLienDefinitions(const UniChaine& lien);
     // The number after "illus_" and after "abrev_" (0 without digits).
     static int DonneNoIllustration(const UniChaine& lien);
@@ -221,4 +245,5 @@ private:
     void EcrisDefinitionsLocution(Niveau* locution, Niveau* racine);
     void EcrisLocutionsFautives();
     void EcrisLienEntree(const char* prefixe, int numero);
+    static void DonneDefinitions(const std::vector<Niveau*>& niveaux, std::vector<ExtraitDefinition>& extraits);
 };

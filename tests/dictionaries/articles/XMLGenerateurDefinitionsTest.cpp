@@ -377,4 +377,38 @@ TEST(XMLGenerateurDefinitions, PersonalEntryAndSeeAlsoLinks)
         << corps;
 }
 
+TEST(XMLGenerateurDefinitions, ExtractsForTheMultiWordSearch)
+{
+    Gen g;
+    auto* p = Sens(g, "Capitale : Paris");
+    p->monNomPropre = true;
+    Sens(g, "Superficie : 550 000 km2");
+    auto* sens = Sens(g, " Pays d'Europe. ");
+    sens->mesAtomes.front().marques = {Domaine("GÉOGR."), Domaine("")};
+    sens->mesExemples.push_back({{}, U("  La France.  ")});
+    auto* titre = Locution(g, "Groupe", nullptr, true);
+    (void)titre;
+    auto* l = Locution(g, "à la maison", "Chez soi.");
+    l->mesVariantes.push_back({{}, U("au logis"), U("")});
+    Locution(g, "", "Sans titre.");
+    g.mesLocutionsFautives.push_back({{U("Impropriété")}, {}, {{{U("a"), U("b")}, U("Déf.")}}});
+    std::vector<ExtraitDefinition> definitions;
+    g.DonneDefinitions(definitions);
+    ASSERT_EQ(definitions.size(), 2u);
+    EXPECT_EQ(Utf8(definitions[0].textes.at(0)), "Pays d'Europe.");
+    ASSERT_EQ(definitions[0].domaines.size(), 1u);
+    EXPECT_EQ(Utf8(definitions[0].exemples.at(0)), "La France.");
+    EXPECT_EQ(Utf8(definitions[1].textes.at(0)), "Paris");  // the area is left out
+    std::vector<ExtraitLocution> locutions;
+    g.DonneLocutions(locutions);
+    ASSERT_EQ(locutions.size(), 1u);  // neither the heading nor the untitled one
+    ASSERT_EQ(locutions[0].titres.size(), 2u);
+    EXPECT_EQ(Utf8(locutions[0].titres[1]), "au logis");
+    EXPECT_EQ(Utf8(locutions[0].textes.at(0)), "Chez soi.");
+    g.DonneLocutionsFautives(locutions);
+    ASSERT_EQ(locutions.size(), 2u);
+    EXPECT_EQ(locutions[1].titres.size(), 2u);
+    EXPECT_EQ(Utf8(locutions[1].textes.at(0)), "Déf.");
+}
+
 }  // namespace
