@@ -158,6 +158,12 @@ public:
     void CompteElements();
     void MetsLocutionCible(const UniChaine& texte) { maLocutionCible = texte; }
     void MetsElementsCibles(const std::set<ElementCible>& elements) { mesElementsCibles = elements; }
+    // The forms of one word highlighted (or masked, for the word-guessing
+    // display) in running text: MetsFormesDesMots with that word alone.
+    void MetsFormesDuMot(InterfaceAnalexAbs* interface, InterfaceAnalexAbs::MotResultat* mot, bool masquer)
+    {
+        MetsFormesDesMots(interface, {mot}, masquer);
+    }
     // One level holding one atom with one mark, of domain or labelled
     // "Familier".
     bool EstSensUniqueMarque() const;

@@ -302,6 +302,29 @@ TEST(XMLGenerateurDefinitions, DomainMarksAreNumberedForTargeting)
     EXPECT_EQ(corps.rfind("<surlignay>"), surligne) << corps;
 }
 
+TEST(XMLGenerateurDefinitions, FormsOfOneWordAreMaskedOrHighlighted)
+{
+    struct Interface : InterfaceAnalexAbs {
+        void DonneFormes(const MotResultat&, std::set<UniChaine>& formes) override
+        {
+            formes.insert(U("maison"));
+            formes.insert(U("maisons"));
+        }
+    } interface;
+    InterfaceAnalexAbs::MotResultat mot;
+    Gen g;
+    Sens(g, "Les maisons du village.");
+    g.CompteElements();
+    g.MetsFormesDuMot(&interface, &mot, true);
+    EXPECT_NE(Corps(Utf8(g.GenereDefinitions(2))).find("<atome>Les ******* du village.</atome>"), std::string::npos)
+        << Utf8(g.DonneTexte());
+    g.MetsFormesDuMot(&interface, &mot, false);
+    EXPECT_NE(Corps(Utf8(g.GenereDefinitions(2))).find("<surlignay>maisons</surlignay>"), std::string::npos)
+        << Utf8(g.DonneTexte());
+    g.MetsFormesDuMot(nullptr, &mot, false);
+    EXPECT_TRUE(g.DonneFormesMarquees().empty());
+}
+
 TEST(XMLGenerateurDefinitions, SingleMarkedSense)
 {
     Gen g;
