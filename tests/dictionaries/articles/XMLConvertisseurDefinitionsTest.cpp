@@ -177,6 +177,17 @@ TEST(XMLConvertisseurDefinitions, LocutionsVariantsAndCutDefinitions)
         << loc;
 }
 
+TEST(XMLConvertisseurDefinitions, ASiblingOfATopLocutionJoinsTheLocutions)
+{
+    const auto g = Convertis(K('l') + "aller" + K('c') + " partir; venir");
+    ASSERT_EQ(g->mesLocutions.size(), 2u);
+    EXPECT_EQ(Utf8(g->mesLocutions[0]->monTitre), "aller");
+    EXPECT_EQ(Utf8(g->mesLocutions[0]->mesAtomes.at(0).texte), "Partir.");
+    EXPECT_EQ(g->mesLocutions[1]->monParent, nullptr);
+    EXPECT_EQ(Utf8(g->mesLocutions[1]->mesAtomes.at(0).texte), "Venir.");
+    EXPECT_TRUE(BienForme(Utf8(g->GenereLocutions(2))));
+}
+
 TEST(XMLConvertisseurDefinitions, IllustrationSeries)
 {
     const auto g = Convertis(K('1') + "Sens." + K('y') + "I12(Une l\x8Egende)_13_." + K('y') + "L14_y");
