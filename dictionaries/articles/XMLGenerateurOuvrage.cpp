@@ -610,6 +610,11 @@ UniChaine XMLGenerateurOuvrage::DonneMotVedette(const UniChaine& lien)
     return LisEntree(lien, XMLVocOuvrage::kPrefixeVersVedette).mot;
 }
 
+int XMLGenerateurOuvrage::DonneNombreLien(std::u16string_view texte)
+{
+    return LisNombre(texte);
+}
+
 int XMLGenerateurOuvrage::DonneNoArticleGuide(const UniChaine& lien)
 {
     std::u16string_view reste;

@@ -12,6 +12,7 @@
 // body, TermineOuvrage, TermineDocument (the notes zone and the closing).
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/text/UniChaine.h"
@@ -159,6 +160,9 @@ public:
     static int DonneNoMotVedette(const UniChaine& lien);
     static int DonneNoCategVedette(const UniChaine& lien);
     static UniChaine DonneMotVedette(const UniChaine& lien);
+    // The value of the leading decimal digits of a link's text (0 without
+    // any, saturated as above): the number readers of every article's links.
+    static int DonneNombreLien(std::u16string_view texte);
     // The number after "guides_" up to the next "_" (or the end).
     static int DonneNoArticleGuide(const UniChaine& lien);
     // The text after the first "_" after "guides_".
