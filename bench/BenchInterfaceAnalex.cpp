@@ -1,9 +1,9 @@
 // The dictionary query interface on the compiled lexicon. Prints at the end:
 //   - constructing an interface (goal: at most 2 us);
-//   - the lookup of a typed word (goal: median at most 20 us);
+//   - the lookup of a typed word (goal: at most 20 us);
 //   - the readings of «porte» (goal: at most 30 us);
 //   - a proposal request for «mai» to its delivery on the run loop (goal:
-//     median at most 15 ms), against a plain scan of the forms beginning
+//     at most 15 ms), against a plain scan of the forms beginning
 //     with «mai» ranked by the same comparator (the ratio printed).
 // Without the compiled lexicon the benchmarks are skipped.
 
@@ -77,7 +77,7 @@ void BM_ChercheMotResultat(benchmark::State& state)
         benchmark::DoNotOptimize(r->noMot);
     }
 }
-BENCHMARK(BM_ChercheMotResultat)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChercheMotResultat)->Unit(benchmark::kMicrosecond);
 
 void BM_DonneListeFormesPorte(benchmark::State& state)
 {
@@ -113,7 +113,7 @@ void BM_PropositionsMai(benchmark::State& state)
             return state.SkipWithError("no delivery");
     }
 }
-BENCHMARK(BM_PropositionsMai)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PropositionsMai)->Unit(benchmark::kMillisecond);
 
 // The peer: every form beginning with «mai», ranked by the same comparator,
 // the best twelve kept.
@@ -131,7 +131,7 @@ void BM_ParcoursPrefixeMai(benchmark::State& state)
         benchmark::DoNotOptimize(meilleurs.DonneNbElements());
     }
 }
-BENCHMARK(BM_ParcoursPrefixeMai)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParcoursPrefixeMai)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -141,13 +141,13 @@ int main(int argc, char** argv)
     rapport_ratio::Lance(argc, argv, rapporteur);
     if (const auto t = rapporteur.TempsFonction("BM_Construction"))
         std::printf("Constructing an interface: %.3f us (goal: at most 2)\n", *t);
-    if (const auto t = rapporteur.Temps("BM_ChercheMotResultat_median"))
-        std::printf("Typed word «Chat», median: %.2f us (goal: at most 20)\n", *t);
+    if (const auto t = rapporteur.TempsFonction("BM_ChercheMotResultat"))
+        std::printf("Typed word «Chat»: %.2f us (goal: at most 20)\n", *t);
     if (const auto t = rapporteur.TempsFonction("BM_DonneListeFormesPorte"))
         std::printf("Readings of «porte»: %.2f us (goal: at most 30)\n", *t);
-    const auto p = rapporteur.Temps("BM_PropositionsMai_median");
-    const auto r = rapport_ratio::Ratio(p, rapporteur.Temps("BM_ParcoursPrefixeMai_median"));
-    if (p) std::printf("Proposals «mai», request to delivery, median: %.2f ms (goal: at most 15)\n", *p);
+    const auto p = rapporteur.TempsFonction("BM_PropositionsMai");
+    const auto r = rapport_ratio::Ratio(p, rapporteur.TempsFonction("BM_ParcoursPrefixeMai"));
+    if (p) std::printf("Proposals «mai», request to delivery: %.2f ms (goal: at most 15)\n", *p);
     if (r) std::printf("  against a ranked scan of the forms beginning with «mai»: proposals / scan %.2f\n", *r);
     return 0;
 }

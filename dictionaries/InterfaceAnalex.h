@@ -137,7 +137,8 @@ public:
     std::int32_t ValideMotResultat(MotResultat& resultat, Tas* tas = nullptr, int option = 4);
     // The whole record from one reading (null: a cleared record).
     static void Remplis(MotResultat& resultat, Mot* lecture);
-    // The readings of a text (Mac Roman) in the pool: the engine's form list.
+    // The readings of a text (Mac Roman) in the pool: the engine's form list;
+    // `orthographe` adds the engine's correction readings.
     Liste* AnalyseFormeSimple(const char* texte, int longueur, Tas* tas, bool orthographe);
     // The readings of the text as a locution: none, the lexicon holds no
     // multi-word entry.

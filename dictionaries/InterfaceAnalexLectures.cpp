@@ -266,7 +266,10 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::DonnePremierMotResultat(const Uni
     if (texte.EstVide()) return nullptr;
     ListeMotsResultat liste;
     int sautes = 0;
-    DonneFormes(texte, liste, &sautes, nullptr, false, false, false, true);
+    // The exact readings only: the engine's recovery analysis would add
+    // correction readings that, without a reading marker in the compiled
+    // lexicon, could not be told from the typed word's own.
+    DonneFormes(texte, liste, &sautes, nullptr, false, false, false, false);
     MotResultat* choisi = nullptr;
     // A text of several words unknown as a whole is not replaced by one of
     // its words.
