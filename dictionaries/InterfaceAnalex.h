@@ -230,6 +230,11 @@ private:
     std::unique_ptr<bdx::RechercheDicoPerso> maRechercheDicoPerso;
     std::unique_ptr<bdx::RechercheDicoAnagrammes> maRechercheDicoAnagrammes;
     std::unique_ptr<bdx::EnvoieMessageReceveurDonnePropositions> monMessagerReceveurDonneProposition;
+    // The two searches as the reports name them: set once when they are
+    // made, never written again (the reports read them on the search
+    // thread while the destructor resets the owners).
+    const bdx::RechercheDico* maSourcePrincipale = nullptr;
+    const bdx::RechercheDico* maSourcePerso = nullptr;
     // Under monMutexProposition.
     OptionRechercheProposition mesOptionsRecherchesProposition;
     bdx::ListePrioriteFormes maListeFormeProposition;

@@ -76,14 +76,18 @@ UniChaine Texte(const char (&champ)[N])
 void InterfaceAnalex::InitialiseRecherches()
 {
     const std::string dossier = DonneDossierLexique();
-    if (!maRechercheDicoZaduzodu)
+    if (!maRechercheDicoZaduzodu) {
         maRechercheDicoZaduzodu = std::make_unique<bdx::RechercheDicoZaduzodu>(
             UniChemin((dossier + "/Zaduzodu.03.psi").c_str()), this, static_cast<int>(kNbPropositions));
+        maSourcePrincipale = maRechercheDicoZaduzodu.get();
+    }
     if (!maRechercheDicoAnagrammes)
         maRechercheDicoAnagrammes = std::make_unique<bdx::RechercheDicoAnagrammes>(
             UniChemin((dossier + "/Zaduzodu.09.psi").c_str()), maRechercheDicoZaduzodu.get());
-    if (!maRechercheDicoPerso)
+    if (!maRechercheDicoPerso) {
         maRechercheDicoPerso = std::make_unique<bdx::RechercheDicoPerso>(this, static_cast<int>(kNbPropositions));
+        maSourcePerso = maRechercheDicoPerso.get();
+    }
     if (!monMessagerReceveurDonneProposition)
         monMessagerReceveurDonneProposition = std::make_unique<bdx::EnvoieMessageReceveurDonnePropositions>(this);
 }
@@ -127,9 +131,9 @@ void InterfaceAnalex::RecoisResultatsRecherche(bdx::RechercheDico* source, const
         Verrou verrou(monMutexProposition);
         // A report of a superseded request, or one after the list left.
         if (motif != mesOptionsRecherchesProposition.maChaine || (mesRecherchesTerminees & kDeposee) != 0) return;
-        if (source == maRechercheDicoZaduzodu.get())
+        if (source == maSourcePrincipale)
             mesRecherchesTerminees |= kPrincipaleTerminee;
-        else if (source == maRechercheDicoPerso.get())
+        else if (source == maSourcePerso)
             mesRecherchesTerminees |= kPersoTerminee;
         else
             return;
