@@ -5,11 +5,25 @@
 #include <string>
 
 #include "base/containers/Tas.h"
+#include "dictionaries/RechercheDicoAnagrammes.h"
+#include "dictionaries/RechercheDicoPerso.h"
+#include "dictionaries/RechercheDicoZaduzodu.h"
 #include "engine/words/Analex.h"
 
 InterfaceAnalex::InterfaceAnalex() : monTasAnalex(std::make_unique<Tas>(2048, 2048)) {}
 
-InterfaceAnalex::~InterfaceAnalex() = default;
+InterfaceAnalex::~InterfaceAnalex()
+{
+    // The searches stop first (the main list's thread is joined), so that no
+    // report reaches the messenger, the mutex or the list once they go; the
+    // anagram search reads the main list's, it goes before it.
+    maRechercheDicoAnagrammes.reset();
+    maRechercheDicoZaduzodu.reset();
+    maRechercheDicoPerso.reset();
+    // Its posts still queued are withdrawn with it.
+    monMessagerReceveurDonneProposition.reset();
+    monAnalex.reset();
+}
 
 Analex* InterfaceAnalex::DonneAnalex()
 {

@@ -1,7 +1,20 @@
 #pragma once
 // The object through which the dictionary side and the controllers reach
-// the language engine: it owns a lexical analyser, made on first use, and a
-// scratch pool for its lookups.
+// the language engine: it owns a lexical analyser, made on first use, and
+// scratch pools for its lookups. It turns the engine's readings (Mot) into
+// plain MotResultat records: the readings of a form, the record of a lexeme,
+// the lookup of a typed word.
+//
+// Records handed out belong to the caller (plain delete). Their leMot lives
+// only while this instance and the pool that holds it do: every operation
+// that receives a record validates it first (ValideMotResultat), which
+// keeps only a reading this instance handed out since it last emptied its
+// pool and refills any other record from its text and numbers, so that a
+// stale pointer is never followed.
+//
+// What the compiled lexicon does not record is answered as absent: no
+// spelling label, no reading marker, no sub-locution, no format bits, no
+// multi-word entry (the locution analysis gives no reading).
 //
 // The conjugation queries have no engine behind them yet: every one answers
 // "no result" (DonneConjugaison kSansResultat with no row, no auxiliary,
@@ -9,16 +22,35 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
+#include "base/threads/DMutex.h"
+#include "dictionaries/AjouteFormeResultat.h"
+#include "dictionaries/EnvoieMessageReceveurDonnePropositions.h"
 #include "dictionaries/InterfaceAnalexAbs.h"
+#include "dictionaries/ReceveurDonnePropositions.h"
+#include "dictionaries/ReceveurRechercheDico.h"
 #include "dictionaries/RequetesConjugaison.h"
 
 class Analex;
+class DicoDiacro;
+class DicoHistorique;
+class Liste;
+class Mot;
 class Tas;
+namespace bdx {
+class RechercheDicoAnagrammes;
+class RechercheDicoPerso;
+class RechercheDicoZaduzodu;
+}  // namespace bdx
 
-class InterfaceAnalex : public InterfaceAnalexAbs, public RequetesConjugaison {
+class InterfaceAnalex : public InterfaceAnalexAbs, public bdx::ReceveurRechercheDico, public RequetesConjugaison {
 public:
     using MotResultat = InterfaceAnalexAbs::MotResultat;
+    using InterfaceAnalexAbs::DonneFormes;
+    // Records handed out by the list operations; the caller owns them.
+    using ListeMotsResultat = std::vector<MotResultat*>;
 
     // Cheap: the scratch pool only; the analyser waits for first use.
     InterfaceAnalex();
@@ -37,6 +69,122 @@ public:
     // lexicon's text of the entry when the analyser can be made. Not tied to
     // an engine reading (leMot null).
     MotResultat* CreeMotResultatTexte(std::int32_t noMot, const char* texte, int longueur, int categorie);
+
+    // --- Query operations ---
+
+    // The reading of `texte` closest to the reference's: its exact
+    // category, else the first compatible one; a new record without leMot,
+    // or null when no reading qualifies.
+    virtual MotResultat* AnalyseMot(const UniChaine& texte, MotResultat& reference);
+    // A record of a lexeme number and a text (cut to 100 bytes) filled from
+    // the lexicon: noCateg the found reading's category. `tas` null: the
+    // general pool.
+    virtual MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas);
+    // The readings of a form as records (the caller owns them): first the
+    // text itself (masqueFormat 0x4, labels "?") when the lexicon has no
+    // plain reading of it. `sautes` receives the number of records before
+    // the first reading (0 or 1), `premierConjugable` the index of the first
+    // verb reading (0 without); both -1 when the form has one plain reading.
+    virtual ListeMotsResultat DonneListeFormes(const UniChaine& texte, int* sautes, int* premierConjugable,
+                                               bool complete, bool avecLocutions);
+    // Validates the record; a record with no lexeme takes the first reading
+    // of its form.
+    virtual void CompleteMotResultat(MotResultat& resultat);
+    // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
+    // a text unknown as a whole loses its leading words until a reading is
+    // found; the shortened text is left in `texte`. Never null: a cleared
+    // record (noMot 0) when nothing is found.
+    virtual MotResultat* ChercheMotResultat(UniChaine& texte, bool retrait);
+
+    // --- Proposals while typing ---
+
+    // Starts the proposal search of a typed text and returns at once; the
+    // proposals reach the messenger's receiver on the main thread. A text of
+    // two characters or more ending with "!" favours interjections (category
+    // 1). A newer request supersedes the one under way: its reports are
+    // dropped, its list is never delivered. Main thread.
+    virtual void DemandePropositions(const UniChaine& texte, bool donneAussiLesSousLoc, std::uint16_t categorie);
+    // A search's report: kept only when its pattern is the request's text;
+    // once both searches have reported, the forms go to the main thread.
+    void RecoisResultatsRecherche(bdx::RechercheDico* source, const UniChaine& motif,
+                                  const bdx::ListeInfoPourFormeDico& resultats) override;
+    // The messenger, made when missing, now delivering to `receveur`. Main
+    // thread.
+    virtual bdx::EnvoieMessageReceveurDonnePropositions* DonneMessagerPropositions(
+        bdx::ReceveurDonnePropositions* receveur);
+    // Makes what is missing of the searches and the messenger. Main thread.
+    void InitialiseRecherches();
+    // On the main thread, the list for the forms a search run left: the
+    // pattern entry, the forms, the multi-word entry, the readings of the
+    // text itself, the text itself when nothing equals it. False when the
+    // forms answer a request since superseded.
+    bool TerminePropositions(const bdx::EnvoieMessageReceveurDonnePropositions::Attente& attente,
+                             bdx::ListePropositions& sortie);
+    // The category the request under way favours (0: none).
+    std::uint32_t DonneCategorieFavorisee();
+    // The proposal of a form found by a search.
+    static std::unique_ptr<bdx::Proposition> PropositionDeForme(const bdx::InfoPourFormeDico& forme);
+    // A chosen proposal as a record (no reading: the caller completes it).
+    static MotResultat* PropositionVersMotResultat(const bdx::Proposition& proposition);
+
+    // --- Records and readings ---
+
+    // Fills the record from the lexicon by its form and numbers (or only
+    // refreshes noMot when it holds a reading); the lexeme number, 0 when
+    // none. `tas` null: the general pool; `option` the analysis client.
+    std::int32_t RemplisMotResultat(MotResultat& resultat, Tas* tas, int option);
+    // Drops a reading made by another analyser, then RemplisMotResultat.
+    std::int32_t ValideMotResultat(MotResultat& resultat, Tas* tas = nullptr, int option = 4);
+    // The whole record from one reading (null: a cleared record).
+    static void Remplis(MotResultat& resultat, Mot* lecture);
+    // The readings of a text (Mac Roman) in the pool: the engine's form list;
+    // `orthographe` adds the engine's correction readings.
+    Liste* AnalyseFormeSimple(const char* texte, int longueur, Tas* tas, bool orthographe);
+    // The readings of the text as a locution: none, the lexicon holds no
+    // multi-word entry.
+    Liste* AnalyseFormeAvecLocutions(const char* texte, int longueur, Tas* tas, bool drapeau);
+    // The readings to records, appended to `sortie` (see DonneListeFormes);
+    // `source` null: no record for the text itself.
+    void ConvertisLectures(Liste** lectures, ListeMotsResultat& sortie, const char* source, int* sautes,
+                           int* premierConjugable, bool normaliseApostrophes);
+    void DonneFormes(const UniChaine& texte, ListeMotsResultat& sortie, int* sautes, int* premierConjugable,
+                     bool complete, bool avecLocutions, bool normaliseApostrophes, bool orthographe);
+    // The readings of the text without the record of the text itself.
+    void DonneFormesCompletes(const UniChaine& texte, ListeMotsResultat& sortie, bool complete);
+    // The first reading of a text, or null (empty text, or a text of several
+    // words that the lexicon does not know as a whole).
+    MotResultat* DonnePremierMotResultat(const UniChaine& texte);
+    // A record of a lexeme number and category: its text is the lexicon's
+    // text of the entry.
+    MotResultat* CreeMotResultat(std::int32_t noMot, int categorie, Tas* tas, int option);
+    // The same with a given text.
+    MotResultat* CreeMotResultatCategorie(std::int32_t noMot, const UniChaine& texte, int categorie, Tas* tas);
+    // The reading of exactly that form, category and lexeme (-1: any);
+    // `autre` tells whether another entry has it too. Null without.
+    MotResultat* CreeMotResultatExact(const UniChaine& texte, int categorie, std::int32_t noMot, bool* autre);
+    // A record of a text and category with the category's short label, no
+    // lookup.
+    MotResultat* CreeMotResultatEtiquette(const UniChaine& texte, int categorie);
+    // The typed text made ready for lookup: blanks cleaned, characters
+    // outside Mac Roman made the control character 7 (a single one: empty),
+    // 100 characters or more cut at the last space before index 100 (none:
+    // empty).
+    static void NormaliseMotTape(UniChaine& texte);
+    // The lexeme's frequency (stored in `freq`): -1 without reading.
+    int DonneFrequence(MotResultat& resultat);
+    // The same, not stored.
+    int CalculeFrequence(MotResultat& resultat);
+    // The form options of the reading (0x1000 traditional, 0x40 rectified
+    // spelling asked for), 0 without reading.
+    std::uint16_t DonneOptionsFormes(MotResultat& resultat);
+    static std::uint16_t DonneOptionsFormes(const Mot* lecture);
+
+    // --- Process-wide data ---
+    static DicoHistorique& DonneDicoHistorique();
+    static DicoDiacro& DonneDicoDiacro();
+    // Releases the engine's static tables, the etymology and the history
+    // data; called once when the application quits.
+    static void LibereDonnees();
 
     // The form of a typed search text that is compared with words: the
     // typographic apostrophe made straight, blanks (spaces, tabs, line
@@ -60,6 +208,39 @@ public:
     bool EstVerbeSansTrait2671Ni2026Ni2025(MotResultat& resultat) override;
 
 private:
+    MotResultat* CreeMotResultatTexteSelon(std::int32_t noMot, const char* texte, int longueur, Tas* tas, int option);
+    bool EstLectureDe(const Mot* lecture) const;
+    Mot* NoteLecture(Mot* lecture);
+    // Empties the general pool; its readings are forgotten.
+    void VideTasAnalex();
+
+    // The proposal search under way.
+    struct OptionRechercheProposition {
+        UniChaine maChaine;
+        bool donneAussiLesSousLoc = false;
+    };
+    static constexpr std::uint32_t kPrincipaleTerminee = 0x1;
+    static constexpr std::uint32_t kPersoTerminee = 0x2;
+    static constexpr std::uint32_t kDeposee = 0x4;
+
     std::unique_ptr<Analex> monAnalex;
+    DicoDiacro* monDicoDiacro = nullptr;
+    DicoHistorique* monDicoHistorique = nullptr;
+    std::unique_ptr<bdx::RechercheDicoZaduzodu> maRechercheDicoZaduzodu;
+    std::unique_ptr<bdx::RechercheDicoPerso> maRechercheDicoPerso;
+    std::unique_ptr<bdx::RechercheDicoAnagrammes> maRechercheDicoAnagrammes;
+    std::unique_ptr<bdx::EnvoieMessageReceveurDonnePropositions> monMessagerReceveurDonneProposition;
+    // The two searches as the reports name them: set once when they are
+    // made, never written again (the reports read them on the search
+    // thread while the destructor resets the owners).
+    const bdx::RechercheDico* maSourcePrincipale = nullptr;
+    const bdx::RechercheDico* maSourcePerso = nullptr;
+    // Under monMutexProposition.
+    OptionRechercheProposition mesOptionsRecherchesProposition;
+    bdx::ListePrioriteFormes maListeFormeProposition;
+    bdx::DMutex monMutexProposition;
+    std::uint32_t mesRecherchesTerminees = 0;
     std::unique_ptr<Tas> monTasAnalex;
+    // The readings handed out in records since the pool was last emptied.
+    std::unordered_set<const Mot*> mesLecturesDonnees;
 };

@@ -1,21 +1,26 @@
 #include "app/dico/ProgrammeDico.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "app/dico/ProgrammeDicoEtymologie.h"
 #include "dictionaries/DicoUsagerDisque.h"
+#include "dictionaries/InterfaceAnalex.h"
 #include "dictionaries/RechercheDicoAnagrammes.h"
 #include "dictionaries/RechercheDicoPerso.h"
 #include "dictionaries/RechercheDicoZaduzodu.h"
 #include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/EtiquettesCategories.h"
 #include "engine/lexicon/TablesHuffLexique.h"
 #include "engine/words/Analex.h"
 #include "engine/words/TableLexiesConnues.h"
+#include "platform/runloop/Boucle.h"
 
 namespace {
 
@@ -127,6 +132,71 @@ bdx::ListeInfoPourFormeDico Propositions(const UniChaine& texte, const bdx::List
     return resultats;
 }
 
+// Collects the proposals the messenger delivers on this thread.
+class AttentePropositions : public bdx::ReceveurDonnePropositions {
+public:
+    void RecoisPropositions(const UniChaine&, bdx::ListePropositions propositions) override
+    {
+        mesPropositions = std::move(propositions);
+        ++monNbLivraisons;
+    }
+    bdx::ListePropositions mesPropositions;
+    int monNbLivraisons = 0;
+};
+
+std::string Utf8MacRoman(const char* texte)
+{
+    return Utf8(UniChaine(texte, UniChaine::kCodageMacRoman,
+                          static_cast<int>(strnlen(texte, InterfaceAnalex::MotResultat::kTailleTexte))));
+}
+
+// One record: form, canonical form, category label, lexeme, category,
+// flags (hexadecimal).
+void EcrisMotResultat(std::ostream& sortie, const InterfaceAnalex::MotResultat& r)
+{
+    char drapeaux[16];
+    std::snprintf(drapeaux, sizeof drapeaux, "0x%03x", r.masqueFormat);
+    sortie << Utf8MacRoman(r.mot) << '\t' << Utf8MacRoman(r.fCanon) << '\t' << Utf8MacRoman(r.categorieMot) << '\t'
+           << r.noMot << '\t' << r.noCateg << '\t' << drapeaux << '\n';
+}
+
+int Cherche(const UniChaine& texte, bool retrait, std::ostream& sortie, std::ostream& erreurs)
+{
+    InterfaceAnalex interface;
+    UniChaine cherche = texte;
+    std::unique_ptr<InterfaceAnalex::MotResultat> trouve(interface.ChercheMotResultat(cherche, retrait));
+    if (trouve->noMot == 0) {
+        erreurs << kProgramme << " : aucun résultat\n";
+        return 1;
+    }
+    int sautes = 0, conjugable = 0;
+    InterfaceAnalex::ListeMotsResultat lectures =
+        interface.DonneListeFormes(cherche, &sautes, &conjugable, true, false);
+    for (InterfaceAnalex::MotResultat* r : lectures) {
+        EcrisMotResultat(sortie, *r);
+        delete r;
+    }
+    return 0;
+}
+
+int Propose(const UniChaine& texte, bool sousLocutions, int categorie, std::ostream& sortie, std::ostream& erreurs)
+{
+    InterfaceAnalex interface;
+    AttentePropositions attente;
+    interface.DonneMessagerPropositions(&attente);
+    interface.DemandePropositions(texte, sousLocutions, static_cast<std::uint16_t>(categorie));
+    if (!plat::Boucle::Courante().TourneJusqua([&] { return attente.monNbLivraisons > 0; }, std::chrono::seconds(30))) {
+        erreurs << kProgramme << " : les recherches n'ont pas répondu\n";
+        return 2;
+    }
+    for (const auto& p : attente.mesPropositions)
+        sortie << Utf8(p->maForme) << '\t' << Utf8(p->monComplement) << '\t' << Utf8(p->maCategorie) << '\t'
+               << p->monNoCateg << '\t' << p->monNoMot << '\n';
+    if (!attente.mesPropositions.empty()) return 0;
+    erreurs << kProgramme << " : aucun résultat\n";
+    return 1;
+}
+
 int Usage(std::ostream& erreurs)
 {
     erreurs << UsageDico();
@@ -147,6 +217,8 @@ std::string UsageDico()
 {
     return "usage : elvorin-dico prefixe TEXTE\n"
            "        elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres] [--sans-accents]\n"
+           "        elvorin-dico cherche TEXTE [--sans-retrait]\n"
+           "        elvorin-dico propose TEXTE [--sous-locutions] [--categorie N]\n"
            "        elvorin-dico etymologie MOT\n"
            "        elvorin-dico histoire MOT\n"
            "Chaque ligne : forme, terminaison, catégorie, lexie, fréquence, drapeaux (séparés par des tabulations).\n"
@@ -166,12 +238,41 @@ int ExecuteDico(int argc, char** argv, const std::string& donnees, std::ostream&
         return ExecuteDicoEtymologie(commande, argv[2], donnees, sortie, erreurs);
     }
     const bool prefixe = commande == "prefixe";
-    if (!prefixe && commande != "anagrammes") return Usage(erreurs);
+    const bool cherche = commande == "cherche";
+    const bool propose = commande == "propose";
+    if (!prefixe && !cherche && !propose && commande != "anagrammes") return Usage(erreurs);
     if (!EstUTF8(argv[2])) {
         erreurs << kProgramme << " : le texte n'est pas en UTF-8\n";
         return 2;
     }
     const UniChaine texte(argv[2], UniChaine::kCodageUTF8);
+    if (cherche || propose) {
+        bool retrait = true;
+        bool sousLocutions = false;
+        int categorie = 0;
+        for (int i = 3; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (cherche && a == "--sans-retrait") {
+                retrait = false;
+            } else if (propose && a == "--sous-locutions") {
+                sousLocutions = true;
+            } else if (propose && a == "--categorie" && i + 1 < argc) {
+                const std::string n = argv[++i];
+                if (n.empty() || n.size() > 3 || n.find_first_not_of("0123456789") != std::string::npos)
+                    return Usage(erreurs);
+                categorie = std::stoi(n);
+                if (categorie >= kNbCategoriesEtiquettes) return Usage(erreurs);
+            } else {
+                return Usage(erreurs);
+            }
+        }
+        if (!PrepareAnalyseur(donnees)) {
+            erreurs << kProgramme << " : lexique introuvable ou illisible : " << donnees << "\n";
+            return 2;
+        }
+        return cherche ? Cherche(texte, retrait, sortie, erreurs)
+                       : Propose(texte, sousLocutions, categorie, sortie, erreurs);
+    }
     bdx::OptionsAutomate options;
     if (prefixe) {
         if (argc != 3) return Usage(erreurs);

@@ -6,7 +6,14 @@
 //   elvorin-dico anagrammes LETTRES [--plus N] [--moins N] [--noms-propres]
 //                                   [--sans-accents]
 //       the records of the words written with LETTRES (N more letters, up
-//       to N fewer, N from 0 to 2; proper nouns too; accents ignored).
+//       to N fewer, N from 0 to 2; proper nouns too; accents ignored);
+//   elvorin-dico cherche TEXTE [--sans-retrait]
+//       the readings of the typed word (its leading words dropped until one
+//       is known, unless --sans-retrait): form, canonical form, category
+//       label, lexeme, category, flags;
+//   elvorin-dico propose TEXTE [--sous-locutions] [--categorie N]
+//       the proposals while typing TEXTE (category N favoured): form,
+//       ending, label, category, lexeme.
 // A line: form, ending, category, lexeme, frequency, flags (hexadecimal),
 // separated by tabulations. UTF-8 in and out; messages in French on the
 // error output. Exit 0 when something is found, 1 when nothing ("aucun

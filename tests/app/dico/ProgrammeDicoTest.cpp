@@ -146,3 +146,47 @@ TEST(ProgrammeDico, LexiqueAbsent)
     EXPECT_EQ(e.code, 2);
     EXPECT_NE(e.erreurs.find("lexique introuvable"), std::string::npos);
 }
+
+// The typed-word lookup: leading words unknown together are dropped, unless
+// asked not to.
+TEST(ProgrammeDico, ChercheGrandChat)
+{
+    const Execution e = Execute({"cherche", "grand chat"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    ASSERT_FALSE(e.formes.empty());
+    EXPECT_EQ(e.formes[0], "chat");
+    EXPECT_NE(e.lignes.find("chat\tchat\t"), std::string::npos) << e.lignes;
+    const Execution sans = Execute({"cherche", "grand chat", "--sans-retrait"});
+    EXPECT_EQ(sans.code, 1);
+    EXPECT_TRUE(sans.formes.empty());
+    EXPECT_NE(sans.erreurs.find("aucun résultat"), std::string::npos);
+}
+
+TEST(ProgrammeDico, ProposeMai)
+{
+    const Execution e = Execute({"propose", "mai"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    ASSERT_FALSE(e.formes.empty());
+    EXPECT_LE(e.formes.size(), 12u);
+    EXPECT_EQ(e.formes[0], "mai");
+    EXPECT_TRUE(Contient(e.formes, "mais"));
+    const Execution inconnu = Execute({"propose", "qwxzorglub", "--categorie", "45"});
+    EXPECT_EQ(inconnu.code, 0) << inconnu.erreurs;
+    ASSERT_EQ(inconnu.formes.size(), 1u);
+    EXPECT_EQ(inconnu.lignes, "qwxzorglub\t\t\t0\t0\n");
+}
+
+TEST(ProgrammeDico, ChercheEtProposeRefusentLesMauvaisArguments)
+{
+    for (const std::vector<std::string>& a :
+         std::vector<std::vector<std::string>>{{"cherche", "chat", "--sous-locutions"},
+                                               {"propose", "chat", "--sans-retrait"},
+                                               {"propose", "chat", "--categorie"},
+                                               {"propose", "chat", "--categorie", "x"},
+                                               {"propose", "chat", "--categorie", "999"},
+                                               {"propose", "\xff"}}) {
+        const Execution e = Execute(a);
+        EXPECT_EQ(e.code, 2) << a[1];
+        EXPECT_TRUE(e.lignes.empty());
+    }
+}
