@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "engine/parse/typFils.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/Mot.h"
+#include "tests/app/shell/baseregles/VerifieTexteEssai.h"
 
 namespace {
 
@@ -56,11 +56,9 @@ class ReglesCategorisees : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const char* env = std::getenv("ELVORIN_DATA");
-        const std::string donnees = env != nullptr && *env != 0 ? env : ELVORIN_DONNEES_COMPILEES_TEST;
         Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
-        demarre = DemarreMoteur(donnees, true);
-        ASSERT_TRUE(demarre) << "lexique compilé absent de " << donnees;
+        demarre = DemarreMoteur(verifie_texte_essai::DonneesCompilees(), true);
+        ASSERT_TRUE(demarre) << verifie_texte_essai::LexiqueCompileLa().message();
     }
     void SetUp() override { ASSERT_TRUE(demarre); }
 

@@ -134,6 +134,11 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         {754, 208, 405, false, 9, 0, false, 0, 0, 0, "ConditionCoocLexie1154"},
         {550, 151, 108, false, 9, 0, false, 0, 0, 0x400, "ConditionCoocPronom108"},
         {551, 205, 108, false, 9, 0, false, 0, 0x20, 0, "ConditionCoocPronom108"},
+        // The sequels of a punctuated statement, given their categories from
+        // what their conditions read: a statement (class 651) after one whose
+        // colon or ellipsis announces it.
+        {9, 651, 651, true, 211, 0, false, 0, 0, 0, "VerifieSuiteDePonctuation"},
+        {10, 651, 651, true, 212, 0, false, 0, 0, 0, "VerifieSuiteDePointsDeSuspension"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -444,39 +449,6 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     EXPECT_STREQ(sans[0].condition, "VerifieFinDePhrase");
     EXPECT_EQ(sans[nb - 1].numero, 2415);
     EXPECT_STREQ(sans[nb - 1].condition, "AccepteVilleDAdresse");
-}
-
-// The rules given their categories from what their conditions read: the
-// sequels of a punctuated statement, a statement (class 651) after one whose
-// colon or ellipsis announces it.
-TEST(ReglesBinairesGenerees, TheRulesGivenTheirCategoriesAreInstalled)
-{
-    struct Cas {
-        uint16_t numero;
-        uint16_t tete;
-        uint16_t dependant;
-        bool gauche;
-        uint16_t fonction;
-        uint16_t resultat;
-        const char* condition;
-    };
-    const Cas cas[] = {
-        {9, 651, 651, true, 211, 0, "VerifieSuiteDePonctuation"},
-        {10, 651, 651, true, 212, 0, "VerifieSuiteDePointsDeSuspension"},
-    };
-    std::size_t taille = 0;
-    const RegleBinaire* regles = DonneReglesBinairesGenerees(&taille);
-    for (const Cas& k : cas) {
-        const std::size_t i = Position(k.numero);
-        ASSERT_LT(i, taille) << k.numero;
-        const RegleBinaire& r = regles[i];
-        EXPECT_EQ(r.DonneCategorieTete(), k.tete) << k.numero;
-        EXPECT_EQ(r.DonneCategorieDependant(), k.dependant) << k.numero;
-        EXPECT_EQ(r.teteAGauche != 0, k.gauche) << k.numero;
-        EXPECT_EQ(r.fonction, k.fonction) << k.numero;
-        EXPECT_EQ(r.DonneCategorieResultat(), k.resultat) << k.numero;
-        EXPECT_EQ(Condition(i), k.condition) << k.numero;
-    }
 }
 
 }  // namespace
