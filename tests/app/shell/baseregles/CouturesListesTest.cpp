@@ -106,9 +106,26 @@ std::set<std::string> AccesseursConstantsDeMot()
     return noms;
 }
 
+// The rules of the rule list written with "?" for their head and dependant
+// categories: number → condition.
+std::map<int, std::string> ReglesSansCategories()
+{
+    std::map<int, std::string> regles;
+    std::istringstream table(LisFichierSources("engine/rules/regles/ReglesBinaires.regles"));
+    for (std::string ligne; std::getline(table, ligne);) {
+        if (ligne.empty() || ligne[0] == '#') continue;
+        std::istringstream champs(ligne);
+        std::vector<std::string> c;
+        for (std::string m; champs >> m;) c.push_back(m);
+        if (c.size() == 11 && (c[1] == "?" || c[2] == "?")) regles[std::stoi(c[0])] = c[10];
+    }
+    return regles;
+}
+
 // The block of docs/seams.md that the lists give: per family, the
 // seams closed and those waiting by cause; then the conditions of the
-// binary rules not written yet and the rules they refuse.
+// binary rules not written yet and the rules they refuse; the count of the
+// rules whose categories are not known yet.
 std::string BlocAttendu()
 {
     struct Compte {
@@ -141,6 +158,7 @@ std::string BlocAttendu()
         if (enAttente.count(ligne.substr(p + 1)) != 0) ++regles;
     }
     bloc << "conditions not written: " << enAttente.size() << " conditions, " << regles << " rules refused\n";
+    bloc << "rules without categories: " << ReglesSansCategories().size() << " rules\n";
     return bloc.str();
 }
 
@@ -230,6 +248,25 @@ TEST(CouturesListes, EveryConstantAccessorOfAReadingIsListed)
         EXPECT_TRUE(constants.count(DernierNom(nom)) != 0)
             << ligne.Ou() << ": " << nom << " ne répond plus une constante : fermez la ligne";
     }
+}
+
+// Each rule left without categories is listed in docs/seams.md, in the
+// block sans-categories: "NUMBER CONDITION: why; N refused pairs", N the
+// boundaries of the first source's first-break report left without a rule
+// on the pairs its condition would read.
+TEST(CouturesListes, EveryRuleWithoutCategoriesIsListedWithItsReason)
+{
+    const std::map<int, std::string> regles = ReglesSansCategories();
+    std::map<int, std::string> listees;
+    std::istringstream bloc(BlocDuDocument("docs/seams.md", "sans-categories"));
+    const std::regex forme(R"(([0-9]+) ([A-Za-z0-9_]+): (.+); ([0-9]+) refused pairs?)");
+    for (std::string ligne; std::getline(bloc, ligne);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(ligne, m, forme)) << "docs/seams.md : « " << ligne << " »";
+        EXPECT_TRUE(listees.emplace(std::stoi(m[1].str()), m[2].str()).second) << ligne;
+    }
+    EXPECT_EQ(listees, regles) << "the block sans-categories of docs/seams.md and the rules written with «?» in "
+                                  "engine/rules/regles/ReglesBinaires.regles";
 }
 
 TEST(CouturesListes, TheDocumentsFollowTheLists)

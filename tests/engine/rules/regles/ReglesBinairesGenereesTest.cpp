@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kNbRegles = 2376;
+constexpr std::size_t kNbRegles = 2378;
 
 // The position in the table of rule `numero`; the table's size when absent.
 std::size_t Position(uint16_t numero)
@@ -55,8 +55,8 @@ TEST(ReglesBinairesGenerees, TheTableHoldsEveryRuleInNumberOrderAndEnds)
             conditions.insert(noms[i].condition);
     }
     EXPECT_EQ(sansCondition, 34u);
-    EXPECT_EQ(conditions.size(), 798u);
-    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 798u);
+    EXPECT_EQ(conditions.size(), 800u);
+    EXPECT_EQ(DonneNbConditionsReglesBinaires(), 800u);
 }
 
 TEST(ReglesBinairesGenerees, RecordsOfTheTable)
@@ -134,6 +134,11 @@ TEST(ReglesBinairesGenerees, RecordsOfTheTable)
         {754, 208, 405, false, 9, 0, false, 0, 0, 0, "ConditionCoocLexie1154"},
         {550, 151, 108, false, 9, 0, false, 0, 0, 0x400, "ConditionCoocPronom108"},
         {551, 205, 108, false, 9, 0, false, 0, 0x20, 0, "ConditionCoocPronom108"},
+        // The sequels of a punctuated statement, given their categories from
+        // what their conditions read: a statement (class 651) after one whose
+        // colon or ellipsis announces it.
+        {9, 651, 651, true, 211, 0, false, 0, 0, 0, "VerifieSuiteDePonctuation"},
+        {10, 651, 651, true, 212, 0, false, 0, 0, 0, "VerifieSuiteDePointsDeSuspension"},
     };
     for (const Cas& k : cas) {
         const std::size_t i = Position(k.numero);
@@ -384,16 +389,16 @@ TEST(ReglesBinairesGenerees, TheEpithetRulesBeforeTheNoun)
 
 namespace {
 
-// The rules of the detached epithets, epithets, complements and modifiers
-// (those of a number, a pronoun or a quantity among them) and of the
-// adverbial complements whose categories are not known yet: listed and
-// checked, not installed.
+// The rules whose categories are not settled: listed and checked, not
+// installed (each with its reason in docs/seams.md). The epithets, detached
+// epithets, adverbial complements, complements, modifiers, determiners and
+// quantifiers among them.
 TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
 {
     std::size_t nb = 0;
     const RegleNommee* sans = DonneReglesSansCategories(&nb);
     ASSERT_NE(sans, nullptr);
-    ASSERT_EQ(nb, 278u);
+    ASSERT_EQ(nb, 276u);
     EXPECT_EQ(sans[nb].numero, 0);
     EXPECT_EQ(sans[nb].condition, nullptr);
     std::size_t taille = 0;
@@ -407,20 +412,14 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         conditions.insert(sans[i].condition);
         EXPECT_EQ(Position(sans[i].numero), taille) << sans[i].numero << " is in the table";
     }
-    // Their 103 conditions, written; no installed rule names them.
-    EXPECT_EQ(conditions.size(), 103u);
-    EXPECT_EQ(conditions.count("VerifieFinDePhrase"), 1u);
-    EXPECT_EQ(conditions.count("VerifieSuiteDePointsDeSuspension"), 1u);
-    EXPECT_EQ(conditions.count("VerifieEpitheteDetacheeDeProposition"), 1u);
-    EXPECT_EQ(conditions.count("VerifieModifieur253Detache"), 1u);
-    EXPECT_EQ(conditions.count("AccepteComplementDeLieu"), 1u);
-    EXPECT_EQ(conditions.count("AccepteComplement62Antepose"), 1u);
-    EXPECT_EQ(conditions.count("AccepteComplement59Postpose"), 1u);
-    EXPECT_EQ(conditions.count("AccepteExclamatifAntepose"), 1u);
-    EXPECT_EQ(conditions.count("VerifieModifieur174"), 1u);
-    EXPECT_EQ(conditions.count("VerifieModifieur23"), 1u);
-    for (const char* nom : {"VerifieDeterminant", "VerifieComplement104", "VerifieIntroducteur",
-                            "VerifieIntroducteurDeParticipe", "AccepteEpithete", "AccepteEpitheteDePersonne4"})
+    // Their 101 conditions, written; no installed rule names them.
+    EXPECT_EQ(conditions.size(), 101u);
+    for (const char* nom :
+         {"VerifieFinDePhrase", "VerifieIntroducteur", "VerifieIntroducteurDeParticipe",
+          "VerifieEpitheteDetacheeDeProposition", "VerifieModifieur253Detache", "AccepteComplementDeLieu",
+          "AccepteComplement62Antepose", "AccepteComplement59Postpose", "AccepteExclamatifAntepose",
+          "VerifieModifieur174", "VerifieModifieur23", "VerifieDeterminant", "VerifieComplement104", "AccepteEpithete",
+          "AccepteEpitheteDePersonne4"})
         EXPECT_EQ(conditions.count(nom), 1u) << nom;
     const auto sansNumero = [&](int numero) {
         for (std::size_t i = 0; i < nb; ++i)
@@ -428,8 +427,10 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
         return false;
     };
     for (int numero :
-         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1527, 1573, 1821, 1931, 9, 10, 11, 16})
+         {1183, 1189, 1431, 1437, 261, 300, 314, 315, 1043, 1049, 1389, 1403, 1527, 1573, 1821, 1931, 11, 16})
         EXPECT_TRUE(sansNumero(numero)) << numero;
+    // The sequels of a punctuated statement given their categories.
+    for (int numero : {9, 10}) EXPECT_FALSE(sansNumero(numero)) << numero;
     for (std::size_t i = 0; i < taille; ++i) EXPECT_EQ(conditions.count(Condition(i)), 0u) << Condition(i);
     // The epithet record 1524 is installed, noun and adjective, through the
     // condition that takes only a disagreeing epithet before AccepteEpithete.
@@ -444,8 +445,8 @@ TEST(ReglesBinairesGenerees, TheRulesWithoutCategoriesAreKeptOutOfTheTable)
     EXPECT_EQ(r1524.DonneCategorieDependant(), 51);
     EXPECT_EQ(r1524.DonneCategorieResultat(), RegleBinaire::kResultatCategorieTete);
     // The first and the last of them.
-    EXPECT_EQ(sans[0].numero, 9);
-    EXPECT_STREQ(sans[0].condition, "VerifieSuiteDePonctuation");
+    EXPECT_EQ(sans[0].numero, 11);
+    EXPECT_STREQ(sans[0].condition, "VerifieFinDePhrase");
     EXPECT_EQ(sans[nb - 1].numero, 2415);
     EXPECT_STREQ(sans[nb - 1].condition, "AccepteVilleDAdresse");
 }

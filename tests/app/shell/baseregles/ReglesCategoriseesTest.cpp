@@ -1,0 +1,154 @@
+// The rules of the rule base given their head and dependant categories from
+// what their conditions read (ReglesBinaires.regles, the reason above each
+// row): the engine started as the check program starts it analyses
+// sentences of our own that need such a rule; the chart holds the node it
+// builds (its function, the categories of its nodes), and, on a sentence
+// where the condition refuses, no such node.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/shell/DemarrageMoteur.h"
+#include "app/verifie/ProgrammeVerifie.h"
+#include "app/verifie/TexteSource.h"
+#include "base/containers/IterListe.h"
+#include "base/containers/Liste.h"
+#include "engine/parse/Analyseur.h"
+#include "engine/parse/IControleurAnalyse.h"
+#include "engine/parse/SArbre.h"
+#include "engine/parse/typFils.h"
+#include "engine/words/CellulePhrase.h"
+#include "engine/words/Mot.h"
+#include "tests/app/shell/baseregles/VerifieTexteEssai.h"
+
+namespace {
+
+class ControleurMuet : public IControleurAnalyse {
+public:
+    void AjouteAnalyse(CellulePhrase*, SArbre*, int32_t, Liste*, uint8_t) override {}
+};
+
+// A node as text (the forms in the engine's encoding): its head word's
+// form, "/" and its category, then its
+// children in order in brackets, each with "/" and its category when it is
+// a leaf, ":" and its function: "noir/51" for a leaf,
+// "chat/511[Le/53:110 noir/51:137]".
+std::string Texte(SArbre* n, int profondeur = 0)
+{
+    if (n == nullptr) return "?";
+    const Mot* mot = n->DonneNoyau();
+    const char* forme = mot != nullptr ? mot->DonneForme() : nullptr;
+    std::string texte = std::string(forme != nullptr ? forme : "?") + "/" + std::to_string(n->DonneCategorie());
+    if (n->DonneNbFils() == 0 || profondeur > 64) return texte;
+    texte += "[";
+    const typFils* entrees = n->DonneEntrees();
+    for (int i = 0; i < n->DonneNbFils(); ++i) {
+        if (i > 0) texte += " ";
+        texte += Texte(entrees[i].monFils, profondeur + 1) + ":" + std::to_string(entrees[i].maFonction);
+    }
+    return texte + "]";
+}
+
+class ReglesCategorisees : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Analyseur::MetsBudgetTravail(kBudgetTravailVerifie);
+        demarre = DemarreMoteur(verifie_texte_essai::DonneesCompilees(), true);
+        ASSERT_TRUE(demarre) << verifie_texte_essai::LexiqueCompileLa().message();
+    }
+    void SetUp() override { ASSERT_TRUE(demarre); }
+
+    inline static bool demarre = false;
+
+    // Every node of the chart once the sentence is analysed, then the
+    // complete analyses, as text; and whether the analysis is complete.
+    std::vector<std::string> Noeuds(const std::string& phrase, bool* complete = nullptr)
+    {
+        std::vector<std::string> noeuds;
+        TexteSource source;
+        EXPECT_EQ(source.LisOctets(phrase), TexteSource::Resultat::Ok) << phrase;
+        const std::string texte = source.Texte();
+        CellulePhrase cellule(texte.c_str(), 0, nullptr, 0, 0, false, nullptr);
+        Liste marques;
+        cellule.DecoupeEnJetons(&marques);
+        Analyseur analyseur;
+        EXPECT_TRUE(analyseur.Initialise());
+        ControleurMuet controleur;
+        EXPECT_EQ(analyseur.CorrigePhrase(&controleur, &cellule, IterListe(nullptr)), kAnalyseFinie) << phrase;
+        for (int j = 0; j < cellule.monNbJetons && j < Analyseur::kNbPositions; ++j) {
+            Liste* debuts = analyseur.DonneDebuts(j);
+            for (Cellule* c = debuts != nullptr ? debuts->Debut : nullptr; c != nullptr; c = c->suivant)
+                noeuds.push_back(Texte(static_cast<SArbre*>(c->donnee)));
+        }
+        Liste* completes = analyseur.DonneAnalysesCompletes();
+        for (Cellule* c = completes != nullptr ? completes->Debut : nullptr; c != nullptr; c = c->suivant)
+            noeuds.push_back(Texte(static_cast<SArbre*>(c->donnee)));
+        if (complete != nullptr) *complete = completes != nullptr && completes->Debut != nullptr;
+        analyseur.TerminePhrase();
+        return noeuds;
+    }
+
+    struct Cas {
+        const char* phrase;
+        const char* noeud;  // a node of the chart, or a part of one
+        bool present;
+    };
+
+    void Verifie(const std::vector<Cas>& cas)
+    {
+        for (const Cas& k : cas) {
+            const std::vector<std::string> noeuds = Noeuds(k.phrase);
+            const bool trouve = std::any_of(noeuds.begin(), noeuds.end(),
+                                            [&](const std::string& n) { return n.find(k.noeud) != std::string::npos; });
+            std::string liste;
+            for (const std::string& n : noeuds) liste += "  " + n + "\n";
+            EXPECT_EQ(trouve, k.present) << k.phrase << " : " << k.noeud << "\n" << liste;
+        }
+    }
+};
+
+}  // namespace
+
+// A statement after a colon (211): the head is the statement the colon
+// ends (its function-125 child), the other the statement that follows
+// (both of class 651). Two statements with no colon between them are no
+// such sequel: the condition refuses.
+TEST_F(ReglesCategorisees, AStatementAfterAColonIsItsSequel)
+{
+    Verifie({
+        {"Il a dit : les chats dorment.", ":/185:125 dorment/321[chats/511[les/53:110]:270 ./180:219]:211]", true},
+        {"Il pleut. Les chats dorment.", ":211]", false},
+    });
+}
+
+// Sentences of everyday prose: a complete analysis, with the links named.
+// Still partial, their rules kept without categories (docs/seams.md): «Il
+// habite près de la mer.» (the adverb after its verb, 57), «Il travaille
+// pour une petite entreprise.» (the adjective before its noun after a
+// determiner), «Demain matin, nous irons au marché.» (the noun «matin» after
+// the adverb) and «Une voiture rouge, garée devant l’école, gênait les bus.»
+// (the detached participle).
+TEST_F(ReglesCategorisees, EverydaySentencesGetCompleteAnalysesWithTheirLinks)
+{
+    const struct {
+        const char* phrase;
+        const char* lien;
+    } cas[] = {
+        {"Elle a écrit une lettre à sa grand-mère.", "lettre/511[une/53:110]:74"},
+        {"Nous partons avec nos enfants dans le Jura.", "enfants/437[avec/4:223 nos/53:110"},
+        {"Le livre est sur la table de la cuisine.", "table/437[sur/4:223 la/53:110"},
+        {"Je pense à mes vacances.", "mes/53:110]:77"},
+    };
+    for (const auto& k : cas) {
+        bool complete = false;
+        const std::vector<std::string> noeuds = Noeuds(k.phrase, &complete);
+        EXPECT_TRUE(complete) << k.phrase;
+        EXPECT_TRUE(std::any_of(noeuds.begin(), noeuds.end(),
+                                [&](const std::string& n) { return n.find(k.lien) != std::string::npos; }))
+            << k.phrase << " : " << k.lien;
+    }
+}
