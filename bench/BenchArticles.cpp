@@ -15,6 +15,7 @@
 #include "base/io/FichierIndexe.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/articles/glosses/GlosesRelations.h"
+#include "tests/dictionaries/InterfaceAnalexVide.h"
 #include "tests/engine/lexicon/EcrivainTablesCooc.h"
 
 namespace {
@@ -34,7 +35,7 @@ class Generateur : public XMLGenerateurOuvrage {
 public:
     void Marque(const std::vector<const char*>& formes)
     {
-        struct Interface : InterfaceAnalexAbs {
+        struct Interface : InterfaceAnalexVide {
             explicit Interface(const std::vector<const char*>& f) : mesFormes(f) {}
             void DonneFormes(const MotResultat&, std::set<UniChaine>& formes) override
             {

@@ -66,6 +66,38 @@ InterfaceAnalex::MotResultat* InterfaceAnalex::CreeMotResultatTexte(std::int32_t
     return r;
 }
 
+// The articles' data are not read yet: no link is decoded, no article
+// written, no word drawn (see the header).
+bool InterfaceAnalex::DecodeLienHomographe(const UniChaine&, int*, UniChaine&)
+{
+    return false;
+}
+
+bool InterfaceAnalex::DecodeLienSynonyme(const UniChaine&, int*, UniChaine&)
+{
+    return false;
+}
+
+UniChaine InterfaceAnalex::GenereArticleDefinitions(const UniChaine&, int*, bool*, MotResultat*)
+{
+    return {};
+}
+
+UniChaine InterfaceAnalex::GenereEntete(const UniChaine&, MotResultat*)
+{
+    return {};
+}
+
+UniChaine InterfaceAnalex::GenereArticleSynonymes(const UniChaine&, int*, MotResultat*)
+{
+    return {};
+}
+
+UniChaine InterfaceAnalex::DonneMotAuHasard()
+{
+    return {};
+}
+
 int InterfaceAnalex::DonneConjugaison(MotResultat&, int, int, int, int, ListeConjugaison&, int*, bool, bool, int)
 {
     return kSansResultat;

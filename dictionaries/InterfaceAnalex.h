@@ -49,8 +49,7 @@ class InterfaceAnalex : public InterfaceAnalexAbs, public bdx::ReceveurRecherche
 public:
     using MotResultat = InterfaceAnalexAbs::MotResultat;
     using InterfaceAnalexAbs::DonneFormes;
-    // Records handed out by the list operations; the caller owns them.
-    using ListeMotsResultat = std::vector<MotResultat*>;
+    using ListeMotsResultat = InterfaceAnalexAbs::ListeMotsResultat;
 
     // Cheap: the scratch pool only; the analyser waits for first use.
     InterfaceAnalex();
@@ -75,26 +74,37 @@ public:
     // The reading of `texte` closest to the reference's: its exact
     // category, else the first compatible one; a new record without leMot,
     // or null when no reading qualifies.
-    virtual MotResultat* AnalyseMot(const UniChaine& texte, MotResultat& reference);
+    MotResultat* AnalyseMot(const UniChaine& texte, MotResultat& reference) override;
     // A record of a lexeme number and a text (cut to 100 bytes) filled from
     // the lexicon: noCateg the found reading's category. `tas` null: the
     // general pool.
-    virtual MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas);
+    MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas) override;
     // The readings of a form as records (the caller owns them): first the
     // text itself (masqueFormat 0x4, labels "?") when the lexicon has no
     // plain reading of it. `sautes` receives the number of records before
     // the first reading (0 or 1), `premierConjugable` the index of the first
     // verb reading (0 without); both -1 when the form has one plain reading.
-    virtual ListeMotsResultat DonneListeFormes(const UniChaine& texte, int* sautes, int* premierConjugable,
-                                               bool complete, bool avecLocutions);
+    ListeMotsResultat DonneListeFormes(const UniChaine& texte, int* sautes, int* premierConjugable, bool complete,
+                                       bool avecLocutions) override;
+    // The in-article links and the articles read the articles' data, which
+    // this interface does not read yet: until it does, the two link readers
+    // decode no link (false, `numero` and `mot` untouched), the three
+    // generators give an empty text (the counts and the variant flag
+    // untouched) and no word is drawn (an empty text).
+    bool DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot) override;
+    bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) override;
     // Validates the record; a record with no lexeme takes the first reading
     // of its form.
-    virtual void CompleteMotResultat(MotResultat& resultat);
+    void CompleteMotResultat(MotResultat& resultat) override;
+    UniChaine GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante, MotResultat* resultat) override;
+    UniChaine GenereEntete(const UniChaine& texte, MotResultat* resultat) override;
+    UniChaine GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat) override;
+    UniChaine DonneMotAuHasard() override;
     // The lookup of a typed word (NormaliseMotTape first). With `retrait`,
     // a text unknown as a whole loses its leading words until a reading is
     // found; the shortened text is left in `texte`. Never null: a cleared
     // record (noMot 0) when nothing is found.
-    virtual MotResultat* ChercheMotResultat(UniChaine& texte, bool retrait);
+    MotResultat* ChercheMotResultat(UniChaine& texte, bool retrait) override;
 
     // --- Proposals while typing ---
 
@@ -103,15 +113,15 @@ public:
     // two characters or more ending with "!" favours interjections (category
     // 1). A newer request supersedes the one under way: its reports are
     // dropped, its list is never delivered. Main thread.
-    virtual void DemandePropositions(const UniChaine& texte, bool donneAussiLesSousLoc, std::uint16_t categorie);
+    void DemandePropositions(const UniChaine& texte, bool donneAussiLesSousLoc, std::uint16_t categorie) override;
     // A search's report: kept only when its pattern is the request's text;
     // once both searches have reported, the forms go to the main thread.
     void RecoisResultatsRecherche(bdx::RechercheDico* source, const UniChaine& motif,
                                   const bdx::ListeInfoPourFormeDico& resultats) override;
     // The messenger, made when missing, now delivering to `receveur`. Main
     // thread.
-    virtual bdx::EnvoieMessageReceveurDonnePropositions* DonneMessagerPropositions(
-        bdx::ReceveurDonnePropositions* receveur);
+    bdx::EnvoieMessageReceveurDonnePropositions* DonneMessagerPropositions(
+        bdx::ReceveurDonnePropositions* receveur) override;
     // Makes what is missing of the searches and the messenger. Main thread.
     void InitialiseRecherches();
     // On the main thread, the list for the forms a search run left: the

@@ -3,17 +3,26 @@
 // dictionary reading out of the engine.
 //
 // The base holds the record (the correction controllers cache one per
-// counted word) and the forms of a word that the article generators mark.
-// The other query operations (look-ups, articles) arrive with the dictionary
-// side. The conjugation queries are an interface of their own
-// (RequetesConjugaison).
+// counted word), the query operations every client reaches through it (the
+// look-ups, the in-article links, the articles, the proposals while typing),
+// pure and in the order of the interface's table, and the forms of a word
+// that the article generators mark. The conjugation queries are an
+// interface of their own (RequetesConjugaison).
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "base/text/UniChaine.h"
+#include "dictionaries/AjouteFormeResultat.h"
 
 class Mot;
+class Tas;
+namespace bdx {
+class EnvoieMessageReceveurDonnePropositions;
+class RechercheDico;
+class ReceveurDonnePropositions;
+}  // namespace bdx
 
 class InterfaceAnalexAbs {
 public:
@@ -56,7 +65,52 @@ public:
         UniChaine CanonAvecAffixes() const;
     };
 
+    // Records handed out by the list operations; the caller owns them.
+    using ListeMotsResultat = std::vector<MotResultat*>;
+
     virtual ~InterfaceAnalexAbs() = default;
+
+    // --- The query operations, in the order of the interface's table ---
+
+    // The reading of `texte` closest to the reference's; a new record
+    // without engine reading, or null.
+    virtual MotResultat* AnalyseMot(const UniChaine& texte, MotResultat& reference) = 0;
+    // A new record of a lexeme number and a text, filled from the lexicon
+    // (`tas` null: the interface's general pool).
+    virtual MotResultat* CreeMotResultatTexte(std::int32_t noMot, const UniChaine& texte, Tas* tas) = 0;
+    // The readings of a form as new records, the text itself first when the
+    // lexicon has no plain reading of it.
+    virtual ListeMotsResultat DonneListeFormes(const UniChaine& texte, int* sautes, int* premierConjugable,
+                                               bool complete, bool avecLocutions) = 0;
+    // An in-article link of the homograph kind: its homograph number and its
+    // word, true; false for any other link.
+    virtual bool DecodeLienHomographe(const UniChaine& lien, int* numero, UniChaine& mot) = 0;
+    // A link of a synonyms article: its word (and its number for the kind
+    // that has one), true; false for the kinds that name no word.
+    virtual bool DecodeLienSynonyme(const UniChaine& lien, int* numero, UniChaine& mot) = 0;
+    // Validates the record and gives it a reading when it has no lexeme.
+    virtual void CompleteMotResultat(MotResultat& resultat) = 0;
+    // The definitions article (XML) of a word; `nb` the number of senses,
+    // `variante` whether it is a variant's.
+    virtual UniChaine GenereArticleDefinitions(const UniChaine& texte, int* nb, bool* variante,
+                                               MotResultat* resultat) = 0;
+    // The heading of a word's articles (XML).
+    virtual UniChaine GenereEntete(const UniChaine& texte, MotResultat* resultat) = 0;
+    // The synonyms article (XML) of a word; `nb` the number of synonyms.
+    virtual UniChaine GenereArticleSynonymes(const UniChaine& texte, int* nb, MotResultat* resultat) = 0;
+    // A word of the dictionary drawn at random.
+    virtual UniChaine DonneMotAuHasard() = 0;
+    // The lookup of a typed word; never null.
+    virtual MotResultat* ChercheMotResultat(UniChaine& texte, bool retrait) = 0;
+    // Starts the proposal search of a typed text; the proposals reach the
+    // messenger's receiver on the main thread.
+    virtual void DemandePropositions(const UniChaine& texte, bool donneAussiLesSousLoc, std::uint16_t categorie) = 0;
+    // A search's report (the same operation as the search receiver's).
+    virtual void RecoisResultatsRecherche(bdx::RechercheDico* source, const UniChaine& motif,
+                                          const bdx::ListeInfoPourFormeDico& resultats) = 0;
+    // The messenger of the proposals, now delivering to `receveur`.
+    virtual bdx::EnvoieMessageReceveurDonnePropositions* DonneMessagerPropositions(
+        bdx::ReceveurDonnePropositions* receveur) = 0;
 
     // Adds to `formes` every form of the word of `mot`. This base knows no
     // lexicon: it adds the record's own form and canonical form (when not

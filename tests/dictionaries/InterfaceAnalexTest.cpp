@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <type_traits>
 
@@ -74,6 +75,39 @@ TEST(InterfaceAnalex, ConjugationQueriesAnswerNoResult)
     EXPECT_FALSE(requetes.EstVerbeATrait2109(r));
     EXPECT_FALSE(requetes.EstVerbeATrait2671(r));
     EXPECT_FALSE(requetes.EstVerbeSansTrait2671Ni2026Ni2025(r));
+}
+
+// The query operations are the base's, pure: a client holding the base
+// reaches the interface's. The in-article links, the articles and the word
+// drawn at random wait for the articles' data: meanwhile no link is decoded
+// and every text is empty, the out values untouched, whatever the input.
+TEST(InterfaceAnalex, LinksAndArticlesAnswerNothingYet)
+{
+    static_assert(std::is_abstract_v<InterfaceAnalexAbs>);
+    static_assert(!std::is_abstract_v<InterfaceAnalex>);
+    InterfaceAnalex interface;
+    InterfaceAnalexAbs& base = interface;
+    InterfaceAnalexAbs::MotResultat r;
+    std::strcpy(r.mot, "chat");
+    for (const char* lien : {"", "chat", "#1#chat", "41:chat"}) {
+        const UniChaine texte(lien, UniChaine::kCodageUTF8);
+        int numero = 7;
+        UniChaine mot("x", UniChaine::kCodageUTF8);
+        EXPECT_FALSE(base.DecodeLienHomographe(texte, &numero, mot)) << lien;
+        EXPECT_FALSE(base.DecodeLienSynonyme(texte, &numero, mot)) << lien;
+        EXPECT_EQ(numero, 7);
+        EXPECT_EQ(mot, UniChaine("x", UniChaine::kCodageUTF8));
+        int nb = 7;
+        bool variante = true;
+        EXPECT_TRUE(base.GenereArticleDefinitions(texte, &nb, &variante, &r).EstVide()) << lien;
+        EXPECT_TRUE(base.GenereArticleDefinitions(texte, &nb, &variante, nullptr).EstVide()) << lien;
+        EXPECT_TRUE(base.GenereEntete(texte, &r).EstVide()) << lien;
+        EXPECT_TRUE(base.GenereArticleSynonymes(texte, &nb, nullptr).EstVide()) << lien;
+        EXPECT_EQ(nb, 7);
+        EXPECT_TRUE(variante);
+    }
+    EXPECT_TRUE(base.DonneMotAuHasard().EstVide());
+    EXPECT_STREQ(r.mot, "chat");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "dictionaries/articles/glosses/ReserveTextesGloses.h"
+#include "tests/dictionaries/InterfaceAnalexVide.h"
 #include "tests/fuzz/Harnais.h"
 
 namespace {
@@ -16,7 +17,7 @@ class Generateur : public XMLGenerateurOuvrage {
 public:
     void Marque(bool masquer, bool entier)
     {
-        struct Interface : InterfaceAnalexAbs {
+        struct Interface : InterfaceAnalexVide {
             void DonneFormes(const MotResultat&, std::set<UniChaine>& formes) override
             {
                 for (const char* f : {"a", "le", "<b>", "&amp;", "pomme", "é"})

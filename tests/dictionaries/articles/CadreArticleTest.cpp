@@ -13,6 +13,7 @@
 #include "base/constants/VocabulaireArticles.h"
 #include "dictionaries/articles/XMLGenerateurOuvrage.h"
 #include "engine/lexicon/ServicesArticles.h"
+#include "tests/dictionaries/InterfaceAnalexVide.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(CadreArticle, MaskingWholeWordsAndCounts)
     Generateur g;
     g.MetsFormesDesMots(nullptr, {}, true);
     EXPECT_TRUE(g.DonneFormesMarquees().empty());
-    struct Interface : InterfaceAnalexAbs {
+    struct Interface : InterfaceAnalexVide {
         void DonneFormes(const MotResultat&, std::set<UniChaine>& formes) override
         {
             formes.insert(U("pomme"));
@@ -171,7 +172,7 @@ TEST(CadreArticle, MaskingWholeWordsAndCounts)
 
 TEST(CadreArticle, TheRecordsOwnFormsWithoutALexicon)
 {
-    struct Interface : InterfaceAnalexAbs {
+    struct Interface : InterfaceAnalexVide {
     } interface;
     InterfaceAnalexAbs::MotResultat r;
     std::strcpy(r.mot, "chevaux");

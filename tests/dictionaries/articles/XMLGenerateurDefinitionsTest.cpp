@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
+#include "tests/dictionaries/InterfaceAnalexVide.h"
 #include "tests/dictionaries/articles/ArticleEssai.h"
 
 namespace {
@@ -304,7 +305,7 @@ TEST(XMLGenerateurDefinitions, DomainMarksAreNumberedForTargeting)
 
 TEST(XMLGenerateurDefinitions, FormsOfOneWordAreMaskedOrHighlighted)
 {
-    struct Interface : InterfaceAnalexAbs {
+    struct Interface : InterfaceAnalexVide {
         void DonneFormes(const MotResultat&, std::set<UniChaine>& formes) override
         {
             formes.insert(U("maison"));
