@@ -17,6 +17,7 @@
 #include "engine/predicates/RefusRattachement.h"
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/ServicesEtapesPredicats.h"
+#include "engine/predicates/TestsExamenPredicats.h"
 #include "engine/predicates/VetosRattachement.h"
 #include "engine/predicates/accord/AccordNoeuds.h"
 #include "engine/predicates/mots/PredicatsLexicauxGrammaire.h"
@@ -194,6 +195,7 @@ void InstallePredicats()
     InstalleTestsEllipse(&kTestsEllipse);
     InstalleServicesArbreParse(&kServicesArbreParse);
     InstalleServicesEtapesPredicats();
+    InstalleTestsExamenPredicats();
 }
 
 void RetirePredicats()
@@ -209,4 +211,5 @@ void RetirePredicats()
     InstalleTestsEllipse(nullptr);
     InstalleServicesArbreParse(nullptr);
     InstalleServicesEtapesAnalex(nullptr);
+    InstalleTestsExamen(nullptr);
 }

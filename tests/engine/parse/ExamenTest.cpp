@@ -415,8 +415,9 @@ bool TestsFixes(TestExamen test, SArbre*, const typCadreNoeud*, SArbre*, int)
     return test == TestExamen::Passif || test == TestExamen::Locuteur;
 }
 
-// The start-up does not install TestsExamen (engine/parse/coutures.table lists it as
-// waiting): these tests install their own.
+// The start-up answers only the category test of the word indicators, every
+// other test failing (engine/parse/coutures.table): these tests install
+// their own.
 class ExamenEssaiCoutureDEssai : public ExamenEssai {};
 
 TEST_F(ExamenEssaiCoutureDEssai, TestsInstallesDonnentLeursCodes)

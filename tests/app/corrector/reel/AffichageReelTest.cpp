@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/corrector/Affichage.h"
 #include "app/corrector/Affiche.h"
@@ -12,11 +15,15 @@
 #include "app/corrector/FilTravailleurAnalyse.h"
 #include "app/corrector/Souligne.h"
 #include "app/shell/DemarrageMoteur.h"
+#include "base/containers/IterListe.h"
 #include "base/containers/Liste.h"
 #include "base/containers/ListeD.h"
+#include "dictionaries/DonneesFamilles.h"
 #include "engine/words/CellulePhrase.h"
 #include "engine/words/contexte/typMessageDetection.h"
+#include "platform/sys/Dossiers.h"
 #include "tests/app/corrector/PrefsInstallees.h"
+#include "tests/dictionaries/EcrivainDonneesFamilles.h"
 
 namespace {
 
@@ -183,4 +190,94 @@ TEST_F(AffichageReel, NomPropreInconnuRepete)
         EXPECT_EQ(s2->DonneSorte(), k.sorte) << int(k.premiereFois) << int(k.marquer);
         EXPECT_EQ(s2->DonneEtat(), k.etat) << int(k.premiereFois) << int(k.marquer);
     }
+}
+
+namespace {
+
+// The repetition ranges (prism 172) of the n-th sentence of a controller,
+// searched with the other sentences of its text as neighbours.
+std::size_t RangesRepetitions(const CtrlCorr& ctrl, int n)
+{
+    Liste affichages;
+    for (const Cellule* c = ctrl.DonneListePhrases()->Debut; c != nullptr; c = c->suivant)
+        affichages.AjouteFin(CtrlCorr::DonneAffichage(static_cast<CellulePhrase*>(c->donnee)));
+    IterListe curseur(&affichages);
+    void* v = nullptr;
+    for (int i = 0; i <= n; ++i) curseur.Suivant(&v);
+    if (v == nullptr) return 0;
+    std::vector<std::int32_t> plages;
+    static_cast<Affichage*>(v)->ChercheRepetitions(Affichage::kModeCompte, curseur, &plages, nullptr, nullptr);
+    return plages.size();
+}
+
+// The summary of the reading shown at a token.
+sInfoMot LectureAuJeton(const Affichage& a, std::int16_t jeton)
+{
+    const Affiche* item = a.DonneAffiche(a.DonneAnalyseDuMot(jeton, nullptr), jeton);
+    if (item == nullptr) return {};
+    return item->EstFusionne() ? item->mesMots[0].monInfo : item->monInfo;
+}
+
+}  // namespace
+
+// The analysis marks the content words for the repetition statistics, not
+// the grammatical ones: a noun met again in the next sentence is a
+// repetition, a determiner, a preposition or a pronoun met again is not.
+TEST_F(AffichageReel, RepetitionsDesMotsPleinsSeulement)
+{
+    struct Cas {
+        const char* texte;
+        std::size_t plages;  // of the second sentence
+    };
+    const Cas cas[] = {
+        {"Le porteur dort. Le porteur mange. Le porteur rit.", 1},
+        {"Le chat dort sur le lit. Le chien mange sur le tapis.", 0},
+        {"Il dort. Il mange.", 0},
+    };
+    for (const Cas& k : cas) {
+        MagasinDesTravailleurs installees;
+        installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+        CtrlCorrSimple ctrl;
+        ASSERT_GE(ctrl.CorrigeTexte(k.texte), 2) << k.texte;
+        EXPECT_EQ(RangesRepetitions(ctrl, 1), k.plages) << k.texte;
+    }
+}
+
+// With a word-family file joining «chanteur» and «chanson» in the data
+// folder, «chanson» repeats the «chanteur» of the sentence before; without
+// it, or without counting families, the two words are not a repetition.
+// The search is made from a middle sentence: the last one of a text ends
+// its block and looks at no neighbour.
+TEST_F(AffichageReel, RepetitionsParFamilleDuFichier)
+{
+    MagasinDesTravailleurs installees;
+    installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+    CtrlCorrSimple ctrl;
+    ASSERT_EQ(ctrl.CorrigeTexte("Le chanteur dort. La chanson pla\x94t. Il pleut."), 3);
+    const sInfoMot chanteur = LectureAuJeton(*AffichageNo(ctrl, 0), 1);
+    const sInfoMot chanson = LectureAuJeton(*AffichageNo(ctrl, 1), 1);
+    ASSERT_EQ(chanteur.DonneCategorie(), 45);
+    ASSERT_EQ(chanson.DonneCategorie(), 45);
+    ASSERT_GT(chanteur.DonneNumero(), 0);
+    ASSERT_GT(chanson.DonneNumero(), 0);
+    ASSERT_NE(chanteur.DonneNumero(), chanson.DonneNumero());
+    const std::string dossierAvant = plat::DossierDonneesInstallees();
+    LibereDonneesFamilles();
+    EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("repetitions-familles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    EcrivainDonneesFamilles e;
+    e.familles = {{chanson.DonneNumero(), chanteur.DonneNumero()}};
+    e.DeduisFamillesDuMot();
+    e.Ecris(dossier / DonneesFamilles::kNomFichier);
+    plat::MetsDossierDonneesInstallees(dossier.string());
+    LibereDonneesFamilles();
+    EXPECT_EQ(RangesRepetitions(ctrl, 1), 1u);
+    // Without counting families, the file joins nothing.
+    installees.prefs.mesReglagesPrisme.repetitionsFamille = 0;
+    EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+    LibereDonneesFamilles();
+    plat::MetsDossierDonneesInstallees(dossierAvant);
+    std::filesystem::remove_all(dossier);
 }
