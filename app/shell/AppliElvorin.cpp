@@ -22,9 +22,7 @@
 #include "base/threads/DFil.h"
 #include "connectors/core/AgentTexteur.h"
 #include "connectors/core/TexteurPlugin.h"
-#include "dictionaries/DicoDiacro.h"
-#include "dictionaries/DicoHistorique.h"
-#include "dictionaries/DonneesFamilles.h"
+#include "dictionaries/InterfaceAnalex.h"
 #include "engine/lexicon/TraceurTrie.h"
 #include "engine/lexicon/combi/DonneesCombi.h"
 #include "engine/words/Analex.h"
@@ -108,10 +106,9 @@ void LibereDonneesMoteurParDefaut()
 {
     combi2::LibereDonneesCombi();
     LibereTraceurTrie();
-    // The dictionaries' data readers, once no query is left.
-    DicoDiacro::Libere();
-    DicoHistorique::Libere();
-    LibereDonneesFamilles();
+    // The engine's static tables and the dictionaries' data readers, once
+    // no query is left: the dictionary interface's one release.
+    InterfaceAnalex::LibereDonnees();
 }
 
 }  // namespace
@@ -237,8 +234,9 @@ void AppliElvorin::Termine()
     delete monPontPanorel;
     monPontPanorel = nullptr;
     UniCaractere::LibereLesTables();
-    if (mesFabriques.libereDonneesMoteur) mesFabriques.libereDonneesMoteur();
+    // The display worker goes before the engine data its last results read.
     TravailleurAfficheur::Detruis();
+    if (mesFabriques.libereDonneesMoteur) mesFabriques.libereDonneesMoteur();
 }
 
 void AppliElvorin::TermineEtQuitte(int groupe)
