@@ -227,7 +227,6 @@ TEST_F(BackEndGtk, LaFenetreDuModeleSAfficheSousSonTitreEtSonImageEstSonDessin)
     EXPECT_EQ(plat::ui::DumpArbre(e.fenetre), dumpSansTete) << "the back end leaves the model as it is";
 
     const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/fenetre-essai.png";
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(e.fenetre, png));
     // The views' colours at the screen's offsets of their model points.
     int x0 = 0, y0 = 0, xr = 0, yr = 0, xb = 0, yb = 0;
     ASSERT_TRUE(plat::ui::gtk::PointEcran(e.fenetre, {0, 0}, x0, y0));
@@ -241,6 +240,12 @@ TEST_F(BackEndGtk, LaFenetreDuModeleSAfficheSousSonTitreEtSonImageEstSonDessin)
     ASSERT_TRUE(gtk_widget_compute_point(zone, GTK_WIDGET(w), &o, &dansFenetre));
     xf = x0 - static_cast<int>(dansFenetre.x);
     yf = y0 - static_cast<int>(dansFenetre.y);
+    // A window just mapped may not have drawn its views yet on a loaded
+    // machine: the picture is taken again until its blue view shows.
+    EXPECT_TRUE(essai_ecran::AttendsQue([&] {
+        return plat::ui::gtk::CaptureFenetrePNG(e.fenetre, png) &&
+               Pixel(png, xb - xf, yb - yf) == std::array<int, 3>{0, 0, 255};
+    }));
     EXPECT_EQ(Pixel(png, xr - xf, yr - yf), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(Pixel(png, xb - xf, yb - yf), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(Pixel(png, xr - xf + 70, yr - yf), (std::array<int, 3>{255, 255, 255}));
