@@ -46,9 +46,13 @@ public:
     bool estMontre = false;
     virtual bool EstMontre() const { return estMontre; }
     virtual void Cache() { estMontre = false; }
-    // Shown for the controller but closed by its window on its own (a
-    // click outside it, a key): never without a window.
-    virtual bool EstFermeeParSaFenetre() const { return false; }
+    // Whether it is on screen now. A tooltip without a window of its own is
+    // on screen exactly while the controller shows it; the window's tooltip
+    // answers from its panel.
+    virtual bool EstAfficheeDansSaFenetre() const { return estMontre; }
+    // Shown for the controller, with a content, but no longer on screen:
+    // its window closed it on its own (a click outside it, a key).
+    bool EstFermeeParSaFenetre() const { return estMontre && mesDrapeaux != 0 && !EstAfficheeDansSaFenetre(); }
 
     // ---- What the controller asks of the window's tooltip
     // Whether it shows the token of the sentence, as a partial-analysis

@@ -105,10 +105,10 @@ bool TooltipCocoa::EstVisible() const
     return texo != nullptr && texo->isVisible();
 }
 
-bool TooltipCocoa::EstFermeeParSaFenetre() const
+bool TooltipCocoa::EstAfficheeDansSaFenetre() const
 {
     const auto texo = monTexoTooltip.lock();
-    return estMontre && mesDrapeaux != 0 && texo != nullptr && !texo->isVisible();
+    return texo != nullptr ? texo->isVisible() : estMontre;
 }
 
 void TooltipCocoa::MetsContenu(std::int16_t nombre, const sChoixAffiche* rows)

@@ -89,8 +89,8 @@ public:
     void Rafraichis();
     // The panel is visible.
     bool EstVisible() const;
-    // Shown, its panel made, but the panel hidden by the window system.
-    bool EstFermeeParSaFenetre() const override;
+    // Its panel's visibility; before the panel exists, the controller's state.
+    bool EstAfficheeDansSaFenetre() const override;
 
     // ---- The icons and the bubble
     int AjouteIconeAnalysePartielle() override;

@@ -458,3 +458,41 @@ TEST_F(AffichageTextes, ChoixDuPanneauSansLibelle)
 }
 
 }  // namespace
+
+namespace {
+
+// A tooltip whose window can hide it on its own, as the window's panel does.
+class TooltipAFenetre : public TooltipTexte {
+public:
+    bool surEcran = true;
+    bool EstAfficheeDansSaFenetre() const override { return surEcran; }
+};
+
+// Closed by its window: shown for the controller with a content, yet off
+// the screen. A tooltip without a window of its own never is.
+TEST(TooltipFermeture, FermeeParSaFenetreSeulementHorsDeLEcranAvecUnContenu)
+{
+    TooltipTexte sansFenetre;
+    sansFenetre.estMontre = true;
+    sansFenetre.mesDrapeaux = 3;
+    EXPECT_FALSE(sansFenetre.EstFermeeParSaFenetre());
+    sansFenetre.Cache();
+    EXPECT_FALSE(sansFenetre.EstFermeeParSaFenetre());
+
+    struct Cas {
+        bool montre;
+        std::uint16_t drapeaux;
+        bool surEcran;
+        bool fermee;
+    };
+    for (const Cas& c : {Cas{true, 3, true, false}, Cas{true, 3, false, true}, Cas{true, 0, false, false},
+                         Cas{false, 3, false, false}}) {
+        TooltipAFenetre t;
+        t.estMontre = c.montre;
+        t.mesDrapeaux = c.drapeaux;
+        t.surEcran = c.surEcran;
+        EXPECT_EQ(t.EstFermeeParSaFenetre(), c.fermee) << c.montre << " " << c.drapeaux << " " << c.surEcran;
+    }
+}
+
+}  // namespace
