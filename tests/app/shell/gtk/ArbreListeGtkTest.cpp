@@ -145,7 +145,7 @@ TEST(ArbreListeGtk, LArbreEtLaListeSontDesVuesAColonnesEtLeVoletGlisseSurPragmat
     EXPECT_TRUE(essai_ecran::AttendsQue([&] { return colonnesListe->NombreRangees() == liste->NombreLignes(); }));
     EXPECT_GE(liste->NombreLignes(), 3) << "«10 pm», «19ème», «zibroulettes»";
     const std::string dumpArbre = plat::ui::DumpArbre(f);
-    EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/arbre.png"));
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/arbre.png"));
     EXPECT_EQ(dumpArbre, Lis(dossier + "/arbre.sans-tete.arbre.txt")) << "the tree and the list as headless";
 
     // «Pragmatique»: the details pane slides in from the tree's side.
@@ -191,7 +191,7 @@ TEST(ArbreListeGtk, LArbreEtLaListeSontDesVuesAColonnesEtLeVoletGlisseSurPragmat
     }
     EXPECT_EQ(pile->DecalageX(), 0);
     EXPECT_EQ(pile->DecalageY(), 0);
-    EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/pragmatique.png"));
+    EXPECT_TRUE(essai_ecran::Capture(f, dossier + "/pragmatique.png"));
     EXPECT_EQ(plat::ui::DumpArbre(f), Lis(dossier + "/pragmatique.sans-tete.arbre.txt"))
         << "the pane on «Pragmatique» as headless";
 }

@@ -321,7 +321,7 @@ TEST(CorrecteurGtk, LeCorrecteurSurEcranSouligneSesTroisMotsEtSonArbreEstCeluiSa
     ASSERT_TRUE(image("bulle"));
     // The tooltip's own picture: its rows and the explanation below them.
     const std::string infobulle = dossier + "/infobulle.png";
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*bulle, infobulle));
+    ASSERT_TRUE(essai_ecran::Capture(*bulle, infobulle));
     {
         GError* e = nullptr;
         GdkTexture* t = gdk_texture_new_from_filename(infobulle.c_str(), &e);

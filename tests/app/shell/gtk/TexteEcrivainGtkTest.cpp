@@ -211,7 +211,7 @@ TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneC
     ASSERT_NE(vue, nullptr);
     const plat::ui::gtk::VueTexteGtk* tv = plat::ui::gtk::VueTexteGtk::De(*vue);
     ASSERT_NE(tv, nullptr);
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/lettre.png"));
     const std::vector<Plage> avant = Soulignes(*vue);
     for (const char* mot : {"10 pm", "rentre", "19\u00e8me"}) EXPECT_NE(PlageDe(avant, mot), nullptr) << mot;
     EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
@@ -227,7 +227,7 @@ TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneC
     essai_ecran::Laisse(300ms);
     plat::ui::Fenetre* bulle = Bulle();
     ASSERT_NE(bulle, nullptr);
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*bulle, dossier + "/lettre-bulle.png"));
+    ASSERT_TRUE(essai_ecran::Capture(*bulle, dossier + "/lettre-bulle.png"));
     auto* messages = dynamic_cast<TexoMatrix*>(TableDe(bulle->VueContenu(), "maMatriceMessage"));
     ASSERT_NE(messages, nullptr);
     ASSERT_GE(messages->NombreLignes(), 1);
@@ -270,7 +270,7 @@ TEST_F(TexteEcrivainGtk, LesSoulignesDUneLettreSontSousLeursMotsAvantEtApresUneC
     ASSERT_TRUE(essai_ecran::AttendsQue([&] { return vue->Stockage().Texte().find("10 pm") == std::string::npos; }))
         << vue->Stockage().Texte();
     essai_ecran::Laisse(500ms);
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre-corrigee.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/lettre-corrigee.png"));
     const std::vector<Plage> apres = Soulignes(*vue);
     for (const char* mot : {"rentre", "19ème"}) EXPECT_NE(PlageDe(apres, mot), nullptr) << mot;
     EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
@@ -303,7 +303,7 @@ TEST_F(TexteEcrivainGtk, LeZoomSurToutSonIntervalleGardeLeTexteVisible)
         const double attendu = std::exp(std::clamp(v, min, max));
         EXPECT_NEAR(vue->textSizeMultiplier(), std::fabs(std::clamp(v, min, max)) < 0.005 ? 1.0 : attendu, 1e-3) << v;
         const std::string png = dossier + "/zoom-" + std::to_string(i + 1) + ".png";
-        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, png)) << v;
+        ASSERT_TRUE(essai_ecran::Capture(f, png)) << v;
         // The ink of the text in the part of the text view inside the
         // window.
         graphene_rect_t r;
@@ -339,7 +339,7 @@ TEST_F(TexteEcrivainGtk, LesFenetresPortentLeNomDuFichier)
     auto* g = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(std::string(gtk_window_get_title(g) != nullptr ? gtk_window_get_title(g) : ""), f.Titre());
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/lettre-titre.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/lettre-titre.png"));
 }
 
 // A path with no last component names the document with the path itself;
@@ -415,7 +415,7 @@ TEST_F(TexteEcrivainGtk, ChaqueClicSurUnMotSouligneOuvreSaBulle)
             << "shown: «" << MotDeLaBulle(cocoa) << "»";
         essai_ecran::Laisse(300ms);
         if (Bulle() != nullptr) {
-            ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/clics-" + std::to_string(n) + ".png"));
+            ASSERT_TRUE(essai_ecran::Capture(*Bulle(), dossier + "/clics-" + std::to_string(n) + ".png"));
         }
         ++n;
     }
@@ -479,7 +479,7 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     essai_ecran::Laisse(800ms);
     const std::string corrige = cocoa.texteStats()->Titre();
     EXPECT_EQ(NombreErreurs(corrige), erreurs - 1) << avant << " then " << corrige;
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-corrige.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/compteurs-corrige.png"));
 
     // Control-Z in the text.
     ASSERT_TRUE(x.Clique(f, BlancPremiereLigne(*vue, *tv)));
@@ -491,7 +491,7 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     essai_ecran::Laisse(800ms);
     const std::string annule = cocoa.texteStats()->Titre();
     EXPECT_EQ(NombreErreurs(annule), erreurs) << annule;
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/compteurs-annule.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/compteurs-annule.png"));
     // Kept: the ranges are read from it.
     const std::vector<Plage> soulignesApres = Soulignes(*vue);
     const Plage* encore = PlageDe(soulignesApres, "rentre");
@@ -518,7 +518,7 @@ TEST_F(TexteEcrivainGtk, LesCompteursEtLAnnulationSuiventLesEditions)
     essai_ecran::Laisse(1500ms);
     EXPECT_EQ(MotDeLaBulle(cocoa), "rentre");
     if (Bulle() != nullptr) {
-        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(*Bulle(), dossier + "/compteurs-bulle-annule.png"));
+        ASSERT_TRUE(essai_ecran::Capture(*Bulle(), dossier + "/compteurs-bulle-annule.png"));
     }
 }
 
@@ -610,8 +610,7 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
             for (const auto& s : e->SousMenu()->Elements()) EXPECT_FALSE(s->EstActif()) << s->Titre();
         GtkPopover* popover = gtk_menu_button_get_popover(GTK_MENU_BUTTON(bouton));
         if (popover != nullptr && gtk_widget_get_mapped(GTK_WIDGET(popover))) {
-            EXPECT_TRUE(plat::ui::gtk::CaptureWidgetPNG(GTK_WIDGET(popover),
-                                                        dossier + "/menu-" + std::string(c.menu) + ".png"));
+            EXPECT_TRUE(essai_ecran::Capture(GTK_WIDGET(popover), dossier + "/menu-" + std::string(c.menu) + ".png"));
         }
         gtk_menu_button_popdown(GTK_MENU_BUTTON(bouton));
         essai_ecran::Laisse(200ms);
@@ -636,7 +635,7 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
         else
             EXPECT_FALSE(texte.empty() || texte.find("pas encore") != std::string::npos) << texte;
     }
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ouvrages-barre.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/ouvrages-barre.png"));
 
     // A right click on «rentre»: its context menu has no dictionaries or
     // guides item (and still its corrections).
@@ -663,8 +662,7 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     for (const char* absent : {"Dictionnaires", "Guides"})
         EXPECT_EQ(std::find(titres.begin(), titres.end(), absent), titres.end()) << absent;
     essai_ecran::Laisse(300ms);
-    EXPECT_TRUE(
-        plat::ui::gtk::CaptureWidgetPNG(plat::ui::gtk::MenuGtk::PopoverContextuel(), dossier + "/menu-contextuel.png"));
+    EXPECT_TRUE(essai_ecran::Capture(plat::ui::gtk::MenuGtk::PopoverContextuel(), dossier + "/menu-contextuel.png"));
     gtk_popover_popdown(GTK_POPOVER(plat::ui::gtk::MenuGtk::PopoverContextuel()));
     EXPECT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
 }
@@ -711,15 +709,14 @@ TEST_F(TexteEcrivainGtk, LesPanneauxDeDetailsRamenentALArborescence)
         cocoa.afficherPanneauDetails();
         ASSERT_TRUE(essai_ecran::AttendsQue([&] { return cocoa.panneauDetailsAffichay(); })) << "its panel";
         essai_ecran::Laisse(600ms);
-        ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + ".png"));
+        ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/panneau-" + std::to_string(prisme) + ".png"));
         plat::ui::Controle& retour = *details->monBoutonRetour;
         ASSERT_FALSE(retour.EstCachee());
         const Rect r = retour.VersFenetre(retour.Limites());
         ASSERT_TRUE(x.Clique(f, {r.x + r.largeur / 2, r.y + r.hauteur / 2}));
         EXPECT_TRUE(essai_ecran::AttendsQue([&] { return !cocoa.panneauDetailsAffichay(); })) << "back to the tree";
         essai_ecran::Laisse(600ms);
-        ASSERT_TRUE(
-            plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/panneau-" + std::to_string(prisme) + "-retour.png"));
+        ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/panneau-" + std::to_string(prisme) + "-retour.png"));
     }
 }
 
@@ -783,7 +780,7 @@ TEST_F(TexteEcrivainGtk, LaFenetreTientSurUnEcranDe1366Sur768)
     ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(plat::ui::gtk::VueTexteGtk::De(*vue)->Widget()), w, &t));
     EXPECT_LE(t.origin.x + t.size.width, largeur + 0.5);
     EXPECT_LE(t.origin.y, hauteur);
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/ecran-1366.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/ecran-1366.png"));
 }
 
 // A text of 3,032 words in 213 paragraphs (the speed sentences, of our
@@ -825,7 +822,7 @@ TEST(TexteLongGtk, LesPremiersSoulignesPrecedentLaFinEtTousSontSousLeursMots)
     EXPECT_EQ(EcartsSoulignes(*vue, *tv), "");
     GtkWidget* w = GTK_WIDGET(plat::ui::gtk::FenetreGtkDe(f));
     EXPECT_LE(gtk_widget_get_width(w), 1366);
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f, dossier + "/texte-long.png"));
+    ASSERT_TRUE(essai_ecran::Capture(f, dossier + "/texte-long.png"));
     // The detections' list, whose table grows with its 19 rows, stays within
     // its panel: it does not cover the text below it.
     plat::ui::VueTable* liste = TableDe(f.VueContenu(), "maTableDetections");

@@ -63,6 +63,18 @@ inline bool AttendsFenetre(const plat::ui::Fenetre& f)
     return ok;
 }
 
+// The picture of a window or of a toolkit widget, taken again until the
+// toolkit has drawn it: a window or popover just mapped on a loaded machine
+// may not have painted yet, and its snapshot is then empty.
+inline bool Capture(const plat::ui::Fenetre& f, const std::string& chemin)
+{
+    return AttendsQue([&] { return plat::ui::gtk::CaptureFenetrePNG(f, chemin); });
+}
+inline bool Capture(GtkWidget* w, const std::string& chemin)
+{
+    return AttendsQue([&] { return plat::ui::gtk::CaptureWidgetPNG(w, chemin); });
+}
+
 #ifdef ELVORIN_CADRES_ATSPI
 // The frames AT-SPI shows ("application<TAB>frame" lines), read by the
 // helper program from a process of its own while this one's loop answers

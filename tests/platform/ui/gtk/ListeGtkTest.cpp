@@ -183,7 +183,7 @@ TEST_F(ListesGtk, LesRangeesDeLaVueAColonnesSuiventLArbreDuModeleEtLArbreDuDumpR
     essai_ecran::Laisse(100ms);
     EXPECT_EQ(plat::ui::DumpArbre(e.fenetre), sansTete) << "the back end leaves the model as it is";
     const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/listes.png";
-    EXPECT_TRUE(plat::ui::gtk::CaptureFenetrePNG(e.fenetre, png));
+    EXPECT_TRUE(essai_ecran::Capture(e.fenetre, png));
     e.fenetre.Ferme();
 }
 

@@ -201,7 +201,7 @@ TEST_F(TexteGtk, LaSurcoucheDuModeleEstDessineeSousLesRectanglesDesGlyphes)
     EXPECT_NEAR(r.y + t->DecalageY(), g.y, 1.0);
 
     const std::string png = std::string(ELVORIN_DOSSIER_ESSAI) + "/texte-surcouche.png";
-    ASSERT_TRUE(plat::ui::gtk::CaptureFenetrePNG(f.fenetre, png));
+    ASSERT_TRUE(essai_ecran::Capture(f.fenetre, png));
     GError* e = nullptr;
     GdkTexture* tex = gdk_texture_new_from_filename(png.c_str(), &e);
     ASSERT_NE(tex, nullptr);
