@@ -100,6 +100,7 @@ std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
         A |= kCmdNatureFonction;
     const bool dicoPerso = DicoPersoPrendMots();
     const bool guides = OuvrageOuvre(IAppliCorrecteur::kOuvrageGuides);
+    const bool reglages = OuvrageOuvre(IAppliCorrecteur::kOuvrageReglages);
     if (!jeTraiteUnLot && dicoPerso) A |= kCmdAjouter;
     if (jAiUneDetectionCourante && a != nullptr) {
         const std::int16_t k = monJetonCourant;
@@ -108,7 +109,7 @@ std::uint32_t CtrlCorrecteur::CalculeMasque(std::uint32_t& forcees)
         if (const Souligne* u = SouligneDe(a, k, maDetectionEstDePhrase); u != nullptr) {
             monArticleGuide = static_cast<std::uint16_t>(a->DonneCategorieDetection(k));
             if (monArticleGuide != 0 && guides) A |= kCmdArticleGuide;
-            if (a->DonneSorteDetection(k) != 0) A |= kCmdReglages;
+            if (a->DonneSorteDetection(k) != 0 && reglages) A |= kCmdReglages;
             if ((A & (kCmdExplication | kCmdFermeExplication)) == 0) A |= kCmdExplication;
             if (!surligne) {
                 A |= kCmdCasSeul;

@@ -42,6 +42,7 @@ public:
     static constexpr int kOuvrageDictionnaires = 2;
     static constexpr int kOuvrageGuides = 3;
     static constexpr int kOuvrageDicoPerso = 5;
+    static constexpr int kOuvrageReglages = 6;
     // Why a work cannot open (its window is not in this program), the
     // sentence its disabled commands show; empty when it can (the default:
     // an application without the notion opens everything it is asked).

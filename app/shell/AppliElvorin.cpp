@@ -55,10 +55,14 @@ int MessageOuvertureImpossible()
 }
 
 // The explanation of a work whose window this program has not: 180 the
-// dictionaries, 181 the guides, 182 the personal dictionary.
+// dictionaries, 181 the guides, 182 the personal dictionary, 183 the
+// settings.
 int ExplicationSansFenetre(int sorte)
 {
-    return sorte == FenModule::kDictionnaires ? 180 : sorte == FenModule::kGuides ? 181 : 182;
+    return sorte == FenModule::kDictionnaires ? 180
+           : sorte == FenModule::kGuides      ? 181
+           : sorte == AppliElvorin::kReglages ? 183
+                                              : 182;
 }
 
 const char* const kCommandeEchouee = "La commande a échoué.";
@@ -383,13 +387,19 @@ void AppliElvorin::AlerteSansFenetre(int sorte)
 std::string AppliElvorin::RaisonOuvrageIndisponible(int sorte) const
 {
     const bool fabrique = sorte == FenModule::kDictionnaires ? static_cast<bool>(mesFabriques.fenDictionnaires)
-                          : sorte == FenModule::kGuides
-                              ? static_cast<bool>(mesFabriques.fenGuides)
+                          : sorte == FenModule::kGuides      ? static_cast<bool>(mesFabriques.fenGuides)
+                          : sorte == kReglages
+                              ? static_cast<bool>(mesFabriques.preferences)
                               : sorte != kAjoutDicoPerso || (mesFabriques.ajoutDico && mesFabriques.fenAjoutDico);
     if (fabrique) return {};
-    std::string raison = DDialogue::MessageStocke(ExplicationSansFenetre(sorte)).PreteCString(UniChaine::kCodageUTF8);
+    return PhraseDExplication(ExplicationSansFenetre(sorte));
+}
+
+std::string AppliElvorin::PhraseDExplication(int explication)
+{
+    std::string raison = DDialogue::MessageStocke(explication).PreteCString(UniChaine::kCodageUTF8);
     // The explanation follows «Impossible d’ouvrir»: alone, it opens with a
-    // capital («les» and «le» are ASCII).
+    // capital (its first letter is ASCII: «les», «le», «ce»).
     if (!raison.empty() && raison[0] >= 'a' && raison[0] <= 'z') raison[0] = static_cast<char>(raison[0] - 'a' + 'A');
     return raison;
 }

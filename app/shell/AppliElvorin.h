@@ -44,6 +44,8 @@ class AppliElvorin : public Appli, public IAppliCorrecteur {
 public:
     // Command kinds of ExecuteCommande besides the module kinds.
     static constexpr int kAjoutDicoPerso = 5;
+    // The settings window, as a work whose window may be missing.
+    static constexpr int kReglages = IAppliCorrecteur::kOuvrageReglages;
     // The group of the engine's loading failure when the engine left none.
     static constexpr int kErreurInitialisation = 28;
     // The memory alert that stops the application.
@@ -111,11 +113,14 @@ public:
     // or 44/47 otherwise).
     FenModule* DonneFenModule(int sorte);
     // Why a work cannot open in this program (FenModule::kDictionnaires,
-    // kGuides or kAjoutDicoPerso): empty when the maker of its window is
+    // kGuides, kAjoutDicoPerso or kReglages): empty when the maker of its window is
     // installed; otherwise the sentence a disabled command shows, as the
     // explanation of its alert says it («Les guides : ce programme n’a pas
     // encore leur fenêtre.»). Empty for another kind.
     std::string RaisonOuvrageIndisponible(int sorte) const override;
+    // An explanation of the alert texts as a sentence of its own, for a
+    // disabled command: its first letter a capital.
+    static std::string PhraseDExplication(int explication);
     // A command that opens a work whose window this program has not says
     // so (44/180 the dictionaries, 44/181 the guides); nothing otherwise
     // (the making's own failure has had its alert).

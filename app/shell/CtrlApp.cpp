@@ -331,7 +331,7 @@ void CtrlApp::AwakeFromNib()
     // its reason.
     barre.MetsValidateur([this](ElementMenu& e, Menu&) {
         const std::string action = ActionDe(e);
-        std::string raison = RaisonActionIndisponible(action);
+        std::string raison = RaisonActionIndisponible(action, e.Tag());
         if (!raison.empty()) {
             e.MetsRaisonInactif(std::move(raison));
             return false;
@@ -687,22 +687,49 @@ void CtrlApp::DoCmdAProposDElvorin()
     FenAProposDElvorin::DonneFenPartagee().ShowWindow();
 }
 
-void CtrlApp::ShowHelp(long tag)
+CtrlApp::DocumentAide CtrlApp::DonneDocumentAide(long tag)
 {
     const std::string doc = DossierDocumentation() + "/";
     switch (tag) {
-        case 0: OuvreDocumentExterne(doc + "Manuvel.pdf"); break;
-        case 702: OuvreDocumentInterne(doc + " Lisez-moi.html"); break;
-        case 703: OuvreDocumentExterne(doc + " Utilisation avec vos logiciels.pdf"); break;
-        case 704: OuvreDocumentInterne(doc + "Raccourcis.html"); break;
-        case 705: OuvreDocumentInterne(doc + "Questions et réponses.html"); break;
+        case 0: return {doc + "Manuvel.pdf", false};
+        case 702: return {doc + " Lisez-moi.html", true};
+        case 703: return {doc + " Utilisation avec vos logiciels.pdf", false};
+        case 704: return {doc + "Raccourcis.html", true};
+        case 705: return {doc + "Questions et réponses.html", true};
+        case 707: return {doc + "Ouvrages complémentaires.html", true};
+        case 709: return {FenNouveautes::CheminNouveautes(), true};
+        case 712: return {DossierInstallation(), false};
+        case 713: return {doc + "Licence d'Elvorin.html", true};
+        case 714: return {DossierDocumentation(), false};
+        default: return {};
+    }
+}
+
+std::string CtrlApp::RaisonAideIndisponible(long tag) const
+{
+    if (tag == 706 || tag == 710 || tag == 711)
+        return monSysteme.adresse(static_cast<int>(tag)).empty() ? AppliElvorin::PhraseDExplication(185)
+                                                                 : std::string();
+    const DocumentAide d = DonneDocumentAide(tag);
+    if (d.chemin.empty() || monSysteme.existe(d.chemin)) return {};
+    return AppliElvorin::PhraseDExplication(184);
+}
+
+void CtrlApp::ShowHelp(long tag)
+{
+    if (const DocumentAide d = DonneDocumentAide(tag); !d.chemin.empty()) {
+        if (d.interne)
+            OuvreDocumentInterne(d.chemin);
+        else
+            OuvreDocumentExterne(d.chemin);
+        return;
+    }
+    switch (tag) {
         case 706: {
             const std::string site = monSysteme.adresse(706);
             if (!site.empty()) monSysteme.ouvreURL(site);
             break;
         }
-        case 707: OuvreDocumentInterne(doc + "Ouvrages complémentaires.html"); break;
-        case 709: OuvreDocumentInterne(FenNouveautes::CheminNouveautes()); break;
         case 710:
         case 711: {
             if (monAppli == nullptr) break;
@@ -712,9 +739,6 @@ void CtrlApp::ShowHelp(long tag)
             if (!url.empty()) monSysteme.ouvreURL(url);
             break;
         }
-        case 712: OuvreDocumentExterne(DossierInstallation()); break;
-        case 713: OuvreDocumentInterne(doc + "Licence d'Elvorin.html"); break;
-        case 714: OuvreDocumentExterne(DossierDocumentation()); break;
         default: break;
     }
 }
@@ -796,9 +820,12 @@ void CtrlApp::DockMenuGuides()
 
 // ---- Validation
 
-std::string CtrlApp::RaisonActionIndisponible(const std::string& action) const
+std::string CtrlApp::RaisonActionIndisponible(const std::string& action, long tag) const
 {
+    if (action == "showHelp:") return RaisonAideIndisponible(tag);
     if (monAppli == nullptr) return {};
+    if (action == "cmdReglages:" || action == "doCmdPreferences:")
+        return monAppli->RaisonOuvrageIndisponible(AppliElvorin::kReglages);
     if (action == "doCmdDictionnaire:") return monAppli->RaisonOuvrageIndisponible(FenModule::kDictionnaires);
     if (action == "doCmdGuides:") return monAppli->RaisonOuvrageIndisponible(FenModule::kGuides);
     if (action == "doCmdDicoPersonnel:" || action == "doCmdImporterDicoPerso:" || action == "doCmdExporterDicoPerso:")

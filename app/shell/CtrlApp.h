@@ -174,8 +174,24 @@ public:
     // Why the command of a menu item's action cannot act: the reason of the
     // work it opens when this program has not its window
     // (AppliElvorin::RaisonOuvrageIndisponible: the dictionaries, the guides,
-    // the personal dictionary and its import and export); empty otherwise.
-    std::string RaisonActionIndisponible(const std::string& action) const;
+    // the personal dictionary and its import and export, the settings), or
+    // of the Help page it shows when this program cannot show it
+    // (RaisonAideIndisponible); empty otherwise.
+    std::string RaisonActionIndisponible(const std::string& action, long tag = 0) const;
+    // Why the Help item of that tag shows nothing: its document is not in
+    // the installed documentation («Ce document n’est pas installé.»), or
+    // its page has no address in this program («Ce programme ne connaît pas
+    // l’adresse de cette page.»); empty when it can be shown, and for a tag
+    // no item has.
+    std::string RaisonAideIndisponible(long tag) const;
+    // The document a Help item shows, and whether it is shown in a window
+    // of this program or by the desktop; an empty path for the items that
+    // open an address (706, 710, 711) and for a tag no item has.
+    struct DocumentAide {
+        std::string chemin;
+        bool interne = false;
+    };
+    static DocumentAide DonneDocumentAide(long tag);
 
     // ---- Other messages
     void Active();

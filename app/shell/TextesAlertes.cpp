@@ -254,7 +254,7 @@ const char* const kTextesAlertes[kNbTextesAlertes] = {
     /* 180 */ "les dictionnaires : ce programme n’a pas encore leur fenêtre.",
     /* 181 */ "les guides : ce programme n’a pas encore leur fenêtre.",
     /* 182 */ "le dictionnaire personnel : ce programme n’a pas encore sa fenêtre.",
-    /* 183 */ "",
-    /* 184 */ "",
-    /* 185 */ "",
+    /* 183 */ "les réglages : ce programme n’a pas encore leur fenêtre.",
+    /* 184 */ "ce document n’est pas installé.",
+    /* 185 */ "ce programme ne connaît pas l’adresse de cette page.",
 };

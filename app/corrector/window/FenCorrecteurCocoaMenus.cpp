@@ -492,6 +492,7 @@ bool FenCorrecteurCocoa::validateToolbarItem(ElementBarreOutils& item)
     if (id == "Ajou") return ouvrage(Outil::Ajouter, IAppliCorrecteur::kOuvrageDicoPerso) && (a & C::kCmdAjouter) != 0;
     if (id == "Dico") return ouvrage(Outil::Dictionnaires, IAppliCorrecteur::kOuvrageDictionnaires);
     if (id == "Gram") return ouvrage(Outil::Guides, IAppliCorrecteur::kOuvrageGuides);
+    if (id == "Regl") return ouvrage(Outil::Reglages, IAppliCorrecteur::kOuvrageReglages);
     if (id == "Navi") {
         bool precedent = (a & C::kCmdPrecedent) != 0, suivant = (a & C::kCmdSuivant) != 0;
         if (fleches != nullptr) {

@@ -74,12 +74,17 @@ void* FenetreGtkDe(const Fenetre& fenetre)
 bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y)
 {
     PairGtk* pair = PairGtk::De(fenetre);
-    if (pair == nullptr || pair->Zone() == nullptr || !gtk_widget_get_mapped(pair->Zone())) return false;
+    return pair != nullptr && PointEcranDeWidget(pair->Zone(), p.x, p.y, x, y);
+}
+
+bool PointEcranDeWidget(GtkWidget* widget, double px, double py, int& x, int& y)
+{
+    if (widget == nullptr || !gtk_widget_get_mapped(widget)) return false;
     // The window's own surface, or its popover's.
-    GtkNative* natif = gtk_widget_get_native(pair->Zone());
+    GtkNative* natif = gtk_widget_get_native(widget);
     if (natif == nullptr) return false;
-    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(p.x), static_cast<float>(p.y)), surNatif;
-    if (!gtk_widget_compute_point(pair->Zone(), GTK_WIDGET(natif), &dans, &surNatif)) return false;
+    graphene_point_t dans = GRAPHENE_POINT_INIT(static_cast<float>(px), static_cast<float>(py)), surNatif;
+    if (!gtk_widget_compute_point(widget, GTK_WIDGET(natif), &dans, &surNatif)) return false;
     double dx = 0, dy = 0;
     gtk_native_get_surface_transform(natif, &dx, &dy);
     GdkSurface* surface = gtk_native_get_surface(natif);

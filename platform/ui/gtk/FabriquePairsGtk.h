@@ -43,6 +43,8 @@ void* FenetreGtkDe(const Fenetre& fenetre);
 // The point of the screen (the X server's root window, in pixels) where a
 // point of a shown window's content lies; false without toolkit window.
 bool PointEcran(const Fenetre& fenetre, Point p, int& x, int& y);
+// The same for a point of a mapped toolkit widget (a button of a bar).
+bool PointEcranDeWidget(GtkWidget* widget, double px, double py, int& x, int& y);
 
 // Writes the picture of a shown window as the toolkit draws it, to a PNG
 // file; false when the window has no toolkit window or the file cannot be

@@ -49,6 +49,27 @@ std::string NomImageElement(const ElementBarreOutils& e)
     return {};
 }
 
+// The menu a click on a toolbar button shows in place of the item's
+// action: that of an item whose view is a row of cells (the detections'
+// arrows), which the bar, showing labels, cannot draw; its menu form
+// offers the cells' commands. Null for any other item: its click is its
+// action.
+Menu* MenuDesCellules(const ElementBarreOutils& e)
+{
+    const Vue* v = e.VueElement();
+    const ElementMenu* forme = e.MenuForme();
+    if (v == nullptr || dynamic_cast<const Controle*>(v) != nullptr || forme == nullptr) return nullptr;
+    bool cellules = false;
+    for (const auto& s : v->SousVues()) cellules = cellules || dynamic_cast<const Controle*>(s.get()) != nullptr;
+    return cellules ? forme->SousMenu() : nullptr;
+}
+
+// A toolbar button's menu, under it.
+void MontreMenuSous(Menu& menu, const Fenetre* fenetre, GtkWidget* bouton)
+{
+    MenuGtk::MontreContextuel(menu, fenetre, bouton, 0, gtk_widget_get_height(bouton));
+}
+
 // A toolbar button's image: the file of the name at 16 pixels, or
 // none (the name kept on the button, so that a change shows).
 void MetsImageBouton(GtkWidget* bouton, const std::string& nom)
@@ -328,7 +349,12 @@ void PairGtk::CreeBarre()
                                  static_cast<const char*>(g_object_get_data(G_OBJECT(bouton), "elvorin-element"));
                              if (barre == nullptr || id == nullptr) return;
                              // Looked up at the click: the item may have gone.
-                             if (ElementBarreOutils* e = barre->ElementDIdentifiant(id)) e->Choisis();
+                             ElementBarreOutils* e = barre->ElementDIdentifiant(id);
+                             if (e == nullptr) return;
+                             if (Menu* menu = MenuDesCellules(*e); menu != nullptr)
+                                 MontreMenuSous(*menu, p->modele_, GTK_WIDGET(bouton));
+                             else
+                                 e->Choisis();
                              p->Redessine();
                          }),
                          this);

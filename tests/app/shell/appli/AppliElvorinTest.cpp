@@ -517,6 +517,10 @@ TEST_F(AppliTest, AWorkWithoutItsWindowsMakerGivesItsReason)
     EXPECT_EQ(appli->RaisonOuvrageIndisponible(AppliElvorin::kAjoutDicoPerso),
               "Le dictionnaire personnel : ce programme n\u2019a pas encore sa fen\u00eatre.");
     EXPECT_EQ(appli->RaisonOuvrageIndisponible(7), "");
+    // The settings window, which this fixture's application has not, then
+    // with its maker.
+    EXPECT_EQ(appli->RaisonOuvrageIndisponible(AppliElvorin::kReglages),
+              "Les r\u00e9glages : ce programme n\u2019a pas encore leur fen\u00eatre.");
     alertes->mesAlertes.clear();
     appli->OuvreGuidesTexte(0, UniChaine("accord", UniChaine::kCodageUTF8));
     ASSERT_EQ(alertes->mesAlertes.size(), 1u);

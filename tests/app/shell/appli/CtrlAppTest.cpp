@@ -584,6 +584,39 @@ TEST_F(CtrlAppTest, TheHelpItemsOpenTheirDocumentsAndCustomerServiceAsksFirst)
     EXPECT_TRUE(journal.empty());
 }
 
+// A Help item whose page this program cannot show is disabled with its
+// reason: a document missing from the installed documentation, a page
+// without an address; shown ones, and tags no item has, give none.
+TEST_F(CtrlAppTest, AHelpItemWithoutItsDocumentOrAddressGivesItsReason)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    const std::string absent = "Ce document n\u2019est pas install\u00e9.";
+    agentPresent = CtrlApp::DossierDocumentation() + "/Raccourcis.html";
+    struct Cas {
+        long tag;
+        std::string raison;
+    } const cas[] = {
+        {704, ""}, {702, absent}, {0, absent}, {709, absent}, {714, absent}, {706, ""}, {710, ""}, {9999, ""},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ctrl->RaisonAideIndisponible(c.tag), c.raison) << c.tag;
+        EXPECT_EQ(ctrl->RaisonActionIndisponible("showHelp:", c.tag), c.raison) << c.tag;
+    }
+    EXPECT_EQ(ctrl->RaisonActionIndisponible("print:", 702), "");
+}
+
+// Without addresses, the pages of the site, of comments and of support.
+TEST_F(CtrlAppTest, AHelpPageWithoutAddressGivesItsReason)
+{
+    systeme.adresse = [](int) { return std::string(); };
+    CreeCtrl();
+    ctrl->Lance();
+    for (long tag : {706L, 710L, 711L})
+        EXPECT_EQ(ctrl->RaisonAideIndisponible(tag), "Ce programme ne conna\u00eet pas l\u2019adresse de cette page.")
+            << tag;
+}
+
 // ---- System services
 
 class ServicesTest : public CtrlAppTest {

@@ -549,6 +549,18 @@ const plat::ui::ElementMenu* ElementDe(const plat::ui::Menu& m, const std::strin
     return nullptr;
 }
 
+// The widget under a widget that shows a label of that text (an item of a
+// popover menu), null for none.
+GtkWidget* WidgetDeLibelle(GtkWidget* w, const std::string& texte)
+{
+    if (w == nullptr) return nullptr;
+    for (GtkWidget* c = gtk_widget_get_first_child(w); c != nullptr; c = gtk_widget_get_next_sibling(c)) {
+        if (GTK_IS_LABEL(c) && texte == gtk_label_get_text(GTK_LABEL(c))) return w;
+        if (GtkWidget* t = WidgetDeLibelle(c, texte)) return t;
+    }
+    return nullptr;
+}
+
 // The title bar's button of a toolbar item.
 GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
 {
@@ -562,7 +574,9 @@ GtkWidget* BoutonOutil(GtkWidget* w, const std::string& id)
 }  // namespace
 
 // The works whose windows this program has not (the dictionaries, the
-// guides, the personal dictionary): their menu items are disabled, each
+// guides, the personal dictionary, the settings) and the Help pages it
+// cannot show (the documentation is not installed with the program under
+// test): their menu items are disabled, each
 // with its reason after its title, as the menus open on screen; the
 // corrector's own items stay enabled without one; the text's context menu
 // offers neither the dictionaries nor the guides.
@@ -579,7 +593,13 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
     const std::string dicos = "Les dictionnaires : ce programme n\u2019a pas encore leur fen\u00eatre.";
     const std::string guides = "Les guides : ce programme n\u2019a pas encore leur fen\u00eatre.";
     const std::string perso = "Le dictionnaire personnel : ce programme n\u2019a pas encore sa fen\u00eatre.";
+    const std::string reglages = "Les r\u00e9glages : ce programme n\u2019a pas encore leur fen\u00eatre.";
+    const std::string document = "Ce document n\u2019est pas install\u00e9.";
     const Cas cas[] = {
+        {"Elvorin", "R\u00e9glages\u2026", reglages.c_str()},
+        {"Elvorin", "Pr\u00e9f\u00e9rences\u2026", reglages.c_str()},
+        {"Aide", "Raccourcis", document.c_str()},
+        {"Aide", "Lisez-moi", document.c_str()},
         {"Ouvrages", "Dictionnaires", dicos.c_str()},
         {"Ouvrages", "Guides", guides.c_str()},
         {"Ouvrages", "Dictionnaire personnel", perso.c_str()},
@@ -622,8 +642,8 @@ TEST_F(TexteEcrivainGtk, LesOuvragesSansFenetreSontInactifsAvecLeurRaison)
         const char* id;
         const std::string* raison;  // null: enabled
     };
-    for (const Outil& o :
-         {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso}, Outil{"Corr", nullptr}}) {
+    for (const Outil& o : {Outil{"Dico", &dicos}, Outil{"Gram", &guides}, Outil{"Ajou", &perso},
+                           Outil{"Regl", &reglages}, Outil{"Corr", nullptr}}) {
         SCOPED_TRACE(o.id);
         GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), o.id);
         ASSERT_NE(b, nullptr);
@@ -690,6 +710,69 @@ TEST_F(TexteEcrivainGtk, LesAlertesDesOuvragesNommentCeQuiManque)
         EXPECT_NE(texte.find("n\u2019a pas encore"), std::string::npos) << texte;
     }
     EXPECT_EQ(appli->DonneNbFenModules(), 1) << "the corrector's window only";
+}
+
+// The «Naviguer» button, whose arrows the bar of labels cannot draw, shows
+// their commands as a menu under it, each enabled as the arrows are;
+// «Détection suivante» clicked there selects the next underlined word of
+// the letter, and from the menu opened again «Détection précédente» the
+// word before it.
+TEST_F(TexteEcrivainGtk, LeBoutonNaviguerMeneDUneDetectionALAutre)
+{
+    plat::ui::Fenetre& f = *p->Fenetre();
+    auto* w = static_cast<GtkWindow*>(plat::ui::gtk::FenetreGtkDe(f));
+    ASSERT_NE(w, nullptr);
+    TexoCorrTextView* vue = p->Cocoa()->textView();
+    ASSERT_NE(vue, nullptr);
+    plat::ui::VueTexte& texte = *vue->CommeVueTexte();
+    const std::vector<Plage> soulignes = Soulignes(*vue);
+    ASSERT_GE(soulignes.size(), 2u);
+    // The word a selection holds, when an underline holds it.
+    auto choisi = [&]() -> std::string {
+        for (const Plage& u : soulignes)
+            if (texte.DebutSelectionOctets() == u.debut && texte.LongueurSelectionOctets() == u.longueur) return u.mot;
+        return {};
+    };
+    const std::string avant = choisi();
+    essai_ecran::ServeurX x;
+    ASSERT_TRUE(x.Ouvert());
+    GtkWidget* b = BoutonOutil(gtk_window_get_titlebar(w), "Navi");
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(gtk_widget_get_sensitive(b));
+    ASSERT_TRUE(x.CliqueWidget(b));
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() != nullptr; }))
+        << "the button's menu";
+    essai_ecran::Laisse(200ms);
+    plat::ui::gtk::MenuGtk* m = plat::ui::gtk::MenuGtk::Contextuel();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(ElementDe(m->MenuModele(), "D\u00e9tection pr\u00e9c\u00e9dente"), nullptr);
+    const plat::ui::ElementMenu* suivante = ElementDe(m->MenuModele(), "D\u00e9tection suivante");
+    ASSERT_NE(suivante, nullptr);
+    EXPECT_TRUE(suivante->EstActif());
+    ASSERT_TRUE(essai_ecran::Capture(plat::ui::gtk::MenuGtk::PopoverContextuel(), dossier + "/naviguer-menu.png"));
+    GtkWidget* element = WidgetDeLibelle(plat::ui::gtk::MenuGtk::PopoverContextuel(), "D\u00e9tection suivante");
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(x.CliqueWidget(element));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return !choisi().empty() && choisi() != avant; })) << avant;
+    ASSERT_TRUE(essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() == nullptr; }));
+    const std::string premier = choisi();
+    // Again: the menu opens a second time and «Détection précédente»,
+    // enabled now, selects the first word again.
+    essai_ecran::Laisse(300ms);
+    // The X server without a window manager gives the first press after a
+    // popover's close to the ending of its grab: a person clicks again.
+    bool ouvert = false;
+    for (int essai = 0; essai < 3 && !ouvert; ++essai) {
+        ASSERT_TRUE(x.CliqueWidget(b));
+        ouvert = essai_ecran::AttendsQue([] { return plat::ui::gtk::MenuGtk::Contextuel() != nullptr; },
+                                         std::chrono::milliseconds(1000));
+    }
+    ASSERT_TRUE(ouvert) << "the button's menu, a second time";
+    essai_ecran::Laisse(200ms);
+    element = WidgetDeLibelle(plat::ui::gtk::MenuGtk::PopoverContextuel(), "D\u00e9tection pr\u00e9c\u00e9dente");
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(x.CliqueWidget(element));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return choisi() != premier; })) << premier;
 }
 
 // «Regroupements» and «Statistiques › Tailles» slide their panel over the

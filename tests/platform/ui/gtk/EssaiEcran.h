@@ -136,6 +136,22 @@ public:
         }
         return true;
     }
+    // Clicks the middle of a mapped toolkit widget (a button of a bar).
+    bool CliqueWidget(GtkWidget* w)
+    {
+        int x = 0, y = 0;
+        if (d_ == nullptr || w == nullptr ||
+            !plat::ui::gtk::PointEcranDeWidget(w, gtk_widget_get_width(w) / 2.0, gtk_widget_get_height(w) / 2.0, x, y))
+            return false;
+        XTestFakeMotionEvent(d_, -1, x, y, 0);
+        XFlush(d_);
+        Laisse(std::chrono::milliseconds(30));
+        XTestFakeButtonEvent(d_, 1, True, 0);
+        XTestFakeButtonEvent(d_, 1, False, 0);
+        XFlush(d_);
+        Laisse(std::chrono::milliseconds(20));
+        return true;
+    }
     // Moves the pointer to a point of the screen.
     void Bouge(int x, int y)
     {
