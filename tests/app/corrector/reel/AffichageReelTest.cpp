@@ -233,6 +233,7 @@ TEST_F(AffichageReel, RepetitionsDesMotsPleinsSeulement)
         {"Le porteur dort. Le porteur mange. Le porteur rit.", 1},
         {"Le chat dort sur le lit. Le chien mange sur le tapis.", 0},
         {"Il dort. Il mange.", 0},
+        {"Il porte une valise. Il porte un sac.", 1},
     };
     for (const Cas& k : cas) {
         MagasinDesTravailleurs installees;
@@ -246,8 +247,7 @@ TEST_F(AffichageReel, RepetitionsDesMotsPleinsSeulement)
 // With a word-family file joining «chanteur» and «chanson» in the data
 // folder, «chanson» repeats the «chanteur» of the sentence before; without
 // it, or without counting families, the two words are not a repetition.
-// The search is made from a middle sentence: the last one of a text ends
-// its block and looks at no neighbour.
+// The search is made from a middle sentence.
 TEST_F(AffichageReel, RepetitionsParFamilleDuFichier)
 {
     MagasinDesTravailleurs installees;
@@ -280,4 +280,77 @@ TEST_F(AffichageReel, RepetitionsParFamilleDuFichier)
     LibereDonneesFamilles();
     plat::MetsDossierDonneesInstallees(dossierAvant);
     std::filesystem::remove_all(dossier);
+}
+
+namespace {
+
+// A family file in a data folder of its own, installed for the life of the
+// object (the folder before it put back, the families read again).
+class FamillesInstallees {
+public:
+    explicit FamillesInstallees(const std::vector<std::vector<std::int32_t>>& familles)
+        : monDossierAvant(plat::DossierDonneesInstallees()),
+          monDossier(std::filesystem::temp_directory_path() /
+                     ("repetitions-familles-verbe-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(monDossier);
+        EcrivainDonneesFamilles e;
+        e.familles = familles;
+        e.DeduisFamillesDuMot();
+        e.Ecris(monDossier / DonneesFamilles::kNomFichier);
+        plat::MetsDossierDonneesInstallees(monDossier.string());
+        LibereDonneesFamilles();
+    }
+    ~FamillesInstallees()
+    {
+        LibereDonneesFamilles();
+        plat::MetsDossierDonneesInstallees(monDossierAvant);
+        std::filesystem::remove_all(monDossier);
+    }
+
+private:
+    std::string monDossierAvant;
+    std::filesystem::path monDossier;
+};
+
+}  // namespace
+
+// A noun and a verb of one family: with a file joining «porteur» and
+// «porter», the verb «porte», with its subject and object, repeats the
+// «porteur» of the sentence before, from either sentence, the second being
+// the last of the text; without the file or without counting families,
+// nothing; two verbs of no family, nothing.
+TEST_F(AffichageReel, RepetitionsParFamilleNomEtVerbe)
+{
+    MagasinDesTravailleurs installees;
+    installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+    CtrlCorrSimple ctrl;
+    ASSERT_EQ(ctrl.CorrigeTexte("Le porteur dort. Il porte une valise."), 2);
+    const sInfoMot porteur = LectureAuJeton(*AffichageNo(ctrl, 0), 1);
+    const sInfoMot porte = LectureAuJeton(*AffichageNo(ctrl, 1), 1);
+    ASSERT_EQ(porteur.DonneCategorie(), 45);
+    ASSERT_EQ(porte.DonneCategorie(), 151);
+    ASSERT_GT(porteur.DonneNumero(), 0);
+    ASSERT_GT(porte.DonneNumero(), 0);
+    ASSERT_NE(porteur.DonneNumero(), porte.DonneNumero());
+    // The verb is searched both ways.
+    EXPECT_TRUE(porte.AIndicateur(sInfoMot::kRepeteAvant));
+    EXPECT_TRUE(porte.AIndicateur(sInfoMot::kRepeteApres));
+    LibereDonneesFamilles();
+    EXPECT_EQ(RangesRepetitions(ctrl, 0), 0u);
+    EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+    {
+        FamillesInstallees familles({{porteur.DonneNumero(), porte.DonneNumero()}});
+        EXPECT_EQ(RangesRepetitions(ctrl, 0), 1u);
+        EXPECT_EQ(RangesRepetitions(ctrl, 1), 1u);
+        installees.prefs.mesReglagesPrisme.repetitionsFamille = 0;
+        EXPECT_EQ(RangesRepetitions(ctrl, 0), 0u);
+        EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+        installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+        // Verbs the file joins to nothing.
+        CtrlCorrSimple autre;
+        ASSERT_EQ(autre.CorrigeTexte("Il mange une pomme. Elle lit un livre."), 2);
+        EXPECT_EQ(RangesRepetitions(autre, 0), 0u);
+        EXPECT_EQ(RangesRepetitions(autre, 1), 0u);
+    }
 }
