@@ -289,27 +289,46 @@ TEST(Distribution, AntecedentsArretReveilleLAttente)
     EXPECT_EQ(attente.get(), 1);
 }
 
-TEST(Distribution, CollecteVoisines)
-{
-    // Five shown sentences of 2 words each (the records are made by hand).
-    ControleurEssai ctrl({});
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
-    std::vector<std::unique_ptr<Affichage>> affichages;
-    ListeD liste;
-    for (int i = 0; i < 5; ++i) {
-        cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
-        cellules.back()->SignaleAnalyseFinie();
-        cellules.back()->MetsAnalyseeBis(0);
-        affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
-        affichages.back()->monNbMots = 20;
-        liste.AjouteFin(affichages.back().get());
+namespace {
+
+// Five shown sentences of a controller's list, their records made by hand,
+// of `mots` words each.
+struct CinqPhrasesMontrees {
+    explicit CinqPhrasesMontrees(std::int32_t mots)
+    {
+        for (int i = 0; i < 5; ++i) {
+            cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
+            cellules.back()->SignaleAnalyseFinie();
+            cellules.back()->MetsAnalyseeBis(0);
+            affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
+            affichages.back()->monNbMots = mots;
+            liste.AjouteFin(affichages.back().get());
+        }
     }
-    const auto curseurSur = [&](int i) {
+    // A cursor standing on the i-th record.
+    IterListe curseurSur(int i)
+    {
         IterListe c(&liste);
         void* v = nullptr;
         for (int k = 0; k <= i; ++k) c.Suivant(&v);
         return c;
-    };
+    }
+
+    ControleurEssai ctrl{std::vector<std::string>{}};
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    std::vector<std::unique_ptr<Affichage>> affichages;
+    ListeD liste;
+};
+
+}  // namespace
+
+TEST(Distribution, CollecteVoisines)
+{
+    // Five shown sentences of 20 words each.
+    CinqPhrasesMontrees phrases(20);
+    ControleurEssai& ctrl = phrases.ctrl;
+    auto& affichages = phrases.affichages;
+    const auto curseurSur = [&](int i) { return phrases.curseurSur(i); };
     // The distance (50 words) is reached on the third record after.
     Liste sortie;
     IterListe c = curseurSur(0);
@@ -354,30 +373,14 @@ TEST(Distribution, CollecteVoisinesAuBordDUnBloc)
 {
     // Five shown sentences of 2 words each; the third and the fifth close
     // their blocks.
-    ControleurEssai ctrl({});
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
-    std::vector<std::unique_ptr<Affichage>> affichages;
-    ListeD liste;
-    for (int i = 0; i < 5; ++i) {
-        cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
-        cellules.back()->SignaleAnalyseFinie();
-        cellules.back()->MetsAnalyseeBis(0);
-        affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
-        affichages.back()->monNbMots = 2;
-        liste.AjouteFin(affichages.back().get());
-    }
+    CinqPhrasesMontrees phrases(2);
+    auto& affichages = phrases.affichages;
     affichages[2]->mesEtats |= Affichage::kFinDeBloc;
     affichages[4]->mesEtats |= Affichage::kFinDeBloc;
-    const auto curseurSur = [&](int i) {
-        IterListe c(&liste);
-        void* v = nullptr;
-        for (int k = 0; k <= i; ++k) c.Suivant(&v);
-        return c;
-    };
     const auto collecte = [&](int i, bool versLAvant) {
         Liste sortie;
-        IterListe c = curseurSur(i);
-        const bool atteinte = ctrl.CollecteVoisines(&sortie, &c, versLAvant, true, nullptr);
+        IterListe c = phrases.curseurSur(i);
+        const bool atteinte = phrases.ctrl.CollecteVoisines(&sortie, &c, versLAvant, true, nullptr);
         std::vector<Affichage*> v;
         for (const Cellule* k = sortie.Debut; k != nullptr; k = k->suivant)
             v.push_back(static_cast<Affichage*>(k->donnee));
