@@ -470,7 +470,14 @@ bool CtrlCorr::CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAva
     const std::int32_t distance = prefs != nullptr ? prefs->mesReglagesPrisme.repetitionsEmpan : kDistanceRepetitions;
     if (distance <= 0 || curseur == nullptr) return false;
     const auto* courant = static_cast<const Affichage*>(curseur->DonneCourant());
-    if (courant == nullptr || (courant->mesEtats & Affichage::kFinDeBloc) != 0) return false;
+    if (courant == nullptr) return false;
+    // A sentence that closes its block (kFinDeBloc: something other than
+    // blanks follows it, or the text ends) is the last one of that block,
+    // the border lying after it: forwards, nothing follows it in its block;
+    // backwards, the sentences before it are its block's, so that the last
+    // sentence of a text looks at those before it, and is looked at from
+    // them, like any other.
+    if (versLAvant && (courant->mesEtats & Affichage::kFinDeBloc) != 0) return false;
     bool passe = depart == nullptr || depart == courant;
     std::int32_t total = 0;
     while (total < distance) {
@@ -478,7 +485,9 @@ bool CtrlCorr::CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAva
         if (!(versLAvant ? curseur->Suivant(&v) : curseur->Precedent(&v)) || v == nullptr) return false;
         auto* affichage = static_cast<Affichage*>(v);
         const std::uint16_t etats = affichage->mesEtats;
-        if ((etats & Affichage::kFinDeBloc) != 0) return false;
+        const bool finDeBloc = (etats & Affichage::kFinDeBloc) != 0;
+        // Backwards, a sentence closing its block ends the block before.
+        if (finDeBloc && !versLAvant) return false;
         if (!franchirParagraphes) {
             if (versLAvant && (etats & Affichage::kDebutParagraphe) != 0) return false;
             if (!versLAvant && (etats & Affichage::kSuiviSaut) != 0) return false;
@@ -489,6 +498,9 @@ bool CtrlCorr::CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAva
             passe = affichage == depart;
         }
         total += affichage->monNbMots;
+        // Forwards, the sentence closing the block is taken, then the walk
+        // stops there.
+        if (finDeBloc) return total >= distance;
     }
     return true;
 }

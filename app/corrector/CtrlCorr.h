@@ -116,8 +116,9 @@ public:
     virtual void EnlevePhrases();
     virtual std::int32_t DonneTailleSouligne();
     // The displayable sentences after (versLAvant) or before the cursor's
-    // record, up to the repetition distance in words, within the block and,
-    // unless `franchirParagraphes`, within the paragraph; those before
+    // record, up to the repetition distance in words, within the block (a
+    // sentence closing its block is that block's last) and, unless
+    // `franchirParagraphes`, within the paragraph; those before
     // `depart` (when given) are passed over. True when the distance was
     // reached, false when the records ran out or a border stopped the walk.
     virtual bool CollecteVoisines(Liste* sortie, IterListe* curseur, bool versLAvant, bool franchirParagraphes,

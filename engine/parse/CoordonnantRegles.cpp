@@ -20,6 +20,7 @@
 #include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
 #include "engine/parse/ServicesArbreParse.h"
+#include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
 #include "engine/words/contexte/typContexte.h"
 
@@ -232,6 +233,7 @@ SArbre* Coordonnant::AttacheParCooccurrenceEntrees(SArbre* d, uint16_t fonction,
     if (echec) return nullptr;
     Coordonnant* n = Enveloppe(d, fonction, sorteAttachement, monNbCoordonnes, tas, true);
     if (n == nullptr) return nullptr;
+    n->AjouteDrapeauEntree(d, typFils::kParCooccurrenceDuDico);
     n->FinitAttacheParCooccurrence(this, d, fonction, resultats.get(), marques, marquesEtat, reconnue, sorte, regle,
                                    tas, 0);
     return n;

@@ -45,7 +45,17 @@ bool SansVerbePrincipal(SArbre* p)
     return !(g138 != nullptr && TesteExamen(TestExamen::FilsGauche138Verbal, g138));
 }
 
-// The indicators of the head word that the later stages read.
+// The indicators of the head word that the later stages read (the
+// repetition statistics: whether and how far the word is searched again).
+//
+// A word joined to a child by a recognised lexical combination, a record of
+// a cooccurrence dictionary (SArbre::AttacheParCooccurrence, entry flag
+// typFils::kParCooccurrenceDuDico), gets none: the combination is one
+// expression, and its head met again is not the word repeated. A child that
+// fills a relation kind of the head's own set is the head's ordinary
+// construction (a verb's subject and objects come through its set, entry
+// flag typFils::kParCooccurrence alone) and does not keep it out: «porte» in
+// «Il porte une valise» is searched like «porteur».
 void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
 {
     Mot* w = n->DonneNoyau();
@@ -54,7 +64,7 @@ void MetsIndicateursMot(SArbre* n, const typCadreNoeud* cadre)
     const uint16_t f = cadre->maFonction;
     // 1.
     if (!TesteExamen(TestExamen::CategorieIndicateurs, n, cadre, nullptr, c)) return;
-    if (n->AIndicateurs(512) || n->AFilsParCooccurrence()) return;
+    if (n->AIndicateurs(512) || n->AFilsParCooccurrenceDuDico()) return;
     if (w->ATrait(1366) && !(c == 35 && w->ATrait(1022))) return;
     if (w->ATrait(346) || w->ATraitSemantique(1641) || w->ATrait337A339Ou345()) return;
     if (n->DonneCategorie() == 223 || n->DonneFilsDeFonction(fonction::doublon) != nullptr) return;

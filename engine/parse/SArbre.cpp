@@ -1193,6 +1193,12 @@ int SArbre::IndiceFils(const SArbre* fils)
     return -1;
 }
 
+void SArbre::AjouteDrapeauEntree(const SArbre* fils, uint16_t drapeau)
+{
+    for (int i = 0; i < monNbFils; ++i)
+        if (mesFils[i].monFils == fils) mesFils[i].mesDrapeaux |= drapeau;
+}
+
 SArbre* SArbre::DonneFilsDeFonctionCoordination(uint16_t fonction)
 {
     return FilsDeFonction(this, Cote::Tous, fonction, SansNote);
@@ -2493,6 +2499,10 @@ bool UneEntree(SArbre* noeud, uint16_t drapeau)
 bool SArbre::AFilsParCooccurrence()
 {
     return UneEntree(this, typFils::kParCooccurrence);
+}
+bool SArbre::AFilsParCooccurrenceDuDico()
+{
+    return UneEntree(this, typFils::kParCooccurrenceDuDico);
 }
 bool SArbre::AUnFilsMarque()
 {

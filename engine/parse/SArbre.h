@@ -643,6 +643,9 @@ public:
     bool FilsDeFonctionSatisfait(uint16_t fonction, PredicatNoeud predicat);
     bool UnFilsGaucheSatisfaitFonction(FonctionFilsGauche fonction, ValeurArbre donnee);
     bool AFilsParCooccurrence();
+    // Some child was attached through a record of a cooccurrence dictionary
+    // (typFils::kParCooccurrenceDuDico).
+    bool AFilsParCooccurrenceDuDico();
     bool AUnFilsMarque();
     bool AFilsDrapeau40();
     bool NombreFilsDroitsDeFonctionEgal(uint16_t fonction, int n);
@@ -940,6 +943,8 @@ protected:
     }
     // Index of the child's entry (-1 when none).
     int IndiceFils(const SArbre* fils);
+    // ORs `drapeau` into this node's own entry of `fils` (none: nothing).
+    void AjouteDrapeauEntree(const SArbre* fils, uint16_t drapeau);
     // One search record in `tas`, appended to `liste` (null without a pool).
     static CadreRecherche* NouveauCadreRecherche(Liste* liste, SArbre* noeud, SArbre* parent, ValeurArbre donnee,
                                                  void* enregistrement, uint16_t codeA, uint16_t codeB, Tas* tas);

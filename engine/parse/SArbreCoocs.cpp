@@ -198,6 +198,7 @@ SArbre* SArbre::AttacheParCooccurrence(SArbre* d, uint16_t fonction, CoocDico* e
     if (mesCoocs != nullptr) coocs->ReporteRelations(*mesCoocs);
     if (reconnue && sorte >= 0 && sorte <= 15) MarqueSortesSatisfaitesCoocs(coocs, static_cast<uint16_t>(1u << sorte));
     auto* n = new (tas) SArbre(this, d, fonction, sorteAttachement, true, false, false, false, tas);
+    n->AjouteDrapeauEntree(d, typFils::kParCooccurrenceDuDico);
     FinitAttacheParCooccurrence(n, this, d, fonction, coocs, marques, marquesEtat, reconnue, sorte, regle, tas, 0);
     return n;
 }

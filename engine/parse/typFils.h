@@ -10,9 +10,12 @@ class SArbre;
 struct typFils {
     // Entry flags (mesDrapeaux).
     enum : uint16_t {
-        kMarque = 0x0001,           // the analyser's entry-mark byte was 1
-        kParCooccurrence = 0x0002,  // attached by a recognised cooccurrence
-        kCombinaison = 0x0004,      // the combination test passed
+        kMarque = 0x0001,  // the analyser's entry-mark byte was 1
+        // Attached through a cooccurrence set: a relation kind of the head's
+        // own set (its construction: subject, objects...) or a record of a
+        // cooccurrence dictionary.
+        kParCooccurrence = 0x0002,
+        kCombinaison = 0x0004,  // the combination test passed
         kCombinaisonSecondaire = 0x0008,
         kQuatriemeDrapeau = 0x0010,  // given by coordination builders
         kCooc = 0x0020,
@@ -23,6 +26,11 @@ struct typFils {
         kFonction1 = 0x0400,
         kGauche = 0x0800,  // left of the head
         kDroite = 0x1000,  // right of the head
+        // Attached through a record of a cooccurrence dictionary (a
+        // recognised lexical combination, SArbre::AttacheParCooccurrence),
+        // not through a relation kind of the head's set; with
+        // kParCooccurrence.
+        kParCooccurrenceDuDico = 0x2000,
     };
 
     uint16_t maFonction;

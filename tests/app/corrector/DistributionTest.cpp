@@ -289,27 +289,46 @@ TEST(Distribution, AntecedentsArretReveilleLAttente)
     EXPECT_EQ(attente.get(), 1);
 }
 
-TEST(Distribution, CollecteVoisines)
-{
-    // Five shown sentences of 2 words each (the records are made by hand).
-    ControleurEssai ctrl({});
-    std::vector<std::unique_ptr<CellulePhrase>> cellules;
-    std::vector<std::unique_ptr<Affichage>> affichages;
-    ListeD liste;
-    for (int i = 0; i < 5; ++i) {
-        cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
-        cellules.back()->SignaleAnalyseFinie();
-        cellules.back()->MetsAnalyseeBis(0);
-        affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
-        affichages.back()->monNbMots = 20;
-        liste.AjouteFin(affichages.back().get());
+namespace {
+
+// Five shown sentences of a controller's list, their records made by hand,
+// of `mots` words each.
+struct CinqPhrasesMontrees {
+    explicit CinqPhrasesMontrees(std::int32_t mots)
+    {
+        for (int i = 0; i < 5; ++i) {
+            cellules.push_back(std::make_unique<CellulePhrase>("Un mot.", 0, nullptr, 0, 0, false, nullptr));
+            cellules.back()->SignaleAnalyseFinie();
+            cellules.back()->MetsAnalyseeBis(0);
+            affichages.push_back(std::make_unique<Affichage>(cellules.back().get(), &ctrl));
+            affichages.back()->monNbMots = mots;
+            liste.AjouteFin(affichages.back().get());
+        }
     }
-    const auto curseurSur = [&](int i) {
+    // A cursor standing on the i-th record.
+    IterListe curseurSur(int i)
+    {
         IterListe c(&liste);
         void* v = nullptr;
         for (int k = 0; k <= i; ++k) c.Suivant(&v);
         return c;
-    };
+    }
+
+    ControleurEssai ctrl{std::vector<std::string>{}};
+    std::vector<std::unique_ptr<CellulePhrase>> cellules;
+    std::vector<std::unique_ptr<Affichage>> affichages;
+    ListeD liste;
+};
+
+}  // namespace
+
+TEST(Distribution, CollecteVoisines)
+{
+    // Five shown sentences of 20 words each.
+    CinqPhrasesMontrees phrases(20);
+    ControleurEssai& ctrl = phrases.ctrl;
+    auto& affichages = phrases.affichages;
+    const auto curseurSur = [&](int i) { return phrases.curseurSur(i); };
     // The distance (50 words) is reached on the third record after.
     Liste sortie;
     IterListe c = curseurSur(0);
@@ -343,4 +362,52 @@ TEST(Distribution, CollecteVoisines)
     affichages[0]->mesEtats |= Affichage::kFinDeBloc;
     c = curseurSur(0);
     EXPECT_FALSE(ctrl.CollecteVoisines(&sortie, &c, true, true, nullptr));
+}
+
+// A sentence that closes its block (the last one of a text, or one followed
+// by something other than blanks) is its block's last: it is taken going
+// forwards and ends the walk there, it looks backwards at the sentences of
+// its block, and going backwards the walk stops before a sentence closing
+// the block before.
+TEST(Distribution, CollecteVoisinesAuBordDUnBloc)
+{
+    // Five shown sentences of 2 words each; the third and the fifth close
+    // their blocks.
+    CinqPhrasesMontrees phrases(2);
+    auto& affichages = phrases.affichages;
+    affichages[2]->mesEtats |= Affichage::kFinDeBloc;
+    affichages[4]->mesEtats |= Affichage::kFinDeBloc;
+    const auto collecte = [&](int i, bool versLAvant) {
+        Liste sortie;
+        IterListe c = phrases.curseurSur(i);
+        const bool atteinte = phrases.ctrl.CollecteVoisines(&sortie, &c, versLAvant, true, nullptr);
+        std::vector<Affichage*> v;
+        for (const Cellule* k = sortie.Debut; k != nullptr; k = k->suivant)
+            v.push_back(static_cast<Affichage*>(k->donnee));
+        return std::pair{atteinte, v};
+    };
+    struct Cas {
+        int depuis;
+        bool versLAvant;
+        std::vector<int> attendues;
+    };
+    const Cas cas[] = {
+        {0, true, {1, 2}},   // forwards up to the block's last, taken
+        {2, true, {}},       // nothing after a block's last in its block
+        {2, false, {1, 0}},  // the block's last looks back at its block
+        {4, false, {3}},     // the text's last: back to the previous block's border
+        {3, false, {}},      // the previous block's last is not taken
+        {3, true, {4}},      // the text's last is taken from the one before it
+    };
+    for (const Cas& k : cas) {
+        const auto [atteinte, v] = collecte(k.depuis, k.versLAvant);
+        std::vector<Affichage*> attendues;
+        for (int i : k.attendues) attendues.push_back(affichages[static_cast<std::size_t>(i)].get());
+        EXPECT_EQ(v, attendues) << k.depuis << " " << k.versLAvant;
+        EXPECT_FALSE(atteinte) << k.depuis << " " << k.versLAvant;  // 50 words not reached
+    }
+    // The distance reached on the block's last sentence: true.
+    affichages[1]->monNbMots = 25;
+    affichages[2]->monNbMots = 25;
+    EXPECT_TRUE(collecte(0, true).first);
 }

@@ -280,7 +280,27 @@ TEST_F(Coocs, LesRelationsDonnentFonctionsEtMarques)
         // No other relation's marks.
         EXPECT_EQ(n->DonneMarques() & 0x54 & ~c.marques, 0u);
         EXPECT_NE(n->DonneMarquesEtat() & 0x2, 0u);
+        // Through a relation kind of the head's set: attached by cooccurrence,
+        // not by a record of a dictionary.
+        EXPECT_TRUE(n->AFilsParCooccurrence());
+        EXPECT_FALSE(n->AFilsParCooccurrenceDuDico());
     }
+}
+
+// An attachment through a record of a cooccurrence dictionary marks its
+// entry as such, besides the cooccurrence flag.
+TEST_F(Coocs, AttacheParUnEnregistrementDuDico)
+{
+    SArbre* h = Feuille(151, 0, 1);
+    SArbre* d = Feuille(45, 1, 2);
+    auto* entree = new (T()) CoocDico(nullptr);
+    DonneCandidatCourant()->Reinitialise();
+    SArbre* n = h->AttacheParCooccurrence(d, 74, entree, 0, 0, true, 1, &kRegle, T(), 0);
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(n->DonneFilsDeFonction(74), d);
+    EXPECT_TRUE(n->AFilsParCooccurrence());
+    EXPECT_TRUE(n->AFilsParCooccurrenceDuDico());
+    EXPECT_FALSE(h->AFilsParCooccurrenceDuDico());
 }
 
 TEST_F(Coocs, SansListeLesNoeudsSontClasses)

@@ -24,6 +24,7 @@
 #include "engine/parse/Coordonnant.h"
 #include "engine/parse/RechercheCoocFils.h"
 #include "engine/parse/RegleBinaire.h"
+#include "engine/parse/typFils.h"
 #include "engine/words/Mot.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "engine/words/contexte/typContexte.h"
@@ -980,6 +981,8 @@ TEST_F(Accord, AttachementParCooccurrenceGardeLEnsembleDeChaqueConjoint)
         ASSERT_EQ(donnes.size(), static_cast<size_t>(nb));
         for (int i = 0; i < nb; ++i) EXPECT_EQ(n->DonneCoocsCoordonne(i), donnes[i]) << nb << " " << i;
         EXPECT_EQ(c->DonneIndiceCoordonne(), -1);
+        // A relation kind of the conjuncts' sets, not a record of a dictionary.
+        EXPECT_FALSE(n->AFilsParCooccurrenceDuDico()) << nb;
     }
 }
 
@@ -1040,6 +1043,9 @@ TEST_F(Accord, CooccurrenceDeFilsParConjoint)
     EXPECT_NE(n->DonneCoocsCoordonne(1), nullptr);
     EXPECT_EQ(n->DonneEntrees()[n->DonneNbFils() - 1].maFonction, 74);
     EXPECT_GT(n->DonneNumero(), 0);
+    // The dependant came through a record of the dictionary.
+    EXPECT_TRUE(n->DonneEntrees()[n->DonneNbFils() - 1].A(typFils::kParCooccurrence));
+    EXPECT_TRUE(n->DonneEntrees()[n->DonneNbFils() - 1].A(typFils::kParCooccurrenceDuDico));
     // One conjunct without an entry: nothing is built.
     q.noyaux.clear();
     q.refuse = b->DonneNoyau();

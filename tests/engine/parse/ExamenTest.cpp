@@ -11,6 +11,7 @@
 #include "base/containers/Liste.h"
 #include "engine/parse/ServicesArbreParse.h"
 #include "engine/parse/TestsExamen.h"
+#include "engine/parse/typFils.h"
 #include "engine/words/TableLexiesConnues.h"
 #include "settings/_Reglages.h"
 #include "tests/engine/parse/ArbreExamenEssai.h"
@@ -482,6 +483,45 @@ TEST_F(ExamenEssai, LexiesParLeursCodesConnus)
         MarqueVerbeEtPhrase(n, &cadre, &tas, &liste);
         EXPECT_EQ(A({0, 1, 187}), c.terne) << c.numero;
     }
+}
+
+// The word indicators of a verb (the repetition statistics' search marks,
+// 1024 and 2048): a child that fills a relation kind of the verb's set (its
+// subject) leaves them on, like a child attached by a plain rule; a child
+// attached through a record of a cooccurrence dictionary keeps them off.
+TEST_F(ExamenEssai, IndicateursSelonLAttacheDuFils)
+{
+    const FonctionTestExamen avant = detail_tests_examen::gTests.load();
+    InstalleTestsExamen([](TestExamen test, SArbre*, const typCadreNoeud*, SArbre*, int categorie) {
+        return test == TestExamen::CategorieIndicateurs && categorie == 151;
+    });
+    struct Cas {
+        uint16_t drapeaux;
+        bool indicateurs;
+    };
+    for (const Cas& c : {Cas{0, true}, Cas{typFils::kParCooccurrence, true},
+                         Cas{typFils::kParCooccurrence | typFils::kParCooccurrenceDuDico, false}}) {
+        liste.Vide();
+        MotExamen* v = Mx(151, 1, 2);
+        SArbre* sujet = FeuilleDe(Mx(45, 0, 1));
+        candidat.Reinitialise();
+        candidat.categorie = 34;
+        candidat.drapeauxEntree = c.drapeaux;
+        SArbre* n = new (&tas) SArbre(FeuilleDe(v), sujet, 270, 0, false, false, false, false, &tas);
+        candidat.drapeauxEntree = 0;
+        ASSERT_EQ(n->DonneFilsDeFonction(270), sujet);
+        const typCadreNoeud cadre{nullptr, n, 0, 0};
+        MarqueVerbeEtPhrase(n, &cadre, &tas, &liste);
+        EXPECT_EQ(v->AIndicateurs(1024), c.indicateurs) << c.drapeaux;
+        EXPECT_EQ(v->AIndicateurs(2048), c.indicateurs) << c.drapeaux;
+    }
+    // A word of a category the statistics do not follow gets none.
+    MotExamen* p = Mx(53, 0, 1);
+    SArbre* d = FeuilleDe(p);
+    const typCadreNoeud cadre{nullptr, d, 0, 0};
+    MarqueVerbeEtPhrase(d, &cadre, &tas, &liste);
+    EXPECT_FALSE(p->AIndicateurs(1024));
+    InstalleTestsExamen(avant);
 }
 
 // A lexeme record with a rarity class.

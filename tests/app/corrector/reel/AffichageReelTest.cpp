@@ -233,6 +233,7 @@ TEST_F(AffichageReel, RepetitionsDesMotsPleinsSeulement)
         {"Le porteur dort. Le porteur mange. Le porteur rit.", 1},
         {"Le chat dort sur le lit. Le chien mange sur le tapis.", 0},
         {"Il dort. Il mange.", 0},
+        {"Il porte une valise. Il porte un sac.", 1},
     };
     for (const Cas& k : cas) {
         MagasinDesTravailleurs installees;
@@ -243,41 +244,106 @@ TEST_F(AffichageReel, RepetitionsDesMotsPleinsSeulement)
     }
 }
 
+namespace {
+
+// A family file in a data folder of its own, installed for the life of the
+// object (the folder before it put back, the families read again).
+class FamillesInstallees {
+public:
+    explicit FamillesInstallees(const std::vector<std::vector<std::int32_t>>& familles)
+        : monDossierAvant(plat::DossierDonneesInstallees()),
+          monDossier(std::filesystem::temp_directory_path() / ("repetitions-familles-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(monDossier);
+        EcrivainDonneesFamilles e;
+        e.familles = familles;
+        e.DeduisFamillesDuMot();
+        e.Ecris(monDossier / DonneesFamilles::kNomFichier);
+        plat::MetsDossierDonneesInstallees(monDossier.string());
+        LibereDonneesFamilles();
+    }
+    ~FamillesInstallees()
+    {
+        LibereDonneesFamilles();
+        plat::MetsDossierDonneesInstallees(monDossierAvant);
+        std::filesystem::remove_all(monDossier);
+    }
+
+private:
+    std::string monDossierAvant;
+    std::filesystem::path monDossier;
+};
+
+// The readings at token 1 of the first two sentences, in `l0` and `l1`:
+// each of its category, numbered, the two numbers different.
+::testing::AssertionResult DeuxLecturesDistinctes(const CtrlCorr& ctrl, std::uint16_t c0, std::uint16_t c1,
+                                                  sInfoMot* l0, sInfoMot* l1)
+{
+    *l0 = LectureAuJeton(*AffichageNo(ctrl, 0), 1);
+    *l1 = LectureAuJeton(*AffichageNo(ctrl, 1), 1);
+    if (l0->DonneCategorie() != c0 || l1->DonneCategorie() != c1)
+        return ::testing::AssertionFailure() << "catégories " << l0->DonneCategorie() << " " << l1->DonneCategorie();
+    if (l0->DonneNumero() <= 0 || l1->DonneNumero() <= 0 || l0->DonneNumero() == l1->DonneNumero())
+        return ::testing::AssertionFailure() << "numéros " << l0->DonneNumero() << " " << l1->DonneNumero();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
 // With a word-family file joining «chanteur» and «chanson» in the data
 // folder, «chanson» repeats the «chanteur» of the sentence before; without
 // it, or without counting families, the two words are not a repetition.
-// The search is made from a middle sentence: the last one of a text ends
-// its block and looks at no neighbour.
+// The search is made from a middle sentence.
 TEST_F(AffichageReel, RepetitionsParFamilleDuFichier)
 {
     MagasinDesTravailleurs installees;
     installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
     CtrlCorrSimple ctrl;
     ASSERT_EQ(ctrl.CorrigeTexte("Le chanteur dort. La chanson pla\x94t. Il pleut."), 3);
-    const sInfoMot chanteur = LectureAuJeton(*AffichageNo(ctrl, 0), 1);
-    const sInfoMot chanson = LectureAuJeton(*AffichageNo(ctrl, 1), 1);
-    ASSERT_EQ(chanteur.DonneCategorie(), 45);
-    ASSERT_EQ(chanson.DonneCategorie(), 45);
-    ASSERT_GT(chanteur.DonneNumero(), 0);
-    ASSERT_GT(chanson.DonneNumero(), 0);
-    ASSERT_NE(chanteur.DonneNumero(), chanson.DonneNumero());
-    const std::string dossierAvant = plat::DossierDonneesInstallees();
+    sInfoMot chanteur;
+    sInfoMot chanson;
+    ASSERT_TRUE(DeuxLecturesDistinctes(ctrl, 45, 45, &chanteur, &chanson));
     LibereDonneesFamilles();
     EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
-    const std::filesystem::path dossier =
-        std::filesystem::temp_directory_path() / ("repetitions-familles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    EcrivainDonneesFamilles e;
-    e.familles = {{chanson.DonneNumero(), chanteur.DonneNumero()}};
-    e.DeduisFamillesDuMot();
-    e.Ecris(dossier / DonneesFamilles::kNomFichier);
-    plat::MetsDossierDonneesInstallees(dossier.string());
-    LibereDonneesFamilles();
+    FamillesInstallees familles({{chanson.DonneNumero(), chanteur.DonneNumero()}});
     EXPECT_EQ(RangesRepetitions(ctrl, 1), 1u);
     // Without counting families, the file joins nothing.
     installees.prefs.mesReglagesPrisme.repetitionsFamille = 0;
     EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+}
+
+// A noun and a verb of one family: with a file joining «porteur» and
+// «porter», the verb «porte», with its subject and object, repeats the
+// «porteur» of the sentence before, from either sentence, the second being
+// the last of the text; without the file or without counting families,
+// nothing; two verbs of no family, nothing.
+TEST_F(AffichageReel, RepetitionsParFamilleNomEtVerbe)
+{
+    MagasinDesTravailleurs installees;
+    installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+    CtrlCorrSimple ctrl;
+    ASSERT_EQ(ctrl.CorrigeTexte("Le porteur dort. Il porte une valise."), 2);
+    sInfoMot porteur;
+    sInfoMot porte;
+    ASSERT_TRUE(DeuxLecturesDistinctes(ctrl, 45, 151, &porteur, &porte));
+    // The verb is searched both ways.
+    EXPECT_TRUE(porte.AIndicateur(sInfoMot::kRepeteAvant));
+    EXPECT_TRUE(porte.AIndicateur(sInfoMot::kRepeteApres));
     LibereDonneesFamilles();
-    plat::MetsDossierDonneesInstallees(dossierAvant);
-    std::filesystem::remove_all(dossier);
+    EXPECT_EQ(RangesRepetitions(ctrl, 0), 0u);
+    EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+    {
+        FamillesInstallees familles({{porteur.DonneNumero(), porte.DonneNumero()}});
+        EXPECT_EQ(RangesRepetitions(ctrl, 0), 1u);
+        EXPECT_EQ(RangesRepetitions(ctrl, 1), 1u);
+        installees.prefs.mesReglagesPrisme.repetitionsFamille = 0;
+        EXPECT_EQ(RangesRepetitions(ctrl, 0), 0u);
+        EXPECT_EQ(RangesRepetitions(ctrl, 1), 0u);
+        installees.prefs.mesReglagesPrisme.repetitionsFamille = 1;
+        // Verbs the file joins to nothing.
+        CtrlCorrSimple autre;
+        ASSERT_EQ(autre.CorrigeTexte("Il mange une pomme. Elle lit un livre."), 2);
+        EXPECT_EQ(RangesRepetitions(autre, 0), 0u);
+        EXPECT_EQ(RangesRepetitions(autre, 1), 0u);
+    }
 }
