@@ -2,7 +2,7 @@
 // reading's coded definitions would give): the model is built, counted and
 // written as both articles at the main and secondary positions. Every byte
 // is read inside the text; the counts stay within what the text can hold;
-// a text without angle brackets (the lexicon's markup is its codes) gives
+// every text, angle brackets and ampersands among its bytes, gives
 // well-formed articles.
 #include <libxml/parser.h>
 
@@ -39,14 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     FUZZ_VERIFIE(g != nullptr);
     FUZZ_VERIFIE(g->monNbDefinitions >= 0 && static_cast<size_t>(g->monNbDefinitions) <= taille);
     FUZZ_VERIFIE(g->monNbLocutions >= 0 && static_cast<size_t>(g->monNbLocutions) <= taille);
-    const bool sansChevrons = texte.find_first_of("<>") == std::string::npos;
     for (const int position : {1, 2}) {
         const UniChaine def = g->GenereDefinitions(position);
         const UniChaine loc = g->GenereLocutions(position);
-        if (sansChevrons) {
-            FUZZ_VERIFIE(BienForme(def));
-            FUZZ_VERIFIE(BienForme(loc));
-        }
+        FUZZ_VERIFIE(BienForme(def));
+        FUZZ_VERIFIE(BienForme(loc));
     }
     return 0;
 }
@@ -62,6 +59,8 @@ std::vector<fuzz::Octets> fuzz::GrainesFuzz()
         K('1') + "Sens." + K('l') + "faire la cour" + K('c') + " ou " + K('C') + "3conter fleurette" + K('c') +
             "\xCA: aller; venir" + K('z') + "1" + K('c') + K('l') + "en" + K('c') + "\xCA: (fig.) chose; autre",
         K('P') + "Capitale : Paris" + K('1') + "Pays." + K('B') + "titre" + K('b') + K('1') + "Un." + K('v'),
+        K('1') + "a < b > c &lt; &#0; &#x41; &nbsp; x^<" + K('E') + "si x > 2" + K('e') + K('y') + "I3(<b>)." + K('l') +
+            "un <mot>" + K('c') + "\xCA: a &gt; b; c",
     };
     std::vector<fuzz::Octets> sortie;
     for (const auto& g : graines) sortie.emplace_back(g.begin(), g.end());
