@@ -155,7 +155,9 @@ std::optional<UniChaine> LectureAnnexesMot::DonneArticleGuide(int /*regle*/)
 
 int LectureAnnexesMot::DonneIndiceFrequence()
 {
-    return -1;
+    // The lexeme's class, as the query interface ranks its words.
+    if (monMot->DonneLexieLecture() == nullptr) return -1;
+    return monMot->DonneClasseLexie(false);
 }
 
 Analex* LectureAnnexesMot::DonneAnalex()

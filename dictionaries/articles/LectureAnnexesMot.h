@@ -7,7 +7,7 @@
 // What the engine's readings do not give yet answers nothing, each listed
 // in docs/seams.md with what it waits for: the notes, the abbreviation
 // links, the affixes' conditions, the guide rules and articles, the
-// frequency class, the display option, the personal dictionary's readings,
+// display option, the personal dictionary's readings,
 // the valued traits' dictionaries and the alerts' explanations.
 
 #include "dictionaries/articles/LectureAnnexes.h"
@@ -41,6 +41,8 @@ public:
     std::vector<int32_t> DonneValeursConditions(uint16_t trait) override;
     std::vector<int> DonneReglesGuides() override;
     std::optional<UniChaine> DonneArticleGuide(int regle) override;
+    // The lexeme's class (the query interface's frequency); -1 without a
+    // lexeme.
     int DonneIndiceFrequence() override;
     Analex* DonneAnalex() override;
     int32_t DonneNoLexieHistorique() override;

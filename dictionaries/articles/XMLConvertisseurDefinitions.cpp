@@ -6,8 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "dictionaries/articles/LectureAnnexes.h"
+#include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/TableMarquesUsage.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -119,12 +120,45 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     return Convertis(texteCode, vedette, &lecture);
 }
 
+std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisDefinitions(
+    Mot* mot, const UniChaine& texte, InterfaceAnalexAbs* interface, DicoDiacro* diacro, DicoHistorique* historique)
+{
+    if (mot == nullptr) {
+        if (texte.EstVide()) return nullptr;
+        return ConvertisTexteCode(std::string(), texte);
+    }
+    bool indicateur = false;
+    const std::string code = mot->DonneDefinitionsCodees(&indicateur);
+    LectureAnnexesMot lecture(mot);
+    // The displayed form, its apostrophes typographic.
+    UniChaine vedette = lecture.DonneFormeAffichee(lecture.DonneOptionAffichage(), 1);
+    if (vedette.EstVide()) vedette = texte;
+    if (vedette.Longueur() >= 2) {
+        vedette.Remplace(UniChar{u'\''}, UniChar{u'\u2019'});
+        vedette.Remplace(UniChar{u'\u02bc'}, UniChar{u'\u2019'});
+    }
+    maLecture = &lecture;
+    monInterface = interface;
+    monDicoDiacro = diacro;
+    monDicoHistorique = historique;
+    auto generateur = Convertis(code, vedette, &lecture, indicateur);
+    maLecture = nullptr;
+    return generateur;
+}
+
 std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis(const std::string& texteCode,
                                                                                  const UniChaine& vedette,
-                                                                                 LectureAnnexes* lecture)
+                                                                                 LectureAnnexes* lecture,
+                                                                                 bool indicateur)
 {
     auto generateur = std::make_unique<XMLGenerateurDefinitions>();
     monGenerateur = generateur.get();
+    generateur->monIndicateurCode = indicateur;
+    if (Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr) {
+        generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
+        generateur->monSansLienConjugueur = mot->ATrait(1280);
+        generateur->monVerbe = mot->EstFormeVerbale();
+    }
     mesFormesMot.clear();
     RemplisRefVedette(lecture != nullptr ? lecture->DonneMot() : nullptr, vedette);
     generateur->MetsVedette(vedette);

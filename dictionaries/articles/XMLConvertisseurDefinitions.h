@@ -53,6 +53,16 @@ public:
                                                                  LectureAnnexes& lecture, InterfaceAnalexAbs* interface,
                                                                  DicoDiacro* diacro, DicoHistorique* historique);
 
+    // The definitions of an engine reading: its coded definitions
+    // (Mot::DonneDefinitionsCodees) converted with the reading behind them,
+    // under its displayed form, with its category label and its verb flags
+    // (a verbal form; trait 1280, no link to the conjugation).
+    // Without a reading, the word alone with no coded text; null when the
+    // word is empty too.
+    std::unique_ptr<XMLGenerateurDefinitions> ConvertisDefinitions(Mot* mot, const UniChaine& texte,
+                                                                   InterfaceAnalexAbs* interface, DicoDiacro* diacro,
+                                                                   DicoHistorique* historique);
+
     // The annexes of the entry into a generator that waits for them: the
     // four lists of forms and the invariability, the notes, the
     // abbreviations and affixes, the guides, the frequency and the
@@ -124,7 +134,7 @@ private:
     XMLGenerateurDefinitions* Gen() const { return static_cast<XMLGenerateurDefinitions*>(monGenerateur); }
 
     std::unique_ptr<XMLGenerateurDefinitions> Convertis(const std::string& texteCode, const UniChaine& vedette,
-                                                        LectureAnnexes* lecture);
+                                                        LectureAnnexes* lecture, bool indicateur = false);
 
     // ---- The annexes and the faulty locutions (over maLecture).
     void CollecteLocutionsFautives();
