@@ -36,6 +36,21 @@ UniChaine Texte(const char* utf8)
     return UniChaine(utf8, UniChaine::kCodageUTF8);
 }
 
+// A text of the lexicon in a marked-up field: its angle brackets are text.
+UniChaine EchappeChevrons(UniChaine texte)
+{
+    if (texte.Contient(UniChar{u'<'}) || texte.Contient(UniChar{u'>'})) {
+        texte.Remplace(Texte("<"), Texte("&lt;"));
+        texte.Remplace(Texte(">"), Texte("&gt;"));
+    }
+    return texte;
+}
+
+UniChaine TexteLexique(std::string_view octets)
+{
+    return EchappeChevrons(MacRoman(octets));
+}
+
 uint32_t Mot32(const uint8_t* p)
 {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
@@ -84,7 +99,11 @@ UniChaine EnHTML(const std::string& texte)
     oSTstream flux(0);
     flux.Ecris(texte.c_str());
     std::unique_ptr<char[]> html(flux.CreeTexteHTML());
-    return html != nullptr ? UniChaine(html.get(), UniChaine::kCodageMacRoman) : UniChaine();
+    if (html == nullptr) return UniChaine();
+    // The article is XML: HTML's no-break space entity is the character.
+    UniChaine resultat(html.get(), UniChaine::kCodageMacRoman);
+    resultat.Remplace(Texte("&nbsp;"), Texte("\u00a0"));
+    return resultat;
 }
 
 }  // namespace
@@ -179,7 +198,7 @@ void XMLConvertisseurDefinitions::RemplisFormes()
         vide();
     } else {
         const int codes[4] = {44, 46, 45, 47};
-        for (int k = 0; k < 4; ++k) listes[k]->assign(1, MacRoman(l.Conjugue(codes[k], option)));
+        for (int k = 0; k < 4; ++k) listes[k]->assign(1, TexteLexique(l.Conjugue(codes[k], option)));
     }
     bool forme = false;
     for (auto* liste : listes)
@@ -205,11 +224,11 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
 {
     if (piece.empty()) return UniChaine();
     LectureAnnexes& l = *maLecture;
-    if (!l.ATrait(459)) return MacRoman(piece);
+    if (!l.ATrait(459)) return TexteLexique(piece);
     const int option = l.DonneOptionAffichage();
     uint16_t code = kSansMarque;
     const std::string base = l.Flechis(genre, 1, option, &code);
-    if (piece == base) return l.DonneFormeAffichee(option, genre);
+    if (piece == base) return EchappeChevrons(l.DonneFormeAffichee(option, genre));
     if (!base.empty() && piece.size() > base.size() && piece.compare(0, base.size(), base) == 0) {
         const std::string marqueur =
             genre == 2 && l.ATrait(460) ? l.DonneTexteTrait(460, 4) : l.DonneTexteTrait(459, 4);
@@ -217,7 +236,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
             const char avant = marqueur[marqueur.size() - 2];
             if (avant == '^' || avant == '_') {
                 const char* balise = avant == '^' ? "sup>" : "sub>";
-                UniChaine r = l.DonneFormeAffichee(option, genre);
+                UniChaine r = EchappeChevrons(l.DonneFormeAffichee(option, genre));
                 for (std::size_t i = base.size(); i < piece.size(); ++i) {
                     std::string run = std::string("<") + balise;
                     const unsigned char c = static_cast<unsigned char>(piece[i]);
@@ -229,7 +248,7 @@ UniChaine XMLConvertisseurDefinitions::DonneFormeStylee(const std::string& piece
             }
         }
     }
-    return MacRoman(piece);
+    return TexteLexique(piece);
 }
 
 void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
@@ -250,7 +269,7 @@ void XMLConvertisseurDefinitions::RemplisAnnexes(bool indicateurCode)
             titre = liee->symbole ? "Symbole" : "Abréviation";
         else if (code == 457)
             titre = "Symbole";
-        g.mesAbreviations[Texte(titre)].push_back({numero, liee->forme, UniChaine()});
+        g.mesAbreviations[Texte(titre)].push_back({numero, EchappeChevrons(liee->forme), UniChaine()});
         g.monAnnexeTrouvee = true;
     }
     // 3. The prefixes and suffixes.
@@ -338,7 +357,7 @@ void XMLConvertisseurDefinitions::AjouteAffixes(const char* titre, uint16_t trai
         if (debut > texte.size()) break;
         const std::size_t fin = std::min(texte.find('\x0B', debut), texte.size());
         Gen()->mesAbreviations[Texte(titre)].push_back(
-            {valeur, MacRoman(std::string_view(texte).substr(debut, fin - debut)), UniChaine()});
+            {valeur, TexteLexique(std::string_view(texte).substr(debut, fin - debut)), UniChaine()});
         Gen()->monAnnexeTrouvee = true;
         debut = fin + 1;
     }
@@ -417,7 +436,7 @@ void XMLConvertisseurDefinitions::AnalyseMessageAlerte(const std::string& messag
         *qualifie = EstPlusieursMots(e);
         e.Remplace(MacRoman("\x0BS"), UniChaine());
         e.Remplace(MacRoman("\x0Bs"), UniChaine());
-        return e;
+        return EchappeChevrons(e);
     };
     Generateur::LocutionFautive locution;
     if ((code >= 150 && code <= 163) || sorte == 2) {

@@ -19,6 +19,13 @@ constexpr int kOptionsSurlignage = UniChaine::kOptionCasse | UniChaine::kOptionB
 // Link numbers saturate past nine digits.
 constexpr int kNombreLienMax = 999999999;
 
+// A character XML does not admit in a document: the control characters
+// but tab, line feed and carriage return, and U+FFFE and U+FFFF.
+bool HorsXML(UniChar c)
+{
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+}
+
 UniChaine Depuis(std::u16string_view texte)
 {
     return UniChaine(texte.data(), static_cast<int>(texte.size()));
@@ -289,7 +296,7 @@ UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout
     // Most texts have nothing to escape: they are shared as they are.
     const bool chevrons = echappeTout || v.size() == 1;
     if (std::none_of(v.begin(), v.end(), [chevrons](UniChar c) {
-            return c == u'&' || c == 0x0007 || (chevrons && (c == u'<' || c == u'>'));
+            return c == u'&' || HorsXML(c) || (chevrons && (c == u'<' || c == u'>'));
         }))
         return texte;
     std::u16string r;
@@ -304,7 +311,7 @@ UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout
             i += entite - 1;
         } else if (c == u'&') {
             r += XMLVocOuvrage::kEntiteEsperluette.Vue();
-        } else if (c != 0x0007) {
+        } else if (!HorsXML(c)) {
             r += c;
         }
     }

@@ -126,7 +126,9 @@ public:
     void MetsFormesDesMots(InterfaceAnalexAbs* interface, const std::vector<InterfaceAnalexAbs::MotResultat*>& mots,
                            bool masquer);
 
-    // "&" becomes "&amp;", the control character 7 is dropped, then "<" and
+    // "&" becomes "&amp;", the characters XML does not admit (the control
+    // characters but tab, line feed and carriage return; U+FFFE, U+FFFF)
+    // are dropped, then "<" and
     // ">" are escaped when `echappeTout` or when one character is left.
     // Without `echappeTout` the text is marked up, and an "&" that opens one
     // of XML's five named entities or a reference to a character XML admits

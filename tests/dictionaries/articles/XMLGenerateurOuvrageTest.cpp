@@ -64,6 +64,9 @@ TEST(XMLGenerateurOuvrage, Escaping)
         {"&#0; &#xD800; &#x110000; &#; &#x; &#12 &nbsp; &lt", false,
          "&amp;#0; &amp;#xD800; &amp;#x110000; &amp;#; &amp;#x; &amp;#12 &amp;nbsp; &amp;lt"},
         {"&lt;", true, "&amp;lt;"},
+        // Every control character XML does not admit is dropped.
+        {"a\x01\x0B\x0C\x1F\tb\nc\rd", false, "a\tb\nc\rd"},
+        {"\xEF\xBF\xBEx\xEF\xBF\xBF", true, "x"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Utf8(XMLGenerateurOuvrage::Echappe(U(c.texte), c.tout)), c.attendu) << c.texte;
 }
