@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kTailleTampon = 512;
+// The readings' text buffers (those without a stated capacity expect this one).
+constexpr int kTailleTampon = Mot::kTailleTamponTexte;
 
 std::string Octets(const char* texte)
 {
