@@ -301,20 +301,25 @@ UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout
         return texte;
     std::u16string r;
     r.reserve(v.size());
+    std::size_t ecrit = 0;  // v before it is in r
     for (std::size_t i = 0; i < v.size(); ++i) {
         const UniChar c = v[i];
+        if (c != u'&' && !HorsXML(c)) continue;
+        r.append(v.substr(ecrit, i - ecrit));
+        ecrit = i + 1;
+        if (c != u'&') continue;  // left out
         // Marked-up text keeps its own entities (the converters write a raw
         // angle bracket as one): escaping them again would show them.
         const std::size_t entite = echappeTout ? 0 : LongueurEntiteXML(v, i);
         if (entite > 0) {
             r.append(v.substr(i, entite));
             i += entite - 1;
-        } else if (c == u'&') {
+            ecrit = i + 1;
+        } else {
             r += XMLVocOuvrage::kEntiteEsperluette.Vue();
-        } else if (!HorsXML(c)) {
-            r += c;
         }
     }
+    r.append(v.substr(std::min(ecrit, v.size())));
     if (echappeTout || r.size() == 1) {
         std::u16string e;
         e.reserve(r.size());

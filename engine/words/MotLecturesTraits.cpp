@@ -371,18 +371,10 @@ std::string Mot::DonneDefinitionsCodees(bool* indicateur)
     ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
     HacheDef* hache = services != nullptr ? services->DonneHacheDef(DonneAnalex()) : nullptr;
     if (hache == nullptr) return {};
-    const int32_t entree = DonneNoLexie();
-    int lu = 0;
-    hache->LisPartie(entree, 0x40, reinterpret_cast<uint8_t*>(hache->DonneTampon1()), hache->DonneTampon2(),
-                     HacheDef::kTailleSortie2, lu);
-    if (lu <= 0) return {};
-    std::string texte(hache->DonneTampon2(), static_cast<std::size_t>(std::min(lu, HacheDef::kTailleSortie2 - 1)));
-    if (indicateur != nullptr) {
-        int charge = 0;
-        int longueur = 0;
-        *indicateur = hache->TrouvePartie(entree, 0x60, charge, longueur) && longueur > 0;
-    }
-    return texte;
+    int longueur = 0;
+    const char* texte = hache->TraduisDefinitionsEntree(DonneNoLexie(), DonneLexieLecture(), DonneCategorie(), this,
+                                                        longueur, indicateur);
+    return texte != nullptr && longueur > 0 ? std::string(texte, static_cast<std::size_t>(longueur)) : std::string();
 }
 
 char* Mot::DonneEntreeDictionnaire(char* tampon, int32_t capacite, uint16_t* categorie, int32_t* attribut,
