@@ -49,7 +49,7 @@ public:
     virtual int32_t DonneNoLexie() const = 0;
     // The lexeme's own written form.
     virtual std::string DonneFormeLexie() const = 0;
-    // Trait 58, or the personal dictionary's word.
+    // A word of the personal dictionary.
     virtual bool EstDuDicoPerso() const = 0;
 
     // ---- Inflection.
