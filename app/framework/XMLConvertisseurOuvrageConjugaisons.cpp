@@ -37,8 +37,8 @@ std::unique_ptr<XMLGenerateurConjugaisons> XMLConvertisseurOuvrage::CreeGenerate
     G& g = *generateur;
     monGenerateur = generateur.get();
     try {
-        DefinisMot(nullptr, motTape);
-        if (resultat.leMot != nullptr) DefinisMot(resultat.leMot, motTape);
+        RemplisRefVedette(nullptr, motTape);
+        if (resultat.leMot != nullptr) RemplisRefVedette(resultat.leMot, motTape);
         g.MetsFormeASurligner(motTape);
         if (monMot == nullptr) {
             g.MetsVedette(motTape);

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "dictionaries/articles/LectureAnnexesMot.h"
 #include "dictionaries/articles/TableMarquesUsage.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -23,6 +25,19 @@ constexpr unsigned char kNiveauZero = 0xD7;
 UniChaine MacRoman(const std::string& octets)
 {
     return UniChaine(octets.data(), UniChaine::kCodageMacRoman, static_cast<int>(octets.size()));
+}
+
+// One byte of the lexicon's text into a marked-up field: a raw angle
+// bracket is text, not markup, and becomes its entity (which the writers
+// keep as it is); the converter's own tags are appended whole elsewhere.
+void AjouteOctet(std::string& champ, unsigned char c)
+{
+    if (c == '<')
+        champ += "&lt;";
+    else if (c == '>')
+        champ += "&gt;";
+    else
+        champ += static_cast<char>(c);
 }
 
 bool EstFinale(unsigned char c)
@@ -87,9 +102,65 @@ XMLConvertisseurDefinitions::~XMLConvertisseurDefinitions() = default;
 std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisTexteCode(const std::string& texteCode,
                                                                                           const UniChaine& vedette)
 {
+    maLecture = nullptr;
+    monInterface = nullptr;
+    monDicoDiacro = nullptr;
+    monDicoHistorique = nullptr;
+    return Convertis(texteCode, vedette, nullptr);
+}
+
+std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisTexteCode(
+    const std::string& texteCode, const UniChaine& vedette, LectureAnnexes& lecture, InterfaceAnalexAbs* interface,
+    DicoDiacro* diacro, DicoHistorique* historique)
+{
+    maLecture = &lecture;
+    monInterface = interface;
+    monDicoDiacro = diacro;
+    monDicoHistorique = historique;
+    return Convertis(texteCode, vedette, &lecture);
+}
+
+std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::ConvertisDefinitions(
+    Mot* mot, const UniChaine& texte, InterfaceAnalexAbs* interface, DicoDiacro* diacro, DicoHistorique* historique)
+{
+    if (mot == nullptr) {
+        if (texte.EstVide()) return nullptr;
+        return ConvertisTexteCode(std::string(), texte);
+    }
+    bool indicateur = false;
+    const std::string code = mot->DonneDefinitionsCodees(&indicateur);
+    LectureAnnexesMot lecture(mot);
+    // The displayed form, its apostrophes typographic.
+    UniChaine vedette = lecture.DonneFormeAffichee(lecture.DonneOptionAffichage(), 1);
+    if (vedette.EstVide()) vedette = texte;
+    if (vedette.Longueur() >= 2) {
+        vedette.Remplace(UniChar{u'\''}, UniChar{u'\u2019'});
+        vedette.Remplace(UniChar{u'\u02bc'}, UniChar{u'\u2019'});
+    }
+    maLecture = &lecture;
+    monInterface = interface;
+    monDicoDiacro = diacro;
+    monDicoHistorique = historique;
+    auto generateur = Convertis(code, vedette, &lecture, indicateur);
+    maLecture = nullptr;
+    return generateur;
+}
+
+std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis(const std::string& texteCode,
+                                                                                 const UniChaine& vedette,
+                                                                                 LectureAnnexes* lecture,
+                                                                                 bool indicateur)
+{
     auto generateur = std::make_unique<XMLGenerateurDefinitions>();
     monGenerateur = generateur.get();
-    DefinisMot(nullptr, vedette);
+    generateur->monIndicateurCode = indicateur;
+    if (Mot* mot = lecture != nullptr ? lecture->DonneMot() : nullptr) {
+        generateur->MetsCategorie(DonneEtiquetteCategorie(mot));
+        generateur->monSansLienConjugueur = mot->ATrait(1280);
+        generateur->monVerbe = mot->EstFormeVerbale();
+    }
+    mesFormesMot.clear();
+    RemplisRefVedette(lecture != nullptr ? lecture->DonneMot() : nullptr, vedette);
     generateur->MetsVedette(vedette);
     monTexteCode = texteCode.substr(0, kLongueurMaxTexte);
     monIndex = 0;
@@ -99,6 +170,15 @@ std::unique_ptr<XMLGenerateurDefinitions> XMLConvertisseurDefinitions::Convertis
     monDansExemple = monModeLocutions = monTitreLocution = monDebutNiveau = monItaliqueOuvert = false;
     maMarqueIgnoree = false;
     try {
+        if (lecture != nullptr) {
+            CollecteLocutionsFautives();
+            if (!monTexteCode.empty()) {
+                generateur->mesAnnexesEnAttente = true;
+                if (!mesAnnexesDifferees)
+                    ConvertisAnnexes(lecture, vedette, monInterface, monDicoDiacro, monDicoHistorique,
+                                     generateur.get());
+            }
+        }
         Analyse();
         FinAnalyse();
         generateur->CompteElements();
@@ -176,7 +256,9 @@ void XMLConvertisseurDefinitions::TermineDefinitionLocution(Niveau* niveau)
         t.erase(0, debut);
         while (!t.empty() && (t.back() == ' ' || (t.back() == ';' && !FinEntite(t, t.size() - 1)))) t.pop_back();
     }
-    if (t.empty() || !EstFinale(static_cast<unsigned char>(t.back()))) t += '.';
+    if (t.empty() || !EstFinale(static_cast<unsigned char>(t.back())) ||
+        (t.back() == ';' && FinEntite(t, t.size() - 1)))
+        t += '.';
     std::vector<std::string> pieces;
     std::size_t debut = 0;
     bool italique = false;
@@ -398,7 +480,9 @@ void XMLConvertisseurDefinitions::TermineExemple()
 {
     if (monNiveau != nullptr) {
         const std::size_t n = monTampon.size();
-        const bool finale = n > 0 && EstFinale(static_cast<unsigned char>(monTampon.back()));
+        // The ";" of an entity ends no sentence.
+        const bool finale = n > 0 && EstFinale(static_cast<unsigned char>(monTampon.back())) &&
+                            !(monTampon.back() == ';' && FinEntite(monTampon, n - 1));
         const bool italique = n >= 4 && monTampon.compare(n - 4, 4, "</i>") == 0;
         const bool cinquieme = n >= 5 && EstFinale(static_cast<unsigned char>(monTampon[n - 5]));
         if (!finale && !italique && !cinquieme) monTampon += '.';
@@ -508,7 +592,7 @@ void XMLConvertisseurDefinitions::LisIllustrations()
         std::string legende;
         if (Octet(monIndex) == '(' && !Fin(monIndex)) {
             ++monIndex;
-            while (!Fin(monIndex) && Octet(monIndex) != ')') legende += static_cast<char>(Octet(monIndex++));
+            while (!Fin(monIndex) && Octet(monIndex) != ')') AjouteOctet(legende, Octet(monIndex++));
             if (!Fin(monIndex)) ++monIndex;
         }
         if (Octet(monIndex) == '_' && !Fin(monIndex)) ++monIndex;
@@ -666,7 +750,7 @@ void XMLConvertisseurDefinitions::Analyse()
                     const char* balise = c == '^' ? "sup>" : "sub>";
                     monTampon += '<';
                     monTampon += balise;
-                    monTampon += static_cast<char>(Octet(monIndex++));
+                    AjouteOctet(monTampon, Octet(monIndex++));
                     monTampon += "</";
                     monTampon += balise;
                 } else {
@@ -675,7 +759,7 @@ void XMLConvertisseurDefinitions::Analyse()
                 break;
             default:
                 // Other control bytes have no place in an article's text.
-                if (c >= 0x20 || c == '\t') monTampon += static_cast<char>(c);
+                if (c >= 0x20 || c == '\t') AjouteOctet(monTampon, c);
                 break;
         }
     }

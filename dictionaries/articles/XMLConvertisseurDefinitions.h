@@ -13,13 +13,22 @@
 // The generator is handed to the caller, who owns it; when the parse throws
 // half-way, the half-built generator is deleted before the exception goes on.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/UniChaine.h"
 #include "dictionaries/articles/XMLConvertisseurOuvrage.h"
 #include "dictionaries/articles/XMLGenerateurDefinitions.h"
 
+class CoocDico;
+class DicoDiacro;
+class DicoHistorique;
+class LectureAnnexes;
 class Tas;
 
 class XMLConvertisseurDefinitions : public XMLConvertisseurOuvrage {
@@ -36,6 +45,58 @@ public:
     // another entry and no related reading for the see-also element).
     std::unique_ptr<XMLGenerateurDefinitions> ConvertisTexteCode(const std::string& texteCode,
                                                                  const UniChaine& vedette);
+    // The same with the entry's reading behind it: the faulty locutions of
+    // the reading are collected, then, for a coded text that is not empty,
+    // the annexes are marked waiting and converted unless the converter
+    // defers them. The data sources may be null.
+    std::unique_ptr<XMLGenerateurDefinitions> ConvertisTexteCode(const std::string& texteCode, const UniChaine& vedette,
+                                                                 LectureAnnexes& lecture, InterfaceAnalexAbs* interface,
+                                                                 DicoDiacro* diacro, DicoHistorique* historique);
+
+    // The definitions of an engine reading: its coded definitions
+    // (Mot::DonneDefinitionsCodees) converted with the reading behind them,
+    // under its displayed form, with its category label and its verb flags
+    // (a verbal form; trait 1280, no link to the conjugation).
+    // Without a reading, the word alone with no coded text; null when the
+    // word is empty too.
+    std::unique_ptr<XMLGenerateurDefinitions> ConvertisDefinitions(Mot* mot, const UniChaine& texte,
+                                                                   InterfaceAnalexAbs* interface, DicoDiacro* diacro,
+                                                                   DicoHistorique* historique);
+
+    // The annexes of the entry into a generator that waits for them: the
+    // four lists of forms and the invariability, the notes, the
+    // abbreviations and affixes, the guides, the frequency and the
+    // etymology; then the generator no longer waits. Nothing for a null
+    // generator or one that does not wait (so a second call fills nothing).
+    void ConvertisAnnexes(LectureAnnexes* lecture, const UniChaine& mot, InterfaceAnalexAbs* interface,
+                          DicoDiacro* diacro, DicoHistorique* historique, XMLGenerateurDefinitions* generateur);
+    // The same over an engine reading (null: nothing).
+    void ConvertisAnnexes(Mot* mot, const UniChaine& texte, InterfaceAnalexAbs* interface, DicoDiacro* diacro,
+                          DicoHistorique* historique, XMLGenerateurDefinitions* generateur);
+
+    // The notes of an HTML text: cut at each "<br />" that is neither at its
+    // start nor at its end, empty pieces skipped, the last always kept;
+    // none for an empty text.
+    static std::vector<UniChaine> DecoupeNotes(const UniChaine& html);
+
+    // An expression of more than one word: not empty, with a space or a
+    // "’".
+    static bool EstPlusieursMots(const UniChaine& texte);
+
+    // One record of the dictionaries a valued trait names: the offset of
+    // the dictionary's records in the cooccurrence area, and its value
+    // (when the record holds one).
+    struct RecordTrait {
+        uint32_t decalage = 0;
+        std::optional<uint32_t> valeur;
+    };
+    // The records at `debut` of the condition area: big-endian 32-bit
+    // words, flags (0x40000000 a value word follows, 0x20000000 the last
+    // record), the offset, then the value. Read up to the record flagged
+    // last, at most kMaxRecordsTrait, never past the area: a record cut by
+    // the area's end ends the list without being taken.
+    static constexpr int kMaxRecordsTrait = 256;
+    static std::vector<RecordTrait> LisRecordsTrait(const uint8_t* zone, std::size_t taille, uint32_t debut);
 
 private:
     using Niveau = XMLGenerateurDefinitions::Niveau;
@@ -71,6 +132,36 @@ private:
     void LisIllustrations();
 
     XMLGenerateurDefinitions* Gen() const { return static_cast<XMLGenerateurDefinitions*>(monGenerateur); }
+
+    std::unique_ptr<XMLGenerateurDefinitions> Convertis(const std::string& texteCode, const UniChaine& vedette,
+                                                        LectureAnnexes* lecture, bool indicateur = false);
+
+    // ---- The annexes and the faulty locutions (over maLecture).
+    void CollecteLocutionsFautives();
+    void RemplisFormes();
+    std::vector<UniChaine> DecoupeFormes(const std::string& texte, int genre, int nombre);
+    UniChaine DonneFormeStylee(const std::string& piece, int genre);
+    void RemplisAnnexes(bool indicateurCode);
+    void AjouteNotes(const std::string& texteStyle, std::vector<UniChaine>& liste);
+    void AjouteAffixes(const char* titre, uint16_t trait, uint16_t traitValeur);
+    void RemplisFormesMot();
+    void CollecteAlertesDico(CoocDico* dico);
+    void CollecteAlertesCooc(CoocDico* dico, uint32_t liste);
+    void CollecteAlertesRegime(CoocDico* dico, uint32_t liste);
+    void CollecteAlertes(CoocDico* dico, uint32_t liste, uint8_t sorte);
+    void CollecteAlertesTraits();
+    void CollecteAlertesTrait(uint16_t sorte, uint16_t trait);
+    void AnalyseMessageAlerte(const std::string& message, uint16_t code, int sorte);
+    void AjouteLocutionFautive(const std::string& explication, uint16_t code,
+                               XMLGenerateurDefinitions::LocutionFautive locution);
+    bool ContientFormeDuMot(const UniChaine& expression) const;
+
+    LectureAnnexes* maLecture = nullptr;
+    InterfaceAnalexAbs* monInterface = nullptr;
+    DicoDiacro* monDicoDiacro = nullptr;
+    DicoHistorique* monDicoHistorique = nullptr;
+    // The entry's inflected forms, filled on first need.
+    std::set<UniChaine> mesFormesMot;
 
     Tas* monTas = nullptr;
     std::string monTampon;  // the pending text

@@ -19,7 +19,7 @@ UniChaine XMLConvertisseurOuvrage::DonneFormeCanonique(Mot* mot)
     return forme != nullptr ? UniChaine(forme, UniChaine::kCodageMacRoman) : UniChaine();
 }
 
-void XMLConvertisseurOuvrage::DefinisMot(Mot* mot, const UniChaine& texte)
+void XMLConvertisseurOuvrage::RemplisRefVedette(Mot* mot, const UniChaine& texte)
 {
     monMot = mot;
     if (monGenerateur == nullptr) return;

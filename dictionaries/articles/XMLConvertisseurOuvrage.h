@@ -27,7 +27,7 @@ public:
     // headword identity takes its lexeme number, category, canonical form and
     // category labels; with no reading the identity is cleared and keeps the
     // word text.
-    void DefinisMot(Mot* mot, const UniChaine& texte);
+    void RemplisRefVedette(Mot* mot, const UniChaine& texte);
 
     // A new generator holding the conjugation of the verb of `resultat`
     // (the caller owns it; it stays the converter's current generator, not

@@ -19,6 +19,13 @@ constexpr int kOptionsSurlignage = UniChaine::kOptionCasse | UniChaine::kOptionB
 // Link numbers saturate past nine digits.
 constexpr int kNombreLienMax = 999999999;
 
+// A character XML does not admit in a document: the control characters
+// but tab, line feed and carriage return, and U+FFFE and U+FFFF.
+bool HorsXML(UniChar c)
+{
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+}
+
 UniChaine Depuis(std::u16string_view texte)
 {
     return UniChaine(texte.data(), static_cast<int>(texte.size()));
@@ -254,23 +261,65 @@ void XMLGenerateurOuvrage::EcrisElement(const UniChaine& nom, const UniChaine& c
     monTexte += Depuis(r);
 }
 
+std::size_t XMLGenerateurOuvrage::LongueurEntiteXML(std::u16string_view texte, std::size_t i)
+{
+    if (i >= texte.size() || texte[i] != u'&') return 0;
+    for (const std::u16string_view nom : {u"&lt;", u"&gt;", u"&amp;", u"&quot;", u"&apos;"})
+        if (texte.substr(i, nom.size()) == nom) return nom.size();
+    if (i + 2 >= texte.size() || texte[i + 1] != u'#') return 0;
+    const bool hexa = texte[i + 2] == u'x';
+    std::size_t k = i + (hexa ? 3 : 2);
+    const std::size_t debut = k;
+    uint32_t point = 0;
+    for (; k < texte.size() && k - debut < 8; ++k) {
+        const UniChar c = texte[k];
+        int chiffre = -1;
+        if (c >= u'0' && c <= u'9')
+            chiffre = c - u'0';
+        else if (hexa && c >= u'a' && c <= u'f')
+            chiffre = c - u'a' + 10;
+        else if (hexa && c >= u'A' && c <= u'F')
+            chiffre = c - u'A' + 10;
+        if (chiffre < 0) break;
+        point = point * (hexa ? 16 : 10) + static_cast<uint32_t>(chiffre);
+    }
+    if (k == debut || k >= texte.size() || texte[k] != u';') return 0;
+    // Only a character XML admits.
+    const bool admis = point == 0x9 || point == 0xA || point == 0xD || (point >= 0x20 && point <= 0xD7FF) ||
+                       (point >= 0xE000 && point <= 0xFFFD) || (point >= 0x10000 && point <= 0x10FFFF);
+    return admis ? k + 1 - i : 0;
+}
+
 UniChaine XMLGenerateurOuvrage::Echappe(const UniChaine& texte, bool echappeTout)
 {
     const std::u16string_view v = texte.Vue();
     // Most texts have nothing to escape: they are shared as they are.
     const bool chevrons = echappeTout || v.size() == 1;
     if (std::none_of(v.begin(), v.end(), [chevrons](UniChar c) {
-            return c == u'&' || c == 0x0007 || (chevrons && (c == u'<' || c == u'>'));
+            return c == u'&' || HorsXML(c) || (chevrons && (c == u'<' || c == u'>'));
         }))
         return texte;
     std::u16string r;
     r.reserve(v.size());
-    for (const UniChar c : v) {
-        if (c == u'&')
+    std::size_t ecrit = 0;  // v before it is in r
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const UniChar c = v[i];
+        if (c != u'&' && !HorsXML(c)) continue;
+        r.append(v.substr(ecrit, i - ecrit));
+        ecrit = i + 1;
+        if (c != u'&') continue;  // left out
+        // Marked-up text keeps its own entities (the converters write a raw
+        // angle bracket as one): escaping them again would show them.
+        const std::size_t entite = echappeTout ? 0 : LongueurEntiteXML(v, i);
+        if (entite > 0) {
+            r.append(v.substr(i, entite));
+            i += entite - 1;
+            ecrit = i + 1;
+        } else {
             r += XMLVocOuvrage::kEntiteEsperluette.Vue();
-        else if (c != 0x0007)
-            r += c;
+        }
     }
+    r.append(v.substr(std::min(ecrit, v.size())));
     if (echappeTout || r.size() == 1) {
         std::u16string e;
         e.reserve(r.size());

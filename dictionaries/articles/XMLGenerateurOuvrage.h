@@ -126,9 +126,17 @@ public:
     void MetsFormesDesMots(InterfaceAnalexAbs* interface, const std::vector<InterfaceAnalexAbs::MotResultat*>& mots,
                            bool masquer);
 
-    // "&" becomes "&amp;", the control character 7 is dropped, then "<" and
+    // "&" becomes "&amp;", the characters XML does not admit (the control
+    // characters but tab, line feed and carriage return; U+FFFE, U+FFFF)
+    // are dropped, then "<" and
     // ">" are escaped when `echappeTout` or when one character is left.
+    // Without `echappeTout` the text is marked up, and an "&" that opens one
+    // of XML's five named entities or a reference to a character XML admits
+    // is kept as it is.
     static UniChaine Echappe(const UniChaine& texte, bool echappeTout);
+    // The length of the XML entity at `i` (a named one of the five, or a
+    // character reference to a character XML admits), 0 when there is none.
+    static std::size_t LongueurEntiteXML(std::u16string_view texte, std::size_t i);
     // The words of a marked-up text: maximal runs of characters other than
     // word separators, "&", "<" and ">", outside tags (from "<" to ">") and
     // entities (from "&" to the next ";"), in text order. A "<" without its

@@ -161,6 +161,12 @@ public:
     // --- Definition tree (decoding, parsing, filtering, rendering) ---
     // The final marked text of entry's definitions and notes (first output
     // buffer) and its length; the trees when asked for (may be null).
+    // The marked text (0x0B and a code byte) that the definitions part of
+    // an entry translates into, before any tree (first output buffer), and
+    // its length; empty when the part is absent or the word's definitions
+    // are hidden. `notes` (when given): the entry also holds a notes part.
+    const char* TraduisDefinitionsEntree(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
+                                         bool* notes);
     const char* DecodeDefinitions(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
                                   ArbreDef** arbreDefinitions, ArbreDef** arbreNotes);
     void ConstruisArbre(const char* texte, int longueur, ArbreDef** racine);
@@ -194,6 +200,9 @@ protected:
     // reads.
     static constexpr int kMarge = 16;
 
+    // The word and lexeme a decoding describes, its category and forms,
+    // and the numbers of its sub-entries; the tree pool emptied.
+    void DebuteDecodage(Lexie* lexie, uint16_t categorie, Mot* mot);
     // Reads n bytes at a file offset; false on a short read.
     bool LisFichier(int64_t decalage, void* destination, int n);
     // The raw and decoded buffers of an expansion: the reference buffers,

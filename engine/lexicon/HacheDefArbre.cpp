@@ -110,20 +110,8 @@ void PourChaqueItemTrait(Lexie* lexie, int code, Traitement traite)
 // ---------------------------------------------------------------------------
 // Decoding
 
-const char* HacheDef::DecodeDefinitions(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
-                                        ArbreDef** arbreDefinitions, ArbreDef** arbreNotes)
+void HacheDef::DebuteDecodage(Lexie* lexie, uint16_t categorie, Mot* mot)
 {
-    ArbreDef* arbreLocal = nullptr;
-    ArbreDef* notesLocal = nullptr;
-    ArbreDef** arbre = arbreDefinitions != nullptr ? arbreDefinitions : &arbreLocal;
-    ArbreDef** notes = arbreNotes != nullptr ? arbreNotes : &notesLocal;
-    *arbre = nullptr;
-    *notes = nullptr;
-    char* sortie = monTampon1.get();
-    sortie[0] = 0;
-    longueur = 0;
-
-    // The word being described and the numbers of its sub-entries.
     monTas.Vide();
     monMot = mot;
     maCategorie = categorie;
@@ -137,6 +125,52 @@ const char* HacheDef::DecodeDefinitions(int entree, Lexie* lexie, uint16_t categ
         const int64_t numero = DonneValeurNumerique(item, std::min(n, 6));
         if (numero != 0 && numero != kDepassementNumerique) mesNosEntrees.push_back(static_cast<int32_t>(numero));
     });
+}
+
+const char* HacheDef::TraduisDefinitionsEntree(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
+                                               bool* notes)
+{
+    char* sortie = monTampon1.get();
+    sortie[0] = 0;
+    longueur = 0;
+    if (notes != nullptr) *notes = false;
+    DebuteDecodage(lexie, categorie, mot);
+    ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
+    if (mot != nullptr && services != nullptr && services->ADefinitionsCachees(mot)) return sortie;
+    estDefinitions = true;
+    int lu = 0;
+    LisPartie(entree, 0x40, reinterpret_cast<uint8_t*>(monTampon1.get()), monTampon2.get(), kTailleSortie2, lu);
+    if (lu > 0) {
+        int traduit = 0;
+        TraduisDefinitions(reinterpret_cast<const uint8_t*>(monTampon2.get()), lu, monTampon1.get(), kTailleSortie1,
+                           traduit, lexie, categorie, true, 15);
+        longueur = std::clamp(traduit, 0, kTailleSortie1 - 1);
+        if (longueur > 0 && sortie[longueur - 1] == 0) --longueur;  // the final NUL counted by a top translation
+    }
+    sortie[longueur] = 0;
+    estDefinitions = false;
+    if (notes != nullptr) {
+        int charge = 0;
+        int taille = 0;
+        *notes = TrouvePartie(entree, 0x60, charge, taille) && taille > 0;
+    }
+    return sortie;
+}
+
+const char* HacheDef::DecodeDefinitions(int entree, Lexie* lexie, uint16_t categorie, Mot* mot, int& longueur,
+                                        ArbreDef** arbreDefinitions, ArbreDef** arbreNotes)
+{
+    ArbreDef* arbreLocal = nullptr;
+    ArbreDef* notesLocal = nullptr;
+    ArbreDef** arbre = arbreDefinitions != nullptr ? arbreDefinitions : &arbreLocal;
+    ArbreDef** notes = arbreNotes != nullptr ? arbreNotes : &notesLocal;
+    *arbre = nullptr;
+    *notes = nullptr;
+    char* sortie = monTampon1.get();
+    sortie[0] = 0;
+    longueur = 0;
+
+    DebuteDecodage(lexie, categorie, mot);
 
     ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
     if (mot != nullptr && services != nullptr && services->ADefinitionsCachees(mot)) return sortie;

@@ -407,6 +407,12 @@ public:
     // The decoded definitions of the word's lexeme (empty with trait 58;
     // null without a definitions reader); `longueur` receives the length.
     virtual const char* DonneTexteDefinition(int32_t* longueur);
+    // The coded definitions of the word's lexeme: the definitions part of
+    // its entry in the definitions file, decoded (the text the dictionary
+    // articles convert); empty with trait 58, without a definitions reader
+    // or without the part. `indicateur` (when given) receives whether the
+    // entry also holds a notes part, which the entry's notes then come from.
+    std::string DonneDefinitionsCodees(bool* indicateur);
     virtual uint16_t DonneTemps() const;
     virtual uint16_t DonneTempsCourants() const;
     virtual int32_t DonneAttributLexieB() const;

@@ -364,6 +364,19 @@ const char* Mot::DonneTexteDefinition(int32_t* longueur)
     return texte;
 }
 
+std::string Mot::DonneDefinitionsCodees(bool* indicateur)
+{
+    if (indicateur != nullptr) *indicateur = false;
+    if (ATrait(58)) return {};
+    ServicesMotsDefinitions* services = DonneServicesMotsDefinitions();
+    HacheDef* hache = services != nullptr ? services->DonneHacheDef(DonneAnalex()) : nullptr;
+    if (hache == nullptr) return {};
+    int longueur = 0;
+    const char* texte = hache->TraduisDefinitionsEntree(DonneNoLexie(), DonneLexieLecture(), DonneCategorie(), this,
+                                                        longueur, indicateur);
+    return texte != nullptr && longueur > 0 ? std::string(texte, static_cast<std::size_t>(longueur)) : std::string();
+}
+
 char* Mot::DonneEntreeDictionnaire(char* tampon, int32_t capacite, uint16_t* categorie, int32_t* attribut,
                                    int32_t* noLexie)
 {

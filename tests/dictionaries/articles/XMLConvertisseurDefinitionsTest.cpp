@@ -154,8 +154,8 @@ TEST(XMLConvertisseurDefinitions, FormulationsAfterALevelStart)
 TEST(XMLConvertisseurDefinitions, LocutionsVariantsAndCutDefinitions)
 {
     const std::string texte = K('1') + "Sens." + K('l') + "faire la cour" + K('c') + " ou " + K('C') + "3" +
-                              "conter fleurette" + K('c') + "\xCA: aller; venir" + K('l') + "en <i>a; b</i>" + K('c') +
-                              "\xCA: (fig.) une chose; autre";
+                              "conter fleurette" + K('c') + "\xCA: aller; venir" + K('l') + "en " + K('I') + "a; b" +
+                              K('i') + K('c') + "\xCA: (fig.) une chose; autre";
     const auto g = Convertis(texte);
     ASSERT_EQ(g->mesLocutions.size(), 2u);
     EXPECT_EQ(g->monNbLocutions, 2);
@@ -224,6 +224,60 @@ TEST(XMLConvertisseurDefinitions, AnyBytesGiveWellFormedArticles)
         ASSERT_NE(g, nullptr);
         ASSERT_TRUE(BienForme(Utf8(g->GenereDefinitions(2)))) << essai << "\n" << Utf8(g->DonneTexte());
         ASSERT_TRUE(BienForme(Utf8(g->GenereLocutions(2)))) << essai;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Raw angle brackets of the lexicon's text are text: they come out as their
+// entities, once, beside the converter's own tags.
+TEST(XMLConvertisseurDefinitions, RawAngleBracketsAreText)
+{
+    struct Cas {
+        std::string texte;
+        std::string attendu;  // in the "def" article
+    };
+    const Cas cas[] = {
+        {K('1') + "a < b.", "a &lt; b."},
+        {K('1') + "x > 2 " + K('I') + "et" + K('i') + " y.", "x &gt; 2 <i>et</i> y."},
+        {K('1') + "m^< n^2.", "m<sup>&lt;</sup> n<sup>2</sup>."},
+        {K('1') + "<b>gras</b>.", "&lt;b&gt;gras&lt;/b&gt;."},
+        // An entity of the text stays one; an ampersand alone is escaped.
+        {K('1') + "a &lt; b & c.", "a &lt; b &amp; c."},
+        {K('1') + "&#0; &#x41; &nbsp;.", "&amp;#0; &#x41; &amp;nbsp;."},
+    };
+    for (const Cas& c : cas) {
+        const auto g = Convertis(c.texte);
+        const std::string def = Utf8(g->GenereDefinitions(2));
+        EXPECT_NE(def.find(c.attendu), std::string::npos) << c.attendu << "\n" << def;
+        EXPECT_TRUE(BienForme(def)) << def;
+    }
+    // An example and a locution's definition ended by an entity get their
+    // stop, and a legend's brackets are text.
+    const auto e = Convertis(K('1') + "Sens." + K('E') + "si x > 2" + K('e') + K('y') + "I3(a<b).");
+    EXPECT_EQ(Utf8(e->mesNiveaux.at(0)->mesExemples.at(0).texte), "si x &gt; 2.");
+    EXPECT_EQ(Utf8(e->mesNiveaux.at(0)->mesSeries.at(0).illustrations.at(0).legende), "a&lt;b");
+    const auto l = Convertis(K('l') + "un mot" + K('c') + "\xCA: plus grand que >");
+    EXPECT_EQ(Utf8(l->mesLocutions.at(0)->mesSousNiveaux.at(0)->mesAtomes.at(0).texte), "Plus grand que &gt;.");
+    EXPECT_TRUE(BienForme(Utf8(l->GenereLocutions(2))));
+}
+
+TEST(XMLConvertisseurDefinitions, AnyBytesWithAngleBracketsGiveWellFormedArticles)
+{
+    std::mt19937 hasard(2680);
+    const char alphabet[] = {'\x0B', '\x04', '\x05', '1', '2', 'B', 'E', 'I', 'P', 'b', 'c', 'e',   'i',
+                             'l',    'y',    'z',    'T', 't', ':', ' ', '^', '_', ';', '(', ')',   '.',
+                             '<',    '>',    '&',    '#', 'x', 'g', 'a', 'm', 'p', '0', '9', '\xCA'};
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string texte;
+        const int n = static_cast<int>(hasard() % 120);
+        for (int i = 0; i < n; ++i) texte += alphabet[hasard() % sizeof alphabet];
+        const auto g = Convertis(texte);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(BienForme(Utf8(g->GenereDefinitions(2)))) << essai << "\n" << Utf8(g->DonneTexte());
+        ASSERT_TRUE(BienForme(Utf8(g->GenereLocutions(2)))) << essai << "\n" << Utf8(g->DonneTexte());
     }
 }
 

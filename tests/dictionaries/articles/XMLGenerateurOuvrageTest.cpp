@@ -58,6 +58,15 @@ TEST(XMLGenerateurOuvrage, Escaping)
         // The control character goes first: what is left is one character.
         {"<\x07", false, "&lt;"},
         {"", false, ""},
+        // Marked-up text keeps its entities; plain text escapes them.
+        {"a &lt; b &gt; c &amp; d &quot;&apos;", false, "a &lt; b &gt; c &amp; d &quot;&apos;"},
+        {"&#65; &#x1F600; &#xE9;", false, "&#65; &#x1F600; &#xE9;"},
+        {"&#0; &#xD800; &#x110000; &#; &#x; &#12 &nbsp; &lt", false,
+         "&amp;#0; &amp;#xD800; &amp;#x110000; &amp;#; &amp;#x; &amp;#12 &amp;nbsp; &amp;lt"},
+        {"&lt;", true, "&amp;lt;"},
+        // Every control character XML does not admit is dropped.
+        {"a\x01\x0B\x0C\x1F\tb\nc\rd", false, "a\tb\nc\rd"},
+        {"\xEF\xBF\xBEx\xEF\xBF\xBF", true, "x"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Utf8(XMLGenerateurOuvrage::Echappe(U(c.texte), c.tout)), c.attendu) << c.texte;
 }
@@ -161,13 +170,13 @@ TEST(XMLConvertisseurOuvrage, DefinesTheHeadword)
 
     GenerateurEssai g;
     Convertisseur c(&g);
-    c.DefinisMot(mot, U("aime"));
+    c.RemplisRefVedette(mot, U("aime"));
     EXPECT_EQ(c.DonneMot(), mot);
     EXPECT_EQ(g.DonneRefVedette().noMot, 321);
     EXPECT_EQ(g.DonneRefVedette().noCateg, 151);
     EXPECT_EQ(Utf8(g.DonneRefVedette().mot), "aimer");
     EXPECT_EQ(Utf8(g.DonneRefVedette().categLongue), "verbe");
-    c.DefinisMot(nullptr, U("xyz"));
+    c.RemplisRefVedette(nullptr, U("xyz"));
     EXPECT_EQ(c.DonneMot(), nullptr);
     EXPECT_EQ(g.DonneRefVedette().noMot, 0);
     EXPECT_EQ(g.DonneRefVedette().noCateg, 0);
@@ -176,7 +185,7 @@ TEST(XMLConvertisseurOuvrage, DefinesTheHeadword)
     EXPECT_TRUE(g.DonneRefVedette().categCourte.EstVide());
     // Without a generator only the reading is kept.
     XMLConvertisseurOuvrage seul;
-    seul.DefinisMot(mot, U("aime"));
+    seul.RemplisRefVedette(mot, U("aime"));
     EXPECT_EQ(seul.DonneMot(), mot);
     EXPECT_EQ(seul.DonneGenerateur(), nullptr);
 }

@@ -244,3 +244,40 @@ TEST_F(DecodeDefinitionsTest, TexteTropLongCoupe)
 }
 
 }  // namespace
+
+namespace {
+
+// The marked text an entry's definitions part translates into, as the
+// dictionary articles read it: the same translation the final text starts
+// from, with whether the entry holds notes; empty without the part.
+TEST_F(DecodeDefinitionsTest, TraductionDeLaPartieDefinitions)
+{
+    EcrivainCarnet e = Ecrivain();
+    ASSERT_TRUE(e.AjouteTexte(kEntreeChat, 0x40, DefinitionsChat()));
+    ASSERT_TRUE(e.AjouteTexte(kEntreeChat, 0x60, kSens1 + "Une note"));
+    ASSERT_TRUE(e.AjouteTexte(7, 0x60, kSens1 + "Une note"));
+    CarnetInstalle carnet(e);
+    int longueur = -1;
+    bool notes = false;
+    const char* texte =
+        carnet.Lecteur().TraduisDefinitionsEntree(kEntreeChat, &lexie, 45, chat.EnMot(), longueur, &notes);
+    ASSERT_GT(longueur, 0);
+    EXPECT_EQ(texte[longueur], 0);
+    EXPECT_EQ(texte[0], '\v');  // its numbers are binary: zeros inside
+    const std::string traduit(texte, static_cast<size_t>(longueur));
+    EXPECT_NE(traduit.find("matou"), std::string::npos) << traduit;
+    EXPECT_TRUE(notes);
+    // The decoding that follows is the one it always was.
+    EXPECT_EQ(Decode(carnet, kEntreeChat, &lexie, &chat).substr(0, DefinitionsChatRendues().size()),
+              DefinitionsChatRendues());
+    // Notes alone, or no entry: no text.
+    texte = carnet.Lecteur().TraduisDefinitionsEntree(7, &lexie, 45, chat.EnMot(), longueur, &notes);
+    EXPECT_EQ(longueur, 0);
+    EXPECT_STREQ(texte, "");
+    EXPECT_TRUE(notes);
+    texte = carnet.Lecteur().TraduisDefinitionsEntree(9, &lexie, 45, nullptr, longueur, &notes);
+    EXPECT_EQ(longueur, 0);
+    EXPECT_FALSE(notes);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "dictionaries/articles/LectureAnnexesMot.h"
+
+#include "engine/lexicon/CoocDico.h"
+#include "engine/lexicon/IterAlertes.h"
+#include "engine/lexicon/Lexie.h"
+#include "engine/lexicon/LstAlertes.h"
+#include "engine/lexicon/TablesCooc.h"
+#include "engine/lexicon/typAlerte.h"
+#include "engine/words/Analex.h"
+#include "engine/words/CodesFormesVerbe.h"
+#include "engine/words/Mot.h"
+
+namespace {
+
+// The readings' text buffers (those without a stated capacity expect this one).
+constexpr int kTailleTampon = Mot::kTailleTamponTexte;
+
+std::string Octets(const char* texte)
+{
+    return texte != nullptr ? std::string(texte) : std::string();
+}
+
+}  // namespace
+
+uint16_t LectureAnnexesMot::DonneCategorie() const
+{
+    return monMot->DonneCategorie();
+}
+
+bool LectureAnnexesMot::ATrait(uint16_t code) const
+{
+    return monMot->ATrait(code);
+}
+
+int32_t LectureAnnexesMot::DonneNoLexie() const
+{
+    return monMot->DonneNoLexie();
+}
+
+std::string LectureAnnexesMot::DonneFormeLexie() const
+{
+    return Octets(monMot->DonneFormeLexie());
+}
+
+bool LectureAnnexesMot::EstDuDicoPerso() const
+{
+    // The analysers hold no reading of the personal dictionary yet.
+    return false;
+}
+
+bool LectureAnnexesMot::SansFormesFlechies() const
+{
+    return monMot->DonneLexieLecture() == nullptr;
+}
+
+bool LectureAnnexesMot::AFlexionNominale() const
+{
+    Lexie* lexie = monMot->DonneLexieLecture();
+    if (lexie == nullptr || monMot->EstVerbeConjugable()) return false;
+    for (int genre = 1; genre <= 2; ++genre)
+        for (int nombre = 1; nombre <= 2; ++nombre) {
+            char forme[kTailleTampon];
+            int longueur = 0;
+            lexie->DonneFormeFlechie(1, genre, nombre, 0, 0, forme, sizeof forme, longueur);
+            if (longueur > 0) return true;
+        }
+    return false;
+}
+
+bool LectureAnnexesMot::EstVerbeConjugable() const
+{
+    return monMot->EstVerbeConjugable();
+}
+
+int LectureAnnexesMot::DonneOptionAffichage() const
+{
+    // The readings keep no display option of their own yet.
+    return 0;
+}
+
+std::string LectureAnnexesMot::Flechis(int genre, int nombre, int option, uint16_t* code)
+{
+    if (code != nullptr) *code = 149;  // the lexeme reports no usage mark of a form
+    Lexie* lexie = monMot->DonneLexieLecture();
+    if (lexie == nullptr) return {};
+    char forme[kTailleTampon];
+    int longueur = 0;
+    lexie->DonneFormeFlechie(1, genre, nombre, 0, option, forme, sizeof forme, longueur);
+    if (longueur <= 0 || longueur >= static_cast<int>(sizeof forme)) return {};
+    return std::string(forme, static_cast<std::size_t>(longueur));
+}
+
+std::string LectureAnnexesMot::Conjugue(int code, int option)
+{
+    const MorphoVerbe m = DecomposeNoFormeConjuguee(code);
+    char forme[kTailleTampon] = {};
+    int32_t longueur = 0;
+    const char* r = monMot->DonneFormeConjuguee(forme, &longueur, m.modes, m.temps, m.personnes, m.genre, m.nombre, 0,
+                                                static_cast<uint16_t>(option));
+    if (r == nullptr || longueur <= 0 || longueur >= static_cast<int32_t>(sizeof forme)) return {};
+    return std::string(r, static_cast<std::size_t>(longueur));
+}
+
+UniChaine LectureAnnexesMot::DonneFormeAffichee(int option, int /*genre*/)
+{
+    char forme[kTailleTampon] = {};
+    const char* r = monMot->DonneFormeCanonique(static_cast<uint16_t>(option), forme);
+    return r != nullptr ? UniChaine(r, UniChaine::kCodageMacRoman) : UniChaine();
+}
+
+std::string LectureAnnexesMot::DonneTexteTrait(uint16_t code, int mode)
+{
+    char tampon[kTailleTampon] = {};
+    return Octets(monMot->DonneTexteTrait(code, tampon, sizeof tampon, static_cast<uint8_t>(mode)));
+}
+
+std::string LectureAnnexesMot::EcrisNotesEntree(bool /*indicateurCode*/)
+{
+    return {};
+}
+
+std::string LectureAnnexesMot::EcrisNotesFlexion()
+{
+    return {};
+}
+
+std::string LectureAnnexesMot::EcrisNotesProscrites(bool /*indicateurCode*/)
+{
+    return {};
+}
+
+std::vector<std::pair<uint16_t, int32_t>> LectureAnnexesMot::DonneAbreviations()
+{
+    return {};
+}
+
+std::optional<LectureAnnexes::LectureLiee> LectureAnnexesMot::DonneLectureLiee(int32_t /*numero*/, int /*option*/)
+{
+    return std::nullopt;
+}
+
+std::vector<int32_t> LectureAnnexesMot::DonneValeursConditions(uint16_t /*trait*/)
+{
+    return {};
+}
+
+std::vector<int> LectureAnnexesMot::DonneReglesGuides()
+{
+    return {};
+}
+
+std::optional<UniChaine> LectureAnnexesMot::DonneArticleGuide(int /*regle*/)
+{
+    return std::nullopt;
+}
+
+int LectureAnnexesMot::DonneIndiceFrequence()
+{
+    // The lexeme's class, as the query interface ranks its words.
+    if (monMot->DonneLexieLecture() == nullptr) return -1;
+    return monMot->DonneClasseLexie(false);
+}
+
+Analex* LectureAnnexesMot::DonneAnalex()
+{
+    return dynamic_cast<Analex*>(monMot->DonneAnalex());
+}
+
+int32_t LectureAnnexesMot::DonneNoLexieHistorique()
+{
+    char tampon[kTailleTampon] = {};
+    return monMot->DonneNoLexieDeTrait45(tampon, sizeof tampon);
+}
+
+CoocDico* LectureAnnexesMot::DonneCoocDico()
+{
+    Lexie* lexie = monMot->DonneLexieLecture();
+    if (lexie == nullptr) return nullptr;
+    CoocDico* dico = lexie->DonneCoocDico();
+    if (dico != nullptr) return dico;
+    lexie->PrepareCooccurrences();
+    return lexie->DonneCoocDico();
+}
+
+std::pair<const uint8_t*, std::size_t> LectureAnnexesMot::DonneZoneConditions()
+{
+    const TablesCooc& tables = DonneTablesCooc();
+    return {tables.DonneTable(TablesCooc::kConditions), tables.DonneTaille(TablesCooc::kConditions)};
+}
+
+uint32_t LectureAnnexesMot::DonneValeurTrait(uint16_t /*code*/)
+{
+    // The readings give a trait's 16-bit value only, not the offset of its
+    // records in the condition area.
+    return 0;
+}
+
+CoocDico* LectureAnnexesMot::CreeCoocDicoRelation(uint32_t /*decalage*/, uint16_t /*sorte*/, uint16_t /*trait*/,
+                                                  uint32_t /*valeur*/)
+{
+    return nullptr;
+}
+
+std::vector<LectureAnnexes::Alerte> LectureAnnexesMot::DonneAlertes(CoocDico* dico, uint32_t liste, uint8_t sorte)
+{
+    std::vector<Alerte> alertes;
+    if (dico == nullptr || liste == 0 || (sorte != 2 && sorte != 3)) return alertes;
+    // The alerts as the lists give them; their explanations (the lexicon's
+    // second trie level at each alert's text) are not read yet, so each
+    // comes with an empty one.
+    const auto lis = [&](auto&& lst, auto&& iter, auto&& alerte) {
+        while (iter.Suivant(alerte) && alertes.size() < 4096)
+            alertes.push_back({alerte.monNumero, alerte.mesDrapeaux, std::string(), false});
+        (void)lst;
+    };
+    if (sorte == 2) {
+        LstAlertesCooc lst(liste, dico->DonneProprietaire());
+        IterAlertesCooc iter(lst);
+        typAlerteCooc alerte;
+        lis(lst, iter, alerte);
+    } else {
+        LstAlertesRegime lst(liste, dico->DonneProprietaire());
+        IterAlertesRegime iter(lst);
+        typAlerteRegime alerte;
+        lis(lst, iter, alerte);
+    }
+    return alertes;
+}

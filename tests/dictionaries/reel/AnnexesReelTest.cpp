@@ -1,0 +1,154 @@
+// The definitions converter's annexes on the compiled lexicon: the forms of
+// a real entry from its lexeme, its frequency class, and the article that
+// writes them.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionaries/InterfaceAnalex.h"
+#include "dictionaries/articles/LectureAnnexesMot.h"
+#include "dictionaries/articles/XMLConvertisseurDefinitions.h"
+#include "engine/lexicon/DonneesZaduzodu.h"
+#include "engine/lexicon/TablesHuffLexique.h"
+#include "engine/words/Analex.h"
+#include "engine/words/Mot.h"
+#include "engine/words/TableLexiesConnues.h"
+
+namespace {
+
+using MotResultat = InterfaceAnalex::MotResultat;
+
+UniChaine U(const char* utf8)
+{
+    return UniChaine(utf8, UniChaine::kCodageUTF8);
+}
+
+std::string Utf8(const UniChaine& s)
+{
+    return s.PreteCString(UniChaine::kCodageUTF8);
+}
+
+std::vector<std::string> Textes(const std::vector<UniChaine>& liste)
+{
+    std::vector<std::string> r;
+    for (const UniChaine& t : liste) r.push_back(Utf8(t));
+    return r;
+}
+
+bool BienForme(const std::string& xml)
+{
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "article.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (doc == nullptr) return false;
+    xmlFreeDoc(doc);
+    return true;
+}
+
+std::string Donnees()
+{
+    const char* v = std::getenv("ELVORIN_DATA");
+    return v != nullptr && *v != 0 ? v : ELVORIN_DONNEES_COMPILEES_TEST;
+}
+
+class AnnexesReel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        MetsDossierLexique(Donnees());
+        InitialiseTablesHuff();
+        ChargeTableLexiesConnuesInstallee();
+        Analex::InstalleConstructeurMotsEternelsDepuisTable();
+    }
+    void SetUp() override { ASSERT_NE(monInterface.DonneAnalex(), nullptr); }
+
+    std::unique_ptr<MotResultat> Cherche(const char* texte)
+    {
+        UniChaine t = U(texte);
+        return std::unique_ptr<MotResultat>(monInterface.ChercheMotResultat(t, false));
+    }
+
+    InterfaceAnalex monInterface;
+};
+
+TEST_F(AnnexesReel, AFeminineNounHasItsFeminineFormsAndItsFrequency)
+{
+    auto maison = Cherche("maison");
+    ASSERT_NE(maison, nullptr);
+    ASSERT_NE(maison->leMot, nullptr);
+    XMLGenerateurDefinitions g;
+    g.mesAnnexesEnAttente = true;
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    c.ConvertisAnnexes(maison->leMot, U("maison"), &monInterface, nullptr, nullptr, &g);
+    EXPECT_FALSE(g.mesAnnexesEnAttente);
+    EXPECT_EQ(Textes(g.mesFormesFS), std::vector<std::string>{"maison"});
+    EXPECT_EQ(Textes(g.mesFormesFP), std::vector<std::string>{"maisons"});
+    EXPECT_EQ(Textes(g.mesFormesMS), std::vector<std::string>{""});
+    EXPECT_EQ(Textes(g.mesFormesMP), std::vector<std::string>{""});
+    EXPECT_FALSE(g.monInvariable);
+    EXPECT_TRUE(g.monAvecFrequence);
+    EXPECT_EQ(g.monIndiceFrequence, monInterface.DonneFrequence(*maison));
+    EXPECT_TRUE(g.monAnnexeTrouvee);
+}
+
+TEST_F(AnnexesReel, TheArticleWritesTheInflectionAndFrequencyBlocks)
+{
+    auto maison = Cherche("maison");
+    ASSERT_NE(maison->leMot, nullptr);
+    LectureAnnexesMot lecture(maison->leMot);
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    const auto g = c.ConvertisTexteCode(
+        "\x0B"
+        "1Un b\x89timent.",
+        U("maison"), lecture, &monInterface, nullptr, nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->monNbDefinitions, 1);
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+    EXPECT_NE(def.find("<listemorpho>"), std::string::npos) << def;
+    EXPECT_NE(def.find("maisons"), std::string::npos) << def;
+    EXPECT_NE(def.find("<frequence indice=\"" + std::to_string(g->monIndiceFrequence) + "\"/>"), std::string::npos)
+        << def;
+    // An adjective: its four forms, masculine and feminine.
+    auto vert = Cherche("verte");
+    ASSERT_NE(vert->leMot, nullptr);
+    XMLGenerateurDefinitions a;
+    a.mesAnnexesEnAttente = true;
+    c.ConvertisAnnexes(vert->leMot, U("vert"), &monInterface, nullptr, nullptr, &a);
+    EXPECT_EQ(Textes(a.mesFormesMS), std::vector<std::string>{"vert"});
+    EXPECT_EQ(Textes(a.mesFormesFP), std::vector<std::string>{"vertes"});
+    EXPECT_FALSE(a.monInvariable);
+}
+
+TEST_F(AnnexesReel, AReadingWithoutCodedDefinitionsGivesTheHeaderAlone)
+{
+    auto maison = Cherche("maison");
+    ASSERT_NE(maison->leMot, nullptr);
+    bool indicateur = true;
+    // Today's definitions file holds headwords only.
+    EXPECT_EQ(maison->leMot->DonneDefinitionsCodees(&indicateur), "");
+    EXPECT_FALSE(indicateur);
+    XMLConvertisseurDefinitions c(nullptr, false, false);
+    const auto g = c.ConvertisDefinitions(maison->leMot, U("maison"), &monInterface, nullptr, nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Utf8(g->DonneVedette()), "maison");
+    EXPECT_FALSE(g->DonneCategorie().EstVide());
+    EXPECT_EQ(g->DonneRefVedette().noMot, maison->leMot->DonneNoLexie());
+    EXPECT_FALSE(g->mesAnnexesEnAttente);
+    EXPECT_FALSE(g->monAnnexeTrouvee);
+    EXPECT_TRUE(g->mesFormesFS.empty());
+    EXPECT_EQ(g->monNbDefinitions, 0);
+    const std::string def = Utf8(g->GenereDefinitions(2));
+    EXPECT_TRUE(BienForme(def)) << def;
+    EXPECT_NE(def.find("</entete>\n</ouvrage>"), std::string::npos) << def;
+    // Without a reading: the word alone, or nothing for an empty word.
+    EXPECT_EQ(c.ConvertisDefinitions(nullptr, UniChaine(), nullptr, nullptr, nullptr), nullptr);
+    const auto seul = c.ConvertisDefinitions(nullptr, U("zibroulette"), nullptr, nullptr, nullptr);
+    ASSERT_NE(seul, nullptr);
+    EXPECT_EQ(Utf8(seul->DonneVedette()), "zibroulette");
+}
+
+}  // namespace
