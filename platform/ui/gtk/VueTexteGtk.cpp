@@ -174,21 +174,44 @@ void VueTexteGtk::SynchroniseBientot(bool attributs)
 
 void VueTexteGtk::Synchronise()
 {
+    const bool change = SynchroniseTexte();
+    if (change) generationAttributs_ = 0;
+    if (generationAttributs_ != gGenerationAttributs) {
+        miroir_ = true;
+        AppliqueAttributs();
+        miroir_ = false;
+        generationAttributs_ = gGenerationAttributs;
+    }
+    gtk_widget_queue_draw(GTK_WIDGET(Widget()));
+}
+
+bool VueTexteGtk::SynchroniseTexte()
+{
     GtkTextBuffer* b = gtk_text_view_get_buffer(Widget());
     const std::string& modele = texte_.StockageVue().Texte();
     GtkTextIter debut, fin;
     gtk_text_buffer_get_bounds(b, &debut, &fin);
-    gchar* tenu = gtk_text_buffer_get_text(b, &debut, &fin, TRUE);
-    const bool memeTexte = modele == tenu;
-    g_free(tenu);
+    gchar* brut = gtk_text_buffer_get_text(b, &debut, &fin, TRUE);
+    const std::string tenu(brut);
+    g_free(brut);
+    const bool change = modele != tenu;
     miroir_ = true;
-    if (!memeTexte) {
-        gtk_text_buffer_set_text(b, modele.data(), static_cast<int>(modele.size()));
-        generationAttributs_ = 0;
-    }
-    if (generationAttributs_ != gGenerationAttributs) {
-        AppliqueAttributs();
-        generationAttributs_ = gGenerationAttributs;
+    if (change) {
+        // Only the part between the common start and the common end is
+        // replaced: a whole copy of a long text at every key would hold the
+        // loop (both are UTF-8, cut on a character's first byte).
+        const size_t m = modele.size(), t = tenu.size();
+        size_t p = 0;
+        while (p < m && p < t && modele[p] == tenu[p]) ++p;
+        while (p > 0 && (static_cast<unsigned char>(modele[p < m ? p : m - 1]) & 0xC0) == 0x80 && p < m) --p;
+        size_t q = 0;
+        while (q < m - p && q < t - p && modele[m - 1 - q] == tenu[t - 1 - q]) ++q;
+        while (q > 0 && (static_cast<unsigned char>(modele[m - q]) & 0xC0) == 0x80) --q;
+        GtkTextIter a, z;
+        gtk_text_buffer_get_iter_at_offset(b, &a, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(p))));
+        gtk_text_buffer_get_iter_at_offset(b, &z, static_cast<int>(CaracteresAvant(tenu, static_cast<long>(t - q))));
+        gtk_text_buffer_delete(b, &a, &z);
+        gtk_text_buffer_insert(b, &a, modele.data() + p, static_cast<int>(m - q - p));
     }
     // The model's selection.
     const long d = CaracteresAvant(modele, texte_.DebutSelectionOctets());
@@ -201,7 +224,7 @@ void VueTexteGtk::Synchronise()
         gtk_text_buffer_select_range(b, &a, &z);
     }
     miroir_ = false;
-    gtk_widget_queue_draw(GTK_WIDGET(Widget()));
+    return change;
 }
 
 void VueTexteGtk::AppliqueAttributs()
@@ -333,6 +356,11 @@ void VueTexteGtk::Insere(GtkTextBuffer* b, GtkTextIter* position, gchar* texte, 
     moi->texte_.MetsSelectionOctets(od, OctetsAvant(modele, f) - od);
     const std::string ajout(texte, longueur < 0 ? std::strlen(texte) : static_cast<size_t>(longueur));
     if (!moi->texte_.TapeTexte(ajout)) gtk_widget_error_bell(GTK_WIDGET(moi->Widget()));
+    // The buffer and its selection follow the model at once, so that the
+    // next key (a loaded loop may deliver several before it idles) acts on
+    // the text as it now is; the attributes follow when the loop idles.
+    moi->SynchroniseTexte();
+    gtk_text_buffer_get_iter_at_mark(b, position, gtk_text_buffer_get_insert(b));
     SynchroniseBientot(true);
 }
 
@@ -363,6 +391,7 @@ void VueTexteGtk::EffaceEnAttente()
     effaceDebut_ = effaceFin_ = -1;
     // The deletion is the model's Delete key over the selection.
     if (!texte_.ToucheTexte(EvenementClavier{"\x7f", 0})) gtk_widget_error_bell(GTK_WIDGET(Widget()));
+    SynchroniseTexte();
     SynchroniseBientot(true);
 }
 

@@ -37,6 +37,9 @@ public:
     // The buffer's text, its font and colour runs, temporary attributes and
     // selection made the model's again.
     void Synchronise();
+    // The buffer's text and selection made the model's (not the
+    // attributes); whether the text changed.
+    bool SynchroniseTexte();
 
     // The toolkit view of a model view (null when it has none).
     static VueTexteGtk* De(const Vue& vue);

@@ -169,6 +169,15 @@ public:
         Laisse(std::chrono::milliseconds(30));
         return true;
     }
+    // A key pressed and released, sent at once without running the loop
+    // (the caller times its echo).
+    void Frappe(KeySym touche)
+    {
+        if (d_ == nullptr) return;
+        XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, touche), True, 0);
+        XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, touche), False, 0);
+        XFlush(d_);
+    }
     // A key with its modifiers held (XK_Control_L, XK_Shift_L...).
     void Touche(KeySym touche, std::initializer_list<KeySym> modificateurs = {})
     {

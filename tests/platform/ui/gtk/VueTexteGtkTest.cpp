@@ -182,6 +182,31 @@ TEST_F(TexteGtk, UnTexteTapeEstDemandeAuModeleEtUnRefusLaisseLeTexteDuModele)
     f.fenetre.Ferme();
 }
 
+// Two keys that reach the loop together (a loop busy with a long check
+// handles both before it idles): the second acts on the text the first
+// made, not on the buffer as it was. «carnet» selected, «a» then «b» make
+// «Un ab de notes bleu.», with nothing of the text lost.
+TEST_F(TexteGtk, DeuxTouchesArriveesEnsembleAgissentChacuneSurLeTexteDuModele)
+{
+    essai_ecran::ServeurX x;
+    FenetreTexte f;
+    ASSERT_TRUE(essai_ecran::AttendsFenetre(f.fenetre));
+    ASSERT_TRUE(x.Clique(f.fenetre, f.Centre(14)));
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return gtk_widget_has_focus(GTK_WIDGET(f.Widget())) != FALSE; }));
+    f.vue->MetsSelectionOctets(3, 6);
+    plat::ui::gtk::VueTexteGtk::De(*f.vue)->Synchronise();
+    essai_ecran::Laisse();
+    x.Frappe(XK_a);
+    x.Frappe(XK_b);
+    // Both are queued before the loop runs again.
+    g_usleep(200000);
+    ASSERT_TRUE(essai_ecran::AttendsQue([&] { return f.vue->tapes.size() == 2; }));
+    essai_ecran::Laisse();
+    EXPECT_EQ(f.vue->stockage.Texte(), "Un ab de notes bleu.");
+    EXPECT_EQ(f.Tampon(), f.vue->stockage.Texte());
+    f.fenetre.Ferme();
+}
+
 TEST_F(TexteGtk, LaSurcoucheDuModeleEstDessineeSousLesRectanglesDesGlyphes)
 {
     FenetreTexte f;
