@@ -1,0 +1,54 @@
+// The participle admission the rule base installs: a verb node stands as
+// the verb its category asks for, a participle alone never as a clause.
+
+#include <gtest/gtest.h>
+
+#include "engine/parse/SArbre.h"
+#include "engine/rules/admissions/ParticipeAdmis.h"
+#include "engine/words/NomsFonctions.h"
+#include "tests/engine/predicates/TetesEssai.h"
+
+namespace {
+
+// A node whose compound-form flag the test sets (a past participle with
+// its auxiliary: «a écrites»).
+class NoeudCompose : public SArbre {
+public:
+    using SArbre::SArbre;
+    void Compose() { monPaquet |= kComposee; }
+};
+
+class ParticipeAdmis : public TetesEssai {};
+
+TEST_F(ParticipeAdmis, FiniteVerbsInfinitivesAndCompoundFormsAreAdmitted)
+{
+    // «Ils partent», «pour partir».
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 151, .modes = 1})));
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 151, .modes = 16})));
+    // «que Paul a écrites», even under a clause's category.
+    auto* compose = new (&tas) NoeudCompose(N({.categorie = 205, .modes = 8})->DonneNoyau(), &tas);
+    compose->Compose();
+    compose->MetsCategorie(151);
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(compose));
+}
+
+TEST_F(ParticipeAdmis, AParticipleAloneIsAGroupNotAClause)
+{
+    // «les fleurs cueillies»: the participial group is admitted.
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 205, .modes = 8})));
+    // Asked as a clause's verb, or with a subject and no auxiliary («que je
+    // cueillies»), it is refused.
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 205, .modes = 8, .categorieArbre = 151})));
+    SArbre* avecSujet = Avec(N({.categorie = 205, .debut = 1, .modes = 8}), N({.categorie = 113}), fonction::sujet);
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(avecSujet));
+}
+
+TEST_F(ParticipeAdmis, AVerbWithoutAMoodOrANodeWithoutAWordIsRefused)
+{
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 151, .modes = 0})));
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(nullptr));
+    // A noun has nothing for the participle admission to refuse.
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 45})));
+}
+
+}  // namespace
