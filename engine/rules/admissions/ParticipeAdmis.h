@@ -7,11 +7,17 @@ class SArbre;
 
 // A verb node is admitted unless its reading cannot head what its node
 // stands for:
+// - a coordination: admitted when each of its conjuncts is (a verb after a
+//   comma joins a clause only if that clause is one);
 // - no head word: refused (nothing to admit);
 // - a head word that is neither a verb nor a participle: admitted (the
 //   participle admission has nothing to refuse in it);
 // - a verb whose readings kept no mood (every mood dropped by the agreement
 //   or by the subject): refused;
+// - a relative clause (node categories 489 to 493) whose «que» is neither
+//   the direct object of its verb nor the attribute of its subject: refused,
+//   the clause is already whole without it («bien que les outils soient
+//   utiles» is no relative of the noun «bien»);
 // - a compound form (a participle with its auxiliary, «a écrites», «s’est
 //   souvenue»): admitted, its moods are its auxiliary's;
 // - a participle standing alone is a participial group, not a clause: it is

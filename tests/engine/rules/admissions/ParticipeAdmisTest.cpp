@@ -51,4 +51,33 @@ TEST_F(ParticipeAdmis, AVerbWithoutAMoodOrANodeWithoutAWordIsRefused)
     EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 45})));
 }
 
+TEST_F(ParticipeAdmis, ARelativeClauseNeedsAPlaceForItsQue)
+{
+    // «les pages que comporte le livre»: «que» is the direct object.
+    SArbre* objet = Avec(N({.categorie = 151, .debut = 1, .modes = 1, .categorieArbre = 489}),
+                         N({.categorie = 126, .debut = 0}), fonction::objetDirect);
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(objet));
+    // «bien que les outils soient utiles»: «que» holds no place of the
+    // clause, which is no relative.
+    SArbre* sansPlace = Avec(N({.categorie = 151, .debut = 1, .modes = 2, .categorieArbre = 489}),
+                             N({.categorie = 126, .debut = 0}), 10);
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(sansPlace));
+    // The same clause under a category that is no relative is not asked.
+    SArbre* proposition = Avec(N({.categorie = 151, .debut = 1, .modes = 2}), N({.categorie = 126, .debut = 0}), 10);
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(proposition));
+}
+
+TEST_F(ParticipeAdmis, ACoordinationIsAdmittedWhenEachConjunctIs)
+{
+    // «ils entrent et s’assoient»: two finite verbs.
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(
+        noeuds_essai::Coordination(tas, N({.categorie = 151, .modes = 1}), N({.categorie = 155, .debut = 1}),
+                                   N({.categorie = 151, .debut = 2, .modes = 1}))));
+    // A conjunct that is a relative without a place for its «que».
+    SArbre* sansPlace = Avec(N({.categorie = 151, .debut = 1, .modes = 2, .categorieArbre = 489}),
+                             N({.categorie = 126, .debut = 0}), 10);
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(noeuds_essai::Coordination(
+        tas, sansPlace, N({.categorie = 155, .debut = 2}), N({.categorie = 151, .debut = 3, .modes = 1}))));
+}
+
 }  // namespace
