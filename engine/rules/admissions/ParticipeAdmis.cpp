@@ -6,6 +6,7 @@
 #include "engine/predicates/OutilsNoeud.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
+#include "engine/words/NomsLexies.h"
 
 namespace {
 
@@ -19,19 +20,29 @@ constexpr uint16_t kPremiereRelative = 489;
 constexpr uint16_t kDerniereRelative = 493;
 constexpr uint16_t kCategorieQueRelatif = 126;
 
-// A relative clause whose «que» fills none of the two places a «que» can
-// take in its clause (its direct object, the attribute of its subject).
-bool QueSansPlace(SArbre* noeud)
+bool EstParticipe(Mot* mot, void*)
 {
+    return mot != nullptr && mot->DonneCategorie() == kCategorieParticipe;
+}
+
+// A relative clause of «être» whose «que» is the attribute of its subject,
+// right before a participle: «être» is that participle's auxiliary and the
+// «que» a conjunction («chaque fois qu’un utilisateur est ajouté», «dès
+// qu’il est parti»); read as a relative, the participle would be left
+// alone.
+bool QueAttributDevantParticipe(SArbre* noeud)
+{
+    const uint16_t c = noeud->DonneCategorie();
+    if (c < kPremiereRelative || c > kDerniereRelative || !noeud->DonneNoyau()->EstLexie(lexie::etre)) return false;
+    bool queAttribut = false;
     const typFils* e = noeud->DonneEntrees();
     for (int i = 0, nombre = noeud->DonneNbFils(); i < nombre; ++i) {
         SArbre* fils = e[i].monFils;
-        if (fils == nullptr || fils->DonneNoyau() == nullptr ||
-            fils->DonneNoyau()->DonneCategorie() != kCategorieQueRelatif)
-            continue;
-        if (e[i].maFonction != fonction::objetDirect && e[i].maFonction != fonction::attributDuSujet) return true;
+        queAttribut = queAttribut ||
+                      (e[i].maFonction == fonction::attributDuSujet && fils != nullptr &&
+                       fils->DonneNoyau() != nullptr && fils->DonneNoyau()->DonneCategorie() == kCategorieQueRelatif);
     }
-    return false;
+    return queAttribut && noeud->ChercheMotSuivant(&EstParticipe, nullptr) != nullptr;
 }
 
 }  // namespace
@@ -44,9 +55,7 @@ bool AdmetVerbeParticipeSelonCategorie(SArbre* noeud)
     if (noeud->DonneNoyau() == nullptr) return false;
     const bool participe = noeud->DonneNoyau()->DonneCategorie() == kCategorieParticipe;
     if (!participe && !noeud->EstVerbe()) return true;
-    if (noeud->DonneModes() == 0) return false;
-    const uint16_t c = noeud->DonneCategorie();
-    if (c >= kPremiereRelative && c <= kDerniereRelative && QueSansPlace(noeud)) return false;
+    if (noeud->DonneModes() == 0 || QueAttributDevantParticipe(noeud)) return false;
     if (noeud->EstFormeComposee()) return true;
     if (participe)
         return noeud->DonneCategorie() != kCategorieVerbe && noeud->DonneFilsDeFonction(fonction::sujet) == nullptr;

@@ -14,10 +14,10 @@ class SArbre;
 //   participle admission has nothing to refuse in it);
 // - a verb whose readings kept no mood (every mood dropped by the agreement
 //   or by the subject): refused;
-// - a relative clause (node categories 489 to 493) whose «que» is neither
-//   the direct object of its verb nor the attribute of its subject: refused,
-//   the clause is already whole without it («bien que les outils soient
-//   utiles» is no relative of the noun «bien»);
+// - a relative clause of «être» (node categories 489 to 493) whose «que»
+//   is the attribute of its subject, right before a participle: refused,
+//   «être» is the participle's auxiliary and «que» a conjunction («chaque
+//   fois qu’un utilisateur est ajouté»);
 // - a compound form (a participle with its auxiliary, «a écrites», «s’est
 //   souvenue»): admitted, its moods are its auxiliary's;
 // - a participle standing alone is a participial group, not a clause: it is

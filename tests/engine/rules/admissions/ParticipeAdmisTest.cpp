@@ -6,6 +6,8 @@
 #include "engine/parse/SArbre.h"
 #include "engine/rules/admissions/ParticipeAdmis.h"
 #include "engine/words/NomsFonctions.h"
+#include "tests/engine/predicates/NoeudsEssai.h"
+#include "tests/engine/predicates/PhrasesEssai.h"
 #include "tests/engine/predicates/TetesEssai.h"
 
 namespace {
@@ -51,33 +53,42 @@ TEST_F(ParticipeAdmis, AVerbWithoutAMoodOrANodeWithoutAWordIsRefused)
     EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(N({.categorie = 45})));
 }
 
-TEST_F(ParticipeAdmis, ARelativeClauseNeedsAPlaceForItsQue)
-{
-    // «les pages que comporte le livre»: «que» is the direct object.
-    SArbre* objet = Avec(N({.categorie = 151, .debut = 1, .modes = 1, .categorieArbre = 489}),
-                         N({.categorie = 126, .debut = 0}), fonction::objetDirect);
-    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(objet));
-    // «bien que les outils soient utiles»: «que» holds no place of the
-    // clause, which is no relative.
-    SArbre* sansPlace = Avec(N({.categorie = 151, .debut = 1, .modes = 2, .categorieArbre = 489}),
-                             N({.categorie = 126, .debut = 0}), 10);
-    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(sansPlace));
-    // The same clause under a category that is no relative is not asked.
-    SArbre* proposition = Avec(N({.categorie = 151, .debut = 1, .modes = 2}), N({.categorie = 126, .debut = 0}), 10);
-    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(proposition));
-}
-
 TEST_F(ParticipeAdmis, ACoordinationIsAdmittedWhenEachConjunctIs)
 {
     // «ils entrent et s’assoient»: two finite verbs.
     EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(
         noeuds_essai::Coordination(tas, N({.categorie = 151, .modes = 1}), N({.categorie = 155, .debut = 1}),
                                    N({.categorie = 151, .debut = 2, .modes = 1}))));
-    // A conjunct that is a relative without a place for its «que».
-    SArbre* sansPlace = Avec(N({.categorie = 151, .debut = 1, .modes = 2, .categorieArbre = 489}),
-                             N({.categorie = 126, .debut = 0}), 10);
-    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(noeuds_essai::Coordination(
-        tas, sansPlace, N({.categorie = 155, .debut = 2}), N({.categorie = 151, .debut = 3, .modes = 1}))));
+    // A conjunct that is a verb whose readings kept no mood.
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(
+        noeuds_essai::Coordination(tas, N({.categorie = 151, .modes = 1}), N({.categorie = 155, .debut = 1}),
+                                   N({.categorie = 151, .debut = 2, .modes = 0}))));
+}
+
+// «… qu’ un utilisateur est ajouté»: the relative of «être» (known lexeme
+// 185) whose «qu’» is its attribute, and the reading after it.
+class ParticipeEnPhrase : public PhrasesEssai {
+protected:
+    SArbre* Relative(uint16_t suivant)
+    {
+        const auto p = Phrase({
+            {.debut = 0, .categorie = 126, .forme = "qu'"},
+            {.debut = 1, .categorie = 151, .forme = "est", .lexie = 185, .personnes = 4, .modes = 1},
+            {.debut = 2, .categorie = suivant, .forme = "ajouté", .modes = 8},
+        });
+        auto* est = new (&tas) SArbre(p[1], &tas);
+        est->MetsCategorie(489);
+        noeuds_essai::Avec(tas, est, new (&tas) SArbre(p[0], &tas), fonction::attributDuSujet, 1);
+        return est;
+    }
+};
+
+TEST_F(ParticipeEnPhrase, ARelativeOfEtreWhoseQueIsItsAttributeBeforeAParticipleIsRefused)
+{
+    // «chaque fois qu’un utilisateur est ajouté»: «est» is the auxiliary.
+    EXPECT_FALSE(AdmetVerbeParticipeSelonCategorie(Relative(205)));
+    // «l’homme qu’il est», a noun after it: a relative.
+    EXPECT_TRUE(AdmetVerbeParticipeSelonCategorie(Relative(45)));
 }
 
 }  // namespace
