@@ -120,8 +120,9 @@ bool SignaleDevantInfinitif(SArbre* p)
 
 // A subject whose agreement the parse does not vouch for: a proper noun
 // (the lexicon gives no gender to most names of a text, «Debian», «gdb»),
-// «nous» or «vous» before a singular participle (of modesty or of
-// politeness: «vous êtes encouragé»), a subject right after a preposition
+// «vous» before a singular participle (of politeness: «vous êtes
+// encouragé»; «nous» of modesty is rare enough that «nous sommes allé» is
+// reported), a subject right after a preposition
 // or a noun (a complement the parse took for the subject: «Page de code
 // est utilisée»), a masculine noun with a determiner of both genders before
 // a feminine participle, a group of the bare article «de».
@@ -130,10 +131,7 @@ bool SujetIncertain(SArbre* p, SArbre* l)
 {
     const Mot* tete = l->DonneNoyau();
     if (tete->DonneCategorie() == 68) return true;
-    if ((tete->EstLexie(lexie::nousClitique) || tete->EstLexie(lexie::nousSujet) || tete->EstLexie(365) ||
-         tete->EstLexie(lexie::vousSujet)) &&
-        p->DonneNombreMotNoyau() == 1)
-        return true;
+    if ((tete->EstLexie(365) || tete->EstLexie(lexie::vousSujet)) && p->DonneNombreMotNoyau() == 1) return true;
     // A feminine participle after a masculine noun whose determiner shows
     // no gender («les sockets sont utilisées»): the writer's feminine over
     // a gender the lexicon gives alone.

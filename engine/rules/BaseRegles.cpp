@@ -8,8 +8,10 @@
 #include "engine/predicates/ReglesArbrePredicats.h"
 #include "engine/predicates/mots/RegistrePredicats.h"
 #include "engine/rules/ReglesPhrase.h"
+#include "engine/rules/admissions/ParticipeAdmis.h"
 #include "engine/rules/conditions/ComplementsAdverbiaux.h"
 #include "engine/rules/conditions/RefusDEmbleeConditions.h"
+#include "engine/rules/predicates/AdmissionsPhrase.h"
 #include "engine/rules/predicates/MembresReglesMots.h"
 #include "engine/rules/rattachement/FiltreRattachementCooccurrence.h"
 #include "engine/rules/regles/ReglesBinairesGenerees.h"
@@ -39,6 +41,9 @@ void InstalleBaseRegles()
     InstalleReglesBinaires(DonneReglesBinairesGenerees(), DonneConditionsEnAttente(),
                            DonneRefusDEmbleeReglesGenerees());
     InitialiseReglesPhrase();
+    // The participle admission of the rule conditions: a verb node stands
+    // as the verb its category asks for.
+    InstalleEstVerbeParticipeAdmis(&AdmetVerbeParticipeSelonCategorie);
     // The grammar's clause-attachment test is the anteposed gate.
     InstalleRattachementProposition();
     // The word tests of the rule conditions, found by name like the others.

@@ -429,7 +429,8 @@ TEST_F(ParticipesPasses, UnderEtreTheParticipleAgreesWithItsSubject)
 
 // A subject whose agreement the parse does not vouch for leaves the
 // participle as it is: a proper noun, «vous» before a singular participle
-// (politeness); «vous» before a plural one is followed.
+// (politeness); «vous» before a plural one is followed, and so is «nous»
+// before a singular one («nous sommes allé»: «nous» of modesty is rare).
 TEST_F(ParticipesPasses, SubjectsTheParseDoesNotVouchFor)
 {
     struct Cas {
@@ -440,8 +441,9 @@ TEST_F(ParticipesPasses, SubjectsTheParseDoesNotVouchFor)
         std::vector<int> numeros;
     } cas[] = {
         {"proper noun", 68, 0, 1, {}},
-        {"vous, singular participle", 113, 250, 1, {}},
-        {"vous, plural participle", 113, 250, 2, {53}},
+        {"vous, singular participle", 113, 366, 1, {}},
+        {"vous, plural participle", 113, 366, 2, {53}},
+        {"nous, singular participle", 113, 250, 1, {53}},
         {"pronoun", 113, 0, 1, {53}},
     };
     for (const Cas& k : cas) {

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/lexicon/ServicesArbre.h"
@@ -104,6 +105,71 @@ std::set<std::string> AccesseursConstantsDeMot()
     for (std::string ligne; std::getline(texte, ligne);)
         if (std::regex_search(ligne, m, constante)) noms.insert(m[1].str());
     return noms;
+}
+
+// A function of engine/rules or engine/predicates that answers a constant:
+// defined from the start of a line, its body only "return LITERAL;" (false,
+// true, 0, nullptr) or empty. Its last name and its file, for each.
+struct FonctionConstante {
+    std::string nom;
+    std::string fichier;
+    int ligne = 0;
+};
+
+std::string SansBlancs(const std::string& s)
+{
+    std::string r;
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') r += c;
+    return r;
+}
+
+std::vector<FonctionConstante> FonctionsConstantes(const std::string& couche)
+{
+    static const std::regex tete(
+        R"(^(?:static |inline |constexpr )*[A-Za-z_][A-Za-z0-9_:<>,\*& ]*[ \*&]\**([A-Za-z_][A-Za-z0-9_]*(?:::[A-Za-z_][A-Za-z0-9_]*)*)\()");
+    static const std::set<std::string> corpsConstants{"", "returnfalse;", "returntrue;", "return0;", "returnnullptr;"};
+    std::vector<FonctionConstante> trouvees;
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(RacineSources() + "/" + couche))
+        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
+            fichiers.push_back(e.path());
+    std::sort(fichiers.begin(), fichiers.end());
+    for (const auto& chemin : fichiers) {
+        const std::string fichier = std::filesystem::relative(chemin, RacineSources()).generic_string();
+        std::vector<std::string> lignes;
+        std::istringstream texte(LisFichierSources(fichier));
+        for (std::string l; std::getline(texte, l);) lignes.push_back(l);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            std::smatch m;
+            const std::string& l = lignes[i];
+            if (l.rfind("return", 0) == 0 || l.rfind("using", 0) == 0 || l.rfind("typedef", 0) == 0) continue;
+            if (!std::regex_search(l, m, tete)) continue;
+            // The head up to its body's opening brace, a few lines at most;
+            // a declaration (";" first) has none.
+            std::string suite;
+            std::size_t j = i;
+            for (; j < lignes.size() && j < i + 6; ++j) {
+                suite += lignes[j] + "\n";
+                if (lignes[j].find('{') != std::string::npos || lignes[j].find(';') != std::string::npos) break;
+            }
+            const std::size_t accolade = suite.find('{');
+            if (accolade == std::string::npos || suite.find(';') < accolade) continue;
+            std::string corps;
+            const std::size_t fermeture = suite.find('}', accolade);
+            if (fermeture != std::string::npos) {
+                corps = suite.substr(accolade + 1, fermeture - accolade - 1);
+            } else {
+                // A body over several lines ends at the first line "}".
+                std::size_t k = j + 1;
+                for (; k < lignes.size() && lignes[k] != "}" && k < j + 4; ++k) corps += lignes[k];
+                if (k >= lignes.size() || lignes[k] != "}") continue;
+            }
+            if (corpsConstants.count(SansBlancs(corps)) == 0) continue;
+            trouvees.push_back({DernierNom(m[1].str()), fichier, static_cast<int>(i + 1)});
+        }
+    }
+    return trouvees;
 }
 
 // The rules of the rule list written with "?" for their head and dependant
@@ -248,6 +314,38 @@ TEST(CouturesListes, EveryConstantAccessorOfAReadingIsListed)
         EXPECT_TRUE(constants.count(DernierNom(nom)) != 0)
             << ligne.Ou() << ": " << nom << " ne répond plus une constante : fermez la ligne";
     }
+}
+
+// Every function of engine/rules and engine/predicates that answers a
+// constant has its row, open (waiting, or wanted so), in its layer's list,
+// named by its last name and its file: a new one cannot hide.
+TEST(CouturesListes, EveryConstantFunctionOfTheRulesAndPredicatesIsListed)
+{
+    std::set<std::pair<std::string, std::string>> ouvertes;
+    for (const LigneCouture& l : LisListesCoutures())
+        if (!l.EstFermee()) ouvertes.emplace(DernierNom(l.nom), l.fichier);
+    for (const std::string couche : {"engine/rules", "engine/predicates"}) {
+        const std::vector<FonctionConstante> constantes = FonctionsConstantes(couche);
+        EXPECT_FALSE(constantes.empty()) << couche;
+        for (const FonctionConstante& f : constantes) {
+            // A member defined in a .cpp is listed with its header or its
+            // source.
+            const std::string entete = f.fichier.substr(0, f.fichier.rfind('.')) + ".h";
+            EXPECT_TRUE(ouvertes.count({f.nom, f.fichier}) != 0 || ouvertes.count({f.nom, entete}) != 0)
+                << f.fichier << ":" << f.ligne << ": " << f.nom << " répond une constante sans ligne ouverte dans "
+                << couche << "/coutures.table";
+        }
+    }
+}
+
+// The scan finds a constant on its own: a function of our sources known to
+// answer one by design is among those it returns, with its file.
+TEST(CouturesListes, TheConstantScanFindsAKnownConstant)
+{
+    bool trouvee = false;
+    for (const FonctionConstante& f : FonctionsConstantes("engine/predicates"))
+        trouvee = trouvee || (f.nom == "RappelTout" && f.fichier == "engine/predicates/mots/RecherchesMots.h");
+    EXPECT_TRUE(trouvee);
 }
 
 // Each rule left without categories is listed in docs/seams.md, in the
