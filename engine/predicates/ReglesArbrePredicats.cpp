@@ -42,23 +42,14 @@ bool ModesParticipeAdmis(SArbre* n, int valeur)
 // The tests named whose steps are not given (engine/predicates/coutures.table
 // has them waiting): Teste answers them false, reading nothing.
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::SujetOuImperatifAccepte,
-    TestArbre::TesteInfinitifA,
-    TestArbre::TesteInfinitifB,
-    TestArbre::TesteInfinitifC,
-    TestArbre::TesteNoeudAvecPoidsGarde,
-    TestArbre::TesteComposeAccorde,
-    TestArbre::TesteFonction21_35_41,
-    TestArbre::TesteClasses635Ou637,
-    TestArbre::TesteNoeudCategories328_391_437,
-    TestArbre::TesteNoeudNominal,
-    TestArbre::TesteCategorieNominale,
-    TestArbre::IntroducteurEtFils229,
-    TestArbre::TesteNoeudCompose7772,
-    TestArbre::NoeudPlurielOuTrait1069,
-    TestArbre::TesteNoeud9428,
-    TestArbre::TesteTraits2509A2512,
-    TestArbre::TesteTraits1511_1645_10191,
+    TestArbre::TesteInfinitifA,         TestArbre::TesteInfinitifB,
+    TestArbre::TesteInfinitifC,         TestArbre::TesteNoeudAvecPoidsGarde,
+    TestArbre::TesteComposeAccorde,     TestArbre::TesteFonction21_35_41,
+    TestArbre::TesteClasses635Ou637,    TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,       TestArbre::TesteCategorieNominale,
+    TestArbre::IntroducteurEtFils229,   TestArbre::TesteNoeudCompose7772,
+    TestArbre::NoeudPlurielOuTrait1069, TestArbre::TesteNoeud9428,
+    TestArbre::TesteTraits2509A2512,    TestArbre::TesteTraits1511_1645_10191,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -81,6 +72,11 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         // without one: «il se», «je me», «souviens-toi»; a head without a
         // subject yet (the subject attaches after the pronoun) is read by
         // its own person and number, an infinitive admits any.
+        // A personal pronoun of category 108 other than «se» taken as a
+        // plain object of the head (condition codes 2384, 2456, 2616) when
+        // it is not the head's subject's person: «je te vois», «regarde-
+        // moi»; «je me vois» goes through the pronominal reading.
+        case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:
             // The two bools of the member as bits 1 and 2 of the argument.

@@ -1,5 +1,6 @@
 #include "engine/rules/predicates/CoocsAttendues.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -13,6 +14,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
+#include "engine/rules/predicates/donnees/ExpressionsImpersonnelles.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -44,6 +46,16 @@ bool Trait(const Mot* w, uint16_t t)
 bool EstDeLexie(const SArbre* n, uint16_t l)
 {
     return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
+}
+
+// Some child of n (any function, either side) has a head word of lexeme l.
+bool AFilsDeLexie(SArbre* n, uint16_t l)
+{
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* e = porteur->DonneEntrees();
+    for (int i = 0; i < porteur->DonneNbFils(); ++i)
+        if (EstDeLexie(e[i].monFils, l)) return true;
+    return false;
 }
 
 bool CategorieOuSecondaire(const SArbre* n, uint16_t c, uint16_t a, uint16_t b)
@@ -125,8 +137,23 @@ bool LienVersLexie285Ou767(const typCadreNoeud* f)
     return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
 }
 
-bool EstExpressionImpersonnelle(SArbre* /*n*/, bool /*strict*/)
+bool EstExpressionImpersonnelle(SArbre* n, bool strict)
 {
+    if (n == nullptr || !n->EstVerbe() || (n->DonneModes() & 0x38) != 0) return false;
+    Mot* w = n->DonneNoyau();
+    if (w == nullptr) return false;
+    // The subject first: it is the cheaper test and refuses most verbs.
+    SArbre* sujet = n->DonneFilsDeFonction(fonction::sujet);
+    if (sujet != nullptr ? !NoyauEstLexie200MasculinSingulier(sujet) : strict) return false;
+    char infinitif[Mot::kTailleTamponTexte];
+    infinitif[0] = 0;
+    const char* lu = w->DonneInfinitif(infinitif);
+    if (lu == nullptr || lu[0] == 0) return false;
+    for (int i = 0; i < kNbLignesExpressionsImpersonnelles; ++i) {
+        const LigneExpressionImpersonnelle& e = ExpressionsImpersonnelles[i];
+        if (std::strcmp(e.verbe, lu) != 0) continue;
+        return e.clitique == 0 || AFilsDeLexie(n, static_cast<uint16_t>(e.clitique));
+    }
     return false;
 }
 bool SujetOmisSelonReglages(SArbre* /*n*/, bool /*strict*/)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/PassesPhrase.h"
+#include "engine/rules/PredicatsValidation.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "tests/engine/rules/ValidationArbreEssai.h"
 
@@ -86,6 +87,60 @@ TEST_F(MarquesPremierMot, Mark4RefusesAVerbWithAChildOf139Or285AndMarksItsSubjec
     const typCadreNoeud sousObjet{&racine, nom, 74, 0};
     EXPECT_TRUE(VerifieMarque4(&sousSujet));
     EXPECT_FALSE(VerifieMarque4(&sousObjet));
+}
+
+TEST_F(MarquesPremierMot, Mark4AdmitsASubjectByItsFormAndTheVerbsMood)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int lexie;
+        uint16_t genre;
+        uint16_t modes;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a noun", 45, 0, 1, 1, true},
+        {"«il»", 113, 200, 1, 1, true},
+        {"«il» before an imperative reading", 113, 200, 1, 8, true},
+        {"«elle»", 113, 200, 2, 1, true},
+        {"the tonic «lui»", 109, 0, 1, 1, true},
+        {"«le», an object pronoun", 148, 0, 1, 1, false},
+        {"«me», an object pronoun", 108, 0, 0, 1, false},
+        {"«en»", 146, 0, 0, 1, false},
+        {"«y»", 150, 0, 0, 1, false},
+        {"a noun before an imperative", 45, 0, 1, 8, false},
+        {"a noun before a verb of two moods", 45, 0, 1, 8 | 1, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* sujet = Feuille(c.categorie, 0, c.genre, 1, c.lexie, 4);
+        SArbre* v = Avec(Verbe(500, 326, {}, c.modes, 1, 4, 1), sujet, 270, 1);
+        EXPECT_EQ(EstSujetAdmis(sujet, v), c.attendu) << c.quoi;
+        EXPECT_EQ(VerifieSujetVerbe(nullptr, v), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(EstSujetAdmis(nullptr, Verbe(500, 326)));
+    EXPECT_FALSE(EstSujetAdmis(Feuille(45, 0), nullptr));
+}
+
+TEST_F(MarquesPremierMot, Mark3AsksThePronounChildToAgreeWithTheSubject)
+{
+    // «je me lave» agrees; «je te lave» read with the pronoun of a
+    // pronominal verb does not, and the tree is refused.
+    for (uint16_t personnes : {1, 2}) {
+        SArbre* je = Feuille(113, 0, 0, 1, 0, 1);
+        SArbre* pronom = Feuille(108, 1, 0, 1, 0, personnes);
+        SArbre* v = Avec(Avec(Verbe(500, 326, {}, 1, 1, 1, 2), pronom, 76, 1), je, 270, 1);
+        const typCadreNoeud cadre{nullptr, v, 0, 0};
+        EXPECT_EQ(VerifieSujetPronomPersonnel(&cadre, false), personnes == 1) << personnes;
+        EXPECT_EQ(AccordPersonneSujetVerbe(je, v, pronom, false), personnes == 1) << personnes;
+    }
+    // Without a subject, the pronoun agrees with the verb's own person and
+    // number: a second person plural verb takes «vous», not «nous».
+    SArbre* seul = Verbe(500, 326, {}, 1, 2, 2, 1);
+    EXPECT_TRUE(AccordPersonneSujetVerbe(nullptr, seul, Feuille(108, 0, 0, 2, 0, 2), false));
+    EXPECT_FALSE(AccordPersonneSujetVerbe(nullptr, seul, Feuille(108, 0, 0, 2, 0, 1), false));
+    // Without a pronoun there is nothing to agree.
+    EXPECT_TRUE(AccordPersonneSujetVerbe(nullptr, seul, nullptr, false));
 }
 
 TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)
