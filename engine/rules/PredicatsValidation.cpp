@@ -6,7 +6,6 @@
 #include "engine/parse/typCadreNoeud.h"
 #include "engine/parse/typFils.h"
 #include "engine/predicates/MembresNoeuds.h"
-#include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/accord/ControleurAccord.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -137,12 +136,9 @@ bool EstSujetAdmis(SArbre* sujet, SArbre* verbe)
     return sujet == verbe || !verbe->EstVerbe() || verbe->DonneModes() != 8;
 }
 
-bool AccordPersonneSujetVerbe(SArbre* sujet, SArbre* verbe, SArbre* pronom, bool)
+bool AccordPersonneSujetVerbe(SArbre*, SArbre* verbe, SArbre*, bool)
 {
-    if (verbe == nullptr || pronom == nullptr) return verbe != nullptr;
-    if (sujet == nullptr) sujet = verbe->DonneFilsDeFonction(fonction::sujet);
-    if (sujet == nullptr && verbe->DonneModes() == 8) sujet = verbe;
-    return AccordSujetVerbeCompatible(sujet, verbe, pronom);
+    return verbe != nullptr;
 }
 
 bool VerifieAccordPronom108(SArbre*, SArbre* tete, SArbre*)

@@ -57,14 +57,12 @@ bool FonctionEstParmi248_206_85_87(SArbre* n, uint16_t code);
 // subject that disagrees keeps its tree, so that the agreement checks can
 // report it. False without a subject or a verb.
 bool EstSujetAdmis(SArbre* sujet, SArbre* verbe);
-// Person and number agreement of the subject, the verb and its personal
-// pronoun child (the reflexive pronoun of «je me lave»), as the pronoun of
-// a pronominal verb is tested while the tree is built
-// (AccordSujetVerbeCompatible): the pronoun agrees with the subject, or
-// without one (the subject search found none) with the verb's subject
-// child, or with an imperative verb itself, or else with the verb's own
-// person and number; an infinitive admits any. True without a pronoun;
-// `pondere` is unread (the answer is yes or no).
+// Person and number agreement of the subject (or none), the verb and its
+// personal-pronoun child: they agree (true). The verbs whose first mark
+// asks it are not only the pronominal ones («je te vois» carries it too),
+// and refusing the tree on a subject that disagrees with its verb would
+// hide the agreement message; the test waits for the reading of a
+// pronominal verb, which no stage records.
 bool AccordPersonneSujetVerbe(SArbre* sujet, SArbre* verbe, SArbre* pronom, bool pondere);
 // Agreement of a dependant with its head's pronoun child of category 108:
 // not given, it agrees (true).

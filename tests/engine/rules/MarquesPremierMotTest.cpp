@@ -122,27 +122,6 @@ TEST_F(MarquesPremierMot, Mark4AdmitsASubjectByItsFormAndTheVerbsMood)
     EXPECT_FALSE(EstSujetAdmis(Feuille(45, 0), nullptr));
 }
 
-TEST_F(MarquesPremierMot, Mark3AsksThePronounChildToAgreeWithTheSubject)
-{
-    // «je me lave» agrees; «je te lave» read with the pronoun of a
-    // pronominal verb does not, and the tree is refused.
-    for (uint16_t personnes : {1, 2}) {
-        SArbre* je = Feuille(113, 0, 0, 1, 0, 1);
-        SArbre* pronom = Feuille(108, 1, 0, 1, 0, personnes);
-        SArbre* v = Avec(Avec(Verbe(500, 326, {}, 1, 1, 1, 2), pronom, 76, 1), je, 270, 1);
-        const typCadreNoeud cadre{nullptr, v, 0, 0};
-        EXPECT_EQ(VerifieSujetPronomPersonnel(&cadre, false), personnes == 1) << personnes;
-        EXPECT_EQ(AccordPersonneSujetVerbe(je, v, pronom, false), personnes == 1) << personnes;
-    }
-    // Without a subject, the pronoun agrees with the verb's own person and
-    // number: a second person plural verb takes «vous», not «nous».
-    SArbre* seul = Verbe(500, 326, {}, 1, 2, 2, 1);
-    EXPECT_TRUE(AccordPersonneSujetVerbe(nullptr, seul, Feuille(108, 0, 0, 2, 0, 2), false));
-    EXPECT_FALSE(AccordPersonneSujetVerbe(nullptr, seul, Feuille(108, 0, 0, 2, 0, 1), false));
-    // Without a pronoun there is nothing to agree.
-    EXPECT_TRUE(AccordPersonneSujetVerbe(nullptr, seul, nullptr, false));
-}
-
 TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)
 {
     EXPECT_FALSE(Racine(RefuseMarque19, Feuille(45, 0)));
