@@ -48,6 +48,13 @@ bool EstDeLexie(const SArbre* n, uint16_t l)
     return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
 }
 
+// A verb node of lexeme l in a finite mood (indicatif, subjonctif or
+// conditionnel: mood bits 1, 2, 4).
+bool EstVerbeFiniDeLexie(SArbre* n, uint16_t l)
+{
+    return EstDeLexie(n, l) && n->EstVerbe() && (n->DonneModes() & 7) != 0;
+}
+
 // Some child of n (any function, either side) has a head word of lexeme l.
 bool AFilsDeLexie(SArbre* n, uint16_t l)
 {
@@ -160,17 +167,17 @@ bool SujetOmisSelonReglages(SArbre* /*n*/, bool /*strict*/)
 {
     return false;
 }
-bool NoyauEstLexie191Verbal(SArbre* /*n*/)
+bool NoyauEstLexie191Verbal(SArbre* n)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, lexie::falloir);
 }
-bool NoyauEstLexie350Fils52Lexie826(SArbre* /*n*/)
+bool NoyauEstLexie350Fils52Lexie826(SArbre* n)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, lexie::valoir) && EstDeLexie(n->DonneFilsDeFonction(52), 826);
 }
-bool NoyauEstLexie741Fils52(SArbre* /*n*/, int /*a*/, int /*b*/)
+bool NoyauEstLexie741Fils52(SArbre* n, int /*a*/, int /*b*/)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, 741) && n->DonneFilsGaucheDeFonction(52) != nullptr;
 }
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* /*f*/)
 {

@@ -292,6 +292,33 @@ TEST_F(CoocsAttendues, AnImpersonalExpressionNeedsNoOtherSubjectNorItsComplement
     EXPECT_FALSE(SujetPeutManquer(mange));
 }
 
+TEST_F(CoocsAttendues, TheVerbsOfTheConstructionsWithoutASubject)
+{
+    // «faut que tu viennes»: falloir in a finite mood, without a child of
+    // function 258.
+    EXPECT_TRUE(NoyauEstLexie191Verbal(Verbe(191, 326)));
+    EXPECT_TRUE(SujetPeutManquer(Coocs(Verbe(191, 326), Bit(0))));
+    EXPECT_FALSE(SujetPeutManquer(Coocs(Avec(Verbe(191, 326), A({.categorie = 45, .debut = 2}), 258, 2), Bit(0))));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(Verbe(191, 326, {}, 16)));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(Verbe(500, 326)));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(A({.categorie = 45, .lexie = 191})));
+    // «mieux vaut partir»: valoir with «mieux» under function 52.
+    auto vaut = [&](int lexieFils, uint16_t modes = 1) {
+        return Avec(Verbe(350, 326, {}, modes), A({.categorie = 35, .lexie = lexieFils, .debut = 0}), 52, 1);
+    };
+    EXPECT_TRUE(NoyauEstLexie350Fils52Lexie826(vaut(826)));
+    EXPECT_TRUE(SujetPeutManquer(Coocs(vaut(826), Bit(0))));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(vaut(277)));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(vaut(826, 16)));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(Verbe(350, 326)));
+    // «peu importe»: importer with a left child of function 52, not a
+    // right one.
+    EXPECT_TRUE(NoyauEstLexie741Fils52(Avec(Verbe(741, 326, {}, 1, 1, 4, 1), A({.categorie = 35}), 52, 1), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(Avec(Verbe(741, 326), A({.categorie = 35, .debut = 2}), 52, 2), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(Verbe(741, 326), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(nullptr, 0, 0));
+}
+
 TEST_F(CoocsAttendues, TheTwoSettingsAnswerOffUntilSet)
 {
     EXPECT_EQ(ReglageObjetDirectCategorie424().load(), 0);
