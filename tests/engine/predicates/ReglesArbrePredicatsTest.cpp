@@ -81,7 +81,7 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 16);
+    EXPECT_EQ(refusees, 15);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
@@ -134,6 +134,28 @@ TEST_F(ReglesArbre, TheConditionsAskLexeme741WithItsLeftComplement)
             EXPECT_EQ(r->Teste(TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, v, nullptr, argument),
                       VerbeLexie741AvecFils52Lexie272Ou301(v, (argument & 1) != 0, (argument & 2) != 0))
                 << argument;
+}
+
+TEST_F(ReglesArbre, ANodeReadsAsAPluralByItsNumberOrItsDeterminer)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    auto nom = [&](uint16_t nombre, int debut = 1) {
+        return new (&tas) SArbre(Lis({.nombre = nombre, .debut = debut}), &tas);
+    };
+    auto pluriel = [&](SArbre* n) { return r->Teste(TestArbre::NoeudPlurielOuTrait1069, n, nullptr, 0); };
+    // «des chats»: plural alone; «le chat», «un souris»: singular or both.
+    EXPECT_TRUE(pluriel(nom(2)));
+    EXPECT_FALSE(pluriel(nom(1)));
+    EXPECT_FALSE(pluriel(nom(3)));
+    // A determiner of category 55 makes the group plural, another does not.
+    for (uint16_t categorie : {55, 53}) {
+        SArbre* n = nom(3);
+        noeuds_essai::Avec(tas, n, new (&tas) SArbre(Lis({.categorie = categorie}), &tas), 110, 1);
+        EXPECT_EQ(pluriel(n), categorie == 55) << categorie;
+    }
+    EXPECT_FALSE(pluriel(nullptr));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
