@@ -55,21 +55,13 @@ bool NoeudLuAuPluriel(SArbre* n)
 // The tests named whose steps are not given (engine/predicates/coutures.table
 // has them waiting): Teste answers them false, reading nothing.
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::TesteInfinitifA,
-    TestArbre::TesteInfinitifB,
-    TestArbre::TesteInfinitifC,
-    TestArbre::TesteNoeudAvecPoidsGarde,
-    TestArbre::TesteComposeAccorde,
-    TestArbre::TesteFonction21_35_41,
-    TestArbre::TesteClasses635Ou637,
-    TestArbre::TesteNoeudCategories328_391_437,
-    TestArbre::TesteNoeudNominal,
-    TestArbre::TesteCategorieNominale,
-    TestArbre::IntroducteurEtFils229,
-    TestArbre::TesteNoeudCompose7772,
-    TestArbre::TesteNoeud9428,
-    TestArbre::TesteTraits2509A2512,
-    TestArbre::TesteTraits1511_1645_10191,
+    TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
+    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
+    TestArbre::TesteComposeAccorde,   TestArbre::TesteFonction21_35_41,
+    TestArbre::TesteClasses635Ou637,  TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,
+    TestArbre::IntroducteurEtFils229, TestArbre::TesteNoeudCompose7772,
+    TestArbre::TesteNoeud9428,        TestArbre::TesteTraits1511_1645_10191,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -98,6 +90,11 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         // moi»; «je me vois» goes through the pronominal reading.
         // The node taken as a plural by the number tests of the
         // expressions (condition codes 2274, 2437).
+        // The head word carries one of the traits 2509 to 2512 (the
+        // participle agreement selection, code 2475, and the trait list
+        // of the conditions of code 2366 ask it of a node).
+        case TestArbre::TesteTraits2509A2512:
+            return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->AUnTraitEntre(2509, 2512);
         case TestArbre::NoeudPlurielOuTrait1069: return NoeudLuAuPluriel(n);
         case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);

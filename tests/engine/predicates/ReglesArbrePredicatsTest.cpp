@@ -81,7 +81,7 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 15);
+    EXPECT_EQ(refusees, 14);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
@@ -156,6 +156,19 @@ TEST_F(ReglesArbre, ANodeReadsAsAPluralByItsNumberOrItsDeterminer)
         EXPECT_EQ(pluriel(n), categorie == 55) << categorie;
     }
     EXPECT_FALSE(pluriel(nullptr));
+}
+
+TEST_F(ReglesArbre, TheTraits2509To2512OfTheHeadWord)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    for (uint16_t trait : {2508, 2509, 2510, 2512, 2513}) {
+        SArbre* n = new (&tas) SArbre(Lis({.traits = {TraitLexie{0, trait, 0, 255}}}), &tas);
+        EXPECT_EQ(r->Teste(TestArbre::TesteTraits2509A2512, n, nullptr, 0), trait >= 2509 && trait <= 2512) << trait;
+    }
+    EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, new (&tas) SArbre(Lis({}), &tas), nullptr, 0));
+    EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, nullptr, nullptr, 0));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)
