@@ -320,6 +320,21 @@ bool AccordSujetVerbeCompatiblePourNoeud(SArbre* noeud, SArbre* autre)
     return AccordSujetVerbeCompatible(SujetPourNoeud(noeud), noeud, autre);
 }
 
+bool PronomObjetDistinctDuSujet(SArbre* noeud, SArbre* autre)
+{
+    if (Noyau(noeud) == nullptr || Noyau(autre) == nullptr) return false;
+    SArbre* sujet = SujetPourNoeud(noeud);
+    SArbre* repere = sujet != nullptr ? sujet : noeud;
+    if (sujet == nullptr && InfinitifOuParticipe(noeud)) return true;
+    const uint16_t personnes = repere->DonnePersonnes();
+    const uint16_t nombre = repere->DonneNombre();
+    // A mask the reading leaves empty says nothing: the pronoun is taken as
+    // an object.
+    if (personnes == 0 || autre->DonnePersonnes() == 0) return true;
+    if ((autre->DonnePersonnes() & personnes) == 0) return true;
+    return nombre != 0 && autre->DonneNombre() != 0 && (autre->DonneNombre() & nombre) == 0;
+}
+
 bool MemesAccordsHorsSorte1a4(SArbre* noeud, SArbre* autre)
 {
     const Mot* a = Noyau(noeud);

@@ -118,6 +118,17 @@ bool AccordSujetVerbeDouteuxPourNoeud(SArbre* noeud, SArbre* autre);
 bool AccordSujetVerbeCompatible(SArbre* sujet, SArbre* verbe, SArbre* autre);
 // As AccordSujetVerbeDouteuxPourNoeud, with AccordSujetVerbeCompatible.
 bool AccordSujetVerbeCompatiblePourNoeud(SArbre* noeud, SArbre* autre);
+// The personal pronoun `autre` («me», «te», «nous», «vous», «moi»), child
+// of `noeud`, is an object distinct from the node's subject, so that it
+// attaches as a plain object rather than as the reflexive pronoun of a
+// pronominal verb: the subject (the node's own, any side, or an imperative
+// node itself) and the pronoun share no person, or share one in numbers
+// that share no bit («je te vois», «il nous voit», «regarde-moi»; not «je
+// me vois», «lave-toi»). Without a subject, an infinitive or participle
+// admits any pronoun and a finite verb is read by its own person and
+// number; an empty person mask on either side admits it. False when a node
+// or a head word is missing.
+bool PronomObjetDistinctDuSujet(SArbre* noeud, SArbre* autre);
 // When both head words have a bare category from 42 to 150, the nodes'
 // genders and numbers are equal; then neither head word is of reading kind
 // 1 to 4 (Mot::SorteLectureEntre1Et4). False when a node or a head word is

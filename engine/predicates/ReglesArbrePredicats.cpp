@@ -17,6 +17,7 @@
 #include "engine/predicates/NoeudsVerbauxEtAccords.h"
 #include "engine/predicates/NoyauxComposes.h"
 #include "engine/words/ClassesCategories.h"
+#include "engine/words/Mot.h"
 
 namespace {
 
@@ -39,26 +40,28 @@ bool ModesParticipeAdmis(SArbre* n, int valeur)
            ((valeur & 32) != 0 && (modes & 2) != 0);
 }
 
+// The node reads as a plural: its number mask is the plural alone (2); or
+// its head word has trait 1069 outside the senses 1641 and 1668 on a node
+// of category 405; or its determiner (function 110) is of category 55.
+bool NoeudLuAuPluriel(SArbre* n)
+{
+    if (n == nullptr) return false;
+    if (n->DonneNombre() == 2) return true;
+    if (n->DonneCategorie() == 405 && NoyauATrait1069HorsSemantique1641Et1668(n)) return true;
+    SArbre* d = n->DonneFilsGaucheDeFonction(110);
+    return d != nullptr && d->DonneNoyau() != nullptr && d->DonneNoyau()->EstCategorie(55);
+}
+
 // The tests named whose steps are not given (engine/predicates/coutures.table
 // has them waiting): Teste answers them false, reading nothing.
 constexpr TestArbre kTestsSansEtapes[] = {
-    TestArbre::SujetOuImperatifAccepte,
-    TestArbre::TesteInfinitifA,
-    TestArbre::TesteInfinitifB,
-    TestArbre::TesteInfinitifC,
-    TestArbre::TesteNoeudAvecPoidsGarde,
-    TestArbre::TesteComposeAccorde,
-    TestArbre::TesteFonction21_35_41,
-    TestArbre::TesteClasses635Ou637,
-    TestArbre::TesteNoeudCategories328_391_437,
-    TestArbre::TesteNoeudNominal,
-    TestArbre::TesteCategorieNominale,
-    TestArbre::IntroducteurEtFils229,
-    TestArbre::TesteNoeudCompose7772,
-    TestArbre::NoeudPlurielOuTrait1069,
-    TestArbre::TesteNoeud9428,
-    TestArbre::TesteTraits2509A2512,
-    TestArbre::TesteTraits1511_1645_10191,
+    TestArbre::TesteInfinitifA,       TestArbre::TesteInfinitifB,
+    TestArbre::TesteInfinitifC,       TestArbre::TesteNoeudAvecPoidsGarde,
+    TestArbre::TesteComposeAccorde,   TestArbre::TesteFonction21_35_41,
+    TestArbre::TesteClasses635Ou637,  TestArbre::TesteNoeudCategories328_391_437,
+    TestArbre::TesteNoeudNominal,     TestArbre::TesteCategorieNominale,
+    TestArbre::IntroducteurEtFils229, TestArbre::TesteNoeudCompose7772,
+    TestArbre::TesteNoeud9428,        TestArbre::TesteTraits1511_1645_10191,
 };
 constexpr std::size_t kNbTestsArbre = static_cast<std::size_t>(TestArbre::TesteModesParticipe) + 1;
 constexpr std::array<bool, kNbTestsArbre> kRefusesToujours = [] {
@@ -81,6 +84,19 @@ bool ReglesArbrePredicats::Teste(TestArbre test, SArbre* n, SArbre* autre, int a
         // without one: «il se», «je me», «souviens-toi»; a head without a
         // subject yet (the subject attaches after the pronoun) is read by
         // its own person and number, an infinitive admits any.
+        // A personal pronoun of category 108 other than «se» taken as a
+        // plain object of the head (condition codes 2384, 2456, 2616) when
+        // it is not the head's subject's person: «je te vois», «regarde-
+        // moi»; «je me vois» goes through the pronominal reading.
+        // The node taken as a plural by the number tests of the
+        // expressions (condition codes 2274, 2437).
+        // The head word carries one of the traits 2509 to 2512 (the
+        // participle agreement selection, code 2475, and the trait list
+        // of the conditions of code 2366 ask it of a node).
+        case TestArbre::TesteTraits2509A2512:
+            return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->AUnTraitEntre(2509, 2512);
+        case TestArbre::NoeudPlurielOuTrait1069: return NoeudLuAuPluriel(n);
+        case TestArbre::SujetOuImperatifAccepte: return PronomObjetDistinctDuSujet(n, autre);
         case TestArbre::SujetOuImperatifAccepteAutre: return AccordSujetVerbeCompatiblePourNoeud(n, autre);
         case TestArbre::VerbeLexie741AvecFils52Lexie272Ou301:
             // The two bools of the member as bits 1 and 2 of the argument.

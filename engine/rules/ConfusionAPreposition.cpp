@@ -229,7 +229,8 @@ bool MotEstInterjectionTrait2539(Mot* mot, void* /*argument*/)
     return mot != nullptr && mot->EstCategorie(1) && mot->ATrait(2539) && !MotATrait1223Ou1224Ou1227OuPoidsFaible(mot);
 }
 
-bool DeterminantAccepte(SArbre* /*d*/)
+bool DeterminantAccepte(SArbre* d)
 {
-    return false;
+    const Mot* w = d != nullptr ? d->DonneNoyau() : nullptr;
+    return w != nullptr && (w->EstForme("le") || w->EstForme("les"));
 }

@@ -30,6 +30,9 @@ bool MotEstVerbeATrait2681Seul(Mot* mot, void* argument);
 // An interjection (category 1) of trait 2539 failing
 // MotATrait1223Ou1224Ou1227OuPoidsFaible.
 bool MotEstInterjectionTrait2539(Mot* mot, void* argument);
-// A determiner the lexical test of the word «a» accepts (its test on the
-// written form is not given: none passes it).
+// A determiner after which the word «a» can only be the verb: «le» or
+// «les» (its lower-case form), which the preposition «à» never precedes
+// since it contracts with them («au», «aux»): «Paul a le livre», «elle a
+// les clés». «la», «l’», «un», «des» follow both words and are not
+// accepted; false without a determiner.
 bool DeterminantAccepte(SArbre* d);

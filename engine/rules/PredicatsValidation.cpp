@@ -23,6 +23,15 @@ bool DescendantSatisfait(SArbre* noeud, SArbre* n, uint16_t fonction, bool (*pre
     return false;
 }
 
+// The categories of the personal pronouns that are only ever objects:
+// 108 («me», «te», «se», the object «nous» and «vous»), 146 «en», 148
+// «le», «la», «les», 149 «lui», «leur», 150 «y». The tonic pronouns (109:
+// «lui», «eux», which may stand as subjects) are not among them.
+bool EstCategoriePronomObjet(uint16_t c)
+{
+    return c == 108 || c == 146 || c == 148 || c == 149 || c == 150;
+}
+
 }  // namespace
 
 void AbaisseRacine(const typCadreNoeud* f, int pourcentage)
@@ -115,9 +124,16 @@ bool FonctionEstParmi248_206_85_87(SArbre* n, uint16_t)
 
 bool EstSujetAdmis(SArbre* sujet, SArbre* verbe)
 {
-    // A masculine subject of lexeme 200 (NoyauEstLexie200Masculin) is
-    // admitted; so is any other until the two subject tests are given.
-    return sujet != nullptr && verbe != nullptr;
+    if (sujet == nullptr || verbe == nullptr) return false;
+    if (NoyauEstLexie200Masculin(sujet)) return true;
+    // The subject's form: a personal pronoun of an object category is no
+    // subject, whatever its verb.
+    const Mot* w = sujet->DonneNoyau();
+    if (w != nullptr && EstCategoriePronomObjet(w->DonneCategorie())) return false;
+    // The verb's mood: a verb read only as an imperative takes no subject
+    // (the imperative's own node, which the subject search gives for it,
+    // is no subject child).
+    return sujet == verbe || !verbe->EstVerbe() || verbe->DonneModes() != 8;
 }
 
 bool AccordPersonneSujetVerbe(SArbre*, SArbre* verbe, SArbre*, bool)

@@ -48,11 +48,21 @@ bool EstPronomPersonnel148Ou149Ou108(SArbre* fils, uint16_t fonction);
 bool NegationVerifiee(SArbre* n, bool pondere);
 // The node has a child of function 248, 206, 85 or 87 (`code` unread).
 bool FonctionEstParmi248_206_85_87(SArbre* n, uint16_t code);
-// The subject is admitted by its verb: a masculine subject of lexeme 200,
-// else the two subject tests that are not given (admitted: true).
+// The subject is admitted by its verb (the check of a finished tree refuses
+// the tree otherwise): a masculine subject of lexeme 200 («il», «ils»)
+// always; any other passes two tests, its form and the verb's mood: a
+// personal pronoun of an object category (108, 146, 148, 149, 150: «me»,
+// «le», «lui», «en», «y») is no subject, and a verb read only as an
+// imperative (mood mask 8) takes none. Agreement is not tested here: a
+// subject that disagrees keeps its tree, so that the agreement checks can
+// report it. False without a subject or a verb.
 bool EstSujetAdmis(SArbre* sujet, SArbre* verbe);
 // Person and number agreement of the subject (or none), the verb and its
-// personal-pronoun child: not given, they agree (true).
+// personal-pronoun child: they agree (true). The verbs whose first mark
+// asks it are not only the pronominal ones («je te vois» carries it too),
+// and refusing the tree on a subject that disagrees with its verb would
+// hide the agreement message; the test waits for the reading of a
+// pronominal verb, which no stage records.
 bool AccordPersonneSujetVerbe(SArbre* sujet, SArbre* verbe, SArbre* pronom, bool pondere);
 // Agreement of a dependant with its head's pronoun child of category 108:
 // not given, it agrees (true).

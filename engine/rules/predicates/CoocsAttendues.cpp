@@ -1,5 +1,6 @@
 #include "engine/rules/predicates/CoocsAttendues.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
@@ -13,6 +14,7 @@
 #include "engine/parse/typLien.h"
 #include "engine/predicates/MembresNoeuds.h"
 #include "engine/predicates/RelationsEtLiens.h"
+#include "engine/rules/predicates/donnees/ExpressionsImpersonnelles.h"
 #include "engine/words/ClassesCategories.h"
 #include "engine/words/Mot.h"
 #include "engine/words/NomsFonctions.h"
@@ -44,6 +46,23 @@ bool Trait(const Mot* w, uint16_t t)
 bool EstDeLexie(const SArbre* n, uint16_t l)
 {
     return n != nullptr && n->DonneNoyau() != nullptr && n->DonneNoyau()->EstLexie(l);
+}
+
+// A verb node of lexeme l in a finite mood (indicatif, subjonctif or
+// conditionnel: mood bits 1, 2, 4).
+bool EstVerbeFiniDeLexie(SArbre* n, uint16_t l)
+{
+    return EstDeLexie(n, l) && n->EstVerbe() && (n->DonneModes() & 7) != 0;
+}
+
+// Some child of n (any function, either side) has a head word of lexeme l.
+bool AFilsDeLexie(SArbre* n, uint16_t l)
+{
+    SArbre* porteur = n->DonneNoeudDesFils();
+    const typFils* e = porteur->DonneEntrees();
+    for (int i = 0; i < porteur->DonneNbFils(); ++i)
+        if (EstDeLexie(e[i].monFils, l)) return true;
+    return false;
 }
 
 bool CategorieOuSecondaire(const SArbre* n, uint16_t c, uint16_t a, uint16_t b)
@@ -125,25 +144,40 @@ bool LienVersLexie285Ou767(const typCadreNoeud* f)
     return CategorieOuSecondaire(p, p->DonneCategorie(), 283, 284);
 }
 
-bool EstExpressionImpersonnelle(SArbre* /*n*/, bool /*strict*/)
+bool EstExpressionImpersonnelle(SArbre* n, bool strict)
 {
+    if (n == nullptr || !n->EstVerbe() || (n->DonneModes() & 0x38) != 0) return false;
+    Mot* w = n->DonneNoyau();
+    if (w == nullptr) return false;
+    // The subject first: it is the cheaper test and refuses most verbs.
+    SArbre* sujet = n->DonneFilsDeFonction(fonction::sujet);
+    if (sujet != nullptr ? !NoyauEstLexie200MasculinSingulier(sujet) : strict) return false;
+    char infinitif[Mot::kTailleTamponTexte];
+    infinitif[0] = 0;
+    const char* lu = w->DonneInfinitif(infinitif);
+    if (lu == nullptr || lu[0] == 0) return false;
+    for (int i = 0; i < kNbLignesExpressionsImpersonnelles; ++i) {
+        const LigneExpressionImpersonnelle& e = ExpressionsImpersonnelles[i];
+        if (std::strcmp(e.verbe, lu) != 0) continue;
+        return e.clitique == 0 || AFilsDeLexie(n, static_cast<uint16_t>(e.clitique));
+    }
     return false;
 }
 bool SujetOmisSelonReglages(SArbre* /*n*/, bool /*strict*/)
 {
     return false;
 }
-bool NoyauEstLexie191Verbal(SArbre* /*n*/)
+bool NoyauEstLexie191Verbal(SArbre* n)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, lexie::falloir);
 }
-bool NoyauEstLexie350Fils52Lexie826(SArbre* /*n*/)
+bool NoyauEstLexie350Fils52Lexie826(SArbre* n)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, lexie::valoir) && EstDeLexie(n->DonneFilsDeFonction(52), 826);
 }
-bool NoyauEstLexie741Fils52(SArbre* /*n*/, int /*a*/, int /*b*/)
+bool NoyauEstLexie741Fils52(SArbre* n, int /*a*/, int /*b*/)
 {
-    return false;
+    return EstVerbeFiniDeLexie(n, 741) && n->DonneFilsGaucheDeFonction(52) != nullptr;
 }
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* /*f*/)
 {

@@ -66,14 +66,29 @@ bool ComplementManquantASignaler(SArbre* n, const typCadreNoeud* f);
 // The frame's link is function 74 or 76 under a word of lexeme 285 or 767
 // whose node category or secondary category is 283 or 284.
 bool LienVersLexie285Ou767(const typCadreNoeud* f);
-// The steps below are named and not given (the expected children, the mood
-// conditions, the settings and the analyser's modes they read): each
-// answers false until they are.
+// An impersonal expression («il faut», «il y a», «il s’agit»): n is a verb
+// read in a mood with a subject (not an imperative, infinitive or present
+// participle) whose infinitive is a row of the impersonal expressions
+// (donnees/expressions-impersonnelles.table), with the row's pronoun as a
+// child when the row names one, and whose subject child is «il» masculine
+// singular (lexeme 200). Strict, the subject must be there (the finished
+// tree, whose verb is then kept in the third person singular); otherwise a
+// verb without a subject yet passes (the tree being built, the subject may
+// attach later). Then its subject relation needs no subject designating
+// someone, and its missing complements are not held against it.
 bool EstExpressionImpersonnelle(SArbre* n, bool strict);
-bool SujetOmisSelonReglages(SArbre* n, bool strict);
+// The verbs whose subject the constructions without one leave out, each a
+// verb node in a finite mood (mood bits 1, 2, 4): «falloir» (lexeme 191:
+// «faut que tu viennes»); «valoir» (350) with «mieux» (826) under function
+// 52 («mieux vaut partir»); «importer» (741) with a left child of function
+// 52 («peu importe»; a and b unread, 0 in the only caller).
 bool NoyauEstLexie191Verbal(SArbre* n);
 bool NoyauEstLexie350Fils52Lexie826(SArbre* n);
 bool NoyauEstLexie741Fils52(SArbre* n, int a, int b);
+// The steps below are named and not given (the settings and the analyser's
+// modes they read; our settings hold no choice that lets a subject be left
+// out): each answers false until they are.
+bool SujetOmisSelonReglages(SArbre* n, bool strict);
 bool EstInfinitifDeCadreAdmis(const typCadreNoeud* f);
 bool AnalyseurModeComplet();
 bool NoyauEstLexie189Fils78Determine(SArbre* n);

@@ -624,6 +624,41 @@ TEST_F(VerbauxEtAccords, TheSubjectTheRelationsTakeForANode)
     EXPECT_FALSE(AccordSujetVerbeCompatiblePourNoeud(nullptr, autre));
 }
 
+TEST_F(VerbauxEtAccords, APronounIsAPlainObjectWhenItIsNotTheSubjectsPerson)
+{
+    auto pronom = [&](uint16_t personnes, uint16_t nombre) {
+        return N({.categorie = 108, .debut = 1, .nombre = nombre, .personnes = personnes});
+    };
+    auto verbe = [&](uint16_t personnes, uint16_t nombre, uint16_t modes, SArbre* sujet = nullptr) {
+        SArbre* v = N({.categorie = 151, .debut = 2, .nombre = nombre, .personnes = personnes, .modes = modes});
+        return sujet != nullptr ? Avec(v, sujet, 270, 1) : v;
+    };
+    auto sujet = [&](uint16_t personnes, uint16_t nombre) {
+        return N({.categorie = 113, .debut = 0, .nombre = nombre, .personnes = personnes});
+    };
+    const CasAccord cas[] = {
+        // «je te vois», «il nous voit», «vous nous voyez»: objects.
+        {"je te", verbe(1, 1, 1, sujet(1, 1)), pronom(2, 1), true},
+        {"il nous", verbe(4, 1, 1, sujet(4, 1)), pronom(1, 2), true},
+        {"vous nous", verbe(2, 2, 1, sujet(2, 2)), pronom(1, 2), true},
+        // «je me vois», «nous nous voyons»: the subject's person, reflexive.
+        {"je me", verbe(1, 1, 1, sujet(1, 1)), pronom(1, 1), false},
+        {"nous nous", verbe(1, 2, 1, sujet(1, 2)), pronom(1, 2), false},
+        // An imperative is its own subject: «regarde-moi», not «lave-toi».
+        {"regarde-moi", verbe(2, 1, 8), pronom(1, 1), true},
+        {"lave-toi", verbe(2, 1, 8), pronom(2, 1), false},
+        // No subject yet: the verb's own person; an infinitive admits any.
+        {"finite verb, another person", verbe(1, 1, 1), pronom(2, 1), true},
+        {"finite verb, its own person", verbe(1, 1, 1), pronom(1, 1), false},
+        {"infinitive", verbe(0, 0, 16), pronom(1, 1), true},
+        // An empty person mask says nothing against the object.
+        {"pronoun without persons", verbe(1, 1, 1, sujet(1, 1)), pronom(0, 0), true},
+        {"no pronoun", verbe(1, 1, 1), nullptr, false},
+    };
+    for (const CasAccord& c : cas) EXPECT_EQ(PronomObjetDistinctDuSujet(c.noeud, c.autre), c.attendu) << c.quoi;
+    EXPECT_FALSE(PronomObjetDistinctDuSujet(nullptr, pronom(1, 1)));
+}
+
 // ---------------------------------------------------------------------------
 // The repeated-word test of the analyser beside MemesAccordsHorsSorte1a4
 

@@ -81,13 +81,14 @@ TEST_F(ReglesArbre, TheTestsWithoutStepsAreRefusedWhateverTheyAreAsked)
                     EXPECT_FALSE(r->Teste(test, n, autre, argument)) << t << " " << argument;
     }
     // The tests named without steps (the seams' table lists them).
-    EXPECT_EQ(refusees, 17);
+    EXPECT_EQ(refusees, 14);
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteClasses635Ou637));
     EXPECT_TRUE(r->RefuseToujours(TestArbre::TesteFonction21_35_41));
     // A test with steps of its own may answer otherwise.
-    for (TestArbre test : {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepteAutre,
-                           TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, TestArbre::AnalyseGroupeDeQuantite,
-                           TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
+    for (TestArbre test :
+         {TestArbre::NoyauEstLexie189Ou1027, TestArbre::SujetOuImperatifAccepte,
+          TestArbre::SujetOuImperatifAccepteAutre, TestArbre::VerbeLexie741AvecFils52Lexie272Ou301,
+          TestArbre::AnalyseGroupeDeQuantite, TestArbre::TesteModesParticipe, TestArbre::AFilsDroit125})
         EXPECT_FALSE(r->RefuseToujours(test)) << static_cast<int>(test);
     EXPECT_TRUE(r->Teste(TestArbre::NoyauEstLexie189Ou1027, noeuds[0], nullptr, 0));
 }
@@ -133,6 +134,41 @@ TEST_F(ReglesArbre, TheConditionsAskLexeme741WithItsLeftComplement)
             EXPECT_EQ(r->Teste(TestArbre::VerbeLexie741AvecFils52Lexie272Ou301, v, nullptr, argument),
                       VerbeLexie741AvecFils52Lexie272Ou301(v, (argument & 1) != 0, (argument & 2) != 0))
                 << argument;
+}
+
+TEST_F(ReglesArbre, ANodeReadsAsAPluralByItsNumberOrItsDeterminer)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    auto nom = [&](uint16_t nombre, int debut = 1) {
+        return new (&tas) SArbre(Lis({.nombre = nombre, .debut = debut}), &tas);
+    };
+    auto pluriel = [&](SArbre* n) { return r->Teste(TestArbre::NoeudPlurielOuTrait1069, n, nullptr, 0); };
+    // «des chats»: plural alone; «le chat», «un souris»: singular or both.
+    EXPECT_TRUE(pluriel(nom(2)));
+    EXPECT_FALSE(pluriel(nom(1)));
+    EXPECT_FALSE(pluriel(nom(3)));
+    // A determiner of category 55 makes the group plural, another does not.
+    for (uint16_t categorie : {55, 53}) {
+        SArbre* n = nom(3);
+        noeuds_essai::Avec(tas, n, new (&tas) SArbre(Lis({.categorie = categorie}), &tas), 110, 1);
+        EXPECT_EQ(pluriel(n), categorie == 55) << categorie;
+    }
+    EXPECT_FALSE(pluriel(nullptr));
+}
+
+TEST_F(ReglesArbre, TheTraits2509To2512OfTheHeadWord)
+{
+    InstalleServicesReglesArbre(nullptr);
+    InstallePredicats();
+    ServicesReglesArbre* r = DonneServicesReglesArbre();
+    for (uint16_t trait : {2508, 2509, 2510, 2512, 2513}) {
+        SArbre* n = new (&tas) SArbre(Lis({.traits = {TraitLexie{0, trait, 0, 255}}}), &tas);
+        EXPECT_EQ(r->Teste(TestArbre::TesteTraits2509A2512, n, nullptr, 0), trait >= 2509 && trait <= 2512) << trait;
+    }
+    EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, new (&tas) SArbre(Lis({}), &tas), nullptr, 0));
+    EXPECT_FALSE(r->Teste(TestArbre::TesteTraits2509A2512, nullptr, nullptr, 0));
 }
 
 TEST_F(ReglesArbre, TheMembersOfTheTablesAnswerTheOthersStayNeutral)

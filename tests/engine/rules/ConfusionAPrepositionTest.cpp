@@ -195,6 +195,16 @@ TEST_F(ConfusionAPreposition, TheComplementSearchEndsOnALongChain)
     EXPECT_EQ(p, a87);
 }
 
+TEST_F(ConfusionAPreposition, OnlyTheDeterminersThePrepositionContractsWithAreAccepted)
+{
+    // The lower-case form is tested, as the lexical stage records it.
+    for (const char* forme : {"le", "les"})
+        EXPECT_TRUE(DeterminantAccepte(L({.categorie = 53, .debut = 2, .forme = forme}))) << forme;
+    for (const char* forme : {"la", "l'", "un", "des", "leur", "lest"})
+        EXPECT_FALSE(DeterminantAccepte(L({.categorie = 53, .debut = 2, .forme = forme}))) << forme;
+    EXPECT_FALSE(DeterminantAccepte(nullptr));
+}
+
 TEST_F(ConfusionAPreposition, TheWordAndNodeTests)
 {
     bool v = false;

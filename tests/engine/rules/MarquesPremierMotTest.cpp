@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/parse/PassesPhrase.h"
+#include "engine/rules/PredicatsValidation.h"
 #include "engine/rules/ReglesPhrase.h"
 #include "tests/engine/rules/ValidationArbreEssai.h"
 
@@ -86,6 +87,39 @@ TEST_F(MarquesPremierMot, Mark4RefusesAVerbWithAChildOf139Or285AndMarksItsSubjec
     const typCadreNoeud sousObjet{&racine, nom, 74, 0};
     EXPECT_TRUE(VerifieMarque4(&sousSujet));
     EXPECT_FALSE(VerifieMarque4(&sousObjet));
+}
+
+TEST_F(MarquesPremierMot, Mark4AdmitsASubjectByItsFormAndTheVerbsMood)
+{
+    struct Cas {
+        const char* quoi;
+        uint16_t categorie;
+        int lexie;
+        uint16_t genre;
+        uint16_t modes;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"a noun", 45, 0, 1, 1, true},
+        {"«il»", 113, 200, 1, 1, true},
+        {"«il» before an imperative reading", 113, 200, 1, 8, true},
+        {"«elle»", 113, 200, 2, 1, true},
+        {"the tonic «lui»", 109, 0, 1, 1, true},
+        {"«le», an object pronoun", 148, 0, 1, 1, false},
+        {"«me», an object pronoun", 108, 0, 0, 1, false},
+        {"«en»", 146, 0, 0, 1, false},
+        {"«y»", 150, 0, 0, 1, false},
+        {"a noun before an imperative", 45, 0, 1, 8, false},
+        {"a noun before a verb of two moods", 45, 0, 1, 8 | 1, true},
+    };
+    for (const Cas& c : cas) {
+        SArbre* sujet = Feuille(c.categorie, 0, c.genre, 1, c.lexie, 4);
+        SArbre* v = Avec(Verbe(500, 326, {}, c.modes, 1, 4, 1), sujet, 270, 1);
+        EXPECT_EQ(EstSujetAdmis(sujet, v), c.attendu) << c.quoi;
+        EXPECT_EQ(VerifieSujetVerbe(nullptr, v), c.attendu) << c.quoi;
+    }
+    EXPECT_FALSE(EstSujetAdmis(nullptr, Verbe(500, 326)));
+    EXPECT_FALSE(EstSujetAdmis(Feuille(45, 0), nullptr));
 }
 
 TEST_F(MarquesPremierMot, Mark19RefusesAndMark39AsksForIndicator40)

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/bytes/LitteralMacRoman.h"
 #include "engine/parse/typCadreNoeud.h"
@@ -14,7 +16,43 @@
 
 namespace {
 
-class CoocsAttendues : public CoocsEssai {};
+// A verb whose infinitive is the fixture's form, as the dictionary gives a
+// verb's.
+class MotInfinitifEssai : public MotAccordEssai {
+public:
+    char* DonneInfinitif(char* tampon) const override
+    {
+        std::strcpy(tampon, infinitif);
+        return tampon;
+    }
+    const char* infinitif = "";
+};
+
+class CoocsAttendues : public CoocsEssai {
+protected:
+    // The verb of that infinitive, third person singular indicative unless
+    // told, with the subject «il» (masculine singular, lexeme 200) or
+    // another of that gender and number, and the pronoun children of those
+    // lexemes.
+    SArbre* VerbeDe(const char* infinitif, bool avecIl = true, std::vector<int> pronoms = {}, uint16_t modes = 1,
+                    uint16_t genreSujet = 1, uint16_t nombreSujet = 1)
+    {
+        SArbre* n = N<MotInfinitifEssai>({.categorie = 151,
+                                          .debut = 1,
+                                          .nombre = 1,
+                                          .personnes = 4,
+                                          .modes = modes,
+                                          .categorieArbre = 326,
+                                          .forme = infinitif});
+        static_cast<MotInfinitifEssai*>(n->DonneNoyau())->infinitif = infinitif;
+        n->MetsPoids(128);
+        for (int l : pronoms) Avec(n, A({.categorie = 108, .lexie = l, .debut = 0}), 76, 1);
+        if (avecIl)
+            Avec(n, A({.categorie = 113, .lexie = 200, .debut = 0, .genre = genreSujet, .nombre = nombreSujet}), 270,
+                 1);
+        return n;
+    }
+};
 
 TEST_F(CoocsAttendues, ANodeWithoutASetIsAlwaysSatisfied)
 {
@@ -203,6 +241,82 @@ TEST_F(CoocsAttendues, TheSubjectMayBeMissingForMoodsWithoutOne)
     // Not awaited: nothing to waive.
     EXPECT_FALSE(SujetPeutManquer(Coocs(Verbe(500, 326, {}, 16), Bit(1))));
     EXPECT_TRUE(SujetPeutManquer(Coocs(Verbe(500, 297, {}, 1), Bit(0))));
+}
+
+TEST_F(CoocsAttendues, AnImpersonalExpressionIsAListedVerbWithTheSubjectIlAndItsPronoun)
+{
+    struct Cas {
+        const char* quoi;
+        SArbre* n;
+        bool strict, large;
+    };
+    const Cas cas[] = {
+        {"il faut", VerbeDe("falloir"), true, true},
+        {"il pleut", VerbeDe("pleuvoir"), true, true},
+        {"il semble", VerbeDe("sembler"), true, true},
+        {"il reste", VerbeDe("rester"), true, true},
+        {"il y a", VerbeDe("avoir", true, {367}), true, true},
+        {"il s’agit", VerbeDe("agir", true, {321}), true, true},
+        // The pronoun the expression needs.
+        {"il a", VerbeDe("avoir"), false, false},
+        {"il agit", VerbeDe("agir"), false, false},
+        {"il en a", VerbeDe("avoir", true, {170}), false, false},
+        // A verb the list does not hold.
+        {"il mange", VerbeDe("manger"), false, false},
+        // A subject that designates someone: «elle», «ils».
+        {"elle semble", VerbeDe("sembler", true, {}, 1, 2, 1), false, false},
+        {"ils semblent", VerbeDe("sembler", true, {}, 1, 1, 2), false, false},
+        // No subject yet: only the loose test admits it.
+        {"faut", VerbeDe("falloir", false), false, true},
+        // An infinitive or an imperative has no subject to designate nothing.
+        {"falloir", VerbeDe("falloir", false, {}, 16), false, false},
+        {"reste", VerbeDe("rester", false, {}, 8), false, false},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(EstExpressionImpersonnelle(c.n, true), c.strict) << c.quoi;
+        EXPECT_EQ(EstExpressionImpersonnelle(c.n, false), c.large) << c.quoi;
+    }
+    EXPECT_FALSE(EstExpressionImpersonnelle(nullptr, false));
+    EXPECT_FALSE(EstExpressionImpersonnelle(A({.categorie = 45, .forme = "falloir"}), false));
+}
+
+TEST_F(CoocsAttendues, AnImpersonalExpressionNeedsNoOtherSubjectNorItsComplements)
+{
+    // «il pleut»: the subject relation awaited may stay unfilled by a
+    // subject that designates someone, and the direct object awaited is
+    // not held against the tree; «il mange» keeps both.
+    SArbre* pleut = Coocs(VerbeDe("pleuvoir"), Bit(0) | Bit(1));
+    EXPECT_TRUE(SujetPeutManquer(pleut));
+    EXPECT_TRUE(ComplementsSatisfaits(pleut, 326));
+    SArbre* mange = Coocs(VerbeDe("manger"), Bit(0) | Bit(1));
+    EXPECT_FALSE(SujetPeutManquer(mange));
+}
+
+TEST_F(CoocsAttendues, TheVerbsOfTheConstructionsWithoutASubject)
+{
+    // «faut que tu viennes»: falloir in a finite mood, without a child of
+    // function 258.
+    EXPECT_TRUE(NoyauEstLexie191Verbal(Verbe(191, 326)));
+    EXPECT_TRUE(SujetPeutManquer(Coocs(Verbe(191, 326), Bit(0))));
+    EXPECT_FALSE(SujetPeutManquer(Coocs(Avec(Verbe(191, 326), A({.categorie = 45, .debut = 2}), 258, 2), Bit(0))));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(Verbe(191, 326, {}, 16)));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(Verbe(500, 326)));
+    EXPECT_FALSE(NoyauEstLexie191Verbal(A({.categorie = 45, .lexie = 191})));
+    // «mieux vaut partir»: valoir with «mieux» under function 52.
+    auto vaut = [&](int lexieFils, uint16_t modes = 1) {
+        return Avec(Verbe(350, 326, {}, modes), A({.categorie = 35, .lexie = lexieFils, .debut = 0}), 52, 1);
+    };
+    EXPECT_TRUE(NoyauEstLexie350Fils52Lexie826(vaut(826)));
+    EXPECT_TRUE(SujetPeutManquer(Coocs(vaut(826), Bit(0))));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(vaut(277)));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(vaut(826, 16)));
+    EXPECT_FALSE(NoyauEstLexie350Fils52Lexie826(Verbe(350, 326)));
+    // «peu importe»: importer with a left child of function 52, not a
+    // right one.
+    EXPECT_TRUE(NoyauEstLexie741Fils52(Avec(Verbe(741, 326, {}, 1, 1, 4, 1), A({.categorie = 35}), 52, 1), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(Avec(Verbe(741, 326), A({.categorie = 35, .debut = 2}), 52, 2), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(Verbe(741, 326), 0, 0));
+    EXPECT_FALSE(NoyauEstLexie741Fils52(nullptr, 0, 0));
 }
 
 TEST_F(CoocsAttendues, TheTwoSettingsAnswerOffUntilSet)
