@@ -364,6 +364,8 @@ std::string TexoDocument::CauseEchecEnregistrement(int erreur)
 
 bool TexoDocument::EnregistreDansFichier(const std::string& chemin, const std::string& type, bool alerte)
 {
+    // An open batch of replacements ends before the text is written.
+    finaliseEdition();
     int erreur = 0;
     if (!writeToURL(chemin, type, &erreur)) {
         if (alerte) {
@@ -785,6 +787,9 @@ bool TexoDocument::replaceTextRangeFrom(std::int32_t debut, std::int32_t fin, co
             enEdition = true;
         }
         textView->replaceCharactersInRange(debut, fin - debut, texte);
+        // Modified at once, before the batch is announced: a document
+        // closed just after a correction still asks.
+        MetsEdite(true);
         return true;
     } catch (...) {
         return false;

@@ -183,6 +183,22 @@ TEST_F(DocumentFichier, EncodingLineEndsAndMarkAreKept)
     EXPECT_EQ(d->textLength(), 3);
 }
 
+// A replacement of the corrector makes the document modified at once, its
+// batch still open; the save ends the batch first.
+TEST_F(DocumentFichier, AReplacementMarksTheDocumentModifiedBeforeItsBatchEnds)
+{
+    auto d = Ouvre("lettre.txt", "Un enfant.\n");
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->replaceTextRangeFrom(3, 9, "enfants"));
+    EXPECT_TRUE(d->isDocumentEdited());
+    EXPECT_EQ(d->Fenetre()->Titre(), std::string("lettre.txt") + TexoDocument::kMarqueModifie);
+    const int annonces = d->textView->NombreChangementsAnnonces();
+    ASSERT_TRUE(d->saveDocument());
+    EXPECT_EQ(d->textView->NombreChangementsAnnonces(), annonces + 1) << "the batch was announced";
+    EXPECT_EQ(Lis(dossier + "/lettre.txt"), "Un enfants.\n");
+    EXPECT_FALSE(d->isDocumentEdited());
+}
+
 TEST_F(DocumentFichier, SaveAsWritesANewFileAndTheDocumentFollowsIt)
 {
     auto d = Ouvre("lettre.txt", "Un enfant.\n");
