@@ -3,11 +3,14 @@
 // saved byte for byte; Save As through the save panel; a failed save's
 // alert and the document still modified; the modified mark in the title;
 // the question when a modified document closes; the quit review of every
-// modified document; Copy's plain text with LF line ends beside its RTF.
+// modified document; a kill between the write and the rename; Copy's plain
+// text with LF line ends beside its RTF.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include "app/shell/TexoDocument.h"
 #include "app/shell/TexoDocumentController.h"
 #include "base/text/UniChaine.h"
+#include "platform/sys/EcritureAtomique.h"
 #include "platform/ui/Alerte.h"
 #include "platform/ui/ConversionRTF.h"
 #include "platform/ui/Fenetre.h"
@@ -266,6 +270,30 @@ TEST_F(DocumentFichier, ASaveIntoAReadOnlyFolderAlertsAndKeepsTheDocumentModifie
     EXPECT_EQ(Lis(dossier + "/lettre.txt"), "Un enfant.\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), std::filesystem::directory_iterator()), 1)
         << "no partial file is left beside it";
+}
+
+// A process killed while its document is saved, between the write and the
+// rename, leaves the file whole.
+TEST_F(DocumentFichier, AKillDuringTheSaveLeavesTheFileWhole)
+{
+    const std::string lettre = "Madame,\nLes enfant mangent des pomme.\n";
+    Ecris(dossier + "/lettre.txt", lettre);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        TexoDocument d;
+        if (!d.OuvreFichier(dossier + "/lettre.txt")) _exit(3);
+        d.windowControllerDidLoadNib();
+        if (!d.replaceTextRangeFrom(12, 18, "enfants")) _exit(4);
+        plat::MetsCrochetAvantRenommage([](const std::string&) { raise(SIGKILL); });
+        d.saveDocument();
+        _exit(5);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut)) << "exit " << WEXITSTATUS(statut);
+    EXPECT_EQ(WTERMSIG(statut), SIGKILL);
+    EXPECT_EQ(Lis(dossier + "/lettre.txt"), lettre);
 }
 
 // Closing a modified document asks: save (then close), cancel (stay),
