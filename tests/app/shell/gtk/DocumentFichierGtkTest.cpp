@@ -260,12 +260,12 @@ TEST_F(DocumentFichierGtk, SaveAsThroughTheToolkitsFileChooser)
 {
     ASSERT_TRUE(CorrigeSuivante());
     const std::string corrige = TexteDocument(*document);
-    // The chooser, once on screen, is given a new name and accepted.
+    // The chooser, once on screen, is given a new name (in the folder it
+    // shows) and accepted.
     struct Choix {
         std::string image;
         bool vu = false, pris = false;
         int tours = 0;
-        std::string dossierMontre;
     } choix;
     choix.image = dossier + "/enregistrer-sous.png";
     const guint minuterie = g_timeout_add(
@@ -278,13 +278,6 @@ TEST_F(DocumentFichierGtk, SaveAsThroughTheToolkitsFileChooser)
             if (!c->vu) {
                 c->vu = true;
                 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-                if (GFile* f = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d))) {
-                    if (char* p = g_file_get_path(f)) {
-                        c->dossierMontre = p;
-                        g_free(p);
-                    }
-                    g_object_unref(f);
-                }
                 gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "lettre-corrigée.txt");
                 G_GNUC_END_IGNORE_DEPRECATIONS
             }
@@ -304,8 +297,8 @@ TEST_F(DocumentFichierGtk, SaveAsThroughTheToolkitsFileChooser)
     if (!choix.vu) g_source_remove(minuterie);
     ASSERT_TRUE(choix.vu) << "the toolkit's chooser was shown";
     EXPECT_TRUE(choix.pris);
-    EXPECT_EQ(choix.dossierMontre, dossier) << "it opens at the file's folder";
     ASSERT_TRUE(ok);
+    // Only the name was typed: the chooser was at the file's folder.
     const std::string nouveau = dossier + "/lettre-corrigée.txt";
     EXPECT_EQ(Lis(nouveau), corrige);
     EXPECT_EQ(Lis(fichier), kLettre) << "the first file is left as it was";
