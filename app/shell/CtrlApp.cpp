@@ -1,12 +1,15 @@
 #include "app/shell/CtrlApp.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 #include "app/corrector/CtrlCorrecteur.h"
 #include "app/shell/ActiveApplication.h"
 #include "app/shell/CalibreBudgetTemps.h"
+#include "app/shell/DTextView.h"
 #include "app/shell/DocExterneCocoa.h"
 #include "app/shell/FenAProposDElvorin.h"
 #include "app/shell/FenModule.h"
@@ -16,6 +19,7 @@
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/RoutinesGeneralesMac.h"
 #include "app/shell/Splash.h"
+#include "app/shell/TexoDocument.h"
 #include "app/shell/TexoDocumentController.h"
 #include "app/shell/TexoSystemServices.h"
 #include "base/constants/ServiceALaClienteleMac.h"
@@ -29,10 +33,12 @@
 #include "platform/defaults/IdentifiantApplication.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/Dossiers.h"
+#include "platform/ui/Alerte.h"
 #include "platform/ui/BarreMenus.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Fenetre.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauFichier.h"
 #include "platform/ui/PressePapiers.h"
 #include "settings/PrefsMacCocoa.h"
 
@@ -65,6 +71,38 @@ ElementMenu& Ajoute(Menu& menu, const std::string& titre, const std::string& act
     return e;
 }
 
+// The text views under a view, in the tree's order.
+void VuesTexte(plat::ui::Vue& vue, std::vector<DTextView*>& vues)
+{
+    if (auto* t = dynamic_cast<DTextView*>(&vue)) vues.push_back(t);
+    for (const auto& s : vue.SousVues()) VuesTexte(*s, vues);
+}
+
+// What Copy copies from: in the key window (else the main one, else the
+// front one), its first responder when that is a text view with a
+// selection, else its first text view with a selection; null when that
+// window has no selected text.
+DTextView* VueTexteACopier()
+{
+    const std::vector<plat::ui::Fenetre*> fenetres = plat::ui::Fenetre::FenetresVisibles();
+    plat::ui::Fenetre* cible = nullptr;
+    for (plat::ui::Fenetre* f : fenetres)
+        if (f->EstCle()) cible = f;
+    if (cible == nullptr)
+        for (plat::ui::Fenetre* f : fenetres)
+            if (f->EstPrincipale()) cible = f;
+    if (cible == nullptr && !fenetres.empty()) cible = fenetres.front();
+    if (cible == nullptr) return nullptr;
+    if (auto* premier = dynamic_cast<DTextView*>(cible->PremierRepondeur());
+        premier != nullptr && premier->PeutCopier())
+        return premier;
+    std::vector<DTextView*> vues;
+    VuesTexte(cible->VueContenu(), vues);
+    for (DTextView* v : vues)
+        if (v->PeutCopier()) return v;
+    return nullptr;
+}
+
 bool EstSeparateur(const ElementMenu& e)
 {
     return e.Titre() == "-";
@@ -78,6 +116,9 @@ MenusApplication MenusParDefaut()
     Ajoute(*m.menuApp, "Préférences…", "doCmdPreferences:");
     Ajoute(*m.menuApp, "Réglages…", "cmdReglages:");
     m.menuFichier = std::make_shared<Menu>("Fichier");
+    Ajoute(*m.menuFichier, "Ouvrir…", "openDocument:");
+    Ajoute(*m.menuFichier, "Enregistrer", "saveDocument:");
+    Ajoute(*m.menuFichier, "Enregistrer sous…", "saveDocumentAs:");
     Ajoute(*m.menuFichier, "Mise en page…", "runPageLayout:");
     Ajoute(*m.menuFichier, "Imprimer…", "print:");
     Ajoute(*m.menuFichier, "Tout fermer", "toutFermer:");
@@ -190,8 +231,11 @@ CtrlApp::CtrlApp(Systeme systeme, FabriquesAppli fabriques)
                 if (f->EstPrincipale()) return f;
             return nullptr;
         };
-    if (!s.peutCopier) s.peutCopier = [] { return false; };
-    if (!s.copie) s.copie = [] {};
+    if (!s.peutCopier) s.peutCopier = [] { return VueTexteACopier() != nullptr; };
+    if (!s.copie)
+        s.copie = [] {
+            if (DTextView* vue = VueTexteACopier()) vue->copy();
+        };
     if (!s.valideParFenetre) s.valideParFenetre = [](const std::string&) { return true; };
     if (!s.imprime) s.imprime = [] {};
     if (!s.applicationActive)
@@ -210,6 +254,9 @@ CtrlApp::CtrlApp(Systeme systeme, FabriquesAppli fabriques)
 
 CtrlApp::~CtrlApp()
 {
+    // The documents it opened go first, while the correctors that reach
+    // them still stand.
+    mesDocuments.clear();
     // Every delayed message aimed at the delegate is cancelled.
     *monVivant = false;
     if (monIdDemarrage != 0) plat::ui::Minuteur::Installe().Annule(monIdDemarrage);
@@ -314,6 +361,12 @@ void CtrlApp::AwakeFromNib()
                 e.MetsAction([this](ElementMenu&) { DoCmdCopie(); });
             else if (action == "print:")
                 e.MetsAction([this](ElementMenu&) { Print(); });
+            else if (action == "openDocument:")
+                e.MetsAction([this](ElementMenu&) { DoCmdOuvrir(); });
+            else if (action == "saveDocument:")
+                e.MetsAction([this](ElementMenu&) { DoCmdEnregistrer(false); });
+            else if (action == "saveDocumentAs:")
+                e.MetsAction([this](ElementMenu&) { DoCmdEnregistrer(true); });
             else if (action == "toutFermer:")
                 e.MetsAction([this](ElementMenu&) { ToutFermer(); });
             else if (action == "showHelp:")
@@ -672,6 +725,65 @@ void CtrlApp::DoCmdCopie()
     if (monSysteme.peutCopier()) monSysteme.copie();
 }
 
+TexoDocument* CtrlApp::OuvreDocumentFichier(const std::string& chemin)
+{
+    auto document = std::make_unique<TexoDocument>();
+    if (!document->OuvreFichier(chemin)) {
+        plat::ui::Alerte a;
+        a.MetsStyle(plat::ui::StyleAlerte::Critique);
+        const std::string nom = std::filesystem::path(chemin).filename().string();
+        a.MetsMessage("Le document « " + (nom.empty() ? chemin : nom) + " » n’a pas pu être ouvert.");
+        a.AjouteBouton("OK");
+        a.LanceModalAlerte();
+        return nullptr;
+    }
+    document->windowControllerDidLoadNib();
+    document->Fenetre()->OrdonneDevant();
+    document->Fenetre()->DevientCle();
+    document->Fenetre()->DevientPrincipale();
+    mesDocuments.push_back(std::move(document));
+    return mesDocuments.back().get();
+}
+
+void CtrlApp::DoCmdOuvrir()
+{
+    plat::ui::PanneauFichier::Demande demande;
+    demande.sorte = plat::ui::PanneauFichier::Sorte::Ouvrir;
+    demande.titre = "Ouvrir";
+    if (TexoDocument* actif = DocumentActif(); actif != nullptr && !actif->CheminFichier().empty())
+        demande.dossier = std::filesystem::path(actif->CheminFichier()).parent_path().string();
+    if (const std::optional<std::string> chemin = plat::ui::PanneauFichier::LanceModal(demande))
+        OuvreDocumentFichier(*chemin);
+}
+
+TexoDocument* CtrlApp::DocumentActif() const
+{
+    TexoDocument* devant = nullptr;
+    std::size_t rang = 0;
+    const std::vector<plat::ui::Fenetre*> fenetres = plat::ui::Fenetre::FenetresVisibles();
+    for (TexoDocument* d : TexoDocument::Documents()) {
+        if (d->EstFermeDocument() || d->Fenetre() == nullptr || !d->Fenetre()->EstVisible()) continue;
+        if (d->Fenetre()->EstCle()) return d;
+        const auto ou = std::find(fenetres.begin(), fenetres.end(), d->Fenetre());
+        const std::size_t r = static_cast<std::size_t>(ou - fenetres.begin());
+        if (devant == nullptr || r < rang) {
+            devant = d;
+            rang = r;
+        }
+    }
+    return devant;
+}
+
+void CtrlApp::DoCmdEnregistrer(bool sous)
+{
+    TexoDocument* document = DocumentActif();
+    if (document == nullptr) return;
+    if (sous)
+        document->saveDocumentAs();
+    else
+        document->saveDocument();
+}
+
 void CtrlApp::Print()
 {
     if (monSysteme.fenetrePrincipale() != nullptr) monSysteme.imprime();
@@ -839,8 +951,10 @@ bool CtrlApp::ValidateMenuItem(const std::string& action)
     if (monSysteme.fenetrePrincipale() != nullptr) {
         if (action == kActionCorrecteur) return monAppli != nullptr && monAppli->UnCorrecteurEstVisible();
         if (action == kActionCopie) return monSysteme.peutCopier();
+        if (action == "saveDocument:" || action == "saveDocumentAs:") return DocumentActif() != nullptr;
         return monSysteme.valideParFenetre(action);
     }
+    if (action == "saveDocument:" || action == "saveDocumentAs:") return DocumentActif() != nullptr;
     return action != kActionImprime && action != kActionCopie && action != kActionCorrecteur;
 }
 

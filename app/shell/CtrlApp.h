@@ -29,6 +29,7 @@
 #include "platform/ui/Minuteur.h"
 
 class ServeurRequetesExternes;
+class TexoDocument;
 
 namespace plat::ui {
 class ElementMenu;
@@ -82,8 +83,9 @@ public:
         std::function<bool()> fenetreModale;
         std::function<plat::ui::Fenetre*()> fenetrePrincipale;
         // Whether the key window (or a responder of its chain) copies, and
-        // its copy; whether the main window's delegate enables an action
-        // (true when it does not say).
+        // its copy (by default: the selected text of the key window's text
+        // views, DTextView::copy); whether the main window's delegate
+        // enables an action (true when it does not say).
         std::function<bool()> peutCopier;
         std::function<void()> copie;
         std::function<bool(const std::string& action)> valideParFenetre;
@@ -162,6 +164,18 @@ public:
     void DoCmdImporterDicoPerso();
     void DoCmdExporterDicoPerso();
     void DoCmdCopie();
+    // ---- Documents of files
+    // Opens a file as a document of the application, its window shown in
+    // front; null, after an alert, when the file cannot be read. The
+    // delegate keeps the documents it opened until it goes.
+    TexoDocument* OuvreDocumentFichier(const std::string& chemin);
+    // "Ouvrir…": the open panel, then the chosen file opened.
+    void DoCmdOuvrir();
+    // "Enregistrer" and "Enregistrer sous…" on the active document.
+    void DoCmdEnregistrer(bool sous);
+    // The document of the key window, else the front one of the open
+    // documents' windows; null when no document window is on screen.
+    TexoDocument* DocumentActif() const;
     void Print();
     void ToutFermer();
     void DoCmdAProposDElvorin();
@@ -244,6 +258,7 @@ private:
     bool maRevueDeFin = false;
     bool estTermine = false;
     plat::ui::Minuteur::Id monIdDemarrage = 0;
+    std::vector<std::unique_ptr<TexoDocument>> mesDocuments;
     std::vector<std::pair<plat::OSType, plat::OSType>> mesGestionnaires;
     // The delayed messages aimed at the delegate, cancelled when it goes.
     std::shared_ptr<bool> monVivant = std::make_shared<bool>(true);

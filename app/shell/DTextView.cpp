@@ -7,7 +7,9 @@
 #include "base/text/UniCaractere.h"
 #include "base/text/UniChaine.h"
 #include "platform/defaults/PreferencesUtilisateur.h"
+#include "platform/ui/ConversionRTF.h"
 #include "platform/ui/GeometrieTexte.h"
+#include "platform/ui/PressePapiers.h"
 
 DelegueTexte::~DelegueTexte() = default;
 
@@ -126,6 +128,60 @@ std::u16string DTextView::TexteSelectionne() const
     const std::u16string texte = Texte();
     if (monDebut < 0 || maLongueur <= 0 || static_cast<size_t>(monDebut) >= texte.size()) return {};
     return texte.substr(static_cast<size_t>(monDebut), static_cast<size_t>(maLongueur));
+}
+
+namespace {
+
+// The length of the line end at a byte of a UTF-8 text (CR LF, CR, LF,
+// U+2028, U+2029), 0 when none starts there.
+size_t FinDeLigneA(const std::string& t, size_t i)
+{
+    if (t[i] == '\r') return i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+    if (t[i] == '\n') return 1;
+    if (static_cast<unsigned char>(t[i]) == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
+        (static_cast<unsigned char>(t[i + 2]) == 0xA8 || static_cast<unsigned char>(t[i + 2]) == 0xA9))
+        return 3;
+    return 0;
+}
+
+}  // namespace
+
+std::string DTextView::AvecFinsDeLigneLF(const std::string& utf8)
+{
+    std::string lf;
+    lf.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t n = FinDeLigneA(utf8, i);
+        if (n == 0) {
+            lf += utf8[i++];
+        } else {
+            lf += '\n';
+            i += n;
+        }
+    }
+    return lf;
+}
+
+bool DTextView::copy()
+{
+    const long debut = DebutSelectionOctets();
+    const long longueur = LongueurSelectionOctets();
+    if (maLongueur <= 0 || longueur <= 0) return false;
+    plat::ui::TexteAttribue riche = monStockage->TexteAvecAttributs().SousTexte(debut, longueur);
+    // The rich text's line ends, from the end so that the positions before
+    // stay.
+    const std::string brut = riche.Texte();
+    for (size_t i = brut.size(); i-- > 0;) {
+        const size_t n = FinDeLigneA(brut, i);
+        if (n == 0 || (n == 1 && brut[i] == '\n')) continue;
+        // (A CR LF pair is met at its LF first, which stays until its CR.)
+        riche.Remplace(static_cast<long>(i), static_cast<long>(n), std::string("\n"));
+    }
+    plat::ui::PressePapiers& pb = plat::ui::PressePapiers::General();
+    pb.DeclareTypes({plat::ui::PressePapiers::kTypeTexte, plat::ui::PressePapiers::kTypeRTF});
+    pb.MetsDonnees(plat::ui::PressePapiers::kTypeTexte, AvecFinsDeLigneLF(brut));
+    pb.MetsDonnees(plat::ui::PressePapiers::kTypeRTF, plat::ui::ConversionRTF::Ecris(riche));
+    return true;
 }
 
 bool DTextView::shouldChangeTextInRange(std::int32_t debut, std::int32_t longueur, const std::u16string& texte)
@@ -341,8 +397,10 @@ bool DTextView::DeplaceCurseur(const std::string& touche, bool etend)
 
 bool DTextView::keyDown(const plat::ui::EvenementClavier& evenement)
 {
-    // Command keys are key equivalents, never text.
-    if ((evenement.modificateurs & plat::ui::kModCommande) != 0) return false;
+    // Command keys are key equivalents, never text: the delegate's
+    // ("performKeyEquivalent:") when it takes them.
+    if ((evenement.modificateurs & plat::ui::kModCommande) != 0)
+        return monDelegue != nullptr && monDelegue->doCommandBySelector("performKeyEquivalent:", evenement);
     const std::string& nom = evenement.caracteres;
     if (nom == "\x7f" || nom == "Delete") {
         const bool arriere = nom == "\x7f";

@@ -69,6 +69,16 @@ public:
     virtual void MetsSelection(std::int32_t debut, std::int32_t longueur);
     std::u16string TexteSelectionne() const;
 
+    // Copy: the selection to the general pasteboard, its plain text with
+    // the desktop's line ends (CR LF, CR and the Unicode line and paragraph
+    // separators each become one LF) and beside it its RTF, whose
+    // paragraphs end the same way. False, the pasteboard untouched, when
+    // nothing is selected.
+    bool copy();
+    bool PeutCopier() const { return maLongueur > 0; }
+    // A UTF-8 text's line ends made LF as above.
+    static std::string AvecFinsDeLigneLF(const std::string& utf8);
+
     DelegueTexte* Delegue() const { return monDelegue; }
     void MetsDelegue(DelegueTexte* delegue) { monDelegue = delegue; }
     // The preferences read at each key ("smartQuotes"); null: quotes on.
@@ -91,7 +101,8 @@ public:
     // the delegate first), the Delete keys as "deleteBackward:" and
     // "deleteForward:" (the delegate first, else the selection or the
     // character beside the caret deleted), other characters typed over the
-    // selection. Never typed: a key with Command held (a key equivalent) and
+    // selection. Never typed: a key with Command held (a key equivalent,
+    // offered to the delegate as "performKeyEquivalent:") and
     // a function key (arrows, Home, End, Escape), offered to the delegate as
     // its command, else the left and right arrows, Home and End move the
     // caret and the others are left to the caller; false when the key was
@@ -139,6 +150,7 @@ public:
     bool ToucheTexte(const plat::ui::EvenementClavier& e) override { return keyDown(e); }
     bool SourisTexte(const plat::ui::EvenementSouris&) override { return false; }
     plat::GestionnaireAnnulations* AnnulationsTexte() override { return &monUndo; }
+    bool CopieTexte() override { return copy(); }
 
     std::string TitreArbre() const override { return "DTextView"; }
     std::string ValeurArbre() const override { return monStockage->Texte(); }

@@ -85,6 +85,7 @@ TexoDocDeTravail* NouveauDocument(int provenance)
 
 TexoDocDeTravail::TexoDocDeTravail(plat::PreferencesUtilisateur* prefs) : TexoDocument(prefs)
 {
+    MetsEnregistrable(false);
     MetsControleur(std::make_unique<InterfaceDocDeTravail>(*this));
 }
 

@@ -63,10 +63,11 @@ public:
     void clicSurBoutonFermer();
     // Whether the document may close (asks with row 93 when it is
     // edited); the answer goes to `reponse`.
-    void canCloseDocument(const std::function<void(bool)>& reponse);
+    void canCloseDocument(const std::function<void(bool)>& reponse) override;
     // Closes the document and its window.
-    void FermeDocument();
+    void FermeDocument() override;
     bool EstFerme() const { return estFerme; }
+    bool EstFermeDocument() const override { return estFerme; }
     // The button's tool tip.
     const std::string& AideBouton() const { return monAideBouton; }
 

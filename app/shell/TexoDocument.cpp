@@ -1,7 +1,10 @@
 #include "app/shell/TexoDocument.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,10 +28,13 @@
 #include "platform/defaults/PreferencesUtilisateur.h"
 #include "platform/foundation/Paquet.h"
 #include "platform/sys/AttributsMac.h"
+#include "platform/sys/EcritureAtomique.h"
+#include "platform/ui/Alerte.h"
 #include "platform/ui/BarreOutils.h"
 #include "platform/ui/ConversionRTF.h"
 #include "platform/ui/ElementBarreOutils.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauFichier.h"
 #include "platform/ui/PaquetRTFD.h"
 #include "platform/ui/PressePapiers.h"
 
@@ -121,7 +127,20 @@ const ElementDocument* ElementDocumentDIdentifiant(const std::string& identifian
     return nullptr;
 }
 
+std::vector<TexoDocument*>& Registre()
+{
+    static auto* documents = new std::vector<TexoDocument*>();
+    return *documents;
+}
+
+constexpr const char* kMarqueOctetsUtf8 = "\xEF\xBB\xBF";
+
 }  // namespace
+
+std::vector<TexoDocument*> TexoDocument::Documents()
+{
+    return Registre();
+}
 
 const std::vector<std::string>& TexoDocument::IdentifiantsParDefaut()
 {
@@ -145,12 +164,15 @@ const std::vector<std::string>& TexoDocument::IdentifiantsPermis()
 TexoDocument::TexoDocument(plat::PreferencesUtilisateur* prefs) : mesPrefs(prefs)
 {
     monControleur = std::make_unique<InterfaceTexoDocument>(*this);
+    Registre().push_back(this);
 }
 
 TexoDocument::~TexoDocument()
 {
+    std::erase(Registre(), this);
     // The palette may keep the views of the items after the document and
     // its toolbar.
+    if (maFenetre) maFenetre->MetsBarreOutils(nullptr);
     maBarre.reset();
     if (sliderZoom) sliderZoom->SetAction({});
     for (const auto& bouton : {monBoutonCorr, monBoutonDico, monBoutonGram}) {
@@ -165,12 +187,19 @@ void TexoDocument::windowControllerDidLoadNib()
 {
     maFenetre = std::make_unique<plat::ui::Fenetre>(plat::ui::Rect{0, 0, 600, 500}, "fenetre");
     // The window shows the document's name.
-    maFenetre->MetsTitre(displayName());
+    maFenetre->MetsTitre(TitreFenetre());
     auto& vue = maFenetre->VueContenu().AjouteNouvelle<DTextView>(plat::ui::Rect{0, 0, 600, 460});
     textView = &vue;
     vue.MetsDelegue(this);
     vue.MetsPreferences(mesPrefs);
     maFenetre->MetsQuandFerme([this] { windowWillClose(); });
+    // The close box of a modified document asks first.
+    if (estEnregistrable)
+        maFenetre->MetsPeutFermer([this] {
+            bool peut = false;
+            canCloseDocument([&peut](bool oui) { peut = oui; });
+            return peut;
+        });
 
     // 1. The three buttons of the tools, then the zoom slider at the
     // stored position (2).
@@ -205,6 +234,7 @@ void TexoDocument::windowControllerDidLoadNib()
         }
     }
     maBarre->ValideElements();
+    maFenetre->MetsBarreOutils(maBarre.get());
     // 4. A text read before the window.
     if (monTextStorage)
         vue.MetsStockage(monTextStorage);
@@ -262,7 +292,158 @@ std::unique_ptr<plat::ui::ElementBarreOutils> TexoDocument::toolbarItemForItemId
 void TexoDocument::MetsNomFichier(std::string nom)
 {
     monNom = std::move(nom);
-    if (maFenetre) maFenetre->MetsTitre(displayName());
+    MajTitre();
+}
+
+void TexoDocument::MetsEdite(bool oui)
+{
+    estEdite = oui;
+    MajTitre();
+}
+
+std::string TexoDocument::TitreFenetre() const
+{
+    return estEnregistrable && estEdite ? displayName() + kMarqueModifie : displayName();
+}
+
+void TexoDocument::MajTitre()
+{
+    if (maFenetre && maFenetre->Titre() != TitreFenetre()) maFenetre->MetsTitre(TitreFenetre());
+}
+
+std::string TexoDocument::TypeDuChemin(const std::string& chemin)
+{
+    std::error_code ec;
+    std::string extension = std::filesystem::path(chemin).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".rtfd" || std::filesystem::is_directory(chemin, ec)) return kTypeRTFD;
+    if (extension == ".rtf") return kTypeRTF;
+    return kTypeTexte;
+}
+
+bool TexoDocument::OuvreFichier(const std::string& chemin)
+{
+    int erreur = 0;
+    if (!readFromURL(chemin, TypeDuChemin(chemin), &erreur)) return false;
+    const auto type = mesDocAttrs.find("DocumentType");
+    monTypeFichier = type != mesDocAttrs.end() ? type->second : std::string(kTypeTexte);
+    if (textView != nullptr) {
+        // The window was made before the text: the view shows it from its
+        // start, plain for plain text.
+        textView->MetsSelection(0, 0);
+        if (monTypeFichier == kTypeTexte) textView->MetsRiche(false);
+    }
+    monChemin = chemin;
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    monNom = nom.empty() ? chemin : nom;
+    MetsEdite(false);
+    return true;
+}
+
+std::string TexoDocument::MessageEchecEnregistrement(const std::string& nom)
+{
+    return "Le document « " + nom + " » n’a pas pu être enregistré.";
+}
+
+std::string TexoDocument::CauseEchecEnregistrement(int erreur)
+{
+    switch (erreur) {
+        case EACCES:
+        case EPERM: return "Vous n’avez pas le droit d’écrire dans ce dossier.";
+        case EROFS: return "Le disque est en lecture seule.";
+        case ENOSPC:
+        case EDQUOT: return "Le disque est plein.";
+        case ENOENT:
+        case ENOTDIR: return "Le dossier n’existe pas.";
+        case EISDIR: return "Un dossier porte déjà ce nom.";
+        case 0: return "Ce type de document ne peut pas être écrit.";
+        default: return std::strerror(erreur);
+    }
+}
+
+bool TexoDocument::EnregistreDansFichier(const std::string& chemin, const std::string& type, bool alerte)
+{
+    // An open batch of replacements ends before the text is written.
+    finaliseEdition();
+    int erreur = 0;
+    if (!writeToURL(chemin, type, &erreur)) {
+        if (alerte) {
+            plat::ui::Alerte a;
+            a.MetsStyle(plat::ui::StyleAlerte::Critique);
+            const std::string nom = std::filesystem::path(chemin).filename().string();
+            a.MetsMessage(MessageEchecEnregistrement(nom.empty() ? chemin : nom));
+            a.MetsInformation(CauseEchecEnregistrement(erreur));
+            a.AjouteBouton("OK");
+            a.LanceModalAlerte();
+        }
+        return false;
+    }
+    monChemin = chemin;
+    monTypeFichier = type;
+    mesDocAttrs["DocumentType"] = type;
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    monNom = nom.empty() ? chemin : nom;
+    MetsEdite(false);
+    return true;
+}
+
+bool TexoDocument::saveDocument()
+{
+    if (monChemin.empty()) return saveDocumentAs();
+    return EnregistreDansFichier(monChemin, monTypeFichier);
+}
+
+bool TexoDocument::saveDocumentAs()
+{
+    plat::ui::PanneauFichier::Demande demande;
+    demande.sorte = plat::ui::PanneauFichier::Sorte::Enregistrer;
+    demande.titre = "Enregistrer sous";
+    if (!monChemin.empty()) {
+        const std::filesystem::path p(monChemin);
+        demande.dossier = p.parent_path().string();
+        demande.nom = p.filename().string();
+    } else {
+        demande.nom = displayName() + ".txt";
+    }
+    demande.parent = maFenetre.get();
+    const std::optional<std::string> chemin = plat::ui::PanneauFichier::LanceModal(demande);
+    if (!chemin || chemin->empty()) return false;
+    std::string type = monTypeFichier;
+    std::string extension = std::filesystem::path(*chemin).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".rtf" || extension == ".rtfd" || extension == ".txt") type = TypeDuChemin(*chemin);
+    // A text with attachments is saved only where they are kept.
+    const std::vector<std::string> permis = writableTypesForSaveOperation(true);
+    if (std::find(permis.begin(), permis.end(), type) == permis.end()) type = permis.front();
+    return EnregistreDansFichier(*chemin, type);
+}
+
+std::string TexoDocument::QuestionFermeture(const std::string& nom)
+{
+    return "Voulez-vous enregistrer les modifications du document « " + nom + " » avant de le fermer ?";
+}
+
+void TexoDocument::canCloseDocument(const std::function<void(bool)>& reponse)
+{
+    bool peut = true;
+    if (estEdite && maFenetre != nullptr && textView != nullptr) {
+        plat::ui::Alerte a;
+        a.MetsStyle(plat::ui::StyleAlerte::Avertissement);
+        a.MetsMessage(QuestionFermeture(displayName()));
+        a.MetsInformation("Si vous ne les enregistrez pas, vos modifications seront perdues.");
+        a.AjouteBouton("Enregistrer");
+        plat::ui::Controle& annuler = a.AjouteBouton("Annuler");
+        a.AjouteBouton("Ne pas enregistrer");
+        a.MetsBoutonEchappement(&annuler);
+        switch (a.LanceModalAlerte()) {
+            case 0: peut = saveDocument(); break;
+            case 2: peut = true; break;
+            default: peut = false; break;
+        }
+    }
+    if (reponse) reponse(peut);
 }
 
 void TexoDocument::OuvreTexteDeFichier(const std::string& texte, const std::string& chemin)
@@ -320,7 +501,11 @@ bool TexoDocument::readFromURL(const std::string& chemin, const std::string& typ
         // is recorded for the save.
         const bool utf8 = EstUtf8Valide(octets);
         const UniChaine::eCodage codage = utf8 ? UniChaine::kCodageUTF8 : UniChaine::kCodageWindowsLatin1;
-        const UniChaine u(octets, codage);
+        // A UTF-8 byte-order mark is no character of the text: it is kept
+        // for the save.
+        const bool marque = utf8 && octets.rfind(kMarqueOctetsUtf8, 0) == 0;
+        if (marque) attributs["MarqueOctets"] = "1";
+        const UniChaine u(marque ? octets.substr(3) : octets, codage);
         texte = plat::ui::TexteAttribue(std::string(u.PreteCString(UniChaine::kCodageUTF8)));
         attributs["DocumentType"] = kTypeTexte;
         attributs["CharacterEncoding"] = std::to_string(static_cast<int>(codage));
@@ -363,30 +548,35 @@ std::optional<std::string> TexoDocument::dataRepresentationOfType(const std::str
             const std::string converti = u.PreteCString(codage);
             if (UniChaine(converti, codage) == u) return converti;
         }
+        const auto marque = mesDocAttrs.find("MarqueOctets");
+        if (marque != mesDocAttrs.end() && marque->second == "1") return kMarqueOctetsUtf8 + texte.Texte();
         return texte.Texte();
     }
     if (typeCorrespondAuType(type, kTypeRTF)) return plat::ui::ConversionRTF::Ecris(texte);
     return std::nullopt;
 }
 
-bool TexoDocument::writeToURL(const std::string& chemin, const std::string& type) const
+bool TexoDocument::writeToURL(const std::string& chemin, const std::string& type, int* erreur) const
 {
+    if (erreur != nullptr) *erreur = 0;
     if (typeCorrespondAuType(type, kTypeRTFD)) {
         // A package (fileWrapperRepresentationOfType): the folder, replaced
         // whole once written.
         const plat::ui::TexteAttribue vide;
-        if (!plat::ui::PaquetRTFD::Ecris(monTextStorage ? monTextStorage->TexteAvecAttributs() : vide, chemin))
+        if (!plat::ui::PaquetRTFD::Ecris(monTextStorage ? monTextStorage->TexteAvecAttributs() : vide, chemin)) {
+            if (erreur != nullptr) *erreur = errno;
             return false;
+        }
         plat::MetsTypeCreateur(chemin, 0, plat::CodeQuatreCar(kCreateur));
         return true;
     }
     const std::optional<std::string> donnees = dataRepresentationOfType(type);
     if (!donnees) return false;
-    {
-        std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
-        if (!fichier) return false;
-        fichier << *donnees;
-        if (!fichier) return false;
+    // Whole or not at all: the file on disk is never left half written.
+    plat::EchecEcriture echec;
+    if (!plat::EcrisFichierAtomique(chemin, *donnees, &echec)) {
+        if (erreur != nullptr) *erreur = echec.erreur;
+        return false;
     }
     plat::MetsTypeCreateur(chemin, 0, plat::CodeQuatreCar(kCreateur));
     return true;
@@ -410,7 +600,7 @@ bool TexoDocument::typeCorrespondAuType(const std::string& type, const std::stri
 void TexoDocument::textDidChange()
 {
     texteModifieDepuisSynchro_ = true;
-    estEdite = true;
+    MetsEdite(true);
 }
 
 // ---- Commands
@@ -500,6 +690,16 @@ void TexoDocument::gesteZoom(double magnification)
 
 bool TexoDocument::doCommandBySelector(const std::string& commande, const plat::ui::EvenementClavier& evenement)
 {
+    // Command-S saves, Command-Shift-S saves as.
+    if (commande == "performKeyEquivalent:") {
+        const std::string& c = evenement.caracteres;
+        if (!estEnregistrable || (c != "s" && c != "S")) return false;
+        if (c == "S" || (evenement.modificateurs & plat::ui::kModMajuscule) != 0)
+            saveDocumentAs();
+        else
+            saveDocument();
+        return true;
+    }
     if (commande != "insertNewline:" || evenement.caracteres.empty() ||
         evenement.caracteres[0] != DTextView::kCaractereEntree)
         return false;
@@ -587,6 +787,9 @@ bool TexoDocument::replaceTextRangeFrom(std::int32_t debut, std::int32_t fin, co
             enEdition = true;
         }
         textView->replaceCharactersInRange(debut, fin - debut, texte);
+        // Modified at once, before the batch is announced: a document
+        // closed just after a correction still asks.
+        MetsEdite(true);
         return true;
     } catch (...) {
         return false;

@@ -6,6 +6,14 @@
 // process under its connection identifier ("!!local!!-" and the object's
 // address, padded with spaces to 56 characters).
 //
+// A document of a file (OuvreFichier) is saved to it (saveDocument) or to
+// another chosen in the save panel (saveDocumentAs), written whole or not at
+// all (plat::EcrisFichierAtomique): plain text in the encoding it was read
+// in, with its line ends and its byte-order mark as they were. A failed
+// save shows why in an alert and leaves the document modified. The window's
+// title shows the modified state; closing a modified document asks whether
+// to save it, cancel or discard its changes.
+//
 // Main thread only.
 
 #include <cstdint>
@@ -99,7 +107,10 @@ public:
     std::optional<std::string> dataRepresentationOfType(const std::string& type) const;
     // Writes the file, or the package folder for RTFD (the creator code in
     // its attributes); false on failure.
-    bool writeToURL(const std::string& chemin, const std::string& type) const;
+    // Plain text and RTF are written whole or not at all; `erreur`, when
+    // given, receives the system's error number of a failure (0 when the
+    // type cannot be written).
+    bool writeToURL(const std::string& chemin, const std::string& type, int* erreur = nullptr) const;
     std::vector<std::string> writableTypesForSaveOperation(bool enregistrerSous) const;
     static bool typeCorrespondAuType(const std::string& type, const std::string& autre);
     const std::map<std::string, std::string>& AttributsDocument() const { return mesDocAttrs; }
@@ -117,7 +128,51 @@ public:
     void OuvreTexteDeFichier(const std::string& texte, const std::string& chemin);
     // Whether the text changed since it was read or saved.
     bool isDocumentEdited() const { return estEdite; }
-    void MetsEdite(bool oui) { estEdite = oui; }
+    void MetsEdite(bool oui);
+
+    // ---- The document of a file
+    // The type a file is read as: RTFD for a folder or a ".rtfd" name, RTF
+    // for a ".rtf" name, else plain text (whose reader still takes RTF
+    // content for RTF).
+    static std::string TypeDuChemin(const std::string& chemin);
+    // Reads the file into the document (before or after the window is
+    // made), which is then named after it, unmodified, and saved to it.
+    // False, the document unchanged, when the file cannot be read.
+    bool OuvreFichier(const std::string& chemin);
+    const std::string& CheminFichier() const { return monChemin; }
+    const std::string& TypeFichier() const { return monTypeFichier; }
+    // Save: to the document's file (Save As when it has none). True once
+    // the file holds the text.
+    bool saveDocument();
+    // Save As: the save panel at the file's folder with its name; the
+    // type follows the chosen name's extension (".rtf", ".rtfd", ".txt"),
+    // else it stays. True once saved; false when cancelled or failed.
+    bool saveDocumentAs();
+    // Writes the document to a path in a type; on success the document
+    // belongs to that file and is unmodified. On failure the alert says why
+    // (unless `alerte` is false) and nothing changes.
+    bool EnregistreDansFichier(const std::string& chemin, const std::string& type, bool alerte = true);
+    // The alert's message and information of a failed save.
+    static std::string MessageEchecEnregistrement(const std::string& nom);
+    static std::string CauseEchecEnregistrement(int erreur);
+    // The title of the window: the name, and "— modifié" after it while
+    // the document is modified (documents that are saved to files).
+    std::string TitreFenetre() const;
+    static constexpr const char* kMarqueModifie = " — modifié";
+
+    // ---- Closing a document
+    // Whether the document may close: at once when unmodified; otherwise
+    // the alert asks, "Enregistrer" (Return: saved, then closed when the
+    // save succeeded), "Annuler" (Escape: kept open) or "Ne pas
+    // enregistrer" (closed, the changes lost). The answer goes to
+    // `reponse`.
+    virtual void canCloseDocument(const std::function<void(bool)>& reponse);
+    static std::string QuestionFermeture(const std::string& nom);
+    // Closes the document and its window.
+    virtual void FermeDocument() { close(); }
+    virtual bool EstFermeDocument() const { return maFenetre == nullptr || textView == nullptr; }
+    // Every document of the process not yet destroyed, oldest first.
+    static std::vector<TexoDocument*> Documents();
 
     // ---- Commands
     void doCmdCorrecteur(int code = 0);
@@ -150,6 +205,8 @@ public:
     DMenuBouton* BoutonGuides() const { return monBoutonGram.get(); }
 
     // ---- Text view delegate
+    // Besides the Enter key, Command-S (Save) and Command-Shift-S (Save
+    // As) of a document saved to files.
     bool doCommandBySelector(const std::string& commande, const plat::ui::EvenementClavier& evenement) override;
     void textDidChange() override;
 
@@ -171,6 +228,9 @@ public:
     DTextView* textView = nullptr;
 
 protected:
+    // The working document is never saved to a file: its window asks its
+    // own question and its title carries no modified mark.
+    void MetsEnregistrable(bool oui) { estEnregistrable = oui; }
     // The working document makes its own interface.
     void MetsControleur(std::unique_ptr<ITexoDocument> controleur) { monControleur = std::move(controleur); }
     std::string myConnID;
@@ -198,5 +258,9 @@ private:
     LanceurDicoPerso monLanceurDicoPerso;
     bool estEnregistre = false;
     bool estEdite = false;
+    bool estEnregistrable = true;
     std::string monNom = "Sans titre";
+    std::string monChemin;
+    std::string monTypeFichier = kTypeTexte;
+    void MajTitre();
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/TexoDocDeTravail.h"
+#include "app/shell/TexoDocument.h"
 #include "settings/Appli.h"
 
 namespace {
@@ -60,8 +60,10 @@ void TexoDocumentController::documentControllerDidReviewAll(bool toutRevu, Rappe
 void TexoDocumentController::RevueParDefaut(const std::string&, bool annulable, const std::function<void(bool)>& fin)
 {
     bool toutRevu = true;
-    for (TexoDocDeTravail* document : DocumentsDeTravailOuverts()) {
-        if (!document->isDocumentEdited() || document->EstFerme()) continue;
+    // Every open document, working ones and those of files alike, each
+    // asking its own question.
+    for (TexoDocument* document : TexoDocument::Documents()) {
+        if (!document->isDocumentEdited() || document->EstFermeDocument()) continue;
         bool peut = false;
         document->canCloseDocument([&peut](bool oui) { peut = oui; });
         if (peut) {

@@ -20,9 +20,10 @@ public:
     // reviewed (the quit may go on).
     using Rappel = std::function<void(TexoDocumentController&, bool toutRevu)>;
     // The platform's review: asks about each unsaved document, then calls
-    // `fin` once with whether all were reviewed. By default the open
-    // working documents that are edited, each asked whether it may close
-    // (a refusal stops a cancellable review).
+    // `fin` once with whether all were reviewed. By default every open
+    // document that is edited (working documents and documents of files),
+    // each asked whether it may close (a refusal stops a cancellable
+    // review).
     using RevuePlateforme =
         std::function<void(const std::string& titre, bool annulable, const std::function<void(bool)>& fin)>;
 

@@ -43,17 +43,41 @@ PressePapiers& PressePapiers::DeNom(const std::string& nom)
 
 long PressePapiers::DeclareTypes(const std::vector<std::string>& types)
 {
-    std::lock_guard l(mutex_);
-    types_ = types;
-    donnees_.clear();
-    return ++changements_;
+    long changements = 0;
+    {
+        std::lock_guard l(mutex_);
+        types_ = types;
+        donnees_.clear();
+        changements = ++changements_;
+    }
+    Previens();
+    return changements;
 }
 
 void PressePapiers::MetsDonnees(const std::string& type, std::string donnees)
 {
+    {
+        std::lock_guard l(mutex_);
+        if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
+        donnees_[type] = std::move(donnees);
+    }
+    Previens();
+}
+
+void PressePapiers::MetsObservateur(Observateur observateur)
+{
     std::lock_guard l(mutex_);
-    if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
-    donnees_[type] = std::move(donnees);
+    observateur_ = std::move(observateur);
+}
+
+void PressePapiers::Previens()
+{
+    Observateur o;
+    {
+        std::lock_guard l(mutex_);
+        o = observateur_;
+    }
+    if (o) o(*this);
 }
 
 std::optional<std::string> PressePapiers::Donnees(const std::string& type) const

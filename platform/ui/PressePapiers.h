@@ -2,8 +2,11 @@
 // Pasteboards of the process: the general one, the find pasteboard, the
 // services pasteboard (what a service was given), the drag pasteboard and
 // pasteboards by name. Each holds data per type (bytes) and counts its
-// changes; declaring types empties it. Pasteboards live in the process only.
+// changes; declaring types empties it. Pasteboards live in the process; an
+// observer (a back end that mirrors the general one on the desktop's
+// clipboard) is told of every change.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -44,7 +47,15 @@ public:
     std::optional<std::string> Chaine() const { return Donnees(kTypeTexte); }
     void MetsChaine(const std::string& texte);
 
+    // Told after each change (declared types, data set), on the thread
+    // that made it and outside the pasteboard's lock; empty for none.
+    using Observateur = std::function<void(PressePapiers&)>;
+    void MetsObservateur(Observateur observateur);
+
 private:
+    void Previens();
+
+    Observateur observateur_;
     std::string nom_;
     mutable std::mutex mutex_;
     std::vector<std::string> types_;

@@ -59,6 +59,12 @@ public:
     // commands run (null: none).
     virtual GestionnaireAnnulations* AnnulationsTexte() { return nullptr; }
     virtual bool CollageTexteSeul() const { return false; }
+    // The Copy command of the toolkit (its key binding, its context menu)
+    // asked of the view: true when the view copied the selection itself (to
+    // the general pasteboard, which a back end mirrors on the desktop);
+    // false leaves the copy to the toolkit. By default the view copies
+    // nothing of its own.
+    virtual bool CopieTexte() { return false; }
 };
 
 }  // namespace plat::ui

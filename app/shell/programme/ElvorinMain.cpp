@@ -6,10 +6,12 @@
 // the application's quit: the unsaved documents are reviewed first, and a
 // document kept open keeps the program running.
 //
-// `elvorin FICHIER` reads the file as the check program does, serves its
-// text from a document of the process (the in-process text host, never
-// written to the file) and corrects it: the corrector opens on screen
-// through the toolkit back end, and the program ends when its windows are
+// `elvorin FICHIER` opens the file as a document of the application (plain
+// text in its encoding and line ends, RTF, RTFD), in its own window with
+// its toolbar, and corrects it: the corrector reaches the document through
+// the in-process text host, and its corrections and the person's edits are
+// kept by saving the document (Ctrl-S; Ctrl-Maj-S saves as). Closing a
+// modified document asks first; the program ends when its windows are
 // closed. `elvorin --svg SORTIE.svg FICHIER` does the same headless and
 // writes the corrector window's picture once every sentence is shown, its
 // text laid out as on screen when the program has the toolkit.
@@ -80,7 +82,8 @@ bool LisArguments(int argc, char** argv, Arguments& a)
             a.svg = argv[++i];
         } else if (arg == "--help") {
             std::cout << "usage : elvorin [--svg SORTIE.svg] [FICHIER]\n"
-                         "  FICHIER         le texte UTF-8 à corriger, ouvert dans la fenêtre du correcteur\n"
+                         "  FICHIER         le texte à corriger (UTF-8, RTF), ouvert comme document et corrigé ;\n"
+                         "                  Ctrl-S l’enregistre\n"
                          "  --svg SORTIE    sans affichage : écrit l’image de la fenêtre du correcteur\n"
                          "                  une fois toutes ses phrases montrées\n";
             std::exit(0);
@@ -124,6 +127,8 @@ int main(int argc, char** argv)
 {
     Arguments arguments;
     if (!LisArguments(argc, argv, arguments)) return kSortieEchec;
+    // A file the check program could not read is refused with its reason
+    // before any window opens.
     std::string texte;
     if (!arguments.fichier.empty() && !LisTexteAVerifier(kNom, arguments.fichier, texte, std::cerr))
         return kSortieEchec;
@@ -194,16 +199,21 @@ int main(int argc, char** argv)
         InscritImagesCorrecteur();
         application.Lance();
         essais.Suis(boucle, application);
-        // The file's text in a document of the process, corrected as the
+        // The file as a document of the application, corrected as the
         // corrector button asks it (its 'Corr' through the application).
-        std::unique_ptr<TexoDocument> document;
+        TexoDocument* document = nullptr;
         plat::Boucle::IdMinuterie suivi = 0;
         bool ecrit = false;
         int toursSansFenetre = 0;
         if (!arguments.fichier.empty()) {
-            document = std::make_unique<TexoDocument>();
-            document->windowControllerDidLoadNib();
-            document->OuvreTexteDeFichier(texte, arguments.fichier);
+            // The file read as the document's, its window shown.
+            document = application.OuvreDocumentFichier(arguments.fichier);
+            if (document == nullptr) {
+                std::cerr << kNom << " : impossible d’ouvrir « " << arguments.fichier << " »\n";
+                code = kSortieEchec;
+            }
+        }
+        if (document != nullptr) {
             document->doCmdCorrecteur();
             AppliElvorin* appli = application.DonneAppli();
             // The picture is written as soon as the last sentence shows: its
@@ -245,14 +255,16 @@ int main(int argc, char** argv)
                     }
                 });
         }
+        if (code == 0) {
 #ifdef ELVORIN_AVEC_GTK
-        if (surEcran)
-            plat::ui::gtk::TourneAvecGLib(boucle);
-        else
-            boucle.Tourne();
+            if (surEcran)
+                plat::ui::gtk::TourneAvecGLib(boucle);
+            else
+                boucle.Tourne();
 #else
-        boucle.Tourne();
+            boucle.Tourne();
 #endif
+        }
         if (suivi != 0) boucle.AnnuleMinuterie(suivi);
         essais.Arrete(boucle);
         if (!application.EstTermine() && application.ApplicationShouldTerminate())

@@ -12,6 +12,8 @@
 #include "platform/ui/gtk/ImprimanteGtk.h"
 #include "platform/ui/gtk/MiseEnPageGtk.h"
 #include "platform/ui/gtk/PairGtk.h"
+#include "platform/ui/gtk/PanneauFichierGtk.h"
+#include "platform/ui/gtk/PressePapiersGtk.h"
 #include "platform/ui/gtk/RefG.h"
 #include "platform/ui/gtk/SourceBoucle.h"
 
@@ -57,6 +59,10 @@ bool FabriquePairsGtk::Installe(std::string& cause)
     InstalleImprimante();
     // The page-layout panel is the toolkit's page-setup dialogue.
     InstalleMiseEnPage();
+    // The file panels are the toolkit's file chooser.
+    InstallePanneauFichier();
+    // The general pasteboard is the desktop's clipboard.
+    InstallePressePapiersBureau();
     return true;
 }
 

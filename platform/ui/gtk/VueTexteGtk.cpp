@@ -105,6 +105,10 @@ VueTexteGtk::VueTexteGtk(Vue& vue) : vue_(vue), texte_(*vue.CommeVueTexte())
     g_signal_connect(b, "insert-text", G_CALLBACK(&VueTexteGtk::Insere), this);
     g_signal_connect(b, "delete-range", G_CALLBACK(&VueTexteGtk::Efface), this);
     g_signal_connect(b, "mark-set", G_CALLBACK(&VueTexteGtk::MarqueMise), this);
+    // The toolkit's Copy (its key binding, its context menu) is the
+    // model's when the model copies: the desktop then gets the model's
+    // text, not the buffer's.
+    g_signal_connect(tv, "copy-clipboard", G_CALLBACK(&VueTexteGtk::Copie), this);
     GtkGesture* clic = gtk_gesture_click_new();
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(clic), 0);
     gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(clic), GTK_PHASE_CAPTURE);
@@ -145,6 +149,12 @@ void VueTexteGtk::AssurePour(Vue& racine)
         place = std::make_unique<VueTexteGtk>(racine);
     }
     for (const auto& v : racine.SousVues()) AssurePour(*v);
+}
+
+void VueTexteGtk::Copie(GtkTextView* tv, gpointer moi)
+{
+    auto* v = static_cast<VueTexteGtk*>(moi);
+    if (v->texte_.CopieTexte()) g_signal_stop_emission_by_name(tv, "copy-clipboard");
 }
 
 void VueTexteGtk::Oublie(const ObjetUI* objet)

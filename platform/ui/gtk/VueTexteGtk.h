@@ -7,7 +7,8 @@
 // (VueTexte::TapeTexte, its delegate first; a refused change rings the bell
 // and the buffer keeps the model's text); clicks with their count and keys
 // with Control for Command and Alt for Option go to the model first, the
-// toolkit handling those the model leaves. The widget's top text layer
+// toolkit handling those the model leaves; the toolkit's Copy is the
+// model's when the model copies (VueTexte::CopieTexte). The widget's top text layer
 // replays the view's overlay drawing (the underlines) with cairo, in the
 // model's coordinates. Made by the window's peer for each text view of a
 // window it shows; main thread only.
@@ -73,6 +74,7 @@ private:
     static void Relache(GtkGestureClick* g, int n, double x, double y, gpointer moi);
     static void Bouge(GtkEventControllerMotion* m, double x, double y, gpointer moi);
     static void Quitte(GtkEventControllerMotion* m, gpointer moi);
+    static void Copie(GtkTextView* tv, gpointer moi);
     static gboolean Touche(GtkEventControllerKey* c, guint touche, guint code, GdkModifierType mods, gpointer moi);
     void AppliqueAttributs();
     // Deletes the range a lone deletion of the toolkit asked.

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "app/shell/Alertes.h"
 #include "app/shell/CtrlApp.h"
@@ -17,6 +19,7 @@
 #include "app/shell/IEchangeDicoPerso.h"
 #include "app/shell/ITexoDocument.h"
 #include "app/shell/TexoDocDeTravail.h"
+#include "app/shell/TexoDocument.h"
 #include "app/shell/TexoSystemServices.h"
 #include "connectors/core/ServeurRequetesExternes.h"
 #include "connectors/core/UtilAE.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/Controle.h"
 #include "platform/ui/ElementMenu.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/PanneauFichier.h"
 #include "platform/ui/PressePapiers.h"
 #include "settings/Appli.h"
 #include "tests/app/shell/appli/AppliEssai.h"
@@ -536,6 +540,85 @@ TEST_F(CtrlAppTest, TheMenuItemsFollowTheModalAndMainWindows)
     copie = true;
     EXPECT_TRUE(ctrl->ValidateMenuItem("doCmdCopie:"));
     EXPECT_TRUE(ctrl->ValidateMenuItem("print:"));
+}
+
+// ---- Documents of files
+
+// «Ouvrir…» opens the chosen file as a document in front; «Enregistrer»
+// and «Enregistrer sous…» act on it and are enabled while a document is on
+// screen; a cancelled panel opens nothing, an unreadable file alerts.
+TEST_F(CtrlAppTest, TheFileMenuOpensAndSavesDocuments)
+{
+    CreeCtrl();
+    ctrl->Lance();
+    EXPECT_FALSE(ctrl->ValidateMenuItem("saveDocument:")) << "no document on screen";
+    const std::string chemin = dossier + "/lettre.txt";
+    {
+        std::ofstream f(chemin, std::ios::binary);
+        f << "Un enfant.\n";
+    }
+    std::vector<plat::ui::PanneauFichier::Sorte> sortes;
+    std::optional<std::string> reponse = chemin;
+    auto ancien = plat::ui::PanneauFichier::MetsRepondeur(
+        [&](const plat::ui::PanneauFichier::Demande& d, const plat::ui::PanneauFichier::Completion& fin) {
+            sortes.push_back(d.sorte);
+            fin(reponse);
+        });
+    std::vector<std::string> alertes;
+    auto ancienRepondeur = plat::ui::Alerte::MetsRepondeur([&](plat::ui::Alerte& a) {
+        alertes.push_back(a.Message());
+        a.Boutons().front()->Clique();
+    });
+    ctrl->DoCmdOuvrir();
+    TexoDocument* d = ctrl->DocumentActif();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->CheminFichier(), chemin);
+    EXPECT_TRUE(d->Fenetre()->EstVisible());
+    EXPECT_EQ(d->textView->Texte(), u"Un enfant.\n");
+    EXPECT_TRUE(ctrl->ValidateMenuItem("saveDocument:"));
+    EXPECT_TRUE(ctrl->ValidateMenuItem("saveDocumentAs:"));
+    ASSERT_TRUE(d->replaceTextRangeFrom(3, 9, "enfants"));
+    ctrl->DoCmdEnregistrer(false);
+    EXPECT_FALSE(d->isDocumentEdited());
+    std::ifstream relu(chemin, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), "Un enfants.\n");
+    reponse = dossier + "/copie.txt";
+    ctrl->DoCmdEnregistrer(true);
+    EXPECT_EQ(d->CheminFichier(), dossier + "/copie.txt");
+    EXPECT_EQ(sortes, (std::vector<plat::ui::PanneauFichier::Sorte>{plat::ui::PanneauFichier::Sorte::Ouvrir,
+                                                                    plat::ui::PanneauFichier::Sorte::Enregistrer}));
+    // Cancelled: nothing opens; a file that is not there: the alert.
+    const std::size_t documents = TexoDocument::Documents().size();
+    reponse = std::nullopt;
+    ctrl->DoCmdOuvrir();
+    EXPECT_EQ(TexoDocument::Documents().size(), documents);
+    EXPECT_TRUE(alertes.empty());
+    EXPECT_EQ(ctrl->OuvreDocumentFichier(dossier + "/absent.txt"), nullptr);
+    ASSERT_EQ(alertes.size(), 1u);
+    EXPECT_EQ(alertes[0], "Le document « absent.txt » n’a pas pu être ouvert.");
+    plat::ui::Alerte::MetsRepondeur(ancienRepondeur);
+    plat::ui::PanneauFichier::MetsRepondeur(ancien);
+}
+
+// Copy by default: the selected text of the key window's text view.
+TEST_F(CtrlAppTest, CopyIsEnabledByASelectedTextOfTheKeyWindow)
+{
+    systeme.peutCopier = nullptr;
+    systeme.copie = nullptr;
+    CreeCtrl();
+    ctrl->Lance();
+    plat::ui::Fenetre fenetre;
+    auto& vue = fenetre.VueContenu().AjouteNouvelle<DTextView>(plat::ui::Rect{0, 0, 200, 100});
+    vue.replaceCharactersInRange(0, 0, u"Un\rdeux");
+    fenetre.OrdonneDevant();
+    fenetre.DevientCle();
+    principale = &fenetre;
+    EXPECT_FALSE(ctrl->ValidateMenuItem("doCmdCopie:")) << "nothing selected";
+    vue.MetsSelection(0, 7);
+    EXPECT_TRUE(ctrl->ValidateMenuItem("doCmdCopie:"));
+    ctrl->DoCmdCopie();
+    EXPECT_EQ(plat::ui::PressePapiers::General().Chaine().value_or(""), "Un\ndeux");
+    fenetre.Ferme();
 }
 
 // ---- The agent application
